@@ -1,0 +1,99 @@
+#include "data_environment.h"
+
+namespace tpv {
+
+using db::DbError;
+using db::ErrorKind;
+
+namespace {
+
+bool returnsRows(const QString &sql)
+{
+    const QString head = sql.trimmed().left(8).toUpper();
+    return head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("WITH"))
+        || head.startsWith(QLatin1String("PRAGMA")) || head.startsWith(QLatin1String("VALUES"))
+        || head.startsWith(QLatin1String("SHOW")) || head.startsWith(QLatin1String("("));
+}
+
+} // namespace
+
+void DataConnection::open()
+{
+    if (isOpen())
+        throw DbError(ErrorKind::Other, QStringLiteral("La conexión %1 ya está abierta").arg(m_number));
+    m_session.reset();
+    m_session = db::openConnection(m_connectionString);
+}
+
+void DataConnection::close()
+{
+    if (!m_session)
+        throw DbError(ErrorKind::Other, QStringLiteral("La conexión %1 ya está cerrada").arg(m_number));
+    m_session->close();
+    m_session.reset();
+}
+
+db::Engine DataConnection::engine() const
+{
+    if (m_session)
+        return m_session->engine();
+    return db::ConnectionString::parse(m_connectionString).engine();
+}
+
+db::Connection &DataConnection::session()
+{
+    if (!isOpen())
+        throw DbError(ErrorKind::ConnectionLost, QStringLiteral("La conexión %1 está cerrada").arg(m_number));
+    return *m_session;
+}
+
+db::Recordset DataConnection::execute(const QString &sql, const QVariantList &params)
+{
+    db::Connection &s = session();
+    if (returnsRows(sql))
+        return s.query(sql, params);
+    s.execute(sql, params);
+    return {};
+}
+
+DataEnvironment::DataEnvironment() : DataEnvironment(db::CommandCatalog()) {}
+
+DataEnvironment::DataEnvironment(db::CommandCatalog catalog) : m_catalog(std::move(catalog))
+{
+    for (int i = 0; i < 7; ++i)
+        m_connections[size_t(i)] = std::make_unique<DataConnection>(i + 1);
+}
+
+DataConnection &DataEnvironment::connection(int number)
+{
+    if (number < 1 || number > 7)
+        throw DbError(ErrorKind::Other, QStringLiteral("No existe la conexión %1").arg(number));
+    return *m_connections[size_t(number - 1)];
+}
+
+void DataEnvironment::run(const QString &name, const QVariantList &params)
+{
+    const auto &cmd = m_catalog.get(name);
+    if (params.size() != cmd.parameterCount)
+        throw DbError(ErrorKind::Other, QStringLiteral("El comando %1 espera %2 parámetros y recibe %3")
+                                            .arg(cmd.name)
+                                            .arg(cmd.parameterCount)
+                                            .arg(params.size()));
+    DataConnection &conn = connection(cmd.connection);
+    db::Connection &session = conn.session();
+    const QString &sql = cmd.textFor(session.engine());
+    if (cmd.returnsRows) {
+        db::Recordset &rs = m_recordsets[cmd.name.toLower()];
+        rs.close();
+        rs = session.query(sql, params);
+    } else {
+        session.execute(sql, params);
+    }
+}
+
+db::Recordset &DataEnvironment::rs(const QString &name)
+{
+    return m_recordsets[name.toLower()];
+}
+
+} // namespace tpv

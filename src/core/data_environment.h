@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/command_catalog.h"
+#include "platform/connection.h"
+
+#include <QHash>
+#include <QString>
+#include <array>
+#include <memory>
+
+namespace tpv {
+
+// One of the seven connections of the data environment: a connection string
+// and, while open, a session on the database it names. The engine follows
+// the string (a desktop file or the PostgreSQL server).
+class DataConnection
+{
+public:
+    explicit DataConnection(int number) : m_number(number) {}
+
+    int number() const { return m_number; }
+
+    const QString &connectionString() const { return m_connectionString; }
+    // Takes effect at the next open; an open session stays as it is.
+    void setConnectionString(const QString &text) { m_connectionString = text; }
+
+    int state() const { return isOpen() ? 1 : 0; }  // 0 closed, 1 open
+    bool isOpen() const { return m_session && m_session->isOpen(); }
+    void open();   // throws db::DbError; opening an open connection is an error
+    void close();  // closing a closed connection is an error, as callers expect
+    db::Engine engine() const;
+
+    // The open session; throws db::DbError when closed.
+    db::Connection &session();
+
+    // Runs SQL text: a query returns its rows, any other statement a closed
+    // recordset. Parameters are bound, never pasted into the text.
+    db::Recordset execute(const QString &sql, const QVariantList &params = {});
+
+    void beginTrans() { session().begin(); }
+    void commitTrans() { session().commit(); }
+    void rollbackTrans() { session().rollback(); }
+
+private:
+    int m_number;
+    QString m_connectionString;
+    std::unique_ptr<db::Connection> m_session;
+};
+
+// The data environment: seven connections and the catalogue of named
+// commands. A command runs on its own connection with its parameters in the
+// order of its '?' marks; a command that returns rows leaves them in the
+// recordset named "rs" + the command's name, open until the next run of the
+// same command.
+class DataEnvironment
+{
+public:
+    DataEnvironment();
+    explicit DataEnvironment(db::CommandCatalog catalog);
+
+    DataConnection &connection(int number);  // 1..7
+    DataConnection &Connection1() { return connection(1); }
+    DataConnection &Connection2() { return connection(2); }
+    DataConnection &Connection3() { return connection(3); }
+    DataConnection &Connection4() { return connection(4); }
+    DataConnection &Connection5() { return connection(5); }
+    DataConnection &Connection6() { return connection(6); }
+    DataConnection &Connection7() { return connection(7); }
+
+    db::CommandCatalog &commands() { return m_catalog; }
+
+    // Runs the named command. Throws db::DbError when the command is
+    // unknown, its parameter count is wrong, its connection is closed or the
+    // database rejects it.
+    void run(const QString &name, const QVariantList &params = {});
+
+    // The recordset of a row-returning command ("rs" + name); closed until
+    // the command has run.
+    db::Recordset &rs(const QString &name);
+
+private:
+    std::array<std::unique_ptr<DataConnection>, 7> m_connections;
+    db::CommandCatalog m_catalog;
+    QHash<QString, db::Recordset> m_recordsets;  // lower-case command name
+};
+
+} // namespace tpv

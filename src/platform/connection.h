@@ -1,0 +1,132 @@
+#pragma once
+
+#include "db_error.h"
+#include "recordset.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+namespace tpv::db {
+
+enum class Engine {
+    SQLite,      // the desktop database files (SQLCipher)
+    PostgreSQL,  // the server database shared by the tills
+};
+
+const char *engineName(Engine engine);
+
+// An ADO-style connection string: "Key=Value;Key=Value". Keys compare
+// without regard to case or surrounding blanks. A value may be wrapped in
+// double quotes to hold a ';'.
+//
+// The provider picks the engine:
+//  - "Microsoft.Jet.OLEDB.4.0" or "SQLite": a desktop file; "Data Source" is
+//    the path and "Jet OLEDB:Database Password" (or "Password") the key.
+//  - "PostgreSQL", "SQLOLEDB..." or "SQLNCLI...": the server; "Data Source",
+//    "Server" or "Host" is the host (a "\instance" suffix is dropped, a
+//    ",port" suffix is the port), "Initial Catalog" or "Database" the
+//    database, "User ID" the user, "Password" the password; other keys known
+//    to libpq pass through. Missing values come from the PG* environment.
+class ConnectionString
+{
+public:
+    ConnectionString() = default;
+    static ConnectionString parse(const QString &text);
+    static ConnectionString desktop(const QString &path, const QString &password);
+
+    Engine engine() const { return m_engine; }
+    bool isValid() const { return m_valid; }
+    QString value(const QString &key, const QString &fallback = {}) const;
+    bool contains(const QString &key) const;
+    void setValue(const QString &key, const QString &value);
+    const QMap<QString, QString> &values() const { return m_values; }  // lower-case keys
+
+    // For SQLite.
+    QString path() const;
+    QString password() const;
+
+    // For PostgreSQL: libpq keyword/value pairs.
+    QMap<QString, QString> libpqParams() const;
+
+private:
+    Engine m_engine = Engine::SQLite;
+    bool m_valid = false;
+    QMap<QString, QString> m_values;
+};
+
+// An open database session. Everything runs on the calling thread.
+//
+// SQL text takes positional '?' parameters, bound in order and never pasted
+// into the text. Parameter values are QVariants: null, bool (1/0 on
+// PostgreSQL, -1/0 on SQLite), integers, double, QString, QDate, QTime,
+// QDateTime, QByteArray.
+//
+// Errors throw DbError.
+class Connection
+{
+public:
+    virtual ~Connection() = default;
+
+    virtual Engine engine() const = 0;
+    virtual bool isOpen() const = 0;
+    virtual void close() = 0;
+
+    // Runs a statement; returns the number of rows it changed.
+    virtual int execute(const QString &sql, const QVariantList &params = {}) = 0;
+    // Runs a query and returns its whole result.
+    virtual Recordset query(const QString &sql, const QVariantList &params = {}) = 0;
+    // Runs several statements without parameters (schema scripts).
+    virtual void executeScript(const QString &sql) = 0;
+    // Compiles the statement without running it; throws when a table,
+    // column or the syntax is wrong.
+    virtual void prepare(const QString &sql) = 0;
+
+    // Transactions. A nested begin joins the outer transaction: only the
+    // outermost commit writes; a rollback at any depth makes the outer commit
+    // fail and roll back.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_depth > 0; }
+
+    // Column and table probes used by schema upgrades.
+    virtual bool tableExists(const QString &table) = 0;
+    virtual QStringList columnNames(const QString &table) = 0;
+
+    // The value a yes/no column stores for yes on this engine.
+    int yesValue() const { return engine() == Engine::PostgreSQL ? 1 : -1; }
+
+protected:
+    virtual void beginNative() = 0;
+    virtual void commitNative() = 0;
+    virtual void rollbackNative() = 0;
+
+private:
+    int m_depth = 0;
+    bool m_rollbackOnly = false;
+};
+
+// Opens a connection for the string; throws DbError when it cannot.
+std::unique_ptr<Connection> openConnection(const ConnectionString &cs);
+std::unique_ptr<Connection> openConnection(const QString &connectionString);
+
+// RAII transaction: rolls back unless commit() was called.
+class Transaction
+{
+public:
+    explicit Transaction(Connection &c) : m_conn(c) { m_conn.begin(); }
+    ~Transaction();
+    void commit();
+
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    Connection &m_conn;
+    bool m_done = false;
+};
+
+} // namespace tpv::db

@@ -1,0 +1,684 @@
+#include "pg_connection.h"
+
+#include "pg_connection_p.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QTimeZone>
+
+#include <libpq-fe.h>
+
+#include <limits>
+#include <vector>
+
+namespace tpv::db {
+
+void PgResultDeleter::operator()(pg_result *result) const
+{
+    PQclear(result);
+}
+
+namespace {
+
+// Type OIDs of the built-in types read back as something other than text.
+enum : Oid {
+    BoolOid = 16,
+    ByteaOid = 17,
+    Int8Oid = 20,
+    Int2Oid = 21,
+    Int4Oid = 23,
+    Float4Oid = 700,
+    Float8Oid = 701,
+    DateOid = 1082,
+    TimeOid = 1083,
+    TimestampOid = 1114,
+    TimestamptzOid = 1184,
+    NumericOid = 1700,
+};
+
+bool isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() >= 0x80;
+}
+
+bool isTagStart(QChar c)
+{
+    return c.isLetter() || c == u'_' || c.unicode() >= 0x80;
+}
+
+bool isTagChar(QChar c)
+{
+    return isTagStart(c) || c.isDigit();
+}
+
+// Index just past the literal or identifier opened by the quote at `open`.
+qsizetype skipQuoted(const QString &sql, qsizetype open, QChar quote, bool backslashEscapes)
+{
+    const qsizetype n = sql.size();
+    for (qsizetype i = open + 1; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (backslashEscapes && c == u'\\') {
+            ++i;
+        } else if (c == quote) {
+            if (i + 1 < n && sql.at(i + 1) == quote)
+                ++i;  // doubled quote stays inside
+            else
+                return i + 1;
+        }
+    }
+    return n;
+}
+
+// Index just past the block comment opened at `open`; they nest on PostgreSQL.
+qsizetype skipBlockComment(const QString &sql, qsizetype open)
+{
+    const qsizetype n = sql.size();
+    int depth = 1;
+    qsizetype i = open + 2;
+    while (i < n && depth > 0) {
+        if (sql.at(i) == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
+            ++depth;
+            i += 2;
+        } else if (sql.at(i) == u'*' && i + 1 < n && sql.at(i + 1) == u'/') {
+            --depth;
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    return i;
+}
+
+// Index just past the dollar-quoted string opened at `open`, or -1 when the
+// '$' there does not open one (a $1 parameter, a '$' inside a name).
+qsizetype skipDollarQuoted(const QString &sql, qsizetype open)
+{
+    if (open > 0 && isIdentifierChar(sql.at(open - 1)))
+        return -1;
+    const qsizetype n = sql.size();
+    qsizetype i = open + 1;
+    if (i < n && isTagStart(sql.at(i))) {
+        while (i < n && isTagChar(sql.at(i)))
+            ++i;
+    }
+    if (i >= n || sql.at(i) != u'$')
+        return -1;
+    const QString tag = sql.mid(open, i - open + 1);
+    const qsizetype close = sql.indexOf(tag, i + 1);
+    return close < 0 ? n : close + tag.size();
+}
+
+QString messageOf(const PGconn *conn)
+{
+    return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+}
+
+ErrorKind kindOf(const QByteArray &state, const PGconn *conn)
+{
+    if (PQstatus(conn) == CONNECTION_BAD || state.startsWith("08") || state == "57P01"
+        || state == "57P02" || state == "57P03")
+        return ErrorKind::ConnectionLost;
+    if (state.startsWith("23"))
+        return ErrorKind::Constraint;
+    if (state == "40001" || state == "40P01" || state == "55P03")
+        return ErrorKind::Conflict;
+    return ErrorKind::Other;
+}
+
+// Parameter values as libpq takes them: text, except bytes in binary.
+class BoundValues
+{
+public:
+    BoundValues(const QVariantList &params, const QString &sql)
+    {
+        const qsizetype n = params.size();
+        m_data.resize(n);
+        m_values.resize(n, nullptr);
+        m_lengths.resize(n, 0);
+        m_formats.resize(n, 0);
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!encode(params.at(i), m_data[i], m_formats[i]))
+                throw DbError(ErrorKind::Other,
+                              QStringLiteral("El parámetro %1 es de un tipo que no se puede enviar (%2)")
+                                  .arg(i + 1)
+                                  .arg(QString::fromLatin1(params.at(i).typeName())),
+                              {}, sql);
+            if (m_data[i].isNull())
+                continue;  // SQL NULL
+            m_values[i] = m_data[i].constData();
+            m_lengths[i] = int(m_data[i].size());
+        }
+    }
+
+    int count() const { return int(m_values.size()); }
+    const char *const *values() const { return m_values.data(); }
+    const int *lengths() const { return m_lengths.data(); }
+    const int *formats() const { return m_formats.data(); }
+
+private:
+    // Fills `out` (null for SQL NULL); false for a type we do not send.
+    static bool encode(const QVariant &v, QByteArray &out, int &format)
+    {
+        if (!v.isValid() || v.isNull())
+            return true;
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            out = v.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+            return true;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::SChar:
+        case QMetaType::Char:
+            out = QByteArray::number(v.toLongLong());
+            return true;
+        case QMetaType::UInt:
+        case QMetaType::UShort:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+        case QMetaType::UChar:
+            out = QByteArray::number(v.toULongLong());
+            return true;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            // 17 significant digits read back as the very same double
+            out = QByteArray::number(v.toDouble(), 'g', 17);
+            return true;
+        case QMetaType::QString:
+        case QMetaType::QChar:
+            out = v.toString().toUtf8();
+            if (out.isNull())
+                out = QByteArray("");  // an empty string is a value, not NULL
+            return true;
+        case QMetaType::QByteArray:
+            out = v.toByteArray();
+            if (out.isNull())
+                out = QByteArray("");
+            format = 1;
+            return true;
+        case QMetaType::QDate: {
+            const QDate d = v.toDate();
+            if (d.isValid())
+                out = d.toString(u"yyyy-MM-dd").toLatin1();
+            return true;
+        }
+        case QMetaType::QTime: {
+            const QTime t = v.toTime();
+            if (t.isValid())
+                out = t.toString(u"HH:mm:ss").toLatin1();
+            return true;
+        }
+        case QMetaType::QDateTime: {
+            QDateTime dt = v.toDateTime();
+            if (!dt.isValid())
+                return true;
+            // The session's time zone is the till's, so wall-clock local time
+            // suits both timestamp and timestamptz columns.
+            if (dt.timeSpec() != Qt::LocalTime)
+                dt = dt.toLocalTime();
+            out = dt.toString(u"yyyy-MM-dd HH:mm:ss").toLatin1();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    std::vector<QByteArray> m_data;
+    std::vector<const char *> m_values;
+    std::vector<int> m_lengths;
+    std::vector<int> m_formats;
+};
+
+// Reads a leading unsigned decimal number of at most `maxDigits` digits.
+int readNumber(QStringView s, qsizetype &pos, int maxDigits, bool *ok)
+{
+    int value = 0;
+    int digits = 0;
+    while (pos < s.size() && digits < maxDigits && s.at(pos).isDigit()) {
+        value = value * 10 + s.at(pos).digitValue();
+        ++pos;
+        ++digits;
+    }
+    if (digits == 0)
+        *ok = false;
+    return value;
+}
+
+bool expect(QStringView s, qsizetype &pos, QChar c)
+{
+    if (pos < s.size() && s.at(pos) == c) {
+        ++pos;
+        return true;
+    }
+    return false;
+}
+
+// "yyyy-mm-dd" (DateStyle ISO).
+QDate parseDate(QStringView s, qsizetype &pos)
+{
+    bool ok = true;
+    const int y = readNumber(s, pos, 9, &ok);
+    ok = ok && expect(s, pos, u'-');
+    const int m = readNumber(s, pos, 2, &ok);
+    ok = ok && expect(s, pos, u'-');
+    const int d = readNumber(s, pos, 2, &ok);
+    return ok ? QDate(y, m, d) : QDate();
+}
+
+// "hh:mm:ss[.ffffff]"; fractions are kept to the millisecond.
+QTime parseTime(QStringView s, qsizetype &pos)
+{
+    bool ok = true;
+    const int h = readNumber(s, pos, 2, &ok);
+    ok = ok && expect(s, pos, u':');
+    const int m = readNumber(s, pos, 2, &ok);
+    ok = ok && expect(s, pos, u':');
+    const int sec = readNumber(s, pos, 2, &ok);
+    int ms = 0;
+    if (ok && expect(s, pos, u'.')) {
+        int scale = 100;
+        while (pos < s.size() && s.at(pos).isDigit()) {
+            ms += s.at(pos).digitValue() * scale;
+            scale /= 10;
+            ++pos;
+        }
+    }
+    return ok ? QTime(h, m, sec, ms) : QTime();
+}
+
+// "+hh[:mm[:ss]]" or "-hh..." as seconds east of UTC.
+bool parseOffset(QStringView s, qsizetype &pos, int *seconds)
+{
+    if (pos >= s.size() || (s.at(pos) != u'+' && s.at(pos) != u'-'))
+        return false;
+    const int sign = s.at(pos) == u'-' ? -1 : 1;
+    ++pos;
+    bool ok = true;
+    int total = readNumber(s, pos, 2, &ok) * 3600;
+    if (expect(s, pos, u':'))
+        total += readNumber(s, pos, 2, &ok) * 60;
+    if (expect(s, pos, u':'))
+        total += readNumber(s, pos, 2, &ok);
+    *seconds = sign * total;
+    return ok;
+}
+
+QDateTime parseTimestamp(QStringView s, bool withZone)
+{
+    if (s.endsWith(u" BC"))
+        return {};
+    qsizetype pos = 0;
+    const QDate date = parseDate(s, pos);
+    if (!date.isValid() || !expect(s, pos, u' '))
+        return {};  // also "infinity"
+    const QTime time = parseTime(s, pos);
+    if (!time.isValid())
+        return {};
+    int offset = 0;
+    if (withZone && parseOffset(s, pos, &offset))
+        return QDateTime(date, time, QTimeZone(offset)).toLocalTime();
+    return QDateTime(date, time);
+}
+
+double parseDouble(const QByteArray &text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (ok)
+        return v;
+    if (text == "Infinity")
+        return std::numeric_limits<double>::infinity();
+    if (text == "-Infinity")
+        return -std::numeric_limits<double>::infinity();
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+QVariant fieldValue(const PGresult *result, int row, int column, Oid type)
+{
+    if (PQgetisnull(result, row, column))
+        return {};
+    const char *raw = PQgetvalue(result, row, column);
+    const int length = PQgetlength(result, row, column);
+    switch (type) {
+    case BoolOid:
+        return QVariant(length > 0 && raw[0] == 't');
+    case Int2Oid:
+    case Int4Oid:
+    case Int8Oid:
+        return QVariant(QByteArray::fromRawData(raw, length).toLongLong());
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid:
+        return QVariant(parseDouble(QByteArray::fromRawData(raw, length)));
+    case ByteaOid: {
+        size_t size = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(raw), &size);
+        if (!bytes)
+            throw DbError(ErrorKind::Other, QStringLiteral("Sin memoria para leer un campo binario"));
+        QByteArray out(reinterpret_cast<const char *>(bytes), qsizetype(size));
+        PQfreemem(bytes);
+        return QVariant(out);
+    }
+    default:
+        break;
+    }
+    const QString text = QString::fromUtf8(raw, length);
+    qsizetype pos = 0;
+    switch (type) {
+    case DateOid:
+        return QVariant(parseDate(text, pos));
+    case TimeOid:
+        return QVariant(parseTime(text, pos));
+    case TimestampOid:
+        return QVariant(parseTimestamp(text, false));
+    case TimestamptzOid:
+        return QVariant(parseTimestamp(text, true));
+    default:
+        return QVariant(text);
+    }
+}
+
+Recordset toRecordset(const PGresult *result)
+{
+    const int columnCount = PQnfields(result);
+    const int rowCount = PQntuples(result);
+    QStringList columns;
+    std::vector<Oid> types;
+    for (int c = 0; c < columnCount; ++c) {
+        columns << QString::fromUtf8(PQfname(result, c));
+        types.push_back(PQftype(result, c));
+    }
+    std::vector<Recordset::Row> rows;
+    rows.reserve(rowCount);
+    for (int r = 0; r < rowCount; ++r) {
+        Recordset::Row row;
+        row.reserve(columnCount);
+        for (int c = 0; c < columnCount; ++c)
+            row.push_back(fieldValue(result, r, c, types[c]));
+        rows.push_back(std::move(row));
+    }
+    return Recordset(columns, std::move(rows));
+}
+
+bool succeeded(const PGresult *result)
+{
+    if (!result)
+        return false;
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY;
+}
+
+void discardNotice(void *, const char *)
+{
+    // NOTICEs ("extension already exists", implicit index names) are chatter.
+}
+
+} // namespace
+
+NumberedSql numberParameters(const QString &sql)
+{
+    NumberedSql out;
+    out.text.reserve(sql.size() + 16);
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        const QChar next = i + 1 < n ? sql.at(i + 1) : QChar();
+        const qsizetype start = i;
+        if (c == u'?') {
+            out.text += u'$';
+            out.text += QString::number(++out.parameterCount);
+            ++i;
+            continue;
+        }
+        if (c == u'\'') {
+            // E'...' takes backslash escapes; a standard string does not
+            const bool escapes = i > 0 && (sql.at(i - 1) == u'E' || sql.at(i - 1) == u'e')
+                                 && (i < 2 || !isIdentifierChar(sql.at(i - 2)));
+            i = skipQuoted(sql, i, c, escapes);
+        } else if (c == u'"') {
+            i = skipQuoted(sql, i, c, false);
+        } else if (c == u'-' && next == u'-') {
+            const qsizetype eol = sql.indexOf(u'\n', i);
+            i = eol < 0 ? n : eol;
+        } else if (c == u'/' && next == u'*') {
+            i = skipBlockComment(sql, i);
+        } else if (c == u'$') {
+            const qsizetype end = skipDollarQuoted(sql, i);
+            i = end < 0 ? i + 1 : end;
+        } else {
+            ++i;
+        }
+        out.text += QStringView(sql).mid(start, i - start);
+    }
+    return out;
+}
+
+PgConnection::PgConnection(pg_conn *conn) : m_conn(conn)
+{
+    PQsetNoticeProcessor(m_conn, discardNotice, nullptr);
+}
+
+PgConnection::~PgConnection()
+{
+    close();
+}
+
+bool PgConnection::isOpen() const
+{
+    return m_conn && PQstatus(m_conn) == CONNECTION_OK;
+}
+
+void PgConnection::close()
+{
+    if (m_conn) {
+        PQfinish(m_conn);
+        m_conn = nullptr;
+    }
+}
+
+pg_conn *PgConnection::handle(const QString &sql) const
+{
+    if (!m_conn)
+        throw DbError(ErrorKind::ConnectionLost, QStringLiteral("La conexión con el servidor está cerrada"),
+                      {}, sql);
+    return m_conn;
+}
+
+DbError PgConnection::errorFor(const pg_result *result, const QString &sql) const
+{
+    if (!result)
+        return DbError(kindOf({}, m_conn), messageOf(m_conn), {}, sql);
+    const QByteArray state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    QString message = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
+    const QString detail = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL));
+    if (message.isEmpty())
+        message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    if (message.isEmpty())
+        message = messageOf(m_conn);
+    if (!detail.isEmpty())
+        message += QStringLiteral(" (%1)").arg(detail);
+    return DbError(kindOf(state, m_conn), message, QString::fromLatin1(state), sql);
+}
+
+PgResult PgConnection::run(const QString &sql, const QVariantList &params)
+{
+    PGconn *conn = handle(sql);
+    const NumberedSql numbered = numberParameters(sql);
+    if (numbered.parameterCount != params.size())
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("La orden espera %1 parámetros y recibe %2")
+                          .arg(numbered.parameterCount)
+                          .arg(params.size()),
+                      {}, sql);
+    const BoundValues bound(params, sql);
+    PgResult result(PQexecParams(conn, numbered.text.toUtf8().constData(), bound.count(), nullptr,
+                                 bound.values(), bound.lengths(), bound.formats(), 0));
+    if (!succeeded(result.get()))
+        throw errorFor(result.get(), sql);
+    return result;
+}
+
+PgResult PgConnection::runPlain(const QString &sql)
+{
+    PgResult result(PQexec(handle(sql), sql.toUtf8().constData()));
+    if (!succeeded(result.get()))
+        throw errorFor(result.get(), sql);
+    return result;
+}
+
+int PgConnection::execute(const QString &sql, const QVariantList &params)
+{
+    const PgResult result = run(sql, params);
+    return QByteArray(PQcmdTuples(result.get())).toInt();
+}
+
+Recordset PgConnection::query(const QString &sql, const QVariantList &params)
+{
+    const PgResult result = run(sql, params);
+    return toRecordset(result.get());
+}
+
+void PgConnection::executeScript(const QString &sql)
+{
+    runPlain(sql);
+}
+
+void PgConnection::prepare(const QString &sql)
+{
+    PGconn *conn = handle(sql);
+    const NumberedSql numbered = numberParameters(sql);
+    const PgResult result(PQprepare(conn, "", numbered.text.toUtf8().constData(), 0, nullptr));
+    if (!succeeded(result.get()))
+        throw errorFor(result.get(), sql);
+}
+
+bool PgConnection::tableExists(const QString &table)
+{
+    const Recordset rs = query(QStringLiteral("SELECT 1 FROM information_schema.tables "
+                                              "WHERE table_schema = current_schema() "
+                                              "AND lower(table_name) = lower(?::text)"),
+                               {table});
+    return rs.recordCount() > 0;
+}
+
+QStringList PgConnection::columnNames(const QString &table)
+{
+    const Recordset rs = query(QStringLiteral("SELECT column_name::text FROM information_schema.columns "
+                                              "WHERE table_schema = current_schema() "
+                                              "AND lower(table_name) = lower(?::text) "
+                                              "ORDER BY ordinal_position"),
+                               {table});
+    QStringList names;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        names << rs.row(i).at(0).toString();
+    return names;
+}
+
+QString PgConnection::quoteIdentifier(const QString &name) const
+{
+    const QByteArray utf8 = name.toUtf8();
+    char *quoted = PQescapeIdentifier(handle({}), utf8.constData(), size_t(utf8.size()));
+    if (!quoted)
+        throw DbError(ErrorKind::Other, messageOf(m_conn));
+    const QString out = QString::fromUtf8(quoted);
+    PQfreemem(quoted);
+    return out;
+}
+
+void PgConnection::beginNative()
+{
+    runPlain(QStringLiteral("BEGIN"));
+}
+
+void PgConnection::commitNative()
+{
+    const QString sql = QStringLiteral("COMMIT");
+    const PgResult result = runPlain(sql);
+    // After a failed statement the server answers COMMIT with ROLLBACK
+    // instead of an error; a lost write must not pass for a saved one.
+    if (qstrcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("La transacción se ha deshecho porque falló una de sus órdenes"),
+                      QStringLiteral("25P02"), sql);
+}
+
+void PgConnection::rollbackNative()
+{
+    runPlain(QStringLiteral("ROLLBACK"));
+}
+
+std::unique_ptr<Connection> openPostgres(const ConnectionString &cs)
+{
+    const QMap<QString, QString> params = cs.libpqParams();
+    std::vector<QByteArray> storage;
+    storage.reserve(params.size() * 2);
+    std::vector<const char *> keywords, values;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        storage.push_back(it.key().toUtf8());
+        keywords.push_back(storage.back().constData());
+        storage.push_back(it.value().toUtf8());
+        values.push_back(storage.back().constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+
+    PGconn *raw = PQconnectdbParams(keywords.data(), values.data(), 0);
+    if (!raw)
+        throw DbError(ErrorKind::ConnectionLost, QStringLiteral("Sin memoria para abrir la conexión"));
+    if (PQstatus(raw) != CONNECTION_OK) {
+        // libpq's text names host, port, user and database, never the password
+        const QString message = messageOf(raw);
+        PQfinish(raw);
+        throw DbError(ErrorKind::ConnectionLost,
+                      QStringLiteral("No se puede conectar con el servidor: %1").arg(message));
+    }
+    auto conn = std::make_unique<PgConnection>(raw);
+    if (PQsetClientEncoding(raw, "UTF8") != 0)
+        throw DbError(ErrorKind::ConnectionLost, messageOf(raw));
+    conn->executeScript(QStringLiteral("SET DateStyle = 'ISO, DMY'"));
+    // timestamptz values then read and write as the till's wall-clock time
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (!zone.isEmpty()) {
+        try {
+            conn->query(QStringLiteral("SELECT set_config('TimeZone', ?, false)"), {QString::fromUtf8(zone)});
+        } catch (const DbError &e) {
+            if (e.kind() == ErrorKind::ConnectionLost)
+                throw;
+            // a zone name the server does not know: keep the server's
+        }
+    }
+    return conn;
+}
+
+void ensureCitext(Connection &conn)
+{
+    if (conn.engine() == Engine::PostgreSQL)
+        conn.executeScript(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+}
+
+namespace {
+
+void runOnAdmin(const ConnectionString &admin, const QString &format, const QString &name)
+{
+    auto conn = openPostgres(admin);
+    auto &pg = static_cast<PgConnection &>(*conn);
+    pg.executeScript(format.arg(pg.quoteIdentifier(name)));
+}
+
+} // namespace
+
+void createDatabase(const ConnectionString &admin, const QString &name)
+{
+    runOnAdmin(admin, QStringLiteral("CREATE DATABASE %1"), name);
+}
+
+void dropDatabase(const ConnectionString &admin, const QString &name)
+{
+    runOnAdmin(admin, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)"), name);
+}
+
+} // namespace tpv::db

@@ -1,0 +1,70 @@
+#pragma once
+
+// Internals of the PostgreSQL engine, shared with its tests.
+
+#include "connection.h"
+
+#include <QString>
+
+#include <memory>
+
+struct pg_conn;
+struct pg_result;
+
+namespace tpv::db {
+
+struct PgResultDeleter {
+    void operator()(pg_result *result) const;
+};
+using PgResult = std::unique_ptr<pg_result, PgResultDeleter>;
+
+// SQL text with its '?' marks turned into libpq's $1, $2, ...
+struct NumberedSql {
+    QString text;
+    int parameterCount = 0;
+};
+
+// Rewrites every '?' outside string literals ('...', E'...', $tag$...$tag$),
+// quoted identifiers and comments. "??" is two marks.
+NumberedSql numberParameters(const QString &sql);
+
+class PgConnection : public Connection
+{
+public:
+    // Takes ownership of an open libpq connection.
+    explicit PgConnection(pg_conn *conn);
+    ~PgConnection() override;
+
+    Engine engine() const override { return Engine::PostgreSQL; }
+    bool isOpen() const override;
+    void close() override;
+
+    int execute(const QString &sql, const QVariantList &params = {}) override;
+    Recordset query(const QString &sql, const QVariantList &params = {}) override;
+    void executeScript(const QString &sql) override;
+    void prepare(const QString &sql) override;
+
+    bool tableExists(const QString &table) override;
+    QStringList columnNames(const QString &table) override;
+
+    // The name quoted as an identifier (a database or table name), never a value.
+    QString quoteIdentifier(const QString &name) const;
+
+protected:
+    void beginNative() override;
+    void commitNative() override;
+    void rollbackNative() override;
+
+private:
+    pg_conn *handle(const QString &sql) const;  // throws when closed
+    // Runs one statement with bound parameters; returns a successful result.
+    PgResult run(const QString &sql, const QVariantList &params);
+    // Runs text without parameters; returns a successful result.
+    PgResult runPlain(const QString &sql);
+    // The DbError for a failed (or missing) result.
+    DbError errorFor(const pg_result *result, const QString &sql) const;
+
+    pg_conn *m_conn = nullptr;
+};
+
+} // namespace tpv::db

@@ -1,0 +1,134 @@
+#include "recordset.h"
+
+#include "db_error.h"
+
+#include <algorithm>
+
+namespace tpv::db {
+
+Recordset::Recordset(QStringList columns, std::vector<Row> rows)
+{
+    auto data = std::make_shared<Data>();
+    data->columns = std::move(columns);
+    for (int i = 0; i < data->columns.size(); ++i) {
+        const QString key = data->columns.at(i).toLower();
+        if (!data->index.contains(key))  // the first of two equal names wins, as in ADO
+            data->index.insert(key, i);
+    }
+    data->rows = std::move(rows);
+    m_data = std::move(data);
+    m_pos = 0;
+}
+
+void Recordset::close()
+{
+    m_data.reset();
+    m_pos = 0;
+}
+
+int Recordset::recordCount() const
+{
+    return m_data ? int(m_data->rows.size()) : 0;
+}
+
+bool Recordset::eof() const
+{
+    return !m_data || m_pos >= recordCount();
+}
+
+bool Recordset::bof() const
+{
+    return !m_data || m_pos < 0 || recordCount() == 0;
+}
+
+void Recordset::moveFirst() { m_pos = 0; }
+
+void Recordset::moveNext()
+{
+    if (m_pos < recordCount())
+        ++m_pos;
+}
+
+void Recordset::movePrevious()
+{
+    if (m_pos >= 0)
+        --m_pos;
+}
+
+void Recordset::moveLast() { m_pos = std::max(0, recordCount() - 1); }
+
+void Recordset::setPosition(int pos) { m_pos = std::clamp(pos, -1, recordCount()); }
+
+int Recordset::fieldCount() const { return m_data ? int(m_data->columns.size()) : 0; }
+
+QStringList Recordset::columns() const { return m_data ? m_data->columns : QStringList(); }
+
+bool Recordset::hasField(const QString &name) const
+{
+    return m_data && m_data->index.contains(name.toLower());
+}
+
+int Recordset::column(const QString &name) const
+{
+    if (!m_data)
+        throw DbError(ErrorKind::Other, QStringLiteral("El recordset está cerrado"));
+    const auto it = m_data->index.constFind(name.toLower());
+    if (it == m_data->index.constEnd())
+        throw DbError(ErrorKind::Other, QStringLiteral("No existe el campo %1").arg(name));
+    return it.value();
+}
+
+QVariant Recordset::value(int col) const
+{
+    if (!m_data)
+        throw DbError(ErrorKind::Other, QStringLiteral("El recordset está cerrado"));
+    if (m_pos < 0 || m_pos >= recordCount())
+        throw DbError(ErrorKind::Other, QStringLiteral("No hay registro actual (BOF o EOF)"));
+    if (col < 0 || col >= fieldCount())
+        throw DbError(ErrorKind::Other, QStringLiteral("No existe el campo %1").arg(col));
+    return m_data->rows[size_t(m_pos)][size_t(col)];
+}
+
+QVariant Recordset::value(const QString &name) const { return value(column(name)); }
+
+QString Recordset::text(const QString &name) const
+{
+    const QVariant v = value(name);
+    return v.isNull() ? QString() : v.toString();
+}
+
+double Recordset::number(const QString &name) const
+{
+    const QVariant v = value(name);
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+qlonglong Recordset::integer(const QString &name) const
+{
+    const QVariant v = value(name);
+    return v.isNull() ? 0 : v.toLongLong();
+}
+
+bool Recordset::yes(const QString &name) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed().toLower();
+        return !(s.isEmpty() || s == QLatin1String("0") || s == QLatin1String("false")
+                 || s == QLatin1String("f") || s == QLatin1String("no"));
+    }
+    return v.toDouble() != 0.0;
+}
+
+bool Recordset::isNull(const QString &name) const { return value(name).isNull(); }
+
+const Recordset::Row &Recordset::row(int index) const
+{
+    if (!m_data || index < 0 || index >= recordCount())
+        throw DbError(ErrorKind::Other, QStringLiteral("Fila %1 fuera de rango").arg(index));
+    return m_data->rows[size_t(index)];
+}
+
+} // namespace tpv::db

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace tpv::db {
+
+// A whole query result held in memory, as a client-side cursor: the row
+// count is known as soon as it arrives and the cursor moves freely.
+//
+// Values are typed QVariants: invalid (null), qlonglong, double, QString,
+// QDate, QTime, QDateTime, bool or QByteArray. Yes/no columns read back as
+// integers (1 on PostgreSQL, -1 on SQLite); use toBool(), which takes any
+// non-zero value as yes.
+//
+// Copies share the rows but keep their own cursor (an ADO clone).
+class Recordset
+{
+public:
+    using Row = std::vector<QVariant>;
+
+    Recordset() = default;  // closed
+    Recordset(QStringList columns, std::vector<Row> rows);
+
+    bool isOpen() const { return m_data != nullptr; }
+    int state() const { return isOpen() ? 1 : 0; }  // 0 closed, 1 open
+    void close();
+
+    int recordCount() const;
+    bool eof() const;
+    bool bof() const;
+    bool isEmpty() const { return recordCount() == 0; }
+
+    void moveFirst();
+    void moveNext();
+    void movePrevious();
+    void moveLast();
+    // 0-based position of the cursor; equals recordCount() past the end, -1 before the start.
+    int position() const { return m_pos; }
+    void setPosition(int pos);
+
+    int fieldCount() const;
+    QStringList columns() const;
+    bool hasField(const QString &name) const;
+
+    // Field of the current row by name, any letter case. Throws DbError when
+    // the name is unknown or there is no current row.
+    QVariant value(const QString &name) const;
+    QVariant value(int column) const;
+    QVariant operator[](const QString &name) const { return value(name); }
+
+    // Convenience readers with the neutral value for null.
+    QString text(const QString &name) const;
+    double number(const QString &name) const;
+    qlonglong integer(const QString &name) const;
+    bool yes(const QString &name) const;
+    bool isNull(const QString &name) const;
+
+    // All values of the row at index (0-based), for tests and bulk copies.
+    const Row &row(int index) const;
+
+private:
+    struct Data {
+        QStringList columns;
+        QHash<QString, int> index;  // lower-case name -> column
+        std::vector<Row> rows;
+    };
+    int column(const QString &name) const;
+
+    std::shared_ptr<const Data> m_data;
+    int m_pos = 0;
+};
+
+} // namespace tpv::db

@@ -1,0 +1,628 @@
+#include "schema.h"
+
+#include "desktop_dialect.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <optional>
+
+namespace tpv::db {
+
+namespace {
+
+constexpr char VersionCode[] = "VERSION_ACTUALIZA";
+constexpr char VersionDescription[] = "Control para saber actualizar la base de datos ";
+
+// Serialises schema work of several tills starting at once on the server.
+constexpr qint64 SchemaLockKey = 7400044;
+
+// ---------------------------------------------------------------- parsing
+
+struct Token {
+    enum Kind { Word, Number, String, Punct } kind;
+    QString text;
+};
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::optional<ColumnType> columnType(const QString &word)
+{
+    struct Name {
+        const char *word;
+        ColumnType type;
+    };
+    static constexpr Name names[] = {
+        {"text", ColumnType::Text},         {"memo", ColumnType::Memo},         {"int", ColumnType::Int},
+        {"bigint", ColumnType::BigInt},     {"double", ColumnType::Double},     {"yesno", ColumnType::YesNo},
+        {"date", ColumnType::Date},         {"time", ColumnType::Time},         {"datetime", ColumnType::DateTime},
+        {"identity", ColumnType::Identity}, {"blob", ColumnType::Blob},
+    };
+    for (const Name &n : names)
+        if (word == QLatin1String(n.word))
+            return n.type;
+    return std::nullopt;
+}
+
+class Parser
+{
+public:
+    explicit Parser(QString fileName) : m_file(std::move(fileName)) {}
+
+    std::vector<SchemaTable> parse(const QString &text)
+    {
+        const QStringList lines = text.split(u'\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            m_line = i + 1;
+            m_tokens = tokenize(lines.at(i));
+            m_pos = 0;
+            if (!m_tokens.empty())
+                parseLine();
+        }
+        finishTable();
+        return std::move(m_tables);
+    }
+
+private:
+    [[noreturn]] void fail(const QString &message) const { throw SchemaError(m_file, m_line, message); }
+
+    std::vector<Token> tokenize(const QString &line) const
+    {
+        std::vector<Token> out;
+        int i = 0;
+        const int n = int(line.size());
+        while (i < n) {
+            const QChar c = line.at(i);
+            if (c.isSpace()) {
+                ++i;
+            } else if (c == u'#') {
+                break;
+            } else if (isAsciiLetter(c)) {
+                const int start = i;
+                while (i < n && (isAsciiLetter(line.at(i)) || isAsciiDigit(line.at(i))))
+                    ++i;
+                out.push_back({Token::Word, line.mid(start, i - start)});
+            } else if (isAsciiDigit(c) || (c == u'-' && i + 1 < n && isAsciiDigit(line.at(i + 1)))) {
+                const int start = i++;
+                while (i < n && isAsciiDigit(line.at(i)))
+                    ++i;
+                if (i + 1 < n && line.at(i) == u'.' && isAsciiDigit(line.at(i + 1))) {
+                    ++i;
+                    while (i < n && isAsciiDigit(line.at(i)))
+                        ++i;
+                }
+                out.push_back({Token::Number, line.mid(start, i - start)});
+            } else if (c == u'\'') {
+                const int start = i++;
+                bool closed = false;
+                while (i < n) {
+                    if (line.at(i) == u'\'') {
+                        if (i + 1 < n && line.at(i + 1) == u'\'') {
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        closed = true;
+                        break;
+                    }
+                    ++i;
+                }
+                if (!closed)
+                    fail(QStringLiteral("unterminated text literal"));
+                out.push_back({Token::String, line.mid(start, i - start)});
+            } else if (c == u'(' || c == u')' || c == u',') {
+                out.push_back({Token::Punct, QString(c)});
+                ++i;
+            } else {
+                fail(QStringLiteral("unexpected character '%1'").arg(c));
+            }
+        }
+        return out;
+    }
+
+    bool atEnd() const { return m_pos >= int(m_tokens.size()); }
+
+    const Token *peek(int ahead = 0) const
+    {
+        const int at = m_pos + ahead;
+        return at < int(m_tokens.size()) ? &m_tokens[size_t(at)] : nullptr;
+    }
+
+    static bool isWord(const Token *t, const char *word)
+    {
+        return t && t->kind == Token::Word && t->text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
+
+    static bool isPunct(const Token *t, QChar c) { return t && t->kind == Token::Punct && t->text == c; }
+
+    QString expectName(const char *what)
+    {
+        const Token *t = peek();
+        if (!t || t->kind != Token::Word)
+            fail(QStringLiteral("%1 expected").arg(QLatin1String(what)));
+        ++m_pos;
+        return t->text;
+    }
+
+    void expectPunct(QChar c)
+    {
+        if (!isPunct(peek(), c))
+            fail(QStringLiteral("'%1' expected").arg(c));
+        ++m_pos;
+    }
+
+    void expectEnd()
+    {
+        if (!atEnd())
+            fail(QStringLiteral("unexpected '%1'").arg(peek()->text));
+    }
+
+    // "(A, B)": names of columns already declared in the current table.
+    QStringList columnList(const char *what)
+    {
+        expectPunct(u'(');
+        QStringList names;
+        QSet<QString> seen;
+        for (;;) {
+            const QString name = expectName("column name");
+            const SchemaColumn *column = m_table->column(name);
+            if (!column)
+                fail(QStringLiteral("%1 names unknown column '%2' of table %3")
+                         .arg(QLatin1String(what), name, m_table->name));
+            if (seen.contains(name.toLower()))
+                fail(QStringLiteral("column '%1' listed twice").arg(name));
+            seen.insert(name.toLower());
+            names << column->name;
+            if (isPunct(peek(), u','))
+                ++m_pos;
+            else
+                break;
+        }
+        expectPunct(u')');
+        expectEnd();
+        return names;
+    }
+
+    void parseLine()
+    {
+        if (isWord(peek(), "table")) {
+            ++m_pos;
+            const QString name = expectName("table name");
+            expectEnd();
+            finishTable();
+            for (const SchemaTable &t : m_tables)
+                if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+                    fail(QStringLiteral("table %1 declared twice").arg(name));
+            m_tables.push_back(SchemaTable{name, {}, {}, {}, m_file, m_line});
+            m_table = &m_tables.back();
+            m_hasIdentity = false;
+            return;
+        }
+        if (!m_table)
+            fail(QStringLiteral("declaration outside a table"));
+        if (isWord(peek(), "primary") && isPunct(peek(1), u'(')) {
+            ++m_pos;
+            if (!m_table->primaryKey.isEmpty())
+                fail(QStringLiteral("table %1 has a primary key already").arg(m_table->name));
+            if (m_hasIdentity)
+                fail(QStringLiteral("table %1 has an identity column, which is its key").arg(m_table->name));
+            m_table->primaryKey = columnList("primary key");
+            return;
+        }
+        if ((isWord(peek(), "index") || isWord(peek(), "unique")) && peek(1) && peek(1)->kind == Token::Word) {
+            SchemaIndex index;
+            index.unique = isWord(peek(), "unique");
+            ++m_pos;
+            index.name = expectName("index name");
+            for (const SchemaTable &t : m_tables)
+                for (const SchemaIndex &other : t.indexes)
+                    if (other.name.compare(index.name, Qt::CaseInsensitive) == 0)
+                        fail(QStringLiteral("index %1 declared twice").arg(index.name));
+            index.columns = columnList("index");
+            m_table->indexes.push_back(index);
+            return;
+        }
+        parseColumn();
+    }
+
+    void parseColumn()
+    {
+        SchemaColumn column;
+        column.name = expectName("column name");
+        if (m_table->column(column.name))
+            fail(QStringLiteral("column %1 declared twice in table %2").arg(column.name, m_table->name));
+        const QString type = expectName("column type").toLower();
+        const std::optional<ColumnType> found = columnType(type);
+        if (!found)
+            fail(QStringLiteral("unknown type '%1'").arg(type));
+        column.type = *found;
+        if (column.type == ColumnType::Text) {
+            const Token *t = peek(1);
+            bool ok = false;
+            const int length = isPunct(peek(), u'(') && t && t->kind == Token::Number ? t->text.toInt(&ok) : 0;
+            if (!ok || length <= 0)
+                fail(QStringLiteral("text needs a length above 0, as text(50)"));
+            m_pos += 2;
+            expectPunct(u')');
+            column.length = length;
+        }
+        if (column.type == ColumnType::Identity) {
+            if (m_hasIdentity)
+                fail(QStringLiteral("table %1 has two identity columns").arg(m_table->name));
+            if (!m_table->primaryKey.isEmpty())
+                fail(QStringLiteral("table %1 has a primary key and an identity column").arg(m_table->name));
+            m_hasIdentity = true;
+        }
+        while (!atEnd()) {
+            if (isWord(peek(), "primary")) {
+                ++m_pos;
+                if (column.type == ColumnType::Identity)
+                    fail(QStringLiteral("an identity column is a primary key already"));
+                if (!m_table->primaryKey.isEmpty() || m_hasIdentity)
+                    fail(QStringLiteral("table %1 has a primary key already; "
+                                        "declare a key of several columns as primary (A, B)")
+                             .arg(m_table->name));
+                m_table->primaryKey = {column.name};
+            } else if (isWord(peek(), "notnull")) {
+                ++m_pos;
+                column.notNull = true;
+            } else if (isWord(peek(), "default")) {
+                ++m_pos;
+                if (!column.defaultValue.isEmpty())
+                    fail(QStringLiteral("two defaults for column %1").arg(column.name));
+                column.defaultValue = defaultLiteral(column);
+            } else {
+                fail(QStringLiteral("unknown modifier '%1'").arg(peek()->text));
+            }
+        }
+        m_table->columns.push_back(column);
+    }
+
+    QString defaultLiteral(const SchemaColumn &column)
+    {
+        const Token *t = peek();
+        if (!t)
+            fail(QStringLiteral("default value expected"));
+        ++m_pos;
+        const auto wrong = [&](const char *wanted) {
+            fail(QStringLiteral("default of column %1 must be %2").arg(column.name, QLatin1String(wanted)));
+        };
+        switch (column.type) {
+        case ColumnType::Text:
+        case ColumnType::Memo:
+        case ColumnType::Date:
+        case ColumnType::Time:
+        case ColumnType::DateTime:
+            if (t->kind != Token::String)
+                wrong("a 'quoted text'");
+            return t->text;
+        case ColumnType::Int:
+        case ColumnType::BigInt:
+            if (t->kind != Token::Number || t->text.contains(u'.'))
+                wrong("a whole number");
+            return t->text;
+        case ColumnType::Double:
+            if (t->kind != Token::Number)
+                wrong("a number");
+            return t->text;
+        case ColumnType::YesNo:
+            if (!isWord(t, "yes") && !isWord(t, "no"))
+                wrong("yes or no");
+            return t->text.toLower();
+        case ColumnType::Identity:
+        case ColumnType::Blob:
+            fail(QStringLiteral("column %1 cannot have a default").arg(column.name));
+        }
+        return {};
+    }
+
+    void finishTable()
+    {
+        if (m_table && m_table->columns.empty())
+            throw SchemaError(m_file, m_table->line, QStringLiteral("table %1 has no columns").arg(m_table->name));
+        m_table = nullptr;
+    }
+
+    QString m_file;
+    int m_line = 0;
+    std::vector<Token> m_tokens;
+    int m_pos = 0;
+    std::vector<SchemaTable> m_tables;
+    SchemaTable *m_table = nullptr;  // points into m_tables; no push_back while set
+    bool m_hasIdentity = false;
+};
+
+// ---------------------------------------------------------------- DDL
+
+QString typeSql(ColumnType type, Engine engine)
+{
+    const bool pg = engine == Engine::PostgreSQL;
+    switch (type) {
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return pg ? QStringLiteral("citext") : QStringLiteral("TEXT COLLATE NOCASE");
+    case ColumnType::Int:
+        return pg ? QStringLiteral("integer") : QStringLiteral("INTEGER");
+    case ColumnType::BigInt:
+        return pg ? QStringLiteral("bigint") : QStringLiteral("INTEGER");
+    case ColumnType::Double:
+        return pg ? QStringLiteral("double precision") : QStringLiteral("REAL");
+    case ColumnType::YesNo:
+        return pg ? QStringLiteral("smallint") : QStringLiteral("INTEGER");
+    case ColumnType::Date:
+        return pg ? QStringLiteral("date") : QStringLiteral("DATE");
+    case ColumnType::Time:
+        return pg ? QStringLiteral("time(0)") : QStringLiteral("TIME");
+    case ColumnType::DateTime:
+        return pg ? QStringLiteral("timestamp(0)") : QStringLiteral("DATETIME");
+    case ColumnType::Identity:
+        return pg ? QStringLiteral("integer GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")
+                  : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    case ColumnType::Blob:
+        return pg ? QStringLiteral("bytea") : QStringLiteral("BLOB");
+    }
+    return {};
+}
+
+QString defaultSql(const SchemaColumn &column, Engine engine)
+{
+    if (column.type == ColumnType::YesNo)
+        return column.defaultValue == u"yes" ? (engine == Engine::PostgreSQL ? QStringLiteral("1") : QStringLiteral("-1"))
+                                             : QStringLiteral("0");
+    return column.defaultValue;
+}
+
+QString columnSql(const SchemaColumn &column, Engine engine, bool notNull)
+{
+    QString sql = column.name + u' ' + typeSql(column.type, engine);
+    if (notNull)
+        sql += QStringLiteral(" NOT NULL");
+    if (!column.defaultValue.isEmpty())
+        sql += QStringLiteral(" DEFAULT ") + defaultSql(column, engine);
+    return sql;
+}
+
+QString readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SchemaError(path, 0, QStringLiteral("cannot be read"));
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList resourceFiles(const QString &folder, const QString &pattern)
+{
+    const QDir dir(folder);
+    QStringList paths;
+    for (const QString &name : dir.entryList({pattern}, QDir::Files, QDir::Name))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+void createMissing(Connection &conn, const std::vector<SchemaTable> &tables)
+{
+    const Engine engine = conn.engine();
+    for (const SchemaTable &table : tables) {
+        if (!conn.tableExists(table.name)) {
+            conn.execute(createTableSql(table, engine));
+        } else {
+            QSet<QString> present;
+            for (const QString &name : conn.columnNames(table.name))
+                present.insert(name.toLower());
+            for (const SchemaColumn &column : table.columns)
+                if (!present.contains(column.name.toLower()))
+                    conn.execute(addColumnSql(table, column, engine));
+        }
+        for (const SchemaIndex &index : table.indexes)
+            conn.execute(createIndexSql(table, index));
+    }
+}
+
+// On the server: one till at a time, and the citext type the text columns use.
+void prepareServer(Connection &conn)
+{
+    if (conn.engine() != Engine::PostgreSQL)
+        return;
+    conn.query(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {SchemaLockKey});
+    conn.execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+}
+
+// Stores the program's schema version, leaving a higher one (written by a
+// newer program) as it is.
+void storeVersion(Connection &conn)
+{
+    const QString code = QString::fromLatin1(VersionCode);
+    const Recordset rs = conn.query(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = ?"), {code});
+    const QString current = QString::number(CurrentSchemaVersion);
+    if (rs.isEmpty()) {
+        conn.execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES (?, ?, ?)"),
+                     {code, current, QString::fromLatin1(VersionDescription)});
+        return;
+    }
+    bool ok = false;
+    const double stored = rs.text(QStringLiteral("Valor")).trimmed().toDouble(&ok);
+    if (!ok || stored < CurrentSchemaVersion)
+        conn.execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = ?"), {current, code});
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- public
+
+SchemaError::SchemaError(const QString &file, int line, const QString &message)
+    : std::runtime_error(QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message).toStdString()),
+      m_file(file),
+      m_line(line),
+      m_message(message)
+{
+}
+
+const SchemaColumn *SchemaTable::column(const QString &name) const
+{
+    for (const SchemaColumn &c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+std::vector<SchemaTable> parseSchema(const QString &text, const QString &fileName)
+{
+    return Parser(fileName).parse(text);
+}
+
+std::vector<SchemaTable> currentSchema()
+{
+    const QStringList files = resourceFiles(QStringLiteral(":/schema"), QStringLiteral("*.tablas"));
+    if (files.isEmpty())
+        throw SchemaError(QStringLiteral(":/schema"), 0, QStringLiteral("no schema files built in"));
+    std::vector<SchemaTable> all;
+    QHash<QString, QString> relations;  // lower-case table or index name -> file
+    for (const QString &path : files) {
+        const QString name = QFileInfo(path).fileName();
+        for (SchemaTable &table : parseSchema(readResource(path), name)) {
+            QStringList names{table.name};
+            for (const SchemaIndex &index : table.indexes)
+                names << index.name;
+            for (const QString &relation : names) {
+                // Tables and indexes share one namespace on the server.
+                const auto seen = relations.constFind(relation.toLower());
+                if (seen != relations.constEnd())
+                    throw SchemaError(name, table.line,
+                                      QStringLiteral("%1 is declared in %2 already").arg(relation, *seen));
+                relations.insert(relation.toLower(), name);
+            }
+            all.push_back(std::move(table));
+        }
+    }
+    return all;
+}
+
+QString createTableSql(const SchemaTable &table, Engine engine)
+{
+    QStringList parts;
+    for (const SchemaColumn &column : table.columns) {
+        const bool key = table.primaryKey.contains(column.name, Qt::CaseInsensitive);
+        // SQLite would accept NULL in a key column; say it on both engines.
+        parts << columnSql(column, engine, column.notNull || key);
+    }
+    if (!table.primaryKey.isEmpty())
+        parts << QStringLiteral("PRIMARY KEY (%1)").arg(table.primaryKey.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table.name, parts.join(QStringLiteral(", ")));
+}
+
+QString addColumnSql(const SchemaTable &table, const SchemaColumn &column, Engine engine)
+{
+    SchemaColumn plain = column;
+    if (column.type == ColumnType::Identity) {
+        if (engine == Engine::PostgreSQL)
+            return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 integer GENERATED BY DEFAULT AS IDENTITY")
+                .arg(table.name, column.name);
+        plain.type = ColumnType::Int;
+    }
+    // Existing rows need a value for a NOT NULL column: only with a default.
+    const bool notNull = column.notNull && !column.defaultValue.isEmpty();
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table.name, columnSql(plain, engine, notNull));
+}
+
+QString createIndexSql(const SchemaTable &table, const SchemaIndex &index)
+{
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name, table.name,
+             index.columns.join(QStringLiteral(", ")));
+}
+
+void applySchema(Connection &conn, const std::vector<SchemaTable> &tables)
+{
+    Transaction tx(conn);
+    prepareServer(conn);
+    createMissing(conn, tables);
+    tx.commit();
+}
+
+void applySchema(Connection &conn)
+{
+    const std::vector<SchemaTable> tables = currentSchema();
+    Transaction tx(conn);
+    prepareServer(conn);
+    createMissing(conn, tables);
+    storeVersion(conn);
+    tx.commit();
+}
+
+QStringList schemaTables()
+{
+    QStringList names;
+    for (const SchemaTable &table : currentSchema())
+        names << table.name;
+    return names;
+}
+
+void loadDemoData(Connection &conn)
+{
+    const QStringList files = resourceFiles(QStringLiteral(":/schema/demo"), QStringLiteral("*.sql"));
+    if (files.isEmpty())
+        throw SchemaError(QStringLiteral(":/schema/demo"), 0, QStringLiteral("no demo data built in"));
+    // The files are written in the desktop dialect: yes/no as true/false.
+    Transaction tx(conn);
+    for (const QString &path : files)
+        for (const QString &statement : splitSqlScript(readResource(path)))
+            conn.execute(desktop::rewriteBooleanWords(statement, conn.yesValue()));
+    tx.commit();
+}
+
+QStringList splitSqlScript(const QString &script)
+{
+    QStringList statements;
+    QString current;
+    const int n = int(script.size());
+    auto flush = [&] {
+        const QString statement = current.trimmed();
+        if (!statement.isEmpty())
+            statements << statement;
+        current.clear();
+    };
+    for (int i = 0; i < n; ++i) {
+        const QChar c = script.at(i);
+        if (c == u'\'' || c == u'"') {
+            // a quoted literal or identifier; a doubled quote stays inside
+            const int start = i++;
+            while (i < n) {
+                if (script.at(i) == c) {
+                    if (i + 1 < n && script.at(i + 1) == c) {
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++i;
+            }
+            current += script.mid(start, i - start + 1);
+        } else if (c == u'-' && i + 1 < n && script.at(i + 1) == u'-') {
+            while (i < n && script.at(i) != u'\n')
+                ++i;
+            current += u'\n';
+        } else if (c == u'/' && i + 1 < n && script.at(i + 1) == u'*') {
+            const int end = script.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 1;
+            current += u' ';
+        } else if (c == u';') {
+            flush();
+        } else {
+            current += c;
+        }
+    }
+    flush();
+    return statements;
+}
+
+} // namespace tpv::db

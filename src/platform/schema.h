@@ -1,0 +1,117 @@
+#pragma once
+
+#include "connection.h"
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+#include <vector>
+
+namespace tpv::db {
+
+// The database schema is declared once, in the schema/*.tablas files built
+// into the program (resources under :/schema), and turned into DDL for each
+// engine. File format, one declaration a line, '#' starts a comment:
+//
+//   table MaestroArticulos
+//     Codigo       text(20)  primary
+//     Precio       double    default 0
+//     Vendible     yesno     default yes
+//     Notas        memo      notnull default ''
+//     primary (Codigo, Linea)
+//     index ix_articulos_familia (CodigoFamilia)
+//     unique ux_articulos_barras (CodigoBarras)
+//
+// Types: text(n), memo, int, bigint, double, yesno, date, time, datetime,
+// identity, blob. Modifiers: primary, notnull, default <literal>, where the
+// literal is a number, a 'quoted text' ('' for a quote) or yes/no.
+
+// The schema version this program brings (the Parametros row VERSION_ACTUALIZA).
+inline constexpr int CurrentSchemaVersion = 44;
+
+enum class ColumnType { Text, Memo, Int, BigInt, Double, YesNo, Date, Time, DateTime, Identity, Blob };
+
+struct SchemaColumn {
+    QString name;
+    ColumnType type = ColumnType::Text;
+    int length = 0;          // text(n)
+    bool notNull = false;
+    QString defaultValue;    // as written in the file; empty for none
+};
+
+struct SchemaIndex {
+    QString name;
+    QStringList columns;
+    bool unique = false;
+};
+
+struct SchemaTable {
+    QString name;
+    std::vector<SchemaColumn> columns;
+    QStringList primaryKey;  // empty when none (an identity column is its own key)
+    std::vector<SchemaIndex> indexes;
+    QString file;
+    int line = 0;
+
+    const SchemaColumn *column(const QString &name) const;  // any letter case
+};
+
+// A mistake in a schema file, with the file and line that hold it.
+class SchemaError : public std::runtime_error
+{
+public:
+    SchemaError(const QString &file, int line, const QString &message);
+
+    const QString &file() const { return m_file; }
+    int line() const { return m_line; }
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_file;
+    int m_line;
+    QString m_message;
+};
+
+// Parses the text of one schema file; `fileName` names it in errors.
+// Throws SchemaError.
+std::vector<SchemaTable> parseSchema(const QString &text, const QString &fileName);
+
+// The schema built into the program: every :/schema/*.tablas file in name
+// order. Throws SchemaError, also for a table declared in two files.
+std::vector<SchemaTable> currentSchema();
+
+// DDL for one engine.
+QString createTableSql(const SchemaTable &table, Engine engine);
+// Adds a column to an existing table. Keys are not touched there: a primary
+// or identity column added late becomes a plain column.
+QString addColumnSql(const SchemaTable &table, const SchemaColumn &column, Engine engine);
+QString createIndexSql(const SchemaTable &table, const SchemaIndex &index);
+
+// Creates every table, column and index of the current schema that the
+// database lacks (idempotent), on either engine, and stores the schema
+// version (never lowering a higher one), all in one transaction; on the
+// server it first makes sure of the citext extension and takes a lock, so
+// tills that start together apply it one after the other. Existing rows and
+// columns are left as they are. Throws DbError when the database refuses a
+// statement (nothing is changed then), SchemaError when a built-in schema
+// file is wrong.
+void applySchema(Connection &conn);
+
+// The same for the given tables only, without the version row.
+void applySchema(Connection &conn, const std::vector<SchemaTable> &tables);
+
+// Names of the tables of the current schema, as declared.
+QStringList schemaTables();
+
+// Loads the demo bar (operators, tables, families, articles, payment
+// methods) into a database that has the schema and no such rows yet: the
+// statements of every :/schema/demo/*.sql file, in name order, in one
+// transaction. The files are written in the desktop dialect (true/false,
+// 'yyyy-mm-dd' dates).
+void loadDemoData(Connection &conn);
+
+// Splits a script into its statements at the semicolons outside quoted
+// literals and comments; comments are dropped, blank statements skipped.
+QStringList splitSqlScript(const QString &script);
+
+} // namespace tpv::db

@@ -1,0 +1,406 @@
+#include "sqlite_connection.h"
+
+#include "desktop_dialect.h"
+#include "vb_format.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace tpv::db {
+
+namespace {
+
+constexpr int kDefaultBusyTimeoutMs = 5000;
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+ErrorKind kindFor(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_CONSTRAINT: return ErrorKind::Constraint;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrorKind::Conflict;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return ErrorKind::ConnectionLost;
+    default: return ErrorKind::Other;
+    }
+}
+
+bool isTrue(const QString &value)
+{
+    const QString v = value.trimmed().toLower();
+    return v == u"true" || v == u"1" || v == u"yes" || v == u"-1" || v == u"sí" || v == u"si";
+}
+
+bool isDateDeclType(const char *decl)
+{
+    if (!decl)
+        return false;
+    const QByteArray d = QByteArray(decl).trimmed().toUpper();
+    return d == "DATE" || d == "TIME" || d == "DATETIME" || d == "TIMESTAMP";
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int col)
+{
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, col)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, col));
+    case SQLITE_BLOB: {
+        const void *p = sqlite3_column_blob(stmt, col);
+        return QVariant(QByteArray(static_cast<const char *>(p), sqlite3_column_bytes(stmt, col)));
+    }
+    case SQLITE_TEXT: {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
+        const QString text = QString::fromUtf8(p, sqlite3_column_bytes(stmt, col));
+        if (isDateDeclType(sqlite3_column_decltype(stmt, col))) {
+            const QVariant when = fmt::parseIsoDateTime(text);
+            if (when.isValid())
+                return when;
+        }
+        return QVariant(text);
+    }
+    default: return {};
+    }
+}
+
+class SqliteConnection : public Connection
+{
+public:
+    explicit SqliteConnection(const ConnectionString &cs);
+    ~SqliteConnection() override { close(); }
+
+    Engine engine() const override { return Engine::SQLite; }
+    bool isOpen() const override { return m_db != nullptr; }
+    void close() override;
+
+    int execute(const QString &sql, const QVariantList &params) override;
+    Recordset query(const QString &sql, const QVariantList &params) override;
+    void executeScript(const QString &sql) override;
+    void prepare(const QString &sql) override;
+
+    bool tableExists(const QString &table) override;
+    QStringList columnNames(const QString &table) override;
+
+protected:
+    void beginNative() override { run(QStringLiteral("BEGIN IMMEDIATE")); }
+    void commitNative() override;
+    void rollbackNative() override;
+
+private:
+    sqlite3 *handle(const QString &sql) const;
+    [[noreturn]] void fail(int rc, const QString &sql) const;
+    // Compiles exactly one statement of already rewritten text.
+    Statement compile(const QString &sql, const QString &shownSql);
+    void bind(sqlite3_stmt *stmt, const QVariantList &params, const QString &sql);
+    int step(sqlite3_stmt *stmt, const QString &sql);
+    void run(const QString &sql);
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+};
+
+SqliteConnection::SqliteConnection(const ConnectionString &cs)
+    : m_path(cs.path())
+{
+    const bool memory = m_path == u":memory:";
+    const bool create = isTrue(cs.value(QStringLiteral("create")));
+    if (!memory && !create && !QFileInfo::exists(m_path))
+        throw DbError(ErrorKind::ConnectionLost,
+                      QStringLiteral("No se encuentra la base de datos «%1»").arg(m_path),
+                      QString::number(SQLITE_CANTOPEN));
+
+    int flags = SQLITE_OPEN_READWRITE;
+    if (create)
+        flags |= SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        close();
+        throw DbError(ErrorKind::ConnectionLost,
+                      QStringLiteral("No se puede abrir la base de datos «%1»: %2").arg(m_path, why),
+                      QString::number(rc));
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+
+    try {
+        const QString password = cs.password();
+        if (!password.isEmpty()) {
+            QByteArray key = password.toUtf8();
+            const int keyRc = sqlite3_key(m_db, key.constData(), int(key.size()));
+            key.fill('\0');
+            if (keyRc != SQLITE_OK)
+                fail(keyRc, {});
+        }
+        // The key is only tried on the first read.
+        Statement check;
+        sqlite3_stmt *raw = nullptr;
+        int checkRc = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &raw, nullptr);
+        check.reset(raw);
+        if (checkRc == SQLITE_OK) {
+            checkRc = sqlite3_step(raw);
+            if (checkRc == SQLITE_ROW)
+                checkRc = SQLITE_OK;
+        }
+        if ((checkRc & 0xff) == SQLITE_NOTADB)
+            throw DbError(ErrorKind::WrongPassword,
+                          QStringLiteral("La contraseña de la base de datos «%1» no es correcta").arg(m_path),
+                          QString::number(checkRc));
+        if (checkRc != SQLITE_OK)
+            fail(checkRc, {});
+        check.reset();
+
+        const QString timeout = cs.value(QStringLiteral("busy timeout"));
+        bool ok = false;
+        const int timeoutMs = timeout.toInt(&ok);
+        sqlite3_busy_timeout(m_db, ok && timeoutMs >= 0 ? timeoutMs : kDefaultBusyTimeoutMs);
+        run(QStringLiteral("PRAGMA foreign_keys=ON"));
+        desktop::registerDesktopFunctions(m_db);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void SqliteConnection::close()
+{
+    if (!m_db)
+        return;
+    // Statements never outlive a call, so nothing is left to finalise.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+sqlite3 *SqliteConnection::handle(const QString &sql) const
+{
+    if (!m_db)
+        throw DbError(ErrorKind::ConnectionLost,
+                      QStringLiteral("La conexión con la base de datos «%1» está cerrada").arg(m_path), {}, sql);
+    return m_db;
+}
+
+void SqliteConnection::fail(int rc, const QString &sql) const
+{
+    const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    throw DbError(kindFor(rc), message, QString::number(rc), sql);
+}
+
+Statement SqliteConnection::compile(const QString &sql, const QString &shownSql)
+{
+    sqlite3 *db = handle(shownSql);
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    const char *tail = nullptr;
+    int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail);
+    Statement stmt(raw);
+    if (rc != SQLITE_OK)
+        fail(rc, shownSql);
+    if (!stmt)
+        throw DbError(ErrorKind::Other, QStringLiteral("La sentencia SQL está vacía"), {}, shownSql);
+    // A second statement in the text would silently not run.
+    const int rest = int(utf8.constData() + utf8.size() - tail);
+    if (tail && rest > 0) {
+        sqlite3_stmt *extra = nullptr;
+        rc = sqlite3_prepare_v2(db, tail, rest, &extra, nullptr);
+        Statement guard(extra);
+        if (rc != SQLITE_OK || extra)
+            throw DbError(ErrorKind::Other, QStringLiteral("Solo se admite una sentencia SQL cada vez"), {},
+                          shownSql);
+    }
+    return stmt;
+}
+
+void SqliteConnection::bind(sqlite3_stmt *stmt, const QVariantList &params, const QString &sql)
+{
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != params.size())
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("La sentencia espera %1 parámetros y recibe %2").arg(expected).arg(params.size()),
+                      {}, sql);
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params.at(i);
+        const int at = i + 1;
+        int rc = SQLITE_OK;
+        auto bindText = [&](const QString &text) {
+            const QByteArray utf8 = text.toUtf8();
+            return sqlite3_bind_text(stmt, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        };
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, at);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool: rc = sqlite3_bind_int(stmt, at, v.toBool() ? -1 : 0); break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::UChar: rc = sqlite3_bind_int64(stmt, at, v.toLongLong()); break;
+            case QMetaType::ULongLong: rc = sqlite3_bind_int64(stmt, at, sqlite3_int64(v.toULongLong())); break;
+            case QMetaType::Double:
+            case QMetaType::Float: rc = sqlite3_bind_double(stmt, at, v.toDouble()); break;
+            case QMetaType::QDate:
+            case QMetaType::QTime:
+            case QMetaType::QDateTime: {
+                const QString iso = fmt::isoText(v);
+                rc = iso.isEmpty() ? sqlite3_bind_null(stmt, at) : bindText(iso);
+                break;
+            }
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = v.toByteArray();
+                rc = sqlite3_bind_blob(stmt, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::QString:
+            case QMetaType::QChar: rc = bindText(v.toString()); break;
+            default:
+                if (!v.canConvert<QString>())
+                    throw DbError(ErrorKind::Other,
+                                  QStringLiteral("Tipo de parámetro no admitido: %1").arg(QLatin1String(v.typeName())),
+                                  {}, sql);
+                rc = bindText(v.toString());
+                break;
+            }
+        }
+        if (rc != SQLITE_OK)
+            fail(rc, sql);
+    }
+}
+
+int SqliteConnection::step(sqlite3_stmt *stmt, const QString &sql)
+{
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(rc, sql);
+    return rc;
+}
+
+void SqliteConnection::run(const QString &sql)
+{
+    Statement stmt = compile(sql, sql);
+    while (step(stmt.get(), sql) == SQLITE_ROW) {
+    }
+}
+
+int SqliteConnection::execute(const QString &sql, const QVariantList &params)
+{
+    Statement stmt = compile(desktop::rewriteDesktopSql(sql), sql);
+    bind(stmt.get(), params, sql);
+    const int before = sqlite3_total_changes(m_db);
+    while (step(stmt.get(), sql) == SQLITE_ROW) {
+    }
+    // sqlite3_changes keeps the last DML count across DDL; only trust it when something changed.
+    return sqlite3_total_changes(m_db) == before ? 0 : sqlite3_changes(m_db);
+}
+
+Recordset SqliteConnection::query(const QString &sql, const QVariantList &params)
+{
+    Statement stmt = compile(desktop::rewriteDesktopSql(sql), sql);
+    bind(stmt.get(), params, sql);
+    const int columns = sqlite3_column_count(stmt.get());
+    QStringList names;
+    names.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        names << QString::fromUtf8(sqlite3_column_name(stmt.get(), c));
+    std::vector<Recordset::Row> rows;
+    while (step(stmt.get(), sql) == SQLITE_ROW) {
+        Recordset::Row row;
+        row.reserve(size_t(columns));
+        for (int c = 0; c < columns; ++c)
+            row.push_back(columnValue(stmt.get(), c));
+        rows.push_back(std::move(row));
+    }
+    return Recordset(names, std::move(rows));
+}
+
+void SqliteConnection::executeScript(const QString &sql)
+{
+    sqlite3 *db = handle(sql);
+    const QByteArray utf8 = desktop::rewriteDesktopSql(sql).toUtf8();
+    const char *at = utf8.constData();
+    const char *end = at + utf8.size();
+    while (at < end) {
+        sqlite3_stmt *raw = nullptr;
+        const char *tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db, at, int(end - at), &raw, &tail);
+        Statement stmt(raw);
+        if (rc != SQLITE_OK)
+            fail(rc, QString::fromUtf8(at, int(end - at)).trimmed());  // the tail is unset on failure
+        const QString statementSql = QString::fromUtf8(at, int(tail - at)).trimmed();
+        if (!tail || tail == at)
+            break;
+        at = tail;
+        if (!stmt)
+            continue;  // blanks or comments
+        while (step(stmt.get(), statementSql) == SQLITE_ROW) {
+        }
+    }
+}
+
+void SqliteConnection::prepare(const QString &sql)
+{
+    compile(desktop::rewriteDesktopSql(sql), sql);
+}
+
+void SqliteConnection::commitNative()
+{
+    try {
+        run(QStringLiteral("COMMIT"));
+    } catch (const DbError &) {
+        // A failed commit (busy readers, full disk) must not leave the transaction open.
+        if (m_db && !sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqliteConnection::rollbackNative()
+{
+    // SQLite may already have rolled back by itself after an I/O or busy error.
+    if (m_db && sqlite3_get_autocommit(m_db))
+        return;
+    run(QStringLiteral("ROLLBACK"));
+}
+
+bool SqliteConnection::tableExists(const QString &table)
+{
+    const QString sql = QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    Statement stmt = compile(sql, sql);
+    bind(stmt.get(), {table}, sql);
+    return step(stmt.get(), sql) == SQLITE_ROW;
+}
+
+QStringList SqliteConnection::columnNames(const QString &table)
+{
+    // PRAGMA takes no parameters here (no pragma_table_info() before SQLite 3.16): quote the name.
+    QString quoted = table;
+    quoted.replace(u'"', QLatin1String("\"\""));
+    const QString sql = QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted);
+    Statement stmt = compile(sql, sql);
+    QStringList names;
+    while (step(stmt.get(), sql) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 1)));
+    return names;
+}
+
+} // namespace
+
+std::unique_ptr<Connection> openSqlite(const ConnectionString &cs)
+{
+    return std::make_unique<SqliteConnection>(cs);
+}
+
+} // namespace tpv::db

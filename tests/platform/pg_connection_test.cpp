@@ -1,0 +1,459 @@
+// The PostgreSQL engine against a throwaway server (pg_virtualenv).
+
+#include "platform/pg_connection.h"
+#include "platform/pg_connection_p.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace tpv::db {
+namespace {
+
+std::optional<DbError> errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const DbError &e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+// Type and value in one readable string, so a failure shows both.
+std::string describe(const QVariant &v)
+{
+    if (!v.isValid())
+        return "null";
+    QString value;
+    switch (v.typeId()) {
+    case QMetaType::Double: value = QString::number(v.toDouble(), 'g', 17); break;
+    case QMetaType::QByteArray: value = QString::fromLatin1(v.toByteArray().toHex()); break;
+    case QMetaType::QTime: value = v.toTime().toString(Qt::ISODateWithMs); break;
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        value = dt.toString(Qt::ISODateWithMs) + (dt.timeSpec() == Qt::LocalTime ? " local" : " other");
+        break;
+    }
+    default: value = v.toString();
+    }
+    return std::string(v.typeName()) + ":" + value.toStdString();
+}
+
+TEST(PostgreSQLParameterNumbering, NumbersOnlyMarksOutsideLiteralsAndComments)
+{
+    struct Case {
+        const char *name;
+        QString sql;
+        QString expected;
+        int count;
+    };
+    const std::vector<Case> cases = {
+        {"plain marks", "a = ? AND b = ?", "a = $1 AND b = $2", 2},
+        {"adjacent marks", "??", "$1$2", 2},
+        {"literal", "'?' = ?", "'?' = $1", 1},
+        {"doubled quote in literal", "'it''s ?' || ?", "'it''s ?' || $1", 1},
+        {"backslash in standard literal", "'a\\' = ?", "'a\\' = $1", 1},
+        {"escape literal", "E'a\\'?' = ?", "E'a\\'?' = $1", 1},
+        {"escaped backslash ends escape literal", "e'\\\\' = ?", "e'\\\\' = $1", 1},
+        {"name ending in e before literal", "some'?' ?", "some'?' $1", 1},
+        {"quoted identifier", "\"col?\" = ?", "\"col?\" = $1", 1},
+        {"doubled quote in identifier", "\"a\"\"?\" = ?", "\"a\"\"?\" = $1", 1},
+        {"line comment", "-- why?\n= ?", "-- why?\n= $1", 1},
+        {"nested block comment", "/* ? /* ? */ ? */ ?", "/* ? /* ? */ ? */ $1", 1},
+        {"dollar quote", "$$ it's ? $$ || ?", "$$ it's ? $$ || $1", 1},
+        {"tagged dollar quote", "$fn$ ? $x$ ? $fn$ ?", "$fn$ ? $x$ ? $fn$ $1", 1},
+        {"dollar inside a name", "SELECT a$b$ FROM t WHERE x = ?", "SELECT a$b$ FROM t WHERE x = $1", 1},
+        {"cast after mark", "?::int + 1", "$1::int + 1", 1},
+        {"unterminated literal", "'open ?", "'open ?", 0},
+        {"no marks", "SELECT 1", "SELECT 1", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const NumberedSql out = numberParameters(c.sql);
+        EXPECT_EQ(out.text.toStdString(), c.expected.toStdString());
+        EXPECT_EQ(out.parameterCount, c.count);
+    }
+}
+
+// Each program run gets a database of its own, dropped at the end.
+class PostgreSQLConnection : public ::testing::Test
+{
+protected:
+    static ConnectionString admin()
+    {
+        return ConnectionString::parse(QStringLiteral("Provider=PostgreSQL;Database=postgres"));
+    }
+
+    static QString databaseName()
+    {
+        return QStringLiteral("tpv_pgtest_%1").arg(QCoreApplication::applicationPid());
+    }
+
+    static QString connectionString()
+    {
+        return QStringLiteral("Provider=PostgreSQL;Database=%1").arg(databaseName());
+    }
+
+    static void SetUpTestSuite()
+    {
+        setupError().clear();
+        try {
+            dropDatabase(admin(), databaseName());
+            createDatabase(admin(), databaseName());
+        } catch (const DbError &e) {
+            setupError() = e.message();
+        }
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (!setupError().isEmpty())
+            return;
+        try {
+            dropDatabase(admin(), databaseName());
+        } catch (const DbError &) {
+        }
+    }
+
+    void SetUp() override
+    {
+        if (!setupError().isEmpty()) {
+            if (qEnvironmentVariableIsSet("TPV_REQUIRE_PG")) {
+                GTEST_FAIL() << "PostgreSQL not reachable: " << setupError().toStdString();
+            }
+            GTEST_SKIP() << "PostgreSQL not reachable: " << setupError().toStdString();
+        }
+        m_conn = open();
+        m_conn->executeScript(QStringLiteral("DROP SCHEMA IF EXISTS public CASCADE; CREATE SCHEMA public"));
+    }
+
+    std::unique_ptr<Connection> open() const { return openConnection(connectionString()); }
+    Connection &db() { return *m_conn; }
+    qlonglong count(const QString &table)
+    {
+        return db().query(QStringLiteral("SELECT count(*) FROM %1").arg(table)).value(0).toLongLong();
+    }
+
+    std::unique_ptr<Connection> m_conn;
+
+private:
+    static QString &setupError()
+    {
+        static QString error;  // suite-level state of this file's fixture
+        return error;
+    }
+};
+
+TEST_F(PostgreSQLConnection, BindsEveryParameterTypeAndReadsItBackTyped)
+{
+    struct Case {
+        const char *name;
+        const char *columnType;
+        QVariant in;
+        QVariant expected;
+    };
+    const QDateTime evening(QDate(2024, 3, 5), QTime(23, 59, 59));
+    const QDateTime eveningPlusOne(QDate(2024, 3, 5), QTime(23, 59, 59), QTimeZone(3600));
+    const QByteArray bytes("\0\x01\xff'\\?", 6);
+    const std::vector<Case> cases = {
+        {"yes in a yes/no column", "smallint", true, qlonglong(1)},
+        {"no in a yes/no column", "smallint", false, qlonglong(0)},
+        {"bool in a boolean column", "boolean", true, true},
+        {"int", "integer", -7, qlonglong(-7)},
+        {"unsigned", "bigint", 4000000000u, qlonglong(4000000000LL)},
+        {"bigint beyond double precision", "bigint", qlonglong(9007199254740993LL), qlonglong(9007199254740993LL)},
+        {"double 0.1", "double precision", 0.1, 0.1},
+        {"double one third", "double precision", 1.0 / 3.0, 1.0 / 3.0},
+        {"smallest double", "double precision", 5e-324, 5e-324},
+        {"real", "real", 0.5, 0.5},
+        {"numeric", "numeric(12,2)", 1234.5, 1234.5},
+        {"text with quotes and marks", "text", QStringLiteral("Café 'ñ' ? \\ \"x\" $1"),
+         QStringLiteral("Café 'ñ' ? \\ \"x\" $1")},
+        {"empty text is not null", "text", QString(), QStringLiteral("")},
+        {"varchar", "varchar(10)", QStringLiteral("abc"), QStringLiteral("abc")},
+        {"date", "date", QDate(2024, 3, 5), QDate(2024, 3, 5)},
+        {"time", "time", QTime(13, 45, 30), QTime(13, 45, 30)},
+        {"timestamp", "timestamp", evening, evening},
+        {"timestamptz", "timestamptz", evening, evening},
+        {"datetime with an offset stored as local time", "timestamp", eveningPlusOne, eveningPlusOne.toLocalTime()},
+        {"bytes", "bytea", bytes, bytes},
+        {"null int", "integer", QVariant(), QVariant()},
+        {"null text", "text", QVariant(), QVariant()},
+        {"invalid date is null", "date", QDate(), QVariant()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().executeScript(QStringLiteral("DROP TABLE IF EXISTS valor; CREATE TABLE valor (v %1)")
+                               .arg(QString::fromLatin1(c.columnType)));
+        EXPECT_EQ(db().execute(QStringLiteral("INSERT INTO valor (v) VALUES (?)"), {c.in}), 1);
+        const Recordset rs = db().query(QStringLiteral("SELECT v FROM valor"));
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(describe(rs.value(0)), describe(c.expected));
+        // the value also finds its row when bound in a comparison
+        if (c.expected.isValid()) {
+            EXPECT_EQ(db().query(QStringLiteral("SELECT 1 FROM valor WHERE v = ?"), {c.in}).recordCount(), 1);
+        }
+    }
+}
+
+TEST_F(PostgreSQLConnection, ReadsServerTypesAsQtTypes)
+{
+    struct Case {
+        const char *expression;
+        QVariant expected;
+    };
+    const QDateTime utc(QDate(2024, 3, 5), QTime(8, 20, 30), QTimeZone::utc());
+    const std::vector<Case> cases = {
+        {"1::int2", qlonglong(1)},
+        {"2::int4", qlonglong(2)},
+        {"3::int8", qlonglong(3)},
+        {"1.5::float4", 1.5},
+        {"2.5::float8", 2.5},
+        {"3.25::numeric", 3.25},
+        {"'Infinity'::float8", std::numeric_limits<double>::infinity()},
+        {"true", true},
+        {"'x'::varchar", QStringLiteral("x")},
+        {"'{1,2}'::int[]", QStringLiteral("{1,2}")},
+        {"NULL::int", QVariant()},
+        {"'\\x00ff'::bytea", QByteArray("\x00\xff", 2)},
+        // DateStyle DMY: day before month in text input, ISO output
+        {"'05/03/2024'::date", QDate(2024, 3, 5)},
+        {"'10:20:30.5'::time", QTime(10, 20, 30, 500)},
+        {"'2024-03-05 10:20:30.123456'::timestamp", QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30, 123))},
+        {"'2024-03-05 10:20:30+02'::timestamptz", utc.toLocalTime()},
+        {"'2024-03-05 03:50:30-04:30'::timestamptz", utc.toLocalTime()},
+        {"'infinity'::timestamp", QDateTime()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expression);
+        const Recordset rs = db().query(QStringLiteral("SELECT %1 AS v").arg(QString::fromLatin1(c.expression)));
+        EXPECT_EQ(describe(rs.value(QStringLiteral("V"))), describe(c.expected));
+    }
+}
+
+TEST_F(PostgreSQLConnection, MarksInsideLiteralsAndCommentsAreNotBound)
+{
+    const Recordset rs = db().query(
+        QStringLiteral("SELECT '?' AS a, ?::text AS b, $$?$$ AS c /* ? */, \"?\".x AS d "
+                       "FROM (SELECT 'it''s' AS x) AS \"?\" -- ?"),
+        {QStringLiteral("bound")});
+    EXPECT_EQ(rs.text(QStringLiteral("a")), QStringLiteral("?"));
+    EXPECT_EQ(rs.text(QStringLiteral("b")), QStringLiteral("bound"));
+    EXPECT_EQ(rs.text(QStringLiteral("c")), QStringLiteral("?"));
+    EXPECT_EQ(rs.text(QStringLiteral("d")), QStringLiteral("it's"));
+}
+
+TEST_F(PostgreSQLConnection, CitextComparesWithoutCaseAfterEnsureCitext)
+{
+    ensureCitext(db());
+    ensureCitext(db());  // a second call finds it installed
+    db().executeScript(QStringLiteral("CREATE TABLE cliente (nombre citext)"));
+    db().execute(QStringLiteral("INSERT INTO cliente (nombre) VALUES (?)"), {QStringLiteral("Café Bar")});
+    const Recordset rs =
+        db().query(QStringLiteral("SELECT nombre FROM cliente WHERE nombre = ?"), {QStringLiteral("CAFÉ BAR")});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(describe(rs.value(0)), describe(QStringLiteral("Café Bar")));
+}
+
+TEST_F(PostgreSQLConnection, ExecuteCountsChangedRowsAndScriptsRunSeveralStatements)
+{
+    db().executeScript(QStringLiteral("CREATE TABLE t (id int); INSERT INTO t VALUES (1), (2), (3);"));
+    EXPECT_EQ(db().execute(QStringLiteral("UPDATE t SET id = id + 10 WHERE id >= ?"), {2}), 2);
+    EXPECT_EQ(db().execute(QStringLiteral("DELETE FROM t")), 3);
+    EXPECT_EQ(db().execute(QStringLiteral("CREATE TABLE u (id int)")), 0);
+}
+
+TEST_F(PostgreSQLConnection, ErrorsCarryKindStateAndStatement)
+{
+    db().executeScript(QStringLiteral(
+        "CREATE TABLE padre (id int PRIMARY KEY, nombre text NOT NULL, precio float8 CHECK (precio >= 0));"
+        "CREATE TABLE hijo (padre int REFERENCES padre (id));"
+        "INSERT INTO padre VALUES (1, 'uno', 1);"));
+    struct Case {
+        const char *name;
+        QString sql;
+        QVariantList params;
+        ErrorKind kind;
+        const char *state;
+    };
+    const QString insertPadre = QStringLiteral("INSERT INTO padre (id, nombre, precio) VALUES (?, ?, ?)");
+    const std::vector<Case> cases = {
+        {"unique", insertPadre, {1, QStringLiteral("otro"), 2.0}, ErrorKind::Constraint, "23505"},
+        {"not null", insertPadre, {2, QVariant(), 2.0}, ErrorKind::Constraint, "23502"},
+        {"check", insertPadre, {3, QStringLiteral("x"), -1.0}, ErrorKind::Constraint, "23514"},
+        {"foreign key", QStringLiteral("INSERT INTO hijo VALUES (?)"), {99}, ErrorKind::Constraint, "23503"},
+        {"syntax", QStringLiteral("SELEC 1"), {}, ErrorKind::Other, "42601"},
+        {"unknown column", QStringLiteral("SELECT nope FROM padre"), {}, ErrorKind::Other, "42703"},
+        {"bad value", QStringLiteral("SELECT 1 FROM padre WHERE id = ?"), {QStringLiteral("abc")},
+         ErrorKind::Other, "22P02"},
+        {"too few parameters", QStringLiteral("SELECT ?::int"), {}, ErrorKind::Other, ""},
+        {"too many parameters", QStringLiteral("SELECT 1"), {1}, ErrorKind::Other, ""},
+        {"unsendable parameter", QStringLiteral("SELECT ?::text"), {QVariant(QStringList{"a"})},
+         ErrorKind::Other, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto error = errorOf([&] { db().execute(c.sql, c.params); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_STREQ(errorKindName(error->kind()), errorKindName(c.kind));
+        EXPECT_EQ(error->code().toStdString(), c.state);
+        EXPECT_EQ(error->sql(), c.sql);
+        EXPECT_FALSE(error->message().isEmpty());
+    }
+    EXPECT_EQ(count(QStringLiteral("padre")), 1);  // the session survived every error
+}
+
+TEST_F(PostgreSQLConnection, RowLockedByAnotherSessionIsConflict)
+{
+    db().executeScript(QStringLiteral("CREATE TABLE contador (id int, valor int); INSERT INTO contador VALUES (1, 0)"));
+    auto other = open();
+    other->begin();
+    other->query(QStringLiteral("SELECT valor FROM contador WHERE id = ? FOR UPDATE"), {1});
+    const auto error =
+        errorOf([&] { db().query(QStringLiteral("SELECT valor FROM contador WHERE id = ? FOR UPDATE NOWAIT"), {1}); });
+    other->rollback();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::Conflict));
+    EXPECT_EQ(error->code(), QStringLiteral("55P03"));
+}
+
+TEST_F(PostgreSQLConnection, TerminatedSessionIsConnectionLost)
+{
+    const qlonglong pid = db().query(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
+    auto adminConn = openPostgres(admin());
+    // the timeout makes the call wait until the session has ended
+    ASSERT_TRUE(adminConn->query(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid}).value(0).toBool());
+    const auto error = errorOf([&] { db().query(QStringLiteral("SELECT 1")); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::ConnectionLost));
+    EXPECT_FALSE(db().isOpen());
+}
+
+TEST_F(PostgreSQLConnection, ClosedConnectionIsConnectionLost)
+{
+    db().close();
+    EXPECT_FALSE(db().isOpen());
+    const auto error = errorOf([&] { db().execute(QStringLiteral("SELECT 1")); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::ConnectionLost));
+}
+
+TEST_F(PostgreSQLConnection, OpenFailuresAreConnectionLostWithoutThePassword)
+{
+    const QString password = QStringLiteral("not-the-password-7f3a");
+    const std::vector<QString> strings = {
+        QStringLiteral("Provider=PostgreSQL;Database=tpv_no_such_database"),
+        QStringLiteral("Provider=PostgreSQL;Database=%1;Password=%2").arg(databaseName(), password),
+        QStringLiteral("Provider=SQLOLEDB;Data Source=127.0.0.1,1;Initial Catalog=x;Password=%1").arg(password),
+    };
+    for (const QString &cs : strings) {
+        SCOPED_TRACE(cs.toStdString());
+        const auto error = errorOf([&] { openConnection(cs); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::ConnectionLost));
+        EXPECT_FALSE(error->message().isEmpty());
+        EXPECT_FALSE(error->message().contains(password));
+        EXPECT_FALSE(QString::fromUtf8(error->what()).contains(password));
+    }
+}
+
+TEST_F(PostgreSQLConnection, CommittedRowsReachOtherSessionsOnlyAfterCommit)
+{
+    db().executeScript(QStringLiteral("CREATE TABLE t (id int)"));
+    auto other = open();
+    db().begin();
+    db().execute(QStringLiteral("INSERT INTO t VALUES (?)"), {1});
+    EXPECT_EQ(other->query(QStringLiteral("SELECT count(*) FROM t")).value(0).toLongLong(), 0);
+    db().commit();
+    EXPECT_EQ(other->query(QStringLiteral("SELECT count(*) FROM t")).value(0).toLongLong(), 1);
+
+    db().begin();
+    db().execute(QStringLiteral("INSERT INTO t VALUES (?)"), {2});
+    db().rollback();
+    EXPECT_EQ(count(QStringLiteral("t")), 1);
+}
+
+TEST_F(PostgreSQLConnection, InnerRollbackMakesOuterCommitFail)
+{
+    db().executeScript(QStringLiteral("CREATE TABLE t (id int)"));
+    db().begin();
+    db().execute(QStringLiteral("INSERT INTO t VALUES (?)"), {1});
+    db().begin();
+    db().execute(QStringLiteral("INSERT INTO t VALUES (?)"), {2});
+    db().rollback();
+    EXPECT_TRUE(db().inTransaction());
+    EXPECT_TRUE(errorOf([&] { db().commit(); }).has_value());
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(count(QStringLiteral("t")), 0);
+
+    // the next transaction starts clean
+    {
+        Transaction tx(db());
+        db().execute(QStringLiteral("INSERT INTO t VALUES (?)"), {3});
+        tx.commit();
+    }
+    EXPECT_EQ(count(QStringLiteral("t")), 1);
+}
+
+TEST_F(PostgreSQLConnection, CommitAfterFailedStatementFailsInsteadOfLosingWrites)
+{
+    db().executeScript(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
+    db().begin();
+    db().execute(QStringLiteral("INSERT INTO t VALUES (?)"), {1});
+    EXPECT_TRUE(errorOf([&] { db().execute(QStringLiteral("INSERT INTO t VALUES (?)"), {1}); }).has_value());
+    const auto error = errorOf([&] { db().commit(); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(count(QStringLiteral("t")), 0);
+}
+
+TEST_F(PostgreSQLConnection, PrepareChecksStatementsWithoutRunningThem)
+{
+    db().executeScript(QStringLiteral("CREATE TABLE t (id int, nombre text)"));
+    EXPECT_NO_THROW(db().prepare(QStringLiteral("INSERT INTO t (id, nombre) VALUES (?, ?)")));
+    EXPECT_NO_THROW(db().prepare(QStringLiteral("SELECT nombre FROM t WHERE id = ? AND nombre <> '?'")));
+    EXPECT_EQ(count(QStringLiteral("t")), 0);
+
+    struct Case {
+        const char *sql;
+        const char *state;
+    };
+    const std::vector<Case> failures = {
+        {"SELECT nope FROM t WHERE id = ?", "42703"},
+        {"UPDATE t SET nope = ? WHERE id = ?", "42703"},
+        {"SELECT * FROM missing", "42P01"},
+        {"SELEC 1", "42601"},
+    };
+    for (const Case &c : failures) {
+        SCOPED_TRACE(c.sql);
+        const auto error = errorOf([&] { db().prepare(QString::fromLatin1(c.sql)); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::Other));
+        EXPECT_EQ(error->code().toStdString(), c.state);
+    }
+}
+
+TEST_F(PostgreSQLConnection, TableAndColumnProbesIgnoreCaseInCurrentSchema)
+{
+    db().executeScript(QStringLiteral("CREATE TABLE Articulos (Codigo int, \"Descripcion\" text, precio float8);"
+                                      "CREATE SCHEMA otro; CREATE TABLE otro.familias (id int);"));
+    EXPECT_TRUE(db().tableExists(QStringLiteral("ARTICULOS")));
+    EXPECT_TRUE(db().tableExists(QStringLiteral("articulos")));
+    EXPECT_FALSE(db().tableExists(QStringLiteral("Familias")));  // another schema
+    EXPECT_FALSE(db().tableExists(QStringLiteral("Articulos'--")));
+    EXPECT_EQ(db().columnNames(QStringLiteral("ARTICULOS")),
+              QStringList({QStringLiteral("codigo"), QStringLiteral("Descripcion"), QStringLiteral("precio")}));
+    EXPECT_TRUE(db().columnNames(QStringLiteral("familias")).isEmpty());
+}
+
+} // namespace
+} // namespace tpv::db

@@ -1,0 +1,83 @@
+#include "platform/recordset.h"
+#include "platform/db_error.h"
+
+#include <gtest/gtest.h>
+
+using namespace tpv::db;
+
+namespace {
+
+Recordset sample()
+{
+    return Recordset({QStringLiteral("Codigo"), QStringLiteral("Precio"), QStringLiteral("Vendible")},
+                     {{QStringLiteral("A1"), 1.5, qlonglong(-1)},
+                      {QStringLiteral("B2"), QVariant(), qlonglong(0)},
+                      {QStringLiteral("C3"), 3.0, qlonglong(1)}});
+}
+
+TEST(Recordset, CountKnownAtOnceAndCursorMovesBothWays)
+{
+    Recordset rs = sample();
+    EXPECT_TRUE(rs.isOpen());
+    EXPECT_EQ(rs.state(), 1);
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_FALSE(rs.eof());
+    EXPECT_EQ(rs.text(QStringLiteral("codigo")), QStringLiteral("A1"));
+    rs.moveNext();
+    rs.moveNext();
+    EXPECT_EQ(rs.text(QStringLiteral("CODIGO")), QStringLiteral("C3"));
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    rs.moveNext();  // stays at the end
+    EXPECT_TRUE(rs.eof());
+    rs.movePrevious();
+    EXPECT_EQ(rs.text(QStringLiteral("Codigo")), QStringLiteral("C3"));
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    rs.moveLast();
+    EXPECT_EQ(rs.text(QStringLiteral("Codigo")), QStringLiteral("C3"));
+}
+
+TEST(Recordset, NullsReadAsNeutralValuesAndAnyNonZeroIsYes)
+{
+    Recordset rs = sample();
+    EXPECT_TRUE(rs.yes(QStringLiteral("Vendible")));  // -1, the desktop form
+    rs.moveNext();
+    EXPECT_TRUE(rs.isNull(QStringLiteral("Precio")));
+    EXPECT_EQ(rs.number(QStringLiteral("Precio")), 0.0);
+    EXPECT_EQ(rs.text(QStringLiteral("Precio")), QString());
+    EXPECT_FALSE(rs.yes(QStringLiteral("Vendible")));
+    rs.moveNext();
+    EXPECT_TRUE(rs.yes(QStringLiteral("Vendible")));  // 1, the server form
+}
+
+TEST(Recordset, UnknownFieldNoCurrentRowAndClosedAreErrors)
+{
+    Recordset rs = sample();
+    EXPECT_THROW(rs.value(QStringLiteral("NoExiste")), DbError);
+    rs.moveLast();
+    rs.moveNext();
+    EXPECT_THROW(rs.value(QStringLiteral("Codigo")), DbError);
+    Recordset empty({QStringLiteral("a")}, {});
+    EXPECT_TRUE(empty.eof());
+    EXPECT_TRUE(empty.bof());
+    EXPECT_THROW(empty.value(QStringLiteral("a")), DbError);
+    rs.close();
+    EXPECT_EQ(rs.state(), 0);
+    EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_THROW(rs.value(QStringLiteral("Codigo")), DbError);
+}
+
+TEST(Recordset, CopiesShareRowsButKeepTheirOwnCursor)
+{
+    Recordset rs = sample();
+    Recordset clone = rs;
+    clone.moveLast();
+    EXPECT_EQ(rs.text(QStringLiteral("Codigo")), QStringLiteral("A1"));
+    EXPECT_EQ(clone.text(QStringLiteral("Codigo")), QStringLiteral("C3"));
+    rs.close();
+    EXPECT_EQ(clone.recordCount(), 3);
+}
+
+} // namespace
