@@ -1,5 +1,7 @@
 #include "schema.h"
 
+#include <algorithm>
+
 #include "desktop_dialect.h"
 
 #include <QDir>
@@ -195,15 +197,16 @@ private:
 
     void parseLine()
     {
-        if (isWord(peek(), "table")) {
-            ++m_pos;
+        const bool extends = isWord(peek(), "extend") && isWord(peek(1), "table");
+        if (extends || isWord(peek(), "table")) {
+            m_pos += extends ? 2 : 1;
             const QString name = expectName("table name");
             expectEnd();
             finishTable();
             for (const SchemaTable &t : m_tables)
                 if (t.name.compare(name, Qt::CaseInsensitive) == 0)
                     fail(QStringLiteral("table %1 declared twice").arg(name));
-            m_tables.push_back(SchemaTable{name, {}, {}, {}, m_file, m_line});
+            m_tables.push_back(SchemaTable{name, {}, {}, {}, m_file, m_line, extends});
             m_table = &m_tables.back();
             m_hasIdentity = false;
             return;
@@ -485,11 +488,47 @@ std::vector<SchemaTable> currentSchema()
     const QStringList files = resourceFiles(QStringLiteral(":/schema"), QStringLiteral("*.tablas"));
     if (files.isEmpty())
         throw SchemaError(QStringLiteral(":/schema"), 0, QStringLiteral("no schema files built in"));
+    std::vector<std::pair<QString, QString>> texts;
+    for (const QString &path : files)
+        texts.emplace_back(QFileInfo(path).fileName(), readResource(path));
+    return mergeSchemaFiles(texts);
+}
+
+std::vector<SchemaTable> mergeSchemaFiles(const std::vector<std::pair<QString, QString>> &files)
+{
     std::vector<SchemaTable> all;
     QHash<QString, QString> relations;  // lower-case table or index name -> file
-    for (const QString &path : files) {
-        const QString name = QFileInfo(path).fileName();
-        for (SchemaTable &table : parseSchema(readResource(path), name)) {
+    for (const auto &[name, text] : files) {
+        for (SchemaTable &table : parseSchema(text, name)) {
+            if (table.extends) {
+                auto base = std::find_if(all.begin(), all.end(), [&](const SchemaTable &t) {
+                    return t.name.compare(table.name, Qt::CaseInsensitive) == 0;
+                });
+                if (base == all.end())
+                    throw SchemaError(name, table.line,
+                                      QStringLiteral("extend table %1: no earlier file declares it").arg(table.name));
+                if (!table.primaryKey.isEmpty())
+                    throw SchemaError(name, table.line,
+                                      QStringLiteral("extend table %1: a key cannot be added later").arg(table.name));
+                for (SchemaColumn &column : table.columns) {
+                    if (base->column(column.name))
+                        throw SchemaError(name, table.line,
+                                          QStringLiteral("column %1 of %2 is declared already").arg(column.name, table.name));
+                    if (column.type == ColumnType::Identity)
+                        throw SchemaError(name, table.line,
+                                          QStringLiteral("extend table %1: an identity cannot be added later").arg(table.name));
+                    base->columns.push_back(std::move(column));
+                }
+                for (SchemaIndex &index : table.indexes) {
+                    const auto seen = relations.constFind(index.name.toLower());
+                    if (seen != relations.constEnd())
+                        throw SchemaError(name, table.line,
+                                          QStringLiteral("%1 is declared in %2 already").arg(index.name, *seen));
+                    relations.insert(index.name.toLower(), name);
+                    base->indexes.push_back(std::move(index));
+                }
+                continue;
+            }
             QStringList names{table.name};
             for (const SchemaIndex &index : table.indexes)
                 names << index.name;

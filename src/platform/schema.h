@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tpv::db {
@@ -52,6 +53,9 @@ struct SchemaTable {
     std::vector<SchemaIndex> indexes;
     QString file;
     int line = 0;
+    // "extend table X": adds columns and indexes to a table that an earlier
+    // file declares, so each subsystem keeps its additions in its own file.
+    bool extends = false;
 
     const SchemaColumn *column(const QString &name) const;  // any letter case
 };
@@ -79,6 +83,9 @@ std::vector<SchemaTable> parseSchema(const QString &text, const QString &fileNam
 // The schema built into the program: every :/schema/*.tablas file in name
 // order. Throws SchemaError, also for a table declared in two files.
 std::vector<SchemaTable> currentSchema();
+// Parses (file name, text) pairs in order and merges "extend table" blocks
+// into the tables of earlier files.
+std::vector<SchemaTable> mergeSchemaFiles(const std::vector<std::pair<QString, QString>> &files);
 
 // DDL for one engine.
 QString createTableSql(const SchemaTable &table, Engine engine);

@@ -464,3 +464,46 @@ TPV_ENGINE_TEST_SUITE(SchemaDemoTest);
 
 } // namespace
 } // namespace tpv::db
+
+namespace {
+
+TEST(SchemaExtend, LaterFileAddsColumnsAndIndexesToAnEarlierTable)
+{
+    using namespace tpv::db;
+    const auto tables = mergeSchemaFiles({
+        {QStringLiteral("01_a.tablas"), QStringLiteral("table Mesas\n  Codigo int primary\n  Nombre text(20)\n")},
+        {QStringLiteral("02_b.tablas"),
+         QStringLiteral("extend table mesas\n  Comensales int default 0\n  index ix_mesas_comensales (Comensales)\n")},
+    });
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_NE(tables[0].column(QStringLiteral("Comensales")), nullptr);
+    EXPECT_EQ(tables[0].columns.size(), 3u);
+    ASSERT_EQ(tables[0].indexes.size(), 1u);
+    EXPECT_FALSE(tables[0].extends);
+}
+
+TEST(SchemaExtend, MistakesAreReportedWithTheFile)
+{
+    using namespace tpv::db;
+    const QString base = QStringLiteral("table T\n  Codigo int primary\n  Nombre text(20)\n");
+    struct Case {
+        const char *name;
+        QString text;
+    } cases[] = {
+        {"unknown table", QStringLiteral("extend table Otra\n  X int\n")},
+        {"column twice", QStringLiteral("extend table T\n  nombre text(5)\n")},
+        {"key added", QStringLiteral("extend table T\n  X int primary\n")},
+        {"identity added", QStringLiteral("extend table T\n  Id identity\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            mergeSchemaFiles({{QStringLiteral("01.tablas"), base}, {QStringLiteral("02.tablas"), c.text}});
+            ADD_FAILURE() << "accepted";
+        } catch (const SchemaError &e) {
+            EXPECT_EQ(e.file(), QStringLiteral("02.tablas"));
+        }
+    }
+}
+
+} // namespace

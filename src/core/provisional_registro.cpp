@@ -1,7 +1,6 @@
-// Minimal forms of the shared utilities, until the full ones replace them.
+// Minimal day log and number helpers, until the full ones replace them.
 #include "app.h"
 #include "formato.h"
-#include "mensajes.h"
 #include "registro_diario.h"
 
 #include "platform/vb_format.h"
@@ -40,14 +39,6 @@ bool EscribeLogFichero(App &app, const QString &ruta, const QString &texto)
     app.state<EstadoRegistro>().UltimoTextoLog = texto;
     return EscribeLineaFichero(texto, ruta);
 }
-
-void MuestraMensaje(App &app)
-{
-    EscribeLog(app, QStringLiteral("Fallo al mostrar mensaje"));
-    EscribeLog(app, app.state<EstadoDialogos>().TextoMensaje);
-}
-
-void frmmensajetiemposhow(App &app) { EscribeLog(app, app.state<EstadoDialogos>().TextoMensaje); }
 
 QString RellenaCeros(const QString &texto) { return (QStringLiteral("0000000000000") + texto).right(13); }
 
