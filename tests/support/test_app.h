@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "startup/ajustes_terminal.h"
+#include "support/dialog_script.h"
+#include "support/temp_program_folder.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+namespace tpv::test {
+
+// An application object for one test: a temporary program folder, a
+// temporary machine-settings folder, scripted dialogs that fail the test on
+// an unexpected screen, and the clock fixed at 5 March 2024 10:00:00.
+//
+//   TestApp t;
+//   t.dialogs().expect("FrmMensaje", platform::ScriptedDialogs::accept());
+//   t.connectMain(connectionString());   // inside an EngineTest
+//   SomeProcedure(t.app(), ...);
+class TestApp
+{
+public:
+    TestApp()
+    {
+        auto script = std::make_unique<DialogScript>();
+        m_dialogs = script.get();
+        App::Options options;
+        options.programFolder = m_folder.path();
+        options.machineSettingsFolder = m_settings.path();
+        options.dialogs = std::move(script);
+        m_app = std::make_unique<App>(std::move(options));
+        m_app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
+    }
+
+    App &app() { return *m_app; }
+    App *operator->() { return m_app.get(); }
+    DialogScript &dialogs() { return *m_dialogs; }
+    TempProgramFolder &folder() { return m_folder; }
+
+    // Points Connection1 at the database, opens it and sets EsSqlServer.
+    DataEnvironment &connectMain(const QString &connectionString)
+    {
+        auto &de = m_app->state<DataEnvironment>();
+        de.Connection1().setConnectionString(connectionString);
+        de.Connection1().open();
+        m_app->state<AjustesTerminal>().EsSqlServer = de.Connection1().engine() == db::Engine::PostgreSQL;
+        return de;
+    }
+
+private:
+    TempProgramFolder m_folder;
+    QTemporaryDir m_settings;
+    DialogScript *m_dialogs = nullptr;
+    std::unique_ptr<App> m_app;
+};
+
+} // namespace tpv::test
