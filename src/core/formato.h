@@ -4,10 +4,78 @@
 
 namespace tpv {
 
-// The text left-padded with zeros to 13 characters (a longer text keeps its
-// last 13), as document numbers are written.
-QString RellenaCeros(const QString &texto);
-// The value rounded to two decimals, half away from zero.
+class App;
+
+// How amounts, quantities and prices are formatted, rounded and shaped into
+// fixed-width text everywhere in the till. Numbers always show the Spanish
+// forms ("1.234,56"), whatever the machine's locale; rounding is half away
+// from zero on the value's 15-significant-digit decimal form (2.675 -> 2,68).
+//
+// A text argument is read as a number the way the till reads typed amounts
+// ("1.234,5", "3,5", "1234.5"); a text that is not a number comes back
+// unchanged and an empty text empty, unless said otherwise.
+
+// "##,##0.00": 1234567.891 -> "1.234.567,89".
+QString FormateaDosDecimales(double x);
+// "##,##0.0000".
+QString FormateaCuatroDecimales(double x);
+QString FormateaTextoCuatroDecimales(const QString &texto);
+
+// The value rounded to two, three or four decimals.
 double RedondeaDosDecimales(double valor);
+double RedondeaTresDecimales(double valor);
+double RedondeaCuatroDecimales(double valor);
+
+// "##,##0.00", then every ',' becomes '.' and every '.' is dropped
+// ("1.234.567,891" -> "1234567.89"), for texts that want a decimal point.
+QString FormateaImportePunto(const QString &texto);
+
+// By the main database's dialect: without thousands grouping on the server
+// ("####0.00"), with it on the desktop database ("##,##0.00").
+QString FormateaDosDecimalesSegunBase(App &app, double x);
+QString FormateaTresDecimalesSegunBase(App &app, double x);   // line quantities
+QString FormateaTresDecimalesSegunBase2(App &app, double x);  // computed quantities
+QString FormateaCuatroDecimalesSegunBase(App &app, double x);
+// As above for a text; an empty text gives "0,00" ("0,000" for three decimals).
+QString FormateaTextoDosDecimales(App &app, const QString &texto);
+QString FormateaTextoTresDecimales(App &app, const QString &texto);
+QString FormateaTextoPeso(App &app, const QString &texto);  // scale weights
+
+// x rounded down (toward minus infinity) to n decimals. Throws ErrorPrograma
+// (overflow) for n outside 0..9.
+double TruncaDecimales(double x, int n);
+// The price before a percentage discount, to two decimals. Throws
+// ErrorPrograma (division by zero) for a discount of 100.
+double DamePrecioSinDescuento(double descuento, double precio);
+// A typed amount with the decimal separator of the currency mode (ComaDecimal),
+// or "0" when it is not a number.
+QString NormalizaDecimalTexto(App &app, const QString &texto);
+// The digits of the text in order, or "-1" when it has none.
+QString DameSoloDigitos(const QString &texto);
+
+// Document numbers: left-padded with zeros to 13 characters (a longer text
+// keeps its last 13).
+QString RellenaCeros(const QString &texto);
+// The text padded with blanks to the width; a longer text comes back unchanged.
+QString AlineaIzquierda(const QString &texto, int ancho);
+QString AlineaDerecha(const QString &texto, int ancho);
+
+// One cell of a ticket line: the caller's text is trimmed and cut to the
+// width (the variable keeps that), aligned (0 left, 1 centre, 2 right, other
+// values give blanks), padded to the width, and wrapped in the printer's
+// ESC ! n mode command for size "1" (emphasised), "2" (double height) or
+// "3" (underlined), closed by ESC ! 0. The command bytes are the characters
+// U+001B, U+0021 and U+0000..U+00FF. Throws ErrorPrograma for a negative width.
+QString FormateaColumna(QString &texto, int alineacion, int ancho, const QString &tamano);
+
+// Every "'" doubled, for SQL literals (never for values: those are bound).
+QString DuplicaComillas(const QString &texto);
+// n copies of the text joined; empty for n <= 0.
+QString RepiteTexto(const QString &texto, int n);
+QString RepiteCadena(const QString &texto, int n);
+// As many blanks as the text has characters.
+QString DameBlancosLongitud(const QString &texto);
+// The text without its '.', 'A', 'M' and 'P' characters, in either case.
+QString QuitaAmPm(const QString &texto);
 
 } // namespace tpv

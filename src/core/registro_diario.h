@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -23,5 +24,29 @@ bool EscribeLogFichero(App &app, const QString &ruta, const QString &texto);
 bool EscribeLineaFichero(const QString &texto, const QString &ruta);
 // The program folder, without a trailing separator.
 QString DameRutaPrograma(App &app);
+
+// The day log of that date: program folder + "/log_DDMMYY.dat".
+QString DameRutaLogDiario(App &app, const QDate &fecha);
+
+// Appends a line to the report-lines buffer (resized by one, its users start
+// it as one empty element, so lines sit from index 1 on). A buffer never
+// started is started first.
+void AgregaLineaInforme(App &app, const QString &texto);
+// The same for the camera-lines buffer.
+void AgregaLineaCamaras(App &app, const QString &texto);
+
+// Creates the folder (one level) when missing; every failure is ignored.
+void CreaCarpetaSiNoExiste(const QString &ruta);
+// The path of a companion program as it is started: unchanged.
+QString DevuelveRuta(const QString &ruta);
+
+// The text with the values of "Password=" and "Pwd=" entries masked, as
+// every day-log line is written.
+QString OcultaClaves(const QString &texto);
+
+// The file appenders and CreaCarpetaSiNoExiste take '\' in a path as '/'.
+// Lines end with LF, the line end of this system (the Windows till wrote
+// CR LF); text is written as UTF-8. The day-log writer and the appenders
+// set the mouse pointer back to the default arrow.
 
 } // namespace tpv

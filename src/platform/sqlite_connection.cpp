@@ -309,13 +309,17 @@ Recordset SqliteConnection::query(const QString &sql, const QVariantList &params
 {
     Statement stmt = compile(desktop::rewriteDesktopSql(sql), sql);
     bind(stmt.get(), params, sql);
+    // The first step may re-prepare the statement (another connection changed
+    // the schema, e.g. "SELECT *" gained a column), so the columns are read
+    // after it.
+    int rc = step(stmt.get(), sql);
     const int columns = sqlite3_column_count(stmt.get());
     QStringList names;
     names.reserve(columns);
     for (int c = 0; c < columns; ++c)
         names << QString::fromUtf8(sqlite3_column_name(stmt.get(), c));
     std::vector<Recordset::Row> rows;
-    while (step(stmt.get(), sql) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = step(stmt.get(), sql)) {
         Recordset::Row row;
         row.reserve(size_t(columns));
         for (int c = 0; c < columns; ++c)

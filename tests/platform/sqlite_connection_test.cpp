@@ -372,3 +372,20 @@ TEST_F(SqliteConnectionTest, ClosedConnectionRefusesWork)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SqliteConnectionTest, SelectStarSeesAColumnAnotherConnectionAdded)
+{
+    auto first = create(path());
+    first->execute(QStringLiteral("INSERT INTO t (id, nombre) VALUES (1, 'a')"));
+    auto second = open(path());
+    EXPECT_EQ(second->query(QStringLiteral("SELECT * FROM t")).fieldCount(), 2);  // caches the schema
+    first->execute(QStringLiteral("ALTER TABLE t ADD COLUMN email TEXT"));
+    first->execute(QStringLiteral("UPDATE t SET email = 'x@y'"));
+    const Recordset rs = second->query(QStringLiteral("SELECT * FROM t"));
+    ASSERT_EQ(rs.fieldCount(), 3);
+    EXPECT_EQ(rs.text(QStringLiteral("email")), QStringLiteral("x@y"));
+}
+
+} // namespace

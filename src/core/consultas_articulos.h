@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/recordset.h"
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// Read-only queries on MaestroArticulos. They read the table on Connection1,
+// not the in-memory cache, so they see articles changed since its last
+// reload. Codes are bound as parameters; the database compares them without
+// regard to letter case.
+
+// Sale VAT rate of the article; the sale's IvaDefecto when the article is
+// missing, its rate is null or the query fails.
+double DameIvaArticulo(App &app, const QString &codigo);
+// Loyalty points of the article (0 when missing or null). Throws on failure.
+double DameValorPuntosArticulo(App &app, const QString &codigo);
+// Price of tariff 1 (0 when the article is missing). Throws on failure.
+double DamePvp1Articulo(App &app, const QString &codigo);
+// Warehouse of the article; empty for "NINGUNO", null, a missing article or a failure.
+QString DameAlmacenArticulo(App &app, const QString &codigo);
+// The article has a maximum stock (stockmax not 0). Throws on failure.
+bool TieneStockMaximo(App &app, const QString &codigo);
+// Text printed for the article on kitchen and remote-printer slips; failures
+// are written to the day log and give what was found so far.
+QString Devuelvetactil(App &app, const QString &codigo);
+// The article is managed by lots (a type "L" article counts in shop mode). Throws on failure.
+bool ArticuloTieneLotes(App &app, const QString &codigo);
+// Sets HayArticulosConLotes; false on any failure.
+void DameArticulosConLotes(App &app);
+
+// Sellable articles of the family, type "C" left out, by panel order, touch text, description.
+db::Recordset DameArticulosFamilia(App &app, const QString &familia);
+// The same rows by panel order, then description.
+db::Recordset DameArticulosFamiliaPorDescripcion(App &app, const QString &familia);
+// Sellable articles of the type letter, by panel order, then description.
+db::Recordset DameArticulosTipo(App &app, const QString &tipo);
+// The article with that code (sellable or not) and the sellable articles with that barcode.
+db::Recordset DameArticuloPorCodigoOBarras(App &app, const QString &codigo, const QString &codigoBarras);
+
+// SQL condition limiting the quick-products panel to the time slots that hold
+// the current time and to the open table's place (or "T"); empty when no slot
+// holds it. Values are written as quoted literals, quotes doubled.
+QString DameFiltroArticulosTarifa(App &app);
+
+} // namespace tpv

@@ -1,0 +1,195 @@
+#include "documentos_venta.h"
+
+#include "app.h"
+#include "data_environment.h"
+#include "registro_diario.h"
+#include "sub_transaction.h"
+
+#include "platform/command_catalog.h"
+#include "platform/recordset.h"
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosDocumentosVenta[] = {
+    {"CabeceraVentasSin", 1,
+     "INSERT INTO VentasSinZeta (Anio, Base, Cliente, Documento, Fecha, FormaPago, Hora, Importe, IVA, "
+     "Mesa, nComensales, Numero, Operador, Serie, Tipo, Z, Caja, CodImpresion, NumImpresion, Descuento, "
+     "ImporteDescuento, DocumentoAnula, FormaPago1, FormaPago2, Importe1, Importe2, HoraInicio, DiaInicio, Devido, "
+     "EstoyAnulado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+     nullptr, false},
+    {"AgregaVentas", 1,
+     "INSERT INTO Ventas (Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, "
+     "Documento, DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, Importe1, "
+     "Importe2, ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, Procesado, Serie, "
+     "Tipo, Z) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+     nullptr, false},
+    {"LineasVentasSin", 1,
+     "INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, Linea, "
+     "Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, Recargo, RecargoImporte, Observaciones) "
+     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+     nullptr, false},
+    {"AgregaLineasVenta", 1,
+     "INSERT INTO LineasVentas (Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, IvaArticulo, "
+     "Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, Observaciones) "
+     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+     nullptr, false},
+    {"AñadeCobroDebido", 1,
+     "INSERT INTO Cobros (Anio, FormaCobro, ImporteCobrado, ImporteDebido, NDocumento, Ncaja, "
+     "Observaciones, Serie, Z, IdCobroPrevision) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+     nullptr, false},
+    {"MarcarDocumento", 1, "UPDATE VentasSinZeta SET Marcado = ? WHERE Documento = ? AND Caja = ?", nullptr, false},
+    {"ActualizaAlbaranesSin", 1, "UPDATE VentasSinZeta SET Procesado = -1 WHERE Documento = ?",
+     "UPDATE VentasSinZeta SET Procesado = 1 WHERE Documento = ?", false},
+    {"ActualizaAlbaran", 1, "UPDATE Ventas SET Procesado = -1 WHERE Documento = ?",
+     "UPDATE Ventas SET Procesado = 1 WHERE Documento = ?", false},
+};
+TPV_REGISTER_COMMANDS(kComandosDocumentosVenta);
+
+DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
+
+QString textoError(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
+        return d->message();
+    return QString::fromStdString(e.what());
+}
+
+} // namespace
+
+CabeceraVenta CabeceraVenta::desdeRegistro(const db::Recordset &rs)
+{
+    CabeceraVenta c;
+    c.Anio = rs.text(QStringLiteral("Anio"));
+    c.Base = rs.number(QStringLiteral("Base"));
+    c.Cliente = rs.text(QStringLiteral("Cliente"));
+    c.Documento = rs.text(QStringLiteral("Documento"));
+    c.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
+    c.FormaPago = rs.text(QStringLiteral("FormaPago"));
+    c.Hora = rs.value(QStringLiteral("Hora")).toTime();
+    c.Importe = rs.number(QStringLiteral("Importe"));
+    c.IVA = rs.number(QStringLiteral("IVA"));
+    c.Mesa = rs.text(QStringLiteral("Mesa"));
+    c.nComensales = int(rs.integer(QStringLiteral("nComensales")));
+    c.Numero = rs.text(QStringLiteral("Numero"));
+    c.Operador = rs.text(QStringLiteral("Operador"));
+    c.Serie = rs.text(QStringLiteral("Serie"));
+    c.Tipo = rs.text(QStringLiteral("Tipo"));
+    c.Z = int(rs.integer(QStringLiteral("Z")));
+    c.Caja = rs.text(QStringLiteral("Caja"));
+    c.CodImpresion = rs.text(QStringLiteral("CodImpresion"));
+    c.NumImpresion = rs.text(QStringLiteral("NumImpresion"));
+    c.Descuento = rs.number(QStringLiteral("Descuento"));
+    c.ImporteDescuento = rs.number(QStringLiteral("ImporteDescuento"));
+    c.DocumentoAnula = rs.text(QStringLiteral("DocumentoAnula"));
+    c.FormaPago1 = rs.text(QStringLiteral("FormaPago1"));
+    c.FormaPago2 = rs.text(QStringLiteral("FormaPago2"));
+    c.Importe1 = rs.number(QStringLiteral("Importe1"));
+    c.Importe2 = rs.number(QStringLiteral("Importe2"));
+    c.HoraInicio = rs.value(QStringLiteral("HoraInicio")).toTime();
+    c.DiaInicio = rs.value(QStringLiteral("DiaInicio")).toDate();
+    c.Devido = rs.number(QStringLiteral("Devido"));
+    c.Marcado = rs.yes(QStringLiteral("Marcado"));
+    c.Procesado = rs.yes(QStringLiteral("Procesado"));
+    return c;
+}
+
+LineaVenta LineaVenta::desdeRegistro(const db::Recordset &rs)
+{
+    LineaVenta l;
+    l.Cantidad = rs.number(QStringLiteral("Cantidad"));
+    l.CodigoArticulo = rs.text(QStringLiteral("CodigoArticulo"));
+    l.CodigoFamilia = rs.text(QStringLiteral("CodigoFamilia"));
+    l.Descripcion = rs.text(QStringLiteral("Descripcion"));
+    l.Documento = rs.text(QStringLiteral("Documento"));
+    l.Linea = int(rs.integer(QStringLiteral("Linea")));
+    l.Numerico = rs.number(QStringLiteral("Numerico"));
+    l.Operador = rs.text(QStringLiteral("Operador"));
+    l.PUnitario = rs.number(QStringLiteral("PUnitario"));
+    l.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
+    l.IvaArticulo = rs.number(QStringLiteral("IvaArticulo"));
+    l.Caja = rs.text(QStringLiteral("Caja"));
+    l.Recargo = rs.number(QStringLiteral("Recargo"));
+    l.RecargoImporte = rs.number(QStringLiteral("RecargoImporte"));
+    l.Observaciones = rs.text(QStringLiteral("Observaciones"));
+    l.Z = int(rs.integer(QStringLiteral("Z")));
+    return l;
+}
+
+void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c)
+{
+    entorno(app).run(QStringLiteral("CabeceraVentasSin"),
+                     {c.Anio, c.Base, c.Cliente, c.Documento, c.Fecha, c.FormaPago, c.Hora, c.Importe, c.IVA, c.Mesa,
+                      c.nComensales, c.Numero, c.Operador, c.Serie, c.Tipo, c.Z, c.Caja, c.CodImpresion,
+                      c.NumImpresion, c.Descuento, c.ImporteDescuento, c.DocumentoAnula, c.FormaPago1, c.FormaPago2,
+                      c.Importe1, c.Importe2, c.HoraInicio, c.DiaInicio, c.Devido});
+}
+
+void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c)
+{
+    entorno(app).run(QStringLiteral("AgregaVentas"),
+                     {c.Anio, c.Base, c.Caja, c.Cliente, c.CodImpresion, c.Descuento, c.Devido, c.DiaInicio,
+                      c.Documento, c.DocumentoAnula, c.Fecha, c.FormaPago, c.FormaPago1, c.FormaPago2, c.Hora,
+                      c.HoraInicio, c.Importe, c.Importe1, c.Importe2, c.ImporteDescuento, c.IVA, c.Marcado, c.Mesa,
+                      c.nComensales, c.Numero, c.NumImpresion, c.Operador, c.Procesado, c.Serie, c.Tipo, c.Z});
+}
+
+void GrabaLineaVentaSinZeta(App &app, const LineaVenta &l)
+{
+    entorno(app).run(QStringLiteral("LineasVentasSin"),
+                     {l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento, l.Linea, l.Numerico,
+                      l.Operador, l.PUnitario, l.TipoArticulo, l.IvaArticulo, l.Caja, l.Recargo, l.RecargoImporte,
+                      l.Observaciones});
+}
+
+void GrabaLineaVentaZeta(App &app, const LineaVenta &l)
+{
+    entorno(app).run(QStringLiteral("AgregaLineasVenta"),
+                     {l.Caja, l.Cantidad, l.CodigoArticulo, l.CodigoFamilia, l.Descripcion, l.Documento,
+                      l.IvaArticulo, l.Linea, l.Numerico, l.Operador, l.PUnitario, l.TipoArticulo, l.Z, l.Recargo,
+                      l.RecargoImporte, l.Observaciones});
+}
+
+void GrabaCobroDocumento(App &app, const CobroDocumento &c)
+{
+    const QString prevision = c.IdCobroPrevision == u"0" ? QStringLiteral("") : c.IdCobroPrevision;
+    entorno(app).run(QStringLiteral("AñadeCobroDebido"),
+                     {c.Anio, c.FormaCobro, c.ImporteCobrado, c.ImporteDebido, c.NDocumento, c.Ncaja, c.Observaciones,
+                      c.Serie, c.Z, prevision});
+}
+
+void GrabaImporteTexto(App &app, const QString &documento, const QString &montoenletras, double impuesto,
+                       const QString &tipoanulacion, const QString &numeroanulacion, const QString &serieanulacion)
+{
+    try {
+        db::Connection &c = entorno(app).Connection1().session();
+        SubTransaction sub(c);
+        c.execute(QStringLiteral("DELETE FROM importetexto WHERE documento = ?"), {documento});
+        c.execute(QStringLiteral("INSERT INTO importetexto (documento, montoenletras, impuesto, tipoanulacion, "
+                                 "numeroanulacion, serieanulacion) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {documento, montoenletras, impuesto, tipoanulacion, numeroanulacion, serieanulacion});
+        sub.commit();
+    } catch (const std::exception &e) {
+        EscribeLog(app, textoError(e) + QStringLiteral("GrabaImporteTexto"));
+    }
+}
+
+void MarcaDocumentoVenta(App &app, bool marcado, const QString &documento, const QString &caja)
+{
+    entorno(app).run(QStringLiteral("MarcarDocumento"), {marcado, documento, caja});
+}
+
+void MarcaDocumentoProcesadoSinZeta(App &app, const QString &documento)
+{
+    entorno(app).run(QStringLiteral("ActualizaAlbaranesSin"), {documento});
+}
+
+void MarcaDocumentoProcesadoZeta(App &app, const QString &documento)
+{
+    entorno(app).run(QStringLiteral("ActualizaAlbaran"), {documento});
+}
+
+void BorraLineasPerdidas(App &, const QString &) {}
+
+} // namespace tpv

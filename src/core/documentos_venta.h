@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace tpv {
+
+class App;
+
+namespace db {
+class Recordset;
+}
+
+// Writers of the sales document rows: headers (VentasSinZeta for the open
+// period, Ventas once a Z has closed it), their lines, payments and debts
+// (Cobros) and the amount in words (importetexto).
+//
+// Each writer runs one statement on Connection1 and takes part in whatever
+// transaction the caller has open there: the caller begins it, writes the
+// header, its lines and its payments, and commits, so a document is stored
+// whole or not at all. A failed statement throws db::DbError to the caller
+// (except GrabaImporteTexto, which traps its own failures).
+
+// One document header. Documento is the type letter, the series and the
+// number padded to 13 digits (ComponeNumeroDocumento, core/numeracion.h);
+// it joins the header to its lines, its Cobros rows and importetexto.
+struct CabeceraVenta {
+    QString Anio;                          // year, two digits ("24"); the Año column of old databases
+    double Base = 0;                       // taxable base
+    QString Cliente = QStringLiteral("0");  // "0": no customer
+    QString Documento;
+    QDate Fecha;
+    QString FormaPago;                     // "CON", "TAR", ...; "XXX" for two methods
+    QTime Hora;
+    double Importe = 0;                    // document total
+    double IVA = 0;                        // tax amount
+    QString Mesa;
+    int nComensales = 0;
+    QString Numero;                        // number part of Documento
+    QString Operador;
+    QString Serie;
+    QString Tipo;                          // "T" ticket, "F" invoice, "A" delivery note, "X"
+    int Z = 0;                             // 0 in the open period
+    QString Caja;
+    QString CodImpresion = QStringLiteral("0");    // print modifier, "0" none
+    QString NumImpresion = QStringLiteral("0");    // its copies, "0" none
+    double Descuento = 0;                  // sale discount, percent
+    double ImporteDescuento = 0;           // amount taken off before payment
+    QString DocumentoAnula = QStringLiteral("0");  // the document this one annuls; "0" none
+    QString FormaPago1;                    // two-method payment
+    QString FormaPago2;
+    double Importe1 = 0;
+    double Importe2 = 0;
+    QTime HoraInicio;                      // when the sale was begun
+    QDate DiaInicio;
+    double Devido = 0;                     // amount left owing
+    bool Marcado = false;                  // written to Ventas only
+    bool Procesado = false;                // written to Ventas only
+
+    // The current row of a VentasSinZeta or Ventas recordset.
+    static CabeceraVenta desdeRegistro(const db::Recordset &rs);
+};
+
+// One document line.
+struct LineaVenta {
+    double Cantidad = 0;
+    QString CodigoArticulo;
+    QString CodigoFamilia;
+    QString Descripcion;                   // invited lines begin with "Invita."
+    QString Documento;
+    int Linea = 0;                         // line number within the document
+    double Numerico = 0;                   // line amount
+    QString Operador;
+    double PUnitario = 0;
+    QString TipoArticulo;
+    double IvaArticulo = 0;                // tax rate, percent
+    QString Caja;
+    double Recargo = 0;                    // surcharge rate
+    double RecargoImporte = 0;             // surcharge amount
+    QString Observaciones;                 // at most 200 characters
+    int Z = 0;                             // written to LineasVentas only
+
+    static LineaVenta desdeRegistro(const db::Recordset &rs);
+};
+
+// One payment or debt of a document (table Cobros).
+struct CobroDocumento {
+    QString Anio;                          // two digits
+    QString FormaCobro;
+    double ImporteCobrado = 0;
+    double ImporteDebido = 0;              // 0 for a plain payment
+    QString NDocumento;
+    QString Ncaja;
+    QString Observaciones;
+    QString Serie;
+    int Z = 0;                             // 0 in the open period
+    QString IdCobroPrevision;              // forecast entry settled; "0" is stored as empty
+};
+
+// One row in VentasSinZeta; EstoyAnulado starts at 0, Marcado and
+// Procesado at their defaults.
+void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c);
+// One row in Ventas (the Z closing's copy), Marcado and Procesado included.
+void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c);
+// One row in LineasVentasSinZeta (Z left at 0).
+void GrabaLineaVentaSinZeta(App &app, const LineaVenta &l);
+// One row in LineasVentas.
+void GrabaLineaVentaZeta(App &app, const LineaVenta &l);
+// One row in Cobros.
+void GrabaCobroDocumento(App &app, const CobroDocumento &c);
+
+// Replaces the document's row of importetexto. Never throws: a failure is
+// written to the day log and leaves the earlier row and the caller's
+// transaction as they were.
+void GrabaImporteTexto(App &app, const QString &documento, const QString &montoenletras, double impuesto,
+                       const QString &tipoanulacion, const QString &numeroanulacion, const QString &serieanulacion);
+
+// Sets Marcado of that document of that till in VentasSinZeta.
+void MarcaDocumentoVenta(App &app, bool marcado, const QString &documento, const QString &caja);
+// Sets Procesado of the document in VentasSinZeta / Ventas (any till).
+void MarcaDocumentoProcesadoSinZeta(App &app, const QString &documento);
+void MarcaDocumentoProcesadoZeta(App &app, const QString &documento);
+
+// Kept for its callers: stored lines are sales records and are never
+// deleted here.
+void BorraLineasPerdidas(App &app, const QString &caja);
+
+} // namespace tpv

@@ -1,0 +1,263 @@
+#include "core/estado_mesas.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/registro_diario.h"
+#include "fiscal/estado_facturacion_certificada.h"
+#include "platform/command_catalog.h"
+#include "sales/estado_venta.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+
+namespace tpv {
+
+using db::DbError;
+using db::ErrorKind;
+using db::Recordset;
+
+namespace {
+
+const db::CommandDef kComandosEstadoMesas[] = {
+    {"Mesas", 1,
+     "SELECT * FROM Defmesas, LugaresServicios WHERE Defmesas.Lugar = LugaresServicios.Codigo "
+     "AND (Defmesas.nMesa = ?)",
+     nullptr, true},
+    {"PedidoMesa", 1, "SELECT NPedido FROM DefMesas WHERE nmesa=?", nullptr, true},
+    {"MesaModificada", 1, "UPDATE DefMesas SET Modificado =? WHERE nmesa=?", nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosEstadoMesas);
+
+bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
+
+DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
+
+db::Connection &conexion(App &app) { return entorno(app).Connection1().session(); }
+
+// A table's row, or an error when the table has none.
+Recordset filaMesa(App &app, const QString &columnas, const QString &mesa)
+{
+    Recordset rs = conexion(app).query(QStringLiteral("SELECT %1 FROM DefMesas WHERE nMesa = ?").arg(columnas),
+                                       {mesa});
+    if (rs.isEmpty())
+        throw DbError(ErrorKind::Other, QStringLiteral("No existe la mesa %1").arg(mesa));
+    return rs;
+}
+
+// "-1" / "0" as the callers give them, or the words true / false.
+bool banderaSiNo(const QString &valor)
+{
+    const QString t = valor.trimmed().toLower();
+    if (t == u"true")
+        return true;
+    if (t == u"false")
+        return false;
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    if (!ok)
+        throw DbError(ErrorKind::Other, QStringLiteral("«%1» no es un valor sí/no").arg(valor));
+    return n != 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- kitchen-send counter
+
+void EnvioCocinaCero(App &app, const QString &mesa)
+{
+    try {
+        conexion(app).execute(QStringLiteral("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
+    } catch (const DbError &) {
+        EscribeLog(app, QStringLiteral("error al EnvioCocinaCero Envio cocina"));
+    }
+}
+
+void IncrementaEnvioCocina(App &app, const QString &mesa)
+{
+    try {
+        // One statement, so two sends never count as one.
+        conexion(app).execute(QStringLiteral("UPDATE DefMesas SET CantidadEnvioCocina = "
+                                             "COALESCE(CantidadEnvioCocina, 0) + 1 WHERE nMesa = ?"),
+                              {mesa});
+    } catch (const DbError &) {
+        EscribeLog(app, QStringLiteral("error al incremento Envio cocina"));
+    }
+}
+
+QString DameEnvioCocina(App &app, const QString &mesa)
+{
+    try {
+        const Recordset rs = filaMesa(app, QStringLiteral("CantidadEnvioCocina"), mesa);
+        const QVariant v = rs.value(QStringLiteral("CantidadEnvioCocina"));
+        if (v.isNull() || v.toLongLong() <= 0)
+            return {};
+        return QString::number(v.toLongLong());
+    } catch (const DbError &) {
+        EscribeLog(app, QStringLiteral("error al incremento Envio cocina"));
+        return {};
+    }
+}
+
+void TraspasaEnvioCocina(App &app, const QString &origen, const QString &destino)
+{
+    db::Connection &c = conexion(app);
+    db::Transaction tx(c);
+    c.execute(QStringLiteral("UPDATE DefMesas SET CantidadEnvioCocina = COALESCE(("
+                             "SELECT CASE WHEN o.CantidadEnvioCocina > 0 THEN o.CantidadEnvioCocina ELSE 0 END "
+                             "FROM DefMesas o WHERE o.nMesa = ?), 0) WHERE nMesa = ?"),
+              {origen, destino});
+    c.execute(QStringLiteral("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {origen});
+    tx.commit();
+}
+
+// ---------------------------------------------------------------- table lock
+
+void GrabaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
+{
+    if (!esServidor(app))
+        return;
+    try {
+        conexion(app).execute(QStringLiteral("UPDATE DefMesas SET OperadorBloqueo = ? WHERE nMesa = ?"),
+                              {operador, mesa});
+    } catch (const DbError &) {
+    }
+}
+
+QString DameOperadorBloqueoMesa(App &app, const QString &mesa, const QString &operador)
+{
+    if (!esServidor(app) || !app.state<ParametrosGlobales>().ControlMesas)
+        return {};
+    const Recordset rs = filaMesa(app, QStringLiteral("MesaAbierta, OperadorBloqueo"), mesa);
+    // A holder left on a closed table is harmless.
+    if (!rs.yes(QStringLiteral("MesaAbierta")))
+        return {};
+    const QString titular = rs.text(QStringLiteral("OperadorBloqueo"));
+    if (titular.isEmpty() || titular == operador)
+        return {};
+    return titular;
+}
+
+QString TomaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
+{
+    if (!esServidor(app))
+        return {};
+    if (!app.state<ParametrosGlobales>().ControlMesas) {
+        GrabaBloqueoMesa(app, mesa, operador);
+        return {};
+    }
+    // The test and the take are one statement; when it changes nothing the
+    // holder is read to tell the user. A holder who left in between lets the
+    // next attempt through.
+    for (int intento = 0; intento < 3; ++intento) {
+        const int tomadas = conexion(app).execute(
+            QStringLiteral("UPDATE DefMesas SET OperadorBloqueo = ? WHERE nMesa = ? AND ("
+                           "MesaAbierta IS NULL OR MesaAbierta = 0 OR OperadorBloqueo IS NULL "
+                           "OR OperadorBloqueo = '' OR OperadorBloqueo = ?)"),
+            {operador, mesa, operador});
+        if (tomadas > 0)
+            return {};
+        const QString titular = DameOperadorBloqueoMesa(app, mesa, operador);
+        if (!titular.isEmpty())
+            return titular;
+    }
+    throw DbError(ErrorKind::Conflict, QStringLiteral("No se ha podido bloquear la mesa %1").arg(mesa));
+}
+
+// ---------------------------------------------------------------- open state and table values
+
+void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, const QVariant &comensales,
+                      const QString &norden, const QString &operador)
+{
+    const QString orden = app.state<EstadoFacturacionCertificada>().FacturacionCertificada ? QStringLiteral("TA0")
+                                                                                           : norden;
+    conexion(app).execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Impreso = ?, Operador = ?, "
+                                         "Norden = ?, Comensales = ?, Cliente = ? WHERE nMesa = ?"),
+                          {true, true, operador, orden, comensales, cliente, mesa});
+}
+
+void MarcaMesaModificada(App &app, const QString &modificada, const QString &mesa)
+{
+    entorno(app).run(QStringLiteral("MesaModificada"), {banderaSiNo(modificada), mesa});
+}
+
+QString DameNordenMesaImpresa(App &app, const QString &mesa)
+{
+    const Recordset rs = conexion(app).query(
+        QStringLiteral("SELECT Impreso, Norden FROM DefMesas WHERE nMesa = ?"), {mesa});
+    if (rs.isEmpty() || !rs.yes(QStringLiteral("Impreso")) || rs.isNull(QStringLiteral("Norden")))
+        return QStringLiteral("0");
+    return rs.text(QStringLiteral("Norden"));
+}
+
+QString DamePedidoMesa(App &app, const QString &mesa)
+{
+    DataEnvironment &de = entorno(app);
+    Recordset &rs = de.rs(QStringLiteral("PedidoMesa"));
+    if (rs.isOpen())
+        rs.close();
+    de.run(QStringLiteral("PedidoMesa"), {mesa});
+    Recordset &leido = de.rs(QStringLiteral("PedidoMesa"));
+    const QVariant v = leido.value(QStringLiteral("NPedido"));  // no row: an error for the caller
+    leido.close();
+    return v.isNull() ? QStringLiteral("0") : v.toString();
+}
+
+QString DameOperadorMesa(App &app, const QString &mesa)
+{
+    try {
+        const Recordset rs = filaMesa(app, QStringLiteral("Operador"), mesa);
+        if (!rs.isNull(QStringLiteral("Operador")))
+            return rs.text(QStringLiteral("Operador"));
+    } catch (const DbError &) {
+    }
+    return app.state<EstadoVenta>().CodigoOperadorActual;
+}
+
+QString DameObservaParkingMesa(App &app, const QString &mesa)
+{
+    try {
+        return filaMesa(app, QStringLiteral("ObservaParking"), mesa).text(QStringLiteral("ObservaParking"));
+    } catch (const DbError &) {
+        return {};
+    }
+}
+
+void BorraObservaParkingMesa(App &app, const QString &mesa)
+{
+    try {
+        conexion(app).execute(QStringLiteral("UPDATE DefMesas SET ObservaParking = '' WHERE nMesa = ?"), {mesa});
+    } catch (const DbError &) {
+    }
+}
+
+bool EstaDefinidaMesa(App &app, const QString &mesa)
+{
+    try {
+        DataEnvironment &de = entorno(app);
+        Recordset &rs = de.rs(QStringLiteral("Mesas"));
+        if (rs.isOpen())
+            rs.close();
+        de.run(QStringLiteral("Mesas"), {mesa});
+        return de.rs(QStringLiteral("Mesas")).recordCount() > 0;
+    } catch (const DbError &) {
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- lists of open tables
+
+Recordset BuscaMesasAbiertas(App &app)
+{
+    return conexion(app).query(
+        QStringLiteral("SELECT LugaresServicios.Nombre, DefMesas.Descripcion, DefMesas.nMesa "
+                       "FROM LugaresServicios, DefMesas WHERE LugaresServicios.Codigo = DefMesas.Lugar "
+                       "AND DefMesas.MesaAbierta <> 0"));
+}
+
+Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar)
+{
+    return conexion(app).query(QStringLiteral("SELECT * FROM DefMesas WHERE MesaAbierta <> 0 AND Lugar = ? "
+                                              "ORDER BY Codigo, Descripcion"),
+                               {lugar});
+}
+
+} // namespace tpv

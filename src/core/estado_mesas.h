@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/recordset.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace tpv {
+
+class App;
+
+// The live state of the tables in DefMesas (Connection1): open and printed
+// flags, order number, operator, diners, customer, parking remark, the
+// kitchen-send counter and the per-table lock. Values are always bound
+// parameters. Unless a procedure says otherwise, database errors reach the
+// caller as db::DbError.
+
+// ---------------------------------------------------------------- kitchen-send counter
+
+// Sets the counter to 0. Never throws: an error writes
+// "error al EnvioCocinaCero Envio cocina" to the day log.
+void EnvioCocinaCero(App &app, const QString &mesa);
+// Adds 1 to the counter (a null counter counts as 0) in one statement.
+// Never throws: an error writes "error al incremento Envio cocina".
+void IncrementaEnvioCocina(App &app, const QString &mesa);
+// The counter as text when above 0; otherwise an empty text. Never throws:
+// an error (also a table without a row) writes
+// "error al incremento Envio cocina" and answers an empty text.
+QString DameEnvioCocina(App &app, const QString &mesa);
+// Moves the source's count onto the target (replacing the target's own; a
+// missing, null or non-positive count moves as 0) and sets the source to 0,
+// in one transaction.
+void TraspasaEnvioCocina(App &app, const QString &origen, const QString &destino);
+
+// ---------------------------------------------------------------- table lock
+// The lock exists only on the server: on the desktop database nothing is
+// written and nobody is refused.
+
+// Server: stores the operator as the table's holder (an empty code releases
+// it), whether or not ControlMesas is on. Errors are ignored.
+void GrabaBloqueoMesa(App &app, const QString &mesa, const QString &operador);
+// The operator who holds the table against the asking operator, or an empty
+// text: always empty on the desktop database or with ControlMesas off, for a
+// table that is not open, without a holder, or held by the asker. A table
+// without a row is an error.
+QString DameOperadorBloqueoMesa(App &app, const QString &mesa, const QString &operador);
+// Opens the table for the operator: tests the lock and takes it in one
+// conditional statement, so two tills opening one table at the same moment
+// cannot both pass. Answers the holder's code when another operator holds
+// the open table (nothing is written then; the caller tells the user
+// "Mesa bloqueada por " and the holder's name), else an empty text with the
+// operator stored as holder. With ControlMesas off it stores the holder as
+// GrabaBloqueoMesa does; on the desktop database it does nothing. A table
+// without a row is an error.
+QString TomaBloqueoMesa(App &app, const QString &mesa, const QString &operador);
+
+// ---------------------------------------------------------------- open state and table values
+
+// Marks the table open and printed, with its customer, diners, order number
+// and operator; under certified invoicing the order number is "TA0".
+void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, const QVariant &comensales,
+                      const QString &norden, const QString &operador);
+// Flag "-1" (modified) or "0" (not); runs the command MesaModificada.
+void MarcaMesaModificada(App &app, const QString &modificada, const QString &mesa);
+// Norden of a printed table; "0" when it is not printed, has no row or no number.
+QString DameNordenMesaImpresa(App &app, const QString &mesa);
+// NPedido of the table as text, "0" when null (command PedidoMesa).
+QString DamePedidoMesa(App &app, const QString &mesa);
+// Operator of the table; CodigoOperadorActual on any error or a null value.
+QString DameOperadorMesa(App &app, const QString &mesa);
+// Parking remark of the table; an empty text on any error or a null value.
+QString DameObservaParkingMesa(App &app, const QString &mesa);
+// Clears the parking remark. Errors are ignored.
+void BorraObservaParkingMesa(App &app, const QString &mesa);
+// The table and its service place exist (command Mesas); false on any error.
+bool EstaDefinidaMesa(App &app, const QString &mesa);
+
+// ---------------------------------------------------------------- lists of open tables
+
+// Place name, table description and table number of every open table.
+db::Recordset BuscaMesasAbiertas(App &app);
+// All columns of the open tables of one place, by code and description.
+db::Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar);
+
+} // namespace tpv

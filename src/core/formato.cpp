@@ -1,0 +1,208 @@
+#include "formato.h"
+
+#include "app.h"
+#include "error_programa.h"
+
+#include "platform/vb_format.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tpv {
+
+namespace {
+
+const QString kDos = QStringLiteral("##,##0.00");
+const QString kTres = QStringLiteral("##,##0.000");
+const QString kCuatro = QStringLiteral("##,##0.0000");
+const QString kDosServidor = QStringLiteral("####0.00");
+const QString kTresServidor = QStringLiteral("####0.000");
+const QString kCuatroServidor = QStringLiteral("####0.0000");
+
+// Format and read back, as the till always rounded; -0 becomes 0.
+double redondea(double valor, int decimales) { return fmt::roundHalfAway(valor, decimales) + 0.0; }
+
+// A number text through the pattern; a text that is no number unchanged.
+QString formateaTexto(const QString &texto, const QString &patron)
+{
+    const auto numero = fmt::parseNumber(texto);
+    return numero ? fmt::formatNumber(*numero, patron) : texto;
+}
+
+bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
+
+QString segunBase(App &app, double x, const QString &servidor, const QString &escritorio)
+{
+    return fmt::formatNumber(x, esServidor(app) ? servidor : escritorio);
+}
+
+QString textoSegunBase(App &app, const QString &texto, const QString &servidor, const QString &escritorio,
+                       const QString &vacio)
+{
+    if (texto.isEmpty())
+        return vacio;
+    return formateaTexto(texto, esServidor(app) ? servidor : escritorio);
+}
+
+} // namespace
+
+QString FormateaDosDecimales(double x) { return fmt::formatNumber(x, kDos); }
+QString FormateaCuatroDecimales(double x) { return fmt::formatNumber(x, kCuatro); }
+QString FormateaTextoCuatroDecimales(const QString &texto) { return formateaTexto(texto, kCuatro); }
+
+double RedondeaDosDecimales(double valor) { return redondea(valor, 2); }
+double RedondeaTresDecimales(double valor) { return redondea(valor, 3); }
+double RedondeaCuatroDecimales(double valor) { return redondea(valor, 4); }
+
+QString FormateaImportePunto(const QString &texto)
+{
+    const QString formateado = formateaTexto(texto, kDos);
+    QString out;
+    out.reserve(formateado.size());
+    for (const QChar c : formateado) {
+        if (c == u',')
+            out += u'.';
+        else if (c != u'.')
+            out += c;
+    }
+    return out;
+}
+
+QString FormateaDosDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kDosServidor, kDos); }
+QString FormateaTresDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kTresServidor, kTres); }
+QString FormateaTresDecimalesSegunBase2(App &app, double x) { return segunBase(app, x, kTresServidor, kTres); }
+QString FormateaCuatroDecimalesSegunBase(App &app, double x) { return segunBase(app, x, kCuatroServidor, kCuatro); }
+
+QString FormateaTextoDosDecimales(App &app, const QString &texto)
+{
+    return textoSegunBase(app, texto, kDosServidor, kDos, QStringLiteral("0,00"));
+}
+
+QString FormateaTextoTresDecimales(App &app, const QString &texto)
+{
+    return textoSegunBase(app, texto, kTresServidor, kTres, QStringLiteral("0,000"));
+}
+
+QString FormateaTextoPeso(App &app, const QString &texto)
+{
+    return textoSegunBase(app, texto, kTresServidor, kTres, QStringLiteral("0,000"));
+}
+
+double TruncaDecimales(double x, int n)
+{
+    // The power of ten is a 32-bit integer: 10^10 and above overflow.
+    if (n < 0 || n > 9)
+        throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
+    const double p = std::pow(10.0, n);
+    // Cut the 15-significant-digit form, so 0.29 * 100 (28.999999999999996) gives 29, not 28.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", x * p);
+    return std::floor(std::strtod(buf, nullptr)) / p + 0.0;
+}
+
+double DamePrecioSinDescuento(double descuento, double precio)
+{
+    if (100 - descuento == 0)
+        throw ErrorPrograma(ErrorPrograma::kDivisionPorCero, QStringLiteral("División por cero"));
+    return RedondeaDosDecimales(precio * 100 / (100 - descuento));
+}
+
+QString NormalizaDecimalTexto(App &app, const QString &texto)
+{
+    const bool coma = app.state<ParametrosGlobales>().ComaDecimal;
+    QString out = texto;
+    for (QChar &c : out) {
+        if (coma && c == u'.')
+            c = u',';
+        else if (!coma && c == u',')
+            c = u'.';
+    }
+    return fmt::parseNumber(out) ? out : QStringLiteral("0");
+}
+
+QString DameSoloDigitos(const QString &texto)
+{
+    QString out;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            out += c;
+    return out.isEmpty() ? QStringLiteral("-1") : out;
+}
+
+QString RellenaCeros(const QString &texto) { return (QStringLiteral("0000000000000") + texto).right(13); }
+
+QString AlineaIzquierda(const QString &texto, int ancho)
+{
+    return texto.size() >= ancho ? texto : texto + QString(ancho - texto.size(), u' ');
+}
+
+QString AlineaDerecha(const QString &texto, int ancho)
+{
+    return texto.size() >= ancho ? texto : QString(ancho - texto.size(), u' ') + texto;
+}
+
+QString FormateaColumna(QString &texto, int alineacion, int ancho, const QString &tamano)
+{
+    if (ancho < 0)
+        throw ErrorPrograma(ErrorPrograma::kArgumentoNoValido, QStringLiteral("Llamada a procedimiento o argumento no válido"));
+    texto = texto.trimmed().left(ancho);
+    const int largo = int(texto.size());
+    QString celda;
+    switch (alineacion) {
+    case 0:
+        celda = texto + QString(ancho - largo, u' ');
+        break;
+    case 1: {
+        // Halves go to the even neighbour, as the till always centred.
+        const int k = int(std::nearbyint(ancho / 2.0 - largo / 2.0));
+        celda = QString(std::max(k, 0), u' ') + texto;
+        break;
+    }
+    case 2:
+        celda = QString(ancho - largo, u' ') + texto;
+        break;
+    default:
+        break;
+    }
+    celda = (celda + QString(30, u' ')).left(ancho);
+
+    int modo = -1;
+    if (tamano == u"1")
+        modo = 8;
+    else if (tamano == u"2")
+        modo = 0x14;
+    else if (tamano == u"3")
+        modo = 0x80;
+    if (modo < 0)
+        return celda;
+    const QString esc = QString(QChar(27)) + QChar(33);
+    return esc + QChar(modo) + celda + esc + QChar(0);
+}
+
+QString DuplicaComillas(const QString &texto)
+{
+    QString out = texto;
+    return out.replace(u'\'', QStringLiteral("''"));
+}
+
+QString RepiteTexto(const QString &texto, int n) { return n <= 0 ? QString() : texto.repeated(n); }
+QString RepiteCadena(const QString &texto, int n) { return RepiteTexto(texto, n); }
+
+QString DameBlancosLongitud(const QString &texto) { return QString(texto.size(), u' '); }
+
+QString QuitaAmPm(const QString &texto)
+{
+    QString out;
+    for (const QChar c : texto) {
+        const QChar u = c.toUpper();
+        if (u != u'.' && u != u'A' && u != u'M' && u != u'P')
+            out += c;
+    }
+    return out;
+}
+
+} // namespace tpv

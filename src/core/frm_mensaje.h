@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QTimer;
+class QWidget;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+class FrmMensaje;
+
+// The message dialog's members that outlive one showing: the program has one
+// FrmMensaje for the whole run, so a member keeps its value until the
+// dialog itself puts it back. Reached through app.state<EstadoFrmMensaje>().
+struct EstadoFrmMensaje {
+    bool EsImportante = false;  // header, triple alert, buttons after a 5-second countdown
+    QString Texto2;             // second line under the message; hidden when empty
+    short miTiempo = 0;         // seconds after which "Aceptar" presses itself; 0 never
+    QPointer<FrmMensaje> Abierto;  // the message dialog on screen, if any
+};
+
+// The modal message dialog: a notice (TipoMensaje 1, "Aceptar"), a question
+// (2, "Aceptar" and "Cancelar") or an article choice (3, "Aceptar" and
+// "Artículo"). It reads TextoMensaje and TipoMensaje when shown (and sets
+// TipoMensaje back to 2) and leaves the answer in RespuestaDialogo; see
+// MuestraMensaje. A touch window: no keys close it.
+//
+// accept() and reject() answer as "Aceptar" and "Cancelar" do; closing it
+// from outside without an answer is done(QDialog::Rejected).
+class FrmMensaje : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmMensaje(App &app, QWidget *parent = nullptr);
+    ~FrmMensaje() override;
+
+    // The members of the one dialog of the run (they are EstadoFrmMensaje's).
+    bool &EsImportante;
+    QString &Texto2;
+    short &miTiempo;
+
+    QLabel *Label1;        // "¡¡ AVISO IMPORTANTE !!"
+    QLabel *LblMensaje;
+    QLabel *Label2;        // the second line
+    QWidget *filaBotones;  // holds the three buttons
+    ui::TouchButton *Command1;  // "Aceptar"
+    ui::TouchButton *Command2;  // "Cancelar"
+    ui::TouchButton *Command3;  // "Artículo"
+    QLabel *Label3;        // countdown of an important message
+    QTimer *Timer1;        // countdown tick, 1000 ms
+    QTimer *Timer3;        // timed close, miTiempo x 1000 ms
+
+    void done(int result) override;
+    void accept() override;
+    void reject() override;
+
+public slots:
+    // What the timers do on each tick (tests drive them directly).
+    void Timer1_Timer();
+    void Timer3_Timer();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+    void answer(bool respuesta, bool articulo);
+    void stopTimers();
+
+    App &m_app;
+    bool m_loaded = false;
+    int m_cuentaAtras = 5;
+};
+
+} // namespace tpv

@@ -1,0 +1,522 @@
+#include "core/lineas_mesa.h"
+
+#include "core/app.h"
+#include "core/articulos.h"
+#include "core/data_environment.h"
+#include "core/estado_mesas.h"
+#include "core/registro_diario.h"
+#include "platform/command_catalog.h"
+#include "platform/schema.h"
+#include "platform/vb_format.h"
+#include "sales/estado_venta.h"
+#include "sales/lineas_impresion_cocina.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace tpv {
+
+using db::DbError;
+using db::ErrorKind;
+using db::Recordset;
+
+namespace {
+
+// The desktop insert. Its text is replaced before every run with the line
+// table of the table at hand; the stored text names the server table so that
+// it compiles against the schema of either engine.
+constexpr const char *kInsercionColumnas =
+    " (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, Calificador4, Calificador5, "
+    "Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, Grupo, Hora, Impreso, IvaArticulo, "
+    "LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+const db::CommandDef kComandosLineasMesa[] = {
+    {"PruebasDeInsercion", 1,
+     "INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, Calificador4, "
+     "Calificador5, Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, Grupo, Hora, Impreso, "
+     "IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos) "
+     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+     nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosLineasMesa);
+
+bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
+
+db::Connection &conexion(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
+
+// Where the lines of one table live, as parts of SQL: the table to name and
+// the condition that picks the table's lines, with its parameters.
+struct Almacen {
+    QString tabla;
+    QStringList condiciones;
+    QVariantList parametros;
+
+    Almacen &donde(const QString &condicion, const QVariantList &valores = {})
+    {
+        condiciones << condicion;
+        parametros << valores;
+        return *this;
+    }
+    QString filtro() const
+    {
+        return condiciones.isEmpty() ? QString()
+                                     : QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
+    }
+};
+
+Almacen almacen(App &app, const QString &mesa)
+{
+    if (esServidor(app))
+        return Almacen{QStringLiteral("mesas"), {QStringLiteral("nmesa = ?")}, {mesa}};
+    AseguraTablaLineasMesa(app, mesa);
+    return Almacen{NombreTablaLineasMesa(mesa), {}, {}};
+}
+
+qint64 numeroLinea(const QString &linea)
+{
+    bool ok = false;
+    const qint64 n = linea.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw DbError(ErrorKind::Other, QStringLiteral("«%1» no es un número de línea").arg(linea));
+    return n;
+}
+
+Recordset consulta(App &app, const QString &columnas, const Almacen &a, const QString &cola = {})
+{
+    return conexion(app).query(QStringLiteral("SELECT %1 FROM %2%3%4").arg(columnas, a.tabla, a.filtro(), cola),
+                               a.parametros);
+}
+
+int borra(App &app, const Almacen &a)
+{
+    return conexion(app).execute(QStringLiteral("DELETE FROM %1%2").arg(a.tabla, a.filtro()), a.parametros);
+}
+
+// ---------------------------------------------------------------- values of a new line
+
+[[noreturn]] void valorNoValido(const QVariant &v, const char *que)
+{
+    throw DbError(ErrorKind::Other,
+                  QStringLiteral("«%1» no es %2").arg(v.toString(), QString::fromUtf8(que)));
+}
+
+bool esNumeroNativo(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<double> comoNumero(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? -1.0 : 0.0;
+    if (esNumeroNativo(v))
+        return v.toDouble();
+    return fmt::parseNumber(v.toString());
+}
+
+// Amounts and quantities: on the server a value that is not a number is 0;
+// on the desktop database it is an error.
+QVariant numero(const QVariant &v, bool servidor)
+{
+    if (const auto n = comoNumero(v))
+        return *n;
+    if (servidor)
+        return 0.0;
+    valorNoValido(v, "un número");
+}
+
+QVariant entero(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    const auto n = comoNumero(v);
+    if (!n || *n != std::trunc(*n))
+        valorNoValido(v, "un número entero");
+    return qlonglong(*n);
+}
+
+QVariant siNo(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    const QString t = v.toString().trimmed().toLower();
+    if (t == u"true" || t == u"verdadero")
+        return true;
+    if (t == u"false" || t == u"falso")
+        return false;
+    if (const auto n = comoNumero(v))
+        return *n != 0;
+    valorNoValido(v, "un valor sí/no");
+}
+
+QVariant texto(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    return v.toString();
+}
+
+QVariant fecha(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    QVariant f = v;
+    if (v.typeId() == QMetaType::QString)
+        f = fmt::parseDateTime(v.toString());
+    if (f.typeId() == QMetaType::QDate && f.toDate().isValid())
+        return f.toDate();
+    if (f.typeId() == QMetaType::QDateTime && f.toDateTime().isValid())
+        return f.toDateTime().date();
+    valorNoValido(v, "una fecha");
+}
+
+QVariant hora(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    QVariant h = v;
+    if (v.typeId() == QMetaType::QString)
+        h = fmt::parseDateTime(v.toString());
+    if (h.typeId() == QMetaType::QTime && h.toTime().isValid())
+        return h.toTime();
+    if (h.typeId() == QMetaType::QDateTime && h.toDateTime().isValid())
+        return h.toDateTime().time();
+    valorNoValido(v, "una hora");
+}
+
+// Arguments 2 to 24 of the insert, converted for the dialect.
+QVariantList valoresLinea(const LineaMesaNueva &l, bool servidor)
+{
+    return {texto(l.Caja),
+            entero(l.Calificador1),
+            entero(l.Calificador2),
+            entero(l.Calificador3),
+            entero(l.Calificador4),
+            entero(l.Calificador5),
+            numero(l.Cantidad, servidor),
+            siNo(l.Cocina),
+            texto(l.Codigo),
+            texto(l.CodigoFamilia),
+            texto(l.Descripcion),
+            fecha(l.Fecha),
+            texto(l.Grupo),
+            hora(l.Hora),
+            siNo(l.Impreso),
+            numero(l.IvaArticulo, servidor),
+            texto(l.LugarPreparacion),
+            texto(l.NMESA),
+            texto(l.Operador),
+            numero(l.Precio, servidor),
+            numero(l.Punitario, servidor),
+            texto(l.TipoArticulo),
+            entero(l.puntos)};
+}
+
+qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea)
+{
+    auto &estado = app.state<EstadoLineasMesa>();
+    const QString tipo = linea.TipoArticulo.toString();
+
+    // The line a new one belongs to is known before the insert, so the link
+    // is written with the line itself.
+    qint32 referida = 0;
+    if (tipo == u"F" || tipo == u"P")
+        referida = estado.LineaMenuActual;
+    else if (tipo == u"W")
+        referida = estado.LineaCombinadoActual;
+
+    QVariantList valores = valoresLinea(linea, true);
+    valores << qlonglong(referida);
+    const Recordset rs = conexion(app).query(
+        QStringLiteral("INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, "
+                       "Calificador4, Calificador5, Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, "
+                       "Grupo, Hora, Impreso, IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, "
+                       "TipoArticulo, puntos, referencialinea) "
+                       "VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                       "RETURNING nlinea"),
+        valores);
+    const auto nlinea = qint32(rs.integer(QStringLiteral("nlinea")));
+
+    if (tipo == u"M")
+        estado.LineaMenuActual = nlinea;
+    else if (tipo == u"F")
+        estado.LineaCombinadoActual = nlinea;
+    else if (tipo == u"P" && EsArticuloDeTipo(app, linea.Codigo.toString(), QStringLiteral("F")))
+        estado.LineaCombinadoActual = nlinea;
+    return nlinea;
+}
+
+qint64 insertaEnEscritorio(App &app, const LineaMesaNueva &linea)
+{
+    const QString mesa = linea.NMESA.toString();
+    QVariantList valores = valoresLinea(linea, false);
+    valores.prepend(siNo(linea.AceleraBorrado));
+
+    auto &de = app.state<DataEnvironment>();
+    db::Connection &c = conexion(app);
+    // The number is read back inside the same transaction and session, so no
+    // other till's insert can come between.
+    db::Transaction tx(c);
+    AseguraTablaLineasMesa(app, mesa);
+    const QString comando = QStringLiteral("PruebasDeInsercion");
+    de.commands().setText(comando, QStringLiteral("INSERT INTO ") + NombreTablaLineasMesa(mesa)
+                                       + QLatin1String(kInsercionColumnas));
+    de.run(comando, valores);
+    const Recordset rs = c.query(QStringLiteral("SELECT last_insert_rowid() AS nlinea"));
+    tx.commit();
+    return rs.integer(QStringLiteral("nlinea"));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- line tables
+
+QString NombreTablaLineasMesa(const QString &mesa)
+{
+    const bool digitos = !mesa.isEmpty() && mesa.size() <= 50
+                         && std::all_of(mesa.begin(), mesa.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digitos)
+        throw DbError(ErrorKind::Other, QStringLiteral("«%1» no es un número de mesa válido").arg(mesa));
+    // A name made of digits must be quoted to be an identifier.
+    return u'"' + mesa + u'"';
+}
+
+QString SqlCreaTablaLineasMesa(const QString &mesa)
+{
+    using db::ColumnType;
+    db::SchemaTable t;
+    t.name = NombreTablaLineasMesa(mesa);
+    const auto col = [&t](const char *name, ColumnType type, int length = 0) {
+        db::SchemaColumn c;
+        c.name = QString::fromLatin1(name);
+        c.type = type;
+        c.length = length;
+        t.columns.push_back(c);
+    };
+    col("nlinea", ColumnType::Identity);
+    col("NMESA", ColumnType::Text, 50);
+    col("CAJA", ColumnType::Text, 3);
+    col("CODIGO", ColumnType::Text, 20);
+    col("DESCRIPCION", ColumnType::Text, 100);
+    col("Cantidad", ColumnType::Double);
+    col("Punitario", ColumnType::Double);
+    col("Precio", ColumnType::Double);
+    col("GRupo", ColumnType::Text, 2);
+    col("Lugarpreparacion", ColumnType::Text, 200);
+    col("codigofamilia", ColumnType::Text, 4);
+    col("Operador", ColumnType::Text, 10);
+    col("Fecha", ColumnType::Date);
+    col("hora", ColumnType::Time);
+    col("norden", ColumnType::Text, 15);
+    col("impreso", ColumnType::YesNo);
+    col("cocina", ColumnType::YesNo);
+    col("Calificador1", ColumnType::Int);
+    col("Calificador2", ColumnType::Int);
+    col("Calificador3", ColumnType::Int);
+    col("Calificador4", ColumnType::Int);
+    col("Calificador5", ColumnType::Int);
+    col("puntos", ColumnType::Int);
+    col("Aceleraborrado", ColumnType::YesNo);
+    col("Casa", ColumnType::YesNo);
+    col("Loca", ColumnType::YesNo);
+    col("TipoArticulo", ColumnType::Text, 1);
+    col("Ivaarticulo", ColumnType::Double);
+    // The start-up upgrade adds it to older line tables.
+    col("ReferenciaLinea", ColumnType::Int);
+    return db::createTableSql(t, db::Engine::SQLite);
+}
+
+void AseguraTablaLineasMesa(App &app, const QString &mesa)
+{
+    if (esServidor(app))
+        return;
+    conexion(app).execute(SqlCreaTablaLineasMesa(mesa));
+}
+
+// ---------------------------------------------------------------- reads
+
+Recordset DameLineaMesa(App &app, const QString &mesa, const QString &linea)
+{
+    const qint64 n = numeroLinea(linea);
+    return consulta(app, QStringLiteral("*"), almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {n}));
+}
+
+Recordset DameLineaMesa2(App &app, const QString &mesa, const QString &linea)
+{
+    return DameLineaMesa(app, mesa, linea);
+}
+
+Recordset DameLineasMesa(App &app, const QString &mesa)
+{
+    return consulta(app, QStringLiteral("*"), almacen(app, mesa), QStringLiteral(" ORDER BY nlinea"));
+}
+
+Recordset DameLineasEnCocina(App &app, const QString &mesa)
+{
+    return consulta(app, QStringLiteral("*"),
+                    almacen(app, mesa).donde(QStringLiteral("cocina <> 0")).donde(QStringLiteral("lugarpreparacion <> '0'")));
+}
+
+Recordset DameLineasEnCocinaSinOrdenes(App &app, const QString &mesa)
+{
+    return consulta(app, QStringLiteral("*"),
+                    almacen(app, mesa)
+                        .donde(QStringLiteral("cocina <> 0"))
+                        .donde(QStringLiteral("lugarpreparacion <> '0'"))
+                        .donde(QStringLiteral("tipoarticulo <> 'I'")));
+}
+
+Recordset DameLineasSegunCocina(App &app, const QString &mesa, short enCocina)
+{
+    return consulta(app, QStringLiteral("*"),
+                    almacen(app, mesa).donde(enCocina != 0 ? QStringLiteral("cocina <> 0") : QStringLiteral("cocina = 0")));
+}
+
+Recordset CuentaLineasImpresas(App &app, const QString &mesa, short impresas)
+{
+    return consulta(app, QStringLiteral("COUNT(nlinea) AS suma"),
+                    almacen(app, mesa).donde(impresas != 0 ? QStringLiteral("impreso <> 0") : QStringLiteral("impreso = 0")));
+}
+
+Recordset SumaLineasMesa(App &app, const QString &mesa)
+{
+    return consulta(app, QStringLiteral("SUM(Precio) AS Importe"), almacen(app, mesa));
+}
+
+Recordset SumaLineasMesaCaja(App &app, const QString &mesa, const QString &caja)
+{
+    return consulta(app, QStringLiteral("SUM(Precio) AS Importe"),
+                    almacen(app, mesa).donde(QStringLiteral("caja = ?"), {caja}));
+}
+
+Recordset DameUltimaLineaMesa(App &app, const QString &mesa)
+{
+    return consulta(app, QStringLiteral("MAX(nlinea) AS codigointerno"), almacen(app, mesa));
+}
+
+bool DameLineasMesaOperador(App &app, const QString &operador, const QString &mesa)
+{
+    const Recordset rs = consulta(app, QStringLiteral("nlinea"),
+                                  almacen(app, mesa).donde(QStringLiteral("operador = ?"), {operador}));
+    return rs.recordCount() > 0;
+}
+
+bool EstaEnCocina(App &app, const QString &lineas)
+{
+    if (lineas.isEmpty())
+        return false;
+    const QString mesa = app.state<EstadoVenta>().MesaActual;
+    bool respuesta = false;
+    for (const QString &linea : lineas.split(u'#')) {
+        try {
+            const Recordset rs = DameLineaMesa(app, mesa, linea);
+            if (!rs.yes(QStringLiteral("cocina")))
+                return false;
+            respuesta = true;
+        } catch (const DbError &e) {
+            // A line that cannot be read does not hold the check up.
+            EscribeLog(app, QStringLiteral("EstaEnCocina") + e.message());
+            respuesta = true;
+        }
+    }
+    return respuesta;
+}
+
+// ---------------------------------------------------------------- deletes
+
+void BorraLineaMesa(App &app, const QString &mesa, const QString &linea)
+{
+    const qint64 n = numeroLinea(linea);
+    borra(app, almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {n}));
+}
+
+void VaciaMesaSalvoTipoE(App &app, const QString &mesa)
+{
+    borra(app, almacen(app, mesa).donde(QStringLiteral("tipoarticulo <> 'E'")));
+}
+
+bool VaciaMesa(App &app, const QString &mesa)
+{
+    bool vaciada = true;
+    try {
+        borra(app, almacen(app, mesa));
+    } catch (const DbError &e) {
+        // The caller goes on as before, but the lines left behind must show.
+        EscribeLog(app, QStringLiteral("Fallo VaciaMesa ") + e.message());
+        vaciada = false;
+    }
+    BorraObservaParkingMesa(app, mesa);
+    return vaciada;
+}
+
+void BorrarOrdenesCocina(App &app, const QString &mesa)
+{
+    if (!app.state<ParametrosGlobales>().BotonCocina)
+        return;
+    try {
+        if (!QuitaAvisosCocina(app))
+            return;
+        borra(app, almacen(app, mesa).donde(QStringLiteral("tipoarticulo = 'I'")));
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("Fallo BorrarOrdenesCocina  ") + e.message());
+    }
+}
+
+void BorraLineasAlmohadillaMesas(App &app)
+{
+    if (esServidor(app))
+        return;
+    try {
+        db::Connection &c = conexion(app);
+        const Recordset mesas = c.query(QStringLiteral("SELECT nMesa FROM DefMesas"));
+        for (int i = 0; i < mesas.recordCount(); ++i) {
+            try {
+                // A table without a line table of its own is passed over.
+                const QString tabla = NombreTablaLineasMesa(mesas.row(i).at(0).toString());
+                c.execute(QStringLiteral("DELETE FROM %1 WHERE substr(codigo, 1, 1) = ?").arg(tabla),
+                          {QStringLiteral("#")});
+            } catch (const DbError &) {
+            }
+        }
+    } catch (const DbError &) {
+    }
+}
+
+// ---------------------------------------------------------------- inserting
+
+qint64 InsertaLineaMesa(App &app, const LineaMesaNueva &linea)
+{
+    return esServidor(app) ? insertaEnServidor(app, linea) : insertaEnEscritorio(app, linea);
+}
+
+void AsignaReferenciaLinea(App &app, qint32 linea, qint32 referida)
+{
+    if (!esServidor(app))
+        return;
+    conexion(app).execute(QStringLiteral("UPDATE mesas SET referencialinea = ? WHERE nlinea = ?"),
+                          {qlonglong(referida), qlonglong(linea)});
+}
+
+} // namespace tpv

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "platform/recordset.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace tpv {
+
+class App;
+
+// The lines of every open table, kept in the main database (Connection1).
+//
+// Server (EsSqlServer): one table `mesas` for all open tables; a line is
+// found by `nmesa` and `nlinea`, and `nlinea` is unique over all tables.
+// Desktop database: one line table per open table, named by the table
+// number; a line is found by `nlinea` alone and each table counts from 1.
+//
+// Table and line numbers are texts, as the callers hold them. A desktop
+// line table's name is built into the SQL text, so a table number that is
+// not made of digits only is refused with a DbError before any SQL runs; a
+// line number that is not a whole number is refused the same way. Unless a
+// procedure says otherwise, database errors reach the caller as DbError.
+
+// ---------------------------------------------------------------- line tables
+
+// The quoted identifier of a table's desktop line table ("12" for table 12).
+// Throws DbError when the table number is not made of digits only.
+QString NombreTablaLineasMesa(const QString &mesa);
+
+// The creation statement of a table's desktop line table (idempotent).
+QString SqlCreaTablaLineasMesa(const QString &mesa);
+
+// Desktop database: creates the table's line table when it is missing.
+// Server: nothing. The procedures below call it themselves before they use
+// a desktop line table, so a table defined without one works from its first
+// use.
+void AseguraTablaLineasMesa(App &app, const QString &mesa);
+
+// ---------------------------------------------------------------- reads
+// Each returns a detached copy of the whole result, read by field name.
+
+// All columns of one line; an empty recordset when the table has no such line.
+db::Recordset DameLineaMesa(App &app, const QString &mesa, const QString &linea);
+db::Recordset DameLineaMesa2(App &app, const QString &mesa, const QString &linea);
+// All lines of the table by ascending line number.
+db::Recordset DameLineasMesa(App &app, const QString &mesa);
+// Lines already sent to the kitchen that have a preparation place ("0" none).
+db::Recordset DameLineasEnCocina(App &app, const QString &mesa);
+// The same without the kitchen-order lines (kind 'I').
+db::Recordset DameLineasEnCocinaSinOrdenes(App &app, const QString &mesa);
+// Lines sent to the kitchen (enCocina non-zero) or not sent (zero); lines
+// whose flag is null are in neither.
+db::Recordset DameLineasSegunCocina(App &app, const QString &mesa, short enCocina);
+// One row, field `suma`: how many lines are printed (impresas non-zero) or
+// not printed (zero); lines whose flag is null count in neither.
+db::Recordset CuentaLineasImpresas(App &app, const QString &mesa, short impresas);
+// One row, field `Importe`: the sum of the lines' amounts; null without lines.
+db::Recordset SumaLineasMesa(App &app, const QString &mesa);
+// The same for the lines entered at one till.
+db::Recordset SumaLineasMesaCaja(App &app, const QString &mesa, const QString &caja);
+// One row, field `codigointerno`: the table's highest line number; null
+// without lines.
+db::Recordset DameUltimaLineaMesa(App &app, const QString &mesa);
+// True when the table has a line entered by the operator.
+bool DameLineasMesaOperador(App &app, const QString &operador, const QString &mesa);
+
+// Are all these lines (numbers joined by "#") of the current table
+// (MesaActual) already in the kitchen? False for an empty text and as soon
+// as one line is not sent. A line that is missing or cannot be read writes
+// "EstaEnCocina" and the error to the day log and counts as sent. Never throws.
+bool EstaEnCocina(App &app, const QString &lineas);
+
+// ---------------------------------------------------------------- deletes
+
+void BorraLineaMesa(App &app, const QString &mesa, const QString &linea);
+// Deletes the lines whose kind is not 'E'; lines of kind 'E' or without a
+// kind stay.
+void VaciaMesaSalvoTipoE(App &app, const QString &mesa);
+// Deletes every line of the table, then clears its parking remark even when
+// the delete failed. Never throws: a failed delete writes "Fallo VaciaMesa "
+// and the error to the day log and answers false; true when the lines are gone.
+bool VaciaMesa(App &app, const QString &mesa);
+// With the kitchen button in use (BotonCocina), removes the kitchen-order
+// lines (kind 'I') from LineasTicket and, when there were any, from the
+// store. Never throws: an error writes "Fallo BorrarOrdenesCocina  " and the
+// error to the day log.
+void BorrarOrdenesCocina(App &app, const QString &mesa);
+// Desktop database only: deletes from every defined table's line table the
+// lines whose code begins with "#". Failures are skipped; never throws.
+void BorraLineasAlmohadillaMesas(App &app);
+
+// ---------------------------------------------------------------- inserting
+
+// Line-linking state of the insert, shared with the article-code look-up,
+// which sets both back to 0 when a set menu is complete (and
+// LineaCombinadoActual alone when an article's components are).
+struct EstadoLineasMesa {
+    qint32 LineaMenuActual = 0;       // last set-menu line ('M') inserted on the server
+    qint32 LineaCombinadoActual = 0;  // last combination line inserted on the server
+};
+
+// The values of a new line, as the callers hold them (texts, numbers,
+// booleans or the fields of a recordset row). Numbers given as text are read
+// in the till's number format; on the server a quantity, price, amount or
+// VAT rate that is not a number is stored as 0, on the desktop database it
+// is an error. Dates are day first ("05/03/24"), times "hh:mm:ss".
+struct LineaMesaNueva {
+    QVariant AceleraBorrado = QStringLiteral("0");
+    QVariant Caja;                   // CajaDefecto
+    QVariant Calificador1 = 0;
+    QVariant Calificador2 = 0;
+    QVariant Calificador3 = 0;
+    QVariant Calificador4 = 0;
+    QVariant Calificador5 = 0;
+    QVariant Cantidad = 0;
+    QVariant Cocina = QStringLiteral("0");  // "-1"/"0", a boolean or a yes/no field
+    QVariant Codigo;
+    QVariant CodigoFamilia;
+    QVariant Descripcion;
+    QVariant Fecha;
+    QVariant Grupo;
+    QVariant Hora;
+    QVariant Impreso = QStringLiteral("0");
+    QVariant IvaArticulo = 0;
+    QVariant LugarPreparacion = QStringLiteral("0");
+    QVariant NMESA;                  // table number
+    QVariant Operador;               // CodigoOperadorActual
+    QVariant Precio = 0;             // line amount
+    QVariant Punitario = 0;          // unit price
+    QVariant TipoArticulo;           // kind of line, one letter
+    QVariant puntos = 0;
+};
+
+// Adds one line to its table's store and returns the new line's number,
+// taken from the insert itself, so it is never another till's line.
+//
+// On the server it also links the lines of set menus and combinations
+// through ReferenciaLinea and keeps EstadoLineasMesa: 'M' becomes the
+// current menu; 'F' (and 'P' of an article of kind 'F') the current
+// combination; 'F' and 'P' refer to the current menu, 'W' to the current
+// combination, when there is one. The desktop database keeps no links.
+// Errors reach the caller; after a failed insert nothing is linked.
+qint64 InsertaLineaMesa(App &app, const LineaMesaNueva &linea);
+
+// Server: sets ReferenciaLinea of the line (unique over `mesas`) to the
+// referenced line. Desktop database: nothing.
+void AsignaReferenciaLinea(App &app, qint32 linea, qint32 referida);
+
+} // namespace tpv

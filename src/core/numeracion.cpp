@@ -1,0 +1,357 @@
+#include "numeracion.h"
+
+#include "app.h"
+#include "data_environment.h"
+#include "formato.h"
+#include "mensajes.h"
+#include "registro_diario.h"
+#include "sub_transaction.h"
+
+#include "fiscal/numeracion_documentos.h"
+#include "platform/command_catalog.h"
+#include "platform/wait.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosNumeracion[] = {
+    {"ActualizaCodigo", 1, "UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = ?", nullptr, false},
+    {"ActualizaBloqueo", 1, "UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = 'BL'", nullptr, false},
+    {"SiguienteCodigo", 1, "SELECT * FROM ContadorDocumentos WHERE Codigo = ?", nullptr, true},
+    // Creations that another till may make at the same moment: no error then.
+    {"CreaBloqueo", 1, "INSERT OR IGNORE INTO ContadorDocumentos (Codigo, Numero) VALUES ('BL', 0)",
+     "INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('BL', 0) ON CONFLICT (Codigo) DO NOTHING", false},
+    {"CreaContadorSiFalta", 1, "INSERT OR IGNORE INTO ContadorDocumentos (Codigo, Numero) VALUES (?, 0)",
+     "INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES (?, 0) ON CONFLICT (Codigo) DO NOTHING", false},
+    {"CreaCajaSiFalta", 1, "INSERT OR IGNORE INTO Cajas (ncaja, DescripcionCaja) VALUES (?, ?)",
+     "INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES (?, ?) ON CONFLICT (ncaja) DO NOTHING", false},
+    // A stored number only ever raises a counter: a till that stores late
+    // must not bring back a number another till has taken since.
+    {"GrabaContadorSiMayor", 1,
+     "UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = ? AND (Numero IS NULL OR Numero < ?)", nullptr, false},
+    {"GrabaContadorEmergencias", 7,
+     "UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = ? AND (Numero IS NULL OR Numero < ?)", nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosNumeracion);
+
+DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
+db::Connection &principal(App &app) { return entorno(app).Connection1().session(); }
+
+QString textoError(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
+        return d->message();
+    return QString::fromStdString(e.what());
+}
+
+bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A counter value given as a number or as its text.
+qlonglong numeroContador(const QVariant &numero)
+{
+    bool ok = false;
+    const qlonglong n = numero.typeId() == QMetaType::QString ? numero.toString().trimmed().toLongLong(&ok)
+                                                              : numero.toLongLong(&ok);
+    if (!ok)
+        throw db::DbError(db::ErrorKind::Other,
+                          QStringLiteral("Número de contador no válido: ") + numero.toString());
+    return n;
+}
+
+void avisa(App &app, const QString &texto)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = texto;
+    MuestraMensaje(app);
+}
+
+void esperaBloqueo(App &app)
+{
+    auto &st = app.state<EstadoNumeracion>();
+    if (st.EsperaBloqueo) {
+        st.EsperaBloqueo(app);
+        return;
+    }
+    app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Espere por favor ...");
+    frmmensajetiemposhow(app);
+    platform::sleepKeepingAlive(st.EsperaBloqueoMs);
+}
+
+} // namespace
+
+QString ComponeNumeroDocumento(const QString &tipo, const QString &serie, const QString &numero)
+{
+    return tipo + serie + RellenaCeros(numero);
+}
+
+QString CodigoTipoDocumento(const QString &tipo)
+{
+    const QString t = tipo.trimmed().toUpper();
+    if (t == u"F")
+        return QStringLiteral("0");
+    if (t == u"T")
+        return QStringLiteral("1");
+    if (t == u"A")
+        return QStringLiteral("2");
+    if (t == u"X")
+        return QStringLiteral("5");
+    return {};
+}
+
+int NumeroCajaBloqueo(App &app)
+{
+    bool ok = false;
+    const int caja = app.state<AjustesTerminal>().CajaDefecto.trimmed().toInt(&ok);
+    return ok && caja > 0 ? caja : -1;
+}
+
+void TomaBloqueoNumeracion(App &app)
+{
+    db::Connection &c = principal(app);
+    const int caja = NumeroCajaBloqueo(app);
+    bool visto = false;
+    qlonglong titularVisto = 0;
+    int rondas = 0;
+    for (;;) {
+        // Taken only when the row said free at the moment of writing.
+        if (c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = ? "
+                                     "WHERE Codigo = 'BL' AND (Numero = 0 OR Numero IS NULL)"),
+                      {caja})
+            == 1)
+            return;
+        const db::Recordset rs = c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'BL'"));
+        if (rs.isEmpty()) {
+            entorno(app).run(QStringLiteral("CreaBloqueo"));
+            continue;
+        }
+        const qlonglong titular = rs.integer(QStringLiteral("Numero"));
+        if (titular == 0)
+            continue;  // freed between the two statements
+        if (!visto || titular != titularVisto) {
+            visto = true;
+            titularVisto = titular;
+            rondas = 0;
+            continue;
+        }
+        if (rondas >= kLecturasBloqueoAtascado) {
+            // A holder that never lets go stopped: take the lock over, unless
+            // it moved on in the meantime.
+            if (c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = 'BL' AND Numero = ?"),
+                          {caja, titular})
+                == 1)
+                return;
+            rondas = 0;
+            continue;
+        }
+        esperaBloqueo(app);
+        ++rondas;
+    }
+}
+
+bool LiberaBloqueoNumeracion(App &app)
+{
+    return principal(app).execute(
+               QStringLiteral("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL' AND Numero = ?"),
+               {NumeroCajaBloqueo(app)})
+        == 1;
+}
+
+qlonglong AvanzaContadorDocumentos(App &app, const QString &codigo)
+{
+    db::Connection &c = principal(app);
+    if (c.engine() == db::Engine::PostgreSQL) {
+        for (int intento = 0; intento < 2; ++intento) {
+            const db::Recordset rs = c.query(QStringLiteral("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 "
+                                                            "WHERE Codigo = ? RETURNING Numero"),
+                                             {codigo});
+            if (!rs.isEmpty())
+                return rs.integer(QStringLiteral("Numero"));
+            entorno(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
+        }
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se pudo crear el contador ") + codigo);
+    }
+    // The desktop engine's transactions take the write lock at once, so the
+    // read below sees this till's own increment.
+    db::Transaction t(c);
+    if (c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 WHERE Codigo = ?"),
+                  {codigo})
+        == 0)
+        c.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES (?, 1)"), {codigo});
+    const db::Recordset rs = c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"), {codigo});
+    const qlonglong numero = rs.integer(QStringLiteral("Numero"));
+    t.commit();
+    return numero;
+}
+
+void CreaContadoresCaja(App &app)
+{
+    const auto &ajustes = app.state<AjustesTerminal>();
+    const QString codigos[] = {
+        QStringLiteral("T") + ajustes.SerieTerminal, QStringLiteral("F") + ajustes.SerieTerminal,
+        QStringLiteral("A") + ajustes.SerieTerminal, QStringLiteral("Z") + ajustes.CajaDefecto,
+        QStringLiteral("X") + ajustes.CajaDefecto,
+    };
+    for (const QString &codigo : codigos) {
+        try {
+            entorno(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
+        } catch (const db::DbError &) {
+            avisa(app, QStringLiteral("Error importante al crear serie de contadores."));
+        }
+    }
+    CreaCajaTerminal(app);
+}
+
+void CreaCajaTerminal(App &app)
+{
+    const QString caja = app.state<AjustesTerminal>().CajaDefecto;
+    try {
+        entorno(app).run(QStringLiteral("CreaCajaSiFalta"), {caja, QStringLiteral("TPV") + caja});
+    } catch (const db::DbError &) {
+        avisa(app, QStringLiteral("Error al crear la caja ") + caja + QStringLiteral(" . Intente crearla manualmente"));
+    }
+}
+
+void CreaContadoresSerie(App &app, const QString &serie)
+{
+    for (const char *letra : {"T", "F", "A"})
+        entorno(app).run(QStringLiteral("CreaContadorSiFalta"), {QLatin1String(letra) + serie});
+}
+
+void CreaContadoresSeriesLugares(App &app)
+{
+    CreaContadoresSerie(app, app.state<AjustesTerminal>().SerieTerminal);
+    db::Recordset rs = principal(app).query(QStringLiteral("SELECT Serie FROM LugaresServicios"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (!rs.isNull(QStringLiteral("Serie")))
+            CreaContadoresSerie(app, rs.text(QStringLiteral("Serie")));
+}
+
+void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codigo)
+{
+    try {
+        const qlonglong n = numeroContador(numero);
+        {
+            SubTransaction sub(principal(app));
+            entorno(app).run(QStringLiteral("GrabaContadorSiMayor"), {n, codigo, n});
+            sub.commit();
+        }
+        GrabaCodigoEmergencias(app, n, codigo);
+        SubTransaction sub(principal(app));
+        LiberaBloqueoNumeracion(app);
+        sub.commit();
+    } catch (const std::exception &e) {
+        EscribeLog(app, textoError(e) + QStringLiteral("GrabaSiguienteCodigo"));
+    }
+}
+
+void GrabaCodigoEmergencias(App &app, const QVariant &numero, const QString &codigo)
+{
+    auto &ajustes = app.state<AjustesTerminal>();
+    if (!ajustes.ConEmergenciasServidor)
+        return;
+    try {
+        const qlonglong n = numeroContador(numero);
+        entorno(app).run(QStringLiteral("GrabaContadorEmergencias"), {n, codigo, n});
+    } catch (const std::exception &) {
+        EscribeLog(app, QStringLiteral("Error al grabar codigo en emergencias"));
+        ajustes.ConEmergenciasServidor = false;
+    }
+}
+
+bool ExisteDocumentoSinZeta(App &app, const QString &numero, const QString &serie, const QString &tipo)
+{
+    return !principal(app)
+                .query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"),
+                       {ComponeNumeroDocumento(tipo, serie, numero)})
+                .isEmpty();
+}
+
+bool EsNumeroDocumentoValido(const QString &documento)
+{
+    if (documento.size() <= 12 || esDigito(documento.at(0)) || esDigito(documento.at(1)))
+        return false;
+    bool ok = false;
+    const double valor = documento.mid(2).trimmed().toDouble(&ok);
+    return ok && valor != 0;
+}
+
+QString CompruebaDocumentoLibre(App &app, const QString &numero, const QString &serie, const QString &tipo)
+{
+    QString candidato = !numero.isEmpty() && esDigito(numero.at(0)) ? ComponeNumeroDocumento(tipo, serie, numero) : numero;
+    for (;;) {
+        const bool usado = !principal(app)
+                                .query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"),
+                                       {candidato})
+                                .isEmpty();
+        if (!usado && EsNumeroDocumentoValido(candidato))
+            return candidato;
+        const QString codigoTipo = CodigoTipoDocumento(tipo);
+        if (codigoTipo.isEmpty())
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Tipo de documento desconocido: ") + tipo);
+        const QString siguiente = DameSiguienteNumeroDocumento(app, serie, codigoTipo);
+        GrabaSiguienteCodigo(app, siguiente, tipo + serie);
+        const QString nuevo = ComponeNumeroDocumento(tipo, serie, siguiente);
+        EscribeLog(app, QStringLiteral("Colision ") + numero + QStringLiteral("->") + nuevo);
+        candidato = nuevo;
+    }
+}
+
+void ReiniciaContadorBloqueo(App &app)
+{
+    db::Connection &c = principal(app);
+    c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = 1 WHERE Codigo = 'BL'"));
+    c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL'"));
+}
+
+void ReiniciaContadorPedidos(App &app)
+{
+    try {
+        SubTransaction sub(principal(app));
+        entorno(app).run(QStringLiteral("ActualizaCodigo"), {0, QStringLiteral("PD")});
+        sub.commit();
+    } catch (const std::exception &) {
+    }
+}
+
+QString DameCodigoBarrasDocumento(App &app, const QString &tipo, const QString &serie, QString &numero)
+{
+    // The plain number: blanks and leading zeros go.
+    const QString digitos = numero.trimmed();
+    qsizetype fin = 0;
+    while (fin < digitos.size() && esDigito(digitos.at(fin)))
+        ++fin;
+    QString plano = digitos.left(fin);
+    while (plano.size() > 1 && plano.startsWith(u'0'))
+        plano.remove(0, 1);
+    numero = plano.isEmpty() ? QStringLiteral("0") : plano;
+
+    QString digitoTipo;
+    const QString t = tipo.trimmed().toUpper();
+    if (t == u"T")
+        digitoTipo = QStringLiteral("0");
+    else if (t == u"F")
+        digitoTipo = QStringLiteral("1");
+    else if (t == u"A")
+        digitoTipo = QStringLiteral("2");
+    const QString serieLimpia = serie.trimmed();
+    if (digitoTipo.isEmpty() || serieLimpia.isEmpty())
+        return {};
+    if (numero.size() > 9) {
+        avisa(app, QStringLiteral("No se pueden generar los codigo de barras") + QChar(13) + QStringLiteral("poner contadores de ")
+                       + app.state<ParametrosGlobales>().TextoDocT + QStringLiteral(" a 0"));
+        return {};
+    }
+    const QString cuerpo = digitoTipo + QString::number(serieLimpia.at(0).unicode()) + numero.rightJustified(9, u'0');
+    if (cuerpo.size() != 12)
+        return {};
+    int suma = 0;
+    for (int i = 0; i < 12; ++i)
+        suma += cuerpo.at(i).digitValue() * (i % 2 == 1 ? 3 : 1);
+    return cuerpo + QString::number((10 - suma % 10) % 10);
+}
+
+} // namespace tpv

@@ -1,0 +1,356 @@
+#include "sistema.h"
+
+#include "app.h"
+#include "error_programa.h"
+#include "formato.h"
+#include "mensajes.h"
+#include "registro_diario.h"
+
+#include "platform/vb_format.h"
+#include "printing/diseno_actual.h"
+#include "sales/cobro_parcial.h"
+#include "sales/estado_venta.h"
+#include "sales/frm_modificaciones.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QSysInfo>
+
+#include <algorithm>
+
+namespace tpv {
+
+ProcesosPropios::ProcesosPropios() = default;
+ProcesosPropios::~ProcesosPropios() = default;
+
+namespace {
+
+// Process names compare without case and without a Windows ".exe" ending,
+// so "dozudarizir.exe" finds the program started as "dozudarizir".
+QString nombreComparable(const QString &nombre)
+{
+    QString n = nombre.trimmed().toLower();
+    if (n.endsWith(QStringLiteral(".exe")))
+        n.chop(4);
+    return n;
+}
+
+bool enMarcha(const ProcesosPropios::Proceso &p) { return p.proceso && p.proceso->state() != QProcess::NotRunning; }
+
+// Forgets children that have ended.
+void limpia(ProcesosPropios &st)
+{
+    st.lista.erase(std::remove_if(st.lista.begin(), st.lista.end(),
+                                  [](const ProcesosPropios::Proceso &p) { return !enMarcha(p); }),
+                   st.lista.end());
+}
+
+void detiene(QProcess &proceso)
+{
+    proceso.terminate();
+    if (!proceso.waitForFinished(1000)) {
+        proceso.kill();
+        proceso.waitForFinished(1000);
+    }
+}
+
+double leeNumero(const QString &texto)
+{
+    const auto n = fmt::parseNumber(texto);
+    if (!n)
+        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+    return *n;
+}
+
+// The text between the braces when the entry has a "}"; nothing otherwise.
+std::optional<QString> textoEntreLlaves(const QString &entrada)
+{
+    const int c = int(entrada.indexOf(u'}')) + 1;  // 1-based, 0 when absent
+    const int o = int(entrada.indexOf(u'{')) + 1;
+    if (c == 0)
+        return std::nullopt;
+    if (c - o - 1 < 0)
+        throw ErrorPrograma(ErrorPrograma::kArgumentoNoValido,
+                            QStringLiteral("Llamada a procedimiento o argumento no válido"));
+    return entrada.mid(o, c - o - 1);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- processes
+
+qint64 IniciaProceso(App &app, const QString &programa, const QStringList &argumentos, const QString &carpeta)
+{
+    auto proceso = std::make_unique<QProcess>();
+    proceso->setProgram(programa);
+    proceso->setArguments(argumentos);
+    if (!carpeta.isEmpty())
+        proceso->setWorkingDirectory(carpeta);
+    proceso->setProcessChannelMode(QProcess::ForwardedChannels);
+    proceso->start();
+    if (!proceso->waitForStarted(5000)) {
+        EscribeLog(app, QStringLiteral("No se pudo arrancar ") + programa + QStringLiteral(": ") + proceso->errorString());
+        return 0;
+    }
+    const qint64 pid = proceso->processId();
+    auto &st = app.state<ProcesosPropios>();
+    limpia(st);
+    st.lista.push_back({QFileInfo(programa).fileName(), std::move(proceso)});
+    return pid;
+}
+
+QList<ProcesoEnMarcha> ProcesosEnMarcha(App &app)
+{
+    auto &st = app.state<ProcesosPropios>();
+    limpia(st);
+    QList<ProcesoEnMarcha> out;
+    for (const auto &p : st.lista)
+        out.append({p.proceso->processId(), p.nombre});
+    return out;
+}
+
+bool EstaProcesoEnMarcha(App &app, const QString &nombre)
+{
+    const QString buscado = nombreComparable(nombre);
+    for (const auto &p : ProcesosEnMarcha(app))
+        if (nombreComparable(p.nombre) == buscado)
+            return true;
+    return false;
+}
+
+bool DetieneProceso(App &app, qint64 pid)
+{
+    auto &st = app.state<ProcesosPropios>();
+    limpia(st);
+    for (auto &p : st.lista) {
+        if (p.proceso->processId() == pid) {
+            detiene(*p.proceso);
+            limpia(st);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TerminaProceso(App &app, const QString &nombre)
+{
+    const QString corto = nombre.left(6).toLower() + u'~';
+    if (nombreComparable(nombre) == u"dozudarizir"
+        && QFileInfo::exists(DameRutaPrograma(app) + QStringLiteral("/autoarranqueserver.bat")))
+        return;
+    const QString buscado = nombreComparable(nombre);
+    auto &st = app.state<ProcesosPropios>();
+    limpia(st);
+    for (auto &p : st.lista) {
+        bool parar = false;
+        if (nombreComparable(p.nombre) == buscado) {
+            EscribeLog(app, QStringLiteral("Terminado el proceso ") + nombre);
+            parar = true;
+        }
+        // A program started by its 8.3 short name (PALVOG~1.EXE).
+        if (p.nombre.contains(u'~') && p.nombre.left(6).toLower() + u'~' == corto) {
+            EscribeLog(app, QStringLiteral("Terminando el proceso ") + p.nombre + QStringLiteral(" buscando ") + nombre);
+            parar = true;
+        }
+        if (parar)
+            detiene(*p.proceso);
+    }
+    limpia(st);
+}
+
+// ------------------------------------------------------------ machine, exit
+
+QString DameNombreEquipo(App &app)
+{
+    auto &st = app.state<EstadoSistema>();
+    if (!st.NombreEquipoGuardado.isEmpty())
+        return st.NombreEquipoGuardado;
+    const QString nombre = QSysInfo::machineHostName().left(255);
+    if (nombre.isEmpty()) {
+        EscribeLog(app, QStringLiteral("Fallo al devolver nombre equipo"));
+        return QStringLiteral("FalloNombre");
+    }
+    st.NombreEquipoGuardado = nombre;
+    return nombre;
+}
+
+bool EsSecuenciaSalida(App &app, QString &secuencia)
+{
+    secuencia = secuencia.toUpper();
+    const QString codigo = app.state<AjustesTerminal>().CodigoSalidaOculta.toUpper();
+    return !codigo.isEmpty() && secuencia.contains(codigo);
+}
+
+void CancelaCierreDocumento(App &app)
+{
+    auto &dlg = app.state<EstadoDialogos>();
+    dlg.TipoMensaje = 1;
+    dlg.TextoMensaje = QStringLiteral("Error al cerrar el documento. Intentelo otra vez");
+    MuestraMensaje(app);
+    throw ErrorPrograma(-1234, QStringLiteral("Cancelacion doc"));
+}
+
+void MuestraModificadores(App &app)
+{
+    FrmModificaciones form(app);
+    app.dialogs().show(form);
+}
+
+bool PreguntaParaLlevar(App &app)
+{
+    if (app.state<EstadoVenta>().MesaActual == app.state<AjustesTerminal>().PedidosMesa)
+        return true;
+    return app.state<ParametrosGlobales>().ActivarLlevarAll;
+}
+
+void NoHaceNada() {}
+
+// ---------------------------------------------------------- brace entries
+
+double DameNumeroEntreLlaves(const QString &entrada)
+{
+    const auto numero = textoEntreLlaves(entrada);
+    return numero ? leeNumero(*numero) : 0;
+}
+
+double DameNumeroEntreLlavesODefecto(const QString &entrada, const QString &valor)
+{
+    const auto numero = textoEntreLlaves(entrada);
+    return leeNumero(numero ? *numero : valor);
+}
+
+double RestaNumeroEntreLlaves(const QString &entrada, const QString &valor)
+{
+    const auto numero = textoEntreLlaves(entrada);
+    return numero ? leeNumero(valor) - leeNumero(*numero) : leeNumero(valor);
+}
+
+QString DameTextoTrasLlave(const QString &entrada)
+{
+    const auto c = entrada.indexOf(u'}');
+    return c < 0 ? entrada : entrada.mid(c + 1).trimmed();
+}
+
+QString ComponeTextoConNumero(const QString &texto, const QString &numero)
+{
+    return (u'{' + numero + QStringLiteral("} ") + texto).left(50);
+}
+
+// ---------------------------------------------------------- text splitting
+
+void PartePorAsteriscos(const QString &texto, QStringList &piezas)
+{
+    constexpr int kUltima = 31;
+    piezas = QStringList(kUltima + 1, QStringLiteral("0"));
+    piezas[0].clear();
+    int siguiente = 1;
+    QString pieza;
+    for (const QChar c : texto) {
+        if (c == u'*') {
+            if (siguiente <= kUltima)
+                piezas[siguiente++] = pieza;
+            pieza.clear();
+        } else {
+            pieza += c;
+        }
+    }
+    if (!pieza.isEmpty() && siguiente <= kUltima)
+        piezas[siguiente] = pieza;
+}
+
+QString DameTextoAntesAlmohadilla(const QString &texto)
+{
+    const auto a = texto.indexOf(u'#');
+    return a < 0 ? texto : texto.left(a);
+}
+
+int ParteTextoAncho(QString &primera, QString &segunda, QString &texto, double &limite, double /*sinUso*/,
+                    const QString &fuente, const QString &tamano, bool negrita, double posicionX)
+{
+    texto = texto.left(75).trimmed();
+    primera = texto;
+    segunda.clear();
+    const auto puntos = fmt::parseNumber(tamano);
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !puntos || *puntos <= 0)
+        return 1;
+
+    // Measured in twips, as on the printer: one pixel of a 1440 dpi device is a twip.
+    QFont letra(fuente);
+    letra.setPointSizeF(*puntos);
+    letra.setBold(negrita);
+    QImage dispositivo(1, 1, QImage::Format_Mono);
+    dispositivo.setDotsPerMeterX(56693);
+    dispositivo.setDotsPerMeterY(56693);
+    const QFontMetricsF medida(letra, &dispositivo);
+    constexpr double kTwipsPorCm = 567;
+
+    limite = (limite - posicionX) / kTwipsPorCm;
+    if (limite - medida.horizontalAdvance(texto) / kTwipsPorCm >= 0)
+        return 1;
+
+    const int largo = int(texto.size());
+    int ultimoBlanco = 0;
+    for (int d = 1; d <= largo; ++d) {
+        if (texto.at(d - 1) == u' ')
+            ultimoBlanco = d;
+        if (limite - medida.horizontalAdvance(texto.left(d)) / kTwipsPorCm <= 0) {
+            const int corte = ultimoBlanco > largo / 3.0 ? ultimoBlanco : d;
+            primera = texto.left(corte);
+            segunda = texto.mid(corte);
+            return 2;
+        }
+    }
+    return 1;
+}
+
+// ------------------------------------------------------- print layout
+
+double DameAltoPagina(App &app)
+{
+    const auto &d = app.state<DisenoActual>();
+    const double alto = d.CabeceraAlto + d.CuerpoAlto + d.PieAlto;
+    return alto == 0 ? 28 : alto;
+}
+
+double DameAltoLineaImpresa(double alto) { return RedondeaDosDecimales(alto / 206 / 2); }
+
+bool EsImpresoraFormatoTicket(App &app, const QString &impresora)
+{
+    return impresora.toUpper().contains(app.state<AjustesTerminal>().NombreTicketWin2.toUpper());
+}
+
+void CopiaLineasCobroParcial(App &app)
+{
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    auto &parcial = app.state<EstadoCobroParcial>().LineasCobroParcial;
+    const qsizetype ultima = std::max<qsizetype>(lineas.size() - 1, 0);
+    parcial = QList<LineaTicket>(ultima + 1);
+    // The copy is stamped with today's date and the time to the minute.
+    const QDateTime ahora = app.clock().now();
+    const QDateTime sello(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute()));
+    for (qsizetype i = 1; i <= ultima; ++i) {
+        const LineaTicket &origen = lineas.at(i);
+        LineaTicket &copia = parcial[i];
+        copia.Descripcion = origen.Descripcion;
+        copia.Codigo = origen.Codigo;
+        copia.Cantidad = origen.Cantidad;
+        copia.Punitario = origen.Punitario;
+        copia.Precio = origen.Precio;
+        copia.ImporteParcial = origen.Precio;  // all of the line until the screen says otherwise
+        copia.TipoArticulo = origen.TipoArticulo;
+        copia.IvaArticulo = origen.IvaArticulo;
+        copia.Nlinea = origen.Nlinea;
+        copia.CodigoFamilia = origen.CodigoFamilia;
+        copia.TextoParcial = origen.CodigoFamilia;  // the family the partial saving writes
+        copia.CantidadTexto = fmt::formatNumber(origen.Cantidad, QString());
+        copia.FechaLinea = sello;
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// Taking the next number of a document series under the numbering lock.
+// The caller stores the number with GrabaSiguienteCodigo (core/numeracion.h),
+// which frees the lock.
+
+// The type letter of a kind code: "0"/"F" invoice F, "1"/"T" ticket T,
+// "2"/"A" delivery note A, "3"/"4"/"P" P, "5"/"X" certified X; any other
+// code counts as a ticket.
+QString LetraTipoDocumento(const QString &tipo);
+
+// Takes the numbering lock and the next number of the counter letter +
+// serie (created at 0 when missing) as text. A lost connection is logged
+// ("error obtener documento"), the connection reopened and the step run
+// again; any other failure is shown ("Error al asignar nº de ...") and
+// answers an empty text.
+QString DameNumeroContador(App &app, const QString &serie, const QString &tipo);
+
+// The next number of the series as plain decimal text, never empty; the
+// counter has moved past it already, so no other till can get it. With
+// FacturacionCertificada on, numbers whose document is already in
+// VentasSinZeta are skipped ("Colision temporal" in the day log). Throws
+// db::DbError when no number could be taken after a few attempts (the user
+// has been told each time).
+QString DameSiguienteNumeroDocumento(App &app, const QString &serie, const QString &tipo);
+
+} // namespace tpv

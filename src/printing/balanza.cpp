@@ -1,0 +1,61 @@
+#include "balanza.h"
+
+#include "core/app.h"
+#include "core/frm_cambia_cantidad.h"
+#include "core/registro_diario.h"
+#include "startup/ajustes_terminal.h"
+#include "ui/touch_button.h"
+
+#include <QThread>
+
+#include <exception>
+
+namespace tpv {
+
+namespace {
+
+const QString kAplicacion = QStringLiteral("ZeltRestaurantes");
+const QString kSeccion = QStringLiteral("ValoresDefecto");
+
+QString leeValor(App &app, const QString &clave)
+{
+    return app.machineSettings().getSetting(kAplicacion, kSeccion, clave);
+}
+
+} // namespace
+
+void LeePesoBalanzaRegistro(App &app, const QString &precio)
+{
+    try {
+        if (app.state<AjustesTerminal>().BalanzaTipo == QLatin1String("6")) {
+            LeePesoBalanzaSoloRegistro(app);
+            return;
+        }
+        app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("PRECIO_BALANZA"), precio);
+        // Held on purpose: no key of the screen may act meanwhile.
+        const int espera = app.state<EstadoBalanza>().EsperaPrecioMs;
+        if (espera > 0)
+            QThread::msleep(static_cast<unsigned long>(espera));
+        const QString peso = leeValor(app, QStringLiteral("PESO_BALANZA"));
+        const QString estado = leeValor(app, QStringLiteral("ESTADO_BALANZA"));
+        if (FrmCambiaCantidad *teclado = FrmCambiaCantidadActiva(app)) {
+            teclado->Label7->setCaption(peso);
+            teclado->Label7->setEnabled(estado != QLatin1String("NO ESTABLE"));
+        }
+    } catch (const std::exception &error) {
+        EscribeLog(app, QStringLiteral("LeePesoBalanzaRegistro ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void LeePesoBalanzaSoloRegistro(App &app)
+{
+    try {
+        const QString peso = leeValor(app, QStringLiteral("PESO_BALANZA"));
+        if (FrmCambiaCantidad *teclado = FrmCambiaCantidadActiva(app))
+            teclado->Label7->setCaption(peso);
+    } catch (const std::exception &error) {
+        EscribeLog(app, QStringLiteral("LeePesoBalanzaSoloRegistro ") + QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace tpv

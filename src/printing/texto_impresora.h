@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+// Spanish letters for the printers and displays, which use the PC437 table:
+// Ñ 165, ñ 164, á/Á 160, é/É 130, í/Í 161, ó/Ó 162, ú/Ú 163, º 248 (capital
+// vowels take the small vowel's byte). Every other character passes as it
+// is. A text that is blank, or exactly the separator of 40 asterisks, comes
+// back unchanged. The result holds one character per byte (U+0000..U+00FF
+// for the bytes the device gets).
+QString ConvierteAcentos(const QString &texto);
+
+} // namespace tpv

@@ -1,0 +1,111 @@
+#include "visor_cliente.h"
+
+#include "texto_impresora.h"
+
+#include "core/app.h"
+#include "core/registro_diario.h"
+#include "platform/device_ports.h"
+#include "startup/ajustes_terminal.h"
+
+#include <QSerialPort>
+
+namespace tpv {
+
+namespace {
+
+const QByteArray kCrLf("\r\n");
+
+QString Ajusta40(const QString &texto)
+{
+    return texto.size() >= 40 ? texto.left(40) : texto + QString(40 - texto.size(), u' ');
+}
+
+QByteArray Bytes(const QString &texto)
+{
+    return texto.toLatin1();
+}
+
+// What the display of that kind gets for the (prepared) text.
+QByteArray Protocolo(const QString &tipo, QString &texto)
+{
+    QByteArray out;
+    if (tipo == QLatin1String("0")) {
+        out += QByteArray("\x0b") + kCrLf + QByteArray("\x0c") + kCrLf + QByteArray("\x0d") + kCrLf;
+        texto = Ajusta40(texto);
+        out += Bytes(texto) + kCrLf;
+    } else if (tipo == QLatin1String("1")) {
+        out += QByteArray("\x1bR\x07", 3);
+        if (texto.size() <= 20) {
+            out += QByteArray("\x1b[2J") + QByteArray("\x1b[1;1H") + Bytes(texto);
+        } else {
+            out += QByteArray("\x1b[1;1H") + Bytes(texto.left(20)) + QByteArray("\x1b[2;1H") + Bytes(texto.mid(20, 40));
+        }
+    } else if (tipo == QLatin1String("5")) {
+        texto = Ajusta40(texto);
+        out += Bytes(texto.mid(20, 20) + texto.left(20)) + kCrLf;
+    } else if (tipo == QLatin1String("6")) {
+        out += QByteArray("\x0b") + kCrLf;
+        if (texto.size() > 40) {
+            texto = texto.left(40);
+            out += Bytes(texto) + kCrLf;
+        } else {
+            texto = Ajusta40(texto);
+            out += Bytes(texto.mid(20, 20) + texto.left(20)) + kCrLf;
+        }
+    } else {
+        out += Bytes(texto) + kCrLf;
+    }
+    return out;
+}
+
+} // namespace
+
+void EscribeVisor(App &app, QString &texto)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    if (!aj.VisorActivo)
+        return;
+    const QString tipo = aj.TipoVisor;
+    if (!aj.PuertoVisor.isEmpty() && tipo != QLatin1String("2")) {
+        if (tipo == QLatin1String("0") || tipo == QLatin1String("4") || tipo == QLatin1String("5") || tipo == QLatin1String("6"))
+            texto = ConvierteAcentos(texto);
+        else
+            texto = texto.trimmed();
+    }
+    if (texto.isEmpty())
+        return;
+    if (texto == QString(40, u'*'))
+        texto = QString(40, u' ');
+
+    if (!aj.PuertoVisor.startsWith(QLatin1String("COM"))) {
+        // a display on a print queue: not reachable from this till
+        EscribeLog(app, QStringLiteral("El visor :") + aj.PuertoVisor + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+        aj.VisorActivo = false;
+        return;
+    }
+
+    QSerialPort puerto;
+    puerto.setPortName(platform::devicePathForPort(app.machineSettings(), aj.PuertoVisor));
+    const QByteArray datos = Protocolo(tipo, texto);
+    QString error;
+    if (puerto.portName().isEmpty())
+        error = QStringLiteral("Puerto no valido ") + aj.PuertoVisor;
+    else if (!puerto.open(QIODevice::WriteOnly))
+        error = puerto.errorString();
+    else if (puerto.write(datos) != datos.size())
+        error = puerto.errorString();
+    else {
+        while (puerto.bytesToWrite() > 0 && puerto.waitForBytesWritten(1000)) {
+        }
+        if (puerto.bytesToWrite() > 0)
+            error = puerto.errorString();
+    }
+    if (puerto.isOpen())
+        puerto.close();
+    if (!error.isEmpty()) {
+        EscribeLog(app, QStringLiteral("Log imiime visor ") + error);
+        aj.VisorActivo = false;
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The customer display (2 x 20 characters) on PuertoVisor, of kind TipoVisor.
+//
+// Shows the text (up to 40 characters: line 1 = 1..20, line 2 = 21..40) in
+// the protocol of the display kind, on the serial device that the port name
+// ("COMn") stands for; the text is left as it was sent (converted, padded or
+// cut). Nothing while VisorActivo is off. A display that is not a serial
+// port (a print queue) cannot be reached from this till: the day-log line
+// "El visor :<device> no esta reconocida O DISPONIBLE" and the display is
+// switched off. Any failure writes "Log imiime visor " + the error to the day
+// log and switches VisorActivo off until the next start.
+void EscribeVisor(App &app, QString &texto);
+
+} // namespace tpv

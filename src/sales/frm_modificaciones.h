@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+namespace tpv {
+
+class App;
+
+// The line modifiers form, shown modally from the sales screen. For now it
+// only offers "Aceptar"; the modifiers themselves come with line editing.
+class FrmModificaciones : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmModificaciones(App &app, QWidget *parent = nullptr);
+
+private:
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace tpv {
+
+// One sale line. The same record serves every line list of the program: the
+// lines of the open table (LineasTicket), of the document being printed, of a
+// kitchen slip, of a partial payment, the print groups and the choice grids.
+// A new record has empty texts and zero numbers.
+struct LineaTicket {
+    QString Procesado;          // "PROCESADO" once the tariff re-pricing has passed over it
+    QString Grupo;              // course group; "0" none
+    QString Nlinea;             // line number within the table
+    QString Lugarpreparacion;   // preparation place(s); "0" none
+    QString CodigoFamilia;
+    QString Codigo;             // article code
+    QString DescripcionTactil;  // the article's button text
+    QString Descripcion;        // text shown in the grid and printed
+    double Cantidad = 0;
+    double Punitario = 0;       // unit price
+    double Precio = 0;          // line amount
+    double ImporteParcial = 0;  // amount of the line within a partial payment
+    short Calificador1 = 0;
+    short Calificador2 = 0;
+    short Calificador3 = 0;
+    short Calificador4 = 0;
+    short Calificador5 = 0;
+    QString Operador;
+    QString TipoArticulo;       // article type letter of the line
+    double IvaArticulo = 0;     // VAT rate in percent
+    qint32 Puntos = 0;
+    bool MarcaOferta = false;   // an offer has been applied to the line
+    bool Cocina = false;        // sent to the kitchen
+    QString FechaHora;          // date and time the line was added, joined by "-"
+    double PrecioMenu = 0;
+    double RecargoImporte = 0;
+    double Recargo = 0;
+    qint32 LineaOrigen = 0;
+    QString Observaciones;
+    QString TextoParcial;
+    QDateTime FechaLinea;
+    QString CantidadTexto;
+};
+
+} // namespace tpv

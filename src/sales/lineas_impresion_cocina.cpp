@@ -1,0 +1,39 @@
+#include "sales/lineas_impresion_cocina.h"
+
+#include "core/app.h"
+#include "sales/estado_venta.h"
+
+namespace tpv {
+
+namespace {
+
+bool esAvisoCocina(const LineaTicket &linea)
+{
+    return linea.TipoArticulo == QLatin1String("I");
+}
+
+} // namespace
+
+bool QuitaAvisosCocina(App &app)
+{
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        if (esAvisoCocina(lineas.at(i))) {
+            QuitaLineasTipoI(app);
+            return true;
+        }
+    }
+    return false;
+}
+
+void QuitaLineasTipoI(App &app)
+{
+    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    QList<LineaTicket> quedan{LineaTicket{}};
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (!esAvisoCocina(lineas.at(i)))
+            quedan.append(lineas.at(i));
+    lineas = std::move(quedan);
+}
+
+} // namespace tpv

@@ -1,0 +1,28 @@
+#include "pedidos_online.h"
+
+#include "core/app.h"
+#include "core/registro_diario.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tpv {
+
+int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const QString &texto, const QString &extra)
+{
+    Q_UNUSED(pedido);
+    Q_UNUSED(extra);
+    if (estado != 0)
+        return 0;
+    const auto &carpeta = app.folder();
+    if (QFileInfo::exists(carpeta.file(QStringLiteral("queleden.dat")))
+        && !QFileInfo::exists(carpeta.file(QStringLiteral("qld.dat"))))
+        return 0;
+    EscribeLogFichero(app, carpeta.file(QStringLiteral("Log_pedidos.dat")), QStringLiteral("Actualizamos carta"));
+    const QString entrada = carpeta.file(QStringLiteral("ConectorDadiva/input"));
+    QDir().mkpath(entrada);
+    EscribeLineaFichero(texto, entrada + QStringLiteral("/update"));
+    return 0;
+}
+
+} // namespace tpv

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+namespace db {
+class Connection;
+}
+
+// Services of the schema upgrade and the offline database that the start-up
+// needs: probes of the main and desktop databases, the emergency copies of
+// the desktop file, the offline database on this computer's server and the
+// document counters kept in step with it.
+
+// State of the offline database. Reached through app.state<EstadoBaseOffline>().
+struct EstadoBaseOffline {
+    // Name of the offline database on this computer's server.
+    QString NombreBaseOffline = QStringLiteral("emergencias");
+    // The user asked at start-up to bring the offline data back into the
+    // main database; the consolidation reads it.
+    bool SincronizarOffline = false;
+};
+
+// Sales tables emptied in a fresh emergency copy and looked at to tell
+// whether an emergency database holds data of its own.
+inline constexpr const char *kTablasVentasEmergencia[] = {
+    "Zetas", "VentasSinZeta", "LineasVentasSinZeta", "Ventas", "LineasVentas", "Cobros", "MovCaja",
+    "bote", "AperturaCajon", "Anulaciones", "mesas", "aparcados", "aparcadospedidos",
+};
+
+// When the folder's "Fecha.txt" is missing or more than 7 days old, makes a
+// fresh emergency copy of the desktop database file in the folder
+// ("emergencias.mdb"): a consistent copy of the file with its sales emptied,
+// then today's date "DD/MM/YYYY" in "Fecha.txt". A database that
+// CompruebaBaseDatosMdb refuses writes "Base Datos defectuosa, copio
+// emergencias" to the day log. An emergency file in the folder that holds
+// sales of its own is never replaced. Failures go to the day log.
+void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &carpeta);
+
+// Compacts "emergencias.mdb" of the program folder's "emergencias_servidor";
+// a failure writes "Error al compactar la base de datos:" and the error to
+// the day log.
+void CompactaEmergencias(App &app);
+
+// Copies the source folder's "emergencias.mdb" and "Fecha.txt" over the
+// destination's (created when missing) when the source holds "Fecha.txt";
+// otherwise writes "No se puede copiar emergencias. El servidor la esta
+// generando" to the day log. An emergency file at the destination that
+// holds sales of its own is kept (day-log line) and nothing is copied.
+// Failures are swallowed.
+void CopiaEmergencias(App &app, const QString &origen, const QString &destino);
+
+// Whether an emergency database file holds data of its own (rows in any of
+// kTablasVentasEmergencia); a file that cannot be read counts as holding
+// data, so that it is never thrown away unseen.
+bool FicheroEmergenciaConDatos(App &app, const QString &ruta);
+
+// Brings every document counter of `destino` up to the one of `origen`,
+// in one transaction: a counter only ever moves forward (the higher of the
+// two numbers stays), a missing one is added. The numbering lock "BL" is
+// not a counter: it is added free (0) when missing and otherwise left as it
+// is. Throws db::DbError.
+void ConsolidaContadores(db::Connection &origen, db::Connection &destino);
+
+// The counters of the main database (Connection1) into the offline
+// database (Connection7) by ConsolidaContadores; true when done, false on
+// any failure (written to the day log).
+bool CopiaContadoresEmergencia(App &app);
+
+// Creates the offline database on this computer's server when it is
+// missing, and brings its tables to the program's schema when its recorded
+// schema version differs from the main database's (tables and rows already
+// there are kept). Sets BaseOfflineDisponible. Failures go to the day log.
+void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos, const QString &nombreBase);
+
+// Opens Connection1 on the server's main database. Writes "Conectando con
+// <server> <database>"; when the offline fallback is allowed and the offline
+// database holds data, stays on it (ModoOffline) and asks whether to bring
+// the data back ("Hay datos en la base de OFFLINE, ..."). Otherwise looks the
+// database up on the server without regard to letter case (the name found
+// replaces `nombreBase`) and opens it. A missing database ends the program
+// after its notice; a server that cannot be reached shows its notice and
+// moves to the offline database, or ends the program after a notice when
+// that cannot be done. Throws FinPrograma where the program ends.
+void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase);
+
+// Server only: when table mesas cannot be read or table rapidoshorario lacks
+// HoraFin, brings the main database to the program's schema.
+void CompruebaNormalizacion(App &app);
+
+// Makes sure the counters of this till's document series exist.
+void ComprobarContadorDocumento(App &app);
+
+} // namespace tpv

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace tpv {
+
+class App;
+
+// Choosing and opening the main database at start-up (Connection1): the
+// PostgreSQL server or the desktop database file on this machine, in a
+// network folder or in the secondary folder, with the fallbacks to the
+// emergency and offline databases; then the start-up tasks on the open
+// database; and the one error handler of IniciaParametrosLocales.
+
+// Machine settings section of the installation settings.
+inline constexpr const char *kSeccionInstalacion = "Instalacion";
+
+// The server login (installation settings "UsuarioServidor" and
+// "ClaveServidorSql"; there is no built-in login). Empty: libpq's own
+// defaults (PGUSER, PGPASSWORD, ~/.pgpass). Never logged nor shown.
+QString UsuarioServidor(App &app);
+QString ClaveServidorSql(App &app);
+// Host of this computer's own server, which keeps the offline database
+// (installation setting "ServidorOffline"); empty: the local server.
+QString ServidorOffline(App &app);
+
+// Connection string of a database on the server: host (with ",port" or a
+// "\instance" the parser understands) from `servidor`, port PuertoSql,
+// database `base`, and the server login.
+QString CadenaConexionServidor(App &app, const QString &servidor, const QString &base);
+// Connection string of the offline database on this computer's server
+// (NombreBaseOffline unless `base` is given).
+QString CadenaConexionOffline(App &app, const QString &base = {});
+
+// The desktop database path: RutaServidorDatos + NombreBase, or the program
+// folder + "/" + NombreBase when RutaServidorDatos is "LOCAL".
+QString RutaBaseEscritorio(App &app);
+
+// Algorithm of the choice of dialect: EsSqlServer from ServidorSql and
+// NombreBase (upper-cased in place when a server is named).
+void EligeDialectoBase(App &app);
+
+// Finds and opens the main database (with the emergency preparation and
+// fallbacks) and runs the start-up tasks on it, up to the devices. Throws
+// FinPrograma where the program ends; other errors reach the caller.
+void AbreBasePrincipal(App &app);
+
+// The start-up tasks on the open database, in their order; the error
+// handler takes each as one step.
+void CreaTablasEquiposRed(App &app);      // desktop file: EquiposRed, EquiposRedOnline when missing
+void NormalizaBaseServidor(App &app);     // server: CompruebaNormalizacion
+void LeeParametrosGlobalesInicio(App &app);  // "Leer Parametros globales", global parameters, cash movement types
+void AjustaParametrosDerivados(App &app); // CCTV, shop mode, daily stock, scale, SIGUI_PLATOSOFFICE, print groups
+// All of them, after the offline link (EnlazaBaseOffline).
+void TareasBaseAbierta(App &app);
+
+// The shutdown hand-over: the shutdown screen FrmApagar, shown modally with
+// NoCopia set (no backup). Should the screen come back, the start-up goes on.
+void EntregaApagado(App &app);
+
+// What the error handler decided.
+enum class AccionError {
+    Reanudar,  // go on with the step after the failed one
+    Volver,    // IniciaParametrosLocales returns
+};
+
+// Error numbers the handler tells apart, as the till's provider gave them.
+inline constexpr long kErrorProveedor = -2147467259;      // unspecified provider failure
+inline constexpr long kErrorUnidadRedPerdida = -2147220992;
+inline constexpr long kErrorServidorDatos = 52;
+inline constexpr long kErrorTablaNoExiste = -2147217865;
+
+// The number of an error as the handler sees it: a database that cannot be
+// reached or opened is the unspecified provider failure; an ErrorPrograma
+// keeps its own number; anything else is a general failure (0).
+long NumeroError(const std::exception &error);
+QString DescripcionError(const std::exception &error);
+
+// The error handler of IniciaParametrosLocales: the system message box
+// "<description>. <step text>", then by the error number the lost hotel
+// folder, the defective database (emergency file), the lost network drive
+// (secondary folder), the unreachable data server, or the general failure
+// notice. Throws FinPrograma where the program ends.
+AccionError ManejaErrorInicio(App &app, long numero, const QString &descripcion);
+
+} // namespace tpv

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The fallbacks of the main database. With the desktop file: the emergency
+// file, a copy of the main file kept by every till in RaizUnidad() +
+// "emergencias/emergencias.mdb" (a SQLite file like the main one) beside its
+// date file "fecha.txt", made from the server copy that the machine holding
+// the main file keeps in its program folder's "emergencias_servidor". With
+// the server: the offline database on this computer's own server. While the
+// till runs on either, ModoOffline is on and the start screen shows
+// "OFFLINE".
+
+// Places.
+QString CarpetaEmergencias(App &app);          // RaizUnidad + "emergencias"
+QString FicheroEmergencias(App &app);          // its "emergencias.mdb"
+QString CarpetaCopiaServidor(App &app);        // program folder + "/emergencias_servidor"
+// The emergency file exists (in any letter case).
+bool ExisteFicheroEmergencias(App &app);
+
+// True when the copy in the folder is stale: its "Fecha.txt" is missing,
+// unreadable, or holds a date more than 7 days before today (a first line
+// that is not a date counts as 10 days ago).
+bool HoraConsumida(App &app, const QString &carpeta);
+
+// True when the fallback holds no data of its own. Server: Connection1 is
+// moved to the offline database and its sales, Z, open-table and parked
+// tables are looked at; it stays there when one holds rows, and is closed
+// otherwise. Desktop: Connection4 is opened on the emergency file and its Z
+// and sales tables are looked at; it stays open when one holds rows. A
+// table the database lacks holds nothing; any failure gives true.
+bool EstaEnBlancoEmergencias(App &app, const QString &ruta);
+
+// Moves the desktop paths onto the emergency file: RutaServidorDatos and
+// RutaSecundaria = the emergency folder with its final '/', NombreBase =
+// "emergencias.mdb".
+void CambiaRutasEmergencias(App &app);
+
+// Preparation with the server: creates or updates the offline database.
+void PreparaEmergenciasServidor(App &app);
+
+// Preparation with the desktop file (refreshing the emergency copies) and
+// the start decision. True when the till starts on the emergency file (then
+// ArrancaEnEmergencias follows), false when the main file is to be opened.
+bool PreparaEmergenciasEscritorio(App &app);
+
+// Starts on the emergency file: the notice, Connection1 on the file, the
+// switched paths and, when the file holds no data of its own, the
+// administrator password (refused: the shutdown hand-over).
+void ArrancaEnEmergencias(App &app);
+
+// The fallback cases of the main connection.
+enum class CasoEmergencia {
+    FicheroLocalFalta,         // the main file is missing on this machine
+    FicheroLocalDefectuoso,    // the main file on this machine does not open
+    FicheroRedDefectuoso,      // the network file does not open
+    SecundarioDefectuoso,      // the network file is missing, the secondary does not open
+    AmbosFicherosFaltan,       // the network and secondary files are both missing
+};
+void ConectaEmergencias(App &app, CasoEmergencia caso);
+
+// The support button of the start screen (fpEmer): remote assistance, or
+// the fallback at the user's request with the administrator password.
+void PulsaSoporte(App &app);
+
+// Moves the main connection to the fallback at the user's request. While
+// the main database is still open its document counters are first carried
+// into the fallback (they only move forward), so that no number is issued
+// twice there.
+void ConectaOfflinePorPeticion(App &app);
+
+// First start-up task: while the till works on the server with the offline
+// database in place, Connection7 is opened on it and the document counters
+// are carried into it (ConEmergenciasServidor tells whether they are).
+void EnlazaBaseOffline(App &app);
+
+// The start screen's label: "OFFLINE" while ModoOffline, else empty.
+void MuestraEtiquetaOffline(App &app);
+
+} // namespace tpv

@@ -1,0 +1,877 @@
+// What each local key sets in the program, and the keys added after the
+// reading of the local settings file.
+#include "ajustes_terminal.h"
+#include "parametros_globales.h"
+#include "parametros_locales.h"
+#include "servicios_arranque.h"
+
+#include "access/puerto_pulsera.h"
+#include "core/app.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "platform/vb_format.h"
+#include "services/parametros_locales_servicios.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <cmath>
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+using Ajustes = AjustesTerminal;
+
+constexpr QLatin1String kAplicacion("ZeltRestaurantes");
+constexpr QLatin1String kValoresDefecto("ValoresDefecto");
+
+// --- Values as the reading takes them ----------------------------------------
+
+[[noreturn]] void usoNoValidoDeNull()
+{
+    throw ErrorPrograma(94, QStringLiteral("Uso no válido de Null"));
+}
+
+[[noreturn]] void desbordamiento()
+{
+    throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
+}
+
+// The value of a key that takes no Null.
+QString exige(const QVariant &v)
+{
+    if (v.isNull())
+        usoNoValidoDeNull();
+    return v.toString();
+}
+
+bool esBlanco(const QVariant &v)
+{
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+bool esS(const QVariant &v)
+{
+    return !v.isNull() && v.toString().toUpper() == u"S";
+}
+
+std::optional<double> numero(const QVariant &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return fmt::parseNumber(v.toString());
+}
+
+// Whole-number conversions round half to even and refuse what does not fit.
+template<typename T>
+T entero(double x, double menor, double mayor)
+{
+    const double r = std::nearbyint(x);
+    if (!(r >= menor && r <= mayor))
+        desbordamiento();
+    return T(r);
+}
+
+quint8 aByte(double x) { return entero<quint8>(x, 0, 255); }
+short aEntero(double x) { return entero<short>(x, -32768, 32767); }
+qint32 aLargo(double x) { return entero<qint32>(x, -2147483648.0, 2147483647.0); }
+
+// A number the key needs: not numeric text is a type mismatch.
+double exigeNumero(const QVariant &v)
+{
+    const auto n = numero(v);
+    if (!n)
+        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+    return *n;
+}
+
+void guardaRegistro(App &app, const QString &clave, const QString &valor)
+{
+    if (!app.machineSettings().saveSetting(kAplicacion, kValoresDefecto, clave, valor))
+        throw ErrorPrograma(75, QStringLiteral("No se puede guardar el valor %1 del registro").arg(clave));
+}
+
+Ajustes &aj(App &app) { return app.state<Ajustes>(); }
+
+// --- Reading rules ------------------------------------------------------------
+
+using Lectura = void (*)(App &, const QVariant &);
+
+// Flag: true when the upper-cased value is "S".
+template<bool Ajustes::*M>
+void flag(App &app, const QVariant &v) { aj(app).*M = esS(v); }
+
+// Exact flag: true only for "S" itself.
+template<bool Ajustes::*M>
+void flagExacto(App &app, const QVariant &v) { aj(app).*M = !v.isNull() && v.toString() == u"S"; }
+
+// Text as stored; a Null stops the reading.
+template<QString Ajustes::*M>
+void texto(App &app, const QVariant &v) { aj(app).*M = exige(v); }
+
+// Upper text; a Null stops the reading.
+template<QString Ajustes::*M>
+void textoMayusculas(App &app, const QVariant &v) { aj(app).*M = exige(v).toUpper(); }
+
+// Port text (trimmed and upper-cased); a Null stops the reading.
+template<QString Ajustes::*M>
+void textoPuerto(App &app, const QVariant &v) { aj(app).*M = exige(v).trimmed().toUpper(); }
+
+// Text as stored; Null gives empty.
+template<QString Ajustes::*M>
+void textoONada(App &app, const QVariant &v) { aj(app).*M = v.isNull() ? QString() : v.toString(); }
+
+// Text as stored; Null leaves the setting.
+template<QString Ajustes::*M>
+void textoSiNoNulo(App &app, const QVariant &v)
+{
+    if (!v.isNull())
+        aj(app).*M = v.toString();
+}
+
+// Trimmed text; Null leaves the setting.
+template<QString Ajustes::*M>
+void recortadoSiNoNulo(App &app, const QVariant &v)
+{
+    if (!v.isNull())
+        aj(app).*M = v.toString().trimmed();
+}
+
+// Trimmed text; Null gives empty.
+template<QString Ajustes::*M>
+void recortado(App &app, const QVariant &v) { aj(app).*M = v.isNull() ? QString() : v.toString().trimmed(); }
+
+// Upper text under the not-blank rule: a Null or blank value leaves the setting.
+template<QString Ajustes::*M>
+void mayusculasNoBlanco(App &app, const QVariant &v)
+{
+    if (!esBlanco(v))
+        aj(app).*M = v.toString().toUpper();
+}
+
+// Port text under the not-blank rule.
+template<QString Ajustes::*M>
+void puertoNoBlanco(App &app, const QVariant &v)
+{
+    if (!esBlanco(v))
+        aj(app).*M = v.toString().trimmed().toUpper();
+}
+
+// Emptied first, then upper text under the not-blank rule.
+template<QString Ajustes::*M>
+void vaciaYMayusculas(App &app, const QVariant &v)
+{
+    aj(app).*M = QString();
+    mayusculasNoBlanco<M>(app, v);
+}
+
+// Upper text; Null or blank gives empty.
+template<QString Ajustes::*M>
+void mayusculasOVacio(App &app, const QVariant &v) { aj(app).*M = esBlanco(v) ? QString() : v.toString().toUpper(); }
+
+// Width rule: a number is taken as stored, anything else gives "42".
+template<QString Ajustes::*M>
+void ancho(App &app, const QVariant &v) { aj(app).*M = numero(v) ? v.toString() : QStringLiteral("42"); }
+
+// Count rule: a number as a small number, anything else the fallback.
+template<quint8 Ajustes::*M, quint8 Defecto>
+void cuenta(App &app, const QVariant &v)
+{
+    const auto n = numero(v);
+    aj(app).*M = n ? aByte(*n) : Defecto;
+}
+
+// Copies: the count rule where 0 also gives one copy.
+template<quint8 Ajustes::*M>
+void copias(App &app, const QVariant &v)
+{
+    cuenta<M, 1>(app, v);
+    if (aj(app).*M == 0)
+        aj(app).*M = 1;
+}
+
+// Integer when numeric, the fallback otherwise.
+template<short Ajustes::*M, short Defecto>
+void enteroONada(App &app, const QVariant &v)
+{
+    const auto n = numero(v);
+    aj(app).*M = n ? aEntero(*n) : Defecto;
+}
+
+// Splits a printer list at its commas; SIGUIENTESPLATOS drops the blanks.
+QStringList listaImpresoras(const QString &valor, bool sinBlancos)
+{
+    if (!valor.contains(u','))
+        return {sinBlancos ? valor.trimmed() : valor};
+    QStringList lista = valor.split(u',');
+    if (sinBlancos)
+        for (QString &entrada : lista)
+            entrada = entrada.remove(u' ').trimmed();
+    return lista;
+}
+
+// Font size of the buttons: 0, 1 and 2 are the old size steps.
+quint8 tamanoLetra(const QVariant &v, double tope, quint8 defecto)
+{
+    if (v.isNull())
+        return defecto;
+    const double n = exigeNumero(v);
+    if (n == 0)
+        return 8;
+    if (n == 1)
+        return 9;
+    if (n == 2)
+        return 10;
+    if (n > 5 && n < tope)
+        return aByte(n);
+    return defecto;
+}
+
+void servidorSql(App &app, const QVariant &v)
+{
+    Ajustes &a = aj(app);
+    if (esBlanco(v)) {
+        a.EsSqlServer = false;
+        return;
+    }
+    const QString nombre = v.toString().trimmed().toUpper();
+    const auto &conexiones = app.state<EstadoConexiones>();
+    if (nombre.contains(u'.')) {
+        if (nombre == u"127.0.0.1")
+            a.ServidorSql = DameNombreEquipo(app) + conexiones.InstanciaSql;
+        else if (QFileInfo::exists(app.folder().file(QStringLiteral("queleden.dat")))
+                 || QFileInfo::exists(app.folder().file(QStringLiteral("qld.dat"))))
+            a.ServidorSql = nombre + conexiones.InstanciaSql;
+        else
+            a.ServidorSql = nombre + u',' + conexiones.PuertoSql;
+    } else if (nombre == u"LOCAL") {
+        a.ServidorSql = DameNombreEquipo(app) + conexiones.InstanciaSql;
+    } else {
+        a.ServidorSql = nombre + conexiones.InstanciaSql;
+    }
+}
+
+void cajaDefecto(App &app, const QVariant &v)
+{
+    const QString caja = exige(v).trimmed();
+    if (caja.size() < 3) {
+        aj(app).CajaDefecto = caja;
+        return;
+    }
+    QMessageBox aviso(QMessageBox::Information, QStringLiteral("Error en la caja"),
+                      QStringLiteral("La caja no puede ser mas de 2 digitos 1..99, modifique los parametros "
+                                     "locales. Se cambia a la caja 1"));
+    app.dialogs().show(aviso);
+    aj(app).CajaDefecto = QStringLiteral("1");
+}
+
+void fotoLocal(App &app, const QVariant &v)
+{
+    if (v.isNull() || v.toString() == u"SINFOTO")
+        return;
+    // A Windows drive path names nothing here; a relative one lies in the
+    // program folder.
+    const QString local = QString(v.toString()).replace(u'\\', u'/');
+    const std::optional<QString> ruta =
+        QDir::isAbsolutePath(local) ? std::optional<QString>(local) : app.folder().inside(local);
+    if (!ruta || !QFileInfo(*ruta).isFile())
+        return;
+    QImage imagen;
+    if (!imagen.load(*ruta))
+        throw ErrorPrograma(481, QStringLiteral("Imagen no válida"));
+    app.state<PantallaInicio>().ImagenResta = imagen;
+}
+
+void pulsera(App &app, const QVariant &v)
+{
+    if (esBlanco(v))
+        return;
+    Ajustes &a = aj(app);
+    const QString valor = v.toString().toUpper();
+    const qsizetype dosPuntos = valor.indexOf(u':');
+    if (dosPuntos >= 0) {
+        a.PuertoPulseraOper = valor.left(dosPuntos);
+        a.ConfigPuertoPulsera = valor.mid(dosPuntos + 1).trimmed();
+    } else {
+        a.PuertoPulseraOper = valor;
+        a.ConfigPuertoPulsera = QStringLiteral("9600,n,8,1");
+    }
+}
+
+// Second screen of the cash machine: a Null leaves it; the result is also
+// written to the registry value of the cash machine's program.
+void segundaPantalla(App &app, const QVariant &v, QString Ajustes::*m, const QString &registro,
+                     const QString &siNoNumero)
+{
+    if (v.isNull())
+        return;
+    aj(app).*m = numero(v) ? v.toString() : siNoNumero;
+    guardaRegistro(app, registro, aj(app).*m);
+}
+
+struct Regla {
+    const char *clave;
+    Lectura lee;  // nullptr: a known key without effect
+};
+
+const Regla kReglas[] = {
+    // Printers, widths and layout numbers.
+    {"PUERTOTICKET", textoPuerto<&Ajustes::PuertoTicket>},
+    {"IMPRESORATICKET", mayusculasNoBlanco<&Ajustes::ModeloImpresora>},
+    {"TICKET_DEF_WINDOWS", flag<&Ajustes::TicketDefWindows>},
+    {"TICKET_NOMBRE_WIN2", recortadoSiNoNulo<&Ajustes::NombreTicketWin2>},
+    {"TICKETNUMERO", enteroONada<&Ajustes::NumeroFormatoTicket, 2>},
+    {"PUERTOTICKET_W", ancho<&Ajustes::AnchoTicket>},
+    {"IMPRESORAFACTURA", textoPuerto<&Ajustes::ImpresoraFactura>},
+    {"IMPRESORAFACTURA_W", ancho<&Ajustes::AnchoFactura>},
+    {"IMPRESORAFACTURA_PDF", textoPuerto<&Ajustes::ImpresoraFacturaPdf>},
+    {"IMPRESORAFACTURAAUX",
+     [](App &app, const QVariant &v) {
+         aj(app).ImpresoraFacturaAux = esBlanco(v) ? QStringLiteral("SINIMPRESORA") : v.toString().toUpper();
+     }},
+    {"IMPRESORAALBARANES", textoPuerto<&Ajustes::ImpresoraAlbaranes>},
+    {"IMPRESORAALBARANES_W", ancho<&Ajustes::AnchoAlbaran>},
+    {"IMPRESORAPEDIDOS", mayusculasOVacio<&Ajustes::ImpresoraPedidos>},
+    {"PUERTOANULACION", textoMayusculas<&Ajustes::PuertoAnulacion>},
+    {"INIC_IMP_REMOT", mayusculasOVacio<&Ajustes::ImpresorasRemotasInicio>},
+    {"FACTURASNUMERO",
+     [](App &app, const QVariant &v) { aj(app).NumeroFormatoFactura = v.isNull() ? 1 : aByte(exigeNumero(v)); }},
+    {"FACTURASNUMERO_EMAIL", enteroONada<&Ajustes::NumeroFormatoEmail, 2>},
+    {"FACTURASNUMERO_Z", enteroONada<&Ajustes::NumeroFormatoZeta, 2>},
+    {"FACTURASSLIP", flag<&Ajustes::FacturasSlip>},
+
+    // Print content and copies.
+    {"PAUSA_IMP",
+     [](App &app, const QVariant &v) {
+         const auto n = numero(v);
+         const qint32 pausa = n ? aLargo(*n) : 0;
+         aj(app).PausaImpresion = pausa > 0 ? pausa : 2500;
+     }},
+    {"LINEASFINTICKET", cuenta<&Ajustes::LineasFinTicket, 4>},
+    {"LOGOTICKET", cuenta<&Ajustes::LogoTicket, 1>},
+    {"LOGOFACTURAS", cuenta<&Ajustes::LogoFacturas, 1>},
+    {"LOGOALBARAN", cuenta<&Ajustes::LogoAlbaran, 1>},
+    {"NTICKET_EMITIR", copias<&Ajustes::NTicketEmitir>},
+    {"NFACTURAS_EMITIR", copias<&Ajustes::NFacturasEmitir>},
+    {"NFACTURAS_EMITIRF1",
+     [](App &app, const QVariant &v) {
+         const auto n = numero(v);
+         aj(app).NFacturasEmitirF1 = n && *n > 0 ? aByte(*n) : 1;
+     }},
+    {"PAGINACODIGOEURO",
+     [](App &app, const QVariant &v) {
+         if (!esBlanco(v))
+             aj(app).PaginaCodigoEuro = numero(v) ? v.toString().toUpper() : QStringLiteral("0");
+     }},
+    {"IMPRIME_TICKET",
+     [](App &app, const QVariant &v) {
+         aj(app).ImprimeTicket = esS(v);
+         aj(app).ImprimeTicketFijo = esS(v);
+     }},
+    {"TICKETCORTO", flag<&Ajustes::TicketCorto>},
+    {"IMPRIME_LOGO", flag<&Ajustes::ImprimeLogo>},
+    {"P_UNITARIO", flag<&Ajustes::ImprimePUnitario>},
+    {"IMPRIMIR_AGRUPAR", flag<&Ajustes::ImprimirAgrupar>},
+    {"IMPRIMIR_FCOBRO", flag<&Ajustes::ImprimirFcobro>},
+    {"IMPRIMIR_COMENSALES", flag<&Ajustes::ImprimirComensales>},
+    {"IMPRIMIR_ATENDIDO", flag<&Ajustes::ImprimirAtendido>},
+    {"IMPRIME_CONTADO", flag<&Ajustes::ImprimeContado>},
+    {"BOTON_IMPRIMIR", flag<&Ajustes::BotonImprimir>},
+    {"IMPRIME_ENTRADAS", flag<&Ajustes::ImprimeEntradas>},
+    {"IMPRIME_ENTRADA_NVAL", flag<&Ajustes::ImprimeEntradaNVal>},
+
+    // Kitchen.
+    {"COCINA_WINDOWS", flagExacto<&Ajustes::CocinaWindows>},
+    {"COCINA_COD_BARRAS", flagExacto<&Ajustes::CocinaCodBarras>},
+    {"PUERTOOFFICE", [](App &app, const QVariant &v) { aj(app).ImpresorasOffice = listaImpresoras(exige(v), false); }},
+    {"SIGUIENTESPLATOS",
+     [](App &app, const QVariant &v) { aj(app).ImpresorasSiguientesPlatos = listaImpresoras(exige(v), true); }},
+    {"SIGUI_PLATOSOFFICE",
+     [](App &app, const QVariant &v) { aj(app).SiguiPlatosOffice = !v.isNull() && v.toString().trimmed() == u"S"; }},
+    {"PUERTO_OFFICE_EXCLU", vaciaYMayusculas<&Ajustes::PuertoOfficeExcluidos>},
+    {"OFFICE_GRANDE",
+     [](App &app, const QVariant &v) {
+         if (v.isNull())
+             aj(app).OfficeGrande = 0;
+         else if (const auto n = numero(v))
+             aj(app).OfficeGrande = aByte(*n);
+         else
+             aj(app).OfficeGrande = esS(v) ? 2 : 0;
+     }},
+    {"IMPRIMEOFFICE", flag<&Ajustes::ImprimeOffice>},
+
+    // Devices and ports.
+    {"PUERTOCAJON", recortado<&Ajustes::PuertoCajon>},
+    {"CAJON_CONTROL", flagExacto<&Ajustes::CajonControl>},
+    {"PUERTOSCANER", puertoNoBlanco<&Ajustes::PuertoScaner>},
+    {"PUERTOBALANZA", puertoNoBlanco<&Ajustes::PuertoBalanza>},
+    {"BALANZA_TIPO", vaciaYMayusculas<&Ajustes::BalanzaTipo>},
+    {"BALANZA_CONF",
+     [](App &app, const QVariant &v) {
+         aj(app).ConfiguracionBalanza = QStringLiteral("9600,8,N,1");
+         mayusculasNoBlanco<&Ajustes::ConfiguracionBalanza>(app, v);
+     }},
+    {"VISOR",
+     [](App &app, const QVariant &v) {
+         Ajustes &a = aj(app);
+         if (v.isNull() || v.toString() == u" ") {
+             a.VisorActivo = false;
+             a.PuertoVisor.clear();
+             if (v.isNull())
+                 EscribeLog(app, QStringLiteral("Visor "));
+             return;
+         }
+         a.PuertoVisor = v.toString();
+         a.VisorActivo = true;
+     }},
+    {"VISOR_TIPO",
+     [](App &app, const QVariant &v) { aj(app).TipoVisor = v.isNull() ? QStringLiteral("0") : v.toString().trimmed(); }},
+    {"VISOR_PUBLI", enteroONada<&Ajustes::VisorPubli, 0>},
+    {"PUERTO_PULSERA_OPER", pulsera},
+    {"CAMARAS_IP", mayusculasNoBlanco<&Ajustes::CamarasIp>},
+    {"CAMARAS_PUERTO", mayusculasNoBlanco<&Ajustes::CamarasPuerto>},
+    {"PINCODE_DIRECCION", recortado<&Ajustes::PincodeDireccion>},
+    {"TARJETA_RUTA",
+     [](App &app, const QVariant &v) {
+         aj(app).TarjetaRuta.clear();
+         if (!esBlanco(v)) {
+             aj(app).TarjetaRuta = v.toString().toUpper();
+             guardaRegistro(app, QStringLiteral("TARJETA_RUTA"), aj(app).TarjetaRuta);
+         }
+     }},
+    {"TARJETA_RUTA_RESULT",
+     [](App &app, const QVariant &v) {
+         if (!esBlanco(v)) {
+             aj(app).TarjetaRutaResult = v.toString().toUpper();
+             guardaRegistro(app, QStringLiteral("TARJETA_RUTA_RESULT"), aj(app).TarjetaRutaResult);
+         }
+     }},
+    {"LLAVE_DALLAS", flag<&Ajustes::LlaveDallas>},
+
+    // Cash machine.
+    {"CAJON_TIPO", recortado<&Ajustes::CajonTipoLocal>},
+    {"CAJON_AUTO_ON",
+     [](App &app, const QVariant &v) { aj(app).CajonAutoOn = v.isNull() ? QStringLiteral("S") : v.toString(); }},
+    {"CAJON_SERVIDOR", flag<&Ajustes::CajonServidor>},
+    {"CAJON_BACKGROUND",
+     [](App &app, const QVariant &v) {
+         // The stored "S" (messages in the background) is the program's window mode "0".
+         aj(app).CajonBackground = esS(v) ? QStringLiteral("0") : QStringLiteral("1");
+         guardaRegistro(app, QStringLiteral("CAJON_BACKGROUND"),
+                        aj(app).CajonBackground == u"1" ? QStringLiteral("S") : QStringLiteral("N"));
+     }},
+    {"CAJON_RUTA",
+     [](App &app, const QVariant &v) {
+         if (!esBlanco(v)) {
+             aj(app).CajonRuta = v.toString().toUpper();
+             guardaRegistro(app, QStringLiteral("CAJON_RUTA"), aj(app).CajonRuta);
+         }
+     }},
+    {"CAJON_RUTA_RESULT",
+     [](App &app, const QVariant &v) {
+         aj(app).CajonRutaResult = aj(app).CajonRuta;
+         if (!esBlanco(v)) {
+             aj(app).CajonRutaResult = v.toString().toUpper();
+             guardaRegistro(app, QStringLiteral("CAJON_RUTA_RESULT"), aj(app).CajonRutaResult);
+         }
+     }},
+    {"CAJON_ENVIO_ESTADO",
+     [](App &app, const QVariant &v) { aj(app).CajonEnvioEstado = numero(v) ? v.toString() : QStringLiteral("0"); }},
+    {"PANTALLA2_CAJON",
+     [](App &app, const QVariant &v) {
+         if (v.isNull())
+             return;
+         aj(app).Pantalla2Cajon = esS(v) ? QStringLiteral("S") : QStringLiteral("N");
+         guardaRegistro(app, QStringLiteral("SEGUNDAPANTALLA_CAJON"), aj(app).Pantalla2Cajon);
+     }},
+    {"PANTALLA2_CAJON_X",
+     [](App &app, const QVariant &v) {
+         segundaPantalla(app, v, &Ajustes::Pantalla2CajonX, QStringLiteral("SEGUNDAPANTALLA_CAJON_X"),
+                         QStringLiteral("15360"));
+     }},
+    {"PANTALLA2_CAJON_Y",
+     [](App &app, const QVariant &v) {
+         segundaPantalla(app, v, &Ajustes::Pantalla2CajonY, QStringLiteral("SEGUNDAPANTALLA_CAJON_Y"),
+                         QStringLiteral("0"));
+     }},
+    {"RUTA_BACKOFFICE", textoSiNoNulo<&Ajustes::RutaBackoffice>},
+
+    // Till identity and defaults.
+    {"CAJA_DEFECTO", cajaDefecto},
+    {"SERIE", texto<&Ajustes::SerieTerminal>},
+    {"MESA_DEFECTO", texto<&Ajustes::MesaDefecto>},
+    {"CAMARERO", texto<&Ajustes::OperadorDefecto>},
+    {"OPERADOR", texto<&Ajustes::OperadorDefecto>},
+    {"CAJA_FAMILIAS",
+     [](App &app, const QVariant &v) {
+         if (esBlanco(v))
+             aj(app).CajaFamilias.clear();
+         else if (fmt::parseNumber(v.toString().trimmed()))
+             aj(app).CajaFamilias = v.toString();
+     }},
+    {"FAMILIA_DEFECTO",
+     [](App &app, const QVariant &v) {
+         if (!v.isNull())
+             aj(app).FamiliaDefecto = esBlanco(v) ? QString() : v.toString();
+     }},
+    {"ALMACENDEFECTO", textoMayusculas<&Ajustes::AlmacenDefecto>},
+    {"PEDIDOS_MESA",
+     [](App &app, const QVariant &v) {
+         const bool numerico = numero(v).has_value();
+         app.state<EstadoParametrosLocales>().PedidosMesaNumerico = numerico;
+         if (numerico)
+             aj(app).PedidosMesa = v.toString();
+     }},
+    {"CARPETA_EMAIL", textoSiNoNulo<&Ajustes::CarpetaEmail>},
+    {"MESA_DEFECTO_BARRA", flag<&Ajustes::MesaDefectoBarra>},
+    {"TARJETA_PUNTOS", flag<&Ajustes::TarjetaPuntos>},
+    {"ES_TIENDA",
+     [](App &app, const QVariant &v) {
+         auto &globales = app.state<ParametrosGlobales>();
+         globales.EsTienda = esS(v);
+         if (globales.EsTienda)
+             globales.DesgloseAlbaranes = true;
+     }},
+
+    // Databases and paths.
+    {"RUTA_SERVIDOR", textoPuerto<&Ajustes::RutaServidorDatos>},
+    {"RUTASECUNDARIA", textoMayusculas<&Ajustes::RutaSecundaria>},
+    {"NOMBRE_BASE", texto<&Ajustes::NombreBase>},
+    {"RUTA_SERVIDOR_SQL", servidorSql},
+    {"RUTA_HOTEL", textoONada<&Ajustes::RutaHotel>},
+    {"RUTASECUNDARIAHOT", textoONada<&Ajustes::RutaSecundariaHotel>},
+    {"NOMBRE_HOTEL", textoONada<&Ajustes::NombreBaseHotel>},
+    {"PERMITE_COMPACTAR", [](App &app, const QVariant &) { aj(app).PermiteCompactar = false; }},
+    {"COPIASDESEGURIDAD", flag<&Ajustes::CopiasSeguridadLocal>},
+
+    // Sales screen and behaviour.
+    {"TAMAÑOLETRAARTICULO", [](App &app, const QVariant &v) { aj(app).TamanoLetraArticulo = tamanoLetra(v, 15, 9); }},
+    {"TAMAÑOLETRAFAMILIA", [](App &app, const QVariant &v) { aj(app).TamanoLetraFamilia = tamanoLetra(v, 14, 7); }},
+    {"FOTO_LOCAL", fotoLocal},
+    {"Z_CIEGA_AUTO_HORARIO",
+     [](App &app, const QVariant &v) {
+         aj(app).ZCiegaAutoHorario = v.isNull() ? QStringLiteral("sin horario") : v.toString().trimmed();
+     }},
+    {"MOSTRAR_TOD_FAM",
+     [](App &app, const QVariant &v) { aj(app).MostrarTodasFamilias = v.isNull() || v.toString().toUpper() != u"N"; }},
+    {"DESACTIVACOBAR", [](App &app, const QVariant &v) { aj(app).CobrarActivo = !esS(v); }},
+    {"DESACTIVA_COBRAR", [](App &app, const QVariant &v) { aj(app).CobrarActivo = !esS(v); }},
+    {"OPERADOR_GRAFICO", flag<&Ajustes::OperadorGrafico>},
+    {"PEDIR_CAMARERO", flag<&Ajustes::PedirCamarero>},
+    {"PEDIR_OPERADOR_CAJA", flag<&Ajustes::PedirOperadorCaja>},
+    {"NEGRITALETRAARTICULO", flag<&Ajustes::NegritaLetraArticulo>},
+    {"NEGRITALETRAFAMILIA", flag<&Ajustes::NegritaLetraFamilia>},
+    {"COBRAR_PLANING", flag<&Ajustes::CobrarPlaning>},
+    {"MOSTRAR_CAJA_ZCIEGA", flag<&Ajustes::MostrarCajaZCiega>},
+    {"ACTIVAR_PARA_LLEVAR", flag<&Ajustes::ActivarParaLlevar>},
+    {"VENTAS_OPERA_CIERRE", flag<&Ajustes::VentasOperaCierre>},
+    {"BOTON_CONTADO", flag<&Ajustes::BotonContado>},
+    {"NO_OPCIONES", flag<&Ajustes::NoOpciones>},
+
+    // Restrictions and passwords per operation.
+    {"NO_MODIFCANT", flag<&Ajustes::NoModifCant>},
+    {"NO_BORRALINEA", flag<&Ajustes::NoBorraLinea>},
+    {"NO_MODIFICAPVP", flag<&Ajustes::NoModificaPvp>},
+    {"NO_INVITA", flag<&Ajustes::NoInvita>},
+    {"NO_NEGATIVOS_CANT", flag<&Ajustes::NoNegativosCant>},
+    {"PERMITE_BORRADO", flag<&Ajustes::PermiteBorrado>},
+    {"CLAVE_ABRIR_MESA", flag<&Ajustes::ClaveAbrirMesa>},
+    {"CLAVENUEVOPRECIO", flag<&Ajustes::ClaveNuevoPrecio>},
+    {"CLAVEANULACIONES", flag<&Ajustes::ClaveAnulaciones>},
+    {"CLAVECAJON", flag<&Ajustes::ClaveCajon>},
+    {"CLAVEDESCUENTO", flag<&Ajustes::ClaveDescuento>},
+    {"CLAVEMODIFICACANT", flag<&Ajustes::ClaveModificaCant>},
+    {"CLAVEBORRALINEA", flag<&Ajustes::ClaveBorraLinea>},
+
+    // Known keys that nothing acts on.
+    {"TACTIL", nullptr},
+    {"EXTRALINEAS", nullptr},
+    {"ESTILOBOTONART", nullptr},
+    {"ESTILOBOTONFAN", nullptr},
+    {"EFECTOFAMILIAS", nullptr},
+    {"EFECTOARTICULOS", nullptr},
+    {"EFECTOTODOSBOTONES", nullptr},
+    {"BOTONES_DERECHA", nullptr},
+    {"ACTIVAR_NOCTURNA", nullptr},
+    {"SALIR_MODO_TABLET", nullptr},
+    {"TIEMPO_COMPACTA", nullptr},
+    {"CAMARERO_GRAFICO", nullptr},
+};
+
+const Regla *buscaRegla(const QString &clave)
+{
+    for (const Regla &regla : kReglas)
+        if (clave == QString::fromUtf8(regla.clave))
+            return &regla;
+    return nullptr;
+}
+
+// --- Keys added after the reading ---------------------------------------------
+
+struct FilaNueva {
+    const char *clave;
+    const char *descripcion;
+    QString valor;
+};
+
+bool leida(App &app, const char *clave)
+{
+    return ClaveLocalLeida(app, QString::fromUtf8(clave));
+}
+
+// True when the file holds a row of the key, in any letter case.
+bool existeClave(App &app, const QString &clave)
+{
+    auto &de = app.state<DataEnvironment>();
+    de.run(QStringLiteral("ParametroLocal"), {clave});
+    db::Recordset &rs = de.rs(QStringLiteral("ParametroLocal"));
+    const bool hay = rs.recordCount() > 0;
+    rs.close();
+    return hay;
+}
+
+// Adds the row unless the key has one already: the file keeps one row per
+// key, whatever a stored value that stands for "missing" says.
+void anade(App &app, const FilaNueva &fila)
+{
+    const QString clave = QString::fromUtf8(fila.clave);
+    if (existeClave(app, clave))
+        return;
+    app.state<DataEnvironment>().run(QStringLiteral("AñadeParametro"),
+                                      {clave, QString::fromUtf8(fila.descripcion), fila.valor});
+}
+
+// Rows added by a routine of their own: a failure skips the rest silently.
+void anadeEnSilencio(App &app, std::initializer_list<FilaNueva> filas)
+{
+    try {
+        for (const FilaNueva &fila : filas)
+            anade(app, fila);
+    } catch (const std::exception &) {
+    }
+}
+
+// Width of a printer: the answer is kept when it is a number above 10.
+QString preguntaAncho(App &app, const QString &impresora)
+{
+    QInputDialog caja;
+    caja.setInputMode(QInputDialog::TextInput);
+    caja.setWindowTitle(QStringLiteral("¿Cantidad caracteres de la Impresora %1?").arg(impresora));
+    caja.setLabelText(QStringLiteral("Introduzca el número máximo de caracteres. Por defecto 42"));
+    caja.setTextValue(QStringLiteral("42"));
+    const QString respuesta = app.dialogs().show(caja) == QDialog::Accepted ? caja.textValue() : QString();
+    const auto n = fmt::parseNumber(respuesta);
+    return n && *n > 10 ? respuesta : QStringLiteral("42");
+}
+
+struct Ancho {
+    const char *clave;
+    const char *impresora;
+    const char *descripcion;
+    QString Ajustes::*ajuste;
+};
+
+const Ancho kAnchos[] = {
+    {"PUERTOTICKET_W", "Tickets", "Disposi tivos*Ancho caracteres tickets", &Ajustes::AnchoTicket},
+    {"IMPRESORAFACTURA_W", "Facturas", "Disposi tivos*Ancho caracteres Facturas", &Ajustes::AnchoFactura},
+    {"IMPRESORAALBARANES_W", "Albaranes", "Disposi tivos*Ancho caracteres Albaranes", &Ajustes::AnchoAlbaran},
+};
+
+void preguntaAnchos(App &app)
+{
+    for (const Ancho &a : kAnchos) {
+        // A width the file holds already stays as it was read.
+        if (existeClave(app, QString::fromUtf8(a.clave)))
+            continue;
+        const QString respuesta = preguntaAncho(app, QString::fromUtf8(a.impresora));
+        anade(app, {a.clave, a.descripcion, respuesta});
+        aj(app).*a.ajuste = respuesta;
+    }
+}
+
+// Card folders, from the program folder unless its path is too long for the
+// settings file.
+void anadeRutasTarjetas(App &app)
+{
+    const QString programa = DameRutaPrograma(app);
+    QString envio = programa + QStringLiteral("/Tarjetas/t_envio");
+    QString recepcion = programa + QStringLiteral("/Tarjetas/t_recep");
+    if (envio.size() > 200) {
+        envio = QStringLiteral("c:\\palvo\\Tarjetas\\t_envio");
+        recepcion = QStringLiteral("c:\\palvo\\Tarjetas\\t_recep");
+    }
+    try {
+        anade(app, {"TARJETA_RUTA", "Ruta mensajes Tarjetas", envio});
+        anade(app, {"TARJETA_RUTA_RESULT", "Ruta respuestas Tarjetas", recepcion});
+    } catch (const std::exception &) {
+        envio = QStringLiteral("c:\\palvo\\Tarjetas\\t_envio");
+        recepcion = QStringLiteral("c:\\palvo\\Tarjetas\\t_recep");
+    }
+    aj(app).TarjetaRuta = envio;
+    aj(app).TarjetaRutaResult = recepcion;
+}
+
+} // namespace
+
+bool ClaveLocalLeida(App &app, const QString &clave)
+{
+    return app.state<EstadoParametrosLocales>().ClavesLeidas.contains(clave);
+}
+
+void TrataParametroLocal(App &app, const QVariant &codigo, const QVariant &valor)
+{
+    if (codigo.isNull())
+        return;
+    const QString clave = codigo.toString().toUpper();
+    const Regla *regla = buscaRegla(clave);
+    if (!regla)
+        return;
+    app.state<EstadoParametrosLocales>().ClavesLeidas.insert(clave);
+    if (regla->lee)
+        regla->lee(app, valor);
+}
+
+void AnadeParametrosLocalesFaltantes(App &app)
+{
+    Ajustes &a = aj(app);
+    const QString vacio = QStringLiteral("");
+
+    if (!leida(app, "TICKET_DEF_WINDOWS")) {
+        anade(app, {"TICKET_DEF_WINDOWS", "Disposi tivos*TICKET definible", QStringLiteral("N")});
+        a.TicketDefWindows = false;
+    }
+    if (a.NombreTicketWin2 == u"xxx")
+        anade(app, {"TICKET_NOMBRE_WIN2", "Impresora q va actuar como ticketera", vacio});
+    if (!leida(app, "PUERTO_PULSERA_OPER"))
+        anadeEnSilencio(app, {{"PUERTO_PULSERA_OPER", "Puerto identifica pulsera", vacio}});
+    if (!leida(app, "COCINA_WINDOWS") && !leida(app, "COCINA_COD_BARRAS")) {
+        anade(app, {"COCINA_WINDOWS", "IMPRESION COCINA WINDOWS", QStringLiteral("S")});
+        anade(app, {"COCINA_COD_BARRAS", "IMPRIME CODIGO PEDIDO", QStringLiteral("N")});
+    }
+    if (!leida(app, "CAJON_TIPO"))
+        anade(app, {"CAJON_TIPO", "en Blanco->Parametros Globales", vacio});
+    if (a.AnchoTicket == u" ")
+        preguntaAnchos(app);
+    if (!leida(app, "Z_CIEGA_AUTO_HORARIO"))
+        anadeEnSilencio(app, {{"Z_CIEGA_AUTO_HORARIO", "No cierra caja automatico. N para desactivar",
+                               QStringLiteral("sin horario")}});
+    if (!leida(app, "RUTA_BACKOFFICE"))
+        CreaParametroRutaBackoffice(app);
+    if (!leida(app, "CARPETA_EMAIL"))
+        anadeEnSilencio(app, {{"CARPETA_EMAIL", "CARPETA COMUNICA EMAIL", DameRutaPrograma(app) + QStringLiteral("/envio")}});
+    if (!leida(app, "IMPRIME_ENTRADAS"))
+        anadeEnSilencio(app, {{"IMPRIME_ENTRADAS", "Imprim. en tick usb fecha y Dtactil", QStringLiteral("N")}});
+    if (!leida(app, "IMPRIME_ENTRADA_NVAL"))
+        anadeEnSilencio(app, {{"IMPRIME_ENTRADA_NVAL", "No valida contra el cod barras", QStringLiteral("N")}});
+    if (!leida(app, "PANTALLA2_CAJON"))
+        anadeEnSilencio(app, {{"PANTALLA2_CAJON", "Activar 2 pantalla cashlogic", QStringLiteral("N")},
+                              {"PANTALLA2_CAJON_X", "Posicion x segunda pantalla", QStringLiteral("15360")},
+                              {"PANTALLA2_CAJON_Y", "Posicion Y segunda pantalla", QStringLiteral("0")}});
+    if (!leida(app, "ES_TIENDA"))
+        anadeEnSilencio(app, {{"ES_TIENDA", "Para activar local tienda,mirar P.global", QStringLiteral("N")}});
+    if (a.CajonAutoOn.isEmpty()) {
+        anadeEnSilencio(app, {{"CAJON_AUTO_ON", "Esta activo el cajon", QStringLiteral("S")}});
+        a.CajonAutoOn = QStringLiteral("S");
+    }
+    if (!leida(app, "CAJON_SERVIDOR") && !leida(app, "CAJON_BACKGROUND") && !leida(app, "CAJON_RUTA"))
+        anadeEnSilencio(app, {{"CAJON_SERVIDOR", "Equipo server control cajon", QStringLiteral("S")},
+                              {"CAJON_BACKGROUND", "mensajes cajon background", QStringLiteral("N")},
+                              {"CAJON_RUTA", "Ruta intercambio ", QStringLiteral("c:\\cash")}});
+    if (a.TarjetaRuta == u"-99")
+        anadeRutasTarjetas(app);
+    if (a.CajonRutaResult.isEmpty()) {
+        anadeEnSilencio(app, {{"CAJON_RUTA_RESULT", "Ruta intercambio RESULTADO", QStringLiteral("c:\\cash")}});
+        a.CajonRutaResult = a.CajonRuta;
+    }
+    if (!leida(app, "CAMARAS_IP") && !leida(app, "CAMARAS_PUERTO")) {
+        anadeEnSilencio(app, {{"CAMARAS_IP", "Ip servidor", QStringLiteral("192.168.0.222")},
+                              {"CAMARAS_PUERTO", "Puerto Camara", QStringLiteral("6045")}});
+        a.CamarasIp = QStringLiteral("192.168.0.222");
+        a.CamarasPuerto = QStringLiteral("6045");
+    }
+    if (a.TipoVisor == u"NOTENGONADADENADA") {
+        anadeEnSilencio(app, {{"VISOR_TIPO", "Disposi tivos*0 EPSON 1 TOSHIBA", QStringLiteral("0")},
+                              {"VISOR_PUBLI", "Disposi tivos*0 desactiva >0 segundos ", QStringLiteral("0")}});
+        a.TipoVisor = QStringLiteral("0");
+        a.VisorPubli = 0;
+    }
+    if (a.BalanzaTipo == u"NOTENGONADADENADA") {
+        anadeEnSilencio(app, {{"BALANZA_TIPO", "0 SOLO PESO 1 OHAUSS 2 EPELSA 5 TISA", QStringLiteral("0")}});
+        a.BalanzaTipo = QStringLiteral("0");
+    }
+    if (a.ConfiguracionBalanza == u"NOTENGONADADENADA") {
+        anade(app, {"BALANZA_CONF", "9600,N,8,1", QStringLiteral("9600,N,8,1")});
+        a.ConfiguracionBalanza = QStringLiteral("9600,N,8,1");
+    }
+    const QString formatoFactura = QString::number(a.NumeroFormatoFactura);
+    if (a.NumeroFormatoZeta < 0) {
+        anade(app, {"FACTURASNUMERO_Z", "N formato para imprimir Z", formatoFactura});
+        a.NumeroFormatoZeta = a.NumeroFormatoFactura;
+    }
+    if (a.NumeroFormatoEmail < 0) {
+        anade(app, {"FACTURASNUMERO_EMAIL", "N formato para imprimir pdf email", formatoFactura});
+        anade(app, {"IMPRESORAFACTURA_PDF", "Nombre impresora pdf - email", QStringLiteral(" ")});
+        a.NumeroFormatoEmail = a.NumeroFormatoFactura;
+        a.ImpresoraFacturaPdf.clear();
+    }
+    if (a.NumeroFormatoTicket < 0) {
+        anade(app, {"TICKETNUMERO", "N formato para imprimir tickets windows", formatoFactura});
+        a.NumeroFormatoTicket = a.NumeroFormatoFactura;
+    }
+    if (a.PuertoOfficeExcluidos == u"NoExiste")
+        anadeEnSilencio(app, {{"PUERTO_OFFICE_EXCLU", "impresora office no imprimir", vacio}});
+    if (!a.PuertoPulseraOper.isEmpty()) {
+        if (auto &puerto = app.state<PuertoPulsera>().MSPulseraOperador; puerto && puerto->isOpen())
+            puerto->clear(QSerialPort::Input);
+        AbrePuertoPulsera(app);
+    }
+    if (!leida(app, "SALIR_MODO_TABLET"))
+        anadeEnSilencio(app, {{"SALIR_MODO_TABLET", "Al pulsar salir , se cierra sesion", QStringLiteral("N")}});
+    if (!leida(app, "CAJON_ENVIO_ESTADO"))
+        anadeEnSilencio(app, {{"CAJON_ENVIO_ESTADO", "Envio estado cajon.0,1,2--horas", QStringLiteral("0")}});
+    if (!leida(app, "CAJON_CONTROL")) {
+        anadeEnSilencio(app, {{"CAJON_CONTROL", "Disposi tivos*Controla apertura cajon , solo OPOS", QStringLiteral("N")}});
+        a.CajonControl = false;
+    }
+    if (!leida(app, "PINCODE_DIRECCION"))
+        CreaParametroPincodeDireccion(app);
+    if (!leida(app, "RUTA_SERVIDOR_SQL"))
+        MeteMysql(app);
+    if (!leida(app, "CAJA_FAMILIAS")) {
+        anadeEnSilencio(app, {{"CAJA_FAMILIAS", "Mostrar las familias como si fuese otra caja", QStringLiteral("1")}});
+        a.CajaFamilias = a.CajaDefecto;
+    }
+    if (!leida(app, "PERMITE_COMPACTAR"))
+        anade(app, {"PERMITE_COMPACTAR", "Permite hacer compactacion emergencias",
+                    a.RutaServidorDatos == u"LOCAL" ? QStringLiteral("S") : QStringLiteral("N")});
+
+    // Derived settings.
+    if (a.CajaFamilias.isEmpty())
+        a.CajaFamilias = a.CajaDefecto;
+    if (!app.state<EstadoParametrosLocales>().PedidosMesaNumerico)
+        a.PedidosMesa = QStringLiteral("999");
+    a.HayImpresoraFacturaAux = a.ImpresoraFacturaAux != u"SINIMPRESORA";
+}
+
+void MeteMysql(App &app)
+{
+    auto &de = app.state<DataEnvironment>();
+    try {
+        anade(app, {"RUTA_SERVIDOR_SQL", "Nombre Servidor Sql Server\\SqlExpress", QStringLiteral("127.0.0.1")});
+    } catch (const std::exception &) {
+    }
+    for (const char *obsoleta : {"RUTA_SERVIDOR_MYSQL", "NOMBRE_DRIVER_MYSQL", "NOMBRE_BASE_MYSQL"}) {
+        try {
+            de.run(QStringLiteral("BorraParametro"), {QString::fromLatin1(obsoleta)});
+        } catch (const std::exception &) {
+        }
+    }
+}
+
+} // namespace tpv

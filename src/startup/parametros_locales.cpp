@@ -1,0 +1,311 @@
+#include "parametros_locales.h"
+
+#include "ajustes_terminal.h"
+#include "estado_inicio.h"
+#include "servicios_arranque.h"
+
+#include "core/app.h"
+#include "core/comandos_parametros_locales.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "platform/connection.h"
+#include "platform/schema.h"
+
+namespace tpv {
+
+namespace {
+
+constexpr QLatin1String kAplicacion("ZeltRestaurantes");
+constexpr QLatin1String kInstalacion("Instalacion");
+constexpr QLatin1String kValoresDefecto("ValoresDefecto");
+constexpr QLatin1String kMarcaDefectos("UltimaActualizacion");
+
+// The local settings file is this program's own, so its tables are declared
+// here rather than in the main database schema. ImpresorasCocina has the
+// layout the kitchen printer loader rebuilds it in; Codigo of
+// ParametrosLocales is the key, one row per setting.
+const char kEsquemaLocal[] = R"(
+table ParametrosLocales
+  Codigo       text(50)   primary
+  Valor        text(200)
+  Descripcion  text(100)
+
+table ImpresorasCocina
+  Id                identity
+  Codigo            text(100)
+  Impresora         text(100)
+  ImpresionDirecta  yesno      default no
+  PuertoVirtual     text(5)    default '-'
+  OrdenadorRemoto   text(100)  default '-'
+  EspacioCab        int        default 0
+  EspacioPie        int        default 0
+  Emergencias       yesno      default no
+  Grupo             int        default 1
+
+table DefTi
+  cod        int        primary
+  Linea      text(100)
+  Mostrar    yesno      default no
+  Negrita    yesno      default no
+  Expandido  yesno      default no
+)";
+
+// The built-in keys, in list order: key, default, description. An empty
+// default is stored as one blank, an empty description as "Sin Descripcion".
+struct Defecto {
+    const char *clave;
+    const char *valor;
+    const char *descripcion;
+};
+
+const Defecto kDefectos[] = {
+    {"BORDETODOSBOTONES", "S", ""},
+    {"BOTON_CONTADO", "S", ""},
+    {"BOTONES_DERECHA", "S", ""},
+    {"OPERADOR_GRAFICO", "S", ""},
+    {"ESTILOBOTONART", "S", ""},
+    {"ESTILOBOTONFAN", "S", ""},
+    {"IMPRIME_CONTADO", "S", ""},
+    {"IMPRIMIR_AGRUPAR", "S", ""},
+    {"IMPRIMIR_COMENSALES", "S", ""},
+    {"MESA_DEFECTO_BARRA", "S", ""},
+    {"NEGRITALETRAARTICULO", "S", ""},
+    {"NEGRITAFAMILIA", "S", ""},
+    {"PERMITE_BORRADO", "S", ""},
+    {"BOTON_IMPRIMIR", "S", ""},
+    {"IMPRIMIR_ATENDIDO", "S", ""},
+    {"IMPRIME_TICKET", "S", ""},
+    {"COPIASDESEGURIDAD", "N", ""},
+    {"FACTURASSLIP", "N", ""},
+    {"IMPRIME_LOGO", "N", ""},
+    {"IMPRIMEOFFICE", "N", ""},
+    {"MOSTRAR_CAJA_ZCIEGA", "N", ""},
+    {"PEDIR_CAMARERO", "N", ""},
+    {"TARJETA_PUNTOS", "N", ""},
+    {"CLAVE_ABRIR_MESA", "N", ""},
+    {"CLAVEDESCUENTO", "N", ""},
+    {"CLAVEANULACIONES", "N", ""},
+    {"IMPRIMIR_FCOBRO", "N", ""},
+    {"OFFICE_GRANDE", "N", ""},
+    {"ACTIVAR_PARA_LLEVAR", "N", ""},
+    {"PEDIDOS", "N", ""},
+    {"DESACTIVACOBAR", "N", ""},
+    {"CLAVENUEVOPRECIO", "N", ""},
+    {"NO_BORRALINEA", "N", ""},
+    {"NO_MODIFICAPVP", "N", ""},
+    {"NO_INVITA", "N", ""},
+    {"NO_OPCIONES", "N", ""},
+    {"NO_MODIFCANT", "N", ""},
+    {"OPERADOR", "1", ""},
+    {"EFECTOFAMILIAS", "1", ""},
+    {"FACTURASNUMERO", "1", ""},
+    {"LOGOALBARAN", "1", ""},
+    {"LOGOFACTURAS", "1", ""},
+    {"LOGOTICKET", "1", ""},
+    {"TACTIL", "1", ""},
+    {"TAMAÑOLETRAARTICULO", "1", ""},
+    {"TAMAÑOLETRAFAMILIA", "1", ""},
+    {"IMPRESORAALBARANES", "COM1", ""},
+    {"IMPRESORAFACTURA", "COM1", ""},
+    {"PUERTOANULACION", "COM1", ""},
+    {"PUERTOCAJON", "COM1", ""},
+    {"PUERTOTICKET", "COM1", ""},
+    {"PUERTOANULACION_E", "COM1", "EMERGENCIAS"},
+    {"PUERTOCAJON_E", "COM1", "EMERGENCIAS"},
+    {"IMPRESORAALBARANES_E", "COM1", "EMERGENCIAS"},
+    {"PUERTOTICKET_E", "COM1", "EMERGENCIAS"},
+    {"IMPRESORAFACTURA_E", "COM1", "EMERGENCIAS"},
+    {"NOMBRE_SERVIDOR", "LOCAL", ""},
+    {"RUTA_HOTEL", "LOCAL", ""},
+    {"RUTA_SERVIDOR", "LOCAL", ""},
+    {"IMPRESORAFACTURAAUX", "", ""},
+    {"PUERTOBALANZA", "", ""},
+    {"ALMACENDEFECTO", "CENTRAL", ""},
+    {"APERTURACAJON", "27,112,0", ""},
+    {"EFECTOARTICULOS", "2", ""},
+    {"FOTO_LOCAL", "C:\\FOTO.BMP", ""},
+    {"LINEASFINTICKET", "4", ""},
+    {"MESA_DEFECTO", "0", ""},
+    {"NFACTURAS_EMITIR", "2", ""},
+    {"NFACTURAS_EMITIRF1", "0", ""},
+    {"NOMBRE_BASE", "BASE2003.MDB", ""},
+    {"NOMBRE_EQUIPO", "TPV1", ""},
+    {"NOMBRE_HOTEL", "DATOS.MDB", ""},
+    {"PEDIDOS_MESA", "999", "pedidos de 990-999"},
+    {"PUERTOOFFICE", "COCINA", ""},
+    {"RUTASECUNDARIA", "\\\\SERVIDOR\\TPV\\", ""},
+    {"RUTASECUNDARIAHOT", "C:\\KOPRA", ""},
+    {"SERIE", "A", ""},
+    {"SIGUIENTESPLATOS", "COCINA", ""},
+    {"PAUSA_IMP", "2500", ""},
+    {"P_UNITARIO", "N", "SOLO TERMICA"},
+    {"FAMILIA_DEFECTO", "", ""},
+    {"PEDIR_OPERADOR_CAJA", "N", " "},
+    {"IMPRESORAPEDIDOS", "", "Imprimir pedidos"},
+    {"COBRAR_PLANING", "N", "Cobrar planing local"},
+    {"MOSTRAR_TOD_FAM", "N", "Mostrar boton ver todas las familias"},
+    {"LLAVE_DALLAS", "N", "Uso LLaves Dallas"},
+    {"INIC_IMP_REMOT", "", "Inicia impre remotas"},
+    {"VENTAS_OPERA_CIERRE", "N", "Pasa Venta operador cierra documento"},
+    {"TIEMPO_COMPACTA", "0", "Dias para compactar base. 0 desac"},
+    {"NO_NEGATIVOS_CANT", "N", "En calculadora no mostrar Negat"},
+    {"VISOR", "VISOR", ""},
+    {"IMPRESORAFACTURAUX_E", "", "EMERGENCIAS"},
+    {"PUERTOSCANER", "", "SCANER TARJETAS"},
+    {"IMPRESORATICKET", "EPSON", "MODELO IMPRESORA"},
+    {"PAGINACODIGOEURO", "1", "PAGINA DEL EURO"},
+    {"NTICKET_EMITIR", "1", "PAGINA DEL EURO"},
+    {"CLAVECAJON", "N", "CLAVE CAJON"},
+    {"CLAVEBORRARLINEA", "N", "Pedir clave"},
+    {"CLAVEMODIFICACANT", "N", "Pedir clave"},
+    {"CLAVEDESCUENTO", "N", "Pedir clave"},
+};
+static_assert(std::size(kDefectos) == 100);
+
+EstadoInicio &inicio(App &app) { return app.state<EstadoInicio>(); }
+
+db::Connection &conexionLocal(App &app) { return app.state<DataEnvironment>().Connection2().session(); }
+
+} // namespace
+
+std::vector<db::SchemaTable> TablasParametrosLocales()
+{
+    return db::parseSchema(QString::fromUtf8(kEsquemaLocal), QStringLiteral("ParametrosLocales.mdb"));
+}
+
+QString RutaParametrosLocales(App &app)
+{
+    return app.folder().file(QStringLiteral("ParametrosLocales.mdb"));
+}
+
+void CreaParametrosLocales(App &app)
+{
+    auto &ajustes = app.state<AjustesTerminal>();
+    ajustes.ClaveBasesDatos = app.machineSettings().getSetting(kAplicacion, kInstalacion,
+                                                               QStringLiteral("ClaveBasesDatos"),
+                                                               QStringLiteral("brevok1964"));
+    db::ConnectionString cadena =
+        db::ConnectionString::parse(CadenaConexionBaseDatos(app, RutaParametrosLocales(app)));
+    cadena.setValue(QStringLiteral("Create"), QStringLiteral("True"));
+    auto conexion = db::openConnection(cadena);
+    db::applySchema(*conexion, TablasParametrosLocales());
+}
+
+void PreparaParametrosLocales(App &app)
+{
+    auto &ajustes = app.state<AjustesTerminal>();
+    app.state<EstadoParametrosLocales>() = EstadoParametrosLocales();
+    ajustes.NombreBase = QStringLiteral("Base2003.mdb");
+    ajustes.NombreTicketWin2 = QStringLiteral("xxx");
+    ajustes.CarpetaEmail = DameRutaPrograma(app) + QStringLiteral("/envio");
+    ajustes.IntervaloCajon = 250;
+    LeeIntervaloCajon(app);
+    // It cannot live in the file it opens.
+    ajustes.ClaveBasesDatos = app.machineSettings().getSetting(kAplicacion, kInstalacion,
+                                                               QStringLiteral("ClaveBasesDatos"),
+                                                               QStringLiteral("brevok1964"));
+    PonPunteroEspera();
+    MuestraEstadoArranque(app, QStringLiteral("Cargando parametros locales ..."));
+}
+
+void AbreConexionLocal(App &app)
+{
+    DataConnection &conexion = app.state<DataEnvironment>().Connection2();
+    if (conexion.isOpen())
+        conexion.close();
+    inicio(app).TextoPaso = QStringLiteral("Abriendo conexion");
+    auto &ajustes = app.state<AjustesTerminal>();
+    ajustes.CadenaConexionLocal = CadenaConexionBaseDatos(app, RutaParametrosLocales(app));
+    conexion.setConnectionString(ajustes.CadenaConexionLocal);
+    conexion.open();
+    // A file made before a table or column existed gains it here.
+    db::applySchema(conexion.session(), TablasParametrosLocales());
+}
+
+db::Recordset LeeTablaParametrosLocales(App &app)
+{
+    inicio(app).TextoPaso = QStringLiteral("Cerrando Conexion");
+    return conexionLocal(app).query(QStringLiteral("select * from parametroslocales "));
+}
+
+void CargaParametrosLocalesDefecto(App &app)
+{
+    inicio(app).TextoPaso = QStringLiteral("Solucion Rs");
+    if (app.machineSettings().getSetting(kAplicacion, kValoresDefecto, kMarcaDefectos, QStringLiteral("0")) == u"2")
+        return;
+    auto &de = app.state<DataEnvironment>();
+    try {
+        // All or nothing: the next start goes through the list again anyway.
+        db::Transaction transaccion(conexionLocal(app));
+        for (const Defecto &d : kDefectos) {
+            const QString clave = QString::fromUtf8(d.clave);
+            QString valor = QString::fromUtf8(d.valor);
+            QString descripcion = QString::fromUtf8(d.descripcion);
+            if (valor.isEmpty())
+                valor = QStringLiteral(" ");
+            if (descripcion.isEmpty())
+                descripcion = QStringLiteral("Sin Descripcion");
+            de.run(QStringLiteral("ParametroLocal"), {clave});
+            const bool existe = de.rs(QStringLiteral("ParametroLocal")).recordCount() > 0;
+            de.rs(QStringLiteral("ParametroLocal")).close();
+            if (!existe)
+                de.run(QStringLiteral("AñadeParametro"), {clave, descripcion, valor});
+        }
+        // The kitchen printer columns come with the file's schema (AbreConexionLocal).
+        BorraParametrosLocalesObsoletos(app);
+        transaccion.commit();
+        app.machineSettings().saveSetting(kAplicacion, kValoresDefecto, kMarcaDefectos, QStringLiteral("2"));
+    } catch (const std::exception &error) {
+        // Without the marker the next start goes through the list again.
+        EscribeLog(app, QStringLiteral("Fallo al cargar parametros locales por defecto: ")
+                            + QString::fromUtf8(error.what()));
+    }
+}
+
+void RecorreParametrosLocales(App &app, db::Recordset &rs)
+{
+    EstadoInicio &estado = inicio(app);
+    const int filas = rs.recordCount();
+    rs.moveFirst();
+    for (int i = 0; i < filas; ++i) {
+        const QVariant codigo = rs.value(QStringLiteral("Codigo"));
+        const QVariant valor = rs.value(QStringLiteral("Valor"));
+        const QString texto = codigo.toString() + QStringLiteral(" = ") + valor.toString();
+        MuestraEstadoArranque(app, texto);
+        estado.TextoContexto = QStringLiteral("Posible error en Parametros locales en ") + codigo.toString();
+        estado.TextoPaso = QStringLiteral("Posible error en ") + texto;
+        TrataParametroLocal(app, codigo, valor);
+        rs.moveNext();
+    }
+    estado.TextoContexto.clear();
+    estado.TextoPaso.clear();
+    MuestraEstadoArranque(app, QStringLiteral("Fin cargar P.locales"));
+}
+
+void TerminaParametrosLocales(App &app)
+{
+    // The search for the main database follows.
+    PonPunteroEspera();
+    EscribeLog(app, QStringLiteral("Parametros globales"));
+}
+
+void CargaParametrosLocales(App &app)
+{
+    PreparaParametrosLocales(app);
+    AbreConexionLocal(app);
+    db::Recordset filas = LeeTablaParametrosLocales(app);
+    CargaParametrosLocalesDefecto(app);
+    RecorreParametrosLocales(app, filas);
+    AnadeParametrosLocalesFaltantes(app);
+    TerminaParametrosLocales(app);
+}
+
+void IntentaCompactar(App &app)
+{
+    MuestraEstadoArranque(app, QStringLiteral("Intentando compactar ..."));
+    MuestraEstadoArranque(app, QString());
+}
+
+} // namespace tpv

@@ -1,0 +1,29 @@
+#include "servicios_arranque.h"
+
+#include "ajustes_terminal.h"
+#include "estado_inicio.h"
+
+#include "core/app.h"
+#include "platform/vb_format.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace tpv {
+
+void MuestraEstadoArranque(App &app, const QString &texto)
+{
+    app.state<EstadoInicio>().EstadoArranque = texto;
+}
+
+void LeeIntervaloCajon(App &app)
+{
+    QFile fichero(app.folder().file(QStringLiteral("intervalocajon.dat")));
+    if (!fichero.open(QIODevice::ReadOnly))
+        return;
+    const auto valor = fmt::parseNumber(QString::fromUtf8(fichero.readAll()));
+    if (valor && *valor > 0 && *valor < 500)
+        app.state<AjustesTerminal>().IntervaloCajon = int(std::nearbyint(*valor));
+}
+
+} // namespace tpv

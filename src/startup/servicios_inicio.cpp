@@ -1,0 +1,16 @@
+#include "servicios_inicio.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+
+namespace tpv {
+
+bool ExisteArticulo(App &app, const QString &codigo)
+{
+    return !app.state<DataEnvironment>()
+                .Connection1()
+                .execute(QStringLiteral("SELECT Codigo FROM MaestroArticulos WHERE Codigo = ?"), {codigo})
+                .isEmpty();
+}
+
+} // namespace tpv

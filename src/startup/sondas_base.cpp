@@ -1,0 +1,89 @@
+#include "sondas_base.h"
+
+#include "ajustes_terminal.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+
+#include <QFileInfo>
+
+namespace tpv {
+
+namespace {
+
+bool existeEn(DataConnection &conexion, const QString &tabla)
+{
+    if (!EsNombreTablaValido(tabla))
+        return false;
+    try {
+        // The engine's own catalogue: a failed trial select would abort an
+        // open transaction on the server.
+        return conexion.isOpen() && conexion.session().tableExists(tabla);
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool EsNombreTablaValido(const QString &nombre)
+{
+    if (nombre.isEmpty() || nombre.size() > 128)
+        return false;
+    for (const QChar c : nombre) {
+        const bool letra = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        if (!letra && !(c >= u'0' && c <= u'9') && c != u'_')
+            return false;
+    }
+    return true;
+}
+
+bool ExisteTabla(App &app, const QString &tabla)
+{
+    return existeEn(app.state<DataEnvironment>().Connection1(), tabla);
+}
+
+bool ExisteTablaEmergencias(App &app, const QString &tabla)
+{
+    return existeEn(app.state<DataEnvironment>().Connection4(), tabla);
+}
+
+bool CompruebaBaseDatosMdb(App &app, const QString &ruta)
+{
+    const auto &ajustes = app.state<AjustesTerminal>();
+    if (ajustes.EsSqlServer)
+        return true;
+    if (!QFileInfo(ruta).isFile())
+        return false;
+    DataConnection &c4 = app.state<DataEnvironment>().Connection4();
+    try {
+        if (c4.isOpen())
+            c4.close();
+        QString ruta2 = ruta;
+        ruta2.replace(u'"', QLatin1String("\"\""));
+        QString clave = ajustes.ClaveBasesDatos;
+        clave.replace(u'"', QLatin1String("\"\""));
+        // Values quoted so that a ';' in the path or the password stays in its value.
+        c4.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"%1\"; "
+                                              "Jet OLEDB:DataBase Password=\"%2\"")
+                                   .arg(ruta2, clave));
+        c4.open();
+        c4.close();
+        return true;
+    } catch (...) {
+        auto &dialogos = app.state<EstadoDialogos>();
+        dialogos.TipoMensaje = 1;
+        dialogos.TextoMensaje = QStringLiteral("La base de datos ") + ruta
+                                + QStringLiteral(" esta dañada y no se puede recuperar");
+        MuestraMensaje(app);
+        try {
+            if (c4.isOpen())
+                c4.close();
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+} // namespace tpv

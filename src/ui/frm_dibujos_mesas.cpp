@@ -1,0 +1,215 @@
+#include "frm_dibujos_mesas.h"
+
+#include "touch_button.h"
+#include "touch_style.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+namespace tpv::ui {
+
+namespace {
+
+const QColor kInk{32, 32, 32};
+const QColor kGreen{40, 160, 60};
+const QColor kRed{200, 45, 45};
+const QColor kBlue{45, 105, 190};
+const QColor kAmber{225, 160, 30};
+
+QPixmap blank(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QPixmap glyph(const QString &text, int size, const QColor &colour, double scale = 0.7)
+{
+    QPixmap pixmap = blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = dialogFont(10, true);
+    font.setPixelSize(int(size * scale));
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, text);
+    return pixmap;
+}
+
+// A filled circle with a white mark drawn by `mark` in a 0..1 square.
+template<class Mark>
+QPixmap badge(int size, const QColor &colour, Mark mark)
+{
+    QPixmap pixmap = blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double m = size * 0.06;
+    painter.setPen(QPen(colour.darker(140), size * 0.03));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(m, m, size - 2 * m, size - 2 * m));
+    painter.scale(size, size);
+    QPen pen(Qt::white, 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    mark(painter);
+    return pixmap;
+}
+
+QPixmap check(int size)
+{
+    return badge(size, kGreen, [](QPainter &p) {
+        p.drawPolyline(QPolygonF({QPointF(0.28, 0.52), QPointF(0.44, 0.68), QPointF(0.73, 0.34)}));
+    });
+}
+
+QPixmap cross(int size)
+{
+    return badge(size, kRed, [](QPainter &p) {
+        p.drawLine(QPointF(0.33, 0.33), QPointF(0.67, 0.67));
+        p.drawLine(QPointF(0.67, 0.33), QPointF(0.33, 0.67));
+    });
+}
+
+QPixmap backArrow(int size)
+{
+    return badge(size, kAmber, [](QPainter &p) {
+        p.drawLine(QPointF(0.28, 0.5), QPointF(0.72, 0.5));
+        p.drawPolyline(QPolygonF({QPointF(0.45, 0.32), QPointF(0.27, 0.5), QPointF(0.45, 0.68)}));
+    });
+}
+
+QPixmap contextKey(int size)
+{
+    return badge(size, kBlue, [](QPainter &p) {
+        p.drawLine(QPointF(0.3, 0.5), QPointF(0.7, 0.5));
+        p.drawPolyline(QPolygonF({QPointF(0.55, 0.34), QPointF(0.71, 0.5), QPointF(0.55, 0.66)}));
+    });
+}
+
+QPixmap newArticle(int size)
+{
+    QPixmap pixmap = blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size, size);
+    // A box with a green plus on its corner.
+    painter.setPen(QPen(QColor(120, 80, 30), 0.03));
+    painter.setBrush(QColor(205, 160, 95));
+    painter.drawRect(QRectF(0.12, 0.3, 0.56, 0.56));
+    painter.drawLine(QPointF(0.12, 0.48), QPointF(0.68, 0.48));
+    painter.setPen(QPen(kGreen.darker(130), 0.03));
+    painter.setBrush(kGreen);
+    painter.drawEllipse(QRectF(0.52, 0.1, 0.4, 0.4));
+    painter.setPen(QPen(Qt::white, 0.07, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(0.72, 0.19), QPointF(0.72, 0.41));
+    painter.drawLine(QPointF(0.61, 0.3), QPointF(0.83, 0.3));
+    return pixmap;
+}
+
+QString formName(const QWidget &form)
+{
+    if (!form.objectName().isEmpty())
+        return form.objectName();
+    const QString className = QString::fromLatin1(form.metaObject()->className());
+    const qsizetype separator = className.lastIndexOf(QLatin1String("::"));
+    return separator < 0 ? className : className.mid(separator + 2);
+}
+
+void putPicture(QWidget &form, const QString &base, int index, int picture)
+{
+    if (TouchButton *button = indexedButton(form, base, index))
+        button->setPicture(FrmDibujosMesas::numeros(picture));
+}
+
+} // namespace
+
+namespace FrmDibujosMesas {
+
+QPixmap numeros(int index)
+{
+    constexpr int size = 64;
+    if (index >= 1 && index <= 9)
+        return glyph(QString::number(index), size, kInk);
+    switch (index) {
+    case 10:
+    case 16:
+        return glyph(QStringLiteral("0"), size, kInk);
+    case 11:
+        return glyph(QStringLiteral(","), size, kInk, 0.9);
+    case 12:
+        return glyph(QStringLiteral("+/−"), size, kInk, 0.42);
+    case 13:
+        return cross(size);
+    case 14:
+        return backArrow(size);
+    case 15:
+        return check(size);
+    default:
+        return {};
+    }
+}
+
+QPixmap ImageList48(int index)
+{
+    switch (index) {
+    case 45:
+        return check(48);
+    case 46:
+        return cross(48);
+    default:
+        return {};
+    }
+}
+
+QPixmap ImageList128(int index)
+{
+    return index == 33 ? newArticle(128) : QPixmap();
+}
+
+QPixmap NuevosimagenBotones48(int index)
+{
+    return index == 1 ? newArticle(48) : QPixmap();
+}
+
+QPixmap NuevosimagenBotones128(int index)
+{
+    return index == 2 ? contextKey(128) : QPixmap();
+}
+
+} // namespace FrmDibujosMesas
+
+QString indexedName(const QString &base, int index)
+{
+    return base + u'(' + QString::number(index) + u')';
+}
+
+TouchButton *indexedButton(QWidget &form, const QString &base, int index)
+{
+    return form.findChild<TouchButton *>(indexedName(base, index));
+}
+
+void CargaImagenesTeclado(QWidget &form)
+{
+    const QString numeros = QStringLiteral("Numeros");
+    const QString name = formName(form).toUpper();
+    if (name == QLatin1String("FRMVENTASTACTILSUPER")) {
+        putPicture(form, numeros, 0, 16);
+        for (int i = 2; i <= 5; ++i)
+            putPicture(form, numeros, i, i);
+    } else if (name == QLatin1String("FRMMODIFICACANMENU")) {
+        for (int i = 1; i <= 9; ++i)
+            putPicture(form, numeros, i * 10, i);
+        putPicture(form, numeros, 0, 10);
+    } else {
+        putPicture(form, numeros, 0, 10);
+        for (int i = 1; i <= 9; ++i)
+            putPicture(form, numeros, i, i);
+        const QString aceptarr = QStringLiteral("Aceptarr");
+        putPicture(form, aceptarr, 0, 15);
+        putPicture(form, aceptarr, 1, 14);
+    }
+}
+
+} // namespace tpv::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace tpv::ui {
+
+class TouchButton;
+
+// The picture store of the screens: the image lists the buttons take their
+// pictures from, by list and index (from 1). The pictures are drawn here;
+// an index a list does not hold gives a null picture.
+namespace FrmDibujosMesas {
+
+// The keypad keys: 1 to 9 the digits, 10 the zero, 11 the decimal
+// separator, 12 the sign, 13 cancel, 14 back, 15 accept, 16 the zero key of
+// the sales screen.
+QPixmap numeros(int index);
+// 45 accept ("Aceptar" buttons), 46 cancel ("Cancelar" buttons).
+QPixmap ImageList48(int index);
+// 33 new article.
+QPixmap ImageList128(int index);
+// 1 new article.
+QPixmap NuevosimagenBotones48(int index);
+// 2 the picture of the keypads' context keys.
+QPixmap NuevosimagenBotones128(int index);
+
+} // namespace FrmDibujosMesas
+
+// Object name of one element of a control array: "Numeros(3)".
+QString indexedName(const QString &base, int index);
+// That element of the form, or null when the form has no such touch button.
+TouchButton *indexedButton(QWidget &form, const QString &base, int index);
+
+// Puts the keypad pictures on a form's keys `Numeros(i)` and `Aceptarr(i)`,
+// chosen by the form's name; keys the form lacks are passed over.
+void CargaImagenesTeclado(QWidget &form);
+
+} // namespace tpv::ui

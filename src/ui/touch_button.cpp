@@ -1,0 +1,144 @@
+#include "touch_button.h"
+
+#include "touch_style.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tpv::ui {
+
+TouchButton::TouchButton(QWidget *parent)
+    : QAbstractButton(parent)
+    , m_backColor(kButtonFace)
+    , m_foreColor(kButtonText)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setFont(dialogFont(12, true));
+    setAttribute(Qt::WA_Hover);
+}
+
+TouchButton::TouchButton(const QString &caption, QWidget *parent)
+    : TouchButton(parent)
+{
+    setText(caption);
+}
+
+void TouchButton::setCaption(const QString &caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    emit captionChanged(caption);
+}
+
+void TouchButton::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    updateGeometry();
+    update();
+}
+
+void TouchButton::setBackColor(const QColor &colour)
+{
+    m_backColor = colour;
+    update();
+}
+
+void TouchButton::setForeColor(const QColor &colour)
+{
+    m_foreColor = colour;
+    update();
+}
+
+void TouchButton::setFlat(bool flat)
+{
+    m_flat = flat;
+    update();
+}
+
+QSize TouchButton::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const QSize textSize = text().isEmpty() ? QSize() : metrics.size(Qt::TextShowMnemonic, text());
+    const QSize pictureSize = m_picture.isNull() ? QSize() : m_picture.deviceIndependentSize().toSize();
+    const int width = std::max(textSize.width(), pictureSize.width()) + 24;
+    const int height = textSize.height() + pictureSize.height() + 20;
+    // Big enough for a finger.
+    return QSize(std::max(width, 80), std::max(height, 64));
+}
+
+QSize TouchButton::minimumSizeHint() const
+{
+    return QSize(48, 48);
+}
+
+void TouchButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const bool enabled = isEnabled();
+
+    if (!m_flat) {
+        QColor top = m_backColor.lighter(115);
+        QColor bottom = m_backColor.darker(115);
+        if (isDown() || isChecked())
+            std::swap(top, bottom);
+        if (!enabled) {
+            top = top.darker(130);
+            bottom = bottom.darker(130);
+        }
+        QLinearGradient gradient(face.topLeft(), face.bottomLeft());
+        gradient.setColorAt(0, top);
+        gradient.setColorAt(1, bottom);
+        QPainterPath path;
+        path.addRoundedRect(face, 10, 10);
+        painter.fillPath(path, gradient);
+        painter.setPen(QPen(m_backColor.darker(isDown() ? 200 : 160), 1.5));
+        painter.drawPath(path);
+    }
+
+    QRectF area = face.adjusted(6, 4, -6, -4);
+    if (isDown())
+        area.translate(1, 1);
+    const bool hasText = !text().isEmpty();
+
+    if (!m_picture.isNull()) {
+        QSizeF size = m_picture.deviceIndependentSize();
+        const QSizeF room(area.width(), hasText ? area.height() * 0.62 : area.height());
+        if (size.width() > room.width() || size.height() > room.height())
+            size.scale(room, Qt::KeepAspectRatio);
+        const double top = hasText ? area.top() + (room.height() - size.height()) / 2
+                                   : area.center().y() - size.height() / 2;
+        const QRectF target(area.center().x() - size.width() / 2, top, size.width(), size.height());
+        if (!enabled)
+            painter.setOpacity(0.45);
+        painter.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+        painter.setOpacity(1);
+        if (hasText)
+            area.setTop(target.bottom() + 2);
+    }
+
+    if (hasText) {
+        QColor pen = m_foreColor;
+        if (!enabled)
+            pen.setAlpha(110);
+        painter.setPen(pen);
+        painter.setFont(font());
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+}
+
+// Touch only: keys go on to the window.
+void TouchButton::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
+}
+
+void TouchButton::keyReleaseEvent(QKeyEvent *event)
+{
+    event->ignore();
+}
+
+} // namespace tpv::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+
+namespace tpv::ui {
+
+// The touch button of every screen: a big face with a picture and/or a
+// caption, pressed with a finger. It takes no keyboard focus from a touch
+// and ignores keys, so a touch never moves the caret out of an entry and a
+// key never presses a button. click() (a slot) presses it from code, as
+// scripts do. A flat button draws no face: a label that can be pressed.
+class TouchButton : public QAbstractButton
+{
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
+    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
+    Q_PROPERTY(bool flat READ isFlat WRITE setFlat)
+
+public:
+    explicit TouchButton(QWidget *parent = nullptr);
+    explicit TouchButton(const QString &caption, QWidget *parent = nullptr);
+
+    QString caption() const { return text(); }
+    // Sets the text and tells captionChanged when it differs.
+    void setCaption(const QString &caption);
+
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &colour);
+    QColor foreColor() const { return m_foreColor; }
+    void setForeColor(const QColor &colour);
+
+    bool isFlat() const { return m_flat; }
+    void setFlat(bool flat);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void captionChanged(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    QColor m_backColor;
+    QColor m_foreColor;
+    bool m_flat = false;
+};
+
+} // namespace tpv::ui

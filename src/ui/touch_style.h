@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace tpv::ui {
+
+// Colours of the program's dialogs: dark grey with white text; the keypads
+// are mid grey.
+inline const QColor kDialogBackground{28, 28, 28};
+inline const QColor kDialogText{255, 255, 255};
+inline const QColor kKeypadBackground{128, 128, 128};
+inline const QColor kButtonFace{232, 232, 232};
+inline const QColor kButtonText{20, 20, 20};
+
+// The dialogs' typeface (Arial, or the system's nearest match).
+QFont dialogFont(double pointSize, bool bold = false);
+
+// Gives a window the dialog look: background, text colour and font.
+void applyDialogStyle(QWidget &window, const QColor &background = kDialogBackground);
+
+} // namespace tpv::ui

@@ -1,0 +1,214 @@
+#include "core/articulos.h"
+#include "startup/parametros_globales.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::FichaArticulo;
+using tpv::db::DbError;
+using tpv::db::Recordset;
+
+class ArticulosTest : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        loadDemoData();
+        t.connectMain(connectionString());
+    }
+
+    void nuevoArticulo(const QString &codigo, const QString &familia = QStringLiteral("01"))
+    {
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                    "IVAarticulo, TipoArticulo) VALUES (?, ?, ?, ?, 10, 'N')"),
+                     {codigo, familia, QStringLiteral("Nuevo ") + codigo, QStringLiteral("NUEVO")});
+    }
+
+    void lineaVendida(const QString &documento, const QString &codigo, double cantidad)
+    {
+        db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Cantidad) "
+                                    "VALUES (?, 1, ?, ?)"),
+                     {documento, codigo, cantidad});
+    }
+
+    QStringList codigosEnCache(const QString &familia)
+    {
+        Recordset rs = t->state<tpv::CatalogoArticulos>().RsArticulos;
+        QStringList out;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (rs.text(QStringLiteral("CodigoFamilia")) == familia)
+                out << rs.text(QStringLiteral("Codigo"));
+        return out;
+    }
+
+    tpv::test::TestApp t;
+};
+
+TEST_P(ArticulosTest, RecordTakesTheArticleColumnsAndStockLessOpenPeriodSales)
+{
+    const QString foto = t.folder().path() + QStringLiteral("/bravas.jpg");
+    QFile f(foto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Stock = 10, StockMax = 5, CodigoBarras = '8410001', "
+                                "CodigoBarras2 = NULL, Puntos = 2, PVP3 = 4.25, Foto = ? WHERE Codigo = '0303'"),
+                 {foto});
+    lineaVendida(QStringLiteral("TA0000000000001"), QStringLiteral("0303"), 1);
+    lineaVendida(QStringLiteral("TA0000000000002"), QStringLiteral("0303"), 2);
+    lineaVendida(QStringLiteral("TA0000000000002"), QStringLiteral("0101"), 5);
+    tpv::RecargaFamiliasArticulos(t.app());
+
+    for (const FichaArticulo &a : {tpv::DameFichaArticulo(t.app(), QStringLiteral("0303")),
+                                   tpv::DameFichaArticuloDesdeBase(t.app(), QStringLiteral("0303"))}) {
+        EXPECT_EQ(a.Codigo, QStringLiteral("0303"));
+        EXPECT_EQ(a.Descripcion, QStringLiteral("Patatas bravas"));
+        EXPECT_EQ(a.DescripcionTactil, QStringLiteral("BRAVAS"));
+        EXPECT_EQ(a.CodigoFamilia, QStringLiteral("03"));
+        EXPECT_EQ(a.TipoArticulo, QStringLiteral("N"));
+        EXPECT_DOUBLE_EQ(a.Pvp1, 3.5);
+        EXPECT_DOUBLE_EQ(a.pvp(3), 4.25);
+        EXPECT_DOUBLE_EQ(a.IvaArticulo, 10);
+        EXPECT_DOUBLE_EQ(a.Puntos, 2);
+        EXPECT_DOUBLE_EQ(a.Stock, 7);
+        EXPECT_EQ(a.CodigoBarras, QStringLiteral("8410001"));
+        EXPECT_EQ(a.CodigoBarras2, QStringLiteral("0"));
+        EXPECT_TRUE(a.ConStockMaximo);
+        EXPECT_FALSE(a.TieneLotes);
+        EXPECT_EQ(a.Foto, foto);
+        EXPECT_EQ(a.CalificadorObligatorio, QStringLiteral("0"));
+        EXPECT_DOUBLE_EQ(a.IvaCompra, 0);
+        EXPECT_TRUE(a.TipoCalifica.isEmpty());
+    }
+    EXPECT_DOUBLE_EQ(tpv::DameCantidadVendidaSinZeta(t.app(), QStringLiteral("0303")), 3);
+    EXPECT_DOUBLE_EQ(tpv::DameCantidadVendidaSinZeta(t.app(), QStringLiteral("0404")), 0);
+    EXPECT_DOUBLE_EQ(tpv::DameStockActualArticulo(t.app(), QStringLiteral("NOEXISTE")), 0);
+}
+
+TEST_P(ArticulosTest, CodeNotFoundExactlyGivesTheEmptyRecord)
+{
+    nuevoArticulo(QStringLiteral("ab1"));
+    tpv::RecargaArticulos(t.app());
+
+    for (const QString &codigo : {QStringLiteral("AB1"), QStringLiteral("ab1 "), QStringLiteral("NOEXISTE")}) {
+        SCOPED_TRACE(codigo.toStdString());
+        for (const FichaArticulo &a : {tpv::DameFichaArticulo(t.app(), codigo),
+                                       tpv::DameFichaArticuloDesdeBase(t.app(), codigo)}) {
+            EXPECT_TRUE(a.Codigo.isEmpty());
+            EXPECT_TRUE(a.TipoArticulo.isEmpty());
+            EXPECT_TRUE(a.Foto.isEmpty());
+            EXPECT_DOUBLE_EQ(a.Pvp1, 0);
+            EXPECT_FALSE(a.ConStockMaximo);
+        }
+        EXPECT_FALSE(tpv::EsArticuloDeTipo(t.app(), codigo, QStringLiteral("N")));
+    }
+    EXPECT_EQ(tpv::DameFichaArticulo(t.app(), QStringLiteral("ab1")).Codigo, QStringLiteral("ab1"));
+    EXPECT_TRUE(tpv::EsArticuloDeTipo(t.app(), QStringLiteral("ab1"), QStringLiteral("N")));
+    EXPECT_FALSE(tpv::EsArticuloDeTipo(t.app(), QStringLiteral("ab1"), QStringLiteral("n")));
+}
+
+TEST_P(ArticulosTest, NullColumnsReadAsTheirNeutralValuesOrFailTheRead)
+{
+    nuevoArticulo(QStringLiteral("SINTIPO"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET TipoArticulo = NULL, DescripcionTactil = NULL, "
+                                "StockMax = NULL, Foto = '   ' WHERE Codigo = 'SINTIPO'"));
+    nuevoArticulo(QStringLiteral("SINBARRAS"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoBarras = NULL WHERE Codigo = 'SINBARRAS'"));
+    tpv::RecargaArticulos(t.app());
+
+    const FichaArticulo a = tpv::DameFichaArticulo(t.app(), QStringLiteral("SINTIPO"));
+    EXPECT_EQ(a.TipoArticulo, QStringLiteral("O"));
+    EXPECT_TRUE(a.DescripcionTactil.isEmpty());
+    EXPECT_FALSE(a.ConStockMaximo);
+    EXPECT_EQ(a.Foto, QStringLiteral("SINFOTO"));
+    EXPECT_FALSE(tpv::EsArticuloDeTipo(t.app(), QStringLiteral("SINTIPO"), QStringLiteral("O")));
+
+    EXPECT_THROW(tpv::DameFichaArticulo(t.app(), QStringLiteral("SINBARRAS")), DbError);
+    EXPECT_THROW(tpv::DameFichaArticuloDesdeBase(t.app(), QStringLiteral("SINBARRAS")), DbError);
+}
+
+TEST_P(ArticulosTest, CacheFollowsTheOrderSettingAndSeesNewArticlesOnlyAfterAReload)
+{
+    tpv::RecargaArticulos(t.app());
+    EXPECT_EQ(codigosEnCache(QStringLiteral("01")),
+              QStringList({"0107", "0110", "0101", "0105", "0104", "0102", "0106", "0103", "0109", "0108"}));
+    Recordset rs = t->state<tpv::CatalogoArticulos>().RsArticulos;
+    ASSERT_EQ(rs.recordCount(), 30);
+    rs.moveFirst();
+    EXPECT_EQ(rs.text(QStringLiteral("CodigoFamilia")), QStringLiteral("01"));
+    rs.moveLast();
+    EXPECT_EQ(rs.text(QStringLiteral("CodigoFamilia")), QStringLiteral("05"));
+
+    t->state<tpv::ParametrosGlobales>().OrdenacionDtactil = true;
+    tpv::RecargaArticulos(t.app());
+    EXPECT_EQ(codigosEnCache(QStringLiteral("01")),
+              QStringList({"0107", "0101", "0102", "0106", "0103", "0109", "0105", "0110", "0104", "0108"}));
+
+    nuevoArticulo(QStringLiteral("9999"));
+    EXPECT_TRUE(tpv::DameFichaArticulo(t.app(), QStringLiteral("9999")).Codigo.isEmpty());
+    EXPECT_EQ(tpv::DameFichaArticuloDesdeBase(t.app(), QStringLiteral("9999")).Codigo, QStringLiteral("9999"));
+    tpv::RecargaArticulos(t.app());
+    EXPECT_EQ(tpv::DameFichaArticulo(t.app(), QStringLiteral("9999")).Codigo, QStringLiteral("9999"));
+
+    // A reload that fails keeps the cache in place.
+    t->state<tpv::DataEnvironment>().Connection1().close();
+    EXPECT_NO_THROW(tpv::RecargaArticulos(t.app()));
+    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 31);
+}
+
+TEST_P(ArticulosTest, FamiliesAreRebuiltWholeAndAFailedReloadKeepsThePreviousList)
+{
+    db().execute(QStringLiteral("UPDATE MaestroFamilia SET TipoCalifica = NULL WHERE Codigo = '02'"));
+    db().execute(QStringLiteral("UPDATE MaestroFamilia SET TipoCalifica = '3' WHERE Codigo = '03'"));
+    tpv::RecargaFamiliasArticulos(t.app());
+
+    const auto &familias = t->state<tpv::CatalogoArticulos>().FamiliasArticulos;
+    ASSERT_EQ(familias.size(), 6);
+    EXPECT_TRUE(familias.at(0).Codigo.isEmpty());
+    QHash<QString, FichaArticulo> porCodigo;
+    for (qsizetype i = 1; i < familias.size(); ++i)
+        porCodigo.insert(familias.at(i).Codigo, familias.at(i));
+    EXPECT_EQ(QSet<QString>(porCodigo.keyBegin(), porCodigo.keyEnd()),
+              QSet<QString>({"01", "02", "03", "04", "05"}));
+    EXPECT_EQ(porCodigo.value(QStringLiteral("02")).Descripcion, QStringLiteral("Cafés"));
+    EXPECT_EQ(porCodigo.value(QStringLiteral("02")).DescripcionTactil, QStringLiteral("CAFÉS"));
+    EXPECT_EQ(porCodigo.value(QStringLiteral("02")).TipoCalifica, QStringLiteral("0"));
+    EXPECT_EQ(porCodigo.value(QStringLiteral("03")).TipoCalifica, QStringLiteral("3"));
+    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 30);
+
+    db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('06', 'Sin botón')"));
+    EXPECT_THROW(tpv::RecargaFamiliasArticulos(t.app()), DbError);
+    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().FamiliasArticulos.size(), 6);
+}
+
+TPV_ENGINE_TEST_SUITE(ArticulosTest);
+
+TEST(ValidaRutaFoto, OnlyAnExistingRegularFileKeepsItsPath)
+{
+    QTemporaryDir dir;
+    const QString fichero = dir.filePath(QStringLiteral("foto.png"));
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const struct {
+        QString ruta;
+        QString esperado;
+    } casos[] = {
+        {QString(), QStringLiteral("SINFOTO")},
+        {QStringLiteral("   "), QStringLiteral("SINFOTO")},
+        {dir.path(), QStringLiteral("SINFOTO")},
+        {dir.filePath(QStringLiteral("no_hay.png")), QStringLiteral("SINFOTO")},
+        {QStringLiteral("C:\\fotos\\cafe.jpg"), QStringLiteral("SINFOTO")},
+        {fichero, fichero},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(tpv::ValidaRutaFoto(c.ruta), c.esperado) << c.ruta.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "core/error_programa.h"
+#include "core/formato.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "support/test_app.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using tpv::test::TestApp;
+
+template<class In, class Out>
+struct Caso {
+    In entrada;
+    Out esperado;
+};
+
+TEST(Formato, TwoAndFourDecimalsRoundHalfAwayWithSpanishSeparators)
+{
+    const std::vector<Caso<double, QString>> dos = {
+        {1234567.891, "1.234.567,89"}, {-0.5, "-0,50"}, {0, "0,00"},       {2.675, "2,68"},
+        {-2.675, "-2,68"},             {0.125, "0,13"}, {-0.004, "0,00"},  {999.995, "1.000,00"},
+    };
+    for (const auto &c : dos)
+        EXPECT_EQ(tpv::FormateaDosDecimales(c.entrada), c.esperado) << c.entrada;
+    EXPECT_EQ(tpv::FormateaCuatroDecimales(1234.56785), "1.234,5679");
+    EXPECT_EQ(tpv::FormateaTextoCuatroDecimales("1234,5"), "1.234,5000");
+    EXPECT_EQ(tpv::FormateaTextoCuatroDecimales(""), "");
+    EXPECT_EQ(tpv::FormateaTextoCuatroDecimales("abc"), "abc");
+}
+
+TEST(Formato, RoundingReadsBackTheRoundedValue)
+{
+    EXPECT_EQ(tpv::RedondeaDosDecimales(2.675), 2.68);
+    EXPECT_EQ(tpv::RedondeaDosDecimales(-2.675), -2.68);
+    EXPECT_EQ(tpv::RedondeaDosDecimales(1.005), 1.01);
+    EXPECT_EQ(tpv::RedondeaTresDecimales(1.0005), 1.001);
+    EXPECT_EQ(tpv::RedondeaCuatroDecimales(-0.00005), -0.0001);
+    const double cero = tpv::RedondeaDosDecimales(-0.001);
+    EXPECT_EQ(cero, 0.0);
+    EXPECT_FALSE(std::signbit(cero)) << "a negative zero would print as -0";
+}
+
+TEST(Formato, DialectFormattersGroupThousandsOnlyOnTheDesktopDatabase)
+{
+    TestApp t;
+    auto &ajustes = t->state<tpv::AjustesTerminal>();
+    struct Linea {
+        bool servidor;
+        QString dos, tres, cuatro, texto, vacio, peso;
+    };
+    const std::vector<Linea> casos = {
+        {true, "1234,50", "1234,500", "1234,5000", "1234,50", "0,00", "0,000"},
+        {false, "1.234,50", "1.234,500", "1.234,5000", "1.234,50", "0,00", "0,000"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.servidor ? "server" : "desktop");
+        ajustes.EsSqlServer = c.servidor;
+        EXPECT_EQ(tpv::FormateaDosDecimalesSegunBase(t.app(), 1234.5), c.dos);
+        EXPECT_EQ(tpv::FormateaTresDecimalesSegunBase(t.app(), 1234.5), c.tres);
+        EXPECT_EQ(tpv::FormateaTresDecimalesSegunBase2(t.app(), 1234.5), c.tres);
+        EXPECT_EQ(tpv::FormateaCuatroDecimalesSegunBase(t.app(), 1234.5), c.cuatro);
+        EXPECT_EQ(tpv::FormateaTextoDosDecimales(t.app(), "1234,5"), c.texto);
+        EXPECT_EQ(tpv::FormateaTextoDosDecimales(t.app(), "1.234,5"), c.texto);
+        EXPECT_EQ(tpv::FormateaTextoDosDecimales(t.app(), ""), c.vacio);
+        EXPECT_EQ(tpv::FormateaTextoTresDecimales(t.app(), ""), c.peso);
+        EXPECT_EQ(tpv::FormateaTextoPeso(t.app(), ""), c.peso);
+        EXPECT_EQ(tpv::FormateaTextoDosDecimales(t.app(), "abc"), "abc");
+        EXPECT_EQ(tpv::FormateaTextoPeso(t.app(), "0,4567"), "0,457");
+    }
+}
+
+TEST(Formato, AmountWithPointDropsGroupingAndUsesAPoint)
+{
+    const std::vector<Caso<QString, QString>> casos = {
+        {"1234,5", "1234.50"}, {"1.234.567,891", "1234567.89"}, {"-3", "-3.00"}, {"abc", "abc"}, {"", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(tpv::FormateaImportePunto(c.entrada), c.esperado) << c.entrada.toStdString();
+}
+
+TEST(Formato, TruncationAndDiscountRecovery)
+{
+    EXPECT_EQ(tpv::TruncaDecimales(2.679, 2), 2.67);
+    EXPECT_EQ(tpv::TruncaDecimales(-2.671, 2), -2.68);
+    EXPECT_EQ(tpv::TruncaDecimales(0.29, 2), 0.29) << "0.29 * 100 is 28.999... in binary";
+    EXPECT_EQ(tpv::TruncaDecimales(7.5, 0), 7);
+    EXPECT_THROW(tpv::TruncaDecimales(1, 10), tpv::ErrorPrograma);
+
+    EXPECT_EQ(tpv::DamePrecioSinDescuento(10, 90), 100);
+    EXPECT_EQ(tpv::DamePrecioSinDescuento(15, 10), 11.76);
+    EXPECT_THROW(tpv::DamePrecioSinDescuento(100, 90), tpv::ErrorPrograma);
+}
+
+TEST(Formato, TypedAmountsTakeTheSeparatorOfTheCurrencyMode)
+{
+    TestApp t;
+    auto &param = t->state<tpv::ParametrosGlobales>();
+    EXPECT_EQ(tpv::NormalizaDecimalTexto(t.app(), "3.5"), "3,5");
+    EXPECT_EQ(tpv::NormalizaDecimalTexto(t.app(), "a"), "0");
+    EXPECT_EQ(tpv::NormalizaDecimalTexto(t.app(), ""), "0");
+    param.ComaDecimal = false;
+    EXPECT_EQ(tpv::NormalizaDecimalTexto(t.app(), "3,5"), "3.5");
+    EXPECT_EQ(tpv::NormalizaDecimalTexto(t.app(), "-12"), "-12");
+}
+
+TEST(Formato, TextShapers)
+{
+    EXPECT_EQ(tpv::DameSoloDigitos("B-12/3"), "123");
+    EXPECT_EQ(tpv::DameSoloDigitos("abc"), "-1");
+    EXPECT_EQ(tpv::RellenaCeros("45"), "0000000000045");
+    EXPECT_EQ(tpv::RellenaCeros(""), "0000000000000");
+    EXPECT_EQ(tpv::RellenaCeros("123456789012345"), "3456789012345");
+    EXPECT_EQ(tpv::AlineaDerecha("abcde", 8), "   abcde");
+    EXPECT_EQ(tpv::AlineaDerecha("abcde", 3), "abcde");
+    EXPECT_EQ(tpv::AlineaIzquierda("abcde", 8), "abcde   ");
+    EXPECT_EQ(tpv::AlineaIzquierda("abcde", 3), "abcde");
+    EXPECT_EQ(tpv::DuplicaComillas("l'a'b"), "l''a''b");
+    EXPECT_EQ(tpv::RepiteCadena("-", 0), "");
+    EXPECT_EQ(tpv::RepiteCadena("-", 40), QString(40, u'-'));
+    EXPECT_EQ(tpv::RepiteTexto("ab", -2), "");
+    EXPECT_EQ(tpv::DameBlancosLongitud("2 x"), "   ");
+    EXPECT_EQ(tpv::QuitaAmPm("10:30 p.m."), "10:30 ");
+    EXPECT_EQ(tpv::QuitaAmPm("9:05 AM"), "9:05 ");
+}
+
+TEST(Formato, ColumnCellAlignsCutsAndWrapsInThePrintMode)
+{
+    QString texto = QStringLiteral("  Caña  ");
+    EXPECT_EQ(tpv::FormateaColumna(texto, 2, 6, ""), "  Caña");
+    EXPECT_EQ(texto, "Caña") << "the caller's variable keeps the trimmed text";
+
+    texto = QStringLiteral("  Caña  ");
+    const QString esc = QStringLiteral("\x1b!");
+    EXPECT_EQ(tpv::FormateaColumna(texto, 2, 6, "2"), esc + QChar(0x14) + "  Caña" + esc + QChar(0));
+    texto = "Caña";
+    EXPECT_EQ(tpv::FormateaColumna(texto, 0, 6, "1"), esc + QChar(8) + "Caña  " + esc + QChar(0));
+    texto = "Caña";
+    EXPECT_EQ(tpv::FormateaColumna(texto, 0, 6, "3"), esc + QChar(0x80) + "Caña  " + esc + QChar(0));
+    texto = "Caña";
+    EXPECT_EQ(tpv::FormateaColumna(texto, 0, 6, "Doblegrande"), "Caña  ");
+
+    struct Centrado {
+        QString texto;
+        int ancho;
+        QString esperado;
+    };
+    const std::vector<Centrado> centrados = {
+        {"abc", 10, "    abc   "},        // 5 - 1.5 = 3.5 goes to 4
+        {"abcde", 10, "  abcde   "},      // 5 - 2.5 = 2.5 goes to 2
+        {"abcdefghijkl", 5, "abcde"},     // cut to the width first
+        {"ab", 80, QString(39, u' ') + "ab" + QString(30, u' ')},  // shorter than the width
+    };
+    for (auto c : centrados)
+        EXPECT_EQ(tpv::FormateaColumna(c.texto, 1, c.ancho, ""), c.esperado) << c.ancho;
+
+    texto = "abc";
+    EXPECT_EQ(tpv::FormateaColumna(texto, 7, 4, ""), "    ");
+    EXPECT_THROW(tpv::FormateaColumna(texto, 0, -1, ""), tpv::ErrorPrograma);
+}
+
+} // namespace

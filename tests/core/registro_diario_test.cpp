@@ -1,0 +1,130 @@
+#include "core/registro_diario.h"
+#include "support/test_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QCursor>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::test::TestApp;
+
+// The day log of 5 March 2024 (the test clock's day) as text.
+QString diaDeLaPrueba(TestApp &t, const QString &nombre = QStringLiteral("log_050324.dat"))
+{
+    return QString::fromUtf8(t.folder().read(nombre).value_or(QByteArray()));
+}
+
+TEST(RegistroDiario, WritesDatedLinesToTheFileOfTheDayAndSkipsARepeat)
+{
+    TestApp t;
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), "Arranque"));
+    EXPECT_FALSE(tpv::EscribeLog(t.app(), "Arranque"));
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), "Otra"));
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), "Arranque"));
+    EXPECT_EQ(diaDeLaPrueba(t), "05/03/2024 10:00:00 Arranque\n"
+                                "05/03/2024 10:00:00 Otra\n"
+                                "05/03/2024 10:00:00 Arranque\n");
+}
+
+TEST(RegistroDiario, EmptyTextAndTextsFromTheFileAppenderCountAsTheLastText)
+{
+    TestApp t;
+    EXPECT_FALSE(tpv::EscribeLog(t.app(), "")) << "the last text starts empty";
+    const QString pedidos = tpv::DameRutaPrograma(t.app()) + "/Log_pedidos.dat";
+    EXPECT_TRUE(tpv::EscribeLogFichero(t.app(), pedidos, "Pedido 7"));
+    EXPECT_FALSE(tpv::EscribeLog(t.app(), "Pedido 7"));
+    EXPECT_FALSE(t.folder().exists("log_050324.dat"));
+    EXPECT_TRUE(tpv::EscribeLogFichero(t.app(), pedidos, "Pedido 7")) << "the file appender never skips";
+    EXPECT_EQ(t.folder().read("Log_pedidos.dat").value(), "Pedido 7\nPedido 7\n");
+
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), "x"));
+    EXPECT_TRUE(tpv::EscribeLog(t.app(), ""));
+    EXPECT_TRUE(diaDeLaPrueba(t).endsWith("05/03/2024 10:00:00 \n"));
+}
+
+TEST(RegistroDiario, TheFirstLineAfterMidnightOpensTheNextDaysFile)
+{
+    TestApp t;
+    t->clock().set(QDateTime(QDate(2026, 12, 15), QTime(23, 59, 59)));
+    tpv::EscribeLog(t.app(), "antes");
+    t->clock().advance(1000);
+    tpv::EscribeLog(t.app(), "después");
+    EXPECT_EQ(diaDeLaPrueba(t, "log_151226.dat"), "15/12/2026 23:59:59 antes\n");
+    EXPECT_EQ(diaDeLaPrueba(t, "log_161226.dat"), "16/12/2026 00:00:00 después\n");
+}
+
+TEST(RegistroDiario, AMissingFolderLosesTheLineQuietlyAndTheTextIsNotRetried)
+{
+    TestApp t;
+    ASSERT_TRUE(QDir(t.folder().path()).removeRecursively());
+    EXPECT_FALSE(tpv::EscribeLog(t.app(), "sin carpeta"));
+    EXPECT_EQ(t->state<tpv::EstadoRegistro>().UltimoTextoLog, "sin carpeta");
+    EXPECT_FALSE(tpv::EscribeLineaFichero("x", tpv::DameRutaPrograma(t.app()) + "/flag.dat"));
+    EXPECT_FALSE(tpv::EscribeLineaFichero("x", ""));
+}
+
+TEST(RegistroDiario, PasswordsNeverReachTheDayLog)
+{
+    TestApp t;
+    tpv::EscribeLog(t.app(), "Abriendo Provider=SQLite;Data Source=a.db;Jet OLEDB:Database Password=brevok1964;Mode=1");
+    tpv::EscribeLog(t.app(), "host=srv user=caja PWD = \"se;creto\" fin");
+    const QString log = diaDeLaPrueba(t);
+    EXPECT_FALSE(log.contains("brevok1964"));
+    EXPECT_FALSE(log.contains("creto"));
+    EXPECT_TRUE(log.contains("Database Password=****;Mode=1"));
+}
+
+TEST(RegistroDiario, WritersSetThePointerBackToTheArrow)
+{
+    TestApp t;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    tpv::EscribeLog(t.app(), "uno");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    tpv::EscribeLog(t.app(), "uno");  // skipped as a repeat, the pointer is still reset
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(RegistroDiario, LineAppenderCreatesTheFileAndTakesBackslashesAsSeparators)
+{
+    TestApp t;
+    const QString ruta = tpv::DameRutaPrograma(t.app());
+    EXPECT_FALSE(ruta.endsWith('/'));
+    EXPECT_TRUE(tpv::EscribeLineaFichero("orden 1", ruta + "\\Espera.txt"));
+    EXPECT_TRUE(tpv::EscribeLineaFichero("orden 2", ruta + "/Espera.txt"));
+    EXPECT_EQ(t.folder().read("Espera.txt").value(), "orden 1\norden 2\n");
+    EXPECT_TRUE(t->state<tpv::EstadoRegistro>().UltimoTextoLog.isEmpty());
+}
+
+TEST(RegistroDiario, ReportBuffersGrowFromIndexOne)
+{
+    TestApp t;
+    auto &st = t->state<tpv::EstadoRegistro>();
+    st.LineasInforme = QStringList{QString()};
+    tpv::AgregaLineaInforme(t.app(), "a");
+    EXPECT_EQ(st.LineasInforme, QStringList({"", "a"}));
+    tpv::AgregaLineaCamaras(t.app(), "b");
+    EXPECT_EQ(st.LineasCamaras, QStringList({"", "b"})) << "a buffer never started starts with its empty element";
+}
+
+TEST(RegistroDiario, FolderIsCreatedOneLevelAndFailuresAreIgnored)
+{
+    TestApp t;
+    const QString ruta = tpv::DameRutaPrograma(t.app());
+    tpv::CreaCarpetaSiNoExiste(ruta + "\\pedidos");
+    EXPECT_TRUE(QFileInfo(ruta + "/pedidos").isDir());
+    tpv::CreaCarpetaSiNoExiste(ruta + "/pedidos");  // already there
+    tpv::CreaCarpetaSiNoExiste(ruta + "/falta/hija");
+    EXPECT_FALSE(QFileInfo::exists(ruta + "/falta"));
+    ASSERT_TRUE(t.folder().write("fichero", "x"));
+    tpv::CreaCarpetaSiNoExiste(ruta + "/fichero");
+    EXPECT_TRUE(QFileInfo(ruta + "/fichero").isFile());
+    EXPECT_EQ(tpv::DevuelveRuta("C:\\a\\b.exe"), "C:\\a\\b.exe");
+}
+
+} // namespace

@@ -1,0 +1,359 @@
+// What each kind of local key sets in the terminal settings.
+#include "core/conexiones.h"
+#include "core/error_programa.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "startup/parametros_locales.h"
+#include "startup/servicios_arranque.h"
+#include "support/test_app.h"
+
+#include <QImage>
+#include <QMessageBox>
+#include <QSysInfo>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::AjustesTerminal;
+using tpv::App;
+using tpv::TrataParametroLocal;
+
+QVariant nulo() { return QVariant(); }
+
+// A setting read back as text, whatever its type.
+using Lector = std::function<QString(App &)>;
+
+template<typename T>
+Lector de(T AjustesTerminal::*m)
+{
+    return [m](App &app) {
+        const T &v = app.state<AjustesTerminal>().*m;
+        if constexpr (std::is_same_v<T, QString>)
+            return v;
+        else if constexpr (std::is_same_v<T, QStringList>)
+            return v.join(u'|');
+        else if constexpr (std::is_same_v<T, bool>)
+            return v ? QStringLiteral("true") : QStringLiteral("false");
+        else
+            return QString::number(v);
+    };
+}
+
+struct Caso {
+    const char *clave;
+    QVariant valor;
+    Lector lee;
+    QString esperado;
+};
+
+QString caso(const Caso &c)
+{
+    return QStringLiteral("%1 = %2").arg(QString::fromUtf8(c.clave),
+                                          c.valor.isNull() ? QStringLiteral("Null") : u'"' + c.valor.toString() + u'"');
+}
+
+TEST(ClavesLocales, EachKindOfKeySetsItsSettingAsTheRuleSays)
+{
+    using A = AjustesTerminal;
+    const QString S = QStringLiteral("true"), N = QStringLiteral("false");
+    const std::vector<Caso> casos = {
+        // Flag: upper-cased "S"; exact flag: "S" alone.
+        {"TICKET_DEF_WINDOWS", "s", de(&A::TicketDefWindows), S},
+        {"IMPRIMIR_ATENDIDO", nulo(), de(&A::ImprimirAtendido), N},
+        {"COCINA_WINDOWS", "s", de(&A::CocinaWindows), N},
+        {"COCINA_COD_BARRAS", "S", de(&A::CocinaCodBarras), S},
+        {"SIGUI_PLATOSOFFICE", " S ", de(&A::SiguiPlatosOffice), S},
+        {"DESACTIVACOBAR", "s", de(&A::CobrarActivo), N},
+        {"DESACTIVA_COBRAR", nulo(), de(&A::CobrarActivo), S},
+        {"MOSTRAR_TOD_FAM", nulo(), de(&A::MostrarTodasFamilias), S},
+        {"MOSTRAR_TOD_FAM", "n", de(&A::MostrarTodasFamilias), N},
+        {"PERMITE_COMPACTAR", "S", de(&A::PermiteCompactar), N},
+        // Texts: port text, upper text, trimmed text with its Null fallback.
+        {"PUERTOTICKET", " com2 ", de(&A::PuertoTicket), "COM2"},
+        {"RUTA_SERVIDOR", "local", de(&A::RutaServidorDatos), "LOCAL"},
+        {"RUTASECUNDARIA", "\\\\srv\\datos\\", de(&A::RutaSecundaria), "\\\\SRV\\DATOS\\"},
+        {"SERIE", "b", de(&A::SerieTerminal), "b"},
+        {"PUERTOCAJON", nulo(), de(&A::PuertoCajon), ""},
+        {"Z_CIEGA_AUTO_HORARIO", nulo(), de(&A::ZCiegaAutoHorario), "sin horario"},
+        {"VISOR_TIPO", nulo(), de(&A::TipoVisor), "0"},
+        {"TICKET_NOMBRE_WIN2", nulo(), de(&A::NombreTicketWin2), ""},
+        {"TICKET_NOMBRE_WIN2", " star ", de(&A::NombreTicketWin2), "star"},
+        {"IMPRESORAFACTURAAUX", " ", de(&A::ImpresoraFacturaAux), "SINIMPRESORA"},
+        {"IMPRESORAFACTURAAUX", "hp", de(&A::ImpresoraFacturaAux), "HP"},
+        {"FAMILIA_DEFECTO", "  ", de(&A::FamiliaDefecto), ""},
+        // Not-blank rule: a blank value leaves the start value.
+        {"IMPRESORATICKET", " ", de(&A::ModeloImpresora), "EPSON"},
+        {"IMPRESORATICKET", "star", de(&A::ModeloImpresora), "STAR"},
+        {"PUERTOBALANZA", " com3", de(&A::PuertoBalanza), "COM3"},
+        {"BALANZA_TIPO", " ", de(&A::BalanzaTipo), ""},
+        {"BALANZA_CONF", nulo(), de(&A::ConfiguracionBalanza), "9600,8,N,1"},
+        {"PUERTO_OFFICE_EXCLU", "cocina", de(&A::PuertoOfficeExcluidos), "COCINA"},
+        {"PAGINACODIGOEURO", " ", de(&A::PaginaCodigoEuro), "1"},
+        {"PAGINACODIGOEURO", "abc", de(&A::PaginaCodigoEuro), "0"},
+        {"PAGINACODIGOEURO", "850", de(&A::PaginaCodigoEuro), "850"},
+        {"CAJA_FAMILIAS", "x", de(&A::CajaFamilias), ""},
+        {"CAJA_FAMILIAS", "3 ", de(&A::CajaFamilias), "3 "},
+        {"CAJON_AUTO_ON", nulo(), de(&A::CajonAutoOn), "S"},
+        {"CAJON_AUTO_ON", "", de(&A::CajonAutoOn), ""},
+        {"CAJON_ENVIO_ESTADO", "x", de(&A::CajonEnvioEstado), "0"},
+        // Widths, counts, integers and the long.
+        {"PUERTOTICKET_W", "48", de(&A::AnchoTicket), "48"},
+        {"IMPRESORAFACTURA_W", "ancho", de(&A::AnchoFactura), "42"},
+        {"LINEASFINTICKET", nulo(), de(&A::LineasFinTicket), "4"},
+        {"LINEASFINTICKET", "6", de(&A::LineasFinTicket), "6"},
+        {"LOGOALBARAN", "x", de(&A::LogoAlbaran), "1"},
+        {"NTICKET_EMITIR", "0", de(&A::NTicketEmitir), "1"},
+        {"NFACTURAS_EMITIR", "3", de(&A::NFacturasEmitir), "3"},
+        {"NFACTURAS_EMITIRF1", "-2", de(&A::NFacturasEmitirF1), "1"},
+        {"FACTURASNUMERO", nulo(), de(&A::NumeroFormatoFactura), "1"},
+        {"TICKETNUMERO", "x", de(&A::NumeroFormatoTicket), "2"},
+        {"FACTURASNUMERO_Z", "-1", de(&A::NumeroFormatoZeta), "-1"},
+        {"VISOR_PUBLI", nulo(), de(&A::VisorPubli), "0"},
+        {"PAUSA_IMP", "0", de(&A::PausaImpresion), "2500"},
+        {"PAUSA_IMP", "-5", de(&A::PausaImpresion), "2500"},
+        {"PAUSA_IMP", "300", de(&A::PausaImpresion), "300"},
+        {"OFFICE_GRANDE", "s", de(&A::OfficeGrande), "2"},
+        {"OFFICE_GRANDE", "3", de(&A::OfficeGrande), "3"},
+        {"OFFICE_GRANDE", "grande", de(&A::OfficeGrande), "0"},
+        {"TAMAÑOLETRAARTICULO", "1", de(&A::TamanoLetraArticulo), "9"},
+        {"TAMAÑOLETRAARTICULO", "12", de(&A::TamanoLetraArticulo), "12"},
+        {"TAMAÑOLETRAARTICULO", "15", de(&A::TamanoLetraArticulo), "9"},
+        {"TAMAÑOLETRAARTICULO", "4", de(&A::TamanoLetraArticulo), "9"},
+        {"tamañoletraarticulo", "0", de(&A::TamanoLetraArticulo), "8"},
+        {"TAMAÑOLETRAFAMILIA", "14", de(&A::TamanoLetraFamilia), "7"},
+        {"TAMAÑOLETRAFAMILIA", "13", de(&A::TamanoLetraFamilia), "13"},
+        {"TAMAÑOLETRAFAMILIA", nulo(), de(&A::TamanoLetraFamilia), "7"},
+        // Printer lists.
+        {"SIGUIENTESPLATOS", " COCINA ", de(&A::ImpresorasSiguientesPlatos), "COCINA"},
+        {"SIGUIENTESPLATOS", "COCINA,,BAR RA", de(&A::ImpresorasSiguientesPlatos), "COCINA||BARRA"},
+        {"SIGUIENTESPLATOS", "COCINA, BARRA", de(&A::ImpresorasSiguientesPlatos), "COCINA|BARRA"},
+        {"PUERTOOFFICE", "COCINA, BARRA", de(&A::ImpresorasOffice), "COCINA| BARRA"},
+        // Wristband reader and customer display.
+        {"PUERTO_PULSERA_OPER", "com2", de(&A::PuertoPulseraOper), "COM2"},
+        {"PUERTO_PULSERA_OPER", "com2", de(&A::ConfigPuertoPulsera), "9600,n,8,1"},
+        {"PUERTO_PULSERA_OPER", "COM3:19200,N,8,1", de(&A::ConfigPuertoPulsera), "19200,N,8,1"},
+        {"VISOR", " ", de(&A::VisorActivo), N},
+        {"VISOR", "COM4", de(&A::PuertoVisor), "COM4"},
+        {"VISOR", "COM4", de(&A::VisorActivo), S},
+        // Key matching: any case, but no trimming.
+        {"cajon_tipo", " 3 ", de(&A::CajonTipoLocal), "3"},
+        {" CAJON_TIPO", "3", de(&A::CajonTipoLocal), ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(caso(c).toStdString());
+        tpv::test::TestApp t;
+        TrataParametroLocal(t.app(), QString::fromUtf8(c.clave), c.valor);
+        EXPECT_EQ(c.lee(t.app()), c.esperado);
+    }
+}
+
+TEST(ClavesLocales, TheRowReadLastWins)
+{
+    tpv::test::TestApp t;
+    TrataParametroLocal(t.app(), QStringLiteral("CAMARERO"), QStringLiteral("3"));
+    TrataParametroLocal(t.app(), QStringLiteral("OPERADOR"), QStringLiteral("5"));
+    EXPECT_EQ(t->state<AjustesTerminal>().OperadorDefecto, "5");
+    TrataParametroLocal(t.app(), QStringLiteral("CAMARERO"), QStringLiteral("3"));
+    EXPECT_EQ(t->state<AjustesTerminal>().OperadorDefecto, "3");
+
+    // The answer folder takes the exchange folder as it stands when its row comes.
+    TrataParametroLocal(t.app(), QStringLiteral("CAJON_RUTA_RESULT"), QStringLiteral(" "));
+    TrataParametroLocal(t.app(), QStringLiteral("CAJON_RUTA"), QStringLiteral("/srv/cash"));
+    EXPECT_EQ(t->state<AjustesTerminal>().CajonRutaResult, "c:\\cash");
+    EXPECT_EQ(t->state<AjustesTerminal>().CajonRuta, "/SRV/CASH");
+}
+
+TEST(ClavesLocales, ShopModeSetsTheGlobalFlags)
+{
+    tpv::test::TestApp t;
+    auto &g = t->state<tpv::ParametrosGlobales>();
+    TrataParametroLocal(t.app(), QStringLiteral("ES_TIENDA"), QStringLiteral("s"));
+    EXPECT_TRUE(g.EsTienda);
+    EXPECT_TRUE(g.DesgloseAlbaranes);
+    TrataParametroLocal(t.app(), QStringLiteral("ES_TIENDA"), QStringLiteral("N"));
+    EXPECT_FALSE(g.EsTienda);
+    EXPECT_TRUE(g.DesgloseAlbaranes);
+}
+
+TEST(ClavesLocales, ServerNameTakesTheInstanceOrThePort)
+{
+    struct CasoServidor {
+        const char *valor;
+        bool qld;
+        QString esperado;
+    };
+    const std::vector<CasoServidor> casos = {
+        {"local", false, QSysInfo::machineHostName() + "\\SQLEXPRESS"},
+        {"127.0.0.1", false, QSysInfo::machineHostName() + "\\SQLEXPRESS"},
+        {" 10.0.0.5 ", false, "10.0.0.5,5432"},
+        {"10.0.0.5", true, "10.0.0.5\\SQLEXPRESS"},
+        {"servidor", false, "SERVIDOR\\SQLEXPRESS"},
+    };
+    for (const CasoServidor &c : casos) {
+        SCOPED_TRACE(c.valor);
+        tpv::test::TestApp t;
+        auto &conexiones = t->state<tpv::EstadoConexiones>();
+        conexiones.InstanciaSql = QStringLiteral("\\SQLEXPRESS");
+        conexiones.PuertoSql = QStringLiteral("5432");
+        if (c.qld) {
+            ASSERT_TRUE(t.folder().write(QStringLiteral("qld.dat"), "1"));
+        }
+        TrataParametroLocal(t.app(), QStringLiteral("RUTA_SERVIDOR_SQL"), QString::fromUtf8(c.valor));
+        EXPECT_EQ(t->state<AjustesTerminal>().ServidorSql, c.esperado);
+    }
+
+    tpv::test::TestApp t;
+    auto &a = t->state<AjustesTerminal>();
+    a.EsSqlServer = true;
+    a.ServidorSql = QStringLiteral("ANTES");
+    TrataParametroLocal(t.app(), QStringLiteral("RUTA_SERVIDOR_SQL"), QStringLiteral("  "));
+    EXPECT_FALSE(a.EsSqlServer);
+    EXPECT_EQ(a.ServidorSql, "ANTES");
+}
+
+TEST(ClavesLocales, CashMachineAndCardKeysAreMirroredInTheRegistry)
+{
+    struct CasoRegistro {
+        const char *clave;
+        QVariant valor;
+        const char *registro;
+        QString esperado;  // null: not written
+    };
+    const std::vector<CasoRegistro> casos = {
+        {"CAJON_BACKGROUND", "s", "CAJON_BACKGROUND", "N"},
+        {"CAJON_BACKGROUND", "X", "CAJON_BACKGROUND", "S"},
+        {"CAJON_BACKGROUND", nulo(), "CAJON_BACKGROUND", "S"},
+        {"TARJETA_RUTA", "c:\\tarjetas", "TARJETA_RUTA", "C:\\TARJETAS"},
+        {"TARJETA_RUTA", " ", "TARJETA_RUTA", QString()},
+        {"CAJON_RUTA_RESULT", "c:\\r", "CAJON_RUTA_RESULT", "C:\\R"},
+        {"PANTALLA2_CAJON", "s", "SEGUNDAPANTALLA_CAJON", "S"},
+        {"PANTALLA2_CAJON", nulo(), "SEGUNDAPANTALLA_CAJON", QString()},
+        {"PANTALLA2_CAJON_X", "izquierda", "SEGUNDAPANTALLA_CAJON_X", "15360"},
+        {"PANTALLA2_CAJON_Y", "768", "SEGUNDAPANTALLA_CAJON_Y", "768"},
+    };
+    for (const CasoRegistro &c : casos) {
+        SCOPED_TRACE(c.clave);
+        tpv::test::TestApp t;
+        TrataParametroLocal(t.app(), QString::fromUtf8(c.clave), c.valor);
+        const QString guardado = t->machineSettings().getSetting(
+            QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"), QString::fromUtf8(c.registro));
+        EXPECT_EQ(guardado, c.esperado);
+        EXPECT_EQ(guardado.isNull(), c.esperado.isNull());
+    }
+    tpv::test::TestApp t;
+    TrataParametroLocal(t.app(), QStringLiteral("CAJON_BACKGROUND"), QStringLiteral("S"));
+    EXPECT_EQ(t->state<AjustesTerminal>().CajonBackground, "0");
+    TrataParametroLocal(t.app(), QStringLiteral("TARJETA_RUTA"), QStringLiteral(" "));
+    EXPECT_EQ(t->state<AjustesTerminal>().TarjetaRuta, "");
+}
+
+TEST(ClavesLocales, ValuesTheKeyCannotTakeStopTheReading)
+{
+    struct CasoError {
+        const char *clave;
+        QVariant valor;
+        long numero;
+    };
+    const std::vector<CasoError> casos = {
+        {"PUERTOTICKET", nulo(), 94},
+        {"CAJA_DEFECTO", nulo(), 94},
+        {"SIGUIENTESPLATOS", nulo(), 94},
+        {"FACTURASNUMERO", "uno", 13},
+        {"FACTURASNUMERO", "256", 6},
+        {"LINEASFINTICKET", "300", 6},
+        {"NTICKET_EMITIR", "-1", 6},
+        {"TICKETNUMERO", "40000", 6},
+        {"PAUSA_IMP", "3000000000", 6},
+        {"TAMAÑOLETRAFAMILIA", "grande", 13},
+    };
+    for (const CasoError &c : casos) {
+        SCOPED_TRACE(c.clave);
+        tpv::test::TestApp t;
+        try {
+            TrataParametroLocal(t.app(), QString::fromUtf8(c.clave), c.valor);
+            ADD_FAILURE() << "no error";
+        } catch (const tpv::ErrorPrograma &e) {
+            EXPECT_EQ(e.numero(), c.numero);
+        }
+    }
+}
+
+TEST(ClavesLocales, TillNumberOfThreeCharactersBecomesOneWithAMessage)
+{
+    for (const char *valor : {"100", "ABC"}) {
+        SCOPED_TRACE(valor);
+        tpv::test::TestApp t;
+        QString texto, titulo;
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            texto = caja.text();
+            titulo = caja.windowTitle();
+            EXPECT_EQ(caja.icon(), QMessageBox::Information);
+            d.accept();
+        });
+        TrataParametroLocal(t.app(), QStringLiteral("CAJA_DEFECTO"), QString::fromUtf8(valor));
+        EXPECT_EQ(t->state<AjustesTerminal>().CajaDefecto, "1");
+        EXPECT_EQ(titulo, "Error en la caja");
+        EXPECT_EQ(texto, "La caja no puede ser mas de 2 digitos 1..99, modifique los parametros locales. "
+                         "Se cambia a la caja 1");
+    }
+    for (const auto &[valor, caja] : {std::pair{"7", "7"}, {" 12 ", "12"}, {"AB", "AB"}}) {
+        tpv::test::TestApp t;
+        TrataParametroLocal(t.app(), QStringLiteral("CAJA_DEFECTO"), QString::fromUtf8(valor));
+        EXPECT_EQ(t->state<AjustesTerminal>().CajaDefecto, caja);
+    }
+}
+
+TEST(ClavesLocales, CustomerDisplayWithoutValueIsLoggedAndOff)
+{
+    tpv::test::TestApp t;
+    auto &a = t->state<AjustesTerminal>();
+    a.VisorActivo = true;
+    a.PuertoVisor = QStringLiteral("COM5");
+    TrataParametroLocal(t.app(), QStringLiteral("VISOR"), QVariant());
+    EXPECT_FALSE(a.VisorActivo);
+    EXPECT_EQ(a.PuertoVisor, "");
+    const auto log = t.folder().read(QStringLiteral("log_050324.dat"));
+    ASSERT_TRUE(log.has_value());
+    EXPECT_TRUE(log->contains("Visor "));
+}
+
+TEST(ClavesLocales, StartPictureIsLoadedOnlyFromAnExistingPicture)
+{
+    tpv::test::TestApp t;
+    auto &pantalla = t->state<tpv::PantallaInicio>();
+    TrataParametroLocal(t.app(), QStringLiteral("FOTO_LOCAL"), QStringLiteral("SINFOTO"));
+    TrataParametroLocal(t.app(), QStringLiteral("FOTO_LOCAL"), QStringLiteral("C:\\FOTO.BMP"));
+    TrataParametroLocal(t.app(), QStringLiteral("FOTO_LOCAL"), QStringLiteral("no_esta.png"));
+    EXPECT_TRUE(pantalla.ImagenResta.isNull());
+
+    QImage imagen(4, 3, QImage::Format_RGB32);
+    imagen.fill(Qt::red);
+    ASSERT_TRUE(imagen.save(t.folder().file(QStringLiteral("foto.png"))));
+    TrataParametroLocal(t.app(), QStringLiteral("FOTO_LOCAL"), QStringLiteral("foto.png"));
+    EXPECT_EQ(pantalla.ImagenResta.size(), QSize(4, 3));
+
+    ASSERT_TRUE(t.folder().write(QStringLiteral("mala.png"), "no es una imagen"));
+    EXPECT_THROW(TrataParametroLocal(t.app(), QStringLiteral("FOTO_LOCAL"), QStringLiteral("mala.png")),
+                 tpv::ErrorPrograma);
+}
+
+TEST(ClavesLocales, CashDrawerIntervalComesFromItsFile)
+{
+    struct CasoIntervalo {
+        const char *contenido;  // nullptr: no file
+        int esperado;
+    };
+    for (const CasoIntervalo &c : {CasoIntervalo{nullptr, 250}, {"100", 100}, {"600", 250}, {"0", 250}, {"x", 250}}) {
+        SCOPED_TRACE(c.contenido ? c.contenido : "no file");
+        tpv::test::TestApp t;
+        if (c.contenido) {
+            ASSERT_TRUE(t.folder().write(QStringLiteral("intervalocajon.dat"), c.contenido));
+        }
+        tpv::LeeIntervaloCajon(t.app());
+        EXPECT_EQ(t->state<AjustesTerminal>().IntervaloCajon, c.esperado);
+    }
+}
+
+} // namespace

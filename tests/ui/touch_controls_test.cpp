@@ -1,0 +1,98 @@
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tpv::ui {
+namespace {
+
+TEST(Geometry, TwipsRoundToTheNearestPixel)
+{
+    EXPECT_EQ(twips(0), 0);
+    EXPECT_EQ(twips(7), 0);
+    EXPECT_EQ(twips(8), 1);
+    EXPECT_EQ(twips(1500), 100);
+    EXPECT_EQ(twips(-8), -1);
+    EXPECT_EQ(twipsRect(150, 300, 1500, 750), QRect(10, 20, 100, 50));
+}
+
+TEST(TouchControlsScreen, ButtonIsPressedByTouchOrCodeButNotByKeys)
+{
+    TouchButton button(QStringLiteral("Aceptar"));
+    QSignalSpy clicks(&button, &TouchButton::clicked);
+    QSignalSpy captions(&button, &TouchButton::captionChanged);
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    button.click();
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 2);
+    button.setCaption(QStringLiteral("Aceptar"));
+    button.setCaption(QStringLiteral("Cobrar"));
+    ASSERT_EQ(captions.count(), 1);
+    EXPECT_EQ(captions.at(0).at(0).toString(), "Cobrar");
+}
+
+// A keypad form: its keys get the pictures its name calls for; keys it
+// lacks are passed over.
+QDialog *teclado(const QString &nombre, std::initializer_list<int> numeros, bool conFunciones)
+{
+    auto *form = new QDialog;
+    form->setObjectName(nombre);
+    for (int i : numeros)
+        (new TouchButton(form))->setObjectName(indexedName(QStringLiteral("Numeros"), i));
+    if (conFunciones) {
+        for (int i = 0; i < 5; ++i)
+            (new TouchButton(form))->setObjectName(indexedName(QStringLiteral("Aceptarr"), i));
+    }
+    return form;
+}
+
+TEST(TouchControlsScreen, KeypadPicturesFollowTheFormName)
+{
+    struct Case {
+        const char *form;
+        std::vector<std::pair<QString, int>> pictures;  // key -> picture of `numeros`, 0 none
+    };
+    const Case cases[] = {
+        {"FrmVentasTactilSuper", {{"Numeros(0)", 16}, {"Numeros(1)", 0}, {"Numeros(5)", 5}, {"Aceptarr(0)", 0}}},
+        {"FrmModificaCanMenu", {{"Numeros(0)", 10}, {"Numeros(10)", 1}, {"Numeros(90)", 9}, {"Numeros(1)", 0}}},
+        {"FrmClave2", {{"Numeros(0)", 10}, {"Numeros(7)", 7}, {"Aceptarr(0)", 15}, {"Aceptarr(1)", 14},
+                       {"Aceptarr(3)", 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        std::unique_ptr<QDialog> form(teclado(QString::fromLatin1(c.form), {0, 1, 2, 5, 7, 10, 90}, true));
+        CargaImagenesTeclado(*form);
+        for (const auto &[key, picture] : c.pictures) {
+            SCOPED_TRACE(key.toStdString());
+            auto *button = form->findChild<TouchButton *>(key);
+            ASSERT_NE(button, nullptr);
+            if (picture == 0)
+                EXPECT_TRUE(button->picture().isNull());
+            else
+                EXPECT_EQ(button->picture().toImage(), FrmDibujosMesas::numeros(picture).toImage());
+        }
+    }
+    std::unique_ptr<QDialog> partial(teclado(QStringLiteral("FrmParcial"), {3}, false));
+    CargaImagenesTeclado(*partial);
+    EXPECT_FALSE(partial->findChild<TouchButton *>(QStringLiteral("Numeros(3)"))->picture().isNull());
+}
+
+TEST(TouchControlsScreen, PictureStoreHoldsTheListsTheDialogsUse)
+{
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_FALSE(FrmDibujosMesas::numeros(i).isNull()) << i;
+    EXPECT_TRUE(FrmDibujosMesas::numeros(17).isNull());
+    EXPECT_FALSE(FrmDibujosMesas::ImageList48(45).isNull());
+    EXPECT_FALSE(FrmDibujosMesas::ImageList48(46).isNull());
+    EXPECT_FALSE(FrmDibujosMesas::ImageList128(33).isNull());
+    EXPECT_FALSE(FrmDibujosMesas::NuevosimagenBotones128(2).isNull());
+}
+
+} // namespace
+} // namespace tpv::ui
