@@ -70,10 +70,12 @@ inline constexpr long kErrorProveedor = -2147467259;      // unspecified provide
 inline constexpr long kErrorUnidadRedPerdida = -2147220992;
 inline constexpr long kErrorServidorDatos = 52;
 inline constexpr long kErrorTablaNoExiste = -2147217865;
+inline constexpr long kErrorConexionCerrada = 3709;     // the connection is closed
 
 // The number of an error as the handler sees it: a database that cannot be
-// reached or opened is the unspecified provider failure; an ErrorPrograma
-// keeps its own number; anything else is a general failure (0).
+// reached or opened is the unspecified provider failure; a statement on a
+// closed Connection is kErrorConexionCerrada; an ErrorPrograma keeps its own
+// number; anything else is a general failure (0).
 long NumeroError(const std::exception &error);
 QString DescripcionError(const std::exception &error);
 

@@ -769,7 +769,8 @@ const Creacion kCreaciones[] = {
     {"DEVOL_EFECT", nullptr, {{{"DEVOL_EFECT", "S", "Devolver en $ el sobrante de otras formas pago"}}}, [](Lectura &l, bool) { l.pg.DevolEfect = true; }},
     {nullptr, [](Lectura &l) { return l.pg.MargenTicket == u" "; }, {{{"MARGEN_TICKET", "0", "OPCION*Margen al imprimir en ticket"}}}, [](Lectura &l, bool) { l.pg.MargenTicket = QStringLiteral("0"); }},
     {"Z_INICIA_APAGADO", nullptr, {{{"Z_INICIA_APAGADO", "", "Hora inicia apagado. En Blanco o N desactivar"}}}},
-    {"Z_CIEGA_AUTO_HORARIO", nullptr, {{{"Z_CIEGA_AUTO_HORARIO", "20:00-05:00", "OPCION*Cuando cerrar zeta si apagamos equipo"}, {"Z_CIEGA_AUTO", "N", "OPCION*Cuando salimos del equipo hacer zeta "}}}},
+    // Not when the till's own setting already gave the closing hours.
+    {nullptr, [](Lectura &l) { return !l.vistos.contains(QStringLiteral("Z_CIEGA_AUTO_HORARIO")) && l.app.state<AjustesTerminal>().ZCiegaAutoHorario.isEmpty(); }, {{{"Z_CIEGA_AUTO_HORARIO", "20:00-05:00", "OPCION*Cuando cerrar zeta si apagamos equipo"}, {"Z_CIEGA_AUTO", "N", "OPCION*Cuando salimos del equipo hacer zeta "}}}},
     {"PLANING_NUMERO", nullptr, {{{"PLANING_NUMERO", "N", "OPCION*planing por numero"}}}},
     {"ARTICULO_NUEVO_AUTO", nullptr, {{{"ARTICULO_NUEVO_AUTO", "N", "Si no existe un codigo barras->nuevo articulo"}}}, nullptr, false, [](Lectura &l) { l.pg.ArticuloNuevoAuto = false; }},
     {"ACTUALIZA_ONLINE", nullptr, {{{"ACTUALIZA_ONLINE", "N", "Actualiza articulos a web"}}}},

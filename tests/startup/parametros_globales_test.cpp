@@ -212,7 +212,11 @@ TEST_P(ParametrosGlobalesTest, AGroupIsCreatedOnlyWhenNoneOfItsKeysIsStored)
     fila("CODIGO_BARR_DEPT", "21");
     fila("MENU_LINEA_PVP10", "S");
     fila("tipo_mesas", "x");  // not a number: created again, refused as a second row
+    fila("BOTON_COLOR", "255");
+    fila("PRETI_OFF", "N");
     tpv::LeerparametrosGlobales(t.app());
+    EXPECT_EQ(filas("BOTON_TIPO") + filas("BOTON_TXT_COLOR"), 0);
+    EXPECT_EQ(filas("PRETI_PARK"), 0);
     EXPECT_EQ(filas("CODIGO_BARR_ALBA"), 0);
     EXPECT_EQ(filas("ORDERMAN_ART_BLOQUE"), 0);
     EXPECT_EQ(filas("TIPO_MESAS"), 1);

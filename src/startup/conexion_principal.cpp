@@ -1,0 +1,456 @@
+#include "conexion_principal.h"
+
+#include "ajustes_terminal.h"
+#include "avisos_inicio.h"
+#include "base_offline.h"
+#include "emergencias.h"
+#include "dispositivos_inicio.h"
+#include "estado_inicio.h"
+#include "enlaces_inicio.h"
+#include "tipos_mov_caja.h"
+#include "parametros_globales.h"
+#include "parametros_locales.h"
+#include "rutas_ficheros.h"
+#include "servicios_arranque.h"
+#include "sondas_base.h"
+
+#include "access/frm_apagar.h"
+#include "core/app.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/fechas.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "sales/grupos_impresion.h"
+#include "platform/db_error.h"
+#include "platform/schema.h"
+
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace tpv {
+
+using db::DbError;
+
+namespace {
+
+const QString kApp = QStringLiteral("ZeltRestaurantes");
+const QString kLocal = QStringLiteral("LOCAL");
+
+QString Instalacion(App &app, const QString &clave)
+{
+    return app.machineSettings().getSetting(kApp, QLatin1String(kSeccionInstalacion), clave);
+}
+
+// A value of a connection string, quoted when it holds what would end it.
+QString ValorCadena(const QString &valor)
+{
+    if (!valor.contains(u';') && !valor.contains(u'"') && valor.trimmed() == valor)
+        return valor;
+    return u'"' + QString(valor).replace(QLatin1String("\""), QLatin1String("\"\"")) + u'"';
+}
+
+QString CadenaPostgres(App &app, const QString &host, const QString &base)
+{
+    QString cadena = QStringLiteral("Provider=PostgreSQL");
+    const auto anade = [&cadena](const char *clave, const QString &valor) {
+        if (!valor.isEmpty())
+            cadena += u';' + QLatin1String(clave) + u'=' + ValorCadena(valor);
+    };
+    anade("Data Source", host.trimmed());
+    anade("Port", app.state<EstadoConexiones>().PuertoSql.trimmed());
+    anade("Initial Catalog", base);
+    anade("User ID", UsuarioServidor(app));
+    anade("Password", ClaveServidorSql(app));
+    return cadena;
+}
+
+QString Saltos(int n)
+{
+    return QString(n, QChar(kSaltoLinea));
+}
+
+QString MensajeBaseDefectuosa()
+{
+    return QStringLiteral("Base de datos defectuosa") + Saltos(2) + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION ")
+           + Saltos(2) + QStringLiteral("Contacte con su proveedor");
+}
+
+[[noreturn]] void TerminaBaseDefectuosa(App &app)
+{
+    AvisoInicio(app, MensajeBaseDefectuosa(), true);
+    throw FinPrograma();
+}
+
+// CadenaConexionPrincipal = the desktop string of the file; the compaction
+// step; then Connection1 is left open on it (an error reaches the handler).
+void AbreFicheroPrincipal(App &app, const QString &ruta, bool conReabre)
+{
+    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    const QString real = BuscaRuta(ruta);
+    const QString cadena = CadenaConexionBaseDatos(app, real.isEmpty() ? ruta : real);
+    app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
+    IntentaCompactar(app);
+    if (c1.isOpen())
+        return;
+    if (conReabre)
+        ReabreConexionPrincipal(app, cadena);
+    if (!c1.isOpen()) {
+        c1.setConnectionString(cadena);
+        c1.open();
+    }
+}
+
+// The desktop file on this machine.
+void AbreFicheroLocal(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    const QString ruta = RutaBaseEscritorio(app);
+    if (!ExisteRuta(ruta)) {
+        AvisoInicio(app,
+                    QStringLiteral("No se puede conectar con la base de datos") + Saltos(2)
+                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION EN MODO NORMAL") + Saltos(2)
+                        + QStringLiteral("Contacte con su proveedor"),
+                    true);
+        if (aj.ConBaseOffline) {
+            ConectaEmergencias(app, CasoEmergencia::FicheroLocalFalta);
+            return;
+        }
+        TerminaBaseDefectuosa(app);
+    }
+    if (!CompruebaBaseDatosMdb(app, RutaReal(ruta))) {
+        if (aj.ConBaseOffline) {
+            ConectaEmergencias(app, CasoEmergencia::FicheroLocalDefectuoso);
+            return;
+        }
+        TerminaBaseDefectuosa(app);
+    }
+    AbreFicheroPrincipal(app, ruta, true);
+}
+
+void SincronizaHora(App &app, const QString &ruta)
+{
+    try {
+        SincronizaHoraServidor(app, ruta);
+    } catch (...) {
+        // an unreachable server or no right to set the clock: silent
+    }
+}
+
+// The desktop file in a network folder, or else in the secondary folder.
+void AbreFicheroRed(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    const QString ruta = aj.RutaServidorDatos + aj.NombreBase;
+    if (ExisteRuta(ruta)) {
+        if (CompruebaBaseDatosMdb(app, RutaReal(ruta))) {
+            AbreFicheroPrincipal(app, ruta, true);
+            aj.ModoOffline = false;
+            MuestraEstadoArranque(app, QStringLiteral("Sincronizando la fecha con ") + aj.RutaServidorDatos);
+            SincronizaHora(app, aj.RutaServidorDatos);
+            return;
+        }
+        if (aj.ConBaseOffline) {
+            aj.ModoOffline = true;
+            ConectaEmergencias(app, CasoEmergencia::FicheroRedDefectuoso);
+            return;
+        }
+        TerminaBaseDefectuosa(app);
+    }
+
+    const QString secundario = aj.RutaSecundaria + aj.NombreBase;
+    AvisoInicio(app, QStringLiteral("Se ha perdido la unidad de red, Se tratara de conectar con la ruta secundaria ")
+                         + kSaltoLinea + secundario);
+    if (ExisteRuta(secundario)) {
+        if (CompruebaBaseDatosMdb(app, RutaReal(secundario))) {
+            aj.RutaServidorDatos = aj.RutaSecundaria;
+            EscribeLog(app, QStringLiteral("Conectando con ruta auxiliar"));
+            AbreFicheroPrincipal(app, secundario, false);
+            if (aj.RutaServidorDatos != kLocal)
+                SincronizaHora(app, aj.RutaSecundaria);
+            return;
+        }
+        if (aj.ConBaseOffline) {
+            ConectaEmergencias(app, CasoEmergencia::SecundarioDefectuoso);
+            return;
+        }
+        TerminaBaseDefectuosa(app);
+    }
+    if (aj.ConBaseOffline) {
+        ConectaEmergencias(app, CasoEmergencia::AmbosFicherosFaltan);
+        return;
+    }
+    EscribeLog(app, QStringLiteral("Imposible conexion"));
+    AvisoInicio(app,
+                QStringLiteral("No se puede conectar con la ruta secundaria ") + Saltos(2)
+                    + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
+                    + QStringLiteral("Contacte con su proveedor") + kSaltoLinea
+                    + QStringLiteral("Se procede a apagar el ordenador"),
+                true);
+    EntregaApagado(app);
+}
+
+// A table of the current schema, created when the desktop database lacks it.
+void CreaTablaSiFalta(App &app, const QString &tabla, const QString &lineaLog)
+{
+    if (ExisteTabla(app, tabla))
+        return;
+    if (!lineaLog.isEmpty())
+        EscribeLog(app, lineaLog);
+    for (const db::SchemaTable &t : db::currentSchema()) {
+        if (t.name.compare(tabla, Qt::CaseInsensitive) == 0) {
+            db::applySchema(app.state<DataEnvironment>().Connection1().session(), {t});
+            return;
+        }
+    }
+}
+
+} // namespace
+
+QString UsuarioServidor(App &app)
+{
+    return Instalacion(app, QStringLiteral("UsuarioServidor")).trimmed();
+}
+
+QString ClaveServidorSql(App &app)
+{
+    return Instalacion(app, QStringLiteral("ClaveServidorSql"));
+}
+
+QString ServidorOffline(App &app)
+{
+    return Instalacion(app, QStringLiteral("ServidorOffline")).trimmed();
+}
+
+QString CadenaConexionServidor(App &app, const QString &servidor, const QString &base)
+{
+    return CadenaPostgres(app, servidor, base);
+}
+
+QString CadenaConexionOffline(App &app, const QString &base)
+{
+    return CadenaPostgres(app, ServidorOffline(app),
+                          base.isEmpty() ? app.state<EstadoBaseOffline>().NombreBaseOffline : base);
+}
+
+QString RutaBaseEscritorio(App &app)
+{
+    const auto &aj = app.state<AjustesTerminal>();
+    if (aj.RutaServidorDatos == kLocal)
+        return DameRutaPrograma(app) + u'/' + aj.NombreBase;
+    return aj.RutaServidorDatos + aj.NombreBase;
+}
+
+void EligeDialectoBase(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    MuestraEstadoArranque(app, QStringLiteral("Buscando la base de datos..."));
+    if (aj.ServidorSql.isEmpty()) {
+        aj.EsSqlServer = false;
+        return;
+    }
+    aj.NombreBase = aj.NombreBase.toUpper();
+    if (aj.NombreBase.contains(QLatin1String(".MDB"))) {
+        aj.EsSqlServer = false;
+        EscribeLog(app, QStringLiteral("Base Access"));
+    } else {
+        EscribeLog(app, QStringLiteral("Base Sql server"));
+        aj.EsSqlServer = true;
+    }
+}
+
+void AbreBasePrincipal(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    auto &ei = app.state<EstadoInicio>();
+    ei.TextoPaso.clear();
+    ei.TextoContexto.clear();
+
+    // Looked at before the dialect is chosen, so that the marker also keeps
+    // the server connection from falling back to the offline database.
+    if (ExisteRuta(app.folder().file(QStringLiteral("VENTAS_NO_EMER.DAT"))))
+        aj.ConBaseOffline = false;
+
+    EligeDialectoBase(app);
+    if (aj.EsSqlServer) {
+        ConectaBaseSqlServer(app, aj.ServidorSql, aj.NombreBase);
+        PonPunteroEspera();
+        EscribeLog(app, QStringLiteral("Mirando o creando OFFLINE "));
+        PreparaEmergenciasServidor(app);
+        return;
+    }
+
+    PonPunteroEspera();
+    EscribeLog(app, QStringLiteral("Mirando o creando OFFLINE "));
+    if (PreparaEmergenciasEscritorio(app)) {
+        ArrancaEnEmergencias(app);
+        return;
+    }
+    MuestraEstadoArranque(app, QStringLiteral("Buscando la base de datos ..."));
+    if (aj.RutaServidorDatos == kLocal)
+        AbreFicheroLocal(app);
+    else
+        AbreFicheroRed(app);
+}
+
+void CreaTablasEquiposRed(App &app)
+{
+    if (app.state<AjustesTerminal>().EsSqlServer)
+        return;
+    CreaTablaSiFalta(app, QStringLiteral("EquiposRed"), QStringLiteral("Creand tabla equipos en red"));
+    CreaTablaSiFalta(app, QStringLiteral("EquiposRedOnline"), QString());
+}
+
+void NormalizaBaseServidor(App &app)
+{
+    PonPunteroNormal();
+    if (app.state<AjustesTerminal>().EsSqlServer)
+        CompruebaNormalizacion(app);
+}
+
+void LeeParametrosGlobalesInicio(App &app)
+{
+    EscribeLog(app, QStringLiteral("Leer Parametros globales"));
+    LeerparametrosGlobales(app);
+    CArgaComboMovCAjaBrulo(app);
+}
+
+void AjustaParametrosDerivados(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    auto &pg = app.state<ParametrosGlobales>();
+    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+
+    if (pg.CamaraSegurTipo == 3)
+        pg.CamaraBorraLinea = false;
+    if (pg.EsTienda) {
+        pg.BotonCocina = false;
+        pg.UsoBonos = true;
+        if (const auto &crea = app.state<EnlacesInicio>().CreaModificadorTicketRegalo)
+            crea(app);
+    }
+    if (pg.ControlStockDia)
+        c1.execute(QStringLiteral("UPDATE MaestroArticulos SET StockDia = 0, CantidadRestarDia = 0, MinimoDia = 0, "
+                                  "StockActualDia = 0 WHERE StockActualDia IS NULL"));
+    if (aj.BalanzaTipo == QLatin1String("5"))
+        c1.execute(QStringLiteral("UPDATE MaestroArticulos SET PararCantidad = ? WHERE StockMax = 1"), {true});
+    if (!ClaveLocalLeida(app, QStringLiteral("SIGUI_PLATOSOFFICE")))
+        app.state<DataEnvironment>().run(QStringLiteral("AñadeParametro"),
+                                         {QStringLiteral("SIGUI_PLATOSOFFICE"), QStringLiteral("IMP.SIGPLATOS"), QStringLiteral("N")});
+    if (pg.ImprimirGrupo) {
+        auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
+        grupos = QList<LineaTicket>(6);
+        const QString textos[] = {pg.ImprimirGrupo1, pg.ImprimirGrupo2, pg.ImprimirGrupo3, pg.ImprimirGrupo4, pg.ImprimirGrupo5};
+        for (int g = 1; g <= 5; ++g)
+            grupos[g].Descripcion = textos[g - 1];
+    }
+}
+
+void TareasBaseAbierta(App &app)
+{
+    EnlazaBaseOffline(app);
+    CreaTablasEquiposRed(app);
+    NormalizaBaseServidor(app);
+    LeeParametrosGlobalesInicio(app);
+    AjustaParametrosDerivados(app);
+}
+
+void EntregaApagado(App &app)
+{
+    FrmApagar pantalla(app);
+    pantalla.NoCopia = true;
+    app.dialogs().show(pantalla);
+}
+
+long NumeroError(const std::exception &error)
+{
+    if (const auto *e = dynamic_cast<const DbError *>(&error)) {
+        // A statement on a connection that was never opened is no failure of
+        // the database: it ends the procedure as any other error.
+        static const QRegularExpression cerrada(QStringLiteral("^La conexión \\d+ está cerrada$"));
+        if (cerrada.match(e->message()).hasMatch())
+            return kErrorConexionCerrada;
+        if (e->kind() == db::ErrorKind::ConnectionLost || e->kind() == db::ErrorKind::WrongPassword)
+            return kErrorProveedor;
+        return 0;
+    }
+    if (const auto *e = dynamic_cast<const ErrorPrograma *>(&error))
+        return e->numero();
+    return 0;
+}
+
+QString DescripcionError(const std::exception &error)
+{
+    if (const auto *e = dynamic_cast<const DbError *>(&error))
+        return e->message();
+    if (const auto *e = dynamic_cast<const ErrorPrograma *>(&error))
+        return e->descripcion();
+    return QString::fromLocal8Bit(error.what());
+}
+
+AccionError ManejaErrorInicio(App &app, long numero, const QString &descripcion)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    auto &ei = app.state<EstadoInicio>();
+
+    // The system message box: the error and where the procedure stood.
+    {
+        QMessageBox caja(QMessageBox::NoIcon, QString(), descripcion + QStringLiteral(". ") + ei.TextoPaso, QMessageBox::Ok);
+        app.dialogs().show(caja);
+    }
+
+    switch (numero) {
+    case kErrorProveedor:
+        if (ei.AbriendoHotel)
+            return ManejaErrorHotel(app);
+        AvisoInicio(app,
+                    QStringLiteral("La base a la que se quiere conectar esta defectuosa") + kSaltoLinea
+                        + QStringLiteral("Se intenta conectar con la base de emergencias"),
+                    true);
+        if (ExisteFicheroEmergencias(app)) {
+            aj.ModoOffline = true;
+            return AccionError::Reanudar;
+        }
+        AvisoInicio(app,
+                    QStringLiteral("No se puede conectar con la base de emergencias ") + Saltos(2)
+                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
+                        + QStringLiteral("Contacte con su proveedor"),
+                    true);
+        throw FinPrograma();
+    case kErrorUnidadRedPerdida: {
+        const QString secundario = aj.RutaSecundaria + aj.NombreBase;
+        AvisoInicio(app, QStringLiteral("Se ha perdido la unidad de red, Se tratara de conectar con la ruta secundaria ")
+                             + kSaltoLinea + secundario);
+        if (ExisteRuta(secundario)) {
+            aj.RutaServidorDatos = aj.RutaSecundaria;
+            DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+            if (c1.isOpen())
+                c1.close();
+            c1.setConnectionString(CadenaConexionBaseDatos(app, BuscaRuta(secundario)));
+            c1.open();
+            return AccionError::Reanudar;
+        }
+        AvisoInicio(app,
+                    QStringLiteral("No se puede conectar con la ruta secundaria ") + Saltos(2)
+                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
+                        + QStringLiteral("Contacte con su proveedor"),
+                    true);
+        throw FinPrograma();
+    }
+    case kErrorServidorDatos:
+        AvisoInicio(app,
+                    QStringLiteral("No se puede conectar con el servidor de datos ") + Saltos(2)
+                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
+                        + QStringLiteral("Contacte con su proveedor"),
+                    true);
+        throw FinPrograma();
+    default:
+        AvisoInicio(app, QStringLiteral("Fallo al iniciar parametros Locales.") + kSaltoLinea + ei.TextoContexto
+                             + kSaltoLinea + QStringLiteral("SE RECOMIENDA Apagar y Encender EL ORDENADOR.") + Saltos(2)
+                             + descripcion);
+        return AccionError::Volver;
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,270 @@
+#include "dispositivos_inicio.h"
+
+#include "ajustes_terminal.h"
+#include "avisos_inicio.h"
+#include "estado_inicio.h"
+#include "parametros_globales.h"
+#include "rutas_ficheros.h"
+#include "servicios_arranque.h"
+
+#include "core/app.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/registro_diario.h"
+#include "platform/command_catalog.h"
+#include "platform/device_ports.h"
+#include "platform/vb_format.h"
+#include "printing/visor_cliente.h"
+#include "sales/horarios_tarifa.h"
+
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosDispositivosInicio[] = {
+    {"ListadoHorarios", 1, "SELECT * FROM TablaHorarios ORDER BY id", nullptr, true},
+};
+TPV_REGISTER_COMMANDS(kComandosDispositivosInicio);
+
+const QString kLocal = QStringLiteral("LOCAL");
+
+// The number of "COMn" for n from 1 to `hasta`; 0 for any other name.
+int NumeroPuertoCom(const QString &nombre, int hasta)
+{
+    for (int n = 1; n <= hasta; ++n)
+        if (nombre == QStringLiteral("COM%1").arg(n))
+            return n;
+    return 0;
+}
+
+// Opens and closes the start form's serial port with the printers' line
+// settings; every failure is passed over.
+void PreparaPuertoCom(App &app)
+{
+    const int numero = app.state<DispositivosInicio>().PuertoComNumero;
+    const QString dispositivo = platform::devicePathForPort(app.machineSettings(), QStringLiteral("COM%1").arg(numero));
+    if (dispositivo.isEmpty())
+        return;
+    platform::SerialSettings linea;
+    platform::parseSerialSettings(QStringLiteral("9600,N,8,1"), linea);
+    platform::configureSerialDevice(dispositivo, linea, true);
+}
+
+QString Saltos(int n)
+{
+    return QString(n, QChar(kSaltoLinea));
+}
+
+QString AvisoHotelDesactivado()
+{
+    return QStringLiteral("No se puede conectar con la ruta secundaria ") + Saltos(2)
+           + QStringLiteral("Se desabilita las opciones del Hotel");
+}
+
+QString AvisoHotelPerdido(App &app)
+{
+    const auto &aj = app.state<AjustesTerminal>();
+    return QStringLiteral("Se ha perdido la unidad de red con el Hotel, Se tratara de conectar con la ruta secundaria ")
+           + kSaltoLinea + aj.RutaSecundariaHotel + aj.NombreBaseHotel;
+}
+
+void DesactivaHotel(App &app)
+{
+    AvisoInicio(app, AvisoHotelDesactivado());
+    app.state<AjustesTerminal>().ConHotel = false;
+}
+
+void TerminaHotel(App &app)
+{
+    CierraBaseDatosMdb(app);
+    app.state<EstadoInicio>().TextoContexto.clear();
+    MuestraEstadoArranque(app, QString());
+}
+
+// A port that is one of the other devices' is dropped with its notice.
+bool PuertoEnConflicto(App &app, const QString &puerto)
+{
+    const auto &aj = app.state<AjustesTerminal>();
+    return puerto == aj.PuertoTicket || puerto == aj.PuertoCajon || puerto == aj.PuertoVisor
+           || puerto == aj.ImpresoraFactura;
+}
+
+QTime Hora(const QVariant &valor)
+{
+    if (valor.typeId() == QMetaType::QTime)
+        return valor.toTime();
+    if (valor.typeId() == QMetaType::QDateTime)
+        return valor.toDateTime().time();
+    const QVariant leida = fmt::parseDateTime(valor.toString());
+    if (leida.typeId() == QMetaType::QTime)
+        return leida.toTime();
+    if (leida.typeId() == QMetaType::QDateTime)
+        return leida.toDateTime().time();
+    return QTime(0, 0);
+}
+
+} // namespace
+
+void PreparaPuertosImpresora(App &app)
+{
+    const auto &aj = app.state<AjustesTerminal>();
+    auto &d = app.state<DispositivosInicio>();
+    try {
+        if (aj.PuertoTicket.left(3) == QLatin1String("COM")) {
+            if (const int n = NumeroPuertoCom(aj.PuertoTicket, 11))
+                d.PuertoComNumero = n;
+            PreparaPuertoCom(app);
+        }
+        if (aj.ImpresoraFactura.left(3) == QLatin1String("COM")) {
+            if (const int n = NumeroPuertoCom(aj.ImpresoraFactura, 9))
+                d.PuertoComNumero = n;
+            PreparaPuertoCom(app);
+        }
+    } catch (...) {
+        // a missing or busy port is no concern of the start-up
+    }
+}
+
+void CompruebaBaseHotel(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    auto &ei = app.state<EstadoInicio>();
+    if (!aj.ConHotel)
+        return;
+    ei.TextoContexto = QStringLiteral(" Abriendo el Hotel");
+    ei.AbriendoHotel = true;
+    MuestraEstadoArranque(app, QStringLiteral("Buscando hotel ..."));
+    if (aj.RutaHotel == kLocal) {
+        const QString ruta = BuscaRuta(RaizUnidad(app) + QStringLiteral("kopra/") + aj.NombreBaseHotel);
+        if (!ruta.isEmpty())
+            AbreBaseDatosMdb(app, ruta);
+        else
+            DesactivaHotel(app);
+    } else {
+        const QString ruta = BuscaRuta(aj.RutaHotel + aj.NombreBaseHotel);
+        if (!ruta.isEmpty()) {
+            AbreBaseDatosMdb(app, ruta);
+        } else {
+            AvisoInicio(app, AvisoHotelPerdido(app));
+            const QString secundaria = BuscaRuta(aj.RutaSecundariaHotel + aj.NombreBaseHotel);
+            if (!secundaria.isEmpty()) {
+                aj.RutaHotel = aj.RutaSecundariaHotel;
+                AbreBaseDatosMdb(app, secundaria);
+            } else {
+                DesactivaHotel(app);
+            }
+        }
+    }
+    // Opening it only proved that the file can be used.
+    TerminaHotel(app);
+}
+
+AccionError ManejaErrorHotel(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    AvisoInicio(app, AvisoHotelPerdido(app));
+    const QString secundaria = BuscaRuta(aj.RutaSecundariaHotel + aj.NombreBaseHotel);
+    bool abierta = false;
+    if (!secundaria.isEmpty()) {
+        aj.RutaHotel = aj.RutaSecundariaHotel;
+        try {
+            AbreBaseDatosMdb(app, secundaria);
+            abierta = true;
+        } catch (const db::DbError &) {
+        }
+    }
+    if (!abierta)
+        DesactivaHotel(app);
+    TerminaHotel(app);
+    // The devices, counters and tariff schedule still follow: a lost hotel
+    // folder must not leave the till without them.
+    return AccionError::Reanudar;
+}
+
+void InicializaVisor(App &app)
+{
+    if (!app.state<AjustesTerminal>().VisorActivo)
+        return;
+    EscribeLog(app, QStringLiteral("Inicializando visor"));
+    QString blancos(40, u' ');
+    EscribeVisor(app, blancos);
+    QString saludo = QStringLiteral("*****   PALVÓ  ********** Software *****");
+    EscribeVisor(app, saludo);
+}
+
+void CompruebaPuertoScaner(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    if (aj.PuertoScaner.trimmed().isEmpty())
+        return;
+    if (PuertoEnConflicto(app, aj.PuertoScaner)) {
+        aj.PuertoScaner.clear();
+        AvisoInicio(app, QStringLiteral("Revise la configuracion del puerto del scaner, esta en conflicto con dispositivo")
+                             + kSaltoLinea + QStringLiteral("Scaner no activado"));
+        return;
+    }
+    aj.PuertoScaner = aj.PuertoScaner.left(3) == QLatin1String("COM") ? aj.PuertoScaner.mid(3, 1) : QString();
+}
+
+void CompruebaPuertoPulsera(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    if (aj.PuertoPulseraOper.trimmed().isEmpty())
+        return;
+    if (PuertoEnConflicto(app, aj.PuertoPulseraOper)) {
+        aj.PuertoPulseraOper.clear();
+        AvisoInicio(app, QStringLiteral("Revise la configuracion del puerto del Pulsera, esta en conflicto con dispositivo")
+                             + kSaltoLinea + QStringLiteral("Pulsera Operador no activada"));
+        return;
+    }
+    aj.PuertoPulseraOper = aj.PuertoPulseraOper.left(3) == QLatin1String("COM") ? aj.PuertoPulseraOper.mid(3) : QString();
+}
+
+void CargaHorariosTarifa(App &app)
+{
+    auto &ei = app.state<EstadoInicio>();
+    auto &horarios = app.state<EstadoHorariosTarifa>();
+    auto &de = app.state<DataEnvironment>();
+    ei.TextoContexto = QStringLiteral("Intentando cargar tabla horarios");
+    horarios.reinicia();
+    db::Recordset &rs = de.rs(QStringLiteral("ListadoHorarios"));
+    if (rs.isOpen())
+        rs.close();
+    de.run(QStringLiteral("ListadoHorarios"));
+    for (int grupo = 1; grupo <= EstadoHorariosTarifa::kGrupos; ++grupo) {
+        for (int dia = 1; dia <= EstadoHorariosTarifa::kDias; ++dia) {
+            for (int tramo = 1; tramo <= EstadoHorariosTarifa::kTramos; ++tramo) {
+                if (rs.eof()) {
+                    rs.close();
+                    throw ErrorPrograma(3021, QStringLiteral("No hay suficientes filas en TablaHorarios"));
+                }
+                TramoHorario &t = horarios.tramo(grupo, dia, tramo);
+                t.Codigo = short(rs.integer(QStringLiteral("Codigo")));
+                t.Dia = short(rs.integer(QStringLiteral("Dia")));
+                t.HoraFin = Hora(rs.value(QStringLiteral("HoraFin")));
+                t.HoraIni = Hora(rs.value(QStringLiteral("HoraIni")));
+                t.Tarifa = short(rs.integer(QStringLiteral("Tarifa")));
+                rs.moveNext();
+            }
+        }
+    }
+    rs.close();
+}
+
+void UltimosPasosInicio(App &app)
+{
+    // The support-contact texts of the start screen (LeerPubli) belong to the
+    // start form; its load sequence fills them.
+    auto &pg = app.state<ParametrosGlobales>();
+    app.state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    app.state<EstadoRegistro>().LineasInforme = QStringList{QString()};
+    if (pg.ModoPedidos)
+        pg.EnvioAutococinaActivo = false;
+    else
+        app.state<AjustesTerminal>().ImpresoraPedidos.clear();
+    app.state<EstadoInicio>().TextoContexto.clear();
+}
+
+} // namespace tpv

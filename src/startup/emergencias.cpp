@@ -1,0 +1,504 @@
+#include "emergencias.h"
+
+#include "enlaces_inicio.h"
+
+#include "ajustes_terminal.h"
+#include "avisos_inicio.h"
+#include "base_offline.h"
+#include "conexion_principal.h"
+#include "estado_inicio.h"
+#include "parametros_locales.h"
+#include "rutas_ficheros.h"
+#include "servicios_arranque.h"
+#include "sondas_base.h"
+
+#include "core/app.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "platform/vb_format.h"
+#include "services/asistencia_remota.h"
+#include "services/internet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace tpv {
+
+using db::DbError;
+
+namespace {
+
+const QString kLocal = QStringLiteral("LOCAL");
+const QString kTextoClaveEmergencias = QStringLiteral("Clave Administrador o Avanzado para entrar en Emergencias");
+
+QString Unir(const QString &carpeta, const QString &nombre)
+{
+    QString c = RutaLocal(carpeta);
+    if (!c.isEmpty() && !c.endsWith(u'/'))
+        c += u'/';
+    return c + nombre;
+}
+
+bool EsLocal(App &app)
+{
+    return app.state<AjustesTerminal>().RutaServidorDatos == kLocal;
+}
+
+QString CopiaServidorBajo(const QString &carpetaDatos)
+{
+    return Unir(carpetaDatos, QStringLiteral("emergencias_servidor"));
+}
+
+// The server copy kept under a data folder exists.
+bool ExisteCopiaServidorBajo(const QString &carpetaDatos)
+{
+    return ExisteRuta(Unir(CopiaServidorBajo(carpetaDatos), QStringLiteral("emergencias.mdb")));
+}
+
+// The machine that holds the main file makes its server copy from it and
+// hands it to its own emergency folder.
+void RenuevaCopiaServidor(App &app, const QString &principal)
+{
+    ActualizaCopiaEmergencias(app, principal, CarpetaCopiaServidor(app));
+    CompactaEmergencias(app);
+    CopiaEmergencias(app, CarpetaCopiaServidor(app), CarpetaEmergencias(app));
+}
+
+void CierraSiAbierta(DataConnection &c)
+{
+    if (c.isOpen())
+        c.close();
+}
+
+// A defective emergency file is kept aside, never deleted: it may hold
+// sales that could not be brought back yet.
+void ApartaFicheroEmergencias(App &app)
+{
+    const QString ruta = BuscaRuta(FicheroEmergencias(app));
+    if (ruta.isEmpty())
+        return;
+    CierraSiAbierta(app.state<DataEnvironment>().Connection4());
+    const QString aparte = ruta + QStringLiteral(".defectuosa_")
+                           + app.clock().now().toString(QStringLiteral("yyyyMMddHHmmss"));
+    if (QFile::rename(ruta, aparte))
+        EscribeLog(app, QStringLiteral("Emergencias defectuosa apartada en ") + aparte);
+}
+
+void BorraFechaEmergencias(App &app)
+{
+    const QString fecha = BuscaRuta(Unir(CarpetaEmergencias(app), QStringLiteral("fecha.txt")));
+    if (!fecha.isEmpty())
+        QFile::remove(fecha);
+}
+
+// Points Connection1 at the emergency file (CadenaConexionPrincipal), after
+// the compaction step; a closed Connection1 is given the string and opened.
+void EnlazaFicheroEmergencias(App &app, bool limpiaCadena, bool soloSiCerrada)
+{
+    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    const QString cadena = CadenaConexionBaseDatos(app, FicheroEmergencias(app));
+    app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
+    IntentaCompactar(app);
+    if (soloSiCerrada && c1.isOpen())
+        return;
+    if (!c1.isOpen()) {
+        if (limpiaCadena)
+            c1.setConnectionString(QString());
+        c1.setConnectionString(cadena);
+        c1.open();
+    }
+}
+
+QString MensajeImposibleEmergencias()
+{
+    return QStringLiteral("IMPOSIBLE ARRANCAR LA BASE DE DATOS DE EMERGENCIAS") + kSaltoLinea + kSaltoLinea
+           + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + kSaltoLinea + kSaltoLinea
+           + QStringLiteral("Contacte con su proveedor") + kSaltoLinea + QStringLiteral("Se procede a apagar el ordenador");
+}
+
+QString MensajeSinRutaSecundaria()
+{
+    return QStringLiteral("No se puede conectar con la ruta secundaria ") + kSaltoLinea + kSaltoLinea
+           + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + kSaltoLinea + kSaltoLinea
+           + QStringLiteral("Contacte con su proveedor") + kSaltoLinea + QStringLiteral("Se procede a apagar el ordenador");
+}
+
+void AvisoClaveErronea(App &app)
+{
+    AvisoInicio(app,
+                QStringLiteral("No se puede conectar con emergencias ") + kSaltoLinea + QStringLiteral("CLAVE ERRONEA")
+                    + kSaltoLinea + kSaltoLinea + QStringLiteral("Se procede a apagar el equipo"),
+                true);
+}
+
+// Rows in the first of the tables that exists and holds any; false when
+// none does.
+bool AlgunaTablaConFilas(db::Connection &conn, std::initializer_list<const char *> tablas)
+{
+    for (const char *tabla : tablas) {
+        const QString nombre = QString::fromLatin1(tabla);
+        if (!conn.tableExists(nombre))
+            continue;
+        if (conn.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(nombre)).recordCount() > 0)
+            return true;
+    }
+    return false;
+}
+
+// The administrator password through the user-groups service; refused
+// while that service is not linked.
+bool ClaveAdministradorAceptada(App &app)
+{
+    const auto &pide = app.state<EnlacesInicio>().PideClaveAdministrador;
+    return pide && pide(app, kTextoClaveEmergencias);
+}
+
+bool EsTablaNoEncontrada(const DbError &e)
+{
+    return e.code() == QLatin1String("42P01") || e.message().contains(QLatin1String("no such table"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString CarpetaEmergencias(App &app)
+{
+    return RaizUnidad(app) + QStringLiteral("emergencias");
+}
+
+QString FicheroEmergencias(App &app)
+{
+    const QString encontrado = BuscaRuta(CarpetaEmergencias(app) + QStringLiteral("/emergencias.mdb"));
+    return encontrado.isEmpty() ? CarpetaEmergencias(app) + QStringLiteral("/emergencias.mdb") : encontrado;
+}
+
+QString CarpetaCopiaServidor(App &app)
+{
+    return app.folder().file(QStringLiteral("emergencias_servidor"));
+}
+
+bool ExisteFicheroEmergencias(App &app)
+{
+    return ExisteRuta(FicheroEmergencias(app));
+}
+
+bool HoraConsumida(App &app, const QString &carpeta)
+{
+    PonPunteroEspera();
+    try {
+        const QString ruta = BuscaRuta(Unir(carpeta, QStringLiteral("Fecha.txt")));
+        if (ruta.isEmpty())
+            return true;
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return true;
+        const QString linea = QString::fromLatin1(f.readLine()).trimmed();
+        const QDate hoy = app.clock().today();
+        const QVariant leida = fmt::parseDateTime(linea);
+        QDate limite;
+        if (leida.typeId() == QMetaType::QDate)
+            limite = leida.toDate().addDays(7);
+        else if (leida.typeId() == QMetaType::QDateTime)
+            limite = leida.toDateTime().date().addDays(7);
+        else
+            limite = hoy.addDays(-10);
+        return limite < hoy;
+    } catch (...) {
+        return true;
+    }
+}
+
+bool EstaEnBlancoEmergencias(App &app, const QString &ruta)
+{
+    Q_UNUSED(ruta);
+    auto &de = app.state<DataEnvironment>();
+    try {
+        if (app.state<AjustesTerminal>().EsSqlServer) {
+            ReabreConexionPrincipal(app, CadenaConexionOffline(app));
+            DataConnection &c1 = de.Connection1();
+            if (AlgunaTablaConFilas(c1.session(), {"Zetas", "VentasSinZeta", "mesas", "aparcados", "aparcadospedidos"}))
+                return false;
+            CierraSiAbierta(c1);
+            return true;
+        }
+        DataConnection &c4 = de.Connection4();
+        CierraSiAbierta(c4);
+        c4.setConnectionString(CadenaConexionBaseDatos(app, FicheroEmergencias(app)));
+        c4.open();
+        if (AlgunaTablaConFilas(c4.session(), {"Zetas", "VentasSinZeta"}))
+            return false;
+        CierraSiAbierta(c4);
+        return true;
+    } catch (const DbError &e) {
+        if (EsTablaNoEncontrada(e))
+            EscribeLog(app, QStringLiteral("Error al acceder a las emergencias"));
+        return true;
+    }
+}
+
+void CambiaRutasEmergencias(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    aj.RutaServidorDatos = CarpetaEmergencias(app) + u'/';
+    aj.NombreBase = QStringLiteral("emergencias.mdb");
+    aj.RutaSecundaria = CarpetaEmergencias(app) + u'/';
+}
+
+void PreparaEmergenciasServidor(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    if (!aj.ConBaseOffline)
+        return;
+    MuestraEstadoArranque(app, QStringLiteral("Mirando o creando OFFLINE"));
+    CreaBaseOffline(app, aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
+}
+
+bool PreparaEmergenciasEscritorio(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    auto &ei = app.state<EstadoInicio>();
+    const QString principal = RutaBaseEscritorio(app);
+    const QString secundario = aj.RutaSecundaria + aj.NombreBase;
+
+    // 1. The machine that holds the main file renews the server copy.
+    if (EsLocal(app) && aj.ConBaseOffline && HoraConsumida(app, CarpetaEmergencias(app))) {
+        MuestraEstadoArranque(app, QStringLiteral("Copiando base de datos OFFLINE"));
+        RenuevaCopiaServidor(app, principal);
+    }
+    if (!aj.ConBaseOffline)
+        return false;
+
+    if (ExisteFicheroEmergencias(app)) {
+        MuestraEstadoArranque(app, QStringLiteral("Mirando datos en la base de datos de emergencias"));
+        if (CompruebaBaseDatosMdb(app, RutaReal(FicheroEmergencias(app)))) {
+            MuestraEstadoArranque(app, QStringLiteral("Conectando"));
+            DataConnection &c4 = app.state<DataEnvironment>().Connection4();
+            CierraSiAbierta(c4);
+            c4.setConnectionString(CadenaConexionBaseDatos(app, FicheroEmergencias(app)));
+            c4.open();
+            ei.HayDatosEmergencia = false;
+            if (!EstaEnBlancoEmergencias(app, FicheroEmergencias(app))) {
+                ei.HayDatosEmergencia = true;
+                aj.ModoOffline = true;
+                EscribeLog(app, QStringLiteral("Bd OFFLINE con Datos"));
+            } else {
+                aj.ModoOffline = false;
+                if (ExisteRuta(principal)) {
+                    MuestraEstadoArranque(app, QStringLiteral("Creando la base de datos de OFFLINE..."));
+                    if (EsLocal(app)) {
+                        if (HoraConsumida(app, CarpetaEmergencias(app)))
+                            RenuevaCopiaServidor(app, principal);
+                    } else if (HoraConsumida(app, CarpetaEmergencias(app)) && ExisteCopiaServidorBajo(aj.RutaServidorDatos)) {
+                        CopiaEmergencias(app, CopiaServidorBajo(aj.RutaServidorDatos), CarpetaEmergencias(app));
+                    }
+                } else {
+                    MuestraEstadoArranque(app, QStringLiteral("Creando la base de datos de emergencia..."));
+                    if (ExisteRuta(secundario)) {
+                        if (ExisteCopiaServidorBajo(aj.RutaServidorDatos))
+                            CopiaEmergencias(app, CopiaServidorBajo(aj.RutaServidorDatos), CarpetaEmergencias(app));
+                    } else {
+                        aj.ModoOffline = true;
+                    }
+                }
+                PonPunteroNormal();
+            }
+        } else {
+            ApartaFicheroEmergencias(app);
+            MuestraEstadoArranque(app, QStringLiteral("Creando la base de datos de emergencia..."));
+            BorraFechaEmergencias(app);
+            ActualizaCopiaEmergencias(app, ExisteRuta(principal) ? principal : secundario, CarpetaEmergencias(app));
+            PonPunteroNormal();
+        }
+    } else {
+        MuestraEstadoArranque(app, QStringLiteral("Creando la base de datos de emergencia..."));
+        if (EsLocal(app)) {
+            if (CompruebaBaseDatosMdb(app, RutaReal(principal)))
+                RenuevaCopiaServidor(app, principal);
+            else
+                EscribeLog(app, QStringLiteral("Bd Local defectuosa"));
+        } else if (ExisteCopiaServidorBajo(aj.RutaServidorDatos)) {
+            CopiaEmergencias(app, CopiaServidorBajo(aj.RutaServidorDatos), CarpetaEmergencias(app));
+        } else if (ExisteCopiaServidorBajo(aj.RutaSecundaria)) {
+            CopiaEmergencias(app, CopiaServidorBajo(aj.RutaSecundaria), CarpetaEmergencias(app));
+        }
+        aj.ModoOffline = false;
+    }
+
+    // Start decision.
+    if (!aj.ModoOffline)
+        return false;
+    MuestraEstadoArranque(app, QStringLiteral("Enlazando con la base de datos de OFFLINE..."));
+    if (ei.HayDatosEmergencia)
+        return true;
+    AvisoInicio(app, QStringLiteral("Antes de conectar con OFFLINE compruebe el estado del servidor y conexiones de RED"), true);
+    // The answer does not steer the decision: the files do.
+    PreguntaInicio(app, QStringLiteral("¿El servidor encendido y todos los cables de red conectados?"), true);
+    aj.ModoOffline = EsLocal(app) || !ExisteRuta(secundario);
+    return aj.ModoOffline;
+}
+
+void ArrancaEnEmergencias(App &app)
+{
+    AvisoInicio(app, QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE") + kSaltoLinea
+                         + QStringLiteral("Reinicie el equipo para sincronizar los datos"));
+    EscribeLog(app, QStringLiteral("Conectamos Bd emergencia"));
+    const QString cadena = CadenaConexionBaseDatos(app, FicheroEmergencias(app));
+    app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
+    IntentaCompactar(app);
+    ReabreConexionPrincipal(app, cadena);
+    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    if (!c1.isOpen()) {
+        c1.setConnectionString(cadena);
+        c1.open();
+    }
+    CambiaRutasEmergencias(app);
+    if (!app.state<EstadoInicio>().HayDatosEmergencia && !ClaveAdministradorAceptada(app)) {
+        EscribeLog(app, QStringLiteral("Clave Conexion EMERGENCIAS Erronea"));
+        AvisoClaveErronea(app);
+        EntregaApagado(app);
+    }
+}
+
+void ConectaEmergencias(App &app, CasoEmergencia caso)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    auto &de = app.state<DataEnvironment>();
+    const bool existe = ExisteFicheroEmergencias(app);
+
+    // The emergency file exists and opens; otherwise the day-log line, the
+    // notice and the shutdown hand-over.
+    auto compruebaEmergencias = [&](bool ambosFaltan) {
+        if (existe && CompruebaBaseDatosMdb(app, RutaReal(FicheroEmergencias(app))))
+            return true;
+        EscribeLog(app, existe || ambosFaltan ? QStringLiteral("Imposible conexion") : QStringLiteral("Imposible conexion a emergencias"));
+        AvisoInicio(app, ambosFaltan && !existe ? MensajeSinRutaSecundaria() : MensajeImposibleEmergencias(), true);
+        EntregaApagado(app);
+        return false;
+    };
+
+    switch (caso) {
+    case CasoEmergencia::FicheroLocalFalta:
+        AvisoInicio(app, QStringLiteral("Se intenta enlazar con la base de datos de OFFLINE") + kSaltoLinea + kSaltoLinea
+                             + QStringLiteral("Contacte con su proveedor lo antes posible"),
+                    true);
+        if (!compruebaEmergencias(false))
+            return;
+        EnlazaFicheroEmergencias(app, true, false);
+        CambiaRutasEmergencias(app);
+        break;
+    case CasoEmergencia::FicheroLocalDefectuoso:
+        EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
+        EnlazaFicheroEmergencias(app, false, false);
+        CambiaRutasEmergencias(app);
+        break;
+    case CasoEmergencia::FicheroRedDefectuoso:
+        aj.ModoOffline = true;
+        EscribeLog(app, QStringLiteral("Conectando Bd emergencias"));
+        CierraSiAbierta(de.Connection1());
+        CierraSiAbierta(de.Connection4());
+        EnlazaFicheroEmergencias(app, true, false);
+        CambiaRutasEmergencias(app);
+        break;
+    case CasoEmergencia::SecundarioDefectuoso:
+        EscribeLog(app, QStringLiteral("Conectando Bd OFFLINE"));
+        CierraSiAbierta(de.Connection1());
+        CierraSiAbierta(de.Connection4());
+        if (!compruebaEmergencias(false))
+            return;
+        EnlazaFicheroEmergencias(app, true, false);
+        CambiaRutasEmergencias(app);
+        break;
+    case CasoEmergencia::AmbosFicherosFaltan:
+        AvisoInicio(app, QStringLiteral("Se intenta enlazar con la base de datos  OFFLINE") + kSaltoLinea + kSaltoLinea
+                             + QStringLiteral("Contacte con su proveedor lo antes posible"),
+                    true);
+        if (!compruebaEmergencias(true))
+            return;
+        EscribeLog(app, QStringLiteral("Conectando Bd emergencias"));
+        EnlazaFicheroEmergencias(app, false, true);
+        break;
+    }
+}
+
+void PulsaSoporte(App &app)
+{
+    const bool hayPrograma = ExisteRuta(RaizUnidad(app) + QStringLiteral("SoportePalvo2.exe"))
+                             || ExisteRuta(app.folder().file(QStringLiteral("SoportePalvo2.exe")));
+    bool ayuda = hayPrograma && PreguntaInicio(app, QStringLiteral("¿Desea solicitar ayuda online?"), true);
+    if (ayuda) {
+        if (!CompruebaInternet(app))
+            ayuda = PreguntaInicio(app, QStringLiteral("No se ha detectado acceso a internet.") + kSaltoLinea
+                                            + QStringLiteral("¿Desea intentar conectarse con soporte?"),
+                                   true);
+        if (ayuda)
+            MuestraAsistenciaRemota(app);
+        return;
+    }
+    if (!PreguntaInicio(app, QStringLiteral("¿Seguro que desea conectarse a la base de datos de EMERGENCIAS?"), true))
+        return;
+    AvisoInicio(app, QStringLiteral("CONECTANDO CON LA BASE DE DATOS EMERGENCIA") + kSaltoLinea
+                         + QStringLiteral("Contacte con su proveedor para enlazar con la base original"));
+    if (ClaveAdministradorAceptada(app)) {
+        EscribeLog(app, QStringLiteral("Conectamos Bd emergencia por peticion de usuario"));
+        ConectaOfflinePorPeticion(app);
+        return;
+    }
+    EscribeLog(app, QStringLiteral("Clave Conexion EMERGENCIAS Erronea (peticion de usuario)"));
+    AvisoClaveErronea(app);
+    EntregaApagado(app);
+}
+
+void ConectaOfflinePorPeticion(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
+    const QString cadena = aj.EsSqlServer ? CadenaConexionOffline(app) : CadenaConexionBaseDatos(app, FicheroEmergencias(app));
+
+    // Numbers issued on the main database must not be issued again on the
+    // fallback: its counters are brought up to the main ones first.
+    if (c1.isOpen() && !aj.ModoOffline) {
+        try {
+            auto fallback = db::openConnection(cadena);
+            ConsolidaContadores(c1.session(), *fallback);
+        } catch (const DbError &e) {
+            EscribeLog(app, QStringLiteral("Error al copiar los contadores a emergencias: ") + e.message());
+        }
+    }
+    CierraSiAbierta(c1);
+    ReabreConexionPrincipal(app, cadena);
+    CambiaRutasEmergencias(app);
+    aj.ModoOffline = true;
+    app.state<EstadoInicio>().LBLemergencias = QStringLiteral("OFFLINE");
+    const auto &cargaUsuarios = app.state<EnlacesInicio>().CargaGruposUsuarios;
+    if (!cargaUsuarios)
+        return;
+    try {
+        cargaUsuarios(app, c1.execute(QStringLiteral(
+                                     "SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, "
+                                     "Usuarios WHERE Grupos.Descripcion = Usuarios.Grupo")));
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("Error al cargar los usuarios de emergencias: ") + e.message());
+    }
+}
+
+void EnlazaBaseOffline(App &app)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    if (!aj.ConBaseOffline || !aj.BaseOfflineDisponible || aj.ModoOffline)
+        return;
+    EscribeLog(app, QStringLiteral("Conection7 con emergencias"));
+    ReabreConexionEmergencias(app, CadenaConexionOffline(app));
+    aj.ConEmergenciasServidor = CopiaContadoresEmergencia(app);
+}
+
+void MuestraEtiquetaOffline(App &app)
+{
+    app.state<EstadoInicio>().LBLemergencias =
+        app.state<AjustesTerminal>().ModoOffline ? QStringLiteral("OFFLINE") : QString();
+}
+
+} // namespace tpv

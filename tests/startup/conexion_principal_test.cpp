@@ -1,0 +1,586 @@
+// Choosing and opening the main database at start-up, with its fallbacks.
+#include "access/frm_apagar.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/frm_mensaje.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/avisos_inicio.h"
+#include "startup/base_offline.h"
+#include "startup/conexion_principal.h"
+#include "startup/emergencias.h"
+#include "startup/enlaces_inicio.h"
+#include "startup/estado_inicio.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include "platform/pg_connection.h"
+#include "platform/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+const QChar CR(u'\r');
+
+// The texts of the messages a start shows, in order.
+struct Mensajes {
+    QStringList textos;
+    QList<bool> importantes;
+};
+
+// Expects the next FrmMensaje, records it and answers "Aceptar" (or "Cancelar").
+void esperaMensaje(test::TestApp &t, Mensajes &m, bool acepta = true)
+{
+    App *app = &t.app();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [app, &m, acepta](QDialog &d) {
+        m.textos << app->state<EstadoDialogos>().TextoMensaje;
+        m.importantes << app->state<EstadoFrmMensaje>().EsImportante;
+        acepta ? d.accept() : d.reject();
+    });
+}
+
+// The administrator password: the user-groups service linked to answer
+// with `acepta`, recording the prompts it is given.
+void esperaClave(test::TestApp &t, bool acepta, QStringList *avisos = nullptr)
+{
+    t->state<EnlacesInicio>().PideClaveAdministrador = [acepta, avisos](App &, const QString &texto) {
+        if (avisos)
+            *avisos << texto;
+        return acepta;
+    };
+}
+
+QString leeLog(test::TestApp &t)
+{
+    return QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
+}
+
+// A till whose main database is a desktop file, created from the test
+// template (plain files: the database password is empty here).
+class BaseEscritorioTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto &aj = t->state<AjustesTerminal>();
+        aj.RutaServidorDatos = QStringLiteral("LOCAL");
+        aj.NombreBase = QStringLiteral("BASE2003.MDB");
+        aj.ClaveBasesDatos.clear();
+    }
+
+    AjustesTerminal &aj() { return t->state<AjustesTerminal>(); }
+    DataConnection &c1() { return t->state<DataEnvironment>().Connection1(); }
+
+    // A database file with the full schema at the path (folders made).
+    void creaBase(const QString &ruta)
+    {
+        QDir().mkpath(QFileInfo(ruta).absolutePath());
+        QFile::remove(ruta);
+        ASSERT_TRUE(QFile::copy(db::ConnectionString::parse(m_plantilla.connectionString()).path(), ruta));
+        QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    std::unique_ptr<db::Connection> abre(const QString &ruta)
+    {
+        return db::openConnection(db::ConnectionString::desktop(ruta, QString()));
+    }
+    QString rutaPrincipal() { return t.folder().file(QStringLiteral("BASE2003.MDB")); }
+    QString rutaEmergencias() { return t.folder().file(QStringLiteral("raiz/emergencias/emergencias.mdb")); }
+
+    void anadeVenta(const QString &ruta, const QString &documento)
+    {
+        abre(ruta)->execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Importe) VALUES (?, 10)"), {documento});
+    }
+    int ventas(const QString &ruta)
+    {
+        return int(abre(ruta)->query(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")));
+    }
+
+    test::TestApp t;
+    test::TestDatabase m_plantilla{db::Engine::SQLite};
+};
+
+TEST_F(BaseEscritorioTest, EligeDialectoPorServidorYNombre)
+{
+    struct Caso {
+        const char *servidor;
+        const char *nombre;
+        bool servidorSql;
+        const char *nombreFinal;
+        bool logAccess;
+    };
+    const Caso casos[] = {
+        {"", "tpv", false, "tpv", false},                    // no server: desktop file, no log line
+        {"srv", "base2003.mdb", false, "BASE2003.MDB", true}, // ".mdb" in any case: desktop, upper-cased
+        {"srv", "Ventas", true, "VENTAS", false},
+    };
+    for (const Caso &c : casos) {
+        test::TestApp app;
+        auto &a = app->state<AjustesTerminal>();
+        a.ServidorSql = QString::fromLatin1(c.servidor);
+        a.NombreBase = QString::fromLatin1(c.nombre);
+        EligeDialectoBase(app.app());
+        EXPECT_EQ(a.EsSqlServer, c.servidorSql) << c.nombre;
+        EXPECT_EQ(a.NombreBase, QString::fromLatin1(c.nombreFinal));
+        const QString log = QString::fromUtf8(app.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
+        EXPECT_EQ(log.contains(QStringLiteral("Base Access")), c.logAccess) << c.nombre;
+    }
+}
+
+TEST_F(BaseEscritorioTest, RutaDeLaBaseLocalYEnCarpeta)
+{
+    EXPECT_EQ(RutaBaseEscritorio(t.app()), t.folder().path() + QStringLiteral("/BASE2003.MDB"));
+    aj().RutaServidorDatos = QStringLiteral("/srv/datos/");
+    EXPECT_EQ(RutaBaseEscritorio(t.app()), QStringLiteral("/srv/datos/BASE2003.MDB"));
+    // no separator is added: a folder without its final one runs into the name
+    aj().RutaServidorDatos = QStringLiteral("/srv/datos");
+    EXPECT_EQ(RutaBaseEscritorio(t.app()), QStringLiteral("/srv/datosBASE2003.MDB"));
+}
+
+TEST_F(BaseEscritorioTest, AbreLaBaseLocalYPreparaLasCopiasDeEmergencia)
+{
+    creaBase(rutaPrincipal());
+    anadeVenta(rutaPrincipal(), QStringLiteral("TA0000000000001"));
+
+    AbreBasePrincipal(t.app());
+
+    ASSERT_TRUE(c1().isOpen());
+    EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
+    EXPECT_FALSE(aj().ModoOffline);
+    EXPECT_FALSE(aj().EsSqlServer);
+    // this machine holds the main file: server copy and its own emergency copy, sales stripped
+    const QString copiaServidor = t.folder().file(QStringLiteral("emergencias_servidor/emergencias.mdb"));
+    ASSERT_TRUE(QFile::exists(copiaServidor));
+    EXPECT_EQ(ventas(copiaServidor), 0);
+    ASSERT_TRUE(QFile::exists(rutaEmergencias()));
+    EXPECT_EQ(ventas(rutaEmergencias()), 0);
+    EXPECT_EQ(t.folder().read(QStringLiteral("raiz/emergencias/Fecha.txt")).value_or(QByteArray()).trimmed(), "05/03/2024");
+}
+
+TEST_F(BaseEscritorioTest, LaCopiaSemanalSeRenuevaPasadosSieteDias)
+{
+    creaBase(rutaPrincipal());
+    AbreBasePrincipal(t.app());
+    ASSERT_TRUE(QFile::exists(rutaEmergencias()));
+
+    // a new article in the main file shows in the copy only once it is renewed
+    abre(rutaPrincipal())->execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('NUEVO', 'Nuevo')"));
+    const auto tieneArticulo = [&] {
+        return abre(rutaEmergencias())->query(QStringLiteral("SELECT Codigo FROM MaestroArticulos WHERE Codigo = 'NUEVO'")).recordCount() == 1;
+    };
+    for (const int dias : {7, 8}) {
+        if (c1().isOpen())
+            c1().close();
+        t->clock().set(QDateTime(QDate(2024, 3, 5).addDays(dias), QTime(9, 0)));
+        PreparaEmergenciasEscritorio(t.app());
+        EXPECT_EQ(tieneArticulo(), dias == 8) << dias << " days after the copy";
+    }
+}
+
+TEST_F(BaseEscritorioTest, SinBasePrincipalArrancaEnEmergenciasConClaveDeAdministrador)
+{
+    creaBase(rutaEmergencias());
+
+    Mensajes m;
+    esperaMensaje(t, m);  // check the network first
+    esperaMensaje(t, m);  // question about the server
+    esperaMensaje(t, m);  // connecting to OFFLINE
+    QStringList pedidas;
+    esperaClave(t, true, &pedidas);
+    AbreBasePrincipal(t.app());
+
+    ASSERT_EQ(m.textos.size(), 3);
+    EXPECT_EQ(m.textos[0], QStringLiteral("Antes de conectar con OFFLINE compruebe el estado del servidor y conexiones de RED"));
+    EXPECT_TRUE(m.importantes[0]);
+    EXPECT_EQ(m.textos[1], QStringLiteral("¿El servidor encendido y todos los cables de red conectados?"));
+    EXPECT_EQ(m.textos[2], QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE") + CR
+                               + QStringLiteral("Reinicie el equipo para sincronizar los datos"));
+    ASSERT_TRUE(c1().isOpen());
+    EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("raiz/emergencias/emergencias.mdb")));
+    EXPECT_TRUE(aj().ModoOffline);
+    EXPECT_EQ(aj().NombreBase, QStringLiteral("emergencias.mdb"));
+    EXPECT_EQ(aj().RutaServidorDatos, t.folder().file(QStringLiteral("raiz/emergencias/")));
+    EXPECT_EQ(pedidas, QStringList{QStringLiteral("Clave Administrador o Avanzado para entrar en Emergencias")});
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectamos Bd emergencia")));
+}
+
+TEST_F(BaseEscritorioTest, ClaveErroneaEnEmergenciasEntregaElApagado)
+{
+    creaBase(rutaEmergencias());
+
+    Mensajes m;
+    esperaMensaje(t, m);
+    esperaMensaje(t, m);
+    esperaMensaje(t, m);
+    esperaClave(t, false);
+    esperaMensaje(t, m);
+    bool sinCopia = false;
+    t.dialogs().expect(QStringLiteral("FrmApagar"), [&](QDialog &d) {
+        sinCopia = static_cast<FrmApagar &>(d).NoCopia;
+        d.reject();
+    });
+    AbreBasePrincipal(t.app());
+
+    ASSERT_EQ(m.textos.size(), 4);
+    EXPECT_EQ(m.textos[3], QStringLiteral("No se puede conectar con emergencias ") + CR + QStringLiteral("CLAVE ERRONEA") + CR + CR
+                               + QStringLiteral("Se procede a apagar el equipo"));
+    EXPECT_TRUE(sinCopia);
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Clave Conexion EMERGENCIAS Erronea")));
+}
+
+TEST_F(BaseEscritorioTest, EmergenciasConDatosArrancaSinClaveYNoSeSobrescribe)
+{
+    creaBase(rutaPrincipal());
+    creaBase(rutaEmergencias());
+    anadeVenta(rutaEmergencias(), QStringLiteral("TA0000000000009"));
+    // no date file: the copy counts as stale and would be renewed
+
+    Mensajes m;
+    esperaMensaje(t, m);
+    AbreBasePrincipal(t.app());
+    MuestraEtiquetaOffline(t.app());
+
+    ASSERT_EQ(m.textos.size(), 1);
+    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE")));
+    EXPECT_TRUE(aj().ModoOffline);
+    EXPECT_TRUE(t->state<EstadoInicio>().HayDatosEmergencia);
+    EXPECT_EQ(t->state<EstadoInicio>().LBLemergencias, QStringLiteral("OFFLINE"));
+    ASSERT_TRUE(c1().isOpen());
+    // the sales made on the emergency file are still there
+    EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Bd OFFLINE con Datos")));
+}
+
+TEST_F(BaseEscritorioTest, FicheroVentasNoEmerApagaElRecurso)
+{
+    creaBase(rutaEmergencias());
+    ASSERT_TRUE(t.folder().write(QStringLiteral("VENTAS_NO_EMER.DAT"), ""));
+
+    Mensajes m;
+    esperaMensaje(t, m);
+    esperaMensaje(t, m);
+    EXPECT_THROW(AbreBasePrincipal(t.app()), FinPrograma);
+
+    ASSERT_EQ(m.textos.size(), 2);
+    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("No se puede conectar con la base de datos")));
+    EXPECT_EQ(m.textos[1], QStringLiteral("Base de datos defectuosa") + CR + CR + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION ")
+                               + CR + CR + QStringLiteral("Contacte con su proveedor"));
+    EXPECT_FALSE(aj().ConBaseOffline);
+    EXPECT_FALSE(c1().isOpen());
+    // no copy was made or refreshed
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("emergencias_servidor"))));
+}
+
+TEST_F(BaseEscritorioTest, SinUnidadDeRedUsaLaRutaSecundaria)
+{
+    QTemporaryDir red;
+    aj().RutaServidorDatos = red.filePath(QStringLiteral("datos/"));
+    aj().RutaSecundaria = red.filePath(QStringLiteral("SECUNDARIA/"));
+    aj().ConBaseOffline = false;
+    creaBase(red.filePath(QStringLiteral("secundaria/base2003.mdb")));  // other letter case
+
+    Mensajes m;
+    esperaMensaje(t, m);
+    AbreBasePrincipal(t.app());
+
+    ASSERT_EQ(m.textos.size(), 1);
+    EXPECT_EQ(m.textos[0], QStringLiteral("Se ha perdido la unidad de red, Se tratara de conectar con la ruta secundaria ") + CR
+                               + red.filePath(QStringLiteral("SECUNDARIA/BASE2003.MDB")));
+    ASSERT_TRUE(c1().isOpen());
+    EXPECT_EQ(aj().RutaServidorDatos, aj().RutaSecundaria);
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectando con ruta auxiliar")));
+}
+
+TEST_F(BaseEscritorioTest, SinRutaSecundariaNiRecursoEntregaElApagado)
+{
+    QTemporaryDir red;
+    aj().RutaServidorDatos = red.filePath(QStringLiteral("datos/"));
+    aj().RutaSecundaria = red.filePath(QStringLiteral("sec/"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("VENTAS_NO_EMER.DAT"), ""));
+
+    Mensajes m;
+    esperaMensaje(t, m);
+    esperaMensaje(t, m);
+    t.dialogs().expect(QStringLiteral("FrmApagar"), ScriptedDialogs::reject());
+    AbreBasePrincipal(t.app());
+
+    ASSERT_EQ(m.textos.size(), 2);
+    EXPECT_TRUE(m.textos[1].startsWith(QStringLiteral("No se puede conectar con la ruta secundaria ")));
+    EXPECT_TRUE(m.textos[1].endsWith(QStringLiteral("Se procede a apagar el ordenador")));
+    EXPECT_FALSE(c1().isOpen());
+}
+
+TEST_F(BaseEscritorioTest, BaseLocalDefectuosaPasaAEmergencias)
+{
+    ASSERT_TRUE(t.folder().write(QStringLiteral("BASE2003.MDB"), "esto no es una base de datos"));
+    creaBase(rutaEmergencias());
+    ASSERT_TRUE(t.folder().write(QStringLiteral("raiz/emergencias/fecha.txt"), "05/03/2024\r\n"));
+
+    Mensajes m;
+    esperaMensaje(t, m);  // the main file is damaged (CompruebaBaseDatosMdb)
+    AbreBasePrincipal(t.app());
+
+    ASSERT_GE(m.textos.size(), 1);
+    EXPECT_EQ(m.textos.last(), QStringLiteral("La base de datos ") + rutaPrincipal()
+                                   + QStringLiteral(" esta dañada y no se puede recuperar"));
+    ASSERT_TRUE(c1().isOpen());
+    EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("emergencias.mdb")));
+    EXPECT_EQ(aj().NombreBase, QStringLiteral("emergencias.mdb"));
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectamos Bd OFFLINE")));
+}
+
+TEST_F(BaseEscritorioTest, EmergenciasAPeticionLlevanLosContadoresDeLaPrincipal)
+{
+    creaBase(rutaPrincipal());
+    creaBase(rutaEmergencias());
+    abre(rutaPrincipal())->execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 50)"));
+    abre(rutaEmergencias())->execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 10)"));
+    c1().setConnectionString(CadenaConexionBaseDatos(t.app(), rutaPrincipal()));
+    c1().open();
+
+    Mensajes m;
+    esperaMensaje(t, m);  // connect to the emergency database?
+    esperaMensaje(t, m);
+    esperaClave(t, true);
+    PulsaSoporte(t.app());
+
+    ASSERT_EQ(m.textos.size(), 2);
+    EXPECT_EQ(m.textos[0], QStringLiteral("¿Seguro que desea conectarse a la base de datos de EMERGENCIAS?"));
+    ASSERT_TRUE(c1().isOpen());
+    EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("emergencias.mdb")));
+    EXPECT_TRUE(aj().ModoOffline);
+    EXPECT_EQ(t->state<EstadoInicio>().LBLemergencias, QStringLiteral("OFFLINE"));
+    // the numbers already issued on the main database are not issued again
+    EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'")).integer(QStringLiteral("Numero")), 50);
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectamos Bd emergencia por peticion de usuario")));
+}
+
+TEST_F(BaseEscritorioTest, SoporteSinConfirmarNoCambiaNada)
+{
+    Mensajes m;
+    esperaMensaje(t, m, false);
+    PulsaSoporte(t.app());
+    EXPECT_FALSE(aj().ModoOffline);
+    EXPECT_FALSE(c1().isOpen());
+}
+
+// The error handler of IniciaParametrosLocales.
+class ManejoErroresTest : public BaseEscritorioTest
+{
+protected:
+    // Expects the system message box and records its text.
+    void esperaCaja(QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&texto](QDialog &d) {
+            texto = static_cast<QMessageBox &>(d).text();
+            d.accept();
+        });
+    }
+};
+
+TEST_F(ManejoErroresTest, FalloGeneralAvisaYVuelve)
+{
+    auto &ei = t->state<EstadoInicio>();
+    ei.TextoPaso = QStringLiteral("Posible error en LOGOTICKET = 300");
+    ei.TextoContexto = QStringLiteral("Posible error en Parametros locales en LOGOTICKET");
+    QString caja;
+    esperaCaja(caja);
+    Mensajes m;
+    esperaMensaje(t, m);
+
+    EXPECT_EQ(ManejaErrorInicio(t.app(), 6, QStringLiteral("Desbordamiento")), AccionError::Volver);
+    EXPECT_EQ(caja, QStringLiteral("Desbordamiento. Posible error en LOGOTICKET = 300"));
+    ASSERT_EQ(m.textos.size(), 1);
+    EXPECT_EQ(m.textos[0], QStringLiteral("Fallo al iniciar parametros Locales.") + CR + ei.TextoContexto + CR
+                               + QStringLiteral("SE RECOMIENDA Apagar y Encender EL ORDENADOR.") + CR + CR
+                               + QStringLiteral("Desbordamiento"));
+}
+
+TEST_F(ManejoErroresTest, ServidorDeDatosInalcanzableTerminaElPrograma)
+{
+    QString caja;
+    esperaCaja(caja);
+    Mensajes m;
+    esperaMensaje(t, m);
+    EXPECT_THROW(ManejaErrorInicio(t.app(), kErrorServidorDatos, QStringLiteral("Nombre de archivo incorrecto")), FinPrograma);
+    ASSERT_EQ(m.textos.size(), 1);
+    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("No se puede conectar con el servidor de datos ")));
+}
+
+TEST_F(ManejoErroresTest, FalloDelProveedorSigueEnEmergenciasSiExisten)
+{
+    QString caja;
+    Mensajes m;
+    // without an emergency file: the end of the program
+    esperaCaja(caja);
+    esperaMensaje(t, m);
+    esperaMensaje(t, m);
+    EXPECT_THROW(ManejaErrorInicio(t.app(), kErrorProveedor, QStringLiteral("fallo")), FinPrograma);
+    ASSERT_EQ(m.textos.size(), 2);
+    EXPECT_EQ(m.textos[0], QStringLiteral("La base a la que se quiere conectar esta defectuosa") + CR
+                               + QStringLiteral("Se intenta conectar con la base de emergencias"));
+    EXPECT_FALSE(aj().ModoOffline);
+
+    creaBase(rutaEmergencias());
+    esperaCaja(caja);
+    esperaMensaje(t, m);
+    EXPECT_EQ(ManejaErrorInicio(t.app(), kErrorProveedor, QStringLiteral("fallo")), AccionError::Reanudar);
+    EXPECT_TRUE(aj().ModoOffline);
+}
+
+TEST(NumeroErrorTest, ClasificaLosFallos)
+{
+    EXPECT_EQ(NumeroError(db::DbError(db::ErrorKind::ConnectionLost, QStringLiteral("x"))), kErrorProveedor);
+    EXPECT_EQ(NumeroError(db::DbError(db::ErrorKind::WrongPassword, QStringLiteral("x"))), kErrorProveedor);
+    EXPECT_EQ(NumeroError(db::DbError(db::ErrorKind::Other, QStringLiteral("x"))), 0);
+    EXPECT_EQ(NumeroError(ErrorPrograma(52, QStringLiteral("x"))), 52);
+    EXPECT_EQ(NumeroError(std::runtime_error("x")), 0);
+    // a statement on a connection that is not open is no database failure
+    DataEnvironment de;
+    try {
+        de.Connection1().session();
+        FAIL();
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(NumeroError(e), kErrorConexionCerrada);
+    }
+}
+
+// The server login comes from the installation settings, never from the program.
+TEST(CadenaServidorTest, SeConstruyeConLosAjustesDeInstalacion)
+{
+    test::TestApp t;
+    auto &ms = t->machineSettings();
+    ms.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"), QStringLiteral("UsuarioServidor"), QStringLiteral("caja"));
+    ms.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"), QStringLiteral("ClaveServidorSql"), QStringLiteral("se;cre\"to"));
+    t->state<EstadoConexiones>().PuertoSql = QStringLiteral("5433");
+
+    const auto cs = db::ConnectionString::parse(CadenaConexionServidor(t.app(), QStringLiteral("10.0.0.5"), QStringLiteral("Ventas")));
+    ASSERT_EQ(cs.engine(), db::Engine::PostgreSQL);
+    const auto p = cs.libpqParams();
+    EXPECT_EQ(p.value(QStringLiteral("host")), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(p.value(QStringLiteral("port")), QStringLiteral("5433"));
+    EXPECT_EQ(p.value(QStringLiteral("dbname")), QStringLiteral("Ventas"));
+    EXPECT_EQ(p.value(QStringLiteral("user")), QStringLiteral("caja"));
+    EXPECT_EQ(p.value(QStringLiteral("password")), QStringLiteral("se;cre\"to"));
+
+    // a port given with the server wins; no login set: none in the string
+    test::TestApp otra;
+    const auto cs2 = db::ConnectionString::parse(CadenaConexionServidor(otra.app(), QStringLiteral("srv,6000"), QStringLiteral("x")));
+    EXPECT_EQ(cs2.libpqParams().value(QStringLiteral("port")), QStringLiteral("6000"));
+    EXPECT_FALSE(cs2.contains(QStringLiteral("User ID")));
+    EXPECT_FALSE(cs2.contains(QStringLiteral("Password")));
+}
+
+// The server's main database and the offline database beside it.
+class ServidorTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        test::EngineTest::SetUp();
+        if (!isServer())
+            GTEST_SKIP() << "server only";
+        const auto p = db::ConnectionString::parse(connectionString()).libpqParams();
+        m_base = p.value(QStringLiteral("dbname"));
+        auto &ms = t->machineSettings();
+        const auto guarda = [&ms](const char *clave, const QByteArray &valor) {
+            ms.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"), QString::fromLatin1(clave),
+                           QString::fromLocal8Bit(valor));
+        };
+        guarda("UsuarioServidor", qgetenv("PGUSER"));
+        guarda("ClaveServidorSql", qgetenv("PGPASSWORD"));
+        guarda("ServidorOffline", qgetenv("PGHOST"));
+        ASSERT_TRUE(t.folder().write(QStringLiteral("SQL_PUERTO_ventas.DAT"), qgetenv("PGPORT")));
+        LeePuertoSql(t.app());
+        auto &aj = t->state<AjustesTerminal>();
+        aj.ServidorSql = QString::fromLocal8Bit(qgetenv("PGHOST"));
+        aj.NombreBase = m_base.toUpper();
+        aj.EsSqlServer = true;
+        m_offline = m_base + QStringLiteral("_offline");
+        t->state<EstadoBaseOffline>().NombreBaseOffline = m_offline;
+    }
+    void TearDown() override
+    {
+        if (isServer()) {
+            if (t->state<DataEnvironment>().Connection1().isOpen())
+                t->state<DataEnvironment>().Connection1().close();
+            if (t->state<DataEnvironment>().Connection7().isOpen())
+                t->state<DataEnvironment>().Connection7().close();
+            db::dropDatabase(db::ConnectionString::parse(test::adminConnectionString()), m_offline);
+        }
+        test::EngineTest::TearDown();
+    }
+
+    test::TestApp t;
+    QString m_base;
+    QString m_offline;
+};
+
+TEST_P(ServidorTest, ConectaConLaBaseDelServidorSinDistinguirMayusculas)
+{
+    auto &aj = t->state<AjustesTerminal>();
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    DataConnection &c1 = t->state<DataEnvironment>().Connection1();
+    ASSERT_TRUE(c1.isOpen());
+    EXPECT_EQ(aj.NombreBase, m_base);
+    EXPECT_FALSE(aj.ModoOffline);
+    // the password never reaches the day log
+    const QString log = leeLog(t);
+    EXPECT_TRUE(log.contains(QStringLiteral("Conectando con ")));
+    if (!qgetenv("PGPASSWORD").isEmpty()) {
+        EXPECT_FALSE(log.contains(QString::fromLocal8Bit(qgetenv("PGPASSWORD"))));
+    }
+}
+
+TEST_P(ServidorTest, UnaBaseQueNoExisteTerminaElPrograma)
+{
+    auto &aj = t->state<AjustesTerminal>();
+    aj.NombreBase = QStringLiteral("NO_EXISTE_ESTA_BASE");
+    Mensajes m;
+    esperaMensaje(t, m);
+    EXPECT_THROW(ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase), FinPrograma);
+    ASSERT_EQ(m.textos.size(), 1);
+    EXPECT_EQ(m.textos[0], QStringLiteral("La base de datos NO_EXISTE_ESTA_BASE no existe en ") + aj.ServidorSql + CR
+                               + QStringLiteral("No se puede continuar"));
+}
+
+TEST_P(ServidorTest, LaBaseOfflineSeCreaYRecibeLosContadoresSinRetroceder)
+{
+    auto &aj = t->state<AjustesTerminal>();
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 120), ('FA', 7)"));
+
+    CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
+    ASSERT_TRUE(aj.BaseOfflineDisponible);
+    {
+        // numbers issued offline earlier and not yet brought back
+        auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+        offline->execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('FA', 9)"));
+    }
+    EnlazaBaseOffline(t.app());
+
+    EXPECT_TRUE(aj.ConEmergenciasServidor);
+    auto &c7 = t->state<DataEnvironment>().Connection7();
+    ASSERT_TRUE(c7.isOpen());
+    const auto numero = [&](const char *codigo) {
+        return c7.session()
+            .query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"), {QString::fromLatin1(codigo)})
+            .integer(QStringLiteral("Numero"));
+    };
+    EXPECT_EQ(numero("TA"), 120);
+    EXPECT_EQ(numero("FA"), 9);
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conection7 con emergencias")));
+}
+
+TPV_ENGINE_TEST_SUITE(ServidorTest);
+
+} // namespace
+} // namespace tpv

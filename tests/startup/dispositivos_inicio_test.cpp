@@ -1,0 +1,304 @@
+// The devices and side databases prepared at the end of the start-up.
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/frm_mensaje.h"
+#include "core/mensajes.h"
+#include "sales/horarios_tarifa.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/dispositivos_inicio.h"
+#include "startup/estado_inicio.h"
+#include "startup/rutas_ficheros.h"
+#include "support/pseudo_terminal.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include "platform/device_ports.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+const QChar CR(u'\r');
+
+void esperaMensaje(test::TestApp &t, QStringList &textos)
+{
+    App *app = &t.app();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [app, &textos](QDialog &d) {
+        textos << app->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+}
+
+void mapeaPuerto(test::TestApp &t, const QString &puerto, const QString &dispositivo)
+{
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection), puerto, dispositivo);
+}
+
+TEST(PuertosTest, NombresDePuertoADispositivos)
+{
+    test::TestApp t;
+    mapeaPuerto(t, QStringLiteral("COM3"), QStringLiteral("/dev/ttyUSB0"));
+    const auto &ms = t->machineSettings();
+    EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("COM1")), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("com3")), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("LPT2")), QStringLiteral("/dev/usb/lp1"));
+    EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("/dev/ttyACM0")), QStringLiteral("/dev/ttyACM0"));
+    EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("EPSON TM-T20")), QString());
+    EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("COM0")), QString());
+    EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("COM1x")), QString());
+}
+
+TEST(VisorTest, ElVisorSeDespiertaPorElPuertoSerie)
+{
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isValid());
+    test::TestApp t;
+    mapeaPuerto(t, QStringLiteral("COM4"), pty.slavePath());
+    auto &aj = t->state<AjustesTerminal>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = QStringLiteral("COM4");
+    aj.TipoVisor = QStringLiteral("0");
+
+    InicializaVisor(t.app());
+
+    const QByteArray cabecera = QByteArray("\x0b\r\n\x0c\r\n\r\r\n");
+    QByteArray saludo = QByteArray("*****   PALV") + char(162) + QByteArray("  ********** Software *****");
+    const QByteArray esperado = cabecera + QByteArray(40, ' ') + "\r\n" + cabecera + saludo + "\r\n";
+    EXPECT_EQ(pty.readFromDevice(esperado.size()), esperado);
+    EXPECT_TRUE(aj.VisorActivo);
+}
+
+TEST(VisorTest, UnVisorQueNoEsUnPuertoSeApaga)
+{
+    test::TestApp t;
+    auto &aj = t->state<AjustesTerminal>();
+    aj.VisorActivo = true;
+    aj.PuertoVisor = QStringLiteral("VISOR");
+    aj.TipoVisor = QStringLiteral("0");
+    InicializaVisor(t.app());
+    EXPECT_FALSE(aj.VisorActivo);
+    const QString log = QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
+    EXPECT_TRUE(log.contains(QStringLiteral("El visor :VISOR no esta reconocida O DISPONIBLE")));
+}
+
+TEST(PuertosImpresoraTest, ElPuertoDelTicketQuedaA9600ConXonXoff)
+{
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isValid());
+    test::TestApp t;
+    mapeaPuerto(t, QStringLiteral("COM2"), pty.slavePath());
+    auto &aj = t->state<AjustesTerminal>();
+    aj.PuertoTicket = QStringLiteral("LPT1");        // a parallel port: nothing prepared
+    aj.ImpresoraFactura = QStringLiteral("COM2");
+
+    PreparaPuertosImpresora(t.app());
+
+    EXPECT_EQ(t->state<DispositivosInicio>().PuertoComNumero, 2);
+    termios tio{};
+    ASSERT_TRUE(pty.portSettings(tio));
+    EXPECT_EQ(cfgetospeed(&tio), speed_t(B9600));
+    EXPECT_EQ(tio.c_cflag & CSIZE, tcflag_t(CS8));
+    EXPECT_FALSE(tio.c_cflag & PARENB);
+    EXPECT_FALSE(tio.c_cflag & CSTOPB);
+    EXPECT_TRUE(tio.c_iflag & IXON);
+}
+
+TEST(PuertosImpresoraTest, NumeroDePuertoPorNombre)
+{
+    struct Caso {
+        const char *ticket;
+        const char *factura;
+        int numero;
+    };
+    const Caso casos[] = {
+        {"COM11", "", 11},
+        {"COM12", "", 1},            // kept as it was
+        {"COM3", "COM10", 3},        // the invoice printer only knows COM1..COM9
+        {"EPSON", "COM9", 9},
+        {"com2", "", 1},             // exact "COM"
+    };
+    for (const Caso &c : casos) {
+        test::TestApp t;
+        auto &aj = t->state<AjustesTerminal>();
+        aj.PuertoTicket = QString::fromLatin1(c.ticket);
+        aj.ImpresoraFactura = QString::fromLatin1(c.factura);
+        PreparaPuertosImpresora(t.app());
+        EXPECT_EQ(t->state<DispositivosInicio>().PuertoComNumero, c.numero) << c.ticket << " " << c.factura;
+    }
+}
+
+TEST(PuertosLectoresTest, ConflictosYNumeros)
+{
+    struct Caso {
+        const char *scaner;
+        const char *pulsera;
+        const char *scanerFinal;
+        const char *pulseraFinal;
+        int avisos;
+    };
+    const Caso casos[] = {
+        {"COM10", "COM12", "1", "12", 0},
+        {"COM5", "COM1", "5", "", 1},      // the wristband is on the receipt printer's port
+        {"COM3", "", "", "", 1},           // the scanner is on the drawer's port
+        {"USB", "LPT1", "", "", 0},
+        {"  ", "", "  ", "", 0},
+    };
+    for (const Caso &c : casos) {
+        test::TestApp t;
+        auto &aj = t->state<AjustesTerminal>();
+        aj.PuertoTicket = QStringLiteral("COM1");
+        aj.PuertoCajon = QStringLiteral("COM3");
+        aj.PuertoScaner = QString::fromLatin1(c.scaner);
+        aj.PuertoPulseraOper = QString::fromLatin1(c.pulsera);
+        QStringList textos;
+        for (int i = 0; i < c.avisos; ++i)
+            esperaMensaje(t, textos);
+        CompruebaPuertoScaner(t.app());
+        CompruebaPuertoPulsera(t.app());
+        EXPECT_EQ(aj.PuertoScaner, QString::fromLatin1(c.scanerFinal)) << c.scaner;
+        EXPECT_EQ(aj.PuertoPulseraOper, QString::fromLatin1(c.pulseraFinal)) << c.pulsera;
+    }
+}
+
+TEST(PuertosLectoresTest, AvisosDeConflicto)
+{
+    test::TestApp t;
+    auto &aj = t->state<AjustesTerminal>();
+    aj.ImpresoraFactura = QStringLiteral("COM2");
+    aj.PuertoScaner = QStringLiteral("COM2");
+    aj.PuertoPulseraOper = QStringLiteral("COM2");
+    QStringList textos;
+    esperaMensaje(t, textos);
+    esperaMensaje(t, textos);
+    CompruebaPuertoScaner(t.app());
+    CompruebaPuertoPulsera(t.app());
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos[0], QStringLiteral("Revise la configuracion del puerto del scaner, esta en conflicto con dispositivo") + CR
+                             + QStringLiteral("Scaner no activado"));
+    EXPECT_EQ(textos[1], QStringLiteral("Revise la configuracion del puerto del Pulsera, esta en conflicto con dispositivo") + CR
+                             + QStringLiteral("Pulsera Operador no activada"));
+}
+
+class HotelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto &aj = t->state<AjustesTerminal>();
+        aj.ClaveBasesDatos.clear();
+        aj.ConHotel = true;
+        aj.NombreBaseHotel = QStringLiteral("DATOS.MDB");
+    }
+    void creaHotel(const QString &ruta)
+    {
+        QDir().mkpath(QFileInfo(ruta).absolutePath());
+        db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True").arg(ruta))->execute(
+            QStringLiteral("CREATE TABLE SERVICIOS (SERVICIO text, DESCRIPCION text)"));
+    }
+    test::TestApp t;
+};
+
+TEST_F(HotelTest, HotelLocalSinFicheroSeDesactivaSinProbarLaSecundaria)
+{
+    auto &aj = t->state<AjustesTerminal>();
+    aj.RutaHotel = QStringLiteral("LOCAL");
+    aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("sec/"));
+    creaHotel(t.folder().file(QStringLiteral("sec/DATOS.MDB")));
+    QStringList textos;
+    esperaMensaje(t, textos);
+    CompruebaBaseHotel(t.app());
+    EXPECT_FALSE(aj.ConHotel);
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_EQ(textos[0], QStringLiteral("No se puede conectar con la ruta secundaria ") + CR + CR
+                             + QStringLiteral("Se desabilita las opciones del Hotel"));
+    EXPECT_TRUE(t->state<EstadoInicio>().AbriendoHotel);
+}
+
+TEST_F(HotelTest, HotelLocalEnKopraSeAbreYSeCierra)
+{
+    auto &aj = t->state<AjustesTerminal>();
+    aj.RutaHotel = QStringLiteral("LOCAL");
+    creaHotel(RaizUnidad(t.app()) + QStringLiteral("kopra/DATOS.MDB"));
+    CompruebaBaseHotel(t.app());
+    EXPECT_TRUE(aj.ConHotel);
+    EXPECT_FALSE(t->state<DataEnvironment>().Connection3().isOpen());
+    EXPECT_TRUE(t->state<EstadoInicio>().TextoContexto.isEmpty());
+}
+
+TEST_F(HotelTest, SinUnidadDelHotelUsaLaSecundaria)
+{
+    auto &aj = t->state<AjustesTerminal>();
+    aj.RutaHotel = t.folder().file(QStringLiteral("red/"));
+    aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("sec/"));
+    creaHotel(t.folder().file(QStringLiteral("sec/DATOS.MDB")));
+    QStringList textos;
+    esperaMensaje(t, textos);
+    CompruebaBaseHotel(t.app());
+    EXPECT_TRUE(aj.ConHotel);
+    EXPECT_EQ(aj.RutaHotel, aj.RutaSecundariaHotel);
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral("Se ha perdido la unidad de red con el Hotel")));
+}
+
+TEST_F(HotelTest, FalloDelProveedorAlAbrirElHotelSigueConElArranque)
+{
+    auto &aj = t->state<AjustesTerminal>();
+    aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("nada/"));
+    QStringList textos;
+    esperaMensaje(t, textos);
+    esperaMensaje(t, textos);
+    EXPECT_EQ(ManejaErrorHotel(t.app()), AccionError::Reanudar);
+    EXPECT_FALSE(aj.ConHotel);
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].endsWith(QStringLiteral("Se desabilita las opciones del Hotel")));
+}
+
+// The tariff schedules, read in id order into 10 x 7 x 48 slots.
+class HorariosTest : public test::EngineTest
+{
+protected:
+    void llena(int filas)
+    {
+        db::Transaction tx(db());
+        for (int k = 0; k < filas; ++k)
+            db().execute(QStringLiteral("INSERT INTO TablaHorarios (Codigo, Dia, HoraIni, HoraFin, Tarifa) VALUES (?, ?, ?, ?, ?)"),
+                         {k, k % 7, QTime(0, 0).addSecs((k % 48) * 1800), QTime(0, 0).addSecs(((k % 48) + 1) * 1800), k % 10 + 1});
+        tx.commit();
+    }
+};
+
+TEST_P(HorariosTest, SeCargaLaTablaCompleta)
+{
+    llena(3360);
+    test::TestApp t;
+    t.connectMain(connectionString());
+    CargaHorariosTarifa(t.app());
+    auto &h = t->state<EstadoHorariosTarifa>();
+    ASSERT_EQ(h.HorariosTarifa.size(), size_t(3360));
+    // row k = 1000: schedule 1000 div 336 + 1 = 3, weekday (1000 div 48) mod 7 + 1 = 7, slot 1000 mod 48 + 1 = 41
+    const TramoHorario &tramo = h.tramo(3, 7, 41);
+    EXPECT_EQ(tramo.Codigo, 1000);
+    EXPECT_EQ(tramo.Tarifa, 1);
+    EXPECT_EQ(tramo.HoraIni, QTime(20, 0));
+    EXPECT_EQ(tramo.HoraFin, QTime(20, 30));
+    EXPECT_EQ(h.tramo(10, 7, 48).Codigo, 3359);
+}
+
+TEST_P(HorariosTest, UnaTablaCortaEsUnError)
+{
+    llena(3359);
+    test::TestApp t;
+    t.connectMain(connectionString());
+    EXPECT_THROW(CargaHorariosTarifa(t.app()), ErrorPrograma);
+    EXPECT_EQ(t->state<EstadoInicio>().TextoContexto, QStringLiteral("Intentando cargar tabla horarios"));
+    // what was read stays
+    EXPECT_EQ(t->state<EstadoHorariosTarifa>().tramo(10, 7, 47).Codigo, 3358);
+}
+
+TPV_ENGINE_TEST_SUITE(HorariosTest);
+
+} // namespace
+} // namespace tpv

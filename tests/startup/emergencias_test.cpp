@@ -1,0 +1,182 @@
+// The emergency copies, their age and the counters carried into a fallback.
+#include "core/data_environment.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/base_offline.h"
+#include "startup/emergencias.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include "platform/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+// Today is 5 March 2024 (TestApp's clock).
+TEST(HoraConsumidaTest, UnaCopiaCaducaPasadosSieteDias)
+{
+    struct Caso {
+        const char *nombre;     // name of the date file; empty: none
+        const char *contenido;
+        bool caducada;
+    };
+    const Caso casos[] = {
+        {"Fecha.txt", "26/02/2024\r\n", true},   // 8 days before
+        {"Fecha.txt", "27/02/2024\r\n", false},  // 7 days before: fresh up to today
+        {"Fecha.txt", "05/03/2024", false},
+        {"fecha.txt", "1/3/2024\r\n", false},    // any letter case, day first
+        {"Fecha.txt", "no es una fecha\r\n", true},
+        {"Fecha.txt", "", true},
+        {"", "", true},
+    };
+    for (const Caso &c : casos) {
+        test::TestApp t;
+        if (*c.nombre)
+            ASSERT_TRUE(t.folder().write(QStringLiteral("copia/") + QString::fromLatin1(c.nombre), c.contenido));
+        else
+            QDir().mkpath(t.folder().file(QStringLiteral("copia")));
+        EXPECT_EQ(HoraConsumida(t.app(), t.folder().file(QStringLiteral("copia"))), c.caducada)
+            << c.nombre << " " << c.contenido;
+    }
+}
+
+class CopiaEmergenciasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { t->state<AjustesTerminal>().ClaveBasesDatos.clear(); }
+
+    void creaBase(const QString &ruta)
+    {
+        QDir().mkpath(QFileInfo(ruta).absolutePath());
+        ASSERT_TRUE(QFile::copy(db::ConnectionString::parse(m_plantilla.connectionString()).path(), ruta));
+        QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    std::unique_ptr<db::Connection> abre(const QString &ruta)
+    {
+        return db::openConnection(db::ConnectionString::desktop(ruta, QString()));
+    }
+    int filas(const QString &ruta, const char *tabla)
+    {
+        return int(abre(ruta)->query(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(tabla))).integer(QStringLiteral("n")));
+    }
+
+    test::TestApp t;
+    test::TestDatabase m_plantilla{db::Engine::SQLite};
+};
+
+TEST_F(CopiaEmergenciasTest, LaCopiaVaciaLasVentasYGuardaLaFecha)
+{
+    const QString base = t.folder().file(QStringLiteral("BASE.MDB"));
+    creaBase(base);
+    abre(base)->execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento) VALUES ('TA0000000000001')"));
+    abre(base)->execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('A1', 'Caña')"));
+
+    ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
+
+    const QString copia = t.folder().file(QStringLiteral("copia/emergencias.mdb"));
+    ASSERT_TRUE(QFile::exists(copia));
+    EXPECT_EQ(filas(copia, "VentasSinZeta"), 0);
+    EXPECT_EQ(filas(copia, "MaestroArticulos"), 1);
+    EXPECT_EQ(filas(base, "VentasSinZeta"), 1);  // the main file keeps its sales
+    EXPECT_EQ(t.folder().read(QStringLiteral("copia/Fecha.txt")).value_or(QByteArray()).trimmed(), "05/03/2024");
+}
+
+TEST_F(CopiaEmergenciasTest, UnaCopiaConDatosPropiosNoSeSustituye)
+{
+    // the server copy, fresh, and a till's emergency file holding sales made offline
+    creaBase(t.folder().file(QStringLiteral("servidor/emergencias.mdb")));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("servidor/Fecha.txt"), "05/03/2024\r\n"));
+    const QString propia = t.folder().file(QStringLiteral("raiz/emergencias/emergencias.mdb"));
+    creaBase(propia);
+    abre(propia)->execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento) VALUES ('TA0000000000077')"));
+
+    CopiaEmergencias(t.app(), t.folder().file(QStringLiteral("servidor")), t.folder().file(QStringLiteral("raiz/emergencias")));
+    EXPECT_EQ(filas(propia, "VentasSinZeta"), 1);
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("raiz/emergencias/Fecha.txt")));
+
+    // without sales of its own it is replaced, date file included
+    abre(propia)->execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    abre(propia)->execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('VIEJO', 'x')"));
+    CopiaEmergencias(t.app(), t.folder().file(QStringLiteral("servidor")), t.folder().file(QStringLiteral("raiz/emergencias")));
+    EXPECT_EQ(filas(propia, "MaestroArticulos"), 0);
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("raiz/emergencias/Fecha.txt")));
+}
+
+TEST_F(CopiaEmergenciasTest, SinFechaEnElOrigenNoSeCopia)
+{
+    creaBase(t.folder().file(QStringLiteral("servidor/emergencias.mdb")));
+    CopiaEmergencias(t.app(), t.folder().file(QStringLiteral("servidor")), t.folder().file(QStringLiteral("destino")));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("destino/emergencias.mdb")));
+    const QString log = QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
+    EXPECT_TRUE(log.contains(QStringLiteral("No se puede copiar emergencias. El servidor la esta generando")));
+}
+
+TEST_F(CopiaEmergenciasTest, LaCopiaDeUnaBaseCifradaSigueCifrada)
+{
+    t->state<AjustesTerminal>().ClaveBasesDatos = QStringLiteral("brevok1964");
+    const QString base = t.folder().file(QStringLiteral("BASE.MDB"));
+    {
+        auto conn = db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True;Password=brevok1964").arg(base));
+        db::applySchema(*conn);
+    }
+    ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
+    const QString copia = t.folder().file(QStringLiteral("copia/emergencias.mdb"));
+    ASSERT_TRUE(QFile::exists(copia));
+    EXPECT_THROW(abre(copia)->query(QStringLiteral("SELECT * FROM VentasSinZeta")), db::DbError);
+    EXPECT_NO_THROW(db::openConnection(db::ConnectionString::desktop(copia, QStringLiteral("brevok1964"))));
+}
+
+// Counters carried from one database into another only ever move forward.
+class ConsolidaContadoresTest : public test::EngineTest
+{
+};
+
+TEST_P(ConsolidaContadoresTest, NingunContadorRetrocede)
+{
+    test::TestDatabase destino(engine(), test::Schema::Empty);
+    for (const db::SchemaTable &tabla : db::currentSchema())
+        if (tabla.name == QLatin1String("ContadorDocumentos"))
+            db::applySchema(destino.conn(), {tabla});
+
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 10)"));
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('FA', 5)"));
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('AA', 3)"));
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('BL', 2)"));
+    auto &d = destino.conn();
+    d.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 25)"));   // ahead
+    d.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('FA', 1)"));    // behind
+    d.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('ZZ', 40)"));   // only there
+
+    ConsolidaContadores(db(), d);
+    ConsolidaContadores(db(), d);  // twice changes nothing more
+
+    const auto rs = d.query(QStringLiteral("SELECT Codigo, Numero FROM ContadorDocumentos ORDER BY Codigo"));
+    QMap<QString, qlonglong> numeros;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        numeros.insert(rs.row(i).at(0).toString(), rs.row(i).at(1).toLongLong());
+    const QMap<QString, qlonglong> esperado{{QStringLiteral("AA"), 3}, {QStringLiteral("BL"), 0},
+                                            {QStringLiteral("FA"), 5}, {QStringLiteral("TA"), 25},
+                                            {QStringLiteral("ZZ"), 40}};
+    EXPECT_EQ(numeros, esperado);
+}
+
+TEST_P(ConsolidaContadoresTest, ComprobarContadorDocumentoCreaLosQueFaltan)
+{
+    test::TestApp t;
+    t.connectMain(connectionString());
+    db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TX', 57)"));
+    ComprobarContadorDocumento(t.app());
+    ComprobarContadorDocumento(t.app());
+    const auto rs = db().query(QStringLiteral("SELECT Codigo, Numero FROM ContadorDocumentos ORDER BY Codigo"));
+    EXPECT_EQ(rs.recordCount(), 13);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TX'")).integer(QStringLiteral("Numero")), 57);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'Z4'")).integer(QStringLiteral("Numero")), 0);
+}
+
+TPV_ENGINE_TEST_SUITE(ConsolidaContadoresTest);
+
+} // namespace
+} // namespace tpv
