@@ -391,7 +391,7 @@ TEST_P(SchemaDemoTest, LoadsTheDemoBar)
     const std::vector<std::pair<const char *, qlonglong>> counts = {
         {"Cajas", 1},           {"Operadores", 3},     {"LugaresServicios", 2}, {"DefMesas", 20},
         {"MaestroFamilia", 5},  {"familiacaja", 5},    {"MaestroArticulos", 30}, {"FormasPago", 2},
-        {"TiposIva", 3},        {"Grupos", 3},
+        {"TiposIva", 3},        {"Grupos", 3},         {"TablaHorarios", 3360},
     };
     for (const auto &[table, count] : counts)
         EXPECT_EQ(countRows(db(), QString::fromLatin1(table)), count) << table;
