@@ -6,7 +6,6 @@
 #include "emergencias.h"
 #include "dispositivos_inicio.h"
 #include "estado_inicio.h"
-#include "enlaces_inicio.h"
 #include "tipos_mov_caja.h"
 #include "parametros_globales.h"
 #include "parametros_locales.h"
@@ -19,6 +18,7 @@
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/modificador_ticket_regalo.h"
 #include "core/fechas.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
@@ -327,8 +327,7 @@ void AjustaParametrosDerivados(App &app)
     if (pg.EsTienda) {
         pg.BotonCocina = false;
         pg.UsoBonos = true;
-        if (const auto &crea = app.state<EnlacesInicio>().CreaModificadorTicketRegalo)
-            crea(app);
+        CreaModificadorTicketRegalo(app);
     }
     if (pg.ControlStockDia)
         c1.execute(QStringLiteral("UPDATE MaestroArticulos SET StockDia = 0, CantidadRestarDia = 0, MinimoDia = 0, "

@@ -1,7 +1,5 @@
 #include "emergencias.h"
 
-#include "enlaces_inicio.h"
-
 #include "ajustes_terminal.h"
 #include "avisos_inicio.h"
 #include "base_offline.h"
@@ -15,6 +13,7 @@
 #include "core/app.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
+#include "core/grupos_usuarios.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
@@ -149,12 +148,15 @@ bool AlgunaTablaConFilas(db::Connection &conn, std::initializer_list<const char 
     return false;
 }
 
-// The administrator password through the user-groups service; refused
-// while that service is not linked.
+// The administrator password; a database that cannot answer refuses it.
 bool ClaveAdministradorAceptada(App &app)
 {
-    const auto &pide = app.state<EnlacesInicio>().PideClaveAdministrador;
-    return pide && pide(app, kTextoClaveEmergencias);
+    try {
+        return PideClaveAdministrador(app, kTextoClaveEmergencias);
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("Error al comprobar la clave de administrador: ") + e.message());
+        return false;
+    }
 }
 
 bool EsTablaNoEncontrada(const DbError &e)
@@ -473,13 +475,8 @@ void ConectaOfflinePorPeticion(App &app)
     CambiaRutasEmergencias(app);
     aj.ModoOffline = true;
     app.state<EstadoInicio>().LBLemergencias = QStringLiteral("OFFLINE");
-    const auto &cargaUsuarios = app.state<EnlacesInicio>().CargaGruposUsuarios;
-    if (!cargaUsuarios)
-        return;
     try {
-        cargaUsuarios(app, c1.execute(QStringLiteral(
-                                     "SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, "
-                                     "Usuarios WHERE Grupos.Descripcion = Usuarios.Grupo")));
+        CargaGruposUsuarios(app, c1.execute(QString::fromLatin1(kSqlUsuariosGrupos)));
     } catch (const DbError &e) {
         EscribeLog(app, QStringLiteral("Error al cargar los usuarios de emergencias: ") + e.message());
     }

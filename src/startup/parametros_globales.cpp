@@ -6,7 +6,11 @@
 #include "filas_referencia.h"
 
 #include "core/app.h"
+#include "access/grupo_tablas.h"
+#include "payment/arranque_cajon.h"
 #include "payment/estado_cajon.h"
+#include "puntos_valor.h"
+#include "services/tabla_pincode.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "core/numeracion.h"
@@ -333,6 +337,13 @@ void leeCajonTipo(Lectura &l, const QVariant &valor)
     const QString local = l.app.state<AjustesTerminal>().CajonTipoLocal.trimmed();
     if (!local.isEmpty())
         l.pg.CajonTipo = local;
+    auto &cajon = l.app.state<EstadoCajon>();
+    const auto n = fmt::parseNumber(l.pg.CajonTipo);
+    if (n && *n >= 2 && cajon.ConCajonAuto && l.app.state<AjustesTerminal>().CajonServidor)
+        ArrancaSistemaCajon(l.app);
+    if (!cajon.ConCajonAuto)
+        return;
+    MuestraBotonCajon(l.app, l.pg.CajonTipo);
 }
 
 template<QString PG::*M>
@@ -916,6 +927,8 @@ void defectos(App &app, PG &pg)
     pg.ComaDecimal = inicial.ComaDecimal;
     pg.TextoMenu.clear();
     pg.TextoTicketRegalo = QStringLiteral("Ticket Regalo");
+    for (double &v : pg.ValorPuntos)
+        v = 0;
     app.state<AjustesTerminal>().ImprimirComensales = false;
     auto &estado = app.state<EstadoParametrosGlobales>();
     estado.TextoErrorParametro.clear();
@@ -994,6 +1007,13 @@ void LeerparametrosGlobales(App &app)
     estado.TextoErrorParametro.clear();
     EscribeLog(app, QStringLiteral("Terminado leer Parametros globales ..."));
 
+    // The two tables are made before the shared write below opens: a
+    // refused creation inside it would undo every row added with it.
+    if (!ExisteTabla(app, QStringLiteral("GrupoTablas")))
+        paso(l, [&] { ActualizaGrupoTablas(app); });
+    if (!ExisteTabla(app, QStringLiteral("PinCode")))
+        paso(l, [&] { CreaTablaPinCode(app); });
+
     // On the desktop file the inserts share one write (a failed statement
     // there does not spoil the others); on the server each stands alone.
     std::optional<db::Transaction> escritura;
@@ -1024,6 +1044,8 @@ void LeerparametrosGlobales(App &app)
     creaParametros(l, "TIENDA_OPER_MESA", "PEDIDOS_SIN_REPARTO");
     if (ajustes.ImprimeEntradas)
         l.pg.OrdenacionDtactil = false;
+    if (ajustes.TarjetaPuntos)
+        paso(l, [&] { LeerPuntosValor(app); });
     if (l.pg.EsTienda)
         l.pg.DesgloseAlbaranes = true;
     if (l.pg.IvaTienda == 0)

@@ -214,6 +214,10 @@ struct ParametrosGlobales {
     QString SonidoAviso = QStringLiteral("SinSonido");
     QString MailClave;                            // secret: never logged or shown
     QString DadivaToken;                          // secret: never logged or shown
+    // Loyalty card brackets (PUNTOS01..10 limits, PUNTOSVALOR01..10 factors),
+    // read only when loyalty cards are in use; the factors start at 0 on each read.
+    double LimitePuntos[10] = {};
+    double ValorPuntos[10] = {};
 };
 
 // The state of one reading of table Parametros. Reached through

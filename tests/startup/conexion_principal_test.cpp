@@ -1,5 +1,7 @@
 // Choosing and opening the main database at start-up, with its fallbacks.
 #include "access/frm_apagar.h"
+#include "access/frm_apertura_sesion.h"
+#include "ui/touch_edit.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
@@ -11,7 +13,6 @@
 #include "startup/base_offline.h"
 #include "startup/conexion_principal.h"
 #include "startup/emergencias.h"
-#include "startup/enlaces_inicio.h"
 #include "startup/estado_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -48,15 +49,19 @@ void esperaMensaje(test::TestApp &t, Mensajes &m, bool acepta = true)
     });
 }
 
-// The administrator password: the user-groups service linked to answer
-// with `acepta`, recording the prompts it is given.
+// The administrator password on the session keypad: the administrator's
+// code (present in every database creaBase makes) or a wrong one,
+// recording the prompts shown.
 void esperaClave(test::TestApp &t, bool acepta, QStringList *avisos = nullptr)
 {
-    t->state<EnlacesInicio>().PideClaveAdministrador = [acepta, avisos](App &, const QString &texto) {
+    App *app = &t.app();
+    t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [app, acepta, avisos](QDialog &d) {
         if (avisos)
-            *avisos << texto;
-        return acepta;
-    };
+            *avisos << app->state<EstadoDialogos>().TextoMensaje;
+        auto &teclado = static_cast<FrmAperturaSesion &>(d);
+        teclado.txtCodigo->setText(acepta ? QStringLiteral("4321") : QStringLiteral("9999"));
+        teclado.accept();
+    });
 }
 
 QString leeLog(test::TestApp &t)
@@ -87,6 +92,9 @@ protected:
         QFile::remove(ruta);
         ASSERT_TRUE(QFile::copy(db::ConnectionString::parse(m_plantilla.connectionString()).path(), ruta));
         QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+        auto base = abre(ruta);
+        base->execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('ADMINISTRADORES')"));
+        base->execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('4321', 'ADMINISTRADORES')"));
     }
     std::unique_ptr<db::Connection> abre(const QString &ruta)
     {

@@ -1,0 +1,26 @@
+#include "modificador_ticket_regalo.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "platform/db_error.h"
+#include "startup/parametros_globales.h"
+
+namespace tpv {
+
+void CreaModificadorTicketRegalo(App &app)
+{
+    if (!app.state<ParametrosGlobales>().EsTienda)
+        return;
+    // One conditional statement: another till starting at the same moment
+    // cannot make it insert twice; if it wins the race, its row is ours.
+    try {
+        app.state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("INSERT INTO ModificadoresImpresion (Codigo, Descripcion) SELECT 99, 'Ticket regalo' "
+                           "WHERE NOT EXISTS (SELECT 1 FROM ModificadoresImpresion WHERE Codigo = 99)"));
+    } catch (const db::DbError &e) {
+        if (e.kind() != db::ErrorKind::Constraint)
+            throw;
+    }
+}
+
+} // namespace tpv

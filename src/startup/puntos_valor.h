@@ -1,0 +1,18 @@
+#pragma once
+
+namespace tpv {
+
+class App;
+
+// Second pass over table Parametros for the loyalty card brackets: rows
+// PUNTOSVALOR01..10 fill ValorPuntos and PUNTOS01..10 fill LimitePuntos
+// (keys compared exactly as stored); a Null or non-numeric value leaves the
+// bracket as it is. Each row is shown on the start screen and named in
+// TextoErrorParametro. Throws on the first failure, keeping what was read.
+void LeerPuntosValor(App &app);
+
+// The points a sale amount earns: the factor of the first bracket 1..9 whose
+// limit is not below the amount, else the tenth.
+double PuntosDeImporte(App &app, double importe);
+
+} // namespace tpv

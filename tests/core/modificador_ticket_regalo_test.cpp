@@ -1,0 +1,56 @@
+#include "core/data_environment.h"
+#include "core/modificador_ticket_regalo.h"
+#include "startup/parametros_globales.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class ModificadorTicketRegaloTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        test::EngineTest::SetUp();
+        t.connectMain(connectionString());
+    }
+    QStringList modificadores()
+    {
+        QStringList out;
+        auto rs = db().query(QStringLiteral("SELECT Codigo, Descripcion FROM ModificadoresImpresion ORDER BY Codigo"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("Codigo")) + QLatin1Char(':') + rs.text(QStringLiteral("Descripcion"));
+        return out;
+    }
+    test::TestApp t;
+};
+
+TEST_P(ModificadorTicketRegaloTest, EnTiendaSeCreaUnaSolaVez)
+{
+    t->state<ParametrosGlobales>().EsTienda = true;
+    CreaModificadorTicketRegalo(t.app());
+    CreaModificadorTicketRegalo(t.app());
+    EXPECT_EQ(modificadores(), QStringList{QStringLiteral("99:Ticket regalo")});
+}
+
+TEST_P(ModificadorTicketRegaloTest, UnModificador99YaExistenteSeRespeta)
+{
+    db().execute(QStringLiteral("INSERT INTO ModificadoresImpresion (Codigo, Descripcion) VALUES (99, 'Regalo')"));
+    t->state<ParametrosGlobales>().EsTienda = true;
+    CreaModificadorTicketRegalo(t.app());
+    EXPECT_EQ(modificadores(), QStringList{QStringLiteral("99:Regalo")});
+}
+
+TEST_P(ModificadorTicketRegaloTest, EnRestauranteNoTocaNada)
+{
+    CreaModificadorTicketRegalo(t.app());
+    EXPECT_TRUE(modificadores().isEmpty());
+}
+
+TPV_ENGINE_TEST_SUITE(ModificadorTicketRegaloTest);
+
+} // namespace
+} // namespace tpv

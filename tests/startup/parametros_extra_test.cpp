@@ -1,0 +1,211 @@
+#include "core/data_environment.h"
+#include "payment/arranque_cajon.h"
+#include "payment/estado_cajon.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "startup/puntos_valor.h"
+#include "startup/sondas_base.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::ParametrosGlobales;
+using tpv::test::TestApp;
+
+class ParametrosExtraTest : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        t->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+    }
+
+    void fila(const QString &codigo, const QVariant &valor)
+    {
+        db().execute(QStringLiteral("INSERT INTO Parametros (Codigo, Descripcion, Valor) VALUES (?, 'prueba', ?)"),
+                     {codigo, valor});
+    }
+
+    int cuenta(const QString &sql) { return db().query(sql).value(0).toInt(); }
+
+    QString diario() { return QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray())); }
+
+    ParametrosGlobales &pg() { return t->state<ParametrosGlobales>(); }
+
+    TestApp t;
+};
+
+// ---------------------------------------------------------- loyalty points
+
+TEST_P(ParametrosExtraTest, LoyaltyBracketsAreReadOnlyWithLoyaltyCardsOn)
+{
+    t->state<tpv::AjustesTerminal>().TarjetaPuntos = true;
+    fila("TARJETA_PUNTOS", "S");
+    fila("PUNTOSVALOR01", "2");
+    fila("PUNTOSVALOR02", "0,5");
+    fila("PUNTOSVALOR03", "abc");
+    fila("PUNTOSVALOR04", QVariant());
+    fila("PUNTOSVALOR10", "3");
+    fila("PUNTOS02", "100");
+    fila("puntos01", "50");  // stored in lower case: not one of the keys
+    pg().ValorPuntos[2] = 9;  // a factor from before is reset by the read
+
+    tpv::LeerparametrosGlobales(*t.operator->());
+
+    EXPECT_DOUBLE_EQ(pg().ValorPuntos[0], 2);
+    EXPECT_DOUBLE_EQ(pg().ValorPuntos[1], 0.5);
+    EXPECT_DOUBLE_EQ(pg().ValorPuntos[2], 0);
+    EXPECT_DOUBLE_EQ(pg().ValorPuntos[3], 0);
+    EXPECT_DOUBLE_EQ(pg().ValorPuntos[9], 3);
+    EXPECT_DOUBLE_EQ(pg().LimitePuntos[0], 0);
+    EXPECT_DOUBLE_EQ(pg().LimitePuntos[1], 100);
+    EXPECT_TRUE(t->state<tpv::EstadoParametrosGlobales>().TextoErrorParametro.startsWith(
+        QLatin1String("Posible error en Parametros Globales en ")))
+        << "the pass leaves the text of the last row it read";
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Parametros WHERE Codigo LIKE 'PUNTOS%'")), 7)
+        << "no row is created for a missing bracket";
+}
+
+TEST_P(ParametrosExtraTest, LoyaltyBracketsStayAtZeroWithLoyaltyCardsOff)
+{
+    t->state<tpv::AjustesTerminal>().TarjetaPuntos = true;
+    fila("TARJETA_PUNTOS", "N");
+    fila("PUNTOSVALOR01", "2");
+    fila("PUNTOS01", "10");
+    pg().ValorPuntos[0] = 7;
+
+    tpv::LeerparametrosGlobales(*t.operator->());
+
+    EXPECT_DOUBLE_EQ(pg().ValorPuntos[0], 0);
+    EXPECT_DOUBLE_EQ(pg().LimitePuntos[0], 0);
+}
+
+TEST(PuntosDeImporte, TakesTheFirstBracketNotBelowTheAmountElseTheTenth)
+{
+    TestApp t;
+    auto &p = t->state<ParametrosGlobales>();
+    p.LimitePuntos[0] = 10;
+    p.LimitePuntos[1] = 50;
+    for (int i = 0; i < 10; ++i)
+        p.ValorPuntos[i] = i + 1;
+    const struct {
+        double importe, puntos;
+    } casos[] = {{5, 5}, {10, 10}, {10.01, 20.02}, {50, 100}, {60, 600}};
+    for (const auto &c : casos)
+        EXPECT_DOUBLE_EQ(tpv::PuntosDeImporte(*t.operator->(), c.importe), c.puntos) << c.importe;
+
+    TestApp sinLimites;
+    sinLimites->state<ParametrosGlobales>().ValorPuntos[9] = 2;
+    EXPECT_DOUBLE_EQ(tpv::PuntosDeImporte(*sinLimites.operator->(), 4), 8) << "missing limits fall to the tenth";
+}
+
+// ------------------------------------------------------ tables made at start
+
+TEST_P(ParametrosExtraTest, MissingPinCodeTableIsCreatedAndAnExistingOneKept)
+{
+    db().execute(QStringLiteral("DROP TABLE PinCode"));
+    tpv::LeerparametrosGlobales(*t.operator->());
+    ASSERT_TRUE(tpv::ExisteTabla(*t.operator->(), QStringLiteral("PinCode")));
+
+    db().execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('ABCDE12345')"));
+    tpv::LeerparametrosGlobales(*t.operator->());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PinCode")), 1);
+}
+
+TEST_P(ParametrosExtraTest, MissingGroupRightsTableIsMadeWithEveryGroupGrantedEveryKey)
+{
+    db().execute(QStringLiteral("DROP TABLE GrupoTablas"));
+    db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('CAMAREROS')"));
+    db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('ENCARGADOS')"));
+    db().execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES ('TRAER_DTS', '1234', 'TRAER DATOS')"));
+    db().execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES ('VER_DOC', '99', 'ver doc. del dia')"));
+
+    tpv::LeerparametrosGlobales(*t.operator->());
+
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")), 4);
+    auto rs = db().query(QStringLiteral("SELECT Clave, Permitido, OBligaMeterClave, Descripcion FROM GrupoTablas "
+                                        "WHERE IdGrupo = 'ENCARGADOS' AND IdClaves = 'TRAER_DTS'"));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("1234"));
+    EXPECT_TRUE(rs.yes(QStringLiteral("Permitido")));
+    EXPECT_FALSE(rs.yes(QStringLiteral("OBligaMeterClave")));
+    EXPECT_EQ(rs.value(3).toString(), QStringLiteral("Traer datos"));
+    // The reading went on after the table: its own rows are there.
+    EXPECT_GT(cuenta(QStringLiteral("SELECT COUNT(*) FROM Parametros WHERE Codigo = 'AFORO_MAXIMO'")), 0);
+}
+
+TEST_P(ParametrosExtraTest, ReadableGroupRightsTableIsLeftAlone)
+{
+    db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('CAMAREROS')"));
+    db().execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES ('VER_DOC', '99', 'x')"));
+    tpv::LeerparametrosGlobales(*t.operator->());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")), 0);
+}
+
+TEST_P(ParametrosExtraTest, RefusedTableCreationIsLoggedAndTheRowsAreStillAdded)
+{
+    if (isServer())
+        GTEST_SKIP() << "a view over a missing table is refused on the server";
+    // A name taken by a view that cannot be read: the table cannot be made.
+    db().execute(QStringLiteral("DROP TABLE GrupoTablas"));
+    db().execute(QStringLiteral("CREATE VIEW GrupoTablas AS SELECT * FROM NoExiste"));
+
+    tpv::LeerparametrosGlobales(*t.operator->());
+
+    EXPECT_NE(diario().indexOf(QLatin1String("Error parametros globales")), -1);
+    EXPECT_GT(cuenta(QStringLiteral("SELECT COUNT(*) FROM Parametros WHERE Codigo = 'AFORO_MAXIMO'")), 0);
+    EXPECT_GT(cuenta(QStringLiteral("SELECT COUNT(*) FROM Parametros WHERE Codigo = 'CODIGOPOSTAL_PEDIR'")), 0);
+}
+
+// -------------------------------------------------------------- cash machine
+
+TEST_P(ParametrosExtraTest, CashMachineTypeSetsTheRestartButtonAndAsksForItsProgram)
+{
+    const struct {
+        const char *tipo;
+        bool conCajon, servidor;
+        const char *arrancado;  // nullptr: not asked for
+        bool visible;
+        const char *caption;
+    } casos[] = {
+        {"3", true, true, "3", true, "Cajón tipo 3 CG"},
+        {"9", true, true, "9", true, "CC Cajón tipo 9"},
+        {"10", true, true, "", true, "Cajón tipo 10"},
+        {"5", true, false, nullptr, true, "Cajón tipo 5 VNE"},
+        {"ABC", true, true, nullptr, true, "Cajón tipo ABC"},
+        {"1", true, true, nullptr, false, ""},
+        {"4", false, true, nullptr, false, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        TestApp a;
+        a.connectMain(connectionString());
+        a->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+        a->state<tpv::AjustesTerminal>().CajonServidor = c.servidor;
+        a->state<tpv::AjustesTerminal>().CajonAutoOn = QStringLiteral("S");
+        a->state<tpv::EstadoCajon>().ConCajonAuto = c.conCajon;
+        db().execute(QStringLiteral("DELETE FROM Parametros"));
+        fila("CAJON_TIPO", QString::fromUtf8(c.tipo));
+
+        tpv::LeerparametrosGlobales(*a.operator->());
+
+        const auto &ac = a->state<tpv::ArranqueCajon>();
+        const QString log = QString::fromUtf8(a.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
+        const bool pedido = log.contains(QLatin1String("Arrancando el sistema de control cajon Tipo ") + QString::fromUtf8(c.tipo));
+        EXPECT_EQ(pedido, c.arrancado != nullptr);
+        if (c.arrancado)
+            EXPECT_EQ(ac.TipoArrancado, QString::fromUtf8(c.arrancado));
+        EXPECT_EQ(ac.fpBtn1Visible, c.visible);
+        if (c.visible)
+            EXPECT_EQ(ac.fpBtn1Caption, QString::fromUtf8(c.caption));
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(ParametrosExtraTest);
+
+} // namespace
