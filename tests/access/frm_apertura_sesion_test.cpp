@@ -14,7 +14,8 @@ class FrmAperturaSesionScreen : public ::testing::Test
 {
 protected:
     // Shows the keypad with a stale answer left by an earlier screen.
-    int muestra(std::function<void(FrmAperturaSesion &)> pasos)
+    // Screens it opens itself are expected by `despues`.
+    int muestra(std::function<void(FrmAperturaSesion &)> pasos, std::function<void()> despues = {})
     {
         auto &dialogos = t->state<EstadoDialogos>();
         dialogos.TextoMensaje = QStringLiteral("Clave");
@@ -24,6 +25,8 @@ protected:
             EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
             pasos(teclado);
         });
+        if (despues)
+            despues();
         FrmAperturaSesion teclado(t.app());
         return t->dialogs().show(teclado);
     }
@@ -53,8 +56,7 @@ TEST_F(FrmAperturaSesionScreen, SoloUnCodigoNumericoCierraLaPantalla)
 
 TEST_F(FrmAperturaSesionScreen, SalirSinApagarDevuelveSalir)
 {
-    preguntaApagar(false);
-    const int r = muestra([](FrmAperturaSesion &f) { f.salir(); });
+    const int r = muestra([](FrmAperturaSesion &f) { f.salir(); }, [this] { preguntaApagar(false); });
     EXPECT_EQ(r, QDialog::Rejected);
     EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("SALIR"));
     EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Clave"));
@@ -62,9 +64,10 @@ TEST_F(FrmAperturaSesionScreen, SalirSinApagarDevuelveSalir)
 
 TEST_F(FrmAperturaSesionScreen, SalirApagandoMuestraElApagado)
 {
-    preguntaApagar(true);
-    t.dialogs().expect(QStringLiteral("FrmApagar"), platform::ScriptedDialogs::accept());
-    const int r = muestra([](FrmAperturaSesion &f) { f.salir(); });
+    const int r = muestra([](FrmAperturaSesion &f) { f.salir(); }, [this] {
+        preguntaApagar(true);
+        t.dialogs().expect(QStringLiteral("FrmApagar"), platform::ScriptedDialogs::accept());
+    });
     EXPECT_EQ(r, QDialog::Rejected);
     EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("SALIR"));
 }
