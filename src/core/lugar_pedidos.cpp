@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "data_environment.h"
+#include "lineas_mesa.h"
 #include "startup/ajustes_terminal.h"
 
 #include <QDate>
@@ -47,6 +48,9 @@ void CreaLugarYMesaPedidos(App &app)
     bool esNumero = false;
     const int codigo = mesa.toInt(&esNumero);
     const QDateTime ahora = app.clock().now();
+    // The desktop database keeps each table's lines in a table of its own.
+    if (!servidor && c1.execute(QStringLiteral("SELECT nMesa FROM DefMesas WHERE nMesa = ?"), {mesa}).isEmpty())
+        AseguraTablaLineasMesa(app, mesa);
     insertaSiFalta(c1, QStringLiteral("SELECT nMesa FROM DefMesas WHERE nMesa = ?"), mesa,
                    QStringLiteral("INSERT INTO DefMesas (nMesa, Codigo, Comensales, Descripcion, Fecha, Hora, Foto, "
                                   "Impreso, Lugar, MesaAbierta, Norden, Operador, PosX, PosY, Ancho, Largo, "

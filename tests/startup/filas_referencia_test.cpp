@@ -92,6 +92,8 @@ TEST_P(FilasReferenciaTest, OrdersPlaceAndTableAreAddedOnce)
     ASSERT_EQ(mesa.recordCount(), 1);
     EXPECT_EQ(mesa.value("Descripcion").toString(), QStringLiteral("MESAPEDIDOS"));
     EXPECT_EQ(mesa.value("Lugar").toString(), QStringLiteral("000"));
+    // the desktop database keeps the orders table's lines in a table of its own
+    EXPECT_EQ(db().tableExists(QStringLiteral("999")), !isServer());
 }
 
 TPV_ENGINE_TEST_SUITE(FilasReferenciaTest);
