@@ -1,0 +1,19 @@
+#include "orders/plano_mesas.h"
+
+#include "core/app.h"
+#include "startup/mesas_lugares_zonas.h"
+
+namespace tpv {
+
+QString LugarInicialPlano(App &app)
+{
+    const QString lugar = app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"),
+                                                           QStringLiteral("ValoresDefecto"),
+                                                           QStringLiteral("LugarServicio"), QStringLiteral("X"));
+    const bool esZona = lugar.startsWith(u'_');
+    if (lugar.isEmpty() || esZona != app.state<CatalogoMesas>().HayZonas)
+        return QStringLiteral("X");
+    return lugar;
+}
+
+} // namespace tpv

@@ -1,0 +1,124 @@
+#include "formas_pago_iva.h"
+
+#include "ajustes_terminal.h"
+#include "filas_referencia.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "core/sondas_columnas.h"
+#include "platform/command_catalog.h"
+
+namespace tpv {
+
+using db::DbError;
+using db::Recordset;
+
+namespace {
+
+const db::CommandDef kComandosFormasPagoIva[] = {
+    {"GrabarTiposIva", 1, "INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (?,?)", nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosFormasPagoIva);
+
+DataConnection &principal(App &app)
+{
+    return app.state<DataEnvironment>().Connection1();
+}
+
+void ejecutaOmitiendoFallo(DataConnection &c, const QString &sql)
+{
+    try {
+        c.execute(sql);
+    } catch (const std::exception &) {
+    }
+}
+
+// The VAT-rate share of the equivalence surcharge set-up: the column, and
+// the usual rates only in the run that adds it, so stored rates are kept.
+void AnadeRecargoTiposIva(App &app)
+{
+    DataConnection &c = principal(app);
+    const QString tipo = app.state<AjustesTerminal>().EsSqlServer ? QStringLiteral("float") : QStringLiteral("double");
+    try {
+        c.execute(QStringLiteral("ALTER TABLE TiposIva ADD  CodigoRecargo %1 default 0").arg(tipo));
+    } catch (const std::exception &) {
+        return;
+    }
+    ejecutaOmitiendoFallo(c, QStringLiteral("update TiposIva set CodigoRecargo =0"));
+    ejecutaOmitiendoFallo(c, QStringLiteral("update TiposIva set CodigoRecargo =5.2 where codigoiva=21"));
+    ejecutaOmitiendoFallo(c, QStringLiteral("update TiposIva set CodigoRecargo =1.4 where codigoiva=10"));
+    ejecutaOmitiendoFallo(c, QStringLiteral("update TiposIva set CodigoRecargo =0.5 where codigoiva=4"));
+}
+
+QString textoObligatorio(const Recordset &rs, const QString &campo, const QString &codigo)
+{
+    if (rs.isNull(campo))
+        throw DbError(db::ErrorKind::Other,
+                      QStringLiteral("La forma de pago %1 no tiene %2").arg(codigo, campo));
+    return rs.text(campo);
+}
+
+} // namespace
+
+void CargaFormasCobro(App &app)
+{
+    CreaFormasPagoPedidos(app);
+
+    Recordset rs = principal(app).execute(
+        QStringLiteral("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
+    auto &lista = app.state<CatalogoCobros>().ListaFormasPago;
+    lista = QList<FormaPagoLista>(rs.recordCount() + 1);
+
+    int i = 1;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i) {
+        FormaPagoLista &f = lista[i];
+        f.Codigo = textoObligatorio(rs, QStringLiteral("Codigo"), QString());
+        if (rs.text(QStringLiteral("Descripcion")).isEmpty()) {
+            auto &d = app.state<EstadoDialogos>();
+            d.TipoMensaje = 1;
+            d.TextoMensaje = QStringLiteral("Acceda al backoffice y borre o complete las forma de pago codigo ") + f.Codigo;
+            MuestraMensaje(app);
+            f.Descripcion = QStringLiteral("Sin definir");
+            f.TipoImpresion = QStringLiteral("N");
+        } else {
+            f.Descripcion = rs.text(QStringLiteral("Descripcion"));
+            f.TipoImpresion = textoObligatorio(rs, QStringLiteral("TipoImpresion"), f.Codigo);
+            f.Oculta = rs.number(QStringLiteral("Orden")) >= 100;
+        }
+    }
+}
+
+void CargaTiposIva(App &app)
+{
+    if (!ExisteCampoEnTabla(app, QStringLiteral("CodigoRecargo"), QStringLiteral("TIPOSIVA")))
+        AnadeRecargoTiposIva(app);
+
+    Recordset rs = principal(app).execute(QStringLiteral("SELECT * FROM TiposIva ORDER BY CodigoIva"));
+    auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
+
+    if (rs.isEmpty()) {
+        auto &de = app.state<DataEnvironment>();
+        try {
+            de.run(QStringLiteral("GrabarTiposIva"), {10.0, QStringLiteral("IVA RESTAURACION")});
+        } catch (const DbError &e) {
+            // Another till added it first.
+            if (e.kind() != db::ErrorKind::Constraint)
+                throw;
+        }
+        lista = QList<TipoIvaLista>(2);
+        lista[1] = TipoIvaLista{10, QStringLiteral("IVA RESTAURACION"), 0};
+        return;
+    }
+
+    lista = QList<TipoIvaLista>(rs.recordCount() + 1);
+    int i = 1;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i) {
+        TipoIvaLista &t = lista[i];
+        t.CodigoIva = rs.number(QStringLiteral("CodigoIva"));
+        t.Descripcion = rs.text(QStringLiteral("Descripcion"));
+        t.CodigoRecargo = rs.number(QStringLiteral("CodigoRecargo"));
+    }
+}
+
+} // namespace tpv

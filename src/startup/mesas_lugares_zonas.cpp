@@ -1,0 +1,153 @@
+#include "startup/mesas_lugares_zonas.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "core/sondas_columnas.h"
+#include "platform/command_catalog.h"
+#include "platform/db_error.h"
+
+#include <QVariant>
+
+namespace tpv {
+
+namespace {
+
+// clang-format off
+const db::CommandDef kComandosMesas[] = {
+    {"DameTodaMesas", 1,
+     "SELECT DefMesas.nMesa AS nMesa, DefMesas.Descripcion AS Descripcion, DefMesas.Hora AS Hora, "
+     "DefMesas.Lugar AS Lugar, LugaresServicios.Nombre AS Nombre, LugaresServicios.IvaIncluido AS IvaIncluido "
+     "FROM DefMesas, LugaresServicios WHERE DefMesas.Lugar = LugaresServicios.Codigo",
+     nullptr, true},
+    {"PonHoraCeroMesa", 1, "UPDATE Defmesas SET hora = '0:00' WHERE nmesa=?", nullptr, false},
+};
+// clang-format on
+TPV_REGISTER_COMMANDS(kComandosMesas);
+
+const QString kColorDefecto = QStringLiteral("33023");
+const QString kSinFoto = QStringLiteral("SINFOTO");
+
+QString colorBoton(const QVariant &v)
+{
+    const QString texto = v.isNull() ? QString() : v.toString().trimmed();
+    return texto.isEmpty() || texto == u"0" ? kColorDefecto : texto;
+}
+
+QString fotoBoton(const QVariant &v)
+{
+    const QString texto = v.isNull() ? QString() : v.toString().trimmed();
+    return texto.isEmpty() ? kSinFoto : texto;
+}
+
+} // namespace
+
+void CargaMesas(App &app)
+{
+    auto &de = app.state<DataEnvironment>();
+    db::Recordset &rs = de.rs(QStringLiteral("DameTodaMesas"));
+    if (rs.isOpen())
+        rs.close();
+    de.run(QStringLiteral("DameTodaMesas"));
+    db::Recordset &filas = de.rs(QStringLiteral("DameTodaMesas"));
+
+    QList<QPair<int, DatosMesa>> leidas;
+    QStringList sinHora;
+    int maxima = 0;
+    for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+        DatosMesa m;
+        m.NMesa = filas.text(QStringLiteral("nMesa")).trimmed();
+        bool ok = false;
+        const int numero = m.NMesa.toInt(&ok);
+        if (!ok || numero < 0 || numero > 32767)
+            throw db::DbError(db::ErrorKind::Other,
+                              QStringLiteral("Número de mesa no válido: %1").arg(m.NMesa));
+        m.Descripcion = filas.text(QStringLiteral("Descripcion"));
+        m.IvaIncluido = filas.yes(QStringLiteral("IvaIncluido"));
+        m.Nombre = filas.text(QStringLiteral("Nombre"));
+        m.Lugar = filas.text(QStringLiteral("Lugar"));
+        m.NumeroEnLugar = DameSoloDigitos(m.Descripcion);
+        maxima = qMax(maxima, numero);
+        if (filas.isNull(QStringLiteral("Hora")) || filas.text(QStringLiteral("Hora")).trimmed().isEmpty())
+            sinHora << filas.text(QStringLiteral("nMesa"));
+        leidas.append({numero, m});
+    }
+
+    for (const QString &mesa : std::as_const(sinHora))
+        de.run(QStringLiteral("PonHoraCeroMesa"), {mesa});
+
+    DatosMesa borrada;
+    borrada.Descripcion = QStringLiteral("Mesa Borrada");
+    borrada.Lugar = QStringLiteral("XXX");
+    QList<DatosMesa> lista(maxima + 1, borrada);
+    for (const auto &[numero, m] : std::as_const(leidas))
+        lista[numero] = m;
+    app.state<CatalogoMesas>().ListaMesas = std::move(lista);
+    de.rs(QStringLiteral("DameTodaMesas")).close();
+}
+
+void CargaLugaresPlano(App &app)
+{
+    auto &c1 = app.state<DataEnvironment>().Connection1();
+    const bool servidor = c1.engine() == db::Engine::PostgreSQL;
+    if (!ExisteCampoEnTabla(app, QStringLiteral("VerReservas"), QStringLiteral("lugaresservicios"))) {
+        // Yes/no columns are smallint 1/0 on the server and -1/0 on the desktop file.
+        const QString tipo = servidor ? QStringLiteral("smallint DEFAULT 1") : QStringLiteral("INTEGER DEFAULT -1");
+        c1.execute(QStringLiteral("ALTER TABLE lugaresservicios ADD VerReservas ") + tipo);
+        c1.execute(QStringLiteral("ALTER TABLE lugaresservicios ADD VerPlaning ") + tipo);
+        c1.execute(QStringLiteral("UPDATE lugaresservicios SET verreservas = ?, verplaning = ? WHERE codigo <> '000'"),
+                   {true, true});
+        c1.execute(QStringLiteral("UPDATE lugaresservicios SET verreservas = ?, verplaning = ? WHERE codigo = '000'"),
+                   {false, false});
+    }
+
+    db::Recordset lugares = c1.execute(
+        QStringLiteral("SELECT * FROM LugaresServicios WHERE codigo <> '000' AND verplaning = ? ORDER BY Nombre"), {true});
+    db::Recordset zonas =
+        c1.execute(QStringLiteral("SELECT CodigoZona, Color, Foto, Descripcion FROM zonas ORDER BY Descripcion"));
+
+    auto &catalogo = app.state<CatalogoMesas>();
+    QList<LugarPlano> lista;
+    const bool hayZonas = !zonas.isEmpty();
+    LugarPlano todos;
+    todos.Codigo = QStringLiteral("X");
+    todos.Descripcion = hayZonas ? QStringLiteral("Todas Zonas") : QStringLiteral("Todas los Lugares");
+    todos.Color = kColorDefecto;
+    lista.append(todos);
+    if (hayZonas) {
+        db::Recordset &z = zonas;
+        for (z.moveFirst(); !z.eof(); z.moveNext()) {
+            LugarPlano l;
+            l.Codigo = u'_' + z.text(QStringLiteral("CodigoZona"));
+            l.Descripcion = z.text(QStringLiteral("Descripcion"));
+            l.Color = colorBoton(z.value(QStringLiteral("Color")));
+            l.Foto = fotoBoton(z.value(QStringLiteral("Foto")));
+            lista.append(l);
+        }
+    } else {
+        db::Recordset &p = lugares;
+        for (p.moveFirst(); !p.eof(); p.moveNext()) {
+            LugarPlano l;
+            l.Codigo = p.text(QStringLiteral("Codigo"));
+            l.Descripcion = p.text(QStringLiteral("Nombre"));
+            l.Color = colorBoton(p.value(QStringLiteral("ColorFondo")));
+            l.Foto = fotoBoton(p.value(QStringLiteral("FotoFondo")));
+            lista.append(l);
+        }
+    }
+    catalogo.HayZonas = hayZonas;
+    catalogo.ListaLugaresPlano = std::move(lista);
+}
+
+int CuentaMesas(App &app)
+{
+    try {
+        const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("SELECT COUNT(*) AS n FROM defmesas WHERE lugar <> '000'"));
+        return int(rs.integer(QStringLiteral("n")));
+    } catch (const std::exception &) {
+        return 1;
+    }
+}
+
+} // namespace tpv
