@@ -22,16 +22,6 @@ TPV_REGISTER_COMMANDS(kComandosArticulos);
 
 const char kSinFoto[] = "SINFOTO";
 
-// The hourglass while the families reload; the arrow again however it ends.
-class PunteroEsperaMientras
-{
-public:
-    PunteroEsperaMientras() { PonPunteroEspera(); }
-    ~PunteroEsperaMientras() { PonPunteroNormal(); }
-    PunteroEsperaMientras(const PunteroEsperaMientras &) = delete;
-    PunteroEsperaMientras &operator=(const PunteroEsperaMientras &) = delete;
-};
-
 // A column the record cannot do without: a null makes the whole read fail.
 QVariant obligatorio(const Recordset &rs, const QString &columna, const char *tabla)
 {

@@ -1,5 +1,7 @@
 #include "conexiones.h"
 
+#include "puntero_raton.h"
+
 #include "app.h"
 #include "data_environment.h"
 #include "registro_diario.h"
@@ -23,29 +25,6 @@ const QString kFicheroPuerto = QStringLiteral("SQL_PUERTO_ventas.DAT");
 const QString kFicheroInstancia = QStringLiteral("SQL_INSTANCIA_ventas.DAT");
 const QString kPuertoDefecto = QStringLiteral("5432");
 const QString kInstanciaDefecto = QStringLiteral("SQLEXPRESS");
-
-// The hourglass while a file opens, when there is a screen at all; put back
-// however the opening ends.
-class CursorOcupado
-{
-public:
-    CursorOcupado()
-        : m_activo(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_activo)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~CursorOcupado()
-    {
-        if (m_activo)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    CursorOcupado(const CursorOcupado &) = delete;
-    CursorOcupado &operator=(const CursorOcupado &) = delete;
-
-private:
-    bool m_activo;
-};
 
 QString barrasPosix(QString ruta)
 {
@@ -158,7 +137,7 @@ void ReabreConexionRecordada(App &app) { ReabreConexionPrincipal(app, QString())
 void AbreBaseDatosMdb(App &app, const QString &ruta)
 {
     // The original left the hourglass on when the file failed to open.
-    CursorOcupado cursor;
+    PunteroEsperaMientras cursor;
     auto &estado = app.state<EstadoConexiones>();
     if (estado.RutaBaseHotel.isEmpty())
         estado.RutaBaseHotel = ruta;

@@ -11,4 +11,15 @@ void PonPunteroEspera();
 // Drops every busy pointer set so far, leaving the default arrow.
 void PonPunteroNormal();
 
+// The busy pointer for the life of a scope, the default arrow again however
+// the scope ends.
+class PunteroEsperaMientras
+{
+public:
+    PunteroEsperaMientras() { PonPunteroEspera(); }
+    ~PunteroEsperaMientras() { PonPunteroNormal(); }
+    PunteroEsperaMientras(const PunteroEsperaMientras &) = delete;
+    PunteroEsperaMientras &operator=(const PunteroEsperaMientras &) = delete;
+};
+
 } // namespace tpv
