@@ -1,6 +1,7 @@
 // The tpv program: one till.
 //
-//   tpv [--carpeta DIR]                       start the till
+//   tpv [--carpeta DIR] [--salir-tras-inicio] start the till (unattended: accept every
+//                                             message and quit once the login is reached)
 //   tpv [--carpeta DIR] --crear-base [--demo] create the desktop database in the
 //                                             program folder (and load the demo bar)
 //   tpv --crear-base --servidor "Provider=PostgreSQL;Host=...;Database=..." [--demo]
@@ -10,12 +11,15 @@
 #include "core/data_environment.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
-#include "startup/inicio_parametros.h"
+#include "startup/avisos_inicio.h"
+#include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
+#include "startup/secuencia_arranque.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcessEnvironment>
 
@@ -106,49 +110,71 @@ int createDatabase(tpv::App &app, const QString &server, bool demo)
     }
 }
 
-int startTill(tpv::App &app)
+// Answers every modal screen with "Aceptar" without waiting for anyone,
+// writing what it said to stderr: the unattended start of --salir-tras-inicio.
+class UnattendedDialogs : public tpv::platform::DialogService
+{
+public:
+    int show(QDialog &dialog) override
+    {
+        DepthGuard guard(*this);
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        QCoreApplication::processEvents();
+        QString text;
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            text = box->text();
+        else if (auto *label = dialog.findChild<QLabel *>(QStringLiteral("LblMensaje")))
+            text = label->text();
+        say(QStringLiteral("tpv: %1: %2").arg(screenName(dialog), text.simplified()));
+        dialog.accept();
+        if (dialog.isVisible())
+            dialog.hide();
+        return dialog.result();
+    }
+};
+
+QString summary(tpv::App &app)
 {
     using namespace tpv::db;
-    const QString path = app.folder().file(kDesktopDatabase);
-    if (!QFileInfo::exists(tpv::RutaParametrosLocales(app))) {
-        say(QStringLiteral("tpv: no hay fichero de parámetros locales en %1; créelo con --crear-base --demo")
-                .arg(app.folder().path()));
-        return 1;
-    }
-    switch (tpv::IniciaParametrosLocales(app)) {
-    case tpv::ResultadoInicio::FinPrograma:
-        say(QStringLiteral("tpv: el arranque ha terminado el programa; vea el registro del día en %1").arg(app.folder().path()));
-        return 1;
-    case tpv::ResultadoInicio::Interrumpido:
-        say(QStringLiteral("tpv: el arranque se interrumpió; vea el registro del día en %1").arg(app.folder().path()));
-        break;
-    case tpv::ResultadoInicio::Completo:
-        break;
-    }
-    QString summary;
     try {
         auto &main = app.state<tpv::DataEnvironment>().Connection1();
-        if (!main.isOpen()) {
-            say(QStringLiteral("tpv: no hay conexión con la base de datos principal"));
-            return 1;
-        }
-        Connection *conn = &main.session();
-        const Recordset rs = conn->query(QStringLiteral(
+        if (!main.isOpen())
+            return QStringLiteral("sin conexión con la base de datos principal");
+        const Recordset rs = main.session().query(QStringLiteral(
             "SELECT (SELECT count(*) FROM MaestroArticulos) AS articulos, (SELECT count(*) FROM DefMesas) AS mesas"));
-        summary = QStringLiteral("Base de datos %1: %2 artículos, %3 mesas.")
-                      .arg(main.engine() == Engine::PostgreSQL ? QStringLiteral("del servidor") : path, rs.text(QStringLiteral("articulos")), rs.text(QStringLiteral("mesas")));
+        return QStringLiteral("Base de datos %1: %2 artículos, %3 mesas.")
+            .arg(main.engine() == Engine::PostgreSQL ? QStringLiteral("del servidor") : app.folder().file(kDesktopDatabase),
+                 rs.text(QStringLiteral("articulos")), rs.text(QStringLiteral("mesas")));
     } catch (const DbError &e) {
-        say(QStringLiteral("tpv: no se puede abrir la base de datos: %1").arg(e.message()));
-        return 1;
+        return QStringLiteral("no se puede leer la base de datos: %1").arg(e.message());
     }
-    const QString text = summary + QStringLiteral("\nParámetros locales y globales leídos. La entrada de operadores y la pantalla de venta aún no están construidas.");
-    say(QStringLiteral("tpv: ") + text);
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")
-        && QGuiApplication::platformName() != QLatin1String("minimal")) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("tpv"), text);
-        box.exec();
+}
+
+// The start form runs the start-up once the event loop runs; the program
+// ends there when the start-up ends it, or, unattended, once the start-up
+// has reached the operator login.
+int startTill(tpv::App &app, bool exitAfterStart)
+{
+    int endCode = -1;
+    tpv::FrmInicio form(app);
+    QObject::connect(&form, &tpv::FrmInicio::finPrograma, &form, [&endCode](int code) {
+        endCode = code;
+        QCoreApplication::exit(code);
+    });
+    if (exitAfterStart)
+        QObject::connect(&form, &tpv::FrmInicio::arranqueTerminado, &form, [&app] {
+            say(QStringLiteral("tpv: arranque terminado. ") + summary(app));
+            QCoreApplication::exit(0);
+        });
+    form.show();
+    const int code = QCoreApplication::exec();
+    if (endCode >= 0) {
+        if (endCode != 0)
+            say(QStringLiteral("tpv: el arranque ha terminado el programa; vea el registro del día en %1").arg(app.folder().path()));
+        return endCode;
     }
-    return 0;
+    return code;
 }
 
 } // namespace
@@ -167,15 +193,26 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("servidor"), QStringLiteral("Cadena de conexión del servidor PostgreSQL."),
                       QStringLiteral("CADENA")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("Carga los datos de demostración al crear la base.")});
+    parser.addOption({QStringLiteral("salir-tras-inicio"),
+                      QStringLiteral("Arranca sin nadie delante: acepta cada mensaje (y lo escribe en la salida de "
+                                     "errores) y termina al llegar a la entrada de operadores.")});
     parser.process(qapp);
 
     tpv::App::Options options;
     options.programFolder =
         tpv::platform::ProgramFolder::resolve(QApplication::arguments(), QProcessEnvironment::systemEnvironment());
     options.machineSettingsFolder = qEnvironmentVariable("TPV_REGISTRO");
+    const bool exitAfterStart = parser.isSet(QStringLiteral("salir-tras-inicio"));
+    if (exitAfterStart)
+        options.dialogs = std::make_unique<UnattendedDialogs>();
     tpv::App app(std::move(options));
 
     if (parser.isSet(QStringLiteral("crear-base")))
         return createDatabase(app, parser.value(QStringLiteral("servidor")), parser.isSet(QStringLiteral("demo")));
-    return startTill(app);
+    try {
+        return startTill(app, exitAfterStart);
+    } catch (const tpv::FinPrograma &) {
+        // the start-up ended the program outside the start form's handler
+        return app.state<tpv::EstadoSecuenciaArranque>().CodigoSalida;
+    }
 }

@@ -1,14 +1,37 @@
 #!/bin/sh
 # The till program end to end on a fresh program folder: create the demo
-# database and local settings, then start on them.
+# database and local settings, then start on them unattended up to the
+# operator login.
 set -eu
 tpv="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 export QT_QPA_PLATFORM=offscreen TPV_REGISTRO="$dir/registro"
 "$tpv" --carpeta "$dir/tpv" --crear-base --demo
-out=$("$tpv" --carpeta "$dir/tpv" 2>&1)
+out=$(timeout 60 "$tpv" --carpeta "$dir/tpv" --salir-tras-inicio 2>&1)
 echo "$out"
+echo "$out" | grep -q "arranque terminado"
 echo "$out" | grep -q "30 artículos, 20 mesas"
+# the demo data loads without a single failing step
+if echo "$out" | grep -q "Errores al inicializar"; then exit 1; fi
+# the lock of the running copy is gone with it
+test ! -e "$dir/tpv/tpv.lock"
+# while one copy runs, a second one is refused; with the hiding marker it
+# ends silently and takes the marker away
+"$tpv" --carpeta "$dir/tpv" >/dev/null 2>&1 &
+first=$!
+n=0
+while [ ! -e "$dir/tpv/tpv.lock" ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n + 1)); done
+if out=$(timeout 60 "$tpv" --carpeta "$dir/tpv" --salir-tras-inicio 2>&1); then kill "$first"; exit 1; fi
+echo "$out" | grep -q "Si la aplicación no aparece" || { kill "$first"; exit 1; }
+touch "$dir/tpv/ocultame.dat"
+out=$(timeout 60 "$tpv" --carpeta "$dir/tpv" --salir-tras-inicio 2>&1) || { kill "$first"; exit 1; }
+test ! -e "$dir/tpv/ocultame.dat" || { kill "$first"; exit 1; }
+kill "$first"
+wait "$first" || true
 # a second creation leaves the existing database alone
 "$tpv" --carpeta "$dir/tpv" --crear-base --demo 2>&1 | grep -q "ya existe"
+# without its local settings file the till says so and ends with an error
+mkdir "$dir/vacia"
+if out=$(timeout 60 "$tpv" --carpeta "$dir/vacia" --salir-tras-inicio 2>&1); then exit 1; fi
+echo "$out" | grep -q "PARAMETROSLOCALES.MDB"

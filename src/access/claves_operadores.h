@@ -1,5 +1,7 @@
 #pragma once
 
+#include "access/operadores_huella.h"
+
 #include <QString>
 #include <QVector>
 
@@ -8,31 +10,22 @@ namespace tpv {
 class App;
 
 // One operation key of table claves. Valor is empty when the stored value
-// is "0" or blank: such a key opens only for an empty typed code.
+// is "0", blank or null: such a key has no system-wide value.
 struct DatosClave {
     QString Codigo;
     QString Valor;
 };
+using ClaveOperacion = DatosClave;
 
-// One operator with the data the permission checks read.
-struct DatosOperadorPermisos {
-    short Codigo = 0;
-    QString CodigoBarras;   // first card code, "0" when none
-    QString CodigoBarras2;  // second card code (after the first '*'), "0" when none
-    QString Grupo;          // permission group, "OPERADORES" when none
-};
-
-// The login subsystem's caches; slot 0 of each list is unused.
-// Reached through app.state<EstadoClavesOperadores>().
+// The operation keys; slot 0 of the list is unused.
+// Reached through app.state<EstadoClavesOperadores>(). The operators with
+// their rights are in EstadoOperadoresHuella (access/operadores_huella.h).
 struct EstadoClavesOperadores {
     QVector<DatosClave> ListaClaves;
-    QVector<DatosOperadorPermisos> ListaOperadoresPermisos;
 };
 
-// Reloads ListaClaves from table claves on Connection1. Throws db::DbError.
+// Reloads ListaClaves from table claves on Connection1. Throws db::DbError
+// and then leaves the list as it was.
 void CargaClaves(App &app);
-// Reloads ListaOperadoresPermisos from table operadores on Connection1.
-// Throws db::DbError.
-void CargaOperadoresPermisos(App &app);
 
 } // namespace tpv

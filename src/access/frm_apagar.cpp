@@ -1,12 +1,45 @@
 #include "frm_apagar.h"
 
+#include "access/fichaje_salida.h"
 #include "core/app.h"
-#include "ui/touch_button.h"
+#include "core/data_environment.h"
+#include "core/datos_temporales.h"
+#include "core/energia.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "orders/carta_web.h"
+#include "payment/estado_cajon.h"
+#include "payment/programa_cajon.h"
+#include "services/enlace_camaras.h"
+#include "services/programas_companeros.h"
+#include "services/transferencias.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "startup/servicios_inicio.h"
+#include "ui/touch_style.h"
 
+#include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tpv {
+
+namespace {
+
+constexpr int kAnchoMarco = 720;
+constexpr int kAltoMarco = 420;
+
+void guardaValor(App &app, const QString &aplicacion, const QString &clave, const QString &valor)
+{
+    app.machineSettings().saveSetting(aplicacion, QStringLiteral("ValoresDefecto"), clave, valor);
+}
+
+} // namespace
 
 FrmApagar::FrmApagar(App &app, QWidget *parent)
     : QDialog(parent)
@@ -14,16 +47,237 @@ FrmApagar::FrmApagar(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmApagar"));
     setWindowTitle(QStringLiteral("Apagar"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    Label1 = new QLabel(QStringLiteral("Apagando el equipo ..."), this);
+    ui::applyDialogStyle(*this);
+    if (const QScreen *pantalla = QGuiApplication::primaryScreen())
+        resize(pantalla->availableGeometry().size());
+    else
+        resize(kAnchoMarco, kAltoMarco);
+
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->resize(kAnchoMarco, kAltoMarco);
+
+    IMAGE2 = new QLabel(FrameCentrado);
+    IMAGE2->setObjectName(QStringLiteral("IMAGE2"));
+    Label1 = new QLabel(QStringLiteral("Apagando equipo ..................."), FrameCentrado);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    CmdApagar = new ui::TouchButton(QStringLiteral("Apagar"), this);
-    CmdApagar->setObjectName(QStringLiteral("CmdApagar"));
-    connect(CmdApagar, &ui::TouchButton::clicked, this, &QDialog::accept);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(CmdApagar);
+    Label1->setWordWrap(true);
+    Label1->setFont(ui::dialogFont(16, true));
+    Label2 = new QLabel(FrameCentrado);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    ProgressBar1 = new QProgressBar(FrameCentrado);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    txtInfo = new QPlainTextEdit(FrameCentrado);
+    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    txtInfo->setReadOnly(true);
+    txtInfo->setVisible(false);
+
+    auto *disposicion = new QVBoxLayout(FrameCentrado);
+    disposicion->addWidget(IMAGE2, 0, Qt::AlignHCenter);
+    disposicion->addWidget(Label1);
+    disposicion->addWidget(Label2);
+    disposicion->addWidget(ProgressBar1);
+    disposicion->addWidget(txtInfo, 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &FrmApagar::Timer1_Timer);
+    centraMarco();
+}
+
+FrmApagar::~FrmApagar() = default;
+
+void FrmApagar::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_cargado)
+        return;
+    m_cargado = true;
+    Form_Load();
+    // The tick comes after the screen has been painted once.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !m_secuenciaHecha)
+            Timer1->start();
+    });
+}
+
+void FrmApagar::hideEvent(QHideEvent *event)
+{
+    Timer1->stop();
+    QDialog::hideEvent(event);
+}
+
+void FrmApagar::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    centraMarco();
+}
+
+void FrmApagar::centraMarco()
+{
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+}
+
+void FrmApagar::refresca()
+{
+    repaint();
+}
+
+void FrmApagar::pausa(int milisegundos)
+{
+    ServicioEnergia(m_app).pause(milisegundos);
+}
+
+void FrmApagar::registraFallo(const QString &paso, const std::exception &error)
+{
+    EscribeLog(m_app, QStringLiteral("Apagado, fallo en ") + paso + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+}
+
+void FrmApagar::Form_Load()
+{
+    App &app = m_app;
+    // Each order to a companion program is given even when an earlier one failed.
+    auto paso = [this](const QString &nombre, const std::function<void()> &accion) {
+        try {
+            accion();
+        } catch (const std::exception &e) {
+            registraFallo(nombre, e);
+        }
+    };
+    paso(QStringLiteral("MUERE_BALANZA"),
+         [&] { guardaValor(app, QStringLiteral("ZeltRestaurantes"), QStringLiteral("MUERE_BALANZA"), QStringLiteral("SI")); });
+    if (app.state<InterruptoresInicio>().ConRepartoOnline)
+        paso(QStringLiteral("Conectordadiva"), [&] { TerminaProceso(app, QStringLiteral("Conectordadiva.exe")); });
+    if (app.state<EstadoCajon>().ConCajonAuto && app.state<AjustesTerminal>().CajonServidor) {
+        paso(QStringLiteral("cajon"), [&] {
+            QString prefijo = app.clock().now().toString(QStringLiteral("ddMMyy_HHmmss"));
+            CierraProgramaCajon(app, prefijo);
+            pausa(3000);
+            const QString tipo = app.state<ParametrosGlobales>().CajonTipo;
+            if (tipo == u"2")
+                TerminaProceso(app, QStringLiteral("cashlogicpalvo.exe"));
+            else if (tipo == u"3")
+                TerminaProceso(app, QStringLiteral("cashguardpalvo.exe"));
+        });
+    }
+    paso(QStringLiteral("web"), [&] {
+        if (ExisteCarpetaWeb(app, true)) {
+            TerminaProceso(app, QStringLiteral("centralimpresora.exe"));
+            TerminaProceso(app, QStringLiteral("nginx.exe"));
+            TerminaProceso(app, QStringLiteral("dozudarizir.exe"));
+        }
+    });
+    paso(QStringLiteral("carta web"), [&] {
+        if (TengoCartaWeb(app)) {
+            TerminaProceso(app, QStringLiteral("PalvoCartaServer.exe"));
+            TerminaProceso(app, QStringLiteral("nginx.exe"));
+        }
+    });
+    paso(QStringLiteral("QR"), [&] { ParaProcesoQr(app); });
+}
+
+void FrmApagar::Timer1_Timer()
+{
+    if (m_secuenciaHecha)
+        return;
+    m_secuenciaHecha = true;
+    Timer1->stop();
+    refresca();
+    refresca();
+
+    App &app = m_app;
+    const auto &aj = app.state<AjustesTerminal>();
+    auto paso = [this](const QString &nombre, const std::function<void()> &accion) {
+        try {
+            accion();
+        } catch (const std::exception &e) {
+            registraFallo(nombre, e);
+        }
+    };
+
+    if (app.state<ParametrosGlobales>().CopiasDeSeguridad) {
+        paso(QStringLiteral("shadow"), [&] { aj.EsSqlServer ? RealizaShadowSql() : RealizaShadowLocal(); });
+        refresca();
+    }
+    paso(QStringLiteral("fichaje"), [&] { FichaSalidaCierreCaja(app); });
+    paso(QStringLiteral("datos temporales"), [&] { BorraDatosTemporales(app); });
+    if (!NoCopia) {
+        paso(QStringLiteral("copias"), [&] { RealizaCopiasSeguridad(); });
+        refresca();
+    }
+    if (SalirTrasferencias) {
+        paso(QStringLiteral("transferencia"), [&] {
+            ProgramaTransferencia(app);
+            guardaValor(app, QStringLiteral("Transferencias"), QStringLiteral("ActualizaNuevaHora"), QStringLiteral("SI"));
+        });
+    }
+    // Connection6, the clock-in database, is left open.
+    auto &entorno = app.state<DataEnvironment>();
+    for (int n : {1, 2, 3, 4, 5, 7}) {
+        paso(QStringLiteral("conexion ") + QString::number(n), [&] {
+            if (entorno.connection(n).isOpen())
+                entorno.connection(n).close();
+        });
+    }
+    if (app.state<EstadoCamaras>().ConCamaras) {
+        paso(QStringLiteral("camaras"), [&] {
+            pausa(5000);
+            CierraEnlaceCamaras(app);
+        });
+    }
+    if (SalirTrasferencias) {
+        paso(QStringLiteral("fin"), [&] {
+            pausa(100000);
+            ServicioEnergia(app).quit();
+        });
+        return;
+    }
+    paso(QStringLiteral("apagado"), [&] {
+        if (IsWinNT())
+            ShutDownNT(0);
+        else
+            ApagaEquipo(app);
+    });
+}
+
+bool FrmApagar::IsWinNT() const
+{
+    return true;
+}
+
+bool FrmApagar::ShutDownNT(short Force)
+{
+    ActivaPrivilegioApagado(m_app);
+    return ServicioEnergia(m_app).powerOff(Force != 0);
+}
+
+bool FrmApagar::RebootNT(short Force)
+{
+    ActivaPrivilegioApagado(m_app);
+    return ServicioEnergia(m_app).restart(Force != 0);
+}
+
+bool FrmApagar::LogOffNT(short Force)
+{
+    return ServicioEnergia(m_app).logOff(Force != 0);
+}
+
+void ActivaPrivilegioApagado(App &)
+{
+}
+
+bool ApagaEquipo(App &app)
+{
+    ActivaPrivilegioApagado(app);
+    return ServicioEnergia(app).powerOff(false);
 }
 
 } // namespace tpv

@@ -1,36 +1,114 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <QVariant>
 
+class QFrame;
 class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QTimer;
 
 namespace tpv {
 
 class App;
-namespace ui {
-class TouchButton;
-}
 
-// The shutdown screen, the last screen of a working day. Callers set its
-// public flags and show it modally. This is its first form: it tells the
-// operator that the till is being shut down and closes with "Apagar"; the
-// backup, the stopping of the companion programs and the power-off belong
-// to the full shutdown sequence.
+// The shutdown screen, the last screen of a working day. The caller sets
+// NoCopia (and SalirTrasferencias for the transfer variant) and shows it
+// modally; nothing comes back. On load it stops this till's companion
+// programs; 10 ms after it is shown its one tick runs the sequence: shadow
+// copy, attendance, temporary data, backups and the copy list, closing the
+// connections, and finally the power-off (or, in the transfer variant, the
+// end of the program). Every step's failure is skipped. The power-off, the
+// end of the program and the pauses go through ServicioEnergia
+// (core/energia.h).
+//
+// The backup steps (copias_seguridad.cpp) write their progress on Label1,
+// Label2, txtInfo and ProgressBar1; they are virtual so a test can put
+// recording ones in their place.
 class FrmApagar : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FrmApagar(App &app, QWidget *parent = nullptr);
+    ~FrmApagar() override;
 
-    bool NoCopia = false;             // true: no backup before shutting down
-    bool SalirTrasferencias = false;  // true: end the program for the transfers program
+    bool NoCopia = false;             // true: no backup and no copy list
+    bool SalirTrasferencias = false;  // true: schedule a transfer and end the program, machine on
 
-    QLabel *Label1;
-    ui::TouchButton *CmdApagar;
+    QFrame *FrameCentrado;
+    QLabel *Label1;           // heading
+    QLabel *Label2;           // status line
+    QPlainTextEdit *txtInfo;  // progress of the file copies
+    QProgressBar *ProgressBar1;
+    QLabel *IMAGE2;
+    QTimer *Timer1;           // 10 ms, one tick
+
+    // --- The sequence.
+    // The steps made when the screen loads (first shown); run once.
+    void Form_Load();
+    // The sequence; runs once, the first tick only.
+    void Timer1_Timer();
+
+    // --- Leaving the machine. This system always takes the power-off path.
+    bool IsWinNT() const;
+    bool ShutDownNT(short Force);
+    bool RebootNT(short Force);
+    bool LogOffNT(short Force);
+
+    // --- Copies (copias_seguridad.cpp).
+    // Copies the files of folder srcPath that match FilePat ('*' and '?',
+    // any letter case; "*.*" is every file) into folder dstPath, and with
+    // IncludeSubDirs the subfolders too, creating the missing ones.
+    // dstPath gains a final '/'. Symbolic links are not followed. False
+    // after "Error: " and the failure in txtInfo (also for more than 100
+    // subfolders in one folder); single file failures are passed over.
+    bool CopyFiles(QString &srcPath, QString &dstPath, bool IncludeSubDirs, const QString &FilePat);
+    // The folder picker "Seleccione Una Carpeta..."; the path with a final
+    // '/', or an invalid QVariant when cancelled.
+    QVariant seleccionaFolder();
+
+    virtual void RealizaCopiasSeguridad();
+    virtual void RealizaShadowSql();
+    virtual void RealizaShadowLocal();
+    // The server backup into the backup folder; its path, or "" on failure
+    // (day log "Error en la copia de seguridad") or with the desktop database.
+    QString CopiaBaseDatos();
+    void RealizaCopiasLista(const QString &rutaCopia);
+    void CopiaBaseDatosShadow(const QString &carpeta, const QString &base, const QString &fichero);
+    void CreaCarpeta(const QString &carpeta);
+    void CopiaFichero(const QString &origen, const QString &destino);
+    // The copy list copied through the file system row by row (not used by
+    // the sequence); a failing row is skipped.
+    void RealizaCopiasListaDirecta();
+    // The server backup only on the computer that runs the server (not used
+    // by the sequence); a failure is shown in a message box.
+    void CopiaBaseDatosServidor();
+
+protected:
+    // The sequence's pauses; the energy service's by default.
+    virtual void pausa(int milisegundos);
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void refresca();
+    void centraMarco();
+    void registraFallo(const QString &paso, const std::exception &error);
+
     App &m_app;
+    bool m_cargado = false;
+    bool m_secuenciaHecha = false;
 };
+
+// Module-level helpers of the shutdown.
+// Enables the right to shut the machine down. Nothing to do here: the
+// power-off request is judged by the system's own policy.
+void ActivaPrivilegioApagado(App &app);
+// The plain shutdown of systems older than NT: a power-off request.
+bool ApagaEquipo(App &app);
 
 } // namespace tpv

@@ -1,79 +1,447 @@
 #include "frm_apertura_sesion.h"
 
 #include "access/frm_apagar.h"
+#include "access/frm_apertura_sesion_huella.h"
+#include "access/lector_huellas.h"
+#include "core/grupos_usuarios.h"
 #include "core/app.h"
+#include "core/data_environment.h"
+#include "core/energia.h"
+#include "core/fechas.h"
+#include "core/frm_mensaje.h"
 #include "core/mensajes.h"
-#include "platform/vb_format.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "services/internet.h"
+#include "services/transferencias.h"
+#include "startup/parametros_globales.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "ui/touch_style.h"
 
-#include <QHBoxLayout>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
 
 namespace tpv {
 
+namespace {
+
+const db::CommandDef kComandosAperturaSesion[] = {
+    {"BorraequiponombreOnline", 1, "DELETE FROM EquiposRedonline WHERE nombreequipo = ?", nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosAperturaSesion);
+
+constexpr int kMargen = 10;
+constexpr int kHueco = 8;
+constexpr int kTecla = 100;
+constexpr int kAltoTecla = 80;
+constexpr int kAncho = 2 * kMargen + 4 * kTecla + 3 * kHueco;
+constexpr int kArribaSalir = 154;
+constexpr int kArribaTeclado = kArribaSalir + kAltoTecla + kHueco;
+constexpr int kArribaEtiquetas = kArribaTeclado + 4 * kAltoTecla + 3 * kHueco + kHueco;
+constexpr int kAlto = kArribaEtiquetas + 150;
+constexpr int kCuenta = 20;
+
+QRect celda(int fila, int columna, int filas = 1)
+{
+    return QRect(kMargen + columna * (kTecla + kHueco), kArribaTeclado + fila * (kAltoTecla + kHueco), kTecla,
+                 filas * kAltoTecla + (filas - 1) * kHueco);
+}
+
+// The shutdown hours window; its defaults while the transfer settings have
+// not given one.
+QTime horaVentana(const QString &texto, const QString &defecto)
+{
+    const QTime t = QTime::fromString(texto.trimmed(), QStringLiteral("H:mm"));
+    return t.isValid() ? t : QTime::fromString(defecto, QStringLiteral("H:mm"));
+}
+
+} // namespace
+
+bool EsEntradaNumerica(const QString &texto)
+{
+    static const QRegularExpression numero(QStringLiteral("^[0-9]+(,[0-9]*)?$"));
+    return numero.match(texto).hasMatch();
+}
+
 FrmAperturaSesion::FrmAperturaSesion(App &app, QWidget *parent)
+    : FrmAperturaSesion(app, app.state<EstadoFrmAperturaSesion>(), QStringLiteral("FrmAperturaSesion"), parent)
+{
+}
+
+FrmAperturaSesion::FrmAperturaSesion(App &app, BanderasAperturaSesion &banderas, const QString &nombre,
+                                     QWidget *parent)
     : QDialog(parent)
+    , OcultaSalir(banderas.OcultaSalir)
+    , PoderComunicar(banderas.PoderComunicar)
+    , ESTOYENZETA(banderas.ESTOYENZETA)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("FrmAperturaSesion"));
+    setObjectName(nombre);
     setWindowTitle(QStringLiteral("Apertura de sesión"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    auto &dialogos = app.state<EstadoDialogos>();
-    dialogos.ValorDevuelto.clear();
+    app.state<EstadoDialogos>().ValorDevuelto.clear();
+    construye();
+}
 
-    lblTitulo = new QLabel(dialogos.TextoMensaje, this);
+FrmAperturaSesion::~FrmAperturaSesion()
+{
+    PoderComunicar = false;
+}
+
+void FrmAperturaSesion::construye()
+{
+    ui::applyDialogStyle(*this, ui::kKeypadBackground);
+    if (const QScreen *pantalla = QGuiApplication::primaryScreen())
+        resize(pantalla->availableGeometry().size().expandedTo(QSize(kAncho, kAlto)));
+    else
+        resize(kAncho, kAlto);
+
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setFixedSize(kAncho, kAlto);
+    FrameCentrado->setVisible(false);
+
+    lblTitulo = new QLabel(FrameCentrado);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setGeometry(kMargen, kMargen, kAncho - 2 * kMargen, 76);
     lblTitulo->setAlignment(Qt::AlignCenter);
     lblTitulo->setWordWrap(true);
-    txtCodigo = new ui::TouchEdit(this);
-    txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
-    txtCodigo->setEchoMode(QLineEdit::Password);
-    CmdAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
-    CmdSalir->setObjectName(QStringLiteral("CmdSalir"));
-    connect(CmdAceptar, &ui::TouchButton::clicked, this, &FrmAperturaSesion::accept);
-    connect(CmdSalir, &ui::TouchButton::clicked, this, &FrmAperturaSesion::salir);
-    connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmAperturaSesion::accept);
+    lblTitulo->setFont(ui::dialogFont(13, true));
 
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(CmdSalir);
-    botones->addWidget(CmdAceptar);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitulo);
-    layout->addWidget(txtCodigo);
-    layout->addLayout(botones);
+    txtCantidad = new ui::TouchEdit(FrameCentrado);
+    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    txtCantidad->setGeometry(kMargen, 94, kAncho - 2 * kMargen, 48);
+    txtCantidad->setEchoMode(QLineEdit::Password);
+    txtCantidad->setAlignment(Qt::AlignCenter);
+    txtCantidad->setFont(ui::dialogFont(20, true));
+    txtCantidad->installEventFilter(this);
+    txtCodigo = txtCantidad;
+
+    static constexpr int kPosicion[10][2] = {{3, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 0}, {1, 1}, {1, 2}, {0, 0}, {0, 1}, {0, 2}};
+    for (int i = 0; i < 10; ++i) {
+        // The key's picture shows its digit.
+        Numeros[i] = new ui::TouchButton(FrameCentrado);
+        Numeros[i]->setObjectName(ui::indexedName(QStringLiteral("Numeros"), i));
+        Numeros[i]->setGeometry(celda(kPosicion[i][0], kPosicion[i][1]));
+        connect(Numeros[i], &ui::TouchButton::clicked, this, [this, i] { pulsaNumero(i); });
+    }
+    Aceptarr[0] = new ui::TouchButton(QStringLiteral("Aceptar"), FrameCentrado);
+    Aceptarr[0]->setGeometry(celda(2, 3, 2));
+    Aceptarr[1] = new ui::TouchButton(QStringLiteral("Borrar"), FrameCentrado);
+    Aceptarr[1]->setGeometry(celda(1, 3));
+    for (int i = 0; i < 2; ++i)
+        Aceptarr[i]->setObjectName(ui::indexedName(QStringLiteral("Aceptarr"), i));
+    connect(Aceptarr[0], &ui::TouchButton::clicked, this, &FrmAperturaSesion::AceptarAperturaSesion);
+    connect(Aceptarr[1], &ui::TouchButton::clicked, this, &FrmAperturaSesion::borraUltimo);
+
+    // The exit and transfer keys share one place above the keypad.
+    const QRect arriba(kMargen + 2 * (kTecla + kHueco), kArribaSalir, 2 * kTecla + kHueco, kAltoTecla);
+    cmdSalir = new ui::TouchButton(QStringLiteral("Salir"), FrameCentrado);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir->setGeometry(arriba);
+    CmdTrasferencia = new ui::TouchButton(QStringLiteral("SALIR Y TRASFERIR"), FrameCentrado);
+    CmdTrasferencia->setObjectName(QStringLiteral("CmdTrasferencia"));
+    CmdTrasferencia->setGeometry(arriba);
+    CmdTrasferencia->setVisible(false);
+    connect(cmdSalir, &ui::TouchButton::clicked, this, &FrmAperturaSesion::salir);
+    connect(CmdTrasferencia, &ui::TouchButton::clicked, this, &FrmAperturaSesion::CmdTrasferencia_Click);
+
+    auto etiqueta = [this](const char *nombre, int arriba, int alto) {
+        auto *l = new QLabel(FrameCentrado);
+        l->setObjectName(QLatin1String(nombre));
+        l->setGeometry(kMargen, arriba, kAncho - 2 * kMargen, alto);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        return l;
+    };
+    Label1 = etiqueta("Label1", kArribaSalir, kAltoTecla);
+    Label1->setGeometry(kMargen, kArribaSalir, 2 * kTecla + kHueco, kAltoTecla);
+    Label1->setText(QStringLiteral("Si tiene habilitadas las trasferencias automaticas, es conveniente que al cerrar "
+                                   "caja pulse el boton \"SALIR Y TRASFERIR\""));
+    Label1->setVisible(false);
+    Label2 = etiqueta("Label2", kArribaEtiquetas, 36);
+    Label2->setFont(ui::dialogFont(14, true));
+    Label3 = etiqueta("Label3", kArribaEtiquetas + 40, 36);
+    Label3->setFont(ui::dialogFont(14, true));
+    Label4 = etiqueta("Label4", kArribaEtiquetas + 80, 60);
+    Label4->setText(QStringLiteral("Cerrando la sesión. Espere por favor ..."));
+    Label4->setFont(ui::dialogFont(16, true));
+    Label4->setVisible(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &FrmAperturaSesion::Timer1_Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer2, &QTimer::timeout, this, &FrmAperturaSesion::Timer2_Timer);
+}
+
+void FrmAperturaSesion::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_cargado) {
+        m_cargado = true;
+        Form_Load();
+    }
+}
+
+void FrmAperturaSesion::Form_Load()
+{
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    ui::CargaImagenesTeclado(*this);
+    cmdSalir->setPicture(ui::FrmDibujosMesas::numeros(13));
+    Label2->clear();
+    lblTitulo->setText(dialogos.TextoMensaje);
+    txtCantidad->clear();
+    txtCantidad->setCursorPosition(0);
+    ContadorAutoPulsacion = 1;
+    Timer1->stop();
+    Label3->clear();
+
+    const bool cerrando = ESTOYENZETA && m_app.state<ParametrosGlobales>().ApagadoRapido;
+    if (cerrando) {
+        Label4->setVisible(true);
+        for (QWidget *w : {static_cast<QWidget *>(lblTitulo), static_cast<QWidget *>(txtCantidad),
+                           static_cast<QWidget *>(Label1), static_cast<QWidget *>(Aceptarr[0]),
+                           static_cast<QWidget *>(Aceptarr[1])})
+            w->setVisible(false);
+        for (auto *n : Numeros)
+            n->setVisible(false);
+    }
+
+    auto cuentaNormal = [this] {
+        Timer1->start(2000);
+        Label2->setText(QStringLiteral("Auto pulsacion en 20 segundos"));
+    };
+    m_transferencia = false;
+    if (!PoderComunicar) {
+        if (!OcultaSalir)
+            cuentaNormal();
+        CmdTrasferencia->setVisible(false);
+        cmdSalir->setVisible(true);
+        Label1->setVisible(false);
+    } else if (CompruebaInternet(m_app)) {
+        m_transferencia = true;
+        Label2->setVisible(true);
+        CmdTrasferencia->setVisible(true);
+        cmdSalir->setVisible(false);
+        Label1->setVisible(!cerrando);
+        // Within the shutdown hours the countdown runs through at once.
+        const QTime ahora = m_app.clock().now().time();
+        const QTime minuto(ahora.hour(), ahora.minute());
+        const auto &horas = m_app.state<HorasApagado>();
+        const QTime desde = horaVentana(horas.HoraInicioApagado, QStringLiteral("20:00"));
+        const QTime hasta = horaVentana(horas.HoraFinApagado, QStringLiteral("5:00"));
+        if (m_app.state<EstadoTransferencias>().TrasfCierreCaja && (minuto > desde || minuto < hasta))
+            Timer1->start(1);
+        else
+            cuentaNormal();
+    } else {
+        Label3->setText(QStringLiteral("Sin conexión a INTERNET"));
+        m_app.state<EstadoFrmMensaje>().EsImportante = true;
+        dialogos.TipoMensaje = 1;
+        dialogos.TextoMensaje = QStringLiteral("NO hay internet, no se puede comunicar\rAvisen al S.A.T. lo antes posible");
+        MuestraMensaje(m_app);
+        EscribeLog(m_app, QStringLiteral("No hay internet"));
+        if (!OcultaSalir)
+            cuentaNormal();
+        CmdTrasferencia->setVisible(false);
+        cmdSalir->setVisible(true);
+        Label1->setVisible(false);
+    }
+    if (OcultaSalir)
+        cmdSalir->setVisible(false);
+    if (cerrando) {
+        Timer1->stop();
+        ESTOYENZETA = false;
+        const bool transferencia = m_transferencia;
+        QTimer::singleShot(0, this, [this, transferencia] {
+            if (transferencia)
+                entregaTransferencia();
+            else
+                entregaApagado(false);
+        });
+    }
+    ESTOYENZETA = false;
+}
+
+void FrmAperturaSesion::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+    Timer2->start(300);
+}
+
+void FrmAperturaSesion::Timer2_Timer()
+{
+    Timer2->stop();
+    FrameCentrado->setVisible(true);
+}
+
+bool FrmAperturaSesion::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtCantidad && event->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(event);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            AceptarAperturaSesion();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Backspace)
+            return false;
+        const QString texto = tecla->text();
+        const bool pasa = texto.size() == 1 && (texto[0].isDigit() || texto[0] == u',');
+        return !pasa;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmAperturaSesion::pulsaNumero(int digito)
+{
+    if (txtCantidad->hasSelectedText())
+        txtCantidad->setText(QString::number(digito));
+    else
+        txtCantidad->setText(txtCantidad->text() + QString::number(digito));
+}
+
+void FrmAperturaSesion::borraUltimo()
+{
+    const QString texto = txtCantidad->text();
+    if (!texto.isEmpty())
+        txtCantidad->setText(texto.chopped(1));
 }
 
 void FrmAperturaSesion::accept()
 {
-    const QString codigo = txtCodigo->text();
-    if (codigo.trimmed().isEmpty() || !fmt::parseNumber(codigo)) {
-        txtCodigo->clear();
-        txtCodigo->setFocus();
+    AceptarAperturaSesion();
+}
+
+void FrmAperturaSesion::AceptarAperturaSesion()
+{
+    const QString entrada = txtCantidad->text();
+    if (!EsEntradaNumerica(entrada)) {
+        txtCantidad->selectAll();
+        txtCantidad->setFocus();
         return;
     }
-    m_app.state<EstadoDialogos>().ValorDevuelto = codigo;
-    QDialog::accept();
+    m_app.state<EstadoDialogos>().ValorDevuelto = entrada;
+    Timer1->stop();
+    cierra(QDialog::Accepted, true);
+}
+
+void FrmAperturaSesion::cierra(int resultado, bool)
+{
+    done(resultado);
+}
+
+void FrmAperturaSesion::pausa(int milisegundos)
+{
+    ServicioEnergia(m_app).pause(milisegundos);
 }
 
 void FrmAperturaSesion::salir()
 {
+    Timer1->stop();
     auto &dialogos = m_app.state<EstadoDialogos>();
-    const QString prompt = dialogos.TextoMensaje;
-    dialogos.TextoMensaje = QStringLiteral("¿Desea apagar el equipo?");
     dialogos.TipoMensaje = 2;
+    dialogos.TextoMensaje = QStringLiteral("¿Desea apagar el equipo?");
     MuestraMensaje(m_app);
-    const bool apagar = dialogos.RespuestaDialogo;
-    dialogos.TextoMensaje = prompt;
-    if (apagar) {
-        FrmApagar apagado(m_app, this);
-        m_app.dialogs().show(apagado);
+    if (dialogos.RespuestaDialogo) {
+        entregaApagado(false);
+        return;
     }
     dialogos.ValorDevuelto = QStringLiteral("SALIR");
-    QDialog::reject();
+    borraEquipoOnline();
+    cierra(QDialog::Rejected, false);
+}
+
+void FrmAperturaSesion::CmdTrasferencia_Click()
+{
+    entregaTransferencia();
+}
+
+void FrmAperturaSesion::Timer1_Timer()
+{
+    if (ContadorAutoPulsacion == kCuenta) {
+        ContadorAutoPulsacion = 1;
+        Label2->clear();
+        // The countdown ends here: it must not hand over a second time while
+        // the shutdown screen is up.
+        Timer1->stop();
+        if (PoderComunicar)
+            entregaTransferencia();
+        else
+            entregaApagado(true);
+        return;
+    }
+    QPalette colores = Label3->palette();
+    colores.setColor(QPalette::WindowText, ContadorAutoPulsacion % 2 ? QColor(Qt::white) : QColor(255, 0, 0));
+    Label3->setPalette(colores);
+    Label2->setText(QStringLiteral("Auto pulsacion en %1 segundos").arg(kCuenta - ContadorAutoPulsacion));
+    ++ContadorAutoPulsacion;
+    Label2->repaint();
+}
+
+void FrmAperturaSesion::borraEquipoOnline()
+{
+    try {
+        m_app.state<DataEnvironment>().run(QStringLiteral("BorraequiponombreOnline"), {DameNombreEquipo(m_app).trimmed()});
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("No se puede borrar el equipo en linea ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void FrmAperturaSesion::entregaApagado(bool desdeCuenta)
+{
+    Timer1->stop();
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    cierra(QDialog::Rejected, desdeCuenta);
+    borraEquipoOnline();
+    FrmApagar apagado(m_app);
+    apagado.NoCopia = false;
+    m_app.dialogs().show(apagado);
+}
+
+void FrmAperturaSesion::entregaTransferencia()
+{
+    Timer1->stop();
+    ArrancaTransferencias(m_app);
+    pausa(1000);
+    FrmApagar apagado(m_app);
+    apagado.SalirTrasferencias = true;
+    borraEquipoOnline();
+    m_app.dialogs().show(apagado);
+}
+
+void MuestraAperturaSesion(App &app, bool ocultaSalir, bool cerrando, bool comunicar, const QString &mensaje)
+{
+    auto &dialogos = app.state<EstadoDialogos>();
+    dialogos.TextoMensaje = mensaje;
+    if (ModoHuella(app)) {
+        FrmAperturaSesionHuella pantalla(app);
+        pantalla.OcultaSalir = ocultaSalir;
+        pantalla.ESTOYENZETA = cerrando;
+        pantalla.PoderComunicar = comunicar;
+        app.dialogs().show(pantalla);
+        return;
+    }
+    {
+        FrmAperturaSesion pantalla(app);
+        pantalla.OcultaSalir = ocultaSalir;
+        pantalla.ESTOYENZETA = cerrando;
+        pantalla.PoderComunicar = comunicar;
+        app.dialogs().show(pantalla);
+    }
+    const QString grupo = DameGrupoOperador(app, dialogos.ValorDevuelto);
+    if (!grupo.isEmpty())
+        dialogos.ValorDevuelto = grupo;
 }
 
 } // namespace tpv

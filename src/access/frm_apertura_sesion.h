@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
+class QFrame;
 class QLabel;
+class QTimer;
 
 namespace tpv {
 
@@ -12,34 +15,113 @@ class TouchButton;
 class TouchEdit;
 } // namespace ui
 
-// The session-opening keypad. The caller puts the prompt in TextoMensaje
-// and shows it modally. Accepting a numeric code leaves it in ValorDevuelto
-// and closes; any other text is refused and the screen stays. The exit key
-// asks "¿Desea apagar el equipo?": no closes with ValorDevuelto "SALIR", yes
-// shows the shutdown screen and then closes the same way. ValorDevuelto is
-// cleared when the screen opens, so a closed keypad never hands back an
-// earlier answer. The code typed is masked: codes open keys and sessions.
+// The flags the callers of a lock screen set before showing it. They
+// belong to the screen, not to one showing: OcultaSalir keeps the value
+// last set, PoderComunicar is cleared when the screen goes away and
+// ESTOYENZETA at the end of every load.
+struct BanderasAperturaSesion {
+    bool OcultaSalir = false;     // no exit key and no countdown (but the transfer countdown)
+    bool PoderComunicar = false;  // this closing may transfer data
+    bool ESTOYENZETA = false;     // shown after a Z closing
+};
+// Those of the keypad screen: app.state<EstadoFrmAperturaSesion>().
+struct EstadoFrmAperturaSesion : BanderasAperturaSesion {};
+
+// The session-opening lock screen: a full-screen keypad that holds the till
+// until a credential is typed (or read by a card reader and accepted with
+// AceptarAperturaSesion), and that ends a session: its exit key asks
+// "¿Desea apagar el equipo?" and hands over to the shutdown screen, its
+// transfer key starts the data transfer first, and a countdown of about 40
+// seconds does one or the other by itself.
 //
-// accept() runs the accept key's steps, so a script may type into txtCodigo
-// and accept().
+// The caller puts the title in TextoMensaje, sets the flags and shows it
+// modally; afterwards ValorDevuelto holds the accepted entry as typed
+// (never judged here: the caller decides what it allows), "SALIR" after the
+// exit key answered no, and nothing else: it is cleared when the screen
+// opens, so no earlier answer is ever handed back. DialogoCancelado is true
+// when the screen handed over to the shutdown. The entry is masked.
+//
+// The screen loads when first shown; tests drive its timers through
+// Timer1_Timer and Timer2_Timer.
 class FrmAperturaSesion : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FrmAperturaSesion(App &app, QWidget *parent = nullptr);
+    ~FrmAperturaSesion() override;
 
+    bool &OcultaSalir;
+    bool &PoderComunicar;
+    bool &ESTOYENZETA;
+
+    QFrame *FrameCentrado;
     QLabel *lblTitulo;
-    ui::TouchEdit *txtCodigo;
-    ui::TouchButton *CmdAceptar;
-    ui::TouchButton *CmdSalir;
+    ui::TouchEdit *txtCantidad;
+    ui::TouchEdit *txtCodigo;  // the same entry box, by its older name
+    ui::TouchButton *Numeros[10];
+    ui::TouchButton *Aceptarr[2];  // 0 accept, 1 delete
+    ui::TouchButton *cmdSalir;
+    ui::TouchButton *CmdTrasferencia;
+    QLabel *Label1;  // advice to leave with "SALIR Y TRASFERIR"
+    QLabel *Label2;  // countdown
+    QLabel *Label3;  // internet warning
+    QLabel *Label4;  // closing text
+    QTimer *Timer1;  // countdown
+    QTimer *Timer2;  // shows FrameCentrado 300 ms after a resize
 
-    void accept() override;
-    // The exit key's steps.
+    short ContadorAutoPulsacion = 1;
+
+    // The accept step; the card reader calls it after writing the code it
+    // read into txtCantidad.
+    virtual void AceptarAperturaSesion();
+    void accept() override;  // the accept step, as Enter and Aceptarr(0)
+    // The exit key (cmdSalir).
     void salir();
+    // The transfer key (CmdTrasferencia).
+    void CmdTrasferencia_Click();
+
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+protected:
+    FrmAperturaSesion(App &app, BanderasAperturaSesion &banderas, const QString &nombre, QWidget *parent);
+
+    // Closes the screen after an accept, an exit or a shutdown hand-over;
+    // `enseguida` for the countdown's hand-over.
+    virtual void cierra(int resultado, bool enseguida);
+    // What the hand-overs and the countdown wait for.
+    void pausa(int milisegundos);
+
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    App &m_app;
 
 private:
-    App &m_app;
+    void construye();
+    void Form_Load();
+    void pulsaNumero(int digito);
+    void borraUltimo();
+    void entregaApagado(bool desdeCuenta);
+    void entregaTransferencia();
+    void borraEquipoOnline();
+
+    bool m_cargado = false;
+    bool m_transferencia = false;  // the countdown may end in a transfer (load case b)
 };
+
+// The opener of the sales screen's session checks: puts the message in
+// TextoMensaje, sets the three flags (exit hidden, closing after a Z,
+// may communicate) on the fingerprint screen in fingerprint mode
+// (ModoHuella), else on the keypad, and shows it. Afterwards ValorDevuelto
+// holds the group of whoever opened the screen when it is known (the
+// keypad's code is replaced by its user's group when it has one).
+void MuestraAperturaSesion(App &app, bool ocultaSalir, bool cerrando, bool comunicar, const QString &mensaje);
+
+// A typed or read entry the keypads accept: digits with an optional
+// decimal comma.
+bool EsEntradaNumerica(const QString &texto);
 
 } // namespace tpv

@@ -1,33 +1,133 @@
 #include "grupo_tablas.h"
 
+#include "access/claves_operadores.h"
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/sub_transaction.h"
+#include "platform/recordset.h"
 #include "platform/schema.h"
+#include "startup/conexion_principal.h"
 #include "startup/sondas_base.h"
 
+#include <exception>
 #include <vector>
 
 namespace tpv {
 
 namespace {
 
-struct Clave {
-    QString codigo, valor, descripcion;
+struct ClaveBase {
+    const char *codigo;
+    const char *descripcion;
 };
+
+// Inserted when GrupoTablas is made, each with the default access code.
+const ClaveBase kClavesBase[] = {
+    {"BACKOFFICE", "Acceso backoffice"},
+    {"SALIR_WIN2", "Salir a windows"},
+    {"CONS_VENTA", "Acceso al cosumo de ventas"},
+    {"ENTRADA_$", "Clave entrada dinero"},
+    {"SALIDA_$", "Clave salida dinero"},
+};
+
+struct ClaveDefecto {
+    const char *codigo;
+    const char *descripcionClaves;
+    const char *descripcionGrupo;
+    bool permitido;
+    bool obligaMeterClave;
+};
+
+// Checked on every run, in this order.
+const ClaveDefecto kClavesDefecto[] = {
+    {"ENTRADA_$", "Entrada mov caja", "Entrada mov caja", true, false},
+    {"SALIDA_$", "Clave salida dinero", "Clave salida dinero", true, false},
+    {"TRAER_DTS", "TRAER DATOS", "TRAER DATOS", true, false},
+    {"VER_LUGAR", "Ver lugares servicio", "Ver lugares servicio", true, false},
+    {"CLAVE_OFF", "Desactivar identificacion", "Desactivar identificacion", true, true},
+    {"CAJON_OFF", "APAGAR CAJON AUTO", "APAGAR CAJON AUTO", true, false},
+    {"VER_DOC", "Ver doc. del dia", "Ver doc. del dia", true, false},
+    {"TRAS_MESA", "Traspaso mesa", "Traspaso mesa", true, false},
+    {"PAGOS_CLI", "acceso a pagos clientes", "acceso a pagos clientes", true, false},
+    {"ALMACEN", "acceso a entrada mercancia", "acceso a entrada mercancia", true, false},
+    {"VER_MOVIMI", "Ver movimientos de caja", "Ver movimientos de caja", true, false},
+    {"B_LINEA_I", "Borrar linea impresa", "Borrar linea impresa", true, false},
+    {"B_LINEA_C", "Borrar linea impresa Remotas", "Borrar linea impresa remotas", true, false},
+    {"C_MINIMIZA", "Minimiza aplicacion", "Minimiza aplicacion", false, false},
+    {"C_CAJON", "Cajon Nivel 1", "Cajon Nivel 1", false, false},
+    {"C_CAJON_2", "Cajon Nivel 2", "Cajon Nivel 2", false, false},
+    {"C_CAJON_3", "Cajon Nivel 3", "Cajon Nivel 3", false, false},
+    {"C_CAJON_M", "Cajon Nivel manual", "Cajon manual", true, false},
+    {"C_IMP_PRFL", "Cambiar perfiles impresoras", "Cambiar perfiles impresoras", true, false},
+};
+
+db::Connection &Sesion(App &app)
+{
+    return app.state<DataEnvironment>().Connection1().session();
+}
+
+// Inserts one key into claves; false when the database refuses it.
+bool InsertaClave(App &app, const QString &codigo, const QString &valor, const QString &descripcion)
+{
+    try {
+        SubTransaction paso(Sesion(app));
+        Sesion(app).execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES (?, ?, ?)"),
+                            {codigo, valor, descripcion});
+        paso.commit();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+QStringList LeeGrupos(App &app)
+{
+    QStringList grupos;
+    for (db::Recordset rs = Sesion(app).query(QStringLiteral("SELECT Descripcion FROM Grupos")); !rs.eof();
+         rs.moveNext())
+        grupos << rs.text(QStringLiteral("Descripcion"));
+    return grupos;
+}
+
+void AgregaFilaOmitiendoFallo(App &app, const QString &grupo, const QString &clave, const QString &valor,
+                              bool permitido, bool obligaMeterClave, const QString &descripcion)
+{
+    try {
+        SubTransaction paso(Sesion(app));
+        AgregaFilaGrupoTablas(app, grupo, clave, valor, permitido, obligaMeterClave, descripcion);
+        paso.commit();
+    } catch (const std::exception &) {
+        // a row that cannot be added is passed over
+    }
+}
+
+void CreaGrupoTablas(App &app)
+{
+    std::vector<db::SchemaTable> tablas;
+    for (db::SchemaTable &t : db::currentSchema())
+        if (t.name.compare(QLatin1String("GrupoTablas"), Qt::CaseInsensitive) == 0)
+            tablas.push_back(std::move(t));
+    db::applySchema(Sesion(app), tablas);
+}
 
 } // namespace
 
+QString ClaveAccesoDefecto(App &app)
+{
+    return app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(kSeccionInstalacion),
+                                            QStringLiteral("ClaveAccesoDefecto"), QStringLiteral("1234"));
+}
+
 bool HayFilasGrupoTablas(App &app)
 {
-    auto &c1 = app.state<DataEnvironment>().Connection1().session();
-    return c1.query(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")).value(0).toInt() > 0;
+    return Sesion(app).query(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")).value(0).toInt() > 0;
 }
 
 void AgregaFilaGrupoTablas(App &app, const QString &grupo, const QString &clave, const QString &valor,
                            bool permitido, bool obligaMeterClave, const QString &descripcion)
 {
     const QString texto = descripcion.left(1).toUpper() + descripcion.mid(1).toLower();
-    app.state<DataEnvironment>().Connection1().session().execute(
+    Sesion(app).execute(
         QStringLiteral("INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) "
                        "VALUES (?, ?, ?, ?, ?, ?)"),
         {grupo, clave, valor, permitido, obligaMeterClave, texto});
@@ -35,41 +135,98 @@ void AgregaFilaGrupoTablas(App &app, const QString &grupo, const QString &clave,
 
 void LlenaGrupoTablas(App &app)
 {
-    auto &c1 = app.state<DataEnvironment>().Connection1().session();
-    std::vector<Clave> claves;
+    const QString valor = ClaveAccesoDefecto(app);
+    for (const ClaveBase &c : kClavesBase)
+        InsertaClave(app, QString::fromUtf8(c.codigo), valor, QString::fromUtf8(c.descripcion));
+
+    db::Recordset claves;
     QStringList grupos;
     try {
-        for (db::Recordset rs = c1.query(QStringLiteral("SELECT codigo, valor, descripcion FROM claves"));
-             !rs.eof(); rs.moveNext())
-            claves.push_back({rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString()});
-        for (db::Recordset rs = c1.query(QStringLiteral("SELECT Descripcion FROM Grupos")); !rs.eof(); rs.moveNext())
-            grupos << rs.value(0).toString();
-    } catch (const db::DbError &) {
+        SubTransaction lectura(Sesion(app));
+        claves = Sesion(app).query(QStringLiteral("SELECT codigo, valor, descripcion FROM claves"));
+        grupos = LeeGrupos(app);
+        lectura.commit();
+    } catch (const std::exception &) {
         return;  // nothing to fill from
     }
-    for (const QString &g : grupos)
-        for (const Clave &c : claves) {
-            try {
-                AgregaFilaGrupoTablas(app, g, c.codigo, c.valor, true, false, c.descripcion);
-            } catch (const db::DbError &) {
-                // a row that cannot be added is passed over
-            }
+    for (const QString &grupo : grupos)
+        for (claves.moveFirst(); !claves.eof(); claves.moveNext())
+            AgregaFilaOmitiendoFallo(app, grupo, claves.text(QStringLiteral("codigo")),
+                                     claves.text(QStringLiteral("valor")), true, false,
+                                     claves.text(QStringLiteral("descripcion")));
+}
+
+bool ExisteClave(const db::Recordset &claves, const QString &codigo)
+{
+    for (db::Recordset rs = claves; claves.isOpen() && !rs.eof(); rs.moveNext())
+        if (rs.text(QStringLiteral("codigo")) == codigo)
+            return true;
+    return false;
+}
+
+void AgregaClavesDefecto(App &app)
+{
+    db::Recordset claves;
+    try {
+        SubTransaction lectura(Sesion(app));
+        claves = Sesion(app).query(QStringLiteral("SELECT codigo FROM claves"));
+        lectura.commit();
+    } catch (const std::exception &) {
+        // every key counts as missing
+    }
+    const QString valor = ClaveAccesoDefecto(app);
+    bool agregada = false;
+    for (const ClaveDefecto &c : kClavesDefecto) {
+        const QString codigo = QString::fromUtf8(c.codigo);
+        if (ExisteClave(claves, codigo))
+            continue;
+        // Only the till whose insert took the key gives it its rows, so two
+        // tills starting together do not double them.
+        if (!InsertaClave(app, codigo, valor, QString::fromUtf8(c.descripcionClaves)))
+            continue;
+        agregada = true;
+        QStringList grupos;
+        try {
+            SubTransaction lectura(Sesion(app));
+            grupos = LeeGrupos(app);
+            lectura.commit();
+        } catch (const std::exception &) {
+            continue;
         }
+        for (const QString &grupo : grupos)
+            AgregaFilaOmitiendoFallo(app, grupo, codigo, valor, c.permitido, c.obligaMeterClave,
+                                     QString::fromUtf8(c.descripcionGrupo));
+    }
+    if (agregada) {
+        try {
+            SubTransaction lectura(Sesion(app));
+            CargaClaves(app);
+            lectura.commit();
+        } catch (const std::exception &) {
+            // the keys are loaded again at the next start
+        }
+    }
 }
 
 void ActualizaGrupoTablas(App &app)
 {
+    // One transaction, so that tills starting together do the upkeep one
+    // after the other (the desktop file's BEGIN is exclusive; the server
+    // table is locked) and the second finds the rows of the first.
+    db::Connection &sesion = Sesion(app);
+    SubTransaction upkeep(sesion);
+    bool llenar = false;
     if (!ExisteTabla(app, QStringLiteral("GrupoTablas"))) {
-        std::vector<db::SchemaTable> tablas;
-        for (db::SchemaTable &t : db::currentSchema())
-            if (t.name.compare(QLatin1String("GrupoTablas"), Qt::CaseInsensitive) == 0)
-                tablas.push_back(std::move(t));
-        db::applySchema(app.state<DataEnvironment>().Connection1().session(), tablas);
-        LlenaGrupoTablas(app);
-    } else if (!HayFilasGrupoTablas(app)) {
-        // An empty table is filled again; its columns are the declared ones already.
-        LlenaGrupoTablas(app);
+        CreaGrupoTablas(app);
+        llenar = true;
     }
+    if (sesion.engine() == db::Engine::PostgreSQL)
+        sesion.execute(QStringLiteral("LOCK TABLE GrupoTablas IN SHARE ROW EXCLUSIVE MODE"));
+    // An empty table is filled again; its columns are the declared ones already.
+    if (llenar || !HayFilasGrupoTablas(app))
+        LlenaGrupoTablas(app);
+    AgregaClavesDefecto(app);
+    upkeep.commit();
 }
 
 } // namespace tpv

@@ -5,12 +5,23 @@
 namespace tpv {
 
 class App;
+namespace db {
+class Recordset;
+}
 
-// Upkeep of the group rights table GrupoTablas (Connection1): creates it
-// when it cannot be read, and when it has no rows fills it with one row per
-// permission group (Grupos) and operation key (claves): the key granted, no
-// password asked, the key's value as its Clave. A failing row insert is
-// passed over; a failure to test or create the table throws db::DbError.
+// Upkeep of the permission tables on Connection1: GrupoTablas (the rights of
+// each group for each operation key) and the default operation keys of
+// claves. Rows are only ever added; rows changed by hand are kept.
+
+// The code given to every operation key the upkeep adds, and to the rights
+// made for it: machine setting ClaveAccesoDefecto of section Instalacion
+// (application ZeltRestaurantes), "1234" when not set.
+QString ClaveAccesoDefecto(App &app);
+
+// The whole upkeep: makes GrupoTablas when it cannot be read and fills it
+// (LlenaGrupoTablas) when it is new or empty; then adds the default keys
+// that claves lacks (AgregaClavesDefecto). A failure to test or make the
+// table throws db::DbError and the default keys are not checked.
 void ActualizaGrupoTablas(App &app);
 
 // True when GrupoTablas holds at least one row. Throws db::DbError.
@@ -21,7 +32,17 @@ bool HayFilasGrupoTablas(App &app);
 void AgregaFilaGrupoTablas(App &app, const QString &grupo, const QString &clave, const QString &valor,
                            bool permitido, bool obligaMeterClave, const QString &descripcion);
 
-// Fills GrupoTablas for every group and every key of claves.
+// Inserts the base keys (BACKOFFICE, SALIR_WIN2, CONS_VENTA, ENTRADA_$,
+// SALIDA_$) and gives every group every key of claves, granted without a
+// password. A step that fails is passed over.
 void LlenaGrupoTablas(App &app);
+
+// Adds each default key missing from claves, with a row for every group,
+// and reloads ListaClaves when one was added. A step that fails is passed over.
+void AgregaClavesDefecto(App &app);
+
+// True when one of the rows (a recordset of claves) has that codigo, exact
+// text; the recordset's cursor is left where it was.
+bool ExisteClave(const db::Recordset &claves, const QString &codigo);
 
 } // namespace tpv

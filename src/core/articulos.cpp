@@ -192,16 +192,16 @@ void RecargaArticulos(App &app)
     }
 }
 
-QList<FichaArticulo> LeeFamiliasArticulos(App &app)
+QList<DatosFamilia> LeeFamiliasArticulos(App &app)
 {
     Recordset rs = app.state<DataEnvironment>().Connection1().execute(QStringLiteral("sELECT * FROM maestrofamilia "));
-    QList<FichaArticulo> familias{FichaArticulo{}};
+    QList<DatosFamilia> familias{DatosFamilia{}};
     familias.reserve(rs.recordCount() + 1);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        FichaArticulo f;
+        DatosFamilia f;
         f.Codigo = textoObligatorio(rs, QStringLiteral("Codigo"), "MaestroFamilia");
         f.Descripcion = textoObligatorio(rs, QStringLiteral("Descripcion"), "MaestroFamilia");
-        f.DescripcionTactil = textoObligatorio(rs, QStringLiteral("DTactil"), "MaestroFamilia");
+        f.DTactil = textoObligatorio(rs, QStringLiteral("DTactil"), "MaestroFamilia");
         f.TipoCalifica = textoODefecto(rs, QStringLiteral("TipoCalifica"), QStringLiteral("0"));
         familias.append(f);
     }
@@ -212,9 +212,36 @@ void RecargaFamiliasArticulos(App &app)
 {
     PunteroEsperaMientras espera;
     // Built aside and swapped in, so a failure leaves the previous list whole.
-    QList<FichaArticulo> familias = LeeFamiliasArticulos(app);
-    app.state<CatalogoArticulos>().FamiliasArticulos = std::move(familias);
+    QList<DatosFamilia> familias = LeeFamiliasArticulos(app);
+    app.state<CatalogoInicio>().ListaFamilias = std::move(familias);
     RecargaArticulos(app);
+}
+
+namespace {
+
+const DatosFamilia *buscaFamilia(App &app, const QString &codigo)
+{
+    const auto &familias = app.state<CatalogoInicio>().ListaFamilias;
+    for (qsizetype i = 1; i < familias.size(); ++i)
+        if (familias.at(i).Codigo == codigo)
+            return &familias.at(i);
+    return nullptr;
+}
+
+} // namespace
+
+QString BuscaDescripcionFamilia(App &app, const QString &codigo)
+{
+    const DatosFamilia *f = buscaFamilia(app, codigo);
+    return f ? f->Descripcion : QString();
+}
+
+QString DameTipoCalificaFamilia(App &app, const QString &codigo)
+{
+    if (!app.state<ParametrosGlobales>().BotonCocina)
+        return QStringLiteral("0");
+    const DatosFamilia *f = buscaFamilia(app, codigo);
+    return f && !f->TipoCalifica.isEmpty() ? f->TipoCalifica : QStringLiteral("0");
 }
 
 } // namespace tpv

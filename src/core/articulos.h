@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recordset.h"
+#include "startup/catalogo_listas.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,7 @@ class App;
 // One article as the sale and the back office see it. A record that no read
 // filled is empty (texts empty, numbers 0, flags false): that is also what
 // the reads give for a code they do not find, so an empty Codigo means
-// "not found". The families list reuses it for its entries.
+// "not found".
 struct FichaArticulo {
     bool PararCantidad = false;
     double Puntos = 0;
@@ -47,7 +48,6 @@ struct FichaArticulo {
     QString Foto;
     QString CalificadorObligatorio;
     QString CalificadorDefecto;
-    QString TipoCalifica;  // families only: the family's qualifier type
 
     // The price of tariff 1..10; 0 for any other number.
     double pvp(int tarifa) const;
@@ -60,10 +60,6 @@ struct CatalogoArticulos {
     // description (OrdenacionDtactil). Opened by the start-up load, replaced
     // whole by the reloads; readers scan it from the first row.
     db::Recordset RsArticulos;
-    // One entry per MaestroFamilia row, in the database's order, from index
-    // 1; index 0 is never a family. Entries carry Codigo, Descripcion,
-    // DescripcionTactil (the family's DTactil) and TipoCalifica.
-    QList<FichaArticulo> FamiliasArticulos{FichaArticulo{}};
     // Some article is managed by lots (DameArticulosConLotes).
     bool HayArticulosConLotes = false;
 };
@@ -87,13 +83,21 @@ QString ValidaRutaFoto(const QString &ruta);
 bool EsArticuloDeTipo(App &app, const QString &codigo, const QString &tipo);
 // Reopens RsArticulos; on failure the previous cache stays.
 void RecargaArticulos(App &app);
-// Rebuilds FamiliasArticulos, then reopens RsArticulos. Throws db::DbError
-// when the families cannot be read; the previous list then stays.
+// Rebuilds CatalogoInicio::ListaFamilias (qualifier types included), then
+// reopens RsArticulos. Throws db::DbError when the families cannot be read;
+// the previous list then stays.
 void RecargaFamiliasArticulos(App &app);
 
 // Reads the families of "sELECT * FROM maestrofamilia " into a list shaped
-// as FamiliasArticulos (index 0 empty). Throws db::DbError on a failed
+// as ListaFamilias (slot 0 empty). Throws db::DbError on a failed
 // statement or a null Codigo, Descripcion or DTactil.
-QList<FichaArticulo> LeeFamiliasArticulos(App &app);
+QList<DatosFamilia> LeeFamiliasArticulos(App &app);
+
+// Descripcion of the first family of ListaFamilias (slots 1 on) with that
+// code, compared exactly; "" when none.
+QString BuscaDescripcionFamilia(App &app, const QString &codigo);
+// TipoCalifica of the first family of ListaFamilias with that code while
+// BotonCocina is on; "0" when it is off, no family matches or the value is empty.
+QString DameTipoCalificaFamilia(App &app, const QString &codigo);
 
 } // namespace tpv

@@ -6,7 +6,7 @@
 #include "registro_diario.h"
 #include "sales/estado_venta.h"
 #include "sales/franja_horaria.h"
-#include "startup/catalogo_inicio.h"
+#include "startup/catalogo_listas.h"
 #include "startup/parametros_globales.h"
 
 #include <QStringList>
@@ -21,6 +21,8 @@ namespace {
 const db::CommandDef kComandosConsultasArticulos[] = {
     {"DamePuntosArticulo", 1, "SELECT Puntos FROM MaestroArticulos WHERE codigo=?", nullptr, true},
     {"Articulo", 1, "SELECT * FROM MaestroArticulos WHERE (Codigo = ?) ", nullptr, true},
+    {"ArticuloSegunTipo", 1, "SELECT * FROM MaestroArticulos WHERE (TipoArticulo = ?) ORDER BY orden, Descripcion",
+     nullptr, true},
 };
 TPV_REGISTER_COMMANDS(kComandosConsultasArticulos);
 
@@ -217,7 +219,7 @@ QString DameFiltroArticulosTarifa(App &app)
 {
     const QString ahora = app.clock().time().toString(QStringLiteral("HH:mm"));
     const QString lugar = app.state<EstadoVenta>().LugarMesaActual;
-    const auto &franjas = app.state<CatalogoInicio>().FranjasRapidos;
+    const auto &franjas = app.state<CatalogoInicio>().ListaRapidosHorario;
     QStringList terminos;
     for (qsizetype i = 1; i < franjas.size(); ++i) {
         const FranjaRapidos &f = franjas.at(i);

@@ -37,6 +37,8 @@ db::Recordset DameArticulosFamilia(App &app, const QString &familia);
 // The same rows by panel order, then description.
 db::Recordset DameArticulosFamiliaPorDescripcion(App &app, const QString &familia);
 // Sellable articles of the type letter, by panel order, then description.
+// (The named command "ArticuloSegunTipo"(TipoArticulo) gives every article
+// of the type letter, sellable or not, in the same order.)
 db::Recordset DameArticulosTipo(App &app, const QString &tipo);
 // The article with that code (sellable or not) and the sellable articles with that barcode.
 db::Recordset DameArticuloPorCodigoOBarras(App &app, const QString &codigo, const QString &codigoBarras);

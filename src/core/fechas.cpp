@@ -8,6 +8,7 @@
 #include "platform/vb_format.h"
 #include "platform/wait.h"
 #include "sales/contiene_letra.h"
+#include "startup/catalogo_listas.h"
 #include "startup/parametros_globales.h"
 
 #include <QCoreApplication>
@@ -125,6 +126,15 @@ bool EstaEnHorario(App &app, const QString &inicio, const QString &fin)
     if (*hasta > *desde)
         return *desde < ahora && ahora < *hasta;
     return (*desde < ahora && ahora < QTime(23, 59)) || (QTime(0, 0, 1) < ahora && ahora < *hasta);
+}
+
+bool EsDiaFestivo(App &app, const QString &fecha)
+{
+    const QStringList &festivos = app.state<CatalogoInicio>().ListaFestivos;
+    for (qsizetype i = 1; i < festivos.size(); ++i)
+        if (festivos.at(i) == fecha)
+            return true;
+    return false;
 }
 
 void Espera(int milisegundos)

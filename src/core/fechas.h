@@ -66,6 +66,10 @@ bool EstaEnRangoHorasEnvio(App &app, const QString &horas);  // default 07:00 to
 // text is not a time.
 bool EstaEnHorario(App &app, const QString &inicio, const QString &fin);
 
+// The date text ("dd/mm/yyyy") equals one of the holidays of
+// CatalogoInicio::ListaFestivos (slots 1 on), compared as text.
+bool EsDiaFestivo(App &app, const QString &fecha);
+
 // Pauses the given time with the busy pointer, then the default arrow.
 // Screens keep repainting and timers keep running meanwhile.
 void Espera(int milisegundos);

@@ -83,10 +83,9 @@ QString DameGrupoOperador(App &app, const QString &codigo)
     const QString grupo = GrupoDe(app, codigo);
     if (!grupo.isEmpty())
         return grupo;
-    const auto &operadores = app.state<EstadoClavesOperadores>().ListaOperadoresPermisos;
-    for (int i = 1; i < operadores.size(); ++i) {
-        if (operadores[i].CodigoBarras == codigo || operadores[i].CodigoBarras2 == codigo)
-            return operadores[i].Grupo;
+    for (const OperadorHuella &op : app.state<EstadoOperadoresHuella>().ListaOperadoresHuella) {
+        if (op.Tarjeta1 == codigo || op.Tarjeta2 == codigo)
+            return op.Grupo;
     }
     return QString();
 }
@@ -134,10 +133,9 @@ quint8 DameNivelAcceso(App &app, const QString &codigo)
 
 QString BuscaOperadorEnListaHuellas(App &app, const QString &grupo)
 {
-    const auto &operadores = app.state<EstadoClavesOperadores>().ListaOperadoresPermisos;
-    for (int i = 1; i < operadores.size(); ++i) {
-        if (operadores[i].Grupo == grupo)
-            return QString::number(operadores[i].Codigo);
+    for (const OperadorHuella &op : app.state<EstadoOperadoresHuella>().ListaOperadoresHuella) {
+        if (op.Grupo == grupo)
+            return QString::number(op.Codigo);
     }
     return QString();
 }

@@ -8,6 +8,8 @@ struct EstadoCajon {
     // The automatic cash machine is in use; switched off during the run when
     // its companion program fails. The keypads then take no negative amounts.
     bool ConCajonAuto = false;
+    // The last start of the machine's control program failed.
+    bool FalloArranqueCajon = false;
 };
 
 } // namespace tpv

@@ -18,6 +18,13 @@ QString ConvierteAcentos(const QString &texto)
         case u'ó': case u'Ó': out += QChar(162); break;
         case u'ú': case u'Ú': out += QChar(163); break;
         case u'º': out += QChar(248); break;
+        // Signs the PC437 table has, which would otherwise print as other glyphs.
+        case u'ü': out += QChar(129); break;
+        case u'Ü': out += QChar(154); break;
+        case u'ç': out += QChar(135); break;
+        case u'Ç': out += QChar(128); break;
+        case u'¿': out += QChar(168); break;
+        case u'ª': out += QChar(166); break;
         default: out += c;
         }
     }

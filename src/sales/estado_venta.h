@@ -18,6 +18,18 @@ struct EstadoVenta {
     QList<LineaTicket> LineasTicket{LineaTicket{}};
     QString LugarMesaActual;        // service place (DefMesas.Lugar) of the open table
     double IvaDefecto = 0;          // VAT rate of new lines, set when the sales screen loads
+    double DescuentoActual = 0;     // discount of the sale in percent; 0 none
+    bool AplicaRecargoEquivalencia = false;  // the customer pays the equivalence surcharge
+    QString PrecioUnitarioActual;   // unit price of the article being entered (the scale reads it)
+    // Index of the next line to add to LineasTicket: the number of lines + 1.
+    qint32 SiguienteLinea = 1;
+    // The open table's pre-ticket is printed (DefMesas.Impreso), as last read
+    // by CargarMesa or set by the pre-ticket printing since.
+    bool MesaImpresa = false;
+    // Number of the ticket ("T") printed for the open table; "" when none.
+    QString NumeroTicketMesa;
+    // The open table holds a recipe component line (type "K"); also known as HayLineasK.
+    bool HayLineasEscandallo = false;
 };
 
 } // namespace tpv

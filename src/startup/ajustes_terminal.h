@@ -167,6 +167,8 @@ struct AjustesTerminal {
     bool ClaveBorraLinea = false;
     // This till's usage key of the e-receipt connector (RECEVER_LICENCIA); a secret.
     QString ReceverLicencia;
+    // Counters copied for the offline database (FACTURASNUMERO); off in offline mode.
+    bool CopiaContadoresOffline = false;
 };
 
 } // namespace tpv

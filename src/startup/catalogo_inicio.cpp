@@ -1,10 +1,20 @@
 #include "catalogo_inicio.h"
 
+#include "avisos_inicio.h"
+#include "frm_inicio.h"
+#include "secuencia_arranque.h"
+#include "servicios_arranque.h"
+
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
+
+#include <QProgressBar>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace tpv {
 
@@ -28,81 +38,197 @@ void avisoErrorCarga(App &app, const QString &error)
     MuestraMensaje(app);
 }
 
-// Hours and minutes of a stored time of day; seconds are dropped.
-QTime horaMinutos(const QVariant &v)
+// Runs one step of the family load: a failure is shown and the load goes on.
+// Ending the program is not a failure of the step.
+template<class Paso>
+void pasoCarga(App &app, Paso &&paso)
 {
-    QVariant when = v;
-    if (v.typeId() == QMetaType::QString)
-        when = fmt::parseDateTime(v.toString());
-    QTime t;
-    if (when.typeId() == QMetaType::QTime)
-        t = when.toTime();
-    else if (when.typeId() == QMetaType::QDateTime)
-        t = when.toDateTime().time();
-    if (!t.isValid())
-        throw DbError(db::ErrorKind::Other, QStringLiteral("La hora %1 no es válida").arg(v.toString()));
-    return QTime(t.hour(), t.minute());
+    try {
+        paso();
+    } catch (const FinPrograma &) {
+        throw;
+    } catch (const std::exception &e) {
+        avisoErrorCarga(app, textoError(e));
+    }
 }
+
+QVariant noNulo(const Recordset &rs, const QString &columna, const char *tabla)
+{
+    QVariant v = rs.value(columna);
+    if (v.isNull())
+        throw DbError(db::ErrorKind::Other,
+                      QStringLiteral("Valor nulo en el campo %1 de %2").arg(columna, QLatin1String(tabla)));
+    return v;
+}
+
+QString textoNoNulo(const Recordset &rs, const QString &columna, const char *tabla)
+{
+    return noNulo(rs, columna, tabla).toString();
+}
+
+// A whole number that fits 16 bits, as the family buttons keep their numbers.
+qint16 entero16(const QVariant &v, const QString &columna)
+{
+    std::optional<double> numero;
+    if (v.typeId() == QMetaType::QString)
+        numero = fmt::parseNumber(v.toString());
+    else if (v.canConvert<double>())
+        numero = v.toDouble();
+    if (numero) {
+        const double redondeado = std::nearbyint(*numero);
+        if (redondeado >= std::numeric_limits<qint16>::min() && redondeado <= std::numeric_limits<qint16>::max())
+            return qint16(redondeado);
+    }
+    throw DbError(db::ErrorKind::Other,
+                  QStringLiteral("El valor %1 del campo %2 no es válido").arg(v.toString(), columna));
+}
+
+constexpr char kTabla[] = "MaestroFamilia";
+
+BotonFamilia botonDeFila(const Recordset &rs)
+{
+    BotonFamilia b;
+    b.Codigo = textoNoNulo(rs, QStringLiteral("Codigo"), kTabla);
+    b.Descripcion = textoNoNulo(rs, QStringLiteral("DESCRIPCION"), kTabla);
+    b.DTactil = textoNoNulo(rs, QStringLiteral("DTACTIL"), kTabla);
+    b.Dibujo = ValidaRutaFoto(textoNoNulo(rs, QStringLiteral("Dibujo"), kTabla));
+    b.Color = textoNoNulo(rs, QStringLiteral("Color"), kTabla);
+    b.ColorTexto = textoNoNulo(rs, QStringLiteral("ColorTexto"), kTabla);
+    b.Norden = entero16(noNulo(rs, QStringLiteral("norden"), "familiacaja"), QStringLiteral("norden"));
+    b.NCaja = entero16(noNulo(rs, QStringLiteral("ncaja"), "familiacaja"), QStringLiteral("ncaja"));
+    const QVariant tipo = rs.value(QStringLiteral("TipoCalifica"));
+    b.TipoCalifica = tipo.isNull() ? qint16(0) : entero16(tipo, QStringLiteral("TipoCalifica"));
+    b.Padre = rs.isNull(QStringLiteral("Padre")) ? QStringLiteral("XX") : rs.text(QStringLiteral("Padre"));
+    noNulo(rs, QStringLiteral("VerENBarra"), kTabla);
+    b.VerEnBarra = rs.yes(QStringLiteral("VerENBarra"));
+    noNulo(rs, QStringLiteral("invent"), kTabla);
+    b.Invent = rs.yes(QStringLiteral("invent"));
+    return b;
+}
+
+// The start form's progress bar, when the form is there.
+QProgressBar *barraInicio(App &app)
+{
+    FrmInicio *form = FormularioInicio(app);
+    return form ? form->Barra : nullptr;
+}
+
+void ponMaximo(App &app, int maximo)
+{
+    if (QProgressBar *barra = barraInicio(app))
+        barra->setMaximum(maximo);
+}
+
+void ponValor(App &app, int valor)
+{
+    if (QProgressBar *barra = barraInicio(app))
+        barra->setValue(valor);
+}
+
+int valorBarra(App &app)
+{
+    QProgressBar *barra = barraInicio(app);
+    return barra ? barra->value() : 0;
+}
+
+// Puts the bar back as the step found it, whatever happened in between.
+class BarraGuardada
+{
+public:
+    explicit BarraGuardada(App &app) : m_app(app)
+    {
+        if (QProgressBar *barra = barraInicio(app)) {
+            m_valor = barra->value();
+            m_maximo = barra->maximum();
+        }
+    }
+    ~BarraGuardada()
+    {
+        if (QProgressBar *barra = barraInicio(m_app)) {
+            barra->setMaximum(m_maximo);
+            barra->setValue(m_valor);
+        }
+    }
+    BarraGuardada(const BarraGuardada &) = delete;
+    BarraGuardada &operator=(const BarraGuardada &) = delete;
+
+private:
+    App &m_app;
+    int m_valor = 0;
+    int m_maximo = 100;
+};
 
 } // namespace
 
 void CargaFamiliasArticulos(App &app)
 {
-    auto &catalogo = app.state<CatalogoArticulos>();
+    const BarraGuardada barraPrevia(app);
+    auto &lista = app.state<CatalogoInicio>().ListaFamilias;
     DataConnection &conexion = app.state<DataEnvironment>().Connection1();
 
-    // Each field is its own step: a null one is reported and left empty.
-    try {
-        Recordset rs = conexion.execute(QStringLiteral("sELECT * FROM maestrofamilia "));
-        QList<FichaArticulo> familias{FichaArticulo{}};
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            FichaArticulo f;
-            const auto campo = [&](const char *columna) {
-                const QString nombre = QString::fromLatin1(columna);
-                if (rs.isNull(nombre)) {
-                    avisoErrorCarga(app, QStringLiteral("Valor nulo en el campo %1 de MaestroFamilia").arg(nombre));
-                    return QString();
-                }
-                return rs.text(nombre);
-            };
-            f.Codigo = campo("Codigo");
-            f.Descripcion = campo("Descripcion");
-            f.DescripcionTactil = campo("DTactil");
-            f.TipoCalifica = rs.isNull(QStringLiteral("TipoCalifica")) ? QStringLiteral("0")
-                                                                         : rs.text(QStringLiteral("TipoCalifica"));
-            familias.append(f);
+    std::optional<Recordset> rs;
+    pasoCarga(app, [&] { rs = conexion.execute(QStringLiteral("sELECT * FROM maestrofamilia ")); });
+    // Without the families' rows the steps that read them have nothing to do;
+    // the list stays as it was.
+    const int n = rs ? rs->recordCount() : 0;
+    if (rs)
+        lista = QList<DatosFamilia>(n + 1);
+    MuestraEstadoArranque(app, QStringLiteral("Cargando Familias"));
+    if (rs) {
+        ponMaximo(app, n + 2);
+        ponValor(app, 0);
+        rs->moveFirst();
+        for (int i = 1; i <= n; ++i, rs->moveNext()) {
+            DatosFamilia &f = lista[i];
+            // Each field on its own: a null one is reported and left empty.
+            pasoCarga(app, [&] { f.Codigo = textoNoNulo(*rs, QStringLiteral("Codigo"), kTabla); });
+            pasoCarga(app, [&] { f.Descripcion = textoNoNulo(*rs, QStringLiteral("Descripcion"), kTabla); });
+            pasoCarga(app, [&] { f.DTactil = textoNoNulo(*rs, QStringLiteral("DTactil"), kTabla); });
+            pasoCarga(app, [&] {
+                f.TipoCalifica = rs->isNull(QStringLiteral("TipoCalifica")) ? QStringLiteral("0")
+                                                                             : rs->text(QStringLiteral("TipoCalifica"));
+            });
+            ponValor(app, valorBarra(app) + 1);
         }
-        catalogo.FamiliasArticulos = std::move(familias);
-    } catch (const std::exception &e) {
-        avisoErrorCarga(app, textoError(e));
     }
 
-    try {
-        catalogo.RsArticulos = conexion.execute(SqlCacheArticulos(app));
-    } catch (const std::exception &e) {
-        avisoErrorCarga(app, textoError(e));
-    }
+    pasoCarga(app, [&] { CargaFamiliasCaja(app); });
+    // The cache is replaced only by a complete result; a failure keeps the one in place.
+    pasoCarga(app, [&] { app.state<CatalogoArticulos>().RsArticulos = conexion.execute(SqlCacheArticulos(app)); });
+
+    MuestraEstadoArranque(app, QStringLiteral("Cargando Articulos"));
+    MuestraEstadoArranque(app, QStringLiteral(" "));
 }
 
-void CargaRapidosHorario(App &app)
+void CargaFamiliasCaja(App &app)
 {
-    auto &franjas = app.state<CatalogoInicio>().FranjasRapidos;
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(QStringLiteral("select * from rapidoshorario"));
-    franjas = {FranjaRapidos{}};
-    if (rs.isEmpty()) {
-        franjas.append({QTime(0, 0), QTime(23, 59), QStringLiteral("T")});
-        return;
-    }
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        franjas.append({QTime(0, 0), QTime(0, 0), QString()});
-        if (rs.isNull(QStringLiteral("Codigo")))
-            continue;
-        FranjaRapidos &f = franjas.last();
-        f.Codigo = rs.text(QStringLiteral("Codigo"));
-        const QVariant ini = rs.value(QStringLiteral("HoraIni"));
-        f.HoraIni = ini.isNull() ? QTime(0, 0) : horaMinutos(ini);
-        const QVariant fin = rs.value(QStringLiteral("HoraFin"));
-        f.HoraFin = fin.isNull() ? QTime(23, 59) : horaMinutos(fin);
+    auto &lista = app.state<CatalogoInicio>().ListaFamiliasCaja;
+    try {
+        const Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("SELECT maestrofamilia.invent, maestrofamilia.VerENBarra , familiacaja.ncaja, "
+                           "familiacaja.norden , MaestroFamilia.Codigo, MaestroFamilia.Color, "
+                           "MaestroFamilia.ColorTexto, MaestroFamilia.DESCRIPCION, MaestroFamilia.Dibujo, "
+                           "MaestroFamilia.DTACTIL, maestrofamilia.Padre , maestrofamilia.TipoCalifica"
+                           " From maestrofamilia, familiacaja Where maestrofamilia.Codigo = familiacaja.Codigo "
+                           "ORDER BY familiacaja.ncaja, familiacaja.norden, maestrofamilia.DTactil"));
+        MuestraEstadoArranque(app, QStringLiteral("Cargando Familias subfamilias"));
+        const int n = rs.recordCount();
+        ponMaximo(app, n + 2);
+        if (n == 0) {
+            AvisoInicio(app, QStringLiteral("No existen familias, el programa no puede arrancar."), true);
+            throw FinPrograma();
+        }
+        ponValor(app, 0);
+        lista = QList<BotonFamilia>(n + 1);
+        Recordset filas = rs;
+        filas.moveFirst();
+        for (int i = 1; i <= n; ++i, filas.moveNext())
+            lista[i] = botonDeFila(filas);
+    } catch (const FinPrograma &) {
+        throw;
+    } catch (const std::exception &) {
+        // The sales screen then shows no family buttons.
+        lista = QList<BotonFamilia>{BotonFamilia{}};
     }
 }
 

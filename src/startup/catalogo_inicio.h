@@ -1,38 +1,29 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QTime>
+#include "startup/catalogo_listas.h"
+#include "startup/combinados.h"
+#include "startup/rapidos_festivos.h"
 
 namespace tpv {
 
 class App;
 
-// A time window of the quick-products panel (table rapidoshorario): the
-// articles whose mostrarcontarifa is Codigo are offered from HoraIni to
-// HoraFin; a start later than the end runs across midnight.
-struct FranjaRapidos {
-    QTime HoraIni;
-    QTime HoraFin;
-    QString Codigo;
-};
+// The catalogue loaders of the load sequence. They fill app.state<CatalogoInicio>()
+// (startup/catalogo_listas.h) and the article cache CatalogoArticulos::RsArticulos.
 
-// The catalogue lists the start-up load fills for the rest of the run.
-// Reached through app.state<CatalogoInicio>().
-struct CatalogoInicio {
-    // From index 1; index 0 is never a window.
-    QList<FranjaRapidos> FranjasRapidos{FranjaRapidos{}};
-};
-
-// Start-up load of the families and the article cache (CatalogoArticulos):
-// each step that fails shows the notice "Error en cargar articulos. " with
-// the error and the load goes on with the next step.
+// Loads ListaFamilias, runs CargaFamiliasCaja and opens RsArticulos (ordered
+// by OrdenacionDtactil). Each step that fails, and each family field that
+// cannot be read, shows the notice "Error en cargar articulos. " with the
+// error and the load goes on with the next step. Throws FinPrograma (after
+// its notice) when no family is linked to any till. The start form's
+// progress bar is left as it was found.
 void CargaFamiliasArticulos(App &app);
 
-// Rebuilds FranjasRapidos from rapidoshorario: times to the minute, a null
-// start 00:00, a null end 23:59, a row without code an empty window; an
-// empty table gives the whole-day window "T". Throws db::DbError when the
-// table cannot be read; the windows read before the failure stay.
-void CargaRapidosHorario(App &app);
+// Loads ListaFamiliasCaja. A failed statement or a null in any column other
+// than TipoCalifica and Padre leaves the list with its empty slot 0 only,
+// without a message. When no family is linked to any till it shows the
+// important notice "No existen familias, el programa no puede arrancar."
+// and throws FinPrograma.
+void CargaFamiliasCaja(App &app);
 
 } // namespace tpv

@@ -73,8 +73,13 @@ void CargaMesas(App &app)
         leidas.append({numero, m});
     }
 
-    for (const QString &mesa : std::as_const(sinHora))
-        de.run(QStringLiteral("PonHoraCeroMesa"), {mesa});
+    if (!sinHora.isEmpty()) {
+        // One commit for all of them: a commit per table costs a disk flush each.
+        db::Transaction tx(de.Connection1().session());
+        for (const QString &mesa : std::as_const(sinHora))
+            de.run(QStringLiteral("PonHoraCeroMesa"), {mesa});
+        tx.commit();
+    }
 
     DatosMesa borrada;
     borrada.Descripcion = QStringLiteral("Mesa Borrada");

@@ -700,6 +700,8 @@ const Regla kReglas[] = {
     {"MAIL_CLAVE", Clase::Especial, {}, Secreto, nullptr, leeMailClave},
     {"DADIVA_TOKEN", Clase::Texto, &PG::DadivaToken, Secreto | ConDefecto, ""},
     {"RECEVER_LICENCIA", Clase::Presencia, {}, Secreto},
+    {"GRABA_SHADOW", Clase::SFlagEstricto, &PG::GrabaShadow, 0},
+    {"Z_APAGADO_RAPIDO", Clase::SFlagEstricto, &PG::ApagadoRapido, Mayus},
 };
 // clang-format on
 

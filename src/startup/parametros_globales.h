@@ -218,6 +218,13 @@ struct ParametrosGlobales {
     // read only when loyalty cards are in use; the factors start at 0 on each read.
     double LimitePuntos[10] = {};
     double ValorPuntos[10] = {};
+    // Shutdown and backups.
+    bool ApagadoRapido = false;   // Z_APAGADO_RAPIDO "S": a Z closing ends the session at once
+    bool GrabaShadow = true;      // GRABA_SHADOW "S"; on while the row is missing
+    // The automatic blind Z closing at its scheduled time (off on the offline database).
+    bool ZetaCiegaAutomatica = false;
+    // INICIO_SIN: "S", "N" or seconds before the login dialog enters by itself.
+    QString InicioSinClave = QStringLiteral("N");
 };
 
 // The state of one reading of table Parametros. Reached through

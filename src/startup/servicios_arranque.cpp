@@ -2,11 +2,14 @@
 
 #include "ajustes_terminal.h"
 #include "estado_inicio.h"
+#include "frm_inicio.h"
+#include "secuencia_arranque.h"
 
 #include "core/app.h"
 #include "platform/vb_format.h"
 
 #include <QFile>
+#include <QLabel>
 #include <cmath>
 
 namespace tpv {
@@ -14,6 +17,12 @@ namespace tpv {
 void MuestraEstadoArranque(App &app, const QString &texto)
 {
     app.state<EstadoInicio>().EstadoArranque = texto;
+    app.state<EstadoSecuenciaArranque>().EstadosMostrados.append(texto);
+    if (FrmInicio *form = FormularioInicio(app)) {
+        // repainted at once: the start-up keeps the event loop busy
+        form->Label1->setText(texto);
+        form->Label1->repaint();
+    }
 }
 
 void LeeIntervaloCajon(App &app)

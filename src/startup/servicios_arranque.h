@@ -14,7 +14,8 @@ struct PantallaInicio {
     QImage ImagenResta;
 };
 
-// Sets the start form's status text (EstadoInicio::EstadoArranque).
+// Sets the start form's status text (EstadoInicio::EstadoArranque) and
+// shows it on the start form's status line at once.
 void MuestraEstadoArranque(App &app, const QString &texto);
 
 // IntervaloCajon from the file "intervalocajon.dat" of the program folder:

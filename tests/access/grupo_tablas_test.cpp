@@ -1,50 +1,169 @@
+#include "access/claves_operadores.h"
 #include "access/grupo_tablas.h"
+#include "platform/recordset.h"
+#include "platform/schema.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
+static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace tpv {
 namespace {
 
-using tpv::test::TestApp;
+constexpr int kBase = 5;       // keys made with the table
+constexpr int kDefecto = 19;   // default keys, two of them among the base ones
 
-class GrupoTablasTest : public tpv::test::EngineTest
+class GrupoTablasTest : public test::EngineTest
 {
 protected:
     void SetUp() override
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
+        db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('ADMINISTRADORES')"));
         db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('CAMAREROS')"));
-        db().execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES ('VER_DOC', '99', 'VER DOC')"));
+        db().execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES ('DESCUENTO', '99', 'DESCUENTOS VARIOS')"));
     }
 
-    int filas() { return db().query(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")).value(0).toInt(); }
+    // Tables a test dropped come back for the next test (the server
+    // database is shared by the tests of the program).
+    void TearDown() override
+    {
+        db::applySchema(db());
+        EngineTest::TearDown();
+    }
 
-    TestApp t;
+    int cuenta(const QString &sql) { return db().query(sql).value(0).toInt(); }
+    int filas() { return cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")); }
+    int claves() { return cuenta(QStringLiteral("SELECT COUNT(*) FROM claves")); }
+
+    struct Fila {
+        QString clave, descripcion;
+        bool permitido = false, obliga = false;
+    };
+    Fila fila(const char *grupo, const char *codigo)
+    {
+        db::Recordset rs = db().query(QStringLiteral("SELECT Clave, Descripcion, Permitido, OBligaMeterClave FROM GrupoTablas "
+                                                     "WHERE IdGrupo = ? AND IdClaves = ?"),
+                                      {QString::fromUtf8(grupo), QString::fromUtf8(codigo)});
+        EXPECT_EQ(rs.recordCount(), 1) << grupo << " " << codigo;
+        if (rs.eof())
+            return {};
+        return {rs.text(QStringLiteral("Clave")), rs.text(QStringLiteral("Descripcion")), rs.yes(QStringLiteral("Permitido")),
+                rs.yes(QStringLiteral("OBligaMeterClave"))};
+    }
+
+    void compruebaTablasLlenas(const QString &codigoDefecto)
+    {
+        EXPECT_EQ(claves(), 1 + kBase + kDefecto - 2);
+        EXPECT_EQ(filas(), 2 * claves());
+        struct Caso {
+            const char *codigo, *clave, *descripcion;
+            bool permitido, obliga;
+        };
+        const Caso casos[] = {
+            {"DESCUENTO", "99", "Descuentos varios", true, false},  // found before: granted
+            {"BACKOFFICE", nullptr, "Acceso backoffice", true, false},
+            {"ENTRADA_$", nullptr, "Clave entrada dinero", true, false},  // the base description
+            {"CLAVE_OFF", nullptr, "Desactivar identificacion", true, true},
+            {"C_CAJON", nullptr, "Cajon nivel 1", false, false},
+            {"C_CAJON_2", nullptr, "Cajon nivel 2", false, false},
+            {"C_CAJON_3", nullptr, "Cajon nivel 3", false, false},
+            {"C_MINIMIZA", nullptr, "Minimiza aplicacion", false, false},
+            {"PAGOS_CLI", nullptr, "Acceso a pagos clientes", true, false},
+            {"C_CAJON_M", nullptr, "Cajon manual", true, false},
+            {"TRAER_DTS", nullptr, "Traer datos", true, false},
+        };
+        for (const Caso &c : casos)
+            for (const char *grupo : {"ADMINISTRADORES", "CAMAREROS"}) {
+                SCOPED_TRACE(std::string(grupo) + " " + c.codigo);
+                const Fila f = fila(grupo, c.codigo);
+                EXPECT_EQ(f.clave, c.clave ? QString::fromUtf8(c.clave) : codigoDefecto);
+                EXPECT_EQ(f.descripcion, QString::fromUtf8(c.descripcion));
+                EXPECT_EQ(f.permitido, c.permitido);
+                EXPECT_EQ(f.obliga, c.obliga);
+            }
+        EXPECT_EQ(db().query(QStringLiteral("SELECT valor FROM claves WHERE codigo = 'C_CAJON'")).value(0).toString(),
+                  codigoDefecto);
+    }
+
+    test::TestApp t;
 };
 
-TEST_P(GrupoTablasTest, EmptyTableIsFilledAndAFilledOneLeftAsItIs)
+TEST_P(GrupoTablasTest, TablaNuevaOVaciaSeLlenaConTodasLasClaves)
 {
-    EXPECT_FALSE(tpv::HayFilasGrupoTablas(*t.operator->()));
-    tpv::ActualizaGrupoTablas(*t.operator->());
-    EXPECT_EQ(filas(), 1);
-    EXPECT_EQ(db().query(QStringLiteral("SELECT Descripcion FROM GrupoTablas")).value(0).toString(), QStringLiteral("Ver doc"));
+    for (const bool existe : {false, true}) {
+        SCOPED_TRACE(existe ? "empty table" : "no table");
+        db().execute(QStringLiteral("DELETE FROM claves WHERE codigo <> 'DESCUENTO'"));
+        db().execute(existe ? QStringLiteral("DELETE FROM GrupoTablas") : QStringLiteral("DROP TABLE GrupoTablas"));
 
-    // A group made later gets no rows from the upkeep: rows are only added to an empty table.
-    db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('ENCARGADOS')"));
-    tpv::ActualizaGrupoTablas(*t.operator->());
-    EXPECT_EQ(filas(), 1);
+        ActualizaGrupoTablas(t.app());
+        compruebaTablasLlenas(QStringLiteral("1234"));
+        // The keys added are loaded at once.
+        EXPECT_EQ(t->state<EstadoClavesOperadores>().ListaClaves.size(), 1 + claves());
+    }
 }
 
-TEST_P(GrupoTablasTest, MissingKeysTableLeavesTheNewTableEmptyWithoutFailing)
+TEST_P(GrupoTablasTest, ElCodigoDeAccesoSaleDeLaInstalacion)
+{
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                     QStringLiteral("ClaveAccesoDefecto"), QStringLiteral("8642"));
+    ActualizaGrupoTablas(t.app());
+    EXPECT_EQ(fila("CAMAREROS", "SALIR_WIN2").clave, QStringLiteral("8642"));
+    EXPECT_EQ(fila("CAMAREROS", "C_CAJON").clave, QStringLiteral("8642"));
+}
+
+TEST_P(GrupoTablasTest, ConTodoEnSuSitioNoSeEscribeNada)
+{
+    ActualizaGrupoTablas(t.app());
+    // Changes made by hand are kept, and a group made later gets no rows.
+    db().execute(QStringLiteral("UPDATE GrupoTablas SET Permitido = ? WHERE IdClaves = 'VER_DOC'"), {false});
+    db().execute(QStringLiteral("DELETE FROM GrupoTablas WHERE IdClaves = 'TRAS_MESA' AND IdGrupo = 'CAMAREROS'"));
+    db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('ENCARGADOS')"));
+    const int antes = filas();
+    t->state<EstadoClavesOperadores>().ListaClaves.clear();
+
+    ActualizaGrupoTablas(t.app());
+
+    EXPECT_EQ(filas(), antes);
+    EXPECT_EQ(claves(), 1 + kBase + kDefecto - 2);
+    EXPECT_FALSE(fila("ADMINISTRADORES", "VER_DOC").permitido);
+    EXPECT_TRUE(t->state<EstadoClavesOperadores>().ListaClaves.isEmpty());  // not reloaded
+}
+
+TEST_P(GrupoTablasTest, UnaClavePorDefectoQueFaltaSeAgregaParaCadaGrupo)
+{
+    ActualizaGrupoTablas(t.app());
+    db().execute(QStringLiteral("DELETE FROM claves WHERE codigo = 'C_CAJON_2'"));
+    db().execute(QStringLiteral("DELETE FROM GrupoTablas WHERE IdClaves = 'C_CAJON_2'"));
+    db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES ('ENCARGADOS')"));
+    const int antes = filas();
+
+    ActualizaGrupoTablas(t.app());
+
+    EXPECT_EQ(filas(), antes + 3);
+    EXPECT_FALSE(fila("ENCARGADOS", "C_CAJON_2").permitido);
+    const auto &lista = t->state<EstadoClavesOperadores>().ListaClaves;
+    EXPECT_TRUE(std::any_of(lista.begin(), lista.end(), [](const DatosClave &c) { return c.Codigo == u"C_CAJON_2"; }));
+}
+
+TEST_P(GrupoTablasTest, SinTablaDeClavesNoFalla)
 {
     db().execute(QStringLiteral("DROP TABLE GrupoTablas"));
     db().execute(QStringLiteral("DROP TABLE claves"));
-    EXPECT_NO_THROW(tpv::ActualizaGrupoTablas(*t.operator->()));
+    EXPECT_NO_THROW(ActualizaGrupoTablas(t.app()));
     EXPECT_EQ(filas(), 0);
+}
+
+TEST_P(GrupoTablasTest, SinConexionElFalloLlegaAlLlamador)
+{
+    t->state<DataEnvironment>().Connection1().close();
+    EXPECT_ANY_THROW(ActualizaGrupoTablas(t.app()));
 }
 
 TPV_ENGINE_TEST_SUITE(GrupoTablasTest);
 
 } // namespace
+} // namespace tpv

@@ -84,7 +84,6 @@ TEST_P(ArticulosTest, RecordTakesTheArticleColumnsAndStockLessOpenPeriodSales)
         EXPECT_EQ(a.Foto, foto);
         EXPECT_EQ(a.CalificadorObligatorio, QStringLiteral("0"));
         EXPECT_DOUBLE_EQ(a.IvaCompra, 0);
-        EXPECT_TRUE(a.TipoCalifica.isEmpty());
     }
     EXPECT_DOUBLE_EQ(tpv::DameCantidadVendidaSinZeta(t.app(), QStringLiteral("0303")), 3);
     EXPECT_DOUBLE_EQ(tpv::DameCantidadVendidaSinZeta(t.app(), QStringLiteral("0404")), 0);
@@ -168,23 +167,23 @@ TEST_P(ArticulosTest, FamiliesAreRebuiltWholeAndAFailedReloadKeepsThePreviousLis
     db().execute(QStringLiteral("UPDATE MaestroFamilia SET TipoCalifica = '3' WHERE Codigo = '03'"));
     tpv::RecargaFamiliasArticulos(t.app());
 
-    const auto &familias = t->state<tpv::CatalogoArticulos>().FamiliasArticulos;
+    const auto &familias = t->state<tpv::CatalogoInicio>().ListaFamilias;
     ASSERT_EQ(familias.size(), 6);
     EXPECT_TRUE(familias.at(0).Codigo.isEmpty());
-    QHash<QString, FichaArticulo> porCodigo;
+    QHash<QString, tpv::DatosFamilia> porCodigo;
     for (qsizetype i = 1; i < familias.size(); ++i)
         porCodigo.insert(familias.at(i).Codigo, familias.at(i));
     EXPECT_EQ(QSet<QString>(porCodigo.keyBegin(), porCodigo.keyEnd()),
               QSet<QString>({"01", "02", "03", "04", "05"}));
     EXPECT_EQ(porCodigo.value(QStringLiteral("02")).Descripcion, QStringLiteral("Cafés"));
-    EXPECT_EQ(porCodigo.value(QStringLiteral("02")).DescripcionTactil, QStringLiteral("CAFÉS"));
+    EXPECT_EQ(porCodigo.value(QStringLiteral("02")).DTactil, QStringLiteral("CAFÉS"));
     EXPECT_EQ(porCodigo.value(QStringLiteral("02")).TipoCalifica, QStringLiteral("0"));
     EXPECT_EQ(porCodigo.value(QStringLiteral("03")).TipoCalifica, QStringLiteral("3"));
     EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 30);
 
     db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('06', 'Sin botón')"));
     EXPECT_THROW(tpv::RecargaFamiliasArticulos(t.app()), DbError);
-    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().FamiliasArticulos.size(), 6);
+    EXPECT_EQ(t->state<tpv::CatalogoInicio>().ListaFamilias.size(), 6);
 }
 
 TPV_ENGINE_TEST_SUITE(ArticulosTest);

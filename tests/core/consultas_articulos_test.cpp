@@ -182,7 +182,7 @@ class FiltroArticulosTarifa : public ::testing::Test
 protected:
     void franjas(std::initializer_list<tpv::FranjaRapidos> lista)
     {
-        auto &f = t->state<tpv::CatalogoInicio>().FranjasRapidos;
+        auto &f = t->state<tpv::CatalogoInicio>().ListaRapidosHorario;
         f = {tpv::FranjaRapidos{}};
         for (const auto &franja : lista)
             f.append(franja);

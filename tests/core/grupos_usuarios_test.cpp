@@ -64,10 +64,18 @@ protected:
                                             {"60", "CAMAREROS"},
                                             {"10", "OPERADORES"},  // same code again: the lower slot wins
                                             {"0", "ADMINISTRADORES"}}));
+        auto operador = [](short codigo, const char *tarjeta1, const char *tarjeta2, const char *grupo) {
+            OperadorHuella op;
+            op.Codigo = codigo;
+            op.Tarjeta1 = QString::fromUtf8(tarjeta1);
+            op.Tarjeta2 = QString::fromUtf8(tarjeta2);
+            op.Grupo = QString::fromUtf8(grupo);
+            return op;
+        };
+        t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {operador(7, "777", "0", "OPERADORES"),
+                                                                     operador(8, "888", "889", "AVANZADOS"),
+                                                                     operador(9, "999", "0", "AVANZADOS")};
         auto &co = t->state<EstadoClavesOperadores>();
-        co.ListaOperadoresPermisos = {{}, {7, QStringLiteral("777"), QStringLiteral("0"), QStringLiteral("OPERADORES")},
-                                      {8, QStringLiteral("888"), QStringLiteral("889"), QStringLiteral("AVANZADOS")},
-                                      {9, QStringLiteral("999"), QStringLiteral("0"), QStringLiteral("AVANZADOS")}};
         co.ListaClaves = {{}, {QStringLiteral("DESCUENTO"), QStringLiteral("55,66,")}, {QStringLiteral("C_ANULA"), QString()}};
     }
 
@@ -252,15 +260,15 @@ TEST_P(GruposUsuariosBdTest, CargaClavesYOperadores)
     EXPECT_FALSE(EsClaveCorrecta(app(), QStringLiteral("C_ANULA"), QStringLiteral("0")));
     EXPECT_EQ(DameValorClave(app(), QStringLiteral("BLANCO")), QString());
 
-    const auto &ops = t->state<EstadoClavesOperadores>().ListaOperadoresPermisos;
-    ASSERT_EQ(ops.size(), 3);
-    int ana = ops[1].Codigo == 5 ? 1 : 2;
-    int luis = 3 - ana;
-    EXPECT_EQ(ops[ana].CodigoBarras, QStringLiteral("111"));
-    EXPECT_EQ(ops[ana].CodigoBarras2, QStringLiteral("222"));
+    const auto &ops = t->state<EstadoOperadoresHuella>().ListaOperadoresHuella;
+    ASSERT_EQ(ops.size(), 2);
+    int ana = ops[0].Codigo == 5 ? 0 : 1;
+    int luis = 1 - ana;
+    EXPECT_EQ(ops[ana].Tarjeta1, QStringLiteral("111"));
+    EXPECT_EQ(ops[ana].Tarjeta2, QStringLiteral("222"));
     EXPECT_EQ(ops[ana].Grupo, QStringLiteral("AVANZADOS"));
-    EXPECT_EQ(ops[luis].CodigoBarras, QStringLiteral("0"));
-    EXPECT_EQ(ops[luis].CodigoBarras2, QStringLiteral("0"));
+    EXPECT_EQ(ops[luis].Tarjeta1, QStringLiteral("0"));
+    EXPECT_EQ(ops[luis].Tarjeta2, QStringLiteral("0"));
     EXPECT_EQ(ops[luis].Grupo, QStringLiteral("OPERADORES"));
     EXPECT_EQ(DameGrupoOperador(app(), QStringLiteral("222")), QStringLiteral("AVANZADOS"));
     EXPECT_EQ(BuscaOperadorEnListaHuellas(app(), QStringLiteral("AVANZADOS")), QStringLiteral("5"));

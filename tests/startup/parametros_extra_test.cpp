@@ -127,7 +127,9 @@ TEST_P(ParametrosExtraTest, MissingGroupRightsTableIsMadeWithEveryGroupGrantedEv
 
     tpv::LeerparametrosGlobales(*t.operator->());
 
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")), 4);
+    // Every group gets every key: the two above, the base keys and the defaults.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM claves")), 22);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")), 2 * 22);
     auto rs = db().query(QStringLiteral("SELECT Clave, Permitido, OBligaMeterClave, Descripcion FROM GrupoTablas "
                                         "WHERE IdGrupo = 'ENCARGADOS' AND IdClaves = 'TRAER_DTS'"));
     ASSERT_FALSE(rs.eof());

@@ -1,0 +1,165 @@
+// The start-up load on a large catalogue: 20,000 articles in 400 families
+// (all shown on till 1) and 500 tables, on SQLite (a file in a temporary
+// folder) and, when PGHOST or PGPORT is set, on PostgreSQL.
+//
+//   bench_carga_inicio [--benchmark_filter=...]
+//   pg_virtualenv -t -o port=5502 bench_carga_inicio
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/articulos.h"
+#include "core/operadores.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/carga_datos_iniciales.h"
+#include "startup/catalogo_inicio.h"
+#include "startup/mesas_lugares_zonas.h"
+#include "startup/parametros_globales.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using tpv::db::Engine;
+
+constexpr int kArticulos = 20000;
+constexpr int kFamilias = 400;
+constexpr int kMesas = 500;
+
+// Inserts rows in multi-row statements inside one transaction.
+void insertaFilas(tpv::db::Connection &conn, const QString &cabecera, int columnas, int filas,
+                  const std::function<QVariantList(int)> &fila)
+{
+    constexpr int kPorSentencia = 100;
+    const QString marcas = u'(' + QStringList(columnas, QStringLiteral("?")).join(u',') + u')';
+    tpv::db::Transaction tx(conn);
+    for (int desde = 0; desde < filas; desde += kPorSentencia) {
+        const int hasta = std::min(filas, desde + kPorSentencia);
+        QStringList valores;
+        QVariantList params;
+        for (int i = desde; i < hasta; ++i) {
+            valores << marcas;
+            params << fila(i);
+        }
+        conn.execute(cabecera + QStringLiteral(" VALUES ") + valores.join(u','), params);
+    }
+    tx.commit();
+}
+
+void llenaCatalogo(tpv::test::TestDatabase &base)
+{
+    base.loadDemoData();
+    auto &conn = base.conn();
+    const auto familia = [](int i) { return QStringLiteral("F%1").arg(i % kFamilias + 1, 3, 10, QChar(u'0')); };
+    insertaFilas(conn, QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil)"), 3, kFamilias,
+                 [&](int i) -> QVariantList {
+                     return {familia(i), QStringLiteral("Familia %1").arg(i + 1), QStringLiteral("FAM %1").arg(i + 1)};
+                 });
+    insertaFilas(conn, QStringLiteral("INSERT INTO familiacaja (ncaja, Codigo, norden)"), 3, kFamilias,
+                 [&](int i) -> QVariantList { return {1, familia(i), i + 10}; });
+    insertaFilas(conn,
+                 QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, "
+                                "IVAarticulo, TipoArticulo)"),
+                 7, kArticulos, [&](int i) -> QVariantList {
+                     return {QStringLiteral("A%1").arg(i + 1, 5, 10, QChar(u'0')), familia(i),
+                             QStringLiteral("Artículo %1").arg(i + 1), QStringLiteral("ART %1").arg(i + 1),
+                             1.0 + (i % 300) / 10.0, 10.0, QStringLiteral("N")};
+                 });
+    insertaFilas(conn, QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion)"), 3, kMesas,
+                 [](int i) -> QVariantList {
+                     return {QString::number(1001 + i), QStringLiteral("SAL"), QStringLiteral("Mesa %1").arg(1001 + i)};
+                 });
+}
+
+// A till on the database, as the load sequence finds it after the local
+// settings step: the main database open and the global parameters read.
+struct Caja {
+    explicit Caja(Engine engine)
+        : base(engine)
+    {
+        llenaCatalogo(base);
+        auto dialogos = std::make_unique<tpv::platform::ScriptedDialogs>();
+        dialogos->setFailureHandler([](const QString &m) { std::fprintf(stderr, "diálogo inesperado: %s\n", qPrintable(m)); });
+        tpv::App::Options options;
+        options.programFolder = carpeta.path();
+        options.machineSettingsFolder = registro.path();
+        options.dialogs = std::move(dialogos);
+        app = std::make_unique<tpv::App>(std::move(options));
+        app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        auto &c1 = app->state<tpv::DataEnvironment>().Connection1();
+        c1.setConnectionString(base.connectionString());
+        c1.open();
+        auto &aj = app->state<tpv::AjustesTerminal>();
+        aj.EsSqlServer = engine == Engine::PostgreSQL;
+        aj.RutaServidorDatos = QStringLiteral("LOCAL");
+        aj.CajaDefecto = QStringLiteral("1");
+        app->state<tpv::ParametrosGlobales>().VersionBaseDatos = 44;
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    tpv::test::TestDatabase base;
+    std::unique_ptr<tpv::App> app;
+};
+
+std::unique_ptr<Caja> &cajaDe(Engine engine)
+{
+    static std::unique_ptr<Caja> cajas[2];
+    return cajas[engine == Engine::PostgreSQL ? 1 : 0];
+}
+
+tpv::App &app(Engine engine)
+{
+    auto &caja = cajaDe(engine);
+    if (!caja)
+        caja = std::make_unique<Caja>(engine);
+    return *caja->app;
+}
+
+void Mide(benchmark::State &state, Engine engine, void (*paso)(tpv::App &))
+{
+    tpv::App &a = app(engine);
+    for (auto _ : state)
+        paso(a);
+    state.counters["articulos"] = a.state<tpv::CatalogoArticulos>().RsArticulos.recordCount();
+}
+
+void registra(Engine engine)
+{
+    const QString sufijo = QLatin1String(engine == Engine::PostgreSQL ? "/PostgreSQL" : "/SQLite");
+    const std::pair<const char *, void (*)(tpv::App &)> pasos[] = {
+        {"CargaDatosTrasConexion", &tpv::CargaDatosTrasConexion},
+        {"CargaFamiliasArticulos", &tpv::CargaFamiliasArticulos},
+        {"CargaMesas", &tpv::CargaMesas},
+        {"CargaLugaresPlano", &tpv::CargaLugaresPlano},
+        {"CargaOperadores", &tpv::CargaOperadores},
+        {"CargaCombinados", &tpv::CargaCombinados},
+    };
+    for (const auto &[nombre, paso] : pasos)
+        benchmark::RegisterBenchmark((QLatin1String(nombre) + sufijo).toStdString().c_str(),
+                                     [engine, paso = paso](benchmark::State &s) { Mide(s, engine, paso); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registra(Engine::SQLite);
+    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
+        registra(Engine::PostgreSQL);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    cajaDe(Engine::SQLite).reset();
+    cajaDe(Engine::PostgreSQL).reset();
+    tpv::test::dropProgramDatabases();
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The password protocol of guarded operations, on the rights loaded by
+// CargaOperadoresPermisos / CargaOperadoresHuellas:
+//
+//   if (DebePedirClave(app, operador, "C_CAJON")
+//       && !PideClaveOperacion(app, operador, "C_CAJON", "Clave apertura cajón"))
+//       return;            // refused: the action does not run
+//   ...the action...
+//
+// Operator codes are compared by number; a code that is no number throws
+// ErrorPrograma 13 to the calling operation. What is typed is never
+// written to the day log.
+
+// True when the operation must ask for a password: the operator's group
+// holds the right with a password, or does not grant it. An empty operator
+// code, an operator not loaded or a right the group lacks need none (the
+// day log gets "Clave no encontrada <right>").
+bool DebePedirClave(App &app, const QString &codigoOperador, const QString &permiso);
+
+// The first step of PideClaveOperacion: the group grants the right (answer:
+// whether it asks a password). A right not granted shows "No tiene
+// privilegios" and answers false; an operator or right not found answers false.
+bool CompruebaPrivilegio(App &app, const QString &codigoOperador, const QString &permiso);
+
+// Shows the password dialog with the prompt and judges the answer: true when
+// the operation may go on. Called when DebePedirClave answered true (a
+// right granted without a password answers false here). Refused without asking when the group does not
+// grant the right; "Clave No VALIDA" for a typed answer that opens nothing;
+// false on cancel. In fingerprint mode a recognised finger opens it when the
+// operator's group holds the right without a password.
+bool PideClaveOperacion(App &app, const QString &codigoOperador, const QString &permiso, const QString &texto);
+
+// Asks for the card of a member of one of the groups (each followed by '#',
+// e.g. "ADMINISTRADORES#AVANZADOS#"); in fingerprint mode, for a finger.
+// True when the person belongs to one of them.
+bool PideClaveGrupo(App &app, const QString &texto, const QString &grupos);
+
+// Shows the password dialog modally: FrmClaveHuella in fingerprint mode,
+// else FrmClave. The caller sets TextoMensaje before and reads
+// DialogoCancelado and ValorDevuelto after.
+void MuestraPantallaClave(App &app);
+
+} // namespace tpv

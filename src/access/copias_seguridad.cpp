@@ -1,0 +1,517 @@
+#include "copias_seguridad.h"
+
+#include "access/frm_apagar.h"
+#include "core/app.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/formato.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "platform/database_backup.h"
+#include "platform/vb_format.h"
+#include "services/transferencias.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "startup/parametros_locales.h"
+#include "startup/rutas_ficheros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosCopias[] = {
+    {"CopiaSeguridad", 1, "SELECT Destino, Orden, Origen FROM CopiasSeguridad ORDER BY Orden", nullptr, true},
+};
+TPV_REGISTER_COMMANDS(kComandosCopias);
+
+constexpr int kMaxSubcarpetas = 100;
+
+QString descripcion(const std::exception &error)
+{
+    if (const auto *e = dynamic_cast<const db::DbError *>(&error))
+        return e->message();
+    if (const auto *e = dynamic_cast<const ErrorPrograma *>(&error))
+        return e->descripcion();
+    return QString::fromUtf8(error.what());
+}
+
+// NombreBase names a file or a database; it never carries a path.
+QString nombreBase(App &app)
+{
+    const QString nombre = app.state<AjustesTerminal>().NombreBase.trimmed();
+    if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') || nombre == QLatin1String("..")
+        || nombre == QLatin1String("."))
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("Nombre de base de datos no válido"));
+    return nombre;
+}
+
+bool esServidorLocal(App &app, bool sinMayusculas)
+{
+    const QString servidor = app.state<AjustesTerminal>().ServidorSql;
+    const QString local = DameNombreEquipo(app) + app.state<EstadoConexiones>().InstanciaSql;
+    return sinMayusculas ? servidor.toUpper() == local.toUpper() : servidor == local;
+}
+
+// The desktop database file the settings name.
+QString ficheroBaseEscritorio(App &app)
+{
+    const auto &aj = app.state<AjustesTerminal>();
+    if (aj.RutaServidorDatos.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) == 0)
+        return RutaReal(app.folder().file(nombreBase(app)));
+    QString carpeta = RutaLocal(aj.RutaServidorDatos);
+    if (!carpeta.endsWith(u'/'))
+        carpeta += u'/';
+    return RutaReal(carpeta + nombreBase(app));
+}
+
+void borraSiExiste(const QString &ruta)
+{
+    if (QFileInfo(ruta).isFile())
+        QFile::remove(ruta);
+}
+
+// Wildcards as the file system of the stored lists understood them: "*.*"
+// is every file, with or without a dot.
+QStringList filtros(const QString &patron)
+{
+    const QString p = patron.trimmed();
+    if (p.isEmpty() || p == QLatin1String("*.*"))
+        return {QStringLiteral("*")};
+    return {p};
+}
+
+// The rows of the copy list, read on Connection1 (opened for the read when
+// an earlier step closed it).
+struct FilaCopia {
+    QString Origen;
+    QString Destino;
+};
+
+QList<FilaCopia> leeListaCopias(App &app)
+{
+    auto &entorno = app.state<DataEnvironment>();
+    DataConnection &c1 = entorno.Connection1();
+    const bool abrir = !c1.isOpen();
+    if (abrir)
+        c1.open();
+    QList<FilaCopia> filas;
+    try {
+        db::Recordset &rs = entorno.rs(QStringLiteral("CopiaSeguridad"));
+        if (rs.isOpen())
+            rs.close();
+        entorno.run(QStringLiteral("CopiaSeguridad"));
+        db::Recordset &leidas = entorno.rs(QStringLiteral("CopiaSeguridad"));
+        for (leidas.moveFirst(); !leidas.eof(); leidas.moveNext())
+            filas.append({leidas.text(QStringLiteral("Origen")), leidas.text(QStringLiteral("Destino"))});
+        leidas.close();
+    } catch (...) {
+        if (abrir && c1.isOpen())
+            c1.close();
+        throw;
+    }
+    if (abrir && c1.isOpen())
+        c1.close();
+    return filas;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- names
+
+QString DameEtiquetaDia(App &app)
+{
+    return fmt::formatDateTime(app.clock().now(), QStringLiteral("dddd")).left(4);
+}
+
+QString RutaCopiaBaseDatos(App &app)
+{
+    return app.folder().file(QStringLiteral("backup/")) + DameEtiquetaDia(app) + u'_' + nombreBase(app)
+           + QStringLiteral(".exe");
+}
+
+QString CarpetaShadow(App &app)
+{
+    // The drive root the folder stands for always exists.
+    QDir().mkpath(RaizUnidad(app));
+    return RaizUnidad(app) + QStringLiteral("shadow");
+}
+
+QString CarpetaShadowDia(App &app)
+{
+    return CarpetaShadow(app) + u'/' + DameEtiquetaDia(app);
+}
+
+QString FicheroShadowSobrante(App &app)
+{
+    return CarpetaShadow(app) + u'/' + DameEtiquetaDia(app) + u'_' + nombreBase(app);
+}
+
+int PosicionUltimaBarra(const QString &ruta)
+{
+    return int(std::max(ruta.lastIndexOf(u'\\'), ruta.lastIndexOf(u'/'))) + 1;
+}
+
+std::optional<QString> CarpetaListaCopias(App &app, const QString &ruta)
+{
+    QString r = RutaLocal(ruta.trimmed());
+    if (r.split(u'/').contains(QStringLiteral("..")))
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("Ruta no válida: ") + ruta);
+    static const QRegularExpression unidad(QStringLiteral("^([A-Za-z]):(/?)"));
+    if (const auto m = unidad.match(r); m.hasMatch()) {
+        if (m.captured(1).compare(QLatin1String("C"), Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        r = RaizUnidad(app) + r.mid(m.capturedLength());
+    } else if (r.isEmpty() || QFileInfo(r).isRelative()) {
+        r = app.folder().file(r);
+    }
+    if (!r.endsWith(u'/'))
+        r += u'/';
+    return r;
+}
+
+// ---------------------------------------------------------------- file copies
+
+void FrmApagar::CopiaFichero(const QString &origen, const QString &destino)
+{
+    PunteroEsperaMientras espera;
+    // The old copy is replaced only by a complete new one.
+    const QString temporal = destino + QStringLiteral(".tmp");
+    QFile::remove(temporal);
+    if (!QFile::copy(origen, temporal)) {
+        QFile::remove(temporal);
+        return;
+    }
+    QFile::remove(destino);
+    if (!QFile::rename(temporal, destino))
+        QFile::remove(temporal);
+}
+
+bool FrmApagar::CopyFiles(QString &srcPath, QString &dstPath, bool IncludeSubDirs, const QString &FilePat)
+{
+    if (!dstPath.endsWith(u'/') && !dstPath.endsWith(u'\\'))
+        dstPath += u'/';
+    QString origen = srcPath;
+    if (!origen.isEmpty() && !origen.endsWith(u'/') && !origen.endsWith(u'\\'))
+        origen += u'/';
+    try {
+        const QDir carpeta(RutaLocal(origen));
+        QStringList subcarpetas;
+        if (carpeta.exists()) {
+            for (const QString &nombre : carpeta.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                                                         QDir::Name)) {
+                if (subcarpetas.size() == kMaxSubcarpetas)
+                    throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
+                subcarpetas << nombre;
+            }
+            QDir conFiltro(carpeta);
+            conFiltro.setNameFilters(filtros(FilePat));
+            for (const QString &nombre : conFiltro.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
+                txtInfo->appendPlainText(QStringLiteral("Copiando ") + origen + nombre + QStringLiteral(" a ") + dstPath + nombre);
+                txtInfo->verticalScrollBar()->setValue(txtInfo->verticalScrollBar()->maximum());
+                txtInfo->repaint();
+                CopiaFichero(RutaLocal(origen + nombre), RutaLocal(dstPath + nombre));
+            }
+        }
+        if (IncludeSubDirs) {
+            const QString recordado = dstPath;
+            for (const QString &nombre : subcarpetas) {
+                dstPath = recordado + nombre + u'/';
+                if (!QFileInfo(RutaLocal(dstPath)).isDir()) {
+                    txtInfo->appendPlainText(QStringLiteral("Creamos el directorio ") + dstPath);
+                    txtInfo->repaint();
+                    QDir().mkdir(RutaLocal(dstPath));
+                }
+                QString sub = origen + nombre + u'/';
+                const bool hecho = CopyFiles(sub, dstPath, IncludeSubDirs, FilePat);
+                dstPath = recordado;
+                if (!hecho)
+                    return false;
+            }
+        }
+        return true;
+    } catch (const std::exception &e) {
+        txtInfo->setPlainText(QStringLiteral("Error: ") + descripcion(e));
+        return false;
+    }
+}
+
+void FrmApagar::CreaCarpeta(const QString &carpeta)
+{
+    if (QFileInfo(carpeta).isDir())
+        return;
+    if (QDir().mkdir(carpeta))
+        return;
+    EscribeLog(m_app, QStringLiteral("Error copia seg en acceso a ") + carpeta);
+    txtInfo->setPlainText(txtInfo->toPlainText() + QStringLiteral("\r ***********\r ***********Error al acceso a ")
+                          + carpeta);
+}
+
+QVariant FrmApagar::seleccionaFolder()
+{
+    QFileDialog selector(this, QStringLiteral("Seleccione Una Carpeta..."));
+    selector.setObjectName(QStringLiteral("seleccionaFolder"));
+    selector.setFileMode(QFileDialog::Directory);
+    selector.setOption(QFileDialog::ShowDirsOnly, true);
+    if (m_app.dialogs().show(selector) != QDialog::Accepted || selector.selectedFiles().isEmpty())
+        return QVariant();
+    QString ruta = selector.selectedFiles().constFirst();
+    const qsizetype nulo = ruta.indexOf(QChar(u'\0'));
+    if (nulo >= 0)
+        ruta.truncate(nulo);
+    if (!ruta.endsWith(u'/'))
+        ruta += u'/';
+    return ruta;
+}
+
+// ---------------------------------------------------------------- database backups
+
+QString FrmApagar::CopiaBaseDatos()
+{
+    if (!m_app.state<AjustesTerminal>().EsSqlServer)
+        return QString();
+    try {
+        // The backup folder is not made here: a till without one keeps no backup.
+        const QString ruta = RutaCopiaBaseDatos(m_app);
+        db::dumpPostgresDatabase(
+            db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()), ruta);
+        return ruta;
+    } catch (const std::exception &) {
+        EscribeLog(m_app, QStringLiteral("Error en la copia de seguridad"));
+        return QString();
+    }
+}
+
+void FrmApagar::CopiaBaseDatosShadow(const QString &carpeta, const QString &, const QString &fichero)
+{
+    if (!esServidorLocal(m_app, true))
+        return;
+    try {
+        db::dumpPostgresDatabase(
+            db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()),
+            carpeta + u'/' + fichero + QStringLiteral(".exe"));
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("No se puede shadow ") + descripcion(e));
+    }
+}
+
+void FrmApagar::CopiaBaseDatosServidor()
+{
+    if (!m_app.state<AjustesTerminal>().EsSqlServer || !esServidorLocal(m_app, false))
+        return;
+    try {
+        db::dumpPostgresDatabase(
+            db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()),
+            RutaCopiaBaseDatos(m_app));
+    } catch (const std::exception &e) {
+        QMessageBox aviso(QMessageBox::Critical, QStringLiteral("Error en la copia de seguridad"), descripcion(e),
+                          QMessageBox::Ok, this);
+        aviso.setObjectName(QStringLiteral("ErrorCopiaSeguridad"));
+        m_app.dialogs().show(aviso);
+    }
+}
+
+void FrmApagar::RealizaShadowSql()
+{
+    PonPunteroEspera();
+    try {
+        m_app.state<ParametrosGlobales>().GrabaShadow = true;
+        Label2->setText(QStringLiteral("Realizando Shadow"));
+        CreaCarpeta(CarpetaShadow(m_app));
+        borraSiExiste(FicheroShadowSobrante(m_app));
+        CreaCarpeta(CarpetaShadowDia(m_app));
+        CopiaBaseDatosShadow(CarpetaShadowDia(m_app), nombreBase(m_app),
+                             DameEtiquetaDia(m_app) + u'_' + nombreBase(m_app));
+        PonPunteroNormal();
+        Label2->setText(QStringLiteral("Realizando Shadow Correcta"));
+    } catch (const std::exception &e) {
+        PonPunteroNormal();
+        Label2->setText(QStringLiteral("Error al crear Shadow \r") + descripcion(e));
+        refresca();
+    }
+}
+
+void FrmApagar::RealizaShadowLocal()
+{
+    PonPunteroEspera();
+    try {
+        // The copies are made here and now, whole and consistent, before the
+        // machine goes down.
+        QStringList fallos;
+        auto copia = [&](const QString &origen, const QString &destino, const QString &clave) {
+            try {
+                db::backupSqliteFile(origen, clave, destino);
+            } catch (const std::exception &e) {
+                fallos << descripcion(e);
+            }
+        };
+        if (m_app.state<ParametrosGlobales>().GrabaShadow) {
+            const auto &aj = m_app.state<AjustesTerminal>();
+            Label2->setText(QStringLiteral("Realizando Shadow"));
+            CreaCarpeta(CarpetaShadow(m_app));
+            auto &entorno = m_app.state<DataEnvironment>();
+            for (int n : {1, 2, 7})
+                if (entorno.connection(n).isOpen())
+                    entorno.connection(n).close();
+            CreaCarpeta(CarpetaShadowDia(m_app));
+            borraSiExiste(FicheroShadowSobrante(m_app));
+            copia(ficheroBaseEscritorio(m_app), CarpetaShadowDia(m_app) + u'/' + nombreBase(m_app), aj.ClaveBasesDatos);
+            copia(RutaParametrosLocales(m_app),
+                  CarpetaShadow(m_app) + u'/' + QFileInfo(RutaParametrosLocales(m_app)).fileName(), aj.ClaveBasesDatos);
+        }
+        CopiaSeguridadBaseLocal(m_app);
+        if (!fallos.isEmpty())
+            throw db::DbError(db::ErrorKind::Other, fallos.join(u'\r'));
+        PonPunteroNormal();
+        Label2->setText(QStringLiteral("Realizando Shadow Correcta"));
+    } catch (const std::exception &e) {
+        PonPunteroNormal();
+        EscribeLog(m_app, QStringLiteral("Error al crear Shadow.") + descripcion(e));
+        Label2->setText(QStringLiteral("Error al crear Shadow \r") + descripcion(e));
+        refresca();
+    }
+}
+
+// ---------------------------------------------------------------- the copy list
+
+void FrmApagar::RealizaCopiasSeguridad()
+{
+    const bool local = m_app.state<AjustesTerminal>().CopiasSeguridadLocal;
+    const QString trasferencias = QStringLiteral("Realizando copia de seguridad y pasando a trasferencias  ......");
+    if (SalirTrasferencias)
+        Label1->setText(trasferencias);
+    else
+        Label1->setText(local ? QStringLiteral("Realizando copia de seguridad y apagando el equipo ......")
+                              : QStringLiteral("Apagando el equipo ......"));
+    QString ruta;
+    if (m_app.state<ParametrosGlobales>().CopiasDeSeguridad)
+        ruta = CopiaBaseDatos();
+    if (local) {
+        Label2->clear();
+        ProgressBar1->setVisible(true);
+        refresca();
+        RealizaCopiasLista(ruta);
+    } else {
+        ProgressBar1->setVisible(false);
+        Label2->setText(QStringLiteral("Recuerde realizar copias de seguridad frecuentemente ."));
+    }
+}
+
+namespace {
+
+// The screen handling shared by both copy lists: rows read, progress bar,
+// status lines and the failure text with the share of rows done.
+template<class CopiaFila>
+void recorreLista(App &app, QLabel *Label2, QPlainTextEdit *txtInfo, QProgressBar *barra,
+                  const std::function<void()> &refresca, CopiaFila copiaFila)
+{
+    int filas = 0;
+    int hechas = 0;
+    txtInfo->setVisible(true);
+    PonPunteroEspera();
+    try {
+        const QList<FilaCopia> lista = leeListaCopias(app);
+        filas = int(lista.size());
+        barra->setRange(0, filas + 1);
+        barra->setValue(0);
+        barra->setVisible(true);
+        if (lista.isEmpty()) {
+            barra->setVisible(false);
+            Label2->setText(QStringLiteral("No hay nada para copiar"));
+        } else {
+            for (int i = 0; i < filas; ++i) {
+                const FilaCopia &fila = lista.at(i);
+                barra->setValue(barra->value() + 1);
+                Label2->setText(QStringLiteral("copiando de ") + fila.Origen + QStringLiteral(" a ") + fila.Destino);
+                refresca();
+                copiaFila(i + 1, fila);
+                ++hechas;
+            }
+            barra->setValue(barra->value() + 1);
+            barra->setVisible(false);
+            Label2->setText(QStringLiteral("Copia de seguridad Completada con exito"));
+        }
+        refresca();
+        PonPunteroNormal();
+        txtInfo->setVisible(false);
+    } catch (const std::exception &e) {
+        PonPunteroNormal();
+        barra->setVisible(false);
+        txtInfo->setVisible(false);
+        const double parte = filas > 0 ? RedondeaDosDecimales(double(hechas) / filas * 100.0) : 0.0;
+        Label2->setText(QStringLiteral("La Copia de seguridad ha fallado al ") + fmt::formatNumber(parte, QString())
+                        + QStringLiteral(" %") + u'\r' + descripcion(e));
+        refresca();
+    }
+}
+
+} // namespace
+
+void FrmApagar::RealizaCopiasLista(const QString &rutaCopia)
+{
+    const bool servidor = m_app.state<AjustesTerminal>().EsSqlServer;
+    recorreLista(m_app, Label2, txtInfo, ProgressBar1, [this] { refresca(); }, [&](int n, const FilaCopia &fila) {
+        const std::optional<QString> destino = CarpetaListaCopias(m_app, fila.Destino);
+        const int barra = PosicionUltimaBarra(fila.Origen);
+        const std::optional<QString> origen = CarpetaListaCopias(m_app, fila.Origen.left(barra));
+        if (n == 1 && servidor && !rutaCopia.isEmpty() && destino) {
+            const int b = PosicionUltimaBarra(rutaCopia);
+            QString desde = rutaCopia.left(b);
+            QString hacia = *destino;
+            CopyFiles(desde, hacia, false, rutaCopia.mid(b));
+        }
+        if (origen && destino) {
+            QString desde = *origen;
+            QString hacia = *destino;
+            CopyFiles(desde, hacia, false, fila.Origen.mid(barra));
+        }
+        pausa(500);
+    });
+}
+
+void FrmApagar::RealizaCopiasListaDirecta()
+{
+    recorreLista(m_app, Label2, txtInfo, ProgressBar1, [this] { refresca(); }, [&](int, const FilaCopia &fila) {
+        try {
+            const std::optional<QString> destino = CarpetaListaCopias(m_app, fila.Destino);
+            const std::optional<QString> completo = CarpetaListaCopias(m_app, fila.Origen);
+            if (!destino || !completo)
+                return;
+            const QString origen = completo->chopped(1);
+            const QString rutaDestino = destino->chopped(1);
+            if (QFileInfo(origen).isDir()) {
+                QDir().mkpath(rutaDestino);
+                QString desde = *completo;
+                QString hacia = *destino;
+                CopyFiles(desde, hacia, true, QStringLiteral("*"));
+            } else if (QFileInfo(rutaDestino).isFile()) {
+                CopiaFichero(origen, rutaDestino);
+            } else {
+                QDir().mkpath(rutaDestino);
+                const int barra = PosicionUltimaBarra(fila.Origen);
+                const std::optional<QString> carpeta = CarpetaListaCopias(m_app, fila.Origen.left(barra));
+                if (!carpeta)
+                    return;
+                QString desde = *carpeta;
+                QString hacia = *destino;
+                CopyFiles(desde, hacia, false, fila.Origen.mid(barra));
+            }
+        } catch (const std::exception &) {
+            // A failing row is passed over.
+        }
+    });
+}
+
+} // namespace tpv

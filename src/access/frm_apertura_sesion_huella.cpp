@@ -1,0 +1,118 @@
+#include "frm_apertura_sesion_huella.h"
+
+#include "access/lector_huellas.h"
+#include "access/operadores_huella.h"
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_edit.h"
+#include "ui/touch_style.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace tpv {
+
+namespace {
+
+// The result pictures: recognised and not recognised.
+QPixmap imagenReconocida() { return ui::FrmDibujosMesas::ImageList48(45); }
+QPixmap imagenFallida() { return ui::FrmDibujosMesas::ImageList48(46); }
+
+} // namespace
+
+FrmAperturaSesionHuella::FrmAperturaSesionHuella(App &app, QWidget *parent)
+    : FrmAperturaSesion(app, app.state<EstadoFrmAperturaSesionHuella>(), QStringLiteral("FrmAperturaSesionHuella"),
+                        parent)
+{
+    LblNombre = new QLabel(FrameCentrado);
+    LblNombre->setObjectName(QStringLiteral("LblNombre"));
+    // Under the keypad, where the closing text goes when there is no keypad.
+    const QRect abajo = Label4->geometry();
+    LblNombre->setGeometry(abajo.x(), abajo.y(), abajo.width() - 56, abajo.height());
+    LblNombre->setAlignment(Qt::AlignCenter);
+    LblNombre->setWordWrap(true);
+    LblNombre->setFont(ui::dialogFont(12, true));
+    IMAGE1 = new QLabel(FrameCentrado);
+    IMAGE1->setObjectName(QStringLiteral("IMAGE1"));
+    IMAGE1->setGeometry(abajo.right() - 48, abajo.y(), 48, 48);
+
+    TmrSalida = new QTimer(this);
+    TmrSalida->setObjectName(QStringLiteral("TmrSalida"));
+    connect(TmrSalida, &QTimer::timeout, this, &FrmAperturaSesionHuella::TmrSalida_Timer);
+
+    if (const auto &lector = m_app.state<EstadoLectorHuellas>().Lector)
+        connect(lector.get(), &LectorHuellas::capturaCompleta, this, &FrmAperturaSesionHuella::capturaCompleta);
+}
+
+FrmAperturaSesionHuella::~FrmAperturaSesionHuella() = default;
+
+void FrmAperturaSesionHuella::capturaCompleta(const QByteArray &muestra, int *estado)
+{
+    const auto lector = m_app.state<EstadoLectorHuellas>().Lector;
+    if (!lector)
+        return;
+    const auto &operadores = m_app.state<EstadoOperadoresHuella>().ListaOperadoresHuella;
+    for (const OperadorHuella &operador : operadores) {
+        for (int hueco = 1; hueco <= 10; ++hueco) {
+            const PlantillaHuellaPtr &plantilla = operador.Huellas[size_t(hueco)];
+            if (!plantilla)
+                continue;
+            if (lector->verifica(muestra, *plantilla)) {
+                LblNombre->setText(operador.Nombre);
+                IMAGE1->setPixmap(imagenReconocida());
+                m_app.state<EstadoOperadoresHuella>().OperadorIdentificado = operador;
+                m_resultadoHuella = operador.Grupo;
+                AceptarAperturaSesion();
+                return;
+            }
+            if (estado)
+                *estado = 1;
+            LblNombre->setText(QStringLiteral("Huella no registrada"));
+            IMAGE1->setPixmap(imagenFallida());
+        }
+    }
+    LblNombre->setText(QStringLiteral("No hay huellas registradas"));
+    IMAGE1->setPixmap(imagenFallida());
+}
+
+void FrmAperturaSesionHuella::AceptarAperturaSesion()
+{
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    if (!m_resultadoHuella.isEmpty()) {
+        dialogos.ValorDevuelto = m_resultadoHuella;
+    } else {
+        const QString grupo = DameGrupoCredenciales(m_app, txtCantidad->text());
+        if (grupo.isEmpty()) {
+            dialogos.TipoMensaje = 1;
+            dialogos.TextoMensaje = QStringLiteral("Credencial no válida");
+            MuestraMensaje(m_app);
+            txtCantidad->selectAll();
+            txtCantidad->setFocus();
+            return;
+        }
+        dialogos.ValorDevuelto = grupo;
+    }
+    dialogos.DialogoCancelado = false;
+    Timer1->stop();
+    cierra(QDialog::Accepted, false);
+}
+
+void FrmAperturaSesionHuella::cierra(int resultado, bool enseguida)
+{
+    if (enseguida) {
+        TmrSalida->stop();
+        done(resultado);
+        return;
+    }
+    m_resultadoCierre = resultado;
+    TmrSalida->start(200);
+}
+
+void FrmAperturaSesionHuella::TmrSalida_Timer()
+{
+    TmrSalida->stop();
+    done(m_resultadoCierre);
+}
+
+} // namespace tpv

@@ -1,0 +1,287 @@
+#include "frm_salir.h"
+
+#include "access/frm_apertura_sesion.h"
+#include "access/frm_apertura_sesion_huella.h"
+#include "access/lector_huellas.h"
+#include "access/operadores_huella.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/frm_mensaje.h"
+#include "core/grupos_usuarios.h"
+#include "core/lineas_mesa.h"
+#include "core/estado_mesas.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "payment/estado_cajon.h"
+#include "payment/programa_cajon.h"
+#include "printing/visor_cliente.h"
+#include "sales/estado_venta.h"
+#include "services/programas_companeros.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosSalida[] = {
+    {"ModificarMesa", 1, "UPDATE DefMesas SET MesaAbierta = ?, Operador = ?, Fecha = ?, Hora = ?, Prepago = ? WHERE nMesa = ?",
+     nullptr, false},
+    // The test for lines and the close in one statement: a line another
+    // till adds meanwhile keeps the table open.
+    {"CierraMesaSinLineas", 1,
+     "UPDATE DefMesas SET MesaAbierta = ?, Operador = ?, Fecha = ?, Hora = ?, Prepago = ? WHERE nMesa = ? "
+     "AND NOT EXISTS (SELECT 1 FROM mesas WHERE mesas.nmesa = ?)",
+     nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosSalida);
+
+constexpr int kAnchoBoton = 170;
+constexpr int kAltoBoton = 130;
+constexpr int kHueco = 12;
+constexpr int kAnchoMarco = 4 * kAnchoBoton + 5 * kHueco;
+constexpr int kAltoMarco = 60 + kAltoBoton + 2 * kHueco;
+
+const QString kBlancosVisor = QString(40, u' ');
+
+void escribeVisor(App &app, const QString &texto)
+{
+    if (!app.state<AjustesTerminal>().VisorActivo)
+        return;
+    QString t = texto;
+    EscribeVisor(app, t);
+}
+
+bool pregunta(App &app, const QString &texto, bool importante)
+{
+    auto &dialogos = app.state<EstadoDialogos>();
+    if (importante)
+        app.state<EstadoFrmMensaje>().EsImportante = true;
+    dialogos.TipoMensaje = 2;
+    dialogos.TextoMensaje = texto;
+    MuestraMensaje(app);
+    return dialogos.RespuestaDialogo;
+}
+
+// A window of the program by its name, if it is open.
+QWidget *ventana(const QString &nombre)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName().compare(nombre, Qt::CaseInsensitive) == 0)
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+FrmSalir::FrmSalir(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmSalir"));
+    setWindowTitle(QStringLiteral("Salir"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ui::applyDialogStyle(*this);
+    resize(kAnchoMarco + 2 * kHueco, kAltoMarco + 2 * kHueco);
+
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setFixedSize(kAnchoMarco, kAltoMarco);
+
+    Label1 = new QLabel(QStringLiteral("Salir de la aplicación"), FrameCentrado);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(0, 0, kAnchoMarco, 60);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(ui::dialogFont(18, true));
+
+    auto boton = [this](const char *nombre, const QString &texto, int columna, const QPixmap &dibujo) {
+        auto *b = new ui::TouchButton(texto, FrameCentrado);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(kHueco + columna * (kAnchoBoton + kHueco), 60 + kHueco, kAnchoBoton, kAltoBoton);
+        b->setFont(ui::dialogFont(13, true));
+        if (!dibujo.isNull())
+            b->setPicture(dibujo);
+        return b;
+    };
+    Command1 = boton("Command1", QStringLiteral("Apagar equipo"), 0, QPixmap());
+    Command2 = boton("Command2", QStringLiteral("Bloquear"), 1, QPixmap());
+    SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Salir a Windows"), 2, ui::FrmDibujosMesas::ImageList48(44));
+    Command3 = boton("Command3", QStringLiteral("Cancelar"), 3, ui::FrmDibujosMesas::ImageList48(34));
+    connect(Command1, &ui::TouchButton::clicked, this, &FrmSalir::Command1_Click);
+    connect(Command2, &ui::TouchButton::clicked, this, &FrmSalir::Command2_Click);
+    connect(SonicClickUltra1, &ui::TouchButton::clicked, this, &FrmSalir::SonicClickUltra1_Click);
+    connect(Command3, &ui::TouchButton::clicked, this, &FrmSalir::Command3_Click);
+}
+
+void FrmSalir::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+}
+
+bool FrmSalir::PermisoSalida()
+{
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = false;
+    dialogos.TextoMensaje = QStringLiteral("Introduzca las credenciales validas para salir a Windows");
+    QString credencial;
+    if (ModoHuella(m_app)) {
+        FrmAperturaSesionHuella pantalla(m_app);
+        m_app.dialogs().show(pantalla);
+        credencial = dialogos.ValorDevuelto;
+    } else {
+        {
+            FrmAperturaSesion pantalla(m_app);
+            m_app.dialogs().show(pantalla);
+        }
+        const QString codigo = dialogos.ValorDevuelto;
+        const QString grupo = DameGrupoOperador(m_app, codigo);
+        credencial = grupo.isEmpty() ? codigo : grupo;
+    }
+    // The credential may be a password: it does not stay in the shared value.
+    dialogos.ValorDevuelto.clear();
+    const bool concedido =
+        CompruebaPermiso(m_app, credencial, QStringLiteral("SALIR_WIN2"), m_app.state<EstadoVenta>().CodigoOperadorActual)
+        == QLatin1String("1");
+    if (!concedido) {
+        dialogos.TipoMensaje = 1;
+        dialogos.TextoMensaje = QStringLiteral("No tiene privilegios para salir de la aplicación");
+        MuestraMensaje(m_app);
+    }
+    EscribeLog(m_app, QStringLiteral("salida"));
+    return concedido;
+}
+
+void FrmSalir::Command1_Click()
+{
+    if (!PermisoSalida())
+        return;
+    if (!pregunta(m_app, QStringLiteral("¿Esta seguro de apagar el equipo?"), true))
+        return;
+    PasosSalida(QStringLiteral("APAGAR"));
+}
+
+void FrmSalir::Command2_Click()
+{
+    if (!pregunta(m_app, QStringLiteral("¿Desea bloquear el equipo?"), false))
+        return;
+    escribeVisor(m_app, kBlancosVisor);
+    escribeVisor(m_app, QStringLiteral("     bloqueado      ") + QStringLiteral("       Equipo       "));
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    for (;;) {
+        dialogos.TextoMensaje =
+            QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para desbloquear el equipo");
+        m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = true;
+        {
+            FrmAperturaSesion pantalla(m_app);
+            m_app.dialogs().show(pantalla);
+        }
+        const QString codigo = dialogos.ValorDevuelto;
+        dialogos.ValorDevuelto.clear();
+        if (EsUsuarioPrivilegiado(m_app, codigo))
+            break;
+    }
+    dialogos.DialogoCancelado = true;
+    escribeVisor(m_app, kBlancosVisor);
+    done(QDialog::Rejected);
+}
+
+void FrmSalir::SonicClickUltra1_Click()
+{
+    if (!pregunta(m_app, QStringLiteral("¿Esta seguro de salir a windows?"), false))
+        return;
+    // The leaving steps below cannot be undone: the right is checked before them.
+    if (!PermisoSalida())
+        return;
+    const QString tipo = m_app.state<ParametrosGlobales>().CajonTipo;
+    if (m_app.state<EstadoCajon>().ConCajonAuto && tipo != u"1" && m_app.state<AjustesTerminal>().CajonServidor) {
+        const bool cortar = tipo == u"3" || tipo == u"4"
+                            || pregunta(m_app, QStringLiteral("¿Desea cortar la comunicación con el cajon?"), true);
+        if (cortar) {
+            VaciaCarpetasCajon(m_app);
+            if (QWidget *monitor = ventana(QStringLiteral("Frm_ControlCajonAuto")))
+                if (auto *timer = monitor->findChild<QTimer *>(QStringLiteral("Timer1")))
+                    timer->stop();
+            QString prefijo = m_app.clock().now().toString(QStringLiteral("ddMMyy_HHmmss"));
+            CierraProgramaCajon(m_app, prefijo);
+        }
+    }
+    PasosSalida(QStringLiteral("WINDOWS"));
+}
+
+void FrmSalir::Command3_Click()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    done(QDialog::Rejected);
+}
+
+void FrmSalir::PasosSalida(const QString &tipo)
+{
+    m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                        QStringLiteral("MUERE_BALANZA"), QStringLiteral("SI"));
+    CierraMesasVacias();
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    DescargaPantallasAuxiliares();
+    BorraPuertosRed(m_app);
+    try {
+        m_app.state<DataEnvironment>().run(QStringLiteral("BorraequiponombreOnline"), {DameNombreEquipo(m_app).trimmed()});
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("No se puede borrar el equipo en linea ") + QString::fromUtf8(e.what()));
+    }
+    m_app.state<EstadoSalida>().TipoSalida = tipo;
+    done(QDialog::Accepted);
+}
+
+void FrmSalir::CierraMesasVacias()
+{
+    db::Recordset abiertas;
+    try {
+        abiertas = BuscaMesasAbiertas(m_app);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("CierraMesasVacias ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    const bool servidor = m_app.state<AjustesTerminal>().EsSqlServer;
+    auto &entorno = m_app.state<DataEnvironment>();
+    const QVariantList cerrada{false, QStringLiteral("0"), QDate(2001, 1, 1), QStringLiteral("00:00"), QStringLiteral("0")};
+    for (abiertas.moveFirst(); !abiertas.eof(); abiertas.moveNext()) {
+        const QString mesa = abiertas.text(QStringLiteral("NMesa"));
+        try {
+            if (servidor) {
+                entorno.run(QStringLiteral("CierraMesaSinLineas"), cerrada + QVariantList{mesa, mesa});
+            } else if (DameLineasMesa(m_app, mesa).isEmpty()) {
+                entorno.run(QStringLiteral("ModificarMesa"), cerrada + QVariantList{mesa});
+            }
+        } catch (const std::exception &) {
+            // A table that cannot be closed stays open; the walk goes on.
+        }
+    }
+}
+
+void FrmSalir::DescargaPantallasAuxiliares()
+{
+    const QStringList pantallas = m_app.state<ParametrosGlobales>().EsTienda
+                                      ? QStringList{QStringLiteral("FrmBuscar"), QStringLiteral("FrmMusica")}
+                                      : QStringList{QStringLiteral("FrmMusica")};
+    for (const QString &nombre : pantallas) {
+        try {
+            if (QWidget *w = ventana(nombre))
+                w->close();
+        } catch (const std::exception &) {
+            // One screen that will not close does not keep the other open.
+        }
+    }
+}
+
+} // namespace tpv

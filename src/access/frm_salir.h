@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QFrame;
+class QLabel;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// The exit dialog's choice, read by its caller when DialogoCancelado is
+// false: "APAGAR" (show FrmApagar) or "WINDOWS" (leave the program).
+// Reached through app.state<EstadoSalida>().
+struct EstadoSalida {
+    QString TipoSalida;
+};
+
+// The exit dialog every exit key opens: "Apagar equipo", "Bloquear",
+// "Salir a Windows" and "Cancelar". Both ways out need a credential that
+// holds the right SALIR_WIN2, asked on the lock screen; then the dialog does
+// the leaving steps they share (the scale program's quit order, empty open
+// tables closed, auxiliary screens closed, this till off the on-line
+// terminals) and sets TipoSalida; it never ends the program or the machine
+// itself. "Bloquear" holds the till on the lock screen until a user of
+// AVANZADOS, ADMINISTRADORES or FRANQUICIADOS unlocks it, and then reads as
+// cancelled. A refused credential or a "no" leaves the dialog open.
+class FrmSalir : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmSalir(App &app, QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QFrame *FrameCentrado;
+    ui::TouchButton *Command1;          // "Apagar equipo"
+    ui::TouchButton *Command2;          // "Bloquear"
+    ui::TouchButton *SonicClickUltra1;  // "Salir a Windows"
+    ui::TouchButton *Command3;          // "Cancelar"
+
+    void Command1_Click();
+    void Command2_Click();
+    void SonicClickUltra1_Click();
+    void Command3_Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Asks for the credential and judges SALIR_WIN2; writes "salida" to
+    // the day log either way.
+    bool PermisoSalida();
+    void PasosSalida(const QString &tipo);
+    void CierraMesasVacias();
+    void DescargaPantallasAuxiliares();
+
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,185 @@
+#include "prepara_base_acceso.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/fechas.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "orders/carta_web.h"
+#include "orders/programa_servidor.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/datos_varios.h"
+#include "startup/parametros_globales.h"
+#include "startup/scripts_sql.h"
+#include "startup/sondas_base.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <new>
+
+namespace tpv {
+
+namespace {
+
+const char *const kCreaDatosVarios =
+    "CREATE TABLE DatosVarios (EmpRazonSoc citext NULL, NomComercial citext NULL, EmpDireccion citext NULL, "
+    "Provincia citext NULL, Distrito citext NULL, Departamento citext NULL, EmpRuc citext NULL, "
+    "Tipo_op citext NULL, codanexo citext NULL, guiarem citext NULL, detraccion_ctaBN citext NULL, "
+    "detraccion_cod citext NULL, detraccion_porcent int NULL, ImpuestoServicio double precision)";
+
+const char *const kCreaImporteTexto =
+    "CREATE TABLE ImporteTexto (Documento citext NOT NULL, OpeInafecta double precision NULL, "
+    "OpeExoneradas double precision NULL, OpeGratuita double precision NULL, MontoEnLetras citext NULL, "
+    "Impuesto double precision NULL, TipoAnulacion citext NULL, NumeroAnulacion citext NULL, "
+    "SerieAnulacion citext NULL, Fecha date NULL, ServicioImporte double precision)";
+
+struct ParametroPeru {
+    const char *codigo;
+    const char *valor;
+    const char *descripcion;
+};
+
+const ParametroPeru kParametrosPeru[] = {
+    {"P_NOMCOMERCIAL", "MI EMPRESA", "NOMBRE COMERCIAL PERU"},
+    {"P_EMPDIRECCION", "LIMA", "DIRECCION PERU"},
+    {"P_DISTRITO", "LIMA", "DISTRITO PERU"},
+    {"P_DEPARTAMENTO", "", "DEPARTAMENTO PERU"},
+    {"P_TIPO_OP", "0101", "CODIGO TIPO OPERACION PERU"},
+    {"P_CODANEXO", "0000", "CODIGO DOMICILIO FISCAL PERU"},
+    {"P_GUIAREM", "", "NUMERO GUIA REMISION PERU"},
+    {"P_DETRACCION_CTABN", "00-000-000000", "NUMERO CUENTA DETRACTORA PERU"},
+    {"P_DETRACCION_COD", "037", "CODIGO DE BIENES PERU"},
+    {"P_DETRACCION_PORCENT", "12", "PORCENTAJE DETRACCION PERU"},
+};
+
+// One step: its failure goes to the day log and the next step runs. Out of
+// memory is the start form's to handle.
+void paso(App &app, const std::function<void()> &accion)
+{
+    try {
+        accion();
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QString::fromUtf8(e.what()));
+    }
+}
+
+// The updater chosen for the waiting scripts: the main one, else the
+// web-menu one, else the receipt connector's. Its folder and its log file.
+struct Actualizador {
+    QString carpeta;
+    QString programa;
+    QString log;
+};
+
+Actualizador eligeActualizador(App &app)
+{
+    if (ExisteActualizadorBaseDatos(app))
+        return {QStringLiteral("servidor/databaseupdater"), QStringLiteral("databaseupdater.exe"),
+                QStringLiteral("servidor/databaseupdater/log.txt")};
+    if (QFileInfo(RutaEnCarpetaPrograma(app, QStringLiteral("CartaWeb/servidor/databaseupdater/DatabaseUpdater.exe"))).isFile())
+        return {QStringLiteral("CartaWeb/servidor/databaseupdater"), QStringLiteral("DatabaseUpdater.exe"),
+                QStringLiteral("cartavirtual/CartaWeb/servidor/databaseupdater/log.txt")};
+    return {QStringLiteral("ConectorRecever/databaseupdater"), QStringLiteral("DatabaseUpdater.exe"),
+            QStringLiteral("ConectorRecever/databaseupdater/log.txt")};
+}
+
+// The site's launcher of the updater in the program folder, or "".
+QString buscaLanzador(App &app)
+{
+    const QFileInfoList ficheros = QDir(DameRutaPrograma(app)).entryInfoList(QDir::Files | QDir::Executable);
+    for (const QFileInfo &f : ficheros)
+        if (f.completeBaseName().compare(QLatin1String(kLanzadorActualizador), Qt::CaseInsensitive) == 0)
+            return f.absoluteFilePath();
+    return QString();
+}
+
+void entregaScriptsActualizador(App &app)
+{
+    // The Windows batch of older installations is never run here.
+    const QString bat = RutaEnCarpetaPrograma(app, QStringLiteral("RevisarParametrosWeb.bat"));
+    if (QFileInfo::exists(bat))
+        QFile::remove(bat);
+    const Actualizador act = eligeActualizador(app);
+    const QString log = RutaEnCarpetaPrograma(app, act.log);
+    if (QFileInfo::exists(log))
+        QFile::remove(log);
+    const QString lanzador = buscaLanzador(app);
+    if (lanzador.isEmpty()) {
+        EscribeLog(app, QStringLiteral("No existe el lanzador del actualizador de base de datos (RevisarParametrosWeb)"));
+        return;
+    }
+    const auto &aj = app.state<AjustesTerminal>();
+    // The values go as separate arguments: nothing stored becomes a command.
+    IniciaProceso(app, lanzador,
+                  {RutaEnCarpetaPrograma(app, act.carpeta + u'/' + act.programa), aj.ServidorSql, aj.NombreBase,
+                   DameRutaPrograma(app) + QStringLiteral("/sql_script")},
+                  RutaEnCarpetaPrograma(app, act.carpeta));
+    Espera(1000);
+}
+
+void preparaPeru(App &app)
+{
+    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    paso(app, [&] {
+        if (!ExisteTabla(app, QStringLiteral("DatosVarios")))
+            c1.execute(QString::fromLatin1(kCreaDatosVarios));
+    });
+    bool creada = false;
+    paso(app, [&] {
+        if (!ExisteTabla(app, QStringLiteral("ImporteTexto"))) {
+            c1.execute(QString::fromLatin1(kCreaImporteTexto));
+            creada = true;
+        }
+    });
+    if (creada) {
+        for (const ParametroPeru &p : kParametrosPeru)
+            paso(app, [&] {
+                c1.execute(QStringLiteral("INSERT INTO parametros (codigo, valor, descripcion) VALUES (?, ?, ?)"),
+                           {QString::fromLatin1(p.codigo), QString::fromLatin1(p.valor), QString::fromLatin1(p.descripcion)});
+            });
+        paso(app, [&] { c1.execute(QStringLiteral("UPDATE Clientes SET FAX = 'RUC'")); });
+    }
+    paso(app, [&] { LeeDatosVarios(app); });
+}
+
+} // namespace
+
+void PreparaBaseAcceso(App &app)
+{
+    if (!app.state<AjustesTerminal>().EsSqlServer) {
+        paso(app, [&] { EjecutaScriptsSql(app, 0); });
+        return;
+    }
+    paso(app, [&] {
+        if (EjecutaScriptsActualizador(app)) {
+            entregaScriptsActualizador(app);
+        } else {
+            for (short tipo : {1, 2, 3, 4, 5})
+                EjecutaScriptsSql(app, tipo);
+        }
+    });
+    paso(app, [&] {
+        if (!ExisteCarpetaWeb(app, true))
+            return;
+        if (!DameProcedimientosAlmacenados(app, QStringLiteral("insertlines")))
+            EscribeLog(app, QStringLiteral("Falta procedimientos almacenados en la base de datos. Las tablets web no "
+                                           "funcionaran . Solicite los ficheros al distribuidor. "));
+        ArrancaProgramaServidor(app, QStringLiteral("servidor"), QStringLiteral("dozudarizir.exe"), QString(), true);
+    });
+    paso(app, [&] { EjecutaScriptsSql(app, 0); });
+    paso(app, [&] {
+        if (!ExisteConectorRecever(app))
+            return;
+        EscribeLog(app, QStringLiteral("Esta la carpeta recever"));
+        ArrancaProgramaServidor(app, QStringLiteral("conectorrecever"), QStringLiteral("conectorrecever.exe"), QString(),
+                                true);
+    });
+    if (app.state<ParametrosGlobales>().TipoMoneda == QLatin1String("SOL"))
+        preparaPeru(app);
+}
+
+} // namespace tpv

@@ -1,0 +1,128 @@
+#include "access/puerto_tarjetas.h"
+
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "platform/device_ports.h"
+#include "sales/busqueda_codigo.h"
+#include "sales/codigo_tactil.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/conexion_principal.h"
+#include "startup/parametros_globales.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kLongitudCodigo = 30;
+
+// The sales screen is on screen with nothing modal over it.
+bool pantallaVentasActiva()
+{
+    if (QApplication::activeModalWidget() != nullptr)
+        return false;
+    const auto ventanas = QApplication::topLevelWidgets();
+    for (const QWidget *w : ventanas)
+        if (w->objectName() == u"FrmVentasTactilSuper" && w->isVisible())
+            return true;
+    return false;
+}
+
+void falloScaner(App &app)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = QStringLiteral("Fallo con el scaner.");
+    MuestraMensaje(app);
+}
+
+} // namespace
+
+void AbrePuertoTarjetas(App &app)
+{
+    auto &lector = app.state<PuertoTarjetas>();
+    CierraPuertoTarjetas(app);
+    const QString numero = app.state<AjustesTerminal>().PuertoScaner.trimmed();
+    if (numero.isEmpty())
+        return;
+    const QString nombre = QStringLiteral("COM") + numero;
+    const QString dispositivo = platform::isPortName(nombre)
+                                    ? platform::devicePathForPort(app.machineSettings(), nombre)
+                                    : QString();
+    if (!lector.MSTarjetas)
+        lector.MSTarjetas = std::make_unique<QSerialPort>();
+    QSerialPort &puerto = *lector.MSTarjetas;
+    platform::SerialSettings linea;
+    platform::parseSerialSettings(QStringLiteral("9600,n,8,1"), linea);
+    platform::applySerialSettings(puerto, linea, QSerialPort::NoFlowControl);
+    puerto.setPortName(dispositivo);
+    if (dispositivo.isEmpty() || !puerto.open(QIODevice::ReadOnly)) {
+        EscribeLog(app, QStringLiteral("Fallo con el scaner. ") + nombre + u' ' + puerto.errorString());
+        falloScaner(app);
+        return;
+    }
+    lector.Recibido.clear();
+    lector.BytesUltimoTick = 0;
+    if (!lector.TimerTarjetas2) {
+        lector.TimerTarjetas2 = std::make_unique<QTimer>();
+        QObject::connect(lector.TimerTarjetas2.get(), &QTimer::timeout, [&app] { TimerTarjetas2_Timer(app); });
+    }
+    lector.TimerTarjetas2->start(kIntervaloLectorTarjetas);
+}
+
+void CierraPuertoTarjetas(App &app)
+{
+    auto &lector = app.state<PuertoTarjetas>();
+    if (lector.TimerTarjetas2)
+        lector.TimerTarjetas2->stop();
+    if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
+        lector.MSTarjetas->close();
+    lector.Recibido.clear();
+    lector.BytesUltimoTick = 0;
+}
+
+void TimerTarjetas2_Timer(App &app)
+{
+    auto &lector = app.state<PuertoTarjetas>();
+    try {
+        if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
+            lector.Recibido += lector.MSTarjetas->readAll();
+        if (lector.Recibido.isEmpty() || !pantallaVentasActiva())
+            return;
+        // A read is whole at its line end, or once the reader has gone quiet.
+        qsizetype fin = -1;
+        for (qsizetype i = 0; i < lector.Recibido.size() && fin < 0; ++i)
+            if (lector.Recibido.at(i) == '\r' || lector.Recibido.at(i) == '\n')
+                fin = i;
+        const bool quieto = lector.Recibido.size() == lector.BytesUltimoTick;
+        lector.BytesUltimoTick = int(lector.Recibido.size());
+        if (fin < 0 && !quieto)
+            return;
+        QByteArray lectura = fin < 0 ? lector.Recibido : lector.Recibido.left(fin);
+        qsizetype resto = fin < 0 ? lector.Recibido.size() : fin + 1;
+        while (resto < lector.Recibido.size() && (lector.Recibido.at(resto) == '\r' || lector.Recibido.at(resto) == '\n'))
+            ++resto;
+        lector.Recibido.remove(0, resto);
+        lector.BytesUltimoTick = int(lector.Recibido.size());
+
+        const QString codigo = QString::fromLatin1(lectura).left(kLongitudCodigo).trimmed();
+        if (codigo.isEmpty())
+            return;
+        auto &p = app.state<EstadoPantallaVentas>();
+        p.TxtCodigo = codigo;
+        if (!app.state<ParametrosGlobales>().EsTienda) {
+            VerificaCodigo(app);
+            return;
+        }
+        ArticuloBoton articulo = VerificaEtiquetaPeso(app, p.TxtCodigo);
+        VerificaCodigoTactil(app, articulo);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("TimerTarjetas2") + DescripcionError(e));
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSerialPort>
+#include <QTimer>
+#include <memory>
+
+namespace tpv {
+
+class App;
+
+// The card and barcode reader of the sales screen: its serial port
+// (MSTarjetas) and the timer that hands what it reads to the code lookup.
+// Reached through app.state<PuertoTarjetas>().
+struct PuertoTarjetas {
+    std::unique_ptr<QSerialPort> MSTarjetas;
+    std::unique_ptr<QTimer> TimerTarjetas2;
+    QByteArray Recibido;      // read from the port, not handed over yet
+    int BytesUltimoTick = 0;  // size of Recibido at the previous tick
+};
+
+// Interval of the reader's timer, in milliseconds.
+inline constexpr int kIntervaloLectorTarjetas = 100;
+
+// Opens the reader's port ("COM" + PuertoScaner, mapped to its device by
+// the machine settings) at "9600,n,8,1" and starts the reader's timer;
+// closes an open port first. A port that cannot be opened shows
+// "Fallo con el scaner." and leaves the reader off. Nothing without a
+// PuertoScaner.
+void AbrePuertoTarjetas(App &app);
+
+// Closes the reader's port and stops its timer.
+void CierraPuertoTarjetas(App &app);
+
+// One tick of the reader's timer: keeps what arrived and, while the sales
+// screen is the active screen (no modal screen over it), hands one read
+// over once it is complete (ended by CR or LF, or nothing more arrived
+// since the previous tick): its first 30 characters, trimmed, go to the
+// code box and the code is looked up (VerificaCodigo; in shop mode as a
+// scale label or code, VerificaEtiquetaPeso and VerificaCodigoTactil).
+// Errors are logged as "TimerTarjetas2".
+void TimerTarjetas2_Timer(App &app);
+
+} // namespace tpv

@@ -1,0 +1,68 @@
+#include "access/visor_totales.h"
+
+#include "core/app.h"
+#include "core/registro_diario.h"
+#include "printing/texto_impresora.h"
+#include "printing/visor_cliente.h"
+#include "startup/ajustes_terminal.h"
+
+#include <exception>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kMitad = 20;
+constexpr int kLinea = 40;
+
+QString aLaDerecha(const QString &texto)
+{
+    return texto.size() >= kMitad ? texto : QString(kMitad - texto.size(), u' ') + texto;
+}
+
+// Runs one step; a failure is logged and the next step goes on.
+template<class Paso>
+void paso(App &app, const QString &lugar, Paso &&p)
+{
+    try {
+        p();
+    } catch (const std::exception &e) {
+        EscribeLog(app, lugar + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+} // namespace
+
+QString LineaVisorTotales(const QString &primero, const QString &segundo)
+{
+    if (segundo.trimmed().isEmpty())
+        return primero.size() >= kLinea ? primero : primero + QString(kLinea - primero.size(), u' ');
+    return aLaDerecha(ConvierteAcentos(segundo)) + aLaDerecha(primero);
+}
+
+void ImprimeVisorTotales(App &app, const QString &primero, const QString &segundo)
+{
+    if (app.state<TotalesPantallaVentas>().FpbTotalVisible || !app.state<AjustesTerminal>().VisorActivo)
+        return;
+    const QString lugar = QStringLiteral("Imprime visor totales");
+    QString linea;
+    paso(app, lugar, [&] { linea = LineaVisorTotales(primero, segundo); });
+    paso(app, lugar, [&] {
+        QString borrado(kLinea, u'*');
+        EscribeVisor(app, borrado);
+    });
+    paso(app, lugar, [&] { EscribeVisor(app, linea); });
+}
+
+void ImprimeMensajeTotales(App &app, const QString &caption, const QString &primero, const QString &segundo)
+{
+    app.state<TotalesPantallaVentas>().FpbTotal = caption;
+    if (!app.state<AjustesTerminal>().VisorActivo)
+        return;
+    paso(app, QStringLiteral("ImprimeMensajeTotales"), [&] {
+        QString linea = LineaVisorTotales(primero, segundo);
+        EscribeVisor(app, linea);
+    });
+}
+
+} // namespace tpv

@@ -1,0 +1,48 @@
+#include "catalogue/dialogo_constructor.h"
+
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "ui/touch_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+DialogoConstructor::DialogoConstructor(App &app, const QString &nombre, const QString &titulo, QWidget *parent)
+    : QDialog(parent)
+    , lblTitulo(new QLabel(titulo, this))
+    , Area(new QWidget(this))
+    , fpAceptar(new ui::TouchButton(QStringLiteral("Aceptar"), this))
+    , fpSalir(new ui::TouchButton(QStringLiteral("Salir"), this))
+    , m_app(app)
+{
+    setObjectName(nombre);
+    setWindowTitle(titulo);
+    fpAceptar->setObjectName(QStringLiteral("fpAceptar"));
+    fpSalir->setObjectName(QStringLiteral("fpSalir"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitulo);
+    layout->addWidget(Area, 1);
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(fpAceptar);
+    botones->addWidget(fpSalir);
+    layout->addLayout(botones);
+    connect(fpAceptar, &QAbstractButton::clicked, this, &DialogoConstructor::accept);
+    connect(fpSalir, &QAbstractButton::clicked, this, &DialogoConstructor::reject);
+}
+
+void DialogoConstructor::accept()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    QDialog::accept();
+}
+
+void DialogoConstructor::reject()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    QDialog::reject();
+}
+
+} // namespace tpv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// The frame the builder screens share: a heading, the builder's own area
+// and the buttons "Aceptar" (fpAceptar) and "Salir" (fpSalir). Accepting
+// leaves DialogoCancelado false, leaving it true.
+class DialogoConstructor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DialogoConstructor(App &app, const QString &nombre, const QString &titulo, QWidget *parent = nullptr);
+
+    QLabel *lblTitulo;
+    QWidget *Area;  // the builder's controls
+    ui::TouchButton *fpAceptar;
+    ui::TouchButton *fpSalir;
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    App &m_app;
+};
+
+} // namespace tpv

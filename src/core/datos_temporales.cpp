@@ -1,0 +1,47 @@
+#include "datos_temporales.h"
+
+#include "app.h"
+#include "data_environment.h"
+
+namespace tpv {
+
+namespace {
+
+// Closes the connection at the end when this procedure opened it.
+struct AbreSiCerrada {
+    explicit AbreSiCerrada(DataConnection &c) : conexion(c)
+    {
+        if (!conexion.isOpen()) {
+            conexion.open();
+            abierta = true;
+        }
+    }
+    ~AbreSiCerrada()
+    {
+        if (abierta && conexion.isOpen())
+            conexion.close();
+    }
+    DataConnection &conexion;
+    bool abierta = false;
+};
+
+void BorraCalificadoresTemporales(DataConnection &c)
+{
+    try {
+        c.execute(QStringLiteral("DELETE FROM calificadores WHERE grupo_id = 99"));
+    } catch (const std::exception &) {
+        // A database without temporary qualifiers has nothing to delete.
+    }
+}
+
+} // namespace
+
+void BorraDatosTemporales(App &app)
+{
+    AbreSiCerrada c1(app.state<DataEnvironment>().Connection1());
+    const db::Recordset abiertos = c1.conexion.execute(QStringLiteral("SELECT Documento FROM VentasSinZeta"));
+    if (abiertos.isEmpty())
+        BorraCalificadoresTemporales(c1.conexion);
+}
+
+} // namespace tpv

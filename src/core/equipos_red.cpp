@@ -1,0 +1,84 @@
+#include "equipos_red.h"
+
+#include "data_environment.h"
+#include "registro_diario.h"
+#include "sistema.h"
+
+#include "core/app.h"
+#include "platform/connection.h"
+#include "startup/ajustes_terminal.h"
+
+namespace tpv {
+
+namespace {
+
+// BorraequiponombreOnline, the delete of this computer's online row, is
+// registered with the session screens that also run it.
+const db::CommandDef kComandosEquiposRed[] = {
+    {"BorraEquipoNombre", 1, "DELETE FROM EquiposRed WHERE nombreequipo=?", nullptr, false},
+    {"AgregaEquipo", 1, "INSERT INTO EquiposRed (DiaIngreso, HoraIngreso, NombreEquipo, Unidad) VALUES (?, ?, ?,?)",
+     nullptr, false},
+    {"BorraEquipo", 1, "DELETE FROM EquiposRed WHERE diaingreso < ?", nullptr, false},
+    {"AgregaEquipoOnline", 1,
+     "INSERT INTO EquiposRedOnline  (DiaIngreso, HoraIngreso, NombreEquipo, Unidad) VALUES (?, ?, ?,?)", nullptr, false},
+    {"BorraEquipoOnline", 1, "DELETE FROM EquiposRedonline  WHERE diaingreso < ?", nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosEquiposRed);
+
+// Day, time, name and drive of this computer's registration.
+QVariantList DatosRegistro(App &app, const QString &nombre)
+{
+    const QDateTime ahora = app.clock().now();
+    return {ahora.date(), ahora.time().toString(QStringLiteral("HH:mm")), nombre, DameRutaPrograma(app).left(1)};
+}
+
+void Registra(App &app, const char *borra, const char *agrega, bool conSerie, const QString &fallo)
+{
+    try {
+        auto &de = app.state<DataEnvironment>();
+        const QString nombre = DameNombreEquipo(app).trimmed();
+        db::Transaction tx(de.Connection1().session());
+        de.run(QLatin1String(borra), {nombre});
+        de.run(QLatin1String(agrega), DatosRegistro(app, nombre));
+        if (conSerie)
+            de.Connection1().execute(QStringLiteral("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
+                                     {app.state<AjustesTerminal>().SerieTerminal, nombre});
+        tx.commit();
+    } catch (const std::exception &) {
+        EscribeLog(app, fallo);
+    }
+}
+
+void BorraAnteriores(App &app, const char *comando, int dias, const QString &fallo)
+{
+    try {
+        app.state<DataEnvironment>().run(QLatin1String(comando), {app.clock().today().addDays(-dias)});
+    } catch (const std::exception &) {
+        EscribeLog(app, fallo);
+    }
+}
+
+} // namespace
+
+void BorraEquiposAntiguos(App &app)
+{
+    BorraAnteriores(app, "BorraEquipo", 2, QStringLiteral("Fallo borrar nombre equipo +2 dias"));
+}
+
+void RegistraEquipoRed(App &app)
+{
+    Registra(app, "BorraEquipoNombre", "AgregaEquipo", false, QStringLiteral("Fallo borrar o agregar nombre equipo"));
+}
+
+void BorraEquiposOnlineAntiguos(App &app)
+{
+    BorraAnteriores(app, "BorraEquipoOnline", 1, QStringLiteral("Fallo borrar nombre equipoOnline +2 dias"));
+}
+
+void RegistraEquipoRedOnline(App &app)
+{
+    Registra(app, "BorraequiponombreOnline", "AgregaEquipoOnline", true,
+             QStringLiteral("Fallo borrar o agregar nombre equipo Online"));
+}
+
+} // namespace tpv

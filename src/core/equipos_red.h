@@ -1,0 +1,23 @@
+#pragma once
+
+namespace tpv {
+
+class App;
+
+// This computer's registration in the tables of the terminals on the
+// network (Connection1): EquiposRed, the terminals seen in the last days,
+// and EquiposRedOnline, those working now with their billing series. Each
+// traps its own errors and writes its day-log line; nothing is shown.
+
+// Deletes the EquiposRed rows older than two days before today.
+void BorraEquiposAntiguos(App &app);
+// Replaces this computer's EquiposRed row (day, "HH:MM", name, the first
+// character of the program folder).
+void RegistraEquipoRed(App &app);
+// Deletes the EquiposRedOnline rows registered before yesterday.
+void BorraEquiposOnlineAntiguos(App &app);
+// Replaces this computer's EquiposRedOnline row, with its series
+// SerieTerminal, in one transaction.
+void RegistraEquipoRedOnline(App &app);
+
+} // namespace tpv

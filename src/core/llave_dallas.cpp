@@ -1,0 +1,22 @@
+#include "core/llave_dallas.h"
+
+#include "access/boton_operador.h"
+#include "core/app.h"
+#include "core/sistema.h"
+#include "startup/ajustes_terminal.h"
+
+namespace tpv {
+
+bool GuardaLlaveDallas(App &app)
+{
+    if (!app.state<AjustesTerminal>().LlaveDallas)
+        return false;
+    QString &secuencia = app.state<SecuenciaTeclado>().SecuenciaTeclas;
+    if (!EsSecuenciaSalida(app, secuencia))
+        return false;
+    secuencia.clear();
+    CmdOperador_click(app);
+    return true;
+}
+
+} // namespace tpv

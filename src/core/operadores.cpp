@@ -1,0 +1,85 @@
+#include "operadores.h"
+
+#include "app.h"
+#include "data_environment.h"
+#include "error_programa.h"
+#include "sondas_columnas.h"
+
+#include "platform/recordset.h"
+#include "platform/vb_format.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+
+#include <cmath>
+
+namespace tpv {
+
+void CargaOperadores(App &app)
+{
+    auto &parametros = app.state<ParametrosGlobales>();
+    parametros.ImprimeComisiones = false;
+    ActualizaEstructuraOperadores(app);
+
+    const bool servidor = app.state<AjustesTerminal>().EsSqlServer;
+    const QString columnas = QStringLiteral("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision FROM Operadores ");
+    // Operators without a name come first on both engines.
+    const QString orden = parametros.OrdenaOperadoresPorNombre
+                              ? (servidor ? QStringLiteral("ORDER BY Nombre NULLS FIRST") : QStringLiteral("ORDER BY Nombre"))
+                              : (servidor ? QStringLiteral("ORDER BY CAST(Codigo AS integer)")
+                                          : QStringLiteral("ORDER BY val(Codigo)"));
+    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(columnas + orden);
+
+    QVector<DatosOperador> leidos(1);
+    leidos.reserve(rs.recordCount() + 1);
+    QVector<int> codigos(1);
+    int mayor = 0;
+    short longitud = 0;
+    bool comisiones = false;
+    for (; !rs.eof(); rs.moveNext()) {
+        DatosOperador op;
+        op.Codigo = rs.text(QStringLiteral("Codigo"));
+        const std::optional<double> numero = fmt::parseNumber(op.Codigo);
+        if (!numero || *numero != std::floor(*numero) || *numero < 0 || *numero > 32767)
+            throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+        if (rs.isNull(QStringLiteral("Activo")) || rs.isNull(QStringLiteral("Reparto")))
+            throw ErrorPrograma(94, QStringLiteral("Uso no válido de Null"));
+        op.Nombre = rs.isNull(QStringLiteral("Nombre")) ? QStringLiteral("Sin Nombre") : rs.text(QStringLiteral("Nombre"));
+        op.Activo = rs.yes(QStringLiteral("Activo"));
+        if (rs.isNull(QStringLiteral("CodigoBarras"))) {
+            op.Tarjeta1 = QStringLiteral("0");
+            op.Tarjeta2 = QStringLiteral("0");
+        } else {
+            const QString tarjetas = rs.text(QStringLiteral("CodigoBarras"));
+            const qsizetype estrella = tarjetas.indexOf(u'*');
+            op.Tarjeta1 = estrella < 0 ? tarjetas : tarjetas.left(estrella);
+            const QString segunda = estrella < 0 ? QString() : tarjetas.mid(estrella + 1);
+            op.Tarjeta2 = segunda == QLatin1String("0") ? QString() : segunda;
+        }
+        longitud = std::max<short>(longitud, static_cast<short>(op.Tarjeta1.size()));
+        op.Foto = rs.isNull(QStringLiteral("Foto")) ? QStringLiteral("SINFOTO") : rs.text(QStringLiteral("Foto"));
+        op.Reparto = rs.yes(QStringLiteral("Reparto"));
+        const int codigo = static_cast<int>(*numero);
+        mayor = std::max(mayor, codigo);
+        if (rs.number(QStringLiteral("Comision")) > 0)
+            comisiones = true;
+        leidos.append(op);
+        codigos.append(codigo);
+    }
+
+    DatosOperador libre;
+    libre.Nombre = QStringLiteral("...");
+    libre.Foto = QStringLiteral("NOFOTO");
+    QVector<DatosOperador> porCodigo(mayor + 1, libre);
+    if (leidos.size() == 1)
+        porCodigo[0] = DatosOperador();
+    for (int i = 1; i < leidos.size(); ++i)
+        porCodigo[codigos[i]] = leidos[i];
+
+    auto &estado = app.state<EstadoOperadores>();
+    estado.ListaOperadoresLeidos = std::move(leidos);
+    estado.ListaOperadores = std::move(porCodigo);
+    estado.LongitudTarjetaOperador = longitud;
+    parametros.ImprimeComisiones = comisiones;
+}
+
+} // namespace tpv

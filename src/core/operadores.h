@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+namespace tpv {
+
+class App;
+
+// One operator of table Operadores as the pickers and name look-ups read it.
+struct DatosOperador {
+    QString Nombre;    // "Sin Nombre" when the column is null; "..." in an unused slot
+    QString Codigo;    // as stored; empty in an unused slot
+    QString Foto;      // picture file, "SINFOTO" when none; "NOFOTO" in an unused slot
+    bool Activo = false;
+    bool Reparto = false;
+    QString Tarjeta1;  // card code before the first '*', the whole column without one; "0" when null
+    QString Tarjeta2;  // card code after the first '*'; empty without one
+};
+
+// The operators cache. Reached through app.state<EstadoOperadores>().
+struct EstadoOperadores {
+    // Slot = operator code (0 to the highest code); codes without an
+    // operator hold the unused-slot values.
+    QVector<DatosOperador> ListaOperadores;
+    // The operators in the order read (by name or by code, as
+    // OrdenaOperadoresPorNombre says); slot 0 unused.
+    QVector<DatosOperador> ListaOperadoresLeidos;
+    // Length of the longest first card code; a wristband read of this
+    // length is complete.
+    short LongitudTarjetaOperador = 0;
+};
+
+// Brings the columns of Operadores up to date, then rebuilds both lists,
+// LongitudTarjetaOperador and ImprimeComisiones. A code that is not a whole
+// number from 0 to 32767 throws ErrorPrograma and leaves the lists as they
+// were; a database failure throws db::DbError.
+void CargaOperadores(App &app);
+
+} // namespace tpv

@@ -1,0 +1,117 @@
+#include "core/reconexion.h"
+
+#include "core/app.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/fechas.h"
+#include "core/frm_mensaje_tiempo.h"
+#include "core/grupos_usuarios.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "startup/ajustes_terminal.h"
+
+#include <cstdlib>
+
+namespace tpv {
+
+namespace {
+
+void avisoTemporal(App &app, const QString &texto, bool masTiempo = false)
+{
+    app.state<EstadoFrmMensajeTiempo>().MasTiempo = masTiempo;
+    app.state<EstadoDialogos>().TextoMensaje = texto;
+    frmmensajetiemposhow(app);
+}
+
+void espera(App &app)
+{
+    const int ms = app.state<EstadoReconexion>().EsperaIntentoMs;
+    if (ms > 0)
+        Espera(ms);
+}
+
+// One attempt to get the main connection back.
+void intento(App &app)
+{
+    auto &estado = app.state<EstadoReconexion>();
+    const auto &ajustes = app.state<AjustesTerminal>();
+    if (ajustes.EsSqlServer && !ExisteCarpetaDatos(ajustes.RutaServidorDatos)) {
+        estado.ConexionActiva = false;
+        return;
+    }
+    CierraConexionPrincipal(app);
+    ReabreConexionRecordada(app);
+    estado.ConexionActiva = PruebaConexionPrincipal(app);
+    if (estado.ConexionActiva && !ajustes.EsSqlServer)
+        BorraLineasAlmohadillaMesas(app);
+}
+
+} // namespace
+
+bool PruebaConexionPrincipal(App &app)
+{
+    try {
+        app.state<DataEnvironment>().Connection1().execute(QStringLiteral("select * from equiposred"));
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void ReconectaBaseDatos(App &app)
+{
+    auto &estado = app.state<EstadoReconexion>();
+    EscribeLog(app, QStringLiteral("perdida la base de datos"));
+    estado.ConexionActiva = false;
+    avisoTemporal(app,
+                  QStringLiteral("Se ha perdidos la conexion con el servidor ") + QChar(13)
+                      + app.state<AjustesTerminal>().RutaServidorDatos,
+                  true);
+    espera(app);
+    avisoTemporal(app, QStringLiteral("Reconexion con la base"));
+
+    int intentos = 0;
+    bool abandona = false;
+    for (;;) {
+        espera(app);
+        intento(app);
+        if (intentos > 5) {
+            if (estado.ConexionActiva) {
+                EscribeLog(app, QStringLiteral("se reconecto y continuamos"));
+            } else {
+                auto &dialogos = app.state<EstadoDialogos>();
+                dialogos.TipoMensaje = 2;
+                dialogos.TextoMensaje = QStringLiteral("No se encuentra la base de datos") + QChar(13)
+                                        + QStringLiteral("¿desea intentar buscarla otra vez?") + QChar(13)
+                                        + QStringLiteral("Si selecciona no , el programa se apagara");
+                MuestraMensaje(app);
+                abandona = true;
+                if (dialogos.RespuestaDialogo) {
+                    abandona = false;
+                    avisoTemporal(app, QStringLiteral("Reconexion con la base"));
+                    intentos = 1;
+                }
+            }
+        }
+        ++intentos;
+        if (estado.ConexionActiva || abandona)
+            break;
+    }
+
+    if (abandona) {
+        EscribeLog(app, QStringLiteral("Reiniciamos porque no encontramos la base"));
+        if (estado.TerminaPrograma)
+            estado.TerminaPrograma(app);
+        else
+            std::_Exit(EXIT_FAILURE);
+        return;
+    }
+
+    const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, Usuarios "
+                       "WHERE Grupos.Descripcion = Usuarios.Grupo"));
+    CargaGruposUsuarios(app, rs);
+}
+
+} // namespace tpv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+namespace tpv {
+
+class App;
+
+// Recovery of the main connection (Connection1) after it was lost.
+// Reached through app.state<EstadoReconexion>().
+struct EstadoReconexion {
+    // The main connection is usable; false while a recovery runs, so the
+    // sales screen's timers leave the database alone.
+    bool ConexionActiva = true;
+    // Pause before each attempt.
+    int EsperaIntentoMs = 1000;
+    // What ends the program when the operator gives up; empty: the process
+    // ends at once. Tests replace it.
+    std::function<void(App &)> TerminaPrograma;
+};
+
+// True when the trial query "select * from equiposred" runs on Connection1.
+bool PruebaConexionPrincipal(App &app);
+
+// Called from an error trap after the main connection was lost: writes
+// "perdida la base de datos", keeps the operator informed with timed
+// messages and tries once every EsperaIntentoMs to reopen the connection
+// remembered from start-up (on the server only while its data folder is
+// there). After the seventh failed attempt, and every five more, it asks
+// whether to keep searching; a no writes "Reiniciamos porque no encontramos
+// la base" and ends the program. Once connected it reloads the users and
+// groups and returns; the caller then runs its failed step again.
+void ReconectaBaseDatos(App &app);
+
+} // namespace tpv

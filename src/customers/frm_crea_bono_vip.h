@@ -1,0 +1,20 @@
+#pragma once
+
+#include "catalogue/dialogo_constructor.h"
+
+namespace tpv {
+
+// Creation of a VIP bottle voucher for a customer. Creating the voucher
+// leaves DialogoCancelado false; the exit button leaves it true.
+//
+// The customer choice and the voucher record come with the vouchers; for
+// now the form offers its frame only.
+class FRmCreaBonoVip : public DialogoConstructor
+{
+    Q_OBJECT
+
+public:
+    explicit FRmCreaBonoVip(App &app, QWidget *parent = nullptr);
+};
+
+} // namespace tpv

@@ -1,0 +1,29 @@
+#include "recargo_equivalencia.h"
+
+#include "core/app.h"
+#include "sales/totales_iva.h"
+
+#include <cmath>
+
+namespace tpv {
+
+void CalculaRecargoGruposIva(App &app)
+{
+    auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
+    GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
+    totales.BaseRecargo = 0;
+    totales.CuotaRecargo = 0;
+    totales.BaseMasRecargo = 0;
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        GrupoIva &g = lista[i];
+        g.BaseRecargo = g.Base;
+        g.CodigoRecargo = std::fabs(g.CodigoRecargo);
+        g.CuotaRecargo = g.CodigoRecargo / 100 * g.BaseRecargo;
+        g.BaseMasRecargo = g.CuotaRecargo + g.BaseRecargo;
+        totales.BaseRecargo += g.BaseRecargo;
+        totales.CuotaRecargo += g.CuotaRecargo;
+        totales.BaseMasRecargo += g.BaseMasRecargo;
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,33 @@
+#include "carta_web.h"
+
+#include "core/app.h"
+#include "core/registro_diario.h"
+#include "startup/rutas_ficheros.h"
+
+#include <QFileInfo>
+
+namespace tpv {
+
+namespace {
+
+bool esCarpeta(App &app, const QString &nombre)
+{
+    const QString ruta = BuscaRuta(app.folder().file(nombre));
+    return !ruta.isEmpty() && QFileInfo(ruta).isDir();
+}
+
+} // namespace
+
+bool ExisteCarpetaWeb(App &app, bool html)
+{
+    return html && esCarpeta(app, QStringLiteral("web/html"));
+}
+
+bool TengoCartaWeb(App &app)
+{
+    const bool tengo = esCarpeta(app, QStringLiteral("cartaweb/web")) && esCarpeta(app, QStringLiteral("cartaweb/servidor"));
+    EscribeLog(app, tengo ? QStringLiteral("Tengo carta web") : QStringLiteral("No Tengo carta web"));
+    return tengo;
+}
+
+} // namespace tpv

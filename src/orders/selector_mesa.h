@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+
+namespace tpv {
+
+class App;
+namespace ui { class TouchButton; }
+
+// Values of the graphic table plan that other screens set before showing it.
+// Reached through app.state<EstadoPlanoGrafico>().
+struct EstadoPlanoGrafico {
+    bool ActivoREservasInicio = false;  // start with the reservations view
+};
+
+// The table chooser: a list of the tables (DefMesas, number and
+// description). Shown modally through the dialog service; Aceptar leaves the
+// chosen table in ValorDevuelto and clears DialogoCancelado, Cancelar (or
+// Aceptar with nothing chosen) sets DialogoCancelado. The table-plan
+// screens build on this list.
+class FrmPlaning : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmPlaning(App &app, QWidget *parent = nullptr);
+
+    QListWidget *Lista = nullptr;  // items carry the table number as data
+    ui::TouchButton *Aceptar = nullptr;
+    ui::TouchButton *Cancelar = nullptr;
+
+    // Selects the row of that table, when listed.
+    void seleccionaMesa(const QString &mesa);
+
+protected:
+    App &m_app;
+};
+
+// The chooser by table number.
+class FrmPlaningNumero : public FrmPlaning
+{
+    Q_OBJECT
+
+public:
+    explicit FrmPlaningNumero(App &app, QWidget *parent = nullptr) : FrmPlaning(app, parent)
+    {
+        setObjectName(QStringLiteral("FrmPlaningNumero"));
+    }
+};
+
+// The graphic table plan, as table chooser.
+class frmPlanoGrafico : public FrmPlaning
+{
+    Q_OBJECT
+
+public:
+    explicit frmPlanoGrafico(App &app, QWidget *parent = nullptr) : FrmPlaning(app, parent)
+    {
+        setObjectName(QStringLiteral("frmPlanoGrafico"));
+    }
+};
+
+} // namespace tpv

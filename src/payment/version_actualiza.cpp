@@ -1,0 +1,18 @@
+#include "version_actualiza.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+
+namespace tpv {
+
+void GrabaVersionActualiza(App &app, int version)
+{
+    try {
+        app.state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {QString::number(version)});
+    } catch (const std::exception &) {
+        // the start-up goes on; the next start writes it again
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tpv {
+
+class App;
+
+// Stores the schema version in the Parametros row VERSION_ACTUALIZA of the
+// main database. A missing row is left missing; every error is ignored.
+void GrabaVersionActualiza(App &app, int version);
+
+} // namespace tpv

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace tpv::platform {
+
+class MachineSettings;
+
+// The till's print outputs. Four routes, each telling its caller whether the
+// output got through (nothing is lost silently):
+//   - raw bytes to a device file (printer port, serial line, USB printer node);
+//   - raw bytes to a CUPS queue (the stand-in of a Windows spooler printer);
+//   - a print-job file handed to the folder a companion print program watches;
+//   - drawn pages (QPrinter) to a CUPS queue or a PDF file.
+
+// What a route did: success, or why it failed (a text fit for the day log).
+struct PrintResult {
+    bool ok = true;
+    QString error;
+
+    explicit operator bool() const { return ok; }
+    static PrintResult failed(const QString &why) { return {false, why}; }
+};
+
+// How long a device may take to accept the bytes of one write.
+inline constexpr int kDeviceTimeoutMs = 10000;
+
+// ----------------------------------------------------------- device files
+
+// Raw bytes to an existing device file. The device is never created (an
+// unplugged printer must not turn into a plain file); a plain file that
+// exists is appended to. Each write waits at most timeoutMs for the device
+// to take its bytes (a printer out of paper, a line nobody reads); after a
+// failed write the later writes fail at once with the same reason, and
+// close() reports the first failure of the whole output.
+class DeviceOutput
+{
+public:
+    explicit DeviceOutput(int timeoutMs = kDeviceTimeoutMs);
+    ~DeviceOutput();
+
+    DeviceOutput(const DeviceOutput &) = delete;
+    DeviceOutput &operator=(const DeviceOutput &) = delete;
+
+    PrintResult open(const QString &devicePath);
+    PrintResult write(const QByteArray &bytes);
+    PrintResult close();
+
+    bool isOpen() const { return m_fd >= 0; }
+    const QString &path() const { return m_path; }
+
+private:
+    int m_fd = -1;
+    int m_timeoutMs;
+    QString m_path;
+    PrintResult m_result;
+};
+
+// Opens, writes and closes in one step.
+PrintResult writeToDevice(const QString &devicePath, const QByteArray &bytes, int timeoutMs = kDeviceTimeoutMs);
+
+// ------------------------------------------------------------ CUPS queues
+
+// The queue is known to the print system (false as well when no print
+// server can be reached).
+bool queueExists(const QString &queue);
+
+// One raw job (format application/vnd.cups-raw: the printer gets the bytes
+// untouched) sent whole to the queue.
+PrintResult printRawToQueue(const QString &queue, const QByteArray &bytes, const QString &title);
+
+// ------------------------------------------------------------ raw printers
+
+// A raw printer opened by name, as the Windows till opened a spooler
+// printer: a port name (LPTn, COMn, see device_ports.h) or an absolute
+// device path goes to that device file, written as the job goes; any other
+// name is a CUPS queue, whose job is gathered and sent at close().
+class RawPrinter
+{
+public:
+    RawPrinter();
+    ~RawPrinter();
+
+    RawPrinter(const RawPrinter &) = delete;
+    RawPrinter &operator=(const RawPrinter &) = delete;
+
+    // Fails when the device cannot be opened or the queue is unknown. A job
+    // still open is closed (sent) first.
+    PrintResult open(const MachineSettings &settings, const QString &name);
+    // Title of the job on the queue.
+    void startDocument(const QString &title);
+    PrintResult write(const QByteArray &bytes);
+    // Ends the job; for a queue, this is when it is sent.
+    PrintResult close();
+
+    bool isOpen() const;
+    const QString &name() const { return m_name; }
+
+private:
+    QString m_name;
+    QString m_queue;           // set for a queue job
+    QString m_title;
+    QByteArray m_pending;      // the queue job's bytes
+    bool m_queueOpen = false;
+    std::unique_ptr<DeviceOutput> m_device;
+};
+
+// --------------------------------------------------------- print-job files
+
+// Hands a finished job file to the folder a companion print program watches:
+// creates the empty marker file in the folder, copies the job file in under
+// its own name (or, when a job of that name is still waiting there, under
+// the first free name "<stem>_2<ext>", "<stem>_3<ext>", ...), then removes
+// the marker. The job file itself is left where it is. On a failure the
+// marker and any partial copy are removed again, so the companion program is
+// never left waiting. deliveredName, when given, receives the file name used.
+PrintResult handOverJobFile(const QString &jobFile, const QString &folder, const QString &markerName,
+                            QString *deliveredName = nullptr);
+
+// ------------------------------------------------------------ drawn pages
+
+// Pages drawn with a QPainter, to a CUPS queue or to a PDF file.
+//
+//   PageOutput out;
+//   if (auto r = out.beginPdf(path, "TICKET"); !r) ...;
+//   out.painter().drawText(...);
+//   out.newPage(); ...
+//   auto r = out.end();
+class PageOutput
+{
+public:
+    PageOutput();
+    ~PageOutput();
+
+    PageOutput(const PageOutput &) = delete;
+    PageOutput &operator=(const PageOutput &) = delete;
+
+    // Fails when the queue is unknown or the painter cannot start.
+    PrintResult beginQueue(const QString &queue, const QString &title);
+    // Fails when the file cannot be written.
+    PrintResult beginPdf(const QString &path, const QString &title);
+
+    // Valid between a successful begin and end().
+    QPrinter &printer();
+    QPainter &painter();
+
+    PrintResult newPage();
+    // Finishes the document (sends the job, closes the file).
+    PrintResult end();
+
+    bool isActive() const;
+
+private:
+    PrintResult begin(const QString &title);
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+};
+
+} // namespace tpv::platform

@@ -1,0 +1,175 @@
+#include "esc_pos.h"
+
+#include <algorithm>
+
+namespace tpv::escpos {
+
+namespace {
+
+// Bytes of U+00A0..U+00FF in each table; 0 where the table lacks the sign.
+constexpr unsigned char kPc437[96] = {
+    0xFF, 0xAD, 0x9B, 0x9C, 0x00, 0x9D, 0x00, 0x00, 0x00, 0x00, 0xA6, 0xAE, 0xAA, 0x00, 0x00, 0x00,
+    0xF8, 0xF1, 0xFD, 0x00, 0x00, 0xE6, 0x00, 0xFA, 0x00, 0x00, 0xA7, 0xAF, 0xAC, 0xAB, 0x00, 0xA8,
+    0x00, 0x00, 0x00, 0x00, 0x8E, 0x8F, 0x92, 0x80, 0x00, 0x90, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0xA5, 0x00, 0x00, 0x00, 0x00, 0x99, 0x00, 0x00, 0x00, 0x00, 0x00, 0x9A, 0x00, 0x00, 0xE1,
+    0x85, 0xA0, 0x83, 0x00, 0x84, 0x86, 0x91, 0x87, 0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B,
+    0x00, 0xA4, 0x95, 0xA2, 0x93, 0x00, 0x94, 0xF6, 0x00, 0x97, 0xA3, 0x96, 0x81, 0x00, 0x00, 0x98,
+};
+
+constexpr unsigned char kPc850[96] = {
+    0xFF, 0xAD, 0xBD, 0x9C, 0xCF, 0xBE, 0xDD, 0xF5, 0xF9, 0xB8, 0xA6, 0xAE, 0xAA, 0xF0, 0xA9, 0xEE,
+    0xF8, 0xF1, 0xFD, 0xFC, 0xEF, 0xE6, 0xF4, 0xFA, 0xF7, 0xFB, 0xA7, 0xAF, 0xAC, 0xAB, 0xF3, 0xA8,
+    0xB7, 0xB5, 0xB6, 0xC7, 0x8E, 0x8F, 0x92, 0x80, 0xD4, 0x90, 0xD2, 0xD3, 0xDE, 0xD6, 0xD7, 0xD8,
+    0xD1, 0xA5, 0xE3, 0xE0, 0xE2, 0xE5, 0x99, 0x9E, 0x9D, 0xEB, 0xE9, 0xEA, 0x9A, 0xED, 0xE8, 0xE1,
+    0x85, 0xA0, 0x83, 0xC6, 0x84, 0x86, 0x91, 0x87, 0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B,
+    0xD0, 0xA4, 0x95, 0xA2, 0x93, 0xE4, 0x94, 0xF6, 0x9B, 0x97, 0xA3, 0x96, 0x81, 0xEC, 0xE7, 0x98,
+};
+
+constexpr unsigned char kEuroPc858 = 0xD5;
+
+// Windows-1252 bytes 0x80..0x9F and the signs they stand for (0: unused byte).
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+char encodeChar(QChar c, CodePage page)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return char(u);
+    if (u >= 0xA0 && u <= 0xFF) {
+        const unsigned char b = (page == CodePage::PC437 ? kPc437 : kPc850)[u - 0xA0];
+        if (b)
+            return char(b);
+    }
+    if (u == 0x20AC && page == CodePage::PC858)
+        return char(kEuroPc858);
+    // A letter the table lacks: its plain letter, if that is ASCII.
+    const QString base = c.decomposition();
+    if (!base.isEmpty() && base.at(0).unicode() < 0x80 && base.at(0).isLetter())
+        return char(base.at(0).unicode());
+    return '?';
+}
+
+} // namespace
+
+int tableNumber(CodePage page)
+{
+    switch (page) {
+    case CodePage::PC437: return 0;
+    case CodePage::PC850: return 2;
+    case CodePage::PC858: return 19;
+    }
+    return 0;
+}
+
+QByteArray encode(const QString &text, CodePage page)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        out += encodeChar(c, page);
+    return out;
+}
+
+QByteArray ansi(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u <= 0xFF) {
+            out += char(u);
+            continue;
+        }
+        const auto *hit = std::find(std::begin(kWindows1252High), std::end(kWindows1252High), u);
+        out += hit != std::end(kWindows1252High) ? char(0x80 + (hit - std::begin(kWindows1252High))) : '?';
+    }
+    return out;
+}
+
+Builder::Builder(CodePage page)
+    : m_page(page)
+{
+}
+
+Builder &Builder::init()
+{
+    m_page = CodePage::PC437;
+    return bytes({ESC, '@'});
+}
+
+Builder &Builder::codePage(CodePage page)
+{
+    m_page = page;
+    return bytes({ESC, 't', tableNumber(page)});
+}
+
+Builder &Builder::text(const QString &text)
+{
+    m_data += encode(text, m_page);
+    return *this;
+}
+
+Builder &Builder::line(const QString &text)
+{
+    return this->text(text).bytes({'\r', '\n'});
+}
+
+Builder &Builder::bold(bool on)
+{
+    return bytes({ESC, 'E', on ? 1 : 0});
+}
+
+Builder &Builder::size(int width, int height)
+{
+    const int w = std::clamp(width, 1, 8) - 1;
+    const int h = std::clamp(height, 1, 8) - 1;
+    return bytes({GS, '!', (w << 4) | h});
+}
+
+Builder &Builder::align(Align align)
+{
+    return bytes({ESC, 'a', int(align)});
+}
+
+Builder &Builder::feed(int lines)
+{
+    return bytes({ESC, 'd', std::clamp(lines, 0, 255)});
+}
+
+Builder &Builder::cut()
+{
+    return bytes({GS, 'V', 0});
+}
+
+Builder &Builder::partialCut()
+{
+    return bytes({GS, 'V', 1});
+}
+
+Builder &Builder::pulse(int pin, int onTime, int offTime)
+{
+    return bytes({ESC, 'p', pin, std::clamp(onTime, 0, 255), std::clamp(offTime, 0, 255)});
+}
+
+Builder &Builder::storedLogo(int number)
+{
+    return bytes({FS, 'p', std::clamp(number, 0, 255), 0});
+}
+
+Builder &Builder::bytes(std::initializer_list<int> values)
+{
+    for (const int v : values)
+        m_data += char(v & 0xFF);
+    return *this;
+}
+
+Builder &Builder::raw(const QByteArray &bytes)
+{
+    m_data += bytes;
+    return *this;
+}
+
+} // namespace tpv::escpos

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <initializer_list>
+
+namespace tpv::escpos {
+
+// Control bytes of the ESC/POS command set.
+inline constexpr char ESC = 27;
+inline constexpr char GS = 29;
+inline constexpr char FS = 28;
+inline constexpr char US = 31;
+
+// Character tables of the receipt printers (ESC t n selects one).
+enum class CodePage {
+    PC437,  // table 0, the printers' default
+    PC850,  // table 2, Western Europe
+    PC858,  // table 19, PC850 with the euro sign at 213
+};
+
+// The n of ESC t n for the table.
+int tableNumber(CodePage page);
+
+// Text in the printer's table. ASCII passes as it is; the Latin letters and
+// signs a Spanish (or Catalan, Basque, Galician) till prints take their byte
+// in the table; a letter the table lacks prints as its plain letter (Á as A
+// in PC437); anything else as "?".
+QByteArray encode(const QString &text, CodePage page);
+
+// Text as the Windows till wrote it to a printer or a print-job file: the
+// Windows-1252 code page. Characters U+0000 to U+00FF are single bytes
+// already (also those made from a byte value, such as ConvierteAcentos
+// gives) and pass as that byte; the other Windows-1252 signs (the euro sign
+// is 128) take their byte; anything else becomes "?".
+QByteArray ansi(const QString &text);
+
+enum class Align { Left = 0, Center = 1, Right = 2 };
+
+// Builds the bytes of a raw ticket, command by command:
+//
+//   QByteArray b = Builder().init().bold(true).line("TOTAL").bold(false).cut().data();
+//
+// Text goes through encode() for the table selected last (PC437 at first and
+// after init()).
+class Builder
+{
+public:
+    explicit Builder(CodePage page = CodePage::PC437);
+
+    Builder &init();                              // ESC @
+    Builder &codePage(CodePage page);             // ESC t n
+    Builder &text(const QString &text);           // the text, no line end
+    Builder &line(const QString &text = {});      // the text, then CR LF
+    Builder &bold(bool on);                       // ESC E n
+    Builder &size(int width, int height);         // GS ! n, each 1 to 8 times
+    Builder &align(Align align);                  // ESC a n
+    Builder &feed(int lines);                     // ESC d n
+    Builder &cut();                               // GS V 0, full cut
+    Builder &partialCut();                        // GS V 1
+    Builder &pulse(int pin, int onTime, int offTime);  // ESC p m t1 t2 (times in 2 ms units)
+    Builder &storedLogo(int number);              // FS p n 0, a logo kept in the printer
+    Builder &bytes(std::initializer_list<int> values);  // raw bytes 0 to 255
+    Builder &raw(const QByteArray &bytes);
+
+    const QByteArray &data() const { return m_data; }
+    CodePage page() const { return m_page; }
+
+private:
+    QByteArray m_data;
+    CodePage m_page;
+};
+
+} // namespace tpv::escpos

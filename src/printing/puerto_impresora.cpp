@@ -1,0 +1,46 @@
+#include "puerto_impresora.h"
+
+#include "esc_pos.h"
+
+#include "core/app.h"
+#include "platform/device_ports.h"
+
+namespace tpv {
+
+bool PuertoImpresora::anota(const platform::PrintResult &r)
+{
+    if (!r)
+        m_error = r.error;
+    return r.ok;
+}
+
+bool PuertoImpresora::abre(App &app, const QString &puerto)
+{
+    m_error.clear();
+    const QString dispositivo = platform::devicePathForPort(app.machineSettings(), puerto);
+    if (dispositivo.isEmpty())
+        return anota(platform::PrintResult::failed(QStringLiteral("El puerto %1 no es valido").arg(puerto)));
+    return anota(m_salida.open(dispositivo));
+}
+
+bool PuertoImpresora::escribe(const QString &texto)
+{
+    return escribeBytes(escpos::ansi(texto));
+}
+
+bool PuertoImpresora::escribeLinea(const QString &texto)
+{
+    return escribeBytes(escpos::ansi(texto) + "\r\n");
+}
+
+bool PuertoImpresora::escribeBytes(const QByteArray &bytes)
+{
+    return anota(m_salida.write(bytes));
+}
+
+bool PuertoImpresora::cierra()
+{
+    return anota(m_salida.close());
+}
+
+} // namespace tpv

@@ -1,0 +1,109 @@
+#include "spool_impresora.h"
+
+#include "cajon_impresora.h"
+#include "comandos_impresora.h"
+#include "esc_pos.h"
+
+#include "core/app.h"
+#include "core/registro_diario.h"
+#include "startup/parametros_globales.h"
+
+namespace tpv {
+
+namespace {
+
+EstadoSpool &spool(App &app)
+{
+    return app.state<EstadoSpool>();
+}
+
+bool anota(EstadoSpool &s, const platform::PrintResult &r)
+{
+    s.ImpresoraAbierta = r.ok;
+    s.ErrorImpresora = r.error;
+    return r.ok;
+}
+
+} // namespace
+
+bool OpenPrinter(App &app, const QString &nombre)
+{
+    auto &s = spool(app);
+    s.RetornoImpresora = 0;
+    return anota(s, s.HandleImpresora.open(app.machineSettings(), nombre));
+}
+
+int StartDocPrinter(App &app)
+{
+    auto &s = spool(app);
+    if (!s.HandleImpresora.isOpen())
+        return s.RetornoImpresora = 0;
+    s.HandleImpresora.startDocument(QString::fromLatin1(kDocumentoSpool));
+    return s.RetornoImpresora = 1;
+}
+
+bool StartPagePrinter(App &app)
+{
+    return spool(app).HandleImpresora.isOpen();
+}
+
+bool WritePrinter(App &app, const QByteArray &bytes)
+{
+    auto &s = spool(app);
+    s.TextoImpresora = bytes;
+    return anota(s, s.HandleImpresora.write(bytes));
+}
+
+bool ClosePrinter(App &app)
+{
+    auto &s = spool(app);
+    const QString nombre = s.HandleImpresora.name();
+    const platform::PrintResult r = s.HandleImpresora.close();
+    if (!r)
+        EscribeLog(app, QStringLiteral("Fallo al imprimir en ") + nombre + QStringLiteral(": ") + r.error);
+    return anota(s, r);
+}
+
+bool EsImpresoraOpos(const QString &nombre)
+{
+    return nombre.toUpper().contains(QLatin1String("OPOS"));
+}
+
+bool EsImpresoraTicket(const QString &nombre)
+{
+    const QString n = nombre.toUpper();
+    return n.contains(QLatin1String("TICKET")) || n.contains(QLatin1String("OPOS"));
+}
+
+bool EstaConfiguradaImpresora(const QString &impresora, const QString &ordenadorRemoto, const QString &puertoVirtual)
+{
+    const QString inicio = impresora.left(3).toUpper();
+    if (inicio == QLatin1String("LPT") || inicio == QLatin1String("COM"))
+        return true;
+    if (puertoVirtual == QLatin1String("-") || ordenadorRemoto == QLatin1String("-"))
+        return false;
+    return !ordenadorRemoto.isEmpty() || !puertoVirtual.isEmpty();
+}
+
+void EscribeLineaSpool(App &app, const QString &linea)
+{
+    QString texto = linea;
+    if (texto.contains(QChar(0x20AC)))
+        texto.replace(QChar(0x20AC), DameCodigoEuro(app, 1));
+    WritePrinter(app, escpos::ansi(texto + QStringLiteral("\r\n")));
+}
+
+void CortaYAbreCajonSpool(App &app, const QString &nombre)
+{
+    if (!app.state<ParametrosGlobales>().CocinaSonido)
+        return;
+    if (!OpenPrinter(app, nombre))
+        return;
+    StartDocPrinter(app);
+    StartPagePrinter(app);
+    CortaPapelSpool(app);
+    AbreCajonSpool(app);
+    ClosePrinter(app);
+}
+
+} // namespace tpv

@@ -1,0 +1,767 @@
+#include "sales/busqueda_codigo.h"
+
+#include "catalogue/frm_combinado.h"
+#include "catalogue/frm_combinado_tienda.h"
+#include "catalogue/frm_fast_food.h"
+#include "catalogue/frm_menus.h"
+#include "catalogue/frm_nuevo_articulo.h"
+#include "catalogue/resultados_constructores.h"
+#include "core/app.h"
+#include "core/articulos.h"
+#include "core/consultas_articulos.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/formato.h"
+#include "core/frm_cambia_cantidad.h"
+#include "core/mensajes.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "customers/frm_crea_bono_vip.h"
+#include "orders/componentes_menu.h"
+#include "orders/curso_actual.h"
+#include "orders/mete_linea.h"
+#include "platform/recordset.h"
+#include "platform/vb_format.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/caja_codigo.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/precio_tarifa.h"
+#include "sales/tarifas.h"
+#include "sales/tipos_articulo.h"
+#include "sales/venta_sorteo.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/catalogo_listas.h"
+#include "startup/conexion_principal.h"
+#include "startup/parametros_globales.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+constexpr char kLugarLog[] = "VerificaCodigo";
+
+// A text read as a number, as the lookup reads its boxes: an error when it
+// is not one (the lookup's error rule then applies).
+double numero(const QString &texto)
+{
+    const auto n = fmt::parseNumber(texto);
+    if (!n)
+        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+    return *n;
+}
+
+bool esNumero(const QString &texto)
+{
+    return fmt::parseNumber(texto).has_value();
+}
+
+// A number written back into a box: "1,25".
+QString texto(double valor)
+{
+    return fmt::formatNumber(valor, QString());
+}
+
+// The article row the lookup works on: the looked-up article, or the
+// component, option or dish being added.
+struct Fila {
+    QString Codigo;
+    QString Descripcion;
+    QString DescripcionTactil;
+    QString TipoArticulo;
+    QString Lugarpreparacion;  // "0" when null or empty
+    QString CodigoFamilia;
+    QString Foto;
+    double IvaArticulo = 0;
+    double StockMax = 0;
+    double Puntos = 0;
+    bool PararCantidad = false;
+    bool Calificador = false;
+    std::array<QString, 10> Pvp;
+};
+
+Fila leeFila(const db::Recordset &rs)
+{
+    Fila f;
+    f.Codigo = rs.text(QStringLiteral("Codigo"));
+    f.Descripcion = rs.text(QStringLiteral("Descripcion"));
+    f.DescripcionTactil = rs.text(QStringLiteral("DescripcionTactil"));
+    f.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
+    f.Lugarpreparacion = rs.text(QStringLiteral("Lugarpreparacion"));
+    if (f.Lugarpreparacion.isEmpty())
+        f.Lugarpreparacion = QStringLiteral("0");
+    f.CodigoFamilia = rs.text(QStringLiteral("CodigoFamilia"));
+    f.Foto = rs.text(QStringLiteral("Foto"));
+    f.IvaArticulo = rs.number(QStringLiteral("IvaArticulo"));
+    f.StockMax = rs.number(QStringLiteral("StockMax"));
+    f.Puntos = rs.number(QStringLiteral("Puntos"));
+    f.PararCantidad = rs.yes(QStringLiteral("PararCantidad"));
+    f.Calificador = rs.yes(QStringLiteral("Calificador"));
+    f.Pvp = TextosPvp(rs);
+    return f;
+}
+
+qint32 entero(double valor)
+{
+    return qint32(std::nearbyint(qBound(-2147483648.0, valor, 2147483647.0)));
+}
+
+class Busqueda
+{
+public:
+    explicit Busqueda(App &app)
+        : m_app(app)
+        , p(app.state<EstadoPantallaVentas>())
+        , d(app.state<EstadoDialogos>())
+        , pg(app.state<ParametrosGlobales>())
+    {
+    }
+
+    void ejecuta();
+
+private:
+    // One step under the lookup's error rule: a failure is logged and the
+    // next step runs.
+    template<class Paso>
+    void paso(Paso &&f)
+    {
+        try {
+            f();
+        } catch (const std::exception &e) {
+            registra(e);
+        }
+    }
+    // The test of a condition under the error rule: a failing test goes on
+    // with the steps it guards.
+    template<class Prueba>
+    bool si(Prueba &&f)
+    {
+        try {
+            return f();
+        } catch (const std::exception &e) {
+            registra(e);
+            return true;
+        }
+    }
+    void registra(const std::exception &e) { EscribeLog(m_app, QString::fromLatin1(kLugarLog) + DescripcionError(e)); }
+
+    // Shows a modal screen over the sales screen, which shows the entry first.
+    int muestra(QDialog &dialogo)
+    {
+        RefrescaPantallaVentas(m_app);
+        return m_app.dialogs().show(dialogo);
+    }
+    // The keypad; true when it was cancelled.
+    bool teclado()
+    {
+        d.DialogoCancelado = false;
+        FrmCambiaCantidad f(m_app);
+        muestra(f);
+        return d.DialogoCancelado;
+    }
+    void mensaje(const QString &textoMensaje)
+    {
+        d.TipoMensaje = 1;
+        d.TextoMensaje = textoMensaje;
+        RefrescaPantallaVentas(m_app);
+        MuestraMensaje(m_app);
+    }
+
+    // Building blocks of the branches.
+    void precioTarifa(const Fila &f)
+    {
+        p.txtPrecio = damepreciotarifa(m_app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna,
+                                       p.TarifaFestivo, f.Pvp);
+    }
+    void cantidadDefecto()
+    {
+        if (p.txtCantidad.isEmpty())
+            p.txtCantidad = QStringLiteral("1");
+    }
+    void cocinaYFamilia(const Fila &f)
+    {
+        p.LugarPreparacionLinea = f.Lugarpreparacion;
+        p.FamiliaLinea = f.CodigoFamilia;
+    }
+    // The quantity question; true when the line was dropped. Only a
+    // keypad shown now can cancel the line: an answer left by an earlier
+    // dialog must not drop it.
+    bool preguntaCantidad(bool precioDesdeTeclado = false)
+    {
+        bool cancelado = false;
+        if (si([&] { return !esNumero(p.txtCantidad) || p.txtCantidad == u"1"; })) {
+            d.TextoMensaje = QStringLiteral("Cambio de cantidad");
+            d.ModoDialogo = QStringLiteral("cantidad");
+            d.ValorDevuelto = QStringLiteral("1");
+            cancelado = teclado();
+            p.txtCantidad = d.ValorDevuelto;
+            // The keypad's unit-price key leaves the price in ModoDialogo.
+            if (precioDesdeTeclado && esNumero(d.ModoDialogo))
+                p.txtPrecio = d.ModoDialogo;
+        }
+        if (cancelado)
+            borrarlinea(m_app);
+        return cancelado;
+    }
+    void pasoCalificadores(const Fila &f)
+    {
+        if (!f.Calificador)
+            return;
+        paso([&] { BorraCalificadores(m_app); });
+        d.ValorDevuelto = QStringLiteral("NOGRABAR");
+        paso([&] {
+            RefrescaPantallaVentas(m_app);
+            MuestraModificadores(m_app);
+        });
+        paso([&] { anadecalificadores(m_app); });
+    }
+    // The open price, then the line; false when the price was cancelled.
+    // `alEntrarPrecio` runs when a price was typed, before the line is added.
+    bool precioAbiertoYMete(const std::function<void()> &alEntrarPrecio = {})
+    {
+        if (p.txtPrecio == u"0") {
+            d.ValorDevuelto = QStringLiteral("0");
+            d.TextoMensaje = QStringLiteral("Introduzca el Precio");
+            const bool cancelado = teclado();
+            p.txtPrecio = d.ValorDevuelto;
+            if (cancelado) {
+                borrarlinea(m_app);
+                return false;
+            }
+            if (alEntrarPrecio)
+                paso(alEntrarPrecio);
+        }
+        paso([&] { MeteLineaEnMesa(m_app); });
+        return true;
+    }
+    // The row of a code (MaestroArticulos by Codigo); nullopt when none.
+    std::optional<Fila> leeArticulo(const QString &codigo)
+    {
+        auto &de = m_app.state<DataEnvironment>();
+        if (de.rs(QStringLiteral("Articulo")).state() == 1)
+            de.rs(QStringLiteral("Articulo")).close();
+        de.run(QStringLiteral("Articulo"), {codigo});
+        db::Recordset copia = de.rs(QStringLiteral("Articulo"));
+        de.rs(QStringLiteral("Articulo")).close();
+        copia.moveFirst();
+        if (copia.eof())
+            return std::nullopt;
+        return leeFila(copia);
+    }
+    // The tariff the builders price at, by the tariff kind.
+    void tarifaConstructor(QString &tarifa) const
+    {
+        if (p.LblTarifa == u"Normal")
+            tarifa = p.Tarifa;
+        else if (p.LblTarifa == u"Fin Semana")
+            tarifa = p.TarifaFinsemana;
+        else if (p.LblTarifa == u"Nocturna")
+            tarifa = p.TarifaNocturna;
+        else if (p.LblTarifa == u"Festivo")
+            tarifa = p.TarifaFestivo;
+    }
+    void puntos(double valor) { p.PuntosLinea = entero(valor); }
+
+    bool busca();
+    void pesa(const Fila &f);
+    void codigoDesconocido();
+    bool combinado(const Fila &articulo, QChar letra);
+    void licor(const Fila &articulo);
+    void fastFood(const Fila &articulo);
+    void menu(const Fila &articulo);
+    bool normal(const Fila &articulo);
+    void botellaVip(const Fila &actual);
+    void pasosFinales();
+
+    App &m_app;
+    EstadoPantallaVentas &p;
+    EstadoDialogos &d;
+    ParametrosGlobales &pg;
+    bool PreticketAlFinal = false;
+    Fila m_fila;
+};
+
+void Busqueda::ejecuta()
+{
+    paso([&] {
+        if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
+            PonerContadoresDeMesaAbierta(m_app);
+    });
+    PreticketAlFinal = false;
+    for (int i = 1; i <= NumeroCalificadores && i < p.CalificadoresPendientes.size(); ++i)
+        p.CalificadoresPendientes[i] = 0;
+    m_app.state<EstadoFrmModificarLinea>().Codigo.clear();
+
+    if (!busca())
+        return;
+    const Fila articulo = m_fila;
+    p.TipoArticuloLinea = articulo.TipoArticulo;
+    p.IvaLinea = articulo.IvaArticulo;
+    p.TxtCodigo = articulo.Codigo;  // a barcode becomes the article's code
+    if (articulo.StockMax == 1)
+        pesa(articulo);
+
+    switch (RamaVerificaCodigo(articulo.TipoArticulo)) {
+    case RamaArticulo::Combinado:
+        if (!combinado(articulo, QChar(kTipoCombinado)))
+            return;
+        break;
+    case RamaArticulo::CombinadoV:
+        if (!combinado(articulo, QChar(kTipoCombinadoV)))
+            return;
+        break;
+    case RamaArticulo::CombinadoA: {
+        PonPunteroEspera();
+        const bool seguir = combinado(articulo, QChar(kTipoCombinadoA));
+        PonPunteroNormal();
+        if (!seguir)
+            return;
+        break;
+    }
+    case RamaArticulo::Licor:
+        licor(articulo);
+        return;
+    case RamaArticulo::FastFood:
+        fastFood(articulo);
+        return;
+    case RamaArticulo::Menu:
+        menu(articulo);
+        return;
+    default:
+        if (!normal(articulo))
+            return;
+        break;
+    }
+    pasosFinales();
+}
+
+// Looks the code box up; false when the lookup has ended.
+bool Busqueda::busca()
+{
+    db::Recordset rs;
+    try {
+        rs = DameArticuloPorCodigoOBarras(m_app, p.TxtCodigo, p.TxtCodigo);
+    } catch (const std::exception &e) {
+        // Without the article nothing can follow; the code stays for a retry.
+        registra(e);
+        return false;
+    }
+    if (rs.isEmpty()) {
+        codigoDesconocido();
+        return false;
+    }
+    // An article whose code is the text wins over one whose barcode is.
+    rs.moveFirst();
+    for (int i = 0; i < rs.recordCount(); ++i, rs.moveNext())
+        if (rs.text(QStringLiteral("Codigo")).compare(p.TxtCodigo, Qt::CaseInsensitive) == 0)
+            break;
+    if (rs.eof())
+        rs.moveFirst();
+    try {
+        m_fila = leeFila(rs);
+    } catch (const std::exception &e) {
+        registra(e);
+        return false;
+    }
+    return true;
+}
+
+void Busqueda::pesa(const Fila &)
+{
+    const auto &aj = m_app.state<AjustesTerminal>();
+    if (si([&] { return numero(p.TxtCantidadPeso) > 0; }))
+        p.txtCantidad = p.TxtCantidadPeso;
+    p.TxtCantidadPeso = QStringLiteral("0");
+    // A scale kind that is not a number is read as kind 0.
+    const double tipoBalanza = fmt::parseNumber(aj.BalanzaTipo).value_or(0);
+    const auto peso = fmt::parseNumber(p.Label7);
+    if (tipoBalanza == 0 && peso && *peso != 0) {
+        paso([&] {
+            p.txtCantidad = FormateaTextoTresDecimales(m_app, p.Label7.trimmed());
+            p.TxtCantidadPeso = p.txtCantidad;
+        });
+    }
+}
+
+void Busqueda::codigoDesconocido()
+{
+    if (p.FamiliaActual.isEmpty()) {
+        paso([&] {
+            mensaje(QStringLiteral("El articulo no existe ") + p.TxtCodigo + QChar(13)
+                    + QStringLiteral("si quiere crear el articulo, necesita seleccionar una familia"));
+        });
+        pasosFinales();
+        return;
+    }
+    pg.ArticuloNuevoAuto = false;
+    if (p.PulsadoArticuloNuevo) {
+        paso([&] {
+            FrmNuevoArticulo f(m_app);
+            f.AnadeArticuloNuevo = true;
+            f.CodigoArticuloNuevo = p.TxtCodigo.trimmed();
+            f.FamiliaActual = p.FamiliaActual;
+            muestra(f);
+        });
+        p.TxtCodigo.clear();
+        paso([&] { PonerFocoCodigo(m_app); });
+        paso([&] {
+            const auto accion = m_app.state<AccionesPantallaVentas>().BtFamilia_Click;
+            if (accion)
+                accion(m_app, p.IndiceFamiliaPulsada);
+        });
+    }
+    pasosFinales();
+}
+
+// The components of a combination; false when a missing component ended
+// the lookup.
+bool Busqueda::combinado(const Fila &articulo, QChar letra)
+{
+    auto &res = m_app.state<ResultadosConstructores>();
+    const bool esT = letra == QChar(kTipoCombinado);
+    const bool deUnidades = letra == QChar(kTipoCombinadoA) || letra == QChar(kTipoLicor);
+    if (letra != QChar(kTipoLicor)) {
+        res.TipoCombinado = QString(letra);
+        d.ValorDevuelto = p.txtCantidad.isEmpty() ? QStringLiteral("1") : p.txtCantidad;
+        p.TxtDescripcion = articulo.Descripcion;
+        d.TextoMensaje = p.TxtDescripcion;
+        d.ModoDialogo = p.TxtCodigo;
+        paso([&] {
+            FrmCombinado f(m_app);
+            muestra(f);
+        });
+    }
+
+    const QStringList elegidos = res.ComponentesElegidos;
+    Fila actual = articulo;
+    for (qsizetype i = 1; i < elegidos.size(); ++i) {
+        const QString &entrada = elegidos.at(i);
+        if (!entrada.isEmpty()) {
+            p.TxtCodigo = entrada;
+            std::optional<Fila> componente;
+            paso([&] { componente = leeArticulo(p.TxtCodigo); });
+            if (!componente) {
+                paso([&] {
+                    mensaje(deUnidades ? QStringLiteral("Combinado no generado")
+                                       : QStringLiteral("Combinación no generada"));
+                });
+                p.TxtCodigoSelStart = 0;
+                p.TxtCodigoSelLength = int(p.TxtCodigo.size());
+                RefrescaPantallaVentas(m_app);
+                return false;
+            }
+            actual = *componente;
+            p.TxtDescripcion = actual.Descripcion;
+            p.DescripcionPadreLinea = actual.Descripcion;
+            if (esT)
+                p.TxtCodigo = actual.Codigo;
+            if (deUnidades)
+                p.txtCantidad = QStringLiteral("1");
+            precioTarifa(actual);
+            cantidadDefecto();
+            cocinaYFamilia(actual);
+            puntos(actual.Puntos);
+            if (actual.PararCantidad) {
+                if (!preguntaCantidad()) {
+                    pasoCalificadores(actual);
+                    precioAbiertoYMete();
+                }
+            } else {
+                precioAbiertoYMete();
+            }
+        }
+        if (letra == QChar(kTipoLicor))
+            botellaVip(actual);
+    }
+    return true;
+}
+
+void Busqueda::botellaVip(const Fila &actual)
+{
+    // Mode 1 adds the bottle's recipe lines on the buttons; here it, like a
+    // mode that is no number, offers nothing.
+    const auto modo = fmt::parseNumber(pg.BotellasVipTipo);
+    if (actual.TipoArticulo != QString(QChar(kTipoLicor)) || pg.BotellasVip == 0 || !pg.UsoBonos || !modo
+        || *modo == 1)
+        return;
+    paso([&] {
+        d.DialogoCancelado = false;
+        FRmCreaBonoVip f(m_app);
+        muestra(f);
+        if (!d.DialogoCancelado)
+            PreticketAlFinal = true;
+    });
+}
+
+void Busqueda::licor(const Fila &articulo)
+{
+    auto &res = m_app.state<ResultadosConstructores>();
+    res.TipoCombinado = QString(QChar(kTipoLicor));
+    d.ValorDevuelto = p.txtCantidad.isEmpty() ? QStringLiteral("1") : p.txtCantidad;
+    p.TxtDescripcion = articulo.Descripcion;
+    d.TextoMensaje = p.TxtDescripcion;
+    d.ModoDialogo = p.TxtCodigo;
+    if (pg.EsTienda) {
+        paso([&] {
+            FrmCombinadoTienda f(m_app);
+            f.DescripcionArticuloMaster = p.TxtDescripcion;
+            f.CodigoArticulo = p.TxtCodigo;
+            f.CantidadArticulo = numero(d.ValorDevuelto);
+            f.TarifaAplicar = DameLaTarifaToca(m_app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna,
+                                               p.TarifaFestivo);
+            muestra(f);
+        });
+        pasosFinales();
+        return;
+    }
+    CargaLicorEnGrid(m_app, articulo.Descripcion, p.TxtCodigo, articulo.Foto, articulo.DescripcionTactil);
+    paso([&] {
+        FrmCombinado f(m_app);
+        muestra(f);
+    });
+    if (!combinado(articulo, QChar(kTipoLicor)))
+        return;
+    pasosFinales();
+}
+
+void Busqueda::fastFood(const Fila &articulo)
+{
+    FrmFastFood builder(m_app);
+    const QString codigo = p.TxtCodigo;
+    p.TxtDescripcion = articulo.Descripcion;
+    p.DescripcionPadreLinea = articulo.DescripcionTactil;
+    puntos(articulo.Puntos);
+    precioTarifa(articulo);
+    tarifaConstructor(builder.PvpAplicar);
+    cantidadDefecto();
+    builder.CantidadAplicar = p.txtCantidad;
+    builder.PvpBasico = p.txtPrecio;
+    cocinaYFamilia(articulo);
+    const auto precioEntrado = [&] {
+        builder.CantidadAplicar = p.txtCantidad;
+        builder.PvpBasico = p.txtPrecio;
+    };
+    if (!articulo.PararCantidad || !preguntaCantidad())
+        precioAbiertoYMete(precioEntrado);
+
+    // The builder is told its article whatever the dialogs above left in
+    // the shared values.
+    d.TextoMensaje = builder.CantidadAplicar.isEmpty() ? QStringLiteral("1") : builder.CantidadAplicar;
+    d.ModoDialogo = articulo.Descripcion;
+    d.ValorDevuelto = codigo;
+    builder.CodigoArticuloEscandallar = codigo;
+    bool cancelado = false;
+    paso([&] {
+        d.DialogoCancelado = false;
+        muestra(builder);
+        cancelado = d.DialogoCancelado;
+    });
+    if (cancelado) {
+        pasosFinales();
+        return;
+    }
+
+    const MatrizLineas opciones = m_app.state<ResultadosConstructores>().LineasFastFood;
+    for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
+        const LineaTicket opcion = opciones.entrada(1, j);
+        if (opcion.Codigo.isEmpty())
+            break;
+        if (opcion.Cantidad == 0)
+            continue;
+        p.TxtCodigo = opcion.Codigo;
+        p.txtCantidad = texto(opcion.Cantidad);
+        p.txtPrecio = FormateaDosDecimales(opcion.Precio);
+        Fila f;
+        f.Descripcion = opcion.Descripcion;
+        f.Lugarpreparacion = QStringLiteral("0");
+        f.CodigoFamilia = opcion.CodigoFamilia;
+        paso([&] {
+            // An option whose article is gone keeps what the builder gave.
+            if (auto leida = leeArticulo(p.TxtCodigo))
+                f = *leida;
+        });
+        const bool quita = opcion.Cantidad < 0;
+        p.TxtDescripcion = (quita ? pg.TextoSinFast : pg.TextoConFast) + u' ' + f.Descripcion;
+        p.TipoArticuloLinea = QString(QChar(kTipoLineaOpcion));
+        puntos(quita ? 0 : f.Puntos);
+        cocinaYFamilia(f);
+        paso([&] { MeteLineaEnMesa(m_app); });
+    }
+    pasosFinales();
+}
+
+void Busqueda::menu(const Fila &articulo)
+{
+    auto &curso = m_app.state<CursoActual>();
+    BorrarGridMenusFastFood(m_app);
+    const CursoActual guardado = curso;
+    curso.PlatoFijado = false;
+
+    if (p.txtCantidad.isEmpty() || p.txtCantidad == u"0")
+        p.txtCantidad = QStringLiteral("1");
+    const QString codigo = p.TxtCodigo;
+    p.TxtDescripcion = articulo.Descripcion;
+    Fila fila = articulo;
+    paso([&] {
+        if (auto leida = leeArticulo(p.TxtCodigo))
+            fila = *leida;
+    });
+    p.TxtDescripcion = fila.Descripcion;
+    p.DescripcionPadreLinea = p.TxtDescripcion;
+    puntos(fila.Puntos);
+
+    FrmMenus builder(m_app);
+    precioTarifa(fila);
+    tarifaConstructor(builder.TarifaActual);
+    cantidadDefecto();
+    cocinaYFamilia(fila);
+    QString menus = p.txtCantidad;
+    if (!fila.PararCantidad || !preguntaCantidad()) {
+        menus = p.txtCantidad;
+        precioAbiertoYMete();
+    }
+
+    // The builder is told the menu whatever the dialogs above left in the
+    // shared values.
+    d.TextoMensaje = menus.isEmpty() ? QStringLiteral("1") : menus;
+    d.ModoDialogo = fila.Descripcion;
+    d.ValorDevuelto = codigo;
+    builder.PlatosPendientes = false;
+    paso([&] { muestra(builder); });
+    curso.PlatoFijado = true;
+
+    const MatrizLineas platos = m_app.state<ComponentesMenu>().PlatosMenuElegidos;
+    for (int i = 1; i <= MatrizLineas::kLimite; ++i) {
+        for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
+            const LineaTicket plato = platos.entrada(i, j);
+            if (plato.Codigo.isEmpty())
+                break;
+            if (plato.Cantidad == 0)
+                continue;
+            p.TxtCodigo = plato.Codigo;
+            p.txtCantidad = texto(plato.Cantidad);
+            p.txtPrecio = QStringLiteral("0");
+            calculacoloractual(m_app, plato.Grupo);
+            Fila f;
+            f.Descripcion = plato.Descripcion;
+            f.Lugarpreparacion = QStringLiteral("0");
+            f.CodigoFamilia = plato.CodigoFamilia;
+            paso([&] {
+                // A dish whose article is gone keeps what the builder gave.
+                if (auto leida = leeArticulo(p.TxtCodigo))
+                    f = *leida;
+            });
+            p.TxtDescripcion = (pg.EsTienda ? QStringLiteral(" --- ") : pg.TextoMenu) + f.Descripcion;
+            cocinaYFamilia(f);
+            p.TipoArticuloLinea = QString(QChar(kTipoLineaPlato));
+            p.PuntosLinea = 0;
+            paso([&] { MeteLineaEnMesa(m_app); });
+        }
+    }
+
+    curso.PlatoFijado = guardado.PlatoFijado;
+    curso.CodigoPlatoActual = guardado.CodigoPlatoActual;
+    curso.NombrePlatoActual = guardado.NombrePlatoActual;
+    curso.ColorPlatoActual = guardado.ColorPlatoActual;
+    pasosFinales();
+}
+
+// A plain article; false when the lookup has ended without the end steps.
+bool Busqueda::normal(const Fila &articulo)
+{
+    p.TxtDescripcion = articulo.Descripcion;
+    p.DescripcionPadreLinea = articulo.DescripcionTactil;
+    puntos(articulo.Puntos);
+    precioTarifa(articulo);
+    cantidadDefecto();
+    cocinaYFamilia(articulo);
+    if (articulo.PararCantidad && preguntaCantidad(true))
+        return true;
+    pasoCalificadores(articulo);
+    if (p.txtPrecio == u"0" && articulo.TipoArticulo == QString(QChar(kTipoSorteo))) {
+        d.ValorDevuelto = QStringLiteral("0");
+        d.TextoMensaje = QStringLiteral("Introduzca el Precio");
+        FichaArticulo ficha;
+        ficha.Codigo = articulo.Codigo;
+        ficha.Descripcion = articulo.Descripcion;
+        ficha.IvaArticulo = articulo.IvaArticulo;
+        ficha.CodigoFamilia = articulo.CodigoFamilia;
+        paso([&] { VendeArticuloSorteo(m_app, ficha); });
+        return false;
+    }
+    precioAbiertoYMete();
+    return true;
+}
+
+void Busqueda::pasosFinales()
+{
+    if (PreticketAlFinal) {
+        paso([&] {
+            const auto accion = m_app.state<AccionesPantallaVentas>().CmdF1_Click;
+            if (accion)
+                accion(m_app);
+        });
+    }
+    p.TxtCodigo.clear();
+    RefrescaPantallaVentas(m_app);
+}
+
+} // namespace
+
+void VerificaCodigo(App &app)
+{
+    Busqueda(app).ejecuta();
+}
+
+QString DameCantidadBalanza(App &app, bool soloPeso, const QString &cantidad)
+{
+    const QString &etiqueta = app.state<EstadoPantallaVentas>().Label7;
+    const auto peso = fmt::parseNumber(etiqueta);
+    if (soloPeso && peso && *peso != 0)
+        return FormateaTextoTresDecimales(app, etiqueta.trimmed());
+    return cantidad;
+}
+
+void BorrarGridMenusFastFood(App &app)
+{
+    try {
+        app.state<ResultadosConstructores>().GridPlatosMenu.paraCada([](LineaTicket &l) {
+            l.Codigo.clear();
+            l.Descripcion.clear();
+            l.Cantidad = 0;
+            l.DescripcionTactil.clear();
+            l.Grupo.clear();
+            l.Calificador1 = 0;
+        });
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("BorrarGridMenusFastFood") + DescripcionError(e));
+    }
+}
+
+void CargaLicorEnGrid(App &app, const QString &descripcion, const QString &codigo, const QString &foto,
+                      const QString &descripcionTactil)
+{
+    Q_UNUSED(codigo);  // the free slot keeps its code "X"
+    try {
+        auto &lista = app.state<CatalogoInicio>().ListaCombinados;
+        for (BotonCombinado &b : lista) {
+            if (b.Codigo == u"X") {
+                b.Descripcion = descripcion;
+                b.DescripcionTactil = descripcionTactil;
+                b.Foto = foto;
+                return;
+            }
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("CargaLicorEnGrid") + DescripcionError(e));
+    }
+}
+
+} // namespace tpv

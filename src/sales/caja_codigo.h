@@ -1,0 +1,55 @@
+#pragma once
+
+namespace tpv {
+
+class App;
+
+// The line entry fields of the sales screen (EstadoPantallaVentas: the code
+// box TxtCodigo, the description label TxtDescripcion, the quantity box
+// txtCantidad, the price box txtPrecio) and the qualifiers the next line
+// will carry (CalificadoresLinea, taken over from CalificadoresPendientes).
+
+// How many qualifiers a line carries.
+inline constexpr int NumeroCalificadores = 5;
+
+// Puts the keyboard focus on the code box.
+void PonerFocoCodigo(App &app);
+
+// Abandons the entry: empties the description, quantity and price (the
+// code box keeps its text; the line's qualifiers stay pending) and puts
+// the focus on the code box. A failing step is logged as "borrarlinea" and
+// the next one runs.
+void borrarlinea(App &app);
+
+// The line being entered carries no qualifiers (CalificadoresLinea all 0)
+// and the line editor's product text is emptied.
+void BorraCalificadores(App &app);
+
+// Copies the qualifiers the qualifier screens chose (CalificadoresPendientes
+// from element 1) into CalificadoresLinea; elements past the fifth are
+// ignored. Errors are logged as "añadecalificadores".
+void anadecalificadores(App &app);
+
+// The code box receives the focus: its whole text is selected, so the next
+// key replaces it. Errors are logged as "txtcodigo_gotfocus".
+void TxtCodigo_GotFocus(App &app);
+
+// Click on the code box (also the button fpBtn2): in shop mode, with more
+// than two characters in the box, asks the PLU on the numeric keypad and
+// adds the article it names; "El codigo seleccionado no existe" when none.
+// A cancel or a PLU of "0" leaves the box as it was. Throws db::DbError
+// when the articles cannot be read.
+void TxtCodigo_Click(App &app);
+
+// Touches on the captions lying on the buttons act as touches on the
+// buttons: the price and text captions of article button `indice`
+// (LblPrecio, LblTextoArti) and the caption of family button `indice`
+// (lbltexto). The description button CmdDescripcion presses the search
+// button fpBtn1. Errors are logged as "lbltextoarti_click",
+// "lbltexto_click" and "Descripcion_click"; LblPrecio lets them through.
+void LblPrecio_Click(App &app, int indice);
+void LblTextoArti_Click(App &app, int indice);
+void lbltexto_Click(App &app, int indice);
+void CmdDescripcion_Click(App &app);
+
+} // namespace tpv

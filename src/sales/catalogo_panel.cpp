@@ -1,0 +1,187 @@
+#include "sales/catalogo_panel.h"
+
+#include "core/app.h"
+#include "core/consultas_articulos.h"
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "sales/reintento_conexion.h"
+#include "startup/conexion_principal.h"
+#include "startup/parametros_globales.h"
+
+#include <QFileInfo>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kPorPagina = 30;
+
+// Null when the column is missing, so a missing column takes its null rule.
+QVariant columna(const db::Recordset &rs, const char *nombre)
+{
+    const QString n = QLatin1String(nombre);
+    return rs.hasField(n) ? rs.value(n) : QVariant();
+}
+
+QString texto(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+double numero(const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); }
+bool siNo(const QVariant &v)
+{
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double d = v.toString().toDouble(&ok);
+        return ok ? d != 0 : v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    }
+    return v.toDouble() != 0;
+}
+
+int paginas(qsizetype entradas) { return int((entradas + kPorPagina - 1) / kPorPagina); }
+
+} // namespace
+
+ArticuloBoton CatalogoArticulosPanel::entrada(int indice, int pagina) const
+{
+    const int fila = indice / 5;
+    const int col = 5 * pagina + indice % 5;
+    if (indice < 0 || indice >= kPorPagina || pagina < 0 || fila >= ArticulosBotones.size()
+        || col >= ArticulosBotones[fila].size())
+        return ArticuloBoton{};
+    return ArticulosBotones[fila][col];
+}
+
+ArticuloBoton *CatalogoArticulosPanel::celda(int indice, int pagina)
+{
+    const int fila = indice / 5;
+    const int col = 5 * pagina + indice % 5;
+    if (indice < 0 || indice >= kPorPagina || pagina < 0 || fila >= ArticulosBotones.size()
+        || col >= ArticulosBotones[fila].size())
+        return nullptr;
+    return &ArticulosBotones[fila][col];
+}
+
+void CatalogoArticulosPanel::llena(const QList<ArticuloBoton> &entradas)
+{
+    const int p = paginas(entradas.size());
+    PaginaArticulos = 0;
+    TotalPaginasArticulos = qint16(p);
+    Command6Visible = false;
+    command4Visible = p > 1;
+    ArticulosBotones = QList<QList<ArticuloBoton>>(6, QList<ArticuloBoton>(5 * qMax(p, 1)));
+    for (qsizetype n = 0; n < entradas.size(); ++n) {
+        const int pagina = int(n / kPorPagina);
+        const int enPagina = int(n % kPorPagina);
+        ArticulosBotones[enPagina / 5][5 * pagina + enPagina % 5] = entradas[n];
+    }
+}
+
+ArticuloBoton LeeArticuloBoton(App &app, const db::Recordset &rs, bool conPerecedero)
+{
+    ArticuloBoton a;
+    const QVariant stockmax = columna(rs, "stockmax");
+    a.SoloPeso = !stockmax.isNull() && numero(stockmax) == 1;
+    const QVariant color = columna(rs, "Color");
+    a.Color = color.isNull() ? QString::fromLatin1(kColorArticuloDefecto) : texto(color);
+    const QVariant colorTexto = columna(rs, "ColorTexto");
+    a.ColorTexto = colorTexto.isNull() ? QStringLiteral("0") : texto(colorTexto);
+    const QString foto = texto(columna(rs, "fOTO"));
+    a.Foto = (foto.isEmpty() || foto == u"SINFOTO" || !QFileInfo::exists(foto)) ? QStringLiteral("SINFOTO") : foto;
+    a.Descripcion = texto(columna(rs, "Descripcion"));
+    a.DescripcionTactil = texto(columna(rs, "DescripcionTactil"));
+    a.Codigo = texto(columna(rs, "Codigo"));
+    a.CodigoFamilia = texto(columna(rs, "CodigoFamilia"));
+    a.TipoArticulo = texto(columna(rs, "TipoArticulo"));
+    a.Calificador = siNo(columna(rs, "Calificador"));
+    a.PararCantidad = siNo(columna(rs, "PararCantidad"));
+    if (conPerecedero)
+        a.Perecedero = siNo(columna(rs, "Perecedero"));
+    a.TieneLotes = siNo(columna(rs, "TieneLotes"));
+    const QVariant lugar = columna(rs, "Lugarpreparacion");
+    a.LugarPreparacion = lugar.isNull() ? QStringLiteral("0") : texto(lugar);
+    for (int i = 0; i < 10; ++i)
+        a.Pvp[size_t(i)] = numero(columna(rs, QStringLiteral("Pvp%1").arg(i + 1).toLatin1().constData()));
+    a.IvaArticulo = numero(columna(rs, "IvaArticulo"));
+    if (app.state<ParametrosGlobales>().ControlStockDia && !columna(rs, "StockDia").isNull()) {
+        a.StockDia = numero(columna(rs, "StockDia"));
+        a.CantidadRestarDia = numero(columna(rs, "CantidadRestarDia"));
+        a.MinimoDia = numero(columna(rs, "MinimoDia"));
+        a.StockActualDia = numero(columna(rs, "StockActualDia"));
+    }
+    a.Puntos = qint32(numero(columna(rs, "Puntos")));
+    return a;
+}
+
+ArticuloBoton EntradaArticuloNuevo()
+{
+    ArticuloBoton a;
+    a.DescripcionTactil = QStringLiteral("NUEVO Articulo");
+    a.Descripcion = a.DescripcionTactil;
+    a.Codigo = QString::fromLatin1(kCodigoArticuloNuevo);
+    a.TipoArticulo = QStringLiteral("NUEVO");
+    a.CodigoFamilia = QStringLiteral("00");
+    a.Color = QStringLiteral("255");
+    a.ColorTexto = QStringLiteral("0");
+    a.Foto = QStringLiteral("SINFOTO");
+    a.Calificador = false;
+    return a;
+}
+
+void DimensionaArticulos(App &app, CatalogoArticulosPanel &catalogo, const QString &familia)
+{
+    const auto &pg = app.state<ParametrosGlobales>();
+    catalogo.Command6Visible = false;
+    catalogo.command4Visible = false;
+    QList<ArticuloBoton> entradas;
+    try {
+        db::Recordset filas;
+        ReintentaSinConexion(
+            app,
+            [&] {
+                filas = pg.OrdenacionDtactil ? DameArticulosFamilia(app, familia)
+                                             : DameArticulosFamiliaPorDescripcion(app, familia);
+            },
+            QStringLiteral("DimensionaArticulos"), true, QStringLiteral("Fallo en la ruta de la base de datos"));
+        entradas.reserve(filas.recordCount() + 1);
+        for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+            // An article without a type letter is not offered on the panel.
+            if (filas.isNull(QStringLiteral("TipoArticulo")))
+                continue;
+            entradas.append(LeeArticuloBoton(app, filas));
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("DimensionaArticulos") + DescripcionError(e));
+    }
+    if (pg.ArticuloNuevoFam)
+        entradas.append(EntradaArticuloNuevo());
+    catalogo.llena(entradas);
+}
+
+void DimensionaArticulosRapidos(App &app, CatalogoArticulosPanel &catalogo)
+{
+    catalogo.Command6Visible = false;
+    catalogo.command4Visible = false;
+    QList<ArticuloBoton> entradas;
+    try {
+        const QString condicion = DameFiltroArticulosTarifa(app);
+        const bool porTactil = app.state<ParametrosGlobales>().OrdenacionDtactil;
+        QString sql = QStringLiteral("SELECT MaestroArticulos.* From MaestroArticulos, ProductosRapidos "
+                                     "Where MaestroArticulos.codigo = ProductosRapidos.codigo");
+        if (!condicion.isEmpty())
+            sql += QStringLiteral(" and (") + condicion + u')';
+        sql += porTactil ? QStringLiteral(" ORDER BY orden, DescripcionTactil") : QStringLiteral(" ORDER BY orden, Descripcion");
+        db::Recordset filas = app.state<DataEnvironment>().Connection1().execute(sql);
+        for (filas.moveFirst(); !filas.eof(); filas.moveNext())
+            entradas.append(LeeArticuloBoton(app, filas, false));
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("DimensionaArticulosRapidos") + DescripcionError(e));
+        auto &d = app.state<EstadoDialogos>();
+        d.TextoMensaje = QStringLiteral("Articulos Rapidos .") + DescripcionError(e);
+        d.TipoMensaje = 1;
+        MuestraMensaje(app);
+    }
+    catalogo.llena(entradas);
+}
+
+} // namespace tpv

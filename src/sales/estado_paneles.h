@@ -1,0 +1,32 @@
+#pragma once
+
+#include "services/lifo_stack.h"
+
+#include <QString>
+
+namespace tpv {
+
+// Program-wide values of the family and article panels of the sales screen,
+// read by the code lookups and the line-adding step. Reached through
+// app.state<EstadoPaneles>(). (The new-article request and the index of the
+// family button pressed last are EstadoPantallaVentas::PulsadoArticuloNuevo
+// and IndiceFamiliaPulsada.)
+struct EstadoPaneles {
+    // Code of the family chosen last; "PATRAS" after the back entry; empty
+    // after the quick-articles button. Mirrored into
+    // EstadoPantallaVentas::FamiliaActual.
+    QString FamiliaPulsada;
+    // The article press under way comes from the secondary mouse button.
+    bool EditarArticuloPulsado = false;
+    // Multi-operator order mode (set by the orders button, cleared by the
+    // multi-operator lookup).
+    bool PedidoMultiOperador = false;
+    // Text of the article button pressed last, without its leading "&";
+    // the line-adding step stores it as the line's touch text.
+    QString TextoBotonArticulo;
+    // Family navigation history: "XX" at the bottom, then one code per
+    // level opened below the top. Capacity 20.
+    LIFOStack HistorialFamilias;
+};
+
+} // namespace tpv

@@ -1,0 +1,1133 @@
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/boton_operador.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/puerto_pulsera.h"
+#include "access/sesion_inicio.h"
+#include "access/visor_totales.h"
+#include "core/app.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/descripcion_caja.h"
+#include "core/error_programa.h"
+#include "core/estado_mesas.h"
+#include "core/formato.h"
+#include "core/frm_mensaje.h"
+#include "core/frm_selecciona_fecha.h"
+#include "core/mensajes.h"
+#include "core/reconexion.h"
+#include "core/registro_diario.h"
+#include "core/reservas_dia.h"
+#include "core/sistema.h"
+#include "fiscal/estado_facturacion_certificada.h"
+#include "orders/abrir_mesa.h"
+#include "orders/aparcados.h"
+#include "orders/cargar_mesa.h"
+#include "orders/curso_actual.h"
+#include "orders/selector_mesa.h"
+#include "payment/estado_cajon.h"
+#include "platform/command_catalog.h"
+#include "platform/db_error.h"
+#include "platform/vb_format.h"
+#include "printing/fichero_opos.h"
+#include "sales/estado_paneles.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/panel_articulos.h"
+#include "sales/panel_familias.h"
+#include "sales/tarifa_dia.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "startup/servicios_inicio.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosPantallaVentas[] = {
+    {"Camarero", 1, "SELECT Nombre, Foto FROM Operadores WHERE (Codigo = ?)", nullptr, true},
+    {"UltimaVenta", 1, "SELECT MAX(Fecha) AS Fecha FROM Ventas", nullptr, true},
+    {"PrimerOperador", 1, "select * from operadores", nullptr, true},
+};
+TPV_REGISTER_COMMANDS(kComandosPantallaVentas);
+
+const QString kAplicacionRegistro = QStringLiteral("ZeltRestaurantes");
+const QString kSeccionRegistro = QStringLiteral("ValoresDefecto");
+
+// Command bar: two rows of eleven slots under the panels (design pixels).
+constexpr int kBarraX = 345;
+constexpr int kBarraPaso = 92;
+constexpr int kBarraAncho = 88;
+constexpr int kBarraAlto = 88;
+constexpr int kFila1 = 576;
+constexpr int kFila2 = 670;
+constexpr int slot(int i) { return kBarraX + i * kBarraPaso; }
+
+QString descripcionError(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
+        return d->message();
+    if (const auto *p = dynamic_cast<const ErrorPrograma *>(&e))
+        return p->descripcion();
+    return QString::fromUtf8(e.what());
+}
+
+void aviso(App &app, const QString &texto)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = texto;
+    MuestraMensaje(app);
+}
+
+void setLeft(QWidget *w, int x) { w->move(x, w->y()); }
+void setTop(QWidget *w, int y) { w->move(w->x(), y); }
+
+} // namespace
+
+template<class Paso>
+void FrmVentasTactilSuper::paso(const char *lugar, Paso &&p)
+{
+    try {
+        p();
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Form_Load ") + QString::fromLatin1(lugar) + u' ' + descripcionError(e));
+    }
+}
+
+FrmVentasTactilSuper::FrmVentasTactilSuper(App &app, QWidget *parent) : QWidget(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmVentasTactilSuper"));
+    setWindowTitle(QStringLiteral("Ventas"));
+    setStyleSheet(QStringLiteral("FrmVentasTactilSuper { background: #202020; }"));
+
+    auto *scene = new QGraphicsScene(this);
+    m_vista = new QGraphicsView(scene, this);
+    m_vista->setFrameShape(QFrame::NoFrame);
+    m_vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_vista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_vista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_vista->setBackgroundBrush(QColor(0x20, 0x20, 0x20));
+    m_vista->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_vista);
+    m_vista->viewport()->installEventFilter(this);
+
+    FrameCentrado = new QWidget;
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setFixedSize(kAnchoDiseno, kAltoDiseno);
+    FrameCentrado->setStyleSheet(QStringLiteral("#FrameCentrado { background: #3a4a5a; }"));
+    creaControles();
+    QGraphicsProxyWidget *proxy = scene->addWidget(FrameCentrado);
+    proxy->setPos(0, 0);
+    scene->setSceneRect(0, 0, kAnchoDiseno, kAltoDiseno);
+
+    const auto temporizador = [this](const char *nombre) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        return t;
+    };
+    Timer1 = temporizador("Timer1");
+    Timer3 = temporizador("Timer3");
+    Timer4 = temporizador("Timer4");
+    Timer5 = temporizador("Timer5");
+    TmrTarifa = temporizador("TmrTarifa");
+    TmrTarifa->setInterval(60000);
+    TmrPresupuesto = temporizador("TmrPresupuesto");
+    connect(Timer4, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer4_Timer);
+    connect(Timer5, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer5_Timer);
+    connect(TmrTarifa, &QTimer::timeout, this, &FrmVentasTactilSuper::TmrTarifa_Timer);
+
+    resize(1024, 768);
+}
+
+FrmVentasTactilSuper::~FrmVentasTactilSuper() = default;
+
+ui::TouchButton *FrmVentasTactilSuper::boton(const QString &nombre, int x, int y, int w, int h)
+{
+    auto *b = new ui::TouchButton(FrameCentrado);
+    b->setObjectName(nombre);
+    b->setGeometry(x, y, w, h);
+    QFont f = b->font();
+    f.setPointSize(10);
+    f.setBold(true);
+    b->setFont(f);
+    return b;
+}
+
+QLabel *FrmVentasTactilSuper::etiqueta(const QString &nombre, int x, int y, int w, int h, int puntos)
+{
+    auto *l = new QLabel(FrameCentrado);
+    l->setObjectName(nombre);
+    l->setGeometry(x, y, w, h);
+    QFont f = l->font();
+    f.setPointSize(puntos);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: white;"));
+    return l;
+}
+
+void FrmVentasTactilSuper::creaControles()
+{
+    // Left column: operator, totals, line entry, order grid, keypad.
+    CmdOperador = boton(QStringLiteral("CmdOperador"), 5, 5, 70, 70);
+    Label2 = etiqueta(QStringLiteral("Label2"), 82, 5, 160, 34, 15);
+    LblZona = etiqueta(QStringLiteral("LblZona"), 82, 41, 160, 30, 11);
+    Label5 = etiqueta(QStringLiteral("Label5"), 5, 79, 330, 22, 11);
+    Label5->setText(QStringLiteral("Reservas"));
+
+    LblTotal = etiqueta(QStringLiteral("LblTotal"), 5, 104, 330, 56, 28);
+    LblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblTotal->setStyleSheet(QStringLiteral("background: black; color: #40ff40; padding-right: 8px;"));
+    LblTotal->setText(QStringLiteral("0,00"));
+    Label10 = etiqueta(QStringLiteral("Label10"), 5, 104, 330, 56, 28);
+    Label10->hide();
+
+    TxtDescripcion = etiqueta(QStringLiteral("TxtDescripcion"), 5, 164, 330, 26, 12);
+    const auto caja = [this](const QString &nombre, int x, int w) {
+        auto *e = new QLineEdit(FrameCentrado);
+        e->setObjectName(nombre);
+        e->setGeometry(x, 193, w, 42);
+        QFont f = e->font();
+        f.setPointSize(16);
+        e->setFont(f);
+        return e;
+    };
+    TxtCodigo = caja(QStringLiteral("TxtCodigo"), 5, 150);
+    TxtCodigo->hide();
+    txtCantidad = caja(QStringLiteral("txtCantidad"), 159, 60);
+    txtPrecio = caja(QStringLiteral("txtPrecio"), 223, 70);
+    fpBtn2 = boton(QStringLiteral("fpBtn2"), 297, 193, 38, 42);
+
+    Prueba = new QTableWidget(FrameCentrado);
+    Prueba->setObjectName(QStringLiteral("Prueba"));
+    Prueba->setGeometry(5, 240, 286, 300);
+    Prueba->setColumnCount(4);
+    Prueba->verticalHeader()->hide();
+    Prueba->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Prueba->setSelectionMode(QAbstractItemView::SingleSelection);
+    Prueba->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Prueba->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cmdArriba = boton(QStringLiteral("cmdArriba"), 295, 240, 40, 147);
+    cmdabajo = boton(QStringLiteral("cmdabajo"), 295, 393, 40, 147);
+
+    for (int i : {2, 3, 4, 5, 0}) {
+        const int columna = i == 0 ? 4 : i - 2;
+        auto *b = boton(ui::indexedName(QStringLiteral("Numeros"), i), 5 + columna * 66, 545, 62, 50);
+        if (i != 0)
+            b->setCaption(QStringLiteral("x%1").arg(i));
+        Numeros[size_t(i)] = b;
+    }
+
+    LblTarifa = etiqueta(QStringLiteral("LblTarifa"), 5, 600, 160, 24, 12);
+    LblTarifa->hide();
+    Label8 = etiqueta(QStringLiteral("Label8"), 5, 626, 160, 22, 12);
+    Label8->setStyleSheet(QStringLiteral("color: #ff6060; font-weight: bold;"));
+    LblOcupacion = etiqueta(QStringLiteral("LblOcupacion"), 170, 626, 80, 22, 10);
+    FpbTarifas = boton(QStringLiteral("FpbTarifas"), 170, 600, 80, 46);
+    FpbTarifas->hide();
+    LblTiempoMesa = boton(QStringLiteral("LblTiempoMesa"), 255, 600, 80, 46);
+    LblTiempoMesa->hide();
+    fpBtn1 = boton(QStringLiteral("fpBtn1"), 5, kFila2, 105, kBarraAlto);
+    CmdRapidos = boton(QStringLiteral("CmdRapidos"), 115, kFila2, 105, kBarraAlto);
+    Command9 = boton(QStringLiteral("Command9"), 225, kFila2, 110, kBarraAlto);
+
+    // The family and article panels.
+    panelArticulos = new PanelArticulos(m_app, FrameCentrado);
+    panelArticulos->setGeometry(812, 5, 540, 565);
+    panelFamilias = new PanelFamilias(m_app, *panelArticulos, FrameCentrado);
+    panelFamilias->setGeometry(kBarraX, 5, 462, 560);
+
+    // Command bar, first row.
+    CmdParcial = boton(QStringLiteral("CmdParcial"), slot(0), kFila1, kBarraAncho, kBarraAlto);
+    CmdF1 = boton(QStringLiteral("CmdF1"), slot(1), kFila1, kBarraAncho, kBarraAlto);
+    CmdF12 = boton(QStringLiteral("CmdF12"), slot(2), kFila1, kBarraAncho, kBarraAlto);
+    FpContado = boton(QStringLiteral("FpContado"), slot(3), kFila1, kBarraAncho, kBarraAlto);
+    CmdPax = boton(QStringLiteral("CmdPax"), slot(4), kFila1, kBarraAncho, kBarraAlto);
+    SonicCobroTarjetas = boton(QStringLiteral("SonicCobroTarjetas"), slot(4), kFila1, kBarraAncho, kBarraAlto);
+    SonicCobroTarjetas->hide();
+    CmdCocina = boton(QStringLiteral("CmdCocina"), slot(5), kFila1, kBarraAncho, kBarraAlto);
+    CmdCaja = boton(QStringLiteral("CmdCaja"), slot(6), kFila1, kBarraAncho, kBarraAlto);
+    CmdGrupos = boton(QStringLiteral("CmdGrupos"), slot(7), kFila1, kBarraAncho, kBarraAlto);
+    lblclock = etiqueta(QStringLiteral("lblclock"), slot(7), kFila1 + 24, kBarraAncho, 40, 18);
+    lblclock->setAlignment(Qt::AlignCenter);
+    lblclock->lower();
+    Command7 = boton(QStringLiteral("Command7"), slot(8), kFila1, kBarraAncho, kBarraAlto);
+    Command2 = boton(QStringLiteral("Command2"), slot(9), kFila1, kBarraAncho, kBarraAlto);
+    CmdClientes = boton(QStringLiteral("CmdClientes"), slot(9), kFila1, kBarraAncho, kBarraAlto);
+    CmdClientes->hide();
+    CmdPlaning = boton(QStringLiteral("CmdPlaning"), slot(10), kFila1, kBarraAncho, kBarraAlto);
+    CmdDocEmitidos = boton(QStringLiteral("CmdDocEmitidos"), slot(10), kFila1, kBarraAncho, kBarraAlto);
+    CmdDocEmitidos->hide();
+
+    // Second row.
+    Command5 = boton(QStringLiteral("Command5"), slot(0), kFila2, kBarraAncho, kBarraAlto);
+    Label4 = etiqueta(QStringLiteral("Label4"), slot(0) + 58, kFila2 + 2, 28, 22, 11);
+    Command3 = boton(QStringLiteral("Command3"), slot(1), kFila2, kBarraAncho, kBarraAlto);
+    Command3->hide();
+    Label3 = etiqueta(QStringLiteral("Label3"), slot(1) + 58, kFila2 + 2, 28, 22, 11);
+    Label3->hide();
+    FpPedidos = boton(QStringLiteral("FpPedidos"), slot(2), kFila2, kBarraAncho, kBarraAlto);
+    FpPedidos->hide();
+    Command8 = boton(QStringLiteral("Command8"), slot(3), kFila2, kBarraAncho, kBarraAlto);
+    SonicClickUltra1 = boton(QStringLiteral("SonicClickUltra1"), slot(4), kFila2, kBarraAncho, kBarraAlto);
+    SonicClickUltra1->hide();
+    FpPedidosMesas = boton(QStringLiteral("FpPedidosMesas"), slot(5), kFila2, kBarraAncho, kBarraAlto);
+    FpPedidosMesas->hide();
+    FpPedidosOnline = boton(QStringLiteral("FpPedidosOnline"), slot(6), kFila2, kBarraAncho, kBarraAlto);
+    FpPedidosOnline->hide();
+    CmdCierre = boton(QStringLiteral("CmdCierre"), slot(7), kFila2, kBarraAncho, kBarraAlto);
+    CmdOpciones = boton(QStringLiteral("CmdOpciones"), slot(8), kFila2, kBarraAncho, kBarraAlto);
+    Command1 = boton(QStringLiteral("Command1"), slot(10), kFila2, kBarraAncho, kBarraAlto);
+    for (QLabel *l : {Label3, Label4}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("background: #c00000; color: white; border-radius: 4px;"));
+        l->raise();
+    }
+
+    connect(CmdOperador, &QAbstractButton::clicked, this, [this] { CmdOperador_click(m_app); });
+    connect(FpbTarifas, &QAbstractButton::clicked, this, [this] { FpbTarifas_Click(m_app); });
+    connect(panelArticulos, &PanelArticulos::articuloPulsado, this, [this](const QString &) {
+        // Turning the pressed article into a line belongs to the code lookup.
+    });
+}
+
+// ---------------------------------------------------------------- events
+
+void FrmVentasTactilSuper::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_cargada && !m_cargando) {
+        Form_Load();
+        Form_Activate();
+    }
+}
+
+void FrmVentasTactilSuper::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+bool FrmVentasTactilSuper::eventFilter(QObject *watched, QEvent *event)
+{
+    // The view is resized by the layout after this screen: centre then.
+    if (m_vista && watched == m_vista->viewport() && event->type() == QEvent::Resize)
+        Form_Resize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmVentasTactilSuper::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_cargada)
+        Form_Activate();
+}
+
+void FrmVentasTactilSuper::Form_Resize()
+{
+    if (!m_vista)
+        return;
+    const QSize area = m_vista->viewport()->size();
+    if (area.isEmpty())
+        return;
+    // The design is scaled to the screen; then centred, its top never above 0.
+    const double escala = std::min(double(area.width()) / kAnchoDiseno, double(area.height()) / kAltoDiseno);
+    m_vista->resetTransform();
+    m_vista->scale(escala, escala);
+    const double izquierda = area.width() / 2.0 - kAnchoDiseno * escala / 2.0;
+    const double arriba = std::max(0.0, area.height() / 2.0 - kAltoDiseno * escala / 2.0);
+    m_vista->setSceneRect(-izquierda / escala, -arriba / escala, area.width() / escala, area.height() / escala);
+}
+
+void FrmVentasTactilSuper::Form_Activate()
+{
+    auto &pantalla = m_app.state<EstadoPantallaVentas>();
+    Q_UNUSED(pantalla);
+    Label10->setText(LblTotal->text());
+    SustituyeBotonesOcultos();
+    if (panelArticulos)
+        panelArticulos->MueveArticulos();
+    muestraReloj();
+}
+
+void FrmVentasTactilSuper::muestraReloj()
+{
+    lblclock->setText(m_app.clock().time().toString(QStringLiteral("HH:mm")));
+}
+
+// ---------------------------------------------------------------- layout rules
+
+void FrmVentasTactilSuper::PreparaBotonesFamilias()
+{
+    auto &p = *panelFamilias;
+    p.Frame2->hide();
+    panelArticulos->Frame4->hide();
+    for (int i = 0; i < 30; ++i)
+        p.BtFamilia[size_t(i)]->setCaption(QString::number(i));
+    p.Frame2->show();
+}
+
+void FrmVentasTactilSuper::ColocaBotonesCobro()
+{
+    const auto &aj = m_app.state<AjustesTerminal>();
+    if (aj.BotonContado) {
+        FpContado->show();
+        const QPixmap dibujo = ui::FrmDibujosMesas::ImageList128(aj.ImprimeContado ? 14 : 13);
+        FpContado->setPicture(dibujo);
+        if (dibujo.isNull())
+            FpContado->setCaption(QStringLiteral("Contado"));
+    } else {
+        FpContado->hide();
+        const int izquierdaF12 = CmdF12->x();
+        setLeft(CmdF12, FpContado->x());
+        setLeft(CmdF1, izquierdaF12);
+    }
+    if (!aj.BotonImprimir) {
+        CmdF1->hide();
+        CmdParcial->setGeometry(CmdF1->geometry());
+    }
+}
+
+void FrmVentasTactilSuper::SustituyeBotonesOcultos()
+{
+    CmdClientes->setVisible(!Command2->isVisibleTo(FrameCentrado));
+    if (CmdClientes->isVisibleTo(FrameCentrado)) {
+        CmdClientes->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(4));
+        CmdClientes->setCaption(QStringLiteral("Clientes"));
+    }
+    CmdDocEmitidos->setVisible(!CmdPlaning->isVisibleTo(FrameCentrado));
+    if (CmdDocEmitidos->isVisibleTo(FrameCentrado)) {
+        CmdDocEmitidos->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(11));
+        CmdDocEmitidos->setCaption(QStringLiteral("Doc.Emitidos"));
+        CmdDocEmitidos->setToolTip(QStringLiteral("Documentos Emitidos"));
+    }
+}
+
+void FrmVentasTactilSuper::botonesPedidosYModos()
+{
+    auto &pg = m_app.state<ParametrosGlobales>();
+    auto &aj = m_app.state<AjustesTerminal>();
+
+    // Tariff button, hospital and hairdresser layout, course-button tip.
+    FpbTarifas->setVisible(pg.MultiTarifa);
+    if (pg.EsHospital || pg.EsPeluqueria)
+        Command2->hide();
+    CmdGrupos->setToolTip(QStringLiteral("Asigna Nº a los platos"));
+
+    Timer5->setInterval(5000);
+    Timer5->start();
+    if (pg.ModoPedidos) {
+        Command3->setCaption(QStringLiteral("Pedidos"));
+        FpPedidos->setToolTip(QStringLiteral("Pedidos Clientes"));
+        FpPedidos->show();
+        Command3->show();
+        Command3->setToolTip(QStringLiteral("Parking pedidos"));
+        Label3->show();
+        Label3->setText(QStringLiteral("0"));
+        // Counting the parked orders comes with the orders work.
+        if (!pg.BotonesPedidos) {
+            FpPedidos->hide();
+            Label3->hide();
+            Command3->hide();
+        }
+        EscribeLog(m_app, QStringLiteral("Pedidos"));
+        EscribeLog(m_app, QStringLiteral("Con timer"));
+        Timer5->setInterval(10000);
+        Timer5->start();
+    }
+
+    if (pg.UsaMultiOperador) {
+        FpPedidos->setToolTip(QStringLiteral("Uso de multiples operadores"));
+        FpPedidos->show();
+        setLeft(Numeros[0], Numeros[5]->x());
+        Numeros[5]->hide();
+    }
+
+    if (!pg.BotonCocina) {
+        setLeft(CmdCaja, CmdCocina->x());
+        CmdCocina->hide();
+        CmdGrupos->hide();
+        if (!pg.EsTienda)
+            setTop(lblclock, CmdGrupos->y());
+    }
+
+    if (pg.EsTienda) {
+        if (pg.BotonTarjetas) {
+            CmdPax->hide();
+            SonicCobroTarjetas->show();
+            pg.BotonTarjetas = false;
+            fpBtn1->show();
+            fpBtn2->show();
+        } else {
+            CmdPax->hide();
+            Command2->hide();
+            setLeft(Command8, CmdParcial->x());
+            setLeft(CmdParcial, CmdPax->x());
+            fpBtn1->show();
+            fpBtn1->setGeometry(Command2->geometry());
+            fpBtn2->show();
+        }
+        CmdPlaning->setVisible(pg.EsHospital || (pg.EsPeluqueria && pg.NumeroMesasTienda > 1));
+    }
+
+    if (!aj.ImprimirComensales) {
+        CmdPax->hide();
+        if (pg.BotonTarjetas) {
+            SonicCobroTarjetas->show();
+            pg.BotonTarjetas = false;
+        }
+    }
+
+    LblTiempoMesa->setVisible(pg.TiempoAperturaMesa);
+}
+
+void FrmVentasTactilSuper::textosYDibujos()
+{
+    const auto &pg = m_app.state<ParametrosGlobales>();
+    using Lista = QPixmap (*)(int);
+    struct Boton {
+        ui::TouchButton *boton;
+        const char *texto;  // nullptr: no text
+        Lista lista;
+        int posicion;
+    };
+    const bool ticket = m_app.state<AjustesTerminal>().ImprimeTicket;
+    namespace D = ui::FrmDibujosMesas;
+    const Boton botones[] = {
+        {CmdF1, "Imprime", D::ImageList128, 10},
+        {CmdF12, "Cerrar Venta", D::ImageList128, ticket ? 11 : 12},
+        {CmdParcial, "Parcial", D::ImageList128, 12},
+        {SonicCobroTarjetas, "Tarjeta", D::ImageList128, 35},
+        {CmdCaja, "Abrir Cajón", D::ImageList128, 4},
+        {CmdCocina, "Env Cocina", D::ImageList128, 7},
+        {CmdGrupos, "Orden Plato", D::ImageList128, 20},
+        {Command2, "Traspaso", D::ImageList128, 5},
+        {Command5, "Parking", D::ImageList128, 3},
+        {Command3, "Pedidos", D::ImageList128, 3},
+        {FpPedidos, "Reparto", D::ImageList128, 18},
+        {CmdOpciones, "Opciones", D::ImageList128, 2},
+        {Command1, "Salir", D::ImageList128, 1},
+        {CmdCierre, "Caja", D::ImageList128, 17},
+        {CmdPlaning, "Mesas", D::ImageList128, 9},
+        {Command7, "Modifica", D::ImageList128, 8},
+        {fpBtn1, "Buscar", D::ImageList128, 6},
+        {fpBtn2, nullptr, D::ImageList128, 19},
+        {CmdRapidos, "Art. Rapidos", D::ImageList128, 21},
+        {CmdPax, nullptr, D::ImageList48, 27},
+        {Command8, nullptr, D::NuevosimagenBotones128, 2},
+        {SonicClickUltra1, nullptr, D::NuevosimagenBotones128, 2},
+        {Command9, nullptr, D::NuevosimagenBotones48, 15},
+        {cmdArriba, nullptr, D::ImageList48, 24},
+        {cmdabajo, nullptr, D::ImageList48, 25},
+        {FpPedidosMesas, nullptr, [](int) { return QPixmap(); }, 3},  // ImageList2 is not drawn yet
+        {FpPedidosOnline, nullptr, D::ImageList128, 18},
+    };
+    // Fallback captions for buttons whose picture is not drawn: a touch key
+    // with neither picture nor text cannot be told apart.
+    const auto sinDibujo = [](ui::TouchButton *b) -> QString {
+        static const QHash<QString, QString> textos = {
+            {QStringLiteral("fpBtn2"), QStringLiteral("OK")},   {QStringLiteral("CmdPax"), QStringLiteral("Pax")},
+            {QStringLiteral("Command8"), QStringLiteral("Repite")}, {QStringLiteral("Command9"), QStringLiteral("Marco")},
+            {QStringLiteral("cmdArriba"), QStringLiteral("▲")}, {QStringLiteral("cmdabajo"), QStringLiteral("▼")},
+            {QStringLiteral("SonicClickUltra1"), QStringLiteral("Zapper")},
+            {QStringLiteral("FpPedidosMesas"), QStringLiteral("Carta")},
+            {QStringLiteral("FpPedidosOnline"), QStringLiteral("Online")},
+        };
+        return textos.value(b->objectName());
+    };
+    if (pg.TextoBoton) {
+        CmdParcial->setCaption(QStringLiteral("Cobro Parc"));
+        for (const Boton &b : botones)
+            if (b.texto)
+                b.boton->setCaption(QString::fromUtf8(b.texto));
+    }
+    LblOcupacion->hide();
+    for (const Boton &b : botones) {
+        const QPixmap dibujo = b.lista(b.posicion);
+        b.boton->setPicture(dibujo);
+        if (dibujo.isNull() && b.boton->caption().isEmpty())
+            b.boton->setCaption(b.texto ? QString::fromUtf8(b.texto) : sinDibujo(b.boton));
+    }
+    CmdParcial->setCaption(QStringLiteral("Parcial"));
+}
+
+// ---------------------------------------------------------------- the order grid
+
+void FrmVentasTactilSuper::DimensionarGrid()
+{
+    Prueba->setHorizontalHeaderLabels(
+        {QStringLiteral("Descripción"), QStringLiteral("Cant"), QStringLiteral("P.V.P"), QStringLiteral("P.Unit")});
+    Prueba->setColumnWidth(0, 140);
+    Prueba->setColumnWidth(1, 42);
+    Prueba->setColumnWidth(2, 52);
+    Prueba->setColumnWidth(3, 50);
+}
+
+void FrmVentasTactilSuper::Cargagrid()
+{
+    const auto &venta = m_app.state<EstadoVenta>();
+    Prueba->setRowCount(0);
+    double total = 0;
+    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
+        const LineaTicket &l = venta.LineasTicket[i];
+        const int fila = Prueba->rowCount();
+        Prueba->insertRow(fila);
+        const auto celda = [&](int columna, const QString &texto, bool derecha) {
+            auto *item = new QTableWidgetItem(texto);
+            if (derecha)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Prueba->setItem(fila, columna, item);
+        };
+        celda(0, l.DescripcionTactil.isEmpty() ? l.Descripcion : l.DescripcionTactil, false);
+        celda(1, fmt::formatNumber(l.Cantidad, QStringLiteral("0.###")), true);
+        celda(2, FormateaDosDecimales(l.Precio), true);
+        celda(3, FormateaDosDecimales(l.Punitario), true);
+        total += l.Precio;
+    }
+    LblTotal->setText(FormateaDosDecimales(total));
+    m_app.state<TotalesPantallaVentas>().LblTotal = LblTotal->text();
+}
+
+void FrmVentasTactilSuper::Colocacursor()
+{
+    const int fila = LineaActual - 1;
+    if (fila >= 0 && fila < Prueba->rowCount()) {
+        Prueba->selectRow(fila);
+        Prueba->scrollToItem(Prueba->item(fila, 0));
+    } else {
+        Prueba->clearSelection();
+    }
+}
+
+void FrmVentasTactilSuper::ActivaModificacion(bool valor)
+{
+    m_app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = valor;
+    if (valor) {
+        Timer3->setInterval(750);
+        Timer3->start();
+    } else {
+        Timer3->stop();
+        Timer3->setInterval(0);
+        CmdF1->setForeColor(QColor(0x1C, 0x1C, 0x1C));
+    }
+}
+
+// ---------------------------------------------------------------- labels fed from the database
+
+void FrmVentasTactilSuper::ActualizaReservas()
+{
+    const QDateTime ahora = m_app.clock().now();
+    const QString hora = ahora.time().toString(QStringLiteral("HH:mm"));
+    QString texto = QStringLiteral("Reservas");
+    const int hoy = DameReservasSinAvisar(m_app, ahora.date(), hora).recordCount();
+    if (hoy > 0)
+        texto = QStringLiteral("Reservas hoy ") + QString::number(hoy);
+    auto &de = m_app.state<DataEnvironment>();
+    if (de.rs(QStringLiteral("MirarReservasPHora")).isOpen())
+        de.rs(QStringLiteral("MirarReservasPHora")).close();
+    const QString unaHora = ahora.time().addSecs(3600).toString(QStringLiteral("HH:mm"));
+    const int proxima = DameReservasSinAvisarEntreHoras(m_app, ahora.date(), unaHora, hora).recordCount();
+    if (proxima > 0)
+        texto += QStringLiteral(" en 1 hora hay ") + QString::number(proxima);
+    Label5->setText(texto);
+}
+
+void FrmVentasTactilSuper::ActualizaAparcados()
+{
+    const int aparcados = HayAlgoEnParking(m_app);
+    if (aparcados != 0) {
+        Label4->setText(QString::number(aparcados));
+        Label4->show();
+    } else {
+        Label4->hide();
+        Label4->clear();
+    }
+}
+
+void FrmVentasTactilSuper::Timer4_Timer()
+{
+    if (!m_app.state<EstadoReconexion>().ConexionActiva)
+        return;
+    try {
+        ActualizaReservas();
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Error Timer4 ") + descripcionError(e));
+    }
+}
+
+void FrmVentasTactilSuper::Timer5_Timer()
+{
+    if (!m_app.state<EstadoReconexion>().ConexionActiva)
+        return;
+    try {
+        if (Command5->isVisibleTo(FrameCentrado))
+            ActualizaAparcados();
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Error timer5 ") + descripcionError(e));
+    }
+}
+
+void FrmVentasTactilSuper::TmrTarifa_Timer()
+{
+    if (!m_app.state<EstadoReconexion>().ConexionActiva)
+        return;
+    try {
+        CalculoTarifa(m_app);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Error TmrTarifa ") + descripcionError(e));
+    }
+}
+
+// ---------------------------------------------------------------- load
+
+void FrmVentasTactilSuper::MarcaPantallaMostrada()
+{
+    m_app.state<EstadoPantallaVentas>().VentasMostrada = true;
+    EscribeLog(m_app, QStringLiteral("Me mostre :)"));
+}
+
+void FrmVentasTactilSuper::ArrancaTimerPresupuesto()
+{
+    TmrPresupuesto->setInterval(200);
+    TmrPresupuesto->start();
+}
+
+void FrmVentasTactilSuper::comprobacionFecha()
+{
+    auto &pantalla = m_app.state<EstadoPantallaVentas>();
+    const auto &aj = m_app.state<AjustesTerminal>();
+    auto &de = m_app.state<DataEnvironment>();
+    const QDate hoy = m_app.clock().today();
+
+    de.run(QStringLiteral("UltimaVenta"));
+    db::Recordset &rs = de.rs(QStringLiteral("UltimaVenta"));
+    const QVariant fecha = rs.isEmpty() ? QVariant() : rs.value(QStringLiteral("Fecha"));
+    rs.close();
+    bool conocida = false;
+    if (fecha.isNull() || !fecha.isValid()) {
+        // No closed sale yet: the last date is unknown and kept as it was.
+    } else {
+        QDate d = fecha.typeId() == QMetaType::QDateTime ? fecha.toDateTime().date() : fecha.toDate();
+        if (!d.isValid())
+            d = QDate::fromString(fecha.toString().left(10), Qt::ISODate);
+        if (d.isValid()) {
+            pantalla.UltimaFechaVenta = d;
+            conocida = true;
+        } else {
+            pantalla.UltimaFechaVenta = hoy;
+        }
+    }
+
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    if (aj.ModoOffline) {
+        dialogos.TipoMensaje = 1;
+        dialogos.TextoMensaje = QStringLiteral("Arrancando la base de datos OFFLINE");
+        frmmensajetiemposhow(m_app);
+        return;
+    }
+    if (conocida && hoy >= pantalla.UltimaFechaVenta)
+        return;
+    dialogos.TipoMensaje = 2;
+    dialogos.TextoMensaje = (conocida ? QStringLiteral("Se ha detectado un cambio el la fecha")
+                                      : QStringLiteral("Verifique la fecha del sistema"))
+                            + QChar(13) + QStringLiteral("¿La fecha ")
+                            + fmt::formatVb(hoy, QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" es correcta?");
+    MuestraMensaje(m_app);
+    if (dialogos.RespuestaDialogo)
+        return;
+    if (conocida)
+        aviso(m_app, QStringLiteral("Si persiste este error, Contacte con su distribuidor, posible error en la pila del equipo"));
+    FrmSeleccionaFecha selector(m_app, this);
+    m_app.dialogs().show(selector);
+    if (dialogos.DialogoCancelado)
+        return;
+    const QDate elegida = QDate::fromString(dialogos.ValorDevuelto, QStringLiteral("dd/MM/yyyy"));
+    if (elegida.isValid()) {
+        // The till's clock stands in for the computer's date: the programs
+        // around it keep the operating system's own.
+        m_app.clock().advance(qint64(hoy.daysTo(elegida)) * 24 * 3600 * 1000);
+    }
+}
+
+void FrmVentasTactilSuper::operadorCarga()
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &aj = m_app.state<AjustesTerminal>();
+    auto &de = m_app.state<DataEnvironment>();
+    paso("Operador_Apertura", [&] { Operador_Apertura(m_app, venta.CodigoOperadorActual); });
+    aj.OperadorDefecto = venta.CodigoOperadorActual;
+
+    const QString comando = QStringLiteral("Camarero");
+    if (de.rs(comando).isOpen())
+        de.rs(comando).close();
+    de.run(comando, {aj.OperadorDefecto});
+    db::Recordset &rs = de.rs(comando);
+    if (rs.isEmpty()) {
+        rs.close();
+        aviso(m_app, QStringLiteral("Error en el Operador por defecto"));
+    } else {
+        venta.CodigoOperadorActual = aj.OperadorDefecto;
+        venta.NombreOperadorActual = rs.text(QStringLiteral("Nombre"));
+        Label2->setText(venta.NombreOperadorActual);
+        const QString foto = rs.text(QStringLiteral("Foto"));
+        rs.close();
+        QPixmap dibujo;
+        if (foto.compare(QStringLiteral("SINFOTO"), Qt::CaseInsensitive) != 0 && QFileInfo::exists(foto))
+            dibujo.load(foto);
+        if (dibujo.isNull()) {
+            dibujo = ui::FrmDibujosMesas::ImageList128(15);
+            CmdOperador->setCaption(dibujo.isNull() ? venta.NombreOperadorActual.left(1) : QString());
+        } else {
+            CmdOperador->setCaption(QString());
+        }
+        CmdOperador->setPicture(dibujo);
+    }
+    if (m_app.state<ParametrosGlobales>().EsTienda)
+        CmdPax->hide();
+}
+
+void FrmVentasTactilSuper::comprobacionHotel()
+{
+    auto &aj = m_app.state<AjustesTerminal>();
+    if (!aj.ConHotel)
+        return;
+    auto &pg = m_app.state<ParametrosGlobales>();
+    auto &de = m_app.state<DataEnvironment>();
+    paso("AbreBaseDatosMdb", [&] { AbreBaseDatosMdb(m_app, aj.RutaHotel); });
+    bool tipoFijado = false;
+    paso("HotelTipo", [&] { tipoFijado = !pg.HotelTipo.isEmpty() && fmt::parseNumber(pg.HotelTipo).value_or(0) != 0; });
+    if (!tipoFijado) {
+        const QString comando = QStringLiteral("NombreServicio");
+        for (int i = 1; i <= 5; ++i) {
+            paso("NombreServicio", [&] {
+                if (de.rs(comando).isOpen())
+                    de.rs(comando).close();
+                de.run(comando, {pg.HotelTraspaso[i].Codigo});
+                db::Recordset &rs = de.rs(comando);
+                if (rs.isEmpty()) {
+                    pg.HotelTraspaso[i].Descripcion.clear();
+                    if (i == 1) {
+                        aj.ConHotel = false;
+                        aviso(m_app, QStringLiteral("El Codigo del traspaso de hotel, no esta bien definido") + QChar(13)
+                                         + QStringLiteral("No puede realizar el traspaso del Restaurante al Hotel"));
+                    }
+                } else {
+                    pg.HotelTraspaso[i].Descripcion = rs.text(QStringLiteral("DESCRIPCION"));
+                }
+                rs.close();
+            });
+        }
+    }
+    paso("CierraBaseDatosMdb", [&] { CierraBaseDatosMdb(m_app); });
+}
+
+void FrmVentasTactilSuper::abreMesa(const QString &mesa, bool sinPedirOperador)
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    const auto &aj = m_app.state<AjustesTerminal>();
+    bool abierta = false;
+    paso("AbrirMesa", [&] {
+        AbrirMesa(m_app, mesa, sinPedirOperador);
+        abierta = true;
+    });
+    // The lines of a table that did not open are not loaded: that would only
+    // fail again, with a second message.
+    if (abierta) {
+        paso("CargarMesa", [&] { CargarMesa(m_app, mesa); });
+        paso("Cargagrid", [&] { Cargagrid(); });
+        LineaActual = venta.SiguienteLinea - 1;
+        paso("Colocacursor", [&] { Colocacursor(); });
+    }
+    // The in-memory tables list of a networked till comes with the table
+    // plan work.
+    paso("ColocaBotonesCobro", [&] { ColocaBotonesCobro(); });
+    EnMesaBarra = venta.MesaActual == aj.MesaDefecto && aj.MesaDefectoBarra;
+    paso("RefrescaFamilias", [&] { panelFamilias->RefrescaFamilias(EnMesaBarra); });
+    LblZona->setText(m_app.state<EstadoPantallaVentas>().DefinicionMesaActual);
+    TmrTarifa->start();
+}
+
+void FrmVentasTactilSuper::primeraMesa()
+{
+    auto &pg = m_app.state<ParametrosGlobales>();
+    auto &aj = m_app.state<AjustesTerminal>();
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &pantalla = m_app.state<EstadoPantallaVentas>();
+    auto &dialogos = m_app.state<EstadoDialogos>();
+
+    if (pg.EsTienda) {
+        LblZona->hide();
+        if (pg.TiendaOperMesa) {
+            venta.MesaActual = QStringLiteral("100") + venta.CodigoOperadorActual;
+            abreMesa(venta.MesaActual, false);
+            return;
+        }
+    }
+    if (!EstaDefinidaMesa(m_app, aj.MesaDefecto)) {
+        if (pg.EsTienda)
+            EscribeLog(m_app, QStringLiteral("Hay un problema con la mesa defecto, no existe o esta dañada"));
+        else
+            aviso(m_app, QStringLiteral("Hay un problema con la mesas defecto, no existe o esta dañada"));
+        aj.CobrarPlaning = true;
+    }
+    if (!aj.CobrarPlaning) {
+        abreMesa(aj.MesaDefecto, true);
+        return;
+    }
+    TmrTarifa->stop();
+    dialogos.ValorDevuelto = venta.MesaActual;
+    std::unique_ptr<FrmPlaning> selector;
+    if (pg.PlaningNumero) {
+        setCursor(Qt::WaitCursor);
+        selector = std::make_unique<FrmPlaningNumero>(m_app, this);
+    } else if (pg.PlaningGrafico) {
+        selector = std::make_unique<frmPlanoGrafico>(m_app, this);
+    } else {
+        selector = std::make_unique<FrmPlaning>(m_app, this);
+    }
+    selector->seleccionaMesa(venta.MesaActual);
+    unsetCursor();
+    m_app.dialogs().show(*selector);
+    selector.reset();
+    pantalla.MesaCambio = dialogos.ValorDevuelto;
+    if (dialogos.DialogoCancelado) {
+        abreMesa(aj.MesaDefecto, true);
+    } else {
+        abreMesa(pantalla.MesaCambio, true);
+        dialogos.DialogoCancelado = false;
+    }
+    TmrTarifa->start();
+}
+
+void FrmVentasTactilSuper::Form_Load()
+{
+    if (m_cargada || m_cargando)
+        return;
+    m_cargando = true;
+    auto &app = m_app;
+    auto &pg = app.state<ParametrosGlobales>();
+    auto &aj = app.state<AjustesTerminal>();
+    auto &venta = app.state<EstadoVenta>();
+    auto &pantalla = app.state<EstadoPantallaVentas>();
+    auto &de = app.state<DataEnvironment>();
+
+    // 1-4: family history, family grid, keypad pictures, second total.
+    paso("HistorialFamilias", [&] {
+        app.state<EstadoPaneles>().HistorialFamilias = LIFOStack();
+        app.state<EstadoPaneles>().HistorialFamilias.setSize(20);
+    });
+    paso("PreparaBotonesFamilias", [&] { PreparaBotonesFamilias(); });
+    paso("CargaImagenesTeclado", [&] {
+        // The keypad pictures are chosen by the screen's name.
+        const QString nombre = FrameCentrado->objectName();
+        FrameCentrado->setObjectName(objectName());
+        ui::CargaImagenesTeclado(*FrameCentrado);
+        FrameCentrado->setObjectName(nombre);
+    });
+    Label10->setText(LblTotal->text());
+
+    // 5: certified invoicing prints every closed and quick-cash sale. (The
+    // warning about rejected documents comes with the certified-invoicing
+    // exports.)
+    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada) {
+        aj.ImprimeTicket = true;
+        aj.ImprimeContado = true;
+    }
+    // 6: pre-ticket key.
+    if (pg.PretiOff.trimmed() == QStringLiteral("S"))
+        CmdF1->hide();
+    // 7, 8, 11, 12, 14 (e-mail sender, card terminal, QR payments, PIN codes,
+    // cash machine switch) start with the devices of the sales screen.
+
+    // 9: online orders left waiting for cancellation are cancelled.
+    if (aj.EsSqlServer && app.state<InterruptoresInicio>().ConRepartoOnline) {
+        paso("pedidoonline", [&] {
+            de.Connection1().execute(QStringLiteral(
+                "update  pedidoonline set estado='cancelled_by_team' where estado='PENDIENTE_CANCELAR'"));
+        });
+    }
+    // 10: an offline till always takes payments.
+    if (aj.ModoOffline)
+        aj.CobrarActivo = true;
+    // 13: till-closing key on a till that does not serve the cash machine.
+    if (app.state<EstadoCajon>().ConCajonAuto && !aj.CajonServidor)
+        CmdCierre->hide();
+    // 15: computer name and the registry value DatosLocal.
+    paso("DatosLocal", [&] {
+        pantalla.NombreEquipo = DameNombreEquipo(app);
+        QString descripcion;
+        paso("DameDescripcionCaja", [&] { descripcion = DameDescripcionCaja(app, aj.CajaDefecto); });
+        app.machineSettings().saveSetting(kAplicacionRegistro, kSeccionRegistro, QStringLiteral("DatosLocal"),
+                                          pantalla.NombreEquipo + QStringLiteral(" (") + descripcion + u')');
+    });
+    // 16: shop mode.
+    if (pg.EsTienda) {
+        pg.BotonCocina = false;
+        aj.ImprimirComensales = false;
+        pg.DescuentoLinea = true;
+        pg.MultiTarifa = true;
+        if (pg.NumeroTarifas == 0)
+            pg.NumeroTarifas = 5;
+    }
+    // 17-19.
+    app.state<EstadoReconexion>().ConexionActiva = true;
+    TxtCodigo->show();
+    {
+        QFont f = Prueba->font();
+        f.setBold(!pg.EsTienda);
+        Prueba->setFont(f);
+    }
+    EscribeLog(app, QStringLiteral("arrancamos ventas"));
+    if (pg.OcultarMultiplicador)
+        for (int i = 2; i <= 5; ++i)
+            Numeros[size_t(i)]->hide();
+    // 20: receipt for the customer.
+    pantalla.ImprimirReciboCliente = false;
+    paso("ImprimirReciboCliente", [&] {
+        pantalla.ImprimirReciboCliente =
+            app.machineSettings().getSetting(kAplicacionRegistro, kSeccionRegistro,
+                                             QStringLiteral("ImprimirReciboCliente"), QStringLiteral("NO"))
+            != QStringLiteral("NO");
+    });
+    // 21, 23-25, 27 (display test line, lock watch, tray icon, camera event,
+    // scale port) start with the devices of the sales screen.
+    // 22: no counter copies in offline mode.
+    if (aj.ModoOffline)
+        aj.CopiaContadoresOffline = false;
+    // 26.
+    Command8->setVisible(pg.MostrarRepUltimo);
+    Label8->setText(aj.ModoOffline ? QStringLiteral("OFFLINE") : QString());
+
+    // 28: reservations of the day.
+    Timer4->stop();
+    Timer4->setInterval(0);
+    Label5->setText(QStringLiteral("Reservas"));
+    Timer4->setInterval(60000);
+    Timer4->start();
+    paso("Reservas", [&] { ActualizaReservas(); });
+
+    // 29: transient sale state.
+    pantalla.TodasFamilias = false;
+    venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
+    paso("ActivaModificacion", [&] { ActivaModificacion(false); });
+    app.state<EstadoPaneles>().PedidoMultiOperador = false;
+    pantalla.ModificadaTrasPreticket = false;
+    pantalla.EstePedidoParaLlevar = false;
+    app.state<CursoActual>().PlatoFijado = false;
+    pantalla.SinOpcionRecibo = false;
+    AlternaMesaUno = false;
+    pantalla.ReenvioCocina = false;
+    // 30: kitchen printers load with the devices.
+
+    // 31: the date check.
+    paso("FechaSistema", [&] { comprobacionFecha(); });
+
+    // 32.
+    muestraReloj();
+    paso("cargagrupoplatos", [&] { cargagrupoplatos(app); });
+    paso("AsignacionDearifa", [&] { AsignacionDearifa(app); });
+    TmrTarifa->stop();
+    // 33: session screens opened from here offer no exit.
+    app.state<EstadoFrmAperturaSesion>().OcultaSalir = true;
+    // 34, 35: cash machine and card terminal controls start with the devices.
+    // 36: the start form is closed by the login once VentasMostrada is set.
+    // 37: serial readers.
+    if (!aj.PuertoPulseraOper.isEmpty()) {
+        BufferPulsera.clear();
+        paso("AbrePuertoPulsera", [&] { AbrePuertoPulsera(app); });
+    }
+    if (!aj.PuertoScaner.isEmpty())
+        BufferTarjetas.clear();  // the card and barcode port opens with the devices
+
+    // 38: session.
+    if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {
+        paso("PresupuestosAuto", [&] {
+            de.run(QStringLiteral("PrimerOperador"));
+            db::Recordset &rs = de.rs(QStringLiteral("PrimerOperador"));
+            const QString codigo = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Codigo"));
+            rs.close();
+            venta.CodigoOperadorActual = codigo;
+            aj.OperadorDefecto = codigo;
+            Operador_Apertura(app, codigo);
+        });
+    } else {
+        paso("CalculaEstadoSesion", [&] { CalculaEstadoSesion(app); });
+    }
+    // 39.
+    venta.IvaDefecto = pg.IvaVenta;
+    pantalla.TarifaSeleccionada = 1;
+
+    // 40: button bar by mode.
+    paso("BotonesModo", [&] { botonesPedidosYModos(); });
+
+    // 41.
+    pantalla.CalificadoresPendientes = QList<short>(pantalla.CalificadoresPendientes.size() < 6
+                                                        ? 6
+                                                        : pantalla.CalificadoresPendientes.size(),
+                                                    0);
+    paso("DimensionarGrid", [&] { DimensionarGrid(); });
+    LineaActual = 1;
+    TmrTarifa->start();
+
+    // 42-44.
+    if (venta.CodigoOperadorActual.isEmpty())
+        venta.CodigoOperadorActual = aj.OperadorDefecto;
+    paso("Operador", [&] { operadorCarga(); });
+    paso("Hotel", [&] { comprobacionHotel(); });
+    paso("HayAlgoEnParking", [&] { ActualizaAparcados(); });
+
+    // 45: the first table.
+    paso("PrimeraMesa", [&] { primeraMesa(); });
+
+    // 46.
+    if (!aj.CobrarActivo) {
+        CmdF12->hide();
+        CmdParcial->hide();
+    }
+    if (aj.NoOpciones)
+        CmdOpciones->hide();
+    // 47: kitchen printers are matched with the devices.
+    // 48.
+    paso("TextosBotones", [&] { textosYDibujos(); });
+    // 49: screen saver.
+    if (pg.Salvapantallas < 1)
+        pg.Salvapantallas = 900;
+    // 50: transfers settings come with the transfers work.
+    // 51: parking key.
+    if (!app.state<EstadoCajon>().ConCajonAuto && !pg.ParkingMostrar) {
+        Command5->hide();
+        Label4->hide();
+    }
+    // 52: print-job folders (the rest of the devices start with them).
+    paso("EstableceRutasOpos", [&] { EstableceRutasOpos(app); });
+    // 54.
+    app.state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
+    // 55.
+    MarcaPantallaMostrada();
+    // 57: automatic budgets.
+    if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat"))))
+        ArrancaTimerPresupuesto();
+
+    m_cargando = false;
+    m_cargada = true;
+}
+
+} // namespace tpv

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QGraphicsView;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QTimer;
+
+namespace tpv {
+
+class App;
+class PanelArticulos;
+class PanelFamilias;
+namespace ui { class TouchButton; }
+
+// The touch sales screen, hub of the till. Its controls are laid out on the
+// central frame FrameCentrado at a design size of kAnchoDiseno x kAltoDiseno
+// pixels (15 twips each); the frame is scaled to fit the screen and centred
+// in it, so the same layout serves 1024x768 and 1920x1080.
+//
+// Showing it the first time runs Form_Load (the till's working state, first
+// table open, VentasMostrada set at its end) and then Form_Activate. Its
+// public values for other screens live in EstadoPantallaVentas.
+class FrmVentasTactilSuper : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kAnchoDiseno = 1360;
+    static constexpr int kAltoDiseno = 765;
+
+    explicit FrmVentasTactilSuper(App &app, QWidget *parent = nullptr);
+    ~FrmVentasTactilSuper() override;
+
+    // The load: every step runs even when an earlier one failed (a failed
+    // step is written to the day log and skipped). Runs once.
+    void Form_Load();
+    bool cargada() const { return m_cargada; }
+    // Each time the screen becomes the active screen.
+    void Form_Activate();
+    // Centres FrameCentrado: a negative top becomes 0.
+    void Form_Resize();
+
+    // Layout steps of the load.
+    void PreparaBotonesFamilias();
+    void ColocaBotonesCobro();
+    void SustituyeBotonesOcultos();
+
+    // VentasMostrada = true and the log line "Me mostre :)".
+    void MarcaPantallaMostrada();
+    // The budget timer TmrPresupuesto, 200 ms.
+    void ArrancaTimerPresupuesto();
+    // The order grid: headings and widths; fill from LineasTicket (and the
+    // total label); select the line LineaActual.
+    void DimensionarGrid();
+    void Cargagrid();
+    void Colocacursor();
+    // ModificadaTrasPreticket and the pre-ticket key's blinking timer Timer3.
+    void ActivaModificacion(bool valor);
+    // The reservations label Label5 from today's reservations not notified.
+    void ActualizaReservas();
+    // The parked-tickets count Label4.
+    void ActualizaAparcados();
+
+    // Timer ticks (also called by tests). Their database work is skipped
+    // while the main connection is being recovered (ConexionActiva false).
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void TmrTarifa_Timer();
+
+    // Private state the load sets, readable for the screen's other parts.
+    qint32 LineaActual = 1;
+    bool EnMesaBarra = false;
+    bool AlternaMesaUno = false;
+    QString BufferTarjetas;
+    QString BufferPulsera;
+
+    // --- Controls.
+    QWidget *FrameCentrado = nullptr;
+    PanelFamilias *panelFamilias = nullptr;
+    PanelArticulos *panelArticulos = nullptr;
+    QTableWidget *Prueba = nullptr;  // the order grid
+    QLineEdit *TxtCodigo = nullptr;
+    QLineEdit *txtCantidad = nullptr;
+    QLineEdit *txtPrecio = nullptr;
+    QLabel *TxtDescripcion = nullptr;
+    QLabel *LblTotal = nullptr;
+    QLabel *Label10 = nullptr;   // second total label
+    QLabel *Label2 = nullptr;    // operator name
+    QLabel *Label3 = nullptr;    // parked orders
+    QLabel *Label4 = nullptr;    // parked tickets
+    QLabel *Label5 = nullptr;    // reservations
+    QLabel *Label8 = nullptr;    // "OFFLINE"
+    QLabel *lblclock = nullptr;
+    QLabel *LblZona = nullptr;
+    QLabel *LblOcupacion = nullptr;
+    QLabel *LblTarifa = nullptr;
+    ui::TouchButton *LblTiempoMesa = nullptr;
+    ui::TouchButton *FpbTarifas = nullptr;
+    std::array<ui::TouchButton *, 6> Numeros{};  // 0 and 2 to 5 (1 unused)
+
+    ui::TouchButton *CmdF1 = nullptr;
+    ui::TouchButton *CmdF12 = nullptr;
+    ui::TouchButton *CmdParcial = nullptr;
+    ui::TouchButton *FpContado = nullptr;
+    ui::TouchButton *SonicCobroTarjetas = nullptr;
+    ui::TouchButton *CmdCaja = nullptr;
+    ui::TouchButton *CmdCocina = nullptr;
+    ui::TouchButton *CmdGrupos = nullptr;
+    ui::TouchButton *Command2 = nullptr;
+    ui::TouchButton *Command5 = nullptr;
+    ui::TouchButton *Command3 = nullptr;
+    ui::TouchButton *FpPedidos = nullptr;
+    ui::TouchButton *CmdOpciones = nullptr;
+    ui::TouchButton *Command1 = nullptr;
+    ui::TouchButton *CmdCierre = nullptr;
+    ui::TouchButton *CmdPlaning = nullptr;
+    ui::TouchButton *Command7 = nullptr;
+    ui::TouchButton *fpBtn1 = nullptr;
+    ui::TouchButton *fpBtn2 = nullptr;
+    ui::TouchButton *CmdRapidos = nullptr;
+    ui::TouchButton *CmdPax = nullptr;
+    ui::TouchButton *Command8 = nullptr;
+    ui::TouchButton *SonicClickUltra1 = nullptr;
+    ui::TouchButton *Command9 = nullptr;
+    ui::TouchButton *cmdArriba = nullptr;
+    ui::TouchButton *cmdabajo = nullptr;
+    ui::TouchButton *FpPedidosMesas = nullptr;
+    ui::TouchButton *FpPedidosOnline = nullptr;
+    ui::TouchButton *CmdOperador = nullptr;
+    ui::TouchButton *CmdClientes = nullptr;
+    ui::TouchButton *CmdDocEmitidos = nullptr;
+
+    QTimer *Timer1 = nullptr;          // main timer, 30 s
+    QTimer *Timer3 = nullptr;          // pre-ticket key blinking
+    QTimer *Timer4 = nullptr;          // reservations, 60 s
+    QTimer *Timer5 = nullptr;          // notices, 5 s (10 s in orders mode)
+    QTimer *TmrTarifa = nullptr;       // tariff of the hour, 60 s
+    QTimer *TmrPresupuesto = nullptr;  // automatic budgets
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void creaControles();
+    ui::TouchButton *boton(const QString &nombre, int x, int y, int w, int h);
+    QLabel *etiqueta(const QString &nombre, int x, int y, int w, int h, int puntos = 12);
+    // Runs one step of the load; a failure is logged with the step's name.
+    template<class Paso>
+    void paso(const char *lugar, Paso &&p);
+    void pasoConBarra();      // the button-bar rules of the middle of the load
+    void botonesPedidosYModos();
+    void comprobacionFecha();
+    void operadorCarga();
+    void comprobacionHotel();
+    void primeraMesa();
+    void abreMesa(const QString &mesa, bool sinPedirOperador);
+    void textosYDibujos();
+    void muestraReloj();
+
+    App &m_app;
+    QGraphicsView *m_vista = nullptr;
+    bool m_cargada = false;
+    bool m_cargando = false;
+};
+
+} // namespace tpv

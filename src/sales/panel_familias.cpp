@@ -1,0 +1,475 @@
+#include "sales/panel_familias.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/familias_navegacion.h"
+#include "core/llave_dallas.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "platform/command_catalog.h"
+#include "sales/caja_codigo.h"
+#include "sales/estado_paneles.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/panel_articulos.h"
+#include "sales/reintento_conexion.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/catalogo_listas.h"
+#include "startup/conexion_principal.h"
+#include "startup/parametros_globales.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+#include <QStyle>
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosPanelFamilias[] = {
+    {"FamiliasTodoTodo", 1,
+     "SELECT Codigo, Descripcion, DTactil, Dibujo, Color, ColorTexto FROM MaestroFamilia "
+     "WHERE Codigo IN (SELECT Codigo FROM FamiliaCaja) ORDER BY DTACTIL, DESCRIPCION",
+     nullptr, true},
+};
+TPV_REGISTER_COMMANDS(kComandosPanelFamilias);
+
+constexpr int kPorPagina = 30;
+constexpr qint64 kGrisOscuro = 1842204;
+
+qint32 numeroColor(const QString &texto)
+{
+    bool ok = false;
+    const qint32 n = texto.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+qint16 numeroGrupo(const QString &grupo)
+{
+    bool ok = false;
+    const int n = grupo.trimmed().toInt(&ok);
+    if (!ok || n < -32768 || n > 32767)
+        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+    return qint16(n);
+}
+
+int tamanoLetraFamilia(App &app)
+{
+    const int t = app.state<AjustesTerminal>().TamanoLetraFamilia;
+    return t > 0 ? t : 7;
+}
+
+} // namespace
+
+bool EnMesaBarra(App &app)
+{
+    const auto &aj = app.state<AjustesTerminal>();
+    return aj.MesaDefectoBarra && app.state<EstadoVenta>().MesaActual == aj.MesaDefecto;
+}
+
+bool TieneSubfamilias(App &app, const QString &codigo, QString &grupo)
+{
+    if (grupo.isEmpty())
+        grupo = app.state<AjustesTerminal>().CajaDefecto;
+    try {
+        const qint16 n = numeroGrupo(grupo);
+        const auto &lista = app.state<CatalogoInicio>().ListaFamiliasCaja;
+        for (qsizetype i = 1; i < lista.size(); ++i) {
+            if (lista[i].NCaja == n && lista[i].Padre == codigo)
+                return true;
+        }
+    } catch (const std::exception &) {
+    }
+    return false;
+}
+
+PanelFamilias::PanelFamilias(App &app, PanelArticulos &articulos, QWidget *parent)
+    : QWidget(parent)
+    , m_app(app)
+    , m_articulos(articulos)
+    , m_familias(6, QList<FamiliaBoton>(5))
+{
+    setObjectName(QStringLiteral("PanelFamilias"));
+    colocaControles();
+}
+
+void PanelFamilias::colocaControles()
+{
+    FpbFamilias = new QLabel(this);
+    FpbFamilias->setObjectName(QStringLiteral("FpbFamilias"));
+    FpbFamilias->setAlignment(Qt::AlignCenter);
+    FpbFamilias->setGeometry(ui::twipsRect(0, 0, 5 * 1380, 450));
+    FpbFamilias->setFont(ui::dialogFont(14, true));
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(ui::twipsRect(0, 450, 5 * 1380, 6 * 1050));
+    for (int i = 0; i < kPorPagina; ++i) {
+        const int x = (i % 5) * 1380;
+        const int y = (i / 5) * 1050;
+        auto *b = new ui::TouchButton(Frame2);
+        b->setObjectName(QStringLiteral("BtFamilia%1").arg(i));
+        b->setGeometry(ui::twipsRect(x, y, 1350, 1020));
+        b->hide();
+        connect(b, &QAbstractButton::clicked, this, [this, i] { BtFamilia_Click(i); });
+        BtFamilia[size_t(i)] = b;
+        auto *t = new QLabel(Frame2);
+        t->setObjectName(QStringLiteral("lbltexto%1").arg(i));
+        t->setGeometry(ui::twipsRect(x + 15, y + 1020 - 240, 1310, 240));
+        t->setAlignment(Qt::AlignCenter);
+        t->setStyleSheet(QStringLiteral("background-color:%1;color:#ffffff;").arg(ColorDesdeNumero(kGrisOscuro).name()));
+        t->setAttribute(Qt::WA_TransparentForMouseEvents);
+        t->hide();
+        lbltexto[size_t(i)] = t;
+    }
+    const int pie = 450 + 6 * 1050;
+    IMAGE1 = new ui::TouchButton(QStringLiteral("<<"), this);
+    IMAGE1->setObjectName(QStringLiteral("IMAGE1"));
+    IMAGE1->setGeometry(ui::twipsRect(0, pie, 1350, 700));
+    IMAGE1->hide();
+    connect(IMAGE1, &QAbstractButton::clicked, this, [this] { IMAGE1_Click(); });
+    IMAGE2 = new ui::TouchButton(QStringLiteral(">>"), this);
+    IMAGE2->setObjectName(QStringLiteral("IMAGE2"));
+    IMAGE2->setGeometry(ui::twipsRect(4 * 1380, pie, 1350, 700));
+    IMAGE2->hide();
+    connect(IMAGE2, &QAbstractButton::clicked, this, [this] { IMAGE2_Click(); });
+    setMinimumSize(ui::twips(5 * 1380), ui::twips(pie + 700));
+}
+
+const FamiliaBoton &PanelFamilias::entrada(int indice) const
+{
+    if (indice < 0 || indice >= kPorPagina)
+        return m_vacia;
+    const int col = 5 * PaginaFamilias + indice % 5;
+    const auto &fila = m_familias[indice / 5];
+    return col < 0 || col >= fila.size() ? m_vacia : fila[col];
+}
+
+void PanelFamilias::paso(const char *lugar, const std::function<void()> &accion)
+{
+    try {
+        accion();
+    } catch (const ErrorPrograma &e) {
+        if (e.numero() == 52)
+            return;
+        auto &d = m_app.state<EstadoDialogos>();
+        d.TextoMensaje = e.descripcion();
+        d.TipoMensaje = 1;
+        MuestraMensaje(m_app);
+    } catch (const std::exception &e) {
+        auto &d = m_app.state<EstadoDialogos>();
+        d.TextoMensaje = DescripcionError(e);
+        d.TipoMensaje = 1;
+        MuestraMensaje(m_app);
+    }
+    Q_UNUSED(lugar);
+}
+
+void PanelFamilias::llenaRejilla(const QList<FamiliaBoton> &entradas)
+{
+    const int paginas = int((entradas.size() + kPorPagina - 1) / kPorPagina);
+    TotalPaginasFamilias = qint16(paginas);
+    if (paginas > 1)
+        IMAGE2->show();
+    m_familias = QList<QList<FamiliaBoton>>(6, QList<FamiliaBoton>(5 * qMax(paginas, 1)));
+    for (qsizetype k = 0; k < entradas.size(); ++k) {
+        const int enPagina = int(k % kPorPagina);
+        m_familias[enPagina / 5][5 * int(k / kPorPagina) + enPagina % 5] = entradas[k];
+    }
+}
+
+void PanelFamilias::CargaBotonesFamilias(bool barra, qint16 grupo, const QString &padre)
+{
+    QList<FamiliaBoton> entradas;
+    if (padre != QLatin1String(kFamiliaRaiz)) {
+        FamiliaBoton atras;
+        atras.Codigo = QLatin1String(kFamiliaAtras);
+        atras.Descripcion = QStringLiteral("Anterior");
+        atras.Color = 0;
+        atras.ColorTexto = 16777215;
+        atras.Dibujo = QLatin1String(kFamiliaAtras);
+        atras.Padre = QLatin1String(kFamiliaAtras);
+        entradas.append(atras);
+    }
+    const bool cortaGrupo = m_app.state<ParametrosGlobales>().ImprimirGrupo;
+    const auto &lista = m_app.state<CatalogoInicio>().ListaFamiliasCaja;
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const BotonFamilia &f = lista[i];
+        if (f.NCaja != grupo || f.Padre != padre || !(f.VerEnBarra == barra || f.Invent))
+            continue;
+        FamiliaBoton e;
+        e.Codigo = f.Codigo;
+        e.Descripcion = f.Descripcion;
+        e.DTactil = f.DTactil;
+        // The text after "#" names the print group; it is not shown.
+        if (cortaGrupo && e.DTactil.contains(u'#'))
+            e.DTactil = e.DTactil.left(e.DTactil.indexOf(u'#'));
+        e.Dibujo = f.Dibujo;
+        e.Padre = f.Padre;
+        e.Color = numeroColor(f.Color);
+        e.ColorTexto = numeroColor(f.ColorTexto);
+        entradas.append(e);
+    }
+    llenaRejilla(entradas);
+}
+
+void PanelFamilias::MueveFamilias(bool mantenerPagina)
+{
+    // Hidden while the 30 buttons are set, shown once at the end.
+    Frame2->hide();
+    if (EnSubfamilia && !mantenerPagina)
+        PaginaFamilias = 0;
+    const auto &aj = m_app.state<AjustesTerminal>();
+    const QFont letra = ui::dialogFont(tamanoLetraFamilia(m_app), aj.NegritaLetraFamilia);
+    for (int i = 0; i < kPorPagina; ++i) {
+        const FamiliaBoton &c = entrada(i);
+        auto *b = BtFamilia[size_t(i)];
+        auto *t = lbltexto[size_t(i)];
+        if (c.Descripcion.isEmpty()) {
+            b->hide();
+            t->hide();
+            continue;
+        }
+        b->show();
+        if (c.Dibujo != u"SINFOTO") {
+            b->setCaption(QString());
+            if (!c.DTactil.isEmpty()) {
+                t->setText(c.DTactil);
+                t->setFont(letra);
+                t->show();
+            } else {
+                t->clear();
+                t->hide();
+            }
+            b->setBackColor(ColorDesdeNumero(c.Color));
+            b->setForeColor(ColorDesdeNumero(c.ColorTexto));
+            b->setFont(letra);
+            if (c.Dibujo != QLatin1String(kFamiliaAtras)) {
+                b->setPicture(QPixmap(c.Dibujo).scaled(b->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            } else {
+                // The back entry: an arrow on dark grey, no text.
+                b->setBackColor(ColorDesdeNumero(kGrisOscuro));
+                b->setPicture(style()->standardIcon(QStyle::SP_ArrowBack).pixmap(48, 48));
+            }
+        } else {
+            b->setFont(letra);
+            b->setCaption(c.DTactil);
+            b->setBackColor(ColorDesdeNumero(c.Color));
+            b->setForeColor(ColorDesdeNumero(c.ColorTexto));
+            b->setPicture(QPixmap());
+            t->hide();
+        }
+    }
+    Frame2->show();
+}
+
+void PanelFamilias::RefrescaFamilias(bool barra)
+{
+    auto &aj = m_app.state<AjustesTerminal>();
+    auto &historial = m_app.state<EstadoPaneles>().HistorialFamilias;
+    paso("RefrescaFamilias", [&] {
+        IMAGE1->hide();
+        IMAGE2->hide();
+    });
+    PaginaFamilias = 0;
+    paso("RefrescaFamilias", [&] {
+        historial.setSize(20);
+        historial.Push(QLatin1String(kFamiliaRaiz));
+    });
+    const QString grupo = aj.CajaFamilias.isEmpty() ? aj.CajaDefecto : aj.CajaFamilias;
+    paso("RefrescaFamilias", [&] { CargaBotonesFamilias(barra, numeroGrupo(grupo), QLatin1String(kFamiliaRaiz)); });
+    paso("RefrescaFamilias", [&] { MueveFamilias(false); });
+}
+
+void PanelFamilias::AbreSubfamilias(const QString &codigo)
+{
+    IMAGE1->hide();
+    IMAGE2->hide();
+    EnSubfamilia = true;
+    // A full history only loses the way back; the level is still shown.
+    paso("AbreSubfamilias", [&] { m_app.state<EstadoPaneles>().HistorialFamilias.Push(codigo); });
+    paso("AbreSubfamilias", [&] {
+        CargaBotonesFamilias(EnMesaBarra(m_app), numeroGrupo(m_app.state<AjustesTerminal>().CajaFamilias), codigo);
+    });
+    paso("AbreSubfamilias", [&] { MueveFamilias(false); });
+}
+
+void PanelFamilias::VuelveFamiliaAnterior()
+{
+    const QString anterior = DameFamiliaAnterior(m_app.state<EstadoPaneles>().HistorialFamilias);
+    // An empty history counts as the top.
+    if (!anterior.isEmpty() && anterior != QLatin1String(kFamiliaRaiz)) {
+        FpbFamilias->setText(BuscaNombreFamilia(m_app, anterior));
+        AbreSubfamilias(anterior);
+    } else {
+        FpbFamilias->clear();
+        RefrescaFamilias(EnMesaBarra(m_app));
+    }
+    EnSubfamilia = false;
+}
+
+void PanelFamilias::MuestraTodasFamilias()
+{
+    IMAGE1->hide();
+    IMAGE2->hide();
+    PaginaFamilias = 0;
+    paso("MuestraTodasFamilias", [&] {
+        auto &de = m_app.state<DataEnvironment>();
+        de.run(QStringLiteral("FamiliasTodoTodo"));
+        db::Recordset filas = de.rs(QStringLiteral("FamiliasTodoTodo"));
+        de.rs(QStringLiteral("FamiliasTodoTodo")).close();
+        QList<FamiliaBoton> entradas;
+        for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+            FamiliaBoton e;
+            e.Codigo = filas.text(QStringLiteral("Codigo"));
+            e.Descripcion = filas.text(QStringLiteral("Descripcion"));
+            e.DTactil = filas.text(QStringLiteral("DTactil"));
+            e.Color = numeroColor(filas.text(QStringLiteral("Color")));
+            e.ColorTexto = numeroColor(filas.text(QStringLiteral("ColorTexto")));
+            const QString dibujo = filas.text(QStringLiteral("Dibujo"));
+            e.Dibujo = (dibujo.isEmpty() || dibujo == u"SINFOTO" || !QFileInfo::exists(dibujo))
+                           ? QStringLiteral("SINFOTO")
+                           : dibujo;
+            entradas.append(e);
+        }
+        llenaRejilla(entradas);
+    });
+    paso("MuestraTodasFamilias", [&] { MueveFamilias(false); });
+}
+
+void PanelFamilias::IMAGE2_Click()
+{
+    emit actividad();
+    if (GuardaLlaveDallas(m_app))
+        return;
+    try {
+        if (PaginaFamilias + 1 >= TotalPaginasFamilias)
+            return;
+        ++PaginaFamilias;
+        IMAGE1->show();
+        IMAGE2->setVisible(TotalPaginasFamilias != PaginaFamilias + 1);
+        MueveFamilias(true);
+        PonerFocoCodigo(m_app);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Image2_click") + DescripcionError(e));
+    }
+}
+
+void PanelFamilias::IMAGE1_Click()
+{
+    emit actividad();
+    if (GuardaLlaveDallas(m_app))
+        return;
+    try {
+        if (PaginaFamilias <= 0)
+            return;
+        --PaginaFamilias;
+        IMAGE2->show();
+        IMAGE1->setVisible(PaginaFamilias >= 1);
+        MueveFamilias(true);
+        PonerFocoCodigo(m_app);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("image1_click") + DescripcionError(e));
+    }
+}
+
+void PanelFamilias::BtFamilia_Click(int indice)
+{
+    auto &pv = m_app.state<EstadoPantallaVentas>();
+    auto &ep = m_app.state<EstadoPaneles>();
+    try {
+        pv.IndiceFamiliaPulsada = indice;
+        emit actividad();
+        if (GuardaLlaveDallas(m_app))
+            return;
+        const FamiliaBoton f = entrada(indice);
+        const auto *boton = BtFamilia[size_t(qBound(0, indice, kPorPagina - 1))];
+        const auto *texto = lbltexto[size_t(qBound(0, indice, kPorPagina - 1))];
+        if (!boton->caption().isEmpty())
+            FpbFamilias->setText(boton->caption());
+        else if (!texto->text().isEmpty())
+            FpbFamilias->setText(texto->text());
+        else
+            FpbFamilias->setText(f.Descripcion);
+        if (pv.TxtCodigo == f.Codigo) {
+            pv.TxtCodigo.clear();
+            pv.TxtCodigoSelStart = 0;
+            pv.TxtCodigoSelLength = 0;
+        } else {
+            pv.TxtCodigo = f.Codigo;
+            pv.TxtCodigoSelStart = 0;
+            pv.TxtCodigoSelLength = int(f.Codigo.size());
+        }
+        ep.FamiliaPulsada = f.Codigo;
+        pv.FamiliaActual = f.Codigo;
+        if (ep.FamiliaPulsada == QLatin1String(kFamiliaAtras)) {
+            pv.TxtCodigo.clear();
+            RefrescaPantallaVentas(m_app);
+            ReintentaPulsacion(m_app, [&] { VuelveFamiliaAnterior(); });
+        } else if (TieneSubfamilias(m_app, ep.FamiliaPulsada, m_app.state<AjustesTerminal>().CajaFamilias)) {
+            RefrescaPantallaVentas(m_app);
+            ReintentaPulsacion(m_app, [&] { AbreSubfamilias(ep.FamiliaPulsada); });
+            m_articulos.Frame4->hide();
+        } else {
+            RefrescaPantallaVentas(m_app);
+            m_articulos.Frame4->show();
+            ReintentaPulsacion(m_app, [&] {
+                m_articulos.DimensionaArticulos(ep.FamiliaPulsada);
+                m_articulos.MueveArticulos();
+            });
+        }
+        PonerFocoCodigo(m_app);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Error al pulsar familia ") + DescripcionError(e));
+    }
+}
+
+void PanelFamilias::pasaaabrirfamiliapordefecto()
+{
+    const QString defecto = m_app.state<AjustesTerminal>().FamiliaDefecto;
+    auto anota = [&](const std::exception &e) {
+        EscribeLog(m_app, DescripcionError(e) + QStringLiteral("-") + QStringLiteral("pasaaabrirfamiliapordefecto"));
+    };
+    if (defecto == u"R") {
+        FpbFamilias->setText(QStringLiteral("Articulos Rápidos"));
+        try {
+            m_articulos.DimensionaArticulosRapidos();
+            m_articulos.MueveArticulos();
+        } catch (const std::exception &e) {
+            anota(e);
+        }
+        return;
+    }
+    db::Recordset filas;
+    try {
+        filas = m_app.state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("SELECT Codigo, Descripcion, DTactil FROM maestrofamilia WHERE codigo = ? AND vendible <> 0"),
+            {defecto});
+    } catch (const std::exception &e) {
+        anota(e);
+        return;
+    }
+    if (filas.isEmpty())
+        return;
+    filas.moveFirst();
+    const QString dtactil = filas.text(QStringLiteral("DTactil"));
+    const QString titulo = dtactil.isEmpty() ? filas.text(QStringLiteral("Descripcion")) : dtactil;
+    QFont letra = FpbFamilias->font();
+    letra.setPointSize(titulo.size() > 17 ? 12 : 14);
+    FpbFamilias->setFont(letra);
+    FpbFamilias->setText(titulo);
+    m_app.state<EstadoPantallaVentas>().TxtCodigo.clear();
+    RefrescaPantallaVentas(m_app);
+    try {
+        m_articulos.DimensionaArticulos(defecto);
+        m_articulos.MueveArticulos();
+    } catch (const std::exception &e) {
+        anota(e);
+    }
+}
+
+} // namespace tpv

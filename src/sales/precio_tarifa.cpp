@@ -1,0 +1,105 @@
+#include "sales/precio_tarifa.h"
+
+#include "core/app.h"
+#include "core/error_programa.h"
+#include "core/registro_diario.h"
+#include "platform/recordset.h"
+#include "platform/vb_format.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/tarifas.h"
+#include "startup/conexion_principal.h"
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+double leeNumero(const QString &texto)
+{
+    const auto n = fmt::parseNumber(texto);
+    if (!n)
+        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+    return *n;
+}
+
+// The group of a tariff text: its number rounded down.
+short grupoDe(const QString &texto)
+{
+    const double g = std::floor(leeNumero(texto));
+    if (std::fabs(g) > 32767)
+        throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
+    return short(g);
+}
+
+// A tariff text as a byte (rounded half to even).
+quint8 byteDe(const QString &texto)
+{
+    const double b = std::nearbyint(leeNumero(texto));
+    if (b < 0 || b > 255)
+        throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
+    return quint8(b);
+}
+
+} // namespace
+
+QString DameLaTarifaToca(App &app, const QString &ALblTarifa, const QString &ATarifa,
+                         const QString &ATarifaFinsemana, const QString &ATarifaNocturna,
+                         const QString &ATarifaFestivo)
+{
+    Q_UNUSED(ATarifaFinsemana);
+    Q_UNUSED(ATarifaNocturna);
+    const auto registra = [&app](const std::exception &e) {
+        EscribeLog(app, QStringLiteral("damepreciotarifa") + DescripcionError(e));
+    };
+    const quint8 actual = app.state<EstadoPantallaVentas>().TarifaSeleccionada;
+    short grupo = 0;
+    try {
+        grupo = grupoDe(ATarifa);
+    } catch (const std::exception &e) {
+        registra(e);
+    }
+    if (ALblTarifa == u"Festivo") {
+        try {
+            grupo = grupoDe(ATarifaFestivo);
+        } catch (const std::exception &e) {
+            registra(e);
+        }
+    }
+    try {
+        return QString::number(DameTarifaHoraria(app, grupo, actual));
+    } catch (const std::exception &e) {
+        registra(e);
+    }
+    return QString();
+}
+
+QString DamePrecioTarifaLugar(App &app, const QString &tipo, const QString &tarifa, const QString &tarifaFinsemana,
+                              const QString &tarifaNocturna, const QString &tarifaFestivo,
+                              const std::array<QString, 10> &precios)
+{
+    Q_UNUSED(tarifaFinsemana);
+    Q_UNUSED(tarifaNocturna);
+    QString resultado = QStringLiteral("0");
+    const QString *lugar = tipo == u"Normal" ? &tarifa : tipo == u"Festivo" ? &tarifaFestivo : nullptr;
+    if (lugar) {
+        const short n = DameTarifaHoraria(app, grupoDe(*lugar), byteDe(*lugar));
+        if (n >= 1 && n <= 10)
+            resultado = precios[size_t(n - 1)];
+    }
+    app.state<EstadoVenta>().PrecioUnitarioActual = resultado;
+    return resultado;
+}
+
+std::array<QString, 10> TextosPvp(const db::Recordset &rs)
+{
+    std::array<QString, 10> precios;
+    for (int i = 1; i <= 10; ++i) {
+        const QString campo = QStringLiteral("Pvp%1").arg(i);
+        precios[size_t(i - 1)] = rs.isNull(campo) ? QStringLiteral("0") : fmt::formatNumber(rs.number(campo), QString());
+    }
+    return precios;
+}
+
+} // namespace tpv

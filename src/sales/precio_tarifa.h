@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace tpv {
+
+namespace db {
+class Recordset;
+}
+
+class App;
+
+// The tariff in force for a service place, as the sales screen asks for it
+// outside the code lookups (which price through damepreciotarifa,
+// tarifas.h). The kind is the caption of the tariff label ("Normal",
+// "Festivo", ...); the group is the place's tariff, or its holiday tariff
+// for "Festivo"; DameTarifaHoraria gives the tariff of the group's time
+// slot now.
+
+// The tariff number (1 to 10) as text, following the tariff chosen on the
+// tariff button (NumeroTarifaActual). Kinds other than "Festivo" use the
+// place's tariff. The weekend and night tariffs are not used. Each failing
+// step writes "damepreciotarifa" and the error to the day log and the next
+// step runs: an unreadable place tariff or a group outside 1 to 10 gives
+// the empty text; an unreadable holiday tariff falls back to the place's.
+QString DameLaTarifaToca(App &app, const QString &ALblTarifa, const QString &ATarifa,
+                         const QString &ATarifaFinsemana, const QString &ATarifaNocturna,
+                         const QString &ATarifaFestivo);
+
+// One of `precios` (the texts of Pvp1 to Pvp10) for the place's own tariff
+// group (its time slot read in that same group in multi-tariff mode): for
+// "Normal" by the place's tariff, for "Festivo" by its holiday tariff; "0"
+// for any other kind or a tariff outside 1 to 10. The result is also left
+// in PrecioUnitarioActual. Errors (a tariff text that is not a number, a
+// group outside 1 to 10) reach the caller and leave PrecioUnitarioActual
+// alone.
+QString DamePrecioTarifaLugar(App &app, const QString &tipo, const QString &tarifa, const QString &tarifaFinsemana,
+                              const QString &tarifaNocturna, const QString &tarifaFestivo,
+                              const std::array<QString, 10> &precios);
+
+// The ten prices of the current row of an article recordset (Pvp1 to
+// Pvp10) as the price routines take them: "2,5", "0". A null price is "0",
+// so an article without a price for the tariff in force is priced by hand.
+std::array<QString, 10> TextosPvp(const db::Recordset &rs);
+
+} // namespace tpv

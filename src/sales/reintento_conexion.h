@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tpv {
+
+class App;
+
+// Wait before reconnecting in the touch handlers' lost-connection path.
+// Reached through app.state<EsperaSinConexion>().
+struct EsperaSinConexion {
+    int Milisegundos = 1000;
+};
+
+// Runs `paso`; when it fails because the main connection is lost
+// (db::ErrorKind::ConnectionLost) it writes `registro` + the error's
+// description to the day log when `conDescripcion`, else `registro` alone,
+// shows `aviso` on the timed message screen, waits EsperaSinConexion,
+// reconnects (ReconectaBaseDatos) and runs the step again, until it no
+// longer fails for that reason. Any other error reaches the caller.
+void ReintentaSinConexion(App &app, const std::function<void()> &paso, const QString &registro,
+                          bool conDescripcion, const QString &aviso);
+
+// The touch buttons' form: "No hay conexion con base de datos Carga mesa"
+// and "base de datos sin conexion" CR "Por favor espere ....".
+void ReintentaPulsacion(App &app, const std::function<void()> &paso);
+
+} // namespace tpv

@@ -1,0 +1,115 @@
+#include "transferencias.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/fechas.h"
+#include "core/frm_mensaje_tiempo.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "platform/database_backup.h"
+#include "platform/vb_format.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "startup/rutas_ficheros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosTransferencias[] = {
+    {"CambiaHoraTrasferencia", 5, "UPDATE parametros SET valor = ? WHERE codigo = ?", nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosTransferencias);
+
+QString programaTransferencias(App &app)
+{
+    QString ruta = BuscaRuta(app.folder().file(QStringLiteral("transferencias")));
+    if (ruta.isEmpty())
+        ruta = BuscaRuta(app.folder().file(QStringLiteral("transferencias.exe")));
+    return ruta;
+}
+
+} // namespace
+
+void ArrancaTransferencias(App &app)
+{
+    try {
+        if (EstaProcesoEnMarcha(app, QStringLiteral("transferencias.exe")))
+            return;
+        const QString programa = programaTransferencias(app);
+        if (programa.isEmpty()) {
+            EscribeLog(app, QStringLiteral("No existe trasferencias o se cambiaron de nombre"));
+            return;
+        }
+        if (IniciaProceso(app, programa, {}, app.folder().path()) != 0)
+            Espera(3000);
+    } catch (const std::exception &) {
+        EscribeLog(app, QStringLiteral("problema al buscar el proceso trasferencias"));
+    }
+}
+
+void ProgramaTransferencia(App &app)
+{
+    if (app.state<AjustesTerminal>().ModoOffline)
+        return;
+    const QString lista = BuscaRuta(app.folder().file(QStringLiteral("listabases.mdb")));
+    if (lista.isEmpty())
+        return;
+    auto &c5 = app.state<DataEnvironment>().Connection5();
+    try {
+        if (c5.isOpen())
+            c5.close();
+        c5.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"%1\"").arg(lista));
+        c5.open();
+        const QTime ahora = app.clock().now().time();
+        const QString hora = QTime(ahora.hour(), ahora.minute()).addSecs(60).toString(QStringLiteral("HH:mm:ss"));
+        if (!app.state<ParametrosGlobales>().ApagadoRapido)
+            app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("NUEVOSDATOS"), QStringLiteral("TURBOAUTO"));
+        app.state<EstadoFrmMensajeTiempo>().MasTiempo = true;
+        app.state<EstadoDialogos>().TextoMensaje =
+            QStringLiteral("En breve se iniciara la trasferencia\r** NO APAGUE EL EQUIPO **");
+        frmmensajetiemposhow(app);
+        app.state<DataEnvironment>().run(QStringLiteral("CambiaHoraTrasferencia"),
+                                         {hora, QStringLiteral("TRASF_ENVIOHORA")});
+        app.machineSettings().saveSetting(QStringLiteral("Transferencias"), QStringLiteral("ValoresDefecto"),
+                                          QStringLiteral("DiaUltimoEnvio"), QStringLiteral("01/01/2000"));
+        c5.close();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Fallo a la hora de conectarLista bases") + QString::fromUtf8(e.what()));
+        if (c5.isOpen())
+            c5.close();
+    }
+}
+
+void CopiaSeguridadBaseLocal(App &app)
+{
+    const auto &aj = app.state<AjustesTerminal>();
+    if (aj.RutaServidorDatos.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) != 0)
+        return;
+    // The name is a setting: only a plain file name of the program folder.
+    const QString nombre = aj.NombreBase.trimmed();
+    if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') || nombre == QLatin1String("..")) {
+        EscribeLog(app, QStringLiteral("No existe BASE DATOS"));
+        return;
+    }
+    const QString base = BuscaRuta(app.folder().file(nombre));
+    if (base.isEmpty() || !QFileInfo(base).isFile()) {
+        EscribeLog(app, QStringLiteral("No existe BASE DATOS"));
+        return;
+    }
+    try {
+        db::backupSqliteFile(base, aj.ClaveBasesDatos, app.folder().file(QStringLiteral("seg_") + nombre));
+        QFile::remove(app.folder().file(QStringLiteral("seg_") + nombre + QStringLiteral(".zip")));
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error a la hora de copiar el fich seg. Ya esta Abierto")
+                            + QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The data transfers of the till, made by the companion program
+// "transferencias" of the program folder, which keeps its settings in the
+// desktop file "listabases.mdb" there.
+
+// The transfer settings the opening screens read.
+// Reached through app.state<EstadoTransferencias>(). The shutdown hours
+// window lives in HorasApagado (core/fechas.h).
+struct EstadoTransferencias {
+    // A closing ends in a transfer within the shutdown hours (TRASF_CIERRE_CAJA).
+    bool TrasfCierreCaja = false;
+};
+
+// Starts the transfers program when it is not already running as a child
+// of this till; logs "No existe trasferencias o se cambiaron de nombre"
+// when the program is not in the program folder. Never throws.
+void ArrancaTransferencias(App &app);
+
+// Asks the transfers program for a transfer one minute from now: writes the
+// time to TRASF_ENVIOHORA of "listabases.mdb" (on Connection5), sets
+// NUEVOSDATOS to "TURBOAUTO" unless ApagadoRapido, sets DiaUltimoEnvio of
+// "Transferencias" to "01/01/2000" and shows "En breve se iniciara la
+// trasferencia" with "** NO APAGUE EL EQUIPO **". Nothing in offline mode or
+// without "listabases.mdb". A failure writes "Fallo a la hora de
+// conectarLista bases" and the error to the day log; never throws.
+void ProgramaTransferencia(App &app);
+
+// With the desktop database in the program folder (RutaServidorDatos
+// "LOCAL"), replaces its backup copy "seg_" + NombreBase in the program
+// folder by a consistent copy of it (encrypted as the database is).
+// "No existe BASE DATOS" when the file is missing; a failed copy writes
+// "Error a la hora de copiar el fich seg. Ya esta Abierto" and the error,
+// and leaves the previous copy. Never throws.
+void CopiaSeguridadBaseLocal(App &app);
+
+} // namespace tpv

@@ -1,0 +1,305 @@
+#include "carga_datos_iniciales.h"
+
+#include "ajustes_terminal.h"
+#include "avisos_inicio.h"
+#include "cargas_pendientes.h"
+#include "catalogo_inicio.h"
+#include "conexion_principal.h"
+#include "filas_referencia.h"
+#include "formas_pago_iva.h"
+#include "frm_inicio.h"
+#include "inicio_parametros.h"
+#include "mesas_lugares_zonas.h"
+#include "parametros_globales.h"
+#include "secuencia_arranque.h"
+#include "servicios_arranque.h"
+#include "servicios_inicio.h"
+
+#include "access/claves_operadores.h"
+#include "access/operadores_huella.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/equipos_red.h"
+#include "core/grupos_usuarios.h"
+#include "core/mensajes.h"
+#include "core/operadores.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "core/sondas_columnas.h"
+#include "platform/schema.h"
+#include "services/conector_pedidos.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+
+namespace tpv {
+
+namespace {
+
+// Build stamp shown in the version label.
+constexpr char kSelloVersion[] = "22.09.27";
+
+// Runs each statement of the load under its one error rule: a failure is
+// reported with the step under way and the load goes on. The end of the
+// program passes through.
+class CargaGuardada
+{
+public:
+    explicit CargaGuardada(App &app) : m_app(app) {}
+
+    void paso(const QString &nombre) { m_paso = nombre; }
+
+    template<class F>
+    void operator()(F &&sentencia)
+    {
+        try {
+            sentencia();
+        } catch (const FinPrograma &) {
+            throw;
+        } catch (const std::exception &e) {
+            avisa(DescripcionError(e));
+        }
+    }
+
+private:
+    void avisa(const QString &error)
+    {
+        PonPunteroNormal();
+        auto &d = m_app.state<EstadoDialogos>();
+        d.TipoMensaje = 1;
+        d.TextoMensaje = QStringLiteral("Errores al inicializar ") + error + QStringLiteral(" . ") + m_paso;
+        MuestraMensaje(m_app);
+    }
+
+    App &m_app;
+    QString m_paso;
+};
+
+// The SERIE column of the online terminals, for databases of older versions.
+void AnadeSerieEquiposOnline(App &app)
+{
+    if (!ExisteCampoEnTabla(app, QStringLiteral("SERIE"), QStringLiteral("equiposredonline"))) {
+        DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+        db::SchemaTable tabla;
+        tabla.name = QStringLiteral("equiposredonline");
+        db::SchemaColumn serie;
+        serie.name = QStringLiteral("SERIE");
+        serie.type = db::ColumnType::Text;
+        serie.length = 3;
+        serie.defaultValue = QStringLiteral("''");
+        c1.execute(db::addColumnSql(tabla, serie, c1.engine()));
+        c1.execute(QStringLiteral("update equiposredonline set serie=''"));
+    }
+}
+
+void MuestraImagenLocal(App &app)
+{
+    FrmInicio *form = FormularioInicio(app);
+    const QImage &imagen = app.state<PantallaInicio>().ImagenResta;
+    if (form && !imagen.isNull())
+        form->ImagenResta->setPixmap(QPixmap::fromImage(imagen).scaled(form->ImagenResta->size(), Qt::KeepAspectRatio,
+                                                                       Qt::SmoothTransformation));
+}
+
+void Continua(App &app, CargaGuardada &guarda);
+
+} // namespace
+
+QString TextoVersionPrograma()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".exe(")
+           + QLatin1String(kSelloVersion) + u')';
+}
+
+void CargaDatosIniciales(App &app)
+{
+    CargaGuardada guarda(app);
+    auto &st = app.state<EstadoSecuenciaArranque>();
+    auto &de = app.state<DataEnvironment>();
+
+    guarda([&] { st.ListaImpresorasRemotas = QStringList{QString()}; });
+    guarda([&] {
+        st.NivelAccesoActual = 0;
+        app.state<ParametrosGlobales>().ImprimeComisiones = false;
+    });
+    guarda([&] {
+        if (FrmInicio *form = FormularioInicio(app))
+            form->lblVersion->setText(TextoVersionPrograma());
+    });
+    guarda([&] {
+        if (de.Connection3().isOpen())
+            de.Connection3().close();
+    });
+    guarda([&] {
+        if (de.Connection1().isOpen())
+            de.Connection1().close();
+    });
+    guarda([&] { MuestraImagenLocal(app); });
+    PonProgresoArranque(app, 0);
+    PonProgresoArranque(app, 25);
+
+    guarda.paso(QStringLiteral("Paramatros Locales"));
+    MuestraEstadoArranque(app, QStringLiteral("Leer parametros locales ..."));
+    guarda([&] {
+        if (IniciaParametrosLocales(app) == ResultadoInicio::FinPrograma)
+            throw FinPrograma();
+    });
+    // The premises picture named by the local settings just read.
+    guarda([&] { MuestraImagenLocal(app); });
+
+    Continua(app, guarda);
+}
+
+void CargaDatosTrasConexion(App &app)
+{
+    CargaGuardada guarda(app);
+    guarda.paso(QStringLiteral("Paramatros Locales"));
+    Continua(app, guarda);
+}
+
+namespace {
+
+void Continua(App &app, CargaGuardada &guarda)
+{
+    auto &st = app.state<EstadoSecuenciaArranque>();
+    auto &pg = app.state<ParametrosGlobales>();
+    auto &aj = app.state<AjustesTerminal>();
+    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    const auto versionAntigua = [&app, &pg] {
+        return pg.VersionBaseDatos < app.state<InterruptoresInicio>().VersionEsquemaPrograma;
+    };
+
+    PonProgresoArranque(app, 50);
+    MuestraEstadoArranque(app, QStringLiteral("Carga usuarios ..."));
+    guarda([&] {
+        st.RsUsuariosGrupos = c1.execute(QString::fromLatin1(kSqlUsuariosGrupos));
+        CargaGruposUsuarios(app, st.RsUsuariosGrupos);
+    });
+    MuestraEstadoArranque(app, QStringLiteral("Carga Claves ..."));
+    guarda([&] { CargaClaves(app); });
+
+    PonProgresoArranque(app, 60);
+    guarda.paso(QStringLiteral("Cabecera Pie"));
+    MuestraEstadoArranque(app, QStringLiteral("Carga formato factura ..."));
+    guarda([&] { CargaDefinicionTicket(app); });
+
+    PonProgresoArranque(app, 70);
+    guarda.paso(QStringLiteral("Cabecera Pie Factura"));
+    guarda([&] { CargaFormatoFactura(app); });
+    guarda([&] { CargaFormatoMenu(app); });
+
+    PonProgresoArranque(app, 75);
+    guarda.paso(QStringLiteral("Carga Zonas y mesas"));
+    MuestraEstadoArranque(app, QStringLiteral("Carga todas las zonas ..."));
+    guarda([&] { CargaMesas(app); });
+
+    guarda.paso(QStringLiteral("Carga Operadores"));
+    MuestraEstadoArranque(app, QStringLiteral("carga Operadores ..."));
+    guarda([&] { CargaOperadores(app); });
+    guarda([&] { CargaOperadoresPermisos(app); });
+
+    PonProgresoArranque(app, 80);
+    guarda.paso(QStringLiteral("Carga Tarifas"));
+    MuestraEstadoArranque(app, QStringLiteral("carga tarifas ..."));
+    guarda([&] { CompruebaFinDeSemana(app); });
+
+    PonProgresoArranque(app, 85);
+    MuestraEstadoArranque(app, QStringLiteral("carga zonas 2 ..."));
+    guarda.paso(QStringLiteral("Carga Zonas 2"));
+    guarda([&] { CargaLugaresPlano(app); });
+
+    PonProgresoArranque(app, 90);
+    guarda.paso(QStringLiteral("Carga Ivas"));
+    guarda([&] { CargaTiposIva(app); });
+
+    PonProgresoArranque(app, 95);
+    MuestraEstadoArranque(app, QString());
+    guarda.paso(QStringLiteral("Carga combinados"));
+    guarda([&] {
+        if (pg.ModoPedidos)
+            CreaArticulosEspeciales(app);
+    });
+    guarda([&] {
+        auto &interruptores = app.state<InterruptoresInicio>();
+        if (interruptores.ConRepartoOnline && !HayConectorPedidos(app)) {
+            EscribeLog(app, QStringLiteral("No se arranca la conexion pedidos online"));
+            interruptores.ConRepartoOnline = false;
+        }
+    });
+    guarda([&] { CargaCombinados(app); });
+
+    guarda.paso(QStringLiteral("Carga Horarios Des"));
+    guarda([&] { CargaHorariosDes(app); });
+
+    guarda.paso(QStringLiteral("Carga Formas Cobro"));
+    guarda([&] { CargaFormasCobro(app); });
+
+    guarda.paso(QStringLiteral("Carga Movimientos"));
+    guarda([&] { CreaTiposMovCaja(app); });
+
+    if (pg.UsarOfertas) {
+        MuestraEstadoArranque(app, QStringLiteral("carga Ofertas ..."));
+        guarda.paso(QStringLiteral("Carga Ofertas"));
+        guarda([&] { CargaOfertas(app); });
+        guarda([&] { CargaOfertasPeso(app); });
+    }
+
+    guarda([&] { ActualizaTablasTicketBai(app); });
+
+    guarda([&] {
+        if (versionAntigua())
+            AnadeSerieEquiposOnline(app);
+    });
+
+    if (!aj.ModoOffline) {
+        guarda.paso(QStringLiteral("Carga Nuevos datos OFFLINE"));
+        guarda([&] { BorraEquiposAntiguos(app); });
+        guarda([&] { RegistraEquipoRed(app); });
+        guarda([&] {
+            if (aj.RutaServidorDatos == QLatin1String("LOCAL"))
+                BorraEquiposOnlineAntiguos(app);
+        });
+        guarda([&] { RegistraEquipoRedOnline(app); });
+    }
+
+    guarda.paso(QStringLiteral("Cocina"));
+    MuestraEstadoArranque(app, QStringLiteral("Carga impresoras remotas ..."));
+    guarda.paso(QStringLiteral("Carga impresoras remotas"));
+    guarda([&] {
+        if (versionAntigua())
+            ActualizaImpresorasRemotas(app, false);
+    });
+
+    guarda.paso(QStringLiteral("Carga tabla rapidos"));
+    guarda([&] { CargaRapidosHorario(app); });
+    guarda([&] { CargaFestivos(app); });
+
+    MuestraEstadoArranque(app, QStringLiteral("Carga Familias y articulos en memoria ..."));
+    guarda.paso(QStringLiteral("Carga arti y famili tienda"));
+    guarda([&] { CargaFamiliasArticulos(app); });
+    MuestraEstadoArranque(app, QString());
+
+    if (pg.UsoBonos) {
+        guarda.paso(QStringLiteral("Carga Bonos"));
+        guarda([&] { BorraBonosCaducados(app); });
+    }
+
+    st.FechaRegistroEquipo = app.clock().today().toString(QStringLiteral("dd/MM/yy"));
+    PonProgresoArranque(app, 100);
+
+    guarda([&] {
+        if (pg.BotonCocina)
+            CreaTipoArticuloAvisos(app);
+    });
+    if (st.ConTarjetaPrepago || pg.EsTienda)
+        pg.AlbaranPagoContado = true;
+
+    EscribeLog(app, QStringLiteral("load"));
+    PonPunteroNormal();
+}
+
+} // namespace
+
+} // namespace tpv

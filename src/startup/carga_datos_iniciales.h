@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The load sequence of the start form: the local settings and the main
+// database (IniciaParametrosLocales), then users, passwords, layouts,
+// tables, operators, places and zones, VAT rates, combinations, schedules,
+// payment methods, cash movement types, offers, quick buttons, holidays,
+// families and articles, with the start form's progress bar and status
+// texts. A step that fails shows "Errores al inicializar <error> . <step>"
+// and the sequence goes on with the next one. Throws FinPrograma where a
+// step ends the program (no database, no families).
+void CargaDatosIniciales(App &app);
+
+// The part of the load sequence after the local settings step, on the main
+// database already open (Connection1); what CargaDatosIniciales runs after
+// IniciaParametrosLocales.
+void CargaDatosTrasConexion(App &app);
+
+// The version label of the start form: "<program>.exe(<build stamp>)".
+QString TextoVersionPrograma();
+
+} // namespace tpv

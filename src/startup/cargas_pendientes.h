@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// Loaders of the load sequence whose own work comes later. Each declares
+// the lists and flags its readers expect, in their state before the first
+// load; the bodies do nothing yet.
+
+// One offer of table ofertas.
+struct Oferta {
+    QString Norden;
+    QString Descripcion;
+    QString Familia;
+    QString Articulo;
+    QString Tipo;          // "PESO TARIF": a weight tariff
+    bool dtofamilia = false;
+    QString HoraInicio;    // "hh:mm", or "NO" for no time limit
+    QString HoraFin;
+    QString Dias;          // weekday letters L M X J V S D
+    double DTo = 0;
+    QString DiasFijos;     // "DD/MM" dates separated by "*", or "NO"
+    bool SinLimiteHora = false;
+    bool SoloClientes = false;
+    double artregalo = 0;  // weight tariffs: the weight threshold
+};
+
+// The offers lists; element 0 of each stays empty.
+// Reached through app.state<OfertasCargadas>().
+struct OfertasCargadas {
+    QList<Oferta> ListaOfertas{Oferta{}};
+    QList<Oferta> OfertasAplicadas{Oferta{}};
+    QList<Oferta> OfertasCopia{Oferta{}};
+    QList<Oferta> OfertasPeso{Oferta{}};
+};
+
+struct HorarioDes {
+    QTime HoraIni;
+    QTime HoraFin;
+    double importe = 0;
+    int Dia = 0;  // 1 Monday .. 7 Sunday
+};
+
+struct HorarioReutiliza {
+    QTime HoraIni;
+    QTime HoraFin;
+    QString Caja;
+};
+
+// The time-slot schedules; element 0 of each list stays empty.
+// Reached through app.state<HorariosDescuento>().
+struct HorariosDescuento {
+    QList<HorarioDes> ListaHorarioDes{HorarioDes{}};
+    bool HayHorarioDes = false;
+    QList<HorarioReutiliza> ListaHorarioReutiliza{HorarioReutiliza{}};
+    bool HayHorarioReutiliza = false;
+};
+
+// The weekend tariff. Reached through app.state<TarifaFinDeSemana>().
+struct TarifaFinDeSemana {
+    bool EnFinDeSemana = false;
+    QString DiasFinDeSemana;  // weekday letters that count as weekend
+};
+
+void CompruebaFinDeSemana(App &app);
+void CargaHorariosDes(App &app);
+void BorraBonosCaducados(App &app);
+void CargaOfertas(App &app);
+void CargaOfertasPeso(App &app);
+void CargaDefinicionTicket(App &app);
+void CargaFormatoFactura(App &app);
+void CargaFormatoMenu(App &app);
+// Kitchen printers table and columns; the load runs it with false.
+void ActualizaImpresorasRemotas(App &app, bool soloTabla);
+// The reserved cash movement types.
+void CreaTiposMovCaja(App &app);
+// The certified-invoicing tables.
+void ActualizaTablasTicketBai(App &app);
+
+} // namespace tpv

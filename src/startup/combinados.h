@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// Loads the lists of the combined-drinks screen, in this order:
+// ListaCombinados (the auxiliary articles "0003", "0001", "0006" and the free
+// slot "X"), ListaRefrescos (sellable mixers, type "R"), ListaBebidasCombinadas
+// (type "C", or type "F" with a code of 8 characters or more, with some price
+// other than tariff 6) and ListaArticulosBase (any other priced type). The
+// last two take the colours of the component their code ends with, and its
+// picture when they have none of their own. Any failure ends the load with
+// the system message "Fallo en Refrescos o Faltan auxiliares": the lists
+// done stay, the one being filled stays as far as it got, the later ones
+// keep what they held.
+void CargaCombinados(App &app);
+
+// Foto + "#" + Color + "#" + ColorTexto of the component the code ends with:
+// the auxiliary slots first (up to the first empty one, the last slot never),
+// then the mixers; "#5237992#0" when none matches or on any failure.
+QString DameFotoColoresComponente(App &app, const QString &codigo);
+
+} // namespace tpv

@@ -1,0 +1,40 @@
+#include "datos_varios.h"
+
+#include "sondas_base.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+
+namespace tpv {
+
+void LeeDatosVarios(App &app)
+{
+    if (!ExisteTabla(app, QStringLiteral("DatosVarios")))
+        return;
+    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    db::Recordset rs = c1.execute(QStringLiteral("SELECT * FROM DatosVarios"));
+    if (rs.isEmpty()) {
+        c1.execute(QStringLiteral("INSERT INTO DatosVarios (EmpRazonSoc) VALUES (?)"), {QString()});
+        rs = c1.execute(QStringLiteral("SELECT * FROM DatosVarios"));
+    }
+    auto &d = app.state<DatosVarios>();
+    if (rs.isEmpty())
+        return;
+    d.Leidos = true;
+    d.EmpRazonSoc = rs.text(QStringLiteral("EmpRazonSoc"));
+    d.NomComercial = rs.text(QStringLiteral("NomComercial"));
+    d.EmpDireccion = rs.text(QStringLiteral("EmpDireccion"));
+    d.Provincia = rs.text(QStringLiteral("Provincia"));
+    d.Distrito = rs.text(QStringLiteral("Distrito"));
+    d.Departamento = rs.text(QStringLiteral("Departamento"));
+    d.EmpRuc = rs.text(QStringLiteral("EmpRuc"));
+    d.Tipo_op = rs.text(QStringLiteral("Tipo_op"));
+    d.codanexo = rs.text(QStringLiteral("codanexo"));
+    d.guiarem = rs.text(QStringLiteral("guiarem"));
+    d.detraccion_ctaBN = rs.text(QStringLiteral("detraccion_ctaBN"));
+    d.detraccion_cod = rs.text(QStringLiteral("detraccion_cod"));
+    d.detraccion_porcent = int(rs.integer(QStringLiteral("detraccion_porcent")));
+    d.ImpuestoServicio = rs.number(QStringLiteral("ImpuestoServicio"));
+}
+
+} // namespace tpv

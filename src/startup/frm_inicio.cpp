@@ -1,0 +1,191 @@
+#include "frm_inicio.h"
+
+#include "avisos_inicio.h"
+#include "secuencia_arranque.h"
+
+#include "core/app.h"
+#include "core/registro_diario.h"
+#include "services/asistencia_remota.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+#include "ui/touch_style.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kAnchoMarco = 640;
+constexpr int kAltoMarco = 700;
+
+QLabel *Etiqueta(QWidget *padre, const char *nombre, double puntos, bool negrita = false)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(QLatin1String(nombre));
+    l->setFont(ui::dialogFont(puntos, negrita));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    return l;
+}
+
+ui::TouchButton *Tecla(QWidget *padre, const QString &base, int indice)
+{
+    auto *b = new ui::TouchButton(padre);
+    b->setObjectName(ui::indexedName(base, indice));
+    b->setFixedSize(72, 64);
+    b->setVisible(false);  // shown when the start-up has prepared the form
+    return b;
+}
+
+} // namespace
+
+FrmInicio::FrmInicio(App &app, QWidget *parent)
+    : QWidget(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("frmInicio"));
+    setWindowTitle(QStringLiteral("tpv"));
+    ui::applyDialogStyle(*this);
+    setMinimumSize(kAnchoMarco, kAltoMarco);
+    resize(1024, 768);
+
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setFixedSize(kAnchoMarco, kAltoMarco);
+    auto *columna = new QVBoxLayout(FrameCentrado);
+
+    ImagenResta = Etiqueta(FrameCentrado, "ImagenResta", 10);
+    ImagenResta->setFixedHeight(130);
+    ImagenResta->setScaledContents(false);
+    Label4 = Etiqueta(FrameCentrado, "Label4", 14, true);
+    Label1 = Etiqueta(FrameCentrado, "Label1", 11);
+    Barra = new QProgressBar(FrameCentrado);
+    Barra->setObjectName(QStringLiteral("Barra"));
+    Barra->setRange(0, 100);
+    Barra->setValue(0);
+    Barra->setTextVisible(false);
+    Label3 = Etiqueta(FrameCentrado, "Label3", 9);
+
+    Frame1 = new QFrame(FrameCentrado);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *teclado = new QGridLayout(Frame1);
+    teclado->setSizeConstraint(QLayout::SetFixedSize);
+    txtCantidad = new ui::TouchEdit(Frame1);
+    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    txtCantidad->setFont(ui::dialogFont(18, true));
+    txtCantidad->setEchoMode(QLineEdit::Password);  // the operator's code
+    txtCantidad->setVisible(false);
+    teclado->addWidget(txtCantidad, 0, 0, 1, 4);
+    for (int i = 0; i < 10; ++i)
+        Numeros[size_t(i)] = Tecla(Frame1, QStringLiteral("Numeros"), i);
+    for (int i = 0; i < 4; ++i)
+        Aceptarr[size_t(i)] = Tecla(Frame1, QStringLiteral("Aceptarr"), i);
+    for (int i = 1; i <= 9; ++i)
+        teclado->addWidget(Numeros[size_t(i)], 1 + (9 - i) / 3, (i - 1) % 3);
+    teclado->addWidget(Numeros[0], 4, 1);
+    for (int i = 0; i < 4; ++i)
+        teclado->addWidget(Aceptarr[size_t(i)], 1 + i, 3);
+
+    auto *pie = new QHBoxLayout;
+    ImagenCertificado = Etiqueta(FrameCentrado, "ImagenCertificado", 9, true);
+    ImagenCertificado->setText(QStringLiteral("TicketBAI"));
+    ImagenCertificado->setVisible(false);
+    Command3 = new ui::TouchButton(FrameCentrado);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setVisible(false);
+    fpEmer = new ui::TouchButton(FrameCentrado);
+    fpEmer->setObjectName(QStringLiteral("fpEmer"));
+    fpEmer->setCaption(QStringLiteral("Asistencia remota"));
+    connect(fpEmer, &QAbstractButton::clicked, this, [this] { MuestraAsistenciaRemota(m_app); });
+    fpEmer->setVisible(false);
+    fpBtn1 = new ui::TouchButton(FrameCentrado);
+    fpBtn1->setObjectName(QStringLiteral("fpBtn1"));
+    fpBtn1->setVisible(false);
+    for (ui::TouchButton *b : {Command3, fpEmer, fpBtn1})
+        b->setFixedSize(120, 64);
+    lblVersion = Etiqueta(FrameCentrado, "lblVersion", 8);
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    pie->addWidget(ImagenCertificado);
+    pie->addWidget(Command3);
+    pie->addWidget(fpEmer);
+    pie->addWidget(fpBtn1);
+    pie->addStretch();
+    pie->addWidget(lblVersion);
+
+    columna->addWidget(ImagenResta);
+    columna->addWidget(Label4);
+    columna->addWidget(Label1);
+    columna->addWidget(Barra);
+    columna->addWidget(Label3);
+    columna->addWidget(Frame1, 1, Qt::AlignHCenter);
+    columna->addLayout(pie);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &FrmInicio::Timer1_Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    connect(Timer2, &QTimer::timeout, this, &FrmInicio::Timer2_Timer);
+
+    m_app.state<EstadoSecuenciaArranque>().Formulario = this;
+
+    // Form_Load: the start-up runs from the first tick, once the event loop runs.
+    Timer2->setInterval(100);
+    Timer2->start();
+    Form_Resize();
+}
+
+FrmInicio::~FrmInicio() = default;
+
+void FrmInicio::Timer1_Timer()
+{
+    Timer1->setInterval(0);
+    Timer1->stop();
+}
+
+void FrmInicio::Timer2_Timer()
+{
+    Timer2->setInterval(0);
+    Timer2->stop();
+    try {
+        SecuenciaArranque(m_app, *this);
+    } catch (const FinPrograma &) {
+        emit finPrograma(m_app.state<EstadoSecuenciaArranque>().CodigoSalida);
+        return;
+    } catch (const std::exception &e) {
+        // every step traps its own failure; this one is not meant to happen
+        EscribeLog(m_app, QStringLiteral("Error en el arranque: ") + QString::fromLocal8Bit(e.what()));
+    }
+    emit arranqueTerminado();
+}
+
+void FrmInicio::paintEvent(QPaintEvent *event)
+{
+    m_app.state<EstadoSecuenciaArranque>().InicioPintado = true;
+    QWidget::paintEvent(event);
+}
+
+void FrmInicio::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void FrmInicio::Form_Resize()
+{
+    // The outer size, frame included; a frame larger than the form goes
+    // partly outside it.
+    const QSize fuera = frameGeometry().size();
+    FrameCentrado->move(fuera.width() / 2 - FrameCentrado->width() / 2, fuera.height() / 2 - FrameCentrado->height() / 2);
+}
+
+} // namespace tpv

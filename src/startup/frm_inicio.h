@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+class TouchEdit;
+}
+
+// The start form frmInicio, the program's first window. 100 ms after it is
+// built its one-shot Timer2 runs the start-up sequence (SecuenciaArranque)
+// once; the controls below are what the sequence and the load sequence
+// show and hide meanwhile. The form registers itself as the start form of
+// the run (EstadoSecuenciaArranque::Formulario).
+class FrmInicio : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FrmInicio(App &app, QWidget *parent = nullptr);
+    ~FrmInicio() override;
+
+    QFrame *FrameCentrado;       // central content, kept in the middle of the form
+    QLabel *ImagenResta;         // picture of the premises
+    QLabel *Label4;
+    QLabel *Label1;              // status line
+    QProgressBar *Barra;
+    QLabel *Label3;              // connection line
+    QLabel *lblVersion;
+    QLabel *ImagenCertificado;   // certified-invoicing mark
+    QFrame *Frame1;              // the keypad for the operator's code
+    ui::TouchEdit *txtCantidad;
+    std::array<ui::TouchButton *, 10> Numeros;
+    std::array<ui::TouchButton *, 4> Aceptarr;
+    ui::TouchButton *Command3;   // attendance
+    ui::TouchButton *fpEmer;     // emergency and remote support
+    ui::TouchButton *fpBtn1;     // restart of the cash machine's connector program
+    QTimer *Timer1;
+    QTimer *Timer2;
+
+signals:
+    // The start-up sequence returned (the login has been handed over).
+    void arranqueTerminado();
+    // The start-up ended the program; the process ends with the code.
+    void finPrograma(int codigo);
+
+public slots:
+    void Timer1_Timer();
+    // Stops Timer2 and runs the start-up sequence.
+    void Timer2_Timer();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Form_Resize();
+
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,28 @@
+#include "inicio_sin_clave.h"
+
+#include "parametros_globales.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+
+#include <QFileInfo>
+
+namespace tpv {
+
+void LeeInicioSinClave(App &app)
+{
+    QString valor = QStringLiteral("N");
+    try {
+        const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = ?"), {QStringLiteral("INICIO_SIN")});
+        if (!rs.isEmpty() && !rs.isNull(QStringLiteral("Valor")))
+            valor = rs.text(QStringLiteral("Valor")).trimmed();
+    } catch (const std::exception &) {
+        valor = QStringLiteral("N");
+    }
+    if (valor == QLatin1String("N") && QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat"))))
+        valor = QStringLiteral("S");
+    app.state<ParametrosGlobales>().InicioSinClave = valor;
+}
+
+} // namespace tpv

@@ -1,0 +1,155 @@
+#include "scripts_sql.h"
+
+#include "ajustes_terminal.h"
+#include "sondas_base.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/registro_diario.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tpv {
+
+namespace {
+
+// The subfolder of sql_script for a kind; "" for the folder itself.
+QString subcarpeta(short tipo)
+{
+    switch (tipo) {
+    case 1: return QStringLiteral("types");
+    case 2: return QStringLiteral("functions");
+    case 4: return QStringLiteral("view");
+    case 5: return QStringLiteral("Procedure");
+    default: return QString();
+    }
+}
+
+// The server object kind a script of that kind creates, and the catalogue
+// query that tells whether one of that name exists.
+struct ClaseObjeto {
+    const char *drop;
+    const char *existe;
+};
+
+ClaseObjeto claseObjeto(short tipo)
+{
+    switch (tipo) {
+    case 1:
+        return {"DROP TYPE IF EXISTS ",
+                "SELECT count(*) AS n FROM pg_type t JOIN pg_namespace s ON s.oid = t.typnamespace "
+                "WHERE s.nspname = current_schema() AND lower(t.typname) = lower(CAST(? AS text))"};
+    case 2:
+        return {"DROP FUNCTION IF EXISTS ",
+                "SELECT count(*) AS n FROM information_schema.routines WHERE routine_schema = current_schema() "
+                "AND routine_type = 'FUNCTION' AND lower(routine_name) = lower(CAST(? AS text))"};
+    case 4:
+        return {"DROP VIEW IF EXISTS ",
+                "SELECT count(*) AS n FROM information_schema.views WHERE table_schema = current_schema() "
+                "AND lower(table_name) = lower(CAST(? AS text))"};
+    default:
+        return {"DROP PROCEDURE IF EXISTS ",
+                "SELECT count(*) AS n FROM information_schema.routines WHERE routine_schema = current_schema() "
+                "AND routine_type = 'PROCEDURE' AND lower(routine_name) = lower(CAST(? AS text))"};
+    }
+}
+
+} // namespace
+
+QString RutaEnCarpetaPrograma(App &app, const QString &relativa)
+{
+    QString ruta = DameRutaPrograma(app);
+    const QStringList partes = QString(relativa).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    bool encontrada = true;
+    for (const QString &parte : partes) {
+        QString nombre = parte;
+        if (encontrada) {
+            encontrada = false;
+            const QStringList entradas =
+                QDir(ruta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString &e : entradas) {
+                if (e.compare(parte, Qt::CaseInsensitive) == 0) {
+                    nombre = e;
+                    encontrada = true;
+                    break;
+                }
+            }
+        }
+        ruta += u'/' + nombre;
+    }
+    return ruta;
+}
+
+bool DameProcedimientosAlmacenados(App &app, const QString &nombre)
+{
+    if (!app.state<AjustesTerminal>().EsSqlServer)
+        return false;
+    try {
+        const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("SELECT count(*) AS n FROM information_schema.routines "
+                           "WHERE lower(routine_name) = lower(CAST(? AS text))"),
+            {nombre});
+        return rs.integer(QStringLiteral("n")) > 0;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool ExisteActualizadorBaseDatos(App &app)
+{
+    return QFileInfo(RutaEnCarpetaPrograma(app, QStringLiteral("servidor/databaseupdater/databaseupdater.exe"))).isFile();
+}
+
+bool EjecutaScriptsActualizador(App &app)
+{
+    if (!QFileInfo(RutaEnCarpetaPrograma(app, QStringLiteral("CARTAWEB/servidor/databaseupdater/databaseupdater.exe")))
+             .isFile())
+        return false;
+    const QDir procedimientos(RutaEnCarpetaPrograma(app, QStringLiteral("sql_script/procedure")));
+    return procedimientos.exists() && !procedimientos.entryList(QDir::Files).isEmpty();
+}
+
+void EjecutaScriptsSql(App &app, short tipo)
+{
+    const QString raiz = RutaEnCarpetaPrograma(app, QStringLiteral("sql_script"));
+    QDir().mkpath(raiz);
+    for (short k : {1, 2, 4, 5})
+        QDir().mkpath(RutaEnCarpetaPrograma(app, QStringLiteral("sql_script/") + subcarpeta(k)));
+    const QString sub = subcarpeta(tipo);
+    const QDir carpeta(sub.isEmpty() ? raiz : RutaEnCarpetaPrograma(app, QStringLiteral("sql_script/") + sub));
+    const QStringList ficheros = carpeta.entryList(QDir::Files, QDir::Name);
+    if (ficheros.isEmpty())
+        return;
+
+    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    const bool servidor = app.state<AjustesTerminal>().EsSqlServer;
+    for (const QString &fichero : ficheros) {
+        const QString ruta = carpeta.filePath(fichero);
+        try {
+            QFile f(ruta);
+            if (!f.open(QIODevice::ReadOnly))
+                throw std::runtime_error("no se puede leer");
+            const QString texto = QString::fromUtf8(f.readAll());
+            f.close();
+            const QString objeto = QFileInfo(fichero).completeBaseName();
+            // Only a plain name is ever built into the drop statement.
+            if (servidor && EsNombreTablaValido(objeto)) {
+                const ClaseObjeto clase = claseObjeto(tipo);
+                const db::Recordset rs = c1.execute(QString::fromLatin1(clase.existe), {objeto});
+                if (rs.integer(QStringLiteral("n")) > 0) {
+                    c1.session().executeScript(QString::fromLatin1(clase.drop) + objeto);
+                    EscribeLog(app, QStringLiteral("Eliminado ") + QString::fromLatin1(clase.drop).section(u' ', 1, 1).toLower()
+                                        + u' ' + objeto);
+                }
+            }
+            c1.session().executeScript(texto);
+            QFile::remove(ruta);
+        } catch (const std::exception &) {
+            EscribeLog(app, QStringLiteral("Fallo al añadir ") + fichero);
+        }
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The SQL script folders of the program folder and the database updater
+// programs that may take them over.
+
+// A path inside the program folder found without regard to letter case
+// (each part of `relativa`, '/' or '\' separated); the plain joined path
+// when some part does not exist.
+QString RutaEnCarpetaPrograma(App &app, const QString &relativa);
+
+// The main database holds a stored procedure or function of that name
+// (any letter case). Always false on the desktop database; false on error.
+bool DameProcedimientosAlmacenados(App &app, const QString &nombre);
+
+// "servidor/databaseupdater/databaseupdater.exe" exists in the program folder.
+bool ExisteActualizadorBaseDatos(App &app);
+
+// The web-menu updater ("CARTAWEB/servidor/databaseupdater/databaseupdater.exe")
+// is installed and "sql_script/procedure" holds at least one file: the
+// updater is to run the scripts. Runs nothing; false on any error.
+bool EjecutaScriptsActualizador(App &app);
+
+// Runs the script files of one kind on Connection1, in name order: 1 the
+// folder "sql_script/types", 2 "functions", 4 "view", 5 "Procedure", 0 and 3
+// the files directly in "sql_script" (stored procedures). The folders are
+// made when missing. On the server the object named as the file (its base
+// name) is dropped first when it exists (logged "Eliminado <kind> <name>");
+// a file that ran is deleted, one that failed is kept and logged
+// "Fallo al añadir <file>". Never throws.
+void EjecutaScriptsSql(App &app, short tipo);
+
+} // namespace tpv

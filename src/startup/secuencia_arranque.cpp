@@ -1,0 +1,254 @@
+#include "secuencia_arranque.h"
+
+#include "ajustes_terminal.h"
+#include "avisos_inicio.h"
+#include "carga_datos_iniciales.h"
+#include "frm_inicio.h"
+#include "parametros_globales.h"
+#include "parametros_locales.h"
+#include "servicios_arranque.h"
+#include "servicios_inicio.h"
+#include "tareas_arranque_pendientes.h"
+
+#include "access/acceso_inicio.h"
+#include "core/app.h"
+#include "core/conexiones.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "core/sondas_columnas.h"
+#include "fiscal/estado_facturacion_certificada.h"
+#include "fiscal/programa_firma.h"
+#include "payment/arranque_cajon.h"
+#include "payment/estado_cajon.h"
+#include "payment/version_actualiza.h"
+#include "platform/schema.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QProgressBar>
+
+namespace tpv {
+
+EstadoSecuenciaArranque::EstadoSecuenciaArranque() = default;
+EstadoSecuenciaArranque::~EstadoSecuenciaArranque() = default;
+
+namespace {
+
+// One step of the sequence: a failure skips it silently; the end of the
+// program passes through.
+template<class F>
+void Paso(F &&paso)
+{
+    try {
+        paso();
+    } catch (const FinPrograma &) {
+        throw;
+    } catch (const std::exception &) {
+    }
+}
+
+[[noreturn]] void TerminaPrograma(App &app, int codigo)
+{
+    PonPunteroNormal();
+    app.state<EstadoSecuenciaArranque>().CodigoSalida = codigo;
+    throw FinPrograma();
+}
+
+void CajaSistema(App &app, QMessageBox::Icon icono, const QString &titulo, const QString &texto)
+{
+    QMessageBox caja(icono, titulo, texto, QMessageBox::Ok);
+    app.dialogs().show(caja);
+}
+
+void PreparaImagenesTeclado(FrmInicio &form)
+{
+    namespace dib = ui::FrmDibujosMesas;
+    ui::CargaImagenesTeclado(form);
+    form.Aceptarr[3]->setPicture(dib::numeros(12));
+    form.Aceptarr[2]->setPicture(dib::numeros(13));
+    // Command3's picture (list Menosusado) comes with the attendance work.
+    form.fpEmer->setPicture(dib::ImageList128(29));
+}
+
+} // namespace
+
+bool HayOtraCopiaEnMarcha(App &app)
+{
+    auto &st = app.state<EstadoSecuenciaArranque>();
+    if (st.BloqueoInstancia && st.BloqueoInstancia->isLocked())
+        return false;
+    if (!app.folder().ensureExists())
+        return false;
+    auto bloqueo = std::make_unique<QLockFile>(app.folder().file(QLatin1String(kFicheroBloqueo)));
+    // Never stale by age: a copy runs for days; a dead owner frees it.
+    bloqueo->setStaleLockTime(0);
+    if (bloqueo->tryLock(0)) {
+        st.BloqueoInstancia = std::move(bloqueo);
+        return false;
+    }
+    // A lock that cannot be written is no sign of another copy.
+    return bloqueo->error() == QLockFile::LockFailedError;
+}
+
+FrmInicio *FormularioInicio(App &app)
+{
+    return app.state<EstadoSecuenciaArranque>().Formulario.data();
+}
+
+void PonProgresoArranque(App &app, int valor)
+{
+    if (FrmInicio *form = FormularioInicio(app))
+        form->Barra->setValue(valor);
+}
+
+QString TextoConexionInicio(App &app)
+{
+    const auto &aj = app.state<AjustesTerminal>();
+    if (aj.EsSqlServer) {
+        if (aj.ModoOffline)
+            return QStringLiteral("Servidor: ") + DameNombreEquipo(app) + QStringLiteral(" NombreBase: Emergencias");
+        return QStringLiteral("Servidor: ") + aj.ServidorSql + QStringLiteral(" NombreBase: ") + aj.NombreBase;
+    }
+    if (aj.RutaServidorDatos == QLatin1String("LOCAL"))
+        return DameRutaPrograma(app) + u'/' + aj.NombreBase;
+    return aj.RutaServidorDatos + u'/' + aj.NombreBase;
+}
+
+namespace {
+
+void Secuencia(App &app, FrmInicio &form)
+{
+    auto &st = app.state<EstadoSecuenciaArranque>();
+    auto &aj = app.state<AjustesTerminal>();
+    auto &pg = app.state<ParametrosGlobales>();
+    if (st.ArranqueHecho)
+        return;
+    const QString ocultame = app.folder().file(QStringLiteral("ocultame.dat"));
+
+    Paso([&] {
+        app.state<InterruptoresInicio>().VersionEsquemaPrograma = db::CurrentSchemaVersion;
+        st.MaxModificadoresLinea = 5;
+    });
+    // A copy hidden by the sales screen shows itself again once the marker goes.
+    Paso([&] {
+        if (HayOtraCopiaEnMarcha(app) && QFileInfo::exists(ocultame)) {
+            QFile::remove(ocultame);
+            TerminaPrograma(app, 0);
+        }
+    });
+    Paso([&] { st.ClaveRegimenIvaTicketBai = QStringLiteral("01"); });
+    Paso([&] {
+        if (HayOtraCopiaEnMarcha(app)) {
+            CajaSistema(app, QMessageBox::Information, QStringLiteral("La aplicación ya está abierta"),
+                        QStringLiteral("Si la aplicación no aparece. Pinche el la barra de tareas. \nSi esto no es posible\n Reinicie el equipo"));
+            TerminaPrograma(app, 1);
+        }
+    });
+    Paso([&] {
+        if (!app.state<EstadoFacturacionCertificada>().ConFacturacionCertificada)
+            return;
+        form.ImagenCertificado->setVisible(true);
+        LeerRutaFCertificada(app);
+        if (!ExisteProgramaFirma(app))
+            AvisoInicio(app,
+                        QStringLiteral("Falta el programa de firma. ") + app.state<RutasProgramaFirma>().RutaProgramaFirma
+                            + kSaltoLinea + QStringLiteral("solicitelo al distribuidor"),
+                        true);
+    });
+    Paso([&] { form.Frame1->setVisible(false); });
+    Paso([&] { EscribeLog(app, QStringLiteral("Arrancamos")); });
+    Paso([&] { st.ModoPruebaAutomatica = QFileInfo::exists(app.folder().file(QStringLiteral("test.dat"))); });
+    Paso([&] { LeeInstanciaSql(app); });
+    Paso([&] { LeePuertoSql(app); });
+    Paso([&] { EscribeAyudaPdf(app); });
+    Paso([&] { ArchivaLogsAnteriores(app); });
+    Paso([&] { PreparaImagenesTeclado(form); });
+    Paso([&] {
+        st.IpPublica = QStringLiteral("127.0.0.1");
+        pg.CajonTipo = QStringLiteral("1");
+        aj.CajonRuta = QStringLiteral("c:\\cash");
+    });
+    Paso([&] {
+        PonPunteroEspera();
+        form.show();
+    });
+
+    if (!QFileInfo::exists(RutaParametrosLocales(app))) {
+        CajaSistema(app, QMessageBox::Critical, QStringLiteral("Faltan datos necesarios"),
+                    QStringLiteral("Para que la aplicacion arranque , necesita los PARAMETROSLOCALES.MDB en la misma carpeta que el ejecutable ")
+                        + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper());
+        TerminaPrograma(app, 1);
+    }
+    Paso([&] { CargaDatosIniciales(app); });
+    Paso([&] { ArrancaEnlaceCamarasInicio(app); });
+    Paso([&] { form.Barra->setVisible(false); });
+
+    Paso([&] { ActualizaEstructuraExtras(app); });
+    Paso([&] { ActualizaEsquemaArranque(app); });
+    Paso([&] { MuestraEstadoArranque(app, QString()); });
+    Paso([&] { TareasDiarias(app); });
+    Paso([&] { OfreceActualizacion(app); });
+    Paso([&] { form.Timer1_Timer(); });
+    Paso([&] {
+        for (ui::TouchButton *tecla : form.Numeros)
+            tecla->setVisible(true);
+        for (ui::TouchButton *tecla : form.Aceptarr)
+            tecla->setVisible(true);
+        form.txtCantidad->setVisible(true);
+    });
+    Paso([&] { form.Label3->setText(TextoConexionInicio(app)); });
+    Paso([&] {
+        if (aj.ModoOffline)
+            pg.ZetaCiegaAutomatica = false;
+    });
+    Paso([&] { st.ContadorAvisoDatosCentral = 10; });
+    Paso([&] {
+        if (aj.CajonAutoOn == QLatin1String("N"))
+            app.state<EstadoCajon>().ConCajonAuto = false;
+    });
+    Paso([&] { form.repaint(); });
+    Paso([&] { ActualizaEsquemaTardio(app); });
+    Paso([&] { PreparaControlPresencia(app); });
+    if (pg.EsTienda) {
+        Paso([&] { PreparaTablasTienda(app); });
+        Paso([&] {
+            pg.CambiaOperAbre = false;
+            aj.MesaDefectoBarra = false;
+        });
+    }
+    Paso([&] { form.fpEmer->setVisible(true); });
+    Paso([&] {
+        // The restart button as the global parameters left it, while the
+        // cash machine is still in use on this till.
+        const auto &cajon = app.state<ArranqueCajon>();
+        form.fpBtn1->setCaption(cajon.fpBtn1Caption);
+        form.fpBtn1->setVisible(cajon.fpBtn1Visible && app.state<EstadoCajon>().ConCajonAuto && aj.CajonServidor);
+    });
+    Paso([&] { ArrancaProgramasOpcionales(app); });
+    Paso([&] { CargaCalificadores(app); });
+    Paso([&] { GrabaVersionActualiza(app, app.state<InterruptoresInicio>().VersionEsquemaPrograma); });
+    Paso([&] { MuestraDialogoAcceso(app, form); });
+    st.ArranqueHecho = true;
+}
+
+} // namespace
+
+void SecuenciaArranque(App &app, FrmInicio &form)
+{
+    try {
+        Secuencia(app, form);
+    } catch (const FinPrograma &) {
+        PonPunteroNormal();
+        throw;
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,34 @@
+#include "tareas_arranque_pendientes.h"
+
+#include "parametros_globales.h"
+#include "servicios_arranque.h"
+#include "servicios_inicio.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "platform/schema.h"
+
+namespace tpv {
+
+void EscribeAyudaPdf(App &) {}             // filled by the daily-tasks work
+void ArchivaLogsAnteriores(App &) {}       // filled by the log-archiving work
+void ArrancaEnlaceCamarasInicio(App &) {}  // filled by the companion-programs work
+void TareasDiarias(App &) {}               // filled by the daily-tasks work
+void OfreceActualizacion(App &) {}         // filled by the daily-tasks work
+void ActualizaEsquemaTardio(App &) {}      // filled by the schema-upgrade work
+void PreparaControlPresencia(App &) {}     // filled by the attendance work
+void ArrancaProgramasOpcionales(App &) {}  // filled by the companion-programs work
+void PreparaTablasTienda(App &) {}         // filled by the shop-mode work
+void CargaCalificadores(App &) {}          // filled by the qualifiers work
+
+void ActualizaEsquemaArranque(App &app)
+{
+    if (app.state<ParametrosGlobales>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
+        return;
+    MuestraEstadoArranque(app, QStringLiteral("Actualizando base de datos ..."));
+    // The schema steps of the upgrade work are added here; the declared
+    // schema already brings every missing table and column.
+    db::applySchema(app.state<DataEnvironment>().Connection1().session());
+}
+
+} // namespace tpv

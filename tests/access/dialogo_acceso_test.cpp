@@ -1,0 +1,261 @@
+#include "access/dialogo_acceso.h"
+#include "access/dialogo_acceso_huella.h"
+#include "core/grupos_usuarios.h"
+#include "energia_falsa.h"
+#include "permisos_fixture.h"
+#include "startup/parametros_globales.h"
+#include "startup/secuencia_arranque.h"
+#include "ui/touch_edit.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+void esperaCaja(test::TestApp &t, const QString &titulo, const QString &texto)
+{
+    t.dialogs().expect(QStringLiteral("QMessageBox"), [titulo, texto](QDialog &d) {
+        auto &caja = static_cast<QMessageBox &>(d);
+        EXPECT_EQ(caja.windowTitle(), titulo);
+        EXPECT_EQ(caja.text(), texto);
+        d.accept();
+    });
+}
+
+// The keypad dialog without a database: countdown, self-made restart,
+// unmatched codes and long codes.
+class DialogoAccesoScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override { test::EnergiaFalsa::instala(t.app(), energia); }
+    // Ticks until the dialog enters by itself; 0 when it has not after 20.
+    int ticksHastaEntrar(VerificationDialog2Sinhuella &d)
+    {
+        for (int tick = 1; tick <= 20 && d.tIMEReNTRADA->isActive(); ++tick) {
+            d.tIMEReNTRADA_Timer();
+            if (d.EntradaAceptada())
+                return tick;
+        }
+        return 0;
+    }
+    test::TestApp t;
+    QStringList energia;
+};
+
+TEST_F(DialogoAccesoScreen, AutomaticEntryAfterTheConfiguredSeconds)
+{
+    struct Caso {
+        const char *inicioSin;
+        int ticks;
+    };
+    for (const Caso &c : {Caso{"S", 11}, Caso{"3", 4}, Caso{"0", 1}, Caso{"-2", 1}, Caso{"N", 0}}) {
+        SCOPED_TRACE(c.inicioSin);
+        t->state<ParametrosGlobales>().InicioSinClave = QString::fromUtf8(c.inicioSin);
+        t->state<EstadoDialogos>().ValorDevuelto.clear();
+        VerificationDialog2Sinhuella d(t.app());
+        d.Form_Load();
+        EXPECT_EQ(d.tIMEReNTRADA->isActive(), c.ticks > 0);
+        EXPECT_EQ(ticksHastaEntrar(d), c.ticks);
+        if (c.ticks > 0)
+            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("ADMINISTRADORES"));
+    }
+}
+
+TEST_F(DialogoAccesoScreen, CancelledCountdownNeverEnters)
+{
+    t->state<ParametrosGlobales>().InicioSinClave = QStringLiteral("S");
+    VerificationDialog2Sinhuella d(t.app());
+    d.Form_Load();
+    d.LblTiempoEntrada_Click();
+    EXPECT_FALSE(d.tIMEReNTRADA->isActive());
+}
+
+TEST_F(DialogoAccesoScreen, SelfMadeRestartEntersAfterTwoSecondsOnce)
+{
+    auto &registro = t->machineSettings();
+    const QString app = QStringLiteral("ZeltRestaurantes"), seccion = QStringLiteral("ValoresDefecto");
+    registro.saveSetting(app, seccion, QStringLiteral("NUEVOSDATOS"), QStringLiteral("TURBOAUTO"));
+    {
+        VerificationDialog2Sinhuella d(t.app());
+        d.Form_Load();
+        EXPECT_EQ(registro.getSetting(app, seccion, QStringLiteral("NUEVOSDATOS")), QStringLiteral("NO"));
+        EXPECT_EQ(ticksHastaEntrar(d), 2);
+    }
+    // Accepted entries close the dialog one second later.
+    VerificationDialog2Sinhuella d(t.app());
+    d.show();
+    d.AceptaEntrada(QStringLiteral("OPERADORES"));
+    EXPECT_TRUE(d.Timer3->isActive());
+    EXPECT_EQ(d.Timer3->interval(), 1000);
+    d.Timer3_Timer();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(DialogoAccesoScreen, FifthUnmatchedNumericCodeEndsTheProgram)
+{
+    VerificationDialog2Sinhuella d(t.app());
+    for (int i = 0; i < 4; ++i)
+        esperaCaja(t, QStringLiteral("Error de Acceso"), QStringLiteral("Clave no valida, Intentelo de nuevo"));
+    esperaCaja(t, QStringLiteral("Error de Acceso"),
+               QStringLiteral("El equipo se va a apagar. Ha superado en número maximo de intentos de acceder al sistema"));
+    for (int i = 0; i < 5; ++i) {
+        // letters and a lone "0" do not count
+        d.txtCantidad->setText(QStringLiteral("ab"));
+        d.ValidaCodigoEntrada();
+        d.txtCantidad->setText(QStringLiteral("0"));
+        d.ValidaCodigoEntrada();
+        EXPECT_TRUE(d.txtCantidad->text().isEmpty());
+        d.txtCantidad->setText(QStringLiteral("4242"));
+        d.ValidaCodigoEntrada();
+        EXPECT_EQ(d.IntentosFallidos, i + 1);
+        EXPECT_EQ(energia.isEmpty(), i < 4);
+    }
+    EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
+    EXPECT_FALSE(d.EntradaAceptada());
+}
+
+TEST_F(DialogoAccesoScreen, OnlyTheKeypadFormJudgesLongCodesByItself)
+{
+    VerificationDialog2Sinhuella teclado(t.app());
+    teclado.txtCantidad->setText(QStringLiteral("12345"));
+    EXPECT_FALSE(teclado.Timer4->isActive());
+    teclado.Numeros_Click(6);
+    EXPECT_TRUE(teclado.Timer4->isActive());
+    EXPECT_EQ(teclado.Timer4->interval(), 500);
+
+    VerificationDialog2 huella(t.app());
+    huella.txtCantidad->setText(QStringLiteral("1234567"));
+    EXPECT_FALSE(huella.Timer4->isActive());
+}
+
+TEST_F(DialogoAccesoScreen, DigitReplacesASelectedCode)
+{
+    VerificationDialog2Sinhuella d(t.app());
+    d.txtCantidad->setText(QStringLiteral("98"));
+    d.txtCantidad->selectAll();
+    d.Numeros_Click(7);
+    d.Aceptarr_Click(3);
+    EXPECT_EQ(d.txtCantidad->text(), QStringLiteral("7-"));
+}
+
+// Codes judged against the operators' SESION right and the users.
+class DialogoAccesoCodigosScreen : public test::PermisosTest
+{
+protected:
+    void SetUp() override
+    {
+        PermisosTest::SetUp();
+        derecho("ADMINISTRADORES", "SESION", "", true, false);
+        derecho("AVANZADOS", "SESION", "", true, false);
+        derecho("OPERADORES", "SESION", "", false, false);
+        for (const char *grupo : {"SUPERUSUARIO", "FRANQUICIADO"})
+            db().execute(QStringLiteral("INSERT INTO Grupos (Descripcion) VALUES (?)"), {QString::fromUtf8(grupo)});
+        db().execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('601', 'SUPERUSUARIO')"));
+        db().execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('602', 'FRANQUICIADO')"));
+        db().execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('603', 'OPERADORES')"));
+        CargaOperadoresPermisos(app());
+        app().state<EstadoSecuenciaArranque>().RsUsuariosGrupos = db().query(QString::fromLatin1(kSqlUsuariosGrupos));
+    }
+    int indice(short codigo)
+    {
+        const auto &lista = app().state<EstadoOperadoresHuella>().ListaOperadoresHuella;
+        for (int i = 0; i < lista.size(); ++i)
+            if (lista[i].Codigo == codigo)
+                return i;
+        return -1;
+    }
+};
+
+TEST_P(DialogoAccesoCodigosScreen, CodeGivesTheRankWord)
+{
+    struct Caso {
+        const char *codigo;
+        const char *rango;  // "" refused
+        bool administrador;
+        bool avanzado;
+    };
+    const Caso casos[] = {
+        {"333", "AVANZADOS", false, true},        // card of an AVANZADOS operator
+        {"111", "ADMINISTRADORES", true, false},  // card of an ADMINISTRADORES operator
+        {"601", "ADMINISTRADORES", true, false},  // user of SUPERUSUARIO
+        {"603", "OPERADORES", false, false},      // user of a plain group
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        VerificationDialog2Sinhuella d(app());
+        d.txtCantidad->setText(QString::fromUtf8(c.codigo));
+        d.ValidaCodigoEntrada();
+        EXPECT_TRUE(d.EntradaAceptada());
+        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString::fromUtf8(c.rango));
+        EXPECT_EQ(t->state<RangoAcceso>().EsAdministrador, c.administrador);
+        EXPECT_EQ(t->state<RangoAcceso>().EsAvanzado, c.avanzado);
+    }
+    // FRANQUICIADO is an administrator and keeps the advanced flag as it was.
+    t->state<RangoAcceso>().EsAvanzado = true;
+    VerificationDialog2Sinhuella d(app());
+    d.txtCantidad->setText(QStringLiteral("602"));
+    d.ValidaCodigoEntrada();
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("ADMINISTRADORES"));
+    EXPECT_TRUE(t->state<RangoAcceso>().EsAvanzado);
+}
+
+TEST_P(DialogoAccesoCodigosScreen, OperatorWithoutTheSessionRightIsRefusedUncounted)
+{
+    esperaCaja(t, QStringLiteral("No puede Acceder al Backoffice"),
+               QStringLiteral("No tiene privilegios para entrar en este modulo"));
+    VerificationDialog2Sinhuella d(app());
+    d.txtCantidad->setText(QStringLiteral("222"));  // LUIS, OPERADORES
+    d.ValidaCodigoEntrada();
+    EXPECT_FALSE(d.EntradaAceptada());
+    EXPECT_EQ(d.IntentosFallidos, 0);
+    EXPECT_EQ(d.txtCantidad->selectedText().size(), 3);
+}
+
+TEST_P(DialogoAccesoCodigosScreen, FingerprintOfAnOperatorLogsInByOperatorCode)
+{
+    auto &lector = conLector();
+    auto &lista = app().state<EstadoOperadoresHuella>().ListaOperadoresHuella;
+    auto &ana = lista[indice(1)];
+    for (int hueco = 1; hueco <= 3; ++hueco)
+        ana.Huellas[size_t(hueco)] = LectorHuellas::plantillaDe("otro dedo " + QByteArray::number(hueco));
+    ana.Huellas[4] = LectorHuellas::plantillaDe("ANA");
+    lista[indice(3)].Huellas[2] = LectorHuellas::plantillaDe("EVA");
+
+    struct Caso {
+        const char *dedo;
+        const char *rango;
+        const char *nombre;
+        const char *detalle;
+    };
+    const Caso casos[] = {
+        {"ANA", "ADMINISTRADORES", "ANA", "ANA\rnº dedo : 4"},
+        {"EVA", "AVANZADOS", "EVA", "EVA\rnº dedo : 2"},
+        {"NADIE", "", "No hay huellas registradas", "Huella no registrada"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.dedo);
+        t->state<EstadoDialogos>().ValorDevuelto.clear();
+        VerificationDialog2 d(app());
+        d.txtCantidad->setText(QStringLiteral("12345678"));  // a finger wins over a typed code
+        EXPECT_EQ(lector.captura(c.dedo), 1);  // ANA's other fingers were tried first
+        EXPECT_EQ(d.LblNombre->text(), QString::fromUtf8(c.nombre));
+        EXPECT_EQ(d.lblmasdatos->text(), QString::fromUtf8(c.detalle));
+        EXPECT_EQ(d.EntradaAceptada(), *c.rango != 0);
+        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString::fromUtf8(c.rango));
+        EXPECT_TRUE(d.Timer2->isActive());
+        d.Timer2_Timer();
+        EXPECT_TRUE(d.LblNombre->text().isEmpty());
+        EXPECT_TRUE(d.lblmasdatos->text().isEmpty());
+    }
+    EXPECT_EQ(app().state<EstadoOperadoresHuella>().OperadorIdentificado.Codigo, 3);
+}
+
+TPV_ENGINE_TEST_SUITE(DialogoAccesoCodigosScreen);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,136 @@
+#include "access/frm_apagar.h"
+#include "core/data_environment.h"
+#include "energia_falsa.h"
+#include "platform/wait.h"
+#include "payment/estado_cajon.h"
+#include "services/enlace_camaras.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "support/test_app.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+// The shutdown screen with its backup steps recorded instead of made.
+class FrmApagarAnotado : public FrmApagar
+{
+public:
+    FrmApagarAnotado(App &app, QStringList &registro) : FrmApagar(app), m_registro(registro) {}
+    void RealizaCopiasSeguridad() override { m_registro << QStringLiteral("copias"); }
+    void RealizaShadowSql() override { m_registro << QStringLiteral("shadow servidor"); }
+    void RealizaShadowLocal() override { m_registro << QStringLiteral("shadow local"); }
+
+private:
+    QStringList &m_registro;
+};
+
+struct CasoSecuencia {
+    const char *nombre;
+    bool copiasGlobal;
+    bool servidor;
+    bool noCopia;
+    bool transferencia;
+    bool camaras;
+    std::vector<const char *> esperado;
+};
+
+class SecuenciaApagadoScreen : public ::testing::TestWithParam<CasoSecuencia>
+{
+protected:
+    void SetUp() override
+    {
+        test::EnergiaFalsa::instala(t.app(), registro);
+        // Two connections open on desktop files: 1 is closed, 6 (clock-in) is not.
+        auto &entorno = t->state<DataEnvironment>();
+        for (int n : {1, 6}) {
+            entorno.connection(n).setConnectionString(QStringLiteral("Provider=SQLite;Data Source=\"%1\";Create=True")
+                                                          .arg(t.folder().file(QStringLiteral("c%1.mdb").arg(n))));
+            entorno.connection(n).open();
+        }
+    }
+    std::string registroTexto() const { return registro.join(QStringLiteral(" | ")).toStdString(); }
+    test::TestApp t;
+    QStringList registro;
+};
+
+TEST_P(SecuenciaApagadoScreen, RunsItsStepsInOrderAndOnce)
+{
+    const CasoSecuencia &c = GetParam();
+    t->state<ParametrosGlobales>().CopiasDeSeguridad = c.copiasGlobal;
+    t->state<AjustesTerminal>().EsSqlServer = c.servidor;
+    t->state<EstadoCamaras>().ConCamaras = c.camaras;
+    FrmApagarAnotado pantalla(t.app(), registro);
+    pantalla.NoCopia = c.noCopia;
+    pantalla.SalirTrasferencias = c.transferencia;
+
+    pantalla.Timer1_Timer();
+    pantalla.Timer1_Timer();
+
+    QStringList esperado;
+    for (const char *paso : c.esperado)
+        esperado << QString::fromUtf8(paso);
+    EXPECT_EQ(registro, esperado) << registroTexto();
+    auto &entorno = t->state<DataEnvironment>();
+    EXPECT_FALSE(entorno.Connection1().isOpen());
+    EXPECT_TRUE(entorno.Connection6().isOpen());
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("Transferencias"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("ActualizaNuevaHora")),
+              c.transferencia ? QStringLiteral("SI") : QString());
+    if (c.noCopia) {
+        EXPECT_EQ(pantalla.Label1->text(), QStringLiteral("Apagando equipo ..................."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SecuenciaApagadoScreen,
+    ::testing::Values(
+        CasoSecuencia{"Escritorio", true, false, false, false, false, {"shadow local", "copias", "apagar"}},
+        CasoSecuencia{"Servidor", true, true, false, false, false, {"shadow servidor", "copias", "apagar"}},
+        CasoSecuencia{"SinCopiasGlobales", false, true, false, false, false, {"copias", "apagar"}},
+        CasoSecuencia{"FalloDeArranque", true, false, true, false, false, {"shadow local", "apagar"}},
+        CasoSecuencia{"ConCamaras", false, false, true, false, true, {"pausa 5000", "apagar"}},
+        CasoSecuencia{"Transferencia", true, false, false, true, false,
+                      {"shadow local", "copias", "pausa 100000", "salir"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST(FrmApagarScreen, LoadOrdersTheScaleAndTheCashMachineToQuit)
+{
+    test::TestApp t;
+    QStringList registro;
+    test::EnergiaFalsa::instala(t.app(), registro);
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("2");
+    t->state<AjustesTerminal>().CajonRuta = QStringLiteral("cash");
+    FrmApagar pantalla(t.app());
+    pantalla.Form_Load();
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("MUERE_BALANZA")),
+              QStringLiteral("SI"));
+    EXPECT_EQ(t.folder().read(QStringLiteral("cash/050324_100000X.txt")), QByteArray("1\n"));
+    EXPECT_EQ(registro, QStringList{QStringLiteral("pausa 3000")});
+}
+
+// Shown through the dialog service, the screen runs its sequence by itself
+// from its timer and powers off through the energy service.
+TEST(FrmApagarScreen, ShownItPowersOffByItself)
+{
+    test::TestApp t;
+    QStringList registro;
+    test::EnergiaFalsa::instala(t.app(), registro);
+    t.dialogs().expect(QStringLiteral("FrmApagar"), [&](QDialog &d) {
+        auto &pantalla = static_cast<FrmApagar &>(d);
+        platform::waitUntil([&] { return !registro.isEmpty(); }, 2000, 5);
+        EXPECT_FALSE(pantalla.Timer1->isActive());
+    });
+    FrmApagar pantalla(t.app());
+    t->dialogs().show(pantalla);
+    EXPECT_EQ(registro, QStringList{QStringLiteral("apagar")});
+}
+
+} // namespace
+} // namespace tpv

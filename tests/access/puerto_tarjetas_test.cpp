@@ -1,0 +1,84 @@
+#include "access/puerto_tarjetas.h"
+#include "core/mensajes.h"
+#include "platform/device_ports.h"
+#include "platform/wait.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/horarios_tarifa.h"
+#include "startup/ajustes_terminal.h"
+#include "support/pseudo_terminal.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QDialog>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The reader on COM3, which the machine settings map to `dispositivo`.
+void lectorEn(tpv::test::TestApp &t, const QString &dispositivo)
+{
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(tpv::platform::kPortsSection),
+                                     QStringLiteral("COM3"), dispositivo);
+    t->state<tpv::AjustesTerminal>().PuertoScaner = QStringLiteral("3");
+}
+
+class LectorTarjetasScreen : public tpv::test::EngineTest
+{
+protected:
+    int lineas() { return int(t->state<tpv::EstadoVenta>().LineasTicket.size()) - 1; }
+
+    tpv::test::TestApp t;
+};
+
+TEST_P(LectorTarjetasScreen, AReadBarcodeBecomesALineWhileTheSalesScreenIsActive)
+{
+    tpv::test::PseudoTerminal lector;
+    ASSERT_TRUE(lector.isValid());
+    t.connectMain(connectionString());
+    auto &h = t->state<tpv::EstadoHorariosTarifa>();
+    h.reinicia();
+    h.tramo(1, 2, 1) = {QTime(0, 0), QTime(0, 0), 1};  // Tuesday, all day
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP1, TipoArticulo, CodigoBarras) "
+                                "VALUES ('CAFE', 'Cafe', 1.2, 'X', '8410000000017')"));
+    lectorEn(t, lector.slavePath());
+    QWidget ventas;
+    ventas.setObjectName(QStringLiteral("FrmVentasTactilSuper"));
+
+    tpv::AbrePuertoTarjetas(t.app());
+    ASSERT_TRUE(t->state<tpv::PuertoTarjetas>().MSTarjetas->isOpen());
+
+    // Read while the sales screen is not shown: kept until it is.
+    ASSERT_TRUE(lector.writeFromDevice("  8410000000017\r\n"));
+    tpv::platform::sleepKeepingAlive(4 * tpv::kIntervaloLectorTarjetas);
+    EXPECT_EQ(lineas(), 0);
+
+    ventas.show();
+    EXPECT_EQ(tpv::platform::waitUntil([&] { return lineas() == 1; }, 3000, 20), tpv::platform::WaitResult::Done);
+    ASSERT_EQ(lineas(), 1);
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.at(1).Codigo, QStringLiteral("CAFE"));
+
+    // A read without a line end is taken once the reader goes quiet.
+    ASSERT_TRUE(lector.writeFromDevice("CAFE"));
+    EXPECT_EQ(tpv::platform::waitUntil([&] { return lineas() == 2; }, 3000, 20), tpv::platform::WaitResult::Done);
+    tpv::CierraPuertoTarjetas(t.app());
+}
+
+TPV_ENGINE_TEST_SUITE(LectorTarjetasScreen);
+
+TEST(LectorTarjetas, APortThatCannotBeOpenedIsTold)
+{
+    tpv::test::TestApp t;
+    lectorEn(t, QStringLiteral("/dev/no-existe-lector"));
+    QString texto;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        texto = t->state<tpv::EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    tpv::AbrePuertoTarjetas(t.app());
+    EXPECT_EQ(texto, QStringLiteral("Fallo con el scaner."));
+    EXPECT_FALSE(t->state<tpv::PuertoTarjetas>().TimerTarjetas2);
+}
+
+} // namespace

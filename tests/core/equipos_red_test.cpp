@@ -1,0 +1,80 @@
+#include "core/equipos_red.h"
+#include "core/sistema.h"
+#include "startup/ajustes_terminal.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class EquiposRedTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+    }
+
+    void registra(const QString &tabla, const char *nombre, int diasAtras)
+    {
+        db().execute(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (NombreEquipo, DiaIngreso) VALUES (?, ?)"),
+                     {QString::fromLatin1(nombre), t->clock().today().addDays(-diasAtras)});
+    }
+
+    QStringList nombres(const QString &tabla)
+    {
+        QStringList lista;
+        auto rs = db().query(QStringLiteral("SELECT NombreEquipo FROM ") + tabla + QStringLiteral(" ORDER BY NombreEquipo"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lista << rs.text(QStringLiteral("NombreEquipo"));
+        return lista;
+    }
+
+    test::TestApp t;
+};
+
+// EquiposRed keeps the last three days, EquiposRedOnline the last two.
+TEST_P(EquiposRedTest, OldRegistrationsArePurged)
+{
+    for (const QString tabla : {QStringLiteral("EquiposRed"), QStringLiteral("EquiposRedOnline")}) {
+        registra(tabla, "hace0", 0);
+        registra(tabla, "hace1", 1);
+        registra(tabla, "hace2", 2);
+        registra(tabla, "hace3", 3);
+    }
+
+    BorraEquiposAntiguos(t.app());
+    BorraEquiposOnlineAntiguos(t.app());
+
+    EXPECT_EQ(nombres(QStringLiteral("EquiposRed")), QStringList({"hace0", "hace1", "hace2"}));
+    EXPECT_EQ(nombres(QStringLiteral("EquiposRedOnline")), QStringList({"hace0", "hace1"}));
+}
+
+TEST_P(EquiposRedTest, ThisComputerIsRegisteredOnceWithItsSeries)
+{
+    const QString yo = DameNombreEquipo(t.app()).trimmed();
+    db().execute(QStringLiteral("INSERT INTO EquiposRedOnline (NombreEquipo, SERIE) VALUES (?, 'Z')"), {yo});
+    db().execute(QStringLiteral("INSERT INTO EquiposRed (NombreEquipo) VALUES (?)"), {yo});
+    t->state<AjustesTerminal>().SerieTerminal = QStringLiteral("C");
+
+    RegistraEquipoRed(t.app());
+    RegistraEquipoRedOnline(t.app());
+
+    for (const QString tabla : {QStringLiteral("EquiposRed"), QStringLiteral("EquiposRedOnline")}) {
+        auto rs = db().query(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE NombreEquipo = ?"), {yo});
+        ASSERT_EQ(rs.recordCount(), 1) << tabla.toStdString();
+        EXPECT_EQ(rs.value(QStringLiteral("DiaIngreso")).toDate(), QDate(2024, 3, 5));
+        EXPECT_EQ(rs.text(QStringLiteral("HoraIngreso")), QStringLiteral("10:00"));
+        EXPECT_EQ(rs.text(QStringLiteral("Unidad")), t.folder().path().left(1));
+        if (tabla == QStringLiteral("EquiposRedOnline"))
+            EXPECT_EQ(rs.text(QStringLiteral("SERIE")), QStringLiteral("C"));
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(EquiposRedTest);
+
+} // namespace
+} // namespace tpv

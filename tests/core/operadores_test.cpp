@@ -1,0 +1,76 @@
+#include "core/error_programa.h"
+#include "core/operadores.h"
+#include "startup/parametros_globales.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace tpv {
+namespace {
+
+class OperadoresTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        operador("12", "ANA", "1234*0", 0);
+        operador("3", QVariant(), "77", 2.5);
+        operador("9", "BEA", QVariant(), 0);
+    }
+    void operador(const char *codigo, const QVariant &nombre, const QVariant &tarjetas, double comision)
+    {
+        db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, CodigoBarras, Comision, Activo, Reparto) "
+                                    "VALUES (?, ?, ?, ?, ?, ?)"),
+                     {QString::fromUtf8(codigo), nombre, tarjetas, comision, true, false});
+    }
+    QStringList leidos()
+    {
+        QStringList codigos;
+        const auto &lista = t->state<EstadoOperadores>().ListaOperadoresLeidos;
+        for (int i = 1; i < lista.size(); ++i)
+            codigos << lista[i].Codigo;
+        return codigos;
+    }
+    test::TestApp t;
+};
+
+TEST_P(OperadoresTest, ListasPorCodigoYEnOrdenDeLectura)
+{
+    t->state<ParametrosGlobales>().OrdenaOperadoresPorNombre = false;
+    CargaOperadores(t.app());
+    EXPECT_EQ(leidos(), QStringList({"3", "9", "12"}));  // by number, not by text
+
+    const auto &estado = t->state<EstadoOperadores>();
+    ASSERT_EQ(estado.ListaOperadores.size(), 13);
+    EXPECT_EQ(estado.ListaOperadores[3].Nombre, QStringLiteral("Sin Nombre"));
+    EXPECT_EQ(estado.ListaOperadores[12].Tarjeta1, QStringLiteral("1234"));
+    EXPECT_EQ(estado.ListaOperadores[12].Tarjeta2, QString());
+    EXPECT_EQ(estado.ListaOperadores[9].Tarjeta1, QStringLiteral("0"));
+    EXPECT_EQ(estado.ListaOperadores[5].Nombre, QStringLiteral("..."));
+    EXPECT_EQ(estado.ListaOperadores[5].Foto, QStringLiteral("NOFOTO"));
+    EXPECT_EQ(estado.LongitudTarjetaOperador, 4);
+    EXPECT_TRUE(t->state<ParametrosGlobales>().ImprimeComisiones);
+
+    t->state<ParametrosGlobales>().OrdenaOperadoresPorNombre = true;
+    CargaOperadores(t.app());
+    EXPECT_EQ(leidos(), QStringList({"3", "12", "9"}));  // no name first
+}
+
+TEST_P(OperadoresTest, UnCodigoQueNoEsNumeroParaLaCarga)
+{
+    CargaOperadores(t.app());
+    operador("X1", "MAL", QVariant(), 0);
+    t->state<ParametrosGlobales>().OrdenaOperadoresPorNombre = true;
+    EXPECT_THROW(CargaOperadores(t.app()), ErrorPrograma);
+    EXPECT_EQ(t->state<EstadoOperadores>().ListaOperadoresLeidos.size(), 4);  // the lists stay as they were
+}
+
+TPV_ENGINE_TEST_SUITE(OperadoresTest);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,243 @@
+#include "platform/print_output.h"
+
+#include "platform/device_ports.h"
+#include "platform/machine_settings.h"
+#include "support/pseudo_terminal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace tpv::platform {
+namespace {
+
+class PrintOutputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString file(const QString &name) const { return dir.filePath(name); }
+
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    static void create(const QString &path, const QByteArray &contents = {})
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contents);
+    }
+
+    QTemporaryDir dir;
+};
+
+// ----------------------------------------------------------- device files
+
+TEST_F(PrintOutputTest, DeviceFileGetsTheBytesAppended)
+{
+    const QString device = file("lp0");
+    create(device, "antes|");
+    DeviceOutput out;
+    ASSERT_TRUE(out.open(device));
+    EXPECT_TRUE(out.write(QByteArray("\x1b@HOLA\r\n", 8)));
+    EXPECT_TRUE(out.write(QByteArray("\x1di", 2)));
+    EXPECT_TRUE(out.close());
+    EXPECT_EQ(read(device), QByteArray("antes|\x1b@HOLA\r\n\x1di", 16));
+}
+
+TEST_F(PrintOutputTest, MissingDeviceFailsAndIsNotCreated)
+{
+    const QString device = file("usb/lp0");
+    const PrintResult r = writeToDevice(device, "x");
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.error.contains(device)) << r.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(device));
+}
+
+TEST_F(PrintOutputTest, PseudoTerminalReceivesTheBytes)
+{
+    test::PseudoTerminal printer;
+    ASSERT_TRUE(printer.isValid());
+    const QByteArray bytes("\x1b\x70\x00\x3c\xf0" "Caf\x82\r\n", 11);
+    EXPECT_TRUE(writeToDevice(printer.slavePath(), bytes));
+    EXPECT_EQ(printer.readFromDevice(bytes.size()), bytes);
+}
+
+TEST_F(PrintOutputTest, DeviceThatStopsTakingBytesFailsInsteadOfHanging)
+{
+    test::PseudoTerminal printer;  // nobody reads its side
+    ASSERT_TRUE(printer.isValid());
+    DeviceOutput out(200);
+    ASSERT_TRUE(out.open(printer.slavePath()));
+    const PrintResult first = out.write(QByteArray(4 << 20, 'x'));
+    EXPECT_FALSE(first);
+    const PrintResult later = out.write("y");  // fails at once, same reason
+    EXPECT_FALSE(later);
+    EXPECT_EQ(later.error, first.error);
+    EXPECT_FALSE(out.close());
+}
+
+// ------------------------------------------------------------ raw printers
+
+TEST_F(PrintOutputTest, RawPrinterOnAPortNameWritesItsDevice)
+{
+    MachineSettings settings(dir.filePath("registro"));
+    const QString device = file("lp1");
+    create(device);
+    settings.saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(kPortsSection), "LPT2", device);
+    RawPrinter printer;
+    ASSERT_TRUE(printer.open(settings, "LPT2"));
+    printer.startDocument("TICKET");
+    EXPECT_TRUE(printer.write("uno\r\n"));
+    EXPECT_TRUE(printer.write("dos\r\n"));
+    EXPECT_TRUE(printer.close());
+    EXPECT_FALSE(printer.isOpen());
+    EXPECT_EQ(read(device), "uno\r\ndos\r\n");
+}
+
+TEST_F(PrintOutputTest, UnknownQueueReportsFailureOnEveryStep)
+{
+    // No print server here, or one without this queue: the same answer.
+    const QString queue = QStringLiteral("tpv_cola_que_no_existe");
+    EXPECT_FALSE(queueExists(queue));
+    EXPECT_FALSE(queueExists(QString()));  // never the default printer
+    const PrintResult sent = printRawToQueue(queue, "x", "TICKET");
+    EXPECT_FALSE(sent);
+    EXPECT_TRUE(sent.error.contains(queue));
+
+    MachineSettings settings(dir.filePath("registro"));
+    RawPrinter printer;
+    EXPECT_FALSE(printer.open(settings, queue));
+    EXPECT_FALSE(printer.isOpen());
+    EXPECT_FALSE(printer.write("x"));
+    EXPECT_FALSE(printer.close());
+}
+
+// --------------------------------------------------------- print-job files
+
+class JobFileTest : public PrintOutputTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintOutputTest::SetUp();
+        ASSERT_TRUE(QDir(dir.path()).mkpath("opos_ticket"));
+        create(job, "1#1#centrado#Hola\r\n");
+    }
+
+    QStringList folderFiles() const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+    QString folder = file("opos_ticket");
+    QString job = file("Ticket_opos_CAJA1_14300557.txt");
+};
+
+TEST_F(JobFileTest, DeliveredUnderItsNameWithoutTheMarker)
+{
+    QString delivered;
+    ASSERT_TRUE(handOverJobFile(job, folder, "Espera.txt", &delivered));
+    EXPECT_EQ(delivered, "Ticket_opos_CAJA1_14300557.txt");
+    EXPECT_EQ(folderFiles(), QStringList{delivered});
+    EXPECT_EQ(read(folder + "/" + delivered), "1#1#centrado#Hola\r\n");
+    EXPECT_TRUE(QFileInfo::exists(job));  // the caller removes its own file
+}
+
+TEST_F(JobFileTest, AJobStillWaitingIsNotReplaced)
+{
+    create(folder + "/Ticket_opos_CAJA1_14300557.txt", "anterior");
+    create(folder + "/Ticket_opos_CAJA1_14300557_2.txt", "anterior 2");
+    QString delivered;
+    ASSERT_TRUE(handOverJobFile(job, folder, "Espera.txt", &delivered));
+    EXPECT_EQ(delivered, "Ticket_opos_CAJA1_14300557_3.txt");
+    EXPECT_EQ(read(folder + "/Ticket_opos_CAJA1_14300557.txt"), "anterior");
+    EXPECT_EQ(read(folder + "/" + delivered), "1#1#centrado#Hola\r\n");
+}
+
+TEST_F(JobFileTest, MissingFolderOrJobFails)
+{
+    EXPECT_FALSE(handOverJobFile(job, file("no_existe"), "Espera.txt"));
+    EXPECT_FALSE(QFileInfo::exists(file("no_existe")));
+    EXPECT_FALSE(handOverJobFile(file("otro.txt"), folder, "Espera.txt"));
+    EXPECT_TRUE(folderFiles().isEmpty());  // no marker left behind
+}
+
+// ------------------------------------------------------------ drawn pages
+
+// The text a page of Qt's PDF shows: glyph codes of the content streams,
+// read back through the font's ToUnicode map.
+QString pdfText(const QByteArray &pdf)
+{
+    QHash<uint, QChar> unicode;
+    const QRegularExpression ranges(QStringLiteral("beginbfrange(.*?)endbfrange"), QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    const QString latin = QString::fromLatin1(pdf);
+    for (auto m = ranges.globalMatch(latin); m.hasNext();) {
+        for (const QString &entry : m.next().captured(1).split(u'\n', Qt::SkipEmptyParts)) {
+            QList<uint> values;
+            for (auto h = hex.globalMatch(entry); h.hasNext();)
+                values << h.next().captured(1).toUInt(nullptr, 16);
+            if (values.size() < 3)
+                continue;
+            for (uint code = values[0]; code <= values[1]; ++code)
+                unicode[code] = QChar(entry.contains(u'[') ? values.value(2 + int(code - values[0])) : values[2] + (code - values[0]));
+        }
+    }
+    QString text;
+    for (qsizetype at = pdf.indexOf("stream"); at >= 0; at = pdf.indexOf("stream", at + 1)) {
+        const qsizetype start = pdf.indexOf('\n', at) + 1;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (start <= 0 || end < 0 || pdf.mid(at - 3, 3) == "end")
+            continue;
+        const qsizetype object = pdf.lastIndexOf(" obj", at);
+        if (!pdf.mid(object, at - object).contains("/FlateDecode"))
+            continue;
+        QByteArray packed(4, '\0');
+        qToBigEndian<quint32>(1u << 20, packed.data());
+        const QByteArray content = qUncompress(packed + pdf.mid(start, end - start));
+        const QRegularExpression shown(QStringLiteral("<([0-9A-Fa-f]+)>\\s*Tj"));
+        for (auto m = shown.globalMatch(QString::fromLatin1(content)); m.hasNext();) {
+            const QString codes = m.next().captured(1);
+            for (int i = 0; i + 4 <= codes.size(); i += 4) {
+                const QChar c = unicode.value(codes.mid(i, 4).toUInt(nullptr, 16), u'?');
+                text += c == u'\t' ? u' ' : c;  // Qt maps its space glyph to a tab
+            }
+        }
+    }
+    return text;
+}
+
+TEST_F(PrintOutputTest, PdfPagesHoldTheDrawnText)
+{
+    const QString path = file("ticket.pdf");
+    PageOutput out;
+    ASSERT_TRUE(out.beginPdf(path, "TICKET"));
+    out.painter().drawText(QPointF(200, 200), QStringLiteral("Total 12,40 €"));
+    ASSERT_TRUE(out.newPage());
+    out.painter().drawText(QPointF(200, 200), QStringLiteral("Año"));
+    EXPECT_TRUE(out.end());
+    EXPECT_FALSE(out.isActive());
+    const QByteArray pdf = read(path);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdfText(pdf), QStringLiteral("Total 12,40 €Año"));
+}
+
+TEST_F(PrintOutputTest, PagesThatCannotStartFail)
+{
+    PageOutput out;
+    EXPECT_FALSE(out.beginPdf(file("no_existe/ticket.pdf"), "TICKET"));
+    EXPECT_FALSE(out.isActive());
+    EXPECT_FALSE(out.beginQueue("tpv_cola_que_no_existe", "TICKET"));
+    EXPECT_FALSE(out.newPage());
+    EXPECT_FALSE(out.end());
+}
+
+} // namespace
+} // namespace tpv::platform

@@ -1,0 +1,174 @@
+#include "printing/comandos_impresora.h"
+
+#include "impresora_prueba.h"
+#include "printing/esc_pos.h"
+#include "printing/texto_impresora.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using test::bytes;
+
+// ------------------------------------------------------------ model sequences
+
+enum class Rutina { CorteSpool, CortePuerto, CorteParcialPuerto, LogoSpool, LogoPuerto };
+
+struct CasoModelo {
+    const char *nombre;
+    const char *modelo;
+    Rutina rutina;
+    const char *tipoDocumento;
+    QByteArray esperado;
+};
+
+class SecuenciaModelo : public ::testing::TestWithParam<CasoModelo> {};
+
+TEST_P(SecuenciaModelo, EscribeSusBytes)
+{
+    const CasoModelo &c = GetParam();
+    test::ImpresoraPrueba impresora;
+    auto &aj = impresora.app().state<AjustesTerminal>();
+    aj.ModeloImpresora = QString::fromLatin1(c.modelo);
+    aj.LogoTicket = 3;
+    aj.LogoFacturas = 4;
+    aj.LogoAlbaran = 5;
+    const QString tipo = QString::fromLatin1(c.tipoDocumento);
+    QByteArray salida;
+    switch (c.rutina) {
+    case Rutina::CorteSpool: salida = impresora.trabajoSpool([](App &a) { CortaPapelSpool(a); }); break;
+    case Rutina::LogoSpool: salida = impresora.trabajoSpool([&](App &a) { ImprimeLogoSpool(a, tipo); }); break;
+    case Rutina::CortePuerto: salida = impresora.trabajoPuerto([](App &a, PuertoImpresora &p) { CortaPapelPuerto(a, p); }); break;
+    case Rutina::CorteParcialPuerto: salida = impresora.trabajoPuerto([](App &a, PuertoImpresora &p) { CortaParcialPuerto(a, p); }); break;
+    case Rutina::LogoPuerto: salida = impresora.trabajoPuerto([&](App &a, PuertoImpresora &p) { ImprimeLogoPuerto(a, p, tipo); }); break;
+    }
+    EXPECT_EQ(salida.toHex(' '), c.esperado.toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ComandosImpresora, SecuenciaModelo,
+    ::testing::Values(
+        // Cuts.
+        CasoModelo{"SinCorteNadaEnSpool", "SINCORTE", Rutina::CorteSpool, "", {}},
+        CasoModelo{"SinCorteNadaEnPuerto", "SINCORTE", Rutina::CortePuerto, "", {}},
+        CasoModelo{"SinCorteNadaParcial", "SINCORTE", Rutina::CorteParcialPuerto, "", {}},
+        CasoModelo{"SinParcialSpoolGs", "SINCORTEPARCIAL", Rutina::CorteSpool, "", bytes({29, 105, 13, 10})},
+        CasoModelo{"SinParcialPuertoEsc", "SINCORTEPARCIAL", Rutina::CortePuerto, "", bytes({27, 105})},
+        CasoModelo{"SinParcialParcialEsCorteTotal", "SINCORTEPARCIAL", Rutina::CorteParcialPuerto, "", bytes({27, 105})},
+        CasoModelo{"Tmt70Spool", "TMT70", Rutina::CorteSpool, "", bytes({29, 86, 0, 13, 10})},
+        CasoModelo{"Tmt70ParcialEsTotal", "TMT70", Rutina::CorteParcialPuerto, "", bytes({29, 86, 0})},
+        CasoModelo{"SeikoPuerto", "SEIKO", Rutina::CortePuerto, "", bytes({29, 86, 0})},
+        CasoModelo{"GenericoSpool", "EPSON", Rutina::CorteSpool, "", bytes({27, 105, 13, 10})},
+        CasoModelo{"GenericoPuerto", "STAR", Rutina::CortePuerto, "", bytes({27, 105})},
+        CasoModelo{"GenericoParcial", "EPSON", Rutina::CorteParcialPuerto, "", bytes({27, 109})},
+        // Stored logos, numbered by document kind.
+        CasoModelo{"LogoTicket", "EPSON", Rutina::LogoSpool, "T", bytes({28, 112, 3, 0, 13, 10})},
+        CasoModelo{"LogoFactura", "EPSON", Rutina::LogoPuerto, "F", bytes({28, 112, 4, 0})},
+        CasoModelo{"LogoOtroEsAlbaran", "EPSON", Rutina::LogoSpool, "P", bytes({28, 112, 5, 0, 13, 10})},
+        CasoModelo{"CustonSpool", "CUSTON", Rutina::LogoSpool, "F", bytes({27, 250, 1, 1, 1, 0, 250, 13, 10})},
+        CasoModelo{"CustonPuerto", "CUSTON", Rutina::LogoPuerto, "T", bytes({27, 250, 1, 1, 1, 0, 250})},
+        CasoModelo{"ToshibaSpool", "TOSHIBA", Rutina::LogoSpool, "T", bytes({31, 48, 3, 1, 13, 10})},
+        CasoModelo{"ToshibaPuertoGenerico", "TOSHIBA", Rutina::LogoPuerto, "T", bytes({28, 112, 3, 0})},
+        CasoModelo{"Tmt88vSpoolLogoGuardado", "TMT88V", Rutina::LogoSpool, "T", bytes({28, 112, 3, 0, 13, 10})},
+        CasoModelo{"Tmt88vPuertoGenerico", "TMT88V", Rutina::LogoPuerto, "A", bytes({28, 112, 5, 0})},
+        CasoModelo{"Tmt70Logo", "TMT70", Rutina::LogoSpool, "T", bytes({29, 40, 76, 6, 0, 48, 69, 32, 32, 1, 1, 13, 10})},
+        CasoModelo{"Tmt70LogoPuerto", "TMT70", Rutina::LogoPuerto, "T", bytes({29, 40, 76, 6, 0, 48, 69, 32, 32, 1, 1})},
+        CasoModelo{"Tmt20Spool", "TMT20", Rutina::LogoSpool, "T", bytes({29, 40, 76, 6, 0, 48, 69, 40, 32, 1, 1, 13, 10})},
+        CasoModelo{"Tmt20Puerto", "TMT20", Rutina::LogoPuerto, "T", bytes({29, 40, 76, 6, 0, 48, 73, 48, 48, 1, 1})}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST(ComandosImpresora, SinCorteNoTocaElResultadoDelSpool)
+{
+    test::ImpresoraPrueba impresora;
+    impresora.app().state<AjustesTerminal>().ModeloImpresora = QStringLiteral("SINCORTE");
+    auto &s = impresora.app().state<EstadoSpool>();
+    ASSERT_TRUE(OpenPrinter(impresora.app(), impresora.ruta()));
+    s.TextoImpresora = "anterior";
+    CortaPapelSpool(impresora.app());
+    EXPECT_EQ(s.TextoImpresora, "anterior");
+    EXPECT_TRUE(ClosePrinter(impresora.app()));
+}
+
+// ---------------------------------------------------------------- euro sign
+
+struct CasoEuro {
+    const char *nombre;
+    const char *moneda;
+    const char *pagina;
+    int selector;
+    QByteArray esperado;
+};
+
+class CodigoEuro : public ::testing::TestWithParam<CasoEuro> {};
+
+TEST_P(CodigoEuro, SegunMonedaYPagina)
+{
+    const CasoEuro &c = GetParam();
+    test::TestApp t;
+    t->state<ParametrosGlobales>().TipoMoneda = QString::fromLatin1(c.moneda);
+    t->state<AjustesTerminal>().PaginaCodigoEuro = QString::fromLatin1(c.pagina);
+    EXPECT_EQ(escpos::ansi(DameCodigoEuro(t.app(), c.selector)).toHex(' '), c.esperado.toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ComandosImpresora, CodigoEuro,
+    ::testing::Values(
+        CasoEuro{"SolUnBlanco", "SOL", "1", 9, bytes({' '})},
+        CasoEuro{"FicheroDeTrabajo", "EURO", "0", 9, bytes({' ', 27, 116, 19, 213, 27, 116})},
+        CasoEuro{"Pagina1", "EURO", "1", 1, bytes({27, 116, 19, 213, 27, 116, 0})},
+        CasoEuro{"Pagina0SinEuro", "EURO", "0", 1, {}},
+        CasoEuro{"Pagina9ElSimbolo", "EURO", "9", 1, bytes({128})},
+        CasoEuro{"ListaDeBytes", "EURO", "27,116,19,213", 1, bytes({27, 116, 19, 213})},
+        CasoEuro{"UnByte", "EURO", "128", 3, bytes({128})},
+        CasoEuro{"ValorMalFormadoSinEuro", "EURO", "850", 1, {}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST(ComandosImpresora, ConvierteListaBytes)
+{
+    const struct {
+        const char *lista;
+        QByteArray esperado;
+    } casos[] = {
+        {"128", bytes({128})},
+        {"27,116,0", bytes({27, 116, 0})},
+        {"255", bytes({255})},
+        {"256", {}},
+        {"12,,13", {}},
+        {"12,", {}},
+        {"1a", {}},
+        {" 12", {}},
+        {"", {}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(escpos::ansi(ConvierteListaBytes(QString::fromLatin1(c.lista))).toHex(' '), c.esperado.toHex(' ')) << c.lista;
+}
+
+// ------------------------------------------------------- accented letters
+
+TEST(ComandosImpresora, ConvierteAcentos)
+{
+    const struct {
+        QString texto;
+        QByteArray esperado;
+    } casos[] = {
+        {"", {}},
+        {"   ", "   "},
+        {QString(40, u'*'), QByteArray(40, '*')},
+        {"Año", bytes({'A', 164, 'o'})},
+        {"ÁÉÍÓÚáéíóú", bytes({160, 130, 161, 162, 163, 160, 130, 161, 162, 163})},
+        {"Ñº", bytes({165, 248})},
+        {"¿Pingüino? ªÇçÜ", bytes({168, 'P', 'i', 'n', 'g', 129, 'i', 'n', 'o', '?', ' ', 166, 128, 135, 154})},
+        {"¡Hola! 5€", bytes({161, 'H', 'o', 'l', 'a', '!', ' ', '5', 128})},  // ¡ and € as Windows bytes
+    };
+    for (const auto &c : casos) {
+        const QString una = ConvierteAcentos(c.texto);
+        EXPECT_EQ(escpos::ansi(una).toHex(' '), c.esperado.toHex(' ')) << c.texto.toStdString();
+        EXPECT_EQ(ConvierteAcentos(una), una) << "converted twice: " << c.texto.toStdString();
+    }
+}
+
+} // namespace
+} // namespace tpv

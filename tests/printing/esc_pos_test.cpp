@@ -1,0 +1,91 @@
+#include "printing/esc_pos.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tpv::escpos {
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (const int v : values)
+        out += char(v);
+    return out;
+}
+
+struct CommandCase {
+    const char *name;
+    std::function<void(Builder &)> build;
+    QByteArray expected;
+};
+
+class BuilderCommand : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(BuilderCommand, GivesItsBytes)
+{
+    Builder b;
+    GetParam().build(b);
+    EXPECT_EQ(b.data().toHex(' '), GetParam().expected.toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EscPos, BuilderCommand,
+    ::testing::Values(
+        CommandCase{"Init", [](Builder &b) { b.init(); }, bytes({27, 64})},
+        CommandCase{"BoldOnOff", [](Builder &b) { b.bold(true).text("X").bold(false); }, bytes({27, 69, 1, 'X', 27, 69, 0})},
+        CommandCase{"DoubleSize", [](Builder &b) { b.size(2, 2); }, bytes({29, 33, 0x11})},
+        CommandCase{"DoubleWidthOnly", [](Builder &b) { b.size(2, 1); }, bytes({29, 33, 0x10})},
+        CommandCase{"SizeKeptInRange", [](Builder &b) { b.size(9, 0); }, bytes({29, 33, 0x70})},
+        CommandCase{"AlignCenter", [](Builder &b) { b.align(Align::Center); }, bytes({27, 97, 1})},
+        CommandCase{"Feed", [](Builder &b) { b.feed(3); }, bytes({27, 100, 3})},
+        CommandCase{"Cut", [](Builder &b) { b.cut(); }, bytes({29, 86, 0})},
+        CommandCase{"PartialCut", [](Builder &b) { b.partialCut(); }, bytes({29, 86, 1})},
+        CommandCase{"DrawerPulse", [](Builder &b) { b.pulse(0, 60, 240); }, bytes({27, 112, 0, 60, 240})},
+        CommandCase{"StoredLogo", [](Builder &b) { b.storedLogo(1); }, bytes({28, 112, 1, 0})},
+        CommandCase{"SpanishLineInPc437", [](Builder &b) { b.line("Año ¿Té?"); },
+                    bytes({'A', 0xA4, 'o', ' ', 0xA8, 'T', 0x82, '?', 13, 10})},
+        CommandCase{"EuroAfterSelectingPc858", [](Builder &b) { b.codePage(CodePage::PC858).text("12,40€"); },
+                    bytes({27, 116, 19, '1', '2', ',', '4', '0', 0xD5})},
+        CommandCase{"InitGoesBackToPc437", [](Builder &b) { b.codePage(CodePage::PC858).init().text("€"); },
+                    bytes({27, 116, 19, 27, 64, '?'})}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct EncodeCase {
+    const char *name;
+    QString text;
+    CodePage page;
+    QByteArray expected;
+};
+
+class CodePageText : public ::testing::TestWithParam<EncodeCase> {};
+
+TEST_P(CodePageText, Encodes)
+{
+    EXPECT_EQ(encode(GetParam().text, GetParam().page).toHex(' '), GetParam().expected.toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EscPos, CodePageText,
+    ::testing::Values(
+        EncodeCase{"SpanishLettersPc437", "áéíóúñÑüÜ¿¡ºª", CodePage::PC437,
+                   bytes({0xA0, 0x82, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0x81, 0x9A, 0xA8, 0xAD, 0xA7, 0xA6})},
+        EncodeCase{"CapitalsPc437LackFallToPlainLetters", "ÁÉÍÓÚ", CodePage::PC437, bytes({'A', 0x90, 'I', 'O', 'U'})},
+        EncodeCase{"CapitalsPc850", "ÁÉÍÓÚ", CodePage::PC850, bytes({0xB5, 0x90, 0xD6, 0xE0, 0xE9})},
+        EncodeCase{"CatalanPc850", "Ç·àò", CodePage::PC850, bytes({0x80, 0xFA, 0x85, 0x95})},
+        EncodeCase{"EuroOnlyInPc858", "€€€", CodePage::PC858, bytes({0xD5, 0xD5, 0xD5})},
+        EncodeCase{"EuroMissingInPc850", "€", CodePage::PC850, bytes({'?'})},
+        EncodeCase{"OtherSignsAsQuestionMark", "→", CodePage::PC437, bytes({'?'})},
+        EncodeCase{"ControlBytesPass", "\x1b\r\n", CodePage::PC437, bytes({27, 13, 10})}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(EscPosAnsi, WritesWindows1252AndByteCharacters)
+{
+    // What ConvierteAcentos makes (byte values as characters) passes as is;
+    // the euro sign and typographic signs take their Windows byte.
+    const QString text = QStringLiteral("Café ") + QChar(130) + QChar(164) + QStringLiteral("€…ā");
+    EXPECT_EQ(ansi(text).toHex(' '), bytes({'C', 'a', 'f', 0xE9, ' ', 0x82, 0xA4, 0x80, 0x85, '?'}).toHex(' '));
+}
+
+} // namespace
+} // namespace tpv::escpos

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/app.h"
+#include "printing/puerto_impresora.h"
+#include "printing/spool_impresora.h"
+#include "support/test_app.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <functional>
+#include <initializer_list>
+
+namespace tpv::test {
+
+inline QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (const int v : values)
+        out += char(v);
+    return out;
+}
+
+// A till whose printer is a plain file standing in for the device, read
+// back after each job.
+class ImpresoraPrueba
+{
+public:
+    ImpresoraPrueba() { vacia(); }
+
+    App &app() { return t.app(); }
+    const QString &ruta() const { return m_ruta; }
+
+    void vacia()
+    {
+        QFile f(m_ruta);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+
+    QByteArray leida() const
+    {
+        QFile f(m_ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sin fichero>");
+    }
+
+    // One whole raw spooler job on the printer; what the printer got.
+    QByteArray trabajoSpool(const std::function<void(App &)> &escribe)
+    {
+        vacia();
+        if (!OpenPrinter(app(), m_ruta))
+            return "<no se abre>";
+        StartDocPrinter(app());
+        StartPagePrinter(app());
+        escribe(app());
+        ClosePrinter(app());
+        return leida();
+    }
+
+    // The printer opened as a port; what it got.
+    QByteArray trabajoPuerto(const std::function<void(App &, PuertoImpresora &)> &escribe)
+    {
+        vacia();
+        PuertoImpresora puerto;
+        if (!puerto.abre(app(), m_ruta))
+            return "<no se abre>";
+        escribe(app(), puerto);
+        puerto.cierra();
+        return leida();
+    }
+
+    TestApp t;
+
+private:
+    QString m_ruta = t.folder().file(QStringLiteral("impresora.prn"));
+};
+
+} // namespace tpv::test

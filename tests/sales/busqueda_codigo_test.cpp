@@ -1,0 +1,530 @@
+#include "catalogue/frm_combinado_tienda.h"
+#include "catalogue/frm_fast_food.h"
+#include "catalogue/frm_menus.h"
+#include "catalogue/frm_nuevo_articulo.h"
+#include "catalogue/resultados_constructores.h"
+#include "core/frm_cambia_cantidad.h"
+#include "core/mensajes.h"
+#include "orders/componentes_menu.h"
+#include "orders/curso_actual.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/busqueda_codigo.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/horarios_tarifa.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/catalogo_listas.h"
+#include "startup/parametros_globales.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_edit.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::EstadoDialogos;
+using tpv::EstadoPantallaVentas;
+using tpv::LineaTicket;
+using tpv::ParametrosGlobales;
+
+struct Articulo {
+    QString codigo;
+    QString descripcion;
+    QString tipo = QStringLiteral("X");
+    QVariant pvp1 = 2.5;
+    bool pararCantidad = false;
+    int calificador = 0;
+    double stockMax = 0;
+    double puntos = 0;
+    QString barras = QStringLiteral("0");
+    bool vendible = true;
+};
+
+// Group 1 prices at tariff 1 all day, every weekday.
+void tarifaUno(tpv::App &app)
+{
+    auto &h = app.state<tpv::EstadoHorariosTarifa>();
+    h.reinicia();
+    for (int dia = 1; dia <= 7; ++dia)
+        h.tramo(1, dia, 1) = {QTime(0, 0), QTime(0, 0), 1};
+}
+
+class VerificaCodigoTest : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        tarifaUno(t.app());
+    }
+
+    void alta(const Articulo &a)
+    {
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, "
+                                    "DescripcionTactil, PVP1, TipoArticulo, Vendible, LugarPreparacion, "
+                                    "PararCantidad, IVAarticulo, Calificador, StockMax, Puntos, CodigoBarras) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {a.codigo, QStringLiteral("BEB"), a.descripcion, QStringLiteral("T ") + a.descripcion, a.pvp1,
+                      a.tipo, a.vendible, QStringLiteral("1"), a.pararCantidad, 10.0, a.calificador, a.stockMax,
+                      a.puntos, a.barras});
+    }
+
+    // Looks `codigo` up as the search or the reader leave it in the code box.
+    void busca(const QString &codigo, const QString &cantidad = {})
+    {
+        p().TxtCodigo = codigo;
+        p().txtCantidad = cantidad;
+        tpv::VerificaCodigo(t.app());
+    }
+
+    // The keypad answers `valor`, or is cancelled when it is null; the title
+    // it showed is kept.
+    void teclado(const QString &valor, QString *titulo = nullptr)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor, titulo](QDialog &d) {
+            if (titulo)
+                *titulo = t->state<EstadoDialogos>().TextoMensaje;
+            auto &k = static_cast<tpv::FrmCambiaCantidad &>(d);
+            if (valor.isNull()) {
+                k.reject();
+                return;
+            }
+            k.txtCantidad->setText(valor);
+            k.accept();
+        });
+    }
+
+    // The notice shown next; its text is kept.
+    void aviso(QString *texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            *texto = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+    }
+
+    void combinado(const QStringList &componentes)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCombinado"), [this, componentes](QDialog &d) {
+            t->state<tpv::ResultadosConstructores>().ComponentesElegidos = QStringList{QString()} + componentes;
+            d.accept();
+        });
+    }
+
+    EstadoPantallaVentas &p() { return t->state<EstadoPantallaVentas>(); }
+    QList<LineaTicket> lineas() { return t->state<tpv::EstadoVenta>().LineasTicket.mid(1); }
+
+    tpv::test::TestApp t;
+};
+
+TEST_P(VerificaCodigoTest, PlainCodeBecomesOnePricedLine)
+{
+    alta({QStringLiteral("CAFE"), QStringLiteral("Cafe solo")});
+    busca(QStringLiteral("CAFE"));
+    ASSERT_EQ(lineas().size(), 1);
+    const LineaTicket l = lineas().at(0);
+    EXPECT_EQ(l.Codigo, QStringLiteral("CAFE"));
+    EXPECT_EQ(l.Descripcion, QStringLiteral("Cafe solo"));
+    EXPECT_EQ(l.DescripcionTactil, QStringLiteral("T Cafe solo"));
+    EXPECT_DOUBLE_EQ(l.Cantidad, 1);
+    EXPECT_DOUBLE_EQ(l.Punitario, 2.5);
+    EXPECT_DOUBLE_EQ(l.Precio, 2.5);
+    EXPECT_EQ(l.TipoArticulo, QStringLiteral("X"));
+    EXPECT_EQ(l.Lugarpreparacion, QStringLiteral("1"));
+    EXPECT_EQ(l.CodigoFamilia, QStringLiteral("BEB"));
+    EXPECT_DOUBLE_EQ(l.IvaArticulo, 10);
+    EXPECT_TRUE(p().TxtCodigo.isEmpty());
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().SiguienteLinea, 2);
+}
+
+TEST_P(VerificaCodigoTest, BarcodeOfASellableArticleGivesTheArticleCode)
+{
+    alta({QStringLiteral("CAFE"), QStringLiteral("Cafe solo"), QStringLiteral("X"), 2.5, false, 0, 0, 0,
+          QStringLiteral("8410000000017")});
+    alta({QStringLiteral("VIEJO"), QStringLiteral("Retirado"), QStringLiteral("X"), 1.0, false, 0, 0, 0,
+          QStringLiteral("8410000000024"), false});
+    busca(QStringLiteral("8410000000017"));
+    ASSERT_EQ(lineas().size(), 1);
+    EXPECT_EQ(lineas().at(0).Codigo, QStringLiteral("CAFE"));
+
+    p().FamiliaActual = QStringLiteral("BEB");  // no notice for an unknown code
+    busca(QStringLiteral("8410000000024"));
+    EXPECT_EQ(lineas().size(), 1);
+}
+
+TEST_P(VerificaCodigoTest, WeighedArticleTakesTheWeight)
+{
+    struct Caso {
+        const char *nombre;
+        double stockMax;
+        const char *balanza;
+        const char *etiqueta;
+        const char *pesoTecleado;
+        double cantidad;
+        const char *pesoDespues;
+    };
+    const Caso casos[] = {
+        {"TypedWeight", 1, "0", "0,000", "1,250", 1.25, "0"},
+        {"ScaleOverridesTypedWeight", 1, "0", "0,5", "1,250", 0.5, "0,500"},
+        {"OtherScaleKindIsNotRead", 1, "5", "0,5", "0", 1, "0"},
+        {"ScaleKindNoNumberReadAsZero", 1, "NOTENGONADADENADA", "0,5", "0", 0.5, "0,500"},
+        {"NotWeighedKeepsItsQuantity", 0, "0", "0,5", "2", 1, "2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString codigo = QString::fromLatin1(c.nombre).left(20);
+        alta({codigo, QStringLiteral("Queso"), QStringLiteral("X"), 10.0, false, 0, c.stockMax});
+        t->state<tpv::AjustesTerminal>().BalanzaTipo = QString::fromLatin1(c.balanza);
+        p().Label7 = QString::fromLatin1(c.etiqueta);
+        p().TxtCantidadPeso = QString::fromLatin1(c.pesoTecleado);
+        busca(codigo);
+        ASSERT_FALSE(lineas().isEmpty());
+        EXPECT_DOUBLE_EQ(lineas().last().Cantidad, c.cantidad);
+        EXPECT_EQ(p().TxtCantidadPeso, QString::fromLatin1(c.pesoDespues));
+    }
+}
+
+TEST_P(VerificaCodigoTest, UnknownCodeWithoutAFamilyTellsHowToCreateIt)
+{
+    QString texto;
+    aviso(&texto);
+    busca(QStringLiteral("ZZ9"));
+    EXPECT_EQ(texto, QStringLiteral("El articulo no existe ZZ9\rsi quiere crear el articulo, necesita seleccionar "
+                                    "una familia"));
+    EXPECT_EQ(texto.count(u'\r'), 1);
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_TRUE(p().TxtCodigo.isEmpty());
+}
+
+TEST_P(VerificaCodigoTest, UnknownCodeWithAFamilyShown)
+{
+    p().FamiliaActual = QStringLiteral("BEB");
+    t->state<ParametrosGlobales>().ArticuloNuevoAuto = true;
+    busca(QStringLiteral("ZZ9"));  // no notice
+    EXPECT_TRUE(p().TxtCodigo.isEmpty());
+    EXPECT_FALSE(t->state<ParametrosGlobales>().ArticuloNuevoAuto);
+
+    // From the new-article entry: the creation form, then the family again.
+    p().PulsadoArticuloNuevo = true;
+    p().IndiceFamiliaPulsada = 4;
+    int familia = -1;
+    t->state<tpv::AccionesPantallaVentas>().BtFamilia_Click = [&](tpv::App &, int i) { familia = i; };
+    t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [](QDialog &d) {
+        auto &f = static_cast<tpv::FrmNuevoArticulo &>(d);
+        EXPECT_EQ(f.TxtCodigo->text(), QStringLiteral("ZZ9"));
+        EXPECT_TRUE(f.TxtCodigo->isReadOnly());
+        EXPECT_EQ(f.TxtFamilia->text(), QStringLiteral("BEB"));
+        d.reject();
+    });
+    busca(QStringLiteral(" ZZ9 "));
+    EXPECT_EQ(familia, 4);
+    EXPECT_TRUE(p().TxtCodigo.isEmpty());
+}
+
+TEST_P(VerificaCodigoTest, QuantityIsAskedOnlyWhenItIsOneOrNone)
+{
+    alta({QStringLiteral("PAN"), QStringLiteral("Pan"), QStringLiteral("X"), 1.0, true});
+    busca(QStringLiteral("PAN"), QStringLiteral("2"));  // no keypad
+    teclado(QStringLiteral("3"));
+    busca(QStringLiteral("PAN"));
+    teclado(QStringLiteral("4"));
+    busca(QStringLiteral("PAN"), QStringLiteral("1"));
+    teclado(QString());  // cancelled: no line
+    busca(QStringLiteral("PAN"));
+    ASSERT_EQ(lineas().size(), 3);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 2);
+    EXPECT_DOUBLE_EQ(lineas().at(1).Cantidad, 3);
+    EXPECT_DOUBLE_EQ(lineas().at(2).Cantidad, 4);
+    EXPECT_TRUE(p().txtCantidad.isEmpty());
+}
+
+TEST_P(VerificaCodigoTest, AnEarlierCancelDoesNotDropALineNoDialogAskedFor)
+{
+    alta({QStringLiteral("PAN"), QStringLiteral("Pan"), QStringLiteral("X"), 1.0, true});
+    t->state<EstadoDialogos>().DialogoCancelado = true;
+    busca(QStringLiteral("PAN"), QStringLiteral("2"));
+    EXPECT_EQ(lineas().size(), 1);
+}
+
+TEST_P(VerificaCodigoTest, PriceZeroOrMissingIsAsked)
+{
+    alta({QStringLiteral("LIBRE"), QStringLiteral("Varios"), QStringLiteral("X"), 0.0});
+    alta({QStringLiteral("SINPVP"), QStringLiteral("Sin precio"), QStringLiteral("X"), QVariant()});
+    QString titulo;
+    teclado(QStringLiteral("3,5"), &titulo);
+    busca(QStringLiteral("LIBRE"));
+    EXPECT_EQ(titulo, QStringLiteral("Introduzca el Precio"));
+    teclado(QStringLiteral("1,2"));
+    busca(QStringLiteral("SINPVP"));
+    teclado(QString());
+    busca(QStringLiteral("LIBRE"), QStringLiteral("2"));
+
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 3.5);
+    EXPECT_DOUBLE_EQ(lineas().at(1).Punitario, 1.2);
+    EXPECT_TRUE(p().TxtDescripcion.isEmpty());
+    EXPECT_TRUE(p().txtCantidad.isEmpty());
+    EXPECT_TRUE(p().txtPrecio.isEmpty());
+}
+
+TEST_P(VerificaCodigoTest, QualifiersChosenGoWithTheLine)
+{
+    alta({QStringLiteral("FILETE"), QStringLiteral("Filete"), QStringLiteral("X"), 12.0, false, 1});
+    alta({QStringLiteral("AGUA"), QStringLiteral("Agua")});
+    t.dialogs().expect(QStringLiteral("FrmModificaciones"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("NOGRABAR"));
+        t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 7, 8, 9, 0, 0, 6};
+        d.accept();
+    });
+    busca(QStringLiteral("FILETE"));
+    busca(QStringLiteral("AGUA"));
+    ASSERT_EQ(lineas().size(), 2);
+    const LineaTicket f = lineas().at(0);
+    EXPECT_EQ(std::vector<short>({f.Calificador1, f.Calificador2, f.Calificador3, f.Calificador4, f.Calificador5}),
+              std::vector<short>({7, 8, 9, 0, 0}));
+    EXPECT_EQ(lineas().at(1).Calificador1, 0);
+}
+
+TEST_P(VerificaCodigoTest, CombinationQuantityGoesToTheFirstComponent)
+{
+    alta({QStringLiteral("COMBI"), QStringLiteral("Combinado"), QStringLiteral("T"), 0.0});
+    alta({QStringLiteral("RON"), QStringLiteral("Ron"), QStringLiteral("X"), 5.0});
+    alta({QStringLiteral("COLA"), QStringLiteral("Cola"), QStringLiteral("X"), 1.5});
+    t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
+        const auto &dl = t->state<EstadoDialogos>();
+        EXPECT_EQ(dl.TextoMensaje, QStringLiteral("Combinado"));
+        EXPECT_EQ(dl.ValorDevuelto, QStringLiteral("3"));
+        EXPECT_EQ(dl.ModoDialogo, QStringLiteral("COMBI"));
+        EXPECT_EQ(t->state<tpv::ResultadosConstructores>().TipoCombinado, QStringLiteral("T"));
+        EXPECT_EQ(t->state<tpv::ResultadosConstructores>().ComponentesElegidos.size(), 4);
+        t->state<tpv::ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("ron"), QString(),
+                                                                        QStringLiteral("COLA")};
+        d.accept();
+    });
+    busca(QStringLiteral("COMBI"), QStringLiteral("3"));
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_EQ(lineas().at(0).Codigo, QStringLiteral("RON"));  // the stored code
+    EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 3);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 5);
+    EXPECT_EQ(lineas().at(0).DescripcionTactil, QStringLiteral("Ron"));
+    EXPECT_DOUBLE_EQ(lineas().at(1).Cantidad, 1);
+    for (const LineaTicket &l : lineas())
+        EXPECT_EQ(l.TipoArticulo, QStringLiteral("T"));
+}
+
+TEST_P(VerificaCodigoTest, MissingComponentStopsAndKeepsItsCodeSelected)
+{
+    alta({QStringLiteral("COMBI"), QStringLiteral("Combinado"), QStringLiteral("T"), 0.0});
+    alta({QStringLiteral("RON"), QStringLiteral("Ron")});
+    int preticket = 0;
+    t->state<tpv::AccionesPantallaVentas>().CmdF1_Click = [&](tpv::App &) { ++preticket; };
+    combinado({QStringLiteral("RON"), QStringLiteral("NOPE"), QStringLiteral("RON")});
+    QString texto;
+    aviso(&texto);
+    busca(QStringLiteral("COMBI"));
+    EXPECT_EQ(texto, QStringLiteral("Combinación no generada"));
+    EXPECT_EQ(lineas().size(), 1);
+    EXPECT_EQ(p().TxtCodigo, QStringLiteral("NOPE"));
+    EXPECT_EQ(p().TxtCodigoSelStart, 0);
+    EXPECT_EQ(p().TxtCodigoSelLength, 4);
+    EXPECT_EQ(preticket, 0);
+}
+
+TEST_P(VerificaCodigoTest, SingleUnitCombinationGivesEachComponentOne)
+{
+    alta({QStringLiteral("PACK"), QStringLiteral("Pack"), QStringLiteral("A"), 0.0});
+    alta({QStringLiteral("BOLO"), QStringLiteral("Bolera")});
+    alta({QStringLiteral("PISTA"), QStringLiteral("Pista")});
+    combinado({QStringLiteral("BOLO"), QStringLiteral("PISTA"), QStringLiteral("NOPE")});
+    QString texto;
+    aviso(&texto);
+    busca(QStringLiteral("PACK"), QStringLiteral("4"));
+    EXPECT_EQ(texto, QStringLiteral("Combinado no generado"));
+    ASSERT_EQ(lineas().size(), 2);
+    for (const LineaTicket &l : lineas()) {
+        EXPECT_DOUBLE_EQ(l.Cantidad, 1);
+        EXPECT_EQ(l.TipoArticulo, QStringLiteral("A"));
+    }
+}
+
+TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0, false, 0, 0, 5});
+    alta({QStringLiteral("QUESO"), QStringLiteral("Queso"), QStringLiteral("X"), 0.5, false, 0, 0, 2});
+    alta({QStringLiteral("CEBOLLA"), QStringLiteral("Cebolla"), QStringLiteral("X"), 0.0, false, 0, 0, 3});
+    auto &pg = t->state<ParametrosGlobales>();
+    pg.TextoConFast = QStringLiteral("CON");
+    pg.TextoSinFast = QStringLiteral("SIN");
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), [this](QDialog &d) {
+        auto &f = static_cast<tpv::FrmFastFood &>(d);
+        EXPECT_EQ(f.PvpAplicar, QStringLiteral("1"));
+        EXPECT_EQ(f.CantidadAplicar, QStringLiteral("2"));
+        EXPECT_EQ(f.PvpBasico, QStringLiteral("6"));
+        EXPECT_EQ(f.CodigoArticuloEscandallar, QStringLiteral("BURGER"));
+        auto &opciones = t->state<tpv::ResultadosConstructores>().LineasFastFood;
+        opciones(1, 1).Codigo = QStringLiteral("QUESO");
+        opciones(1, 1).Cantidad = 1;
+        opciones(1, 1).Precio = 0.5;
+        opciones(1, 2).Codigo = QStringLiteral("BURGER");  // quantity 0: skipped
+        opciones(1, 3).Codigo = QStringLiteral("CEBOLLA");
+        opciones(1, 3).Cantidad = -1;
+        d.accept();
+    });
+    busca(QStringLiteral("BURGER"), QStringLiteral("2"));
+    ASSERT_EQ(lineas().size(), 3);
+    EXPECT_EQ(lineas().at(0).TipoArticulo, QStringLiteral("F"));
+    EXPECT_EQ(lineas().at(0).Puntos, 5);
+    EXPECT_EQ(lineas().at(1).Descripcion, QStringLiteral("CON Queso"));
+    EXPECT_EQ(lineas().at(1).TipoArticulo, QStringLiteral("W"));
+    EXPECT_DOUBLE_EQ(lineas().at(1).Punitario, 0.5);
+    EXPECT_EQ(lineas().at(1).Puntos, 2);
+    EXPECT_EQ(lineas().at(2).Descripcion, QStringLiteral("SIN Cebolla"));
+    EXPECT_DOUBLE_EQ(lineas().at(2).Cantidad, -1);
+    EXPECT_EQ(lineas().at(2).Puntos, 0);
+    for (const LineaTicket &l : lineas().mid(1))
+        EXPECT_EQ(l.DescripcionTactil, QStringLiteral("T Hamburguesa"));
+}
+
+TEST_P(VerificaCodigoTest, CancelledFastFoodBuilderLeavesTheArticleLineOnly)
+{
+    alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0});
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), tpv::platform::ScriptedDialogs::reject());
+    busca(QStringLiteral("BURGER"));
+    EXPECT_EQ(lineas().size(), 1);
+}
+
+TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
+{
+    db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('1', 'Primeros', '255')"));
+    db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('2', 'Segundos', '65280')"));
+    tpv::cargagrupoplatos(t.app());
+    alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
+    alta({QStringLiteral("POLLO"), QStringLiteral("Pollo"), QStringLiteral("X"), 7.0});
+    t->state<ParametrosGlobales>().TextoMenu = QStringLiteral("> ");
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
+        auto &f = static_cast<tpv::FrmMenus &>(d);
+        const auto &dl = t->state<EstadoDialogos>();
+        EXPECT_EQ(f.TarifaActual, QStringLiteral("1"));
+        EXPECT_FALSE(f.PlatosPendientes);
+        EXPECT_EQ(dl.TextoMensaje, QStringLiteral("1"));
+        EXPECT_EQ(dl.ModoDialogo, QStringLiteral("Menu del dia"));
+        EXPECT_EQ(dl.ValorDevuelto, QStringLiteral("MENU"));
+        auto &platos = t->state<tpv::ComponentesMenu>().PlatosMenuElegidos;
+        const auto plato = [&](int i, int j, const char *codigo, double cantidad, const char *curso) {
+            platos(i, j).Codigo = QString::fromLatin1(codigo);
+            platos(i, j).Cantidad = cantidad;
+            platos(i, j).Grupo = QString::fromLatin1(curso);
+        };
+        plato(1, 1, "SOPA", 1, "1");
+        plato(1, 2, "POLLO", 0, "1");  // skipped, the course goes on
+        plato(1, 3, "POLLO", 2, "1");
+        plato(3, 1, "POLLO", 1, "2");  // course 2 is empty
+        d.accept();
+    });
+    busca(QStringLiteral("MENU"), QStringLiteral("0"));
+
+    ASSERT_EQ(lineas().size(), 4);
+    EXPECT_EQ(lineas().at(0).TipoArticulo, QStringLiteral("M"));
+    EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 1);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 11);
+    const struct {
+        const char *codigo;
+        const char *descripcion;
+        double cantidad;
+        const char *curso;
+    } platos[] = {{"SOPA", "> Sopa", 1, "1"}, {"POLLO", "> Pollo", 2, "1"}, {"POLLO", "> Pollo", 1, "2"}};
+    for (int i = 0; i < 3; ++i) {
+        const LineaTicket &l = lineas().at(i + 1);
+        EXPECT_EQ(l.Codigo, QString::fromLatin1(platos[i].codigo));
+        EXPECT_EQ(l.Descripcion, QString::fromLatin1(platos[i].descripcion));
+        EXPECT_DOUBLE_EQ(l.Cantidad, platos[i].cantidad);
+        EXPECT_DOUBLE_EQ(l.Punitario, 0);
+        EXPECT_EQ(l.TipoArticulo, QStringLiteral("P"));
+        EXPECT_EQ(l.Grupo, QString::fromLatin1(platos[i].curso));
+        EXPECT_EQ(l.DescripcionTactil, QStringLiteral("Menu del dia"));
+    }
+    const auto &curso = t->state<tpv::CursoActual>();
+    EXPECT_FALSE(curso.PlatoFijado);
+    EXPECT_EQ(curso.CodigoPlatoActual, QStringLiteral("0"));
+}
+
+TEST_P(VerificaCodigoTest, DrawArticleWithoutPriceIsSoldAtTheAmountAsked)
+{
+    alta({QStringLiteral("RIFA"), QStringLiteral("Rifa"), QStringLiteral("Y"), 0.0});
+    alta({QStringLiteral("RIFA2"), QStringLiteral("Rifa fija"), QStringLiteral("Y"), 2.0});
+    teclado(QStringLiteral("5"));
+    busca(QStringLiteral("RIFA"));
+    busca(QStringLiteral("RIFA2"));  // a price of its own: a plain line, no keypad
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Punitario, 5);
+    EXPECT_EQ(lineas().at(0).TipoArticulo, QStringLiteral("Y"));
+    EXPECT_DOUBLE_EQ(lineas().at(1).Punitario, 2);
+}
+
+TEST_P(VerificaCodigoTest, MixedDrinkInShopModeOpensTheVariantsOnly)
+{
+    t->state<ParametrosGlobales>().EsTienda = true;
+    alta({QStringLiteral("CAMISA"), QStringLiteral("Camisa"), QStringLiteral("L"), 20.0});
+    t.dialogs().expect(QStringLiteral("FrmCombinadoTienda"), [](QDialog &d) {
+        auto &f = static_cast<tpv::FrmCombinadoTienda &>(d);
+        EXPECT_EQ(f.DescripcionArticuloMaster, QStringLiteral("Camisa"));
+        EXPECT_EQ(f.CodigoArticulo, QStringLiteral("CAMISA"));
+        EXPECT_DOUBLE_EQ(f.CantidadArticulo, 2);
+        EXPECT_EQ(f.TarifaAplicar, QStringLiteral("1"));
+        d.accept();
+    });
+    busca(QStringLiteral("CAMISA"), QStringLiteral("2"));
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_TRUE(p().TxtCodigo.isEmpty());
+}
+
+TEST_P(VerificaCodigoTest, MixedDrinkOffersTheVipBottleAndPrintsThePreTicket)
+{
+    auto &pg = t->state<ParametrosGlobales>();
+    pg.BotellasVip = 2;
+    pg.UsoBonos = true;
+    pg.BotellasVipTipo = QStringLiteral("2");
+    t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(5);
+    t->state<tpv::CatalogoInicio>().ListaCombinados[3].Codigo = QStringLiteral("X");
+    int preticket = 0;
+    t->state<tpv::AccionesPantallaVentas>().CmdF1_Click = [&](tpv::App &) { ++preticket; };
+    alta({QStringLiteral("GIN"), QStringLiteral("Ginebra"), QStringLiteral("L"), 30.0});
+    alta({QStringLiteral("TONICA"), QStringLiteral("Tonica"), QStringLiteral("X"), 2.0});
+    combinado({QString(), QStringLiteral("TONICA")});
+    // The empty first entry still looks at the drink itself.
+    t.dialogs().expect(QStringLiteral("FRmCreaBonoVip"), tpv::platform::ScriptedDialogs::accept());
+    busca(QStringLiteral("GIN"), QStringLiteral("3"));
+
+    ASSERT_EQ(lineas().size(), 1);
+    EXPECT_EQ(lineas().at(0).Codigo, QStringLiteral("TONICA"));
+    EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 1);
+    EXPECT_EQ(lineas().at(0).TipoArticulo, QStringLiteral("L"));
+    EXPECT_EQ(t->state<tpv::CatalogoInicio>().ListaCombinados[3].Descripcion, QStringLiteral("Ginebra"));
+    EXPECT_EQ(t->state<tpv::CatalogoInicio>().ListaCombinados[3].Codigo, QStringLiteral("X"));
+    EXPECT_EQ(preticket, 1);
+}
+
+TPV_ENGINE_TEST_SUITE(VerificaCodigoTest);
+
+TEST(DameCantidadBalanza, WeightFromTheScaleLabel)
+{
+    struct Caso {
+        bool soloPeso;
+        const char *etiqueta;
+        const char *esperada;
+    };
+    const Caso casos[] = {{true, "0,5", "0,500"}, {true, " 1,25 ", "1,250"}, {true, "0,000", "2"},
+                          {true, "sin peso", "2"}, {false, "0,5", "2"}};
+    tpv::test::TestApp t;
+    for (const Caso &c : casos) {
+        t->state<EstadoPantallaVentas>().Label7 = QString::fromLatin1(c.etiqueta);
+        EXPECT_EQ(tpv::DameCantidadBalanza(t.app(), c.soloPeso, QStringLiteral("2")), QString::fromLatin1(c.esperada))
+            << c.etiqueta;
+    }
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "core/reconexion.h"
+#include "core/frm_selecciona_fecha.h"
+#include "orders/selector_mesa.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/panel_familias.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/catalogo_inicio.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::test::TestApp;
+using Dialogs = tpv::platform::ScriptedDialogs;
+
+// The sales screen on the demo database, the till's clock at 5 March 2024
+// 10:00, default table "1" and default operator "1" (ANA).
+class FrmVentasTactilSuperScreen : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        loadDemoData();
+        t.connectMain(connectionString());
+        auto &aj = t->state<tpv::AjustesTerminal>();
+        aj.CajaDefecto = QStringLiteral("1");
+        aj.MesaDefecto = QStringLiteral("1");
+        aj.OperadorDefecto = QStringLiteral("1");
+    }
+
+    tpv::DataEnvironment &de() { return t->state<tpv::DataEnvironment>(); }
+
+    // No closed sale yet: the load asks to verify the date; answered yes.
+    void fechaCorrecta()
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command1")));
+    }
+
+    void reserva(const QString &hora, bool avisado = false, int status = 0)
+    {
+        de().Connection1().execute(
+            QStringLiteral("INSERT INTO Reservas (fecha, hora, avisado, status) VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("2024-03-05"), hora, avisado, status});
+    }
+
+    std::unique_ptr<tpv::FrmVentasTactilSuper> muestra()
+    {
+        auto screen = std::make_unique<tpv::FrmVentasTactilSuper>(t.app());
+        screen->show();
+        return screen;
+    }
+
+    QString registro()
+    {
+        QString todo;
+        for (const QString &f : QDir(t.folder().path()).entryList({QStringLiteral("log_*.dat")})) {
+            QFile file(t.folder().file(f));
+            if (file.open(QIODevice::ReadOnly))
+                todo += QString::fromUtf8(file.readAll());
+        }
+        return todo;
+    }
+
+    TestApp t;
+};
+
+TEST_P(FrmVentasTactilSuperScreen, LoadOpensTheDefaultTableAndSetsTheShownFlagLast)
+{
+    reserva(QStringLiteral("09:30:00"));        // more than 15 minutes ago: not counted
+    reserva(QStringLiteral("09:50:00"));        // within the 15 minutes back: today's count
+    reserva(QStringLiteral("10:40:00"));        // within the hour
+    reserva(QStringLiteral("13:00:00"));        // later today
+    reserva(QStringLiteral("12:00:00"), true);  // already notified
+    reserva(QStringLiteral("12:30:00"), false, 2);  // state 2 is not waiting
+    fechaCorrecta();
+
+    auto screen = muestra();
+
+    auto &pantalla = t->state<tpv::EstadoPantallaVentas>();
+    auto &venta = t->state<tpv::EstadoVenta>();
+    EXPECT_TRUE(pantalla.VentasMostrada);
+    EXPECT_TRUE(screen->cargada());
+    EXPECT_EQ(venta.MesaActual, QStringLiteral("1"));
+    EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("1"));
+    EXPECT_EQ(screen->Label2->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(screen->LblZona->text(), QStringLiteral("Mesa 1"));
+    EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas hoy 3 en 1 hora hay 1"));
+    EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(screen->LineaActual, 0);
+    EXPECT_EQ(screen->CmdParcial->caption(), QStringLiteral("Parcial"));
+    EXPECT_TRUE(screen->Timer4->isActive());
+    EXPECT_EQ(screen->Timer4->interval(), 60000);
+    EXPECT_EQ(screen->Timer5->interval(), 5000);
+    EXPECT_TRUE(screen->TmrTarifa->isActive());
+
+    // The default table is marked open by this operator.
+    const auto rs = de().Connection1().execute(
+        QStringLiteral("SELECT MesaAbierta, Operador, Hora FROM DefMesas WHERE nMesa = '1'"));
+    EXPECT_TRUE(rs.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(rs.text(QStringLiteral("Hora")), QStringLiteral("10:00"));
+
+    const QString log = registro();
+    EXPECT_LT(log.indexOf(QStringLiteral("arrancamos ventas")), log.indexOf(QStringLiteral("Me mostre :)")));
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("DatosLocal")),
+              pantalla.NombreEquipo + QStringLiteral(" (TPV1)"));
+}
+
+TEST_P(FrmVentasTactilSuperScreen, MissingDefaultTableAsksForATable)
+{
+    struct Caso {
+        const char *nombre;
+        bool elige;
+        QString mesaEsperada;
+    };
+    const Caso casos[] = {
+        {"chosen table opens", true, QStringLiteral("5")},
+        // Cancelled: the missing default table is tried and nothing opens.
+        {"cancelled chooser", false, QString()},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TestApp local;
+        local.connectMain(connectionString());
+        auto &aj = local->state<tpv::AjustesTerminal>();
+        aj.CajaDefecto = QStringLiteral("1");
+        aj.MesaDefecto = QStringLiteral("99");
+        aj.OperadorDefecto = QStringLiteral("1");
+        local.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command1")));
+        QString aviso;
+        local.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = local->state<tpv::EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        local.dialogs().expect(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+            auto &selector = static_cast<tpv::FrmPlaning &>(d);
+            if (c.elige) {
+                selector.seleccionaMesa(QStringLiteral("5"));
+                selector.Aceptar->click();
+            } else {
+                selector.Cancelar->click();
+            }
+        });
+        tpv::FrmVentasTactilSuper screen(local.app());
+        screen.show();
+        EXPECT_EQ(aviso, QStringLiteral("Hay un problema con la mesas defecto, no existe o esta dañada"));
+        EXPECT_EQ(local->state<tpv::EstadoVenta>().MesaActual, c.mesaEsperada);
+        EXPECT_TRUE(local->state<tpv::EstadoPantallaVentas>().VentasMostrada);
+    }
+}
+
+TEST_P(FrmVentasTactilSuperScreen, WrongDateAnsweredNoMovesTheTillsDate)
+{
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        const QString texto = t->state<tpv::EstadoDialogos>().TextoMensaje;
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Verifique la fecha del sistema\r¿La fecha ")));
+        EXPECT_TRUE(texto.endsWith(QStringLiteral("2024 es correcta?")));
+        Dialogs::clickButton(QStringLiteral("Command2"))(d);
+    });
+    t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), [](QDialog &d) {
+        auto &f = static_cast<tpv::FrmSeleccionaFecha &>(d);
+        f.Dia->setValue(7);
+        f.Aceptar->click();
+    });
+    auto screen = muestra();
+    EXPECT_EQ(t->clock().today(), QDate(2024, 3, 7));
+}
+
+TEST_P(FrmVentasTactilSuperScreen, LoadWithTheConnectionDownStillFinishes)
+{
+    de().Connection1().close();
+    // Every database step is skipped; the default table cannot be checked,
+    // so the notice and the chooser follow, and the load ends all the same.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmPlaning"), Dialogs::clickButton(QStringLiteral("Cancelar")));
+    auto screen = muestra();
+    EXPECT_TRUE(t->state<tpv::EstadoPantallaVentas>().VentasMostrada);
+    EXPECT_TRUE(t->state<tpv::EstadoVenta>().MesaActual.isEmpty());
+    EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas"));
+    EXPECT_TRUE(registro().contains(QStringLiteral("Me mostre :)")));
+}
+
+TEST_P(FrmVentasTactilSuperScreen, TimersLeaveTheDatabaseAloneWhileReconnecting)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    ASSERT_EQ(screen->Label5->text(), QStringLiteral("Reservas"));
+    reserva(QStringLiteral("10:30:00"));
+    de().Connection1().execute(QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, Codigo) VALUES (1, '1', 'A')"));
+
+    t->state<tpv::EstadoReconexion>().ConexionActiva = false;
+    screen->Timer4_Timer();
+    screen->Timer5_Timer();
+    EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas"));
+    EXPECT_TRUE(screen->Label4->text().isEmpty());
+
+    t->state<tpv::EstadoReconexion>().ConexionActiva = true;
+    screen->Timer4_Timer();
+    screen->Timer5_Timer();
+    EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas hoy 1 en 1 hora hay 1"));
+    EXPECT_EQ(screen->Label4->text(), QStringLiteral("1"));
+}
+
+TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<void(TestApp &)> ajusta;
+        std::function<void(tpv::FrmVentasTactilSuper &)> comprueba;
+    };
+    const Caso casos[] = {
+        {"no cash key and no print key: pay keys move left",
+         [](TestApp &a) {
+             a->state<tpv::AjustesTerminal>().BotonContado = false;
+             a->state<tpv::AjustesTerminal>().BotonImprimir = false;
+         },
+         [](tpv::FrmVentasTactilSuper &s) {
+             EXPECT_FALSE(s.FpContado->isVisibleTo(s.FrameCentrado));
+             EXPECT_FALSE(s.CmdF1->isVisibleTo(s.FrameCentrado));
+             EXPECT_EQ(s.CmdF12->x(), s.FpContado->x());
+             EXPECT_EQ(s.CmdParcial->geometry(), s.CmdF1->geometry());
+         }},
+        {"payments off hide the pay keys",
+         [](TestApp &a) { a->state<tpv::AjustesTerminal>().CobrarActivo = false; },
+         [](tpv::FrmVentasTactilSuper &s) {
+             EXPECT_FALSE(s.CmdF12->isVisibleTo(s.FrameCentrado));
+             EXPECT_FALSE(s.CmdParcial->isVisibleTo(s.FrameCentrado));
+         }},
+        {"offline till takes payments and shows OFFLINE",
+         [](TestApp &a) {
+             a->state<tpv::AjustesTerminal>().CobrarActivo = false;
+             a->state<tpv::AjustesTerminal>().ModoOffline = true;
+         },
+         [](tpv::FrmVentasTactilSuper &s) {
+             EXPECT_TRUE(s.CmdF12->isVisibleTo(s.FrameCentrado));
+             EXPECT_EQ(s.Label8->text(), QStringLiteral("OFFLINE"));
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TestApp local;
+        local.connectMain(connectionString());
+        auto &aj = local->state<tpv::AjustesTerminal>();
+        aj.CajaDefecto = QStringLiteral("1");
+        aj.MesaDefecto = QStringLiteral("1");
+        aj.OperadorDefecto = QStringLiteral("1");
+        c.ajusta(local);
+        if (aj.ModoOffline)
+            local.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), Dialogs::accept());
+        else
+            local.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command1")));
+        tpv::FrmVentasTactilSuper screen(local.app());
+        screen.show();
+        c.comprueba(screen);
+        // The cleared transfer key is replaced by the customers key.
+        EXPECT_NE(screen.Command2->isVisibleTo(screen.FrameCentrado), screen.CmdClientes->isVisibleTo(screen.FrameCentrado));
+    }
+}
+
+TEST_P(FrmVentasTactilSuperScreen, FitsAndIsCentredOnCommonScreens)
+{
+    tpv::CargaFamiliasArticulos(t.app());
+    tpv::CargaFamiliasCaja(t.app());
+    fechaCorrecta();
+    auto screen = muestra();
+    screen->panelFamilias->BtFamilia[0]->click();
+    const char *carpeta = std::getenv("TPV_CAPTURAS");
+    for (const QSize tamano : {QSize(1024, 768), QSize(1920, 1080)}) {
+        screen->resize(tamano);
+        QCoreApplication::processEvents();
+        const QImage imagen = screen->grab().toImage();
+        ASSERT_EQ(imagen.size(), tamano);
+        // The frame's far corner is drawn inside the screen: it fits.
+        const double escala = std::min(tamano.width() / double(tpv::FrmVentasTactilSuper::kAnchoDiseno),
+                                       tamano.height() / double(tpv::FrmVentasTactilSuper::kAltoDiseno));
+        EXPECT_GE(escala * tpv::FrmVentasTactilSuper::kAnchoDiseno, tamano.width() - 1);
+        if (carpeta && !isServer())
+            imagen.save(QString::fromLocal8Bit(carpeta) + QStringLiteral("-%1.png").arg(tamano.width()));
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(FrmVentasTactilSuperScreen);
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "startup/catalogo_inicio.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::BotonCombinado;
+using tpv::CatalogoInicio;
+
+// An article of the combined-drinks screen; prices on levels 1 and 6 only.
+struct Articulo {
+    QString codigo;
+    QString tipo;
+    QString tactil;
+    QVariant foto = QStringLiteral("SINFOTO");
+    QVariant color = QStringLiteral("5237992");
+    QVariant colorTexto = QStringLiteral("0");
+    double pvp1 = 0;
+    double pvp6 = 0;
+    bool vendible = true;
+};
+
+class CombinadosTest : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        foto = t.folder().path() + QStringLiteral("/cola.png");
+        fotoPropia = t.folder().path() + QStringLiteral("/gintonic.png");
+        for (const QString &ruta : {foto, fotoPropia}) {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+
+    void alta(const Articulo &a)
+    {
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, "
+                                    "DescripcionTactil, TipoArticulo, Foto, Color, ColorTexto, PVP1, PVP6, Vendible) "
+                                    "VALUES (?, '01', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {a.codigo, QStringLiteral("Artículo ") + a.codigo, a.tactil, a.tipo, a.foto, a.color,
+                      a.colorTexto, a.pvp1, a.pvp6, a.vendible});
+    }
+    void tresAuxiliares()
+    {
+        alta({"0003", "X", "SOLO", QStringLiteral("SINFOTO"), "100", "101"});
+        alta({"0001", "X", "HIELO", foto, "110", "111"});
+        alta({"0006", "X", "LIMON", QVariant(), "120", "121"});
+    }
+    void refrescos()
+    {
+        alta({"0010", "R", "COLA", foto, "200", "201"});
+        alta({"0011", "R", "TONICA", QStringLiteral("SINFOTO"), "210", "211"});
+    }
+    // Message boxes of the step, answered.
+    void recogeCaja()
+    {
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [this](QDialog &d) {
+            cajas << static_cast<QMessageBox &>(d).text();
+            d.accept();
+        });
+    }
+    static QStringList codigos(const QList<BotonCombinado> &lista)
+    {
+        QStringList out;
+        for (const BotonCombinado &b : lista)
+            out << b.Codigo;
+        return out;
+    }
+    const CatalogoInicio &c() { return t->state<CatalogoInicio>(); }
+
+    tpv::test::TestApp t;
+    QString foto, fotoPropia;
+    QStringList cajas;
+};
+
+TEST_P(CombinadosTest, AuxiliariesTakeTheirFixedSlotsAndMixersTheirOrder)
+{
+    tresAuxiliares();
+    alta({"0009", "X", "OTRO"});  // no slot of its own
+    refrescos();
+    alta({"0012", "R", "GASEOSA", QStringLiteral("SINFOTO"), "220", "221", 0, 0, false});  // not sellable
+
+    tpv::CargaCombinados(t.app());
+
+    EXPECT_EQ(codigos(c().ListaCombinados), QStringList({"0003", "0001", "0006", "X", ""}));
+    const BotonCombinado &solo = c().ListaCombinados.at(0);
+    EXPECT_EQ(solo.Descripcion, QStringLiteral("SOLO"));  // no picture: the caption
+    EXPECT_EQ(solo.DescripcionTactil, QStringLiteral("SOLO"));
+    EXPECT_EQ(solo.Foto, QString());
+    EXPECT_EQ(solo.Color, QStringLiteral("100"));
+    EXPECT_EQ(solo.ColorTexto, QStringLiteral("101"));
+    EXPECT_EQ(c().ListaCombinados.at(1).Descripcion, QString());  // has a picture, shown by none
+    EXPECT_EQ(c().ListaCombinados.at(1).Foto, QString());
+    EXPECT_EQ(c().ListaCombinados.at(2).Descripcion, QStringLiteral("LIMON"));  // null picture
+    EXPECT_TRUE(c().ListaCombinados.at(3).DescripcionTactil.isEmpty());
+
+    EXPECT_EQ(codigos(c().ListaRefrescos), QStringList({"0010", "0011", ""}));
+    EXPECT_EQ(c().ListaRefrescos.at(0).Foto, foto);
+    EXPECT_EQ(c().ListaRefrescos.at(1).Foto, QString());
+    EXPECT_EQ(c().ListaRefrescos.at(1).Color, QStringLiteral("210"));
+    EXPECT_DOUBLE_EQ(c().ListaRefrescos.at(0).Pvp1, 0);
+}
+
+TEST_P(CombinadosTest, DrinksTakeTheirComponentsLookAndPrices)
+{
+    tresAuxiliares();
+    refrescos();
+    const struct {
+        Articulo articulo;
+        const char *foto;  // "" none, "c" the component's file, "p" its own file
+        const char *color, *colorTexto;
+    } casos[] = {
+        {{"01010003", "C", "GIN SOLO", QStringLiteral("SINFOTO"), "9", "9", 6}, "", "100", "101"},
+        {{"01010001", "C", "GIN HIELO", QVariant(), "9", "9", 6}, "", "110", "111"},
+        {{"01010010", "C", "GIN COLA", QStringLiteral("SINFOTO"), "9", "9", 6}, "c", "200", "201"},
+        {{"01020010", "C", "RON COLA", QStringLiteral("/no/existe.png"), "9", "9", 6}, "", "200", "201"},
+        {{"01010011", "C", "GIN TONIC", QString(), "9", "9", 6}, "p", "210", "211"},
+        {{"01019999", "C", "GIN RARO", QStringLiteral("SINFOTO"), "9", "9", 6}, "", "5237992", "0"},
+        {{"0101000X", "F", "GIN LIBRE", QStringLiteral("SINFOTO"), "9", "9"}, "", "5237992", "0"},
+    };
+    for (const auto &c : casos) {
+        Articulo a = c.articulo;
+        if (QLatin1String(c.foto) == u"p")
+            a.foto = fotoPropia;
+        alta(a);
+    }
+    alta({"F123456", "F", "CORTO", QStringLiteral("SINFOTO"), "9", "9", 5});  // 7 characters: not a drink
+    alta({"01030010", "C", "SOLO TARIFA 6", QStringLiteral("SINFOTO"), "9", "9", 0, 4});
+
+    tpv::CargaCombinados(t.app());
+
+    const auto &bebidas = c().ListaBebidasCombinadas;
+    EXPECT_EQ(codigos(bebidas), QStringList({"01010001", "01010003", "0101000X", "01010010", "01010011",
+                                             "01019999", "01020010", "", ""}));
+    QHash<QString, BotonCombinado> porCodigo;
+    for (const BotonCombinado &b : bebidas)
+        porCodigo.insert(b.Codigo, b);
+    for (const auto &caso : casos) {
+        const QString codigo = caso.articulo.codigo;
+        SCOPED_TRACE(codigo.toStdString());
+        const BotonCombinado b = porCodigo.value(codigo);
+        const QString esperada = QLatin1String(caso.foto) == u"c"   ? foto
+                                 : QLatin1String(caso.foto) == u"p" ? fotoPropia
+                                                                    : QString();
+        EXPECT_EQ(b.Foto, esperada);
+        EXPECT_EQ(b.Color, QLatin1String(caso.color));
+        EXPECT_EQ(b.ColorTexto, QLatin1String(caso.colorTexto));
+        EXPECT_EQ(b.DescripcionTactil, caso.articulo.tactil);
+        EXPECT_DOUBLE_EQ(b.Pvp1, caso.articulo.pvp1);
+    }
+
+    // Bases: every priced article that is not a mixer, auxiliary, "O" or drink;
+    // a price on level 6 alone does not count.
+    EXPECT_EQ(codigos(c().ListaArticulosBase), QStringList({"F123456", ""}));
+    EXPECT_EQ(c().ListaArticulosBase.at(0).Color, QStringLiteral("5237992"));
+}
+
+TEST_P(CombinadosTest, TheLookUpStopsAtTheFirstEmptyAuxiliarySlot)
+{
+    const struct {
+        bool cincoAuxiliares;
+        const char *esperada;
+    } casos[] = {
+        {false, "#5237992#0"},  // four slots: the free slot is the last one, never tried
+        {true, "##"},           // six slots: the free slot is tried, then slot 4 stops the search
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.cincoAuxiliares);
+        db().execute(QStringLiteral("DELETE FROM MaestroArticulos"));
+        tresAuxiliares();
+        if (caso.cincoAuxiliares) {
+            alta({"0020", "X", "CANELA"});
+            alta({"0021", "X", "MENTA"});
+        }
+        tpv::CargaCombinados(t.app());
+        EXPECT_EQ(c().ListaCombinados.size(), caso.cincoAuxiliares ? 6 : 4);
+        EXPECT_EQ(c().ListaRefrescos.size(), 1);  // no mixers: one empty slot
+        EXPECT_EQ(tpv::DameFotoColoresComponente(t.app(), QStringLiteral("0101X")), QLatin1String(caso.esperada));
+        EXPECT_EQ(tpv::DameFotoColoresComponente(t.app(), QStringLiteral("01010006")), QStringLiteral("#120#121"));
+        EXPECT_EQ(tpv::DameFotoColoresComponente(t.app(), QStringLiteral("0101")), QStringLiteral("#5237992#0"));
+    }
+}
+
+TEST_P(CombinadosTest, AFailureStopsTheLoadWithTheMessageAndKeepsWhatWasDone)
+{
+    tresAuxiliares();
+    alta({"0010", "R", "COLA", foto, "200", "201"});
+    alta({"0011", "R", "TONICA", QStringLiteral("SINFOTO"), "210", QVariant()});
+    alta({"01010010", "C", "GIN COLA", QStringLiteral("SINFOTO"), "9", "9", 6});
+    recogeCaja();
+
+    tpv::CargaCombinados(t.app());
+
+    ASSERT_EQ(cajas.size(), 1);
+    const QStringList lineas = cajas.first().split(u'\r');
+    ASSERT_EQ(lineas.size(), 3) << cajas.first().toStdString();
+    EXPECT_EQ(lineas.at(0), QStringLiteral("Fallo en Refrescos o Faltan auxiliares"));
+    EXPECT_EQ(lineas.at(1), QStringLiteral("Se recomienda actualizar mediante la opcion del backoffice"));
+    EXPECT_FALSE(lineas.at(2).isEmpty());
+    EXPECT_EQ(codigos(c().ListaCombinados), QStringList({"0003", "0001", "0006", "X"}));
+    EXPECT_EQ(codigos(c().ListaRefrescos), QStringList({"0010", "", ""}));  // as far as it got
+    EXPECT_TRUE(c().ListaBebidasCombinadas.isEmpty());
+    EXPECT_TRUE(c().ListaArticulosBase.isEmpty());
+}
+
+TEST_P(CombinadosTest, TheFreeSlotNeedsThreeAuxiliaries)
+{
+    alta({"0006", "X", "LIMON", QStringLiteral("SINFOTO"), "120", "121"});
+    alta({"0001", "X", "HIELO", QStringLiteral("SINFOTO"), "110", "111"});
+    refrescos();
+    recogeCaja();
+
+    tpv::CargaCombinados(t.app());
+
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_EQ(codigos(c().ListaCombinados), QStringList({"", "0001", "0006"}));
+    EXPECT_TRUE(c().ListaRefrescos.isEmpty());
+}
+
+TPV_ENGINE_TEST_SUITE(CombinadosTest);
+
+} // namespace

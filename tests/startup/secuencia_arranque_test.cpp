@@ -1,0 +1,303 @@
+// The start-up sequence of the start form, run whole on a desktop database
+// in the program folder.
+#include "core/data_environment.h"
+#include "core/frm_mensaje.h"
+#include "core/mensajes.h"
+#include "fiscal/estado_facturacion_certificada.h"
+#include "platform/connection.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/avisos_inicio.h"
+#include "startup/frm_inicio.h"
+#include "startup/parametros_locales.h"
+#include "startup/secuencia_arranque.h"
+#include "startup/servicios_arranque.h"
+#include "core/sistema.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+const QString kBase = QStringLiteral("Base2003.mdb");
+
+// A till in a temporary program folder; its local settings file and main
+// database are made by the tests that need them.
+class SecuenciaArranqueTest : public ::testing::Test
+{
+protected:
+    SecuenciaArranqueTest()
+    {
+        auto &ms = t->machineSettings();
+        ms.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"), QStringLiteral("ClaveBasesDatos"), QString());
+        ms.saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"), QStringLiteral("UltimaActualizacion"), QStringLiteral("2"));
+        form.Timer2->stop();  // the tests run the sequence themselves
+    }
+
+    // The local settings file and the demo bar as the main database, whose
+    // stored schema version is `version`.
+    void preparaTienda(int version)
+    {
+        CreaParametrosLocales(t.app());
+        auto local = db::openConnection(db::ConnectionString::desktop(RutaParametrosLocales(t.app()), QString()));
+        const std::pair<const char *, QString> claves[] = {
+            {"PUERTOTICKET_W", QStringLiteral("42")}, {"IMPRESORAFACTURA_W", QStringLiteral("42")},
+            {"IMPRESORAALBARANES_W", QStringLiteral("42")}, {"RUTA_SERVIDOR", QStringLiteral("LOCAL")},
+            {"NOMBRE_BASE", kBase}, {"RUTA_SERVIDOR_SQL", QStringLiteral(" ")}};
+        for (const auto &[clave, valor] : claves)
+            local->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES (?, ?, 'prueba')"),
+                           {QString::fromLatin1(clave), valor});
+
+        test::TestDatabase plantilla(db::Engine::SQLite);
+        plantilla.loadDemoData();
+        plantilla.conn().execute(QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"),
+                                 {QString::number(version)});
+        plantilla.conn().close();
+        const QString ruta = t.folder().file(kBase);
+        ASSERT_TRUE(QFile::copy(db::ConnectionString::parse(plantilla.connectionString()).path(), ruta));
+        QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    QString versionGuardada()
+    {
+        return t->state<DataEnvironment>()
+            .Connection1()
+            .execute(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'"))
+            .text(QStringLiteral("Valor"));
+    }
+
+    QString log()
+    {
+        QFile f(t.folder().file(QStringLiteral("log_050324.dat")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    void esperaCaja(QString &titulo, QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&titulo, &texto](QDialog &d) {
+            titulo = d.windowTitle();
+            texto = static_cast<QMessageBox &>(d).text();
+            d.accept();
+        });
+    }
+
+    EstadoSecuenciaArranque &st() { return t->state<EstadoSecuenciaArranque>(); }
+
+    test::TestApp t;
+    FrmInicio form{t.app()};
+};
+
+// Another copy holds the lock: with the hiding marker it ends silently and
+// takes the marker away, without it the user is told first. Either way no
+// database work is done.
+TEST_F(SecuenciaArranqueTest, ASecondCopyEndsBeforeAnyDatabaseWork)
+{
+    QLockFile otraCopia(t.folder().file(QLatin1String(kFicheroBloqueo)));
+    ASSERT_TRUE(otraCopia.tryLock(0));
+    preparaTienda(44);
+    for (const bool marcador : {true, false}) {
+        SCOPED_TRACE(marcador ? "hidden copy" : "visible copy");
+        QString titulo, texto;
+        if (marcador)
+            ASSERT_TRUE(t.folder().write(QStringLiteral("ocultame.dat"), "1"));
+        else
+            esperaCaja(titulo, texto);
+
+        EXPECT_THROW(SecuenciaArranque(t.app(), form), FinPrograma);
+
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(t.folder().exists(QStringLiteral("ocultame.dat")));
+        EXPECT_EQ(st().CodigoSalida, marcador ? 0 : 1);
+        if (!marcador) {
+            EXPECT_EQ(titulo, QStringLiteral("La aplicación ya está abierta"));
+            EXPECT_TRUE(texto.startsWith(QStringLiteral("Si la aplicación no aparece. Pinche el la barra de tareas. ")));
+        }
+        EXPECT_FALSE(log().contains(QStringLiteral("Arrancamos")));
+        EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
+        EXPECT_FALSE(st().ArranqueHecho);
+    }
+}
+
+TEST_F(SecuenciaArranqueTest, WithoutTheLocalSettingsFileTheProgramEndsAfterItsMessage)
+{
+    for (const bool pruebas : {true, false}) {
+        SCOPED_TRACE(pruebas ? "test.dat" : "no test.dat");
+        QFile::remove(t.folder().file(QStringLiteral("test.dat")));
+        if (pruebas)
+            ASSERT_TRUE(t.folder().write(QStringLiteral("test.dat"), ""));
+        QString titulo, texto;
+        esperaCaja(titulo, texto);
+
+        EXPECT_THROW(SecuenciaArranque(t.app(), form), FinPrograma);
+
+        EXPECT_EQ(titulo, QStringLiteral("Faltan datos necesarios"));
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Para que la aplicacion arranque , necesita los PARAMETROSLOCALES.MDB "
+                                                    "en la misma carpeta que el ejecutable ")));
+        EXPECT_EQ(st().CodigoSalida, 1);
+        EXPECT_EQ(st().ModoPruebaAutomatica, pruebas);
+        EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
+        EXPECT_EQ(log().count(u'\n'), 1);
+        EXPECT_TRUE(log().contains(QStringLiteral("Arrancamos")));
+    }
+}
+
+// Certified invoicing without its signing program: an important notice, and
+// the start-up goes on (here up to the missing settings file).
+TEST_F(SecuenciaArranqueTest, AMissingSigningProgramIsOnlyReported)
+{
+    t->state<EstadoFacturacionCertificada>().ConFacturacionCertificada = true;
+    QString aviso;
+    bool importante = false;
+    App *app = &t.app();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [app, &aviso, &importante](QDialog &d) {
+        aviso = app->state<EstadoDialogos>().TextoMensaje;
+        importante = app->state<EstadoFrmMensaje>().EsImportante;
+        d.accept();
+    });
+    QString titulo, texto;
+    esperaCaja(titulo, texto);
+
+    EXPECT_THROW(SecuenciaArranque(t.app(), form), FinPrograma);
+
+    EXPECT_EQ(aviso, QStringLiteral("Falta el programa de firma. ") + t.folder().path()
+                         + QStringLiteral("/fcertificada/fcertificada.exe\rsolicitelo al distribuidor"));
+    EXPECT_TRUE(importante);
+    EXPECT_TRUE(form.ImagenCertificado->isVisibleTo(&form));
+    EXPECT_EQ(titulo, QStringLiteral("Faltan datos necesarios"));
+}
+
+// A whole start on the demo bar: the schema is brought up only below the
+// program's version, the version is stored either way, and the form is left
+// ready for the operator's code. A second run does nothing.
+class ArranqueCompletoTest : public SecuenciaArranqueTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ArranqueCompletoTest, LeavesTheFormReadyForTheLogin)
+{
+    preparaTienda(GetParam());
+    // The login dialog closed without anybody: the keypad waits for a code.
+    t.dialogs().expect(QStringLiteral("VerificationDialog2Sinhuella"), platform::ScriptedDialogs::reject());
+
+    SecuenciaArranque(t.app(), form);
+
+    EXPECT_TRUE(st().ArranqueHecho);
+    EXPECT_EQ(versionGuardada(), QStringLiteral("44"));
+    EXPECT_EQ(st().EstadosMostrados.contains(QStringLiteral("Actualizando base de datos ...")), GetParam() < 44);
+    EXPECT_TRUE(form.Frame1->isVisibleTo(&form));
+    EXPECT_TRUE(form.txtCantidad->isVisibleTo(&form));
+    for (const ui::TouchButton *tecla : form.Numeros)
+        EXPECT_TRUE(tecla->isVisibleTo(&form));
+    for (const ui::TouchButton *tecla : form.Aceptarr)
+        EXPECT_TRUE(tecla->isVisibleTo(&form));
+    EXPECT_FALSE(form.Barra->isVisibleTo(&form));
+    EXPECT_EQ(form.Label3->text(), t.folder().path() + u'/' + kBase);
+    EXPECT_EQ(st().ContadorAvisoDatosCentral, 10);
+    EXPECT_TRUE(form.Label1->text().isEmpty());
+
+    const qsizetype mostrados = st().EstadosMostrados.size();
+    form.Frame1->setVisible(false);
+    SecuenciaArranque(t.app(), form);
+    EXPECT_EQ(st().EstadosMostrados.size(), mostrados);
+    EXPECT_FALSE(form.Frame1->isVisibleTo(&form));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versiones, ArranqueCompletoTest, ::testing::Values(30, 44));
+
+TEST(TextoConexionInicioTest, NamesTheDatabaseTheTillWorksOn)
+{
+    struct Caso {
+        bool servidor;
+        bool offline;
+        const char *ruta;
+        QString esperado;  // "%1" is the program folder, "%2" this computer's name
+    };
+    const Caso casos[] = {
+        {true, false, "LOCAL", QStringLiteral("Servidor: srv1 NombreBase: VENTAS")},
+        {true, true, "LOCAL", QStringLiteral("Servidor: %2 NombreBase: Emergencias")},
+        {false, false, "LOCAL", QStringLiteral("%1/VENTAS")},
+        {false, true, "LOCAL", QStringLiteral("%1/VENTAS")},
+        {false, false, "/mnt/caja1", QStringLiteral("/mnt/caja1/VENTAS")},
+    };
+    for (const Caso &c : casos) {
+        test::TestApp t;
+        auto &aj = t->state<AjustesTerminal>();
+        aj.EsSqlServer = c.servidor;
+        aj.ModoOffline = c.offline;
+        aj.RutaServidorDatos = QLatin1String(c.ruta);
+        aj.ServidorSql = QStringLiteral("srv1");
+        aj.NombreBase = QStringLiteral("VENTAS");
+        const QString esperado = QString(c.esperado)
+                                     .replace(QLatin1String("%1"), t.folder().path())
+                                     .replace(QLatin1String("%2"), DameNombreEquipo(t.app()));
+        EXPECT_EQ(TextoConexionInicio(t.app()), esperado) << c.ruta << c.servidor << c.offline;
+    }
+}
+
+// The start form runs the sequence from its one tick, once: here it ends at
+// the missing local settings file, with one message and one end.
+TEST(FrmInicioScreen, TheOneShotTimerRunsTheSequenceOnce)
+{
+    test::TestApp t;
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                     QStringLiteral("ClaveBasesDatos"), QString());
+    t.dialogs().expect(QStringLiteral("QMessageBox"), platform::ScriptedDialogs::accept());
+    FrmInicio form(t.app());
+    QSignalSpy fin(&form, &FrmInicio::finPrograma);
+    QSignalSpy terminado(&form, &FrmInicio::arranqueTerminado);
+    EXPECT_TRUE(form.Timer2->isActive());
+    EXPECT_EQ(form.Timer2->interval(), 100);
+
+    form.show();
+    ASSERT_TRUE(fin.wait(5000));
+    QTest::qWait(300);
+
+    EXPECT_EQ(fin.count(), 1);
+    EXPECT_EQ(fin.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(terminado.count(), 0);
+    EXPECT_FALSE(form.Timer2->isActive());
+    EXPECT_TRUE(t->state<EstadoSecuenciaArranque>().InicioPintado);
+}
+
+TEST(FrmInicioScreen, TheStatusTextShowsOnTheFormAtOnce)
+{
+    test::TestApp t;
+    FrmInicio form(t.app());
+    form.Timer2->stop();
+
+    MuestraEstadoArranque(t.app(), QStringLiteral("Carga usuarios ..."));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Carga usuarios ..."));
+    PonProgresoArranque(t.app(), 75);
+    EXPECT_EQ(form.Barra->value(), 75);
+}
+
+TEST(FrmInicioScreen, TheCentralFrameStaysInTheMiddle)
+{
+    test::TestApp t;
+    FrmInicio form(t.app());
+    form.Timer2->stop();
+    form.show();
+    for (const QSize tamano : {QSize(1280, 1024), QSize(800, 760)}) {
+        form.resize(tamano);
+        ASSERT_EQ(form.size(), tamano);
+        const QSize fuera = form.frameGeometry().size();
+        EXPECT_EQ(form.FrameCentrado->x(), fuera.width() / 2 - form.FrameCentrado->width() / 2);
+        EXPECT_EQ(form.FrameCentrado->y(), fuera.height() / 2 - form.FrameCentrado->height() / 2);
+    }
+}
+
+} // namespace
+} // namespace tpv
