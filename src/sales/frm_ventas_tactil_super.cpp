@@ -1,5 +1,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "sales/codigo_tactil.h"
+
 #include "access/boton_operador.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/puerto_pulsera.h"
@@ -305,7 +307,9 @@ void FrmVentasTactilSuper::creaControles()
     connect(CmdOperador, &QAbstractButton::clicked, this, [this] { CmdOperador_click(m_app); });
     connect(FpbTarifas, &QAbstractButton::clicked, this, [this] { FpbTarifas_Click(m_app); });
     connect(panelArticulos, &PanelArticulos::articuloPulsado, this, [this](const QString &) {
-        // Turning the pressed article into a line belongs to the code lookup.
+        ArticuloBoton articulo = panelArticulos->entradaPulsada();
+        VerificaCodigoTactil(m_app, articulo);
+        Cargagrid();
     });
 }
 
