@@ -1,6 +1,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "sales/codigo_tactil.h"
+#include "access/puerto_tarjetas.h"
 
 #include "access/boton_operador.h"
 #include "access/frm_apertura_sesion.h"
@@ -1058,8 +1059,10 @@ void FrmVentasTactilSuper::Form_Load()
         BufferPulsera.clear();
         paso("AbrePuertoPulsera", [&] { AbrePuertoPulsera(app); });
     }
-    if (!aj.PuertoScaner.isEmpty())
-        BufferTarjetas.clear();  // the card and barcode port opens with the devices
+    if (!aj.PuertoScaner.isEmpty()) {
+        BufferTarjetas.clear();
+        paso("AbrePuertoTarjetas", [&] { AbrePuertoTarjetas(app); });
+    }
 
     // 38: session.
     if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {
