@@ -26,6 +26,11 @@ struct AccionesPantallaVentas {
     std::function<void(App &, int indice)> BtArticulo_Click;
     // Presses the article-search button fpBtn1.
     std::function<void(App &)> fpBtn1_Click;
+    // The order grid: full refill from LineasTicket, the row of the line
+    // just appended (LineasTicket's last line) and the row marker.
+    std::function<void(App &)> Cargagrid;
+    std::function<void(App &)> CargaLineaEnGrid;
+    std::function<void(App &)> Colocacursor;
 };
 
 // Runs AccionesPantallaVentas::Refresca when installed.

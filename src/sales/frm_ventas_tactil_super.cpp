@@ -159,9 +159,13 @@ FrmVentasTactilSuper::FrmVentasTactilSuper(App &app, QWidget *parent) : QWidget(
     connect(TmrTarifa, &QTimer::timeout, this, &FrmVentasTactilSuper::TmrTarifa_Timer);
 
     resize(1024, 768);
+    instalaAcciones();
 }
 
-FrmVentasTactilSuper::~FrmVentasTactilSuper() = default;
+FrmVentasTactilSuper::~FrmVentasTactilSuper()
+{
+    quitaAcciones();
+}
 
 ui::TouchButton *FrmVentasTactilSuper::boton(const QString &nombre, int x, int y, int w, int h)
 {

@@ -53,6 +53,9 @@ public:
     void MarcaPantallaMostrada();
     // The budget timer TmrPresupuesto, 200 ms.
     void ArrancaTimerPresupuesto();
+    // Shows again the values of EstadoPantallaVentas in the entry boxes,
+    // the description and the tariff controls (AccionesPantallaVentas::Refresca).
+    void RefrescaControles();
     // The order grid: headings and widths; fill from LineasTicket (and the
     // total label); select the line LineaActual.
     void DimensionarGrid();
@@ -148,6 +151,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Installs and removes the screen's AccionesPantallaVentas hooks.
+    void instalaAcciones();
+    void quitaAcciones();
     void creaControles();
     ui::TouchButton *boton(const QString &nombre, int x, int y, int w, int h);
     QLabel *etiqueta(const QString &nombre, int x, int y, int w, int h, int puntos = 12);

@@ -1,0 +1,72 @@
+// The sales screen's side of AccionesPantallaVentas: what the procedures
+// working for the screen ask of its controls.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "core/app.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/panel_articulos.h"
+#include "sales/panel_familias.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tpv {
+
+void FrmVentasTactilSuper::instalaAcciones()
+{
+    auto &acciones = m_app.state<AccionesPantallaVentas>();
+    acciones.Refresca = [this](App &) { RefrescaControles(); };
+    acciones.PonerFocoCodigo = [this](App &) {
+        if (TxtCodigo->isVisible())
+            TxtCodigo->setFocus();
+    };
+    acciones.BtFamilia_Click = [this](App &, int indice) { panelFamilias->BtFamilia_Click(indice); };
+    acciones.BtArticulo_Click = [this](App &, int indice) { panelArticulos->BtArticulo_Click(indice); };
+    acciones.CmdF1_Click = [this](App &) { CmdF1->click(); };
+    acciones.fpBtn1_Click = [this](App &) { fpBtn1->click(); };
+    acciones.Cargagrid = [this](App &) { Cargagrid(); };
+    acciones.CargaLineaEnGrid = [this](App &) { Cargagrid(); };
+    acciones.Colocacursor = [this](App &) { Colocacursor(); };
+
+    // What the operator types in the entry boxes is the pending line.
+    const auto sigue = [this](QLineEdit *caja, QString EstadoPantallaVentas::*valor) {
+        connect(caja, &QLineEdit::textEdited, this,
+                [this, valor](const QString &texto) { m_app.state<EstadoPantallaVentas>().*valor = texto; });
+    };
+    sigue(TxtCodigo, &EstadoPantallaVentas::TxtCodigo);
+    sigue(txtCantidad, &EstadoPantallaVentas::txtCantidad);
+    sigue(txtPrecio, &EstadoPantallaVentas::txtPrecio);
+}
+
+void FrmVentasTactilSuper::quitaAcciones()
+{
+    // The hooks hold this screen; nobody may call them once it is gone.
+    m_app.state<AccionesPantallaVentas>() = AccionesPantallaVentas{};
+}
+
+void FrmVentasTactilSuper::RefrescaControles()
+{
+    const auto &p = m_app.state<EstadoPantallaVentas>();
+    const auto pon = [](QLineEdit *caja, const QString &texto) {
+        if (caja->text() != texto)
+            caja->setText(texto);
+    };
+    pon(TxtCodigo, p.TxtCodigo);
+    pon(txtCantidad, p.txtCantidad);
+    pon(txtPrecio, p.txtPrecio);
+    TxtDescripcion->setText(p.TxtDescripcion);
+    if (p.TxtCodigoSelLength > 0)
+        TxtCodigo->setSelection(p.TxtCodigoSelStart, p.TxtCodigoSelLength);
+    else
+        TxtCodigo->setCursorPosition(qBound(0, p.TxtCodigoSelStart, int(TxtCodigo->text().size())));
+
+    LblTarifa->setText(p.LblTarifa);
+    LblTarifa->setVisible(p.LblTarifaVisible);
+    LblTarifa->setStyleSheet(QStringLiteral("color: #%1;").arg(p.LblTarifaColor, 6, 16, QLatin1Char('0')));
+    FpbTarifas->setText(p.FpbTarifasTexto);
+    FpbTarifas->setForeColor(QColor::fromRgb(p.FpbTarifasColor));
+}
+
+} // namespace tpv
