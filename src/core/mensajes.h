@@ -16,6 +16,10 @@ struct EstadoDialogos {
     QString ModoDialogo;
     QString PrecioDevuelto;
     QString HoraPreparacion;      // "HH:MM" asked by PideHoraPreparacion, or ""
+    // The fuel dialog's discount per litre (negative), "" when none.
+    QString PrecioUnitarioAuxiliar;
+    // Mode of FrmNuevoCliente: 10 = on-screen keyboard prompt.
+    short ModoNuevoCliente = 0;
 };
 
 // Shows FrmMensaje with TextoMensaje and TipoMensaje (then back to 2) and

@@ -1,78 +1,478 @@
 #include "orders/abrir_mesa.h"
 
+#include "access/login_camarero.h"
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/datos_operador_mesa.h"
+#include "core/estado_mesas.h"
+#include "core/fechas.h"
+#include "core/frm_cambia_cantidad.h"
+#include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "core/reconexion.h"
+#include "core/registro_diario.h"
+#include "orders/selector_mesa.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
+#include "platform/vb_format.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/busqueda_codigo.h"
+#include "sales/estado_mesa_abierta.h"
 #include "sales/estado_pantalla_ventas.h"
 #include "sales/estado_venta.h"
+#include "sales/reintento_conexion.h"
 #include "sales/tarifa_dia.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
+#include "startup/ajustes_terminal.h"
 #include "startup/parametros_globales.h"
+
+#include <QChar>
+#include <cmath>
+#include <memory>
 
 namespace tpv {
 
 namespace {
 
 const db::CommandDef kComandosAbrirMesa[] = {
-    {"MesaParaAbrir", 1,
-     "SELECT DefMesas.nMesa, DefMesas.Descripcion, DefMesas.Lugar, DefMesas.MesaAbierta, DefMesas.Hora, "
-     "LugaresServicios.Tarifa, LugaresServicios.TarifaNocturna, LugaresServicios.TarifaFinSemana, "
-     "LugaresServicios.TarifaFestivo FROM DefMesas, LugaresServicios "
-     "WHERE DefMesas.Lugar = LugaresServicios.Codigo AND DefMesas.nMesa = ?",
-     nullptr, true},
-    {"MarcaMesaAbiertaAhora", 1,
-     "UPDATE DefMesas SET MesaAbierta = ?, Fecha = ?, Hora = ?, Operador = ?, Avisado = ?, HoraFin = 'SinHora' "
-     "WHERE nMesa = ? AND MesaAbierta = 0",
-     nullptr, false},
+    {"CambioPax", 1, "UPDATE DefMesas SET Comensales = ? WHERE nMesa = ?", nullptr, false},
+    {"MeteHoraSalida", 1, "UPDATE DefMesas SET HoraFin = ?, Avisado = ? WHERE nMesa = ?", nullptr, false},
 };
 TPV_REGISTER_COMMANDS(kComandosAbrirMesa);
 
-QString numeroTarifa(const db::Recordset &rs, const char *columna)
+// Tries of a step that fails for a reason other than a lost connection.
+constexpr int kIntentosPaso = 2;
+
+QString texto(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+bool conexionPerdida(const std::exception &e)
 {
-    const QString columnaTexto = QString::fromLatin1(columna);
-    return rs.isNull(columnaTexto) ? QStringLiteral("1") : QString::number(rs.integer(columnaTexto));
+    const auto *d = dynamic_cast<const db::DbError *>(&e);
+    return d && d->kind() == db::ErrorKind::ConnectionLost;
+}
+
+QString numeroTarifa(const db::Recordset &rs, const QString &columna)
+{
+    return rs.isNull(columna) ? QStringLiteral("1") : QString::number(rs.integer(columna));
+}
+
+// The covers typed: the whole part of the number, never below 0.
+QString comensalesDe(const QString &valor)
+{
+    std::optional<double> n = fmt::parseNumber(valor);
+    if (!n) {
+        bool ok = false;
+        const double d = valor.trimmed().toDouble(&ok);
+        if (ok)
+            n = d;
+    }
+    if (!n || !std::isfinite(*n) || *n < 1)
+        return QStringLiteral("0");
+    return QString::number(qlonglong(std::trunc(std::min(*n, 1e9))));
+}
+
+// Server with CONTROL_MESAS: tests and takes the lock in one transaction.
+// A closed table is marked open in the same step, so a second till that
+// waited on the row finds it open and held. Answers the holder when another
+// operator holds the open table (nothing written); `estabaAbierta` tells
+// whether the table was open before.
+QString TomaMesaBloqueada(App &app, const QString &mesa, const QString &operador, bool &estabaAbierta)
+{
+    db::Connection &c = app.state<DataEnvironment>().Connection1().session();
+    db::Transaction t(c);
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT MesaAbierta, OperadorBloqueo FROM DefMesas WHERE nMesa = ? FOR UPDATE"), {mesa});
+    if (rs.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa ") + mesa);
+    estabaAbierta = rs.yes(QStringLiteral("MesaAbierta"));
+    const QString titular = rs.text(QStringLiteral("OperadorBloqueo"));
+    if (estabaAbierta && !titular.isEmpty() && titular != operador)
+        return titular;
+    c.execute(QStringLiteral("UPDATE DefMesas SET OperadorBloqueo = ?, MesaAbierta = ? WHERE nMesa = ?"),
+              {operador, true, mesa});
+    t.commit();
+    return {};
 }
 
 } // namespace
 
-void AbrirMesa(App &app, const QString &mesa, bool sinPedirOperador)
+QString EligeOperadorMesa(App &app, const QString &actual, const QString &guardado)
 {
-    Q_UNUSED(sinPedirOperador);
+    if (app.state<ParametrosGlobales>().CambiaOperAbre && guardado != QStringLiteral("0"))
+        return guardado;
+    return actual;
+}
+
+void GrabaComensalesMesa(App &app, const QString &comensales, const QString &mesa)
+{
+    try {
+        app.state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("UPDATE DefMesas SET Comensales = ? WHERE nMesa = ?"), {comensales.toInt(), mesa});
+    } catch (const std::exception &) {
+        // The covers are shown again at the next opening; nothing to tell.
+    }
+}
+
+void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
+{
     auto &de = app.state<DataEnvironment>();
+    auto &d = app.state<EstadoDialogos>();
     auto &venta = app.state<EstadoVenta>();
     auto &pantalla = app.state<EstadoPantallaVentas>();
+    auto &abierta = app.state<EstadoMesaAbierta>();
+    auto &id = app.state<EstadoIdentificacionOperador>();
+    auto &aj = app.state<AjustesTerminal>();
     const auto &pg = app.state<ParametrosGlobales>();
+    PantallaMesaAbierta &vista = abierta.Pantalla;
+    vista = PantallaMesaAbierta{};
+    const bool servidor = aj.EsSqlServer;
 
-    const QString comando = QStringLiteral("MesaParaAbrir");
-    de.run(comando, {mesa});
-    db::Recordset rs = de.rs(comando);
-    de.rs(comando).close();
-    if (rs.isEmpty())
-        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa %1 o su lugar").arg(mesa));
-    rs.moveFirst();
+    // One handler for every step: a lost connection waits for the database
+    // and runs the step again; any other error is told and tried once more.
+    const auto paso = [&](const std::function<void()> &cuerpo) {
+        for (int intento = 1;; ++intento) {
+            try {
+                cuerpo();
+                return;
+            } catch (const std::exception &e) {
+                if (conexionPerdida(e)) {
+                    // A recovery already running, or a connection this program
+                    // closed on purpose, is not reconnected from here.
+                    if (!app.state<EstadoReconexion>().ConexionActiva || !de.Connection1().isOpen())
+                        throw;
+                    d.TextoMensaje = QStringLiteral("base de datos sin conexion") + QChar(13)
+                                     + QStringLiteral("Por favor espere ....");
+                    frmmensajetiemposhow(app);
+                    Espera(app.state<EsperaSinConexion>().Milisegundos);
+                    EscribeLog(app, QStringLiteral("AbrirMesa") + texto(e));
+                    ReconectaBaseDatos(app);
+                    // Without a connection the step would only fail again.
+                    if (!app.state<EstadoReconexion>().ConexionActiva)
+                        throw;
+                    --intento;
+                    continue;
+                }
+                d.TipoMensaje = 1;
+                d.TextoMensaje = QStringLiteral("Error al abrir mesas ") + QChar(13) + texto(e);
+                MuestraMensaje(app);
+                if (intento >= kIntentosPaso)
+                    throw;
+            }
+        }
+    };
+    const auto graba = [&] { GrabaBloqueoMesa(app, mesa, venta.CodigoOperadorActual); };
+    const auto identidad = [&](const QString &codigo) {
+        abierta.DatosOperadorActual = DameNombreFotoOperador(app, codigo);
+        venta.NombreOperadorActual = abierta.DatosOperadorActual.Nombre;
+    };
+    const auto muestraFoto = [&](const QString &foto) { vista.FotoOperador = foto; };
+    // The operator prompt: only a till left idle asks.
+    const auto pideOperador = [&](bool graficoPermitido) {
+        d.ValorDevuelto = venta.CodigoOperadorActual;
+        id.OperadorDesdePedidos = false;
+        if (id.TicksInactividad > 4) {
+            if (aj.OperadorGrafico && graficoPermitido)
+                MuestraCamareroGrafico(app);
+            else
+                MuestraLoginCamarero(app);
+            id.TicksInactividad = 0;
+        }
+        venta.CodigoOperadorActual = d.ValorDevuelto;
+    };
 
-    const bool abierta = rs.yes(QStringLiteral("MesaAbierta"));
-    const QString hora = rs.text(QStringLiteral("Hora"));
-    venta.MesaActual = rs.text(QStringLiteral("nMesa"));
-    venta.LugarMesaActual = rs.text(QStringLiteral("Lugar"));
-    pantalla.DefinicionMesaActual = rs.text(QStringLiteral("Descripcion"));
+    // 1-2. Values of the previous table.
+    d.HoraPreparacion.clear();
+    venta.ComensalesActual = QStringLiteral("0");
+    pantalla.ReservaActiva.clear();
+    pantalla.ObservacionesParking.clear();
+    if (pg.PretiDefecto == QStringLiteral("N"))
+        vista.CmdF1Visible = mesa != aj.MesaDefecto;
 
-    pantalla.Tarifa = pg.MultiTarifa && pg.MultiTarifaPersistente ? QString::number(pantalla.TarifaSeleccionada)
-                                                                  : numeroTarifa(rs, "Tarifa");
-    pantalla.TarifaNocturna = numeroTarifa(rs, "TarifaNocturna");
-    pantalla.TarifaFinsemana = numeroTarifa(rs, "TarifaFinSemana");
-    pantalla.TarifaFestivo = numeroTarifa(rs, "TarifaFestivo");
-    MuestraTarifa(app, pantalla.Tarifa);
-
-    if (abierta) {
-        pantalla.HoraAperturaMesa = hora.left(5);
-        return;
+    // 3. The lock.
+    bool estabaAbierta = false;
+    bool abiertaAlTomar = false;  // the lock step itself marked the table open
+    if (servidor && pg.ControlMesas) {
+        for (;;) {
+            QString titular;
+            paso([&] { titular = TomaMesaBloqueada(app, mesa, venta.CodigoOperadorActual, estabaAbierta); });
+            if (titular.isEmpty()) {
+                abiertaAlTomar = !estabaAbierta;
+                break;
+            }
+            d.TipoMensaje = 1;
+            d.TextoMensaje = QStringLiteral("Mesa bloqueada por ") + DameNombreFotoOperador(app, titular).Nombre;
+            MuestraMensaje(app);
+            Espera(500);
+            d.ValorDevuelto = venta.CodigoOperadorActual;
+            id.OperadorDesdePedidos = false;
+            if (aj.OperadorGrafico)
+                MuestraCamareroGrafico(app);
+            else
+                MuestraLoginCamarero(app);
+            venta.CodigoOperadorActual = d.ValorDevuelto;
+            d.ValorDevuelto = mesa;
+            std::unique_ptr<FrmPlaning> selector = pg.PlaningGrafico ? std::make_unique<frmPlanoGrafico>(app)
+                                                                     : std::make_unique<FrmPlaning>(app);
+            selector->seleccionaMesa(mesa);
+            app.dialogs().show(*selector);
+            mesa = d.ValorDevuelto;
+        }
+    } else {
+        graba();
     }
+
+    // 4. The card-payment key.
+    if (pg.BotonTarjetas) {
+        if (mesa != aj.MesaDefecto) {
+            const int segundos = pg.BotonTarjetasSeg;
+            vista.BotonTarjetaMs = segundos > 0 ? segundos * 1000 : 100;
+        } else {
+            vista.BotonTarjetaMs = 0;
+        }
+    }
+
+    // 5. The table with its service place.
+    db::Recordset fila;
+    paso([&] {
+        const QString comando = QStringLiteral("Mesas");
+        if (de.rs(comando).isOpen())
+            de.rs(comando).close();
+        de.run(comando, {mesa});
+        fila = de.rs(comando);
+        de.rs(comando).close();
+        if (fila.isEmpty())
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa ") + mesa);
+        fila.moveFirst();
+    });
+    const auto col = [&](const char *nombre) { return fila.text(QString::fromLatin1(nombre)); };
+    const auto si = [&](const char *nombre) { return fila.yes(QString::fromLatin1(nombre)); };
+
+    // 6-7. Who is asked, and delivery operators.
+    const bool preguntaOperador = sinPedirOperador ? false : si("PedirOperador");
+    bool reparto = false;
+    if (venta.MesaActual != aj.PedidosMesa && pg.ModoPedidos && EsOperadorReparto(app, venta.CodigoOperadorActual)) {
+        reparto = true;
+        venta.CodigoOperadorActual = aj.OperadorDefecto;
+        graba();
+    }
+    venta.MesaActual = mesa;
+
+    // 9. The tariff.
+    if (pg.MultiTarifa && pg.MultiTarifaPersistente)
+        pantalla.Tarifa = QString::number(pantalla.TarifaSeleccionada);
+    else
+        pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
+    paso([&] { MuestraTarifa(app, pantalla.Tarifa); });
+
+    const bool mesaBarra = mesa == aj.MesaDefecto && aj.MesaDefectoBarra;
     const QDateTime ahora = app.clock().now();
-    pantalla.HoraAperturaMesa = ahora.time().toString(QStringLiteral("HH:mm"));
-    de.run(QStringLiteral("MarcaMesaAbiertaAhora"),
-           {true, ahora.date().toString(Qt::ISODate), pantalla.HoraAperturaMesa, venta.CodigoOperadorActual, false,
-            venta.MesaActual});
+    // The lock step may have marked it open; the row read after it then says so.
+    const bool yaAbierta = abiertaAlTomar ? false : si("MesaAbierta");
+    const auto comensalesFila = [&] {
+        const QString c = fila.isNull(QStringLiteral("Comensales")) ? QStringLiteral("0") : col("Comensales");
+        return mesaBarra && c == QStringLiteral("1") ? QStringLiteral("0") : c;
+    };
+
+    if (yaAbierta) {
+        if (aj.LlaveDallas) {
+            // Dallas keys: the operator of the last identification stays.
+        } else if (aj.PedirCamarero) {
+            pideOperador(true);
+            graba();
+            identidad(venta.CodigoOperadorActual);
+            muestraFoto(abierta.DatosOperadorActual.Foto);
+            vista.Label2 = venta.NombreOperadorActual;
+            venta.ComensalesActual = comensalesFila();
+        } else {
+            venta.OperadorVenta = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
+            venta.ComensalesActual = comensalesFila();
+            if (pg.CambiaOperAbre) {
+                venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
+                graba();
+                identidad(venta.CodigoOperadorActual);
+                muestraFoto(abierta.DatosOperadorActual.Foto);
+            }
+            vista.CmdPaxTexto = venta.ComensalesActual;
+            pantalla.HoraAperturaMesa = col("Hora").left(5);
+            abierta.FechaAperturaMesa = fila.isNull(QStringLiteral("Fecha"))
+                                            ? QDate()
+                                            : fila.value(QStringLiteral("Fecha")).toDate();
+            venta.ClienteActual = QStringLiteral("0");
+            abierta.ClienteDocumento = QStringLiteral("0");
+            venta.DescuentoActual = 0;
+            if (!fila.isNull(QStringLiteral("Cliente"))) {
+                venta.ClienteActual = col("Cliente");
+                venta.DescuentoActual = fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento"));
+                abierta.ClienteDocumento = venta.ClienteActual;
+            }
+            if (preguntaOperador && !aj.OperadorGrafico) {
+                pideOperador(false);
+                graba();
+                identidad(venta.CodigoOperadorActual);
+                muestraFoto(abierta.DatosOperadorActual.Foto);
+                vista.Label2 = venta.NombreOperadorActual;
+            }
+        }
+    } else {
+        // 14. A table not yet open.
+        abierta.CursoForzado = false;
+        venta.ClienteActual = QStringLiteral("0");
+        abierta.ClienteDocumento = QStringLiteral("0");
+        venta.DescuentoActual = 0;
+        venta.ComensalesActual = QStringLiteral("0");
+        if (mesaBarra) {
+            if (!aj.LlaveDallas) {
+                venta.CodigoOperadorActual = EligeOperadorMesa(
+                    app, venta.CodigoOperadorActual, pg.ResponsableLugar ? col("Responsable") : col("Operador"));
+                graba();
+                identidad(venta.CodigoOperadorActual);
+            }
+            GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
+        } else {
+            // 15. The operator, by the first rule that applies.
+            if (pg.ResponsableLugar) {
+                venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Responsable"));
+                graba();
+                identidad(venta.CodigoOperadorActual);
+                muestraFoto(abierta.DatosOperadorActual.Foto);
+                vista.Label2 = venta.NombreOperadorActual;
+            } else if (preguntaOperador) {
+                if (!aj.LlaveDallas) {
+                    pideOperador(true);
+                    graba();
+                    identidad(venta.CodigoOperadorActual);
+                    muestraFoto(abierta.DatosOperadorActual.Foto);
+                    vista.Label2 = venta.NombreOperadorActual;
+                }
+            } else if (aj.LlaveDallas) {
+                venta.CodigoOperadorActual = id.CodigoOperadorIdentificado;
+                graba();
+                venta.NombreOperadorActual = id.NombreOperadorIdentificado;
+                abierta.DatosOperadorActual = {id.NombreOperadorIdentificado, id.FotoOperadorIdentificado};
+                muestraFoto(id.FotoOperadorIdentificado);
+                vista.Label2 = venta.NombreOperadorActual;
+            } else if (venta.CodigoOperadorActual.isEmpty()) {
+                venta.CodigoOperadorActual = aj.OperadorDefecto;
+                graba();
+                identidad(aj.OperadorDefecto);
+                muestraFoto(abierta.DatosOperadorActual.Foto);
+                vista.Label2 = venta.NombreOperadorActual;
+            }
+
+            // The covers, where the place asks for them.
+            if (si("PedirComensales")) {
+                d.ValorDevuelto = QStringLiteral("0");
+                d.TextoMensaje = QStringLiteral("Comensales para ") + QChar(13) + DameDescripcionMesa(app, mesa);
+                d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+                app.state<EstadoFrmCambiaCantidad>().Nofoco = true;
+                {
+                    FrmCambiaCantidad teclado(app);
+                    app.dialogs().show(teclado);
+                }
+                venta.ComensalesActual = comensalesDe(d.ValorDevuelto);
+                paso([&] { de.run(QStringLiteral("CambioPax"), {venta.ComensalesActual.toInt(), mesa}); });
+                if (!pg.CodigoCubierto.isEmpty() && venta.ComensalesActual != QStringLiteral("0")) {
+                    // The cover charge is the table's first line.
+                    venta.SiguienteLinea = 1;
+                    pantalla.txtCantidad = venta.ComensalesActual;
+                    pantalla.TxtCodigo = pg.CodigoCubierto;
+                    paso([&] { VerificaCodigo(app); });
+                }
+            }
+            if (venta.ComensalesActual.isEmpty())
+                venta.ComensalesActual = QStringLiteral("0");
+            GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
+        }
+
+        // 16. Marked open.
+        vista.CmdPaxTexto = venta.ComensalesActual;
+        pantalla.HoraAperturaMesa = ahora.time().toString(QStringLiteral("HH:mm"));
+        abierta.FechaAperturaMesa = ahora.date();
+        paso([&] {
+            de.run(QStringLiteral("ModificarMesa"), {true, venta.CodigoOperadorActual, ahora.date(),
+                                                     pantalla.HoraAperturaMesa, QStringLiteral("0"), mesa});
+        });
+        venta.OperadorVenta = venta.CodigoOperadorActual;
+        if (pg.ArticulosTemporal)
+            paso([&] { de.run(QStringLiteral("MeteHoraSalida"), {QStringLiteral("SinHora"), false, mesa}); });
+    }
+
+    // 17. Time the table has been open.
+    {
+        const QTime apertura = QTime::fromString(pantalla.HoraAperturaMesa.left(5), QStringLiteral("HH:mm"));
+        int minutos = 0;
+        if (apertura.isValid()) {
+            const QTime hora(ahora.time().hour(), ahora.time().minute());
+            minutos = apertura.secsTo(hora) / 60;
+            if (minutos < 0)
+                minutos += 24 * 60;
+        }
+        vista.LblTiempoMesa = QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0'))
+                                  .arg(minutos % 60, 2, 10, QLatin1Char('0'));
+    }
+
+    // 18-20. The place, the reservation and the printed state.
+    abierta.LugarServicio = col("Nombre");
+    venta.LugarMesaActual = col("Lugar");
+    const QString reserva = col("Reserva");
+    pantalla.ReservaActiva = fila.isNull(QStringLiteral("Reserva")) || reserva == QStringLiteral("0") ? QString() : reserva;
+    venta.MesaActual = mesa;
+    pantalla.DefinicionMesaActual = col("Descripcion");
+    pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
+    pantalla.TarifaNocturna = numeroTarifa(fila, QStringLiteral("TarifaNocturna"));
+    pantalla.TarifaFinsemana = numeroTarifa(fila, QStringLiteral("TarifaFinSemana"));
+    pantalla.TarifaFestivo = numeroTarifa(fila, QStringLiteral("TarifaFestivo"));
+    const QString f1 = col("F1");
+    abierta.TipoDocumentoF1 = f1 == QStringLiteral("F") ? 0 : f1 == QStringLiteral("A") ? 2 : 1;
+    if (si("Impreso")) {
+        venta.MesaImpresa = true;
+        pantalla.ModificadaTrasPreticket = si("Modificado");
+    } else {
+        venta.MesaImpresa = false;
+        pantalla.ModificadaTrasPreticket = false;
+    }
+
+    abierta.ClienteActual = venta.ClienteActual;
+
+    // 21. A delivery operator works the table as the default operator.
+    if (reparto) {
+        venta.CodigoOperadorActual = aj.OperadorDefecto;
+        identidad(aj.OperadorDefecto);
+    }
+    ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
+
+    // 23. The place's series.
+    if (!fila.isNull(QStringLiteral("Serie")) && pg.SeriePorLugares)
+        aj.SerieTerminal = col("Serie");
+
+    // 24-26. Captions and the family panel.
+    vista.LblCamareroApertura = QStringLiteral("Camarero que Abrio la mesa -> ")
+                                + DameNombreFotoOperador(app, venta.OperadorVenta).Nombre;
+    vista.LblCamarero = QStringLiteral("Operador Actual -> ") + venta.NombreOperadorActual;
+    vista.Label2 = venta.NombreOperadorActual;
+    vista.lblMesaActual = pantalla.DefinicionMesaActual;
+    vista.LblZona = QStringLiteral(" de ") + abierta.LugarServicio;
+    const QString caja = col("Caja");
+    if (pg.CajaLugar && aj.CajaFamilias != caja) {
+        aj.CajaFamilias = caja;
+        vista.RefrescaFamilias = true;
+    } else if (!aj.FamiliaDefecto.isEmpty()) {
+        vista.FamiliaDefecto = true;
+    }
+    {
+        const auto muestra = app.state<AccionesPantallaVentas>().MuestraMesaAbierta;
+        if (muestra)
+            muestra(app);
+    }
+
+    // 28. The CCTV link.
+    if (!mesaBarra && app.state<EstadoCamaras>().ConCamaras)
+        EnviaEventoCamaras(app, 22,
+                           {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                            QStringLiteral("Abrir ") + vista.lblMesaActual + vista.LblZona,
+                            venta.NombreOperadorActual, QStringLiteral("0"), QStringLiteral("0"), aj.CajaDefecto,
+                            QStringLiteral("abrimos mesa")});
 }
 
 } // namespace tpv

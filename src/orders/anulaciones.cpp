@@ -44,8 +44,9 @@ void GrabaAnulacion(App &app, const FilaAnulacion &f)
                                       numero(f.Pvp), qlonglong(numero(f.Z)), f.Familia, f.Caja});
 }
 
-bool GuardaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &descripcion, const QString &lugar,
-                     bool impreso, bool enviado, const QString &pvp, const QString &familia)
+FilaAnulacion ComponeFilaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &descripcion,
+                                   const QString &lugar, bool impreso, bool enviado, const QString &pvp,
+                                   const QString &familia)
 {
     const QDateTime ahora = app.clock().now();
     FilaAnulacion fila;
@@ -62,6 +63,13 @@ bool GuardaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &de
     fila.Z = QStringLiteral("0");
     fila.Familia = familia.left(20);
     fila.Caja = app.state<AjustesTerminal>().CajaDefecto;
+    return fila;
+}
+
+bool GuardaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &descripcion, const QString &lugar,
+                     bool impreso, bool enviado, const QString &pvp, const QString &familia)
+{
+    const FilaAnulacion fila = ComponeFilaAnulacion(app, linea, descripcion, lugar, impreso, enviado, pvp, familia);
     // Text columns hold any length on both engines, so a long place never
     // overflows its column.
     try {

@@ -56,4 +56,10 @@ struct DatosLineaAnulada {
 bool GuardaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &descripcion, const QString &lugar,
                      bool impreso, bool enviado, const QString &pvp, const QString &familia);
 
+// The row GuardaAnulacion writes, for callers that write it with
+// GrabaAnulacion inside their own transaction.
+FilaAnulacion ComponeFilaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &descripcion,
+                                   const QString &lugar, bool impreso, bool enviado, const QString &pvp,
+                                   const QString &familia);
+
 } // namespace tpv

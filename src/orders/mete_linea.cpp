@@ -4,12 +4,31 @@
 #include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/reconexion.h"
+#include "core/registro_diario.h"
 #include "orders/curso_actual.h"
 #include "platform/vb_format.h"
+#include "printing/balanza.h"
+#include "printing/texto_impresora.h"
+#include "printing/visor_cliente.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "sales/estado_pantalla_ventas.h"
 #include "sales/estado_venta.h"
+#include "sales/preguntas_linea.h"
+#include "sales/tarifas.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/cargas_pendientes.h"
+#include "startup/conexion_principal.h"
+#include "startup/parametros_globales.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
 
 namespace tpv {
 
@@ -18,68 +37,379 @@ namespace {
 const db::CommandDef kComandosMeteLinea[] = {
     {"ContadoresDeMesa", 1, "UPDATE DefMesas SET Avisado = ?, Fecha = ?, Hora = ?, MesaAbierta = ?, HoraFin = ? WHERE (nMesa = ?)",
      nullptr, false},
+    {"ModificaStockDia", 1,
+     "UPDATE MaestroArticulos SET StockActualDia = StockActualDia - (cantidadrestardia * ?) WHERE codigo = ?", nullptr,
+     false},
 };
 TPV_REGISTER_COMMANDS(kComandosMeteLinea);
+
+constexpr char kLugarError[] = "Error anade codigo. A la altura de ... ";
+
+// A box read as a number; an empty box is 0, anything else unreadable is
+// not a number.
+std::optional<double> numeroCaja(const QString &texto)
+{
+    if (texto.trimmed().isEmpty())
+        return 0.0;
+    return fmt::parseNumber(texto);
+}
 
 double numero(const QString &texto)
 {
     return fmt::parseNumber(texto).value_or(0);
 }
 
+QString textoNumero(double valor)
+{
+    return fmt::formatNumber(valor, QString());
+}
+
+// The quantity read as a plain number up to the first character that cannot
+// continue one, so "1,5" counts 1 unit; halves round to even.
+int unidadesReceta(const QString &cantidad)
+{
+    QString prefijo;
+    const QString t = cantidad.trimmed();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isDigit() || c == u'.' || ((c == u'-' || c == u'+') && i == 0))
+            prefijo += c;
+        else
+            break;
+    }
+    bool ok = false;
+    const double n = prefijo.toDouble(&ok);
+    return ok ? int(std::nearbyint(n)) : 0;
+}
+
+void avisa(App &app, const QString &texto)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = texto;
+    RefrescaPantallaVentas(app);
+    MuestraMensaje(app);
+}
+
+template<class Accion>
+void llama(App &app, const std::function<Accion> AccionesPantallaVentas::*miembro, auto &&...args)
+{
+    const auto accion = app.state<AccionesPantallaVentas>().*miembro;
+    if (accion)
+        accion(app, args...);
+}
+
+// Stores the row (and the day stock) in one transaction; returns the new
+// line number. A lost connection is recovered and the store tried again.
+qint64 guardaLinea(App &app, const LineaMesaNueva &fila, bool stockDia, const QString &cantidad,
+                   const QString &codigo)
+{
+    auto &de = app.state<DataEnvironment>();
+    for (int intento = 0;; ++intento) {
+        try {
+            db::Transaction tx(de.Connection1().session());
+            const qint64 nlinea = InsertaLineaMesa(app, fila);
+            if (stockDia)
+                de.run(QStringLiteral("ModificaStockDia"), {numero(cantidad), codigo});
+            tx.commit();
+            return nlinea;
+        } catch (const db::DbError &e) {
+            if (e.kind() != db::ErrorKind::ConnectionLost || intento >= 1)
+                throw;
+            EscribeLog(app, QString::fromLatin1(kLugarError));
+            EscribeLog(app, DescripcionError(e));
+            ReconectaBaseDatos(app);
+        }
+    }
+}
+
 } // namespace
 
-void MeteLineaEnMesa(App &app)
+bool EsInvitacion(App &app, const QString &texto)
+{
+    const QString &palabra = app.state<ParametrosGlobales>().TextoInvitacion;
+    if (palabra.isEmpty())
+        return false;
+    return texto.left(palabra.size()).compare(palabra, Qt::CaseInsensitive) == 0;
+}
+
+QString TextoVisorLinea(const QString &cantidad, const QString &precio, const QString &descripcion,
+                        const QString &tipoVisor)
+{
+    const double importe = numero(cantidad) * numero(precio);
+    const QString cabeza = numero(cantidad) == 1 ? cantidad + u'=' : cantidad + u'x' + precio + u'=';
+    const QString primera = AlineaIzquierda(cabeza + FormateaDosDecimales(importe), 20);
+    const QString desc = ConvierteAcentos(descripcion);
+    const bool larga = desc.size() > 20;
+    const QString parteDesc = larga ? desc.left(20) : QString(20 - desc.size(), u' ') + desc;
+    return tipoVisor == u"4" ? parteDesc + primera : primera + parteDesc;
+}
+
+int DameTarifaPorPeso(App &app, const QString &codigo, const QString &familia, const QString &cantidad)
+{
+    const auto peso = fmt::parseNumber(cantidad);
+    if (!peso)
+        return 0;
+    const auto &ofertas = app.state<OfertasCargadas>().OfertasPeso;
+    for (qsizetype i = 1; i < ofertas.size(); ++i) {
+        const Oferta &o = ofertas.at(i);
+        const bool suya = o.dtofamilia ? o.Familia == familia : o.Articulo == codigo;
+        if (!suya || o.artregalo > *peso)
+            continue;
+        const int tarifa = int(std::lround(o.DTo));
+        return tarifa >= 1 && tarifa <= 10 ? tarifa : 0;
+    }
+    return 0;
+}
+
+bool MeteLineaEnMesa(App &app)
 {
     auto &p = app.state<EstadoPantallaVentas>();
     auto &venta = app.state<EstadoVenta>();
+    auto &d = app.state<EstadoDialogos>();
+    const auto &aj = app.state<AjustesTerminal>();
+    const auto &pg = app.state<ParametrosGlobales>();
     const auto &curso = app.state<CursoActual>();
-    venta.PrecioUnitarioActual.clear();
 
-    LineaTicket l;
-    l.Codigo = p.TxtCodigo;
-    l.Descripcion = p.TxtDescripcion;
-    l.CantidadTexto = p.txtCantidad;
-    l.Cantidad = numero(p.txtCantidad);
-    l.Punitario = numero(p.txtPrecio);
-    l.Precio = RedondeaDosDecimales(l.Cantidad * l.Punitario);
-    l.Lugarpreparacion = p.LugarPreparacionLinea;
-    l.CodigoFamilia = p.FamiliaLinea;
-    l.DescripcionTactil = p.DescripcionPadreLinea;
-    l.Calificador1 = p.CalificadoresLinea[1];
-    l.Calificador2 = p.CalificadoresLinea[2];
-    l.Calificador3 = p.CalificadoresLinea[3];
-    l.Calificador4 = p.CalificadoresLinea[4];
-    l.Calificador5 = p.CalificadoresLinea[5];
-    l.TipoArticulo = p.TipoArticuloLinea;
-    l.IvaArticulo = p.IvaLinea;
-    l.Puntos = p.PuntosLinea;
-    l.Operador = venta.CodigoOperadorActual;
-    const QDateTime ahora = app.clock().now();
-    l.FechaLinea = ahora;
-    l.FechaHora = ahora.toString(QStringLiteral("dd/MM/yyyy")) + u'-' + ahora.toString(QStringLiteral("HH:mm:ss"));
-    l.Grupo = curso.PlatoFijado ? curso.CodigoPlatoActual : DameTipoCalificaFamilia(app, p.FamiliaLinea);
-    l.Nlinea = QString::number(venta.SiguienteLinea);
+    bool guardada = false;
+    try {
+        app.state<EstadoBalanza>().PrecioBalanza.clear();
+        venta.PrecioUnitarioActual.clear();
+        const QString tipo = p.TipoArticuloLinea;
+        const bool invitado = EsInvitacion(app, p.TxtDescripcion);
 
-    const qsizetype indice = qMax<qsizetype>(1, venta.SiguienteLinea);
-    if (venta.LineasTicket.size() <= indice)
-        venta.LineasTicket.resize(indice + 1);
-    venta.LineasTicket[indice] = l;
-    venta.SiguienteLinea = qint32(indice + 1);
+        // Card top-up.
+        if (tipo == u"E") {
+            if (numero(p.txtPrecio) > 0) {
+                avisa(app, QStringLiteral("Para realizar la recarga, cierre la cuenta y introduzca la tarjeta"));
+            } else {
+                PreguntaCanjePuntos(app, 0, p.FamiliaLinea);
+                p.txtCantidad = QStringLiteral("1");
+                p.TxtCodigo.clear();
+                p.txtPrecio = QStringLiteral("0");
+                venta.ClienteActual = QStringLiteral("0");
+                venta.CodInternoCliente = QStringLiteral("0");
+                RefrescaPantallaVentas(app);
+                return false;
+            }
+        }
 
-    BorraCalificadores(app);
-    p.TxtCodigo.clear();
-    p.TxtDescripcion.clear();
-    p.txtCantidad.clear();
-    p.txtPrecio.clear();
-    RefrescaPantallaVentas(app);
+        const QString grupo = curso.PlatoFijado ? curso.CodigoPlatoActual : DameTipoCalificaFamilia(app, p.FamiliaLinea);
+
+        if (pg.UsarOfertas) {
+            const int tarifa = DameTarifaPorPeso(app, p.TxtCodigo, p.FamiliaLinea, p.txtCantidad);
+            if (tarifa != 0)
+                p.txtPrecio = textoNumero(DamePvpArticulo(app, short(tarifa), p.TxtCodigo));
+        }
+
+        const auto cantidadLeida = numeroCaja(p.txtCantidad);
+        const auto precioLeido = numeroCaja(p.txtPrecio);
+        if (!cantidadLeida || !precioLeido) {
+            avisa(app, QStringLiteral("No se ha añadido la línea: la cantidad o el precio no es un número"));
+            return false;
+        }
+        const double cantidad = *cantidadLeida;
+        const double precio = *precioLeido;
+        double importe = RedondeaDosDecimales(precio * cantidad);
+        if (tipo == u"H")
+            importe = fmt::parseNumber(d.TextoMensaje).value_or(cantidad * precio);
+        else if (invitado)
+            importe = 0;
+
+        const QDateTime ahora = app.clock().now();
+        LineaMesaNueva fila;
+        fila.Caja = aj.CajaDefecto;
+        fila.Calificador1 = p.CalificadoresLinea[1];
+        fila.Calificador2 = p.CalificadoresLinea[2];
+        fila.Calificador3 = p.CalificadoresLinea[3];
+        fila.Calificador4 = p.CalificadoresLinea[4];
+        fila.Calificador5 = p.CalificadoresLinea[5];
+        fila.Cantidad = cantidad;
+        fila.Codigo = p.TxtCodigo;
+        fila.CodigoFamilia = p.FamiliaLinea;
+        fila.Descripcion = p.TxtDescripcion;
+        fila.Fecha = ahora.toString(QStringLiteral("dd/MM/yy"));
+        fila.Grupo = grupo;
+        fila.Hora = ahora.toString(QStringLiteral("HH:mm:ss"));
+        fila.IvaArticulo = p.IvaLinea;
+        fila.LugarPreparacion = p.LugarPreparacionLinea.isEmpty() ? QStringLiteral("0") : p.LugarPreparacionLinea;
+        fila.NMESA = venta.MesaActual;
+        fila.Operador = venta.CodigoOperadorActual;
+        fila.Precio = importe;
+        fila.Punitario = precio;
+        fila.TipoArticulo = tipo;
+        fila.puntos = p.PuntosLinea;
+
+        qint64 nlinea = 0;
+        try {
+            nlinea = guardaLinea(app, fila, pg.ControlStockDia, p.txtCantidad, p.TxtCodigo);
+        } catch (const std::exception &e) {
+            // Nothing of the line is kept; the boxes keep it for another try.
+            EscribeLog(app, QString::fromLatin1(kLugarError));
+            EscribeLog(app, DescripcionError(e));
+            avisa(app, QStringLiteral("No se ha podido grabar la línea en la mesa ") + venta.MesaActual
+                           + QStringLiteral(": ") + DescripcionError(e));
+            return false;
+        }
+        guardada = true;
+
+        // The table changed after its pre-ticket.
+        if (venta.MesaImpresa) {
+            p.ModificadaTrasPreticket = true;
+            llama(app, &AccionesPantallaVentas::ActivaModificacion, true);
+        }
+
+        const QString descripcion = p.TxtDescripcion;
+        const QString codigo = p.TxtCodigo;
+        const QString cantidadTexto = p.txtCantidad;
+        const QString precioTexto = p.txtPrecio;
+
+        // Past the commit nothing may undo the stored line: each step is
+        // logged and the next one runs.
+        const auto paso = [&](auto &&f) {
+            try {
+                f();
+            } catch (const std::exception &e) {
+                EscribeLog(app, QString::fromLatin1(kLugarError));
+                EscribeLog(app, DescripcionError(e));
+            }
+        };
+
+        if (aj.VisorActivo) {
+            paso([&] {
+                const QString tipoVisor = aj.TipoVisor.isEmpty() ? QStringLiteral("0") : aj.TipoVisor;
+                QString texto = TextoVisorLinea(cantidadTexto, precioTexto, descripcion, tipoVisor);
+                EscribeVisor(app, texto);
+            });
+        }
+
+        const qsizetype indice = qMax<qsizetype>(1, venta.SiguienteLinea);
+        if (venta.LineasTicket.size() <= indice)
+            venta.LineasTicket.resize(indice + 1);
+        LineaTicket l;
+        l.Nlinea = QString::number(nlinea);
+        l.Codigo = codigo;
+        l.Descripcion = descripcion;
+        l.Cantidad = cantidad;
+        l.CantidadTexto = cantidadTexto;
+        l.Punitario = precio;
+        l.Precio = importe;
+        l.Lugarpreparacion = fila.LugarPreparacion.toString();
+        l.CodigoFamilia = p.FamiliaLinea;
+        l.Calificador1 = p.CalificadoresLinea[1];
+        l.Calificador2 = p.CalificadoresLinea[2];
+        l.Calificador3 = p.CalificadoresLinea[3];
+        l.Calificador4 = p.CalificadoresLinea[4];
+        l.Calificador5 = p.CalificadoresLinea[5];
+        l.TipoArticulo = tipo;
+        l.IvaArticulo = p.IvaLinea;
+        l.DescripcionTactil = p.DescripcionPadreLinea;
+        l.Operador = venta.CodigoOperadorActual;
+        l.Puntos = p.PuntosLinea;
+        l.FechaLinea = ahora;
+        l.FechaHora = ahora.toString(QStringLiteral("dd/MM/yyyy")) + u'-' + ahora.toString(QStringLiteral("HH:mm:ss"));
+        l.Grupo = grupo;
+        venta.LineasTicket[indice] = l;
+        venta.SiguienteLinea = qint32(indice);
+
+        if (tipo == u"R" && venta.HayLineasEscandallo) {
+            const int unidades = unidadesReceta(cantidadTexto);
+            for (int i = 0; i < unidades; ++i)
+                ModificaSiEsNecesario(app, venta.MesaActual, QStringLiteral("1"));
+            paso([&] { llama(app, &AccionesPantallaVentas::Cargagrid); });
+        }
+
+        if (app.state<EstadoCamaras>().ConCamaras) {
+            paso([&] {
+                const double importeCamara = invitado ? 0 : cantidad * precio;
+                const double unitario = cantidad != 0 ? importeCamara / cantidad : 0;
+                EnviaEventoCamaras(app, 5,
+                                   {QStringLiteral("0"), textoNumero(importeCamara), cantidadTexto,
+                                    FormateaDosDecimales(unitario), descripcion, venta.CodigoOperadorActual,
+                                    venta.MesaActual, venta.MesaActual, aj.CajaDefecto, QStringLiteral("-")});
+            });
+        }
+
+        paso([&] { llama(app, &AccionesPantallaVentas::CargaLineaEnGrid); });
+        venta.SiguienteLinea = qint32(indice + 1);
+        p.LineaActual = qint32(indice);
+
+        paso([&] { BorraCalificadores(app); });
+        p.TxtCodigo.clear();
+        p.TxtDescripcion.clear();
+        p.txtCantidad.clear();
+        p.txtPrecio.clear();
+        if (p.Label7Visible)
+            p.Label7 = QStringLiteral("0,00");
+        RefrescaPantallaVentas(app);
+        paso([&] { MarcaUltimaLinea(app); });
+
+        if (tipo == u"B")
+            ParaACrearBono(app, descripcion, codigo);
+        return true;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QString::fromLatin1(kLugarError));
+        EscribeLog(app, DescripcionError(e));
+        if (!guardada)
+            avisa(app, QStringLiteral("No se ha podido añadir la línea: ") + DescripcionError(e));
+        return guardada;
+    }
+}
+
+void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantidad)
+{
+    Q_UNUSED(cantidad);
+    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    try {
+        for (qsizetype i = 1; i < lineas.size(); ++i) {
+            LineaTicket &l = lineas[i];
+            if (l.TipoArticulo != u"K")
+                continue;
+            const qsizetype llave = l.Descripcion.indexOf(u'}');
+            double incluidas = 0;
+            if (llave >= 0) {
+                const qsizetype abre = l.Descripcion.indexOf(u'{');
+                const QString dentro = l.Descripcion.mid(abre + 1, llave - abre - 1).trimmed();
+                incluidas = fmt::parseNumber(dentro).value_or(0);
+            }
+            if (std::nearbyint(l.Cantidad) >= std::nearbyint(incluidas))
+                continue;
+            l.Cantidad += 1;
+            l.Precio = l.Cantidad * l.Punitario;
+            auto &c = app.state<DataEnvironment>().Connection1();
+            if (app.state<AjustesTerminal>().EsSqlServer) {
+                c.execute(QStringLiteral("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
+                                         "WHERE nmesa = ? AND nlinea = ?"),
+                          {l.Cantidad, l.Precio, l.TipoArticulo, mesa, l.Nlinea.toLongLong()});
+            } else {
+                c.execute(QStringLiteral("UPDATE ") + NombreTablaLineasMesa(mesa)
+                              + QStringLiteral(" SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?"),
+                          {l.Cantidad, l.Precio, l.TipoArticulo, l.Nlinea.toLongLong()});
+            }
+            return;
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, DescripcionError(e) + QStringLiteral("ModificaSiEsNecesario"));
+    }
+}
+
+void MarcaUltimaLinea(App &app)
+{
+    app.state<EstadoPantallaVentas>().LineaActual = app.state<EstadoVenta>().SiguienteLinea - 1;
+    llama(app, &AccionesPantallaVentas::Colocacursor);
 }
 
 void PonerContadoresDeMesaAbierta(App &app)
 {
-    const QDateTime ahora = app.clock().now();
-    app.state<DataEnvironment>().run(QStringLiteral("ContadoresDeMesa"),
-                                     {false, ahora.date(), ahora.toString(QStringLiteral("HH:mm")), true,
-                                      QStringLiteral("SinHora"), app.state<EstadoVenta>().MesaActual});
+    try {
+        const QDateTime ahora = app.clock().now();
+        app.state<DataEnvironment>().run(QStringLiteral("ContadoresDeMesa"),
+                                         {false, ahora.date(), ahora.toString(QStringLiteral("HH:mm")), true,
+                                          QStringLiteral("SinHora"), app.state<EstadoVenta>().MesaActual});
+    } catch (const std::exception &e) {
+        // The table keeps its previous columns; adding the line goes on.
+        EscribeLog(app, QStringLiteral("PonerContadoresDeMesaAbierta") + DescripcionError(e));
+    }
 }
 
 } // namespace tpv

@@ -31,6 +31,14 @@ struct AccionesPantallaVentas {
     std::function<void(App &)> Cargagrid;
     std::function<void(App &)> CargaLineaEnGrid;
     std::function<void(App &)> Colocacursor;
+    // The lean refill of the order grid and both total labels, run by the
+    // recomputation of time-charged lines (RecalculaMesa).
+    std::function<void(App &)> cargagrid2;
+    // ActivaModificacion(on): the pre-ticket key starts (or stops) blinking.
+    std::function<void(App &, bool)> ActivaModificacion;
+    // Shows what the opening of a table left in EstadoMesaAbierta::Pantalla
+    // (captions, operator photo, covers and card keys, family panel).
+    std::function<void(App &)> MuestraMesaAbierta;
 };
 
 // Runs AccionesPantallaVentas::Refresca when installed.

@@ -1,18 +1,366 @@
 #include "sales/codigo_tactil.h"
 
 #include "core/app.h"
+#include "core/articulos.h"
 #include "core/consultas_articulos.h"
+#include "core/formato.h"
+#include "core/frm_cambia_cantidad.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "orders/mete_linea.h"
+#include "platform/vb_format.h"
+#include "sales/acciones_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"
+#include "sales/caja_codigo.h"
+#include "sales/estado_frm_modificar_linea.h"
 #include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/frm_gasolina.h"
+#include "sales/tarifas.h"
+#include "sales/tipos_articulo.h"
+#include "sales/venta_sorteo.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/conexion_principal.h"
+
+#include <array>
 
 namespace tpv {
 
-ArticuloBoton VerificaEtiquetaPeso(App &app, QString &codigo)
+namespace {
+
+constexpr char kLugar[] = "VerificaCodigoTactil";
+
+class LookupTactil
+{
+public:
+    LookupTactil(App &app, DatosArticulo &a)
+        : m_app(app)
+        , a(a)
+        , p(app.state<EstadoPantallaVentas>())
+        , d(app.state<EstadoDialogos>())
+    {
+    }
+
+    void ejecuta();
+
+private:
+    template<class Paso>
+    void paso(Paso &&f)
+    {
+        try {
+            f();
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QString::fromLatin1(kLugar) + DescripcionError(e));
+        }
+    }
+
+    int muestra(QDialog &dialogo)
+    {
+        RefrescaPantallaVentas(m_app);
+        return m_app.dialogs().show(dialogo);
+    }
+    // The keypad; true when it was cancelled.
+    bool teclado()
+    {
+        d.DialogoCancelado = false;
+        FrmCambiaCantidad f(m_app);
+        muestra(f);
+        return d.DialogoCancelado;
+    }
+
+    std::array<QString, 10> precios() const
+    {
+        std::array<QString, 10> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = fmt::formatNumber(a.Pvp[i], QString());
+        return t;
+    }
+    QString precioTarifa()
+    {
+        return damepreciotarifa(m_app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna, p.TarifaFestivo,
+                                precios());
+    }
+    QString lugar() const { return a.LugarPreparacion.isEmpty() ? QStringLiteral("0") : a.LugarPreparacion; }
+    QString tresDecimales(const QString &texto) { return FormateaTextoTresDecimales(m_app, texto.trimmed()); }
+
+    void pesa(bool alEmpezar);
+    // The ordinary article; false when it ended without the end step.
+    bool normal();
+    // The quantity dialog; true when cancelled.
+    bool cantidad(bool conPrecio);
+    void calificadores();
+    // The price step; false when it ended without the end step.
+    bool precioYMete();
+    void combustible();
+    void varios();
+    void fin();
+
+    App &m_app;
+    DatosArticulo &a;
+    EstadoPantallaVentas &p;
+    EstadoDialogos &d;
+    bool PulsarPreticket = false;
+    bool PesoSinLeer = false;
+};
+
+void LookupTactil::ejecuta()
+{
+    const RamaArticulo rama = RamaVerificaCodigoTactil(a.TipoArticulo, a.Descripcion);
+    switch (rama) {
+    case RamaArticulo::Normal:
+    case RamaArticulo::Varios:
+    case RamaArticulo::Combustible:
+        break;
+    default:
+        // The branches with pickers and builders are the keyboard lookup's;
+        // it starts the table and stages the lines itself.
+        p.TxtCodigo = a.Codigo;
+        paso([&] { VerificaCodigo(m_app); });
+        return;
+    }
+
+    paso([&] {
+        if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
+            PonerContadoresDeMesaAbierta(m_app);
+    });
+    PulsarPreticket = false;
+    for (qsizetype i = 1; i < p.CalificadoresPendientes.size() && i <= NumeroCalificadores; ++i)
+        p.CalificadoresPendientes[i] = 0;
+    m_app.state<EstadoFrmModificarLinea>().Codigo.clear();
+    p.PuntosLinea = 0;
+    p.TxtDescripcion = a.Descripcion;
+    p.TxtCodigo = a.Codigo;
+    p.TipoArticuloLinea = a.TipoArticulo;
+    p.IvaLinea = a.IvaArticulo;
+    p.DescripcionPadreLinea = a.DescripcionTactil;
+    if (p.Label7Visible) {
+        paso([&] {
+            const auto n = fmt::parseNumber(p.txtCantidad);
+            if (n && *n == 0)
+                p.txtCantidad = QStringLiteral("1");
+        });
+        PesoSinLeer = false;
+        if (a.SoloPeso)
+            pesa(true);
+    }
+
+    switch (rama) {
+    case RamaArticulo::Combustible:
+        combustible();
+        break;
+    case RamaArticulo::Varios:
+        varios();
+        if (!normal())
+            return;
+        break;
+    default:
+        p.TxtDescripcion = a.Descripcion;
+        if (!normal())
+            return;
+        break;
+    }
+    fin();
+}
+
+void LookupTactil::pesa(bool alEmpezar)
+{
+    const auto tipo = fmt::parseNumber(m_app.state<AjustesTerminal>().BalanzaTipo);
+    if (tipo && *tipo == 0) {
+        paso([&] {
+            const auto peso = fmt::parseNumber(p.Label7);
+            if (p.Label7.trimmed().isEmpty()) {
+                p.txtCantidad = QStringLiteral("0,000");
+                p.TxtCantidadPeso = QStringLiteral("0,000");
+            } else if (peso && *peso != 0) {
+                p.txtCantidad = tresDecimales(p.Label7);
+                p.TxtCantidadPeso = p.txtCantidad;
+            }
+        });
+    } else {
+        // A serial scale; no scale configured counts as kind 5.
+        if (!tipo || *tipo == 5)
+            a.PararCantidad = true;
+        p.txtCantidad = p.TxtCantidadPeso;
+    }
+    const bool sinPeso = tresDecimales(p.Label7) == u"0,000";
+    if (alEmpezar && !sinPeso)
+        a.PararCantidad = false;
+    if (sinPeso && !a.PararCantidad) {
+        a.PararCantidad = true;
+        PesoSinLeer = true;
+    }
+}
+
+bool LookupTactil::cantidad(bool conPrecio)
+{
+    d.TextoMensaje = QStringLiteral("Cambio de cantidad");
+    d.ValorDevuelto = QStringLiteral("1");
+    d.ModoDialogo = QStringLiteral("cantidad");
+    const bool cancelado = teclado();
+    p.txtCantidad = d.ValorDevuelto;
+    if (conPrecio && fmt::parseNumber(d.ModoDialogo))
+        p.txtPrecio = d.ModoDialogo;
+    return cancelado;
+}
+
+void LookupTactil::calificadores()
+{
+    if (!a.Calificador)
+        return;
+    paso([&] { BorraCalificadores(m_app); });
+    d.ValorDevuelto = QStringLiteral("NOGRABAR");
+    paso([&] {
+        RefrescaPantallaVentas(m_app);
+        MuestraModificadores(m_app);
+    });
+    paso([&] { anadecalificadores(m_app); });
+}
+
+bool LookupTactil::normal()
+{
+    p.PuntosLinea = a.Puntos;
+    paso([&] { p.txtPrecio = precioTarifa(); });
+    if (a.SoloPeso) {
+        PesoSinLeer = false;
+        pesa(false);
+    } else if (p.txtCantidad.isEmpty()) {
+        p.txtCantidad = QStringLiteral("1");
+    }
+    p.LugarPreparacionLinea = lugar();
+    p.FamiliaLinea = a.CodigoFamilia;
+
+    if (a.PararCantidad) {
+        // Only a dialog shown now may cancel the line: an answer an earlier
+        // dialog left behind must not drop it.
+        bool cancelado = false;
+        const auto n = fmt::parseNumber(p.txtCantidad);
+        if (!n || *n == 1 || *n == 0)
+            cancelado = cantidad(true);
+        else if (a.SoloPeso)
+            cancelado = cantidad(false);
+        if (cancelado) {
+            paso([&] { borrarlinea(m_app); });
+            return true;
+        }
+    }
+    calificadores();
+    return precioYMete();
+}
+
+bool LookupTactil::precioYMete()
+{
+    if (p.txtPrecio != u"0") {
+        paso([&] { MeteLineaEnMesa(m_app); });
+        return true;
+    }
+    d.ValorDevuelto = QStringLiteral("0");
+    if (a.TipoArticulo == QString(QChar(kTipoSorteo))) {
+        paso([&] { AbonoSorteo(m_app, a); });
+        return false;
+    }
+    d.TextoMensaje = QStringLiteral("Introduzca el Precio");
+    const bool cancelado = teclado();
+    p.txtPrecio = d.ValorDevuelto;
+    p.txtCantidad = DameCantidadBalanza(m_app, a.SoloPeso, p.txtCantidad);
+    if (cancelado)
+        paso([&] { borrarlinea(m_app); });
+    else
+        paso([&] { MeteLineaEnMesa(m_app); });
+    return true;
+}
+
+void LookupTactil::combustible()
+{
+    QString precio;
+    paso([&] { precio = precioTarifa(); });
+    d.TextoMensaje = p.TxtDescripcion;
+    d.ModoDialogo = p.TxtCodigo;
+    d.ValorDevuelto = precio;
+    d.PrecioUnitarioAuxiliar.clear();
+    d.DialogoCancelado = false;
+    paso([&] {
+        FrmGasolina f(m_app);
+        muestra(f);
+    });
+    if (d.DialogoCancelado) {
+        // A price change in the dialog comes back as a cancel with the new price.
+        if (!d.ValorDevuelto.isEmpty()) {
+            if (const auto nuevo = fmt::parseNumber(d.ValorDevuelto))
+                a.Pvp[0] = *nuevo;
+            d.ValorDevuelto.clear();
+        }
+    } else {
+        const QString litros = d.ValorDevuelto;
+        if (!d.ModoDialogo.isEmpty())
+            p.TxtDescripcion = a.Descripcion + QStringLiteral("  ") + d.ModoDialogo;
+        p.txtCantidad = litros;
+        p.txtPrecio = precio;
+        p.PuntosLinea = a.Puntos;
+        p.LugarPreparacionLinea = lugar();
+        p.IvaLinea = a.IvaArticulo;
+        p.FamiliaLinea = a.CodigoFamilia;
+        bool anadida = false;
+        paso([&] { anadida = MeteLineaEnMesa(m_app); });
+        // The discount goes with its fuel line, never alone.
+        if (anadida && !d.PrecioUnitarioAuxiliar.isEmpty()) {
+            p.TxtCodigo = QStringLiteral("0098");
+            p.TxtDescripcion = QStringLiteral("Dto RDL 6/2022 29-03");
+            p.txtCantidad = litros;
+            p.txtPrecio = d.PrecioUnitarioAuxiliar;
+            p.PuntosLinea = 0;
+            p.LugarPreparacionLinea = QStringLiteral("0");
+            p.FamiliaLinea = QStringLiteral("00");
+            p.TipoArticuloLinea = QStringLiteral("O");
+            p.IvaLinea = 0;
+            d.TextoMensaje.clear();
+            paso([&] { MeteLineaEnMesa(m_app); });
+        }
+    }
+    d.TextoMensaje.clear();
+    d.ModoDialogo.clear();
+}
+
+void LookupTactil::varios()
+{
+    d.ValorDevuelto.clear();
+    d.TextoMensaje = QStringLiteral("Modifique el concepto varios");
+    d.ModoNuevoCliente = 10;
+    d.DialogoCancelado = false;
+    paso([&] {
+        FrmNuevoCliente f(m_app);
+        muestra(f);
+    });
+    if (d.ValorDevuelto.isEmpty() || d.DialogoCancelado)
+        p.TxtDescripcion = a.Descripcion;
+    else
+        p.TxtDescripcion = d.ValorDevuelto.left(50);
+}
+
+void LookupTactil::fin()
+{
+    if (PulsarPreticket) {
+        paso([&] {
+            if (const auto accion = m_app.state<AccionesPantallaVentas>().CmdF1_Click)
+                accion(m_app);
+        });
+    }
+    if (a.SoloPeso && PesoSinLeer) {
+        a.PararCantidad = false;
+        PesoSinLeer = false;
+    }
+    RefrescaPantallaVentas(m_app);
+}
+
+} // namespace
+
+DatosArticulo VerificaEtiquetaPeso(App &app, QString &codigo)
 {
     codigo = codigo.trimmed();
     db::Recordset rs = DameArticuloPorCodigoOBarras(app, codigo, codigo);
     if (rs.isEmpty())
-        return ArticuloBoton{};
+        return DatosArticulo{};
     rs.moveFirst();
     for (int i = 0; i < rs.recordCount(); ++i, rs.moveNext())
         if (rs.text(QStringLiteral("Codigo")).compare(codigo, Qt::CaseInsensitive) == 0)
@@ -22,12 +370,40 @@ ArticuloBoton VerificaEtiquetaPeso(App &app, QString &codigo)
     return LeeArticuloBoton(app, rs);
 }
 
-void VerificaCodigoTactil(App &app, ArticuloBoton &articulo)
+void VerificaCodigoTactil(App &app, DatosArticulo &articulo)
 {
     if (articulo.Codigo.isEmpty())
         return;
-    app.state<EstadoPantallaVentas>().TxtCodigo = articulo.Codigo;
-    VerificaCodigo(app);
+    LookupTactil(app, articulo).ejecuta();
+}
+
+void AbonoSorteo(App &app, DatosArticulo &articulo)
+{
+    auto &p = app.state<EstadoPantallaVentas>();
+    FichaArticulo ficha;
+    ficha.Codigo = articulo.Codigo;
+    ficha.Descripcion = articulo.Descripcion;
+    ficha.DescripcionTactil = articulo.DescripcionTactil;
+    ficha.CodigoFamilia = articulo.CodigoFamilia;
+    ficha.TipoArticulo = articulo.TipoArticulo;
+    ficha.IvaArticulo = articulo.IvaArticulo;
+    VendeArticuloSorteo(app, ficha);
+    p.txtCantidad = QStringLiteral("1");
+    p.TxtDescripcion.clear();
+    p.txtPrecio.clear();
+    p.TxtCodigo.clear();
+    RefrescaPantallaVentas(app);
+}
+
+QString sacahora(App &app, const QString &texto)
+{
+    try {
+        const qsizetype guion = texto.lastIndexOf(u'-');
+        return (guion < 0 ? texto : texto.mid(guion + 1)).trimmed();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("sacahora") + DescripcionError(e));
+        return QString();
+    }
 }
 
 } // namespace tpv

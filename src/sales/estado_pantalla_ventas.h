@@ -85,6 +85,13 @@ struct EstadoPantallaVentas {
     bool ImprimirReciboCliente = false; // registry value ImprimirReciboCliente is not "NO"
     QDate UltimaFechaVenta;             // date of the newest closed sale, as last checked
     QString NombreEquipo;               // this computer's name
+    // Course code (TiposPlatos) and article type letter of the line being
+    // added or edited; the line editor's opener sets them from the line.
+    QString GrupoActual;
+    QString TipoArticuloActual;
+    // The line of LineasTicket, and the order grid row, that carries the
+    // row marker "#"; 0 when the table has no lines. Set before Colocacursor.
+    qint32 LineaActual = 1;
 };
 
 } // namespace tpv

@@ -30,6 +30,13 @@ struct EstadoVenta {
     QString NumeroTicketMesa;
     // The open table holds a recipe component line (type "K"); also known as HayLineasK.
     bool HayLineasEscandallo = false;
+    // Operator who opened the open table (the sale's operator); "" none.
+    QString OperadorVenta;
+    // Covers of the open table, as text.
+    QString ComensalesActual = QStringLiteral("0");
+    // Customer of the sale and its internal code; "0" none.
+    QString ClienteActual = QStringLiteral("0");
+    QString CodInternoCliente = QStringLiteral("0");
 };
 
 } // namespace tpv

@@ -39,6 +39,7 @@
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "sales/tarifa_dia.h"
+#include "sales/tiempo_mesas.h"
 #include "startup/ajustes_terminal.h"
 #include "startup/parametros_globales.h"
 #include "startup/servicios_inicio.h"
@@ -578,66 +579,9 @@ void FrmVentasTactilSuper::textosYDibujos()
     CmdParcial->setCaption(QStringLiteral("Parcial"));
 }
 
-// ---------------------------------------------------------------- the order grid
+// The order grid lives in frm_ventas_tactil_super_grid.cpp.
 
-void FrmVentasTactilSuper::DimensionarGrid()
-{
-    Prueba->setHorizontalHeaderLabels(
-        {QStringLiteral("Descripción"), QStringLiteral("Cant"), QStringLiteral("P.V.P"), QStringLiteral("P.Unit")});
-    Prueba->setColumnWidth(0, 140);
-    Prueba->setColumnWidth(1, 42);
-    Prueba->setColumnWidth(2, 52);
-    Prueba->setColumnWidth(3, 50);
-}
-
-void FrmVentasTactilSuper::Cargagrid()
-{
-    const auto &venta = m_app.state<EstadoVenta>();
-    Prueba->setRowCount(0);
-    double total = 0;
-    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
-        const LineaTicket &l = venta.LineasTicket[i];
-        const int fila = Prueba->rowCount();
-        Prueba->insertRow(fila);
-        const auto celda = [&](int columna, const QString &texto, bool derecha) {
-            auto *item = new QTableWidgetItem(texto);
-            if (derecha)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Prueba->setItem(fila, columna, item);
-        };
-        celda(0, l.DescripcionTactil.isEmpty() ? l.Descripcion : l.DescripcionTactil, false);
-        celda(1, fmt::formatNumber(l.Cantidad, QStringLiteral("0.###")), true);
-        celda(2, FormateaDosDecimales(l.Precio), true);
-        celda(3, FormateaDosDecimales(l.Punitario), true);
-        total += l.Precio;
-    }
-    LblTotal->setText(FormateaDosDecimales(total));
-    m_app.state<TotalesPantallaVentas>().LblTotal = LblTotal->text();
-}
-
-void FrmVentasTactilSuper::Colocacursor()
-{
-    const int fila = LineaActual - 1;
-    if (fila >= 0 && fila < Prueba->rowCount()) {
-        Prueba->selectRow(fila);
-        Prueba->scrollToItem(Prueba->item(fila, 0));
-    } else {
-        Prueba->clearSelection();
-    }
-}
-
-void FrmVentasTactilSuper::ActivaModificacion(bool valor)
-{
-    m_app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = valor;
-    if (valor) {
-        Timer3->setInterval(750);
-        Timer3->start();
-    } else {
-        Timer3->stop();
-        Timer3->setInterval(0);
-        CmdF1->setForeColor(QColor(0x1C, 0x1C, 0x1C));
-    }
-}
+// ActivaModificacion and the table-state labels live in frm_ventas_tactil_super_mesa.cpp.
 
 // ---------------------------------------------------------------- labels fed from the database
 
@@ -700,6 +644,7 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
         return;
     try {
         CalculoTarifa(m_app);
+        RecalculaMesa(m_app);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Error TmrTarifa ") + descripcionError(e));
     }
@@ -853,16 +798,18 @@ void FrmVentasTactilSuper::abreMesa(const QString &mesa, bool sinPedirOperador)
     auto &venta = m_app.state<EstadoVenta>();
     const auto &aj = m_app.state<AjustesTerminal>();
     bool abierta = false;
+    // A locked table may be swapped for the one the operator chooses.
+    QString mesaAbierta = mesa;
     paso("AbrirMesa", [&] {
-        AbrirMesa(m_app, mesa, sinPedirOperador);
+        AbrirMesa(m_app, mesaAbierta, sinPedirOperador);
         abierta = true;
     });
     // The lines of a table that did not open are not loaded: that would only
     // fail again, with a second message.
     if (abierta) {
-        paso("CargarMesa", [&] { CargarMesa(m_app, mesa); });
+        paso("CargarMesa", [&] { CargarMesa(m_app, mesaAbierta); });
         paso("Cargagrid", [&] { Cargagrid(); });
-        LineaActual = venta.SiguienteLinea - 1;
+        m_app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
         paso("Colocacursor", [&] { Colocacursor(); });
     }
     // The in-memory tables list of a networked till comes with the table
@@ -870,7 +817,6 @@ void FrmVentasTactilSuper::abreMesa(const QString &mesa, bool sinPedirOperador)
     paso("ColocaBotonesCobro", [&] { ColocaBotonesCobro(); });
     EnMesaBarra = venta.MesaActual == aj.MesaDefecto && aj.MesaDefectoBarra;
     paso("RefrescaFamilias", [&] { panelFamilias->RefrescaFamilias(EnMesaBarra); });
-    LblZona->setText(m_app.state<EstadoPantallaVentas>().DefinicionMesaActual);
     TmrTarifa->start();
 }
 
@@ -1095,7 +1041,7 @@ void FrmVentasTactilSuper::Form_Load()
                                                         : pantalla.CalificadoresPendientes.size(),
                                                     0);
     paso("DimensionarGrid", [&] { DimensionarGrid(); });
-    LineaActual = 1;
+    pantalla.LineaActual = 1;
     TmrTarifa->start();
 
     // 42-44.

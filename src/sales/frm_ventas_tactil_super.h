@@ -14,6 +14,7 @@ namespace tpv {
 class App;
 class PanelArticulos;
 class PanelFamilias;
+class FrmModificarLinea;
 namespace ui { class TouchButton; }
 
 // The touch sales screen, hub of the till. Its controls are laid out on the
@@ -75,7 +76,7 @@ public:
     void TmrTarifa_Timer();
 
     // Private state the load sets, readable for the screen's other parts.
-    qint32 LineaActual = 1;
+    // (The row-marker line LineaActual lives in EstadoPantallaVentas.)
     bool EnMesaBarra = false;
     bool AlternaMesaUno = false;
     QString BufferTarjetas;
@@ -143,6 +144,69 @@ public:
     QTimer *Timer5 = nullptr;          // notices, 5 s (10 s in orders mode)
     QTimer *TmrTarifa = nullptr;       // tariff of the hour, 60 s
     QTimer *TmrPresupuesto = nullptr;  // automatic budgets
+
+    // --- Order grid, time-charged lines and the elapsed-time key
+    // (frm_ventas_tactil_super_grid.cpp).
+    // The lean refill run by RecalculaMesa; the row of the line just added
+    // to LineasTicket; the scroll keys; the enlarge key; grid focus.
+    void cargagrid2();
+    void CargaLineaEnGrid();
+    void cmdarriba_click();
+    void cmdabajo_click();
+    void Command9_Click();
+    void Prueba_GotFocus();
+    // The 30-second clock: elapsed time of the table, timed tables, time-
+    // charged lines. LblTiempoMesa's press runs it at once.
+    void Timer1_Timer();
+    void LblTiempoMesa_Click();
+    // Connects the grid's keys, focus and the clock (from instalaAcciones).
+    void conectaGrid();
+    ui::TouchButton *CmdDescripcion = nullptr;  // over the description heading
+
+    // --- Table state, quantity and price entry (frm_ventas_tactil_super_mesa.cpp).
+    // Creates the table labels and timers, connects the quantity keys, the
+    // entry boxes and the labels, installs MuestraMesaAbierta and the
+    // ActivaModificacion hook (from instalaAcciones).
+    void conectaMesa();
+    void Numeros_Click(int indice);
+    void LblUltimaVenta_Click();
+    // Enter (13) in the boxes; other keys go in as typed.
+    void txtCantidad_KeyPress(int &tecla);
+    void txtPrecio_KeyPress(int &tecla);
+    void txtCantidad_GotFocus();
+    void txtCantidad_LostFocus();
+    void txtPrecio_GotFocus();
+    void txtPrecio_LostFocus();
+    void lblMesaActual_Click();
+    void LblZona_Click();
+    // The occupancy label LblOcupacion (open tables).
+    void CuentaComensales();
+    // Shows what AbrirMesa left in EstadoMesaAbierta::Pantalla.
+    void MuestraMesaAbierta();
+    // Presses the table-plan key 200 ms later (Timer7).
+    void arrancaplaningrafico();
+    void TmrBotonTarjeta_Timer();
+    void Timer7_Timer();
+    void Timer3_Timer();
+    QLabel *lblMesaActual = nullptr;
+    QLabel *LblUltimaVenta = nullptr;
+    QLabel *LblCamareroApertura = nullptr;
+    QLabel *LblCamarero = nullptr;
+    QTimer *TmrBotonTarjeta = nullptr;
+    QTimer *Timer7 = nullptr;
+
+    // --- Line editor launch (frm_ventas_tactil_super_linea.cpp).
+    // A press on an order-grid row and the modify-line key: open
+    // FrmModificarLinea on the pressed / current line, then reload the table.
+    void Prueba_Click();
+    void Command7_Click();
+    // Connects the grid's press and Command7 (from instalaAcciones).
+    void conectaLinea();
+    // The common steps of both: line r of LineasTicket (its grid row r)
+    // to the dialog, the dialog shown, the table reloaded.
+    void editaLinea(int r, bool desdeTecla);
+    // Loaded at its first use and kept between showings.
+    FrmModificarLinea *frmModificarLinea = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

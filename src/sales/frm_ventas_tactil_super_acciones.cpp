@@ -27,8 +27,12 @@ void FrmVentasTactilSuper::instalaAcciones()
     acciones.CmdF1_Click = [this](App &) { CmdF1->click(); };
     acciones.fpBtn1_Click = [this](App &) { fpBtn1->click(); };
     acciones.Cargagrid = [this](App &) { Cargagrid(); };
-    acciones.CargaLineaEnGrid = [this](App &) { Cargagrid(); };
+    acciones.CargaLineaEnGrid = [this](App &) { CargaLineaEnGrid(); };
     acciones.Colocacursor = [this](App &) { Colocacursor(); };
+    acciones.cargagrid2 = [this](App &) { cargagrid2(); };
+    conectaGrid();
+    conectaMesa();
+    conectaLinea();
 
     // What the operator types in the entry boxes is the pending line.
     const auto sigue = [this](QLineEdit *caja, QString EstadoPantallaVentas::*valor) {

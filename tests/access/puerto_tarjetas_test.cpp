@@ -1,4 +1,5 @@
 #include "access/puerto_tarjetas.h"
+#include "core/articulos.h"
 #include "core/mensajes.h"
 #include "platform/device_ports.h"
 #include "platform/wait.h"
@@ -42,6 +43,10 @@ TEST_P(LectorTarjetasScreen, AReadBarcodeBecomesALineWhileTheSalesScreenIsActive
     h.tramo(1, 2, 1) = {QTime(0, 0), QTime(0, 0), 1};  // Tuesday, all day
     db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, PVP1, TipoArticulo, CodigoBarras) "
                                 "VALUES ('CAFE', 'Cafe', 1.2, 'X', '8410000000017')"));
+    // Lines are stored with the open table; the server insert reads the
+    // article types from the in-memory articles.
+    t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
+    tpv::RecargaArticulos(t.app());
     lectorEn(t, lector.slavePath());
     QWidget ventas;
     ventas.setObjectName(QStringLiteral("FrmVentasTactilSuper"));

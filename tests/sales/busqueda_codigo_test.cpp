@@ -3,6 +3,7 @@
 #include "catalogue/frm_menus.h"
 #include "catalogue/frm_nuevo_articulo.h"
 #include "catalogue/resultados_constructores.h"
+#include "core/articulos.h"
 #include "core/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
 #include "orders/componentes_menu.h"
@@ -58,6 +59,10 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
+        // Lines are stored with the open table.
+        t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
+        // The server insert reads the article types from the in-memory articles.
+        tpv::RecargaArticulos(t.app());
         tarifaUno(t.app());
     }
 

@@ -136,6 +136,8 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
+        // Lines are stored with the open table.
+        t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
         t->state<tpv::ParametrosGlobales>().EsTienda = true;
         auto &h = t->state<tpv::EstadoHorariosTarifa>();
         h.reinicia();

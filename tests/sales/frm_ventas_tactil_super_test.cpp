@@ -100,10 +100,11 @@ TEST_P(FrmVentasTactilSuperScreen, LoadOpensTheDefaultTableAndSetsTheShownFlagLa
     EXPECT_EQ(venta.MesaActual, QStringLiteral("1"));
     EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("1"));
     EXPECT_EQ(screen->Label2->text(), QStringLiteral("ANA"));
-    EXPECT_EQ(screen->LblZona->text(), QStringLiteral("Mesa 1"));
+    EXPECT_EQ(screen->lblMesaActual->text(), QStringLiteral("Mesa 1"));
+    EXPECT_TRUE(screen->LblZona->text().startsWith(QStringLiteral(" de ")));
     EXPECT_EQ(screen->Label5->text(), QStringLiteral("Reservas hoy 3 en 1 hora hay 1"));
     EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(screen->LineaActual, 0);
+    EXPECT_EQ(pantalla.LineaActual, 0);
     EXPECT_EQ(screen->CmdParcial->caption(), QStringLiteral("Parcial"));
     EXPECT_TRUE(screen->Timer4->isActive());
     EXPECT_EQ(screen->Timer4->interval(), 60000);
@@ -158,6 +159,15 @@ TEST_P(FrmVentasTactilSuperScreen, MissingDefaultTableAsksForATable)
                 selector.Cancelar->click();
             }
         });
+        if (!c.elige) {
+            // The missing table is told, tried once more and given up.
+            for (int i = 0; i < 2; ++i)
+                local.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                    EXPECT_TRUE(local->state<tpv::EstadoDialogos>().TextoMensaje.startsWith(
+                        QStringLiteral("Error al abrir mesas ")));
+                    d.accept();
+                });
+        }
         tpv::FrmVentasTactilSuper screen(local.app());
         screen.show();
         EXPECT_EQ(aviso, QStringLiteral("Hay un problema con la mesas defecto, no existe o esta dañada"));

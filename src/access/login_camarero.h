@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QListWidget;
+
+namespace tpv {
+
+class App;
+namespace ui { class TouchButton; }
+
+// Who was identified last and how long the sales screen has been idle.
+// Reached through app.state<EstadoIdentificacionOperador>().
+struct EstadoIdentificacionOperador {
+    // Idle ticks of the sales screen; the operator prompts reset it to 0.
+    int TicksInactividad = 0;
+    // The operator prompt is opened from the orders screens.
+    bool OperadorDesdePedidos = false;
+    // The operator of the last identification.
+    QString CodigoOperadorIdentificado;
+    QString NombreOperadorIdentificado;
+    QString FotoOperadorIdentificado;
+};
+
+// The operator identification by card, wristband or code: the operator
+// whose code or card code is typed in txtCodigo. Aceptar with a known
+// operator leaves its code in ValorDevuelto and its name and photo in the
+// ...Identificado values; anything else leaves ValorDevuelto as it was.
+class FrmLoginCamarero : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmLoginCamarero(App &app, QWidget *parent = nullptr);
+
+    QLineEdit *txtCodigo = nullptr;
+    ui::TouchButton *Aceptar = nullptr;
+    ui::TouchButton *Cancelar = nullptr;
+
+    void accept() override;
+
+private:
+    App &m_app;
+};
+
+// The operator picture grid: the active operators; Aceptar with one chosen
+// leaves its code in ValorDevuelto (left as it was when none is chosen)
+// and resets TicksInactividad.
+class FrmCamareroGrafico : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmCamareroGrafico(App &app, QWidget *parent = nullptr);
+
+    QListWidget *Lista = nullptr;  // items carry the operator code as data
+    ui::TouchButton *Aceptar = nullptr;
+    ui::TouchButton *Cancelar = nullptr;
+
+    // Selects the row of that operator, when listed.
+    void seleccionaOperador(const QString &codigo);
+    void accept() override;
+
+private:
+    App &m_app;
+};
+
+// Shows the identification form modally; the identified operator's code is
+// left in ValorDevuelto (as it was when nobody identifies) and
+// TicksInactividad is reset to 0.
+void MuestraLoginCamarero(App &app);
+
+// Shows FrmCamareroGrafico modally (same hand-over as MuestraLoginCamarero).
+void MuestraCamareroGrafico(App &app);
+
+} // namespace tpv

@@ -1,0 +1,49 @@
+#include "core/datos_operador_mesa.h"
+
+#include "core/app.h"
+#include "core/operadores.h"
+#include "startup/mesas_lugares_zonas.h"
+#include "startup/parametros_globales.h"
+
+namespace tpv {
+
+namespace {
+
+// Slot of a code in a list indexed by number; -1 when it is no number in range.
+qsizetype slot(const QString &codigo, qsizetype tamano)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    return ok && n >= 0 && n < tamano ? n : -1;
+}
+
+const DatosOperador *operadorEnCache(App &app, const QString &operador)
+{
+    const auto &lista = app.state<EstadoOperadores>().ListaOperadores;
+    const qsizetype i = slot(operador, lista.size());
+    if (i < 0 || lista[i].Codigo.isEmpty())
+        return nullptr;
+    return &lista[i];
+}
+
+} // namespace
+
+bool EsOperadorReparto(App &app, const QString &operador)
+{
+    const DatosOperador *o = operadorEnCache(app, operador);
+    return o == nullptr || o->Reparto;
+}
+
+QString DameDescripcionMesa(App &app, const QString &mesa)
+{
+    const auto &lista = app.state<CatalogoMesas>().ListaMesas;
+    const qsizetype i = slot(mesa, lista.size());
+    if (i < 0 || lista[i].NMesa.isEmpty())
+        return QStringLiteral("Mesa Borrada");
+    QString texto = lista[i].Descripcion;
+    if (app.state<ParametrosGlobales>().ImprimeLugar)
+        texto += QStringLiteral(" en ") + lista[i].Nombre;
+    return texto;
+}
+
+} // namespace tpv

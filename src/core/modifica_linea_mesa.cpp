@@ -1,0 +1,57 @@
+#include "core/modifica_linea_mesa.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "platform/db_error.h"
+#include "startup/ajustes_terminal.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+namespace tpv {
+
+int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const CambiosLineaMesa &cambios)
+{
+    bool ok = false;
+    const qint64 numero = linea.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("«%1» no es un número de línea").arg(linea));
+
+    QStringList campos;
+    QVariantList valores;
+    const auto pon = [&](const char *columna, const auto &valor) {
+        if (valor) {
+            campos << QString::fromLatin1(columna) + QStringLiteral(" = ?");
+            valores << QVariant::fromValue(*valor);
+        }
+    };
+    pon("Punitario", cambios.Punitario);
+    pon("Cantidad", cambios.Cantidad);
+    pon("Precio", cambios.Precio);
+    pon("Descripcion", cambios.Descripcion);
+    pon("Grupo", cambios.Grupo);
+    for (int i = 0; i < 5; ++i) {
+        if (cambios.Calificador[i]) {
+            campos << QStringLiteral("Calificador%1 = ?").arg(i + 1);
+            valores << int(*cambios.Calificador[i]);
+        }
+    }
+    if (campos.isEmpty())
+        return 0;
+
+    const bool servidor = app.state<AjustesTerminal>().EsSqlServer;
+    QString sql;
+    if (servidor) {
+        sql = QStringLiteral("UPDATE mesas SET %1 WHERE nmesa = ? AND nlinea = ?").arg(campos.join(QStringLiteral(", ")));
+        valores << mesa;
+    } else {
+        AseguraTablaLineasMesa(app, mesa);
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE nlinea = ?")
+                  .arg(NombreTablaLineasMesa(mesa), campos.join(QStringLiteral(", ")));
+    }
+    valores << numero;
+    return app.state<DataEnvironment>().Connection1().session().execute(sql, valores);
+}
+
+} // namespace tpv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tpv {
+
+class App;
+
+// The fields of one stored line of an open table that an update changes;
+// a field left empty keeps its stored value.
+struct CambiosLineaMesa {
+    std::optional<double> Punitario;  // unit price
+    std::optional<double> Cantidad;
+    std::optional<double> Precio;     // line amount
+    std::optional<QString> Descripcion;
+    std::optional<QString> Grupo;     // course code
+    std::optional<short> Calificador[5];  // qualifiers 1 to 5
+};
+
+// Updates the given fields of line `linea` of the open table `mesa` (the
+// server's `mesas` by nmesa and nlinea, or the table's own desktop line
+// table by nlinea) on Connection1, values bound. Answers how many rows
+// changed (0: the line is gone). Nothing to change runs nothing and answers
+// 0. Throws db::DbError on a database failure and for a table or line
+// number that is not a number.
+int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const CambiosLineaMesa &cambios);
+
+} // namespace tpv

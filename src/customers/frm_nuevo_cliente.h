@@ -1,0 +1,28 @@
+#pragma once
+
+#include "catalogue/dialogo_constructor.h"
+
+class QLineEdit;
+
+namespace tpv {
+
+// The customer form. Only its on-screen keyboard prompt is here
+// (ModoNuevoCliente 10): TextoMensaje is the question; accepting hands the
+// typed text back in ValorDevuelto (DialogoCancelado false), cancelling
+// sets DialogoCancelado and leaves ValorDevuelto alone.
+class FrmNuevoCliente : public DialogoConstructor
+{
+    Q_OBJECT
+
+public:
+    explicit FrmNuevoCliente(App &app, QWidget *parent = nullptr);
+
+    QLineEdit *txtTexto;
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
+
+} // namespace tpv

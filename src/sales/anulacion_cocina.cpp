@@ -1,0 +1,287 @@
+#include "sales/anulacion_cocina.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/descripcion_calificador.h"
+#include "core/descripcion_familia.h"
+#include "core/error_programa.h"
+#include "core/estado_mesas.h"
+#include "core/frm_mensaje.h"
+#include "core/mensajes.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "platform/db_error.h"
+#include "printing/spool_impresora.h"
+#include "sales/borrado_linea.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/estado_venta.h"
+#include "sales/impresoras_cocina.h"
+#include "sales/lugares_office.h"
+#include "sales/tickets_anulacion.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+
+namespace tpv {
+
+namespace {
+
+void aviso(App &app, const QString &texto)
+{
+    PonPunteroNormal();
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = texto;
+    MuestraMensaje(app);
+}
+
+// A notice that closes itself after a second.
+void avisoBreve(App &app, const QString &texto)
+{
+    app.state<EstadoFrmMensaje>().miTiempo = 1;
+    aviso(app, texto);
+    app.state<EstadoFrmMensaje>().miTiempo = 0;
+}
+
+// One slip: a failure the slip did not report itself (a quantity that is
+// not a number) is reported here, and the routing goes on.
+template<class F>
+void slip(App &app, F &&imprime)
+{
+    try {
+        imprime();
+    } catch (const ErrorPrograma &e) {
+        EscribeLog(app, QStringLiteral("err imprimircodinaAnulacion ") + e.descripcion());
+        aviso(app, e.descripcion());
+    } catch (const db::DbError &e) {
+        EscribeLog(app, QStringLiteral("err imprimircodinaAnulacion ") + e.message());
+        aviso(app, e.message());
+    }
+}
+
+// The drawn kitchen slip on a printer, then its cut and buzzer pulse.
+void dibujaCocina(App &app, const QString &impresora, const QString &cabecera, QString &grupo,
+                  const QString &cantidad, const QString &producto)
+{
+    app.state<ImpresorasSistema>().ImpresoraActual = impresora;
+    slip(app, [&] {
+        if (ImprimeAnulacionCocinaWindows(app, cabecera, grupo, cantidad, producto))
+            CortaYAbreCajonSpool(app, impresora.toUpper());
+    });
+}
+
+} // namespace
+
+bool NoEsPuerto(const QString &impresora)
+{
+    const QString inicio = impresora.left(3);
+    return inicio != u"LPT" && inicio != u"COM";
+}
+
+std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nlinea)
+{
+    if (!app.state<AjustesTerminal>().EsSqlServer)
+        return std::nullopt;
+    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("select * from mesas where nlinea = ?"), {nlinea});
+    if (rs.isEmpty())
+        return std::nullopt;
+    LineaPantallaCocina l;
+    l.Grupo = rs.text(QStringLiteral("Grupo"));
+    l.Codigo = rs.text(QStringLiteral("Codigo"));
+    for (int i = 0; i < 5; ++i) {
+        const QString campo = QStringLiteral("Calificador%1").arg(i + 1);
+        const int codigo = rs.isNull(campo) ? 0 : int(rs.integer(campo));
+        l.Calificadores[i] = DameDescripcionCalificador(app, codigo).toUpper();
+    }
+    return l;
+}
+
+void AnulaEnPantallaCocina(App &app, qint64 nlinea)
+{
+    if (!app.state<AjustesTerminal>().EsSqlServer) {
+        aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
+        return;
+    }
+    std::optional<LineaPantallaCocina> linea;
+    try {
+        linea = LeeLineaPantallaCocina(app, nlinea);
+    } catch (const db::DbError &e) {
+        EscribeLog(app, QStringLiteral("AnulaEnPantallaCocina") + e.message());
+        aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
+        return;
+    }
+    AnulaEnPantallaCocina(app, linea);
+}
+
+void AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &linea)
+{
+    if (!app.state<AjustesTerminal>().EsSqlServer) {
+        aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
+        return;
+    }
+    try {
+        if (!linea) {
+            EscribeLog(app, QStringLiteral("Articulo no encontrado en cocina"));
+            return;
+        }
+        auto &c1 = app.state<DataEnvironment>().Connection1();
+        const qlonglong pedido = DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual).toLongLong();
+        db::Recordset rs = c1.execute(
+            QStringLiteral("select * from avisococina where numeropedido = ? and codigo = ? order by id desc"),
+            {pedido, linea->Codigo});
+        for (; !rs.eof(); rs.moveNext()) {
+            if (rs.text(QStringLiteral("Grupo")) != linea->Grupo)
+                continue;
+            bool iguales = true;
+            for (int i = 0; i < 5 && iguales; ++i)
+                iguales = rs.text(QStringLiteral("Calificador%1").arg(i + 1)).toUpper() == linea->Calificadores[i];
+            if (!iguales)
+                continue;
+            c1.execute(QStringLiteral("update avisococina set impreso = ?, estado = 2, fechahora = ? where id = ?"),
+                       {false, app.clock().now(), rs.integer(QStringLiteral("id"))});
+            return;
+        }
+        EscribeLog(app, QStringLiteral("Articulo no encontrado en cocina"));
+    } catch (const db::DbError &e) {
+        EscribeLog(app, QStringLiteral("AnulaEnPantallaCocina") + e.message());
+        aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
+    }
+}
+
+void EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QString &grupo,
+                         const QString &cantidad, const QString &producto,
+                         const std::optional<LineaPantallaCocina> &pantalla)
+{
+    const QString place = lugar.toUpper();
+    auto &sistema = app.state<ImpresorasSistema>();
+    const bool cocinaWindows = app.state<AjustesTerminal>().CocinaWindows;
+    const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
+    for (const ImpresoraRemota &e : lista) {
+        const QString code = e.Codigo.toUpper();
+        // Port printer (or a remote printer behind a virtual port): the
+        // walk ends with it.
+        const bool puertoPorLugar = ruta == RutaAnulacion::Linea || ruta == RutaAnulacion::Menu;
+        if ((!puertoPorLugar || place == code) && EstaConfiguradaImpresora(e.impresora, e.OrdenadorRemoto, e.PuertoVirtual)) {
+            const QString cabecera = ruta == RutaAnulacion::LineaImpresa ? e.impresora : place;
+            const QString destino = ruta == RutaAnulacion::LineaImpresa ? DameImpresoraLugar(app, lugar) : e.impresora;
+            slip(app, [&] {
+                ImprimeAnulacionCocinaPuerto(app, cabecera, grupo, cantidad, producto, destino, e.OrdenadorRemoto,
+                                             e.PuertoVirtual);
+            });
+            break;
+        }
+        // The place's code occurs in the line's place text (a line may hold
+        // several places); the set menu asks for the very code.
+        const bool delLugar = ruta == RutaAnulacion::Menu ? code == place : place.contains(code);
+        if ((ruta == RutaAnulacion::Linea || ruta == RutaAnulacion::FastFood) && e.impresora.toUpper() == u"PANTALLA"
+            && delLugar) {
+            AnulaEnPantallaCocina(app, pantalla);
+            continue;
+        }
+        if (!delLugar || !sistema.EstaInstalada(e.impresora))
+            continue;
+        const QString cabecera = ruta == RutaAnulacion::Linea ? place : e.Codigo;
+        if (cocinaWindows) {
+            dibujaCocina(app, e.impresora, cabecera, grupo, cantidad, producto);
+        } else {
+            const QString destino = ruta == RutaAnulacion::Linea || ruta == RutaAnulacion::FastFood
+                                        ? e.impresora
+                                        : DameImpresoraLugar(app, lugar);
+            slip(app, [&] {
+                ImprimeAnulacionCocinaImpresora(app, cabecera, grupo, cantidad, producto, destino, e.OrdenadorRemoto,
+                                                e.PuertoVirtual);
+            });
+        }
+    }
+    EnviaCopiasOffice(app, lugar, grupo, cantidad, producto);
+}
+
+void EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                          const QString &producto)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
+    const bool cocinaWindows = app.state<AjustesTerminal>().CocinaWindows;
+    const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
+    const QString impresoraLugar = DameImpresoraLugar(app, lugar);
+    for (const ImpresoraRemota &e : lista) {
+        if (EstaConfiguradaImpresora(impresoraLugar, e.OrdenadorRemoto, e.PuertoVirtual)) {
+            slip(app, [&] {
+                ImprimeAnulacionCocinaPuerto(app, lugar.toUpper(), grupo, cantidad, producto, impresoraLugar,
+                                             e.OrdenadorRemoto, e.PuertoVirtual);
+            });
+            break;
+        }
+        if (e.Codigo.toUpper() != impresoraLugar.toUpper() || !sistema.EstaInstalada(e.impresora))
+            continue;
+        if (cocinaWindows) {
+            dibujaCocina(app, e.impresora, e.Codigo, grupo, cantidad, producto);
+        } else {
+            slip(app, [&] {
+                ImprimeAnulacionCocinaImpresora(app, e.Codigo, grupo, cantidad, producto, impresoraLugar,
+                                                e.OrdenadorRemoto, e.PuertoVirtual);
+            });
+        }
+    }
+    EnviaCopiasOffice(app, lugar, grupo, cantidad, producto);
+}
+
+void EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                       const QString &producto)
+{
+    if (EstaEnListaLugares(app, lugar) || !app.state<ParametrosGlobales>().ImprimeModifOffice
+        || lugar.toUpper() == u"0")
+        return;
+    auto &sistema = app.state<ImpresorasSistema>();
+    const bool cocinaWindows = app.state<AjustesTerminal>().CocinaWindows;
+    const QString place = lugar.toUpper();
+    const QStringList office = app.state<AjustesTerminal>().ImpresorasOffice;
+    for (const QString &o : office) {
+        if (!NoEsPuerto(o)) {
+            slip(app, [&] { ImprimeAnulacionOfficePuerto(app, place, grupo, cantidad, producto, o, o, o); });
+            continue;
+        }
+        if (!sistema.EstaInstalada(o))
+            continue;
+        if (cocinaWindows) {
+            sistema.ImpresoraActual = o;
+            slip(app, [&] { ImprimeAnulacionOfficeWindows(app, place, grupo, cantidad, producto); });
+        } else {
+            slip(app, [&] { ImprimeAnulacionOfficeImpresora(app, place, grupo, cantidad, producto, o, o, o); });
+        }
+    }
+}
+
+bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint64 nlinea)
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    std::optional<LineaPantallaCocina> pantalla;
+    RetiradaLinea item;
+    try {
+        // The kitchen-screen step needs the line, which is gone after the commit.
+        pantalla = LeeLineaPantallaCocina(app, nlinea);
+        item.familia = DameDescripcionFamilia(app, familia);
+    } catch (const db::DbError &e) {
+        aviso(app, e.message());
+        return false;
+    }
+    item.descripcion = d.Producto;
+    item.lugar = d.AuxCocina;
+    item.impreso = false;
+    item.enviado = true;
+    item.pvp = d.PVP;
+    item.nlinea = d.CodigoInterno;
+    if (RetiraLineas(app, d.Mesa, {item}) != ResultadoRetirada::Hecha)
+        return false;
+
+    avisoBreve(app, QStringLiteral("Se procede a mandar un este producto en negativo a la cocina."));
+    PonPunteroEspera();
+    app.state<EstadoDialogos>().RespuestaDialogo = true;
+    EnviaAvisoAnulacion(app, RutaAnulacion::Linea, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla);
+    avisoBreve(app, QStringLiteral("Producto Anulado en cocina . Correctamente"));
+    PonPunteroEspera();
+    app.state<EstadoDialogos>().RespuestaDialogo = true;
+    PonPunteroNormal();
+    return true;
+}
+
+} // namespace tpv

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace tpv {
+
+class App;
+
+// NoEsPuerto: true when the name's first three characters are neither "LPT"
+// nor "COM" (exact case).
+bool NoEsPuerto(const QString &impresora);
+
+// What the kitchen-screen step needs of a line, read before the line is
+// deleted: its course, article and qualifier descriptions (upper case).
+struct LineaPantallaCocina {
+    QString Grupo;
+    QString Codigo;
+    QString Calificadores[5];
+};
+
+// Reads the line (by its number in the shared table mesas) for the
+// kitchen-screen step. Server database only: empty on the desktop database.
+// Database errors reach the caller.
+std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nlinea);
+
+// Marks the kitchen-screen row of the line as cancelled: the newest row of
+// avisococina of the open table's order with the line's article, course
+// and qualifiers gets Impreso 0, Estado 2 and the time now. Desktop
+// database: the notice "Opción solo habilitada por SqlServer". No row:
+// "Articulo no encontrado en cocina" in the day log. Any failure shows
+// "No se pudo enviar datos a pantalla cocina". Never throws.
+void AnulaEnPantallaCocina(App &app, qint64 nlinea);
+// The same with the line read beforehand (the line may be gone by now).
+void AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &linea);
+
+// Which caller routes the notice; they differ in how a kitchen printer
+// entry is matched and addressed.
+enum class RutaAnulacion {
+    Linea,           // a sent line (EnviaAnulacionLinea)
+    LineaImpresa,    // an ordinary line printed and sent (BorraLinea)
+    FastFood,        // a sent fast-food article (BorraLinea)
+    Menu,            // a sent set menu (BorraLinea)
+};
+
+// Sends the cancellation notice of one line to the kitchen printer list
+// entries its place belongs to (port slip, spooler or drawn slip, kitchen
+// screen), then the office copies. Each slip that fails is reported where
+// it fails and the other places are still served. Runs after the line's
+// removal was committed.
+void EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QString &grupo,
+                         const QString &cantidad, const QString &producto,
+                         const std::optional<LineaPantallaCocina> &pantalla = std::nullopt);
+
+// The notice of one component of a sent set menu, to the printer of its
+// own place, and the office copies.
+void EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                          const QString &producto);
+
+// Office copies of a notice: unless the place is "0", excluded
+// (EstaEnListaLugares) or ImprimeModifOffice is off, each office printer
+// gets the office slip (port, spooler or drawn).
+void EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                       const QString &producto);
+
+// The whole cancellation of the line edit dialog's sent line: records it
+// in Anulaciones (printed false, sent true, the family's description) and
+// deletes it in one transaction; after the commit tells the operator, sends
+// the notices and says "Producto Anulado en cocina . Correctamente".
+// Returns true when the line was removed (false: the failure was shown and
+// nothing was sent).
+bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint64 nlinea);
+
+} // namespace tpv

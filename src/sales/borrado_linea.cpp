@@ -1,0 +1,538 @@
+#include "sales/borrado_linea.h"
+
+#include "access/clave_operacion.h"
+#include "access/operadores_huella.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/descripcion_familia.h"
+#include "core/error_programa.h"
+#include "core/estado_mesas.h"
+#include "core/frm_mensaje.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/puntero_raton.h"
+#include "core/sub_transaction.h"
+#include "orders/anulaciones.h"
+#include "orders/componentes_menu.h"
+#include "platform/db_error.h"
+#include "platform/vb_format.h"
+#include "sales/anulacion_cocina.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+
+#include <cmath>
+
+namespace tpv {
+
+using db::DbError;
+
+namespace {
+
+const QString kYaImpresa = QStringLiteral("No se puede Borrar esta linea ya ha sido impresa. Anule el documento");
+const QString kSinPermiso = QStringLiteral("No tiene permisos para anular linea. Anule el documento");
+const QString kUltimaImpresa = QStringLiteral("No se puede Borrar esta linea por ser la ultima impresa del documento.");
+const QString kYaBorrado = QStringLiteral("Este producto ya ha sido borrado por otro usuario");
+const QString kMandando = QStringLiteral("Se procede a mandar un este producto en negativo a la cocina.");
+const QString kMandandoFast = QStringLiteral("Se procede a mandar este producto en negativo a la cocina.");
+const QString kAnulado = QStringLiteral("Producto Anulado en cocina . Correctamente");
+
+bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
+db::Connection &conexion(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
+
+void aviso(App &app, const QString &texto, short segundos = 0)
+{
+    PonPunteroNormal();
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = texto;
+    app.state<EstadoFrmMensaje>().miTiempo = segundos;
+    MuestraMensaje(app);
+    app.state<EstadoFrmMensaje>().miTiempo = 0;
+}
+
+void avisoTemporal(App &app, const QString &texto)
+{
+    PonPunteroNormal();
+    app.state<EstadoDialogos>().TextoMensaje = texto;
+    frmmensajetiemposhow(app);
+}
+
+DatosLineaAnulada datosAnulada(const EstadoFrmModificarLinea &d)
+{
+    return {d.CamareroActualNombre, d.Cantidad, d.AuxDefinicionMesaActual, d.AuxLugarServicio};
+}
+
+qint64 numeroLinea(const QString &linea)
+{
+    bool ok = false;
+    const qint64 n = linea.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw DbError(db::ErrorKind::Other, QStringLiteral("«%1» no es un número de línea").arg(linea));
+    return n;
+}
+
+// Deletes one line and tells how many rows went, so that a line another
+// till took in the meantime is noticed.
+int borraLineaContada(App &app, const QString &mesa, const QString &linea)
+{
+    const qint64 n = numeroLinea(linea);
+    if (esServidor(app))
+        return conexion(app).execute(QStringLiteral("DELETE FROM mesas WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
+    return conexion(app).execute(QStringLiteral("DELETE FROM %1 WHERE nlinea = ?").arg(NombreTablaLineasMesa(mesa)), {n});
+}
+
+struct LineaYaBorrada {};
+struct FalloAnulacion {
+    QString texto;
+};
+
+QString textoNumero(double v) { return fmt::formatNumber(v, QString()); }
+
+// A CCTV event of kind 6 (cancellation).
+struct EventoCamara {
+    QString precio, cantidad, unitario, descripcion;
+};
+
+// The row's price for the CCTV link: PVP, the row's quantity, PVP / quantity.
+EventoCamara eventoFila(const QString &pvp, double cantidad, const QString &descripcion)
+{
+    const double precio = fmt::parseNumber(pvp).value_or(0);
+    return {pvp, textoNumero(cantidad), cantidad == 0 ? QStringLiteral("0") : textoNumero(precio / cantidad),
+            descripcion};
+}
+
+void enviaCamaras(App &app, const QList<EventoCamara> &eventos)
+{
+    if (!app.state<EstadoCamaras>().ConCamaras)
+        return;
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    for (const EventoCamara &e : eventos)
+        EnviaEventoCamaras(app, 6,
+                           {QString(), e.precio, e.cantidad, e.unitario, e.descripcion, d.CamareroActualNombre, d.Mesa,
+                            d.Mesa, app.state<AjustesTerminal>().CajaDefecto, QStringLiteral("-")});
+}
+
+bool permisoDe(App &app, const QString &operador, const QString &derecho, const QString &texto)
+{
+    bool respuesta = TienePermiso(app, operador, derecho);
+    // A right not granted also "asks": the prompt then refuses with its own message.
+    if (DebePedirClave(app, operador, derecho))
+        respuesta = PideClaveOperacion(app, operador, derecho, texto);
+    return respuesta;
+}
+
+// The component lines of the edited head line in PlatosMenuLinea. With
+// `hastaHueco`, each course stops at its first position without a line.
+QList<LineaTicket> componentes(App &app, bool hastaHueco)
+{
+    QList<LineaTicket> lista;
+    const MatrizLineas &m = app.state<ComponentesMenu>().PlatosMenuLinea;
+    for (int i = 1; i <= MatrizLineas::kLimite; ++i)
+        for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
+            const LineaTicket l = m.entrada(i, j);
+            if (l.Nlinea.isEmpty()) {
+                if (hastaHueco)
+                    break;
+                continue;
+            }
+            lista << l;
+        }
+    return lista;
+}
+
+RetiradaLinea componente(const LineaTicket &l, const QString &lugar, bool impreso, bool enviado,
+                         const QString &familia)
+{
+    RetiradaLinea r;
+    r.descripcion = l.Descripcion;
+    r.lugar = lugar;
+    r.impreso = impreso;
+    r.enviado = enviado;
+    r.pvp = QStringLiteral("0");
+    r.familia = familia;
+    r.nlinea = l.Nlinea;
+    r.debeExistir = false;
+    r.codigo = l.Codigo;
+    r.cantidad = l.Cantidad;
+    return r;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- checks and queries
+
+bool PermisoLineaImpresa(App &app)
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    const db::Recordset fila = DameLineaMesa(app, d.Mesa, d.CodigoInterno);
+    if (fila.isEmpty())
+        return true;
+    bool respuesta = true;
+    if (fila.yes(QStringLiteral("Impreso")))
+        respuesta = permisoDe(app, operador, QStringLiteral("B_LINEA_I"),
+                              QStringLiteral("Permisos modificar/borrar linea impresa"));
+    if (fila.yes(QStringLiteral("COCINA")))
+        respuesta = permisoDe(app, operador, QStringLiteral("B_LINEA_C"),
+                              QStringLiteral("Permisos borrar linea enviada a lugar preparación"));
+    return respuesta;
+}
+
+db::Recordset DameLineasImpresas(App &app, const QString &mesa, bool impreso)
+{
+    const QString condicion = impreso ? QStringLiteral("impreso <> 0") : QStringLiteral("impreso = 0");
+    QString sql;
+    QVariantList parametros;
+    if (esServidor(app)) {
+        sql = QStringLiteral("SELECT * FROM mesas WHERE nmesa = ? AND ") + condicion
+              + QStringLiteral(" AND tipoarticulo <> 'P' ORDER BY nlinea");
+        parametros = {mesa};
+    } else {
+        AseguraTablaLineasMesa(app, mesa);
+        sql = QStringLiteral("SELECT * FROM ") + NombreTablaLineasMesa(mesa) + QStringLiteral(" WHERE ") + condicion
+              + QStringLiteral(" AND tipoarticulo <> 'P' ORDER BY nlinea");
+    }
+    app.state<EstadoFrmModificarLinea>().sql = sql;
+    return conexion(app).query(sql, parametros);
+}
+
+bool CompruebaUltimaImpresa(App &app, const QString &mesa)
+{
+    const db::Recordset mesaRs = conexion(app).query(QStringLiteral("select * from defmesas where nmesa = ?"), {mesa});
+    const db::Recordset lineas = DameLineasMesa(app, mesa);
+    DameLineasImpresas(app, mesa, true);
+    const QString norden = mesaRs.isEmpty() ? QStringLiteral("0") : mesaRs.text(QStringLiteral("Norden"));
+    if (norden == u"0")
+        return true;
+    if (lineas.recordCount() > 1)
+        return true;
+    if (norden == u"TA0") {
+        conexion(app).execute(QStringLiteral("Update defMesas set MesaAbierta = ?, Norden = '0', Impreso = ?, "
+                                             "Modificado = ? where nmesa = ?"),
+                              {false, false, false, mesa});
+        return true;
+    }
+    return false;
+}
+
+bool MesaSinLineas(App &app, const QString &mesa) { return DameLineasMesa(app, mesa).isEmpty(); }
+
+bool EsMesaTA0(App &app, const QString &mesa, bool condicion)
+{
+    auto &de = app.state<DataEnvironment>();
+    const QString comando = QStringLiteral("Mesas");
+    if (de.rs(comando).isOpen())
+        de.rs(comando).close();
+    de.run(comando, {mesa});
+    db::Recordset &rs = de.rs(comando);
+    const bool ta0 = !rs.isEmpty() && rs.text(QStringLiteral("Norden")) == u"TA0" && condicion;
+    rs.close();
+    return ta0;
+}
+
+void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &)
+{
+    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        LineaTicket &l = lineas[i];
+        if (l.TipoArticulo != u"K" || fmt::roundHalfAway(l.Cantidad, 0) <= 0)
+            continue;
+        const double cantidad = l.Cantidad - 1;
+        const double precio = l.Punitario * cantidad;
+        const qint64 n = numeroLinea(l.Nlinea);
+        if (esServidor(app))
+            conexion(app).execute(QStringLiteral("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
+                                                 "WHERE nmesa = ? AND nlinea = ?"),
+                                  {cantidad, precio, l.TipoArticulo, mesa, n});
+        else
+            conexion(app).execute(QStringLiteral("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?")
+                                      .arg(NombreTablaLineasMesa(mesa)),
+                                  {cantidad, precio, l.TipoArticulo, n});
+        // Memory follows the stored line only once it is written.
+        l.Cantidad = cantidad;
+        l.Precio = precio;
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- removal
+
+ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<RetiradaLinea> &items,
+                               const std::function<void()> &extra)
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    const DatosLineaAnulada datos = datosAnulada(d);
+    const bool stock = app.state<ParametrosGlobales>().ControlStockDia;
+    auto &de = app.state<DataEnvironment>();
+    try {
+        SubTransaction t(conexion(app));
+        for (const RetiradaLinea &r : items) {
+            try {
+                GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, r.descripcion, r.lugar, r.impreso, r.enviado,
+                                                         r.pvp, r.familia));
+            } catch (const DbError &e) {
+                throw FalloAnulacion{QStringLiteral("Fallo al guardar Anulaciones") + QChar(13) + e.message()};
+            }
+            if (!r.nlinea.isEmpty() && borraLineaContada(app, mesa, r.nlinea) == 0 && r.debeExistir)
+                throw LineaYaBorrada{};
+            if (stock && !r.codigo.isEmpty())
+                de.run(QStringLiteral("ModificaStockDia"), {-r.cantidad, r.codigo});
+        }
+        if (extra)
+            extra();
+        t.commit();
+        return ResultadoRetirada::Hecha;
+    } catch (const LineaYaBorrada &) {
+        aviso(app, kYaBorrado);
+        return ResultadoRetirada::YaBorrada;
+    } catch (const FalloAnulacion &f) {
+        aviso(app, f.texto);
+    } catch (const DbError &e) {
+        aviso(app, e.message());
+    } catch (const ErrorPrograma &e) {
+        aviso(app, e.descripcion());
+    }
+    return ResultadoRetirada::Fallo;
+}
+
+// ---------------------------------------------------------------- the delete key
+
+namespace {
+
+// What one branch decided: refused, or the items to remove and what follows.
+struct Borrado {
+    bool refusado = false;
+    bool retiradaPropia = false;  // removed here (not by EnviaAnulacionLinea)
+};
+
+void rehusa(App &app, Borrado &b, const QString &texto)
+{
+    aviso(app, texto);
+    b.refusado = true;
+}
+
+// The K-line decrement of a deleted "R" line, inside the removal's transaction.
+std::function<void()> decrementoK(App &app, bool aplica)
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    if (!aplica || d.ElTipoArticulo != u"R" || !app.state<EstadoVenta>().HayLineasEscandallo)
+        return {};
+    const int unidades = int(fmt::roundHalfAway(fmt::parseNumber(d.Cantidad).value_or(0), 0));
+    const QString mesa = d.Mesa;
+    return [&app, unidades, mesa] {
+        for (int i = 0; i < unidades; ++i)
+            QuitaUnidadLineaK(app, mesa, QStringLiteral("1"));
+    };
+}
+
+Borrado borraOrdinaria(App &app, const db::Recordset &fila)
+{
+    auto &d = app.state<EstadoFrmModificarLinea>();
+    Borrado b;
+    const bool impreso = fila.yes(QStringLiteral("Impreso"));
+    const bool cocina = fila.yes(QStringLiteral("COCINA"));
+    const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
+    QString grupo = fila.text(QStringLiteral("Grupo"));
+
+    if (cocina && !impreso) {
+        if (!PermisoLineaImpresa(app)) {
+            rehusa(app, b, kSinPermiso);
+            return b;
+        }
+        // Run for their effect: a "TA0" table with one line is reset.
+        EsMesaTA0(app, d.Mesa, true);
+        CompruebaUltimaImpresa(app, d.Mesa);
+        EnviaAnulacionLinea(app, grupo, fila.text(QStringLiteral("CodigoFamilia")),
+                            fila.integer(QStringLiteral("Nlinea")));
+        return b;
+    }
+    if (impreso) {
+        if (!PermisoLineaImpresa(app)) {
+            rehusa(app, b, cocina ? kYaImpresa : kSinPermiso);
+            return b;
+        }
+        if (!CompruebaUltimaImpresa(app, d.Mesa)) {
+            rehusa(app, b, kUltimaImpresa);
+            return b;
+        }
+    }
+    RetiradaLinea r;
+    r.descripcion = d.Producto;
+    r.lugar = d.AuxCocina;
+    r.impreso = impreso;
+    r.enviado = cocina;
+    r.pvp = d.PVP;
+    r.familia = DameDescripcionFamilia(app, fila.text(QStringLiteral("CodigoFamilia")));
+    r.nlinea = d.CodigoInterno;
+    r.codigo = fila.text(QStringLiteral("Codigo"));
+    r.cantidad = cantidadFila;
+    if (RetiraLineas(app, d.Mesa, {r}, decrementoK(app, true)) != ResultadoRetirada::Hecha) {
+        b.refusado = true;
+        return b;
+    }
+    b.retiradaPropia = true;
+    if (impreso && cocina) {
+        avisoTemporal(app, kMandando);
+        app.state<EstadoDialogos>().RespuestaDialogo = true;
+        PonPunteroEspera();
+        EnviaAvisoAnulacion(app, RutaAnulacion::LineaImpresa, d.AuxCocina, grupo, d.Cantidad, d.Producto);
+        avisoTemporal(app, kAnulado);
+        PonPunteroEspera();
+    }
+    enviaCamaras(app, {eventoFila(d.PVP, cantidadFila, d.Producto)});
+    return b;
+}
+
+Borrado borraFastFood(App &app, const db::Recordset &fila)
+{
+    auto &d = app.state<EstadoFrmModificarLinea>();
+    Borrado b;
+    const bool impreso = fila.yes(QStringLiteral("Impreso"));
+    const bool cocina = fila.yes(QStringLiteral("COCINA"));
+    const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
+    QString grupo = fila.text(QStringLiteral("Grupo"));
+    if (impreso && (!PermisoLineaImpresa(app) || !CompruebaUltimaImpresa(app, d.Mesa))) {
+        rehusa(app, b, kYaImpresa);
+        return b;
+    }
+    const bool enviadaSinImprimir = cocina && !impreso;
+    const QString familia = enviadaSinImprimir ? QStringLiteral("FASTFOOD") : QStringLiteral("MENU");
+
+    std::optional<LineaPantallaCocina> pantalla;
+    if (enviadaSinImprimir)
+        pantalla = LeeLineaPantallaCocina(app, numeroLinea(d.CodigoInterno));
+
+    RetiradaLinea cabeza;
+    cabeza.descripcion = d.Producto;
+    cabeza.lugar = d.AuxCocina;
+    cabeza.impreso = impreso;
+    cabeza.enviado = impreso ? cocina : enviadaSinImprimir;
+    cabeza.pvp = d.PVP;
+    cabeza.familia = familia;
+    cabeza.nlinea = d.CodigoInterno;
+    cabeza.codigo = fila.text(QStringLiteral("Codigo"));
+    cabeza.cantidad = cantidadFila;
+    QList<RetiradaLinea> items{cabeza};
+    QList<EventoCamara> eventos;
+    eventos << (impreso || enviadaSinImprimir ? EventoCamara{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), d.Producto}
+                                              : eventoFila(d.PVP, cantidadFila, d.Producto));
+    for (const LineaTicket &l : componentes(app, enviadaSinImprimir)) {
+        if (enviadaSinImprimir)
+            items << componente(l, l.Lugarpreparacion, false, true, familia);
+        else
+            items << componente(l, d.AuxLugarServicio, impreso, impreso && cocina, familia);
+        eventos << EventoCamara{QStringLiteral("0"), impreso || enviadaSinImprimir ? QStringLiteral("1") : textoNumero(l.Cantidad),
+                                QStringLiteral("0"), l.Descripcion};
+    }
+    if (RetiraLineas(app, d.Mesa, items) != ResultadoRetirada::Hecha) {
+        b.refusado = true;
+        return b;
+    }
+    b.retiradaPropia = true;
+    if (enviadaSinImprimir) {
+        aviso(app, kMandandoFast, 1);
+        app.state<EstadoDialogos>().RespuestaDialogo = true;
+        PonPunteroEspera();
+        EnviaAvisoAnulacion(app, RutaAnulacion::FastFood, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla);
+        aviso(app, kAnulado, 1);
+        PonPunteroEspera();
+    }
+    enviaCamaras(app, eventos);
+    return b;
+}
+
+Borrado borraMenu(App &app, const db::Recordset &fila)
+{
+    auto &d = app.state<EstadoFrmModificarLinea>();
+    Borrado b;
+    const bool impreso = fila.yes(QStringLiteral("Impreso"));
+    const bool cocina = fila.yes(QStringLiteral("COCINA"));
+    const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
+    QString grupo = fila.text(QStringLiteral("Grupo"));
+    if (impreso && !app.state<AjustesTerminal>().PermiteBorrado) {
+        rehusa(app, b, kYaImpresa);
+        return b;
+    }
+    RetiradaLinea cabeza;
+    cabeza.descripcion = d.Producto;
+    cabeza.lugar = d.AuxCocina;
+    cabeza.impreso = false;  // a set menu is recorded as not printed
+    cabeza.enviado = cocina;
+    cabeza.pvp = d.PVP;
+    cabeza.familia = QStringLiteral("MENU");
+    cabeza.nlinea = d.CodigoInterno;
+    cabeza.codigo = fila.text(QStringLiteral("Codigo"));
+    cabeza.cantidad = cantidadFila;
+    QList<RetiradaLinea> items{cabeza};
+    QList<EventoCamara> eventos{eventoFila(d.PVP, cantidadFila, d.Producto)};
+    const QList<LineaTicket> platos = componentes(app, false);
+    for (const LineaTicket &l : platos) {
+        items << componente(l, cocina ? l.Lugarpreparacion : d.AuxLugarServicio, false, cocina, QStringLiteral("MENU"));
+        if (cocina)
+            eventos << EventoCamara{QStringLiteral("0"), textoNumero(cantidadFila), QStringLiteral("0"), l.Descripcion};
+    }
+    if (RetiraLineas(app, d.Mesa, items, decrementoK(app, true)) != ResultadoRetirada::Hecha) {
+        b.refusado = true;
+        return b;
+    }
+    b.retiradaPropia = true;
+    if (cocina) {
+        avisoTemporal(app, kMandando);
+        app.state<EstadoDialogos>().RespuestaDialogo = true;
+        PonPunteroEspera();
+        EnviaAvisoAnulacion(app, RutaAnulacion::Menu, d.AuxCocina, grupo, d.Cantidad, d.Producto);
+        for (const LineaTicket &l : platos) {
+            if (l.Lugarpreparacion == u"0")
+                continue;
+            QString grupoPlato = l.Grupo;
+            EnviaAvisoComponente(app, l.Lugarpreparacion, grupoPlato, textoNumero(l.Cantidad), l.Descripcion);
+        }
+        PonPunteroEspera();
+    }
+    enviaCamaras(app, eventos);
+    return b;
+}
+
+} // namespace
+
+void BorraLinea(App &app)
+{
+    auto &d = app.state<EstadoFrmModificarLinea>();
+    try {
+        const db::Recordset fila = DameLineaMesa(app, d.Mesa, d.CodigoInterno);
+        if (fila.isEmpty()) {
+            aviso(app, kYaBorrado);
+            return;
+        }
+        const Borrado b = d.EsFastFood ? borraFastFood(app, fila) : d.EsMenu ? borraMenu(app, fila) : borraOrdinaria(app, fila);
+        (void)b;
+        // Closing steps, a refusal included.
+        app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = true;
+        if (MesaSinLineas(app, d.Mesa)) {
+            if (d.Mesa == app.state<AjustesTerminal>().MesaDefecto) {
+                auto &abierta = app.state<EstadoMesaAbierta>();
+                abierta.ClienteActual = QStringLiteral("0");
+                abierta.ClienteDocumento = QStringLiteral("0");
+                app.state<EstadoVenta>().DescuentoActual = 0;
+                conexion(app).execute(QStringLiteral("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE (nMesa = ?)"),
+                                      {QStringLiteral("0"), 0.0, d.Mesa});
+                app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;
+            }
+            BorraObservaParkingMesa(app, d.Mesa);
+        }
+    } catch (const DbError &e) {
+        aviso(app, e.message());
+    } catch (const ErrorPrograma &e) {
+        aviso(app, e.descripcion());
+    }
+    // One use of the delete key: a printed set menu is refused again.
+    app.state<AjustesTerminal>().PermiteBorrado = false;
+}
+
+} // namespace tpv

@@ -1,0 +1,511 @@
+// The order grid of the sales screen, Prueba: row n shows line n of
+// LineasTicket (row 0 holds the headings and stays hidden under the grid's
+// own heading bar, so row numbers and line numbers agree), its row marker,
+// its scroll and enlarge keys, and the 30-second clock of the time-charged
+// lines and timed tables.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/visor_totales.h"
+#include "core/app.h"
+#include "core/error_programa.h"
+#include "core/formato.h"
+#include "core/llave_dallas.h"
+#include "core/reconexion.h"
+#include "core/registro_diario.h"
+#include "orders/curso_actual.h"
+#include "orders/frm_avisos.h"
+#include "platform/dialog_service.h"
+#include "platform/vb_format.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/caja_codigo.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/tiempo_mesas.h"
+#include "sales/total_mesa.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/conexion_principal.h"
+#include "startup/parametros_globales.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kColumnas = 7;
+constexpr int kFilasMinimas = 10;
+constexpr int kTwipsPorPixel = 15;
+constexpr quint32 kRojo = 255;
+constexpr quint32 kVerde = 32768;
+constexpr quint32 kNegro = 0;
+const QColor kFondoAmpliado(224, 224, 224);
+
+int pixeles(int twips) { return int(std::lround(double(twips) / kTwipsPorPixel)); }
+
+// A colour number red + 256 x green + 65536 x blue.
+QColor colorVb(quint32 n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
+
+[[noreturn]] void fueraDeIntervalo()
+{
+    throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
+}
+
+// The cell, created when empty; a cell outside the grid is an error.
+QTableWidgetItem *celda(QTableWidget *grid, int fila, int columna)
+{
+    if (fila < 0 || fila >= grid->rowCount() || columna < 0 || columna >= grid->columnCount())
+        fueraDeIntervalo();
+    QTableWidgetItem *item = grid->item(fila, columna);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid->setItem(fila, columna, item);
+    }
+    return item;
+}
+
+QString textoCelda(QTableWidget *grid, int fila, int columna)
+{
+    return celda(grid, fila, columna)->text();
+}
+
+void ponTexto(QTableWidget *grid, int fila, int columna, const QString &texto)
+{
+    celda(grid, fila, columna)->setText(texto);
+}
+
+void alinea(QTableWidgetItem *item, int codigo)
+{
+    switch (codigo) {
+    case 1: item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
+    case 4: item->setTextAlignment(Qt::AlignCenter); break;
+    case 7: item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
+    default: break;
+    }
+}
+
+void subraya(QTableWidgetItem *item, bool si)
+{
+    QFont f = item->font();
+    f.setUnderline(si);
+    item->setFont(f);
+}
+
+int filaSuperior(QTableWidget *grid) { return grid->rowAt(0); }
+
+void ponFilaSuperior(QTableWidget *grid, int fila)
+{
+    if (fila < 0 || fila >= grid->rowCount())
+        fueraDeIntervalo();
+    grid->scrollTo(grid->model()->index(fila, 1), QAbstractItemView::PositionAtTop);
+}
+
+// Runs one step; a failure is written to the day log after the place text
+// and the next step runs.
+template<class Paso>
+void trampa(App &app, const QString &lugar, Paso &&p)
+{
+    try {
+        p();
+    } catch (const std::exception &e) {
+        EscribeLog(app, lugar + DescripcionError(e));
+    }
+}
+
+double numeroDeTexto(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
+
+// How a fill writes the cells of one line.
+enum class Relleno { Completo, Ligero };
+
+void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Relleno relleno)
+{
+    const bool peso = app.state<EstadoPantallaVentas>().Label7Visible;
+    const bool tienda = app.state<ParametrosGlobales>().EsTienda;
+    if (n >= grid->rowCount())
+        grid->setRowCount(n + 1);
+    QTableWidgetItem *descripcion = celda(grid, n, 1);
+    grid->setCurrentItem(descripcion, QItemSelectionModel::NoUpdate);
+    if (!l.Grupo.isEmpty() && l.Grupo != u"0") {
+        calculacoloractual(app, l.Grupo);
+        bool ok = false;
+        const qlonglong color = app.state<CursoActual>().ColorPlatoActual.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+        descripcion->setBackground(colorVb(quint32(color)));
+    }
+    alinea(descripcion, 1);
+    descripcion->setText(l.Descripcion);
+
+    const QString dos = FormateaDosDecimales(l.Cantidad);
+    const QString tres = FormateaTresDecimalesSegunBase(app, l.Cantidad);
+    QString cantidad;
+    if (relleno == Relleno::Completo) {
+        if (peso || tienda)
+            cantidad = tres;
+        else
+            cantidad = numeroDeTexto(dos) == numeroDeTexto(tres) ? dos : tres;
+    } else {
+        cantidad = peso ? tres : dos;
+    }
+    ponTexto(grid, n, 2, cantidad);
+    ponTexto(grid, n, 3, peso ? FormateaTresDecimalesSegunBase(app, l.Precio) : FormateaDosDecimales(l.Precio));
+    ponTexto(grid, n, 4, textoCelda(grid, n, 2));
+    ponTexto(grid, n, 5, FormateaDosDecimales(l.Punitario));
+    ponTexto(grid, n, 6, textoCelda(grid, n, 3));
+    for (int c = 2; c < kColumnas; ++c)
+        alinea(celda(grid, n, c), 7);
+
+    const bool subrayado =
+        l.Calificador1 != 0 || (relleno == Relleno::Completo && l.Calificador5 != 0);
+    subraya(descripcion, subrayado);
+    const quint32 color = l.TipoArticulo == u"J" ? kRojo : l.Cocina ? kVerde : kNegro;
+    descripcion->setForeground(colorVb(color));
+}
+
+// Hands the grid's focus on to the code box.
+class FiltroFocoGrid : public QObject
+{
+public:
+    FiltroFocoGrid(QObject *parent, std::function<void()> alRecibirFoco)
+        : QObject(parent), m_alRecibirFoco(std::move(alRecibirFoco))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_alRecibirFoco();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_alRecibirFoco;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- layout
+
+void FrmVentasTactilSuper::DimensionarGrid()
+{
+    const QString lugar = QStringLiteral("DimensionarGrid");
+    int ancho = 0;
+    trampa(m_app, lugar, [&] { ancho = Prueba->width() * kTwipsPorPixel; });
+    trampa(m_app, lugar, [&] {
+        Prueba->setColumnCount(kColumnas);
+        if (Prueba->rowCount() < 1)
+            Prueba->setRowCount(1);
+        Prueba->setRowHidden(0, true);
+        Prueba->horizontalHeader()->show();
+        Prueba->horizontalHeader()->setMinimumSectionSize(0);
+        Prueba->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    });
+    const bool tienda = m_app.state<ParametrosGlobales>().EsTienda;
+    const int anchos[kColumnas] = {280, 0, 0, 0, tienda ? 900 : 700, tienda ? 900 : 700, tienda ? 900 : 800};
+    int resto = ancho - 200;
+    for (int c = 0; c < kColumnas; ++c)
+        resto -= anchos[c];
+    trampa(m_app, lugar, [&] {
+        for (int c = 0; c < kColumnas; ++c) {
+            const int twips = c == 1 ? resto : anchos[c];
+            Prueba->setColumnHidden(c, twips <= 0);
+            Prueba->setColumnWidth(c, pixeles(qMax(0, twips)));
+        }
+    });
+    static const char *const kTitulos[kColumnas] = {"", "Descripción", "Cant", "P.V.P", "Cant", "P.Unit", "P.V.P"};
+    trampa(m_app, lugar, [&] {
+        QStringList titulos;
+        for (int c = 0; c < kColumnas; ++c) {
+            titulos << QString::fromUtf8(kTitulos[c]);
+            if (c >= 1)
+                ponTexto(Prueba, 0, c, titulos.last());
+            if (c >= 1 && c <= 3)
+                alinea(celda(Prueba, 0, c), 4);
+        }
+        Prueba->setHorizontalHeaderLabels(titulos);
+        for (int c = 1; c <= 3; ++c)
+            Prueba->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+    });
+    trampa(m_app, lugar, [&] {
+        if (!CmdDescripcion)
+            return;
+        const int alto = Prueba->horizontalHeader()->isVisible() || !Prueba->isVisible()
+                             ? Prueba->horizontalHeader()->sizeHint().height()
+                             : Prueba->rowHeight(0);
+        CmdDescripcion->setGeometry(Prueba->x() + pixeles(305), Prueba->y() - pixeles(30),
+                                    Prueba->columnWidth(1), alto + pixeles(30));
+        CmdDescripcion->raise();
+    });
+}
+
+// ---------------------------------------------------------------- fills
+
+void FrmVentasTactilSuper::Cargagrid()
+{
+    const QString lugar = QStringLiteral("Cargagrid");
+    auto &app = m_app;
+    const auto &venta = app.state<EstadoVenta>();
+    const auto falla = [&](const std::exception &e) {
+        Prueba->setUpdatesEnabled(true);
+        EscribeLog(app, lugar + DescripcionError(e));
+    };
+    const auto pasoGrid = [&](auto &&p) {
+        try {
+            p();
+        } catch (const std::exception &e) {
+            falla(e);
+        }
+    };
+
+    pasoGrid([&] {
+        Prueba->setRowCount(kFilasMinimas);
+        Prueba->clearContents();
+    });
+    DimensionarGrid();
+    // Hidden from repaints while it is filled, so it paints once.
+    pasoGrid([&] { Prueba->setUpdatesEnabled(false); });
+    pasoGrid([&] {
+        for (int f = 1; f < kFilasMinimas; ++f)
+            for (int c = 0; c < kColumnas; ++c)
+                ponTexto(Prueba, f, c, QString());
+    });
+    for (qsizetype n = 1; n < venta.LineasTicket.size(); ++n)
+        pasoGrid([&] { escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo); });
+    pasoGrid([&] {
+        const QString total = FormateaDosDecimales(DameTotalMesa(app, venta.MesaActual));
+        LblTotal->setText(total);
+        app.state<TotalesPantallaVentas>().LblTotal = total;
+    });
+    pasoGrid([&] { Label10->setText(FormateaDosDecimales(DameTotalMesa(app, venta.MesaActual))); });
+    pasoGrid([&] { RecalculaMesa(app); });
+    pasoGrid([&] {
+        const auto &totales = app.state<TotalesPantallaVentas>();
+        if (numeroDeTexto(LblTotal->text()) > 0 && !totales.FpbTotalVisible)
+            ImprimeVisorTotales(app, LblTotal->text(), QString());
+    });
+    pasoGrid([&] { Prueba->setUpdatesEnabled(true); });
+    try {
+        ponFilaSuperior(Prueba, venta.SiguienteLinea - 1);
+    } catch (const std::exception &) {
+        // The grid keeps its own scroll bounds.
+    }
+}
+
+void FrmVentasTactilSuper::cargagrid2()
+{
+    const QString lugar = QStringLiteral("cargagrid2");
+    auto &app = m_app;
+    const auto &venta = app.state<EstadoVenta>();
+    const auto pasoGrid = [&](auto &&p) {
+        try {
+            p();
+        } catch (const std::exception &e) {
+            Prueba->setUpdatesEnabled(true);
+            EscribeLog(app, lugar + DescripcionError(e));
+        }
+    };
+
+    pasoGrid([&] {
+        Prueba->setRowCount(kFilasMinimas);
+        Prueba->clearContents();
+    });
+    DimensionarGrid();
+    pasoGrid([&] { Prueba->setUpdatesEnabled(false); });
+    pasoGrid([&] {
+        for (int f = 1; f < kFilasMinimas; ++f)
+            for (int c = 0; c <= 3; ++c)
+                ponTexto(Prueba, f, c, QString());
+    });
+    for (qsizetype n = 1; n < venta.LineasTicket.size(); ++n)
+        pasoGrid([&] { escribeLinea(app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Ligero); });
+    pasoGrid([&] { Prueba->setUpdatesEnabled(true); });
+    pasoGrid([&] {
+        const QString total = FormateaDosDecimales(DameTotalMesa(app, venta.MesaActual));
+        LblTotal->setText(total);
+        app.state<TotalesPantallaVentas>().LblTotal = total;
+    });
+    pasoGrid([&] { Label10->setText(FormateaDosDecimales(DameTotalMesa(app, venta.MesaActual))); });
+    try {
+        ponFilaSuperior(Prueba, venta.SiguienteLinea - 1);
+    } catch (const std::exception &) {
+    }
+}
+
+void FrmVentasTactilSuper::CargaLineaEnGrid()
+{
+    const QString lugar = QStringLiteral("CargaLineaEnGrid");
+    const auto &venta = m_app.state<EstadoVenta>();
+    // The line at SiguienteLinea; when the caller already moved
+    // SiguienteLinea on, the last line.
+    const qsizetype n = qMin<qsizetype>(venta.SiguienteLinea, venta.LineasTicket.size() - 1);
+    if (n < 1)
+        return;
+    trampa(m_app, lugar, [&] { escribeLinea(m_app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo); });
+    trampa(m_app, lugar, [&] {
+        const QString total = FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual));
+        LblTotal->setText(total);
+        m_app.state<TotalesPantallaVentas>().LblTotal = total;
+    });
+    trampa(m_app, lugar, [&] { Label10->setText(FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual))); });
+}
+
+// ---------------------------------------------------------------- row marker and scroll
+
+void FrmVentasTactilSuper::Colocacursor()
+{
+    const QString lugar = QStringLiteral("Colocacursor");
+    const qint32 linea = m_app.state<EstadoPantallaVentas>().LineaActual;
+    trampa(m_app, lugar, [&] { ponTexto(Prueba, linea, 0, QStringLiteral("#")); });
+    trampa(m_app, lugar, [&] {
+        QTableWidgetItem *marca = celda(Prueba, linea, 0);
+        Prueba->setCurrentCell(linea, 0);
+        alinea(marca, 7);
+    });
+    trampa(m_app, lugar, [&] { ponFilaSuperior(Prueba, linea > 10 ? linea : 1); });
+}
+
+void FrmVentasTactilSuper::cmdarriba_click()
+{
+    const QString lugar = QStringLiteral("cmdarriba_click");
+    if (GuardaLlaveDallas(m_app))
+        return;
+    auto &linea = m_app.state<EstadoPantallaVentas>().LineaActual;
+    trampa(m_app, lugar, [&] {
+        if (linea <= 1)
+            return;
+        ponTexto(Prueba, linea, 0, QString());
+        --linea;
+        const int arriba = filaSuperior(Prueba);
+        if (arriba > 1)
+            ponFilaSuperior(Prueba, arriba - 1);
+        ponTexto(Prueba, linea, 0, QStringLiteral("#"));
+        Prueba->setCurrentCell(linea, 0);
+        alinea(celda(Prueba, linea, 0), 7);
+    });
+    trampa(m_app, lugar, [&] { PonerFocoCodigo(m_app); });
+    trampa(m_app, lugar, [&] { MuestraBotonTotal(m_app, false); });
+}
+
+void FrmVentasTactilSuper::cmdabajo_click()
+{
+    const QString lugar = QStringLiteral("cmdabajo_click");
+    if (GuardaLlaveDallas(m_app))
+        return;
+    auto &linea = m_app.state<EstadoPantallaVentas>().LineaActual;
+    const qint32 siguiente = m_app.state<EstadoVenta>().SiguienteLinea;
+    trampa(m_app, lugar, [&] {
+        if (linea >= siguiente - 1)
+            return;
+        ponTexto(Prueba, linea, 0, QString());
+        ++linea;
+        const int arriba = filaSuperior(Prueba);
+        if (arriba < siguiente)
+            ponFilaSuperior(Prueba, arriba + 1);
+        ponTexto(Prueba, linea, 0, QStringLiteral("#"));
+        Prueba->setCurrentCell(linea, 0);
+        alinea(celda(Prueba, linea, 0), 7);
+    });
+    trampa(m_app, lugar, [&] { PonerFocoCodigo(m_app); });
+    trampa(m_app, lugar, [&] { MuestraBotonTotal(m_app, false); });
+}
+
+void FrmVentasTactilSuper::Prueba_GotFocus()
+{
+    trampa(m_app, QStringLiteral("Prueba_gotfocus"), [&] { PonerFocoCodigo(m_app); });
+}
+
+// ---------------------------------------------------------------- enlarge key
+
+void FrmVentasTactilSuper::Command9_Click()
+{
+    // The grid grows down over the keypad and the labels below it, to the
+    // bottom of the elapsed-time key, and comes back to its stored height.
+    if (Command9->property("Tag").toString().isEmpty()) {
+        Command9->setProperty("Tag", QStringLiteral("x"));
+        Prueba->setProperty("Tag", QString::number(Prueba->height()));
+        const int fondo = LblTiempoMesa->geometry().bottom();
+        Prueba->resize(Prueba->width(), qMax(Prueba->height(), fondo - Prueba->y()));
+        Prueba->raise();
+        Prueba->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; }").arg(kFondoAmpliado.name()));
+        Command9->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(14));
+    } else {
+        Command9->setProperty("Tag", QString());
+        bool ok = false;
+        const int alto = Prueba->property("Tag").toString().toInt(&ok);
+        if (ok)
+            Prueba->resize(Prueba->width(), alto);
+        Prueba->setStyleSheet(QString());
+        Command9->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones48(15));
+    }
+    if (CmdDescripcion)
+        CmdDescripcion->raise();
+}
+
+// ---------------------------------------------------------------- clock
+
+void FrmVentasTactilSuper::Timer1_Timer()
+{
+    // Only while this is the active screen: no screen open over it.
+    if (!m_cargada || !m_app.state<EstadoReconexion>().ConexionActiva || m_app.dialogs().depth() > 0)
+        return;
+    const QString lugar = QStringLiteral("Timer1");
+    trampa(m_app, lugar, [&] {
+        const auto inicio = HoraMinutos(m_app.state<EstadoPantallaVentas>().HoraAperturaMesa);
+        if (!inicio)
+            return;
+        const QTime ahora = m_app.clock().time();
+        const int minutos = MinutosTranscurridos(*inicio, QTime(ahora.hour(), ahora.minute()));
+        LblTiempoMesa->setCaption(QStringLiteral("%1:%2")
+                                      .arg(minutos / 60, 2, 10, QLatin1Char('0'))
+                                      .arg(minutos % 60, 2, 10, QLatin1Char('0')));
+    });
+    trampa(m_app, lugar, [&] {
+        if (!m_app.state<ParametrosGlobales>().ArticulosTemporal || !ControlMesasTiempo(m_app))
+            return;
+        const QString mesa = MuestraAvisosMesas(m_app);
+        if (!mesa.isEmpty() && mesa != m_app.state<EstadoVenta>().MesaActual)
+            abreMesa(mesa, false);
+    });
+    trampa(m_app, lugar, [&] { RecalculaMesa(m_app); });
+}
+
+void FrmVentasTactilSuper::LblTiempoMesa_Click()
+{
+    trampa(m_app, QStringLiteral("lbltiempomesa_click"), [&] {
+        if (GuardaLlaveDallas(m_app))
+            return;
+        Timer1_Timer();
+    });
+}
+
+// ---------------------------------------------------------------- wiring
+
+void FrmVentasTactilSuper::conectaGrid()
+{
+    CmdDescripcion = boton(QStringLiteral("CmdDescripcion"), Prueba->x() + 20, Prueba->y() - 2, 100, 24);
+    CmdDescripcion->setCaption(QStringLiteral("Descripción"));
+    connect(CmdDescripcion, &QAbstractButton::clicked, this, [this] {
+        fpBtn1->click();
+        PonerFocoCodigo(m_app);
+    });
+    connect(cmdArriba, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::cmdarriba_click);
+    connect(cmdabajo, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::cmdabajo_click);
+    connect(Command9, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command9_Click);
+    connect(LblTiempoMesa, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::LblTiempoMesa_Click);
+    Prueba->installEventFilter(new FiltroFocoGrid(Prueba, [this] { Prueba_GotFocus(); }));
+    Timer1->setInterval(30000);
+    connect(Timer1, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer1_Timer);
+    Timer1->start();
+    DimensionarGrid();
+}
+
+} // namespace tpv

@@ -1,0 +1,407 @@
+// The sales screen's table state: the pre-ticket key's blinking, the
+// captions of the open table, the occupancy label, the quantity keys and
+// the quantity and price boxes, and the labels that go back to the counter
+// table.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "core/app.h"
+#include "core/frm_cambia_cantidad.h"
+#include "core/llave_dallas.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "orders/mete_linea.h"
+#include "platform/vb_format.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/panel_familias.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace tpv {
+
+namespace {
+
+constexpr QRgb kGrisPreticket = qRgb(28, 28, 28);
+
+// Presses of the table labels, and the focus and Enter key of the entry boxes.
+class FiltroMesa : public QObject
+{
+public:
+    FiltroMesa(FrmVentasTactilSuper *pantalla) : QObject(pantalla), m_pantalla(pantalla) {}
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        auto *p = m_pantalla;
+        switch (evento->type()) {
+        case QEvent::MouseButtonRelease:
+            if (objeto == p->lblMesaActual)
+                p->lblMesaActual_Click();
+            else if (objeto == p->LblZona)
+                p->LblZona_Click();
+            else if (objeto == p->LblUltimaVenta)
+                p->LblUltimaVenta_Click();
+            break;
+        case QEvent::FocusIn:
+            if (objeto == p->txtCantidad)
+                p->txtCantidad_GotFocus();
+            else if (objeto == p->txtPrecio)
+                p->txtPrecio_GotFocus();
+            break;
+        case QEvent::FocusOut:
+            if (objeto == p->txtCantidad)
+                p->txtCantidad_LostFocus();
+            else if (objeto == p->txtPrecio)
+                p->txtPrecio_LostFocus();
+            break;
+        case QEvent::KeyPress: {
+            const int k = static_cast<QKeyEvent *>(evento)->key();
+            if (k != Qt::Key_Return && k != Qt::Key_Enter)
+                break;
+            int tecla = 13;
+            if (objeto == p->txtCantidad) {
+                p->txtCantidad_KeyPress(tecla);
+                return true;
+            }
+            if (objeto == p->txtPrecio) {
+                p->txtPrecio_KeyPress(tecla);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    FrmVentasTactilSuper *m_pantalla;
+};
+
+QString textoError(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+void ponerFocoCodigo(App &app)
+{
+    try {
+        const auto accion = app.state<AccionesPantallaVentas>().PonerFocoCodigo;
+        if (accion)
+            accion(app);
+    } catch (...) {
+        // The focus is a convenience; nothing to tell.
+    }
+}
+
+// The platform's numeric test: a sign, digits and a decimal part as this
+// till writes them.
+bool esNumerico(const QString &texto) { return fmt::parseNumber(texto).has_value(); }
+
+} // namespace
+
+void FrmVentasTactilSuper::conectaMesa()
+{
+    auto &acciones = m_app.state<AccionesPantallaVentas>();
+    acciones.ActivaModificacion = [this](App &, bool valor) { ActivaModificacion(valor); };
+    acciones.MuestraMesaAbierta = [this](App &) { MuestraMesaAbierta(); };
+
+    // The table's description beside its place (LblZona shows " de " + place).
+    lblMesaActual = etiqueta(QStringLiteral("lblMesaActual"), LblZona->x(), LblZona->y(), LblZona->width() / 2,
+                             LblZona->height(), 11);
+    LblZona->setGeometry(LblZona->x() + LblZona->width() / 2, LblZona->y(), LblZona->width() - LblZona->width() / 2,
+                         LblZona->height());
+    LblUltimaVenta = etiqueta(QStringLiteral("LblUltimaVenta"), 5, 79, 330, 22, 11);
+    LblUltimaVenta->hide();
+    LblCamareroApertura = etiqueta(QStringLiteral("LblCamareroApertura"), 5, 79, 330, 22, 10);
+    LblCamareroApertura->hide();
+    LblCamarero = etiqueta(QStringLiteral("LblCamarero"), 5, 79, 330, 22, 10);
+    LblCamarero->hide();
+
+    TmrBotonTarjeta = new QTimer(this);
+    TmrBotonTarjeta->setObjectName(QStringLiteral("TmrBotonTarjeta"));
+    TmrBotonTarjeta->setSingleShot(true);
+    connect(TmrBotonTarjeta, &QTimer::timeout, this, &FrmVentasTactilSuper::TmrBotonTarjeta_Timer);
+    Timer7 = new QTimer(this);
+    Timer7->setObjectName(QStringLiteral("Timer7"));
+    connect(Timer7, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer7_Timer);
+    connect(Timer3, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer3_Timer);
+
+    for (int i : {0, 2, 3, 4, 5}) {
+        if (Numeros[size_t(i)])
+            connect(Numeros[size_t(i)], &QAbstractButton::clicked, this, [this, i] { Numeros_Click(i); });
+    }
+    auto *filtro = new FiltroMesa(this);
+    for (QObject *o : std::initializer_list<QObject *>{lblMesaActual, LblZona, LblUltimaVenta, txtCantidad, txtPrecio})
+        o->installEventFilter(filtro);
+}
+
+// ---------------------------------------------------------------- pre-ticket key
+
+void FrmVentasTactilSuper::ActivaModificacion(bool valor)
+{
+    m_app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = valor;
+    if (valor) {
+        Timer3->setInterval(750);
+        Timer3->start();
+    } else {
+        Timer3->stop();
+        Timer3->setInterval(0);
+        CmdF1->setForeColor(QColor::fromRgb(kGrisPreticket));
+        // Back to the blink's starting phase.
+        CmdF1->setProperty("tpvFaseParpadeo", false);
+        const QVariant origen = CmdF1->property("tpvXParpadeo");
+        if (origen.isValid())
+            CmdF1->move(origen.toInt(), CmdF1->y());
+    }
+}
+
+void FrmVentasTactilSuper::Timer3_Timer()
+{
+    if (!m_app.state<EstadoPantallaVentas>().ModificadaTrasPreticket || !isActiveWindow())
+        return;
+    if (!CmdF1->property("tpvXParpadeo").isValid())
+        CmdF1->setProperty("tpvXParpadeo", CmdF1->x());
+    const bool fase = !CmdF1->property("tpvFaseParpadeo").toBool();
+    CmdF1->setProperty("tpvFaseParpadeo", fase);
+    CmdF1->setForeColor(fase ? QColor(Qt::red) : QColor::fromRgb(kGrisPreticket));
+    // 15 twips to and fro.
+    CmdF1->move(CmdF1->property("tpvXParpadeo").toInt() + (fase ? 1 : 0), CmdF1->y());
+}
+
+// ---------------------------------------------------------------- the open table's captions
+
+void FrmVentasTactilSuper::MuestraMesaAbierta()
+{
+    const auto &pg = m_app.state<ParametrosGlobales>();
+    const PantallaMesaAbierta &v = m_app.state<EstadoMesaAbierta>().Pantalla;
+    if (v.CmdF1Visible)
+        CmdF1->setVisible(*v.CmdF1Visible && pg.PretiOff.trimmed() != QStringLiteral("S"));
+    if (v.BotonTarjetaMs) {
+        if (*v.BotonTarjetaMs > 0) {
+            CmdPax->show();
+            SonicCobroTarjetas->hide();
+            TmrBotonTarjeta->start(*v.BotonTarjetaMs);
+        } else {
+            TmrBotonTarjeta->stop();
+            CmdPax->hide();
+            SonicCobroTarjetas->show();
+        }
+    }
+    if (v.CmdPaxTexto)
+        CmdPax->setCaption(*v.CmdPaxTexto);
+    if (v.FotoOperador) {
+        QPixmap dibujo;
+        if (v.FotoOperador->compare(QStringLiteral("SINFOTO"), Qt::CaseInsensitive) != 0
+            && QFileInfo::exists(*v.FotoOperador))
+            dibujo.load(*v.FotoOperador);
+        if (dibujo.isNull())
+            dibujo = ui::FrmDibujosMesas::ImageList128(15);
+        CmdOperador->setPicture(dibujo);
+        CmdOperador->setCaption(dibujo.isNull() ? v.Label2.left(1) : QString());
+    }
+    Label2->setText(v.Label2);
+    LblCamareroApertura->setText(v.LblCamareroApertura);
+    LblCamarero->setText(v.LblCamarero);
+    lblMesaActual->setText(v.lblMesaActual);
+    LblZona->setText(v.LblZona);
+    LblTiempoMesa->setCaption(v.LblTiempoMesa);
+    panelFamilias->EnSubfamilia = false;
+    if (v.RefrescaFamilias)
+        panelFamilias->RefrescaFamilias(false);
+    else if (v.FamiliaDefecto)
+        panelFamilias->pasaaabrirfamiliapordefecto();
+}
+
+void FrmVentasTactilSuper::TmrBotonTarjeta_Timer()
+{
+    TmrBotonTarjeta->stop();
+    CmdPax->hide();
+    SonicCobroTarjetas->show();
+}
+
+void FrmVentasTactilSuper::CuentaComensales()
+{
+    const auto &pg = m_app.state<ParametrosGlobales>();
+    if (pg.EsTienda && !m_app.state<AjustesTerminal>().ImprimirComensales)
+        return;
+    try {
+        const Ocupacion o = CalculaOcupacion(m_app);
+        if (o.Visible) {
+            LblOcupacion->setText(QString::number(o.Mesas));
+            LblOcupacion->show();
+            return;
+        }
+    } catch (const std::exception &) {
+        // Shown again at the next tick.
+    }
+    LblOcupacion->hide();
+    LblOcupacion->clear();
+}
+
+// ---------------------------------------------------------------- back to the counter table
+
+void FrmVentasTactilSuper::lblMesaActual_Click()
+{
+    const auto &pg = m_app.state<ParametrosGlobales>();
+    const auto &aj = m_app.state<AjustesTerminal>();
+    if (pg.EsTienda || pg.EsHospital)
+        return;
+    try {
+        const auto &venta = m_app.state<EstadoVenta>();
+        if (venta.MesaActual == aj.PedidosMesa && pg.ModoPedidos) {
+            if (!estalamesavacia(m_app))
+                return;
+        }
+        // The kitchen send of unsent lines comes with the kitchen dispatch.
+        abreMesa(aj.MesaDefecto, false);
+        ponerFocoCodigo(m_app);
+        TmrTarifa->start();
+        ponerFocoCodigo(m_app);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("lblmesaactual") + textoError(e));
+    }
+}
+
+void FrmVentasTactilSuper::LblZona_Click()
+{
+    try {
+        lblMesaActual_Click();
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("lblzona_click") + textoError(e));
+    }
+}
+
+void FrmVentasTactilSuper::arrancaplaningrafico()
+{
+    Timer7->setInterval(200);
+    Timer7->start();
+}
+
+void FrmVentasTactilSuper::Timer7_Timer()
+{
+    // One-shot: off before the plan opens, so a modal plan does not tick again.
+    Timer7->stop();
+    Timer7->setInterval(0);
+    CmdPlaning->click();
+}
+
+// ---------------------------------------------------------------- quantity and price entry
+
+void FrmVentasTactilSuper::Numeros_Click(int indice)
+{
+    if (GuardaLlaveDallas(m_app))
+        return;
+    auto &pantalla = m_app.state<EstadoPantallaVentas>();
+    try {
+        if (indice == 0) {
+            auto &d = m_app.state<EstadoDialogos>();
+            d.ValorDevuelto = QStringLiteral("1");
+            d.TextoMensaje = QStringLiteral("Nueva cantidad");
+            d.ModoDialogo.clear();
+            FrmCambiaCantidad teclado(m_app, this);
+            m_app.dialogs().show(teclado);
+            pantalla.txtCantidad = d.ValorDevuelto;
+        } else if (indice >= 2 && indice <= 5) {
+            pantalla.txtCantidad = QString::number(indice);
+        }
+        txtCantidad->setText(pantalla.txtCantidad);
+    } catch (...) {
+        // A quantity key never stops the till.
+    }
+    ponerFocoCodigo(m_app);
+}
+
+void FrmVentasTactilSuper::LblUltimaVenta_Click()
+{
+    m_app.state<EstadoPantallaVentas>().txtCantidad = QStringLiteral("1");
+    txtCantidad->setText(QStringLiteral("1"));
+}
+
+void FrmVentasTactilSuper::txtCantidad_KeyPress(int &tecla)
+{
+    if (tecla != 13)
+        return;
+    auto &pantalla = m_app.state<EstadoPantallaVentas>();
+    pantalla.txtCantidad = txtCantidad->text();
+    if (!esNumerico(txtCantidad->text())) {
+        txtCantidad->setSelection(0, int(txtCantidad->text().size()));
+        return;
+    }
+    try {
+        if (txtPrecio->text() == QStringLiteral("0")) {
+            txtPrecio->setFocus();
+            // Offscreen or hidden the focus event may not come: pass it on here.
+            if (!txtPrecio->hasFocus())
+                txtPrecio_GotFocus();
+            return;
+        }
+        pantalla.txtPrecio = txtPrecio->text();
+        MeteLineaEnMesa(m_app);
+        RefrescaControles();
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("txtcantidad_keypress") + textoError(e));
+    }
+}
+
+void FrmVentasTactilSuper::txtPrecio_KeyPress(int &tecla)
+{
+    if (tecla != 13)
+        return;
+    auto &pantalla = m_app.state<EstadoPantallaVentas>();
+    pantalla.txtPrecio = txtPrecio->text();
+    if (!esNumerico(txtPrecio->text())) {
+        txtPrecio->setSelection(0, int(txtPrecio->text().size()));
+        return;
+    }
+    try {
+        if (pantalla.TxtDescripcion.isEmpty()) {
+            ponerFocoCodigo(m_app);
+            return;
+        }
+        pantalla.txtCantidad = txtCantidad->text();
+        MeteLineaEnMesa(m_app);
+        RefrescaControles();
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("txtprecio_keypress") + textoError(e));
+    }
+}
+
+namespace {
+
+void colorCaja(QLineEdit *caja, bool conFoco)
+{
+    caja->setStyleSheet(conFoco ? QStringLiteral("background: rgb(255, 255, 255);")
+                                : QStringLiteral("background: rgb(128, 255, 128);"));
+}
+
+} // namespace
+
+void FrmVentasTactilSuper::txtCantidad_GotFocus()
+{
+    colorCaja(txtCantidad, true);
+    txtCantidad->selectAll();
+    ponerFocoCodigo(m_app);
+}
+
+void FrmVentasTactilSuper::txtCantidad_LostFocus() { colorCaja(txtCantidad, false); }
+
+void FrmVentasTactilSuper::txtPrecio_GotFocus()
+{
+    colorCaja(txtPrecio, true);
+    txtPrecio->selectAll();
+    ponerFocoCodigo(m_app);
+}
+
+void FrmVentasTactilSuper::txtPrecio_LostFocus() { colorCaja(txtPrecio, false); }
+
+} // namespace tpv

@@ -1,0 +1,16 @@
+#include "sales/lugares_office.h"
+
+#include "core/app.h"
+#include "startup/ajustes_terminal.h"
+
+namespace tpv {
+
+bool EstaEnListaLugares(App &app, const QString &lugar)
+{
+    const QString &excluidos = app.state<AjustesTerminal>().PuertoOfficeExcluidos;
+    if (excluidos.isEmpty() || lugar == u"0")
+        return false;
+    return excluidos.contains(lugar.toUpper());
+}
+
+} // namespace tpv

@@ -1,0 +1,83 @@
+#include "sales/preguntas_linea.h"
+
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "customers/frm_crea_bono.h"
+#include "customers/frm_recarga_t_empresa.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/grabacion_prepago.h"
+#include "startup/conexion_principal.h"
+#include "startup/parametros_globales.h"
+
+namespace tpv {
+
+namespace {
+
+// One step under the procedure's trap: logged and the next step runs.
+template<class Paso>
+void paso(App &app, const char *lugar, Paso &&f)
+{
+    try {
+        f();
+    } catch (const std::exception &e) {
+        EscribeLog(app, DescripcionError(e) + QString::fromLatin1(lugar));
+    }
+}
+
+} // namespace
+
+void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
+{
+    constexpr char kLugar[] = "GrabaSiguienteCodigo";
+    auto &d = app.state<EstadoDialogos>();
+    d.RespuestaDialogo = false;
+    paso(app, kLugar, [&] {
+        d.TipoMensaje = 2;
+        d.TextoMensaje = QStringLiteral("¿Desea canjear puntos por ") + app.state<ParametrosGlobales>().SimboloMoneda
+                         + QStringLiteral(" ?");
+        RefrescaPantallaVentas(app);
+        MuestraMensaje(app);
+    });
+    if (!d.RespuestaDialogo)
+        return;
+    bool cancelado = true;
+    paso(app, kLugar, [&] {
+        frmRecargaTEmpresa f(app);
+        f.RecargaConPuntos = !(importe > 0);
+        f.PVP = importe;
+        d.DialogoCancelado = true;
+        app.dialogs().show(f);
+        cancelado = d.DialogoCancelado;
+    });
+    if (!cancelado)
+        paso(app, kLugar, [&] { pASAMOSagRABARiMPRIMIRpREPAGO(app, familia); });
+}
+
+void ParaACrearBono(App &app, const QString &descripcion, const QString &codigo)
+{
+    constexpr char kLugar[] = "ParaACrearBono";
+    auto &d = app.state<EstadoDialogos>();
+    d.RespuestaDialogo = false;
+    paso(app, kLugar, [&] {
+        d.TipoMensaje = 2;
+        d.TextoMensaje = QStringLiteral("¿Desea crear la tarjeta Bono?");
+        RefrescaPantallaVentas(app);
+        MuestraMensaje(app);
+    });
+    if (d.RespuestaDialogo) {
+        paso(app, kLugar, [&] {
+            FrmCreaBono f(app);
+            f.NombreBono = descripcion;
+            f.CodigoBono = codigo;
+            app.dialogs().show(f);
+        });
+    } else {
+        paso(app, kLugar, [&] {
+            d.TextoMensaje = QStringLiteral("No se Olvide de crear la tarjeta desde el backoffice");
+            frmmensajetiemposhow(app);
+        });
+    }
+}
+
+} // namespace tpv

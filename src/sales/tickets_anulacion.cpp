@@ -1,0 +1,498 @@
+#include "sales/tickets_anulacion.h"
+
+#include "core/app.h"
+#include "core/descripcion_caja.h"
+#include "core/descripcion_calificador.h"
+#include "core/error_programa.h"
+#include "core/estado_mesas.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "platform/db_error.h"
+#include "platform/vb_format.h"
+#include "printing/cajon_impresora.h"
+#include "printing/comandos_impresora.h"
+#include "printing/esc_pos.h"
+#include "printing/formato_factura.h"
+#include "printing/puerto_impresora.h"
+#include "printing/spool_impresora.h"
+#include "printing/texto_impresora.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/impresoras_cocina.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Anulación del siguiente Producto");
+
+QString esc(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+
+QString conv(const QString &texto) { return ConvierteAcentos(texto); }
+
+// The quantity as the slips print it; not a number fails before any output.
+QString cantidadImpresa(const QString &cantidad)
+{
+    const auto valor = fmt::parseNumber(cantidad);
+    if (!valor)
+        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+    return fmt::formatNumber(*valor, QString());
+}
+
+// What every slip prints besides the place and the title.
+struct Contenido {
+    QString pedido;
+    QString mesa;
+    QString operador;
+    QString horaFecha;
+    QString caja;
+    bool hayCurso = false;  // the course code is not numerically 0
+    QString curso;
+    QString cantidad;
+    QString producto;
+    QString calificadores[6];  // 1 to 5
+    bool hayCalificador[6] = {};  // the code is not 0
+};
+
+Contenido contenido(App &app, QString &grupo, const QString &cantidadTexto, const QString &producto)
+{
+    Contenido c;
+    c.cantidad = cantidadImpresa(cantidadTexto);
+    if (grupo.isEmpty())
+        grupo = QStringLiteral("0");
+    const auto &dialogo = app.state<EstadoFrmModificarLinea>();
+    c.pedido = DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual);
+    c.mesa = dialogo.AuxDefinicionMesaActual + QStringLiteral(" de ") + dialogo.AuxLugarServicio;
+    c.operador = dialogo.CamareroActualNombre;
+    const QDateTime ahora = app.clock().now();
+    c.horaFecha = ahora.toString(QStringLiteral("HH:mm")) + QStringLiteral("   ") + ahora.toString(QStringLiteral("dd/MM/yy"));
+    c.caja = DameDescripcionCaja(app, app.state<AjustesTerminal>().CajaDefecto);
+    c.hayCurso = fmt::parseNumber(grupo).value_or(0) != 0;
+    if (c.hayCurso)
+        c.curso = DameDescripcionTipoPlato(app, grupo);
+    c.producto = producto;
+    const auto &pendientes = app.state<EstadoPantallaVentas>().CalificadoresPendientes;
+    for (int i = 1; i <= 5; ++i) {
+        const short codigo = i < pendientes.size() ? pendientes.at(i) : short(0);
+        c.hayCalificador[i] = codigo != 0;
+        if (codigo != 0)
+            c.calificadores[i] = DameDescripcionCalificador(app, codigo);
+    }
+    return c;
+}
+
+// The user is told why a slip did not print, and the day log keeps it.
+void informaFallo(App &app, const QString &lugarLog, const QString &error)
+{
+    EscribeLog(app, lugarLog + error);
+    PonPunteroNormal();
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = error;
+    MuestraMensaje(app);
+}
+
+void impresoraNoDisponible(App &app, const QString &impresora)
+{
+    EscribeLog(app, QStringLiteral("La impresora ") + impresora + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+    PonPunteroNormal();
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = QStringLiteral("La impresora ") + impresora + QStringLiteral(" no esta reconocida O DISPONIBLE");
+    MuestraMensaje(app);
+}
+
+QString textoError(const std::exception &e)
+{
+    if (auto *d = dynamic_cast<const db::DbError *>(&e))
+        return d->message();
+    if (auto *p = dynamic_cast<const ErrorPrograma *>(&e))
+        return p->descripcion();
+    return QString::fromUtf8(e.what());
+}
+
+// ------------------------------------------------------------ text slips
+
+enum class Forma { CocinaPuerto, CocinaSpool, OfficePuerto, OfficeSpool };
+
+// Where the text lines go: a port or the spooler job.
+class Emisor
+{
+public:
+    virtual ~Emisor() = default;
+    virtual void linea(const QString &texto = {}) = 0;
+    virtual void sinFin(const QString &texto) = 0;  // no line end
+    virtual void cajon() = 0;
+    virtual void corte() = 0;
+};
+
+class EmisorPuerto : public Emisor
+{
+public:
+    EmisorPuerto(App &app, PuertoImpresora &p) : m_app(app), m_p(p) {}
+    void linea(const QString &texto) override { m_p.escribeLinea(texto); }
+    void sinFin(const QString &texto) override { m_p.escribe(texto); }
+    void cajon() override { AbreCajonPuerto(m_app, m_p); }
+    void corte() override { CortaParcialPuerto(m_app, m_p); }
+
+private:
+    App &m_app;
+    PuertoImpresora &m_p;
+};
+
+class EmisorSpool : public Emisor
+{
+public:
+    explicit EmisorSpool(App &app) : m_app(app) {}
+    void linea(const QString &texto) override { anota([&] { EscribeLineaSpool(m_app, texto); }); }
+    void sinFin(const QString &texto) override { anota([&] { WritePrinter(m_app, escpos::ansi(texto)); }); }
+    void cajon() override { anota([&] { AbreCajonSpool(m_app); }); }
+    void corte() override { anota([&] { CortaPapelSpool(m_app); }); }
+    // The first failed write, empty when all got through.
+    const QString &error() const { return m_error; }
+
+private:
+    template<class F>
+    void anota(F &&escribe)
+    {
+        escribe();
+        const auto &spool = m_app.state<EstadoSpool>();
+        if (!spool.ImpresoraAbierta && m_error.isEmpty())
+            m_error = spool.ErrorImpresora.isEmpty() ? QStringLiteral("Fallo al escribir en la impresora")
+                                                     : spool.ErrorImpresora;
+    }
+    App &m_app;
+    QString m_error;
+};
+
+void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugar, const Contenido &c)
+{
+    const auto &pg = app.state<ParametrosGlobales>();
+    const auto &aj = app.state<AjustesTerminal>();
+    const bool cocina = forma == Forma::CocinaPuerto || forma == Forma::CocinaSpool;
+    const bool puerto = forma == Forma::CocinaPuerto || forma == Forma::OfficePuerto;
+
+    if (cocina && pg.CocinaSonido) {
+        e.cajon();
+        e.cajon();
+    }
+    if (puerto)
+        e.sinFin(esc(21));
+    if (forma == Forma::CocinaPuerto)
+        e.sinFin(esc(32));
+    if (cocina && pg.CocinaNombre)
+        e.linea(forma == Forma::CocinaPuerto ? lugar : esc(32) + lugar + esc(0));
+    if (forma == Forma::CocinaSpool)
+        e.linea();
+    if (forma == Forma::OfficeSpool) {
+        e.linea();
+        e.linea();
+    }
+    if (forma == Forma::CocinaPuerto) {
+        e.sinFin(esc(21));
+        e.linea(conv(kTitulo));
+    } else if (forma == Forma::CocinaSpool) {
+        e.linea(esc(21) + conv(kTitulo) + esc(0));
+    } else {
+        e.linea(conv(kTitulo));
+    }
+    e.linea(QString(32, u'-'));
+    if (pg.ModoPedidos) {
+        if (forma == Forma::CocinaSpool)
+            e.linea(esc(32) + conv(QStringLiteral(" Nº pedido ")) + c.pedido + esc(0));
+        else
+            e.linea(conv(QStringLiteral("      Nº pedido ")) + c.pedido);
+    }
+    if (!aj.ActivarParaLlevar)
+        e.linea(conv(c.mesa));
+    e.linea(conv(c.operador));
+    e.linea(c.horaFecha);
+    e.linea();
+    if (pg.CocinaDesde)
+        e.linea(conv(QStringLiteral("Enviado desde ") + c.caja));
+    if (forma == Forma::CocinaPuerto)
+        e.sinFin(pg.TamanoCocina == 1 ? esc(8) : esc(21));
+    else if (forma == Forma::OfficePuerto)
+        e.sinFin(aj.OfficeGrande == 1 ? esc(8) : esc(21));
+    e.linea();
+    if (c.hayCurso) {
+        if (puerto)
+            e.linea(QStringLiteral("   ") + conv(c.curso));
+        else
+            e.linea(esc(8) + QStringLiteral("   ") + conv(c.curso) + esc(0));
+    }
+    const QString item = c.cantidad + QStringLiteral(" ") + conv(c.producto);
+    e.linea(forma == Forma::CocinaSpool ? esc(21) + item + esc(0) : item);
+    for (int i = 1; i <= 4; ++i)
+        if (c.hayCalificador[i])
+            e.linea(QStringLiteral("  - ") + conv(c.calificadores[i]));
+    if (c.hayCalificador[5])
+        e.linea(QStringLiteral("  - ") + conv(QStringLiteral("- ") + c.calificadores[5]));
+    e.linea();
+    if (forma != Forma::CocinaSpool) {
+        const int pie = int(fmt::roundHalfAway(app.state<FormatoFactura>().PieAltoFactura, 0));
+        for (int i = 0; i < pie; ++i)
+            e.linea();
+    }
+    for (int i = 0; i < aj.LineasFinTicket + 1; ++i)
+        e.linea();
+    e.corte();
+}
+
+bool imprimePuerto(App &app, Forma forma, const QString &lugar, QString &grupo, const QString &cantidad,
+                   const QString &producto, const QString &impresora, const QString &puertoVirtual)
+{
+    cantidadImpresa(cantidad);
+    const QString lugarLog = forma == Forma::CocinaPuerto ? QStringLiteral("err imprimircodinaAnulacion puerto")
+                                                           : QStringLiteral("Imprimir Office anulacion ");
+    const QString destino = puertoVirtual.left(3).toUpper() == u"LPT" ? puertoVirtual : impresora;
+    PuertoImpresora puerto;
+    try {
+        const Contenido c = contenido(app, grupo, cantidad, producto);
+        if (!puerto.abre(app, destino)) {
+            informaFallo(app, lugarLog, puerto.error());
+            return false;
+        }
+        EmisorPuerto e(app, puerto);
+        escribeAnulacion(app, e, forma, lugar, c);
+    } catch (const std::exception &ex) {
+        if (puerto.abierto())
+            puerto.cierra();
+        informaFallo(app, lugarLog, textoError(ex));
+        return false;
+    }
+    if (!puerto.cierra()) {
+        informaFallo(app, lugarLog, puerto.error());
+        return false;
+    }
+    return true;
+}
+
+bool imprimeSpool(App &app, Forma forma, const QString &lugar, QString &grupo, const QString &cantidad,
+                  const QString &producto, const QString &impresora)
+{
+    cantidadImpresa(cantidad);
+    const QString lugarLog = forma == Forma::CocinaSpool ? QStringLiteral("err imprimircodinaAnulacion puerto")
+                                                          : QStringLiteral("Imprimir Office anulacion ");
+    bool abierta = false;
+    try {
+        const Contenido c = contenido(app, grupo, cantidad, producto);
+        if (!OpenPrinter(app, impresora)) {
+            impresoraNoDisponible(app, impresora);
+            return false;
+        }
+        abierta = true;
+        StartDocPrinter(app);
+        StartPagePrinter(app);
+        EmisorSpool e(app);
+        escribeAnulacion(app, e, forma, lugar, c);
+        abierta = false;
+        const bool cerrada = ClosePrinter(app);
+        if (!e.error().isEmpty() || !cerrada) {
+            informaFallo(app, lugarLog, e.error().isEmpty() ? app.state<EstadoSpool>().ErrorImpresora : e.error());
+            return false;
+        }
+    } catch (const std::exception &ex) {
+        if (abierta)
+            ClosePrinter(app);
+        informaFallo(app, lugarLog, textoError(ex));
+        return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------ drawn slips
+
+// Draws in twips on the printer page, as the printer object was drawn on.
+class Lienzo
+{
+public:
+    explicit Lienzo(platform::PageOutput &salida)
+        : m_p(salida.painter()), m_escala(salida.printer().resolution() / 1440.0)
+    {
+        m_fuente = QFont(QStringLiteral("Arial"));
+        m_fuente.setPointSizeF(10);
+        m_p.setFont(m_fuente);
+    }
+    void negrita(bool on) { m_fuente.setBold(on); m_p.setFont(m_fuente); }
+    void tamano(double puntos)
+    {
+        // A size of 0 or less keeps the size in force.
+        if (puntos > 0) {
+            m_fuente.setPointSizeF(puntos);
+            m_p.setFont(m_fuente);
+        }
+    }
+    void texto(double x, double y, const QString &t)
+    {
+        const QFontMetricsF m(m_p.font(), m_p.device());
+        m_p.drawText(QPointF(x * m_escala, y * m_escala + m.ascent()), t);
+    }
+    void raya(double y)
+    {
+        m_p.setPen(QColor(0, 0, 0));
+        m_p.drawLine(QPointF(0, y * m_escala), QPointF(5670 * m_escala, y * m_escala));
+    }
+
+private:
+    QPainter &m_p;
+    double m_escala;
+    QFont m_fuente;
+};
+
+bool dibuja(App &app, bool office, const QString &lugar, QString &grupo, const QString &cantidad,
+            const QString &producto)
+{
+    cantidadImpresa(cantidad);
+    if (!office && lugar.contains(QStringLiteral("OFFICE")))
+        return true;
+    const QString lugarLog = QStringLiteral("Imprimir anulacion Windows ");
+    auto &sistema = app.state<ImpresorasSistema>();
+    platform::PageOutput salida;
+    try {
+        const Contenido c = contenido(app, grupo, cantidad, producto);
+        const auto &pg = app.state<ParametrosGlobales>();
+        const auto &aj = app.state<AjustesTerminal>();
+        if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+            informaFallo(app, lugarLog, r.error);
+            return false;
+        }
+        Lienzo l(salida);
+        constexpr double cm = 567;
+        double fila;
+        if (!office) {
+            l.negrita(true);
+            l.texto(567, 0, lugar);
+            l.tamano(11);
+            l.texto(0, 283.5, kTitulo);
+            l.raya(567);
+            fila = 0.5;
+        } else {
+            l.negrita(true);
+            l.tamano(11);
+            l.texto(0, 0, kTitulo);
+            l.raya(283.5);
+            fila = 0;
+        }
+        double x = 0;
+        if (pg.ModoPedidos) {
+            fila += 0.6;
+            l.negrita(true);
+            if (office)
+                l.tamano(12);
+            l.texto(1, fila * cm, QStringLiteral("      Nº pedido ") + c.pedido);
+        }
+        if (!aj.ActivarParaLlevar) {
+            fila += 0.5;
+            l.texto(x, fila * cm, c.mesa);
+        }
+        fila += 0.5;
+        l.texto(x, fila * cm, c.operador);
+        fila += 0.5;
+        l.texto(x, fila * cm, c.horaFecha);
+        l.negrita(false);
+        if (office)
+            l.tamano(10);
+        fila += 0.5;
+        l.texto(x, fila * cm, QStringLiteral("Enviado desde ") + c.caja);
+        fila += 0.5;
+        if (c.hayCurso) {
+            l.negrita(true);
+            if (office)
+                l.tamano(11);
+            l.texto(283.5, fila * cm, c.curso);
+            fila += 1;
+        }
+        l.negrita(false);
+        if (office)
+            l.tamano(aj.OfficeGrande);
+        l.texto(0, fila * cm, c.cantidad + QStringLiteral(" ") + c.producto);
+        for (int i = 1; i <= 5; ++i) {
+            if (!c.hayCalificador[i])
+                continue;
+            fila += 0.5;
+            l.tamano(office ? aj.OfficeGrande : pg.TamanoCocina);
+            l.negrita(false);
+            l.texto(567, fila * cm, QStringLiteral("- ") + c.calificadores[i]);
+        }
+    } catch (const std::exception &ex) {
+        if (salida.isActive())
+            salida.end();
+        informaFallo(app, lugarLog, textoError(ex));
+        return false;
+    }
+    if (auto r = salida.end(); !r) {
+        informaFallo(app, lugarLog, r.error);
+        return false;
+    }
+    return true;
+}
+
+// Some line of the open table stands for this place and all its table
+// lines are sent.
+bool lugarEnviado(App &app, const QString &lugar)
+{
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).Lugarpreparacion == lugar && EstaEnCocina(app, lineas.at(i).Nlinea))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool ImprimeAnulacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                  const QString &producto, const QString &impresora, const QString &,
+                                  const QString &puertoVirtual)
+{
+    return imprimePuerto(app, Forma::CocinaPuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual);
+}
+
+bool ImprimeAnulacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                     const QString &producto, const QString &impresora, const QString &,
+                                     const QString &)
+{
+    cantidadImpresa(cantidad);
+    if (!lugarEnviado(app, lugar))
+        return true;
+    return imprimeSpool(app, Forma::CocinaSpool, lugar, grupo, cantidad, producto, impresora);
+}
+
+bool ImprimeAnulacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                   const QString &producto)
+{
+    return dibuja(app, false, lugar, grupo, cantidad, producto);
+}
+
+bool ImprimeAnulacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                  const QString &producto, const QString &impresora, const QString &,
+                                  const QString &puertoVirtual)
+{
+    return imprimePuerto(app, Forma::OfficePuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual);
+}
+
+bool ImprimeAnulacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                     const QString &producto, const QString &impresora, const QString &,
+                                     const QString &)
+{
+    return imprimeSpool(app, Forma::OfficeSpool, lugar, grupo, cantidad, producto, impresora);
+}
+
+bool ImprimeAnulacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                   const QString &producto)
+{
+    return dibuja(app, true, lugar, grupo, cantidad, producto);
+}
+
+} // namespace tpv

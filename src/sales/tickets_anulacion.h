@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/print_output.h"
+
+#include <QString>
+#include <functional>
+
+namespace tpv {
+
+class App;
+
+// The printers installed in the system and the program's current printer
+// object (the printer drawn slips go to). Tests replace the two functions.
+// Reached through app.state<ImpresorasSistema>().
+struct ImpresorasSistema {
+    // Name of the current printer object; drawn slips go to it.
+    QString ImpresoraActual;
+    // Is a printer (print queue) of that name installed?
+    std::function<bool(const QString &)> EstaInstalada = platform::queueExists;
+    // Starts a drawn document on the named printer.
+    std::function<platform::PrintResult(platform::PageOutput &, const QString &)> Comienza =
+        [](platform::PageOutput &salida, const QString &nombre) {
+            return salida.beginQueue(nombre, QStringLiteral("TICKET"));
+        };
+};
+
+// The cancellation slips that tell a preparation place (kitchen layout) or
+// the office (office layout) that a line already sent to it was cancelled.
+//
+// Arguments: the place text (the line's preparation place in upper case;
+// the office layout ignores it), the course code (an empty one is set to
+// "0" in the caller's variable), the quantity text (printed back as a
+// number, so trailing decimal zeros go), the description and, for the text
+// slips, the destination: printer name, remote computer and virtual port.
+// The operator name, table and service place are the line editor's
+// (EstadoFrmModificarLinea); the qualifiers are CalificadoresPendientes.
+//
+// A quantity that is not a number throws ErrorPrograma 13 before anything
+// is printed. Every other failure is reported where it happens (a notice
+// with the reason and a day-log line) and the routine answers false; true
+// when the slip went out or had nothing to print.
+
+// Text to a port (LPTn, COMn or a device path): the virtual port when it
+// begins with "LPT", else the printer name. Day log on failure:
+// "err imprimircodinaAnulacion puerto" and the reason.
+bool ImprimeAnulacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                  const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
+                                  const QString &puertoVirtual);
+// Raw text through the spooler to the named printer. Prints nothing, and
+// says nothing, unless some line of LineasTicket has exactly this place and
+// all its table lines are sent (EstaEnCocina). A printer that cannot be
+// opened gives "La impresora <name> no esta reconocida O DISPONIBLE".
+bool ImprimeAnulacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                     const QString &producto, const QString &impresora,
+                                     const QString &ordenadorRemoto, const QString &puertoVirtual);
+// Drawn on the current printer object; nothing for a place containing "OFFICE".
+bool ImprimeAnulacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                   const QString &producto);
+// Office layout to a port. Day log on failure: "Imprimir Office anulacion "
+// and the reason.
+bool ImprimeAnulacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                  const QString &producto, const QString &impresora, const QString &ordenadorRemoto,
+                                  const QString &puertoVirtual);
+// Office layout through the spooler.
+bool ImprimeAnulacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                     const QString &producto, const QString &impresora,
+                                     const QString &ordenadorRemoto, const QString &puertoVirtual);
+// Office layout drawn on the current printer object.
+bool ImprimeAnulacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                   const QString &producto);
+
+} // namespace tpv

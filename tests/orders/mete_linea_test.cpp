@@ -1,0 +1,325 @@
+#include "orders/mete_linea.h"
+
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "customers/frm_crea_bono.h"
+#include "customers/frm_recarga_t_empresa.h"
+#include "orders/curso_actual.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/cargas_pendientes.h"
+#include "startup/parametros_globales.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::EstadoDialogos;
+using tpv::EstadoPantallaVentas;
+using tpv::EstadoVenta;
+using Dialogs = tpv::platform::ScriptedDialogs;
+
+// Table 5 open at till 1 for operator 1; the pending line is two Coca-Colas
+// at 1,333 and the grid hook counts its calls.
+class MeteLineaEnMesaTest : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        t->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+        venta().MesaActual = QStringLiteral("5");
+        venta().CodigoOperadorActual = QStringLiteral("1");
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, "
+                                    "CantidadRestarDia, StockActualDia) VALUES ('COCA', 'BEB', 'Coca cola', 1.333, 2, 50)"));
+        pendiente(QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("2"), QStringLiteral("1,333"));
+        t->state<tpv::AccionesPantallaVentas>().CargaLineaEnGrid = [this](tpv::App &) {
+            ++llamadasGrid;
+            lineasAlPintar = venta().LineasTicket.size() - 1;
+        };
+    }
+
+    void pendiente(const QString &codigo, const QString &descripcion, const QString &cantidad, const QString &precio,
+                   const QString &tipo = QStringLiteral("X"))
+    {
+        p().TxtCodigo = codigo;
+        p().TxtDescripcion = descripcion;
+        p().txtCantidad = cantidad;
+        p().txtPrecio = precio;
+        p().TipoArticuloLinea = tipo;
+        p().FamiliaLinea = QStringLiteral("BEB");
+        p().IvaLinea = 10;
+        p().LugarPreparacionLinea = QStringLiteral("1");
+        p().CalificadoresLinea[2] = 7;
+    }
+
+    // The message shown next: its text is kept, answered yes or no.
+    void mensaje(bool si, QString *texto = nullptr)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, si, texto](QDialog &d) {
+            if (texto)
+                *texto = t->state<EstadoDialogos>().TextoMensaje;
+            Dialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        });
+    }
+
+    tpv::db::Recordset filas() { return tpv::DameLineasMesa(t.app(), QStringLiteral("5")); }
+    EstadoPantallaVentas &p() { return t->state<EstadoPantallaVentas>(); }
+    EstadoVenta &venta() { return t->state<EstadoVenta>(); }
+
+    tpv::test::TestApp t;
+    int llamadasGrid = 0;
+    qsizetype lineasAlPintar = -1;
+};
+
+TEST_P(MeteLineaEnMesaTest, LineIsStoredKeptInMemoryAndDrawnTogether)
+{
+    t->state<tpv::CursoActual>().PlatoFijado = true;
+    t->state<tpv::CursoActual>().CodigoPlatoActual = QStringLiteral("2");
+
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+
+    auto rs = filas();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Codigo")), QStringLiteral("COCA"));
+    EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("Coca cola"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Cantidad")), 2);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Punitario")), 1.333);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Precio")), 2.67);
+    EXPECT_EQ(rs.text(QStringLiteral("Grupo")), QStringLiteral("2"));
+    EXPECT_EQ(rs.integer(QStringLiteral("Calificador2")), 7);
+    EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("1"));
+
+    ASSERT_EQ(venta().LineasTicket.size(), 2);
+    const tpv::LineaTicket &l = venta().LineasTicket.at(1);
+    EXPECT_EQ(l.Nlinea, QString::number(rs.integer(QStringLiteral("nlinea"))));
+    EXPECT_DOUBLE_EQ(l.Precio, 2.67);
+    EXPECT_EQ(l.Grupo, QStringLiteral("2"));
+    EXPECT_EQ(l.FechaHora, QStringLiteral("05/03/2024-10:00:00"));
+    EXPECT_EQ(l.Calificador2, 7);
+
+    EXPECT_EQ(llamadasGrid, 1);
+    EXPECT_EQ(lineasAlPintar, 1);  // the grid row is drawn from the kept line
+    EXPECT_EQ(venta().SiguienteLinea, 2);
+    EXPECT_EQ(p().LineaActual, 1);
+    EXPECT_TRUE(p().TxtCodigo.isEmpty());
+    EXPECT_TRUE(p().txtCantidad.isEmpty());
+    EXPECT_EQ(p().CalificadoresLinea[2], 0);
+
+    // A second line follows the first.
+    pendiente(QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("1"), QStringLiteral("1,5"));
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    EXPECT_EQ(filas().recordCount(), 2);
+    EXPECT_EQ(venta().SiguienteLinea, 3);
+    EXPECT_NE(venta().LineasTicket.at(2).Nlinea, l.Nlinea);
+}
+
+TEST_P(MeteLineaEnMesaTest, FailedStoreKeepsTheLineNowhereAndSaysWhy)
+{
+    // The insert works, the day stock after it fails: both are undone.
+    t->state<tpv::ParametrosGlobales>().ControlStockDia = true;
+    t->state<tpv::DataEnvironment>().commands().setText(QStringLiteral("ModificaStockDia"),
+                                                         QStringLiteral("UPDATE NoExiste SET a = ? WHERE b = ?"));
+    QString texto;
+    mensaje(true, &texto);
+
+    EXPECT_FALSE(tpv::MeteLineaEnMesa(t.app()));
+
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("No se ha podido grabar la línea en la mesa 5")))
+        << texto.toStdString();
+    EXPECT_EQ(filas().recordCount(), 0);
+    EXPECT_EQ(venta().LineasTicket.size(), 1);
+    EXPECT_EQ(venta().SiguienteLinea, 1);
+    EXPECT_EQ(llamadasGrid, 0);
+    EXPECT_EQ(p().TxtCodigo, QStringLiteral("COCA"));  // kept for another try
+}
+
+TEST_P(MeteLineaEnMesaTest, DayStockGoesDownWithTheLine)
+{
+    t->state<tpv::ParametrosGlobales>().ControlStockDia = true;
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    const auto rs = db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'COCA'"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("StockActualDia")), 46);
+}
+
+TEST_P(MeteLineaEnMesaTest, InvitedLineIsStoredAtZero)
+{
+    t->state<tpv::EstadoCamaras>().ConCamaras = true;
+    pendiente(QStringLiteral("COCA"), QStringLiteral("INVITA. Coca"), QStringLiteral("2"), QStringLiteral("1,5"));
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    EXPECT_DOUBLE_EQ(filas().number(QStringLiteral("Precio")), 0);
+    EXPECT_DOUBLE_EQ(venta().LineasTicket.at(1).Precio, 0);
+    EXPECT_DOUBLE_EQ(venta().LineasTicket.at(1).Punitario, 1.5);
+
+    QFile f(t.folder().file(QString::fromLatin1(tpv::kFicheroEventosCamaras)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("5|0|0|2|0,00|INVITA. Coca|1|5|5|1|-"));
+}
+
+TEST_P(MeteLineaEnMesaTest, FuelLineTakesTheAmountTheDialogGave)
+{
+    t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("30");
+    pendiente(QStringLiteral("GASOIL"), QStringLiteral("Gasoil"), QStringLiteral("20,13"), QStringLiteral("1,49"),
+              QStringLiteral("H"));
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    EXPECT_DOUBLE_EQ(filas().number(QStringLiteral("Precio")), 30);
+    EXPECT_DOUBLE_EQ(venta().LineasTicket.at(1).Precio, 30);
+}
+
+TEST_P(MeteLineaEnMesaTest, WeightTariffReplacesThePriceBeforeTheAmount)
+{
+    auto &pg = t->state<tpv::ParametrosGlobales>();
+    pg.UsarOfertas = true;
+    tpv::Oferta o;
+    o.Articulo = QStringLiteral("COCA");
+    o.Tipo = QStringLiteral("PESO TARIF");
+    o.artregalo = 1.5;
+    o.DTo = 2;
+    t->state<tpv::OfertasCargadas>().OfertasPeso.append(o);
+    EXPECT_EQ(tpv::DameTarifaPorPeso(t.app(), QStringLiteral("COCA"), QStringLiteral("BEB"), QStringLiteral("1")), 0);
+    EXPECT_EQ(tpv::DameTarifaPorPeso(t.app(), QStringLiteral("COCA"), QStringLiteral("BEB"), QStringLiteral("2")), 2);
+    EXPECT_EQ(tpv::DameTarifaPorPeso(t.app(), QStringLiteral("PAN"), QStringLiteral("BEB"), QStringLiteral("2")), 0);
+}
+
+TEST_P(MeteLineaEnMesaTest, PaidTopUpWarnsThenAddsTheLine)
+{
+    QString texto;
+    mensaje(true, &texto);
+    pendiente(QStringLiteral("RECARGA"), QStringLiteral("Recarga"), QStringLiteral("1"), QStringLiteral("5"),
+              QStringLiteral("E"));
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    EXPECT_EQ(texto, QStringLiteral("Para realizar la recarga, cierre la cuenta y introduzca la tarjeta"));
+    EXPECT_EQ(filas().recordCount(), 1);
+    EXPECT_EQ(venta().LineasTicket.size(), 2);
+}
+
+TEST_P(MeteLineaEnMesaTest, UnpricedTopUpOffersPointsAndAddsNothing)
+{
+    for (bool si : {false, true}) {
+        SCOPED_TRACE(si ? "yes" : "no");
+        venta().ClienteActual = QStringLiteral("C7");
+        venta().CodInternoCliente = QStringLiteral("7");
+        QString pregunta;
+        mensaje(si, &pregunta);
+        bool conPuntos = false;
+        if (si) {
+            t.dialogs().expect(QStringLiteral("frmRecargaTEmpresa"), [&conPuntos](QDialog &d) {
+                conPuntos = static_cast<tpv::frmRecargaTEmpresa &>(d).RecargaConPuntos;
+                d.accept();
+            });
+            mensaje(true);  // the prepaid top-up's own notice
+        }
+        pendiente(QStringLiteral("RECARGA"), QStringLiteral("Recarga"), QStringLiteral("1"), QStringLiteral("0"),
+                  QStringLiteral("E"));
+
+        EXPECT_FALSE(tpv::MeteLineaEnMesa(t.app()));
+
+        EXPECT_EQ(pregunta, QStringLiteral("¿Desea canjear puntos por € ?"));
+        EXPECT_EQ(conPuntos, si);
+        EXPECT_EQ(filas().recordCount(), 0);
+        EXPECT_EQ(venta().LineasTicket.size(), 1);
+        EXPECT_EQ(p().txtCantidad, QStringLiteral("1"));
+        EXPECT_EQ(p().txtPrecio, QStringLiteral("0"));
+        EXPECT_TRUE(p().TxtCodigo.isEmpty());
+        EXPECT_EQ(venta().ClienteActual, QStringLiteral("0"));
+        EXPECT_EQ(venta().CodInternoCliente, QStringLiteral("0"));
+        t.dialogs().verifyAllShown();
+    }
+}
+
+TEST_P(MeteLineaEnMesaTest, VoucherCardIsOfferedOnceTheLineIsIn)
+{
+    int filasAlPreguntar = -1;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        filasAlPreguntar = filas().recordCount();
+        Dialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    QString nombre, codigo;
+    t.dialogs().expect(QStringLiteral("FrmCreaBono"), [&](QDialog &d) {
+        nombre = static_cast<tpv::FrmCreaBono &>(d).NombreBono;
+        codigo = static_cast<tpv::FrmCreaBono &>(d).CodigoBono;
+        d.accept();
+    });
+    pendiente(QStringLiteral("BONO10"), QStringLiteral("Bono 10 cafés"), QStringLiteral("1"), QStringLiteral("12"),
+              QStringLiteral("B"));
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    EXPECT_EQ(filasAlPreguntar, 1);
+    EXPECT_EQ(nombre, QStringLiteral("Bono 10 cafés"));
+    EXPECT_EQ(codigo, QStringLiteral("BONO10"));
+    t.dialogs().verifyAllShown();
+
+    // Answered no: the reminder.
+    mensaje(false);
+    QString recordatorio;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        recordatorio = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    pendiente(QStringLiteral("BONO10"), QStringLiteral("Bono 10 cafés"), QStringLiteral("1"), QStringLiteral("12"),
+              QStringLiteral("B"));
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    EXPECT_EQ(recordatorio, QStringLiteral("No se Olvide de crear la tarjeta desde el backoffice"));
+}
+
+TEST_P(MeteLineaEnMesaTest, RecipeMixerCountsOnTheComponentLinesWithRoom)
+{
+    venta().HayLineasEscandallo = true;
+    // Two component lines: {2} at 1 and {4} at 0.
+    for (const auto &[desc, cant] : {std::pair{QStringLiteral("{2} Refrescos"), QStringLiteral("1")},
+                                     std::pair{QStringLiteral("{4} Tonicas"), QStringLiteral("0")}}) {
+        pendiente(QStringLiteral("K1"), desc, cant, QStringLiteral("0"), QStringLiteral("K"));
+        ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    }
+    pendiente(QStringLiteral("COLA"), QStringLiteral("Cola"), QStringLiteral("3"), QStringLiteral("0"),
+              QStringLiteral("R"));
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+
+    EXPECT_DOUBLE_EQ(venta().LineasTicket.at(1).Cantidad, 2);
+    EXPECT_DOUBLE_EQ(venta().LineasTicket.at(2).Cantidad, 2);
+    auto rs = filas();
+    rs.moveFirst();
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Cantidad")), 2);
+    rs.moveNext();
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Cantidad")), 2);
+}
+
+TPV_ENGINE_TEST_SUITE(MeteLineaEnMesaTest);
+
+struct CasoVisor {
+    const char *nombre;
+    QString cantidad, precio, descripcion, tipo, esperado;
+};
+
+class TextoVisorLineaTest : public ::testing::TestWithParam<CasoVisor>
+{
+};
+
+TEST_P(TextoVisorLineaTest, LaysTheLineOnTwentyColumns)
+{
+    const CasoVisor &c = GetParam();
+    EXPECT_EQ(tpv::TextoVisorLinea(c.cantidad, c.precio, c.descripcion, c.tipo), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TextoVisorLineaTest,
+    ::testing::Values(
+        CasoVisor{"QuantityAndPrice", "2", "1,333", "Coca cola", "0",
+                  QStringLiteral("2x1,333=2,67        ") + QString(11, u' ') + QStringLiteral("Coca cola")},
+        CasoVisor{"QuantityOne", "1", "2,5", "Cafe", "0",
+                  QStringLiteral("1=2,50              ") + QString(16, u' ') + QStringLiteral("Cafe")},
+        CasoVisor{"LongDescriptionIsCut", "1", "2", "Descripcion muy larga XY", "0",
+                  QStringLiteral("1=2,00              Descripcion muy larg")},
+        CasoVisor{"TypeFourPutsTheDescriptionFirst", "1", "2", "Cafe", "4",
+                  QString(16, u' ') + QStringLiteral("Cafe1=2,00              ")}),
+    [](const ::testing::TestParamInfo<CasoVisor> &i) { return std::string(i.param.nombre); });
+
+} // namespace

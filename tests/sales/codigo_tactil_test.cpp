@@ -1,0 +1,203 @@
+#include "sales/codigo_tactil.h"
+
+#include "core/frm_cambia_cantidad.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/frm_gasolina.h"
+#include "sales/horarios_tarifa.h"
+#include "startup/ajustes_terminal.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_edit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::DatosArticulo;
+using tpv::EstadoDialogos;
+
+// Table 3 open at till 1; group 1 prices at tariff 1 all day.
+class VerificaCodigoTactilTest : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        t->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+        t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("3");
+        t->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        auto &h = t->state<tpv::EstadoHorariosTarifa>();
+        h.reinicia();
+        for (int dia = 1; dia <= 7; ++dia)
+            h.tramo(1, dia, 1) = {QTime(0, 0), QTime(0, 0), 1};
+    }
+
+    static DatosArticulo articulo(const QString &codigo, const QString &descripcion, double pvp1,
+                                  const QString &tipo = QStringLiteral("N"))
+    {
+        DatosArticulo a;
+        a.Codigo = codigo;
+        a.Descripcion = descripcion;
+        a.DescripcionTactil = descripcion.toUpper();
+        a.CodigoFamilia = QStringLiteral("01");
+        a.LugarPreparacion = QStringLiteral("0");
+        a.Pvp[0] = pvp1;
+        a.TipoArticulo = tipo;
+        a.IvaArticulo = 10;
+        a.Puntos = 3;
+        return a;
+    }
+
+    void teclado(const QString &valor)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [valor](QDialog &d) {
+            auto &k = static_cast<tpv::FrmCambiaCantidad &>(d);
+            if (valor.isNull()) {
+                k.reject();
+                return;
+            }
+            k.txtCantidad->setText(valor);
+            k.accept();
+        });
+    }
+
+    QList<tpv::LineaTicket> lineas() { return t->state<tpv::EstadoVenta>().LineasTicket.mid(1); }
+    int filas() { return tpv::DameLineasMesa(t.app(), QStringLiteral("3")).recordCount(); }
+
+    tpv::test::TestApp t;
+};
+
+TEST_P(VerificaCodigoTactilTest, OrdinaryArticleIsAddedAtItsTariffPrice)
+{
+    DatosArticulo a = articulo(QStringLiteral("0101"), QStringLiteral("Caña"), 1.8);
+    tpv::VerificaCodigoTactil(t.app(), a);
+
+    ASSERT_EQ(lineas().size(), 1);
+    const tpv::LineaTicket &l = lineas().at(0);
+    EXPECT_EQ(l.Codigo, QStringLiteral("0101"));
+    EXPECT_EQ(l.Descripcion, QStringLiteral("Caña"));
+    EXPECT_DOUBLE_EQ(l.Cantidad, 1);
+    EXPECT_DOUBLE_EQ(l.Precio, 1.8);
+    EXPECT_EQ(l.Puntos, 3);
+    EXPECT_EQ(l.DescripcionTactil, QStringLiteral("CAÑA"));
+    EXPECT_EQ(filas(), 1);
+}
+
+TEST_P(VerificaCodigoTactilTest, QuantityAndPricePrompts)
+{
+    // Stops for the quantity: "1" typed opens the keypad, "3" does not.
+    DatosArticulo a = articulo(QStringLiteral("0101"), QStringLiteral("Caña"), 1.8);
+    a.PararCantidad = true;
+    teclado(QStringLiteral("4"));
+    tpv::VerificaCodigoTactil(t.app(), a);
+    t->state<tpv::EstadoPantallaVentas>().txtCantidad = QStringLiteral("3");
+    tpv::VerificaCodigoTactil(t.app(), a);
+    // A cancelled quantity adds nothing.
+    teclado(QString());
+    tpv::VerificaCodigoTactil(t.app(), a);
+    // No price in the tariff: the price is asked; a cancel adds nothing.
+    DatosArticulo sinPrecio = articulo(QStringLiteral("0199"), QStringLiteral("Varios bar"), 0);
+    teclado(QStringLiteral("2,5"));
+    tpv::VerificaCodigoTactil(t.app(), sinPrecio);
+    teclado(QString());
+    tpv::VerificaCodigoTactil(t.app(), sinPrecio);
+
+    ASSERT_EQ(lineas().size(), 3);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Cantidad, 4);
+    EXPECT_DOUBLE_EQ(lineas().at(1).Cantidad, 3);
+    EXPECT_DOUBLE_EQ(lineas().at(2).Punitario, 2.5);
+    EXPECT_EQ(filas(), 3);
+}
+
+TEST_P(VerificaCodigoTactilTest, VariosAsksForTheDescription)
+{
+    const QString largo = QString(60, u'x');
+    for (const QString &tecleado : {QStringLiteral("Bocadillo especial"), largo, QString()}) {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, tecleado](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Modifique el concepto varios"));
+            EXPECT_EQ(t->state<EstadoDialogos>().ModoNuevoCliente, 10);
+            static_cast<tpv::FrmNuevoCliente &>(d).txtTexto->setText(tecleado);
+            d.accept();
+        });
+        DatosArticulo a = articulo(QStringLiteral("9999"), QStringLiteral("varios"), 2);
+        tpv::VerificaCodigoTactil(t.app(), a);
+    }
+    ASSERT_EQ(lineas().size(), 3);
+    EXPECT_EQ(lineas().at(0).Descripcion, QStringLiteral("Bocadillo especial"));
+    EXPECT_EQ(lineas().at(1).Descripcion, QString(50, u'x'));
+    EXPECT_EQ(lineas().at(2).Descripcion, QStringLiteral("varios"));
+}
+
+TEST_P(VerificaCodigoTactilTest, FuelWithDiscountAddsTheFuelAndTheDiscountLines)
+{
+    t.dialogs().expect(QStringLiteral("FrmGasolina"), [](QDialog &d) {
+        auto &g = static_cast<tpv::FrmGasolina &>(d);
+        g.txtLitros->setText(QStringLiteral("20,137"));
+        g.txtMatricula->setText(QStringLiteral("1234ABC"));
+        g.chkDescuento->setChecked(true);
+        g.accept();
+    });
+    DatosArticulo a = articulo(QStringLiteral("GASOIL"), QStringLiteral("Gasoil"), 1.5, QStringLiteral("H"));
+    tpv::VerificaCodigoTactil(t.app(), a);
+
+    ASSERT_EQ(lineas().size(), 2);
+    const tpv::LineaTicket &fuel = lineas().at(0);
+    EXPECT_EQ(fuel.Descripcion, QStringLiteral("Gasoil  1234ABC"));
+    EXPECT_EQ(fuel.TipoArticulo, QStringLiteral("H"));
+    EXPECT_DOUBLE_EQ(fuel.Cantidad, 20.13);
+    EXPECT_NEAR(fuel.Precio, 30.195, 1e-9);  // litres x price, not rounded
+    const tpv::LineaTicket &dto = lineas().at(1);
+    EXPECT_EQ(dto.Codigo, QStringLiteral("0098"));
+    EXPECT_EQ(dto.Descripcion, QStringLiteral("Dto RDL 6/2022 29-03"));
+    EXPECT_EQ(dto.TipoArticulo, QStringLiteral("O"));
+    EXPECT_DOUBLE_EQ(dto.Cantidad, 20.13);
+    EXPECT_DOUBLE_EQ(dto.Punitario, -0.2);
+    EXPECT_DOUBLE_EQ(dto.IvaArticulo, 0);
+    EXPECT_EQ(filas(), 2);
+    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.isEmpty());
+}
+
+TEST_P(VerificaCodigoTactilTest, FuelPriceChangeOrCancelAddsNoLine)
+{
+    // The dialog's price change comes back as a cancel with the new price.
+    t.dialogs().expect(QStringLiteral("FrmGasolina"), [this](QDialog &d) {
+        d.reject();
+        t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("1,6");
+    });
+    DatosArticulo a = articulo(QStringLiteral("GASOIL"), QStringLiteral("Gasoil"), 1.5, QStringLiteral("H"));
+    tpv::VerificaCodigoTactil(t.app(), a);
+    EXPECT_DOUBLE_EQ(a.Pvp[0], 1.6);
+    EXPECT_TRUE(lineas().isEmpty());
+
+    t.dialogs().expect(QStringLiteral("FrmGasolina"), [](QDialog &d) { d.reject(); });
+    tpv::VerificaCodigoTactil(t.app(), a);
+    EXPECT_DOUBLE_EQ(a.Pvp[0], 1.6);
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_EQ(filas(), 0);
+}
+
+TEST_P(VerificaCodigoTactilTest, LowerCaseFuelLetterIsAnOrdinaryArticle)
+{
+    DatosArticulo a = articulo(QStringLiteral("GASOIL"), QStringLiteral("Gasoil"), 1.5, QStringLiteral("h"));
+    tpv::VerificaCodigoTactil(t.app(), a);
+    ASSERT_EQ(lineas().size(), 1);
+    EXPECT_DOUBLE_EQ(lineas().at(0).Precio, 1.5);
+}
+
+TPV_ENGINE_TEST_SUITE(VerificaCodigoTactilTest);
+
+TEST(SacaHora, TextAfterTheLastDash)
+{
+    tpv::test::TestApp t;
+    EXPECT_EQ(tpv::sacahora(t.app(), QStringLiteral("Billar - 10:30 - 11:00 ")), QStringLiteral("11:00"));
+    EXPECT_EQ(tpv::sacahora(t.app(), QStringLiteral("  sin guion ")), QStringLiteral("sin guion"));
+}
+
+} // namespace

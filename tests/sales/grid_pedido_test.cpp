@@ -1,0 +1,260 @@
+// The order grid of the sales screen filled from LineasTicket, without a
+// database: rows, number texts, colours, underline, totals, row marker and
+// the scroll and enlarge keys.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/visor_totales.h"
+#include "orders/curso_actual.h"
+#include "platform/vb_format.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "startup/parametros_globales.h"
+#include "support/test_app.h"
+#include "ui/touch_button.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::LineaTicket;
+
+LineaTicket linea(const QString &descripcion, double cantidad, double punitario, double precio)
+{
+    LineaTicket l;
+    l.Descripcion = descripcion;
+    l.Cantidad = cantidad;
+    l.Punitario = punitario;
+    l.Precio = precio;
+    l.Grupo = QStringLiteral("0");
+    return l;
+}
+
+class GridPedidoScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t->state<tpv::CursoActual>().TiposPlatos = {tpv::TipoPlato{},
+                                                     tpv::TipoPlato{QStringLiteral("1"), QStringLiteral("Primeros"),
+                                                                    QStringLiteral("255")},
+                                                     tpv::TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"),
+                                                                    QStringLiteral("65280")}};
+        venta().MesaActual = QStringLiteral("1");
+        screen = std::make_unique<tpv::FrmVentasTactilSuper>(t.app());
+    }
+
+    tpv::EstadoVenta &venta() { return t->state<tpv::EstadoVenta>(); }
+    tpv::EstadoPantallaVentas &pantalla() { return t->state<tpv::EstadoPantallaVentas>(); }
+
+    void lineas(const QList<LineaTicket> &ls)
+    {
+        venta().LineasTicket = QList<LineaTicket>{LineaTicket{}} + ls;
+        venta().SiguienteLinea = qint32(ls.size() + 1);
+    }
+
+    QString celda(int fila, int columna) const
+    {
+        const QTableWidgetItem *item = screen->Prueba->item(fila, columna);
+        return item ? item->text() : QString();
+    }
+    const QTableWidgetItem *descripcion(int fila) const { return screen->Prueba->item(fila, 1); }
+
+    tpv::test::TestApp t;
+    std::unique_ptr<tpv::FrmVentasTactilSuper> screen;
+};
+
+TEST_F(GridPedidoScreen, RowsShowTheLinesWithTheirColoursAndTheTotal)
+{
+    LineaTicket cana = linea(QStringLiteral("Caña"), 2, 1.5, 3);
+    LineaTicket chuleton = linea(QStringLiteral("Chuletón"), 1.255, 10, 12.55);
+    chuleton.Grupo = QStringLiteral("1");
+    chuleton.Calificador1 = 3;
+    chuleton.Cocina = true;
+    LineaTicket billar = linea(QStringLiteral("Billar"), 0, 0, 0);
+    billar.TipoArticulo = QStringLiteral("J");
+    billar.Cocina = true;
+    billar.Grupo = QStringLiteral("9");  // not among the course types
+    billar.Calificador5 = 2;
+    billar.FechaHora = QStringLiteral("05/03/2024-10:00");
+    LineaTicket segundo = linea(QStringLiteral("Merluza"), 1, 14, 14);
+    segundo.Grupo = QStringLiteral("2");
+    segundo.Calificador2 = 4;  // only the first and fifth qualifiers underline
+    lineas({cana, chuleton, billar, segundo});
+
+    screen->Cargagrid();
+
+    ASSERT_EQ(screen->Prueba->rowCount(), 10);
+    EXPECT_EQ(screen->Prueba->columnCount(), 7);
+    EXPECT_EQ(celda(1, 1), QStringLiteral("Caña"));
+    EXPECT_EQ(celda(1, 2), QStringLiteral("2,00"));
+    EXPECT_EQ(celda(1, 3), QStringLiteral("3,00"));
+    EXPECT_EQ(celda(1, 4), QStringLiteral("2,00"));
+    EXPECT_EQ(celda(1, 5), QStringLiteral("1,50"));
+    EXPECT_EQ(celda(1, 6), QStringLiteral("3,00"));
+    EXPECT_EQ(celda(1, 0), QString());
+    EXPECT_EQ(descripcion(1)->background().style(), Qt::NoBrush);  // course "0": untouched
+    EXPECT_EQ(descripcion(1)->foreground().color(), QColor(0, 0, 0));
+    EXPECT_FALSE(descripcion(1)->font().underline());
+
+    EXPECT_EQ(celda(2, 2), QStringLiteral("1,255"));
+    EXPECT_EQ(descripcion(2)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(descripcion(2)->foreground().color(), QColor(0, 128, 0));  // sent to the kitchen
+    EXPECT_TRUE(descripcion(2)->font().underline());
+
+    EXPECT_EQ(descripcion(3)->background().color(), QColor(255, 255, 128));  // unknown course
+    EXPECT_EQ(descripcion(3)->foreground().color(), QColor(255, 0, 0));    // time-charged wins over sent
+    EXPECT_TRUE(descripcion(3)->font().underline());
+
+    EXPECT_EQ(descripcion(4)->background().color(), QColor(0, 255, 0));
+    EXPECT_FALSE(descripcion(4)->font().underline());
+    for (int fila = 5; fila < 10; ++fila)
+        EXPECT_EQ(celda(fila, 1), QString()) << fila;
+
+    EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("29,55"));
+    EXPECT_EQ(screen->Label10->text(), QStringLiteral("29,55"));
+    // The last coloured line's course is left as the current one.
+    EXPECT_EQ(t->state<tpv::CursoActual>().CodigoPlatoActual, QStringLiteral("2"));
+    EXPECT_EQ(t->state<tpv::CursoActual>().NombrePlatoActual, QStringLiteral("Segundos"));
+}
+
+TEST_F(GridPedidoScreen, AnEmptyTableShowsTheHeadingsAndNineBlankRows)
+{
+    lineas({});
+    screen->Cargagrid();
+    EXPECT_EQ(screen->Prueba->rowCount(), 10);
+    EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(celda(0, 1), QStringLiteral("Descripción"));
+    EXPECT_EQ(screen->Prueba->horizontalHeaderItem(5)->text(), QStringLiteral("P.Unit"));
+}
+
+TEST_F(GridPedidoScreen, TwelveLinesGiveThirteenRows)
+{
+    QList<LineaTicket> ls;
+    for (int i = 1; i <= 12; ++i)
+        ls << linea(QStringLiteral("Línea %1").arg(i), 1, 1, 1);
+    lineas(ls);
+    screen->Cargagrid();
+    EXPECT_EQ(screen->Prueba->rowCount(), 13);
+    EXPECT_EQ(celda(12, 1), QStringLiteral("Línea 12"));
+    EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("12,00"));
+}
+
+TEST_F(GridPedidoScreen, NumberTextsFollowTheDecimalsTheScaleAndTheShopMode)
+{
+    struct Caso {
+        double cantidad;
+        bool tienda;
+        bool peso;
+        const char *textoCantidad;
+        const char *textoImporte;
+    };
+    const Caso casos[] = {
+        {1, false, false, "1,00", "2,00"},   {1.25, false, false, "1,25", "2,50"},
+        {1.255, false, false, "1,255", "2,51"}, {1, true, false, "1,000", "2,00"},
+        {0.35, false, true, "0,350", "0,700"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.textoCantidad);
+        t->state<tpv::ParametrosGlobales>().EsTienda = c.tienda;
+        pantalla().Label7Visible = c.peso;
+        lineas({linea(QStringLiteral("Queso"), c.cantidad, 2, tpv::fmt::parseNumber(QString::fromLatin1(c.textoImporte)).value_or(0))});
+        screen->Cargagrid();
+        EXPECT_EQ(celda(1, 2), QString::fromLatin1(c.textoCantidad));
+        EXPECT_EQ(celda(1, 4), QString::fromLatin1(c.textoCantidad));
+        EXPECT_EQ(celda(1, 3), QString::fromLatin1(c.textoImporte));
+        EXPECT_EQ(celda(1, 5), QStringLiteral("2,00"));
+    }
+}
+
+TEST_F(GridPedidoScreen, ColumnWidthsFollowTheShopMode)
+{
+    screen->DimensionarGrid();
+    EXPECT_EQ(screen->Prueba->columnWidth(4), 47);  // 700 twips
+    EXPECT_EQ(screen->Prueba->columnWidth(6), 53);  // 800 twips
+    EXPECT_TRUE(screen->Prueba->isColumnHidden(2));
+    EXPECT_TRUE(screen->Prueba->isColumnHidden(3));
+    const int anchoGrid = screen->Prueba->width() * 15;
+    EXPECT_EQ(screen->Prueba->columnWidth(1), qRound((anchoGrid - 280 - 2200 - 200) / 15.0));
+    EXPECT_EQ(Qt::Alignment(screen->Prueba->item(0, 1)->textAlignment()), Qt::AlignCenter);
+    EXPECT_NE(Qt::Alignment(screen->Prueba->item(0, 5)->textAlignment()), Qt::AlignCenter);
+
+    t->state<tpv::ParametrosGlobales>().EsTienda = true;
+    screen->DimensionarGrid();
+    for (int c = 4; c <= 6; ++c)
+        EXPECT_EQ(screen->Prueba->columnWidth(c), 60) << c;  // 900 twips
+}
+
+TEST_F(GridPedidoScreen, ANewLineIsWrittenIntoItsRowAndTheTotalFollows)
+{
+    QList<LineaTicket> ls;
+    for (int i = 1; i <= 9; ++i)
+        ls << linea(QStringLiteral("Línea %1").arg(i), 1, 1, 1);
+    lineas(ls);
+    screen->Cargagrid();
+    ASSERT_EQ(screen->Prueba->rowCount(), 10);
+
+    // The line is stored at SiguienteLinea; the row is added.
+    LineaTicket nueva = linea(QStringLiteral("Café"), 1, 1.2, 1.2);
+    nueva.Calificador1 = 1;
+    venta().LineasTicket << nueva;
+    screen->CargaLineaEnGrid();
+    EXPECT_EQ(screen->Prueba->rowCount(), 11);
+    EXPECT_EQ(celda(10, 1), QStringLiteral("Café"));
+    EXPECT_EQ(celda(10, 6), QStringLiteral("1,20"));
+    EXPECT_TRUE(descripcion(10)->font().underline());
+    EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("10,20"));
+
+    // A caller that already moved SiguienteLinea on gets its last line written.
+    venta().SiguienteLinea = 11;
+    venta().LineasTicket << linea(QStringLiteral("Agua"), 1, 1, 1);
+    venta().SiguienteLinea = 12;
+    screen->CargaLineaEnGrid();
+    EXPECT_EQ(celda(11, 1), QStringLiteral("Agua"));
+    EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("11,20"));
+}
+
+TEST_F(GridPedidoScreen, TheMarkerMovesWithTheScrollKeysWithinTheLines)
+{
+    lineas({linea(QStringLiteral("A"), 1, 1, 1), linea(QStringLiteral("B"), 1, 1, 1), linea(QStringLiteral("C"), 1, 1, 1)});
+    screen->Cargagrid();
+    pantalla().LineaActual = 3;
+    screen->Colocacursor();
+    EXPECT_EQ(celda(3, 0), QStringLiteral("#"));
+    EXPECT_EQ(screen->Prueba->currentRow(), 3);
+
+    t->state<tpv::TotalesPantallaVentas>().FpbTotalVisible = true;
+    screen->cmdarriba_click();
+    EXPECT_EQ(pantalla().LineaActual, 2);
+    EXPECT_EQ(celda(3, 0), QString());
+    EXPECT_EQ(celda(2, 0), QStringLiteral("#"));
+    EXPECT_FALSE(t->state<tpv::TotalesPantallaVentas>().FpbTotalVisible);
+
+    screen->cmdarriba_click();
+    screen->cmdarriba_click();  // on line 1 nothing moves
+    EXPECT_EQ(pantalla().LineaActual, 1);
+    EXPECT_EQ(celda(1, 0), QStringLiteral("#"));
+
+    for (int i = 0; i < 4; ++i)
+        screen->cmdabajo_click();  // stops on the last line
+    EXPECT_EQ(pantalla().LineaActual, 3);
+    EXPECT_EQ(celda(3, 0), QStringLiteral("#"));
+    EXPECT_EQ(celda(2, 0), QString());
+    EXPECT_EQ(screen->Prueba->currentRow(), 3);
+}
+
+TEST_F(GridPedidoScreen, TheEnlargeKeyPressedTwiceRestoresTheGrid)
+{
+    const QRect antes = screen->Prueba->geometry();
+    screen->Command9_Click();
+    EXPECT_GT(screen->Prueba->height(), antes.height());
+    EXPECT_EQ(screen->Command9->property("Tag").toString(), QStringLiteral("x"));
+    screen->Command9_Click();
+    EXPECT_EQ(screen->Prueba->geometry(), antes);
+    EXPECT_TRUE(screen->Command9->property("Tag").toString().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "core/mensajes.h"
+#include "orders/curso_actual.h"
+#include "printing/formato_factura.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/tickets_anulacion.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/parametros_globales.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QDialog>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+QByteArray esc(int n) { return QByteArray("\x1b!") + char(n); }
+const QByteArray crlf("\r\n");
+
+// Table 5 of order 7 at till 1 ("Caja uno"); course 2 "Segundos";
+// qualifier 3 "Sin sal" as the fifth qualifier of the line; footer 2.
+class TicketsAnulacionTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', 7)"));
+        db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
+        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
+        t->state<AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
+        t->state<CursoActual>().TiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};
+        t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 0, 0, 0, 0, 3};
+        t->state<FormatoFactura>().PieAltoFactura = 2;
+        t->state<ParametrosGlobales>().ModoPedidos = true;
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.CamareroActualNombre = QStringLiteral("ANA");
+        d.AuxDefinicionMesaActual = QStringLiteral("Mesa 5");
+        d.AuxLugarServicio = QStringLiteral("Salon");
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+
+    QByteArray impreso()
+    {
+        QFile f(ruta);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    // The lines from the table line to the blank line after "Enviado desde".
+    static QByteArray centro()
+    {
+        return "Mesa 5 de Salon" + crlf + "ANA" + crlf + "10:00   05/03/24" + crlf + crlf + "Enviado desde Caja uno" + crlf;
+    }
+
+    test::TestApp t;
+    QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
+};
+
+TEST_P(TicketsAnulacionTest, KitchenPortSlipBytes)
+{
+    QString grupo = QStringLiteral("2");
+    ASSERT_TRUE(ImprimeAnulacionCocinaPuerto(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("2,00"),
+                                             QStringLiteral("Caña"), ruta, QStringLiteral("-"), QStringLiteral("-")));
+    const QByteArray esperado = esc(21) + esc(32) + "COCINA1" + crlf + esc(21) + "Anulaci\xa2n del siguiente Producto" + crlf
+                                + QByteArray(32, '-') + crlf + "      N\xf8 pedido 7" + crlf + centro() + esc(21) + crlf
+                                + "   Segundos" + crlf + "2 Ca\xa4" "a" + crlf + "  - - Sin sal" + crlf + crlf
+                                + crlf.repeated(2) + crlf.repeated(5) + "\x1bm";
+    EXPECT_EQ(impreso(), esperado);
+}
+
+TEST_P(TicketsAnulacionTest, OfficeSpoolSlipBytes)
+{
+    QString grupo;
+    ASSERT_TRUE(ImprimeAnulacionOfficeImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
+                                                QStringLiteral("Caña"), ruta, ruta, ruta));
+    EXPECT_EQ(grupo, QStringLiteral("0"));  // an empty course comes back as "0"
+    const QByteArray esperado = crlf + crlf + "Anulaci\xa2n del siguiente Producto" + crlf + QByteArray(32, '-') + crlf
+                                + "      N\xf8 pedido 7" + crlf + centro() + crlf + "1 Ca\xa4" "a" + crlf
+                                + "  - - Sin sal" + crlf + crlf + crlf.repeated(2) + crlf.repeated(5) + "\x1bi" + crlf;
+    EXPECT_EQ(impreso(), esperado);
+}
+
+TEST_P(TicketsAnulacionTest, KitchenSpoolSlipOnlyForAPlaceWhoseLinesAreSent)
+{
+    QString grupo = QStringLiteral("0");
+    EXPECT_TRUE(ImprimeAnulacionCocinaImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
+                                                QStringLiteral("Caña"), ruta, ruta, ruta));
+    EXPECT_TRUE(impreso().isEmpty());
+}
+
+TEST_P(TicketsAnulacionTest, ASlipThatCannotBePrintedIsReported)
+{
+    QString grupo = QStringLiteral("0");
+    const QString sinDispositivo = t.folder().file(QStringLiteral("no/existe"));
+    QStringList avisos;
+    auto anota = [&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    };
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), anota);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), anota);
+    EXPECT_FALSE(ImprimeAnulacionCocinaPuerto(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
+                                              QStringLiteral("Caña"), sinDispositivo, QStringLiteral("-"),
+                                              QStringLiteral("-")));
+    EXPECT_FALSE(ImprimeAnulacionOfficeImpresora(t.app(), QStringLiteral("X"), grupo, QStringLiteral("1"),
+                                                 QStringLiteral("Caña"), sinDispositivo, sinDispositivo, sinDispositivo));
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_FALSE(avisos.at(0).isEmpty());
+    EXPECT_EQ(avisos.at(1), QStringLiteral("La impresora ") + sinDispositivo + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+}
+
+TEST_P(TicketsAnulacionTest, DrawnKitchenSlipSkipsTheOfficePlace)
+{
+    int abiertos = 0;
+    auto &sistema = t->state<ImpresorasSistema>();
+    const QString pdf = t.folder().file(QStringLiteral("anulacion.pdf"));
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &) {
+        ++abiertos;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    QString grupo = QStringLiteral("2");
+    EXPECT_TRUE(ImprimeAnulacionCocinaWindows(t.app(), QStringLiteral("OFFICE"), grupo, QStringLiteral("1"),
+                                              QStringLiteral("Caña")));
+    EXPECT_EQ(abiertos, 0);
+    EXPECT_TRUE(ImprimeAnulacionCocinaWindows(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
+                                              QStringLiteral("Caña")));
+    EXPECT_EQ(abiertos, 1);
+    EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+TPV_ENGINE_TEST_SUITE(TicketsAnulacionTest);
+
+} // namespace
