@@ -1,0 +1,3 @@
+-- Shared settings of the demo bar: the business day ends at 05:59, so the
+-- night after a holiday still prices as the holiday.
+INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('HORARIO_CIERRE', '5:59', 'Hora de cierre del dia de negocio');
