@@ -4,6 +4,7 @@
 
 #include "core/data_environment.h"
 #include "sales/acciones_pantalla_ventas.h"
+#include "sales/estado_paneles.h"
 #include "sales/estado_pantalla_ventas.h"
 #include "sales/estado_venta.h"
 #include "sales/panel_articulos.h"
@@ -124,6 +125,71 @@ TEST_P(VentasDemoScreen, TariffClockShowsHolidaysAndHooksEndWithTheScreen)
     screen.reset();
     EXPECT_FALSE(t->state<tpv::AccionesPantallaVentas>().Refresca);
     tpv::RefrescaPantallaVentas(t.app());  // nothing to show on: does nothing
+}
+
+QStringList articulosDelPanel(tpv::PanelArticulos &panel)
+{
+    QStringList codigos;
+    for (int i = 0; i < 30; ++i)
+        if (panel.BtArticulo[size_t(i)]->isVisibleTo(&panel))
+            codigos << panel.catalogo().ArticulosBotones[i / 5][i % 5].Codigo;
+    return codigos;
+}
+
+// The quick-articles button shows the demo's quick articles, whatever their
+// family, and the code being typed is dropped.
+TEST_P(VentasDemoScreen, QuickArticlesButtonShowsTheQuickPanel)
+{
+    tpv::CargaRapidosHorario(t.app());
+    screen->panelFamilias->BtFamilia[0]->click();
+    t->state<tpv::EstadoPantallaVentas>().TxtCodigo = QStringLiteral("01");
+    screen->CmdRapidos->click();
+    EXPECT_EQ(screen->panelFamilias->FpbFamilias->text(), QStringLiteral("Articulos Rápidos"));
+    EXPECT_TRUE(t->state<tpv::EstadoPantallaVentas>().FamiliaActual.isEmpty());
+    EXPECT_FALSE(t->state<tpv::EstadoPaneles>().CargandoRapidos);
+    // By description: "Café solo", "Caña", "Cortado", "Doble de cerveza".
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos),
+              (QStringList{QStringLiteral("0201"), QStringLiteral("0101"), QStringLiteral("0202"), QStringLiteral("0102")}));
+    EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
+}
+
+// With time windows, the panel shows the rows of the windows that hold the
+// time (for the open table's place or every place), every row when none
+// does, and the tariff clock follows the windows while the panel is shown.
+TEST_P(VentasDemoScreen, QuickPanelFollowsItsTimeWindows)
+{
+    auto &c = t->state<tpv::DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("INSERT INTO rapidoshorario (Codigo, HoraIni, HoraFin) VALUES ('DES', ?, ?)"),
+              {QTime(8, 0), QTime(12, 0)});
+    c.execute(QStringLiteral("INSERT INTO rapidoshorario (Codigo, HoraIni, HoraFin) VALUES ('NOC', ?, ?)"),
+              {QTime(20, 0), QTime(2, 0)});
+    const auto rapido = [&](const char *codigo, const char *franja, const char *lugar) {
+        c.execute(QStringLiteral("INSERT INTO ProductosRapidos (Codigo, MostrarConTarifa, MostrarLugar) VALUES (?, ?, ?)"),
+                  {QString::fromLatin1(codigo), QString::fromLatin1(franja), QString::fromLatin1(lugar)});
+    };
+    rapido("0203", "DES", "T");
+    rapido("0203", "DES", "T");      // two rows: two buttons
+    rapido("0301", "DES", "NOPE");  // another place
+    rapido("0103", "NOC", "T");
+    tpv::CargaRapidosHorario(t.app());
+
+    screen->CmdRapidos->click();
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos), (QStringList{QStringLiteral("0203"), QStringLiteral("0203")}));
+
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(23, 30)));
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos), QStringList{QStringLiteral("0103")});
+
+    t->clock().set(QDateTime(QDate(2024, 3, 6), QTime(15, 0)));
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos).size(), 8);
+
+    // Once a family is open, the clock leaves the panel alone.
+    screen->panelFamilias->BtFamilia[1]->click();
+    const QStringList familia = articulosDelPanel(*screen->panelArticulos);
+    t->clock().set(QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos), familia);
 }
 
 // The screen fits 1024x768 and 1920x1080 (scaled and centred). With
