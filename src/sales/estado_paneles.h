@@ -27,6 +27,9 @@ struct EstadoPaneles {
     // Family navigation history: "XX" at the bottom, then one code per
     // level opened below the top. Capacity 20.
     LIFOStack HistorialFamilias;
+    // The quick-articles button is loading the quick panel: the tariff
+    // clock does not start a second load meanwhile.
+    bool CargandoRapidos = false;
 };
 
 } // namespace tpv

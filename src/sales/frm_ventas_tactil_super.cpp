@@ -312,6 +312,7 @@ void FrmVentasTactilSuper::creaControles()
 
     connect(CmdOperador, &QAbstractButton::clicked, this, [this] { CmdOperador_click(m_app); });
     connect(FpbTarifas, &QAbstractButton::clicked, this, [this] { FpbTarifas_Click(m_app); });
+    connect(CmdRapidos, &QAbstractButton::clicked, panelFamilias, &PanelFamilias::CmdRapidos_Click);
     connect(panelArticulos, &PanelArticulos::articuloPulsado, this, [this](const QString &) {
         ArticuloBoton articulo = panelArticulos->entradaPulsada();
         VerificaCodigoTactil(m_app, articulo);
@@ -645,6 +646,9 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
     try {
         CalculoTarifa(m_app);
         RecalculaMesa(m_app);
+        // The quick panel follows its time slots through the day.
+        if (panelFamilias->MuestraRapidos() && !m_app.state<EstadoPaneles>().CargandoRapidos)
+            panelFamilias->AbreArticulosRapidos();
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Error TmrTarifa ") + descripcionError(e));
     }

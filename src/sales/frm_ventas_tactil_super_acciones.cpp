@@ -3,16 +3,51 @@
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "core/app.h"
+#include "core/registro_diario.h"
 #include "sales/acciones_pantalla_ventas.h"
+#include "sales/caja_codigo.h"
+#include "startup/conexion_principal.h"
 #include "sales/estado_pantalla_ventas.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace tpv {
+
+namespace {
+
+// The code box's focus and touch: the whole code is selected on entering
+// it, and a touch runs the box's click (the shop-mode PLU entry).
+class FiltroCajaCodigo : public QObject
+{
+public:
+    FiltroCajaCodigo(App &app, QObject *parent) : QObject(parent), m_app(app) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        try {
+            if (event->type() == QEvent::FocusIn) {
+                TxtCodigo_GotFocus(m_app);
+                RefrescaPantallaVentas(m_app);
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                TxtCodigo_Click(m_app);
+            }
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("TxtCodigo ") + DescripcionError(e));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    App &m_app;
+};
+
+} // namespace
 
 void FrmVentasTactilSuper::instalaAcciones()
 {
@@ -34,6 +69,14 @@ void FrmVentasTactilSuper::instalaAcciones()
     conectaMesa();
     conectaLinea();
 
+    // The next line starts as one unit at the article's own price.
+    auto &pv = m_app.state<EstadoPantallaVentas>();
+    if (pv.txtCantidad.isEmpty())
+        pv.txtCantidad = QStringLiteral("1");
+    if (pv.txtPrecio.isEmpty())
+        pv.txtPrecio = QStringLiteral("0");
+    RefrescaControles();
+
     // What the operator types in the entry boxes is the pending line.
     const auto sigue = [this](QLineEdit *caja, QString EstadoPantallaVentas::*valor) {
         connect(caja, &QLineEdit::textEdited, this,
@@ -42,6 +85,15 @@ void FrmVentasTactilSuper::instalaAcciones()
     sigue(TxtCodigo, &EstadoPantallaVentas::TxtCodigo);
     sigue(txtCantidad, &EstadoPantallaVentas::txtCantidad);
     sigue(txtPrecio, &EstadoPantallaVentas::txtPrecio);
+
+    TxtCodigo->installEventFilter(new FiltroCajaCodigo(m_app, TxtCodigo));
+    connect(fpBtn2, &QAbstractButton::clicked, this, [this] {
+        try {
+            TxtCodigo_Click(m_app);
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("TxtCodigo ") + DescripcionError(e));
+        }
+    });
 }
 
 void FrmVentasTactilSuper::quitaAcciones()

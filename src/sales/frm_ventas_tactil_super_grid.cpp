@@ -493,6 +493,7 @@ void FrmVentasTactilSuper::conectaGrid()
 {
     CmdDescripcion = boton(QStringLiteral("CmdDescripcion"), Prueba->x() + 20, Prueba->y() - 2, 100, 24);
     CmdDescripcion->setCaption(QStringLiteral("Descripción"));
+    CmdDescripcion->show();
     connect(CmdDescripcion, &QAbstractButton::clicked, this, [this] {
         fpBtn1->click();
         PonerFocoCodigo(m_app);

@@ -120,6 +120,8 @@ void FrmVentasTactilSuper::conectaMesa()
                              LblZona->height(), 11);
     LblZona->setGeometry(LblZona->x() + LblZona->width() / 2, LblZona->y(), LblZona->width() - LblZona->width() / 2,
                          LblZona->height());
+    // Made after the frame went into the view: shown by hand.
+    lblMesaActual->show();
     LblUltimaVenta = etiqueta(QStringLiteral("LblUltimaVenta"), 5, 79, 330, 22, 11);
     LblUltimaVenta->hide();
     LblCamareroApertura = etiqueta(QStringLiteral("LblCamareroApertura"), 5, 79, 330, 22, 10);

@@ -472,4 +472,34 @@ void PanelFamilias::pasaaabrirfamiliapordefecto()
     }
 }
 
+void PanelFamilias::AbreArticulosRapidos()
+{
+    try {
+        FpbFamilias->setText(QStringLiteral("Articulos Rápidos"));
+        m_articulos.DimensionaArticulosRapidos();
+        m_articulos.MueveArticulos();
+    } catch (const std::exception &) {
+        EscribeLog(m_app, QStringLiteral("Error Rapidos"));
+    }
+}
+
+void PanelFamilias::CmdRapidos_Click()
+{
+    auto &ep = m_app.state<EstadoPaneles>();
+    ep.FamiliaPulsada.clear();
+    m_app.state<EstadoPantallaVentas>().FamiliaActual.clear();
+    emit actividad();
+    if (GuardaLlaveDallas(m_app))
+        return;
+    ep.CargandoRapidos = true;
+    AbreArticulosRapidos();
+    ep.CargandoRapidos = false;
+    PonerFocoCodigo(m_app);
+}
+
+bool PanelFamilias::MuestraRapidos() const
+{
+    return FpbFamilias->text() == u"Articulos Rápidos";
+}
+
 } // namespace tpv

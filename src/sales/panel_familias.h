@@ -73,6 +73,17 @@ public:
     void BtFamilia_Click(int indice);
     // Opens FamiliaDefecto (or the quick articles for "R") after a table opens.
     void pasaaabrirfamiliapordefecto();
+    // The quick panel: caption "Articulos Rápidos", the quick articles of
+    // the current time slots and place, first page. A failure is logged as
+    // "Error Rapidos".
+    void AbreArticulosRapidos();
+    // The quick-articles button: no family is current any more; under the
+    // Dallas-key guard's hidden sequence the operator button runs instead;
+    // otherwise the quick panel is loaded (CargandoRapidos meanwhile) and
+    // the focus goes back to the code box.
+    void CmdRapidos_Click();
+    // The quick panel is on show (the tariff clock reloads it each minute).
+    bool MuestraRapidos() const;
 
     // Controls, named as the screen names them.
     QFrame *Frame2 = nullptr;

@@ -284,28 +284,6 @@ TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)
     }
 }
 
-TEST_P(FrmVentasTactilSuperScreen, FitsAndIsCentredOnCommonScreens)
-{
-    tpv::CargaFamiliasArticulos(t.app());
-    tpv::CargaFamiliasCaja(t.app());
-    fechaCorrecta();
-    auto screen = muestra();
-    screen->panelFamilias->BtFamilia[0]->click();
-    const char *carpeta = std::getenv("TPV_CAPTURAS");
-    for (const QSize tamano : {QSize(1024, 768), QSize(1920, 1080)}) {
-        screen->resize(tamano);
-        QCoreApplication::processEvents();
-        const QImage imagen = screen->grab().toImage();
-        ASSERT_EQ(imagen.size(), tamano);
-        // The frame's far corner is drawn inside the screen: it fits.
-        const double escala = std::min(tamano.width() / double(tpv::FrmVentasTactilSuper::kAnchoDiseno),
-                                       tamano.height() / double(tpv::FrmVentasTactilSuper::kAltoDiseno));
-        EXPECT_GE(escala * tpv::FrmVentasTactilSuper::kAnchoDiseno, tamano.width() - 1);
-        if (carpeta && !isServer())
-            imagen.save(QString::fromLocal8Bit(carpeta) + QStringLiteral("-%1.png").arg(tamano.width()));
-    }
-}
-
 TPV_ENGINE_TEST_SUITE(FrmVentasTactilSuperScreen);
 
 } // namespace

@@ -1,0 +1,5 @@
+-- Shared settings of the demo bar: the business day ends at 05:59, so the
+-- night after a holiday still prices as the holiday.
+INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('HORARIO_CIERRE', '5:59', 'Hora de cierre del dia de negocio');
+-- The drinks family opens with each table.
+INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('FAMILIA_DEFECTO', '01', 'Familia que se abre con la mesa');

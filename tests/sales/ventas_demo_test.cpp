@@ -1,0 +1,220 @@
+// The sales screen on the demo bar as the till starts it: global settings,
+// tariff schedules and catalogue loaded as the start-up loads them.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "core/data_environment.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/estado_paneles.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "sales/panel_articulos.h"
+#include "sales/panel_familias.h"
+#include "startup/ajustes_terminal.h"
+#include "startup/catalogo_inicio.h"
+#include "startup/dispositivos_inicio.h"
+#include "startup/parametros_globales.h"
+#include "startup/rapidos_festivos.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialogs = tpv::platform::ScriptedDialogs;
+
+class VentasDemoScreen : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        loadDemoData();
+        t.connectMain(connectionString());
+        auto &aj = t->state<tpv::AjustesTerminal>();
+        aj.CajaDefecto = QStringLiteral("1");
+        aj.MesaDefecto = QStringLiteral("1");
+        aj.OperadorDefecto = QStringLiteral("1");
+        tpv::LeerparametrosGlobales(t.app());
+        tpv::CargaHorariosTarifa(t.app());
+        tpv::CargaFamiliasArticulos(t.app());
+        // No closed sale yet: the load asks to verify the date.
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command1")));
+        screen = std::make_unique<tpv::FrmVentasTactilSuper>(t.app());
+        screen->show();
+    }
+
+    QString registro()
+    {
+        QString todo;
+        for (const QString &f : QDir(t.folder().path()).entryList({QStringLiteral("log_*.dat")})) {
+            QFile file(t.folder().file(f));
+            if (file.open(QIODevice::ReadOnly))
+                todo += QString::fromUtf8(file.readAll());
+        }
+        return todo;
+    }
+
+    tpv::test::TestApp t;
+    std::unique_ptr<tpv::FrmVentasTactilSuper> screen;
+};
+
+TEST_P(VentasDemoScreen, ArticleButtonsShowTheirTariffPrices)
+{
+    screen->panelFamilias->BtFamilia[0]->click();
+    auto *panel = screen->panelArticulos;
+    int conPrecio = 0;
+    for (int i = 0; i < 30; ++i) {
+        const auto &a = panel->catalogo().ArticulosBotones[i / 5][i % 5];
+        if (a.Codigo.isEmpty() || !panel->LblPrecio[size_t(i)]->isVisible())
+            continue;
+        EXPECT_EQ(panel->LblPrecio[size_t(i)]->text(), QString::number(a.Pvp[0], 'f', 2).replace(u'.', u','))
+            << a.Codigo.toStdString();
+        ++conPrecio;
+    }
+    EXPECT_GT(conPrecio, 0);
+    const QString log = registro();
+    EXPECT_FALSE(log.contains(QStringLiteral("damepreciotarifa"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("calculo tarifa"))) << log.toStdString();
+}
+
+// The pending line's values reach the entry boxes, what the operator types
+// reaches the pending line, and entering the code box selects its code.
+TEST_P(VentasDemoScreen, EntryBoxesFollowThePendingLine)
+{
+    auto &pv = t->state<tpv::EstadoPantallaVentas>();
+    pv.TxtCodigo = QStringLiteral("0101");
+    pv.txtCantidad = QStringLiteral("3");
+    pv.TxtDescripcion = QStringLiteral("CAÑA");
+    tpv::RefrescaPantallaVentas(t.app());
+    EXPECT_EQ(screen->TxtCodigo->text(), QStringLiteral("0101"));
+    EXPECT_EQ(screen->txtCantidad->text(), QStringLiteral("3"));
+    EXPECT_EQ(screen->TxtDescripcion->text(), QStringLiteral("CAÑA"));
+
+    screen->txtPrecio->setFocus();
+    screen->txtPrecio->clear();
+    QTest::keyClicks(screen->txtPrecio, QStringLiteral("2,5"));
+    EXPECT_EQ(pv.txtPrecio, QStringLiteral("2,5"));
+
+    QFocusEvent entra(QEvent::FocusIn);
+    QCoreApplication::sendEvent(screen->TxtCodigo, &entra);
+    EXPECT_EQ(screen->TxtCodigo->selectedText(), QStringLiteral("0101"));
+}
+
+// The tariff clock shows the holiday tariff on a holiday, and the screen's
+// hooks are gone with the screen.
+TEST_P(VentasDemoScreen, TariffClockShowsHolidaysAndHooksEndWithTheScreen)
+{
+    t->state<tpv::DataEnvironment>().Connection1().execute(QStringLiteral("INSERT INTO festivos (Fecha) VALUES (?)"),
+                                                          {QDate(2024, 3, 5)});
+    tpv::CargaFestivos(t.app());
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(screen->LblTarifa->text(), QStringLiteral("Festivo"));
+    EXPECT_TRUE(screen->LblTarifa->isVisibleTo(screen->FrameCentrado));
+
+    screen.reset();
+    EXPECT_FALSE(t->state<tpv::AccionesPantallaVentas>().Refresca);
+    tpv::RefrescaPantallaVentas(t.app());  // nothing to show on: does nothing
+}
+
+QStringList articulosDelPanel(tpv::PanelArticulos &panel)
+{
+    QStringList codigos;
+    for (int i = 0; i < 30; ++i)
+        if (panel.BtArticulo[size_t(i)]->isVisibleTo(&panel))
+            codigos << panel.catalogo().ArticulosBotones[i / 5][i % 5].Codigo;
+    return codigos;
+}
+
+// The quick-articles button shows the demo's quick articles, whatever their
+// family, and the code being typed is dropped.
+TEST_P(VentasDemoScreen, QuickArticlesButtonShowsTheQuickPanel)
+{
+    tpv::CargaRapidosHorario(t.app());
+    screen->panelFamilias->BtFamilia[0]->click();
+    t->state<tpv::EstadoPantallaVentas>().TxtCodigo = QStringLiteral("01");
+    screen->CmdRapidos->click();
+    EXPECT_EQ(screen->panelFamilias->FpbFamilias->text(), QStringLiteral("Articulos Rápidos"));
+    EXPECT_TRUE(t->state<tpv::EstadoPantallaVentas>().FamiliaActual.isEmpty());
+    EXPECT_FALSE(t->state<tpv::EstadoPaneles>().CargandoRapidos);
+    // By description: "Café solo", "Caña", "Cortado", "Doble de cerveza".
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos),
+              (QStringList{QStringLiteral("0201"), QStringLiteral("0101"), QStringLiteral("0202"), QStringLiteral("0102")}));
+    EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
+}
+
+// With time windows, the panel shows the rows of the windows that hold the
+// time (for the open table's place or every place), every row when none
+// does, and the tariff clock follows the windows while the panel is shown.
+TEST_P(VentasDemoScreen, QuickPanelFollowsItsTimeWindows)
+{
+    auto &c = t->state<tpv::DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("INSERT INTO rapidoshorario (Codigo, HoraIni, HoraFin) VALUES ('DES', ?, ?)"),
+              {QTime(8, 0), QTime(12, 0)});
+    c.execute(QStringLiteral("INSERT INTO rapidoshorario (Codigo, HoraIni, HoraFin) VALUES ('NOC', ?, ?)"),
+              {QTime(20, 0), QTime(2, 0)});
+    const auto rapido = [&](const char *codigo, const char *franja, const char *lugar) {
+        c.execute(QStringLiteral("INSERT INTO ProductosRapidos (Codigo, MostrarConTarifa, MostrarLugar) VALUES (?, ?, ?)"),
+                  {QString::fromLatin1(codigo), QString::fromLatin1(franja), QString::fromLatin1(lugar)});
+    };
+    rapido("0203", "DES", "T");
+    rapido("0203", "DES", "T");      // two rows: two buttons
+    rapido("0301", "DES", "NOPE");  // another place
+    rapido("0103", "NOC", "T");
+    tpv::CargaRapidosHorario(t.app());
+
+    screen->CmdRapidos->click();
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos), (QStringList{QStringLiteral("0203"), QStringLiteral("0203")}));
+
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(23, 30)));
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos), QStringList{QStringLiteral("0103")});
+
+    t->clock().set(QDateTime(QDate(2024, 3, 6), QTime(15, 0)));
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos).size(), 8);
+
+    // Once a family is open, the clock leaves the panel alone.
+    screen->panelFamilias->BtFamilia[1]->click();
+    const QStringList familia = articulosDelPanel(*screen->panelArticulos);
+    t->clock().set(QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
+    screen->TmrTarifa_Timer();
+    EXPECT_EQ(articulosDelPanel(*screen->panelArticulos), familia);
+}
+
+// The screen fits 1024x768 and 1920x1080 (scaled and centred). With
+// TPV_CAPTURAS set, the pictures are saved to <TPV_CAPTURAS>-<width>.png.
+TEST_P(VentasDemoScreen, FitsCommonScreens)
+{
+    screen->panelFamilias->BtFamilia[0]->click();
+    screen->panelArticulos->BtArticulo_Click(2);
+    screen->panelArticulos->BtArticulo_Click(2);
+    screen->panelArticulos->BtArticulo_Click(0);
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.size(), 4);
+    const char *carpeta = std::getenv("TPV_CAPTURAS");
+    for (const QSize tamano : {QSize(1024, 768), QSize(1920, 1080)}) {
+        screen->resize(tamano);
+        QCoreApplication::processEvents();
+        const QImage imagen = screen->grab().toImage();
+        ASSERT_EQ(imagen.size(), tamano);
+        const double escala = std::min(tamano.width() / double(tpv::FrmVentasTactilSuper::kAnchoDiseno),
+                                       tamano.height() / double(tpv::FrmVentasTactilSuper::kAltoDiseno));
+        EXPECT_GE(escala * tpv::FrmVentasTactilSuper::kAnchoDiseno, tamano.width() - 1);
+        if (carpeta && !isServer())
+            imagen.save(QString::fromLocal8Bit(carpeta) + QStringLiteral("-%1.png").arg(tamano.width()));
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(VentasDemoScreen);
+
+} // namespace
