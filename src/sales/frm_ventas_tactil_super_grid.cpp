@@ -476,6 +476,7 @@ void FrmVentasTactilSuper::Timer1_Timer()
             abreMesa(mesa, false);
     });
     trampa(m_app, lugar, [&] { RecalculaMesa(m_app); });
+    trampa(m_app, lugar, [&] { CuentaComensales(); });
 }
 
 void FrmVentasTactilSuper::LblTiempoMesa_Click()

@@ -27,6 +27,7 @@
 #include "core/registro_diario.h"
 #include "core/sondas_columnas.h"
 #include "platform/schema.h"
+#include "sales/impresoras_cocina.h"
 #include "services/conector_pedidos.h"
 
 #include <QCoreApplication>
@@ -271,6 +272,16 @@ void Continua(App &app, CargaGuardada &guarda)
         if (versionAntigua())
             ActualizaImpresorasRemotas(app, false);
     });
+    // The kitchen printers this till sends to (and cancels on), from its
+    // local settings file. A till without the list prints no kitchen slips;
+    // that is logged, not a start-up error.
+    if (app.state<DataEnvironment>().Connection2().isOpen()) {
+        try {
+            CargaImpresorasRemotas(app);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("CargaImpresorasRemotas ") + DescripcionError(e));
+        }
+    }
 
     guarda.paso(QStringLiteral("Carga tabla rapidos"));
     guarda([&] { CargaRapidosHorario(app); });
