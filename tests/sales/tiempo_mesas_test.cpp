@@ -67,16 +67,7 @@ protected:
         return {rs.value(QStringLiteral("Cantidad")).toDouble(), rs.value(QStringLiteral("Precio")).toDouble()};
     }
 
-    QString registro()
-    {
-        QString todo;
-        for (const QString &f : QDir(t.folder().path()).entryList({QStringLiteral("log_*.dat")})) {
-            QFile file(t.folder().file(f));
-            if (file.open(QIODevice::ReadOnly))
-                todo += QString::fromUtf8(file.readAll());
-        }
-        return todo;
-    }
+    QString registro() { return t.dayLog(); }
 
     void mesa(const QString &numero, const QVariant &hora, const QVariant &horaFin, bool abierta = true,
               bool avisado = false)

@@ -54,16 +54,7 @@ protected:
         screen->show();
     }
 
-    QString registro()
-    {
-        QString todo;
-        for (const QString &f : QDir(t.folder().path()).entryList({QStringLiteral("log_*.dat")})) {
-            QFile file(t.folder().file(f));
-            if (file.open(QIODevice::ReadOnly))
-                todo += QString::fromUtf8(file.readAll());
-        }
-        return todo;
-    }
+    QString registro() { return t.dayLog(); }
 
     tpv::test::TestApp t;
     std::unique_ptr<tpv::FrmVentasTactilSuper> screen;

@@ -7,6 +7,8 @@
 #include "support/temp_program_folder.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace tpv::test {
@@ -38,6 +40,18 @@ public:
     App *operator->() { return m_app.get(); }
     DialogScript &dialogs() { return *m_dialogs; }
     TempProgramFolder &folder() { return m_folder; }
+
+    // Everything written to the day logs of the program folder so far.
+    QString dayLog()
+    {
+        QString todo;
+        for (const QString &f : QDir(m_folder.path()).entryList({QStringLiteral("log_*.dat")})) {
+            QFile file(m_folder.file(f));
+            if (file.open(QIODevice::ReadOnly))
+                todo += QString::fromUtf8(file.readAll());
+        }
+        return todo;
+    }
 
     // Points Connection1 at the database, opens it and sets EsSqlServer.
     DataEnvironment &connectMain(const QString &connectionString)
