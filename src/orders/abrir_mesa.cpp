@@ -11,6 +11,7 @@
 #include "core/nombre_foto_operador.h"
 #include "core/reconexion.h"
 #include "core/registro_diario.h"
+#include "orders/curso_actual.h"
 #include "orders/selector_mesa.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
@@ -316,7 +317,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         }
     } else {
         // 14. A table not yet open.
-        abierta.CursoForzado = false;
+        app.state<CursoActual>().PlatoFijado = false;
         venta.ClienteActual = QStringLiteral("0");
         abierta.ClienteDocumento = QStringLiteral("0");
         venta.DescuentoActual = 0;
@@ -432,8 +433,6 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         venta.MesaImpresa = false;
         pantalla.ModificadaTrasPreticket = false;
     }
-
-    abierta.ClienteActual = venta.ClienteActual;
 
     // 21. A delivery operator works the table as the default operator.
     if (reparto) {

@@ -517,7 +517,7 @@ void BorraLinea(App &app)
         if (MesaSinLineas(app, d.Mesa)) {
             if (d.Mesa == app.state<AjustesTerminal>().MesaDefecto) {
                 auto &abierta = app.state<EstadoMesaAbierta>();
-                abierta.ClienteActual = QStringLiteral("0");
+                app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
                 abierta.ClienteDocumento = QStringLiteral("0");
                 app.state<EstadoVenta>().DescuentoActual = 0;
                 conexion(app).execute(QStringLiteral("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE (nMesa = ?)"),

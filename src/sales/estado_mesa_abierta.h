@@ -42,17 +42,13 @@ struct PantallaMesaAbierta {
 // The open table's state that the sales screen and the procedures working
 // for it share, beside EstadoVenta. Reached through app.state<EstadoMesaAbierta>().
 struct EstadoMesaAbierta {
-    // Customer of the open table ("0" none); AbrirMesa keeps it equal to
-    // EstadoVenta::ClienteActual (read that one in new code).
-    QString ClienteActual = QStringLiteral("0");
+    // (The open table's customer is EstadoVenta::ClienteActual.)
     QString ClienteDocumento = QStringLiteral("0");  // customer of the document being made
     NombreFotoOperador DatosOperadorActual;
     QString LugarServicio;                           // place name of the open table
     // Document kind of the pre-ticket key: 0 invoice, 1 ticket, 2 delivery note.
     int TipoDocumentoF1 = 1;
     QDate FechaAperturaMesa;
-    // New lines keep the course chosen by hand (emptied for a table not yet open).
-    bool CursoForzado = false;
     QList<MesaVenta> ListaMesasVenta;
     PantallaMesaAbierta Pantalla;
 };
