@@ -3,6 +3,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "core/data_environment.h"
+#include "core/lineas_mesa.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/estado_paneles.h"
 #include "sales/estado_pantalla_ventas.h"
@@ -116,6 +117,25 @@ TEST_P(VentasDemoScreen, TariffClockShowsHolidaysAndHooksEndWithTheScreen)
     screen.reset();
     EXPECT_FALSE(t->state<tpv::AccionesPantallaVentas>().Refresca);
     tpv::RefrescaPantallaVentas(t.app());  // nothing to show on: does nothing
+}
+
+// The default family's page is on show after the load, and its first
+// button adds its line to the stored table, the table's lines and the grid.
+TEST_P(VentasDemoScreen, FirstArticleButtonAfterTheLoadAddsItsLine)
+{
+    const tpv::ArticuloBoton boton = screen->panelArticulos->catalogo().entrada(0);
+    ASSERT_FALSE(boton.Codigo.isEmpty()) << "the load shows no article page";
+
+    screen->panelArticulos->BtArticulo_Click(0);
+
+    const auto &venta = t->state<tpv::EstadoVenta>();
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    EXPECT_EQ(venta.LineasTicket.at(1).Codigo, boton.Codigo);
+    EXPECT_EQ(venta.SiguienteLinea, 2);
+    const auto rs = tpv::DameLineasMesa(t.app(), venta.MesaActual);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Codigo")), boton.Codigo);
+    EXPECT_EQ(venta.LineasTicket.at(1).Nlinea, QString::number(rs.integer(QStringLiteral("nlinea"))));
 }
 
 QStringList articulosDelPanel(tpv::PanelArticulos &panel)
