@@ -8,11 +8,11 @@
 #include "core/data_environment.h"
 #include "core/articulos.h"
 #include "core/operadores.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "startup/carga_datos_iniciales.h"
 #include "startup/catalogo_inicio.h"
 #include "startup/mesas_lugares_zonas.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 #include "support/test_database.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 //   tpv --crear-base --servidor "Provider=PostgreSQL;Host=...;Database=..." [--demo]
 //                                             the same on the server; the password
 //                                             comes from PGPASSWORD or ~/.pgpass
+#include "ui/mensajes_pantalla.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/connection.h"
@@ -206,6 +207,7 @@ int main(int argc, char **argv)
     if (exitAfterStart)
         options.dialogs = std::make_unique<UnattendedDialogs>();
     tpv::App app(std::move(options));
+    tpv::InstalaPantallasMensaje(app);
 
     if (parser.isSet(QStringLiteral("crear-base")))
         return createDatabase(app, parser.value(QStringLiteral("servidor")), parser.isSet(QStringLiteral("demo")));

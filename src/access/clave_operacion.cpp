@@ -1,4 +1,4 @@
-#include "clave_operacion.h"
+#include "access/clave_operacion.h"
 
 #include "access/frm_clave.h"
 #include "access/frm_clave_huella.h"

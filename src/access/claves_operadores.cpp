@@ -1,4 +1,4 @@
-#include "claves_operadores.h"
+#include "access/claves_operadores.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

@@ -1,4 +1,4 @@
-#include "copias_seguridad.h"
+#include "access/copias_seguridad.h"
 
 #include "access/frm_apagar.h"
 #include "core/app.h"
@@ -12,8 +12,8 @@
 #include "platform/database_backup.h"
 #include "platform/vb_format.h"
 #include "services/transferencias.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "startup/parametros_locales.h"
 #include "startup/rutas_ficheros.h"
 

@@ -1,4 +1,4 @@
-#include "dialogo_acceso_huella.h"
+#include "access/dialogo_acceso_huella.h"
 
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"

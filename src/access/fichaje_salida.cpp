@@ -1,4 +1,4 @@
-#include "fichaje_salida.h"
+#include "access/fichaje_salida.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

@@ -1,4 +1,4 @@
-#include "frm_apagar.h"
+#include "access/frm_apagar.h"
 
 #include "access/fichaje_salida.h"
 #include "core/app.h"
@@ -8,13 +8,13 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "orders/carta_web.h"
-#include "payment/estado_cajon.h"
+#include "state/estado_cajon.h"
 #include "payment/programa_cajon.h"
 #include "services/enlace_camaras.h"
 #include "services/programas_companeros.h"
 #include "services/transferencias.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "startup/servicios_inicio.h"
 #include "ui/touch_style.h"
 

@@ -1,4 +1,4 @@
-#include "frm_apertura_sesion_huella.h"
+#include "access/frm_apertura_sesion_huella.h"
 
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"

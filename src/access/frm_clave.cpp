@@ -1,4 +1,4 @@
-#include "frm_clave.h"
+#include "access/frm_clave.h"
 
 #include "core/app.h"
 #include "core/mensajes.h"

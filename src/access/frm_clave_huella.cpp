@@ -1,4 +1,4 @@
-#include "frm_clave_huella.h"
+#include "access/frm_clave_huella.h"
 
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"

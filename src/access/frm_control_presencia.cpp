@@ -1,4 +1,4 @@
-#include "frm_control_presencia.h"
+#include "access/frm_control_presencia.h"
 
 #include "core/app.h"
 #include "ui/touch_button.h"

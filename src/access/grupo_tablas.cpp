@@ -1,4 +1,4 @@
-#include "grupo_tablas.h"
+#include "access/grupo_tablas.h"
 
 #include "access/claves_operadores.h"
 #include "core/app.h"

@@ -1,8 +1,8 @@
-#include "lector_huellas.h"
+#include "access/lector_huellas.h"
 
 #include "core/app.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
-#include "operadores_huella.h"
+#include "access/operadores_huella.h"
 
 #include "access/grupo_tablas.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
-#include "core/grupos_usuarios.h"
+#include "access/grupos_usuarios.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/db_error.h"

@@ -1,4 +1,4 @@
-#include "prepara_base_acceso.h"
+#include "access/prepara_base_acceso.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -7,9 +7,9 @@
 #include "core/sistema.h"
 #include "orders/carta_web.h"
 #include "orders/programa_servidor.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "startup/datos_varios.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 #include "startup/scripts_sql.h"
 #include "startup/sondas_base.h"
 

@@ -1,9 +1,9 @@
-#include "puerto_pulsera.h"
+#include "access/puerto_pulsera.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"
 #include "platform/device_ports.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 namespace tpv {
 

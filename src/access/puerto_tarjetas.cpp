@@ -6,10 +6,10 @@
 #include "platform/device_ports.h"
 #include "sales/busqueda_codigo.h"
 #include "sales/codigo_tactil.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "startup/ajustes_terminal.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/ajustes_terminal.h"
 #include "startup/conexion_principal.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 #include <QApplication>
 #include <QWidget>

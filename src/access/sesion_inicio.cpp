@@ -3,8 +3,8 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/command_catalog.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
 
 namespace tpv {
 

@@ -4,7 +4,7 @@
 #include "core/registro_diario.h"
 #include "printing/texto_impresora.h"
 #include "printing/visor_cliente.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 #include <exception>
 

@@ -1,9 +1,9 @@
-#include "articulos.h"
+#include "core/articulos.h"
 
-#include "app.h"
-#include "data_environment.h"
-#include "puntero_raton.h"
-#include "startup/parametros_globales.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/puntero_raton.h"
+#include "state/parametros_globales.h"
 
 #include <QFileInfo>
 

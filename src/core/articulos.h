@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/recordset.h"
-#include "startup/catalogo_listas.h"
+#include "state/catalogo_listas.h"
 
 #include <QList>
 #include <QString>

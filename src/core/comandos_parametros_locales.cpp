@@ -1,8 +1,8 @@
-#include "comandos_parametros_locales.h"
+#include "core/comandos_parametros_locales.h"
 
-#include "app.h"
-#include "data_environment.h"
-#include "registro_diario.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/registro_diario.h"
 
 #include "platform/db_error.h"
 

@@ -1,11 +1,11 @@
-#include "conexiones.h"
+#include "core/conexiones.h"
 
-#include "puntero_raton.h"
+#include "core/puntero_raton.h"
 
-#include "app.h"
-#include "data_environment.h"
-#include "registro_diario.h"
-#include "startup/ajustes_terminal.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/registro_diario.h"
+#include "state/ajustes_terminal.h"
 
 #include <QCoreApplication>
 #include <QCursor>

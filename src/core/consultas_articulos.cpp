@@ -1,13 +1,13 @@
-#include "consultas_articulos.h"
+#include "core/consultas_articulos.h"
 
-#include "app.h"
-#include "articulos.h"
-#include "data_environment.h"
-#include "registro_diario.h"
-#include "sales/estado_venta.h"
-#include "sales/franja_horaria.h"
-#include "startup/catalogo_listas.h"
-#include "startup/parametros_globales.h"
+#include "core/app.h"
+#include "core/articulos.h"
+#include "core/data_environment.h"
+#include "core/registro_diario.h"
+#include "state/estado_venta.h"
+#include "core/franja_horaria.h"
+#include "state/catalogo_listas.h"
+#include "state/parametros_globales.h"
 
 #include <QStringList>
 

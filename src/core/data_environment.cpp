@@ -1,4 +1,4 @@
-#include "data_environment.h"
+#include "core/data_environment.h"
 
 namespace tpv {
 

@@ -2,8 +2,8 @@
 
 #include "core/app.h"
 #include "core/operadores.h"
-#include "startup/mesas_lugares_zonas.h"
-#include "startup/parametros_globales.h"
+#include "state/catalogo_mesas.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

@@ -1,7 +1,7 @@
-#include "datos_temporales.h"
+#include "core/datos_temporales.h"
 
-#include "app.h"
-#include "data_environment.h"
+#include "core/app.h"
+#include "core/data_environment.h"
 
 namespace tpv {
 

@@ -1,8 +1,8 @@
-#include "dialecto_sql.h"
+#include "core/dialecto_sql.h"
 
-#include "app.h"
-#include "error_programa.h"
-#include "startup/ajustes_terminal.h"
+#include "core/app.h"
+#include "core/error_programa.h"
+#include "state/ajustes_terminal.h"
 
 #include "platform/vb_format.h"
 

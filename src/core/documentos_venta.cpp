@@ -1,9 +1,9 @@
-#include "documentos_venta.h"
+#include "core/documentos_venta.h"
 
-#include "app.h"
-#include "data_environment.h"
-#include "registro_diario.h"
-#include "sub_transaction.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/registro_diario.h"
+#include "core/sub_transaction.h"
 
 #include "platform/command_catalog.h"
 #include "platform/recordset.h"

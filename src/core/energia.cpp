@@ -1,6 +1,6 @@
-#include "energia.h"
+#include "core/energia.h"
 
-#include "app.h"
+#include "core/app.h"
 
 namespace tpv {
 

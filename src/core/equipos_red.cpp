@@ -1,12 +1,12 @@
-#include "equipos_red.h"
+#include "core/equipos_red.h"
 
-#include "data_environment.h"
-#include "registro_diario.h"
-#include "sistema.h"
+#include "core/data_environment.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
 
 #include "core/app.h"
 #include "platform/connection.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 namespace tpv {
 

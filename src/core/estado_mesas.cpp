@@ -3,11 +3,11 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
-#include "fiscal/estado_facturacion_certificada.h"
+#include "state/estado_facturacion_certificada.h"
 #include "platform/command_catalog.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

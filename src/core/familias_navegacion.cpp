@@ -1,8 +1,8 @@
 #include "core/familias_navegacion.h"
 
 #include "core/app.h"
-#include "services/lifo_stack.h"
-#include "startup/catalogo_listas.h"
+#include "core/lifo_stack.h"
+#include "state/catalogo_listas.h"
 
 namespace tpv {
 

@@ -1,15 +1,15 @@
-#include "fechas.h"
+#include "core/fechas.h"
 
-#include "app.h"
-#include "error_programa.h"
-#include "puntero_raton.h"
-#include "registro_diario.h"
+#include "core/app.h"
+#include "core/error_programa.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
 
 #include "platform/vb_format.h"
 #include "platform/wait.h"
-#include "sales/contiene_letra.h"
-#include "startup/catalogo_listas.h"
-#include "startup/parametros_globales.h"
+#include "core/contiene_letra.h"
+#include "state/catalogo_listas.h"
+#include "state/parametros_globales.h"
 
 #include <QCoreApplication>
 #include <QDir>

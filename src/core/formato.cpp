@@ -1,11 +1,11 @@
-#include "formato.h"
+#include "core/formato.h"
 
-#include "app.h"
-#include "error_programa.h"
+#include "core/app.h"
+#include "core/error_programa.h"
 
 #include "platform/vb_format.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,10 @@
-#include "grupos_usuarios.h"
+#include "core/grupos_usuarios.h"
 
-#include "access/claves_operadores.h"
-#include "access/frm_apertura_sesion.h"
 #include "core/app.h"
-#include "core/data_environment.h"
-#include "core/mensajes.h"
 #include "platform/command_catalog.h"
 #include "platform/recordset.h"
+
+#include <QStringList>
 
 namespace tpv {
 
@@ -23,26 +21,6 @@ const db::CommandDef kComandosGruposUsuarios[] = {
      nullptr, true},
 };
 TPV_REGISTER_COMMANDS(kComandosGruposUsuarios);
-
-QString GrupoDe(App &app, const QString &codigo)
-{
-    const auto &lista = app.state<EstadoGruposUsuarios>().ListaGruposUsuarios;
-    for (int i = 1; i < lista.size(); ++i) {
-        if (EstaEnLista(lista[i].Usuario, codigo))
-            return lista[i].Grupo;
-    }
-    return QString();
-}
-
-// Closes the recordset of a named command on every way out.
-struct CierraAlSalir {
-    db::Recordset &rs;
-    ~CierraAlSalir()
-    {
-        if (rs.isOpen())
-            rs.close();
-    }
-};
 
 } // namespace
 
@@ -71,116 +49,6 @@ bool EstaEnLista(const QString &usuario, const QString &codigo)
         if (i == items.size() - 1 && items[i].isEmpty())
             break;
         if (items[i] == codigo)
-            return true;
-    }
-    return false;
-}
-
-QString DameGrupoOperador(App &app, const QString &codigo)
-{
-    if (codigo.isEmpty() || codigo == QLatin1String("0"))
-        return QString();
-    const QString grupo = GrupoDe(app, codigo);
-    if (!grupo.isEmpty())
-        return grupo;
-    for (const OperadorHuella &op : app.state<EstadoOperadoresHuella>().ListaOperadoresHuella) {
-        if (op.Tarjeta1 == codigo || op.Tarjeta2 == codigo)
-            return op.Grupo;
-    }
-    return QString();
-}
-
-bool EsUsuarioAdministrador(App &app, const QString &codigo)
-{
-    return GrupoDe(app, codigo) == QLatin1String("ADMINISTRADORES");
-}
-
-bool EsUsuarioPrivilegiado(App &app, const QString &codigo)
-{
-    const QString g = GrupoDe(app, codigo);
-    return g == QLatin1String("AVANZADOS") || g == QLatin1String("ADMINISTRADORES") || g == QLatin1String("FRANQUICIADOS");
-}
-
-bool EsUsuarioDeGrupo(App &app, const QString &codigo)
-{
-    const QString g = GrupoDe(app, codigo);
-    return g == QLatin1String("AVANZADOS") || g == QLatin1String("ADMINISTRADORES") || g == QLatin1String("OPERADORES")
-        || g == QLatin1String("FRANQUICIADOS");
-}
-
-bool EsUsuarioAvanzado(App &app, const QString &codigo)
-{
-    return GrupoDe(app, codigo) == QLatin1String("AVANZADOS");
-}
-
-quint8 DameNivelAcceso(App &app, const QString &codigo)
-{
-    const auto &lista = app.state<EstadoGruposUsuarios>().ListaGruposUsuarios;
-    for (int i = 1; i < lista.size(); ++i) {
-        if (!EstaEnLista(lista[i].Usuario, codigo))
-            continue;
-        const QString &g = lista[i].Grupo;
-        if (g == QLatin1String("SUPERUSUARIO") || g == QLatin1String("ADMINISTRADORES"))
-            return 2;
-        if (g == QLatin1String("FRANQUICIADOS"))
-            return 3;
-        if (g == QLatin1String("AVANZADOS"))
-            return 1;
-        return 0;
-    }
-    return 10;
-}
-
-QString BuscaOperadorEnListaHuellas(App &app, const QString &grupo)
-{
-    for (const OperadorHuella &op : app.state<EstadoOperadoresHuella>().ListaOperadoresHuella) {
-        if (op.Grupo == grupo)
-            return QString::number(op.Codigo);
-    }
-    return QString();
-}
-
-QString DameValorClave(App &app, const QString &clave)
-{
-    const auto &claves = app.state<EstadoClavesOperadores>().ListaClaves;
-    for (int i = 1; i < claves.size(); ++i) {
-        if (claves[i].Codigo == clave)
-            return claves[i].Valor;
-    }
-    return QString();
-}
-
-bool EsClaveCorrecta(App &app, const QString &clave, const QString &codigo)
-{
-    return EstaEnLista(DameValorClave(app, clave), codigo);
-}
-
-bool PideClaveAdministrador(App &app, const QString &texto)
-{
-    auto &dialogos = app.state<EstadoDialogos>();
-    dialogos.TextoMensaje = texto;
-    int resultado = 0;
-    {
-        FrmAperturaSesion teclado(app);
-        resultado = app.dialogs().show(teclado);
-    }
-    // The code is a secret: taken out of the shared value at once.
-    const QString codigo = dialogos.ValorDevuelto;
-    dialogos.ValorDevuelto.clear();
-    if (resultado != QDialog::Accepted || codigo.isEmpty())
-        return false;
-
-    auto &entorno = app.state<DataEnvironment>();
-    db::Recordset &rs = entorno.rs(QStringLiteral("Usuarios"));
-    if (rs.isOpen())
-        rs.close();
-    entorno.run(QStringLiteral("Usuarios"));
-    CierraAlSalir cierra{entorno.rs(QStringLiteral("Usuarios"))};
-    db::Recordset &usuarios = entorno.rs(QStringLiteral("Usuarios"));
-    for (usuarios.moveFirst(); !usuarios.eof(); usuarios.moveNext()) {
-        const QString grupo = usuarios.text(QStringLiteral("Grupo"));
-        if ((grupo == QLatin1String("AVANZADOS") || grupo == QLatin1String("ADMINISTRADORES"))
-            && usuarios.text(QStringLiteral("Usuario")) == codigo)
             return true;
     }
     return false;

@@ -8,10 +8,10 @@
 #include "platform/command_catalog.h"
 #include "platform/schema.h"
 #include "platform/vb_format.h"
-#include "sales/estado_venta.h"
-#include "sales/lineas_impresion_cocina.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/estado_venta.h"
+#include "core/lineas_impresion_cocina.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 #include <algorithm>
 #include <cmath>

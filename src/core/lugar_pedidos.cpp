@@ -1,9 +1,9 @@
-#include "lugar_pedidos.h"
+#include "core/lugar_pedidos.h"
 
-#include "app.h"
-#include "data_environment.h"
-#include "lineas_mesa.h"
-#include "startup/ajustes_terminal.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "state/ajustes_terminal.h"
 
 #include <QDate>
 #include <QDateTime>

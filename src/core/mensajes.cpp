@@ -1,69 +1,41 @@
-// The message dialogs' show procedures: at most one of each on screen, a
-// newer request replacing the open one.
-#include "mensajes.h"
+// The message API: forwards to the installed message screens.
+#include "core/mensajes.h"
 
-#include "app.h"
-#include "frm_mensaje.h"
-#include "frm_mensaje_tiempo.h"
-#include "puntero_raton.h"
-#include "registro_diario.h"
-
-#include <QApplication>
-#include <QThread>
-#include <QWidget>
+#include "core/app.h"
+#include "core/registro_diario.h"
 
 #include <exception>
 
 namespace tpv {
 
-namespace {
-
-QString nombreVentana(const QWidget &window)
-{
-    if (!window.objectName().isEmpty())
-        return window.objectName();
-    const QString className = QString::fromLatin1(window.metaObject()->className());
-    const qsizetype separator = className.lastIndexOf(QLatin1String("::"));
-    return separator < 0 ? className : className.mid(separator + 2);
-}
-
-QString descripcion(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
-
 void MuestraMensaje(App &app)
 {
+    auto &dlg = app.state<EstadoDialogos>();
+    const auto &p = app.state<PresentacionMensajes>();
     try {
-        if (EstaFormularioCargado(app, QStringLiteral("FrmMensaje"))) {
-            // Closed without an answer; its caller reads the newer one.
-            if (FrmMensaje *abierto = app.state<EstadoFrmMensaje>().Abierto)
-                abierto->done(QDialog::Rejected);
+        if (p.Mensaje) {
+            p.Mensaje(app);
+            return;
         }
-        FrmMensaje dialogo(app);
-        app.dialogs().show(dialogo);
+        EscribeLog(app, QStringLiteral("Mensaje sin pantalla: ") + dlg.TextoMensaje);
+        dlg.RespuestaDialogo = false;
+        dlg.TipoMensaje = 2;
     } catch (...) {
         EscribeLog(app, QStringLiteral("Fallo al mostrar mensaje"));
-        EscribeLog(app, app.state<EstadoDialogos>().TextoMensaje);
+        EscribeLog(app, dlg.TextoMensaje);
     }
 }
 
 void frmmensajetiemposhow(App &app)
 {
+    const auto &p = app.state<PresentacionMensajes>();
     try {
-        if (EstaFormularioCargado(app, QStringLiteral("FrmMensajeTiempo"))) {
-            // Let the open notice be read a moment; the thread is held, on purpose.
-            PonPunteroEspera();
-            QThread::msleep(250);
-            PonPunteroNormal();
-            DescargaMensajeTiempo(app);
-        }
-        FrmMensajeTiempo dialogo(app);
-        app.dialogs().show(dialogo);
+        if (p.MensajeTiempo)
+            p.MensajeTiempo(app);
+        else
+            EscribeLog(app, QStringLiteral("Mensaje sin pantalla: ") + app.state<EstadoDialogos>().TextoMensaje);
     } catch (const std::exception &error) {
-        EscribeLog(app, QStringLiteral("frmmensajetiemposhow ") + descripcion(error));
+        EscribeLog(app, QStringLiteral("frmmensajetiemposhow ") + QString::fromUtf8(error.what()));
     } catch (...) {
         EscribeLog(app, QStringLiteral("frmmensajetiemposhow "));
     }
@@ -71,31 +43,21 @@ void frmmensajetiemposhow(App &app)
 
 bool EstaFormularioCargado(App &app, const QString &nombre)
 {
+    const auto &p = app.state<PresentacionMensajes>();
     try {
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-            return false;
-        const QString buscado = nombre.toUpper();
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (const QWidget *window : windows) {
-            // A dialog is loaded while it is on screen; it is rebuilt for
-            // every showing. Other windows are loaded while they exist.
-            if (window->inherits("QDialog") && !window->isVisible())
-                continue;
-            if (nombreVentana(*window).toUpper() == buscado)
-                return true;
-        }
-        return false;
+        return p.FormularioCargado && p.FormularioCargado(app, nombre);
     } catch (const std::exception &error) {
-        EscribeLog(app, QStringLiteral("frmmensahetiemposhow ") + descripcion(error));
+        EscribeLog(app, QStringLiteral("frmmensahetiemposhow ") + QString::fromUtf8(error.what()));
         return false;
     }
 }
 
 void DescargaMensajeTiempo(App &app)
 {
+    const auto &p = app.state<PresentacionMensajes>();
     try {
-        if (FrmMensajeTiempo *abierto = app.state<EstadoFrmMensajeTiempo>().Abierto)
-            abierto->reject();
+        if (p.DescargaMensajeTiempo)
+            p.DescargaMensajeTiempo(app);
     } catch (...) {
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tpv {
 
 class App;
@@ -22,15 +24,42 @@ struct EstadoDialogos {
     short ModoNuevoCliente = 0;
 };
 
+// The message dialog's members that outlive one showing: a member keeps its
+// value until the dialog itself puts it back.
+// Reached through app.state<EstadoFrmMensaje>().
+struct EstadoFrmMensaje {
+    bool EsImportante = false;  // header, triple alert, buttons after a 5-second countdown
+    QString Texto2;             // second line under the message; hidden when empty
+    short miTiempo = 0;         // seconds after which "Aceptar" presses itself; 0 never
+};
+
+// The timed notice's members that outlive one showing.
+// Reached through app.state<EstadoFrmMensajeTiempo>().
+struct EstadoFrmMensajeTiempo {
+    bool MasTiempo = false;  // stay 50 times longer (50 s instead of 1)
+};
+
+// How the message screens are put on the screen. Core holds no widgets: the
+// ui layer installs the real screens (InstalaPantallasMensaje, ui/mensajes_pantalla.h)
+// when the program or a test builds its application object. Without them a
+// message is written to the day log and answered "no".
+// Reached through app.state<PresentacionMensajes>().
+struct PresentacionMensajes {
+    std::function<void(App &)> Mensaje;
+    std::function<void(App &)> MensajeTiempo;
+    std::function<void(App &)> DescargaMensajeTiempo;
+    std::function<bool(App &, const QString &)> FormularioCargado;
+};
+
 // Shows FrmMensaje with TextoMensaje and TipoMensaje (then back to 2) and
 // returns when it has closed; the answer is left in RespuestaDialogo ("Artículo"
 // also leaves "nuevoarticulo" in TextoMensaje). Its members EsImportante,
-// Texto2 and miTiempo are app.state<EstadoFrmMensaje>() (core/frm_mensaje.h).
+// Texto2 and miTiempo are app.state<EstadoFrmMensaje>() (ui/frm_mensaje.h).
 // A message already open is closed first, without an answer. A failure to
 // show is written to the day log.
 void MuestraMensaje(App &app);
 // Shows the self-closing notice FrmMensajeTiempo with TextoMensaje; MasTiempo
-// is app.state<EstadoFrmMensajeTiempo>() (core/frm_mensaje_tiempo.h). A notice
+// is app.state<EstadoFrmMensajeTiempo>() (ui/frm_mensaje_tiempo.h). A notice
 // already open is closed after 250 ms.
 void frmmensajetiemposhow(App &app);
 // True when a window of that name is on screen (a dialog) or exists (any

@@ -4,7 +4,7 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "platform/db_error.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 #include <QStringList>
 #include <QVariantList>

@@ -1,9 +1,9 @@
-#include "modificador_ticket_regalo.h"
+#include "core/modificador_ticket_regalo.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/db_error.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

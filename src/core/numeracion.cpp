@@ -1,17 +1,17 @@
-#include "numeracion.h"
+#include "core/numeracion.h"
 
-#include "app.h"
-#include "data_environment.h"
-#include "formato.h"
-#include "mensajes.h"
-#include "registro_diario.h"
-#include "sub_transaction.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/sub_transaction.h"
 
-#include "fiscal/numeracion_documentos.h"
+#include "core/numeracion_documentos.h"
 #include "platform/command_catalog.h"
 #include "platform/wait.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

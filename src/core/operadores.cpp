@@ -1,14 +1,14 @@
-#include "operadores.h"
+#include "core/operadores.h"
 
-#include "app.h"
-#include "data_environment.h"
-#include "error_programa.h"
-#include "sondas_columnas.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/sondas_columnas.h"
 
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 #include <cmath>
 

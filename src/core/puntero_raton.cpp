@@ -1,4 +1,4 @@
-#include "puntero_raton.h"
+#include "core/puntero_raton.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -4,12 +4,12 @@
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/fechas.h"
-#include "core/frm_mensaje_tiempo.h"
+#include "core/mensajes.h"
 #include "core/grupos_usuarios.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 #include <cstdlib>
 

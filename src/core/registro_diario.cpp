@@ -1,7 +1,7 @@
-#include "registro_diario.h"
+#include "core/registro_diario.h"
 
-#include "app.h"
-#include "puntero_raton.h"
+#include "core/app.h"
+#include "core/puntero_raton.h"
 
 #include <QDir>
 #include <QFile>

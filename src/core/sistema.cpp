@@ -1,18 +1,17 @@
-#include "sistema.h"
+#include "core/sistema.h"
 
-#include "app.h"
-#include "error_programa.h"
-#include "formato.h"
-#include "mensajes.h"
-#include "registro_diario.h"
+#include "core/app.h"
+#include "core/error_programa.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
 
 #include "platform/vb_format.h"
-#include "printing/diseno_actual.h"
-#include "sales/cobro_parcial.h"
-#include "sales/estado_venta.h"
-#include "sales/frm_modificaciones.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/diseno_actual.h"
+#include "state/cobro_parcial.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -194,12 +193,6 @@ void CancelaCierreDocumento(App &app)
     dlg.TextoMensaje = QStringLiteral("Error al cerrar el documento. Intentelo otra vez");
     MuestraMensaje(app);
     throw ErrorPrograma(-1234, QStringLiteral("Cancelacion doc"));
-}
-
-void MuestraModificadores(App &app)
-{
-    FrmModificaciones form(app);
-    app.dialogs().show(form);
 }
 
 bool PreguntaParaLlevar(App &app)

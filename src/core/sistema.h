@@ -69,8 +69,6 @@ bool EsSecuenciaSalida(App &app, QString &secuencia);
 // Tells the user the document could not be closed, then throws
 // ErrorPrograma(-1234, "Cancelacion doc") so the saving stops there.
 [[noreturn]] void CancelaCierreDocumento(App &app);
-// Shows the line modifiers form modally.
-void MuestraModificadores(App &app);
 // The take-away question applies to the open table: always on the orders
 // table, on the others when ActivarLlevarAll is on.
 bool PreguntaParaLlevar(App &app);

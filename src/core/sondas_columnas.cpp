@@ -1,14 +1,14 @@
-#include "sondas_columnas.h"
+#include "core/sondas_columnas.h"
 
-#include "app.h"
-#include "consultas_articulos.h"
-#include "data_environment.h"
-#include "registro_diario.h"
+#include "core/app.h"
+#include "core/consultas_articulos.h"
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
 #include "platform/schema.h"
 #include "platform/vb_format.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
-#include <QMessageBox>
 
 namespace tpv {
 
@@ -268,9 +268,10 @@ void ActualizaEstructuraOperadores(App &app)
 void AmpliaCodigoContadores(App &app)
 {
     if (principal(app).engine() != Engine::PostgreSQL) {
-        QMessageBox caja(QMessageBox::Critical, QStringLiteral("Error fatal"),
-                         QStringLiteral("No se puede ampliar el campo de la tabla ContadorDocumentos"));
-        app.dialogs().show(caja);
+        auto &dlg = app.state<EstadoDialogos>();
+        dlg.TipoMensaje = 1;
+        dlg.TextoMensaje = QStringLiteral("Error fatal: no se puede ampliar el campo de la tabla ContadorDocumentos");
+        MuestraMensaje(app);
         return;
     }
     try {

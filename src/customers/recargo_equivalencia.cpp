@@ -1,4 +1,4 @@
-#include "recargo_equivalencia.h"
+#include "customers/recargo_equivalencia.h"
 
 #include "core/app.h"
 #include "sales/totales_iva.h"

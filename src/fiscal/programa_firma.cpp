@@ -1,4 +1,4 @@
-#include "programa_firma.h"
+#include "fiscal/programa_firma.h"
 
 #include "core/app.h"
 #include "core/conexiones.h"

@@ -6,7 +6,7 @@
 #include "core/datos_operador_mesa.h"
 #include "core/estado_mesas.h"
 #include "core/fechas.h"
-#include "core/frm_cambia_cantidad.h"
+#include "sales/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
 #include "core/reconexion.h"
@@ -19,14 +19,14 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"
 #include "sales/estado_mesa_abierta.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
 #include "sales/reintento_conexion.h"
 #include "sales/tarifa_dia.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 #include <QChar>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 namespace tpv {
 

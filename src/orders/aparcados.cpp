@@ -3,8 +3,8 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/command_catalog.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

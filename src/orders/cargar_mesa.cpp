@@ -13,8 +13,8 @@
 #include "core/registro_diario.h"
 #include "platform/command_catalog.h"
 #include "platform/vb_format.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "carta_web.h"
+#include "orders/carta_web.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"

@@ -15,16 +15,16 @@
 #include "printing/visor_cliente.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
 #include "sales/preguntas_linea.h"
 #include "sales/tarifas.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "startup/cargas_pendientes.h"
 #include "startup/conexion_principal.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 #include <cmath>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "orders/plano_mesas.h"
 
 #include "core/app.h"
-#include "startup/mesas_lugares_zonas.h"
+#include "state/catalogo_mesas.h"
 
 namespace tpv {
 

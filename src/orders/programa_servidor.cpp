@@ -1,4 +1,4 @@
-#include "programa_servidor.h"
+#include "orders/programa_servidor.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"

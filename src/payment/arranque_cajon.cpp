@@ -1,8 +1,8 @@
-#include "arranque_cajon.h"
+#include "payment/arranque_cajon.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

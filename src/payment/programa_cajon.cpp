@@ -1,10 +1,10 @@
-#include "programa_cajon.h"
+#include "payment/programa_cajon.h"
 
 #include "core/app.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "startup/rutas_ficheros.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "version_actualiza.h"
+#include "payment/version_actualiza.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

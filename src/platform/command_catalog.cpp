@@ -1,4 +1,4 @@
-#include "command_catalog.h"
+#include "platform/command_catalog.h"
 
 namespace tpv::db {
 

@@ -1,7 +1,7 @@
-#include "connection.h"
+#include "platform/connection.h"
 
-#include "pg_connection.h"
-#include "sqlite_connection.h"
+#include "platform/pg_connection.h"
+#include "platform/sqlite_connection.h"
 
 namespace tpv::db {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db_error.h"
-#include "recordset.h"
+#include "platform/db_error.h"
+#include "platform/recordset.h"
 
 #include <QMap>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "database_backup.h"
+#include "platform/database_backup.h"
 
 #include <sqlcipher/sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "db_error.h"
+#include "platform/db_error.h"
 
 namespace tpv::db {
 

@@ -1,7 +1,7 @@
-#include "desktop_dialect.h"
+#include "platform/desktop_dialect.h"
 
-#include "db_error.h"
-#include "vb_format.h"
+#include "platform/db_error.h"
+#include "platform/vb_format.h"
 
 #include <sqlcipher/sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "device_ports.h"
+#include "platform/device_ports.h"
 
-#include "machine_settings.h"
+#include "platform/machine_settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "machine_settings.h"
+#include "platform/machine_settings.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,6 +1,6 @@
-#include "pg_connection.h"
+#include "platform/pg_connection.h"
 
-#include "pg_connection_p.h"
+#include "platform/pg_connection_p.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 // Internals of the PostgreSQL engine, shared with its tests.
 
-#include "connection.h"
+#include "platform/connection.h"
 
 #include <QString>
 

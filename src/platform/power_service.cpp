@@ -1,6 +1,6 @@
-#include "power_service.h"
+#include "platform/power_service.h"
 
-#include "wait.h"
+#include "platform/wait.h"
 
 #include <QCoreApplication>
 #include <QCursor>

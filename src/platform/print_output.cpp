@@ -1,6 +1,6 @@
-#include "print_output.h"
+#include "platform/print_output.h"
 
-#include "device_ports.h"
+#include "platform/device_ports.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "recordset.h"
+#include "platform/recordset.h"
 
-#include "db_error.h"
+#include "platform/db_error.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "schema.h"
+#include "platform/schema.h"
 
 #include <algorithm>
 
-#include "desktop_dialect.h"
+#include "platform/desktop_dialect.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "sqlite_connection.h"
+#include "platform/sqlite_connection.h"
 
-#include "desktop_dialect.h"
-#include "vb_format.h"
+#include "platform/desktop_dialect.h"
+#include "platform/vb_format.h"
 
 #include <sqlcipher/sqlite3.h>
 

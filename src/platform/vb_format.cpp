@@ -1,4 +1,4 @@
-#include "vb_format.h"
+#include "platform/vb_format.h"
 
 #include <QStringList>
 

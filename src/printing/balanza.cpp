@@ -1,9 +1,9 @@
-#include "balanza.h"
+#include "printing/balanza.h"
 
 #include "core/app.h"
-#include "core/frm_cambia_cantidad.h"
+#include "sales/frm_cambia_cantidad.h"
 #include "core/registro_diario.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "ui/touch_button.h"
 
 #include <QThread>

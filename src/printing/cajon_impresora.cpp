@@ -1,11 +1,11 @@
-#include "cajon_impresora.h"
+#include "printing/cajon_impresora.h"
 
-#include "esc_pos.h"
-#include "puerto_impresora.h"
-#include "spool_impresora.h"
+#include "printing/esc_pos.h"
+#include "printing/puerto_impresora.h"
+#include "printing/spool_impresora.h"
 
 #include "core/app.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

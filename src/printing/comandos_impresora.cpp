@@ -1,12 +1,12 @@
-#include "comandos_impresora.h"
+#include "printing/comandos_impresora.h"
 
-#include "esc_pos.h"
-#include "puerto_impresora.h"
-#include "spool_impresora.h"
+#include "printing/esc_pos.h"
+#include "printing/puerto_impresora.h"
+#include "printing/spool_impresora.h"
 
 #include "core/app.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

@@ -1,4 +1,4 @@
-#include "esc_pos.h"
+#include "printing/esc_pos.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "fichero_opos.h"
+#include "printing/fichero_opos.h"
 
-#include "esc_pos.h"
+#include "printing/esc_pos.h"
 
 #include "core/app.h"
 #include "core/mensajes.h"
@@ -8,7 +8,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/print_output.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "puerto_impresora.h"
+#include "printing/puerto_impresora.h"
 
-#include "esc_pos.h"
+#include "printing/esc_pos.h"
 
 #include "core/app.h"
 #include "platform/device_ports.h"

@@ -1,12 +1,12 @@
-#include "spool_impresora.h"
+#include "printing/spool_impresora.h"
 
-#include "cajon_impresora.h"
-#include "comandos_impresora.h"
-#include "esc_pos.h"
+#include "printing/cajon_impresora.h"
+#include "printing/comandos_impresora.h"
+#include "printing/esc_pos.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

@@ -1,4 +1,4 @@
-#include "texto_impresora.h"
+#include "printing/texto_impresora.h"
 
 namespace tpv {
 

@@ -1,11 +1,11 @@
-#include "visor_cliente.h"
+#include "printing/visor_cliente.h"
 
-#include "texto_impresora.h"
+#include "printing/texto_impresora.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"
 #include "platform/device_ports.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 #include <QSerialPort>
 

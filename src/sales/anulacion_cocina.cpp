@@ -6,7 +6,7 @@
 #include "core/descripcion_familia.h"
 #include "core/error_programa.h"
 #include "core/estado_mesas.h"
-#include "core/frm_mensaje.h"
+#include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
@@ -14,12 +14,12 @@
 #include "printing/spool_impresora.h"
 #include "sales/borrado_linea.h"
 #include "sales/estado_frm_modificar_linea.h"
-#include "sales/estado_venta.h"
+#include "state/estado_venta.h"
 #include "sales/impresoras_cocina.h"
 #include "sales/lugares_office.h"
 #include "sales/tickets_anulacion.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

@@ -7,7 +7,7 @@
 #include "core/descripcion_familia.h"
 #include "core/error_programa.h"
 #include "core/estado_mesas.h"
-#include "core/frm_mensaje.h"
+#include "ui/frm_mensaje.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
@@ -19,12 +19,12 @@
 #include "sales/anulacion_cocina.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/estado_mesa_abierta.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 #include <cmath>
 

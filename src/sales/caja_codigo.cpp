@@ -1,15 +1,15 @@
 #include "sales/caja_codigo.h"
 
 #include "core/app.h"
-#include "core/frm_cambia_cantidad.h"
+#include "sales/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/codigo_tactil.h"
 #include "sales/estado_frm_modificar_linea.h"
-#include "sales/estado_pantalla_ventas.h"
+#include "state/estado_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

@@ -7,7 +7,7 @@
 #include "core/registro_diario.h"
 #include "sales/reintento_conexion.h"
 #include "startup/conexion_principal.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 #include <QFileInfo>
 

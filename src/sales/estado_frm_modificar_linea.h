@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/linea_ticket.h"
+#include "state/linea_ticket.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/lifo_stack.h"
+#include "core/lifo_stack.h"
 
 #include <QString>
 

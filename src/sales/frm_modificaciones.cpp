@@ -1,4 +1,5 @@
-#include "frm_modificaciones.h"
+#include "sales/frm_modificaciones.h"
+#include "core/app.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,6 +17,12 @@ FrmModificaciones::FrmModificaciones(App &app, QWidget *parent)
     aceptar->setObjectName(QStringLiteral("fpAceptar"));
     layout->addWidget(aceptar);
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void MuestraModificadores(App &app)
+{
+    FrmModificaciones form(app);
+    app.dialogs().show(form);
 }
 
 } // namespace tpv

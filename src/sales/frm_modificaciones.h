@@ -19,4 +19,7 @@ private:
     App &m_app;
 };
 
+// Shows the line modifiers form modally.
+void MuestraModificadores(App &app);
+
 } // namespace tpv

@@ -1,6 +1,7 @@
 #include "sales/frm_modificar_linea.h"
 
 #include "access/clave_operacion.h"
+#include "sales/frm_modificaciones.h"
 #include "core/app.h"
 #include "core/descripcion_calificador.h"
 #include "core/linea_tipo_o.h"
@@ -11,11 +12,11 @@
 #include "platform/vb_format.h"
 #include "sales/borrado_linea.h"
 #include "sales/estado_frm_modificar_linea.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
 #include "startup/conexion_principal.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 

@@ -7,7 +7,7 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "startup/conexion_principal.h"
-#include "sales/estado_pantalla_ventas.h"
+#include "state/estado_pantalla_ventas.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "ui/touch_button.h"

@@ -3,7 +3,7 @@
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
-#include "sales/estado_venta.h"
+#include "state/estado_venta.h"
 
 namespace tpv {
 

@@ -4,7 +4,7 @@
 #include "core/data_environment.h"
 #include "orders/curso_actual.h"
 #include "platform/db_error.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

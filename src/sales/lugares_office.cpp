@@ -1,7 +1,7 @@
 #include "sales/lugares_office.h"
 
 #include "core/app.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 namespace tpv {
 

@@ -5,8 +5,8 @@
 #include "core/registro_diario.h"
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
 #include "sales/tarifas.h"
 #include "startup/conexion_principal.h"
 

@@ -8,7 +8,7 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/grabacion_prepago.h"
 #include "startup/conexion_principal.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

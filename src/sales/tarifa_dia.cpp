@@ -3,14 +3,14 @@
 #include "core/app.h"
 #include "core/error_programa.h"
 #include "core/fechas.h"
-#include "core/llave_dallas.h"
+#include "access/llave_dallas.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
-#include "sales/estado_pantalla_ventas.h"
+#include "state/estado_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "tarifas.h"
+#include "sales/tarifas.h"
 
 #include "core/app.h"
 #include "core/articulos.h"
@@ -7,10 +7,10 @@
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
 #include "sales/horarios_tarifa.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 #include <cmath>
 

@@ -19,11 +19,11 @@
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "sales/estado_frm_modificar_linea.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
 #include "sales/impresoras_cocina.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 #include <QFont>
 #include <QFontMetricsF>

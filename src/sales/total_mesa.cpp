@@ -4,9 +4,9 @@
 #include "core/app.h"
 #include "core/formato.h"
 #include "printing/visor_cliente.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
-#include "startup/mesas_lugares_zonas.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/catalogo_mesas.h"
 
 namespace tpv {
 

@@ -1,12 +1,12 @@
-#include "totales_iva.h"
+#include "sales/totales_iva.h"
 
 #include "core/app.h"
 #include "core/error_programa.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
 #include "customers/recargo_equivalencia.h"
-#include "sales/cobro_parcial.h"
-#include "sales/estado_venta.h"
+#include "state/cobro_parcial.h"
+#include "state/estado_venta.h"
 #include "sales/lineas_impresion.h"
 
 namespace tpv {

@@ -2,12 +2,12 @@
 
 #include "core/app.h"
 #include "core/articulos.h"
-#include "core/frm_cambia_cantidad.h"
+#include "sales/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
 #include "orders/mete_linea.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
-#include "sales/estado_pantalla_ventas.h"
+#include "state/estado_pantalla_ventas.h"
 #include "sales/tipos_articulo.h"
 
 namespace tpv {

@@ -1,4 +1,4 @@
-#include "asistencia_remota.h"
+#include "services/asistencia_remota.h"
 
 #include "core/app.h"
 #include "ui/touch_button.h"

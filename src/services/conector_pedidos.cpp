@@ -1,4 +1,4 @@
-#include "conector_pedidos.h"
+#include "services/conector_pedidos.h"
 
 #include "core/app.h"
 

@@ -1,8 +1,8 @@
-#include "enlace_camaras.h"
+#include "services/enlace_camaras.h"
 
 #include "core/app.h"
 #include "core/sistema.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

@@ -1,4 +1,4 @@
-#include "internet.h"
+#include "services/internet.h"
 
 #include "core/app.h"
 #include "platform/wait.h"

@@ -1,4 +1,4 @@
-#include "parametros_locales_servicios.h"
+#include "services/parametros_locales_servicios.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

@@ -1,4 +1,4 @@
-#include "pedidos_online.h"
+#include "services/pedidos_online.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"

@@ -1,4 +1,4 @@
-#include "programas_companeros.h"
+#include "services/programas_companeros.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"

@@ -1,4 +1,4 @@
-#include "tabla_pincode.h"
+#include "services/tabla_pincode.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

@@ -1,16 +1,16 @@
-#include "transferencias.h"
+#include "services/transferencias.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/fechas.h"
-#include "core/frm_mensaje_tiempo.h"
+#include "ui/frm_mensaje_tiempo.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/database_backup.h"
 #include "platform/vb_format.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "startup/rutas_ficheros.h"
 
 #include <QDir>

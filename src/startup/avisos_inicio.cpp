@@ -1,7 +1,7 @@
-#include "avisos_inicio.h"
+#include "startup/avisos_inicio.h"
 
 #include "core/app.h"
-#include "core/frm_mensaje.h"
+#include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
 
 namespace tpv {

@@ -1,11 +1,11 @@
-#include "base_offline.h"
+#include "startup/base_offline.h"
 
-#include "ajustes_terminal.h"
-#include "avisos_inicio.h"
-#include "conexion_principal.h"
-#include "emergencias.h"
-#include "rutas_ficheros.h"
-#include "sondas_base.h"
+#include "state/ajustes_terminal.h"
+#include "startup/avisos_inicio.h"
+#include "startup/conexion_principal.h"
+#include "startup/emergencias.h"
+#include "startup/rutas_ficheros.h"
+#include "startup/sondas_base.h"
 
 #include "core/app.h"
 #include "core/conexiones.h"

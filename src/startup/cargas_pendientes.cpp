@@ -1,4 +1,4 @@
-#include "cargas_pendientes.h"
+#include "startup/cargas_pendientes.h"
 
 namespace tpv {
 

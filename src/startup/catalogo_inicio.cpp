@@ -1,9 +1,9 @@
-#include "catalogo_inicio.h"
+#include "startup/catalogo_inicio.h"
 
-#include "avisos_inicio.h"
-#include "frm_inicio.h"
-#include "secuencia_arranque.h"
-#include "servicios_arranque.h"
+#include "startup/avisos_inicio.h"
+#include "startup/frm_inicio.h"
+#include "startup/secuencia_arranque.h"
+#include "startup/servicios_arranque.h"
 
 #include "core/app.h"
 #include "core/articulos.h"

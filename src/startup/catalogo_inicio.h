@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/catalogo_listas.h"
+#include "state/catalogo_listas.h"
 #include "startup/combinados.h"
 #include "startup/rapidos_festivos.h"
 

@@ -1,7 +1,7 @@
-#include "combinados.h"
+#include "startup/combinados.h"
 
-#include "avisos_inicio.h"
-#include "catalogo_listas.h"
+#include "startup/avisos_inicio.h"
+#include "state/catalogo_listas.h"
 
 #include "core/app.h"
 #include "core/consultas_articulos.h"

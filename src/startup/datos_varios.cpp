@@ -1,6 +1,6 @@
-#include "datos_varios.h"
+#include "startup/datos_varios.h"
 
-#include "sondas_base.h"
+#include "startup/sondas_base.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

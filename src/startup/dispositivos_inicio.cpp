@@ -1,11 +1,11 @@
-#include "dispositivos_inicio.h"
+#include "startup/dispositivos_inicio.h"
 
-#include "ajustes_terminal.h"
-#include "avisos_inicio.h"
-#include "estado_inicio.h"
-#include "parametros_globales.h"
-#include "rutas_ficheros.h"
-#include "servicios_arranque.h"
+#include "state/ajustes_terminal.h"
+#include "startup/avisos_inicio.h"
+#include "startup/estado_inicio.h"
+#include "state/parametros_globales.h"
+#include "startup/rutas_ficheros.h"
+#include "startup/servicios_arranque.h"
 
 #include "core/app.h"
 #include "core/conexiones.h"

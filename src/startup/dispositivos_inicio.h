@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conexion_principal.h"
+#include "startup/conexion_principal.h"
 
 namespace tpv {
 

@@ -1,14 +1,14 @@
-#include "filas_referencia.h"
+#include "startup/filas_referencia.h"
 
-#include "ajustes_terminal.h"
-#include "parametros_globales.h"
-#include "servicios_inicio.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
+#include "startup/servicios_inicio.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/lugar_pedidos.h"
 #include "platform/command_catalog.h"
-#include "sales/estado_venta.h"
+#include "state/estado_venta.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
-#include "formas_pago_iva.h"
+#include "startup/formas_pago_iva.h"
 
-#include "ajustes_terminal.h"
-#include "filas_referencia.h"
+#include "state/ajustes_terminal.h"
+#include "startup/filas_referencia.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

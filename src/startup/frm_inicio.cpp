@@ -1,7 +1,7 @@
-#include "frm_inicio.h"
+#include "startup/frm_inicio.h"
 
-#include "avisos_inicio.h"
-#include "secuencia_arranque.h"
+#include "startup/avisos_inicio.h"
+#include "startup/secuencia_arranque.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"

@@ -1,6 +1,6 @@
-#include "inicio_sin_clave.h"
+#include "startup/inicio_sin_clave.h"
 
-#include "parametros_globales.h"
+#include "state/parametros_globales.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

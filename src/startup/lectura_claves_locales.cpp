@@ -1,9 +1,9 @@
 // What each local key sets in the program, and the keys added after the
 // reading of the local settings file.
-#include "ajustes_terminal.h"
-#include "parametros_globales.h"
-#include "parametros_locales.h"
-#include "servicios_arranque.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
+#include "startup/parametros_locales.h"
+#include "startup/servicios_arranque.h"
 
 #include "access/puerto_pulsera.h"
 #include "core/app.h"

@@ -1,8 +1,8 @@
-#include "parametros_locales.h"
+#include "startup/parametros_locales.h"
 
-#include "ajustes_terminal.h"
-#include "estado_inicio.h"
-#include "servicios_arranque.h"
+#include "state/ajustes_terminal.h"
+#include "startup/estado_inicio.h"
+#include "startup/servicios_arranque.h"
 
 #include "core/app.h"
 #include "core/comandos_parametros_locales.h"

@@ -1,7 +1,7 @@
-#include "puntos_valor.h"
+#include "startup/puntos_valor.h"
 
-#include "parametros_globales.h"
-#include "servicios_arranque.h"
+#include "startup/parametros_globales.h"
+#include "startup/servicios_arranque.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

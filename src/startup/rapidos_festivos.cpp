@@ -1,6 +1,6 @@
-#include "rapidos_festivos.h"
+#include "startup/rapidos_festivos.h"
 
-#include "catalogo_listas.h"
+#include "state/catalogo_listas.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

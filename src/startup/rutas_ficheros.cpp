@@ -1,4 +1,4 @@
-#include "rutas_ficheros.h"
+#include "startup/rutas_ficheros.h"
 
 #include "core/app.h"
 

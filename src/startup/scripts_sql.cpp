@@ -1,7 +1,7 @@
-#include "scripts_sql.h"
+#include "startup/scripts_sql.h"
 
-#include "ajustes_terminal.h"
-#include "sondas_base.h"
+#include "state/ajustes_terminal.h"
+#include "startup/sondas_base.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

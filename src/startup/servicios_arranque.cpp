@@ -1,9 +1,9 @@
-#include "servicios_arranque.h"
+#include "startup/servicios_arranque.h"
 
-#include "ajustes_terminal.h"
-#include "estado_inicio.h"
-#include "frm_inicio.h"
-#include "secuencia_arranque.h"
+#include "state/ajustes_terminal.h"
+#include "startup/estado_inicio.h"
+#include "startup/frm_inicio.h"
+#include "startup/secuencia_arranque.h"
 
 #include "core/app.h"
 #include "platform/vb_format.h"

@@ -1,4 +1,4 @@
-#include "servicios_inicio.h"
+#include "startup/servicios_inicio.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

@@ -1,6 +1,6 @@
-#include "sondas_base.h"
+#include "startup/sondas_base.h"
 
-#include "ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

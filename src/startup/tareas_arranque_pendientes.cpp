@@ -1,8 +1,8 @@
-#include "tareas_arranque_pendientes.h"
+#include "startup/tareas_arranque_pendientes.h"
 
-#include "parametros_globales.h"
-#include "servicios_arranque.h"
-#include "servicios_inicio.h"
+#include "state/parametros_globales.h"
+#include "startup/servicios_arranque.h"
+#include "startup/servicios_inicio.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

@@ -1,8 +1,8 @@
-#include "tipos_mov_caja.h"
+#include "startup/tipos_mov_caja.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
-#include "payment/estado_cajon.h"
+#include "state/estado_cajon.h"
 
 namespace tpv {
 

@@ -1,7 +1,7 @@
-#include "frm_dibujos_mesas.h"
+#include "ui/frm_dibujos_mesas.h"
 
-#include "touch_button.h"
-#include "touch_style.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "redondea_formulario.h"
+#include "ui/redondea_formulario.h"
 
 #include <QPainterPath>
 #include <QRegion>

@@ -1,6 +1,6 @@
-#include "touch_button.h"
+#include "ui/touch_button.h"
 
-#include "touch_style.h"
+#include "ui/touch_style.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "touch_edit.h"
+#include "ui/touch_edit.h"
 
 namespace tpv::ui {
 

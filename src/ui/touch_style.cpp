@@ -1,4 +1,4 @@
-#include "touch_style.h"
+#include "ui/touch_style.h"
 
 #include <QPalette>
 #include <QWidget>

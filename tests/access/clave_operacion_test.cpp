@@ -2,8 +2,8 @@
 #include "access/frm_clave.h"
 #include "core/error_programa.h"
 #include "permisos_fixture.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "ui/touch_edit.h"
 
 #include <optional>

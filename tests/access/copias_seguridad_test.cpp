@@ -5,8 +5,8 @@
 #include "core/sistema.h"
 #include "energia_falsa.h"
 #include "platform/connection.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -1,9 +1,9 @@
 #include "access/dialogo_acceso.h"
 #include "access/dialogo_acceso_huella.h"
-#include "core/grupos_usuarios.h"
+#include "access/grupos_usuarios.h"
 #include "energia_falsa.h"
 #include "permisos_fixture.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 #include "startup/secuencia_arranque.h"
 #include "ui/touch_edit.h"
 

@@ -2,10 +2,10 @@
 #include "core/data_environment.h"
 #include "energia_falsa.h"
 #include "platform/wait.h"
-#include "payment/estado_cajon.h"
+#include "state/estado_cajon.h"
 #include "services/enlace_camaras.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 
 #include <QLabel>

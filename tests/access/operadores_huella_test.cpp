@@ -1,6 +1,6 @@
 #include "access/operadores_huella.h"
 #include "core/error_programa.h"
-#include "core/grupos_usuarios.h"
+#include "access/grupos_usuarios.h"
 #include "permisos_fixture.h"
 #include "platform/recordset.h"
 

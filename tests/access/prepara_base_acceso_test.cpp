@@ -3,7 +3,7 @@
 #include "platform/schema.h"
 #include "platform/wait.h"
 #include "startup/datos_varios.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

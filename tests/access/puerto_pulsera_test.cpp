@@ -1,5 +1,5 @@
 #include "access/puerto_pulsera.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "support/pseudo_terminal.h"
 #include "support/test_app.h"
 

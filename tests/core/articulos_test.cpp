@@ -1,5 +1,5 @@
 #include "core/articulos.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -1,8 +1,7 @@
 #include "core/articulos.h"
 #include "core/consultas_articulos.h"
-#include "sales/estado_venta.h"
-#include "startup/catalogo_inicio.h"
-#include "startup/parametros_globales.h"
+#include "state/estado_venta.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

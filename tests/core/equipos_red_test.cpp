@@ -1,6 +1,6 @@
 #include "core/equipos_red.h"
 #include "core/sistema.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

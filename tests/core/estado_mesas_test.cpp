@@ -1,8 +1,8 @@
 #include "core/estado_mesas.h"
 #include "core/registro_diario.h"
-#include "fiscal/estado_facturacion_certificada.h"
-#include "sales/estado_venta.h"
-#include "startup/parametros_globales.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -1,7 +1,7 @@
 #include "core/error_programa.h"
 #include "core/formato.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/articulos.h"
 #include "core/fechas.h"
-#include "startup/catalogo_listas.h"
-#include "startup/parametros_globales.h"
+#include "state/catalogo_listas.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/articulos.h"
 #include "core/lineas_mesa.h"
 #include "core/registro_diario.h"
-#include "sales/estado_venta.h"
-#include "startup/parametros_globales.h"
+#include "state/estado_venta.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -1,6 +1,6 @@
 #include "core/data_environment.h"
 #include "core/modificador_ticket_regalo.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

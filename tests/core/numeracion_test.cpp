@@ -1,8 +1,8 @@
 #include "core/mensajes.h"
 #include "core/numeracion.h"
-#include "fiscal/estado_facturacion_certificada.h"
-#include "fiscal/numeracion_documentos.h"
-#include "startup/ajustes_terminal.h"
+#include "state/estado_facturacion_certificada.h"
+#include "core/numeracion_documentos.h"
+#include "state/ajustes_terminal.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -1,6 +1,6 @@
 #include "core/error_programa.h"
 #include "core/operadores.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -1,6 +1,6 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>

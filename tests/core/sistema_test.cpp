@@ -1,11 +1,11 @@
 #include "core/error_programa.h"
 #include "core/mensajes.h"
 #include "core/sistema.h"
-#include "printing/diseno_actual.h"
-#include "sales/cobro_parcial.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/diseno_actual.h"
+#include "state/cobro_parcial.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 
 #include <QFile>

@@ -1,11 +1,13 @@
 #include "core/registro_diario.h"
 #include "core/sondas_columnas.h"
 #include "platform/schema.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
-#include <QMessageBox>
+#include "core/mensajes.h"
+
+#include <QDialog>
 #include <gtest/gtest.h>
 
 namespace {
@@ -332,11 +334,9 @@ TEST_P(ActualizaOperadoresTest, CounterKeyIsWidenedOnTheServerOnly)
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos VALUES ('TA', 7)"));
     const QString insertaLargo = QStringLiteral("INSERT INTO ContadorDocumentos VALUES ('XTA', 0)");
     if (!isServer()) {
-        t.dialogs().expect(QStringLiteral("QMessageBox"), [](QDialog &d) {
-            auto &caja = static_cast<QMessageBox &>(d);
-            EXPECT_EQ(caja.windowTitle(), QStringLiteral("Error fatal"));
-            EXPECT_EQ(caja.text(), QStringLiteral("No se puede ampliar el campo de la tabla ContadorDocumentos"));
-            EXPECT_EQ(caja.icon(), QMessageBox::Critical);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<tpv::EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("Error fatal: no se puede ampliar el campo de la tabla ContadorDocumentos"));
             d.accept();
         });
         tpv::AmpliaCodigoContadores(t.app());

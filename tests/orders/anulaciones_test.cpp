@@ -2,8 +2,8 @@
 #include "core/mensajes.h"
 #include "orders/anulaciones.h"
 #include "orders/componentes_menu.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

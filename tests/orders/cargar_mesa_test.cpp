@@ -6,8 +6,8 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
 #include "orders/cargar_mesa.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -1,6 +1,6 @@
 #include "core/error_programa.h"
 #include "orders/componentes_menu.h"
-#include "sales/estado_venta.h"
+#include "state/estado_venta.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>

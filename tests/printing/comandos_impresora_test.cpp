@@ -3,8 +3,8 @@
 #include "impresora_prueba.h"
 #include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "core/sistema.h"
 #include "printing/comandos_impresora.h"
 #include "printing/texto_impresora.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "support/test_app.h"
 
 #include <QDialog>

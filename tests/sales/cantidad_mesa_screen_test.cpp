@@ -1,11 +1,11 @@
 #include "sales/frm_ventas_tactil_super.h"
 
-#include "core/llave_dallas.h"
+#include "access/llave_dallas.h"
 #include "core/mensajes.h"
 #include "sales/estado_mesa_abierta.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 

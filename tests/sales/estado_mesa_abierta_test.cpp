@@ -2,10 +2,10 @@
 
 #include "core/lineas_mesa.h"
 #include "sales/acciones_pantalla_ventas.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -6,9 +6,9 @@
 #include "access/visor_totales.h"
 #include "orders/curso_actual.h"
 #include "platform/vb_format.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
-#include "startup/parametros_globales.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 

@@ -1,10 +1,10 @@
 #include "core/error_programa.h"
 #include "platform/recordset.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
 #include "sales/horarios_tarifa.h"
 #include "sales/precio_tarifa.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>

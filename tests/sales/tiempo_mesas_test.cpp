@@ -6,7 +6,7 @@
 #include "core/lineas_mesa.h"
 #include "orders/mete_linea.h"
 #include "sales/acciones_pantalla_ventas.h"
-#include "sales/estado_venta.h"
+#include "state/estado_venta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

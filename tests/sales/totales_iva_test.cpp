@@ -1,6 +1,6 @@
 #include "core/error_programa.h"
-#include "sales/cobro_parcial.h"
-#include "sales/estado_venta.h"
+#include "state/cobro_parcial.h"
+#include "state/estado_venta.h"
 #include "sales/lineas_impresion.h"
 #include "sales/totales_iva.h"
 #include "support/test_app.h"

@@ -1,8 +1,8 @@
 // What each kind of local key sets in the terminal settings.
 #include "core/conexiones.h"
 #include "core/error_programa.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
 #include "startup/parametros_locales.h"
 #include "startup/servicios_arranque.h"
 #include "support/test_app.h"

@@ -1,10 +1,10 @@
 // The devices and side databases prepared at the end of the start-up.
 #include "core/data_environment.h"
 #include "core/error_programa.h"
-#include "core/frm_mensaje.h"
+#include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
 #include "sales/horarios_tarifa.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/estado_inicio.h"
 #include "startup/rutas_ficheros.h"

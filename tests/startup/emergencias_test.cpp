@@ -1,6 +1,6 @@
 // The emergency copies, their age and the counters carried into a fallback.
 #include "core/data_environment.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "startup/base_offline.h"
 #include "startup/emergencias.h"
 #include "support/test_app.h"

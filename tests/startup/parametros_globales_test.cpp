@@ -1,5 +1,5 @@
 #include "core/data_environment.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "startup/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

@@ -2,10 +2,11 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "startup/estado_inicio.h"
 #include "startup/parametros_locales.h"
 #include "access/puerto_pulsera.h"
+#include "ui/mensajes_pantalla.h"
 #include "support/dialog_script.h"
 #include "support/pseudo_terminal.h"
 
@@ -47,6 +48,7 @@ protected:
         opciones.machineSettingsFolder = m_registro.path();
         opciones.dialogs = std::move(dialogos);
         m_app = std::make_unique<App>(std::move(opciones));
+        InstalaPantallasMensaje(*m_app);
         m_app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
         return *m_app;
     }

@@ -1,6 +1,6 @@
 #include "core/consultas_articulos.h"
 #include "core/fechas.h"
-#include "sales/estado_venta.h"
+#include "state/estado_venta.h"
 #include "startup/catalogo_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

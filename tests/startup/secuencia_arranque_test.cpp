@@ -1,11 +1,11 @@
 // The start-up sequence of the start form, run whole on a desktop database
 // in the program folder.
 #include "core/data_environment.h"
-#include "core/frm_mensaje.h"
+#include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
-#include "fiscal/estado_facturacion_certificada.h"
+#include "state/estado_facturacion_certificada.h"
 #include "platform/connection.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "startup/avisos_inicio.h"
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"

@@ -1,6 +1,6 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "startup/sondas_base.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

@@ -2,8 +2,9 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 #include "support/dialog_script.h"
+#include "ui/mensajes_pantalla.h"
 #include "support/temp_program_folder.h"
 
 #include <QDateTime>
@@ -33,6 +34,7 @@ public:
         options.machineSettingsFolder = m_settings.path();
         options.dialogs = std::move(script);
         m_app = std::make_unique<App>(std::move(options));
+        InstalaPantallasMensaje(*m_app);
         m_app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
     }
 

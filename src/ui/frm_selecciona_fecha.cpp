@@ -1,4 +1,4 @@
-#include "core/frm_selecciona_fecha.h"
+#include "ui/frm_selecciona_fecha.h"
 
 #include "core/app.h"
 #include "core/mensajes.h"

@@ -1,4 +1,4 @@
-#include "contiene_letra.h"
+#include "core/contiene_letra.h"
 
 namespace tpv {
 

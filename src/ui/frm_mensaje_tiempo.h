@@ -11,11 +11,10 @@ namespace tpv {
 class App;
 class FrmMensajeTiempo;
 
-// The timed notice's members that outlive one showing.
-// Reached through app.state<EstadoFrmMensajeTiempo>().
-struct EstadoFrmMensajeTiempo {
-    bool MasTiempo = false;  // stay 50 times longer (50 s instead of 1)
-    QPointer<FrmMensajeTiempo> Abierto;  // the timed notice on screen, if any
+// The timed notice on screen, if any.
+// Reached through app.state<FrmMensajeTiempoAbierto>().
+struct FrmMensajeTiempoAbierto {
+    QPointer<FrmMensajeTiempo> Abierto;
 };
 
 // The self-closing notice: TextoMensaje for 1 second (50 with MasTiempo,

@@ -1,4 +1,4 @@
-#include "services/lifo_stack.h"
+#include "core/lifo_stack.h"
 
 #include "core/error_programa.h"
 

@@ -1,7 +1,7 @@
 #include "access/claves_operadores.h"
 #include "access/frm_apertura_sesion.h"
 #include "core/data_environment.h"
-#include "core/grupos_usuarios.h"
+#include "access/grupos_usuarios.h"
 #include "core/mensajes.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"

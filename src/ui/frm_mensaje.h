@@ -17,14 +17,10 @@ class TouchButton;
 
 class FrmMensaje;
 
-// The message dialog's members that outlive one showing: the program has one
-// FrmMensaje for the whole run, so a member keeps its value until the
-// dialog itself puts it back. Reached through app.state<EstadoFrmMensaje>().
-struct EstadoFrmMensaje {
-    bool EsImportante = false;  // header, triple alert, buttons after a 5-second countdown
-    QString Texto2;             // second line under the message; hidden when empty
-    short miTiempo = 0;         // seconds after which "Aceptar" presses itself; 0 never
-    QPointer<FrmMensaje> Abierto;  // the message dialog on screen, if any
+// The message dialog on screen, if any.
+// Reached through app.state<FrmMensajeAbierto>().
+struct FrmMensajeAbierto {
+    QPointer<FrmMensaje> Abierto;
 };
 
 // The modal message dialog: a notice (TipoMensaje 1, "Aceptar"), a question

@@ -1,8 +1,8 @@
-#include "frm_mensaje.h"
+#include "ui/frm_mensaje.h"
 
-#include "app.h"
-#include "mensajes.h"
-#include "puntero_raton.h"
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "core/puntero_raton.h"
 
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -228,7 +228,7 @@ void FrmMensaje::showEvent(QShowEvent *event)
         m_loaded = true;
         load();
     }
-    m_app.state<EstadoFrmMensaje>().Abierto = this;
+    m_app.state<FrmMensajeAbierto>().Abierto = this;
     QDialog::showEvent(event);
 }
 
@@ -236,7 +236,7 @@ void FrmMensaje::hideEvent(QHideEvent *event)
 {
     // A window closed from outside must not answer later from its timers.
     stopTimers();
-    auto &estado = m_app.state<EstadoFrmMensaje>();
+    auto &estado = m_app.state<FrmMensajeAbierto>();
     if (estado.Abierto == this)
         estado.Abierto = nullptr;
     QDialog::hideEvent(event);

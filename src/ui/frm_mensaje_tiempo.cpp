@@ -1,9 +1,9 @@
-#include "frm_mensaje_tiempo.h"
+#include "ui/frm_mensaje_tiempo.h"
 
-#include "app.h"
-#include "mensajes.h"
-#include "puntero_raton.h"
-#include "registro_diario.h"
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
 
 #include "ui/touch_style.h"
 
@@ -110,14 +110,14 @@ void FrmMensajeTiempo::showEvent(QShowEvent *event)
         m_loaded = true;
         load();
     }
-    m_app.state<EstadoFrmMensajeTiempo>().Abierto = this;
+    m_app.state<FrmMensajeTiempoAbierto>().Abierto = this;
     QDialog::showEvent(event);
 }
 
 void FrmMensajeTiempo::hideEvent(QHideEvent *event)
 {
     Timer1->stop();
-    auto &estado = m_app.state<EstadoFrmMensajeTiempo>();
+    auto &estado = m_app.state<FrmMensajeTiempoAbierto>();
     if (estado.Abierto == this)
         estado.Abierto = nullptr;
     QDialog::hideEvent(event);

@@ -1,7 +1,8 @@
-#include "core/frm_mensaje.h"
-#include "core/frm_mensaje_tiempo.h"
+#include "ui/frm_mensaje.h"
+#include "ui/frm_mensaje_tiempo.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "ui/mensajes_pantalla.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 
@@ -51,6 +52,7 @@ public:
         options.machineSettingsFolder = m_settings.path();
         options.dialogs = std::move(dialogs);
         m_app = std::make_unique<App>(std::move(options));
+        InstalaPantallasMensaje(*m_app);
         m_app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
     }
     App &app() { return *m_app; }
@@ -242,11 +244,11 @@ TEST(FrmMensajeScreen, RealShowWaitsForTheButtonAndNestsANewerMessage)
     auto &dialogos = app.state<EstadoDialogos>();
     QStringList pasos;
     QTimer::singleShot(20, [&] {
-        FrmMensaje *primero = app.state<EstadoFrmMensaje>().Abierto;
+        FrmMensaje *primero = app.state<FrmMensajeAbierto>().Abierto;
         ASSERT_NE(primero, nullptr);
         pasos << QStringLiteral("primero abierto");
         QTimer::singleShot(20, [&] {
-            FrmMensaje *segundo = app.state<EstadoFrmMensaje>().Abierto;
+            FrmMensaje *segundo = app.state<FrmMensajeAbierto>().Abierto;
             ASSERT_NE(segundo, nullptr);
             pasos << (primero->isVisible() ? QStringLiteral("primero visible") : QStringLiteral("primero cerrado"));
             segundo->Command1->click();
@@ -310,7 +312,7 @@ TEST(FrmMensajeScreen, KitchenNoticeClosesItselfAfterATenthOfASecond)
     app.state<EstadoFrmMensajeTiempo>().MasTiempo = true;
     bool esperaVisible = false;
     QTimer::singleShot(30, [&] {
-        if (FrmMensajeTiempo *d = app.state<EstadoFrmMensajeTiempo>().Abierto)
+        if (FrmMensajeTiempo *d = app.state<FrmMensajeTiempoAbierto>().Abierto)
             esperaVisible = d->Label1->isVisible() && d->Label1->text() == "Espere por favor ...";
     });
     QElapsedTimer reloj;

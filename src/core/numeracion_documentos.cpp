@@ -1,6 +1,6 @@
-#include "numeracion_documentos.h"
+#include "core/numeracion_documentos.h"
 
-#include "estado_facturacion_certificada.h"
+#include "state/estado_facturacion_certificada.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -8,7 +8,7 @@
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
 #include "platform/wait.h"
-#include "startup/parametros_globales.h"
+#include "state/parametros_globales.h"
 
 namespace tpv {
 

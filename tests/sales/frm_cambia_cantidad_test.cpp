@@ -1,11 +1,12 @@
-#include "core/frm_cambia_cantidad.h"
+#include "sales/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
-#include "payment/estado_cajon.h"
+#include "state/estado_cajon.h"
 #include "printing/balanza.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
-#include "startup/parametros_globales.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
+#include "ui/mensajes_pantalla.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -300,6 +301,7 @@ TEST_F(FrmCambiaCantidadScreen, RealShowReturnsTheKeysPressed)
     options.programFolder = folder.path();
     options.machineSettingsFolder = settings.path();
     App app(std::move(options));
+    InstalaPantallasMensaje(app);
     app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("1");
     QTimer::singleShot(20, [&] {
         FrmCambiaCantidad *d = app.state<EstadoFrmCambiaCantidad>().Abierto;

@@ -1,9 +1,9 @@
-#include "core/llave_dallas.h"
+#include "access/llave_dallas.h"
 
 #include "access/boton_operador.h"
 #include "core/app.h"
 #include "core/sistema.h"
-#include "startup/ajustes_terminal.h"
+#include "state/ajustes_terminal.h"
 
 namespace tpv {
 

@@ -1,7 +1,7 @@
-#include "sales/lineas_impresion_cocina.h"
+#include "core/lineas_impresion_cocina.h"
 
 #include "core/app.h"
-#include "sales/estado_venta.h"
+#include "state/estado_venta.h"
 
 namespace tpv {
 

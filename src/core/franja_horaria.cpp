@@ -1,4 +1,4 @@
-#include "franja_horaria.h"
+#include "core/franja_horaria.h"
 
 #include "platform/vb_format.h"
 
