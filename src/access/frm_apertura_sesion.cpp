@@ -32,11 +32,6 @@ namespace tpv {
 
 namespace {
 
-const db::CommandDef kComandosAperturaSesion[] = {
-    {"BorraequiponombreOnline", 1, "DELETE FROM EquiposRedonline WHERE nombreequipo = ?", nullptr, false},
-};
-TPV_REGISTER_COMMANDS(kComandosAperturaSesion);
-
 constexpr int kMargen = 10;
 constexpr int kHueco = 8;
 constexpr int kTecla = 100;

@@ -12,8 +12,8 @@ namespace tpv {
 
 namespace {
 
-// BorraequiponombreOnline, the delete of this computer's online row, is
-// registered with the session screens that also run it.
+// The session screens also run BorraequiponombreOnline, the delete of this
+// computer's online row.
 const db::CommandDef kComandosEquiposRed[] = {
     {"BorraEquipoNombre", 1, "DELETE FROM EquiposRed WHERE nombreequipo=?", nullptr, false},
     {"AgregaEquipo", 1, "INSERT INTO EquiposRed (DiaIngreso, HoraIngreso, NombreEquipo, Unidad) VALUES (?, ?, ?,?)",
@@ -21,6 +21,7 @@ const db::CommandDef kComandosEquiposRed[] = {
     {"BorraEquipo", 1, "DELETE FROM EquiposRed WHERE diaingreso < ?", nullptr, false},
     {"AgregaEquipoOnline", 1,
      "INSERT INTO EquiposRedOnline  (DiaIngreso, HoraIngreso, NombreEquipo, Unidad) VALUES (?, ?, ?,?)", nullptr, false},
+    {"BorraequiponombreOnline", 1, "DELETE FROM EquiposRedonline WHERE nombreequipo = ?", nullptr, false},
     {"BorraEquipoOnline", 1, "DELETE FROM EquiposRedonline  WHERE diaingreso < ?", nullptr, false},
 };
 TPV_REGISTER_COMMANDS(kComandosEquiposRed);

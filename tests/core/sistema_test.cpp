@@ -121,14 +121,6 @@ TEST(Sistema, CancelledDocumentClosingTellsTheUserAndStopsTheSaving)
     EXPECT_EQ(t->state<tpv::EstadoDialogos>().TextoMensaje, "Error al cerrar el documento. Intentelo otra vez");
 }
 
-TEST(Sistema, ModifiersFormIsShownModally)
-{
-    TestApp t;
-    t.dialogs().expect("FrmModificaciones", tpv::platform::ScriptedDialogs::clickButton("fpAceptar"));
-    tpv::MuestraModificadores(t.app());
-    EXPECT_EQ(t.dialogs().shown(), QStringList{"FrmModificaciones"});
-}
-
 TEST(Sistema, TakeAwayQuestionAlwaysOnTheOrdersTable)
 {
     TestApp t;

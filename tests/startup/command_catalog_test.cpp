@@ -105,6 +105,8 @@ TEST_P(CatalogAgainstSchema, EveryMainDatabaseCommandPrepares)
     for (const auto *cmd : sample.commands())
         EXPECT_NO_THROW(db().prepare(cmd->textFor(engine())));
     EXPECT_THROW(db().prepare(QStringLiteral("SELECT NoHay FROM Parametros")), DbError);
+    // The whole program's catalogue is linked in, not just this layer's.
+    EXPECT_GT(prepared, 50);
     RecordProperty("prepared", prepared);
 }
 
