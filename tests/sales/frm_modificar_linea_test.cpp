@@ -13,6 +13,7 @@
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
 #include "support/test_app.h"
+#include "support/till_test.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -376,22 +377,13 @@ TPV_ENGINE_TEST_SUITE(FrmModificarLineaDatosScreen);
 
 // ---------------------------------------------------------------- the launch from the sales screen
 
-class LanzamientoLineaScreen : public test::EngineTest
+class LanzamientoLineaScreen : public test::TillTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        loadDemoData();
-        t.connectMain(connectionString());
-        auto &aj = t->state<AjustesTerminal>();
-        aj.CajaDefecto = QStringLiteral("1");
-        aj.MesaDefecto = QStringLiteral("1");
-        aj.OperadorDefecto = QStringLiteral("1");
-        // No closed sale yet: the load asks to verify the date; answered yes.
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command1")));
-        screen = std::make_unique<FrmVentasTactilSuper>(t.app());
-        screen->show();
+        TillTest::SetUp();
+        screen = openSalesScreen();
         t.dialogs().verifyAllShown();
     }
 
@@ -414,7 +406,6 @@ protected:
         InsertaLineaMesa(t.app(), l);
     }
 
-    TestApp t;
     std::unique_ptr<FrmVentasTactilSuper> screen;
 };
 

@@ -11,6 +11,7 @@
 #include "state/ajustes_terminal.h"
 #include "startup/catalogo_inicio.h"
 #include "support/test_app.h"
+#include "support/till_test.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
@@ -31,27 +32,13 @@ using Dialogs = tpv::platform::ScriptedDialogs;
 
 // The sales screen on the demo database, the till's clock at 5 March 2024
 // 10:00, default table "1" and default operator "1" (ANA).
-class FrmVentasTactilSuperScreen : public tpv::test::EngineTest
+class FrmVentasTactilSuperScreen : public tpv::test::TillTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        loadDemoData();
-        t.connectMain(connectionString());
-        auto &aj = t->state<tpv::AjustesTerminal>();
-        aj.CajaDefecto = QStringLiteral("1");
-        aj.MesaDefecto = QStringLiteral("1");
-        aj.OperadorDefecto = QStringLiteral("1");
-    }
 
     tpv::DataEnvironment &de() { return t->state<tpv::DataEnvironment>(); }
 
-    // No closed sale yet: the load asks to verify the date; answered yes.
-    void fechaCorrecta()
-    {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command1")));
-    }
+    void fechaCorrecta() { expectDateCheck(); }
 
     void reserva(const QString &hora, bool avisado = false, int status = 0)
     {
@@ -68,8 +55,6 @@ protected:
     }
 
     QString registro() { return t.dayLog(); }
-
-    TestApp t;
 };
 
 TEST_P(FrmVentasTactilSuperScreen, LoadOpensTheDefaultTableAndSetsTheShownFlagLast)

@@ -7,6 +7,7 @@
 #include "sales/tickets_anulacion.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "support/golden.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -17,9 +18,6 @@
 namespace {
 
 using namespace tpv;
-
-QByteArray esc(int n) { return QByteArray("\x1b!") + char(n); }
-const QByteArray crlf("\r\n");
 
 // Table 5 of order 7 at till 1 ("Caja uno"); course 2 "Segundos";
 // qualifier 3 "Sin sal" as the fifth qualifier of the line; footer 2.
@@ -53,12 +51,6 @@ protected:
         return f.readAll();
     }
 
-    // The lines from the table line to the blank line after "Enviado desde".
-    static QByteArray centro()
-    {
-        return "Mesa 5 de Salon" + crlf + "ANA" + crlf + "10:00   05/03/24" + crlf + crlf + "Enviado desde Caja uno" + crlf;
-    }
-
     test::TestApp t;
     QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
 };
@@ -68,11 +60,7 @@ TEST_P(TicketsAnulacionTest, KitchenPortSlipBytes)
     QString grupo = QStringLiteral("2");
     ASSERT_TRUE(ImprimeAnulacionCocinaPuerto(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("2,00"),
                                              QStringLiteral("Caña"), ruta, QStringLiteral("-"), QStringLiteral("-")));
-    const QByteArray esperado = esc(21) + esc(32) + "COCINA1" + crlf + esc(21) + "Anulaci\xa2n del siguiente Producto" + crlf
-                                + QByteArray(32, '-') + crlf + "      N\xf8 pedido 7" + crlf + centro() + esc(21) + crlf
-                                + "   Segundos" + crlf + "2 Ca\xa4" "a" + crlf + "  - - Sin sal" + crlf + crlf
-                                + crlf.repeated(2) + crlf.repeated(5) + "\x1bm";
-    EXPECT_EQ(impreso(), esperado);
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_cocina_puerto.prn")));
 }
 
 TEST_P(TicketsAnulacionTest, OfficeSpoolSlipBytes)
@@ -81,10 +69,7 @@ TEST_P(TicketsAnulacionTest, OfficeSpoolSlipBytes)
     ASSERT_TRUE(ImprimeAnulacionOfficeImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
                                                 QStringLiteral("Caña"), ruta, ruta, ruta));
     EXPECT_EQ(grupo, QStringLiteral("0"));  // an empty course comes back as "0"
-    const QByteArray esperado = crlf + crlf + "Anulaci\xa2n del siguiente Producto" + crlf + QByteArray(32, '-') + crlf
-                                + "      N\xf8 pedido 7" + crlf + centro() + crlf + "1 Ca\xa4" "a" + crlf
-                                + "  - - Sin sal" + crlf + crlf + crlf.repeated(2) + crlf.repeated(5) + "\x1bi" + crlf;
-    EXPECT_EQ(impreso(), esperado);
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_office_spool.prn")));
 }
 
 TEST_P(TicketsAnulacionTest, KitchenSpoolSlipOnlyForAPlaceWhoseLinesAreSent)

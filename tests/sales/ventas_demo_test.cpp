@@ -15,6 +15,7 @@
 #include "startup/dispositivos_inicio.h"
 #include "startup/parametros_globales.h"
 #include "startup/rapidos_festivos.h"
+#include "support/till_test.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -34,30 +35,18 @@ namespace {
 
 using Dialogs = tpv::platform::ScriptedDialogs;
 
-class VentasDemoScreen : public tpv::test::EngineTest
+class VentasDemoScreen : public tpv::test::TillTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        loadDemoData();
-        t.connectMain(connectionString());
-        auto &aj = t->state<tpv::AjustesTerminal>();
-        aj.CajaDefecto = QStringLiteral("1");
-        aj.MesaDefecto = QStringLiteral("1");
-        aj.OperadorDefecto = QStringLiteral("1");
-        tpv::LeerparametrosGlobales(t.app());
-        tpv::CargaHorariosTarifa(t.app());
-        tpv::CargaFamiliasArticulos(t.app());
-        // No closed sale yet: the load asks to verify the date.
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command1")));
-        screen = std::make_unique<tpv::FrmVentasTactilSuper>(t.app());
-        screen->show();
+        TillTest::SetUp();
+        loadStartupState();
+        screen = openSalesScreen();
     }
 
     QString registro() { return t.dayLog(); }
 
-    tpv::test::TestApp t;
     std::unique_ptr<tpv::FrmVentasTactilSuper> screen;
 };
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/catalogo_inicio.h"
+#include "startup/dispositivos_inicio.h"
+#include "startup/parametros_globales.h"
+#include "state/ajustes_terminal.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <memory>
+
+namespace tpv::test {
+
+// A till on the demo database, on each engine: the application object of
+// TestApp connected to it, as till "1" with counter table "1" and default
+// operator "1" (ANA), the clock at 5 March 2024 10:00.
+//
+//   class MyScreen : public tpv::test::TillTest {};
+//   TEST_P(MyScreen, Something) { auto screen = openSalesScreen(); ... }
+//   TPV_ENGINE_TEST_SUITE(MyScreen);
+class TillTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        loadDemoData();
+        t.connectMain(connectionString());
+        auto &aj = t->state<AjustesTerminal>();
+        aj.CajaDefecto = QStringLiteral("1");
+        aj.MesaDefecto = QStringLiteral("1");
+        aj.OperadorDefecto = QStringLiteral("1");
+    }
+
+    // What the start-up loads before the sales screen reads it: the global
+    // settings, the tariff schedules and the catalogue.
+    void loadStartupState()
+    {
+        LeerparametrosGlobales(t.app());
+        CargaHorariosTarifa(t.app());
+        CargaFamiliasArticulos(t.app());
+    }
+
+    // No closed sale yet: the sales screen's load asks to verify the date;
+    // this answers yes.
+    void expectDateCheck()
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"),
+                           platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    }
+
+    // The sales screen, loaded and shown (after the date check).
+    std::unique_ptr<FrmVentasTactilSuper> openSalesScreen()
+    {
+        expectDateCheck();
+        auto screen = std::make_unique<FrmVentasTactilSuper>(t.app());
+        screen->show();
+        return screen;
+    }
+
+    TestApp t;
+};
+
+} // namespace tpv::test
