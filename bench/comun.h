@@ -51,6 +51,10 @@ inline const QString &claveBench()
 inline QString copiaCifrada(tpv::db::Connection &plano, const QString &destino)
 {
     QFile::remove(destino);
+    // ATTACH cannot make the file on a session opened without creation.
+    tpv::db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Jet OLEDB:Database Password=%2;Create=True")
+                                .arg(destino, claveBench()))
+        ->close();
     QString ruta = destino;
     ruta.replace(u'\'', QLatin1String("''"));
     plano.executeScript(QStringLiteral("ATTACH DATABASE '%1' AS cifrada KEY '%2'").arg(ruta, claveBench()));
