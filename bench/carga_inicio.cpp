@@ -90,6 +90,7 @@ struct Caja {
         cadena = engine == Engine::SQLite
                      ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
                      : base.connectionString();
+        bench::preparaGrabacion();
         auto dialogos = std::make_unique<tpv::platform::ScriptedDialogs>();
         dialogos->setFailureHandler([](const QString &m) { std::fprintf(stderr, "diálogo inesperado: %s\n", qPrintable(m)); });
         tpv::App::Options options;
@@ -242,7 +243,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    bench::preparaGrabacion();
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (!arg.startsWith(QLatin1String("--memoria=")))

@@ -160,7 +160,8 @@ inline int instalaTrazaSqlite(sqlite3 *db, const char **, const void *)
     return SQLITE_OK;
 }
 
-// Call once before the program opens any desktop file.
+// Traces every desktop file opened from now on. Not before copiaCifrada:
+// SQLCipher's export clears the trace function but not its mask.
 inline void preparaGrabacion()
 {
     sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(&instalaTrazaSqlite));

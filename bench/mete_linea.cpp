@@ -35,6 +35,7 @@ struct Caja {
         cadena = engine == Engine::SQLite
                      ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
                      : base.connectionString();
+        bench::preparaGrabacion();
         auto dialogos = std::make_unique<tpv::platform::ScriptedDialogs>();
         dialogos->setFailureHandler(
             [](const QString &m) { std::fprintf(stderr, "diálogo inesperado: %s\n", qPrintable(m)); });
@@ -184,7 +185,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    bench::preparaGrabacion();
     benchmark::Initialize(&argc, argv);
     registra(Engine::SQLite);
     if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
