@@ -1,9 +1,15 @@
 // The start-up load on a large catalogue: 20,000 articles in 400 families
-// (all shown on till 1) and 500 tables, on SQLite (a file in a temporary
-// folder) and, when PGHOST or PGPORT is set, on PostgreSQL.
+// (all shown on till 1) and 500 tables, on SQLite (an encrypted file in a
+// temporary folder, as the tills keep it) and, when PGHOST or PGPORT is set,
+// on PostgreSQL. "Arranque" opens the main database and runs the load after
+// the connection; beside it, "Arranque/.../crudo" opens the same database
+// with the sqlite3 C API or libpq and runs the very queries the load ran
+// (recorded once), reading every cell.
 //
 //   bench_carga_inicio [--benchmark_filter=...]
-//   pg_virtualenv -t -o port=5502 bench_carga_inicio
+//   pg_virtualenv -t bench_carga_inicio
+//   bench_carga_inicio --memoria=SQLite|PostgreSQL   (one load, then the peak memory)
+#include "comun.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/articulos.h"
@@ -81,6 +87,10 @@ struct Caja {
         : base(engine)
     {
         llenaCatalogo(base);
+        cadena = engine == Engine::SQLite
+                     ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
+                     : base.connectionString();
+        bench::preparaGrabacion();
         auto dialogos = std::make_unique<tpv::platform::ScriptedDialogs>();
         dialogos->setFailureHandler([](const QString &m) { std::fprintf(stderr, "diálogo inesperado: %s\n", qPrintable(m)); });
         tpv::App::Options options;
@@ -90,19 +100,58 @@ struct Caja {
         app = std::make_unique<tpv::App>(std::move(options));
         app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         auto &c1 = app->state<tpv::DataEnvironment>().Connection1();
-        c1.setConnectionString(base.connectionString());
+        c1.setConnectionString(cadena);
         c1.open();
         auto &aj = app->state<tpv::AjustesTerminal>();
         aj.EsSqlServer = engine == Engine::PostgreSQL;
         aj.RutaServidorDatos = QStringLiteral("LOCAL");
         aj.CajaDefecto = QStringLiteral("1");
         app->state<tpv::ParametrosGlobales>().VersionBaseDatos = 44;
+
+        // The queries of one load, for the raw counterpart.
+        bench::empiezaGrabacion();
+        tpv::CargaDatosTrasConexion(*app);
+        crudas = bench::terminaGrabacion();
+        for (const auto &s : crudas)
+            (s.consulta ? consultas : ordenes) += 1;
+        std::erase_if(crudas, [](const bench::SentenciaCruda &s) { return !s.consulta; });
+    }
+
+    // Opens the main database and runs the load, as a start does.
+    void arranca()
+    {
+        auto &c1 = app->state<tpv::DataEnvironment>().Connection1();
+        if (c1.isOpen())
+            c1.close();
+        c1.open();
+        tpv::CargaDatosTrasConexion(*app);
+    }
+
+    // The same queries through the C APIs on a fresh session.
+    double arrancaCrudo(Engine engine)
+    {
+        double suma = 0;
+        if (engine == Engine::SQLite) {
+            const auto cs = tpv::db::ConnectionString::parse(cadena);
+            bench::SqliteCrudo crudo(cs.path(), cs.password());
+            for (const auto &s : crudas)
+                suma += crudo.ejecuta(s);
+        } else {
+            bench::PgCrudo crudo(cadena);
+            for (const auto &s : crudas)
+                suma += crudo.ejecuta(s);
+        }
+        return suma;
     }
 
     QTemporaryDir carpeta;
     QTemporaryDir registro;
     tpv::test::TestDatabase base;
+    QString cadena;
     std::unique_ptr<tpv::App> app;
+    std::vector<bench::SentenciaCruda> crudas;
+    int consultas = 0;
+    int ordenes = 0;
 };
 
 std::unique_ptr<Caja> &cajaDe(Engine engine)
@@ -127,9 +176,51 @@ void Mide(benchmark::State &state, Engine engine, void (*paso)(tpv::App &))
     state.counters["articulos"] = a.state<tpv::CatalogoArticulos>().RsArticulos.recordCount();
 }
 
+const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+
+void MideArranque(benchmark::State &state, Engine engine)
+{
+    app(engine);
+    Caja &caja = *cajaDe(engine);
+    std::vector<double> tiempos;
+    for (auto _ : state) {
+        const auto desde = bench::Reloj::now();
+        caja.arranca();
+        tiempos.push_back(bench::msDesde(desde));
+    }
+    state.counters["articulos"] = caja.app->state<tpv::CatalogoArticulos>().RsArticulos.recordCount();
+    state.counters["consultas"] = caja.consultas;
+    state.counters["ordenes"] = caja.ordenes;
+    bench::cifra(std::string("arranque_ms.") + nombreMotor(engine), bench::percentil(tiempos, 0.5));
+}
+
+void MideArranqueCrudo(benchmark::State &state, Engine engine)
+{
+    app(engine);
+    Caja &caja = *cajaDe(engine);
+    std::vector<double> tiempos;
+    double suma = 0;
+    for (auto _ : state) {
+        const auto desde = bench::Reloj::now();
+        suma += caja.arrancaCrudo(engine);
+        tiempos.push_back(bench::msDesde(desde));
+    }
+    benchmark::DoNotOptimize(suma);
+    state.counters["consultas"] = double(caja.crudas.size());
+    bench::cifra(std::string("arranque_ms.crudo.") + nombreMotor(engine), bench::percentil(tiempos, 0.5));
+}
+
 void registra(Engine engine)
 {
     const QString sufijo = QLatin1String(engine == Engine::PostgreSQL ? "/PostgreSQL" : "/SQLite");
+    benchmark::RegisterBenchmark((QStringLiteral("Arranque") + sufijo).toStdString().c_str(),
+                                 [engine](benchmark::State &s) { MideArranque(s, engine); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3.0);
+    benchmark::RegisterBenchmark((QStringLiteral("Arranque") + sufijo + QStringLiteral("/crudo")).toStdString().c_str(),
+                                 [engine](benchmark::State &s) { MideArranqueCrudo(s, engine); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3.0);
     const std::pair<const char *, void (*)(tpv::App &)> pasos[] = {
         {"CargaDatosTrasConexion", &tpv::CargaDatosTrasConexion},
         {"CargaFamiliasArticulos", &tpv::CargaFamiliasArticulos},
@@ -152,6 +243,21 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!arg.startsWith(QLatin1String("--memoria=")))
+            continue;
+        // One start on one engine in this process: its peak memory.
+        const Engine engine = arg.endsWith(QLatin1String("PostgreSQL")) ? Engine::PostgreSQL : Engine::SQLite;
+        app(engine);
+        cajaDe(engine)->arranca();
+        const double pico = bench::picoMemoriaMiB();
+        std::printf("pico de memoria (%s): %.1f MiB\n", nombreMotor(engine), pico);
+        bench::cifra(std::string("memoria_mib.") + nombreMotor(engine), pico);
+        cajaDe(engine).reset();
+        tpv::test::dropProgramDatabases();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     registra(Engine::SQLite);
     if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))

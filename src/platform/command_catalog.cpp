@@ -1,5 +1,7 @@
 #include "platform/command_catalog.h"
 
+#include "lower_key.h"
+
 namespace tpv::db {
 
 int countParameters(const QString &sql)
@@ -75,7 +77,7 @@ void CommandCatalog::add(const CommandDef &def)
         throw DbError(ErrorKind::Other,
                       QStringLiteral("El comando %1 tiene distinto número de parámetros en cada dialecto")
                           .arg(cmd.name));
-    const QString key = cmd.name.toLower();
+    const QString key = lowerName(cmd.name);
     if (const auto it = m_byName.constFind(key); it != m_byName.constEnd()) {
         m_commands[size_t(it.value())] = std::move(cmd);  // a later definition replaces the earlier
         return;
@@ -86,7 +88,8 @@ void CommandCatalog::add(const CommandDef &def)
 
 const CommandCatalog::Command *CommandCatalog::find(const QString &name) const
 {
-    const auto it = m_byName.constFind(name.toLower());
+    const LowerKey key(name);
+    const auto it = m_byName.constFind(key.key());
     return it == m_byName.constEnd() ? nullptr : &m_commands[size_t(it.value())];
 }
 
@@ -99,7 +102,8 @@ const CommandCatalog::Command &CommandCatalog::get(const QString &name) const
 
 void CommandCatalog::setText(const QString &name, const QString &sql)
 {
-    const auto it = m_byName.constFind(name.toLower());
+    const LowerKey key(name);
+    const auto it = m_byName.constFind(key.key());
     if (it == m_byName.constEnd())
         throw DbError(ErrorKind::Other, QStringLiteral("No existe el comando %1").arg(name));
     Command &cmd = m_commands[size_t(it.value())];

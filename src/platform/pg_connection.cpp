@@ -9,7 +9,11 @@
 
 #include <libpq-fe.h>
 
+#include <QAnyStringView>
+#include <QHash>
+
 #include <limits>
+#include <list>
 #include <vector>
 
 namespace tpv::db {
@@ -336,6 +340,26 @@ double parseDouble(const QByteArray &text)
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+// Types read back as the text the server sends.
+bool isPlainText(Oid type)
+{
+    switch (type) {
+    case BoolOid:
+    case ByteaOid:
+    case Int2Oid:
+    case Int4Oid:
+    case Int8Oid:
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid:
+    case DateOid:
+    case TimeOid:
+    case TimestampOid:
+    case TimestamptzOid: return false;
+    default: return true;
+    }
+}
+
 QVariant fieldValue(const PGresult *result, int row, int column, Oid type)
 {
     if (PQgetisnull(result, row, column))
@@ -391,13 +415,27 @@ Recordset toRecordset(const PGresult *result)
         columns << QString::fromUtf8(PQfname(result, c));
         types.push_back(PQftype(result, c));
     }
+    // A text cell equal to the one above it shares its string, so repeated
+    // values (codes, flags, empty texts) are held once.
+    std::vector<QString> last(static_cast<size_t>(columnCount));
+    std::vector<char> haveLast(size_t(columnCount), 0);
     std::vector<Recordset::Row> rows;
     rows.reserve(rowCount);
     for (int r = 0; r < rowCount; ++r) {
         Recordset::Row row;
         row.reserve(columnCount);
-        for (int c = 0; c < columnCount; ++c)
-            row.push_back(fieldValue(result, r, c, types[c]));
+        for (int c = 0; c < columnCount; ++c) {
+            if (isPlainText(types[size_t(c)]) && !PQgetisnull(result, r, c)) {
+                const QUtf8StringView utf8(PQgetvalue(result, r, c), PQgetlength(result, r, c));
+                if (!haveLast[size_t(c)] || !QAnyStringView::equal(last[size_t(c)], utf8)) {
+                    last[size_t(c)] = utf8.toString();
+                    haveLast[size_t(c)] = 1;
+                }
+                row.push_back(QVariant(last[size_t(c)]));
+                continue;
+            }
+            row.push_back(fieldValue(result, r, c, types[size_t(c)]));
+        }
         rows.push_back(std::move(row));
     }
     return Recordset(columns, std::move(rows));
@@ -457,7 +495,98 @@ NumberedSql numberParameters(const QString &sql)
     return out;
 }
 
-PgConnection::PgConnection(pg_conn *conn) : m_conn(conn)
+namespace {
+
+// Statements worth keeping prepared on the server: the ones that plan.
+bool isPlannable(const QString &sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == u'('))
+        ++i;
+    const QStringView head = QStringView(sql).mid(i, 7);
+    for (const char *word : {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH", "VALUES"}) {
+        const QLatin1String w(word);
+        if (head.startsWith(w, Qt::CaseInsensitive) && (head.size() == w.size() || !isIdentifierChar(head.at(w.size()))))
+            return true;
+    }
+    return false;
+}
+
+// Statements that may change what prepared statements return.
+bool changesSchema(const QString &sql)
+{
+    const QString head = sql.trimmed().left(6);
+    return head.startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive)
+           || head.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive)
+           || head.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive);
+}
+
+// Texts run this many times are prepared on the server under a name; the
+// first run goes unnamed, so a one-off text costs nothing more.
+constexpr int kUsesBeforePrepare = 2;
+// Texts kept per session (numbered form, and the server statement if any).
+constexpr size_t kPgStatementCacheSize = 128;
+
+} // namespace
+
+// The session's statements, keyed by the caller's text, most recently used
+// first: the numbered text (the '?' rewrite runs once per text) and, once a
+// text is run again, the name of its statement prepared on the server. The
+// names die with the session, so a reopened connection starts empty.
+struct PgConnection::StatementCache {
+    struct Entry {
+        QString sql;
+        QByteArray text;   // numbered, UTF-8
+        int parameterCount = 0;
+        int uses = 0;
+        QByteArray name;   // prepared on the server; empty when not
+    };
+
+    Entry *find(const QString &sql)
+    {
+        const auto it = index.constFind(sql);
+        if (it == index.constEnd())
+            return nullptr;
+        entries.splice(entries.begin(), entries, it.value());
+        return &entries.front();
+    }
+
+    // Adds an entry; returns the server name of one pushed out, to deallocate.
+    QByteArray add(Entry entry)
+    {
+        QByteArray dropped;
+        if (entries.size() >= kPgStatementCacheSize) {
+            dropped = entries.back().name;
+            index.remove(entries.back().sql);
+            entries.pop_back();
+        }
+        entries.push_front(std::move(entry));
+        index.insert(entries.front().sql, entries.begin());
+        return dropped;
+    }
+
+    int prepared() const
+    {
+        int n = 0;
+        for (const Entry &e : entries)
+            n += e.name.isEmpty() ? 0 : 1;
+        return n;
+    }
+
+    void forgetNames()
+    {
+        for (Entry &e : entries) {
+            e.name.clear();
+            e.uses = 0;
+        }
+    }
+
+    std::list<Entry> entries;
+    QHash<QString, std::list<Entry>::iterator> index;
+    int nextName = 0;
+};
+
+PgConnection::PgConnection(pg_conn *conn) : m_conn(conn), m_cache(std::make_unique<StatementCache>())
 {
     PQsetNoticeProcessor(m_conn, discardNotice, nullptr);
 }
@@ -474,6 +603,7 @@ bool PgConnection::isOpen() const
 
 void PgConnection::close()
 {
+    m_cache = std::make_unique<StatementCache>();
     if (m_conn) {
         PQfinish(m_conn);
         m_conn = nullptr;
@@ -507,19 +637,75 @@ DbError PgConnection::errorFor(const pg_result *result, const QString &sql) cons
 PgResult PgConnection::run(const QString &sql, const QVariantList &params)
 {
     PGconn *conn = handle(sql);
-    const NumberedSql numbered = numberParameters(sql);
-    if (numbered.parameterCount != params.size())
+    StatementCache &cache = *m_cache;
+    StatementCache::Entry *entry = cache.find(sql);
+    if (!entry) {
+        const NumberedSql numbered = numberParameters(sql);
+        StatementCache::Entry fresh;
+        fresh.sql = sql;
+        fresh.text = numbered.text.toUtf8();
+        fresh.parameterCount = numbered.parameterCount;
+        const QByteArray dropped = cache.add(std::move(fresh));
+        if (!dropped.isEmpty())
+            PQclear(PQexec(conn, ("DEALLOCATE " + dropped).constData()));  // a failure leaves it to the session's end
+        entry = &cache.entries.front();
+    }
+    if (entry->parameterCount != params.size())
         throw DbError(ErrorKind::Other,
                       QStringLiteral("La orden espera %1 parámetros y recibe %2")
-                          .arg(numbered.parameterCount)
+                          .arg(entry->parameterCount)
                           .arg(params.size()),
                       {}, sql);
     const BoundValues bound(params, sql);
-    PgResult result(PQexecParams(conn, numbered.text.toUtf8().constData(), bound.count(), nullptr,
-                                 bound.values(), bound.lengths(), bound.formats(), 0));
-    if (!succeeded(result.get()))
+
+    if (entry->name.isEmpty() && ++entry->uses >= kUsesBeforePrepare && isPlannable(sql)) {
+        const QByteArray name = "tpv_" + QByteArray::number(++cache.nextName);
+        const PgResult prepared(PQprepare(conn, name.constData(), entry->text.constData(), 0, nullptr));
+        if (!succeeded(prepared.get()))
+            throw errorFor(prepared.get(), sql);
+        entry->name = name;
+    }
+    if (entry->name.isEmpty()) {
+        PgResult result(PQexecParams(conn, entry->text.constData(), bound.count(), nullptr, bound.values(),
+                                     bound.lengths(), bound.formats(), 0));
+        if (!succeeded(result.get()))
+            throw errorFor(result.get(), sql);
+        return result;
+    }
+
+    PgResult result(PQexecPrepared(conn, entry->name.constData(), bound.count(), bound.values(), bound.lengths(),
+                                   bound.formats(), 0));
+    if (succeeded(result.get()))
+        return result;
+    const QByteArray state = result ? QByteArray(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE)) : QByteArray();
+    // The server statement no longer fits (a table it reads changed shape) or
+    // is gone (DISCARD or DEALLOCATE ran): forget it. Outside a transaction
+    // the text runs again unnamed at once; inside one the transaction is
+    // already lost, so the error goes up and the next run prepares afresh.
+    if (state != "0A000" && state != "26000")
         throw errorFor(result.get(), sql);
-    return result;
+    const DbError error = errorFor(result.get(), sql);
+    const QByteArray stale = entry->name;
+    entry->name.clear();
+    entry->uses = 0;
+    if (PQtransactionStatus(conn) != PQTRANS_IDLE)
+        throw error;
+    if (state == "0A000")
+        PQclear(PQexec(conn, ("DEALLOCATE " + stale).constData()));
+    PgResult again(PQexecParams(conn, entry->text.constData(), bound.count(), nullptr, bound.values(), bound.lengths(),
+                                bound.formats(), 0));
+    if (!succeeded(again.get()))
+        throw errorFor(again.get(), sql);
+    return again;
+}
+
+void PgConnection::schemaMayHaveChanged()
+{
+    // Every prepared statement is planned again on its next run.
+    if (!m_conn || m_cache->prepared() == 0)
+        return;
+    PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
+    m_cache->forgetNames();
 }
 
 PgResult PgConnection::runPlain(const QString &sql)
@@ -533,6 +719,8 @@ PgResult PgConnection::runPlain(const QString &sql)
 int PgConnection::execute(const QString &sql, const QVariantList &params)
 {
     const PgResult result = run(sql, params);
+    if (changesSchema(sql))
+        schemaMayHaveChanged();
     return QByteArray(PQcmdTuples(result.get())).toInt();
 }
 
@@ -545,6 +733,7 @@ Recordset PgConnection::query(const QString &sql, const QVariantList &params)
 void PgConnection::executeScript(const QString &sql)
 {
     runPlain(sql);
+    schemaMayHaveChanged();
 }
 
 void PgConnection::prepare(const QString &sql)

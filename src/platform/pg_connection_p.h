@@ -63,8 +63,13 @@ private:
     PgResult runPlain(const QString &sql);
     // The DbError for a failed (or missing) result.
     DbError errorFor(const pg_result *result, const QString &sql) const;
+    // Drops the statements prepared on the server after DDL on this session.
+    void schemaMayHaveChanged();
+
+    struct StatementCache;
 
     pg_conn *m_conn = nullptr;
+    std::unique_ptr<StatementCache> m_cache;
 };
 
 } // namespace tpv::db

@@ -1,6 +1,7 @@
 #include "platform/recordset.h"
 
 #include "platform/db_error.h"
+#include "platform/lower_key.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ Recordset::Recordset(QStringList columns, std::vector<Row> rows)
     auto data = std::make_shared<Data>();
     data->columns = std::move(columns);
     for (int i = 0; i < data->columns.size(); ++i) {
-        const QString key = data->columns.at(i).toLower();
+        const QString key = lowerName(data->columns.at(i));
         if (!data->index.contains(key))  // the first of two equal names wins, as in ADO
             data->index.insert(key, i);
     }
@@ -65,14 +66,15 @@ QStringList Recordset::columns() const { return m_data ? m_data->columns : QStri
 
 bool Recordset::hasField(const QString &name) const
 {
-    return m_data && m_data->index.contains(name.toLower());
+    return m_data && m_data->index.contains(LowerKey(name).key());
 }
 
 int Recordset::column(const QString &name) const
 {
     if (!m_data)
         throw DbError(ErrorKind::Other, QStringLiteral("El recordset está cerrado"));
-    const auto it = m_data->index.constFind(name.toLower());
+    const LowerKey key(name);
+    const auto it = m_data->index.constFind(key.key());
     if (it == m_data->index.constEnd())
         throw DbError(ErrorKind::Other, QStringLiteral("No existe el campo %1").arg(name));
     return it.value();

@@ -5,16 +5,27 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QAnyStringView>
+#include <QCursor>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QThread>
 
+#include <list>
 #include <memory>
+#include <thread>
 
 namespace tpv::db {
 
 namespace {
 
 constexpr int kDefaultBusyTimeoutMs = 5000;
+// Compiled statements kept per connection; the till runs a few dozen texts
+// over and over, and one-off texts push out the oldest.
+constexpr size_t kStatementCacheSize = 96;
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
@@ -49,28 +60,130 @@ bool isDateDeclType(const char *decl)
     return d == "DATE" || d == "TIME" || d == "DATETIME" || d == "TIMESTAMP";
 }
 
-QVariant columnValue(sqlite3_stmt *stmt, int col)
+// Reads the cells of one result column. The declared type is looked at once
+// per statement; a text cell equal to the one above it shares its string,
+// so repeated values (codes, flags, empty texts) are held once.
+class ColumnReader
 {
-    switch (sqlite3_column_type(stmt, col)) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, col)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, col));
-    case SQLITE_BLOB: {
-        const void *p = sqlite3_column_blob(stmt, col);
-        return QVariant(QByteArray(static_cast<const char *>(p), sqlite3_column_bytes(stmt, col)));
+public:
+    ColumnReader(sqlite3_stmt *stmt, int col)
+        : m_col(col), m_date(isDateDeclType(sqlite3_column_decltype(stmt, col)))
+    {
     }
-    case SQLITE_TEXT: {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-        const QString text = QString::fromUtf8(p, sqlite3_column_bytes(stmt, col));
-        if (isDateDeclType(sqlite3_column_decltype(stmt, col))) {
-            const QVariant when = fmt::parseIsoDateTime(text);
-            if (when.isValid())
-                return when;
+
+    QVariant read(sqlite3_stmt *stmt)
+    {
+        switch (sqlite3_column_type(stmt, m_col)) {
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, m_col)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, m_col));
+        case SQLITE_BLOB: {
+            const void *p = sqlite3_column_blob(stmt, m_col);
+            return QVariant(QByteArray(static_cast<const char *>(p), sqlite3_column_bytes(stmt, m_col)));
         }
-        return QVariant(text);
+        case SQLITE_TEXT: {
+            const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, m_col));
+            const QUtf8StringView utf8(p, sqlite3_column_bytes(stmt, m_col));
+            if (m_date) {
+                const QVariant when = fmt::parseIsoDateTime(utf8.toString());
+                if (when.isValid())
+                    return when;
+                return QVariant(utf8.toString());
+            }
+            if (!m_haveLast || !QAnyStringView::equal(m_last, utf8)) {
+                m_last = utf8.toString();
+                m_haveLast = true;
+            }
+            return QVariant(m_last);
+        }
+        default: return {};
+        }
     }
-    default: return {};
+
+private:
+    int m_col;
+    bool m_date;
+    bool m_haveLast = false;
+    QString m_last;
+};
+
+// Compiled statements of one connection, keyed by the caller's text (so the
+// dialect rewrite runs once per text too), most recently used first.
+class StatementCache
+{
+public:
+    struct Entry {
+        QString sql;
+        Statement stmt;
+        bool inUse = false;
+    };
+
+    Entry *find(const QString &sql)
+    {
+        const auto it = m_index.constFind(sql);
+        if (it == m_index.constEnd())
+            return nullptr;
+        m_entries.splice(m_entries.begin(), m_entries, it.value());
+        return &m_entries.front();
     }
-}
+
+    Entry *add(const QString &sql, Statement stmt)
+    {
+        // The oldest idle statement makes room; one in use is never dropped.
+        if (m_entries.size() >= kStatementCacheSize) {
+            for (auto it = std::prev(m_entries.end());; --it) {
+                if (!it->inUse) {
+                    m_index.remove(it->sql);
+                    m_entries.erase(it);
+                    break;
+                }
+                if (it == m_entries.begin())
+                    break;
+            }
+        }
+        m_entries.push_front(Entry{sql, std::move(stmt), false});
+        m_index.insert(sql, m_entries.begin());
+        return &m_entries.front();
+    }
+
+    int size() const { return int(m_entries.size()); }
+
+    void clear()
+    {
+        m_index.clear();
+        m_entries.clear();  // finalises every statement
+    }
+
+private:
+    std::list<Entry> m_entries;
+    QHash<QString, std::list<Entry>::iterator> m_index;
+};
+
+// A statement lent for one call: from the cache, or compiled for this call
+// alone when the cached one is busy (a nested call). Reset with its bindings
+// cleared when the call ends, however it ends, so no read stays open.
+class StatementLease
+{
+public:
+    explicit StatementLease(StatementCache::Entry *entry) : m_entry(entry), m_stmt(entry->stmt.get()) { entry->inUse = true; }
+    explicit StatementLease(Statement own) : m_own(std::move(own)), m_stmt(m_own.get()) {}
+    ~StatementLease()
+    {
+        if (m_entry) {
+            sqlite3_reset(m_stmt);
+            sqlite3_clear_bindings(m_stmt);
+            m_entry->inUse = false;
+        }
+    }
+    StatementLease(const StatementLease &) = delete;
+    StatementLease &operator=(const StatementLease &) = delete;
+
+    sqlite3_stmt *get() const { return m_stmt; }
+
+private:
+    StatementCache::Entry *m_entry = nullptr;
+    Statement m_own;
+    sqlite3_stmt *m_stmt = nullptr;
+};
 
 class SqliteConnection : public Connection
 {
@@ -97,15 +210,27 @@ protected:
 
 private:
     sqlite3 *handle(const QString &sql) const;
-    [[noreturn]] void fail(int rc, const QString &sql) const;
+    [[noreturn]] void fail(int rc, const QString &sql);
     // Compiles exactly one statement of already rewritten text.
     Statement compile(const QString &sql, const QString &shownSql);
+    // The compiled statement for the caller's desktop SQL text, from the
+    // cache when it is there.
+    StatementLease acquire(const QString &sql);
     void bind(sqlite3_stmt *stmt, const QVariantList &params, const QString &sql);
     int step(sqlite3_stmt *stmt, const QString &sql);
     void run(const QString &sql);
 
+    // Waits while another process holds the file locked, up to the busy
+    // timeout, with the busy pointer shown once the wait is noticeable.
+    static int onBusy(void *self, int count);
+    void endBusyWait();
+
     sqlite3 *m_db = nullptr;
     QString m_path;
+    StatementCache m_cache;
+    int m_busyTimeoutMs = kDefaultBusyTimeoutMs;
+    QElapsedTimer m_busySince;
+    bool m_busyPointer = false;
 };
 
 SqliteConnection::SqliteConnection(const ConnectionString &cs)
@@ -117,6 +242,11 @@ SqliteConnection::SqliteConnection(const ConnectionString &cs)
         throw DbError(ErrorKind::ConnectionLost,
                       QStringLiteral("No se encuentra la base de datos «%1»").arg(m_path),
                       QString::number(SQLITE_CANTOPEN));
+
+    const QString timeout = cs.value(QStringLiteral("busy timeout"));
+    bool ok = false;
+    const int timeoutMs = timeout.toInt(&ok);
+    m_busyTimeoutMs = ok && timeoutMs >= 0 ? timeoutMs : kDefaultBusyTimeoutMs;
 
     int flags = SQLITE_OPEN_READWRITE;
     if (create)
@@ -130,6 +260,9 @@ SqliteConnection::SqliteConnection(const ConnectionString &cs)
                       QString::number(rc));
     }
     sqlite3_extended_result_codes(m_db, 1);
+    // Before any statement, the key check included: another till writing to
+    // the file is waited for, not an error.
+    sqlite3_busy_handler(m_db, &SqliteConnection::onBusy, this);
 
     try {
         const QString password = cs.password();
@@ -150,6 +283,7 @@ SqliteConnection::SqliteConnection(const ConnectionString &cs)
             if (checkRc == SQLITE_ROW)
                 checkRc = SQLITE_OK;
         }
+        endBusyWait();
         if ((checkRc & 0xff) == SQLITE_NOTADB)
             throw DbError(ErrorKind::WrongPassword,
                           QStringLiteral("La contraseña de la base de datos «%1» no es correcta").arg(m_path),
@@ -158,10 +292,6 @@ SqliteConnection::SqliteConnection(const ConnectionString &cs)
             fail(checkRc, {});
         check.reset();
 
-        const QString timeout = cs.value(QStringLiteral("busy timeout"));
-        bool ok = false;
-        const int timeoutMs = timeout.toInt(&ok);
-        sqlite3_busy_timeout(m_db, ok && timeoutMs >= 0 ? timeoutMs : kDefaultBusyTimeoutMs);
         run(QStringLiteral("PRAGMA foreign_keys=ON"));
         desktop::registerDesktopFunctions(m_db);
     } catch (...) {
@@ -172,11 +302,41 @@ SqliteConnection::SqliteConnection(const ConnectionString &cs)
 
 void SqliteConnection::close()
 {
+    endBusyWait();
+    m_cache.clear();
     if (!m_db)
         return;
-    // Statements never outlive a call, so nothing is left to finalise.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+}
+
+int SqliteConnection::onBusy(void *self, int count)
+{
+    auto *conn = static_cast<SqliteConnection *>(self);
+    if (count == 0)
+        conn->m_busySince.start();
+    const qint64 waited = conn->m_busySince.elapsed();
+    if (waited >= conn->m_busyTimeoutMs)
+        return 0;  // give up: the statement fails as busy
+    // Only the screen thread of a till with screens changes the pointer.
+    if (!conn->m_busyPointer && waited >= 100 && qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        conn->m_busyPointer = true;
+    }
+    // Short naps first, so a lock freed at once costs little.
+    static constexpr int kNapsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int nap = count < int(std::size(kNapsMs)) ? kNapsMs[count] : 100;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(nap, conn->m_busyTimeoutMs - waited)));
+    return 1;
+}
+
+void SqliteConnection::endBusyWait()
+{
+    if (m_busyPointer) {
+        m_busyPointer = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 sqlite3 *SqliteConnection::handle(const QString &sql) const
@@ -187,8 +347,9 @@ sqlite3 *SqliteConnection::handle(const QString &sql) const
     return m_db;
 }
 
-void SqliteConnection::fail(int rc, const QString &sql) const
+void SqliteConnection::fail(int rc, const QString &sql)
 {
+    endBusyWait();
     const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
     throw DbError(kindFor(rc), message, QString::number(rc), sql);
 }
@@ -201,6 +362,7 @@ Statement SqliteConnection::compile(const QString &sql, const QString &shownSql)
     const char *tail = nullptr;
     int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail);
     Statement stmt(raw);
+    endBusyWait();
     if (rc != SQLITE_OK)
         fail(rc, shownSql);
     if (!stmt)
@@ -216,6 +378,17 @@ Statement SqliteConnection::compile(const QString &sql, const QString &shownSql)
                           shownSql);
     }
     return stmt;
+}
+
+StatementLease SqliteConnection::acquire(const QString &sql)
+{
+    handle(sql);
+    if (StatementCache::Entry *entry = m_cache.find(sql)) {
+        if (!entry->inUse)
+            return StatementLease(entry);
+        return StatementLease(compile(desktop::rewriteDesktopSql(sql), sql));
+    }
+    return StatementLease(m_cache.add(sql, compile(desktop::rewriteDesktopSql(sql), sql)));
 }
 
 void SqliteConnection::bind(sqlite3_stmt *stmt, const QVariantList &params, const QString &sql)
@@ -282,6 +455,7 @@ void SqliteConnection::bind(sqlite3_stmt *stmt, const QVariantList &params, cons
 int SqliteConnection::step(sqlite3_stmt *stmt, const QString &sql)
 {
     const int rc = sqlite3_step(stmt);
+    endBusyWait();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         fail(rc, sql);
     return rc;
@@ -289,14 +463,14 @@ int SqliteConnection::step(sqlite3_stmt *stmt, const QString &sql)
 
 void SqliteConnection::run(const QString &sql)
 {
-    Statement stmt = compile(sql, sql);
+    const StatementLease stmt = acquire(sql);
     while (step(stmt.get(), sql) == SQLITE_ROW) {
     }
 }
 
 int SqliteConnection::execute(const QString &sql, const QVariantList &params)
 {
-    Statement stmt = compile(desktop::rewriteDesktopSql(sql), sql);
+    const StatementLease stmt = acquire(sql);
     bind(stmt.get(), params, sql);
     const int before = sqlite3_total_changes(m_db);
     while (step(stmt.get(), sql) == SQLITE_ROW) {
@@ -307,7 +481,7 @@ int SqliteConnection::execute(const QString &sql, const QVariantList &params)
 
 Recordset SqliteConnection::query(const QString &sql, const QVariantList &params)
 {
-    Statement stmt = compile(desktop::rewriteDesktopSql(sql), sql);
+    const StatementLease stmt = acquire(sql);
     bind(stmt.get(), params, sql);
     // The first step may re-prepare the statement (another connection changed
     // the schema, e.g. "SELECT *" gained a column), so the columns are read
@@ -316,14 +490,18 @@ Recordset SqliteConnection::query(const QString &sql, const QVariantList &params
     const int columns = sqlite3_column_count(stmt.get());
     QStringList names;
     names.reserve(columns);
-    for (int c = 0; c < columns; ++c)
+    std::vector<ColumnReader> readers;
+    readers.reserve(size_t(columns));
+    for (int c = 0; c < columns; ++c) {
         names << QString::fromUtf8(sqlite3_column_name(stmt.get(), c));
+        readers.emplace_back(stmt.get(), c);
+    }
     std::vector<Recordset::Row> rows;
     for (; rc == SQLITE_ROW; rc = step(stmt.get(), sql)) {
         Recordset::Row row;
         row.reserve(size_t(columns));
-        for (int c = 0; c < columns; ++c)
-            row.push_back(columnValue(stmt.get(), c));
+        for (ColumnReader &reader : readers)
+            row.push_back(reader.read(stmt.get()));
         rows.push_back(std::move(row));
     }
     return Recordset(names, std::move(rows));
@@ -340,6 +518,7 @@ void SqliteConnection::executeScript(const QString &sql)
         const char *tail = nullptr;
         const int rc = sqlite3_prepare_v2(db, at, int(end - at), &raw, &tail);
         Statement stmt(raw);
+        endBusyWait();
         if (rc != SQLITE_OK)
             fail(rc, QString::fromUtf8(at, int(end - at)).trimmed());  // the tail is unset on failure
         const QString statementSql = QString::fromUtf8(at, int(tail - at)).trimmed();
@@ -355,6 +534,7 @@ void SqliteConnection::executeScript(const QString &sql)
 
 void SqliteConnection::prepare(const QString &sql)
 {
+    // Always compiled afresh: a check must see today's schema.
     compile(desktop::rewriteDesktopSql(sql), sql);
 }
 
@@ -382,7 +562,7 @@ bool SqliteConnection::tableExists(const QString &table)
 {
     const QString sql = QStringLiteral(
         "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
-    Statement stmt = compile(sql, sql);
+    const StatementLease stmt = acquire(sql);
     bind(stmt.get(), {table}, sql);
     return step(stmt.get(), sql) == SQLITE_ROW;
 }

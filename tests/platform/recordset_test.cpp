@@ -81,3 +81,27 @@ TEST(Recordset, CopiesShareRowsButKeepTheirOwnCursor)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Recordset, FieldNamesMatchInAnyLetterCaseAccentsIncluded)
+{
+    const Recordset rs({QStringLiteral("Año"), QStringLiteral("codigo"), QStringLiteral("CODIGO"),
+                        QStringLiteral("Descripción_Larga_de_un_campo_con_un_nombre_de_más_de_sesenta_y_cuatro")},
+                       {{qlonglong(2024), QStringLiteral("primero"), QStringLiteral("segundo"), QStringLiteral("d")}});
+    const std::pair<const char *, const char *> cases[] = {
+        {"año", "2024"},
+        {"AÑO", "2024"},
+        {"Codigo", "primero"},  // of two equal names the first wins
+        {"CODIGO", "primero"},
+        {"DESCRIPCIÓN_LARGA_DE_UN_CAMPO_CON_UN_NOMBRE_DE_MÁS_DE_SESENTA_Y_CUATRO", "d"},
+    };
+    for (const auto &[name, expected] : cases) {
+        EXPECT_TRUE(rs.hasField(QString::fromUtf8(name))) << name;
+        EXPECT_EQ(rs.text(QString::fromUtf8(name)), QString::fromUtf8(expected)) << name;
+    }
+    EXPECT_FALSE(rs.hasField(QStringLiteral("An")));
+    EXPECT_FALSE(rs.hasField(QString()));
+}
+
+} // namespace

@@ -1,10 +1,14 @@
 #include "platform/sqlite_connection.h"
 
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -326,6 +330,58 @@ TEST_F(SqliteConnectionTest, ASecondWriterWaitsForTheFirst)
     EXPECT_NO_THROW(second->execute(QStringLiteral("INSERT INTO t VALUES (2, 'segundo')")));
     committer.join();
     EXPECT_EQ(count(*second), 2);
+}
+
+// Another till writing to the file holds it locked: opening it (the key is
+// checked by a first read) waits with the busy pointer up, then goes on.
+TEST_F(SqliteConnectionTest, OpeningAFileAnotherTillIsWritingWaitsForIt)
+{
+    auto first = create(path(), QStringLiteral("clave"));
+    first->executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
+    first->execute(QStringLiteral("INSERT INTO t VALUES (1, 'primero')"));
+
+    std::atomic<int> pointerDuringWait{-1};
+    std::thread committer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        pointerDuringWait = cursor ? int(cursor->shape()) : -1;
+        first->executeScript(QStringLiteral("COMMIT"));
+    });
+    QElapsedTimer waited;
+    waited.start();
+    std::unique_ptr<Connection> second;
+    EXPECT_NO_THROW(second = open(path(), QStringLiteral("clave")));
+    const qint64 ms = waited.elapsed();
+    committer.join();
+    ASSERT_TRUE(second);
+    EXPECT_GE(ms, 300);
+    EXPECT_EQ(count(*second), 1);
+    EXPECT_EQ(pointerDuringWait.load(), int(Qt::WaitCursor));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the pointer is back
+
+    // Locked for longer than the wait allows: a conflict, not a wrong key.
+    first->executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_EQ(expectDbError([&] { open(path(), QStringLiteral("clave"), false, QStringLiteral("Busy Timeout=50")); })
+                  .kind(),
+              ErrorKind::Conflict);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    first->executeScript(QStringLiteral("ROLLBACK"));
+}
+
+// Statements are kept compiled between calls; none may keep the file open
+// for reading afterwards, or another till could never write.
+TEST_F(SqliteConnectionTest, KeptStatementsLeaveNoReadOpen)
+{
+    auto conn = create(path());
+    for (int id = 1; id <= 3; ++id)
+        conn->execute(QStringLiteral("INSERT INTO t VALUES (?, 'x')"), {id});
+    EXPECT_TRUE(conn->tableExists(QStringLiteral("t")));  // stops after its first row
+    EXPECT_EQ(conn->query(QStringLiteral("SELECT id FROM t ORDER BY id")).recordCount(), 3);
+    EXPECT_EQ(conn->query(QStringLiteral("SELECT id FROM t WHERE id > ?"), {1}).recordCount(), 2);
+
+    auto other = open(path(), {}, false, QStringLiteral("Busy Timeout=50"));
+    EXPECT_NO_THROW(other->executeScript(QStringLiteral("BEGIN EXCLUSIVE; DELETE FROM t WHERE id = 3; COMMIT")));
+    EXPECT_EQ(conn->query(QStringLiteral("SELECT id FROM t WHERE id > ?"), {1}).recordCount(), 1);
 }
 
 TEST_F(SqliteConnectionTest, AWriterThatWaitsTooLongGetsAConflict)

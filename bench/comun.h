@@ -1,0 +1,397 @@
+#pragma once
+
+// Shared pieces of the benchmark programs: the encrypted desktop file, the
+// recording of the statements the program runs, the raw counterparts (the
+// same statements through the sqlite3 C API or libpq, every cell read) and
+// the figures file that scripts/bench turns into one table. Include it in
+// one source file per program: it stands in for three libpq functions.
+
+#include "platform/connection.h"
+#include "platform/desktop_dialect.h"
+
+#include <QFile>
+#include <QString>
+#include <QVariant>
+
+#include <sqlcipher/sqlite3.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+#include <sys/resource.h>
+
+namespace bench {
+
+using Reloj = std::chrono::steady_clock;
+
+inline double msDesde(Reloj::time_point desde)
+{
+    return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
+}
+
+// Key of the benchmark's encrypted desktop files (a throwaway file).
+inline const QString &claveBench()
+{
+    static const QString clave = QStringLiteral("clave-de-banco-de-pruebas");
+    return clave;
+}
+
+// Copies a plain desktop file into a new encrypted one with claveBench(),
+// as SQLCipher exports it; returns the connection string of the copy.
+inline QString copiaCifrada(tpv::db::Connection &plano, const QString &destino)
+{
+    QFile::remove(destino);
+    // ATTACH cannot make the file on a session opened without creation.
+    tpv::db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Jet OLEDB:Database Password=%2;Create=True")
+                                .arg(destino, claveBench()))
+        ->close();
+    QString ruta = destino;
+    ruta.replace(u'\'', QLatin1String("''"));
+    plano.executeScript(QStringLiteral("ATTACH DATABASE '%1' AS cifrada KEY '%2'").arg(ruta, claveBench()));
+    plano.query(QStringLiteral("SELECT sqlcipher_export('cifrada')"));
+    plano.executeScript(QStringLiteral("DETACH DATABASE cifrada"));
+    return QStringLiteral("Provider=SQLite;Data Source=%1;Jet OLEDB:Database Password=%2").arg(destino, claveBench());
+}
+
+// Peak resident memory of the process so far, in MiB.
+inline double picoMemoriaMiB()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024.0;
+}
+
+// Figures for scripts/bench: "clave valor" lines appended to the file named
+// by TPV_BENCH_CIFRAS (nothing when unset).
+inline void cifra(const std::string &clave, double valor)
+{
+    const QByteArray ruta = qgetenv("TPV_BENCH_CIFRAS");
+    if (ruta.isEmpty())
+        return;
+    if (FILE *f = std::fopen(ruta.constData(), "a")) {
+        std::fprintf(f, "%s %.6g\n", clave.c_str(), valor);
+        std::fclose(f);
+    }
+}
+
+inline double percentil(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+// A parameter value in the form the raw C programs bind.
+struct ValorCrudo {
+    enum Tipo { Nulo, Texto, Bytes } tipo = Nulo;
+    QByteArray bytes;  // text (UTF-8) or blob
+};
+
+// A statement as the program handed it to the engine's C API: SQLite's text
+// with the bound values written in (sqlite3_expanded_sql), PostgreSQL's
+// numbered text with its values as libpq took them.
+struct SentenciaCruda {
+    QByteArray texto;
+    std::vector<ValorCrudo> valores;
+    bool consulta = false;  // reads rows (no transaction control, no PRAGMA)
+};
+
+// Statements the program runs while a recording is on, seen from below it:
+// SQLite through a trace on every connection, libpq by standing in for
+// PQexecParams, PQprepare and PQexecPrepared in this program.
+struct Grabacion {
+    std::mutex cerrojo;
+    std::atomic<bool> activa{false};
+    std::vector<SentenciaCruda> sentencias;
+    std::map<std::pair<const void *, std::string>, QByteArray> preparadas;  // (session, name) -> text
+};
+
+inline Grabacion &grabacion()
+{
+    static Grabacion g;
+    return g;
+}
+
+inline bool esConsulta(const QByteArray &texto)
+{
+    const QByteArray t = texto.trimmed().left(8).toUpper();
+    return t.startsWith("SELECT") || t.startsWith("WITH") || t.startsWith("VALUES") || t.startsWith("(");
+}
+
+inline void anota(SentenciaCruda s)
+{
+    Grabacion &g = grabacion();
+    std::lock_guard<std::mutex> guarda(g.cerrojo);
+    if (g.activa)
+        g.sentencias.push_back(std::move(s));
+}
+
+inline int trazaSqlite(unsigned tipo, void *, void *p, void *x)
+{
+    const char *sinValores = static_cast<const char *>(x);
+    if (tipo != SQLITE_TRACE_STMT || !grabacion().activa || (sinValores && std::strncmp(sinValores, "--", 2) == 0))
+        return 0;  // a trigger's statements run inside their own
+    auto *stmt = static_cast<sqlite3_stmt *>(p);
+    char *texto = sqlite3_expanded_sql(stmt);
+    if (!texto)
+        return 0;
+    SentenciaCruda s;
+    s.texto = QByteArray(texto);
+    s.consulta = sqlite3_stmt_readonly(stmt) && esConsulta(s.texto);
+    sqlite3_free(texto);
+    anota(std::move(s));
+    return 0;
+}
+
+inline int instalaTrazaSqlite(sqlite3 *db, const char **, const void *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, trazaSqlite, nullptr);
+    return SQLITE_OK;
+}
+
+// Traces every desktop file opened from now on. Not before copiaCifrada:
+// SQLCipher's export clears the trace function but not its mask.
+inline void preparaGrabacion()
+{
+    sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(&instalaTrazaSqlite));
+}
+
+inline void empiezaGrabacion()
+{
+    Grabacion &g = grabacion();
+    std::lock_guard<std::mutex> guarda(g.cerrojo);
+    g.sentencias.clear();
+    g.activa = true;
+}
+
+inline std::vector<SentenciaCruda> terminaGrabacion()
+{
+    Grabacion &g = grabacion();
+    std::lock_guard<std::mutex> guarda(g.cerrojo);
+    g.activa = false;
+    return std::move(g.sentencias);
+}
+
+inline std::vector<ValorCrudo> valoresPg(int n, const char *const *valores, const int *largos, const int *formatos)
+{
+    std::vector<ValorCrudo> out(size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        if (!valores || !valores[i])
+            continue;
+        const bool binario = formatos && formatos[i] == 1;
+        out[size_t(i)].tipo = binario ? ValorCrudo::Bytes : ValorCrudo::Texto;
+        out[size_t(i)].bytes = binario ? QByteArray(valores[i], largos[i]) : QByteArray(valores[i]);
+    }
+    return out;
+}
+
+template<class F>
+F siguiente(const char *nombre)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, nombre));
+}
+
+// ------------------------------------------------------------ raw SQLite
+
+class SqliteCrudo
+{
+public:
+    // Opens and keys the file as a small C program would, with the desktop
+    // functions the program's SQL calls.
+    SqliteCrudo(const QString &ruta, const QString &clave)
+    {
+        if (sqlite3_open_v2(ruta.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("sqlite3_open_v2");
+        const QByteArray k = clave.toUtf8();
+        if (!k.isEmpty())
+            sqlite3_key(m_db, k.constData(), int(k.size()));
+        sqlite3_busy_timeout(m_db, 5000);
+        tpv::db::desktop::registerDesktopFunctions(m_db);
+    }
+    ~SqliteCrudo() { sqlite3_close_v2(m_db); }
+    SqliteCrudo(const SqliteCrudo &) = delete;
+    SqliteCrudo &operator=(const SqliteCrudo &) = delete;
+
+    // Compiles, binds, steps reading every cell, finalises. Returns a sum of
+    // what was read, so nothing is optimised away.
+    double ejecuta(const SentenciaCruda &s)
+    {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(m_db, s.texto.constData(), int(s.texto.size()), &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("sqlite3_prepare_v2: ") + sqlite3_errmsg(m_db));
+        for (size_t i = 0; i < s.valores.size(); ++i) {
+            const ValorCrudo &v = s.valores[i];
+            const int at = int(i + 1);
+            switch (v.tipo) {
+            case ValorCrudo::Nulo: sqlite3_bind_null(st, at); break;
+            case ValorCrudo::Texto:
+                sqlite3_bind_text(st, at, v.bytes.constData(), int(v.bytes.size()), SQLITE_STATIC);
+                break;
+            case ValorCrudo::Bytes:
+                sqlite3_bind_blob(st, at, v.bytes.constData(), int(v.bytes.size()), SQLITE_STATIC);
+                break;
+            }
+        }
+        double suma = 0;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const int columnas = sqlite3_column_count(st);
+            for (int c = 0; c < columnas; ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: suma += double(sqlite3_column_int64(st, c)); break;
+                case SQLITE_FLOAT: suma += sqlite3_column_double(st, c); break;
+                case SQLITE_TEXT: sqlite3_column_text(st, c); suma += sqlite3_column_bytes(st, c); break;
+                case SQLITE_BLOB: sqlite3_column_blob(st, c); suma += sqlite3_column_bytes(st, c); break;
+                default: break;
+                }
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(std::string("sqlite3_step: ") + sqlite3_errmsg(m_db));
+        return suma;
+    }
+
+    void ejecutaTexto(const char *sql) { sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// ------------------------------------------------------------ raw PostgreSQL
+
+class PgCrudo
+{
+public:
+    explicit PgCrudo(const QString &cadenaConexion)
+    {
+        const auto params = tpv::db::ConnectionString::parse(cadenaConexion).libpqParams();
+        std::vector<QByteArray> guarda;
+        std::vector<const char *> claves, valores;
+        for (auto it = params.cbegin(); it != params.cend(); ++it) {
+            guarda.push_back(it.key().toUtf8());
+            guarda.push_back(it.value().toUtf8());
+        }
+        for (size_t i = 0; i < guarda.size(); i += 2) {
+            claves.push_back(guarda[i].constData());
+            valores.push_back(guarda[i + 1].constData());
+        }
+        claves.push_back(nullptr);
+        valores.push_back(nullptr);
+        m_conn = PQconnectdbParams(claves.data(), valores.data(), 0);
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            throw std::runtime_error(std::string("PQconnectdbParams: ") + PQerrorMessage(m_conn));
+        PQclear(PQexec(m_conn, "SET DateStyle = 'ISO, DMY'"));
+    }
+    ~PgCrudo() { PQfinish(m_conn); }
+    PgCrudo(const PgCrudo &) = delete;
+    PgCrudo &operator=(const PgCrudo &) = delete;
+
+    PGconn *conn() { return m_conn; }
+
+    // One PQexecParams with the values as text; every cell of the result read.
+    double ejecuta(const SentenciaCruda &s)
+    {
+        std::vector<QByteArray> textos(s.valores.size());
+        std::vector<const char *> valores(s.valores.size(), nullptr);
+        std::vector<int> largos(s.valores.size(), 0), formatos(s.valores.size(), 0);
+        for (size_t i = 0; i < s.valores.size(); ++i) {
+            const ValorCrudo &v = s.valores[i];
+            switch (v.tipo) {
+            case ValorCrudo::Nulo: continue;
+            case ValorCrudo::Texto: textos[i] = v.bytes; break;
+            case ValorCrudo::Bytes: textos[i] = v.bytes; formatos[i] = 1; break;
+            }
+            valores[i] = textos[i].constData();
+            largos[i] = int(textos[i].size());
+        }
+        PGresult *r = PQexecParams(m_conn, s.texto.constData(), int(valores.size()), nullptr, valores.data(),
+                                   largos.data(), formatos.data(), 0);
+        const ExecStatusType estado = PQresultStatus(r);
+        if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK) {
+            const std::string error = PQresultErrorMessage(r);
+            PQclear(r);
+            throw std::runtime_error("PQexecParams: " + error);
+        }
+        double suma = 0;
+        const int filas = PQntuples(r), columnas = PQnfields(r);
+        for (int f = 0; f < filas; ++f)
+            for (int c = 0; c < columnas; ++c) {
+                PQgetvalue(r, f, c);
+                suma += PQgetlength(r, f, c);
+            }
+        PQclear(r);
+        return suma;
+    }
+
+private:
+    PGconn *m_conn = nullptr;
+};
+
+} // namespace bench
+
+// The program's libpq calls come here first (this program's own definitions
+// win over the shared library's), are noted while a recording is on, and go
+// on to libpq.
+extern "C" {
+
+PGresult *PQexecParams(PGconn *conn, const char *command, int nParams, const Oid *paramTypes,
+                       const char *const *paramValues, const int *paramLengths, const int *paramFormats,
+                       int resultFormat)
+{
+    using Fn = PGresult *(*)(PGconn *, const char *, int, const Oid *, const char *const *, const int *,
+                             const int *, int);
+    static const Fn real = bench::siguiente<Fn>("PQexecParams");
+    if (bench::grabacion().activa) {
+        bench::SentenciaCruda s;
+        s.texto = QByteArray(command);
+        s.valores = bench::valoresPg(nParams, paramValues, paramLengths, paramFormats);
+        s.consulta = bench::esConsulta(s.texto);
+        bench::anota(std::move(s));
+    }
+    return real(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
+}
+
+PGresult *PQprepare(PGconn *conn, const char *stmtName, const char *query, int nParams, const Oid *paramTypes)
+{
+    using Fn = PGresult *(*)(PGconn *, const char *, const char *, int, const Oid *);
+    static const Fn real = bench::siguiente<Fn>("PQprepare");
+    {
+        bench::Grabacion &g = bench::grabacion();
+        std::lock_guard<std::mutex> guarda(g.cerrojo);
+        g.preparadas[{conn, stmtName ? stmtName : ""}] = QByteArray(query);
+    }
+    return real(conn, stmtName, query, nParams, paramTypes);
+}
+
+PGresult *PQexecPrepared(PGconn *conn, const char *stmtName, int nParams, const char *const *paramValues,
+                         const int *paramLengths, const int *paramFormats, int resultFormat)
+{
+    using Fn = PGresult *(*)(PGconn *, const char *, int, const char *const *, const int *, const int *, int);
+    static const Fn real = bench::siguiente<Fn>("PQexecPrepared");
+    if (bench::grabacion().activa) {
+        bench::SentenciaCruda s;
+        {
+            bench::Grabacion &g = bench::grabacion();
+            std::lock_guard<std::mutex> guarda(g.cerrojo);
+            s.texto = g.preparadas[{conn, stmtName ? stmtName : ""}];
+        }
+        s.valores = bench::valoresPg(nParams, paramValues, paramLengths, paramFormats);
+        s.consulta = bench::esConsulta(s.texto);
+        bench::anota(std::move(s));
+    }
+    return real(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
+}
+
+} // extern "C"

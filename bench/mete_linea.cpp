@@ -1,0 +1,198 @@
+// One line added to an open table (MeteLineaEnMesa, from the pending line
+// to the stored row, the kept line and the drawn grid row), p50 in
+// milliseconds, beside a raw insert of the same row: the INSERT the program
+// ran, replayed with the sqlite3 C API or libpq (autocommit, one statement).
+// SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
+//
+//   bench_mete_linea [--benchmark_filter=...]
+//   pg_virtualenv -t bench_mete_linea
+#include "comun.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "orders/mete_linea.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
+#include "startup/ajustes_terminal.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using tpv::db::Engine;
+
+const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+
+struct Caja {
+    explicit Caja(Engine engine)
+        : engine(engine), base(engine)
+    {
+        base.conn().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1) "
+                                           "VALUES ('COCA', 'BEB', 'Coca cola', 1.5)"));
+        cadena = engine == Engine::SQLite
+                     ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
+                     : base.connectionString();
+        bench::preparaGrabacion();
+        auto dialogos = std::make_unique<tpv::platform::ScriptedDialogs>();
+        dialogos->setFailureHandler(
+            [](const QString &m) { std::fprintf(stderr, "diálogo inesperado: %s\n", qPrintable(m)); });
+        tpv::App::Options options;
+        options.programFolder = carpeta.path();
+        options.machineSettingsFolder = registro.path();
+        options.dialogs = std::move(dialogos);
+        app = std::make_unique<tpv::App>(std::move(options));
+        app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        auto &c1 = app->state<tpv::DataEnvironment>().Connection1();
+        c1.setConnectionString(cadena);
+        c1.open();
+        auto &aj = app->state<tpv::AjustesTerminal>();
+        aj.EsSqlServer = engine == Engine::PostgreSQL;
+        aj.CajaDefecto = QStringLiteral("1");
+        app->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        app->state<tpv::AccionesPantallaVentas>().CargaLineaEnGrid = [](tpv::App &) {};
+    }
+
+    // A fresh table: no lines stored or kept.
+    void nuevaMesa()
+    {
+        auto &venta = app->state<tpv::EstadoVenta>();
+        venta.MesaActual = QString::number(++mesa);
+        venta.LineasTicket = {tpv::LineaTicket{}};
+        venta.SiguienteLinea = 1;
+    }
+
+    void pendiente()
+    {
+        auto &p = app->state<tpv::EstadoPantallaVentas>();
+        p.TxtCodigo = QStringLiteral("COCA");
+        p.TxtDescripcion = QStringLiteral("Coca cola");
+        p.txtCantidad = QStringLiteral("2");
+        p.txtPrecio = QStringLiteral("1,5");
+        p.TipoArticuloLinea = QStringLiteral("X");
+        p.FamiliaLinea = QStringLiteral("BEB");
+        p.IvaLinea = 10;
+        p.LugarPreparacionLinea = QStringLiteral("1");
+    }
+
+    // The INSERT of the line row, as the program hands it to the engine.
+    void capturaInsercion()
+    {
+        nuevaMesa();
+        pendiente();
+        tpv::MeteLineaEnMesa(*app);  // the first line opens the table
+        pendiente();
+        bench::empiezaGrabacion();
+        tpv::MeteLineaEnMesa(*app);
+        auto vistas = bench::terminaGrabacion();
+        sentencias = int(vistas.size());
+        for (auto &s : vistas) {
+            if (s.texto.trimmed().left(6).toUpper() == "INSERT") {
+                insercion = std::move(s);
+                break;
+            }
+        }
+    }
+
+    Engine engine;
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    tpv::test::TestDatabase base;
+    QString cadena;
+    std::unique_ptr<tpv::App> app;
+    int mesa = 100;
+    int sentencias = 0;
+    bench::SentenciaCruda insercion;
+};
+
+std::unique_ptr<Caja> cajas[2];
+
+Caja &caja(Engine engine)
+{
+    auto &c = cajas[engine == Engine::PostgreSQL ? 1 : 0];
+    if (!c) {
+        c = std::make_unique<Caja>(engine);
+        c->capturaInsercion();
+    }
+    return *c;
+}
+
+void MideLinea(benchmark::State &state, Engine engine)
+{
+    Caja &c = caja(engine);
+    c.nuevaMesa();
+    std::vector<double> tiempos;
+    for (auto _ : state) {
+        c.pendiente();
+        const auto desde = bench::Reloj::now();
+        const bool ok = tpv::MeteLineaEnMesa(*c.app);
+        tiempos.push_back(bench::msDesde(desde));
+        if (!ok) {
+            state.SkipWithError("MeteLineaEnMesa no añadió la línea");
+            break;
+        }
+    }
+    const double p50 = bench::percentil(tiempos, 0.5);
+    state.counters["p50_ms"] = p50;
+    state.counters["sentencias"] = c.sentencias;
+    bench::cifra(std::string("linea_p50_ms.") + nombreMotor(engine), p50);
+}
+
+void MideLineaCruda(benchmark::State &state, Engine engine)
+{
+    Caja &c = caja(engine);
+    if (c.insercion.texto.isEmpty()) {
+        state.SkipWithError("no se vio ninguna inserción");
+        return;
+    }
+    std::vector<double> tiempos;
+    const auto cs = tpv::db::ConnectionString::parse(c.cadena);
+    std::unique_ptr<bench::SqliteCrudo> sqlite;
+    std::unique_ptr<bench::PgCrudo> pg;
+    if (engine == Engine::SQLite)
+        sqlite = std::make_unique<bench::SqliteCrudo>(cs.path(), cs.password());
+    else
+        pg = std::make_unique<bench::PgCrudo>(c.cadena);
+    for (auto _ : state) {
+        const auto desde = bench::Reloj::now();
+        benchmark::DoNotOptimize(sqlite ? sqlite->ejecuta(c.insercion) : pg->ejecuta(c.insercion));
+        tiempos.push_back(bench::msDesde(desde));
+    }
+    const double p50 = bench::percentil(tiempos, 0.5);
+    state.counters["p50_ms"] = p50;
+    bench::cifra(std::string("linea_p50_ms.crudo.") + nombreMotor(engine), p50);
+}
+
+void registra(Engine engine)
+{
+    const std::string motor = nombreMotor(engine);
+    benchmark::RegisterBenchmark(("MeteLineaEnMesa/" + motor).c_str(),
+                                 [engine](benchmark::State &s) { MideLinea(s, engine); })
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(2.0);
+    benchmark::RegisterBenchmark(("MeteLineaEnMesa/" + motor + "/crudo").c_str(),
+                                 [engine](benchmark::State &s) { MideLineaCruda(s, engine); })
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(2.0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registra(Engine::SQLite);
+    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
+        registra(Engine::PostgreSQL);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    cajas[0].reset();
+    cajas[1].reset();
+    tpv::test::dropProgramDatabases();
+    return 0;
+}

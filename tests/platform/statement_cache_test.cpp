@@ -1,0 +1,139 @@
+// Both engines keep compiled statements per session and reuse them for the
+// same text: a reused statement must give the rows of its own values, follow
+// schema changes made by any session, and start afresh on a new session.
+#include "support/test_database.h"
+
+#include "platform/db_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::db::DbError;
+using tpv::db::ErrorKind;
+using tpv::db::Recordset;
+
+template<typename F>
+ErrorKind kindOfError(F &&f)
+{
+    try {
+        f();
+    } catch (const DbError &e) {
+        return e.kind();
+    }
+    ADD_FAILURE() << "expected a DbError";
+    return ErrorKind::Other;
+}
+
+class StatementCacheTest : public tpv::test::EngineTest
+{
+protected:
+    tpv::test::Schema schema() const override { return tpv::test::Schema::Empty; }
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        db().execute(QStringLiteral("CREATE TABLE cache_t (id INTEGER, nombre TEXT)"));
+        const std::pair<int, const char *> filas[] = {{1, "uno"}, {2, "dos"}, {3, "tres"}};
+        for (const auto &[id, nombre] : filas)
+            db().execute(QStringLiteral("INSERT INTO cache_t (id, nombre) VALUES (?, ?)"),
+                         {id, QString::fromUtf8(nombre)});
+    }
+
+    static QList<qlonglong> ids(const Recordset &rs)
+    {
+        QList<qlonglong> out;
+        for (int i = 0; i < rs.recordCount(); ++i)
+            out << rs.row(i).at(0).toLongLong();
+        return out;
+    }
+
+    // Statements this session keeps prepared on the server (PostgreSQL).
+    qlonglong preparedOnServer()
+    {
+        return db().query(QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).row(0).at(0).toLongLong();
+    }
+};
+
+TEST_P(StatementCacheTest, ReusedStatementGivesTheRowsOfItsOwnValues)
+{
+    const QString sql = QStringLiteral("SELECT id FROM cache_t WHERE id >= ? AND nombre <> ? ORDER BY id");
+    struct Case {
+        int desde;
+        QVariant excluido;
+        QList<qlonglong> ids;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("x"), {1, 2, 3}},
+        {2, QStringLiteral("tres"), {2}},
+        {1, QVariant(), {}},  // a null compares to nothing
+        {3, QString(), {3}},
+        {1, QStringLiteral("dos"), {1, 3}},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const Case &c : cases)
+            EXPECT_EQ(ids(db().query(sql, {c.desde, c.excluido})), c.ids)
+                << "round " << round << ", from " << c.desde;
+
+    // One insert text, many values.
+    for (int id = 10; id < 15; ++id)
+        db().execute(QStringLiteral("INSERT INTO cache_t (id, nombre) VALUES (?, ?)"),
+                     {id, QStringLiteral("n%1").arg(id)});
+    EXPECT_EQ(ids(db().query(sql, {10, QStringLiteral("n12")})), (QList<qlonglong>{10, 11, 13, 14}));
+    if (isServer()) {
+        EXPECT_GE(preparedOnServer(), 2);  // the texts run again were prepared once
+    }
+}
+
+TEST_P(StatementCacheTest, ReusedStatementFollowsSchemaChangesOfAnySession)
+{
+    const QString sql = QStringLiteral("SELECT * FROM cache_t ORDER BY id");
+    EXPECT_EQ(db().query(sql).fieldCount(), 2);
+    EXPECT_EQ(db().query(sql).fieldCount(), 2);
+
+    // Another till adds a column.
+    auto other = database().openAnother();
+    other->execute(QStringLiteral("ALTER TABLE cache_t ADD COLUMN email TEXT"));
+    other->execute(QStringLiteral("UPDATE cache_t SET email = 'a@b'"));
+    for (int i = 0; i < 2; ++i) {
+        const Recordset rs = db().query(sql);
+        ASSERT_EQ(rs.fieldCount(), 3);
+        EXPECT_EQ(rs.text(QStringLiteral("email")), QStringLiteral("a@b"));
+    }
+
+    // This session remakes the table inside a transaction, as an upgrade does.
+    db().begin();
+    db().execute(QStringLiteral("DROP TABLE cache_t"));
+    db().execute(QStringLiteral("CREATE TABLE cache_t (id INTEGER, precio REAL)"));
+    db().execute(QStringLiteral("INSERT INTO cache_t (id, precio) VALUES (?, ?)"), {7, 1.5});
+    for (int i = 0; i < 2; ++i) {
+        const Recordset rs = db().query(sql);
+        ASSERT_EQ(rs.columns(), (QStringList{QStringLiteral("id"), QStringLiteral("precio")}));
+        EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("precio")), 1.5);
+    }
+    db().commit();
+    EXPECT_EQ(ids(other->query(sql)), (QList<qlonglong>{7}));
+}
+
+TEST_P(StatementCacheTest, ANewSessionRunsTheSameTextsAfresh)
+{
+    const QString sql = QStringLiteral("SELECT nombre FROM cache_t WHERE id = ?");
+    EXPECT_EQ(db().query(sql, {1}).text(QStringLiteral("nombre")), QStringLiteral("uno"));
+    EXPECT_EQ(db().query(sql, {2}).text(QStringLiteral("nombre")), QStringLiteral("dos"));
+    if (isServer()) {
+        EXPECT_GE(preparedOnServer(), 1);
+    }
+
+    db().close();
+    EXPECT_EQ(kindOfError([&] { db().query(sql, {1}); }), ErrorKind::ConnectionLost);
+
+    // The till reconnects: a new session knows none of the old statements.
+    auto again = database().openAnother();
+    for (int id : {3, 1, 3})
+        EXPECT_EQ(again->query(sql, {id}).text(QStringLiteral("nombre")),
+                  id == 1 ? QStringLiteral("uno") : QStringLiteral("tres"));
+}
+
+TPV_ENGINE_TEST_SUITE(StatementCacheTest);
+
+} // namespace
