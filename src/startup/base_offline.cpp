@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -77,7 +78,20 @@ bool CopiaSegura(const QString &origen, const QString &destino)
 void CopiaBaseConsistente(const QString &clave, const QString &origen, const QString &destino)
 {
     auto conn = db::openConnection(CadenaConexionBaseDatos(origen, clave));
-    db::Transaction bloqueo(*conn);
+    // Off the UI thread the copy can wait its turn: the start-up's own writes
+    // on the file go first, for as long as a minute.
+    std::unique_ptr<db::Transaction> guarda;
+    QElapsedTimer espera;
+    espera.start();
+    while (!guarda) {
+        try {
+            guarda = std::make_unique<db::Transaction>(*conn);
+        } catch (const DbError &e) {
+            if (e.kind() != db::ErrorKind::Conflict || espera.elapsed() > 60000)
+                throw;
+            QThread::msleep(100);
+        }
+    }
     if (!QFile::copy(origen, destino))
         throw DbError(db::ErrorKind::Other, QStringLiteral("No se puede copiar «%1»").arg(origen));
     // the transaction made no change: its rollback releases the lock
