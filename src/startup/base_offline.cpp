@@ -221,7 +221,8 @@ void Compacta(const QString &clave, const QString &ruta, Bitacora &bitacora)
         conn->executeScript(QStringLiteral("VACUUM"));
         conn->close();
     } catch (const std::exception &e) {
-        bitacora.falla(QStringLiteral("Error al compactar la base de datos:") + DescripcionError(e));
+        // maintenance only: the copy in place stays usable
+        bitacora.anota(QStringLiteral("Error al compactar la base de datos:") + DescripcionError(e));
     }
 }
 
@@ -360,9 +361,12 @@ void IniciaRenovacionCopiaServidor(App &app, const QString &principal)
     estado.Hilo.reset(QThread::create([=] {
         Bitacora &bitacora = resultado->bitacora;
         bool compactada = false;
+        bool fuenteDefectuosa = false;
         if (actualiza) {
             if (!QFileInfo(base).isFile() || !AbreYCierra(clave, base)) {
-                bitacora.falla(QStringLiteral("Base Datos defectuosa, copio emergencias"));
+                // the start-up itself tells of a missing or damaged main file
+                bitacora.anota(QStringLiteral("Base Datos defectuosa, copio emergencias"));
+                fuenteDefectuosa = true;
             } else {
                 const int antes = int(bitacora.lineas.size());
                 ActualizaCopia(clave, fecha, base, servidor, bitacora);
@@ -371,7 +375,7 @@ void IniciaRenovacionCopiaServidor(App &app, const QString &principal)
         }
         if (!compactada)
             Compacta(clave, BuscaRuta(Unir(servidor, QStringLiteral("emergencias.mdb"))), bitacora);
-        if (!Copia(clave, servidor, emergencias, bitacora) && bitacora.fallo.isEmpty())
+        if (!Copia(clave, servidor, emergencias, bitacora) && bitacora.fallo.isEmpty() && !fuenteDefectuosa)
             bitacora.falla(QStringLiteral("No se puede copiar emergencias en ") + emergencias);
     }));
     QObject::connect(estado.Hilo.get(), &QThread::finished, estado.Hilo.get(), [&app] { InformaRenovacion(app); },

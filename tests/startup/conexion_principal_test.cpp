@@ -230,7 +230,7 @@ TEST_F(BaseEscritorioTest, LaRenovacionNoDetieneElArranqueYSoloApareceCompleta)
     EXPECT_EQ(ventas(rutaPrincipal()), 1);
     // nothing half made is left beside the copies
     for (const char *carpeta : {"emergencias_servidor", "raiz/emergencias"})
-        EXPECT_EQ(QDir(t.folder().file(QString::fromLatin1(carpeta))).entryList(QDir::Files),
+        EXPECT_EQ(QDir(t.folder().file(QString::fromLatin1(carpeta))).entryList(QDir::Files, QDir::Name),
                   QStringList({"Fecha.txt", "emergencias.mdb"}));
     EXPECT_TRUE(t->state<EstadoRenovacionEmergencias>().Fallo.isEmpty());
 }
