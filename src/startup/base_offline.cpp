@@ -198,8 +198,21 @@ void ActualizaCopia(const QString &clave, const QString &fecha, const QString &b
             bitacora.anota(QStringLiteral("Emergencias con datos, no se renueva la copia ") + destino);
             return;
         }
-        QFile::remove(temporal);
-        CopiaBaseConsistente(clave, BuscaRuta(base), temporal);
+        // A main file busy with another session's writes is tried again, for
+        // as long as a minute.
+        QElapsedTimer espera;
+        espera.start();
+        for (;;) {
+            try {
+                QFile::remove(temporal);
+                CopiaBaseConsistente(clave, BuscaRuta(base), temporal);
+                break;
+            } catch (const DbError &e) {
+                if (e.kind() != db::ErrorKind::Conflict || espera.elapsed() > 60000)
+                    throw;
+                QThread::msleep(200);
+            }
+        }
         VaciaVentasYCompacta(clave, temporal);
         if (!CopiaSegura(temporal, destino))
             throw DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir «%1»").arg(destino));
