@@ -11,9 +11,9 @@
 #include "core/data_environment.h"
 #include "orders/mete_linea.h"
 #include "sales/acciones_pantalla_ventas.h"
-#include "sales/estado_pantalla_ventas.h"
-#include "sales/estado_venta.h"
-#include "startup/ajustes_terminal.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
 #include "support/test_database.h"
 
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/numeracion.h"
-#include "fiscal/numeracion_documentos.h"
-#include "startup/ajustes_terminal.h"
+#include "core/numeracion_documentos.h"
+#include "state/ajustes_terminal.h"
 #include "support/test_database.h"
 
 #include <QApplication>

@@ -6,6 +6,10 @@
 #include "state/parametros_globales.h"
 
 #include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+
+#include <iterator>
 
 namespace tpv {
 
@@ -22,7 +26,127 @@ TPV_REGISTER_COMMANDS(kComandosArticulos);
 
 const char kSinFoto[] = "SINFOTO";
 
+using Fila = ArticuloEnMemoria;
+
+// The columns the cache keeps, with the bit that marks each one null.
+struct ColumnaCache {
+    const char *nombre;
+    quint32 bit;
+};
+const ColumnaCache kColumnasCache[] = {
+    {"Codigo", Fila::cCodigo},
+    {"Descripcion", Fila::cDescripcion},
+    {"DescripcionTactil", Fila::cDescripcionTactil},
+    {"CodigoFamilia", Fila::cCodigoFamilia},
+    {"TipoArticulo", Fila::cTipoArticulo},
+    {"PVP1", Fila::cPVP1},
+    {"PVP2", Fila::cPVP1 << 1},
+    {"PVP3", Fila::cPVP1 << 2},
+    {"PVP4", Fila::cPVP1 << 3},
+    {"PVP5", Fila::cPVP1 << 4},
+    {"PVP6", Fila::cPVP1 << 5},
+    {"PVP7", Fila::cPVP1 << 6},
+    {"PVP8", Fila::cPVP1 << 7},
+    {"PVP9", Fila::cPVP1 << 8},
+    {"PVP10", Fila::cPVP1 << 9},
+    {"IVAarticulo", Fila::cIVAarticulo},
+    {"Puntos", Fila::cPuntos},
+    {"PararCantidad", Fila::cPararCantidad},
+    {"EsCompra", Fila::cEsCompra},
+    {"CodigoBarras", Fila::cCodigoBarras},
+    {"CodigoBarras2", Fila::cCodigoBarras << 1},
+    {"CodigoBarras3", Fila::cCodigoBarras << 2},
+    {"CodigoBarras4", Fila::cCodigoBarras << 3},
+    {"CodigoBarras5", Fila::cCodigoBarras << 4},
+    {"CodigoBarras6", Fila::cCodigoBarras << 5},
+    {"StockMax", Fila::cStockMax},
+    {"TieneLotes", Fila::cTieneLotes},
+    {"RecargoEquivalencia", Fila::cRecargoEquivalencia},
+    {"Foto", Fila::cFoto},
+    {"CalificadorObligatorio", Fila::cCalificadorObligatorio},
+    {"CalificadorDefecto", Fila::cCalificadorDefecto},
+};
+constexpr int kNumColumnasCache = int(std::size(kColumnasCache));
+
+QString listaColumnasCache()
+{
+    QStringList nombres;
+    for (const ColumnaCache &c : kColumnasCache)
+        nombres << QLatin1String(c.nombre);
+    return nombres.join(QStringLiteral(", "));
+}
+
+// A yes/no value as Recordset::yes reads it.
+bool siDe(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed().toLower();
+        return !(s.isEmpty() || s == QLatin1String("0") || s == QLatin1String("false") || s == QLatin1String("f")
+                 || s == QLatin1String("no"));
+    }
+    return v.toDouble() != 0.0;
+}
+
+// The typed row of one result row; `indices` gives each kept column's
+// position in the result, -1 when the result lacks it.
+Fila filaDe(const Recordset::Row &r, const int (&indices)[kNumColumnasCache])
+{
+    Fila f;
+    int k = 0;
+    const auto valor = [&](int columna) -> const QVariant * {
+        const int i = indices[columna];
+        if (i < 0 || r[size_t(i)].isNull()) {
+            f.Nulos |= kColumnasCache[columna].bit;
+            return nullptr;
+        }
+        return &r[size_t(i)];
+    };
+    const auto texto = [&](QString &destino) {
+        if (const QVariant *v = valor(k))
+            destino = v->toString();
+        ++k;
+    };
+    const auto numero = [&](double &destino) {
+        if (const QVariant *v = valor(k))
+            destino = v->toDouble();
+        ++k;
+    };
+    const auto si = [&](bool &destino) {
+        if (const QVariant *v = valor(k))
+            destino = siDe(*v);
+        ++k;
+    };
+    texto(f.Codigo);
+    texto(f.Descripcion);
+    texto(f.DescripcionTactil);
+    texto(f.CodigoFamilia);
+    texto(f.TipoArticulo);
+    for (double *p : {&f.PVP1, &f.PVP2, &f.PVP3, &f.PVP4, &f.PVP5, &f.PVP6, &f.PVP7, &f.PVP8, &f.PVP9, &f.PVP10})
+        numero(*p);
+    numero(f.IVAarticulo);
+    numero(f.Puntos);
+    si(f.PararCantidad);
+    si(f.EsCompra);
+    for (QString *p : {&f.CodigoBarras, &f.CodigoBarras2, &f.CodigoBarras3, &f.CodigoBarras4, &f.CodigoBarras5,
+                       &f.CodigoBarras6})
+        texto(*p);
+    numero(f.StockMax);
+    si(f.TieneLotes);
+    numero(f.RecargoEquivalencia);
+    texto(f.Foto);
+    texto(f.CalificadorObligatorio);
+    texto(f.CalificadorDefecto);
+    return f;
+}
+
 // A column the record cannot do without: a null makes the whole read fail.
+void obligatorio(const Fila &f, quint32 columna, const QString &nombre, const char *tabla = "MaestroArticulos")
+{
+    if (f.esNulo(columna))
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("Valor nulo en el campo %1 de %2").arg(nombre, QLatin1String(tabla)));
+}
+
 QVariant obligatorio(const Recordset &rs, const QString &columna, const char *tabla)
 {
     QVariant v = rs.value(columna);
@@ -32,21 +156,9 @@ QVariant obligatorio(const Recordset &rs, const QString &columna, const char *ta
     return v;
 }
 
-QString textoObligatorio(const Recordset &rs, const QString &columna, const char *tabla = "MaestroArticulos")
+QString textoObligatorio(const Recordset &rs, const QString &columna, const char *tabla)
 {
     return obligatorio(rs, columna, tabla).toString();
-}
-
-double numeroObligatorio(const Recordset &rs, const QString &columna)
-{
-    obligatorio(rs, columna, "MaestroArticulos");
-    return rs.number(columna);
-}
-
-bool siObligatorio(const Recordset &rs, const QString &columna)
-{
-    obligatorio(rs, columna, "MaestroArticulos");
-    return rs.yes(columna);
 }
 
 QString textoODefecto(const Recordset &rs, const QString &columna, const QString &defecto)
@@ -54,60 +166,132 @@ QString textoODefecto(const Recordset &rs, const QString &columna, const QString
     return rs.isNull(columna) ? defecto : rs.text(columna);
 }
 
-// Moves to the first row whose Codigo equals the code exactly; false (and
-// past the last row) when none does.
-bool buscaCodigo(Recordset &rs, const QString &codigo)
+QString textoODefecto(const Fila &f, quint32 columna, const QString &valor, const QString &defecto)
 {
-    const int n = rs.recordCount();
-    rs.moveFirst();
-    for (int i = 0; i < n; ++i) {
-        const QVariant v = rs.value(QStringLiteral("Codigo"));
-        if (!v.isNull() && v.toString() == codigo)
-            return true;
-        rs.moveNext();
-    }
-    return false;
+    return f.esNulo(columna) ? defecto : valor;
 }
 
-Recordset &cache(App &app)
+const CacheArticulos &cache(App &app)
 {
-    Recordset &rs = app.state<CatalogoArticulos>().RsArticulos;
-    if (!rs.isOpen())
+    const CacheArticulos &c = app.state<CatalogoArticulos>().RsArticulos;
+    if (!c.isOpen())
         throw DbError(ErrorKind::Other, QStringLiteral("Los artículos no están cargados en memoria"));
-    return rs;
+    return c;
 }
 
-FichaArticulo fichaDeFila(App &app, const Recordset &rs, const QString &codigo)
+FichaArticulo fichaDeFila(App &app, const Fila &a, const QString &codigo)
 {
     FichaArticulo f;
-    f.PararCantidad = siObligatorio(rs, QStringLiteral("PararCantidad"));
-    f.Puntos = numeroObligatorio(rs, QStringLiteral("Puntos"));
-    f.Codigo = textoObligatorio(rs, QStringLiteral("Codigo"));
-    f.Descripcion = textoObligatorio(rs, QStringLiteral("Descripcion"));
-    f.DescripcionTactil = textoODefecto(rs, QStringLiteral("DescripcionTactil"), QString());
-    f.CodigoFamilia = textoObligatorio(rs, QStringLiteral("CodigoFamilia"));
-    f.TipoArticulo = textoODefecto(rs, QStringLiteral("TipoArticulo"), QStringLiteral("O"));
+    obligatorio(a, Fila::cPararCantidad, QStringLiteral("PararCantidad"));
+    f.PararCantidad = a.PararCantidad;
+    obligatorio(a, Fila::cPuntos, QStringLiteral("Puntos"));
+    f.Puntos = a.Puntos;
+    obligatorio(a, Fila::cCodigo, QStringLiteral("Codigo"));
+    f.Codigo = a.Codigo;
+    obligatorio(a, Fila::cDescripcion, QStringLiteral("Descripcion"));
+    f.Descripcion = a.Descripcion;
+    f.DescripcionTactil = a.DescripcionTactil;
+    obligatorio(a, Fila::cCodigoFamilia, QStringLiteral("CodigoFamilia"));
+    f.CodigoFamilia = a.CodigoFamilia;
+    f.TipoArticulo = textoODefecto(a, Fila::cTipoArticulo, a.TipoArticulo, QStringLiteral("O"));
     double *precios[] = {&f.Pvp1, &f.Pvp2, &f.Pvp3, &f.Pvp4, &f.Pvp5, &f.Pvp6, &f.Pvp7, &f.Pvp8, &f.Pvp9, &f.Pvp10};
-    for (int i = 0; i < 10; ++i)
-        *precios[i] = numeroObligatorio(rs, QStringLiteral("Pvp%1").arg(i + 1));
-    f.IvaArticulo = numeroObligatorio(rs, QStringLiteral("IvaArticulo"));
-    f.EsCompra = rs.yes(QStringLiteral("EsCompra"));
-    f.CodigoBarras = textoObligatorio(rs, QStringLiteral("codigoBarras"));
+    for (int i = 1; i <= 10; ++i) {
+        if (a.pvpNulo(i))
+            obligatorio(a, Fila::cPVP1 << (i - 1), QStringLiteral("Pvp%1").arg(i));
+        *precios[i - 1] = a.pvp(i);
+    }
+    obligatorio(a, Fila::cIVAarticulo, QStringLiteral("IvaArticulo"));
+    f.IvaArticulo = a.IVAarticulo;
+    f.EsCompra = a.EsCompra;
+    obligatorio(a, Fila::cCodigoBarras, QStringLiteral("codigoBarras"));
+    f.CodigoBarras = a.CodigoBarras;
     QString *barras[] = {&f.CodigoBarras2, &f.CodigoBarras3, &f.CodigoBarras4, &f.CodigoBarras5, &f.CodigoBarras6};
-    for (int i = 0; i < 5; ++i)
-        *barras[i] = textoODefecto(rs, QStringLiteral("Codigobarras%1").arg(i + 2), QStringLiteral("0"));
-    f.ConStockMaximo = !rs.isNull(QStringLiteral("stockmax")) && rs.number(QStringLiteral("stockmax")) != 0;
-    f.TieneLotes = siObligatorio(rs, QStringLiteral("TieneLotes"));
-    f.RecargoEquivalencia = rs.number(QStringLiteral("RecargoEquivalencia"));
-    const QString foto = rs.text(QStringLiteral("fOTO"));
-    f.Foto = foto.isEmpty() ? QString::fromLatin1(kSinFoto) : ValidaRutaFoto(foto);
-    f.CalificadorObligatorio = textoODefecto(rs, QStringLiteral("CalificadorObligatorio"), QStringLiteral("0"));
-    f.CalificadorDefecto = textoODefecto(rs, QStringLiteral("CalificadorDefecto"), QStringLiteral("0"));
+    for (int n = 2; n <= 6; ++n)
+        *barras[n - 2] = textoODefecto(a, Fila::cCodigoBarras << (n - 1), a.codigoBarras(n), QStringLiteral("0"));
+    f.ConStockMaximo = !a.esNulo(Fila::cStockMax) && a.StockMax != 0;
+    obligatorio(a, Fila::cTieneLotes, QStringLiteral("TieneLotes"));
+    f.TieneLotes = a.TieneLotes;
+    f.RecargoEquivalencia = a.RecargoEquivalencia;
+    f.Foto = a.Foto.isEmpty() ? QString::fromLatin1(kSinFoto) : ValidaRutaFoto(a.Foto);
+    f.CalificadorObligatorio = textoODefecto(a, Fila::cCalificadorObligatorio, a.CalificadorObligatorio, QStringLiteral("0"));
+    f.CalificadorDefecto = textoODefecto(a, Fila::cCalificadorDefecto, a.CalificadorDefecto, QStringLiteral("0"));
     f.Stock = DameStockActualArticulo(app, codigo);
     return f;
 }
 
 } // namespace
+
+double ArticuloEnMemoria::pvp(int tarifa) const
+{
+    const double precios[] = {PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10};
+    return tarifa >= 1 && tarifa <= 10 ? precios[tarifa - 1] : 0;
+}
+
+bool ArticuloEnMemoria::pvpNulo(int tarifa) const
+{
+    return tarifa >= 1 && tarifa <= 10 && esNulo(cPVP1 << (tarifa - 1));
+}
+
+const QString &ArticuloEnMemoria::codigoBarras(int n) const
+{
+    const QString *barras[] = {&CodigoBarras, &CodigoBarras2, &CodigoBarras3, &CodigoBarras4, &CodigoBarras5, &CodigoBarras6};
+    return *barras[n >= 1 && n <= 6 ? n - 1 : 0];
+}
+
+CacheArticulos::CacheArticulos(const db::Recordset &rs)
+    : m_abierta(rs.isOpen())
+{
+    if (!m_abierta)
+        return;
+    // Column positions resolved once, not per row and field.
+    int indices[kNumColumnasCache];
+    const QStringList columnas = rs.columns();
+    for (int k = 0; k < kNumColumnasCache; ++k) {
+        indices[k] = -1;
+        for (int i = 0; i < columnas.size(); ++i) {
+            if (columnas.at(i).compare(QLatin1String(kColumnasCache[k].nombre), Qt::CaseInsensitive) == 0) {
+                indices[k] = i;
+                break;
+            }
+        }
+    }
+    const int n = rs.recordCount();
+    m_filas.reserve(size_t(n));
+    m_porCodigo.reserve(n);
+    // Columns with few distinct values share one copy of each text.
+    QSet<QString> comunes;
+    const auto comparte = [&comunes](QString &texto) {
+        const auto it = comunes.constFind(texto);
+        if (it != comunes.cend())
+            texto = *it;
+        else
+            comunes.insert(texto);
+    };
+    for (int i = 0; i < n; ++i) {
+        Fila f = filaDe(rs.row(i), indices);
+        for (QString *t : {&f.CodigoFamilia, &f.TipoArticulo, &f.CodigoBarras2, &f.CodigoBarras3, &f.CodigoBarras4,
+                           &f.CodigoBarras5, &f.CodigoBarras6, &f.Foto, &f.CalificadorObligatorio,
+                           &f.CalificadorDefecto})
+            comparte(*t);
+        m_filas.push_back(std::move(f));
+    }
+    // Filled from the last row up, so that the first row of a repeated code wins.
+    for (int i = n - 1; i >= 0; --i)
+        if (!m_filas[size_t(i)].esNulo(Fila::cCodigo))
+            m_porCodigo.insert(m_filas[size_t(i)].Codigo, i);
+    m_posicion = 0;
+}
+
+const ArticuloEnMemoria *CacheArticulos::busca(const QString &codigo) const
+{
+    const auto it = m_porCodigo.constFind(codigo);
+    if (it == m_porCodigo.cend()) {
+        m_posicion = recordCount();
+        return nullptr;
+    }
+    m_posicion = *it;
+    return &m_filas[size_t(*it)];
+}
 
 double FichaArticulo::pvp(int tarifa) const
 {
@@ -117,27 +301,31 @@ double FichaArticulo::pvp(int tarifa) const
 
 QString SqlCacheArticulos(App &app)
 {
-    return app.state<ParametrosGlobales>().OrdenacionDtactil
-               ? QStringLiteral("sELECT * FROM maestroarticulos order by codigofamilia, descripciontactil")
-               : QStringLiteral("sELECT * FROM maestroarticulos order by codigofamilia, descripcion");
+    // Only the columns the cache keeps: a narrower result, and on the
+    // server a sort that stays in memory.
+    return QStringLiteral("SELECT %1 FROM maestroarticulos ORDER BY codigofamilia, %2")
+        .arg(listaColumnasCache(),
+             app.state<ParametrosGlobales>().OrdenacionDtactil ? QStringLiteral("descripciontactil")
+                                                                : QStringLiteral("descripcion"));
 }
 
 FichaArticulo DameFichaArticulo(App &app, const QString &codigo)
 {
-    Recordset &rs = cache(app);
-    if (!buscaCodigo(rs, codigo))
+    const ArticuloEnMemoria *a = cache(app).busca(codigo);
+    if (!a)
         return {};
-    return fichaDeFila(app, rs, codigo);
+    return fichaDeFila(app, *a, codigo);
 }
 
 FichaArticulo DameFichaArticuloDesdeBase(App &app, const QString &codigo)
 {
-    // The database compares without regard to case; the scan keeps only an exact match.
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("SELECT * FROM maestroarticulos WHERE codigo = ?"), {codigo});
-    if (!buscaCodigo(rs, codigo))
+    // The database compares without regard to case; the look-up keeps only an exact match.
+    const CacheArticulos filas(app.state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("SELECT %1 FROM maestroarticulos WHERE codigo = ?").arg(listaColumnasCache()), {codigo}));
+    const ArticuloEnMemoria *a = filas.busca(codigo);
+    if (!a)
         return {};
-    return fichaDeFila(app, rs, codigo);
+    return fichaDeFila(app, *a, codigo);
 }
 
 double DameStockActualArticulo(App &app, const QString &codigo)
@@ -175,18 +363,15 @@ QString ValidaRutaFoto(const QString &ruta)
 
 bool EsArticuloDeTipo(App &app, const QString &codigo, const QString &tipo)
 {
-    Recordset &rs = cache(app);
-    if (!buscaCodigo(rs, codigo))
-        return false;
-    const QVariant v = rs.value(QStringLiteral("TipoArticulo"));
-    return !v.isNull() && v.toString() == tipo;
+    const ArticuloEnMemoria *a = cache(app).busca(codigo);
+    return a && !a->esNulo(ArticuloEnMemoria::cTipoArticulo) && a->TipoArticulo == tipo;
 }
 
 void RecargaArticulos(App &app)
 {
     try {
-        Recordset rs = app.state<DataEnvironment>().Connection1().execute(SqlCacheArticulos(app));
-        app.state<CatalogoArticulos>().RsArticulos = rs;
+        CacheArticulos nueva(app.state<DataEnvironment>().Connection1().execute(SqlCacheArticulos(app)));
+        app.state<CatalogoArticulos>().RsArticulos = std::move(nueva);
     } catch (const std::exception &) {
         // the cache in place stays usable
     }

@@ -3,8 +3,10 @@
 #include "platform/recordset.h"
 #include "state/catalogo_listas.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <vector>
 
 namespace tpv {
 
@@ -53,13 +55,95 @@ struct FichaArticulo {
     double pvp(int tarifa) const;
 };
 
+// One article of the in-memory catalogue: only the columns of
+// MaestroArticulos that the till reads from memory, typed. A null column
+// reads as its neutral value (empty text, 0, false) and is marked in Nulos,
+// so readers that refuse a null can still tell.
+struct ArticuloEnMemoria {
+    // The columns kept, as bits of Nulos.
+    enum Columna : quint32 {
+        cCodigo = 1u << 0, cDescripcion = 1u << 1, cDescripcionTactil = 1u << 2, cCodigoFamilia = 1u << 3,
+        cTipoArticulo = 1u << 4, cPVP1 = 1u << 5, /* PVP2..PVP10 follow: cPVP1 << (n - 1) */
+        cIVAarticulo = 1u << 15, cPuntos = 1u << 16, cPararCantidad = 1u << 17, cEsCompra = 1u << 18,
+        cCodigoBarras = 1u << 19, /* CodigoBarras2..6 follow: cCodigoBarras << (n - 1) */
+        cStockMax = 1u << 25, cTieneLotes = 1u << 26, cRecargoEquivalencia = 1u << 27, cFoto = 1u << 28,
+        cCalificadorObligatorio = 1u << 29, cCalificadorDefecto = 1u << 30,
+    };
+
+    QString Codigo;
+    QString Descripcion;
+    QString DescripcionTactil;
+    QString CodigoFamilia;
+    QString TipoArticulo;
+    double PVP1 = 0;
+    double PVP2 = 0;
+    double PVP3 = 0;
+    double PVP4 = 0;
+    double PVP5 = 0;
+    double PVP6 = 0;
+    double PVP7 = 0;
+    double PVP8 = 0;
+    double PVP9 = 0;
+    double PVP10 = 0;
+    double IVAarticulo = 0;
+    double Puntos = 0;
+    double StockMax = 0;
+    double RecargoEquivalencia = 0;
+    QString CodigoBarras;
+    QString CodigoBarras2;
+    QString CodigoBarras3;
+    QString CodigoBarras4;
+    QString CodigoBarras5;
+    QString CodigoBarras6;
+    QString Foto;
+    QString CalificadorObligatorio;
+    QString CalificadorDefecto;
+    bool PararCantidad = false;
+    bool EsCompra = false;
+    bool TieneLotes = false;
+    quint32 Nulos = 0;
+
+    bool esNulo(quint32 columna) const { return (Nulos & columna) != 0; }
+    // Price of tariff 1..10 (0 for another number) and whether it is null.
+    double pvp(int tarifa) const;
+    bool pvpNulo(int tarifa) const;
+    // CodigoBarras2..6 by number.
+    const QString &codigoBarras(int n) const;
+};
+
+// The in-memory article catalogue: the rows in the order the statement gave
+// them, indexed by code. A code names the first row that has it exactly
+// (letter case included), as a scan from the first row would find it.
+class CacheArticulos
+{
+public:
+    CacheArticulos() = default;  // not loaded
+    // Takes the kept columns of every row; a column the result lacks reads
+    // as null. Implicit so that a result can be put in the cache as is.
+    CacheArticulos(const db::Recordset &rs);  // NOLINT(google-explicit-constructor)
+
+    bool isOpen() const { return m_abierta; }
+    int recordCount() const { return int(m_filas.size()); }
+    const std::vector<ArticuloEnMemoria> &filas() const { return m_filas; }
+    // The row with exactly that code, or null. Leaves position() on it
+    // (recordCount() when none), as a scanning cursor would be left.
+    const ArticuloEnMemoria *busca(const QString &codigo) const;
+    int position() const { return m_posicion; }
+
+private:
+    std::vector<ArticuloEnMemoria> m_filas;
+    QHash<QString, int> m_porCodigo;
+    bool m_abierta = false;
+    mutable int m_posicion = 0;
+};
+
 // The article catalogue held in memory by the data layer.
 // Reached through app.state<CatalogoArticulos>().
 struct CatalogoArticulos {
     // Every row of MaestroArticulos in family order, then touch text or
     // description (OrdenacionDtactil). Opened by the start-up load, replaced
-    // whole by the reloads; readers scan it from the first row.
-    db::Recordset RsArticulos;
+    // whole by the reloads.
+    CacheArticulos RsArticulos;
     // Some article is managed by lots (DameArticulosConLotes).
     bool HayArticulosConLotes = false;
 };

@@ -108,9 +108,13 @@ bool encontrado(const std::optional<QString> &ruta) { return ruta && !DameDirFic
 
 QString CadenaConexionBaseDatos(App &app, const QString &ruta)
 {
+    return CadenaConexionBaseDatos(ruta, app.state<AjustesTerminal>().ClaveBasesDatos);
+}
+
+QString CadenaConexionBaseDatos(const QString &ruta, const QString &clave)
+{
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + valorCadena(barrasPosix(ruta))
-           + QStringLiteral(";") + QStringLiteral(" Jet OLEDB:DataBase Password=")
-           + valorCadena(app.state<AjustesTerminal>().ClaveBasesDatos);
+           + QStringLiteral(";") + QStringLiteral(" Jet OLEDB:DataBase Password=") + valorCadena(clave);
 }
 
 void ReabreConexionPrincipal(App &app, const QString &cadena)

@@ -26,6 +26,8 @@ struct EstadoConexiones {
 // A value holding ';' or '"' is quoted, so a path or password can never add
 // keys of its own. Windows '\' separators in the path become '/'.
 QString CadenaConexionBaseDatos(App &app, const QString &ruta);
+// The same with the password given, for work off the UI thread.
+QString CadenaConexionBaseDatos(const QString &ruta, const QString &clave);
 
 // Leaves Connection1 freshly opened on the string (empty: the remembered
 // one; a non-empty string is remembered). Whatever the state before, it ends

@@ -1,6 +1,6 @@
 #include "platform/command_catalog.h"
 
-#include "lower_key.h"
+#include "platform/lower_key.h"
 
 namespace tpv::db {
 

@@ -142,17 +142,15 @@ QString damepreciotarifa(App &app, const QString &tipoDia, const QString &tarifa
 
 double DamePvpArticulo(App &app, short tarifa, const QString &codigo)
 {
-    db::Recordset &rs = app.state<CatalogoArticulos>().RsArticulos;
-    if (!rs.isOpen())  // the articles are not loaded: 0 would be a wrong price
+    const CacheArticulos &articulos = app.state<CatalogoArticulos>().RsArticulos;
+    if (!articulos.isOpen())  // the articles are not loaded: 0 would be a wrong price
         throw ErrorPrograma(3704, QStringLiteral("La operación no está permitida si el objeto está cerrado"));
-    const int filas = rs.recordCount();
-    rs.moveFirst();
-    for (int i = 0; i < filas; ++i, rs.moveNext()) {
-        if (rs.text(QStringLiteral("Codigo")) != codigo)  // exact, letter case included
-            continue;
-        return enIntervalo(tarifa) ? precioDeFila(rs, tarifa) : 0;
-    }
-    return 0;
+    const ArticuloEnMemoria *a = articulos.busca(codigo);  // exact, letter case included
+    if (!a || !enIntervalo(tarifa))
+        return 0;
+    if (a->pvpNulo(tarifa))
+        throw ErrorPrograma(94, QStringLiteral("Uso no válido de Null"));
+    return a->pvp(tarifa);
 }
 
 double DamePvpTarifaArticulo(App &app, const QString &codigo, const QString &familia, short tarifa,

@@ -9,6 +9,7 @@
 
 #include "core/app.h"
 #include "core/conexiones.h"
+#include "core/mensajes.h"
 #include "core/data_environment.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
@@ -17,8 +18,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+#include <QThread>
 
 #include <cstdio>
 
@@ -71,18 +75,32 @@ bool CopiaSegura(const QString &origen, const QString &destino)
 
 // Copies a desktop database file while no other till can write to it: the
 // source is held in a write transaction (its writers wait) during the copy.
-void CopiaBaseConsistente(App &app, const QString &origen, const QString &destino)
+void CopiaBaseConsistente(const QString &clave, const QString &origen, const QString &destino)
 {
-    auto conn = db::openConnection(CadenaConexionBaseDatos(app, origen));
-    db::Transaction bloqueo(*conn);
+    auto conn = db::openConnection(CadenaConexionBaseDatos(origen, clave));
+    // Off the UI thread the copy can wait its turn: the start-up's own writes
+    // on the file go first, for as long as a minute.
+    std::unique_ptr<db::Transaction> guarda;
+    QElapsedTimer espera;
+    espera.start();
+    while (!guarda) {
+        try {
+            guarda = std::make_unique<db::Transaction>(*conn);
+        } catch (const DbError &e) {
+            if (e.kind() != db::ErrorKind::Conflict || espera.elapsed() > 60000)
+                throw;
+            QThread::msleep(100);
+        }
+    }
     if (!QFile::copy(origen, destino))
         throw DbError(db::ErrorKind::Other, QStringLiteral("No se puede copiar «%1»").arg(origen));
     // the transaction made no change: its rollback releases the lock
 }
 
-void VaciaVentas(App &app, const QString &ruta)
+// Empties the sales of a fresh copy and compacts it, before anyone can see it.
+void VaciaVentasYCompacta(const QString &clave, const QString &ruta)
 {
-    auto conn = db::openConnection(CadenaConexionBaseDatos(app, ruta));
+    auto conn = db::openConnection(CadenaConexionBaseDatos(ruta, clave));
     db::Transaction tx(*conn);
     for (const char *tabla : kTablasVentasEmergencia) {
         const QString nombre = QString::fromLatin1(tabla);
@@ -90,6 +108,7 @@ void VaciaVentas(App &app, const QString &ruta)
             conn->execute(QStringLiteral("DELETE FROM %1").arg(nombre));
     }
     tx.commit();
+    conn->executeScript(QStringLiteral("VACUUM"));
     conn->close();
 }
 
@@ -98,13 +117,13 @@ QString FechaHoy(App &app)
     return app.clock().today().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-bool EscribeFecha(App &app, const QString &carpeta)
+bool EscribeFecha(const QString &fecha, const QString &carpeta)
 {
     const QString ruta = FicheroEnCarpeta(carpeta, QStringLiteral("Fecha.txt"));
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray linea = FechaHoy(app).toLatin1() + "\r\n";
+    const QByteArray linea = fecha.toLatin1() + "\r\n";
     return f.write(linea) == linea.size();
 }
 
@@ -125,13 +144,35 @@ int VersionEsquema(db::Connection &conn)
 
 } // namespace
 
-bool FicheroEmergenciaConDatos(App &app, const QString &ruta)
+namespace {
+
+// Day-log lines of work that may run off the UI thread; they are written by
+// the UI thread, in order, once the work is done.
+struct Bitacora {
+    QStringList lineas;
+    QString fallo;  // the first failure, empty when none
+
+    void anota(const QString &linea) { lineas << linea; }
+    void falla(const QString &linea)
+    {
+        lineas << linea;
+        if (fallo.isEmpty())
+            fallo = linea;
+    }
+    void escribe(App &app) const
+    {
+        for (const QString &l : lineas)
+            EscribeLog(app, l);
+    }
+};
+
+bool ConDatos(const QString &clave, const QString &ruta)
 {
     const QString real = BuscaRuta(ruta);
     if (real.isEmpty())
         return false;
     try {
-        auto conn = db::openConnection(CadenaConexionBaseDatos(app, real));
+        auto conn = db::openConnection(CadenaConexionBaseDatos(real, clave));
         for (const char *tabla : kTablasVentasEmergencia) {
             const QString nombre = QString::fromLatin1(tabla);
             if (conn->tableExists(nombre)
@@ -144,6 +185,100 @@ bool FicheroEmergenciaConDatos(App &app, const QString &ruta)
     }
 }
 
+// The fresh copy of `base` in the folder, complete or not at all: copied,
+// emptied and compacted beside the target, then renamed into place.
+void ActualizaCopia(const QString &clave, const QString &fecha, const QString &base, const QString &carpeta,
+                    Bitacora &bitacora)
+{
+    const QString destino = FicheroEnCarpeta(carpeta, QStringLiteral("emergencias.mdb"));
+    const QString temporal = Unir(carpeta, QStringLiteral("emergencias_nueva.tmp"));
+    try {
+        QDir().mkpath(RutaLocal(carpeta));
+        if (ConDatos(clave, destino)) {
+            bitacora.anota(QStringLiteral("Emergencias con datos, no se renueva la copia ") + destino);
+            return;
+        }
+        // A main file busy with another session's writes is tried again, for
+        // as long as a minute.
+        QElapsedTimer espera;
+        espera.start();
+        for (;;) {
+            try {
+                QFile::remove(temporal);
+                CopiaBaseConsistente(clave, BuscaRuta(base), temporal);
+                break;
+            } catch (const DbError &e) {
+                if (e.kind() != db::ErrorKind::Conflict || espera.elapsed() > 60000)
+                    throw;
+                QThread::msleep(200);
+            }
+        }
+        VaciaVentasYCompacta(clave, temporal);
+        if (!CopiaSegura(temporal, destino))
+            throw DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir «%1»").arg(destino));
+        QFile::remove(temporal);
+        if (!EscribeFecha(fecha, carpeta))
+            throw DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir la fecha en «%1»").arg(carpeta));
+    } catch (const std::exception &e) {
+        QFile::remove(temporal);
+        bitacora.falla(QStringLiteral("Error al copiar emergencias: ") + DescripcionError(e));
+    }
+}
+
+void Compacta(const QString &clave, const QString &ruta, Bitacora &bitacora)
+{
+    try {
+        if (ruta.isEmpty())
+            throw DbError(db::ErrorKind::ConnectionLost, QStringLiteral("No se encuentra emergencias.mdb"));
+        auto conn = db::openConnection(CadenaConexionBaseDatos(ruta, clave));
+        conn->executeScript(QStringLiteral("VACUUM"));
+        conn->close();
+    } catch (const std::exception &e) {
+        // maintenance only: the copy in place stays usable
+        bitacora.anota(QStringLiteral("Error al compactar la base de datos:") + DescripcionError(e));
+    }
+}
+
+// False when the copy was due and could not be made.
+bool Copia(const QString &clave, const QString &origen, const QString &destino, Bitacora &bitacora)
+{
+    QDir().mkpath(RutaLocal(destino));
+    const QString fechaOrigen = BuscaRuta(Unir(origen, QStringLiteral("Fecha.txt")));
+    if (fechaOrigen.isEmpty()) {
+        bitacora.anota(QStringLiteral("No se puede copiar emergencias. El servidor la esta generando"));
+        return false;
+    }
+    const QString baseOrigen = BuscaRuta(Unir(origen, QStringLiteral("emergencias.mdb")));
+    const QString baseDestino = FicheroEnCarpeta(destino, QStringLiteral("emergencias.mdb"));
+    if (ConDatos(clave, baseDestino)) {
+        bitacora.anota(QStringLiteral("Emergencias con datos, no se renueva la copia ") + baseDestino);
+        return true;
+    }
+    // The date goes only with a copied file, so a failed copy stays stale.
+    if (!baseOrigen.isEmpty() && CopiaSegura(baseOrigen, baseDestino)) {
+        CopiaSegura(fechaOrigen, FicheroEnCarpeta(destino, QStringLiteral("Fecha.txt")));
+        return true;
+    }
+    return false;
+}
+
+bool AbreYCierra(const QString &clave, const QString &ruta)
+{
+    try {
+        db::openConnection(CadenaConexionBaseDatos(ruta, clave))->close();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool FicheroEmergenciaConDatos(App &app, const QString &ruta)
+{
+    return ConDatos(app.state<AjustesTerminal>().ClaveBasesDatos, ruta);
+}
+
 void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &carpeta)
 {
     if (!HoraConsumida(app, carpeta))
@@ -153,64 +288,129 @@ void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &car
         return;
     }
     PonPunteroEspera();
-    const QString destino = FicheroEnCarpeta(carpeta, QStringLiteral("emergencias.mdb"));
-    const QString temporal = Unir(carpeta, QStringLiteral("emergencias_nueva.tmp"));
-    try {
-        QDir().mkpath(RutaLocal(carpeta));
-        if (FicheroEmergenciaConDatos(app, destino)) {
-            EscribeLog(app, QStringLiteral("Emergencias con datos, no se renueva la copia ") + destino);
-            PonPunteroNormal();
-            return;
-        }
-        QFile::remove(temporal);
-        CopiaBaseConsistente(app, BuscaRuta(base), temporal);
-        VaciaVentas(app, temporal);
-        if (!CopiaSegura(temporal, destino))
-            throw DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir «%1»").arg(destino));
-        QFile::remove(temporal);
-        EscribeFecha(app, carpeta);
-    } catch (const std::exception &e) {
-        QFile::remove(temporal);
-        EscribeLog(app, QStringLiteral("Error al copiar emergencias: ") + DescripcionError(e));
-    }
+    Bitacora bitacora;
+    ActualizaCopia(app.state<AjustesTerminal>().ClaveBasesDatos, FechaHoy(app), base, carpeta, bitacora);
+    bitacora.escribe(app);
     PonPunteroNormal();
 }
 
 void CompactaEmergencias(App &app)
 {
-    const QString ruta = BuscaRuta(app.folder().file(QStringLiteral("emergencias_servidor/emergencias.mdb")));
-    try {
-        if (ruta.isEmpty())
-            throw DbError(db::ErrorKind::ConnectionLost, QStringLiteral("No se encuentra emergencias.mdb"));
-        auto conn = db::openConnection(CadenaConexionBaseDatos(app, ruta));
-        conn->executeScript(QStringLiteral("VACUUM"));
-        conn->close();
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error al compactar la base de datos:") + DescripcionError(e));
-    }
+    Bitacora bitacora;
+    Compacta(app.state<AjustesTerminal>().ClaveBasesDatos,
+             BuscaRuta(app.folder().file(QStringLiteral("emergencias_servidor/emergencias.mdb"))), bitacora);
+    bitacora.escribe(app);
 }
 
 void CopiaEmergencias(App &app, const QString &origen, const QString &destino)
 {
     PonPunteroEspera();
-    QDir().mkpath(RutaLocal(destino));
-    const QString fechaOrigen = BuscaRuta(Unir(origen, QStringLiteral("Fecha.txt")));
-    if (fechaOrigen.isEmpty()) {
-        EscribeLog(app, QStringLiteral("No se puede copiar emergencias. El servidor la esta generando"));
-        PonPunteroNormal();
-        return;
-    }
-    const QString baseOrigen = BuscaRuta(Unir(origen, QStringLiteral("emergencias.mdb")));
-    const QString baseDestino = FicheroEnCarpeta(destino, QStringLiteral("emergencias.mdb"));
-    if (FicheroEmergenciaConDatos(app, baseDestino)) {
-        EscribeLog(app, QStringLiteral("Emergencias con datos, no se renueva la copia ") + baseDestino);
-        PonPunteroNormal();
-        return;
-    }
-    // The date goes only with a copied file, so a failed copy stays stale.
-    if (!baseOrigen.isEmpty() && CopiaSegura(baseOrigen, baseDestino))
-        CopiaSegura(fechaOrigen, FicheroEnCarpeta(destino, QStringLiteral("Fecha.txt")));
+    Bitacora bitacora;
+    Copia(app.state<AjustesTerminal>().ClaveBasesDatos, origen, destino, bitacora);
+    bitacora.escribe(app);
     PonPunteroNormal();
+}
+
+// --- the renewal off the UI thread ------------------------------------------
+
+struct EstadoRenovacionEmergencias::Resultado {
+    Bitacora bitacora;
+};
+
+EstadoRenovacionEmergencias::EstadoRenovacionEmergencias() = default;
+
+EstadoRenovacionEmergencias::~EstadoRenovacionEmergencias()
+{
+    // The copy is never cut short: a half-made file would only be a
+    // temporary one, but the source's lock must be let go cleanly.
+    if (Hilo)
+        Hilo->wait();
+}
+
+namespace {
+
+void InformaRenovacion(App &app)
+{
+    auto &estado = app.state<EstadoRenovacionEmergencias>();
+    if (!estado.Hilo || estado.Informada)
+        return;
+    estado.Hilo->wait();  // at most the last instants of a thread that has said it is done
+    estado.Informada = true;
+    const Bitacora &bitacora = estado.resultado->bitacora;
+    bitacora.escribe(app);
+    estado.Fallo = bitacora.fallo;
+    if (bitacora.fallo.isEmpty())
+        return;
+    EscribeLog(app, QStringLiteral("La copia de emergencias no se ha podido renovar"));
+    auto &dialogos = app.state<EstadoDialogos>();
+    dialogos.TipoMensaje = 1;
+    dialogos.TextoMensaje = QStringLiteral("No se ha podido renovar la copia de emergencias.") + kSaltoLinea
+                            + bitacora.fallo;
+    MuestraMensaje(app);
+}
+
+} // namespace
+
+void IniciaRenovacionCopiaServidor(App &app, const QString &principal)
+{
+    auto &estado = app.state<EstadoRenovacionEmergencias>();
+    if (estado.Hilo && !estado.Hilo->isFinished())  // the one under way does the same work
+        return;
+    if (estado.Hilo) {  // a finished one is reported before it is replaced
+        InformaRenovacion(app);
+        estado.Hilo.reset();
+    }
+    // What the work needs from the program is taken here, on the UI thread.
+    const QString clave = app.state<AjustesTerminal>().ClaveBasesDatos;
+    const QString fecha = FechaHoy(app);
+    const bool actualiza = HoraConsumida(app, CarpetaCopiaServidor(app));
+    const QString base = RutaReal(principal);
+    const QString servidor = CarpetaCopiaServidor(app);
+    const QString emergencias = CarpetaEmergencias(app);
+    auto resultado = std::make_shared<EstadoRenovacionEmergencias::Resultado>();
+    estado.resultado = resultado;
+    estado.Informada = false;
+    estado.Fallo.clear();
+    estado.Hilo.reset(QThread::create([=] {
+        Bitacora &bitacora = resultado->bitacora;
+        bool compactada = false;
+        bool fuenteDefectuosa = false;
+        if (actualiza) {
+            if (!QFileInfo(base).isFile() || !AbreYCierra(clave, base)) {
+                // the start-up itself tells of a missing or damaged main file
+                bitacora.anota(QStringLiteral("Base Datos defectuosa, copio emergencias"));
+                fuenteDefectuosa = true;
+            } else {
+                const int antes = int(bitacora.lineas.size());
+                ActualizaCopia(clave, fecha, base, servidor, bitacora);
+                compactada = bitacora.lineas.size() == antes;  // made fresh, compacted on the way
+            }
+        }
+        if (!compactada)
+            Compacta(clave, BuscaRuta(Unir(servidor, QStringLiteral("emergencias.mdb"))), bitacora);
+        if (!Copia(clave, servidor, emergencias, bitacora) && bitacora.fallo.isEmpty() && !fuenteDefectuosa)
+            bitacora.falla(QStringLiteral("No se puede copiar emergencias en ") + emergencias);
+    }));
+    QObject::connect(estado.Hilo.get(), &QThread::finished, estado.Hilo.get(), [&app] { InformaRenovacion(app); },
+                     Qt::QueuedConnection);
+    EscribeLog(app, QStringLiteral("Copiando base de datos OFFLINE en segundo plano"));
+    estado.Hilo->start(QThread::LowPriority);
+    PonPunteroNormal();  // as the copy in the foreground left it
+}
+
+bool RenovacionEmergenciasEnCurso(App &app)
+{
+    const auto &estado = app.state<EstadoRenovacionEmergencias>();
+    return estado.Hilo && !estado.Hilo->isFinished();
+}
+
+void EsperaRenovacionEmergencias(App &app)
+{
+    auto &estado = app.state<EstadoRenovacionEmergencias>();
+    if (!estado.Hilo)
+        return;
+    estado.Hilo->wait();
+    InformaRenovacion(app);
 }
 
 void ConsolidaContadores(db::Connection &origen, db::Connection &destino)
@@ -259,19 +459,29 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
     try {
         if (!EsNombreTablaValido(nombre))
             throw DbError(db::ErrorKind::Other, QStringLiteral("Nombre de base OFFLINE no valido"));
-        const auto admin = db::ConnectionString::parse(CadenaConexionOffline(app, QStringLiteral("postgres")));
-        bool existe = false;
-        {
-            auto conn = db::openConnection(admin);
-            existe = conn->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre}).recordCount() > 0;
+        // The offline database the start-up has already opened (Connection7)
+        // exists and is used as it is; otherwise the server is asked.
+        DataConnection &c7 = app.state<DataEnvironment>().Connection7();
+        const QString cadenaOffline = CadenaConexionOffline(app);
+        const bool abierta = c7.isOpen() && c7.connectionString() == cadenaOffline;
+        bool existe = abierta;
+        if (!abierta) {
+            const auto admin = db::ConnectionString::parse(CadenaConexionOffline(app, QStringLiteral("postgres")));
+            {
+                auto conn = db::openConnection(admin);
+                existe = conn->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre}).recordCount() > 0;
+            }
+            if (!existe)
+                db::createDatabase(admin, nombre);
         }
-        if (!existe)
-            db::createDatabase(admin, nombre);
-        auto offline = db::openConnection(CadenaConexionOffline(app));
+        std::unique_ptr<db::Connection> propia;
+        if (!abierta)
+            propia = db::openConnection(cadenaOffline);
+        db::Connection &offline = abierta ? c7.session() : *propia;
         DataConnection &c1 = app.state<DataEnvironment>().Connection1();
         const int versionPrincipal = c1.isOpen() && !aj.ModoOffline ? VersionEsquema(c1.session()) : db::CurrentSchemaVersion;
-        if (!existe || VersionEsquema(*offline) != versionPrincipal)
-            db::applySchema(*offline);
+        if (!existe || VersionEsquema(offline) != versionPrincipal)
+            db::applySchema(offline);
         aj.BaseOfflineDisponible = true;
     } catch (const std::exception &e) {
         aj.BaseOfflineDisponible = false;
@@ -310,6 +520,19 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
         app.state<EstadoBaseOffline>().SincronizarOffline =
             PreguntaInicio(app, QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
         return;
+    }
+
+    // The database of exactly that name is opened straight away; the server
+    // is asked for the name in another letter case only when that fails.
+    try {
+        const QString cadena = CadenaConexionServidor(app, servidor, nombreBase);
+        if (c1.isOpen())
+            c1.close();
+        c1.setConnectionString(cadena);
+        c1.open();
+        app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
+        return;
+    } catch (const DbError &) {
     }
 
     bool servidorResponde = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QThread>
+#include <memory>
 
 namespace tpv {
 
@@ -56,6 +58,33 @@ void CopiaEmergencias(App &app, const QString &origen, const QString &destino);
 // kTablasVentasEmergencia); a file that cannot be read counts as holding
 // data, so that it is never thrown away unseen.
 bool FicheroEmergenciaConDatos(App &app, const QString &ruta);
+
+// The renewal of the emergency copies that the start-up leaves running on a
+// thread of its own (RenuevaCopiaServidor's work: the server copy made fresh
+// from the main file, compacted, then handed to the emergency folder), so
+// that the login does not wait for it. It works on connections of its own
+// and writes only temporary files that are renamed into place when
+// complete. Its day-log lines are written, and a failure shown to the
+// operator, on the UI thread once it has finished.
+// Reached through app.state<EstadoRenovacionEmergencias>().
+struct EstadoRenovacionEmergencias {
+    struct Resultado;
+    EstadoRenovacionEmergencias();
+    ~EstadoRenovacionEmergencias();  // waits for a renewal under way
+
+    std::unique_ptr<QThread> Hilo;  // null until a renewal starts
+    std::shared_ptr<Resultado> resultado;
+    bool Informada = false;  // its lines written and its failure shown
+    QString Fallo;           // the failure reported, empty when none
+};
+
+// Starts the renewal from the main desktop file `principal`, unless one is
+// under way.
+void IniciaRenovacionCopiaServidor(App &app, const QString &principal);
+bool RenovacionEmergenciasEnCurso(App &app);
+// Waits for a renewal under way and reports it at once; for the steps that
+// need the emergency file as it will be.
+void EsperaRenovacionEmergencias(App &app);
 
 // Brings every document counter of `destino` up to the one of `origen`,
 // in one transaction: a counter only ever moves forward (the higher of the

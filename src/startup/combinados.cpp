@@ -4,10 +4,11 @@
 #include "state/catalogo_listas.h"
 
 #include "core/app.h"
-#include "core/consultas_articulos.h"
 #include "core/data_environment.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QStringList>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <optional>
@@ -25,13 +26,32 @@ constexpr char kColorTextoDefecto[] = "0";
 
 // Levels 1 to 5 and 7 to 10 are tested; level 6 alone does not make an
 // article priced.
-constexpr char kSqlBebidasCombinadas[] =
-    "select * from maestroarticulos where (tipoarticulo='F' )or ( tipoarticulo='C' and (pvp1 <>0 or pvp2 <> 0 "
-    "or pvp3 <> 0 or pvp4 <> 0 or pvp5 <> 0 or pvp7 <> 0 or pvp8 <> 0 or pvp9 <> 0 or pvp10 <> 0)) order by CODIGO";
-constexpr char kSqlArticulosBase[] =
-    "select * from maestroarticulos where (TIPOARTICULO <> 'R' AND TIPOARTICULO <> 'X' AND tipoarticulo <> 'O' "
-    "AND TIPOARTICULO <>'C' ) and (pvp1 <>0 or pvp2 <> 0 or pvp3 <> 0 or pvp4 <> 0 or pvp5 <> 0 or pvp7 <> 0 "
-    "or pvp8 <> 0 or pvp9 <> 0 or pvp10 <> 0) order by CODIGO";
+#define TPV_CON_PRECIO                                                                                        \
+    "(pvp1 <>0 or pvp2 <> 0 or pvp3 <> 0 or pvp4 <> 0 or pvp5 <> 0 or pvp7 <> 0 or pvp8 <> 0 or pvp9 <> 0 " \
+    "or pvp10 <> 0)"
+#define TPV_ES_BEBIDA "((tipoarticulo='F' )or ( tipoarticulo='C' and " TPV_CON_PRECIO "))"
+#define TPV_ES_BASE                                                                                         \
+    "((TIPOARTICULO <> 'R' AND TIPOARTICULO <> 'X' AND tipoarticulo <> 'O' AND TIPOARTICULO <>'C' ) and " \
+    TPV_CON_PRECIO ")"
+
+// The auxiliaries (every type "X" article) and the sellable mixers (type
+// "R") in one read, each in panel order; the flag tells them apart.
+constexpr char kSqlAuxiliaresRefrescos[] =
+    "SELECT Codigo, DescripcionTactil, Foto, Color, ColorTexto, "
+    "CASE WHEN TipoArticulo = 'X' THEN 1 ELSE 0 END AS esauxiliar FROM MaestroArticulos "
+    "WHERE TipoArticulo = 'X' OR (TipoArticulo = 'R' AND Vendible <> 0) ORDER BY Orden, Descripcion";
+// The combined drinks and the base articles in one read, by code; an
+// article may be both.
+constexpr char kSqlBebidasYBases[] =
+    "SELECT Codigo, DescripcionTactil, Foto, Color, ColorTexto, TipoArticulo, "
+    "PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10, "
+    "CASE WHEN " TPV_ES_BEBIDA " THEN 1 ELSE 0 END AS esbebida, "
+    "CASE WHEN " TPV_ES_BASE " THEN 1 ELSE 0 END AS esbase "
+    "FROM maestroarticulos WHERE " TPV_ES_BEBIDA " OR " TPV_ES_BASE " order by CODIGO";
+
+#undef TPV_CON_PRECIO
+#undef TPV_ES_BEBIDA
+#undef TPV_ES_BASE
 
 struct Componente {
     QString Foto;
@@ -46,33 +66,80 @@ QString textoError(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
-QVariant noNulo(const Recordset &rs, const QString &columna)
+// The columns of a result, found by name once instead of at every field.
+class Columnas
 {
-    QVariant v = rs.value(columna);
-    if (v.isNull())
-        throw DbError(db::ErrorKind::Other,
-                      QStringLiteral("Valor nulo en el campo %1 de MaestroArticulos").arg(columna));
-    return v;
-}
+public:
+    explicit Columnas(const Recordset &rs) : m_nombres(rs.columns()) {}
+    int operator()(const char *nombre) const
+    {
+        for (int i = 0; i < m_nombres.size(); ++i)
+            if (m_nombres.at(i).compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0) {
+                // Messages name the column as the program asks for it.
+                m_nombres[i] = QLatin1String(nombre);
+                return i;
+            }
+        throw DbError(db::ErrorKind::Other, QStringLiteral("No existe el campo %1").arg(QLatin1String(nombre)));
+    }
+    const QString &nombre(int i) const { return m_nombres.at(i); }
 
-QString textoNoNulo(const Recordset &rs, const QString &columna)
-{
-    return noNulo(rs, columna).toString();
-}
+private:
+    mutable QStringList m_nombres;
+};
 
-// No picture of its own: a null fOTO or "SINFOTO".
-bool sinFoto(const Recordset &rs)
+// One row of a read with its columns by position.
+struct Fila {
+    const Recordset::Row &r;
+    const Columnas &columnas;
+
+    const QVariant &valor(int i) const { return r[size_t(i)]; }
+    const QVariant &noNulo(int i) const
+    {
+        const QVariant &v = r[size_t(i)];
+        if (v.isNull())
+            throw DbError(db::ErrorKind::Other,
+                          QStringLiteral("Valor nulo en el campo %1 de MaestroArticulos").arg(columnas.nombre(i)));
+        return v;
+    }
+    QString textoNoNulo(int i) const { return noNulo(i).toString(); }
+    QString texto(int i) const { return valor(i).isNull() ? QString() : valor(i).toString(); }
+    bool marca(int i) const { return !valor(i).isNull() && valor(i).toDouble() != 0; }
+};
+
+// The positions of the columns both reads share.
+struct Posiciones {
+    int codigo, tactil, foto, color, colorTexto;
+    explicit Posiciones(const Columnas &c)
+        : codigo(c("Codigo")), tactil(c("DescripcionTactil")), foto(c("Foto")), color(c("Color")),
+          colorTexto(c("ColorTexto"))
+    {
+    }
+};
+
+// No picture of its own: a null Foto or "SINFOTO".
+bool sinFoto(const Fila &f, const Posiciones &p)
 {
-    const QVariant v = rs.value(QStringLiteral("fOTO"));
+    const QVariant &v = f.valor(p.foto);
     return v.isNull() || v.toString() == QLatin1String(kSinFoto);
 }
 
-// The article's picture path when the file is there, else none.
-QString fotoExistente(const Recordset &rs)
+// Whether a picture file is there, asked once per distinct path in a load.
+class FotosExistentes
 {
-    const QString ruta = rs.text(QStringLiteral("fOTO"));
-    return QFileInfo(ruta).isFile() ? ruta : QString();
-}
+public:
+    // The article's picture path when the file is there, else none.
+    QString de(const Fila &f, const Posiciones &p)
+    {
+        const QString ruta = f.texto(p.foto);
+        auto it = m_existe.constFind(ruta);
+        if (it == m_existe.cend())
+            it = m_existe.insert(ruta, QFileInfo(ruta).isFile());
+        return *it ? ruta : QString();
+    }
+
+private:
+    QHash<QString, bool> m_existe;
+};
 
 bool terminaEn(const QString &codigo, const QString &componente)
 {
@@ -102,44 +169,106 @@ Componente componenteDe(App &app, const QString &codigo)
         .value_or(Componente{QString(), QLatin1String(kColorDefecto), QLatin1String(kColorTextoDefecto)});
 }
 
-BotonCombinado auxiliar(const Recordset &rs, const QString &codigo)
+// The components as buscaComponente tries them, indexed by code: an
+// article's component is the first one in that order whose code ends its
+// code, found by looking up its endings of each component length.
+class IndiceComponentes
+{
+public:
+    explicit IndiceComponentes(const CatalogoInicio &c)
+    {
+        for (qsizetype i = 0; i + 1 < c.ListaCombinados.size(); ++i) {
+            if (c.ListaCombinados.at(i).Codigo.isEmpty())
+                break;
+            anade(c.ListaCombinados.at(i));
+        }
+        for (const BotonCombinado &b : c.ListaRefrescos)
+            if (!b.Codigo.isEmpty())
+                anade(b);
+    }
+
+    Componente de(const QString &codigo) const
+    {
+        int mejor = -1;
+        for (const qsizetype largo : m_largos) {
+            if (largo > codigo.size())
+                continue;
+            const auto it = m_orden.constFind(codigo.right(largo));
+            if (it != m_orden.cend() && (mejor < 0 || *it < mejor))
+                mejor = *it;
+        }
+        return mejor < 0 ? m_ninguno : m_componentes.at(size_t(mejor));
+    }
+
+private:
+    void anade(const BotonCombinado &b)
+    {
+        const int orden = int(m_componentes.size());
+        m_componentes.push_back(Componente{b.Foto, b.Color, b.ColorTexto});
+        if (!m_orden.contains(b.Codigo))
+            m_orden.insert(b.Codigo, orden);
+        if (!m_largos.contains(b.Codigo.size()))
+            m_largos.append(b.Codigo.size());
+    }
+
+    // Shared by every article without a component: copies share the texts.
+    const Componente m_ninguno{QString(), QLatin1String(kColorDefecto), QLatin1String(kColorTextoDefecto)};
+    std::vector<Componente> m_componentes;
+    QHash<QString, int> m_orden;  // code -> first place in the search order
+    QList<qsizetype> m_largos;    // the distinct code lengths
+};
+
+BotonCombinado auxiliar(const Fila &f, const Posiciones &p, const QString &codigo)
 {
     BotonCombinado b;
     b.Codigo = codigo;
-    b.DescripcionTactil = textoNoNulo(rs, QStringLiteral("DescripcionTactil"));
-    if (sinFoto(rs))
+    b.DescripcionTactil = f.textoNoNulo(p.tactil);
+    if (sinFoto(f, p))
         b.Descripcion = b.DescripcionTactil;
-    b.Color = textoNoNulo(rs, QStringLiteral("Color"));
-    b.ColorTexto = textoNoNulo(rs, QStringLiteral("ColorTexto"));
+    b.Color = f.textoNoNulo(p.color);
+    b.ColorTexto = f.textoNoNulo(p.colorTexto);
     return b;
 }
 
-BotonCombinado refresco(const Recordset &rs)
+BotonCombinado refresco(const Fila &f, const Posiciones &p, FotosExistentes &fotos)
 {
     BotonCombinado b;
-    b.Codigo = textoNoNulo(rs, QStringLiteral("Codigo"));
-    b.DescripcionTactil = textoNoNulo(rs, QStringLiteral("DescripcionTactil"));
-    if (!sinFoto(rs))
-        b.Foto = fotoExistente(rs);
-    b.Color = textoNoNulo(rs, QStringLiteral("Color"));
-    b.ColorTexto = textoNoNulo(rs, QStringLiteral("ColorTexto"));
+    b.Codigo = f.textoNoNulo(p.codigo);
+    b.DescripcionTactil = f.textoNoNulo(p.tactil);
+    if (!sinFoto(f, p))
+        b.Foto = fotos.de(f, p);
+    b.Color = f.textoNoNulo(p.color);
+    b.ColorTexto = f.textoNoNulo(p.colorTexto);
     return b;
 }
+
+// The price columns, by tariff, resolved once per read.
+struct PosicionesPrecio {
+    int pvp[10];
+    explicit PosicionesPrecio(const Columnas &c)
+    {
+        static const char *const kNombres[] = {"PVP1", "PVP2", "PVP3", "PVP4", "PVP5",
+                                               "PVP6", "PVP7", "PVP8", "PVP9", "PVP10"};
+        for (int i = 0; i < 10; ++i)
+            pvp[i] = c(kNombres[i]);
+    }
+};
 
 // A combined drink or a base article: the component's colours always, and
 // its picture when the article has none of its own.
-BotonCombinado conPrecios(App &app, const Recordset &rs)
+BotonCombinado conPrecios(const Fila &f, const Posiciones &p, const PosicionesPrecio &pp,
+                          const IndiceComponentes &componentes, FotosExistentes &fotos)
 {
     BotonCombinado b;
-    b.Codigo = textoNoNulo(rs, QStringLiteral("Codigo"));
-    b.DescripcionTactil = textoNoNulo(rs, QStringLiteral("DescripcionTactil"));
-    const Componente componente = componenteDe(app, b.Codigo);
-    b.Foto = sinFoto(rs) ? componente.Foto : fotoExistente(rs);
+    b.Codigo = f.textoNoNulo(p.codigo);
+    b.DescripcionTactil = f.textoNoNulo(p.tactil);
+    const Componente componente = componentes.de(b.Codigo);
+    b.Foto = sinFoto(f, p) ? componente.Foto : fotos.de(f, p);
     b.Color = componente.Color;
     b.ColorTexto = componente.ColorTexto;
     double *precios[] = {&b.Pvp1, &b.Pvp2, &b.Pvp3, &b.Pvp4, &b.Pvp5, &b.Pvp6, &b.Pvp7, &b.Pvp8, &b.Pvp9, &b.Pvp10};
     for (int i = 0; i < 10; ++i)
-        *precios[i] = noNulo(rs, QStringLiteral("Pvp%1").arg(i + 1)).toDouble();
+        *precios[i] = f.noNulo(pp.pvp[i]).toDouble();
     return b;
 }
 
@@ -157,62 +286,67 @@ BotonCombinado &ranuraFija(QList<BotonCombinado> &lista, int i)
     return lista[i];
 }
 
-void cargaAuxiliares(App &app, CatalogoInicio &c)
+// Rows of a read that carry the flag (or lack it), in the read's order.
+std::vector<int> filasCon(const Recordset &rs, int marca, bool valor)
 {
-    auto &de = app.state<DataEnvironment>();
-    const QString comando = QStringLiteral("ArticuloSegunTipo");
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, {QStringLiteral("X")});
-    Recordset &rs = de.rs(comando);
-    c.ListaCombinados = QList<BotonCombinado>(rs.recordCount() + 1);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString codigo = textoNoNulo(rs, QStringLiteral("Codigo"));
+    std::vector<int> out;
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const QVariant &v = rs.row(i)[size_t(marca)];
+        if ((!v.isNull() && v.toDouble() != 0) == valor)
+            out.push_back(i);
+    }
+    return out;
+}
+
+void cargaAuxiliares(CatalogoInicio &c, const Recordset &rs, const std::vector<int> &filas)
+{
+    const Columnas columnas(rs);
+    const Posiciones p(columnas);
+    c.ListaCombinados = QList<BotonCombinado>(qsizetype(filas.size()) + 1);
+    for (const int i : filas) {
+        const Fila f{rs.row(i), columnas};
+        const QString codigo = f.textoNoNulo(p.codigo);
         if (codigo == u"0003") {
-            ranuraFija(c.ListaCombinados, 0) = auxiliar(rs, codigo);
+            ranuraFija(c.ListaCombinados, 0) = auxiliar(f, p, codigo);
         } else if (codigo == u"0001") {
-            ranuraFija(c.ListaCombinados, 1) = auxiliar(rs, codigo);
+            ranuraFija(c.ListaCombinados, 1) = auxiliar(f, p, codigo);
         } else if (codigo == u"0006") {
-            ranuraFija(c.ListaCombinados, 2) = auxiliar(rs, codigo);
+            ranuraFija(c.ListaCombinados, 2) = auxiliar(f, p, codigo);
             BotonCombinado libre;
             libre.Codigo = QStringLiteral("X");
             ranuraFija(c.ListaCombinados, 3) = libre;
         }
     }
-    rs.close();
 }
 
-void cargaRefrescos(App &app, CatalogoInicio &c)
+void cargaRefrescos(CatalogoInicio &c, const Recordset &rs, const std::vector<int> &filas, FotosExistentes &fotos)
 {
-    Recordset rs = DameArticulosTipo(app, QStringLiteral("R"));
-    c.ListaRefrescos = QList<BotonCombinado>(rs.recordCount() + 1);
+    const Columnas columnas(rs);
+    const Posiciones p(columnas);
+    c.ListaRefrescos = QList<BotonCombinado>(qsizetype(filas.size()) + 1);
     int j = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++j)
-        c.ListaRefrescos[j] = refresco(rs);
+    for (const int i : filas)
+        c.ListaRefrescos[j++] = refresco(Fila{rs.row(i), columnas}, p, fotos);
 }
 
-void cargaBebidasCombinadas(App &app, CatalogoInicio &c)
+// ListaBebidasCombinadas or ListaArticulosBase from the rows of the read
+// that belong to it; `tomada` says whether a row fills its slot.
+template<class Tomada>
+void cargaConPrecios(QList<BotonCombinado> &lista, const Recordset &rs, const std::vector<int> &filas,
+                     const IndiceComponentes &componentes, FotosExistentes &fotos, Tomada &&tomada)
 {
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(QLatin1String(kSqlBebidasCombinadas));
-    c.ListaBebidasCombinadas = QList<BotonCombinado>(rs.recordCount() + 1);
+    const Columnas columnas(rs);
+    const Posiciones p(columnas);
+    const PosicionesPrecio pp(columnas);
+    const int tipo = columnas("TipoArticulo");
+    lista = QList<BotonCombinado>(qsizetype(filas.size()) + 1);
     int j = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++j) {
-        const QString tipo = rs.text(QStringLiteral("TipoArticulo"));
-        // A type "F" article is a combined drink only with a code of 8 or more characters.
-        const bool tomada =
-            esTipo(tipo, "C") || (esTipo(tipo, "F") && textoNoNulo(rs, QStringLiteral("Codigo")).size() >= 8);
-        if (tomada)
-            c.ListaBebidasCombinadas[j] = conPrecios(app, rs);
+    for (const int i : filas) {
+        const Fila f{rs.row(i), columnas};
+        if (tomada(f, p, tipo))
+            lista[j] = conPrecios(f, p, pp, componentes, fotos);
+        ++j;
     }
-}
-
-void cargaArticulosBase(App &app, CatalogoInicio &c)
-{
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(QLatin1String(kSqlArticulosBase));
-    c.ListaArticulosBase = QList<BotonCombinado>(rs.recordCount() + 1);
-    int j = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++j)
-        c.ListaArticulosBase[j] = conPrecios(app, rs);
 }
 
 } // namespace
@@ -220,11 +354,25 @@ void cargaArticulosBase(App &app, CatalogoInicio &c)
 void CargaCombinados(App &app)
 {
     auto &c = app.state<CatalogoInicio>();
+    DataConnection &conexion = app.state<DataEnvironment>().Connection1();
+    FotosExistentes fotos;
     try {
-        cargaAuxiliares(app, c);
-        cargaRefrescos(app, c);
-        cargaBebidasCombinadas(app, c);
-        cargaArticulosBase(app, c);
+        const Recordset auxiliaresYRefrescos = conexion.execute(QLatin1String(kSqlAuxiliaresRefrescos));
+        const int esAuxiliar = Columnas(auxiliaresYRefrescos)("esauxiliar");
+        cargaAuxiliares(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, true));
+        cargaRefrescos(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, false), fotos);
+
+        const IndiceComponentes componentes(c);
+        const Recordset bebidasYBases = conexion.execute(QLatin1String(kSqlBebidasYBases));
+        const Columnas columnas(bebidasYBases);
+        // A type "F" article is a combined drink only with a code of 8 or more characters.
+        cargaConPrecios(c.ListaBebidasCombinadas, bebidasYBases, filasCon(bebidasYBases, columnas("esbebida"), true),
+                        componentes, fotos, [](const Fila &f, const Posiciones &p, int tipo) {
+                            const QString t = f.texto(tipo);
+                            return esTipo(t, "C") || (esTipo(t, "F") && f.textoNoNulo(p.codigo).size() >= 8);
+                        });
+        cargaConPrecios(c.ListaArticulosBase, bebidasYBases, filasCon(bebidasYBases, columnas("esbase"), true),
+                        componentes, fotos, [](const Fila &, const Posiciones &, int) { return true; });
     } catch (const std::exception &e) {
         QMessageBox caja(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                          QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea

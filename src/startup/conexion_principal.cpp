@@ -102,6 +102,17 @@ void AbreFicheroPrincipal(App &app, const QString &ruta, bool conReabre)
     }
 }
 
+// The probe of the main file. With Connection1 closed, the probe's session
+// becomes Connection1 itself, which AbreFicheroPrincipal then keeps: the
+// file is opened once.
+bool ProbarYAbrir(App &app, const QString &ruta)
+{
+    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    if (c1.isOpen())
+        return CompruebaBaseDatosMdb(app, RutaReal(ruta));
+    return AbreBaseDatosMdbEn(app, RutaReal(ruta), c1);
+}
+
 // The desktop file on this machine.
 void AbreFicheroLocal(App &app)
 {
@@ -119,7 +130,7 @@ void AbreFicheroLocal(App &app)
         }
         TerminaBaseDefectuosa(app);
     }
-    if (!CompruebaBaseDatosMdb(app, RutaReal(ruta))) {
+    if (!ProbarYAbrir(app, ruta)) {
         if (aj.ConBaseOffline) {
             ConectaEmergencias(app, CasoEmergencia::FicheroLocalDefectuoso);
             return;
@@ -144,7 +155,7 @@ void AbreFicheroRed(App &app)
     auto &aj = app.state<AjustesTerminal>();
     const QString ruta = aj.RutaServidorDatos + aj.NombreBase;
     if (ExisteRuta(ruta)) {
-        if (CompruebaBaseDatosMdb(app, RutaReal(ruta))) {
+        if (ProbarYAbrir(app, ruta)) {
             AbreFicheroPrincipal(app, ruta, true);
             aj.ModoOffline = false;
             MuestraEstadoArranque(app, QStringLiteral("Sincronizando la fecha con ") + aj.RutaServidorDatos);
@@ -403,6 +414,7 @@ AccionError ManejaErrorInicio(App &app, long numero, const QString &descripcion)
     case kErrorProveedor:
         if (ei.AbriendoHotel)
             return ManejaErrorHotel(app);
+        EsperaRenovacionEmergencias(app);
         AvisoInicio(app,
                     QStringLiteral("La base a la que se quiere conectar esta defectuosa") + kSaltoLinea
                         + QStringLiteral("Se intenta conectar con la base de emergencias"),

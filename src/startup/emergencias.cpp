@@ -59,12 +59,11 @@ bool ExisteCopiaServidorBajo(const QString &carpetaDatos)
 }
 
 // The machine that holds the main file makes its server copy from it and
-// hands it to its own emergency folder.
+// hands it to its own emergency folder, on a thread of its own so that the
+// login does not wait for it.
 void RenuevaCopiaServidor(App &app, const QString &principal)
 {
-    ActualizaCopiaEmergencias(app, principal, CarpetaCopiaServidor(app));
-    CompactaEmergencias(app);
-    CopiaEmergencias(app, CarpetaCopiaServidor(app), CarpetaEmergencias(app));
+    IniciaRenovacionCopiaServidor(app, principal);
 }
 
 void CierraSiAbierta(DataConnection &c)
@@ -219,17 +218,27 @@ bool EstaEnBlancoEmergencias(App &app, const QString &ruta)
     auto &de = app.state<DataEnvironment>();
     try {
         if (app.state<AjustesTerminal>().EsSqlServer) {
-            ReabreConexionPrincipal(app, CadenaConexionOffline(app));
-            DataConnection &c1 = de.Connection1();
-            if (AlgunaTablaConFilas(c1.session(), {"Zetas", "VentasSinZeta", "mesas", "aparcados", "aparcadospedidos"}))
+            // Looked at on Connection7, which the offline link keeps afterwards
+            // instead of opening the database again.
+            const QString cadena = CadenaConexionOffline(app);
+            ReabreConexionEmergencias(app, cadena);
+            DataConnection &c7 = de.Connection7();
+            if (AlgunaTablaConFilas(c7.session(), {"Zetas", "VentasSinZeta", "mesas", "aparcados", "aparcadospedidos"})) {
+                // it holds data: the till works on it, through Connection1
+                CierraSiAbierta(c7);
+                ReabreConexionPrincipal(app, cadena);
                 return false;
-            CierraSiAbierta(c1);
+            }
             return true;
         }
         DataConnection &c4 = de.Connection4();
-        CierraSiAbierta(c4);
-        c4.setConnectionString(CadenaConexionBaseDatos(app, FicheroEmergencias(app)));
-        c4.open();
+        const QString cadena = CadenaConexionBaseDatos(app, FicheroEmergencias(app));
+        // Already open on the file (the start-up's probe): used as it is.
+        if (!c4.isOpen() || c4.connectionString() != cadena) {
+            CierraSiAbierta(c4);
+            c4.setConnectionString(cadena);
+            c4.open();
+        }
         if (AlgunaTablaConFilas(c4.session(), {"Zetas", "VentasSinZeta"}))
             return false;
         CierraSiAbierta(c4);
@@ -275,12 +284,9 @@ bool PreparaEmergenciasEscritorio(App &app)
 
     if (ExisteFicheroEmergencias(app)) {
         MuestraEstadoArranque(app, QStringLiteral("Mirando datos en la base de datos de emergencias"));
-        if (CompruebaBaseDatosMdb(app, RutaReal(FicheroEmergencias(app)))) {
+        // The probe's session is the one looked into: the file is opened once.
+        if (AbreBaseDatosMdbEn(app, FicheroEmergencias(app), app.state<DataEnvironment>().Connection4())) {
             MuestraEstadoArranque(app, QStringLiteral("Conectando"));
-            DataConnection &c4 = app.state<DataEnvironment>().Connection4();
-            CierraSiAbierta(c4);
-            c4.setConnectionString(CadenaConexionBaseDatos(app, FicheroEmergencias(app)));
-            c4.open();
             ei.HayDatosEmergencia = false;
             if (!EstaEnBlancoEmergencias(app, FicheroEmergencias(app))) {
                 ei.HayDatosEmergencia = true;
@@ -308,6 +314,8 @@ bool PreparaEmergenciasEscritorio(App &app)
                 PonPunteroNormal();
             }
         } else {
+            // The renewal writes into the same folder: it ends first.
+            EsperaRenovacionEmergencias(app);
             ApartaFicheroEmergencias(app);
             MuestraEstadoArranque(app, QStringLiteral("Creando la base de datos de emergencia..."));
             BorraFechaEmergencias(app);
@@ -368,6 +376,8 @@ void ConectaEmergencias(App &app, CasoEmergencia caso)
 {
     auto &aj = app.state<AjustesTerminal>();
     auto &de = app.state<DataEnvironment>();
+    // The emergency file as the renewal under way will leave it.
+    EsperaRenovacionEmergencias(app);
     const bool existe = ExisteFicheroEmergencias(app);
 
     // The emergency file exists and opens; otherwise the day-log line, the
@@ -458,6 +468,8 @@ void ConectaOfflinePorPeticion(App &app)
     auto &aj = app.state<AjustesTerminal>();
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
     EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
+    if (!aj.EsSqlServer)
+        EsperaRenovacionEmergencias(app);
     const QString cadena = aj.EsSqlServer ? CadenaConexionOffline(app) : CadenaConexionBaseDatos(app, FicheroEmergencias(app));
 
     // Numbers issued on the main database must not be issued again on the
@@ -485,10 +497,20 @@ void ConectaOfflinePorPeticion(App &app)
 void EnlazaBaseOffline(App &app)
 {
     auto &aj = app.state<AjustesTerminal>();
-    if (!aj.ConBaseOffline || !aj.BaseOfflineDisponible || aj.ModoOffline)
+    if (!aj.ConBaseOffline || !aj.BaseOfflineDisponible || aj.ModoOffline) {
+        // No link: the session the start-up's look left open goes.
+        DataConnection &c7 = app.state<DataEnvironment>().Connection7();
+        if (aj.EsSqlServer && c7.isOpen() && c7.connectionString() == CadenaConexionOffline(app))
+            CierraSiAbierta(c7);
         return;
+    }
     EscribeLog(app, QStringLiteral("Conection7 con emergencias"));
-    ReabreConexionEmergencias(app, CadenaConexionOffline(app));
+    DataConnection &c7 = app.state<DataEnvironment>().Connection7();
+    const QString cadena = CadenaConexionOffline(app);
+    if (c7.isOpen() && c7.connectionString() == cadena)
+        app.state<EstadoConexiones>().CadenaConexionEmergencias = cadena;  // open since the start-up's look
+    else
+        ReabreConexionEmergencias(app, cadena);
     aj.ConEmergenciasServidor = CopiaContadoresEmergencia(app);
 }
 

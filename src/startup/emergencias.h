@@ -27,10 +27,11 @@ bool ExisteFicheroEmergencias(App &app);
 // that is not a date counts as 10 days ago).
 bool HoraConsumida(App &app, const QString &carpeta);
 
-// True when the fallback holds no data of its own. Server: Connection1 is
-// moved to the offline database and its sales, Z, open-table and parked
-// tables are looked at; it stays there when one holds rows, and is closed
-// otherwise. Desktop: Connection4 is opened on the emergency file and its Z
+// True when the fallback holds no data of its own. Server: the offline
+// database's sales, Z, open-table and parked tables are looked at on
+// Connection7; when one holds rows Connection1 is moved there (and
+// Connection7 closed), otherwise Connection7 stays open on it for the
+// offline link. Desktop: Connection4 is opened on the emergency file and its Z
 // and sales tables are looked at; it stays open when one holds rows. A
 // table the database lacks holds nothing; any failure gives true.
 bool EstaEnBlancoEmergencias(App &app, const QString &ruta);

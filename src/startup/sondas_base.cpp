@@ -3,6 +3,7 @@
 #include "state/ajustes_terminal.h"
 
 #include "core/app.h"
+#include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 
@@ -49,6 +50,42 @@ bool ExisteTablaEmergencias(App &app, const QString &tabla)
     return existeEn(app.state<DataEnvironment>().Connection4(), tabla);
 }
 
+namespace {
+
+void AvisoBaseDanada(App &app, const QString &ruta)
+{
+    auto &dialogos = app.state<EstadoDialogos>();
+    dialogos.TipoMensaje = 1;
+    dialogos.TextoMensaje = QStringLiteral("La base de datos ") + ruta
+                            + QStringLiteral(" esta dañada y no se puede recuperar");
+    MuestraMensaje(app);
+}
+
+} // namespace
+
+bool AbreBaseDatosMdbEn(App &app, const QString &ruta, DataConnection &conexion)
+{
+    if (app.state<AjustesTerminal>().EsSqlServer)
+        return true;
+    if (!QFileInfo(ruta).isFile())
+        return false;
+    try {
+        if (conexion.isOpen())
+            conexion.close();
+        conexion.setConnectionString(CadenaConexionBaseDatos(app, ruta));
+        conexion.open();
+        return true;
+    } catch (...) {
+        AvisoBaseDanada(app, ruta);
+        try {
+            if (conexion.isOpen())
+                conexion.close();
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
 bool CompruebaBaseDatosMdb(App &app, const QString &ruta)
 {
     const auto &ajustes = app.state<AjustesTerminal>();
@@ -72,11 +109,7 @@ bool CompruebaBaseDatosMdb(App &app, const QString &ruta)
         c4.close();
         return true;
     } catch (...) {
-        auto &dialogos = app.state<EstadoDialogos>();
-        dialogos.TipoMensaje = 1;
-        dialogos.TextoMensaje = QStringLiteral("La base de datos ") + ruta
-                                + QStringLiteral(" esta dañada y no se puede recuperar");
-        MuestraMensaje(app);
+        AvisoBaseDanada(app, ruta);
         try {
             if (c4.isOpen())
                 c4.close();

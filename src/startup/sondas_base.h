@@ -5,6 +5,7 @@
 namespace tpv {
 
 class App;
+class DataConnection;
 
 // Probes that tell whether a table or a desktop database file can be used.
 // They never throw: any failure is an answer of false.
@@ -26,6 +27,11 @@ bool ExisteTablaEmergencias(App &app, const QString &tabla);
 // open, the notice "La base de datos <path> esta dañada y no se puede
 // recuperar" and false. Connection4 is left closed and pointing at the file.
 bool CompruebaBaseDatosMdb(App &app, const QString &ruta);
+// The same probe that keeps what it opened: on success `conexion` (closed
+// before, when open) is left open on the file with
+// CadenaConexionBaseDatos(ruta), so the file is opened once; on failure the
+// same notice and `conexion` is left closed. Connection4 is not touched.
+bool AbreBaseDatosMdbEn(App &app, const QString &ruta, DataConnection &conexion);
 
 // Letters, digits and '_' only: a name that may be built into SQL text.
 bool EsNombreTablaValido(const QString &nombre);

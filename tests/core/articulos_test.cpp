@@ -40,11 +40,10 @@ protected:
 
     QStringList codigosEnCache(const QString &familia)
     {
-        Recordset rs = t->state<tpv::CatalogoArticulos>().RsArticulos;
         QStringList out;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (rs.text(QStringLiteral("CodigoFamilia")) == familia)
-                out << rs.text(QStringLiteral("Codigo"));
+        for (const tpv::ArticuloEnMemoria &a : t->state<tpv::CatalogoArticulos>().RsArticulos.filas())
+            if (a.CodigoFamilia == familia)
+                out << a.Codigo;
         return out;
     }
 
@@ -112,6 +111,38 @@ TEST_P(ArticulosTest, CodeNotFoundExactlyGivesTheEmptyRecord)
     EXPECT_FALSE(tpv::EsArticuloDeTipo(t.app(), QStringLiteral("ab1"), QStringLiteral("n")));
 }
 
+// The cache's index finds an article by its code as written, whatever the
+// database's own comparison: never by another letter case, never by a
+// barcode, even one that is another article's code.
+TEST_P(ArticulosTest, TheIndexedCacheFindsCodesExactlyAndNeverByBarcode)
+{
+    nuevoArticulo(QStringLiteral("ab1"));
+    nuevoArticulo(QStringLiteral("8410001"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoBarras = '8410001' WHERE Codigo = '0303'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CodigoBarras = '777', TipoArticulo = 'F' WHERE Codigo = 'ab1'"));
+    tpv::RecargaArticulos(t.app());
+
+    const struct {
+        const char *texto;
+        const char *encontrado;  // "" none
+    } casos[] = {
+        {"8410001", "8410001"},  // a code wins over the barcode it shares
+        {"777", ""},             // a barcode alone is no code
+        {"ab1", "ab1"},
+        {"AB1", ""},
+        {"0303", "0303"},
+        {"", ""},
+        {"NOEXISTE", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString texto = QString::fromLatin1(c.texto);
+        const QString esperado = QString::fromLatin1(c.encontrado);
+        EXPECT_EQ(tpv::DameFichaArticulo(t.app(), texto).Codigo, esperado);
+        EXPECT_EQ(tpv::EsArticuloDeTipo(t.app(), texto, QStringLiteral("F")), esperado == u"ab1");
+    }
+}
+
 TEST_P(ArticulosTest, NullColumnsReadAsTheirNeutralValuesOrFailTheRead)
 {
     nuevoArticulo(QStringLiteral("SINTIPO"));
@@ -137,12 +168,10 @@ TEST_P(ArticulosTest, CacheFollowsTheOrderSettingAndSeesNewArticlesOnlyAfterARel
     tpv::RecargaArticulos(t.app());
     EXPECT_EQ(codigosEnCache(QStringLiteral("01")),
               QStringList({"0107", "0110", "0101", "0105", "0104", "0102", "0106", "0103", "0109", "0108"}));
-    Recordset rs = t->state<tpv::CatalogoArticulos>().RsArticulos;
-    ASSERT_EQ(rs.recordCount(), 30);
-    rs.moveFirst();
-    EXPECT_EQ(rs.text(QStringLiteral("CodigoFamilia")), QStringLiteral("01"));
-    rs.moveLast();
-    EXPECT_EQ(rs.text(QStringLiteral("CodigoFamilia")), QStringLiteral("05"));
+    const tpv::CacheArticulos &cache = t->state<tpv::CatalogoArticulos>().RsArticulos;
+    ASSERT_EQ(cache.recordCount(), 30);
+    EXPECT_EQ(cache.filas().front().CodigoFamilia, QStringLiteral("01"));
+    EXPECT_EQ(cache.filas().back().CodigoFamilia, QStringLiteral("05"));
 
     t->state<tpv::ParametrosGlobales>().OrdenacionDtactil = true;
     tpv::RecargaArticulos(t.app());
@@ -187,6 +216,41 @@ TEST_P(ArticulosTest, FamiliesAreRebuiltWholeAndAFailedReloadKeepsThePreviousLis
 }
 
 TPV_ENGINE_TEST_SUITE(ArticulosTest);
+
+// The cache built from any result: only the columns it keeps, typed; a
+// missing column reads as null; the first row of a repeated code is the one
+// found, and the look-up leaves position() where a scan would.
+TEST(CacheArticulos, KeepsTypedColumnsAndFindsTheFirstRowOfACode)
+{
+    const Recordset rs({QStringLiteral("codigo"), QStringLiteral("PVP2"), QStringLiteral("TipoArticulo"),
+                        QStringLiteral("PararCantidad"), QStringLiteral("Otra")},
+                       {{QStringLiteral("A"), 2.5, QStringLiteral("N"), qlonglong(-1), QStringLiteral("x")},
+                        {QStringLiteral("B"), QVariant(), QVariant(), QStringLiteral("0"), QStringLiteral("y")},
+                        {QStringLiteral("A"), 9.0, QStringLiteral("F"), qlonglong(0), QStringLiteral("z")}});
+    const tpv::CacheArticulos cache(rs);
+    ASSERT_TRUE(cache.isOpen());
+    ASSERT_EQ(cache.recordCount(), 3);
+
+    const tpv::ArticuloEnMemoria *a = cache.busca(QStringLiteral("A"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache.position(), 0);
+    EXPECT_DOUBLE_EQ(a->pvp(2), 2.5);
+    EXPECT_FALSE(a->pvpNulo(2));
+    EXPECT_TRUE(a->pvpNulo(1));  // not in the result
+    EXPECT_EQ(a->TipoArticulo, QStringLiteral("N"));
+    EXPECT_TRUE(a->PararCantidad);
+
+    const tpv::ArticuloEnMemoria *b = cache.busca(QStringLiteral("B"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(cache.position(), 1);
+    EXPECT_TRUE(b->pvpNulo(2));
+    EXPECT_TRUE(b->esNulo(tpv::ArticuloEnMemoria::cTipoArticulo));
+    EXPECT_FALSE(b->PararCantidad);
+
+    EXPECT_EQ(cache.busca(QStringLiteral("a")), nullptr);
+    EXPECT_EQ(cache.position(), 3);
+    EXPECT_FALSE(tpv::CacheArticulos().isOpen());
+}
 
 TEST(ValidaRutaFoto, OnlyAnExistingRegularFileKeepsItsPath)
 {

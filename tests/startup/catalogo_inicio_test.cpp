@@ -212,12 +212,11 @@ TEST_P(CatalogoInicioTest, ArticlesComeByFamilyThenCaptionOrDescription)
         SCOPED_TRACE(c.porTactil);
         t->state<tpv::ParametrosGlobales>().OrdenacionDtactil = c.porTactil;
         tpv::CargaFamiliasArticulos(t.app());
-        tpv::db::Recordset rs = t->state<tpv::CatalogoArticulos>().RsArticulos;
         QStringList familias, tapas;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            familias << rs.text(QStringLiteral("CodigoFamilia"));
-            if (rs.text(QStringLiteral("CodigoFamilia")) == u"03")
-                tapas << rs.text(QStringLiteral("Codigo"));
+        for (const tpv::ArticuloEnMemoria &a : t->state<tpv::CatalogoArticulos>().RsArticulos.filas()) {
+            familias << a.CodigoFamilia;
+            if (a.CodigoFamilia == u"03")
+                tapas << a.Codigo;
         }
         QStringList ordenadas = familias;
         ordenadas.sort();

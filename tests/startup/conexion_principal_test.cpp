@@ -20,7 +20,9 @@
 #include "platform/pg_connection.h"
 #include "platform/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -164,7 +166,9 @@ TEST_F(BaseEscritorioTest, AbreLaBaseLocalYPreparaLasCopiasDeEmergencia)
     EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
     EXPECT_FALSE(aj().ModoOffline);
     EXPECT_FALSE(aj().EsSqlServer);
-    // this machine holds the main file: server copy and its own emergency copy, sales stripped
+    // this machine holds the main file: server copy and its own emergency copy, sales stripped,
+    // made on a thread of their own
+    EsperaRenovacionEmergencias(t.app());
     const QString copiaServidor = t.folder().file(QStringLiteral("emergencias_servidor/emergencias.mdb"));
     ASSERT_TRUE(QFile::exists(copiaServidor));
     EXPECT_EQ(ventas(copiaServidor), 0);
@@ -177,6 +181,7 @@ TEST_F(BaseEscritorioTest, LaCopiaSemanalSeRenuevaPasadosSieteDias)
 {
     creaBase(rutaPrincipal());
     AbreBasePrincipal(t.app());
+    EsperaRenovacionEmergencias(t.app());
     ASSERT_TRUE(QFile::exists(rutaEmergencias()));
 
     // a new article in the main file shows in the copy only once it is renewed
@@ -189,8 +194,76 @@ TEST_F(BaseEscritorioTest, LaCopiaSemanalSeRenuevaPasadosSieteDias)
             c1().close();
         t->clock().set(QDateTime(QDate(2024, 3, 5).addDays(dias), QTime(9, 0)));
         PreparaEmergenciasEscritorio(t.app());
+        EsperaRenovacionEmergencias(t.app());
         EXPECT_EQ(tieneArticulo(), dias == 8) << dias << " days after the copy";
     }
+}
+
+// The renewal of the emergency copies runs beside the start-up: the main
+// file is open for the login while another till still holds it locked for
+// writing, and the copy appears, whole, only once the lock goes.
+TEST_F(BaseEscritorioTest, LaRenovacionNoDetieneElArranqueYSoloApareceCompleta)
+{
+    creaBase(rutaPrincipal());
+    anadeVenta(rutaPrincipal(), QStringLiteral("TA0000000000001"));
+    abre(rutaPrincipal())->execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('A1', 'Caña')"));
+    auto otraCaja = abre(rutaPrincipal());
+    auto bloqueo = std::make_unique<db::Transaction>(*otraCaja);
+
+    AbreBasePrincipal(t.app());
+
+    ASSERT_TRUE(c1().isOpen());
+    EXPECT_TRUE(RenovacionEmergenciasEnCurso(t.app()));
+    EXPECT_FALSE(QFile::exists(rutaEmergencias()));
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("emergencias_servidor/emergencias.mdb"))));
+
+    bloqueo.reset();  // rolled back: the other till lets go
+    EsperaRenovacionEmergencias(t.app());
+    EXPECT_FALSE(RenovacionEmergenciasEnCurso(t.app()));
+    for (const QString &copia : {rutaEmergencias(), t.folder().file(QStringLiteral("emergencias_servidor/emergencias.mdb"))}) {
+        SCOPED_TRACE(copia.toStdString());
+        ASSERT_TRUE(QFile::exists(copia));
+        EXPECT_EQ(ventas(copia), 0);
+        EXPECT_EQ(abre(copia)->query(QStringLiteral("SELECT Codigo FROM MaestroArticulos")).recordCount(), 1);
+    }
+    EXPECT_EQ(t.folder().read(QStringLiteral("raiz/emergencias/Fecha.txt")).value_or(QByteArray()).trimmed(), "05/03/2024");
+    EXPECT_EQ(ventas(rutaPrincipal()), 1);
+    // nothing half made is left beside the copies
+    for (const char *carpeta : {"emergencias_servidor", "raiz/emergencias"})
+        EXPECT_EQ(QDir(t.folder().file(QString::fromLatin1(carpeta))).entryList(QDir::Files, QDir::Name),
+                  QStringList({"Fecha.txt", "emergencias.mdb"}));
+    EXPECT_TRUE(t->state<EstadoRenovacionEmergencias>().Fallo.isEmpty());
+}
+
+// A renewal that fails is told after the fact: the day log and a notice,
+// once the start-up has gone on.
+TEST_F(BaseEscritorioTest, UnaRenovacionFallidaSeAnotaYSeAvisa)
+{
+    creaBase(rutaPrincipal());
+    // a file where the server copy's folder should be
+    ASSERT_TRUE(t.folder().write(QStringLiteral("emergencias_servidor"), "no es una carpeta"));
+    Mensajes m;
+    esperaMensaje(t, m);
+
+    AbreBasePrincipal(t.app());
+    ASSERT_TRUE(c1().isOpen());
+    EXPECT_FALSE(aj().ModoOffline);
+
+    // the report reaches the UI thread through its event loop
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!t->state<EstadoRenovacionEmergencias>().Informada && reloj.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    ASSERT_EQ(m.textos.size(), 1);
+    EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("No se ha podido renovar la copia de emergencias.") + CR
+                                       + QStringLiteral("Error al copiar emergencias: ")))
+        << m.textos[0].toStdString();
+    EXPECT_FALSE(t->state<EstadoRenovacionEmergencias>().Fallo.isEmpty());
+    const QString log = leeLog(t);
+    EXPECT_TRUE(log.contains(QStringLiteral("Error al copiar emergencias: ")));
+    EXPECT_TRUE(log.contains(QStringLiteral("La copia de emergencias no se ha podido renovar")));
+    EXPECT_FALSE(QFile::exists(rutaEmergencias()));
 }
 
 TEST_F(BaseEscritorioTest, SinBasePrincipalArrancaEnEmergenciasConClaveDeAdministrador)

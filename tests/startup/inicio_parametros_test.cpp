@@ -3,6 +3,7 @@
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
 #include "sales/horarios_tarifa.h"
+#include "startup/base_offline.h"
 #include "state/ajustes_terminal.h"
 #include "startup/estado_inicio.h"
 #include "startup/inicio_parametros.h"
@@ -82,6 +83,7 @@ TEST_F(InicioParametrosTest, ArranqueCompletoEnLaBaseLocal)
     // the document counters of the fixed series exist, the emergency copy is made
     EXPECT_EQ(de.Connection1().session().query(QStringLiteral(
         "SELECT Codigo FROM ContadorDocumentos WHERE Codigo IN ('TX','FX','TB','TC','FC','Z1','Z2','Z3','Z4','X1','X2','X3','X4')")).recordCount(), 13);
+    EsperaRenovacionEmergencias(t.app());  // made on a thread of its own
     EXPECT_TRUE(t.folder().exists(QStringLiteral("raiz/emergencias/emergencias.mdb")));
     // the key added after the main database was opened
     auto local = db::openConnection(db::ConnectionString::desktop(RutaParametrosLocales(t.app()), QString()));
