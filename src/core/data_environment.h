@@ -32,6 +32,9 @@ public:
 
     // The open session; throws db::DbError when closed.
     db::Connection &session();
+    // Puts a session opened elsewhere in place of this one's (tests wrap the
+    // session to watch the statements it runs).
+    void adopt(std::unique_ptr<db::Connection> session) { m_session = std::move(session); }
 
     // Runs SQL text: a query returns its rows, any other statement a closed
     // recordset. Parameters are bound, never pasted into the text.

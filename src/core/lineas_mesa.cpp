@@ -25,32 +25,46 @@ using db::Recordset;
 
 namespace {
 
-// The desktop insert. Its text is replaced before every run with the line
-// table of the table at hand; the stored text names the server table so that
-// it compiles against the schema of either engine.
+// The columns and values of the desktop insert, after the line table's name.
 constexpr const char *kInsercionColumnas =
     " (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, Calificador4, Calificador5, "
     "Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, Grupo, Hora, Impreso, IvaArticulo, "
     "LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
-const db::CommandDef kComandosLineasMesa[] = {
-    {"PruebasDeInsercion", 1,
-     "INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, Calificador4, "
-     "Calificador5, Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, Grupo, Hora, Impreso, "
-     "IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos) "
-     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-     nullptr, false},
-};
-TPV_REGISTER_COMMANDS(kComandosLineasMesa);
-
 bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
 
 db::Connection &conexion(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
 
+bool faltaTabla(const DbError &e)
+{
+    return e.message().contains(QLatin1String("no such table"), Qt::CaseInsensitive);
+}
+
+// Runs f on the table's desktop line table, made sure of once per run; a
+// line table missing all the same is created and f run again. On the
+// server f runs as it is.
+template<class F>
+auto conTablaLineas(App &app, const QString &mesa, F &&f)
+{
+    if (esServidor(app))
+        return f();
+    AseguraTablaLineasMesa(app, mesa);
+    try {
+        return f();
+    } catch (const DbError &e) {
+        if (!faltaTabla(e))
+            throw;
+        app.state<TablasLineasMesa>().Aseguradas.remove(mesa);
+        AseguraTablaLineasMesa(app, mesa);
+        return f();
+    }
+}
+
 // Where the lines of one table live, as parts of SQL: the table to name and
 // the condition that picks the table's lines, with its parameters.
 struct Almacen {
+    QString mesa;
     QString tabla;
     QStringList condiciones;
     QVariantList parametros;
@@ -71,9 +85,8 @@ struct Almacen {
 Almacen almacen(App &app, const QString &mesa)
 {
     if (esServidor(app))
-        return Almacen{QStringLiteral("mesas"), {QStringLiteral("nmesa = ?")}, {mesa}};
-    AseguraTablaLineasMesa(app, mesa);
-    return Almacen{NombreTablaLineasMesa(mesa), {}, {}};
+        return Almacen{mesa, QStringLiteral("mesas"), {QStringLiteral("nmesa = ?")}, {mesa}};
+    return Almacen{mesa, NombreTablaLineasMesa(mesa), {}, {}};
 }
 
 qint64 numeroLinea(const QString &linea)
@@ -87,13 +100,14 @@ qint64 numeroLinea(const QString &linea)
 
 Recordset consulta(App &app, const QString &columnas, const Almacen &a, const QString &cola = {})
 {
-    return conexion(app).query(QStringLiteral("SELECT %1 FROM %2%3%4").arg(columnas, a.tabla, a.filtro(), cola),
-                               a.parametros);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2%3%4").arg(columnas, a.tabla, a.filtro(), cola);
+    return conTablaLineas(app, a.mesa, [&] { return conexion(app).query(sql, a.parametros); });
 }
 
 int borra(App &app, const Almacen &a)
 {
-    return conexion(app).execute(QStringLiteral("DELETE FROM %1%2").arg(a.tabla, a.filtro()), a.parametros);
+    const QString sql = QStringLiteral("DELETE FROM %1%2").arg(a.tabla, a.filtro());
+    return conTablaLineas(app, a.mesa, [&] { return conexion(app).execute(sql, a.parametros); });
 }
 
 // ---------------------------------------------------------------- values of a new line
@@ -273,20 +287,14 @@ qint64 insertaEnEscritorio(App &app, const LineaMesaNueva &linea)
     const QString mesa = linea.NMESA.toString();
     QVariantList valores = valoresLinea(linea, false);
     valores.prepend(siNo(linea.AceleraBorrado));
-
-    auto &de = app.state<DataEnvironment>();
+    const QString sql = QStringLiteral("INSERT INTO ") + NombreTablaLineasMesa(mesa) + QLatin1String(kInsercionColumnas);
     db::Connection &c = conexion(app);
-    // The number is read back inside the same transaction and session, so no
-    // other till's insert can come between.
-    db::Transaction tx(c);
-    AseguraTablaLineasMesa(app, mesa);
-    const QString comando = QStringLiteral("PruebasDeInsercion");
-    de.commands().setText(comando, QStringLiteral("INSERT INTO ") + NombreTablaLineasMesa(mesa)
-                                       + QLatin1String(kInsercionColumnas));
-    de.run(comando, valores);
-    const Recordset rs = c.query(QStringLiteral("SELECT last_insert_rowid() AS nlinea"));
-    tx.commit();
-    return rs.integer(QStringLiteral("nlinea"));
+    return conTablaLineas(app, mesa, [&] {
+        c.execute(sql, valores);
+        // The row id of this session's own last insert: no other till's
+        // insert can come between.
+        return c.query(QStringLiteral("SELECT last_insert_rowid() AS nlinea")).integer(QStringLiteral("nlinea"));
+    });
 }
 
 } // namespace
@@ -352,7 +360,11 @@ void AseguraTablaLineasMesa(App &app, const QString &mesa)
 {
     if (esServidor(app))
         return;
+    auto &hechas = app.state<TablasLineasMesa>().Aseguradas;
+    if (hechas.contains(mesa))
+        return;
     conexion(app).execute(SqlCreaTablaLineasMesa(mesa));
+    hechas.insert(mesa);
 }
 
 // ---------------------------------------------------------------- reads
@@ -423,23 +435,47 @@ bool DameLineasMesaOperador(App &app, const QString &operador, const QString &me
     return rs.recordCount() > 0;
 }
 
+QHash<qint64, bool> DameCocinaLineasMesa(App &app, const QString &mesa)
+{
+    Recordset rs = consulta(app, QStringLiteral("nlinea, cocina"), almacen(app, mesa));
+    QHash<qint64, bool> cocina;
+    cocina.reserve(rs.recordCount());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        cocina.insert(rs.integer(QStringLiteral("nlinea")), rs.yes(QStringLiteral("cocina")));
+    return cocina;
+}
+
 bool EstaEnCocina(App &app, const QString &lineas)
 {
     if (lineas.isEmpty())
         return false;
     const QString mesa = app.state<EstadoVenta>().MesaActual;
+    std::optional<QHash<qint64, bool>> cocina;
+    QString fallo;
+    try {
+        cocina = DameCocinaLineasMesa(app, mesa);
+    } catch (const DbError &e) {
+        fallo = e.message();
+    }
     bool respuesta = false;
     for (const QString &linea : lineas.split(u'#')) {
-        try {
-            const Recordset rs = DameLineaMesa(app, mesa, linea);
-            if (!rs.yes(QStringLiteral("cocina")))
-                return false;
+        // A line that cannot be read does not hold the check up.
+        if (!cocina) {
+            EscribeLog(app, QStringLiteral("EstaEnCocina") + fallo);
             respuesta = true;
-        } catch (const DbError &e) {
-            // A line that cannot be read does not hold the check up.
-            EscribeLog(app, QStringLiteral("EstaEnCocina") + e.message());
-            respuesta = true;
+            continue;
         }
+        bool ok = false;
+        const qint64 n = linea.trimmed().toLongLong(&ok);
+        const auto it = ok ? cocina->constFind(n) : cocina->constEnd();
+        if (it == cocina->constEnd()) {
+            EscribeLog(app, QStringLiteral("EstaEnCocina") + QStringLiteral("No existe la línea «%1» de la mesa %2").arg(linea, mesa));
+            respuesta = true;
+            continue;
+        }
+        if (!*it)
+            return false;
+        respuesta = true;
     }
     return respuesta;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/recordset.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -31,10 +33,18 @@ QString NombreTablaLineasMesa(const QString &mesa);
 // The creation statement of a table's desktop line table (idempotent).
 QString SqlCreaTablaLineasMesa(const QString &mesa);
 
-// Desktop database: creates the table's line table when it is missing.
-// Server: nothing. The procedures below call it themselves before they use
-// a desktop line table, so a table defined without one works from its first
-// use.
+// Desktop line tables made sure of in this run (by table number), so that
+// each is created once, not before every statement. A line table that goes
+// missing all the same (another database opened) is created again at its
+// next use.
+struct TablasLineasMesa {
+    QSet<QString> Aseguradas;
+};
+
+// Desktop database: creates the table's line table when it is missing, once
+// per table and run. Server: nothing. The procedures below call it
+// themselves before they use a desktop line table, so a table defined
+// without one works from its first use.
 void AseguraTablaLineasMesa(App &app, const QString &mesa);
 
 // ---------------------------------------------------------------- reads
@@ -64,11 +74,15 @@ db::Recordset SumaLineasMesaCaja(App &app, const QString &mesa, const QString &c
 db::Recordset DameUltimaLineaMesa(App &app, const QString &mesa);
 // True when the table has a line entered by the operator.
 bool DameLineasMesaOperador(App &app, const QString &operador, const QString &mesa);
+// The kitchen flag of every line of the table, read in one query: line
+// number -> sent (a null flag is not sent).
+QHash<qint64, bool> DameCocinaLineasMesa(App &app, const QString &mesa);
 
 // Are all these lines (numbers joined by "#") of the current table
 // (MesaActual) already in the kitchen? False for an empty text and as soon
 // as one line is not sent. A line that is missing or cannot be read writes
-// "EstaEnCocina" and the error to the day log and counts as sent. Never throws.
+// "EstaEnCocina" and the error to the day log and counts as sent. The flags
+// of all the lines are read in one query. Never throws.
 bool EstaEnCocina(App &app, const QString &lineas);
 
 // ---------------------------------------------------------------- deletes
@@ -133,7 +147,9 @@ struct LineaMesaNueva {
 };
 
 // Adds one line to its table's store and returns the new line's number,
-// taken from the insert itself, so it is never another till's line.
+// taken from the insert itself, so it is never another till's line: on the
+// server one INSERT ... RETURNING; on the desktop database the INSERT and
+// the session's own last row id.
 //
 // On the server it also links the lines of set menus and combinations
 // through ReferenciaLinea and keeps EstadoLineasMesa: 'M' becomes the

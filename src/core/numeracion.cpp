@@ -13,6 +13,8 @@
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
 
+#include <QElapsedTimer>
+
 namespace tpv {
 
 namespace {
@@ -29,9 +31,12 @@ const db::CommandDef kComandosNumeracion[] = {
     {"CreaCajaSiFalta", 1, "INSERT OR IGNORE INTO Cajas (ncaja, DescripcionCaja) VALUES (?, ?)",
      "INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES (?, ?) ON CONFLICT (ncaja) DO NOTHING", false},
     // A stored number only ever raises a counter: a till that stores late
-    // must not bring back a number another till has taken since.
-    {"GrabaContadorSiMayor", 1,
-     "UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = ? AND (Numero IS NULL OR Numero < ?)", nullptr, false},
+    // must not bring back a number another till has taken since. The same
+    // statement frees the lock when this till holds it.
+    {"GrabaContadorYLibera", 1,
+     "UPDATE ContadorDocumentos SET Numero = CASE WHEN Codigo = 'BL' THEN 0 ELSE ? END "
+     "WHERE (Codigo = ? AND Codigo <> 'BL' AND (Numero IS NULL OR Numero < ?)) OR (Codigo = 'BL' AND Numero = ?)",
+     nullptr, false},
     {"GrabaContadorEmergencias", 7,
      "UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = ? AND (Numero IS NULL OR Numero < ?)", nullptr, false},
 };
@@ -69,16 +74,126 @@ void avisa(App &app, const QString &texto)
     MuestraMensaje(app);
 }
 
-void esperaBloqueo(App &app)
+// Runs a statement whose failure its caller traps: inside an open
+// transaction under a savepoint, so that a failure does not spoil the
+// caller's transaction on PostgreSQL; outside one as it is (a single
+// statement is atomic by itself).
+template<class F>
+auto aislado(db::Connection &c, F &&f)
+{
+    if (!c.inTransaction())
+        return f();
+    SubTransaction sub(c);
+    auto r = f();
+    sub.commit();
+    return r;
+}
+
+qlonglong titularBloqueo(db::Connection &c)
+{
+    const db::Recordset rs = c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'BL'"));
+    return rs.isEmpty() || rs.isNull(QStringLiteral("Numero")) ? 0 : rs.integer(QStringLiteral("Numero"));
+}
+
+// The turn to take the lock on the server: a session lock of the database,
+// whose waiters queue in the order they came. It is held only while its
+// holder waits for the lock row, never past TomaBloqueoNumeracion, so a
+// till that stops while it holds the lock row holds up no queue.
+class TurnoNumeracion
+{
+public:
+    explicit TurnoNumeracion(db::Connection &c) : m_c(c) {}
+    ~TurnoNumeracion()
+    {
+        if (!m_tomado)
+            return;
+        try {
+            aislado(m_c, [&] { return m_c.query(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kClave)); });
+        } catch (const db::DbError &) {
+            // The session ended: the server has let the turn go with it.
+        }
+    }
+
+    bool tomado() const { return m_tomado; }
+
+    // Waits in the queue for up to a second; false when that ran out.
+    bool espera()
+    {
+        const QString sql = QStringLiteral("SELECT set_config('lock_timeout', '1000', true) AS espera, "
+                                           "pg_advisory_lock(%1) AS turno")
+                                .arg(kClave);
+        if (!m_c.inTransaction()) {
+            // The time limit ends with the statement's own transaction.
+            intenta(sql);
+            return m_tomado;
+        }
+        // Inside the caller's transaction: under a savepoint that is always
+        // rolled back, so that the time limit ends with this wait (the
+        // session lock is not undone by it).
+        m_c.execute(QStringLiteral("SAVEPOINT tpv_turno"));
+        try {
+            intenta(sql);
+        } catch (...) {
+            deshaceSavepoint();
+            throw;
+        }
+        deshaceSavepoint();
+        return m_tomado;
+    }
+
+    TurnoNumeracion(const TurnoNumeracion &) = delete;
+    TurnoNumeracion &operator=(const TurnoNumeracion &) = delete;
+
+private:
+    void intenta(const QString &sql)
+    {
+        try {
+            m_c.query(sql);
+            m_tomado = true;
+        } catch (const db::DbError &e) {
+            if (e.kind() != db::ErrorKind::Conflict)
+                throw;
+        }
+    }
+
+    void deshaceSavepoint()
+    {
+        m_c.execute(QStringLiteral("ROLLBACK TO SAVEPOINT tpv_turno"));
+        m_c.execute(QStringLiteral("RELEASE SAVEPOINT tpv_turno"));
+    }
+
+    // A fixed key of this program's own.
+    static constexpr qlonglong kClave = 7470764;
+    db::Connection &m_c;
+    bool m_tomado = false;
+};
+
+// One round of waiting for a lock held by `titular`. The first round waits
+// quietly, looking again after 1 ms, then at growing pauses, and ends as soon
+// as the lock changes hands or after a second; every later round shows the
+// timed notice.
+void esperaBloqueo(App &app, db::Connection &c, int ronda, qlonglong titular)
 {
     auto &st = app.state<EstadoNumeracion>();
     if (st.EsperaBloqueo) {
         st.EsperaBloqueo(app);
         return;
     }
-    app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Espere por favor ...");
-    frmmensajetiemposhow(app);
-    platform::sleepKeepingAlive(st.EsperaBloqueoMs);
+    if (ronda > 0) {
+        app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Espere por favor ...");
+        frmmensajetiemposhow(app);
+        platform::sleepKeepingAlive(st.EsperaBloqueoMs);
+        return;
+    }
+    QElapsedTimer reloj;
+    reloj.start();
+    int pausa = 1;
+    while (reloj.elapsed() < 1000) {
+        platform::sleepKeepingAlive(pausa);
+        if (titularBloqueo(c) != titular)
+            return;
+        pausa = qMin(pausa * 2, qMax(1, st.EsperaBloqueoMs));
+    }
 }
 
 } // namespace
@@ -109,14 +224,26 @@ int NumeroCajaBloqueo(App &app)
     return ok && caja > 0 ? caja : -1;
 }
 
+bool EsSerieDocumentoValida(const QString &serie)
+{
+    return serie.size() == 1 && serie.at(0).isLetter();
+}
+
 void TomaBloqueoNumeracion(App &app)
 {
     db::Connection &c = principal(app);
     const int caja = NumeroCajaBloqueo(app);
+    const bool servidor = c.engine() == db::Engine::PostgreSQL;
+    TurnoNumeracion turno(c);
     bool visto = false;
     qlonglong titularVisto = 0;
     int rondas = 0;
     for (;;) {
+        if (servidor && !turno.tomado() && !turno.espera()) {
+            // A second in the queue: the wait shows, and the till queues again.
+            esperaBloqueo(app, c, 1, 0);
+            continue;
+        }
         // Taken only when the row said free at the moment of writing.
         if (c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = ? "
                                      "WHERE Codigo = 'BL' AND (Numero = 0 OR Numero IS NULL)"),
@@ -147,7 +274,7 @@ void TomaBloqueoNumeracion(App &app)
             rondas = 0;
             continue;
         }
-        esperaBloqueo(app);
+        esperaBloqueo(app, c, rondas, titular);
         ++rondas;
     }
 }
@@ -234,15 +361,11 @@ void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codig
 {
     try {
         const qlonglong n = numeroContador(numero);
-        {
-            SubTransaction sub(principal(app));
-            entorno(app).run(QStringLiteral("GrabaContadorSiMayor"), {n, codigo, n});
-            sub.commit();
-        }
+        aislado(principal(app), [&] {
+            entorno(app).run(QStringLiteral("GrabaContadorYLibera"), {n, codigo, n, NumeroCajaBloqueo(app)});
+            return 0;
+        });
         GrabaCodigoEmergencias(app, n, codigo);
-        SubTransaction sub(principal(app));
-        LiberaBloqueoNumeracion(app);
-        sub.commit();
     } catch (const std::exception &e) {
         EscribeLog(app, textoError(e) + QStringLiteral("GrabaSiguienteCodigo"));
     }
@@ -282,7 +405,7 @@ bool EsNumeroDocumentoValido(const QString &documento)
 QString CompruebaDocumentoLibre(App &app, const QString &numero, const QString &serie, const QString &tipo)
 {
     QString candidato = !numero.isEmpty() && esDigito(numero.at(0)) ? ComponeNumeroDocumento(tipo, serie, numero) : numero;
-    for (;;) {
+    for (int colisiones = 0;; ++colisiones) {
         const bool usado = !principal(app)
                                 .query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"),
                                        {candidato})
@@ -292,6 +415,16 @@ QString CompruebaDocumentoLibre(App &app, const QString &numero, const QString &
         const QString codigoTipo = CodigoTipoDocumento(tipo);
         if (codigoTipo.isEmpty())
             throw db::DbError(db::ErrorKind::Other, QStringLiteral("Tipo de documento desconocido: ") + tipo);
+        // No valid text can be made with such a series: every number taken
+        // for it would be lost.
+        if (!EsSerieDocumentoValida(serie))
+            throw db::DbError(db::ErrorKind::Other,
+                              QStringLiteral("La serie «%1» no es válida: debe ser una sola letra").arg(serie));
+        if (colisiones >= kIntentosDocumentoLibre)
+            throw db::DbError(db::ErrorKind::Other,
+                              QStringLiteral("No se ha encontrado un número libre de %1%2 tras %3 intentos")
+                                  .arg(tipo, serie)
+                                  .arg(kIntentosDocumentoLibre));
         const QString siguiente = DameSiguienteNumeroDocumento(app, serie, codigoTipo);
         GrabaSiguienteCodigo(app, siguiente, tipo + serie);
         const QString nuevo = ComponeNumeroDocumento(tipo, serie, siguiente);

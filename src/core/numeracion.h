@@ -13,20 +13,31 @@ class App;
 // Counter codes: type letter + series ("TA", "FA", "AA", "XT"), "Z"/"X" +
 // till number for the closings, "PD" for customer orders, and "BL", the
 // numbering lock every till sees: 0 when free, else the number of the till
-// taking a number. The lock is taken and freed with conditional statements,
-// and a counter is advanced in one atomic step, so two tills never get the
-// same number even when one of them takes over a stale lock.
+// that holds it.
+//
+// A number is taken with one atomic statement on its own counter, so two
+// tills never get the same number and tills of different series never wait
+// for each other. The shared lock is taken only under certified invoicing,
+// where the issue order of a series must follow its chain; it is taken and
+// freed with conditional statements, and on the server the tills waiting
+// for it queue in the database, so they are served in the order they came.
 struct EstadoNumeracion {
-    // Pause after the "Espere por favor ..." notice while another till
-    // holds the lock.
-    int EsperaBloqueoMs = 10;
-    // What the till does between two looks at a held lock; empty: the timed
-    // notice and EsperaBloqueoMs. Tests replace it to interleave two tills.
+    // Pause between two looks at a lock held by another till during the
+    // first second of a wait; the pauses grow up to this from 1 ms.
+    int EsperaBloqueoMs = 20;
+    // What the till does between two looks at a held lock; empty: a quiet
+    // wait of up to a second that ends as soon as the lock changes hands,
+    // then the timed notice "Espere por favor ..." (about one second) for
+    // every further round. Tests replace it to interleave two tills.
     std::function<void(App &)> EsperaBloqueo;
 };
 
-// Reads of a lock held by the same till after which it is taken as stale.
+// Rounds (about a second each) that a lock may stay with the same holder
+// before it is taken as stale and taken over.
 inline constexpr int kLecturasBloqueoAtascado = 7;
+
+// Collisions CompruebaDocumentoLibre resolves before it gives up.
+inline constexpr int kIntentosDocumentoLibre = 100;
 
 // The document number text: type letter + series + number padded to 13
 // digits ("T", "A", 123 -> "TA0000000000123").
@@ -40,9 +51,13 @@ QString CodigoTipoDocumento(const QString &tipo);
 // a number above 0, so a misconfigured till never writes "free").
 int NumeroCajaBloqueo(App &app);
 
+// A series as documents carry it: exactly one letter.
+bool EsSerieDocumentoValida(const QString &serie);
+
 // Takes the numbering lock for this till, waiting while another till holds
 // it; a lock that stays with the same holder over kLecturasBloqueoAtascado
-// reads is taken over. Throws db::DbError.
+// rounds is taken over. A wait shorter than a second shows nothing. Throws
+// db::DbError.
 void TomaBloqueoNumeracion(App &app);
 // Frees the lock when this till holds it; true when it did.
 bool LiberaBloqueoNumeracion(App &app);
@@ -62,9 +77,10 @@ void CreaContadoresSeriesLugares(App &app);
 void CreaContadoresSerie(App &app, const QString &serie);
 
 // Stores a number as the counter's last number (never lowering it, so a
-// number is never handed out twice), mirrors it into the emergency database
-// and frees the lock. Failures go to the day log followed by
-// "GrabaSiguienteCodigo"; the remaining steps are then skipped.
+// number is never handed out twice) and frees the lock when this till holds
+// it, in one statement, then mirrors the number into the emergency
+// database. Failures go to the day log followed by "GrabaSiguienteCodigo";
+// the remaining steps are then skipped (a failed store keeps the lock).
 void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codigo);
 // Mirrors a counter into the emergency database while ConEmergenciasServidor
 // is on; a failure is logged and switches the mirroring off.
@@ -78,7 +94,10 @@ bool EsNumeroDocumentoValido(const QString &documento);
 // A valid document text of that type and series not yet in VentasSinZeta.
 // `numero` is a number or a whole document text; each collision takes and
 // stores a further number and logs "Colision <given>-><new>". tipo is T, F,
-// A or X. Throws db::DbError.
+// A or X. A series that is not one letter (no valid text can be made with
+// it) and an unknown type are refused before any number is taken; after
+// kIntentosDocumentoLibre collisions it gives up. Each of these throws
+// db::DbError.
 QString CompruebaDocumentoLibre(App &app, const QString &numero, const QString &serie, const QString &tipo);
 
 // Frees the lock whoever holds it (the Z closings). Throws db::DbError.

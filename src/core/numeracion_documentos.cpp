@@ -58,9 +58,11 @@ QString LetraTipoDocumento(const QString &tipo)
 QString DameNumeroContador(App &app, const QString &serie, const QString &tipo)
 {
     const QString codigo = LetraTipoDocumento(tipo) + serie;
+    const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     for (int intento = 1;; ++intento) {
         try {
-            TomaBloqueoNumeracion(app);
+            if (enCadena)
+                TomaBloqueoNumeracion(app);
             return QString::number(AvanzaContadorDocumentos(app, codigo));
         } catch (const db::DbError &e) {
             if (e.kind() == db::ErrorKind::ConnectionLost && intento < kIntentosConexion) {

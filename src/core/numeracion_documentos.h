@@ -6,7 +6,9 @@ namespace tpv {
 
 class App;
 
-// Taking the next number of a document series under the numbering lock.
+// Taking the next number of a document series. The number is taken with one
+// atomic statement on the series' own counter; under certified invoicing the
+// numbering lock is taken first, so that the issue order follows the chain.
 // The caller stores the number with GrabaSiguienteCodigo (core/numeracion.h),
 // which frees the lock.
 
@@ -15,8 +17,9 @@ class App;
 // code counts as a ticket.
 QString LetraTipoDocumento(const QString &tipo);
 
-// Takes the numbering lock and the next number of the counter letter +
-// serie (created at 0 when missing) as text. A lost connection is logged
+// Takes the next number of the counter letter + serie (created at 0 when
+// missing) as text; with FacturacionCertificada on, the numbering lock
+// first. A lost connection is logged
 // ("error obtener documento"), the connection reopened and the step run
 // again; any other failure is shown ("Error al asignar nº de ...") and
 // answers an empty text.

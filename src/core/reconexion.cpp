@@ -7,7 +7,6 @@
 #include "core/mensajes.h"
 #include "core/grupos_usuarios.h"
 #include "core/lineas_mesa.h"
-#include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "state/ajustes_terminal.h"
 

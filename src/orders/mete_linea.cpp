@@ -99,18 +99,20 @@ void llama(App &app, const std::function<Accion> AccionesPantallaVentas::*miembr
         accion(app, args...);
 }
 
-// Stores the row (and the day stock) in one transaction; returns the new
-// line number. A lost connection is recovered and the store tried again.
+// Stores the row, with the day stock in the same transaction; returns the
+// new line number. The row alone is one statement, atomic by itself. A lost
+// connection is recovered and the store tried again.
 qint64 guardaLinea(App &app, const LineaMesaNueva &fila, bool stockDia, const QString &cantidad,
                    const QString &codigo)
 {
     auto &de = app.state<DataEnvironment>();
     for (int intento = 0;; ++intento) {
         try {
+            if (!stockDia)
+                return InsertaLineaMesa(app, fila);
             db::Transaction tx(de.Connection1().session());
             const qint64 nlinea = InsertaLineaMesa(app, fila);
-            if (stockDia)
-                de.run(QStringLiteral("ModificaStockDia"), {numero(cantidad), codigo});
+            de.run(QStringLiteral("ModificaStockDia"), {numero(cantidad), codigo});
             tx.commit();
             return nlinea;
         } catch (const db::DbError &e) {

@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <cmath>
+#include <optional>
 
 namespace tpv {
 
@@ -439,14 +440,39 @@ bool dibuja(App &app, bool office, const QString &lugar, QString &grupo, const Q
     return true;
 }
 
-// Some line of the open table stands for this place and all its table
-// lines are sent.
+// Some line of the open table stands for this place and is sent. The
+// kitchen flags of all the lines are read in one query (EstaEnCocina).
 bool lugarEnviado(App &app, const QString &lugar)
 {
     const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    QStringList delLugar;
     for (qsizetype i = 1; i < lineas.size(); ++i)
-        if (lineas.at(i).Lugarpreparacion == lugar && EstaEnCocina(app, lineas.at(i).Nlinea))
+        if (lineas.at(i).Lugarpreparacion == lugar)
+            delLugar << lineas.at(i).Nlinea;
+    if (delLugar.isEmpty())
+        return false;
+    // Any one of them sent will do: ask line by line in memory.
+    const QString mesa = app.state<EstadoVenta>().MesaActual;
+    std::optional<QHash<qint64, bool>> cocina;
+    try {
+        cocina = DameCocinaLineasMesa(app, mesa);
+    } catch (const db::DbError &e) {
+        // Lines that cannot be read count as sent, as EstaEnCocina has them.
+        EscribeLog(app, QStringLiteral("EstaEnCocina") + e.message());
+        return true;
+    }
+    for (const QString &nlinea : delLugar) {
+        bool ok = false;
+        const qint64 n = nlinea.trimmed().toLongLong(&ok);
+        const auto it = ok ? cocina->constFind(n) : cocina->constEnd();
+        if (it == cocina->constEnd()) {
+            EscribeLog(app, QStringLiteral("EstaEnCocina")
+                                + QStringLiteral("No existe la línea «%1» de la mesa %2").arg(nlinea, mesa));
             return true;
+        }
+        if (*it)
+            return true;
+    }
     return false;
 }
 

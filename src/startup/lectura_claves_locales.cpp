@@ -5,11 +5,14 @@
 #include "startup/parametros_locales.h"
 #include "startup/servicios_arranque.h"
 
+#include "startup/avisos_inicio.h"
+
 #include "access/puerto_pulsera.h"
 #include "core/app.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/numeracion.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/vb_format.h"
@@ -271,6 +274,23 @@ void cajaDefecto(App &app, const QVariant &v)
     aj(app).CajaDefecto = QStringLiteral("1");
 }
 
+// Every document of the till carries its series: a till whose series is
+// not one letter could make no valid document number, so it does not start.
+void serieTerminal(App &app, const QVariant &v)
+{
+    const QString serie = exige(v).trimmed();
+    if (EsSerieDocumentoValida(serie)) {
+        aj(app).SerieTerminal = serie;
+        return;
+    }
+    QMessageBox aviso(QMessageBox::Critical, QStringLiteral("Error en la serie"),
+                      QStringLiteral("La serie del terminal «%1» no es válida: debe ser una sola letra, por ejemplo A. "
+                                     "Corrija el parámetro local SERIE y vuelva a arrancar la aplicación.")
+                          .arg(serie));
+    app.dialogs().show(aviso);
+    throw FinPrograma();
+}
+
 void fotoLocal(App &app, const QVariant &v)
 {
     if (v.isNull() || v.toString() == u"SINFOTO")
@@ -504,7 +524,7 @@ const Regla kReglas[] = {
 
     // Till identity and defaults.
     {"CAJA_DEFECTO", cajaDefecto},
-    {"SERIE", texto<&Ajustes::SerieTerminal>},
+    {"SERIE", serieTerminal},
     {"MESA_DEFECTO", texto<&Ajustes::MesaDefecto>},
     {"CAMARERO", texto<&Ajustes::OperadorDefecto>},
     {"OPERADOR", texto<&Ajustes::OperadorDefecto>},

@@ -3,12 +3,15 @@
 #include "state/estado_facturacion_certificada.h"
 #include "core/numeracion_documentos.h"
 #include "state/ajustes_terminal.h"
+#include "support/sesion_contada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -70,6 +73,13 @@ protected:
         return caja;
     }
 
+    // Under certified invoicing the issue order follows the chain: numbers
+    // are taken under the shared lock.
+    static void enCadena(Caja &caja)
+    {
+        caja.t->state<tpv::EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    }
+
     // -1 when the counter is missing.
     qlonglong contador(const QString &codigo)
     {
@@ -93,6 +103,7 @@ protected:
 TEST_P(NumeracionTest, NextNumberHoldsTheLockUntilItIsStored)
 {
     auto caja = abreCaja(QStringLiteral("3"));
+    enCadena(*caja);
     const QString n = tpv::DameSiguienteNumeroDocumento(caja->app(), QStringLiteral("A"), QStringLiteral("1"));
     EXPECT_EQ(n, QStringLiteral("1"));  // lock row and counter created on the way
     EXPECT_EQ(contador(QStringLiteral("BL")), 3);
@@ -158,6 +169,7 @@ TEST_P(BloqueoNumeracionTest, HeldLockIsWaitedForAndAStaleOneTakenOver)
         ponContador(QStringLiteral("BL"), 7);
         ponContador(QStringLiteral("TA"), 10);
         auto caja = abreCaja(QStringLiteral("3"));
+        enCadena(*caja);
         caja->alEsperar = [&](int n) {
             EXPECT_NE(contador(QStringLiteral("BL")), 3) << "taken while held";
             if (caso.titular)
@@ -174,6 +186,8 @@ TEST_P(BloqueoNumeracionTest, TakingOverAStaleLockNeverHandsOutTheHoldersNumber)
 {
     auto lenta = abreCaja(QStringLiteral("1"));
     auto otra = abreCaja(QStringLiteral("2"));
+    enCadena(*lenta);
+    enCadena(*otra);
     ponContador(QStringLiteral("TA"), 20);
 
     // Till 1 takes a number and is slow to store it; till 2 takes the lock over.
@@ -201,6 +215,7 @@ TEST_P(BloqueoNumeracionTest, TwoTillsRacingForNumbersNeverShareOne)
     std::vector<std::thread> hilos;
     for (int i = 0; i < 2; ++i) {
         Caja *caja = cajas[i].get();
+        enCadena(*caja);
         // Off the screen thread: a short sleep instead of the timed notice.
         caja->t->state<tpv::EstadoNumeracion>().EsperaBloqueo = [](App &) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -278,6 +293,7 @@ TEST_P(NumeracionTest, LostConnectionIsReopenedAndOtherFailuresReachTheCaller)
     tpv::GrabaSiguienteCodigo(caja->app(), QStringLiteral("1"), QStringLiteral("TA"));
 
     // The lock row cannot be made: each attempt is shown, then the caller gets the error.
+    enCadena(*caja);
     db().execute(QStringLiteral("DELETE FROM ContadorDocumentos WHERE Codigo = 'BL'"));
     entorno.commands().setText(QStringLiteral("CreaBloqueo"), QStringLiteral("INSERT INTO TablaInexistente VALUES (1)"));
     QStringList mostrados;
@@ -393,6 +409,7 @@ TEST_P(NumeracionTest, FreeDocumentCheckReplacesTakenOrInvalidNumbers)
         SCOPED_TRACE(caso.nombre);
         db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
         db().execute(QStringLiteral("DELETE FROM ContadorDocumentos"));
+        ponContador(QStringLiteral("BL"), 0);
         for (const QString &d : caso.emitidos)
             documentoEmitido(d);
         if (caso.contadorTA >= 0)
@@ -455,6 +472,204 @@ TEST(NumeracionDocumentos, DocumentBarcodeIsEan13)
     QString grande = QStringLiteral("1234567890");
     EXPECT_EQ(tpv::DameCodigoBarrasDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A"), grande), QString());
     EXPECT_EQ(mostrado, QStringLiteral("No se pueden generar los codigo de barras\rponer contadores de Ticket a 0"));
+}
+
+// Without certified invoicing a number is one atomic statement on its own
+// counter: no lock is read or waited for, even when another till holds it.
+TEST_P(NumeracionTest, WithoutTheChainANumberIsOneStatementOnItsOwnCounter)
+{
+    auto caja = abreCaja(QStringLiteral("3"));
+    ponContador(QStringLiteral("TA"), 41);
+    ponContador(QStringLiteral("BL"), 7);  // held by another till
+    auto &sesion = tpv::test::SesionContada::envuelve(caja->t->state<tpv::DataEnvironment>().Connection1());
+
+    const QString n = tpv::DameSiguienteNumeroDocumento(caja->app(), QStringLiteral("A"), QStringLiteral("1"));
+    EXPECT_EQ(n, QStringLiteral("42"));
+    EXPECT_EQ(contador(QStringLiteral("TA")), 42);
+    EXPECT_EQ(caja->esperas, 0);
+    if (isServer()) {
+        ASSERT_EQ(sesion.sentencias.size(), 1) << sesion.sentencias.join(u'\n').toStdString();
+        EXPECT_TRUE(sesion.sentencias.first().contains(QStringLiteral("RETURNING"))) << sesion.sentencias.first().toStdString();
+    } else {
+        // The file has one writer: update and read back inside one write transaction.
+        ASSERT_EQ(sesion.sentencias.size(), 4) << sesion.sentencias.join(u'\n').toStdString();
+        EXPECT_EQ(sesion.sentencias.first(), QStringLiteral("BEGIN"));
+        EXPECT_EQ(sesion.sentencias.last(), QStringLiteral("COMMIT"));
+    }
+    for (const QString &sql : sesion.sentencias)
+        EXPECT_FALSE(sql.contains(QStringLiteral("'BL'"))) << sql.toStdString();
+
+    // Storing it is one statement too, and leaves the other till's lock alone.
+    sesion.sentencias.clear();
+    tpv::GrabaSiguienteCodigo(caja->app(), n, QStringLiteral("TA"));
+    EXPECT_EQ(sesion.sentencias.size(), 1) << sesion.sentencias.join(u'\n').toStdString();
+    EXPECT_EQ(contador(QStringLiteral("TA")), 42);
+    EXPECT_EQ(contador(QStringLiteral("BL")), 7);
+}
+
+// Four tills, each on its own connection and thread, take numbers of one
+// series at once: no number is taken twice, none is skipped, and each till
+// sees its numbers only go up. With and without the chain lock.
+TEST_P(BloqueoNumeracionTest, ConcurrentTillsNeverShareANumberNorGoBack)
+{
+    constexpr int kCajas = 4;
+    const int kPorCaja = isServer() ? 40 : 15;
+    for (const bool cadena : {false, true}) {
+        SCOPED_TRACE(cadena ? "certified" : "plain");
+        ponContador(QStringLiteral("TA"), 0);
+        ponContador(QStringLiteral("BL"), 0);
+        std::vector<std::unique_ptr<Caja>> cajas;
+        for (int i = 0; i < kCajas; ++i) {
+            cajas.push_back(abreCaja(QString::number(i + 1)));
+            if (cadena)
+                enCadena(*cajas.back());
+            cajas.back()->t->state<tpv::EstadoNumeracion>().EsperaBloqueo = [](App &) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            };
+        }
+        std::vector<std::vector<int>> tomados(kCajas);
+        std::vector<std::thread> hilos;
+        for (int i = 0; i < kCajas; ++i)
+            hilos.emplace_back([caja = cajas[i].get(), &lista = tomados[i], kPorCaja] {
+                for (int k = 0; k < kPorCaja; ++k) {
+                    const QString n = tpv::DameSiguienteNumeroDocumento(caja->app(), QStringLiteral("A"), QStringLiteral("1"));
+                    lista.push_back(n.toInt());
+                    tpv::GrabaSiguienteCodigo(caja->app(), n, QStringLiteral("TA"));
+                }
+            });
+        for (auto &h : hilos)
+            h.join();
+
+        std::set<int> todos;
+        for (const auto &lista : tomados) {
+            EXPECT_TRUE(std::is_sorted(lista.begin(), lista.end()) && std::adjacent_find(lista.begin(), lista.end()) == lista.end())
+                << "a till's numbers went back";
+            for (int n : lista)
+                EXPECT_TRUE(todos.insert(n).second) << "number " << n << " taken twice";
+        }
+        ASSERT_EQ(todos.size(), size_t(kCajas * kPorCaja));
+        EXPECT_EQ(*todos.begin(), 1);
+        EXPECT_EQ(*todos.rbegin(), kCajas * kPorCaja);  // none skipped
+        EXPECT_EQ(contador(QStringLiteral("TA")), kCajas * kPorCaja);
+        EXPECT_EQ(contador(QStringLiteral("BL")), 0);
+    }
+}
+
+// Under certified invoicing the number of a till that waits for the lock
+// follows the holder's; on the server the tills that wait are served in the
+// order they came (the desktop file has no queue to keep).
+TEST_P(BloqueoNumeracionTest, ChainedNumbersFollowTheHolderAndWaitersAreServedInTurn)
+{
+    ponContador(QStringLiteral("TA"), 10);
+    auto primera = abreCaja(QStringLiteral("1"));
+    auto segunda = abreCaja(QStringLiteral("2"));
+    auto tercera = abreCaja(QStringLiteral("3"));
+    std::atomic<int> esperasSegunda{0};
+    // Rounds long enough that the holder is not taken for stale meanwhile.
+    for (Caja *caja : {primera.get(), segunda.get(), tercera.get()}) {
+        enCadena(*caja);
+        caja->t->state<tpv::EstadoNumeracion>().EsperaBloqueo = [&esperasSegunda, caja, &segunda](App &) {
+            if (caja == segunda.get())
+                ++esperasSegunda;
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        };
+    }
+
+    const QString n1 = tpv::DameSiguienteNumeroDocumento(primera->app(), QStringLiteral("A"), QStringLiteral("1"));
+    EXPECT_EQ(n1, QStringLiteral("11"));
+    QString n2, n3;
+    std::atomic<bool> segundaTiene{false};
+    std::thread hilo2([&] {
+        n2 = tpv::DameSiguienteNumeroDocumento(segunda->app(), QStringLiteral("A"), QStringLiteral("1"));
+        segundaTiene = true;
+        tpv::GrabaSiguienteCodigo(segunda->app(), n2, QStringLiteral("TA"));
+    });
+    while (esperasSegunda < 1)  // the second till is waiting for the lock
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::thread hilo3;
+    if (isServer())
+        hilo3 = std::thread([&] {
+            n3 = tpv::DameSiguienteNumeroDocumento(tercera->app(), QStringLiteral("A"), QStringLiteral("1"));
+            tpv::GrabaSiguienteCodigo(tercera->app(), n3, QStringLiteral("TA"));
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(segundaTiene) << "a number taken while the lock was held";
+    EXPECT_EQ(contador(QStringLiteral("TA")), 11);
+    tpv::GrabaSiguienteCodigo(primera->app(), n1, QStringLiteral("TA"));
+    hilo2.join();
+    EXPECT_EQ(n2, QStringLiteral("12"));
+    if (hilo3.joinable()) {
+        hilo3.join();
+        EXPECT_EQ(n3, QStringLiteral("13"));  // queued behind the second
+    }
+    EXPECT_EQ(contador(QStringLiteral("TA")), isServer() ? 13 : 12);
+    EXPECT_EQ(contador(QStringLiteral("BL")), 0);
+}
+
+// A lock freed within a second is waited for quietly: the operator sees no
+// notice (the test's dialog script fails on any screen shown).
+TEST_P(BloqueoNumeracionTest, AShortWaitShowsNoNotice)
+{
+    auto caja = abreCaja(QStringLiteral("3"));
+    enCadena(*caja);
+    caja->t->state<tpv::EstadoNumeracion>().EsperaBloqueo = {};  // the program's own wait
+    ponContador(QStringLiteral("TA"), 5);
+    ponContador(QStringLiteral("BL"), 7);
+    std::thread titular([cs = connectionString()] {
+        auto c = tpv::db::openConnection(cs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        c->execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL'"));
+    });
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(tpv::DameSiguienteNumeroDocumento(caja->app(), QStringLiteral("A"), QStringLiteral("1")), QStringLiteral("6"));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
+    titular.join();
+    EXPECT_GE(ms, 250);
+    EXPECT_LT(ms, 900);  // taken soon after it was freed, not a round later
+    EXPECT_EQ(contador(QStringLiteral("BL")), 3);
+    tpv::GrabaSiguienteCodigo(caja->app(), QStringLiteral("6"), QStringLiteral("TA"));
+}
+
+// A series that is empty, a digit or longer than a letter can make no valid
+// document text: refused before any number is taken, and the collision loop
+// gives up after its bound instead of taking numbers for ever.
+TEST_P(NumeracionTest, FreeDocumentCheckRefusesABadSeriesAndGivesUpAfterItsBound)
+{
+    auto caja = abreCaja(QStringLiteral("1"));
+    for (const char *serie : {"", "1", "AB"}) {
+        SCOPED_TRACE(serie);
+        db().execute(QStringLiteral("DELETE FROM ContadorDocumentos"));
+        try {
+            tpv::CompruebaDocumentoLibre(caja->app(), QStringLiteral("5"), QLatin1String(serie), QStringLiteral("T"));
+            ADD_FAILURE() << "accepted";
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("no es válida"))) << e.message().toStdString();
+        }
+        EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM ContadorDocumentos")).integer(QStringLiteral("n")), 0);
+    }
+    EXPECT_TRUE(caja->diarioQueEmpieza(QStringLiteral("Colision")).isEmpty());
+
+    db().execute(QStringLiteral("DELETE FROM ContadorDocumentos"));
+    const int emitidos = tpv::kIntentosDocumentoLibre + 1;
+    db().begin();
+    for (int n = 1; n <= emitidos; ++n)
+        documentoEmitido(tpv::ComponeNumeroDocumento(QStringLiteral("T"), QStringLiteral("A"), QString::number(n)));
+    db().commit();
+    EXPECT_THROW(tpv::CompruebaDocumentoLibre(caja->app(), QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("T")),
+                 DbError);
+    EXPECT_EQ(caja->diarioQueEmpieza(QStringLiteral("Colision")).size(), tpv::kIntentosDocumentoLibre);
+    EXPECT_EQ(contador(QStringLiteral("TA")), tpv::kIntentosDocumentoLibre);  // each number taken was stored
+    // One more free number past them is found as before.
+    EXPECT_EQ(tpv::CompruebaDocumentoLibre(caja->app(), QString::number(emitidos), QStringLiteral("A"), QStringLiteral("T")),
+              QStringLiteral("TA0000000000102"));
+}
+
+TEST(NumeracionDocumentos, DocumentSeriesIsOneLetter)
+{
+    for (const char *serie : {"A", "b", "Z"})
+        EXPECT_TRUE(tpv::EsSerieDocumentoValida(QLatin1String(serie))) << serie;
+    for (const char *serie : {"", "1", "AB", " ", "-", "A "})
+        EXPECT_FALSE(tpv::EsSerieDocumentoValida(QLatin1String(serie))) << serie;
 }
 
 TPV_ENGINE_TEST_SUITE(NumeracionTest);

@@ -14,10 +14,13 @@
 #include "state/ajustes_terminal.h"
 #include "startup/cargas_pendientes.h"
 #include "state/parametros_globales.h"
+#include "startup/parametros_globales.h"
+#include "support/sesion_contada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
 #include <QFile>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +152,62 @@ TEST_P(MeteLineaEnMesaTest, DayStockGoesDownWithTheLine)
     ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
     const auto rs = db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'COCA'"));
     EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("StockActualDia")), 46);
+}
+
+// One line costs one statement: INSERT ... RETURNING on the server; on the
+// desktop file the INSERT and the session's own last row id, with the
+// table's line table created once, at its first use, not before every line.
+TEST_P(MeteLineaEnMesaTest, ALineIsOneStatementAndStoresOneRowWithItsNumber)
+{
+    auto &sesion = tpv::test::SesionContada::envuelve(t->state<tpv::DataEnvironment>().Connection1());
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        sesion.sentencias.clear();
+        pendiente(QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("1"), QStringLiteral("1,5"));
+        ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+        const QString todas = sesion.sentencias.join(u'\n');
+        if (isServer()) {
+            ASSERT_EQ(sesion.sentencias.size(), 1) << todas.toStdString();
+            EXPECT_TRUE(sesion.sentencias.at(0).startsWith(QStringLiteral("INSERT INTO mesas")));
+            EXPECT_TRUE(sesion.sentencias.at(0).contains(QStringLiteral("RETURNING nlinea")));
+        } else {
+            ASSERT_EQ(sesion.sentencias.size(), 2) << todas.toStdString();
+            EXPECT_TRUE(sesion.sentencias.at(0).startsWith(QStringLiteral("INSERT INTO \"5\"")));
+            EXPECT_EQ(sesion.sentencias.at(1), QStringLiteral("SELECT last_insert_rowid() AS nlinea"));
+        }
+    }
+    auto rs = filas();
+    ASSERT_EQ(rs.recordCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        rs.setPosition(i);
+        EXPECT_EQ(venta().LineasTicket.at(i + 1).Nlinea, QString::number(rs.integer(QStringLiteral("nlinea")))) << i;
+    }
+    EXPECT_EQ(QSet<QString>({venta().LineasTicket.at(1).Nlinea, venta().LineasTicket.at(2).Nlinea,
+                             venta().LineasTicket.at(3).Nlinea})
+                  .size(),
+              3);
+
+    // With the day stock the line and the stock go in one transaction.
+    t->state<tpv::ParametrosGlobales>().ControlStockDia = true;
+    sesion.sentencias.clear();
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    EXPECT_EQ(sesion.sentencias.first(), QStringLiteral("BEGIN"));
+    EXPECT_EQ(sesion.sentencias.last(), QStringLiteral("COMMIT"));
+    EXPECT_EQ(sesion.sentencias.size(), isServer() ? 4 : 5) << sesion.sentencias.join(u'\n').toStdString();
+}
+
+// A line table that went missing after its first use (another file opened
+// on the connection) is made again instead of failing the line.
+TEST_P(MeteLineaEnMesaTest, AMissingLineTableIsMadeAgain)
+{
+    if (isServer())
+        GTEST_SKIP() << "the server keeps every table's lines in one table";
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    db().execute(QStringLiteral("DROP TABLE \"5\""));
+    pendiente(QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("1"), QStringLiteral("1,5"));
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    EXPECT_EQ(filas().recordCount(), 1);
 }
 
 TEST_P(MeteLineaEnMesaTest, InvitedLineIsStoredAtZero)

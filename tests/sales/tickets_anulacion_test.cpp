@@ -1,3 +1,5 @@
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/curso_actual.h"
 #include "printing/formato_factura.h"
@@ -8,6 +10,8 @@
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
 #include "support/golden.h"
+#include "startup/parametros_globales.h"
+#include "support/sesion_contada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -78,6 +82,54 @@ TEST_P(TicketsAnulacionTest, KitchenSpoolSlipOnlyForAPlaceWhoseLinesAreSent)
     EXPECT_TRUE(ImprimeAnulacionCocinaImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
                                                 QStringLiteral("Caña"), ruta, ruta, ruta));
     EXPECT_TRUE(impreso().isEmpty());
+}
+
+// The kitchen slip goes out when a line of its place was sent; the kitchen
+// state of all the table's lines is read in one query, not one per line.
+TEST_P(TicketsAnulacionTest, KitchenSpoolSlipReadsTheKitchenStateOfAllLinesInOneQuery)
+{
+    auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    lineas.resize(1);
+    const auto linea = [&](const QString &lugar, bool cocina) {
+        LineaMesaNueva l;
+        l.NMESA = QStringLiteral("5");
+        l.Codigo = QStringLiteral("CA");
+        l.Descripcion = QStringLiteral("Caña");
+        l.Cantidad = 1;
+        l.LugarPreparacion = lugar;
+        l.Cocina = cocina;
+        l.TipoArticulo = QStringLiteral("X");
+        LineaTicket lt;
+        lt.Nlinea = QString::number(InsertaLineaMesa(t.app(), l));
+        lt.Lugarpreparacion = lugar;
+        lineas.push_back(lt);
+    };
+    linea(QStringLiteral("COCINA1"), false);
+    linea(QStringLiteral("COCINA1"), false);
+    linea(QStringLiteral("BARRA"), true);
+    auto &sesion = test::SesionContada::envuelve(t->state<DataEnvironment>().Connection1());
+    const auto lecturasLineas = [&] {
+        int n = 0;
+        for (const QString &sql : sesion.sentencias)
+            if (sql.contains(isServer() ? QStringLiteral("FROM mesas") : QStringLiteral("FROM \"5\"")))
+                ++n;
+        sesion.sentencias.clear();
+        return n;
+    };
+
+    QString grupo = QStringLiteral("0");
+    EXPECT_TRUE(ImprimeAnulacionCocinaImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
+                                                QStringLiteral("Caña"), ruta, ruta, ruta));
+    EXPECT_TRUE(impreso().isEmpty());  // no line of the place was sent
+    EXPECT_EQ(lecturasLineas(), 1);
+
+    linea(QStringLiteral("COCINA1"), false);
+    linea(QStringLiteral("COCINA1"), true);
+    sesion.sentencias.clear();
+    EXPECT_TRUE(ImprimeAnulacionCocinaImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
+                                                QStringLiteral("Caña"), ruta, ruta, ruta));
+    EXPECT_TRUE(impreso().contains("Anulaci\xa2n del siguiente Producto"));
+    EXPECT_EQ(lecturasLineas(), 1);
 }
 
 TEST_P(TicketsAnulacionTest, ASlipThatCannotBePrintedIsReported)

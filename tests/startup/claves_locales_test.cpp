@@ -3,6 +3,8 @@
 #include "core/error_programa.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "startup/avisos_inicio.h"
+#include "startup/parametros_globales.h"
 #include "startup/parametros_locales.h"
 #include "startup/servicios_arranque.h"
 #include "support/test_app.h"
@@ -302,6 +304,35 @@ TEST(ClavesLocales, TillNumberOfThreeCharactersBecomesOneWithAMessage)
         tpv::test::TestApp t;
         TrataParametroLocal(t.app(), QStringLiteral("CAJA_DEFECTO"), QString::fromUtf8(valor));
         EXPECT_EQ(t->state<AjustesTerminal>().CajaDefecto, caja);
+    }
+}
+
+// A till whose series is not one letter could issue no valid document: the
+// start-up stops with a message that says what to mend.
+TEST(ClavesLocales, ASeriesThatIsNotOneLetterStopsTheStartWithAMessage)
+{
+    for (const char *valor : {"", " ", "1", "AB", "A1", "-"}) {
+        SCOPED_TRACE(valor);
+        tpv::test::TestApp t;
+        QString texto, titulo;
+        t.dialogs().expect(QStringLiteral("QMessageBox"), [&](QDialog &d) {
+            auto &caja = static_cast<QMessageBox &>(d);
+            texto = caja.text();
+            titulo = caja.windowTitle();
+            EXPECT_EQ(caja.icon(), QMessageBox::Critical);
+            d.accept();
+        });
+        EXPECT_THROW(TrataParametroLocal(t.app(), QStringLiteral("SERIE"), QString::fromUtf8(valor)), tpv::FinPrograma);
+        EXPECT_EQ(titulo, "Error en la serie");
+        EXPECT_EQ(texto, QStringLiteral("La serie del terminal «%1» no es válida: debe ser una sola letra, por ejemplo A. "
+                                         "Corrija el parámetro local SERIE y vuelva a arrancar la aplicación.")
+                             .arg(QString::fromUtf8(valor).trimmed()));
+        EXPECT_EQ(t->state<AjustesTerminal>().SerieTerminal, "A");  // the bad value is not taken
+    }
+    for (const auto &[valor, serie] : {std::pair{"B", "B"}, {"c", "c"}, {" D ", "D"}}) {
+        tpv::test::TestApp t;
+        TrataParametroLocal(t.app(), QStringLiteral("SERIE"), QString::fromUtf8(valor));
+        EXPECT_EQ(t->state<AjustesTerminal>().SerieTerminal, serie);
     }
 }
 
