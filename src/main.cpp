@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QProcessEnvironment>
 
+#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -182,6 +183,12 @@ int startTill(tpv::App &app, bool exitAfterStart)
 int main(int argc, char **argv)
 {
     QApplication qapp(argc, argv);
+    // QApplication takes the C library's locale from the environment; under a
+    // Spanish one LC_NUMERIC makes printf write "2,5" and strtod stop at a
+    // '.', in our code and in every library we call. Numbers are read and
+    // written in the till's own locale-free forms, so the C library keeps the
+    // "C" numbers whatever the machine says.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("tpv"));
     QApplication::setOrganizationName(QStringLiteral("ZeltRestaurantes"));
 
