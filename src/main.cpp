@@ -29,11 +29,11 @@
 namespace {
 
 // The desktop database files share one password, an installation setting
-// kept in the machine settings store (it cannot live in the file it opens).
+// kept in the machine settings store (it cannot live in the file it opens);
+// a new installation gets a random one.
 QString desktopPassword(tpv::App &app)
 {
-    return app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
-                                            QStringLiteral("ClaveBasesDatos"), QStringLiteral("brevok1964"));
+    return tpv::ClaveBasesDatosInstalacion(app, true);
 }
 
 const QString kDesktopDatabase = QStringLiteral("BASE2003.MDB");
