@@ -24,16 +24,17 @@
 #include <QMessageBox>
 #include <QProcessEnvironment>
 
+#include <clocale>
 #include <cstdio>
 
 namespace {
 
 // The desktop database files share one password, an installation setting
-// kept in the machine settings store (it cannot live in the file it opens).
+// kept in the machine settings store (it cannot live in the file it opens);
+// a new installation gets a random one.
 QString desktopPassword(tpv::App &app)
 {
-    return app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
-                                            QStringLiteral("ClaveBasesDatos"), QStringLiteral("brevok1964"));
+    return tpv::ClaveBasesDatosInstalacion(app, true);
 }
 
 const QString kDesktopDatabase = QStringLiteral("BASE2003.MDB");
@@ -183,6 +184,12 @@ int startTill(tpv::App &app, bool exitAfterStart)
 int main(int argc, char **argv)
 {
     QApplication qapp(argc, argv);
+    // QApplication takes the C library's locale from the environment; under a
+    // Spanish one LC_NUMERIC makes printf write "2,5" and strtod stop at a
+    // '.', in our code and in every library we call. Numbers are read and
+    // written in the till's own locale-free forms, so the C library keeps the
+    // "C" numbers whatever the machine says.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("tpv"));
     QApplication::setOrganizationName(QStringLiteral("ZeltRestaurantes"));
 

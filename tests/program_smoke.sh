@@ -8,6 +8,10 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 export QT_QPA_PLATFORM=offscreen TPV_REGISTRO="$dir/registro"
 "$tpv" --carpeta "$dir/tpv" --crear-base --demo
+# the new installation got a key of its own, kept where only its owner reads it
+grep -Eq '^ClaveBasesDatos=[0-9a-f]{32}$' "$dir/registro/ZeltRestaurantes.ini"
+test "$(stat -c %a "$dir/registro/ZeltRestaurantes.ini")" = 600
+test "$(stat -c %a "$dir/registro")" = 700
 out=$(timeout 60 "$tpv" --carpeta "$dir/tpv" --salir-tras-inicio 2>&1)
 echo "$out"
 echo "$out" | grep -q "arranque terminado"

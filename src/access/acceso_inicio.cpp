@@ -1,5 +1,6 @@
 #include "access/acceso_inicio.h"
 
+#include "access/accesos_fallidos.h"
 #include "access/dialogo_acceso.h"
 #include "access/dialogo_acceso_huella.h"
 #include "access/frm_apagar.h"
@@ -132,6 +133,8 @@ void rechaza(App &app, FrmInicio &form)
     short &intentos = app.state<EstadoAccesoInicio>().IntentosInicio;
     ++intentos;
     EscribeLog(app, QStringLiteral("err_acces"));
+    RegistraAccesoFallido(app, QStringLiteral("código"), QStringLiteral("la pantalla de inicio"),
+                          QStringLiteral("intento ") + QString::number(intentos));
     if (intentos > 7) {
         aviso(app, QStringLiteral("EL EQUIPO PROCEDE A APAGARSE.") + u'\r'
                        + QStringLiteral("Ha superado en número maximo de intentos de acceder al sistema"));

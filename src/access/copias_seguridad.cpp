@@ -6,6 +6,8 @@
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "core/formato.h"
+#include "ui/frm_mensaje_tiempo.h"
+#include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
@@ -27,6 +29,10 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QScrollBar>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace tpv {
 
@@ -184,19 +190,46 @@ std::optional<QString> CarpetaListaCopias(App &app, const QString &ruta)
 
 // ---------------------------------------------------------------- file copies
 
-void FrmApagar::CopiaFichero(const QString &origen, const QString &destino)
+bool FrmApagar::CopiaFichero(const QString &origen, const QString &destino)
 {
     PunteroEsperaMientras espera;
-    // The old copy is replaced only by a complete new one.
+    // The old copy is replaced only by a complete, checked new one, in one
+    // step: rename(2) puts it in place without deleting the old one first.
     const QString temporal = destino + QStringLiteral(".tmp");
     QFile::remove(temporal);
-    if (!QFile::copy(origen, temporal)) {
-        QFile::remove(temporal);
+    QString fallo;
+    if (!QFile::copy(origen, temporal))
+        fallo = QStringLiteral("no se puede escribir");
+    else if (QFileInfo(temporal).size() != QFileInfo(origen).size())
+        fallo = QStringLiteral("la copia no tiene el tamaño del original");
+    else if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(destino).constData()) != 0)
+        fallo = QString::fromLocal8Bit(std::strerror(errno));
+    if (fallo.isEmpty())
+        return true;
+    QFile::remove(temporal);
+    anotaFalloCopia(QStringLiteral("No se ha podido copiar ") + origen + QStringLiteral(" a ") + destino
+                    + QStringLiteral(": ") + fallo);
+    return false;
+}
+
+void FrmApagar::anotaFalloCopia(const QString &texto)
+{
+    FallosCopias << texto;
+    EscribeLog(m_app, texto);
+    txtInfo->appendPlainText(texto);
+}
+
+void FrmApagar::AvisaFallosCopias()
+{
+    if (FallosCopias.isEmpty())
         return;
-    }
-    QFile::remove(destino);
-    if (!QFile::rename(temporal, destino))
-        QFile::remove(temporal);
+    Label2->setText(QStringLiteral("La Copia de seguridad ha fallado") + u'\r' + FallosCopias.join(u'\r'));
+    refresca();
+    // A notice that closes itself: a shutdown nobody watches still goes on.
+    m_app.state<EstadoFrmMensajeTiempo>().MasTiempo = true;
+    m_app.state<EstadoDialogos>().TextoMensaje =
+        QStringLiteral("ERROR EN LA COPIA DE SEGURIDAD") + u'\r' + FallosCopias.join(u'\r');
+    frmmensajetiemposhow(m_app);
 }
 
 bool FrmApagar::CopyFiles(QString &srcPath, QString &dstPath, bool IncludeSubDirs, const QString &FilePat)
@@ -254,6 +287,7 @@ void FrmApagar::CreaCarpeta(const QString &carpeta)
         return;
     if (QDir().mkdir(carpeta))
         return;
+    FallosCopias << QStringLiteral("Error copia seg en acceso a ") + carpeta;
     EscribeLog(m_app, QStringLiteral("Error copia seg en acceso a ") + carpeta);
     txtInfo->setPlainText(txtInfo->toPlainText() + QStringLiteral("\r ***********\r ***********Error al acceso a ")
                           + carpeta);
@@ -288,8 +322,8 @@ QString FrmApagar::CopiaBaseDatos()
         db::dumpPostgresDatabase(
             db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()), ruta);
         return ruta;
-    } catch (const std::exception &) {
-        EscribeLog(m_app, QStringLiteral("Error en la copia de seguridad"));
+    } catch (const std::exception &e) {
+        anotaFalloCopia(QStringLiteral("Error en la copia de seguridad: ") + descripcion(e));
         return QString();
     }
 }
@@ -303,7 +337,7 @@ void FrmApagar::CopiaBaseDatosShadow(const QString &carpeta, const QString &, co
             db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()),
             carpeta + u'/' + fichero + QStringLiteral(".exe"));
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("No se puede shadow ") + descripcion(e));
+        anotaFalloCopia(QStringLiteral("No se puede shadow ") + descripcion(e));
     }
 }
 
@@ -338,6 +372,7 @@ void FrmApagar::RealizaShadowSql()
         Label2->setText(QStringLiteral("Realizando Shadow Correcta"));
     } catch (const std::exception &e) {
         PonPunteroNormal();
+        anotaFalloCopia(QStringLiteral("Error al crear Shadow.") + descripcion(e));
         Label2->setText(QStringLiteral("Error al crear Shadow \r") + descripcion(e));
         refresca();
     }
@@ -371,14 +406,15 @@ void FrmApagar::RealizaShadowLocal()
             copia(RutaParametrosLocales(m_app),
                   CarpetaShadow(m_app) + u'/' + QFileInfo(RutaParametrosLocales(m_app)).fileName(), aj.ClaveBasesDatos);
         }
-        CopiaSeguridadBaseLocal(m_app);
+        if (const QString fallo = CopiaSeguridadBaseLocal(m_app); !fallo.isEmpty())
+            fallos << fallo;
         if (!fallos.isEmpty())
             throw db::DbError(db::ErrorKind::Other, fallos.join(u'\r'));
         PonPunteroNormal();
         Label2->setText(QStringLiteral("Realizando Shadow Correcta"));
     } catch (const std::exception &e) {
         PonPunteroNormal();
-        EscribeLog(m_app, QStringLiteral("Error al crear Shadow.") + descripcion(e));
+        anotaFalloCopia(QStringLiteral("Error al crear Shadow.") + descripcion(e));
         Label2->setText(QStringLiteral("Error al crear Shadow \r") + descripcion(e));
         refresca();
     }
@@ -415,8 +451,9 @@ namespace {
 // status lines and the failure text with the share of rows done.
 template<class CopiaFila>
 void recorreLista(App &app, QLabel *Label2, QPlainTextEdit *txtInfo, QProgressBar *barra,
-                  const std::function<void()> &refresca, CopiaFila copiaFila)
+                  const std::function<void()> &refresca, const QStringList &fallos, CopiaFila copiaFila)
 {
+    const qsizetype fallosAntes = fallos.size();
     int filas = 0;
     int hechas = 0;
     txtInfo->setVisible(true);
@@ -441,7 +478,12 @@ void recorreLista(App &app, QLabel *Label2, QPlainTextEdit *txtInfo, QProgressBa
             }
             barra->setValue(barra->value() + 1);
             barra->setVisible(false);
-            Label2->setText(QStringLiteral("Copia de seguridad Completada con exito"));
+            // Success only when every copy of the list was made and checked.
+            if (fallos.size() == fallosAntes)
+                Label2->setText(QStringLiteral("Copia de seguridad Completada con exito"));
+            else
+                Label2->setText(QStringLiteral("La Copia de seguridad ha fallado") + u'\r'
+                                + fallos.mid(fallosAntes).join(u'\r'));
         }
         refresca();
         PonPunteroNormal();
@@ -462,7 +504,7 @@ void recorreLista(App &app, QLabel *Label2, QPlainTextEdit *txtInfo, QProgressBa
 void FrmApagar::RealizaCopiasLista(const QString &rutaCopia)
 {
     const bool servidor = m_app.state<AjustesTerminal>().EsSqlServer;
-    recorreLista(m_app, Label2, txtInfo, ProgressBar1, [this] { refresca(); }, [&](int n, const FilaCopia &fila) {
+    recorreLista(m_app, Label2, txtInfo, ProgressBar1, [this] { refresca(); }, FallosCopias, [&](int n, const FilaCopia &fila) {
         const std::optional<QString> destino = CarpetaListaCopias(m_app, fila.Destino);
         const int barra = PosicionUltimaBarra(fila.Origen);
         const std::optional<QString> origen = CarpetaListaCopias(m_app, fila.Origen.left(barra));
@@ -483,7 +525,7 @@ void FrmApagar::RealizaCopiasLista(const QString &rutaCopia)
 
 void FrmApagar::RealizaCopiasListaDirecta()
 {
-    recorreLista(m_app, Label2, txtInfo, ProgressBar1, [this] { refresca(); }, [&](int, const FilaCopia &fila) {
+    recorreLista(m_app, Label2, txtInfo, ProgressBar1, [this] { refresca(); }, FallosCopias, [&](int, const FilaCopia &fila) {
         try {
             const std::optional<QString> destino = CarpetaListaCopias(m_app, fila.Destino);
             const std::optional<QString> completo = CarpetaListaCopias(m_app, fila.Origen);
@@ -508,8 +550,9 @@ void FrmApagar::RealizaCopiasListaDirecta()
                 QString hacia = *destino;
                 CopyFiles(desde, hacia, false, fila.Origen.mid(barra));
             }
-        } catch (const std::exception &) {
-            // A failing row is passed over.
+        } catch (const std::exception &e) {
+            // A failing row is passed over, and told.
+            anotaFalloCopia(QStringLiteral("No se ha podido copiar ") + fila.Origen + QStringLiteral(": ") + descripcion(e));
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "access/dialogo_acceso.h"
 
+#include "access/accesos_fallidos.h"
 #include "access/acceso_inicio.h"
 #include "access/frm_control_presencia.h"
 #include "core/app.h"
@@ -385,6 +386,9 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
             AceptaEntrada(AsignaRango(m_app, respuesta.section(u'#', 1)));
             return;
         }
+        RegistraAccesoFallido(m_app, porCodigo ? QStringLiteral("huella") : QStringLiteral("código"),
+                              QStringLiteral("el acceso"),
+                              QStringLiteral("grupo ") + respuesta.section(u'#', 1) + QStringLiteral(" sin permiso SESION"));
         cajaSistema(m_app, QMessageBox::Information, QStringLiteral("No puede Acceder al Backoffice"),
                     QStringLiteral("No tiene privilegios para entrar en este modulo"));
         seleccionaTodo();
@@ -408,6 +412,8 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
         }
     }
     ++IntentosFallidos;
+    RegistraAccesoFallido(m_app, QStringLiteral("código"), QStringLiteral("el acceso"),
+                          QStringLiteral("intento ") + QString::number(IntentosFallidos));
     if (IntentosFallidos > 4) {
         cajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error de Acceso"),
                     QStringLiteral("El equipo se va a apagar. Ha superado en número maximo de intentos de acceder al sistema"));

@@ -1,5 +1,6 @@
 #include "access/dialogo_acceso_huella.h"
 
+#include "access/accesos_fallidos.h"
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"
 #include "core/app.h"
@@ -111,6 +112,8 @@ void VerificationDialog2::capturaCompleta(const QByteArray &muestra, int *estado
         ValidaCodigoEntrada();
         return;
     }
+    RegistraAccesoFallido(m_app, QStringLiteral("huella"), QStringLiteral("el acceso"),
+                          QStringLiteral("huella no reconocida"));
     IMAGE1->setPixmap(imagenFallida());
     LblNombre->setText(QStringLiteral("No hay huellas registradas"));
     lblmasdatos->setText(QStringLiteral("Huella no registrada"));

@@ -213,6 +213,7 @@ void FrmApagar::Timer1_Timer()
         paso(QStringLiteral("copias"), [&] { RealizaCopiasSeguridad(); });
         refresca();
     }
+    paso(QStringLiteral("aviso copias"), [&] { AvisaFallosCopias(); });
     if (SalirTrasferencias) {
         paso(QStringLiteral("transferencia"), [&] {
             ProgramaTransferencia(app);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QFrame;
@@ -37,6 +38,10 @@ public:
 
     bool NoCopia = false;             // true: no backup and no copy list
     bool SalirTrasferencias = false;  // true: schedule a transfer and end the program, machine on
+    // Every copy of this shutdown that failed (or failed its check), in
+    // order; each is also written to the day log and txtInfo, and told to
+    // the operator by AvisaFallosCopias once the copies are done.
+    QStringList FallosCopias;
 
     QFrame *FrameCentrado;
     QLabel *Label1;           // heading
@@ -64,7 +69,8 @@ public:
     // IncludeSubDirs the subfolders too, creating the missing ones.
     // dstPath gains a final '/'. Symbolic links are not followed. False
     // after "Error: " and the failure in txtInfo (also for more than 100
-    // subfolders in one folder); single file failures are passed over.
+    // subfolders in one folder); a file that cannot be copied is passed
+    // over and goes to FallosCopias.
     bool CopyFiles(QString &srcPath, QString &dstPath, bool IncludeSubDirs, const QString &FilePat);
     // The folder picker "Seleccione Una Carpeta..."; the path with a final
     // '/', or an invalid QVariant when cancelled.
@@ -79,7 +85,13 @@ public:
     void RealizaCopiasLista(const QString &rutaCopia);
     void CopiaBaseDatosShadow(const QString &carpeta, const QString &base, const QString &fichero);
     void CreaCarpeta(const QString &carpeta);
-    void CopiaFichero(const QString &origen, const QString &destino);
+    // Copies one file through a temporary beside the destination, checks
+    // its size against the original and renames it over the old copy, which
+    // stays until then. False (and the failure in FallosCopias) otherwise.
+    bool CopiaFichero(const QString &origen, const QString &destino);
+    // With failures in FallosCopias: shows them on Label2 and in a
+    // self-closing notice (50 s), so an unattended shutdown still goes on.
+    void AvisaFallosCopias();
     // The copy list copied through the file system row by row (not used by
     // the sequence); a failing row is skipped.
     void RealizaCopiasListaDirecta();
@@ -98,6 +110,7 @@ private:
     void refresca();
     void centraMarco();
     void registraFallo(const QString &paso, const std::exception &error);
+    void anotaFalloCopia(const QString &texto);
 
     App &m_app;
     bool m_cargado = false;

@@ -217,7 +217,12 @@ void FrmAperturaSesion::Form_Load()
         Label2->setText(QStringLiteral("Auto pulsacion en 20 segundos"));
     };
     m_transferencia = false;
-    if (!PoderComunicar) {
+    if (SoloCredencial) {
+        // Nothing happens by itself: the screen waits for a credential or the way back.
+        CmdTrasferencia->setVisible(false);
+        cmdSalir->setVisible(!OcultaSalir);
+        Label1->setVisible(false);
+    } else if (!PoderComunicar) {
         if (!OcultaSalir)
             cuentaNormal();
         CmdTrasferencia->setVisible(false);
@@ -254,7 +259,7 @@ void FrmAperturaSesion::Form_Load()
     }
     if (OcultaSalir)
         cmdSalir->setVisible(false);
-    if (cerrando) {
+    if (cerrando && !SoloCredencial) {
         Timer1->stop();
         ESTOYENZETA = false;
         const bool transferencia = m_transferencia;
@@ -345,6 +350,11 @@ void FrmAperturaSesion::salir()
 {
     Timer1->stop();
     auto &dialogos = m_app.state<EstadoDialogos>();
+    if (SoloCredencial) {
+        dialogos.ValorDevuelto = QStringLiteral("SALIR");
+        cierra(QDialog::Rejected, false);
+        return;
+    }
     dialogos.TipoMensaje = 2;
     dialogos.TextoMensaje = QStringLiteral("¿Desea apagar el equipo?");
     MuestraMensaje(m_app);
@@ -364,6 +374,10 @@ void FrmAperturaSesion::CmdTrasferencia_Click()
 
 void FrmAperturaSesion::Timer1_Timer()
 {
+    if (SoloCredencial) {
+        Timer1->stop();
+        return;
+    }
     if (ContadorAutoPulsacion == kCuenta) {
         ContadorAutoPulsacion = 1;
         Label2->clear();
@@ -393,8 +407,22 @@ void FrmAperturaSesion::borraEquipoOnline()
     }
 }
 
+bool FrmAperturaSesion::entregaPermitida()
+{
+    if (!SoloCredencial)
+        return true;
+    // Asked for a credential, this screen has not checked anybody's right to
+    // power off or to leave: it only goes back.
+    Timer1->stop();
+    EscribeLog(m_app, QStringLiteral("Apagado no permitido sin credencial"));
+    cierra(QDialog::Rejected, true);
+    return false;
+}
+
 void FrmAperturaSesion::entregaApagado(bool desdeCuenta)
 {
+    if (!entregaPermitida())
+        return;
     Timer1->stop();
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
     cierra(QDialog::Rejected, desdeCuenta);
@@ -406,6 +434,8 @@ void FrmAperturaSesion::entregaApagado(bool desdeCuenta)
 
 void FrmAperturaSesion::entregaTransferencia()
 {
+    if (!entregaPermitida())
+        return;
     Timer1->stop();
     ArrancaTransferencias(m_app);
     pausa(1000);

@@ -72,6 +72,13 @@ public:
 
     short ContadorAutoPulsacion = 1;
 
+    // Set before showing when the screen only asks for a credential (the
+    // exit dialog's check of the right to leave): no countdown runs, the
+    // exit key goes back (ValorDevuelto "SALIR") without asking anything,
+    // and the screen never hands over to the shutdown or the transfer, so
+    // the right cannot be passed by.
+    bool SoloCredencial = false;
+
     // The accept step; the card reader calls it after writing the code it
     // read into txtCantidad.
     virtual void AceptarAperturaSesion();
@@ -104,6 +111,8 @@ private:
     void Form_Load();
     void pulsaNumero(int digito);
     void borraUltimo();
+    // False (and the screen closed) when SoloCredencial forbids the hand-over.
+    bool entregaPermitida();
     void entregaApagado(bool desdeCuenta);
     void entregaTransferencia();
     void borraEquipoOnline();

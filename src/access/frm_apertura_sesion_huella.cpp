@@ -1,5 +1,6 @@
 #include "access/frm_apertura_sesion_huella.h"
 
+#include "access/accesos_fallidos.h"
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"
 #include "core/app.h"
@@ -84,6 +85,7 @@ void FrmAperturaSesionHuella::AceptarAperturaSesion()
     } else {
         const QString grupo = DameGrupoCredenciales(m_app, txtCantidad->text());
         if (grupo.isEmpty()) {
+            RegistraAccesoFallido(m_app, QStringLiteral("código"), QStringLiteral("la apertura de sesión"));
             dialogos.TipoMensaje = 1;
             dialogos.TextoMensaje = QStringLiteral("Credencial no válida");
             MuestraMensaje(m_app);

@@ -1,5 +1,6 @@
 #include "access/frm_salir.h"
 
+#include "access/accesos_fallidos.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_apertura_sesion_huella.h"
 #include "access/lector_huellas.h"
@@ -136,13 +137,17 @@ bool FrmSalir::PermisoSalida()
     m_app.state<EstadoFrmAperturaSesion>().OcultaSalir = false;
     dialogos.TextoMensaje = QStringLiteral("Introduzca las credenciales validas para salir a Windows");
     QString credencial;
+    // The credential screen only asks: its own exit key and countdown must
+    // not power the machine off past the check below.
     if (ModoHuella(m_app)) {
         FrmAperturaSesionHuella pantalla(m_app);
+        pantalla.SoloCredencial = true;
         m_app.dialogs().show(pantalla);
         credencial = dialogos.ValorDevuelto;
     } else {
         {
             FrmAperturaSesion pantalla(m_app);
+            pantalla.SoloCredencial = true;
             m_app.dialogs().show(pantalla);
         }
         const QString codigo = dialogos.ValorDevuelto;
@@ -150,11 +155,19 @@ bool FrmSalir::PermisoSalida()
         credencial = grupo.isEmpty() ? codigo : grupo;
     }
     // The credential may be a password: it does not stay in the shared value.
+    const bool vuelta = dialogos.ValorDevuelto == QLatin1String("SALIR");
     dialogos.ValorDevuelto.clear();
+    if (vuelta) {
+        // The credential screen's way back: nothing was tried.
+        EscribeLog(m_app, QStringLiteral("salida"));
+        return false;
+    }
     const bool concedido =
         CompruebaPermiso(m_app, credencial, QStringLiteral("SALIR_WIN2"), m_app.state<EstadoVenta>().CodigoOperadorActual)
         == QLatin1String("1");
     if (!concedido) {
+        RegistraAccesoFallido(m_app, ModoHuella(m_app) ? QStringLiteral("huella o código") : QStringLiteral("código"),
+                              QStringLiteral("la salida"), QStringLiteral("sin el derecho SALIR_WIN2"));
         dialogos.TipoMensaje = 1;
         dialogos.TextoMensaje = QStringLiteral("No tiene privilegios para salir de la aplicación");
         MuestraMensaje(m_app);
@@ -191,6 +204,7 @@ void FrmSalir::Command2_Click()
         dialogos.ValorDevuelto.clear();
         if (EsUsuarioPrivilegiado(m_app, codigo))
             break;
+        RegistraAccesoFallido(m_app, QStringLiteral("código"), QStringLiteral("el desbloqueo del equipo"));
     }
     dialogos.DialogoCancelado = true;
     escribeVisor(m_app, kBlancosVisor);

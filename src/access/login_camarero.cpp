@@ -1,3 +1,4 @@
+#include "access/accesos_fallidos.h"
 #include "access/login_camarero.h"
 
 #include "core/app.h"
@@ -71,6 +72,8 @@ void FrmLoginCamarero::accept()
         return;
     }
     // Nobody with that code: type again.
+    if (!txtCodigo->text().trimmed().isEmpty())
+        RegistraAccesoFallido(m_app, QStringLiteral("código o tarjeta"), QStringLiteral("la identificación de operador"));
     txtCodigo->selectAll();
 }
 

@@ -8,9 +8,8 @@
 #include "state/parametros_globales.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tpv {
 
@@ -99,9 +98,14 @@ double TruncaDecimales(double x, int n)
         throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
     const double p = std::pow(10.0, n);
     // Cut the 15-significant-digit form, so 0.29 * 100 (28.999999999999996) gives 29, not 28.
+    // <charconv>, not printf/strtod: those follow the process's decimal separator.
+    const double scaled = x * p;
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", x * p);
-    return std::floor(std::strtod(buf, nullptr)) / p + 0.0;
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::general, 15);
+    double cut = scaled;
+    if (ec == std::errc())
+        std::from_chars(buf, end, cut);
+    return std::floor(cut) / p + 0.0;
 }
 
 double DamePrecioSinDescuento(double descuento, double precio)

@@ -100,8 +100,11 @@ QString TomaMesaBloqueada(App &app, const QString &mesa, const QString &operador
 
 QString EligeOperadorMesa(App &app, const QString &actual, const QString &guardado)
 {
-    if (app.state<ParametrosGlobales>().CambiaOperAbre && guardado != QStringLiteral("0"))
-        return guardado;
+    // A place without a responsible, or a table without an operator, stores
+    // nothing (or blanks): that is no operator, and the current one stays.
+    const QString operador = guardado.trimmed();
+    if (app.state<ParametrosGlobales>().CambiaOperAbre && !operador.isEmpty() && operador != QStringLiteral("0"))
+        return operador;
     return actual;
 }
 

@@ -32,7 +32,8 @@ class App;
 // (db::DbError) reaches the caller.
 void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador);
 
-// `guardado` when CambiaOperAbre is on and it is not "0"; otherwise `actual`.
+// `guardado` (without surrounding blanks) when CambiaOperAbre is on and it
+// names an operator, i.e. it is neither empty nor "0"; otherwise `actual`.
 QString EligeOperadorMesa(App &app, const QString &actual, const QString &guardado);
 
 // Stores the covers of the table (DefMesas.Comensales). Errors are ignored.

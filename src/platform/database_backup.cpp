@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace tpv::db {
@@ -43,17 +46,73 @@ SqliteHandle openKeyed(const QString &path, const QString &password, int flags)
     return db;
 }
 
-// Replaces the target by the finished temporary file.
+// Puts the finished, checked temporary file in the target's place in one
+// step (rename(2) replaces an existing file atomically): an older copy is
+// never deleted before the new one is there.
 void putInPlace(const QString &temporary, const QString &target)
 {
-    if (QFile::exists(target) && !QFile::remove(target)) {
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temporary);
-        throw DbError(ErrorKind::Other, QStringLiteral("No se puede reemplazar la copia «%1»").arg(target));
+        throw DbError(ErrorKind::Other, QStringLiteral("No se puede escribir la copia «%1»: %2").arg(target, why));
     }
-    if (!QFile::rename(temporary, target)) {
-        QFile::remove(temporary);
-        throw DbError(ErrorKind::Other, QStringLiteral("No se puede escribir la copia «%1»").arg(target));
+}
+
+[[noreturn]] void badCopy(const QString &temporary, const QString &target, const QString &why)
+{
+    QFile::remove(temporary);
+    throw DbError(ErrorKind::Other, QStringLiteral("La copia «%1» no es válida: %2").arg(target, why));
+}
+
+// The new copy opens with its password and passes SQLite's own check.
+void verifySqliteCopy(const QString &temporary, const QString &password, const QString &target)
+{
+    if (QFileInfo(temporary).size() <= 0)
+        badCopy(temporary, target, QStringLiteral("está vacía"));
+    QString why;
+    {
+        SqliteHandle copy = openKeyed(temporary, password, SQLITE_OPEN_READONLY);
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(copy.get(), "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
+            why = QString::fromUtf8(sqlite3_errmsg(copy.get()));
+        } else {
+            const int rc = sqlite3_step(stmt);
+            const QString result =
+                rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))) : QString();
+            if (result != QLatin1String("ok"))
+                why = rc == SQLITE_ROW ? result : QString::fromUtf8(sqlite3_errmsg(copy.get()));
+        }
+        sqlite3_finalize(stmt);
     }
+    if (!why.isEmpty())
+        badCopy(temporary, target, why);
+}
+
+// The archive is pg_dump's custom format and pg_restore can read its table
+// of contents.
+void verifyDump(const QString &temporary, const QString &target, const QProcessEnvironment &env)
+{
+    QFile file(temporary);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+        badCopy(temporary, target, QStringLiteral("está vacía"));
+    if (file.read(5) != "PGDMP")
+        badCopy(temporary, target, QStringLiteral("no es un archivo de pg_dump"));
+    file.close();
+    QProcess list;
+    list.setProcessEnvironment(env);
+    list.setProgram(QStringLiteral("pg_restore"));
+    list.setArguments({QStringLiteral("--list"), temporary});
+    list.setStandardOutputFile(QProcess::nullDevice());
+    list.start();
+    if (!list.waitForStarted(10000))
+        badCopy(temporary, target, QStringLiteral("no se puede ejecutar pg_restore: %1").arg(list.errorString()));
+    if (!list.waitForFinished(5 * 60 * 1000)) {
+        list.kill();
+        list.waitForFinished(5000);
+        badCopy(temporary, target, QStringLiteral("pg_restore no ha terminado a tiempo"));
+    }
+    if (list.exitStatus() != QProcess::NormalExit || list.exitCode() != 0)
+        badCopy(temporary, target, QString::fromLocal8Bit(list.readAllStandardError()).trimmed());
 }
 
 } // namespace
@@ -98,6 +157,7 @@ void backupSqliteFile(const QString &source, const QString &password, const QStr
                           QString::number(rc));
         }
     }
+    verifySqliteCopy(temporary, password, target);
     putInPlace(temporary, target);
 }
 
@@ -144,6 +204,7 @@ void dumpPostgresDatabase(const ConnectionString &cs, const QString &target, int
         QFile::remove(temporary);
         throw DbError(ErrorKind::Other, QStringLiteral("pg_dump ha fallado: %1").arg(why));
     }
+    verifyDump(temporary, target, env);
     putInPlace(temporary, target);
 }
 

@@ -12,14 +12,16 @@ namespace tpv::db {
 // SQLite's online backup on a session of its own: other sessions may keep
 // the file open meanwhile. An encrypted file gives an encrypted copy with
 // the same password; an empty password, a plain one. The copy is written
-// beside the target first and put in its place only when complete, so a
-// failure leaves an older copy as it was. The target's folder must exist.
-// Throws DbError.
+// beside the target first, checked (not empty, opens with the password,
+// passes SQLite's quick_check) and only then put in the target's place in
+// one step, so a failure leaves an older copy as it was. The target's
+// folder must exist. Throws DbError.
 void backupSqliteFile(const QString &source, const QString &password, const QString &target);
 
 // A dump of the PostgreSQL database the connection string names, made by
-// pg_dump in its custom archive format into `target` (replaced when
-// complete). The connection values reach pg_dump through its environment,
+// pg_dump in its custom archive format into `target`, replaced in one step
+// once the new archive is complete and checked (not empty, pg_dump's
+// format, its contents listed by pg_restore). The connection values reach pg_dump through its environment,
 // never its command line: the password in PGPASSWORD. Throws DbError with
 // pg_dump's own message when it fails or takes longer than the limit.
 void dumpPostgresDatabase(const ConnectionString &cs, const QString &target, int timeoutMs = 10 * 60 * 1000);

@@ -7,6 +7,7 @@
 
 #include <QVariant>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -277,7 +278,19 @@ double vbVal(const QString &text)
             num += exp;
         }
     }
-    return std::strtod(num.constData(), nullptr);
+    // from_chars, not strtod: the decimal point is '.' whatever LC_NUMERIC says.
+    double value = 0;
+    const char *first = num.constData();
+    if (*first == '+')
+        ++first;
+    const auto [end, ec] = std::from_chars(first, num.constData() + num.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        const qsizetype e = num.indexOf('e');
+        const bool tiny = e >= 0 && e + 1 < num.size() && num[e + 1] == '-';
+        value = tiny ? 0.0 : HUGE_VAL;
+        return num.startsWith('-') ? -value : value;
+    }
+    return value;
 }
 
 void fnVal(sqlite3_context *ctx, int, sqlite3_value **argv)

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string_view>
 
 namespace tpv::fmt {
 
@@ -30,6 +30,32 @@ const std::array<const char16_t *, 12> kMonthsShort = {u"ene", u"feb", u"mar", u
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// Numbers go to and from text through <charconv> only: printf and strtod
+// follow the C library's LC_NUMERIC, and under a comma-decimal locale they
+// write "2,5" and stop reading "2.5" at the point.
+template<size_t N>
+QString cText(char (&buf)[N], double value, std::chars_format format, int precision)
+{
+    const auto [end, ec] = std::to_chars(buf, buf + N, value, format, precision);
+    return ec == std::errc() ? QString::fromLatin1(buf, int(end - buf)) : QString();
+}
+
+// Reads a whole "[-]digits[.digits][e[+-]digits]" text; out of range gives
+// an infinity or zero with its sign, as strtod did.
+double cNumber(std::string_view text)
+{
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        const bool negative = !text.empty() && text.front() == '-';
+        const size_t e = text.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
+        const double magnitude = tiny ? 0.0 : HUGE_VAL;
+        return negative ? -magnitude : magnitude;
+    }
+    return value;
+}
+
 QString twoDigits(int v) { return QString::number(v).rightJustified(2, u'0'); }
 
 // ---------------------------------------------------------------- numbers
@@ -39,8 +65,7 @@ QString generalNumber(double value)
     if (value == 0)
         return QStringLiteral("0");
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    QString s = QString::fromLatin1(buf);
+    QString s = cText(buf, value, std::chars_format::general, 15);
     s.replace(u'.', kDecimalPoint);
     s.replace(u'e', u'E');
     return s;
@@ -167,8 +192,7 @@ QString formatSection(double magnitude, const QString &section, bool *shownZero)
         *shownZero = rounded == 0;
 
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", shownDecimals, rounded);
-    QString digits = QString::fromLatin1(buf);
+    QString digits = cText(buf, rounded, std::chars_format::fixed, shownDecimals);
     QString intDigits = digits, fracDigits;
     const int dot = digits.indexOf(u'.');
     if (dot >= 0) {
@@ -448,14 +472,22 @@ double roundHalfAway(double value, int decimals)
         return value;
     // The 15 significant digits as text: d.dddddddddddddde±x
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    if (ec != std::errc())
+        return value;
     char digits[15];
     int n = 0;
     const char *p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9' && n < 15)
             digits[n++] = *p;
-    const int exponent = std::atoi(p + 1);
+    int exponent = 0;
+    if (p != end) {
+        const char *from = p + 1;
+        if (from != end && *from == '+')
+            ++from;
+        std::from_chars(from, end, exponent);
+    }
     const int kept = std::min(exponent + 1 + decimals, 15);
     if (kept < 0)
         return 0.0;
@@ -471,8 +503,8 @@ double roundHalfAway(double value, int decimals)
     }
     if (mantissa == 0)
         return 0.0;
-    std::snprintf(buf, sizeof buf, "%llde%d", mantissa, scale);
-    const double out = std::strtod(buf, nullptr);
+    const QByteArray text = QByteArray::number(mantissa) + 'e' + QByteArray::number(scale);
+    const double out = cNumber(std::string_view(text.constData(), size_t(text.size())));
     return value < 0 ? -out : out;
 }
 
@@ -808,7 +840,8 @@ std::optional<double> parseNumber(const QString &text)
         plain += u'.' + fracPart;
     if (!exponent.isEmpty())
         plain += u'e' + exponent;
-    return std::strtod(plain.toLatin1().constData(), nullptr);
+    const QByteArray latin = plain.toLatin1();
+    return cNumber(std::string_view(latin.constData(), size_t(latin.size())));
 }
 
 QVariant parseIsoDateTime(const QString &text) { return parseDateTimeText(text, false); }

@@ -87,28 +87,31 @@ void ProgramaTransferencia(App &app)
     }
 }
 
-void CopiaSeguridadBaseLocal(App &app)
+QString CopiaSeguridadBaseLocal(App &app)
 {
     const auto &aj = app.state<AjustesTerminal>();
     if (aj.RutaServidorDatos.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) != 0)
-        return;
+        return {};
     // The name is a setting: only a plain file name of the program folder.
     const QString nombre = aj.NombreBase.trimmed();
     if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') || nombre == QLatin1String("..")) {
         EscribeLog(app, QStringLiteral("No existe BASE DATOS"));
-        return;
+        return QStringLiteral("No existe BASE DATOS");
     }
     const QString base = BuscaRuta(app.folder().file(nombre));
     if (base.isEmpty() || !QFileInfo(base).isFile()) {
         EscribeLog(app, QStringLiteral("No existe BASE DATOS"));
-        return;
+        return QStringLiteral("No existe BASE DATOS");
     }
     try {
         db::backupSqliteFile(base, aj.ClaveBasesDatos, app.folder().file(QStringLiteral("seg_") + nombre));
         QFile::remove(app.folder().file(QStringLiteral("seg_") + nombre + QStringLiteral(".zip")));
+        return {};
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error a la hora de copiar el fich seg. Ya esta Abierto")
-                            + QString::fromUtf8(e.what()));
+        const QString fallo = QStringLiteral("Error a la hora de copiar el fich seg. Ya esta Abierto")
+                              + QString::fromUtf8(e.what());
+        EscribeLog(app, fallo);
+        return fallo;
     }
 }
 

@@ -37,7 +37,8 @@ void ProgramaTransferencia(App &app);
 // folder by a consistent copy of it (encrypted as the database is).
 // "No existe BASE DATOS" when the file is missing; a failed copy writes
 // "Error a la hora de copiar el fich seg. Ya esta Abierto" and the error,
-// and leaves the previous copy. Never throws.
-void CopiaSeguridadBaseLocal(App &app);
+// and leaves the previous copy. Never throws; returns the failure written to
+// the day log, empty when the copy was made or there is nothing to copy.
+QString CopiaSeguridadBaseLocal(App &app);
 
 } // namespace tpv

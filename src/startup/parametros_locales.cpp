@@ -13,6 +13,10 @@
 #include "platform/connection.h"
 #include "platform/schema.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
 namespace tpv {
 
 namespace {
@@ -180,12 +184,42 @@ QString RutaParametrosLocales(App &app)
     return app.folder().file(QStringLiteral("ParametrosLocales.mdb"));
 }
 
+QString ClaveBasesDatosInstalacion(App &app, bool creando)
+{
+    const QString nombre = QStringLiteral("ClaveBasesDatos");
+    // Before installations had keys of their own, this one encrypted them all.
+    const QString claveAnterior = QStringLiteral("brevok1964");
+    auto &registro = app.machineSettings();
+    const QStringList guardadas = registro.keys(kAplicacion, kInstalacion);
+    if (guardadas.contains(nombre, Qt::CaseInsensitive))
+        return registro.getSetting(kAplicacion, kInstalacion, nombre);
+
+    const QDir carpeta(app.folder().path());
+    const bool hayFicheros =
+        !carpeta.entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden).isEmpty()
+        || QFileInfo::exists(RutaParametrosLocales(app));
+    if (hayFicheros) {
+        // Kept as the setting, so the files stay readable if the default ever goes.
+        registro.saveSetting(kAplicacion, kInstalacion, nombre, claveAnterior);
+        return claveAnterior;
+    }
+    if (!creando)
+        return claveAnterior;
+    QString clave;
+    for (int i = 0; i < 4; ++i)
+        clave += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    if (!registro.saveSetting(kAplicacion, kInstalacion, nombre, clave)
+        || registro.getSetting(kAplicacion, kInstalacion, nombre) != clave)
+        throw db::DbError(db::ErrorKind::Other,
+                          QStringLiteral("No se puede guardar la clave de las bases de datos en ")
+                              + registro.filePath(kAplicacion));
+    return clave;
+}
+
 void CreaParametrosLocales(App &app)
 {
     auto &ajustes = app.state<AjustesTerminal>();
-    ajustes.ClaveBasesDatos = app.machineSettings().getSetting(kAplicacion, kInstalacion,
-                                                               QStringLiteral("ClaveBasesDatos"),
-                                                               QStringLiteral("brevok1964"));
+    ajustes.ClaveBasesDatos = ClaveBasesDatosInstalacion(app, !QFileInfo::exists(RutaParametrosLocales(app)));
     db::ConnectionString cadena =
         db::ConnectionString::parse(CadenaConexionBaseDatos(app, RutaParametrosLocales(app)));
     cadena.setValue(QStringLiteral("Create"), QStringLiteral("True"));
@@ -203,9 +237,7 @@ void PreparaParametrosLocales(App &app)
     ajustes.IntervaloCajon = 250;
     LeeIntervaloCajon(app);
     // It cannot live in the file it opens.
-    ajustes.ClaveBasesDatos = app.machineSettings().getSetting(kAplicacion, kInstalacion,
-                                                               QStringLiteral("ClaveBasesDatos"),
-                                                               QStringLiteral("brevok1964"));
+    ajustes.ClaveBasesDatos = ClaveBasesDatosInstalacion(app, false);
     PonPunteroEspera();
     MuestraEstadoArranque(app, QStringLiteral("Cargando parametros locales ..."));
 }

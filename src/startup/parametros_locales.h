@@ -57,9 +57,19 @@ QString RutaParametrosLocales(App &app);
 // The tables of the local settings file, declared by this program.
 std::vector<db::SchemaTable> TablasParametrosLocales();
 
+// The password of this installation's desktop database files, the machine
+// setting Instalacion/ClaveBasesDatos (empty: plain files). When it is not
+// set, an installation that already has desktop files in the program folder
+// keeps the key they were made with, the old built-in one, and that becomes
+// the setting, so no database is locked out; one about to create its first
+// file (`creando`) gets a random key of its own (32 hex digits), stored
+// before the file is made. Otherwise the old built-in key, not stored.
+// Throws db::DbError when `creando` and the key cannot be stored.
+QString ClaveBasesDatosInstalacion(App &app, bool creando);
+
 // Creates the local settings file with its empty tables when it is missing
-// (installation); an existing file only gains missing tables and columns.
-// Throws db::DbError.
+// (installation; the key is ClaveBasesDatosInstalacion's); an existing file
+// only gains missing tables and columns. Throws db::DbError.
 void CreaParametrosLocales(App &app);
 
 // Step 1: the start values that depend on the run (NombreBase,

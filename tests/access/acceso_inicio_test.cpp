@@ -108,6 +108,21 @@ TEST_F(AccesoInicioScreen, RefusedCodesCountDownAndTheEighthShutsTheMachineDown)
     EXPECT_FALSE(log.contains(QStringLiteral("999")));  // codes are never logged
 }
 
+// Each refused code is one day-log line saying how and where, never the code.
+TEST_F(AccesoInicioScreen, EachRefusedCodeIsLoggedWithoutTheCode)
+{
+    for (short intento = 1; intento <= 2; ++intento) {
+        esperaAviso(QStringLiteral("Clave no valida, Intentelo de nuevo.\r Tiene %1 intentos antes de que se apage el equipo.")
+                        .arg(7 - intento));
+        escribeCodigo(inicio.form, QStringLiteral("86420"));
+        ValidaAccesoInicio(t.app(), inicio.form, QString());
+    }
+    const QString log = registroDelDia(t);
+    EXPECT_TRUE(log.contains(QStringLiteral("Acceso fallido (código) en la pantalla de inicio, intento 1"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Acceso fallido (código) en la pantalla de inicio, intento 2"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("86420")));
+}
+
 TEST_F(AccesoInicioScreen, KeypadKeysEditTheCode)
 {
     Numeros_Click(t.app(), inicio.form, 4);

@@ -193,7 +193,11 @@ TEST_P(ListaCopiasScreen, RowsCopyTheirPatternInOrderAndAMissingDestinationIsPas
 
     pantalla->RealizaCopiasLista(QString());
 
-    EXPECT_EQ(estado(), QStringLiteral("Copia de seguridad Completada con exito"));
+    // The row is passed over, but a copy that was not made is never a success.
+    EXPECT_TRUE(estado().startsWith(QStringLiteral("La Copia de seguridad ha fallado\rNo se ha podido copiar ")))
+        << estado().toStdString();
+    EXPECT_TRUE(estado().contains(QStringLiteral("no_existe/b.dat"))) << estado().toStdString();
+    ASSERT_EQ(pantalla->FallosCopias.size(), 1);
     EXPECT_EQ(t.folder().read(QStringLiteral("copias/a.txt")), QByteArray("a"));
     EXPECT_FALSE(t.folder().exists(QStringLiteral("copias/sub")));
     EXPECT_FALSE(t.folder().exists(QStringLiteral("no_existe")));
@@ -201,6 +205,25 @@ TEST_P(ListaCopiasScreen, RowsCopyTheirPatternInOrderAndAMissingDestinationIsPas
     EXPECT_TRUE(pantalla->txtInfo->isHidden());
     EXPECT_EQ(registro, (QStringList{QStringLiteral("pausa 500"), QStringLiteral("pausa 500")}));
     EXPECT_FALSE(t->state<DataEnvironment>().Connection1().isOpen());
+}
+
+TEST_P(ListaCopiasScreen, EveryCopyMadeGivesSuccessAndAReplacedCopyIsNeverLost)
+{
+    t.folder().write(QStringLiteral("datos/a.txt"), "nueva");
+    t.folder().write(QStringLiteral("copias/a.txt"), "vieja");
+    fila(1, QStringLiteral("datos\\a.txt"), QStringLiteral("copias"));
+    pantalla->RealizaCopiasLista(QString());
+    EXPECT_EQ(estado(), QStringLiteral("Copia de seguridad Completada con exito"));
+    EXPECT_TRUE(pantalla->FallosCopias.isEmpty());
+    EXPECT_EQ(t.folder().read(QStringLiteral("copias/a.txt")), QByteArray("nueva"));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("copias/a.txt.tmp")));
+
+    // A source that cannot be read leaves the older copy in place, and says so.
+    EXPECT_FALSE(pantalla->CopiaFichero(ruta(QStringLiteral("datos/falta.txt")), ruta(QStringLiteral("copias/a.txt"))));
+    EXPECT_EQ(t.folder().read(QStringLiteral("copias/a.txt")), QByteArray("nueva"));
+    ASSERT_EQ(pantalla->FallosCopias.size(), 1);
+    const QString log = QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
+    EXPECT_TRUE(log.contains(QStringLiteral("No se ha podido copiar "))) << log.toStdString();
 }
 
 TEST_P(ListaCopiasScreen, ARowThatClimbsOutOfItsFolderStopsTheList)
@@ -250,6 +273,8 @@ TEST_P(ListaCopiasScreen, WithoutTheBackupFolderTheServerBackupFails)
     EXPECT_TRUE(pantalla->CopiaBaseDatos().isEmpty());
     const QString log = QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
     EXPECT_EQ(log.contains(QStringLiteral("Error en la copia de seguridad")), isServer());
+    // The failed dump is the operator's to know, not only the day log's.
+    EXPECT_EQ(pantalla->FallosCopias.size(), isServer() ? 1 : 0);
 }
 
 TPV_ENGINE_TEST_SUITE(ListaCopiasScreen);

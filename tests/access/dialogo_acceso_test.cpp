@@ -119,6 +119,18 @@ TEST_F(DialogoAccesoScreen, FifthUnmatchedNumericCodeEndsTheProgram)
     EXPECT_FALSE(d.EntradaAceptada());
 }
 
+TEST_F(DialogoAccesoScreen, AnUnmatchedCodeIsLoggedWithoutTheCode)
+{
+    esperaCaja(t, QStringLiteral("Error de Acceso"), QStringLiteral("Clave no valida, Intentelo de nuevo"));
+    VerificationDialog2Sinhuella d(t.app());
+    d.txtCantidad->setText(QStringLiteral("97531"));
+    d.ValidaCodigoEntrada();
+    const QString log =
+        QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Acceso fallido (código) en el acceso, intento 1"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("97531")));
+}
+
 TEST_F(DialogoAccesoScreen, OnlyTheKeypadFormJudgesLongCodesByItself)
 {
     VerificationDialog2Sinhuella teclado(t.app());

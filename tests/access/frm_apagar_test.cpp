@@ -1,5 +1,6 @@
 #include "access/frm_apagar.h"
 #include "core/data_environment.h"
+#include "core/mensajes.h"
 #include "energia_falsa.h"
 #include "platform/wait.h"
 #include "state/estado_cajon.h"
@@ -97,6 +98,34 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSecuencia{"Transferencia", true, false, false, true, false,
                       {"shadow local", "copias", "pausa 100000", "salir"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+// A copy that failed is told to the operator before the machine goes down,
+// in a notice that closes itself, so the power-off still happens.
+TEST(FrmApagarScreen, FailedCopiesAreToldBeforeThePowerOff)
+{
+    test::TestApp t;
+    QStringList registro;
+    test::EnergiaFalsa::instala(t.app(), registro);
+    class ConFallo : public FrmApagarAnotado
+    {
+    public:
+        using FrmApagarAnotado::FrmApagarAnotado;
+        void RealizaCopiasSeguridad() override
+        {
+            FrmApagarAnotado::RealizaCopiasSeguridad();
+            FallosCopias << QStringLiteral("No se ha podido copiar a.txt a /media/usb/a.txt: no se puede escribir");
+        }
+    } pantalla(t.app(), registro);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        registro << QStringLiteral("aviso");
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("ERROR EN LA COPIA DE SEGURIDAD\rNo se ha podido copiar a.txt a /media/usb/a.txt: no se puede escribir"));
+        d.accept();
+    });
+    pantalla.Timer1_Timer();
+    EXPECT_EQ(registro, (QStringList{QStringLiteral("copias"), QStringLiteral("aviso"), QStringLiteral("apagar")}));
+    EXPECT_TRUE(pantalla.Label2->text().startsWith(QStringLiteral("La Copia de seguridad ha fallado\r")));
+}
 
 TEST(FrmApagarScreen, LoadOrdersTheScaleAndTheCashMachineToQuit)
 {

@@ -19,6 +19,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,55 @@ TEST_F(FrmSalirScreen, ARefusedCredentialOrANoKeepsTheDialogOpen)
         EXPECT_TRUE(log().contains(QStringLiteral("salida")));
         t.dialogs().verifyAllShown();
     }
+}
+
+// The credential screen "Apagar equipo" opens cannot power off by itself:
+// neither its exit key nor its countdown passes the right by.
+TEST_F(FrmSalirScreen, TheCredentialScreenNeverPowersOffWithoutTheRight)
+{
+    const struct {
+        const char *nombre;
+        std::function<void(FrmAperturaSesion &)> accion;
+    } casos[] = {
+        {"tecla de salida", [](FrmAperturaSesion &f) { f.cmdSalir->click(); }},
+        {"cuenta atrás",
+         [](FrmAperturaSesion &f) {
+             EXPECT_FALSE(f.Timer1->isActive()) << "no countdown runs";
+             for (int i = 0; i < 25 && f.isVisible(); ++i)
+                 f.Timer1_Timer();
+             EXPECT_TRUE(f.isVisible()) << "the screen still waits";
+             f.cmdSalir->click();
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const bool huella : {false, true}) {
+            t->state<ParametrosGlobales>().HuellaActivo = huella;
+            t->state<AjustesTerminal>().EsSqlServer = huella;
+            const QString pantalla = huella ? QStringLiteral("FrmAperturaSesionHuella") : QStringLiteral("FrmAperturaSesion");
+            guion.push_back([&, pantalla] {
+                t.dialogs().expect(pantalla, [&](QDialog &d) {
+                    auto &f = static_cast<FrmAperturaSesion &>(d);
+                    c.accion(f);
+                    if (auto *h = qobject_cast<FrmAperturaSesionHuella *>(&d))
+                        h->TmrSalida_Timer();
+                });
+            });
+            EXPECT_TRUE(pulsa(&FrmSalir::Command1)) << "the exit dialog stays open";
+            EXPECT_EQ(tipoSalida(), QStringLiteral("ANTES"));
+            EXPECT_TRUE(registro.isEmpty()) << registro.join(u',').toStdString();
+            t.dialogs().verifyAllShown();
+        }
+    }
+}
+
+TEST_F(FrmSalirScreen, ARefusedCredentialIsLoggedWithoutTheCode)
+{
+    credencial(QStringLiteral("86421"));
+    mensaje(kSinPrivilegios, true);
+    EXPECT_TRUE(pulsa(&FrmSalir::Command1));
+    EXPECT_TRUE(log().contains(QStringLiteral("Acceso fallido (código) en la salida, sin el derecho SALIR_WIN2"))) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("86421")));
 }
 
 TEST_F(FrmSalirScreen, LeavingToWindowsNeedsTheRightToo)

@@ -2,6 +2,8 @@
 #include "core/formato.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "startup/parametros_globales.h"
+#include "support/comma_locale.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +162,22 @@ TEST(Formato, ColumnCellAlignsCutsAndWrapsInThePrintMode)
     texto = "abc";
     EXPECT_EQ(tpv::FormateaColumna(texto, 7, 4, ""), "    ");
     EXPECT_THROW(tpv::FormateaColumna(texto, 0, -1, ""), tpv::ErrorPrograma);
+}
+
+// A Spanish till: the C library's decimal separator is a comma.
+TEST(ComaDecimalLocale, AmountsFormatTruncateAndNormaliseAsUnderTheCLocale)
+{
+    tpv::test::CommaDecimalLocale locale;
+    TPV_REQUIRE_COMMA_LOCALE(locale);
+    EXPECT_EQ(tpv::FormateaDosDecimales(2.5), "2,50");
+    EXPECT_EQ(tpv::FormateaDosDecimales(1234567.891), "1.234.567,89");
+    EXPECT_EQ(tpv::FormateaCuatroDecimales(0.75), "0,7500");
+    EXPECT_EQ(tpv::FormateaTextoCuatroDecimales("1.234,5"), "1.234,5000");
+    EXPECT_EQ(tpv::FormateaImportePunto("1.234,56"), "1234.56");
+    EXPECT_DOUBLE_EQ(tpv::TruncaDecimales(2.759, 2), 2.75);
+    EXPECT_DOUBLE_EQ(tpv::TruncaDecimales(0.29, 2), 0.29);
+    EXPECT_DOUBLE_EQ(tpv::RedondeaDosDecimales(2.675), 2.68);
+    EXPECT_DOUBLE_EQ(tpv::DamePrecioSinDescuento(50, 2.5), 5);
 }
 
 } // namespace

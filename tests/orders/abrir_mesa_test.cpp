@@ -148,6 +148,42 @@ TEST_P(AbrirMesaTest, AnOpenTableKeepsItsCoversCustomerTimeAndOperator)
     EXPECT_EQ(fila(mesa).text(QStringLiteral("Operador")), QStringLiteral("2"));
 }
 
+// A place without a responsible, or a table stored without an operator,
+// gives no operator: the current one stays, on the table and for its lines.
+TEST_P(AbrirMesaTest, AnEmptyResponsibleOrStoredOperatorKeepsTheCurrentOne)
+{
+    auto &pg = t->state<tpv::ParametrosGlobales>();
+    pg.CambiaOperAbre = true;
+    pg.ResponsableLugar = true;
+    const QVariant vacios[] = {QVariant(), QStringLiteral(""), QStringLiteral("  ")};
+    for (const QVariant &vacio : vacios) {
+        SCOPED_TRACE(vacio.isNull() ? "NULL" : ("'" + vacio.toString() + "'").toStdString());
+        db().execute(QStringLiteral("UPDATE LugaresServicios SET Responsable = ? WHERE Codigo = 'L1'"), {vacio});
+        db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Operador = ?, OperadorBloqueo = NULL "
+                                    "WHERE nMesa = '12'"),
+                     {false, QStringLiteral("0")});
+        venta().CodigoOperadorActual = QStringLiteral("2");
+        QString mesa = QStringLiteral("12");
+        tpv::AbrirMesa(t.app(), mesa, false);
+        EXPECT_EQ(venta().CodigoOperadorActual, QStringLiteral("2"));
+        EXPECT_EQ(venta().OperadorVenta, QStringLiteral("2"));
+        EXPECT_EQ(venta().NombreOperadorActual, QStringLiteral("Luis"));
+        EXPECT_EQ(fila(mesa).text(QStringLiteral("Operador")), QStringLiteral("2"));
+
+        // Open again with an empty stored operator.
+        db().execute(QStringLiteral("UPDATE DefMesas SET Operador = ? WHERE nMesa = '12'"), {vacio});
+        tpv::AbrirMesa(t.app(), mesa, false);
+        EXPECT_EQ(venta().CodigoOperadorActual, QStringLiteral("2"));
+        EXPECT_EQ(venta().OperadorVenta, QStringLiteral("2"));
+    }
+    // A responsible that is set still takes over.
+    db().execute(QStringLiteral("UPDATE LugaresServicios SET Responsable = '1' WHERE Codigo = 'L1'"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, OperadorBloqueo = NULL WHERE nMesa = '12'"), {false});
+    QString mesa = QStringLiteral("12");
+    tpv::AbrirMesa(t.app(), mesa, false);
+    EXPECT_EQ(venta().CodigoOperadorActual, QStringLiteral("1"));
+}
+
 TEST_P(AbrirMesaTest, CoversAreAskedAsAWholeNumberWithoutCoverChargeForNone)
 {
     db().execute(QStringLiteral("UPDATE LugaresServicios SET PedirComensales = ?"), {true});

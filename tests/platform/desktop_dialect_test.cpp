@@ -1,5 +1,6 @@
 #include "platform/desktop_dialect.h"
 #include "platform/sqlite_connection.h"
+#include "support/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,33 @@ TEST_F(DesktopDialectTable, FormatReadsDateColumns)
         QStringLiteral("SELECT format(Fecha, 'ddd dd/mm') AS F, format(Hora, 'hh:mm') AS H FROM Tickets WHERE Id = 2"));
     EXPECT_EQ(str(rs.text(QStringLiteral("F"))), "mar 05/03");
     EXPECT_EQ(str(rs.text(QStringLiteral("H"))), "14:30");
+}
+
+// The desktop functions read and write numbers the same under a
+// comma-decimal process locale.
+TEST(ComaDecimalLocale, DesktopFunctionsReadNumbersAsUnderTheCLocale)
+{
+    tpv::test::CommaDecimalLocale locale;
+    TPV_REQUIRE_COMMA_LOCALE(locale);
+    auto conn = memoryDatabase();
+    const struct {
+        const char *sql;
+        double expected;
+    } cases[] = {
+        {"SELECT val(' 1 2.5 ')", 12.5},
+        {"SELECT val('0.75')", 0.75},
+        {"SELECT val('-3.5e2x')", -350},
+        {"SELECT val('1,5')", 1},
+        {"SELECT cdbl('3,5')", 3.5},
+        {"SELECT cdbl('1.234,56')", 1234.56},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        Recordset rs = conn->query(QString::fromUtf8(c.sql));
+        EXPECT_DOUBLE_EQ(rs.value(0).toDouble(), c.expected);
+    }
+    Recordset rs = conn->query(QStringLiteral("SELECT format(2.5, '0.00') AS f"));
+    EXPECT_EQ(str(rs.text(QStringLiteral("f"))), "2,50");
 }
 
 } // namespace

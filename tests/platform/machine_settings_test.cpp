@@ -46,6 +46,87 @@ TEST_F(MachineSettingsTest, ValuesRoundTripAsText)
     }
 }
 
+// A value typed into the file by hand reads back exactly as it stands after
+// the '=' (the blanks around it aside).
+TEST_F(MachineSettingsTest, HandEditedValuesReadBackExactly)
+{
+    const struct {
+        const char *line;
+        const char *expected;
+    } cases[] = {
+        {"Clave=ab,cd", "ab,cd"},
+        {"Clave=a;b", "a;b"},
+        {"Clave=a, b ;c", "a, b ;c"},
+        {"Clave = x=y ", "x=y"},
+        {"Clave=ab\"c", "ab\"c"},
+        {"Clave=\"a,b\"", "a,b"},            // a whole quoted value is unquoted
+        {"Clave=\"a\"b\"", "\"a\"b\""},        // not one quoted value: as it stands
+        {"Clave=C:\\tpv\\n", "C:\\tpv\\n"},  // backslashes outside quotes are plain
+        {"Clave=#1", "#1"},
+        {"Clave=@Variant(1)", "@Variant(1)"},
+        {"Clave=ñandú,1", "ñandú,1"},
+        {"Clave=", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        QFile file(settings.filePath(kApp));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("; hand-edited\r\n[Instalacion]\r\n") + c.line + "\r\nOtra=1\r\n");
+        file.close();
+        EXPECT_EQ(settings.getSetting(kApp, "Instalacion", "Clave", "<default>"), QString::fromUtf8(c.expected));
+        EXPECT_EQ(settings.getSetting(kApp, "Instalacion", "Otra"), "1");
+        // Writing another value keeps the hand-edited one as it was.
+        ASSERT_TRUE(settings.saveSetting(kApp, "Instalacion", "Otra", "2"));
+        EXPECT_EQ(settings.getSetting(kApp, "Instalacion", "Clave", "<default>"), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(MachineSettingsTest, AnyTextRoundTrips)
+{
+    const QString values[] = {
+        "a,b;c",  "\"entre comillas\"", "\"", "a\"b", "\\", "x\\\"y", ";inicio", "#inicio", "=", "[sección]",
+        "%41",    "\t tab", "\x01\x7f", "a\r\nb", " ", "\\n", "\\x41", "€ y ñ",
+    };
+    for (const QString &value : values) {
+        SCOPED_TRACE(value.toStdString());
+        ASSERT_TRUE(settings.saveSetting(kApp, "Config", "Valor", value));
+        EXPECT_EQ(settings.getSetting(kApp, "Config", "Valor", "<default>"), value);
+        MachineSettings other(dir.path());
+        EXPECT_EQ(other.getSetting(kApp, "Config", "Valor", "<default>"), value);
+    }
+    // Names the file format uses as marks still work as names.
+    ASSERT_TRUE(settings.saveSetting(kApp, "Sec=ción [1]", "cla=ve%", "v"));
+    EXPECT_EQ(settings.getSetting(kApp, "Sec=ción [1]", "cla=ve%"), "v");
+    EXPECT_EQ(settings.getSetting(kApp, "Config", "Valor"), "€ y ñ");
+}
+
+// Read, write (and enter, for a folder) for the owner, nothing for anyone else.
+bool ownersAlone(const QString &path, bool folder)
+{
+    const QFileDevice::Permissions p = QFileInfo(path).permissions();
+    const bool owner = p.testFlag(QFileDevice::ReadOwner) && p.testFlag(QFileDevice::WriteOwner)
+                       && p.testFlag(QFileDevice::ExeOwner) == folder;
+    return owner && (p.toInt() & 0x0077) == 0;
+}
+
+// The files can hold passwords: only their owner reads them.
+TEST_F(MachineSettingsTest, TheFolderAndItsFilesAreTheOwnersAlone)
+{
+    const QString folder = dir.filePath("nuevo/registro");
+    MachineSettings fresh(folder);
+    ASSERT_TRUE(fresh.saveSetting(kApp, "Instalacion", "ClaveBasesDatos", "secreta"));
+    EXPECT_TRUE(ownersAlone(fresh.filePath(kApp), false));
+    EXPECT_TRUE(ownersAlone(folder, true));
+
+    // A file and folder opened up by hand are closed again at the next write.
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::Permissions::fromInt(0x7755)));
+    ASSERT_TRUE(QFile::setPermissions(fresh.filePath(kApp), QFileDevice::Permissions::fromInt(0x6644)));
+    ASSERT_TRUE(fresh.saveSetting(kApp, "Instalacion", "Otra", "1"));
+    EXPECT_TRUE(ownersAlone(fresh.filePath(kApp), false));
+    EXPECT_TRUE(ownersAlone(folder, true));
+    EXPECT_EQ(fresh.getSetting(kApp, "Instalacion", "ClaveBasesDatos"), "secreta");
+}
+
 TEST_F(MachineSettingsTest, OneFilePerApplication)
 {
     settings.saveSetting(kApp, "Config", "Caja", "1");

@@ -1,4 +1,5 @@
 #include "platform/vb_format.h"
+#include "support/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,44 @@ TEST(VbFormatParse, DaySerialRoundTrip)
     }
     // A serial a hair short of a whole second still shows that second.
     EXPECT_EQ(fromDaySerial(45356.6).time(), QTime(14, 24));
+}
+
+// A Spanish till runs with LC_NUMERIC set to a comma-decimal locale; the
+// number forms must not follow it.
+TEST(ComaDecimalLocale, NumbersReadAndShowAsUnderTheCLocale)
+{
+    tpv::test::CommaDecimalLocale locale;
+    TPV_REQUIRE_COMMA_LOCALE(locale);
+    const struct {
+        const char *text;
+        double value;
+    } reads[] = {
+        {"2,5", 2.5}, {"0,75", 0.75}, {"1.234,56", 1234.56}, {"2.5", 2.5}, {"-3,25", -3.25},
+        {"1,234.5", 1234.5}, {"1e3", 1000}, {"1.5e-2", 0.015}, {"1e400", HUGE_VAL},
+    };
+    for (const auto &c : reads) {
+        SCOPED_TRACE(c.text);
+        const auto got = parseNumber(QString::fromUtf8(c.text));
+        ASSERT_TRUE(got.has_value());
+        EXPECT_DOUBLE_EQ(*got, c.value);
+    }
+    const struct {
+        double value;
+        const char *pattern;
+        const char *expected;
+    } shows[] = {
+        {2.5, "0.00", "2,50"},
+        {1234.56, "#,##0.00", "1.234,56"},
+        {2.5, "", "2,5"},
+        {-0.125, "0.000", "-0,125"},
+        {1e20, "", "1E+20"},
+        {0.5, "0%", "50%"},
+    };
+    for (const auto &c : shows)
+        EXPECT_EQ(str(formatNumber(c.value, QString::fromUtf8(c.pattern))), c.expected) << c.value << " " << c.pattern;
+    EXPECT_DOUBLE_EQ(roundHalfAway(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(roundHalfAway(-1234.5678, 3), -1234.568);
+    EXPECT_EQ(str(formatVb(QStringLiteral("3,5"), QStringLiteral("0.0"))), "3,5");
 }
 
 } // namespace

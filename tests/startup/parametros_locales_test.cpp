@@ -12,7 +12,9 @@
 
 #include "platform/connection.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QInputDialog>
 #include <QMap>
 #include <QSysInfo>
@@ -59,7 +61,13 @@ protected:
 
     QString ruta() const { return m_carpeta.filePath(QStringLiteral("ParametrosLocales.mdb")); }
 
-    void creaFichero() { tpv::CreaParametrosLocales(arranca()); }
+    // An installation whose key is set.
+    void creaFichero()
+    {
+        arranca().machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                QStringLiteral("ClaveBasesDatos"), kClave);
+        tpv::CreaParametrosLocales(arranca());
+    }
 
     std::unique_ptr<tpv::db::Connection> abreFichero(const QString &clave = kClave)
     {
@@ -382,6 +390,72 @@ TEST_F(ParametrosLocalesTest, CommandsOfTheLocalFilePrepareAgainstItsTables)
     EXPECT_EQ(rs.text(QStringLiteral("PuertoVirtual")), "-");
     EXPECT_FALSE(rs.yes(QStringLiteral("Emergencias")));
     EXPECT_EQ(rs.integer(QStringLiteral("Grupo")), 1);
+}
+
+// ---------------------------------------------------------------- the installation's key
+
+QString claveGuardada(App &a)
+{
+    return a.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                          QStringLiteral("ClaveBasesDatos"), QStringLiteral("<ninguna>"));
+}
+
+TEST_F(ParametrosLocalesTest, ANewInstallationGetsARandomKeyOfItsOwn)
+{
+    tpv::CreaParametrosLocales(arranca());
+    const QString primera = claveGuardada(app());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(primera).hasMatch()) << primera.toStdString();
+    EXPECT_EQ(ajustes().ClaveBasesDatos, primera);
+    EXPECT_THROW(abreFichero(kClave), DbError) << "the built-in key no longer opens a new installation's file";
+    EXPECT_NO_THROW(abreFichero(primera));
+
+    // The next start reads it back and opens the file.
+    App &a = arranca();
+    tpv::PreparaParametrosLocales(a);
+    EXPECT_NO_THROW(tpv::AbreConexionLocal(a));
+    EXPECT_EQ(claveGuardada(a), primera);
+
+    // Another installation gets another key.
+    a.state<tpv::DataEnvironment>().Connection2().close();
+    ASSERT_TRUE(QFile::remove(ruta()));
+    ASSERT_TRUE(a.machineSettings().deleteSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                                  QStringLiteral("ClaveBasesDatos")));
+    tpv::CreaParametrosLocales(arranca());
+    EXPECT_NE(claveGuardada(app()), primera);
+    EXPECT_EQ(claveGuardada(app()).size(), 32);
+}
+
+TEST_F(ParametrosLocalesTest, FilesMadeWithTheOldKeyAndNoSettingKeepOpening)
+{
+    for (const QString &fichero : {QStringLiteral("ParametrosLocales.mdb"), QStringLiteral("BASE2003.MDB")}) {
+        SCOPED_TRACE(fichero.toStdString());
+        m_app.reset();
+        for (const QString &f : QDir(m_carpeta.path()).entryList(QDir::Files))
+            QFile::remove(m_carpeta.filePath(f));
+        QFile::remove(QDir(m_registro.path()).filePath(QStringLiteral("ZeltRestaurantes.ini")));
+        auto cadena = tpv::db::ConnectionString::desktop(m_carpeta.filePath(fichero), kClave);
+        cadena.setValue(QStringLiteral("Create"), QStringLiteral("True"));
+        tpv::db::openConnection(cadena)->execute(QStringLiteral("CREATE TABLE t (a integer)"));
+
+        App &a = arranca();
+        tpv::CreaParametrosLocales(a);
+        EXPECT_EQ(ajustes().ClaveBasesDatos, kClave);
+        EXPECT_EQ(claveGuardada(a), kClave) << "the key in use becomes the setting";
+        EXPECT_NO_THROW(abreFichero(kClave));
+        tpv::PreparaParametrosLocales(arranca());
+        EXPECT_EQ(ajustes().ClaveBasesDatos, kClave);
+    }
+}
+
+TEST_F(ParametrosLocalesTest, AStartWithoutSettingButWithItsFileKeepsTheOldKey)
+{
+    auto cadena = tpv::db::ConnectionString::desktop(ruta(), kClave);
+    cadena.setValue(QStringLiteral("Create"), QStringLiteral("True"));
+    tpv::db::openConnection(cadena)->execute(QStringLiteral("CREATE TABLE t (a integer)"));
+    App &a = arranca();
+    tpv::PreparaParametrosLocales(a);
+    EXPECT_NO_THROW(tpv::AbreConexionLocal(a));
+    EXPECT_EQ(claveGuardada(a), kClave);
 }
 
 } // namespace
