@@ -19,6 +19,7 @@
 #include "payment/estado_cajon.h"
 #include "platform/wait.h"
 #include "sales/estado_pantalla_ventas.h"
+#include "sales/estado_venta.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/ajustes_terminal.h"
 #include "startup/frm_inicio.h"
@@ -199,7 +200,8 @@ void AbrePantallaVentas(App &app)
     auto *ventas = new FrmVentasTactilSuper(app);
     ventas->setAttribute(Qt::WA_DeleteOnClose);
     st.PantallaVentas = ventas;
-    ventas->show();
+    // The till's screen fills the display; its layout scales to it.
+    ventas->showMaximized();
 }
 
 void MuestraDialogoAcceso(App &app, FrmInicio &form)
@@ -258,6 +260,9 @@ void ValidaAccesoInicio(App &app, FrmInicio &form, const QString &marca)
         paso(app, [&] { rechaza(app, form); });
         return;
     }
+    // A user's code is an operator's: the sales screen opens with him.
+    if (codigo != DameCodigoMaestro(app))
+        app.state<EstadoVenta>().CodigoOperadorActual = codigo;
     entra(app, form, false);
 }
 
