@@ -315,7 +315,13 @@ void FrmVentasTactilSuper::creaControles()
         l->raise();
     }
 
-    connect(CmdOperador, &QAbstractButton::clicked, this, [this] { CmdOperador_click(m_app); });
+    connect(CmdOperador, &QAbstractButton::clicked, this, [this] {
+        // Without a way of changing the operator installed, the key says so.
+        if (m_app.state<BotonOperador>().Accion)
+            CmdOperador_click(m_app);
+        else
+            noDisponible();
+    });
     connect(FpbTarifas, &QAbstractButton::clicked, this, [this] { FpbTarifas_Click(m_app); });
     connect(CmdRapidos, &QAbstractButton::clicked, panelFamilias, &PanelFamilias::CmdRapidos_Click);
     connect(panelArticulos, &PanelArticulos::articuloPulsado, this, [this](const QString &) {
