@@ -225,7 +225,7 @@ void FrmVentasTactilSuper::creaControles()
     fpBtn2 = boton(QStringLiteral("fpBtn2"), 277, 193, 58, 42);
     {
         QFont f = fpBtn2->font();
-        f.setPointSize(9);
+        f.setPointSize(8);
         fpBtn2->setFont(f);
     }
 
