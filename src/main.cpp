@@ -45,7 +45,8 @@ void say(const QString &text)
 }
 
 // The till's local settings file, pointing at the desktop database of the
-// program folder, with the printer widths set so the first start asks nothing.
+// program folder, with the printer widths set so the first start asks nothing
+// and the demo bar's first table as the till's default table.
 void createLocalSettings(tpv::App &app)
 {
     using namespace tpv::db;
@@ -56,6 +57,7 @@ void createLocalSettings(tpv::App &app)
         {"NOMBRE_BASE", kDesktopDatabase},
         {"RUTA_SERVIDOR_SQL", QStringLiteral(" ")},
         {"CAJA_DEFECTO", QStringLiteral("1")},
+        {"MESA_DEFECTO", QStringLiteral("1")},
         {"PUERTOTICKET_W", QStringLiteral("42")},
         {"IMPRESORAFACTURA_W", QStringLiteral("42")},
         {"IMPRESORAALBARANES_W", QStringLiteral("42")},
@@ -169,7 +171,7 @@ int startTill(tpv::App &app, bool exitAfterStart)
             say(QStringLiteral("tpv: arranque terminado. ") + summary(app));
             QCoreApplication::exit(0);
         });
-    form.show();
+    form.showMaximized();
     const int code = QCoreApplication::exec();
     if (endCode >= 0) {
         if (endCode != 0)

@@ -20,6 +20,7 @@
 #include "state/estado_cajon.h"
 #include "platform/wait.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "state/ajustes_terminal.h"
 #include "startup/frm_inicio.h"
@@ -202,7 +203,8 @@ void AbrePantallaVentas(App &app)
     auto *ventas = new FrmVentasTactilSuper(app);
     ventas->setAttribute(Qt::WA_DeleteOnClose);
     st.PantallaVentas = ventas;
-    ventas->show();
+    // The till's screen fills the display; its layout scales to it.
+    ventas->showMaximized();
 }
 
 void MuestraDialogoAcceso(App &app, FrmInicio &form)
@@ -261,6 +263,9 @@ void ValidaAccesoInicio(App &app, FrmInicio &form, const QString &marca)
         paso(app, [&] { rechaza(app, form); });
         return;
     }
+    // A user's code is an operator's: the sales screen opens with him.
+    if (codigo != DameCodigoMaestro(app))
+        app.state<EstadoVenta>().CodigoOperadorActual = codigo;
     entra(app, form, false);
 }
 

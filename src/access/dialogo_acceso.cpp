@@ -14,6 +14,7 @@
 #include "access/operadores_huella.h"
 #include "payment/arranque_cajon.h"
 #include "payment/programa_cajon.h"
+#include "state/estado_venta.h"
 #include "services/asistencia_remota.h"
 #include "services/internet.h"
 #include "state/ajustes_terminal.h"
@@ -111,10 +112,10 @@ VerificationDialog2Sinhuella::~VerificationDialog2Sinhuella() = default;
 void VerificationDialog2Sinhuella::construye()
 {
     ui::applyDialogStyle(*this, ui::kKeypadBackground);
-    resize(700, 760);
+    resize(700, 720);
     FrameCentrado = new QFrame(this);
     FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(640, 740);
+    FrameCentrado->setFixedSize(640, 700);
     auto *columna = new QVBoxLayout(FrameCentrado);
 
     auto etiqueta = [this](const char *nombre, double puntos, bool negrita = false) {
@@ -148,13 +149,13 @@ void VerificationDialog2Sinhuella::construye()
     for (int i = 0; i < 10; ++i) {
         Numeros[size_t(i)] = new ui::TouchButton(FrameCentrado);
         Numeros[size_t(i)]->setObjectName(ui::indexedName(QStringLiteral("Numeros"), i));
-        Numeros[size_t(i)]->setFixedSize(90, 72);
+        Numeros[size_t(i)]->setFixedSize(90, 64);
         connect(Numeros[size_t(i)], &ui::TouchButton::clicked, this, [this, i] { Numeros_Click(i); });
     }
     for (int i = 0; i < 4; ++i) {
         Aceptarr[size_t(i)] = new ui::TouchButton(FrameCentrado);
         Aceptarr[size_t(i)]->setObjectName(ui::indexedName(QStringLiteral("Aceptarr"), i));
-        Aceptarr[size_t(i)]->setFixedSize(90, 72);
+        Aceptarr[size_t(i)]->setFixedSize(90, 64);
         connect(Aceptarr[size_t(i)], &ui::TouchButton::clicked, this, [this, i] { Aceptarr_Click(i); });
     }
     for (int i = 1; i <= 9; ++i)
@@ -164,8 +165,8 @@ void VerificationDialog2Sinhuella::construye()
     teclado->addWidget(Aceptarr[1], 4, 2);
     teclado->addWidget(Aceptarr[0], 1, 3, 2, 1);
     teclado->addWidget(Aceptarr[2], 3, 3, 2, 1);
-    Aceptarr[0]->setFixedSize(90, 152);
-    Aceptarr[2]->setFixedSize(90, 152);
+    Aceptarr[0]->setFixedSize(90, 134);
+    Aceptarr[2]->setFixedSize(90, 134);
 
     auto *pie = new QHBoxLayout;
     Command3 = new ui::TouchButton(QStringLiteral("Control presencia"), FrameCentrado);
@@ -263,8 +264,12 @@ void VerificationDialog2Sinhuella::Form_Load()
     fpEmer->setVisible(true);
     copiaDeInicio();
     HayHuellaActiva = false;
-    if (m_inicio)
-        move(m_inicio->mapToGlobal(m_inicio->FrameCentrado->pos()));
+    // Centred on the start form, which fills the screen.
+    if (m_inicio) {
+        QRect sitio(QPoint(0, 0), size());
+        sitio.moveCenter(m_inicio->mapToGlobal(m_inicio->rect().center()));
+        move(sitio.topLeft());
+    }
     Aceptarr[3]->setPicture(ui::FrmDibujosMesas::numeros(12));
     Aceptarr[2]->setPicture(ui::FrmDibujosMesas::numeros(13));
     ui::CargaImagenesTeclado(*this);
@@ -383,6 +388,8 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
     if (respuesta != QLatin1String("-99")) {
         const QString permiso = respuesta.section(u'#', 0, 0);
         if (permiso == QLatin1String("1")) {
+            // The operator who logs in is the one the sales screen opens with.
+            m_app.state<EstadoVenta>().CodigoOperadorActual = DameCodigoOperadorLista(m_app, clave, porCodigo);
             AceptaEntrada(AsignaRango(m_app, respuesta.section(u'#', 1)));
             return;
         }
@@ -406,6 +413,7 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
     if (rs.isOpen()) {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             if (rs.text(QStringLiteral("Usuario")) == usuario) {
+                m_app.state<EstadoVenta>().CodigoOperadorActual = usuario;
                 AceptaEntrada(AsignaRango(m_app, rs.text(QStringLiteral("Grupo"))));
                 return;
             }

@@ -277,6 +277,13 @@ QString DameGrupoOperadorLista(App &app, const QString &clave, bool esCodigo)
     return op ? op->Grupo : kNoEncontrado;
 }
 
+QString DameCodigoOperadorLista(App &app, const QString &clave, bool esCodigo)
+{
+    const auto &lista = app.state<EstadoOperadoresHuella>().ListaOperadoresHuella;
+    const OperadorHuella *op = esCodigo ? PorCodigo(lista, CodigoNumerico(clave)) : PorTarjeta(lista, clave);
+    return op ? QString::number(op->Codigo) : QString();
+}
+
 QString DameGrupoCredenciales(App &app, const QString &credencial)
 {
     if (const OperadorHuella *op = PorTarjeta(app.state<EstadoOperadoresHuella>().ListaOperadoresHuella, credencial))

@@ -82,6 +82,8 @@ bool TienePermiso(App &app, const QString &codigo, const QString &permiso);
 QString DamePermisoOperador(App &app, const QString &clave, const QString &permiso, bool esCodigo);
 // The group of the operator found by code (esCodigo) or card; "-99" when none.
 QString DameGrupoOperadorLista(App &app, const QString &clave, bool esCodigo);
+// The code of the operator found by code (esCodigo) or card; "" when none.
+QString DameCodigoOperadorLista(App &app, const QString &clave, bool esCodigo);
 // The group of a typed credential: an operator's card code, else a user of
 // Usuarios (SUPERUSUARIO and FRANQUICIADO count as ADMINISTRADORES); "" when
 // none. Reads the users from the database; a failure counts as no user.

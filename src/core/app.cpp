@@ -9,6 +9,19 @@ App::App(Options options)
 {
 }
 
-App::~App() = default;
+App::~App()
+{
+    // A state's destructor may reach other states (a screen owned by one
+    // unhooks itself from another), so each state leaves the map before it
+    // is destroyed: lookups meanwhile see a whole map, where the states not
+    // yet destroyed keep their values and a state already gone comes back
+    // fresh, to be destroyed in its turn.
+    while (!m_states.empty()) {
+        auto it = m_states.begin();
+        std::shared_ptr<void> state = std::move(it->second);
+        m_states.erase(it);
+        state.reset();
+    }
+}
 
 } // namespace tpv

@@ -99,6 +99,43 @@ void TxtCodigo_Click(App &app)
     MuestraMensaje(app);
 }
 
+void TxtCodigo_KeyPress(App &app, int &tecla)
+{
+    auto &p = app.state<EstadoPantallaVentas>();
+    if (tecla != 13 || p.TxtCodigo.size() <= 2)
+        return;
+    tecla = 0;
+    paso(app, "Keypress", [&] {
+        p.TxtCodigo = p.TxtCodigo.trimmed();
+        if (p.TxtCodigo.isEmpty())
+            return;
+        DatosArticulo articulo = VerificaEtiquetaPeso(app, p.TxtCodigo);
+        if (!articulo.Codigo.isEmpty()) {
+            VerificaCodigoTactil(app, articulo);
+            return;
+        }
+        auto &d = app.state<EstadoDialogos>();
+        const QString codigo = p.TxtCodigo;
+        RefrescaPantallaVentas(app);
+        if (p.FamiliaActual.isEmpty()) {
+            d.TipoMensaje = 1;
+            d.TextoMensaje = QStringLiteral("El articulo no existe ") + codigo + QChar(13)
+                             + QStringLiteral("si quiere crear el articulo, necesita seleccionar una familia");
+            MuestraMensaje(app);
+            return;
+        }
+        d.TipoMensaje = 3;
+        d.TextoMensaje = QStringLiteral("El articulo no existe ") + codigo + QChar(13)
+                         + QStringLiteral("Pulse boton nuevo articulo, para crearlo");
+        MuestraMensaje(app);
+        if (d.TextoMensaje != QLatin1String("nuevoarticulo"))
+            return;
+        d.TipoMensaje = 1;
+        d.TextoMensaje = QStringLiteral("Opción no disponible");
+        MuestraMensaje(app);
+    });
+}
+
 void LblPrecio_Click(App &app, int indice)
 {
     const auto accion = app.state<AccionesPantallaVentas>().BtArticulo_Click;

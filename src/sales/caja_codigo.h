@@ -41,6 +41,18 @@ void TxtCodigo_GotFocus(App &app);
 // when the articles cannot be read.
 void TxtCodigo_Click(App &app);
 
+// The code box's key handler; it acts only when the box holds more than two
+// characters. Enter (13) looks the trimmed code up (a scale label, an
+// article code or one of its barcodes) and adds the article it names
+// (VerificaCodigoTactil). A code no article bears: with no family shown,
+// the notice "El articulo no existe <code>" + CR + "si quiere crear el
+// articulo, necesita seleccionar una familia"; with a family shown, the
+// question "El articulo no existe <code>" + CR + "Pulse boton nuevo
+// articulo, para crearlo", whose article key answers "Opción no
+// disponible" (articles are not created from the till). The key is set
+// to 0 when swallowed. A failing step is logged as "Keypress".
+void TxtCodigo_KeyPress(App &app, int &tecla);
+
 // Touches on the captions lying on the buttons act as touches on the
 // buttons: the price and text captions of article button `indice`
 // (LblPrecio, LblTextoArti) and the caption of family button `indice`

@@ -218,11 +218,16 @@ void FrmVentasTactilSuper::creaControles()
         e->setFont(f);
         return e;
     };
-    TxtCodigo = caja(QStringLiteral("TxtCodigo"), 5, 150);
+    TxtCodigo = caja(QStringLiteral("TxtCodigo"), 5, 130);
     TxtCodigo->hide();
-    txtCantidad = caja(QStringLiteral("txtCantidad"), 159, 60);
-    txtPrecio = caja(QStringLiteral("txtPrecio"), 223, 70);
-    fpBtn2 = boton(QStringLiteral("fpBtn2"), 297, 193, 38, 42);
+    txtCantidad = caja(QStringLiteral("txtCantidad"), 139, 60);
+    txtPrecio = caja(QStringLiteral("txtPrecio"), 203, 70);
+    fpBtn2 = boton(QStringLiteral("fpBtn2"), 277, 193, 58, 42);
+    {
+        QFont f = fpBtn2->font();
+        f.setPointSize(8);
+        fpBtn2->setFont(f);
+    }
 
     Prueba = new QTableWidget(FrameCentrado);
     Prueba->setObjectName(QStringLiteral("Prueba"));
@@ -310,7 +315,13 @@ void FrmVentasTactilSuper::creaControles()
         l->raise();
     }
 
-    connect(CmdOperador, &QAbstractButton::clicked, this, [this] { CmdOperador_click(m_app); });
+    connect(CmdOperador, &QAbstractButton::clicked, this, [this] {
+        // Without a way of changing the operator installed, the key says so.
+        if (m_app.state<BotonOperador>().Accion)
+            CmdOperador_click(m_app);
+        else
+            noDisponible();
+    });
     connect(FpbTarifas, &QAbstractButton::clicked, this, [this] { FpbTarifas_Click(m_app); });
     connect(CmdRapidos, &QAbstractButton::clicked, panelFamilias, &PanelFamilias::CmdRapidos_Click);
     connect(panelArticulos, &PanelArticulos::articuloPulsado, this, [this](const QString &) {
@@ -377,11 +388,6 @@ void FrmVentasTactilSuper::Form_Activate()
     if (panelArticulos)
         panelArticulos->MueveArticulos();
     muestraReloj();
-}
-
-void FrmVentasTactilSuper::muestraReloj()
-{
-    lblclock->setText(m_app.clock().time().toString(QStringLiteral("HH:mm")));
 }
 
 // ---------------------------------------------------------------- layout rules
@@ -555,7 +561,7 @@ void FrmVentasTactilSuper::textosYDibujos()
     // with neither picture nor text cannot be told apart.
     const auto sinDibujo = [](ui::TouchButton *b) -> QString {
         static const QHash<QString, QString> textos = {
-            {QStringLiteral("fpBtn2"), QStringLiteral("OK")},   {QStringLiteral("CmdPax"), QStringLiteral("Pax")},
+            {QStringLiteral("fpBtn2"), QStringLiteral("Aceptar")},   {QStringLiteral("CmdPax"), QStringLiteral("Pax")},
             {QStringLiteral("Command8"), QStringLiteral("Repite")}, {QStringLiteral("Command9"), QStringLiteral("Marco")},
             {QStringLiteral("cmdArriba"), QStringLiteral("▲")}, {QStringLiteral("cmdabajo"), QStringLiteral("▼")},
             {QStringLiteral("SonicClickUltra1"), QStringLiteral("Zapper")},
@@ -853,15 +859,9 @@ void FrmVentasTactilSuper::primeraMesa()
     }
     TmrTarifa->stop();
     dialogos.ValorDevuelto = venta.MesaActual;
-    std::unique_ptr<FrmPlaning> selector;
-    if (pg.PlaningNumero) {
+    if (pg.PlaningNumero)
         setCursor(Qt::WaitCursor);
-        selector = std::make_unique<FrmPlaningNumero>(m_app, this);
-    } else if (pg.PlaningGrafico) {
-        selector = std::make_unique<frmPlanoGrafico>(m_app, this);
-    } else {
-        selector = std::make_unique<FrmPlaning>(m_app, this);
-    }
+    std::unique_ptr<FrmPlaning> selector = creaSelectorMesa();
     selector->seleccionaMesa(venta.MesaActual);
     unsetCursor();
     m_app.dialogs().show(*selector);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QGraphicsView;
 class QLabel;
@@ -15,6 +16,7 @@ class App;
 class PanelArticulos;
 class PanelFamilias;
 class FrmModificarLinea;
+class FrmPlaning;
 namespace ui { class TouchButton; }
 
 // The touch sales screen, hub of the till. Its controls are laid out on the
@@ -208,6 +210,25 @@ public:
     // Loaded at its first use and kept between showings.
     FrmModificarLinea *frmModificarLinea = nullptr;
 
+    // --- The command keys (frm_ventas_tactil_super_teclas.cpp).
+    // Enter in the code box and the OK key fpBtn2: the code box's code is
+    // looked up and added to the open table (TxtCodigo_KeyPress); in shop
+    // mode the OK key asks the PLU instead (TxtCodigo_Click).
+    void TxtCodigo_Intro();
+    void fpBtn2_Click();
+    // The table-plan key: the table chooser, then the chosen table opens.
+    void CmdPlaning_Click();
+    // The exit key: the exit dialog FrmSalir (which judges SALIR_WIN2), then
+    // the shutdown screen or the end of the program.
+    void Command1_Click();
+    // The notice "Opción no disponible" of a key whose work is not built.
+    void noDisponible();
+    // Connects every command key and the clock (from instalaAcciones).
+    void conectaTeclas();
+    // Shows the clock's time in lblclock; TmrReloj runs it every second.
+    void muestraReloj();
+    QTimer *TmrReloj = nullptr;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -232,7 +253,8 @@ private:
     void primeraMesa();
     void abreMesa(const QString &mesa, bool sinPedirOperador);
     void textosYDibujos();
-    void muestraReloj();
+    // The table chooser the settings ask for (by number, graphic or list).
+    std::unique_ptr<FrmPlaning> creaSelectorMesa();
 
     App &m_app;
     QGraphicsView *m_vista = nullptr;

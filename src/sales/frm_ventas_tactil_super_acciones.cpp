@@ -87,13 +87,7 @@ void FrmVentasTactilSuper::instalaAcciones()
     sigue(txtPrecio, &EstadoPantallaVentas::txtPrecio);
 
     TxtCodigo->installEventFilter(new FiltroCajaCodigo(m_app, TxtCodigo));
-    connect(fpBtn2, &QAbstractButton::clicked, this, [this] {
-        try {
-            TxtCodigo_Click(m_app);
-        } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("TxtCodigo ") + DescripcionError(e));
-        }
-    });
+    conectaTeclas();
 }
 
 void FrmVentasTactilSuper::quitaAcciones()

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace tpv {
@@ -182,10 +184,11 @@ void FrmInicio::resizeEvent(QResizeEvent *event)
 
 void FrmInicio::Form_Resize()
 {
-    // The outer size, frame included; a frame larger than the form goes
-    // partly outside it.
-    const QSize fuera = frameGeometry().size();
-    FrameCentrado->move(fuera.width() / 2 - FrameCentrado->width() / 2, fuera.height() / 2 - FrameCentrado->height() / 2);
+    // Centred in the form's own area (the window's title bar and borders
+    // are not part of it); a frame larger than the form keeps its top left
+    // corner on the form.
+    FrameCentrado->move(std::max(0, (width() - FrameCentrado->width()) / 2),
+                        std::max(0, (height() - FrameCentrado->height()) / 2));
 }
 
 } // namespace tpv

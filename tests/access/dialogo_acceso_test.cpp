@@ -4,12 +4,21 @@
 #include "energia_falsa.h"
 #include "permisos_fixture.h"
 #include "state/parametros_globales.h"
+#include "startup/parametros_globales.h"
+#include "startup/frm_inicio.h"
 #include "startup/secuencia_arranque.h"
+#include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
+#include <QPainter>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +54,41 @@ protected:
     test::TestApp t;
     QStringList energia;
 };
+
+// The login dialog fits a 1024x768 display whole (its support key
+// included) and sits in the middle of the start form, which fills the
+// display; on a larger display it stays whole and centred. With
+// TPV_CAPTURAS set, the start form with the dialog is saved to
+// <TPV_CAPTURAS>-acceso-<width>.png.
+TEST_F(DialogoAccesoScreen, FitsTheDisplayInTheMiddleOfTheStartForm)
+{
+    const char *capturas = std::getenv("TPV_CAPTURAS");
+    for (const QSize pantalla : {QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(pantalla.width());
+        FrmInicio inicio(t.app());
+        inicio.Timer2->stop();  // no start-up here
+        inicio.setGeometry(QRect(QPoint(0, 0), pantalla));
+        inicio.show();
+        VerificationDialog2Sinhuella d(t.app(), &inicio, &inicio);
+        d.show();
+        QCoreApplication::processEvents();
+        const QRect area = inicio.geometry();
+        EXPECT_TRUE(area.contains(d.frameGeometry())) << d.frameGeometry().y() << "+" << d.frameGeometry().height();
+        EXPECT_LE((d.geometry().center() - area.center()).manhattanLength(), 2);
+        EXPECT_LE(d.FrameCentrado->layout()->minimumSize().height(), d.FrameCentrado->height());
+        EXPECT_TRUE(d.rect().contains(d.FrameCentrado->geometry()));
+        const QRect soporte(d.fpEmer->mapTo(&d, QPoint(0, 0)), d.fpEmer->size());
+        EXPECT_TRUE(d.rect().contains(soporte)) << soporte.bottom();
+        if (capturas) {
+            QImage imagen = inicio.grab().toImage();
+            QPainter pintor(&imagen);
+            pintor.drawPixmap(d.geometry().topLeft() - area.topLeft(), d.grab());
+            pintor.end();
+            imagen.save(QString::fromLocal8Bit(capturas) + QStringLiteral("-acceso-%1.png").arg(pantalla.width()));
+        }
+        d.hide();
+    }
+}
 
 TEST_F(DialogoAccesoScreen, AutomaticEntryAfterTheConfiguredSeconds)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct Contador {
@@ -17,6 +19,39 @@ TEST(App, SubsystemStateStartsFromItsInitialisersAndIsPerApplication)
     a->state<Contador>().valor = 9;
     EXPECT_EQ(a->state<Contador>().valor, 9);
     EXPECT_EQ(b->state<Contador>().valor, 7);
+}
+
+// States that reach each other from their destructors, as a screen owned
+// by one state unhooks itself from another when the application ends.
+struct Vecino {
+    int valor = 7;
+};
+struct Dueno {
+    tpv::App *app = nullptr;
+    std::vector<int> *vistos = nullptr;
+    ~Dueno()
+    {
+        if (app)
+            vistos->push_back(app->state<Vecino>().valor);
+    }
+};
+
+TEST(App, StatesReachOtherStatesWhileTheApplicationEnds)
+{
+    std::vector<int> vistos;
+    {
+        tpv::test::TestApp t;
+        // Enough states that the one being destroyed is not the last one.
+        for (int i = 0; i < 3; ++i)
+            t->state<Contador>().valor = i;
+        t->state<Vecino>().valor = 9;
+        auto &dueno = t->state<Dueno>();
+        dueno.app = &t.app();
+        dueno.vistos = &vistos;
+    }
+    // Nine while the neighbour lives, seven when it went first and came back fresh.
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_TRUE(vistos.front() == 9 || vistos.front() == 7) << vistos.front();
 }
 
 class DataEnvironmentTest : public tpv::test::EngineTest {};

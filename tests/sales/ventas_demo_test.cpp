@@ -2,6 +2,11 @@
 // tariff schedules and catalogue loaded as the start-up loads them.
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "access/acceso_inicio.h"
+#include "access/energia_falsa.h"
+#include "access/frm_salir.h"
+#include "core/mensajes.h"
+
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "sales/acciones_pantalla_ventas.h"
@@ -24,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -213,6 +219,110 @@ TEST_P(VentasDemoScreen, FitsCommonScreens)
         if (carpeta && !isServer())
             imagen.save(QString::fromLocal8Bit(carpeta) + QStringLiteral("-%1.png").arg(tamano.width()));
     }
+}
+
+// A code typed in the code box and Enter (or the OK key) adds its article to
+// the stored table; an unknown code is told, not dropped silently.
+TEST_P(VentasDemoScreen, TypedCodeAndEnterOrOkAddTheArticle)
+{
+    const auto &venta = t->state<tpv::EstadoVenta>();
+    screen->TxtCodigo->setFocus();
+    QTest::keyClicks(screen->TxtCodigo, QStringLiteral("0201"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    EXPECT_EQ(venta.LineasTicket.at(1).Codigo, QStringLiteral("0201"));
+    EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
+
+    QTest::keyClicks(screen->TxtCodigo, QStringLiteral(" 0102 "));
+    EXPECT_EQ(screen->fpBtn2->caption(), QStringLiteral("Aceptar"));
+    screen->fpBtn2->click();
+    ASSERT_EQ(venta.LineasTicket.size(), 3);
+    EXPECT_EQ(venta.LineasTicket.at(2).Codigo, QStringLiteral("0102"));
+    EXPECT_EQ(tpv::DameLineasMesa(t.app(), venta.MesaActual).recordCount(), 2);
+
+    // The unknown code is told and nothing is added.
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<tpv::EstadoDialogos>().TextoMensaje;
+        d.reject();
+    });
+    QTest::keyClicks(screen->TxtCodigo, QStringLiteral("9999"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_Enter);
+    EXPECT_EQ(aviso, QStringLiteral("El articulo no existe 9999") + QChar(13)
+                         + QStringLiteral("si quiere crear el articulo, necesita seleccionar una familia"));
+    EXPECT_EQ(venta.LineasTicket.size(), 3);
+}
+
+// The new-article entry of an article page says it is not available and
+// leaves no marker code in the code box.
+TEST_P(VentasDemoScreen, NewArticleButtonSaysItIsNotAvailable)
+{
+    t->state<tpv::ParametrosGlobales>().ArticuloNuevoFam = true;
+    screen->panelFamilias->BtFamilia[0]->click();
+    auto &panel = *screen->panelArticulos;
+    int nuevo = -1;
+    for (int i = 0; i < 30 && nuevo < 0; ++i)
+        if (panel.catalogo().entrada(i).TipoArticulo == QStringLiteral("NUEVO"))
+            nuevo = i;
+    ASSERT_GE(nuevo, 0) << "the page shows no new-article entry";
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<tpv::EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    panel.BtArticulo[size_t(nuevo)]->click();
+    EXPECT_EQ(aviso, QStringLiteral("Opción no disponible"));
+    EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
+    EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.size(), 1);
+}
+
+// The clock on the screen follows the till's clock.
+TEST_P(VentasDemoScreen, ClockTicks)
+{
+    EXPECT_EQ(screen->lblclock->text(), QStringLiteral("10:00"));
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 7)));
+    QTRY_COMPARE_WITH_TIMEOUT(screen->lblclock->text(), QStringLiteral("10:07"), 3000);
+}
+
+// The exit key goes through the exit dialog: cancelled, the screen stays;
+// a way out the dialog granted closes the screen and ends the program.
+TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
+{
+    QStringList energia;
+    tpv::test::EnergiaFalsa::instala(t.app(), energia);
+    t.dialogs().expect(QStringLiteral("FrmSalir"), Dialogs::clickButton(QStringLiteral("Command3")));
+    screen->Command1->click();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(energia.isEmpty());
+
+    // Closed without a choice (the stale answer of another screen says
+    // "not cancelled"): still nothing.
+    t.dialogs().expect(QStringLiteral("FrmSalir"), [&](QDialog &d) {
+        t->state<tpv::EstadoDialogos>().DialogoCancelado = false;
+        d.reject();
+    });
+    screen->Command1->click();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(energia.isEmpty());
+
+    t.dialogs().expect(QStringLiteral("FrmSalir"), [&](QDialog &d) {
+        t->state<tpv::EstadoSalida>().TipoSalida = QStringLiteral("WINDOWS");
+        t->state<tpv::EstadoDialogos>().DialogoCancelado = false;
+        d.accept();
+    });
+    screen->Command1->click();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
+    EXPECT_TRUE(registro().contains(QStringLiteral("Descargamos")));
+}
+
+// The sales screen the login opened belongs to the program's state: ending
+// the program with it open tears it down without reading state already gone.
+TEST_P(VentasDemoScreen, EndingTheProgramWithTheScreenOpenIsClean)
+{
+    screen->panelArticulos->BtArticulo_Click(0);
+    t->state<tpv::EstadoAccesoInicio>().PantallaVentas = screen.release();
+    // The fixture's application object goes now, the screen with it.
 }
 
 TPV_ENGINE_TEST_SUITE(VentasDemoScreen);

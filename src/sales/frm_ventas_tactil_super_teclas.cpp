@@ -1,0 +1,174 @@
+// The sales screen's command keys: the code box's Enter and OK key, the
+// table plan, the exit key, the clock, and the notice of the keys whose
+// work this till does not do yet. Every key on the screen either acts or
+// says so; none is left silent.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/frm_apagar.h"
+#include "access/frm_salir.h"
+#include "core/app.h"
+#include "core/energia.h"
+#include "access/llave_dallas.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "orders/selector_mesa.h"
+#include "sales/caja_codigo.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "sales/panel_articulos.h"
+#include "startup/conexion_principal.h"
+#include "startup/parametros_globales.h"
+#include "ui/touch_button.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace tpv {
+
+void FrmVentasTactilSuper::conectaTeclas()
+{
+    connect(TxtCodigo, &QLineEdit::returnPressed, this, &FrmVentasTactilSuper::TxtCodigo_Intro);
+    connect(fpBtn2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn2_Click);
+    connect(CmdPlaning, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPlaning_Click);
+    connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
+
+    // Keys whose work (payment, printing, kitchen, transfers, parking,
+    // orders, closings, customers, documents, options, the article search
+    // and the article creation) this till does not do yet.
+    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdF12, FpContado, CmdPax, SonicCobroTarjetas, CmdCocina,
+                                   CmdCaja, CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
+                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline, CmdCierre,
+                                   CmdOpciones, fpBtn1})
+        connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
+    connect(panelArticulos, &PanelArticulos::nuevoArticuloPulsado, this, [this](const QString &) {
+        // The article button "NUEVO" leaves its marker code in the code box.
+        auto &pv = m_app.state<EstadoPantallaVentas>();
+        pv.TxtCodigo.clear();
+        RefrescaControles();
+        noDisponible();
+    });
+
+    TmrReloj = new QTimer(this);
+    TmrReloj->setObjectName(QStringLiteral("TmrReloj"));
+    TmrReloj->setInterval(1000);
+    connect(TmrReloj, &QTimer::timeout, this, &FrmVentasTactilSuper::muestraReloj);
+    TmrReloj->start();
+}
+
+void FrmVentasTactilSuper::muestraReloj()
+{
+    const QString hora = m_app.clock().time().toString(QStringLiteral("HH:mm"));
+    if (lblclock->text() != hora)
+        lblclock->setText(hora);
+}
+
+void FrmVentasTactilSuper::noDisponible()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = QStringLiteral("Opción no disponible");
+    RefrescaControles();
+    MuestraMensaje(m_app);
+}
+
+void FrmVentasTactilSuper::TxtCodigo_Intro()
+{
+    auto &pv = m_app.state<EstadoPantallaVentas>();
+    pv.TxtCodigo = TxtCodigo->text();
+    try {
+        int tecla = 13;
+        TxtCodigo_KeyPress(m_app, tecla);
+        Cargagrid();
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Keypress") + DescripcionError(e));
+    }
+    RefrescaControles();
+    PonerFocoCodigo(m_app);
+}
+
+void FrmVentasTactilSuper::fpBtn2_Click()
+{
+    auto &pv = m_app.state<EstadoPantallaVentas>();
+    pv.TxtCodigo = TxtCodigo->text();
+    if (m_app.state<ParametrosGlobales>().EsTienda && pv.TxtCodigo.size() > 2) {
+        try {
+            TxtCodigo_Click(m_app);
+            Cargagrid();
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("TxtCodigo ") + DescripcionError(e));
+        }
+        return;
+    }
+    TxtCodigo_Intro();
+}
+
+std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()
+{
+    const auto &pg = m_app.state<ParametrosGlobales>();
+    if (pg.PlaningNumero)
+        return std::make_unique<FrmPlaningNumero>(m_app, this);
+    if (pg.PlaningGrafico)
+        return std::make_unique<frmPlanoGrafico>(m_app, this);
+    return std::make_unique<FrmPlaning>(m_app, this);
+}
+
+void FrmVentasTactilSuper::CmdPlaning_Click()
+{
+    if (GuardaLlaveDallas(m_app))
+        return;
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &d = m_app.state<EstadoDialogos>();
+    try {
+        TmrTarifa->stop();
+        d.ValorDevuelto = venta.MesaActual;
+        {
+            std::unique_ptr<FrmPlaning> selector = creaSelectorMesa();
+            selector->seleccionaMesa(venta.MesaActual);
+            m_app.dialogs().show(*selector);
+        }
+        if (!d.DialogoCancelado && !d.ValorDevuelto.trimmed().isEmpty()) {
+            // The kitchen send of the table left comes with the kitchen dispatch.
+            m_app.state<EstadoPantallaVentas>().MesaCambio = d.ValorDevuelto.trimmed();
+            abreMesa(m_app.state<EstadoPantallaVentas>().MesaCambio, false);
+        }
+        d.DialogoCancelado = false;
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("CmdPlaning_Click ") + DescripcionError(e));
+    }
+    TmrTarifa->start();
+    PonerFocoCodigo(m_app);
+}
+
+void FrmVentasTactilSuper::Command1_Click()
+{
+    try {
+        RefrescaControles();
+        int respuesta = QDialog::Rejected;
+        {
+            FrmSalir salir(m_app, this);
+            respuesta = m_app.dialogs().show(salir);
+        }
+        // Only a way out the dialog granted leaves: it accepts after its
+        // leaving steps; closed any other way it counts as cancelled.
+        if (respuesta != QDialog::Accepted || m_app.state<EstadoDialogos>().DialogoCancelado)
+            return;
+        if (m_app.state<EstadoSalida>().TipoSalida == QLatin1String("APAGAR")) {
+            EscribeLog(m_app, QStringLiteral("apagado"));
+            FrmApagar apagar(m_app, this);
+            apagar.NoCopia = false;
+            m_app.dialogs().show(apagar);
+            return;
+        }
+        // The exit dialog has judged SALIR_WIN2 for leaving the program.
+        EscribeLog(m_app, QStringLiteral("Descargamos"));
+        TmrReloj->stop();
+        close();
+        ServicioEnergia(m_app).quit();
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Command1_Click ") + DescripcionError(e));
+    }
+}
+
+} // namespace tpv

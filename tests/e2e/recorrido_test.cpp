@@ -1,0 +1,251 @@
+// The till end to end, as a user meets it: the tpv program creates the demo
+// bar, then its start form (the program's first window) runs on the
+// offscreen platform and a walk of named steps drives it the way an
+// operator does: the login with the demo code, a table opened from the
+// table plan, lines added by button and by a typed code, a quantity key, a
+// line deleted, and the way out. The stored table is checked against what
+// was done. New behaviour extends the walk with steps of its own.
+#include "access/acceso_inicio.h"
+#include "access/dialogo_acceso.h"
+#include "access/energia_falsa.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/frm_salir.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "orders/selector_mesa.h"
+#include "state/estado_venta.h"
+#include "sales/frm_modificar_linea.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "startup/frm_inicio.h"
+#include "support/dialog_script.h"
+#include "support/temp_program_folder.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+// The code the README gives for the demo: operator ANA, administrator.
+const QString kCodigoDemo = QStringLiteral("1");
+
+class RecorridoScreen : public ::testing::Test
+{
+protected:
+    struct Paso {
+        const char *nombre;
+        std::function<void()> hacer;
+    };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        // The demo database and local settings as `make run` makes them.
+        QProcess crea;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("TPV_REGISTRO"), registro.path());
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        crea.setProcessEnvironment(entorno);
+        crea.start(QStringLiteral(TPV_PROGRAMA),
+                   {QStringLiteral("--carpeta"), carpeta.path(), QStringLiteral("--crear-base"), QStringLiteral("--demo")});
+        ASSERT_TRUE(crea.waitForFinished(60000));
+        ASSERT_EQ(crea.exitCode(), 0) << crea.readAllStandardError().toStdString();
+
+        auto guion = std::make_unique<test::DialogScript>();
+        dialogos = guion.get();
+        App::Options options;
+        options.programFolder = carpeta.path();
+        options.machineSettingsFolder = registro.path();
+        options.dialogs = std::move(guion);
+        app = std::make_unique<App>(std::move(options));
+        test::EnergiaFalsa::instala(*app, energia);
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    // Runs the steps in order; a step that fails stops the walk there.
+    void recorre(const std::vector<Paso> &pasos)
+    {
+        for (const Paso &paso : pasos) {
+            SCOPED_TRACE(paso.nombre);
+            paso.hacer();
+            dialogos->verifyAllShown();
+            if (HasFailure())
+                FAIL() << "the walk stopped at: " << paso.nombre;
+        }
+    }
+
+    // The next screen is answered by `respuesta`, which may leave it to
+    // close by itself (a screen that closes on a timer is waited for).
+    void espera(const QString &pantalla, std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(pantalla, [respuesta = std::move(respuesta)](QDialog &d) {
+            respuesta(d);
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
+        });
+    }
+
+    // A message dialog: its text is checked and its "Aceptar" (or "Sí") pressed.
+    void esperaMensaje(const QString &texto)
+    {
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, texto);
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *pantalla = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!pantalla)
+            throw std::runtime_error("the sales screen is not open");
+        return *pantalla;
+    }
+
+    // The stored lines of a table: code and quantity, in line order.
+    QStringList lineasGuardadas(const QString &mesa)
+    {
+        QStringList lineas;
+        db::Recordset rs = DameLineasMesa(*app, mesa);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lineas << rs.text(QStringLiteral("Codigo")) + u'x'
+                          + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());
+        return lineas;
+    }
+
+    void pulsa(QAbstractButton *tecla)
+    {
+        ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
+        QTest::mouseClick(tecla, Qt::LeftButton);
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+};
+
+TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
+{
+    const QString mesa = QStringLiteral("5");
+    QString primero, segundo;  // the first two articles of the page shown
+    recorre({
+        {"la entrada con el código de la demostración",
+         [&] {
+             espera(QStringLiteral("VerificationDialog2Sinhuella"), [](QDialog &d) {
+                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+                 for (const QChar c : kCodigoDemo)
+                     acceso.Numeros[size_t(c.digitValue())]->click();
+                 acceso.Aceptarr[0]->click();
+             });
+             // No sale yet: the sales screen asks to confirm the date, and
+             // says nothing else.
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(
+                     QStringLiteral("Verifique la fecha del sistema")));
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             inicio = std::make_unique<FrmInicio>(*app);
+             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+             inicio->showMaximized();
+             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             EXPECT_FALSE(inicio->isVisible());
+             auto &v = ventas();
+             EXPECT_TRUE(v.isVisible());
+             EXPECT_TRUE(v.windowState() & Qt::WindowMaximized);
+             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, kCodigoDemo);
+             EXPECT_EQ(v.Label2->text(), QStringLiteral("ANA"));
+         }},
+        {"una mesa abierta desde el plano",
+         [&] {
+             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                 auto &plano = static_cast<FrmPlaning &>(d);
+                 plano.seleccionaMesa(mesa);
+                 plano.Aceptar->click();
+             });
+             pulsa(ventas().CmdPlaning);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+         }},
+        {"dos artículos por botón, el segundo con la tecla x3",
+         [&] {
+             auto &panel = *ventas().panelArticulos;
+             primero = panel.catalogo().entrada(0).Codigo;
+             segundo = panel.catalogo().entrada(1).Codigo;
+             ASSERT_FALSE(primero.isEmpty() || segundo.isEmpty());
+             pulsa(panel.BtArticulo[0]);
+             pulsa(ventas().Numeros[3]);
+             pulsa(panel.BtArticulo[1]);
+             EXPECT_EQ(lineasGuardadas(mesa), (QStringList{primero + QStringLiteral("x1"), segundo + QStringLiteral("x3")}));
+         }},
+        {"un código tecleado con Intro y otro con la tecla Aceptar",
+         [&] {
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0201"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             pulsa(v.fpBtn2);
+             EXPECT_EQ(lineasGuardadas(mesa).mid(2), (QStringList{QStringLiteral("0201x1"), QStringLiteral("0303x1")}));
+             EXPECT_EQ(v.Prueba->item(4, 1) ? v.Prueba->item(4, 1)->text().isEmpty() : true, false);
+         }},
+        {"una línea borrada desde la rejilla",
+         [&] {
+             auto &v = ventas();
+             espera(QStringLiteral("FrmModificarLinea"), [](QDialog &d) {
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[0]->click();
+             });
+             // The second line: its row in the grid.
+             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(2, 1));
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             EXPECT_EQ(lineasGuardadas(mesa), (QStringList{primero + QStringLiteral("x1"), QStringLiteral("0201x1"),
+                                                           QStringLiteral("0303x1")}));
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
+         }},
+        {"la salida del programa desde la pantalla de ventas",
+         [&] {
+             espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).SonicClickUltra1->click(); });
+             esperaMensaje(QStringLiteral("¿Esta seguro de salir a windows?"));
+             espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+                 auto &sesion = static_cast<FrmAperturaSesion &>(d);
+                 sesion.txtCantidad->setText(kCodigoDemo);
+                 sesion.AceptarAperturaSesion();
+             });
+             pulsa(ventas().Command1);
+             EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
+             QWidget *pantalla = app->state<EstadoAccesoInicio>().PantallaVentas.data();
+             EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+         }},
+    });
+}
+
+} // namespace
+} // namespace tpv

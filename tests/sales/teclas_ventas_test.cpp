@@ -1,0 +1,199 @@
+// Every key the sales screen shows on the demo bar either does something
+// (the screen, the table or its stored lines change, or a screen opens) or
+// answers "Opción no disponible": none is silent.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/energia_falsa.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "platform/dialog_service.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "sales/panel_articulos.h"
+#include "sales/panel_familias.h"
+#include "state/ajustes_terminal.h"
+#include "startup/catalogo_inicio.h"
+#include "startup/dispositivos_inicio.h"
+#include "startup/parametros_globales.h"
+#include "support/temp_program_folder.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every screen by closing it, and writes down which screens were
+// shown and what the message dialog said.
+class DialogosAnotados : public tpv::platform::DialogService
+{
+public:
+    int show(QDialog &dialog) override
+    {
+        DepthGuard guard(*this);
+        const QString nombre = screenName(dialog);
+        if (nombre == QStringLiteral("FrmMensaje") && app)
+            nombre_ << nombre + QStringLiteral(": ") + app->state<tpv::EstadoDialogos>().TextoMensaje;
+        else
+            nombre_ << nombre;
+        return QDialog::Rejected;
+    }
+    QStringList tomar() { return std::exchange(nombre_, {}); }
+    tpv::App *app = nullptr;
+
+private:
+    QStringList nombre_;
+};
+
+class TeclasVentasScreen : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        loadDemoData();
+        auto dialogos = std::make_unique<DialogosAnotados>();
+        anotados = dialogos.get();
+        tpv::App::Options options;
+        options.programFolder = carpeta.path();
+        options.machineSettingsFolder = ajustes.path();
+        options.dialogs = std::move(dialogos);
+        app = std::make_unique<tpv::App>(std::move(options));
+        anotados->app = app.get();
+        app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        tpv::test::EnergiaFalsa::instala(*app, energia);
+        auto &de = app->state<tpv::DataEnvironment>();
+        de.Connection1().setConnectionString(connectionString());
+        de.Connection1().open();
+        auto &aj = app->state<tpv::AjustesTerminal>();
+        aj.EsSqlServer = isServer();
+        aj.CajaDefecto = QStringLiteral("1");
+        aj.MesaDefecto = QStringLiteral("1");
+        tpv::LeerparametrosGlobales(*app);
+        tpv::CargaHorariosTarifa(*app);
+        tpv::CargaFamiliasArticulos(*app);
+        app->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        screen = std::make_unique<tpv::FrmVentasTactilSuper>(*app);
+        screen->show();
+        // A few lines, so that the grid's keys have something to move over.
+        for (int i = 0; i < 3; ++i)
+            screen->panelArticulos->BtArticulo_Click(i);
+        anotados->tomar();
+    }
+
+    void TearDown() override
+    {
+        screen.reset();
+        app.reset();
+        EngineTest::TearDown();
+    }
+
+    // What a key can change: the screen's texts, the grid, the panels, the
+    // geometry of the grid, the open table and its stored lines.
+    QString foto()
+    {
+        QStringList partes;
+        for (QLineEdit *caja : {screen->TxtCodigo, screen->txtCantidad, screen->txtPrecio})
+            partes << caja->text();
+        for (QLabel *l : {screen->TxtDescripcion, screen->LblTotal, screen->lblMesaActual, screen->LblZona,
+                          screen->Label2, screen->LblTarifa})
+            partes << l->text();
+        partes << screen->panelFamilias->FpbFamilias->text();
+        for (ui_button *b : screen->FrameCentrado->findChildren<ui_button *>())
+            if (b->isVisibleTo(screen->FrameCentrado))
+                partes << b->objectName() + u'=' + b->caption();
+        for (int f = 0; f < screen->Prueba->rowCount(); ++f)
+            for (int c = 0; c < screen->Prueba->columnCount(); ++c)
+                if (auto *item = screen->Prueba->item(f, c))
+                    partes << item->text();
+        const QRect g = screen->Prueba->geometry();
+        partes << QStringLiteral("%1,%2,%3,%4 %5").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(
+            screen->Prueba->currentRow());
+        const auto &venta = app->state<tpv::EstadoVenta>();
+        partes << venta.MesaActual << QString::number(venta.LineasTicket.size())
+               << QString::number(tpv::DameLineasMesa(*app, venta.MesaActual).recordCount());
+        partes << QString::number(screen->isVisible());
+        return partes.join(u'|');
+    }
+
+    // Two starting points, so that a key that shows what is already shown
+    // (the open family, the row already marked) is seen acting from the other.
+    void puntoDePartida(int cual)
+    {
+        auto &pv = app->state<tpv::EstadoPantallaVentas>();
+        pv.TxtCodigo = QStringLiteral("0101");
+        pv.txtCantidad = QStringLiteral("1");
+        screen->RefrescaControles();
+        if (cual == 0) {
+            screen->panelFamilias->BtFamilia[0]->click();
+            pv.LineaActual = app->state<tpv::EstadoVenta>().SiguienteLinea - 1;
+        } else {
+            screen->CmdRapidos->click();
+            pv.LineaActual = 1;
+        }
+        screen->Colocacursor();
+        pv.TxtCodigo = QStringLiteral("0101");
+        screen->RefrescaControles();
+        anotados->tomar();
+    }
+
+    using ui_button = tpv::ui::TouchButton;
+
+    tpv::test::TempProgramFolder carpeta;
+    QTemporaryDir ajustes;
+    DialogosAnotados *anotados = nullptr;
+    QStringList energia;
+    std::unique_ptr<tpv::App> app;
+    std::unique_ptr<tpv::FrmVentasTactilSuper> screen;
+};
+
+TEST_P(TeclasVentasScreen, EveryShownKeyActsOrSaysItIsNotAvailable)
+{
+    QStringList nombres;
+    for (auto *b : screen->FrameCentrado->findChildren<tpv::ui::TouchButton *>())
+        if (b->isVisibleTo(screen->FrameCentrado))
+            nombres << b->objectName();
+    ASSERT_GT(nombres.size(), 30);
+
+    QStringList mudas;
+    QStringList noDisponibles;
+    for (const QString &nombre : nombres) {
+        SCOPED_TRACE(nombre.toStdString());
+        bool actua = false;
+        for (int partida = 0; partida < 2 && !actua; ++partida) {
+            puntoDePartida(partida);
+            auto *tecla = screen->FrameCentrado->findChild<tpv::ui::TouchButton *>(nombre);
+            ASSERT_NE(tecla, nullptr);
+            if (!tecla->isVisibleTo(screen->FrameCentrado))
+                continue;
+            const QString antes = foto();
+            tecla->click();
+            const QStringList vistos = anotados->tomar();
+            if (vistos.contains(QStringLiteral("FrmMensaje: Opción no disponible")))
+                noDisponibles << nombre;
+            actua = !vistos.isEmpty() || foto() != antes;
+            if (!screen->isVisible())
+                screen->show();
+        }
+        if (!actua)
+            mudas << nombre;
+    }
+    EXPECT_TRUE(mudas.isEmpty()) << "silent keys: " << mudas.join(QStringLiteral(", ")).toStdString();
+    // The payment, printing and kitchen keys are among those that say so.
+    for (const char *tecla : {"CmdF12", "CmdF1", "CmdCocina", "Command2", "CmdOpciones", "fpBtn1"})
+        if (nombres.contains(QString::fromLatin1(tecla))) {
+            EXPECT_TRUE(noDisponibles.contains(QString::fromLatin1(tecla))) << tecla;
+        }
+    EXPECT_TRUE(energia.isEmpty()) << "a key ended the program without the exit dialog";
+}
+
+TPV_ENGINE_TEST_SUITE(TeclasVentasScreen);
+
+} // namespace
