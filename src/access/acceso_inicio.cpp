@@ -118,7 +118,7 @@ void conectaTeclado(App &app, FrmInicio &form)
     });
 }
 
-// Step 5: the access level of a typed code; kNivelRechazado when refused.
+// The access level of a typed code; kNivelRechazado when refused.
 quint8 nivelCodigo(App &app, const QString &codigo)
 {
     const QString maestro = DameCodigoMaestro(app);

@@ -6,8 +6,8 @@ namespace tpv {
 
 class App;
 
-// The line modifiers form, shown modally from the sales screen. For now it
-// only offers "Aceptar"; the modifiers themselves come with line editing.
+// The line modifiers form, shown modally from the sales screen: it offers
+// "Aceptar" only.
 class FrmModificaciones : public QDialog
 {
     Q_OBJECT

@@ -285,7 +285,7 @@ void CargaParametrosLocalesDefecto(App &app)
             if (!existe)
                 de.run(QStringLiteral("AñadeParametro"), {clave, descripcion, valor});
         }
-        // The kitchen printer columns come with the file's schema (AbreConexionLocal).
+        // The kitchen printer columns are part of the file's schema (AbreConexionLocal).
         BorraParametrosLocalesObsoletos(app);
         transaccion.commit();
         app.machineSettings().saveSetting(kAplicacion, kValoresDefecto, kMarcaDefectos, QStringLiteral("2"));

@@ -72,29 +72,29 @@ QString ClaveBasesDatosInstalacion(App &app, bool creando);
 // only gains missing tables and columns. Throws db::DbError.
 void CreaParametrosLocales(App &app);
 
-// Step 1: the start values that depend on the run (NombreBase,
+// The start values that depend on the run (NombreBase,
 // NombreTicketWin2, CarpetaEmail, IntervaloCajon from "intervalocajon.dat"),
 // clears the markers of EstadoParametrosLocales, reads ClaveBasesDatos from
 // the installation settings and shows "Cargando parametros locales ...".
 // Every other setting starts at its initialiser in AjustesTerminal.
 void PreparaParametrosLocales(App &app);
 
-// Step 2: closes Connection2 when open, sets CadenaConexionLocal and opens
+// Closes Connection2 when open, sets CadenaConexionLocal and opens
 // it on the file, then adds any table or column the file lacks (the kitchen
 // printer columns among them). A missing, unreadable or wrongly keyed file
 // throws db::DbError.
 void AbreConexionLocal(App &app);
 
-// Step 3: every row of table ParametrosLocales, for the reading loop.
+// Every row of table ParametrosLocales, for the reading loop.
 db::Recordset LeeTablaParametrosLocales(App &app);
 
-// Step 4: once per machine (registry marker UltimaActualizacion "2"), adds
+// Once per machine (registry marker UltimaActualizacion "2"), adds
 // each built-in key the file lacks with its default and description, and
 // deletes the obsolete keys. Never throws; a failure ends it (day-log line)
 // without writing the marker, so the next start tries again.
 void CargaParametrosLocalesDefecto(App &app);
 
-// Step 5: hands every row to its key's handler (TrataParametroLocal),
+// Hands every row to its key's handler (TrataParametroLocal),
 // showing "<Codigo> = <Valor>" as the status text. Throws at the first row
 // whose value its key cannot take; the later rows are not read.
 void RecorreParametrosLocales(App &app, db::Recordset &rs);
@@ -104,16 +104,16 @@ void RecorreParametrosLocales(App &app, db::Recordset &rs);
 // (AjustesTerminal and, for ES_TIENDA, ParametrosGlobales) and the markers.
 void TrataParametroLocal(App &app, const QVariant &codigo, const QVariant &valor);
 
-// Step 6: after the loop, adds the keys the file lacks (with the width
+// After the loop, adds the keys the file lacks (with the width
 // questions when PUERTOTICKET_W is missing), opens the wristband reader's
 // port when one is set, and sets the derived settings. A key that already
 // has a row is never added twice.
 void AnadeParametrosLocalesFaltantes(App &app);
 
-// Step 7: the day-log line "Parametros globales"; the main database follows.
+// The day-log line "Parametros globales"; the main database follows.
 void TerminaParametrosLocales(App &app);
 
-// Steps 1 to 7 in order; throws at the first failure.
+// The steps above in order; throws at the first failure.
 void CargaParametrosLocales(App &app);
 
 // Adds RUTA_SERVIDOR_SQL ("127.0.0.1") and deletes the three obsolete MySQL

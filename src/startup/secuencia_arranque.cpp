@@ -74,7 +74,6 @@ void PreparaImagenesTeclado(FrmInicio &form)
     ui::CargaImagenesTeclado(form);
     form.Aceptarr[3]->setPicture(dib::numeros(12));
     form.Aceptarr[2]->setPicture(dib::numeros(13));
-    // Command3's picture (list Menosusado) comes with the attendance work.
     form.fpEmer->setPicture(dib::ImageList128(29));
 }
 
