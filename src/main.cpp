@@ -7,6 +7,7 @@
 //   tpv --crear-base --servidor "Provider=PostgreSQL;Host=...;Database=..." [--demo]
 //                                             the same on the server; the password
 //                                             comes from PGPASSWORD or ~/.pgpass
+#include "core/aplicacion_tpv.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/connection.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -181,7 +183,7 @@ int startTill(tpv::App &app, bool exitAfterStart)
 
 int main(int argc, char **argv)
 {
-    QApplication qapp(argc, argv);
+    tpv::AplicacionTpv qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tpv"));
     QApplication::setOrganizationName(QStringLiteral("ZeltRestaurantes"));
 
@@ -206,6 +208,9 @@ int main(int argc, char **argv)
     if (exitAfterStart)
         options.dialogs = std::make_unique<UnattendedDialogs>();
     tpv::App app(std::move(options));
+    // An error escaping a key or timer handler is logged and shown; the till stays up.
+    qapp.atiende(&app);
+    const auto suelta = qScopeGuard([&qapp] { qapp.atiende(nullptr); });
 
     if (parser.isSet(QStringLiteral("crear-base")))
         return createDatabase(app, parser.value(QStringLiteral("servidor")), parser.isSet(QStringLiteral("demo")));
