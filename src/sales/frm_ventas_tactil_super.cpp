@@ -35,6 +35,7 @@
 #include "printing/fichero_opos.h"
 #include "sales/estado_paneles.h"
 #include "sales/estado_pantalla_ventas.h"
+#include "ui/touch_edit.h"
 #include "sales/estado_venta.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
@@ -219,6 +220,7 @@ void FrmVentasTactilSuper::creaControles()
         return e;
     };
     TxtCodigo = caja(QStringLiteral("TxtCodigo"), 5, 150);
+    ui::limitToColumns(TxtCodigo, QStringLiteral("MaestroArticulos"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
     TxtCodigo->hide();
     txtCantidad = caja(QStringLiteral("txtCantidad"), 159, 60);
     txtPrecio = caja(QStringLiteral("txtPrecio"), 223, 70);
