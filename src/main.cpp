@@ -8,6 +8,7 @@
 //                                             the same on the server; the password
 //                                             comes from PGPASSWORD or ~/.pgpass
 #include "ui/mensajes_pantalla.h"
+#include "ui/aplicacion_tpv.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/connection.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 
 #include <clocale>
 #include <cstdio>
@@ -185,7 +187,7 @@ int startTill(tpv::App &app, bool exitAfterStart)
 
 int main(int argc, char **argv)
 {
-    QApplication qapp(argc, argv);
+    tpv::AplicacionTpv qapp(argc, argv);
     // QApplication takes the C library's locale from the environment; under a
     // Spanish one LC_NUMERIC makes printf write "2,5" and strtod stop at a
     // '.', in our code and in every library we call. Numbers are read and
@@ -217,6 +219,9 @@ int main(int argc, char **argv)
         options.dialogs = std::make_unique<UnattendedDialogs>();
     tpv::App app(std::move(options));
     tpv::InstalaPantallasMensaje(app);
+    // An error escaping a key or timer handler is logged and shown; the till stays up.
+    qapp.atiende(&app);
+    const auto suelta = qScopeGuard([&qapp] { qapp.atiende(nullptr); });
 
     if (parser.isSet(QStringLiteral("crear-base")))
         return createDatabase(app, parser.value(QStringLiteral("servidor")), parser.isSet(QStringLiteral("demo")));

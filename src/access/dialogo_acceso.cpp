@@ -142,6 +142,7 @@ void VerificationDialog2Sinhuella::construye()
     txtCantidad = new ui::TouchEdit(FrameCentrado);
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
     txtCantidad->setEchoMode(QLineEdit::Password);  // a code is never shown
+    ui::limitToColumns(txtCantidad, QStringLiteral("Operadores"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
     txtCantidad->setAlignment(Qt::AlignCenter);
     txtCantidad->setFont(ui::dialogFont(36, true));
     connect(txtCantidad, &QLineEdit::textChanged, this, &VerificationDialog2Sinhuella::cambiaTexto);

@@ -115,6 +115,7 @@ void FrmAperturaSesion::construye()
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
     txtCantidad->setGeometry(kMargen, 94, kAncho - 2 * kMargen, 48);
     txtCantidad->setEchoMode(QLineEdit::Password);
+    ui::limitToColumns(txtCantidad, QStringLiteral("Operadores"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
     txtCantidad->setAlignment(Qt::AlignCenter);
     txtCantidad->setFont(ui::dialogFont(20, true));
     txtCantidad->installEventFilter(this);

@@ -1,5 +1,7 @@
 #include "catalogue/frm_nuevo_articulo.h"
 
+#include "ui/touch_edit.h"
+
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -12,6 +14,8 @@ FrmNuevoArticulo::FrmNuevoArticulo(App &app, QWidget *parent)
 {
     TxtCodigo->setObjectName(QStringLiteral("TxtCodigo"));
     TxtFamilia->setObjectName(QStringLiteral("TxtFamilia"));
+    ui::limitToColumns(TxtCodigo, QStringLiteral("MaestroArticulos"), {QStringLiteral("Codigo")});
+    ui::limitToColumns(TxtFamilia, QStringLiteral("MaestroFamilia"), {QStringLiteral("Codigo")});
     auto *campos = new QFormLayout(Area);
     campos->addRow(QStringLiteral("Código"), TxtCodigo);
     campos->addRow(QStringLiteral("Familia"), TxtFamilia);

@@ -31,4 +31,17 @@ private:
     QString m_descripcion;
 };
 
+// Thrown where the start-up ends the program at once ("End"): no further
+// step of the start-up runs. IniciaParametrosLocales catches it and tells
+// its caller.
+class FinPrograma : public std::runtime_error
+{
+public:
+    FinPrograma() : std::runtime_error("fin del programa") {}
+};
+
+// The text of an error as the till logs and shows it: a database error's
+// message, a program error's description, else what() (local 8-bit).
+QString DescripcionError(const std::exception &error);
+
 } // namespace tpv

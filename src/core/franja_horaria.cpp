@@ -1,6 +1,11 @@
 #include "core/franja_horaria.h"
 
+#include "core/app.h"
+#include "core/error_programa.h"
 #include "platform/vb_format.h"
+#include "core/contiene_letra.h"
+
+#include <QStringList>
 
 #include <QTime>
 #include <QVariant>
@@ -37,6 +42,40 @@ bool EstaEnFranjaHoraria(const QString &desde, const QString &hasta, const QStri
     if (d >= 0 && h >= 0 && t >= 0)
         return enFranja(d, h, t);
     return enFranja(desde, hasta, hora);
+}
+
+bool EstaEnDiasHorario(App &app, const QString &dias, const QString &desde, const QString &hasta)
+{
+    static constexpr char16_t kLetras[] = u"LMXJVSD";  // Monday first, as QDate counts
+    const QDateTime ahora = app.clock().now();
+    if (!ContieneLetra(QString(QChar(kLetras[ahora.date().dayOfWeek() - 1])), dias))
+        return false;
+    if (desde == u"NO")
+        return true;
+    if (clave(desde) < 0 || clave(hasta) < 0)
+        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+    return EstaEnFranjaHoraria(desde, hasta, ahora.time().toString(QStringLiteral("HH:mm")));
+}
+
+bool EstaEnFechasHorario(App &app, const QString &fechas, const QString &desde, const QString &hasta)
+{
+    const QDateTime ahora = app.clock().now();
+    const QString hoy = ahora.date().toString(QStringLiteral("dd/MM"));
+    for (const QString &pieza : fechas.split(u'*')) {
+        const QStringList partes = pieza.trimmed().split(u'/');
+        bool diaOk = false, mesOk = false;
+        const int dia = partes.value(0).toInt(&diaOk);
+        const int mes = partes.value(1).toInt(&mesOk);
+        if (partes.size() < 2 || !diaOk || !mesOk || !QDate(2000, mes, dia).isValid())
+            throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+        if (QStringLiteral("%1/%2").arg(dia, 2, 10, QChar(u'0')).arg(mes, 2, 10, QChar(u'0')) != hoy)
+            continue;
+        if (desde == u"NO")
+            return true;
+        const QString hora = ahora.time().toString(QStringLiteral("HH:mm"));
+        return desde <= hora && hora <= hasta;
+    }
+    return false;
 }
 
 } // namespace tpv

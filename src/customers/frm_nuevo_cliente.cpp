@@ -21,6 +21,7 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent)
 void FrmNuevoCliente::showEvent(QShowEvent *event)
 {
     lblTitulo->setText(m_app.state<EstadoDialogos>().TextoMensaje);
+    txtTexto->setMaxLength(LargoMaximo > 0 ? LargoMaximo : 32767);
     txtTexto->setFocus();
     DialogoConstructor::showEvent(event);
 }

@@ -17,6 +17,10 @@ class FrmNuevoCliente : public DialogoConstructor
 public:
     explicit FrmNuevoCliente(App &app, QWidget *parent = nullptr);
 
+    // The most characters the answer may have (what the caller stores it
+    // in holds); 0: no limit.
+    int LargoMaximo = 0;
+
     QLineEdit *txtTexto;
 
     void accept() override;

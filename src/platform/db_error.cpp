@@ -1,6 +1,25 @@
 #include "platform/db_error.h"
 
+#include <QRegularExpression>
+
 namespace tpv::db {
+
+namespace {
+
+// The schema's length checks are named "largo_<column>_<length>"; the
+// engines name the check they refuse in their message.
+QString plainMessage(ErrorKind kind, const QString &message)
+{
+    if (kind != ErrorKind::Constraint)
+        return message;
+    static const QRegularExpression lengthCheck(QStringLiteral("largo_(\\w+)_(\\d+)"));
+    const QRegularExpressionMatch m = lengthCheck.match(message);
+    if (!m.hasMatch())
+        return message;
+    return QStringLiteral("El texto es demasiado largo para %1 (máximo %2 caracteres)").arg(m.captured(1), m.captured(2));
+}
+
+} // namespace
 
 const char *errorKindName(ErrorKind kind)
 {
@@ -15,9 +34,9 @@ const char *errorKindName(ErrorKind kind)
 }
 
 DbError::DbError(ErrorKind kind, const QString &message, const QString &code, const QString &sql)
-    : std::runtime_error(message.toStdString())
+    : std::runtime_error(plainMessage(kind, message).toStdString())
     , m_kind(kind)
-    , m_message(message)
+    , m_message(plainMessage(kind, message))
     , m_code(code)
     , m_sql(sql)
 {

@@ -385,6 +385,25 @@ QString defaultSql(const SchemaColumn &column, Engine engine)
     return column.defaultValue;
 }
 
+// Neither engine keeps a declared text length by itself (citext and SQLite
+// text take any length): each text(n) column carries a named check. The
+// name holds the column and its length, so the refusal can say both.
+QString lengthCheckName(const SchemaColumn &column)
+{
+    return QStringLiteral("largo_%1_%2").arg(column.name).arg(column.length);
+}
+
+QString lengthCheckSql(const SchemaColumn &column, Engine engine)
+{
+    if (engine == Engine::PostgreSQL)
+        return QStringLiteral("CONSTRAINT \"%1\" CHECK (char_length(%2::text) <= %3)")
+            .arg(lengthCheckName(column), column.name)
+            .arg(column.length);
+    return QStringLiteral("CONSTRAINT %1 CHECK (length(%2) <= %3)")
+        .arg(lengthCheckName(column), column.name)
+        .arg(column.length);
+}
+
 QString columnSql(const SchemaColumn &column, Engine engine, bool notNull)
 {
     QString sql = column.name + u' ' + typeSql(column.type, engine);
@@ -392,6 +411,8 @@ QString columnSql(const SchemaColumn &column, Engine engine, bool notNull)
         sql += QStringLiteral(" NOT NULL");
     if (!column.defaultValue.isEmpty())
         sql += QStringLiteral(" DEFAULT ") + defaultSql(column, engine);
+    if (column.type == ColumnType::Text)
+        sql += u' ' + lengthCheckSql(column, engine);
     return sql;
 }
 
@@ -412,9 +433,59 @@ QStringList resourceFiles(const QString &folder, const QString &pattern)
     return paths;
 }
 
+// What each existing table says of its checks, by lower-case table name:
+// on the server the names of its check constraints, on SQLite its DDL.
+QHash<QString, QString> existingChecks(Connection &conn)
+{
+    QHash<QString, QString> out;
+    Recordset rs = conn.engine() == Engine::PostgreSQL
+                       ? conn.query(QStringLiteral("SELECT c.relname AS tabla, k.conname AS texto FROM pg_constraint k "
+                                                   "JOIN pg_class c ON c.oid = k.conrelid "
+                                                   "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                                   "WHERE k.contype = 'c' AND n.nspname = current_schema()"))
+                       : conn.query(QStringLiteral("SELECT name AS tabla, sql AS texto FROM sqlite_master "
+                                                   "WHERE type = 'table'"));
+    for (; !rs.eof(); rs.moveNext())
+        out[rs.text(QStringLiteral("tabla")).toLower()] += u'|' + rs.text(QStringLiteral("texto")) + u'|';
+    return out;
+}
+
+// A table made by an older program has its text columns without the
+// length checks. The server takes them as constraints that leave the rows
+// already stored as they are (NOT VALID); SQLite cannot add a constraint to
+// a table, so two triggers per table (new rows, changed rows) refuse an
+// over-long text with the same words a check uses.
+void addLengthChecks(Connection &conn, const SchemaTable &table, const QString &checks, const QSet<QString> &added)
+{
+    const bool pg = conn.engine() == Engine::PostgreSQL;
+    QStringList refusals;
+    for (const SchemaColumn &column : table.columns) {
+        // A column added just now came with its check.
+        if (column.type != ColumnType::Text || added.contains(column.name.toLower()))
+            continue;
+        const QString name = lengthCheckName(column);
+        if (pg ? checks.contains(u'|' + name + u'|') : checks.contains(name, Qt::CaseInsensitive))
+            continue;
+        if (pg)
+            conn.execute(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID")
+                             .arg(table.name, lengthCheckSql(column, Engine::PostgreSQL)));
+        else
+            refusals << QStringLiteral("SELECT RAISE(ABORT, 'CHECK constraint failed: %1') WHERE length(NEW.%2) > %3;")
+                            .arg(name, column.name)
+                            .arg(column.length);
+    }
+    if (refusals.isEmpty())
+        return;
+    conn.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS largo_%1_alta BEFORE INSERT ON %1 BEGIN %2 END")
+                     .arg(table.name, refusals.join(u' ')));
+    conn.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS largo_%1_cambio BEFORE UPDATE ON %1 BEGIN %2 END")
+                     .arg(table.name, refusals.join(u' ')));
+}
+
 void createMissing(Connection &conn, const std::vector<SchemaTable> &tables)
 {
     const Engine engine = conn.engine();
+    const QHash<QString, QString> checks = existingChecks(conn);
     for (const SchemaTable &table : tables) {
         if (!conn.tableExists(table.name)) {
             conn.execute(createTableSql(table, engine));
@@ -422,9 +493,13 @@ void createMissing(Connection &conn, const std::vector<SchemaTable> &tables)
             QSet<QString> present;
             for (const QString &name : conn.columnNames(table.name))
                 present.insert(name.toLower());
+            QSet<QString> added;
             for (const SchemaColumn &column : table.columns)
-                if (!present.contains(column.name.toLower()))
+                if (!present.contains(column.name.toLower())) {
                     conn.execute(addColumnSql(table, column, engine));
+                    added.insert(column.name.toLower());
+                }
+            addLengthChecks(conn, table, checks.value(table.name.toLower()), added);
         }
         for (const SchemaIndex &index : table.indexes)
             conn.execute(createIndexSql(table, index));
@@ -596,6 +671,19 @@ void applySchema(Connection &conn)
     createMissing(conn, tables);
     storeVersion(conn);
     tx.commit();
+}
+
+int declaredLength(const QString &table, const QString &column)
+{
+    try {
+        for (const SchemaTable &t : currentSchema())
+            if (t.name.compare(table, Qt::CaseInsensitive) == 0)
+                if (const SchemaColumn *c = t.column(column); c && c->type == ColumnType::Text)
+                    return c->length;
+    } catch (const SchemaError &) {
+        // a broken built-in schema fails the start-up; no limit here
+    }
+    return 0;
 }
 
 QStringList schemaTables()

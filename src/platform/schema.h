@@ -24,7 +24,10 @@ namespace tpv::db {
 //     unique ux_articulos_barras (CodigoBarras)
 //
 // Types: text(n), memo, int, bigint, double, yesno, date, time, datetime,
-// identity, blob. Modifiers: primary, notnull, default <literal>, where the
+// identity, blob. A text(n) column holds at most n characters on both
+// engines: the DDL gives it the check "largo_<column>_<n>", and a value
+// that breaks it is refused with DbError's "El texto es demasiado largo
+// para <column> (máximo <n> caracteres)", never cut. Modifiers: primary, notnull, default <literal>, where the
 // literal is a number, a 'quoted text' ('' for a quote) or yes/no.
 
 // The schema version this program brings (the Parametros row VERSION_ACTUALIZA).
@@ -99,13 +102,20 @@ QString createIndexSql(const SchemaTable &table, const SchemaIndex &index);
 // version (never lowering a higher one), all in one transaction; on the
 // server it first makes sure of the citext extension and takes a lock, so
 // tills that start together apply it one after the other. Existing rows and
-// columns are left as they are. Throws DbError when the database refuses a
+// columns are left as they are; a table an older program made gets the
+// length checks it lacks (on SQLite as triggers), which leave the rows
+// already stored alone. Throws DbError when the database refuses a
 // statement (nothing is changed then), SchemaError when a built-in schema
 // file is wrong.
 void applySchema(Connection &conn);
 
 // The same for the given tables only, without the version row.
 void applySchema(Connection &conn, const std::vector<SchemaTable> &tables);
+
+// The declared length of a text(n) column of the current schema (any
+// letter case); 0 for another type or an unknown column. Entry boxes bound
+// to a column take at most this many characters.
+int declaredLength(const QString &table, const QString &column);
 
 // Names of the tables of the current schema, as declared.
 QStringList schemaTables();

@@ -1,5 +1,7 @@
 #include "printing/esc_pos.h"
 
+#include "printing/texto_impresora.h"
+
 #include <algorithm>
 
 namespace tpv::escpos {
@@ -108,7 +110,7 @@ Builder &Builder::codePage(CodePage page)
 
 Builder &Builder::text(const QString &text)
 {
-    m_data += encode(text, m_page);
+    m_data += encode(TextoImprimible(text), m_page);
     return *this;
 }
 

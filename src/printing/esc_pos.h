@@ -42,7 +42,10 @@ enum class Align { Left = 0, Center = 1, Right = 2 };
 //   QByteArray b = Builder().init().bold(true).line("TOTAL").bold(false).cut().data();
 //
 // Text goes through encode() for the table selected last (PC437 at first and
-// after init()).
+// after init()). Text is printed text only: a control character in it (a
+// description holding ESC or GS would otherwise be a printer command) is
+// left out, and a line break or tab prints as a space. Commands go through
+// the command members, bytes() or raw().
 class Builder
 {
 public:
@@ -50,7 +53,7 @@ public:
 
     Builder &init();                              // ESC @
     Builder &codePage(CodePage page);             // ESC t n
-    Builder &text(const QString &text);           // the text, no line end
+    Builder &text(const QString &text);           // the printable text, no line end
     Builder &line(const QString &text = {});      // the text, then CR LF
     Builder &bold(bool on);                       // ESC E n
     Builder &size(int width, int height);         // GS ! n, each 1 to 8 times

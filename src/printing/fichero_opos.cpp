@@ -72,11 +72,20 @@ QString LineaOpos(int tipo, int tamano, int alineacion, const QString &texto)
     return campos[0] + u'#' + campos[1] + u'#' + campos[2] + u'#' + campos[3];
 }
 
+QString CampoOpos(const QString &texto)
+{
+    QString campo = texto;
+    for (QChar &c : campo)
+        if (c == u'#' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return campo;
+}
+
 bool EscribeLineaOpos(App &app, const QString &fichero, int tipo, int tamano, int alineacion, const QString &texto)
 {
     const QString ruta = app.folder().file(fichero);
     QFile f(ruta);
-    const QByteArray linea = escpos::ansi(LineaOpos(tipo, tamano, alineacion, texto)) + "\r\n";
+    const QByteArray linea = escpos::ansi(LineaOpos(tipo, tamano, alineacion, CampoOpos(texto))) + "\r\n";
     const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(linea) == linea.size() && f.flush();
     const QString error = f.errorString();
     f.close();

@@ -33,8 +33,15 @@ void EstableceRutasOpos(App &app);
 // The text goes unchanged ("#" and "|" included).
 QString LineaOpos(int tipo, int tamano, int alineacion, const QString &texto);
 
+// The text of an element as the job file can hold it: "#" (the field
+// separator) and line breaks (the element separator) become spaces, so a
+// description can neither add fields nor add elements. Other bytes pass:
+// the euro sign's printer commands travel inside the text.
+QString CampoOpos(const QString &texto);
+
 // Appends the element to the job file (a bare name in the program folder),
 // creating it on the first element, in the Windows code page with CR LF.
+// The text goes through CampoOpos first.
 // False when the element could not be written (logged as "Fallo al escribir
 // el fichero de impresion <name>: <why>"): the writer should not hand over
 // a job that lacks a line.

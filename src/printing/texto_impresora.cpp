@@ -2,8 +2,23 @@
 
 namespace tpv {
 
-QString ConvierteAcentos(const QString &texto)
+QString TextoImprimible(const QString &texto)
 {
+    QString out;
+    out.reserve(texto.size());
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u != 0x7F)
+            out += c;
+        else if (u == u'\r' || u == u'\n' || u == u'\t' || u == 0x0B || u == 0x0C)
+            out += u' ';
+    }
+    return out;
+}
+
+QString ConvierteAcentos(const QString &entrada)
+{
+    const QString texto = TextoImprimible(entrada);
     if (texto.trimmed().isEmpty() || texto == QString(40, u'*'))
         return texto;
     QString out;

@@ -43,12 +43,13 @@ void avisoBreve(App &app, const QString &texto)
 }
 
 // One slip: a failure the slip did not report itself (a quantity that is
-// not a number) is reported here, and the routing goes on.
+// not a number) is reported here, and the routing goes on. True when the
+// slip went out.
 template<class F>
-void slip(App &app, F &&imprime)
+bool slip(App &app, F &&imprime)
 {
     try {
-        imprime();
+        return imprime();
     } catch (const ErrorPrograma &e) {
         EscribeLog(app, QStringLiteral("err imprimircodinaAnulacion ") + e.descripcion());
         aviso(app, e.descripcion());
@@ -56,16 +57,19 @@ void slip(App &app, F &&imprime)
         EscribeLog(app, QStringLiteral("err imprimircodinaAnulacion ") + e.message());
         aviso(app, e.message());
     }
+    return false;
 }
 
 // The drawn kitchen slip on a printer, then its cut and buzzer pulse.
-void dibujaCocina(App &app, const QString &impresora, const QString &cabecera, QString &grupo,
+bool dibujaCocina(App &app, const QString &impresora, const QString &cabecera, QString &grupo,
                   const QString &cantidad, const QString &producto)
 {
     app.state<ImpresorasSistema>().ImpresoraActual = impresora;
-    slip(app, [&] {
-        if (ImprimeAnulacionCocinaWindows(app, cabecera, grupo, cantidad, producto))
-            CortaYAbreCajonSpool(app, impresora.toUpper());
+    return slip(app, [&] {
+        if (!ImprimeAnulacionCocinaWindows(app, cabecera, grupo, cantidad, producto))
+            return false;
+        CortaYAbreCajonSpool(app, impresora.toUpper());
+        return true;
     });
 }
 
@@ -96,11 +100,11 @@ std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nline
     return l;
 }
 
-void AnulaEnPantallaCocina(App &app, qint64 nlinea)
+bool AnulaEnPantallaCocina(App &app, qint64 nlinea)
 {
     if (!app.state<AjustesTerminal>().EsSqlServer) {
         aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
-        return;
+        return false;
     }
     std::optional<LineaPantallaCocina> linea;
     try {
@@ -108,21 +112,22 @@ void AnulaEnPantallaCocina(App &app, qint64 nlinea)
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("AnulaEnPantallaCocina") + e.message());
         aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
-        return;
+        return false;
     }
-    AnulaEnPantallaCocina(app, linea);
+    return AnulaEnPantallaCocina(app, linea);
 }
 
-void AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &linea)
+bool AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &linea)
 {
     if (!app.state<AjustesTerminal>().EsSqlServer) {
         aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
-        return;
+        return false;
     }
     try {
         if (!linea) {
+            // Nothing of it reached the kitchen screen: nothing to cancel there.
             EscribeLog(app, QStringLiteral("Articulo no encontrado en cocina"));
-            return;
+            return true;
         }
         auto &c1 = app.state<DataEnvironment>().Connection1();
         const qlonglong pedido = DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual).toLongLong();
@@ -139,16 +144,24 @@ void AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &l
                 continue;
             c1.execute(QStringLiteral("update avisococina set impreso = ?, estado = 2, fechahora = ? where id = ?"),
                        {false, app.clock().now(), rs.integer(QStringLiteral("id"))});
-            return;
+            return true;
         }
         EscribeLog(app, QStringLiteral("Articulo no encontrado en cocina"));
+        return true;
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("AnulaEnPantallaCocina") + e.message());
         aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
     }
+    return false;
 }
 
-void EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QString &grupo,
+void AvisoAnulacionNoImpresa(App &app)
+{
+    EscribeLog(app, kAnulacionNoImpresa);
+    aviso(app, kAnulacionNoImpresa);
+}
+
+bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QString &grupo,
                          const QString &cantidad, const QString &producto,
                          const std::optional<LineaPantallaCocina> &pantalla)
 {
@@ -156,6 +169,7 @@ void EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
     auto &sistema = app.state<ImpresorasSistema>();
     const bool cocinaWindows = app.state<AjustesTerminal>().CocinaWindows;
     const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
+    bool todos = true;
     for (const ImpresoraRemota &e : lista) {
         const QString code = e.Codigo.toUpper();
         // Port printer (or a remote printer behind a virtual port): the
@@ -164,9 +178,9 @@ void EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
         if ((!puertoPorLugar || place == code) && EstaConfiguradaImpresora(e.impresora, e.OrdenadorRemoto, e.PuertoVirtual)) {
             const QString cabecera = ruta == RutaAnulacion::LineaImpresa ? e.impresora : place;
             const QString destino = ruta == RutaAnulacion::LineaImpresa ? DameImpresoraLugar(app, lugar) : e.impresora;
-            slip(app, [&] {
-                ImprimeAnulacionCocinaPuerto(app, cabecera, grupo, cantidad, producto, destino, e.OrdenadorRemoto,
-                                             e.PuertoVirtual);
+            todos &= slip(app, [&] {
+                return ImprimeAnulacionCocinaPuerto(app, cabecera, grupo, cantidad, producto, destino,
+                                                    e.OrdenadorRemoto, e.PuertoVirtual);
             });
             break;
         }
@@ -175,80 +189,86 @@ void EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
         const bool delLugar = ruta == RutaAnulacion::Menu ? code == place : place.contains(code);
         if ((ruta == RutaAnulacion::Linea || ruta == RutaAnulacion::FastFood) && e.impresora.toUpper() == u"PANTALLA"
             && delLugar) {
-            AnulaEnPantallaCocina(app, pantalla);
+            todos &= AnulaEnPantallaCocina(app, pantalla);
             continue;
         }
         if (!delLugar || !sistema.EstaInstalada(e.impresora))
             continue;
         const QString cabecera = ruta == RutaAnulacion::Linea ? place : e.Codigo;
         if (cocinaWindows) {
-            dibujaCocina(app, e.impresora, cabecera, grupo, cantidad, producto);
+            todos &= dibujaCocina(app, e.impresora, cabecera, grupo, cantidad, producto);
         } else {
             const QString destino = ruta == RutaAnulacion::Linea || ruta == RutaAnulacion::FastFood
                                         ? e.impresora
                                         : DameImpresoraLugar(app, lugar);
-            slip(app, [&] {
-                ImprimeAnulacionCocinaImpresora(app, cabecera, grupo, cantidad, producto, destino, e.OrdenadorRemoto,
-                                                e.PuertoVirtual);
+            todos &= slip(app, [&] {
+                return ImprimeAnulacionCocinaImpresora(app, cabecera, grupo, cantidad, producto, destino,
+                                                       e.OrdenadorRemoto, e.PuertoVirtual);
             });
         }
     }
-    EnviaCopiasOffice(app, lugar, grupo, cantidad, producto);
+    todos &= EnviaCopiasOffice(app, lugar, grupo, cantidad, producto);
+    return todos;
 }
 
-void EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+bool EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
                           const QString &producto)
 {
     auto &sistema = app.state<ImpresorasSistema>();
     const bool cocinaWindows = app.state<AjustesTerminal>().CocinaWindows;
     const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
     const QString impresoraLugar = DameImpresoraLugar(app, lugar);
+    bool todos = true;
     for (const ImpresoraRemota &e : lista) {
         if (EstaConfiguradaImpresora(impresoraLugar, e.OrdenadorRemoto, e.PuertoVirtual)) {
-            slip(app, [&] {
-                ImprimeAnulacionCocinaPuerto(app, lugar.toUpper(), grupo, cantidad, producto, impresoraLugar,
-                                             e.OrdenadorRemoto, e.PuertoVirtual);
+            todos &= slip(app, [&] {
+                return ImprimeAnulacionCocinaPuerto(app, lugar.toUpper(), grupo, cantidad, producto, impresoraLugar,
+                                                    e.OrdenadorRemoto, e.PuertoVirtual);
             });
             break;
         }
         if (e.Codigo.toUpper() != impresoraLugar.toUpper() || !sistema.EstaInstalada(e.impresora))
             continue;
         if (cocinaWindows) {
-            dibujaCocina(app, e.impresora, e.Codigo, grupo, cantidad, producto);
+            todos &= dibujaCocina(app, e.impresora, e.Codigo, grupo, cantidad, producto);
         } else {
-            slip(app, [&] {
-                ImprimeAnulacionCocinaImpresora(app, e.Codigo, grupo, cantidad, producto, impresoraLugar,
-                                                e.OrdenadorRemoto, e.PuertoVirtual);
+            todos &= slip(app, [&] {
+                return ImprimeAnulacionCocinaImpresora(app, e.Codigo, grupo, cantidad, producto, impresoraLugar,
+                                                       e.OrdenadorRemoto, e.PuertoVirtual);
             });
         }
     }
-    EnviaCopiasOffice(app, lugar, grupo, cantidad, producto);
+    todos &= EnviaCopiasOffice(app, lugar, grupo, cantidad, producto);
+    return todos;
 }
 
-void EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+bool EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
                        const QString &producto)
 {
     if (EstaEnListaLugares(app, lugar) || !app.state<ParametrosGlobales>().ImprimeModifOffice
         || lugar.toUpper() == u"0")
-        return;
+        return true;
     auto &sistema = app.state<ImpresorasSistema>();
     const bool cocinaWindows = app.state<AjustesTerminal>().CocinaWindows;
     const QString place = lugar.toUpper();
     const QStringList office = app.state<AjustesTerminal>().ImpresorasOffice;
+    bool todos = true;
     for (const QString &o : office) {
         if (!NoEsPuerto(o)) {
-            slip(app, [&] { ImprimeAnulacionOfficePuerto(app, place, grupo, cantidad, producto, o, o, o); });
+            todos &= slip(app, [&] { return ImprimeAnulacionOfficePuerto(app, place, grupo, cantidad, producto, o, o, o); });
             continue;
         }
         if (!sistema.EstaInstalada(o))
             continue;
         if (cocinaWindows) {
             sistema.ImpresoraActual = o;
-            slip(app, [&] { ImprimeAnulacionOfficeWindows(app, place, grupo, cantidad, producto); });
+            todos &= slip(app, [&] { return ImprimeAnulacionOfficeWindows(app, place, grupo, cantidad, producto); });
         } else {
-            slip(app, [&] { ImprimeAnulacionOfficeImpresora(app, place, grupo, cantidad, producto, o, o, o); });
+            todos &= slip(app,
+                          [&] { return ImprimeAnulacionOfficeImpresora(app, place, grupo, cantidad, producto, o, o, o); });
         }
     }
+    return todos;
 }
 
 bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint64 nlinea)
@@ -276,8 +296,10 @@ bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint6
     avisoBreve(app, QStringLiteral("Se procede a mandar un este producto en negativo a la cocina."));
     PonPunteroEspera();
     app.state<EstadoDialogos>().RespuestaDialogo = true;
-    EnviaAvisoAnulacion(app, RutaAnulacion::Linea, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla);
-    avisoBreve(app, QStringLiteral("Producto Anulado en cocina . Correctamente"));
+    if (EnviaAvisoAnulacion(app, RutaAnulacion::Linea, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla))
+        avisoBreve(app, kAnulacionImpresa);
+    else
+        AvisoAnulacionNoImpresa(app);
     PonPunteroEspera();
     app.state<EstadoDialogos>().RespuestaDialogo = true;
     PonPunteroNormal();

@@ -29,10 +29,19 @@ std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nline
 // and qualifiers gets Impreso 0, Estado 2 and the time now. Desktop
 // database: the notice "Opción solo habilitada por SqlServer". No row:
 // "Articulo no encontrado en cocina" in the day log. Any failure shows
-// "No se pudo enviar datos a pantalla cocina". Never throws.
-void AnulaEnPantallaCocina(App &app, qint64 nlinea);
+// "No se pudo enviar datos a pantalla cocina". Never throws. False when the
+// screen could not be told (a line it never had counts as done).
+bool AnulaEnPantallaCocina(App &app, qint64 nlinea);
 // The same with the line read beforehand (the line may be gone by now).
-void AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &linea);
+bool AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &linea);
+
+// The closing notices of a cancellation sent to the kitchen: the first when
+// every slip went out, the second (shown until accepted, and logged) when
+// some slip failed, so that nobody takes a failure for a success.
+inline const QString kAnulacionImpresa = QStringLiteral("Producto Anulado en cocina . Correctamente");
+inline const QString kAnulacionNoImpresa =
+    QStringLiteral("El producto se ha anulado, pero el aviso no ha llegado a cocina. Avise a cocina.");
+void AvisoAnulacionNoImpresa(App &app);
 
 // Which caller routes the notice; they differ in how a kitchen printer
 // entry is matched and addressed.
@@ -47,26 +56,27 @@ enum class RutaAnulacion {
 // entries its place belongs to (port slip, spooler or drawn slip, kitchen
 // screen), then the office copies. Each slip that fails is reported where
 // it fails and the other places are still served. Runs after the line's
-// removal was committed.
-void EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QString &grupo,
+// removal was committed. True when every slip went out.
+bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QString &grupo,
                          const QString &cantidad, const QString &producto,
                          const std::optional<LineaPantallaCocina> &pantalla = std::nullopt);
 
 // The notice of one component of a sent set menu, to the printer of its
-// own place, and the office copies.
-void EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+// own place, and the office copies. True when every slip went out.
+bool EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
                           const QString &producto);
 
 // Office copies of a notice: unless the place is "0", excluded
 // (EstaEnListaLugares) or ImprimeModifOffice is off, each office printer
-// gets the office slip (port, spooler or drawn).
-void EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+// gets the office slip (port, spooler or drawn). True when every slip went out.
+bool EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
                        const QString &producto);
 
 // The whole cancellation of the line edit dialog's sent line: records it
 // in Anulaciones (printed false, sent true, the family's description) and
 // deletes it in one transaction; after the commit tells the operator, sends
-// the notices and says "Producto Anulado en cocina . Correctamente".
+// the notices and says "Producto Anulado en cocina . Correctamente", or,
+// when a slip failed, kAnulacionNoImpresa.
 // Returns true when the line was removed (false: the failure was shown and
 // nothing was sent).
 bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint64 nlinea);

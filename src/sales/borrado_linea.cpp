@@ -40,7 +40,6 @@ const QString kUltimaImpresa = QStringLiteral("No se puede Borrar esta linea por
 const QString kYaBorrado = QStringLiteral("Este producto ya ha sido borrado por otro usuario");
 const QString kMandando = QStringLiteral("Se procede a mandar un este producto en negativo a la cocina.");
 const QString kMandandoFast = QStringLiteral("Se procede a mandar este producto en negativo a la cocina.");
-const QString kAnulado = QStringLiteral("Producto Anulado en cocina . Correctamente");
 
 bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
 db::Connection &conexion(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
@@ -381,8 +380,10 @@ Borrado borraOrdinaria(App &app, const db::Recordset &fila)
         avisoTemporal(app, kMandando);
         app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
-        EnviaAvisoAnulacion(app, RutaAnulacion::LineaImpresa, d.AuxCocina, grupo, d.Cantidad, d.Producto);
-        avisoTemporal(app, kAnulado);
+        if (EnviaAvisoAnulacion(app, RutaAnulacion::LineaImpresa, d.AuxCocina, grupo, d.Cantidad, d.Producto))
+            avisoTemporal(app, kAnulacionImpresa);
+        else
+            AvisoAnulacionNoImpresa(app);
         PonPunteroEspera();
     }
     enviaCamaras(app, {eventoFila(d.PVP, cantidadFila, d.Producto)});
@@ -439,8 +440,10 @@ Borrado borraFastFood(App &app, const db::Recordset &fila)
         aviso(app, kMandandoFast, 1);
         app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
-        EnviaAvisoAnulacion(app, RutaAnulacion::FastFood, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla);
-        aviso(app, kAnulado, 1);
+        if (EnviaAvisoAnulacion(app, RutaAnulacion::FastFood, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla))
+            aviso(app, kAnulacionImpresa, 1);
+        else
+            AvisoAnulacionNoImpresa(app);
         PonPunteroEspera();
     }
     enviaCamaras(app, eventos);
@@ -486,13 +489,15 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
         avisoTemporal(app, kMandando);
         app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
-        EnviaAvisoAnulacion(app, RutaAnulacion::Menu, d.AuxCocina, grupo, d.Cantidad, d.Producto);
+        bool todos = EnviaAvisoAnulacion(app, RutaAnulacion::Menu, d.AuxCocina, grupo, d.Cantidad, d.Producto);
         for (const LineaTicket &l : platos) {
             if (l.Lugarpreparacion == u"0")
                 continue;
             QString grupoPlato = l.Grupo;
-            EnviaAvisoComponente(app, l.Lugarpreparacion, grupoPlato, textoNumero(l.Cantidad), l.Descripcion);
+            todos &= EnviaAvisoComponente(app, l.Lugarpreparacion, grupoPlato, textoNumero(l.Cantidad), l.Descripcion);
         }
+        if (!todos)
+            AvisoAnulacionNoImpresa(app);
         PonPunteroEspera();
     }
     enviaCamaras(app, eventos);

@@ -30,6 +30,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/precio_tarifa.h"
+#include "sales/reintento_conexion.h"
 #include "sales/tarifas.h"
 #include "sales/tipos_articulo.h"
 #include "sales/venta_sorteo.h"
@@ -348,10 +349,14 @@ bool Busqueda::busca()
 {
     db::Recordset rs;
     try {
-        rs = DameArticuloPorCodigoOBarras(m_app, p.TxtCodigo, p.TxtCodigo);
+        // A lost connection is reopened and the lookup run again, as the keys do.
+        ReintentaPulsacion(m_app, [&] { rs = DameArticuloPorCodigoOBarras(m_app, p.TxtCodigo, p.TxtCodigo); });
     } catch (const std::exception &e) {
-        // Without the article nothing can follow; the code stays for a retry.
+        // Without the article nothing can follow; the code stays for a retry
+        // and the operator learns that the entry was not taken.
         registra(e);
+        mensaje(QStringLiteral("No se ha podido buscar el código ") + p.TxtCodigo + QStringLiteral(": ")
+                + DescripcionError(e));
         return false;
     }
     if (rs.isEmpty()) {

@@ -30,8 +30,11 @@ class App;
 // article was sold apart.
 //
 // Every failing step is written to the day log as "VerificaCodigo" and the
-// error, and the lookup goes on; when the article cannot be read at all it
-// stops there, keeping the code box for another try.
+// error, and the lookup goes on. A lost connection while the article is
+// read is recovered as the touch keys recover it (ReintentaPulsacion) and the
+// read run again; when the article still cannot be read the lookup stops
+// there, tells the operator ("No se ha podido buscar el código <code>: <why>")
+// and keeps the code box for another try.
 void VerificaCodigo(App &app);
 
 // The quantity of a weighed line: the scale's label (three decimals) when

@@ -32,6 +32,8 @@ namespace tpv {
 namespace {
 
 constexpr char kLugar[] = "VerificaCodigoTactil";
+// The "varios" line's own text: the entry box takes no more.
+constexpr int kLargoConceptoVarios = 50;
 
 class LookupTactil
 {
@@ -331,12 +333,13 @@ void LookupTactil::varios()
     d.DialogoCancelado = false;
     paso([&] {
         FrmNuevoCliente f(m_app);
+        f.LargoMaximo = kLargoConceptoVarios;
         muestra(f);
     });
     if (d.ValorDevuelto.isEmpty() || d.DialogoCancelado)
         p.TxtDescripcion = a.Descripcion;
     else
-        p.TxtDescripcion = d.ValorDevuelto.left(50);
+        p.TxtDescripcion = d.ValorDevuelto.left(kLargoConceptoVarios);
 }
 
 void LookupTactil::fin()

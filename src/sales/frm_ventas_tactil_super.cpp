@@ -36,6 +36,7 @@
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "ui/touch_edit.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "sales/tarifa_dia.h"
@@ -219,6 +220,7 @@ void FrmVentasTactilSuper::creaControles()
         return e;
     };
     TxtCodigo = caja(QStringLiteral("TxtCodigo"), 5, 130);
+    ui::limitToColumns(TxtCodigo, QStringLiteral("MaestroArticulos"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
     TxtCodigo->hide();
     txtCantidad = caja(QStringLiteral("txtCantidad"), 139, 60);
     txtPrecio = caja(QStringLiteral("txtPrecio"), 203, 70);

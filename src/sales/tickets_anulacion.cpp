@@ -73,22 +73,24 @@ Contenido contenido(App &app, QString &grupo, const QString &cantidadTexto, cons
     if (grupo.isEmpty())
         grupo = QStringLiteral("0");
     const auto &dialogo = app.state<EstadoFrmModificarLinea>();
-    c.pedido = DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual);
-    c.mesa = dialogo.AuxDefinicionMesaActual + QStringLiteral(" de ") + dialogo.AuxLugarServicio;
-    c.operador = dialogo.CamareroActualNombre;
+    // Stored texts print as text only: a control byte in them would be a
+    // printer command.
+    c.pedido = TextoImprimible(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
+    c.mesa = TextoImprimible(dialogo.AuxDefinicionMesaActual + QStringLiteral(" de ") + dialogo.AuxLugarServicio);
+    c.operador = TextoImprimible(dialogo.CamareroActualNombre);
     const QDateTime ahora = app.clock().now();
     c.horaFecha = ahora.toString(QStringLiteral("HH:mm")) + QStringLiteral("   ") + ahora.toString(QStringLiteral("dd/MM/yy"));
-    c.caja = DameDescripcionCaja(app, app.state<AjustesTerminal>().CajaDefecto);
+    c.caja = TextoImprimible(DameDescripcionCaja(app, app.state<AjustesTerminal>().CajaDefecto));
     c.hayCurso = fmt::parseNumber(grupo).value_or(0) != 0;
     if (c.hayCurso)
-        c.curso = DameDescripcionTipoPlato(app, grupo);
-    c.producto = producto;
+        c.curso = TextoImprimible(DameDescripcionTipoPlato(app, grupo));
+    c.producto = TextoImprimible(producto);
     const auto &pendientes = app.state<EstadoPantallaVentas>().CalificadoresPendientes;
     for (int i = 1; i <= 5; ++i) {
         const short codigo = i < pendientes.size() ? pendientes.at(i) : short(0);
         c.hayCalificador[i] = codigo != 0;
         if (codigo != 0)
-            c.calificadores[i] = DameDescripcionCalificador(app, codigo);
+            c.calificadores[i] = TextoImprimible(DameDescripcionCalificador(app, codigo));
     }
     return c;
 }
@@ -177,8 +179,9 @@ private:
     QString m_error;
 };
 
-void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugar, const Contenido &c)
+void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugarDado, const Contenido &c)
 {
+    const QString lugar = TextoImprimible(lugarDado);
     const auto &pg = app.state<ParametrosGlobales>();
     const auto &aj = app.state<AjustesTerminal>();
     const bool cocina = forma == Forma::CocinaPuerto || forma == Forma::CocinaSpool;

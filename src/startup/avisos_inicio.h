@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/error_programa.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -17,14 +19,5 @@ inline constexpr char16_t kSaltoLinea = u'\r';
 void AvisoInicio(App &app, const QString &texto, bool importante = false);
 // Yes/no question (TipoMensaje 2); true when the user answers "Aceptar".
 bool PreguntaInicio(App &app, const QString &texto, bool importante = false);
-
-// Thrown where the start-up ends the program at once ("End"): no further
-// step of the start-up runs. IniciaParametrosLocales catches it and tells
-// its caller.
-class FinPrograma : public std::runtime_error
-{
-public:
-    FinPrograma() : std::runtime_error("fin del programa") {}
-};
 
 } // namespace tpv

@@ -1,14 +1,89 @@
 #include "startup/cargas_pendientes.h"
 
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "platform/vb_format.h"
+#include "core/franja_horaria.h"
+
+#include <algorithm>
+
 namespace tpv {
 
-// Each body is filled by the work on its own catalogue.
+namespace {
+
+Oferta leeOferta(const db::Recordset &rs)
+{
+    Oferta o;
+    o.Articulo = rs.text(QStringLiteral("Articulo"));
+    o.Descripcion = rs.text(QStringLiteral("Descripcion"));
+    o.Dias = rs.text(QStringLiteral("Dias"));
+    o.DiasFijos = rs.text(QStringLiteral("DiasFijos"));
+    o.DTo = rs.number(QStringLiteral("DTo"));
+    o.dtofamilia = rs.yes(QStringLiteral("dtofamilia"));
+    o.Familia = rs.text(QStringLiteral("Familia"));
+    o.HoraFin = rs.text(QStringLiteral("HoraFin"));
+    o.HoraInicio = rs.text(QStringLiteral("HoraInicio"));
+    o.Norden = rs.text(QStringLiteral("Norden"));
+    o.Tipo = rs.text(QStringLiteral("Tipo"));
+    o.SinLimiteHora = rs.yes(QStringLiteral("SinLimiteHora"));
+    o.SoloClientes = rs.yes(QStringLiteral("SoloClientes"));
+    return o;
+}
+
+bool enVigor(App &app, const Oferta &o)
+{
+    if (o.DiasFijos != u"NO" && EstaEnFechasHorario(app, o.DiasFijos, o.HoraInicio, o.HoraFin))
+        return true;
+    return EstaEnDiasHorario(app, o.Dias, o.HoraInicio, o.HoraFin);
+}
+
+// Fills the working lists from the offers read and returns them whole.
+QList<Oferta> cargaLista(App &app, const QList<Oferta> &leidas, bool saltaSoloClientes)
+{
+    auto &o = app.state<OfertasCargadas>();
+    o.ListaOfertas = QList<Oferta>{Oferta{}} + leidas;
+    o.OfertasAplicadas = {Oferta{}};
+    for (const Oferta &oferta : leidas)
+        if (!(saltaSoloClientes && oferta.SoloClientes) && enVigor(app, oferta))
+            o.OfertasAplicadas.append(oferta);
+    return o.ListaOfertas;
+}
+
+} // namespace
+
+void CargaOfertas(App &app)
+{
+    QList<Oferta> leidas;
+    for (db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+             QStringLiteral("SELECT * FROM ofertas WHERE Tipo <> 'PESO TARIF'"));
+         !rs.eof(); rs.moveNext())
+        leidas.append(leeOferta(rs));
+    app.state<OfertasCargadas>().OfertasCopia = cargaLista(app, leidas, true);
+}
+
+void CargaOfertasPeso(App &app)
+{
+    QList<Oferta> leidas;
+    for (db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+             QStringLiteral("SELECT * FROM ofertas WHERE Tipo = 'PESO TARIF'"));
+         !rs.eof(); rs.moveNext()) {
+        Oferta o = leeOferta(rs);
+        const auto umbral = fmt::parseNumber(rs.text(QStringLiteral("artregalo")).replace(u'.', u','));
+        if (!umbral)
+            throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+        o.artregalo = *umbral;
+        leidas.append(o);
+    }
+    std::stable_sort(leidas.begin(), leidas.end(), [](const Oferta &a, const Oferta &b) { return a.artregalo < b.artregalo; });
+    app.state<OfertasCargadas>().OfertasPeso = cargaLista(app, leidas, false);
+}
+
+// Each body below is filled by the work on its own catalogue.
 
 void CompruebaFinDeSemana(App &) {}
 void CargaHorariosDes(App &) {}
 void BorraBonosCaducados(App &) {}
-void CargaOfertas(App &) {}
-void CargaOfertasPeso(App &) {}
 void CargaDefinicionTicket(App &) {}
 void CargaFormatoFactura(App &) {}
 void CargaFormatoMenu(App &) {}

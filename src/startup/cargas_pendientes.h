@@ -8,9 +8,9 @@ namespace tpv {
 
 class App;
 
-// Loaders of the load sequence whose own work comes later. Each declares
-// the lists and flags its readers expect, in their state before the first
-// load; the bodies do nothing yet.
+// Loaders of the load sequence. Each declares the lists and flags its
+// readers expect, in their state before the first load; the bodies of
+// those not described below do nothing yet.
 
 // One offer of table ofertas.
 struct Oferta {
@@ -70,6 +70,18 @@ struct TarifaFinDeSemana {
 void CompruebaFinDeSemana(App &app);
 void CargaHorariosDes(App &app);
 void BorraBonosCaducados(App &app);
+// The offers of table ofertas. CargaOfertas reads every offer that is not
+// a weight tariff (Tipo "PESO TARIF") into ListaOfertas (from 1, in the
+// database's order), puts those in force now and not for customers only
+// (SoloClientes) into OfertasAplicadas, and keeps the whole list in
+// OfertasCopia. CargaOfertasPeso does the same for the weight tariffs, in
+// ascending order of their threshold artregalo (a text whose "." or ","
+// is the decimal separator), customer-only ones included, keeping the list
+// in OfertasPeso. In force: the fixed dates DiasFijos (unless "NO") hold
+// today (EstaEnFechasHorario), or the weekday letters Dias do
+// (EstaEnDiasHorario), within HoraInicio-HoraFin. A failure (a database
+// error, an unreadable threshold or time) reaches the caller and leaves the
+// kept copy as it was.
 void CargaOfertas(App &app);
 void CargaOfertasPeso(App &app);
 void CargaDefinicionTicket(App &app);

@@ -390,15 +390,6 @@ long NumeroError(const std::exception &error)
     return 0;
 }
 
-QString DescripcionError(const std::exception &error)
-{
-    if (const auto *e = dynamic_cast<const DbError *>(&error))
-        return e->message();
-    if (const auto *e = dynamic_cast<const ErrorPrograma *>(&error))
-        return e->descripcion();
-    return QString::fromLocal8Bit(error.what());
-}
-
 AccionError ManejaErrorInicio(App &app, long numero, const QString &descripcion)
 {
     auto &aj = app.state<AjustesTerminal>();

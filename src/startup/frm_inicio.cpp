@@ -84,6 +84,7 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
     txtCantidad->setFont(ui::dialogFont(18, true));
     txtCantidad->setEchoMode(QLineEdit::Password);  // the operator's code
+    ui::limitToColumns(txtCantidad, QStringLiteral("Operadores"), {QStringLiteral("Codigo"), QStringLiteral("CodigoBarras")});
     txtCantidad->setVisible(false);
     teclado->addWidget(txtCantidad, 0, 0, 1, 4);
     for (int i = 0; i < 10; ++i)

@@ -1,6 +1,17 @@
 #include "ui/touch_edit.h"
 
+#include "platform/schema.h"
+
 namespace tpv::ui {
+
+void limitToColumns(QLineEdit *box, const QString &table, const QStringList &columns)
+{
+    int longest = 0;
+    for (const QString &column : columns)
+        longest = qMax(longest, db::declaredLength(table, column));
+    if (longest > 0)
+        box->setMaxLength(longest);
+}
 
 TouchEdit::TouchEdit(QWidget *parent)
     : QLineEdit(parent)

@@ -1,4 +1,6 @@
 #include "access/login_camarero.h"
+#include "core/articulos.h"
+#include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
 #include "orders/abrir_mesa.h"
@@ -187,10 +189,27 @@ TEST_P(AbrirMesaTest, AnEmptyResponsibleOrStoredOperatorKeepsTheCurrentOne)
 TEST_P(AbrirMesaTest, CoversAreAskedAsAWholeNumberWithoutCoverChargeForNone)
 {
     db().execute(QStringLiteral("UPDATE LugaresServicios SET PedirComensales = ?"), {true});
+    // The cover charge article.
+    t->state<tpv::ParametrosGlobales>().CodigoCubierto = QStringLiteral("CUB");
+    db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, TipoArticulo, "
+                                "PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10) VALUES ('CUB', 'SRV', "
+                                "'Cubierto', 'X', 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5)"));
+    tpv::RecargaArticulos(t.app());
+    const auto cubiertos = [&] {
+        QStringList out;
+        for (db::Recordset rs = tpv::DameLineasMesa(t.app(), QStringLiteral("12")); !rs.eof(); rs.moveNext())
+            if (rs.text(QStringLiteral("Codigo")) == u"CUB")
+                out << QStringLiteral("%1 x %2 = %3")
+                           .arg(rs.number(QStringLiteral("Cantidad")))
+                           .arg(rs.number(QStringLiteral("Punitario")))
+                           .arg(rs.number(QStringLiteral("Precio")));
+        return out;
+    };
     struct Caso {
         const char *tecleado;
         const char *comensales;
-    } const casos[] = {{"3.7", "3"}, {"3,7", "3"}, {"0", "0"}, {"-2", "0"}};
+        bool cargo;  // a cover line for them
+    } const casos[] = {{"3.7", "3", true}, {"3,7", "3", true}, {"0", "0", false}, {"-2", "0", false}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tecleado);
         db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?"), {false});
@@ -201,11 +220,19 @@ TEST_P(AbrirMesaTest, CoversAreAskedAsAWholeNumberWithoutCoverChargeForNone)
             dialogos.ValorDevuelto = QString::fromLatin1(c.tecleado);
             d.done(QDialog::Accepted);
         });
+        if (c.cargo)  // no tariff hours are set: the cover's price is asked, 1,50
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+                t->state<tpv::EstadoDialogos>().ValorDevuelto = QStringLiteral("1,5");
+                d.done(QDialog::Accepted);
+            });
         QString mesa = QStringLiteral("12");
         tpv::AbrirMesa(t.app(), mesa, false);
+        t.dialogs().verifyAllShown();
         EXPECT_EQ(titulo, QStringLiteral("Comensales para \rMesa 12"));
         EXPECT_EQ(venta().ComensalesActual, QString::fromLatin1(c.comensales));
         EXPECT_EQ(fila(mesa).integer(QStringLiteral("Comensales")), QString::fromLatin1(c.comensales).toInt());
+        EXPECT_EQ(cubiertos(), c.cargo ? QStringList{QStringLiteral("3 x 1.5 = 4.5")} : QStringList{});
+        tpv::VaciaMesa(t.app(), QStringLiteral("12"));
     }
     EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM DefMesas WHERE MesaAbierta = ?"), {true})
                   .integer(QStringLiteral("n")),

@@ -1,5 +1,6 @@
 #include "orders/mete_linea.h"
 
+#include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -247,6 +248,43 @@ TEST_P(MeteLineaEnMesaTest, WeightTariffReplacesThePriceBeforeTheAmount)
     EXPECT_EQ(tpv::DameTarifaPorPeso(t.app(), QStringLiteral("COCA"), QStringLiteral("BEB"), QStringLiteral("1")), 0);
     EXPECT_EQ(tpv::DameTarifaPorPeso(t.app(), QStringLiteral("COCA"), QStringLiteral("BEB"), QStringLiteral("2")), 2);
     EXPECT_EQ(tpv::DameTarifaPorPeso(t.app(), QStringLiteral("PAN"), QStringLiteral("BEB"), QStringLiteral("2")), 0);
+
+    // The line takes tariff 2's price for 2 units, and its amount is
+    // reckoned from that price; 1 unit stays at the price given.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP2 = 0.9 WHERE Codigo = 'COCA'"));
+    tpv::RecargaArticulos(t.app());
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    pendiente(QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("1"), QStringLiteral("1,333"));
+    ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
+    auto rs = filas();
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Punitario")), 0.9);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Precio")), 1.8);
+    rs.moveNext();
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Punitario")), 1.333);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Precio")), 1.33);
+    EXPECT_DOUBLE_EQ(venta().LineasTicket.at(1).Precio, 1.8);
+}
+
+TEST_P(MeteLineaEnMesaTest, AnOverLongTextIsRefusedWithItsReasonAndNothingIsCut)
+{
+    const QString larga = QString(101, u'x');
+    p().TxtDescripcion = larga;
+    QString texto;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &texto](QDialog &d) {
+        texto = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+
+    EXPECT_FALSE(tpv::MeteLineaEnMesa(t.app()));
+
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("No se ha podido grabar la línea en la mesa 5: El texto es demasiado "
+                                                "largo para ")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral(" (máximo 100 caracteres)"))) << texto.toStdString();
+    EXPECT_EQ(filas().recordCount(), 0);
+    EXPECT_EQ(p().TxtDescripcion, larga);  // kept whole for another try
+    EXPECT_EQ(venta().LineasTicket.size(), 1);
 }
 
 TEST_P(MeteLineaEnMesaTest, PaidTopUpWarnsThenAddsTheLine)

@@ -67,10 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "  Precio    double    default 1.5\n"
                                "  Vendible  yesno     default yes\n"
                                "  Nota      memo      notnull default 'it''s # no comment'\n"),
-                QStringLiteral("CREATE TABLE IF NOT EXISTS Articulos (Codigo citext NOT NULL, "
+                QStringLiteral("CREATE TABLE IF NOT EXISTS Articulos (Codigo citext NOT NULL "
+                               "CONSTRAINT \"largo_Codigo_20\" CHECK (char_length(Codigo::text) <= 20), "
                                "Precio double precision DEFAULT 1.5, Vendible smallint DEFAULT 1, "
                                "Nota citext NOT NULL DEFAULT 'it''s # no comment', PRIMARY KEY (Codigo))"),
-                QStringLiteral("CREATE TABLE IF NOT EXISTS Articulos (Codigo TEXT COLLATE NOCASE NOT NULL, "
+                QStringLiteral("CREATE TABLE IF NOT EXISTS Articulos (Codigo TEXT COLLATE NOCASE NOT NULL "
+                               "CONSTRAINT largo_Codigo_20 CHECK (length(Codigo) <= 20), "
                                "Precio REAL DEFAULT 1.5, Vendible INTEGER DEFAULT -1, "
                                "Nota TEXT COLLATE NOCASE NOT NULL DEFAULT 'it''s # no comment', "
                                "PRIMARY KEY (Codigo))")},
@@ -98,9 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "  Codigo  text(4)\n"
                                "  primary (ncaja, codigo)\n"),
                 QStringLiteral("CREATE TABLE IF NOT EXISTS familiacaja (ncaja integer NOT NULL, "
-                               "Codigo citext NOT NULL, PRIMARY KEY (ncaja, Codigo))"),
+                               "Codigo citext NOT NULL CONSTRAINT \"largo_Codigo_4\" CHECK (char_length(Codigo::text) <= 4), "
+                               "PRIMARY KEY (ncaja, Codigo))"),
                 QStringLiteral("CREATE TABLE IF NOT EXISTS familiacaja (ncaja INTEGER NOT NULL, "
-                               "Codigo TEXT COLLATE NOCASE NOT NULL, PRIMARY KEY (ncaja, Codigo))")}),
+                               "Codigo TEXT COLLATE NOCASE NOT NULL CONSTRAINT largo_Codigo_4 CHECK (length(Codigo) <= 4), "
+                               "PRIMARY KEY (ncaja, Codigo))")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SchemaDdl, AddedColumnsAndIndexes)
@@ -125,10 +129,10 @@ TEST(SchemaDdl, AddedColumnsAndIndexes)
         {"Vendible", QStringLiteral("ALTER TABLE T ADD COLUMN Vendible smallint DEFAULT 1"),
          QStringLiteral("ALTER TABLE T ADD COLUMN Vendible INTEGER DEFAULT -1")},
         // Existing rows would have no value for it.
-        {"Nombre", QStringLiteral("ALTER TABLE T ADD COLUMN Nombre citext"),
-         QStringLiteral("ALTER TABLE T ADD COLUMN Nombre TEXT COLLATE NOCASE")},
-        {"Valor", QStringLiteral("ALTER TABLE T ADD COLUMN Valor citext NOT NULL DEFAULT ''"),
-         QStringLiteral("ALTER TABLE T ADD COLUMN Valor TEXT COLLATE NOCASE NOT NULL DEFAULT ''")},
+        {"Nombre", QStringLiteral("ALTER TABLE T ADD COLUMN Nombre citext CONSTRAINT \"largo_Nombre_5\" CHECK (char_length(Nombre::text) <= 5)"),
+         QStringLiteral("ALTER TABLE T ADD COLUMN Nombre TEXT COLLATE NOCASE CONSTRAINT largo_Nombre_5 CHECK (length(Nombre) <= 5)")},
+        {"Valor", QStringLiteral("ALTER TABLE T ADD COLUMN Valor citext NOT NULL DEFAULT '' CONSTRAINT \"largo_Valor_5\" CHECK (char_length(Valor::text) <= 5)"),
+         QStringLiteral("ALTER TABLE T ADD COLUMN Valor TEXT COLLATE NOCASE NOT NULL DEFAULT '' CONSTRAINT largo_Valor_5 CHECK (length(Valor) <= 5)")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.column);
@@ -373,6 +377,78 @@ TEST_P(SchemaApplyTest, DeclaredKeysDefaultsAndIndexesHoldOnTheEngine)
     } catch (const DbError &e) {
         EXPECT_EQ(e.kind(), ErrorKind::Constraint) << e.what();
     }
+}
+
+// The refusal of an over-long text, as the caller gets it.
+std::optional<DbError> refusalOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const DbError &e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+TEST_P(SchemaApplyTest, DeclaredTextLengthsHoldWithAClearRefusal)
+{
+    applySchema(db());
+    // Families: Codigo text(4), Descripcion text(50).
+    const QString insert = QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES (?, ?)");
+    db().execute(insert, {QStringLiteral("ÑAÑA"), QString(50, u'é')});  // characters, not bytes
+    struct Caso {
+        QString codigo, descripcion;
+        const char *mensaje;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("01234"), QStringLiteral("x"), "El texto es demasiado largo para Codigo (máximo 4 caracteres)"},
+        {QStringLiteral("02"), QString(300, u'x'), "El texto es demasiado largo para Descripcion (máximo 50 caracteres)"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        const auto error = refusalOf([&] { db().execute(insert, {c.codigo, c.descripcion}); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind(), ErrorKind::Constraint);
+        EXPECT_EQ(error->message(), QString::fromUtf8(c.mensaje));
+    }
+    const auto cambio = refusalOf([&] {
+        db().execute(QStringLiteral("UPDATE MaestroFamilia SET Descripcion = ?"), {QString(51, u'x')});
+    });
+    ASSERT_TRUE(cambio.has_value());
+    EXPECT_EQ(cambio->message(), QStringLiteral("El texto es demasiado largo para Descripcion (máximo 50 caracteres)"));
+    EXPECT_EQ(countRows(db(), QStringLiteral("MaestroFamilia")), 1);
+}
+
+TEST_P(SchemaApplyTest, AnOlderTableGetsTheLengthChecksAndKeepsItsRows)
+{
+    db().executeScript(QStringLiteral("CREATE TABLE MaestroFamilia (Codigo text NOT NULL PRIMARY KEY, Descripcion text)"));
+    db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('01', ?)"), {QString(80, u'x')});
+    applySchema(db());
+    applySchema(db());  // still idempotent
+    expectEveryColumn();
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Descripcion FROM MaestroFamilia")).text(QStringLiteral("Descripcion")).size(), 80);
+
+    const auto alta = refusalOf([&] {
+        db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('02', ?)"), {QString(51, u'x')});
+    });
+    ASSERT_TRUE(alta.has_value());
+    EXPECT_EQ(alta->kind(), ErrorKind::Constraint);
+    EXPECT_EQ(alta->message(), QStringLiteral("El texto es demasiado largo para Descripcion (máximo 50 caracteres)"));
+    const auto codigo = refusalOf([&] {
+        db().execute(QStringLiteral("UPDATE MaestroFamilia SET Codigo = '12345' WHERE Codigo = '01'"));
+    });
+    ASSERT_TRUE(codigo.has_value());
+    EXPECT_EQ(codigo->message(), QStringLiteral("El texto es demasiado largo para Codigo (máximo 4 caracteres)"));
+    db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('03', ?)"), {QString(50, u'x')});
+    EXPECT_EQ(countRows(db(), QStringLiteral("MaestroFamilia")), 2);
+}
+
+TEST(SchemaBuiltIn, DeclaredLengthOfAColumn)
+{
+    EXPECT_EQ(declaredLength(QStringLiteral("maestroarticulos"), QStringLiteral("CODIGO")), 20);
+    EXPECT_EQ(declaredLength(QStringLiteral("MaestroFamilia"), QStringLiteral("Codigo")), 4);
+    EXPECT_EQ(declaredLength(QStringLiteral("MaestroArticulos"), QStringLiteral("PVP1")), 0);
+    EXPECT_EQ(declaredLength(QStringLiteral("NoExiste"), QStringLiteral("Codigo")), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(SchemaApplyTest);

@@ -162,6 +162,9 @@ TEST(ComandosImpresora, ConvierteAcentos)
         {"Ñº", bytes({165, 248})},
         {"¿Pingüino? ªÇçÜ", bytes({168, 'P', 'i', 'n', 'g', 129, 'i', 'n', 'o', '?', ' ', 166, 128, 135, 154})},
         {"¡Hola! 5€", bytes({161, 'H', 'o', 'l', 'a', '!', ' ', '5', 128})},  // ¡ and € as Windows bytes
+        // Control characters never reach a printer or display.
+        {QStringLiteral("Ca\x1b@ña\x1dV\r\nx"), bytes({'C', 'a', '@', 164, 'a', 'V', ' ', ' ', 'x'})},
+        {QStringLiteral("\x1b\x1d"), {}},
     };
     for (const auto &c : casos) {
         const QString una = ConvierteAcentos(c.texto);

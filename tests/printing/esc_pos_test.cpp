@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"StoredLogo", [](Builder &b) { b.storedLogo(1); }, bytes({28, 112, 1, 0})},
         CommandCase{"SpanishLineInPc437", [](Builder &b) { b.line("Año ¿Té?"); },
                     bytes({'A', 0xA4, 'o', ' ', 0xA8, 'T', 0x82, '?', 13, 10})},
+        // A description holding ESC @ (reset) or GS V (cut) prints as text only.
+        CommandCase{"TextLeavesControlBytesOut", [](Builder &b) { b.line("Ca\x1b@ña\x1dV\x01 2\r\n3\t4\x7f"); },
+                    bytes({'C', 'a', '@', 0xA4, 'a', 'V', ' ', '2', ' ', ' ', '3', ' ', '4', 13, 10})},
         CommandCase{"EuroAfterSelectingPc858", [](Builder &b) { b.codePage(CodePage::PC858).text("12,40€"); },
                     bytes({27, 116, 19, '1', '2', ',', '4', '0', 0xD5})},
         CommandCase{"InitGoesBackToPc437", [](Builder &b) { b.codePage(CodePage::PC858).init().text("€"); },

@@ -57,6 +57,17 @@ TEST(FicheroOpos, ElPrimerElementoCreaYLosDemasSeAnaden)
                          "99#1#centrado#CORTE\r\n"));
 }
 
+TEST(FicheroOpos, ElTextoNoAnadeCamposNiElementos)
+{
+    test::TestApp t;
+    const QString fichero = QStringLiteral("Ticket_opos_CAJA1_14300558.txt");
+    ASSERT_TRUE(EscribeLineaOpos(t.app(), fichero, 1, 1, 4, QStringLiteral("1|Pizza #2\r\n99#1#centrado#CORTE|9,50")));
+    ASSERT_TRUE(EscribeLineaOpos(t.app(), fichero, 99, 1, 1, QString()));
+    EXPECT_EQ(t.folder().read(fichero), QByteArray("1#1#venta#1|Pizza  2  99 1 centrado CORTE|9,50\r\n"
+                                                   "99#1#centrado#CORTE\r\n"));
+    EXPECT_EQ(CampoOpos(QStringLiteral("a#b\nc\rd")), QStringLiteral("a b c d"));
+}
+
 TEST(FicheroOpos, ElementoQueNoSePuedeEscribirSeDice)
 {
     test::TestApp t;

@@ -1,18 +1,25 @@
 #include "access/operadores_huella.h"
+#include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "orders/componentes_menu.h"
+#include "platform/machine_settings.h"
 #include "platform/schema.h"
+#include "sales/anulacion_cocina.h"
 #include "sales/borrado_linea.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "sales/impresoras_cocina.h"
+#include "startup/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
 #include <QDialog>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +116,121 @@ protected:
         op.Grupo = QStringLiteral("OPERADORES");
         op.Permisos = QVector<PermisoGrupo>(permisos);
         t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {op};
+    }
+
+    // A line of table 5 with the article, text and flags given.
+    QString fila(const QString &codigo, const QString &descripcion, const char *tipo, double cantidad, double precio,
+                 bool cocina, const QString &lugar = QStringLiteral("0"))
+    {
+        LineaMesaNueva l;
+        l.Caja = QStringLiteral("1");
+        l.Cantidad = cantidad;
+        l.Codigo = codigo;
+        l.CodigoFamilia = QStringLiteral("01");
+        l.Descripcion = descripcion;
+        l.Fecha = QStringLiteral("05/03/24");
+        l.Hora = QStringLiteral("10:00:00");
+        l.Grupo = QStringLiteral("1");
+        l.NMESA = QStringLiteral("5");
+        l.Operador = QStringLiteral("1");
+        l.Precio = precio * cantidad;
+        l.Punitario = precio;
+        l.TipoArticulo = QString::fromUtf8(tipo);
+        l.Cocina = cocina ? QStringLiteral("-1") : QStringLiteral("0");
+        l.LugarPreparacion = lugar;
+        return QString::number(InsertaLineaMesa(t.app(), l));
+    }
+
+    // A fast-food ("F") or set-menu ("M") head line of 8,00 with two
+    // components: Caña for the bar and Patatas for the kitchen, one unit
+    // each, both under daily stock control (Caña 8 units, Patatas 5). The
+    // head is the dialog's line and the components its PlatosMenuLinea.
+    void conComponentes(const char *tipo, bool cocina)
+    {
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, "
+                                    "CantidadRestarDia, StockActualDia) VALUES ('PA', '01', 'Patatas', 1, 5)"));
+        RecargaArticulos(t.app());  // the server's insert reads the article kinds from memory
+        fila(QStringLiteral("OT"), QStringLiteral("Otra mesa en uso"), "N", 1, 1, false);
+        const QString cabeza = fila(QStringLiteral("FF"), QStringLiteral("Menú burger"), tipo, 1, 8, cocina,
+                                    QStringLiteral("COCINA"));
+        const char *tipoComponente = *tipo == 'F' ? "W" : "P";
+        auto &m = t->state<ComponentesMenu>().PlatosMenuLinea;
+        const struct {
+            const char *codigo, *descripcion, *lugar;
+        } platos[] = {{"CA", "Caña", "BARRA"}, {"PA", "Patatas", "COCINA"}};
+        int j = 1;
+        for (const auto &p : platos) {
+            LineaTicket l;
+            l.Codigo = QString::fromUtf8(p.codigo);
+            l.Descripcion = QString::fromUtf8(p.descripcion);
+            l.Lugarpreparacion = QString::fromUtf8(p.lugar);
+            l.Cantidad = 1;
+            l.Grupo = QStringLiteral("1");
+            l.Nlinea = fila(l.Codigo, l.Descripcion, tipoComponente, 1, 0, cocina, l.Lugarpreparacion);
+            m(1, j++) = l;
+        }
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.CodigoInterno = cabeza;
+        d.Producto = QStringLiteral("Menú burger");
+        d.Cantidad = QStringLiteral("1");
+        d.PVP = QStringLiteral("8,00");
+        d.AuxCocina = QStringLiteral("COCINA");
+        d.ElTipoArticulo = QString::fromUtf8(tipo);
+        d.EsFastFood = *tipo == 'F';
+        d.EsMenu = *tipo == 'M';
+    }
+
+    // Kitchen printers: place COCINA on LPT1 and BARRA on LPT2, both files
+    // in the program folder, empty; with `fallaCocina` LPT1 is a device that
+    // cannot be opened. Table 5 belongs to order 7.
+    void impresoras(bool fallaCocina = false)
+    {
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', 7)"));
+        const QString seccion = QStringLiteral("Puertos");
+        const QString cocina = fallaCocina ? t.folder().file(QStringLiteral("no/existe/cocina.prn"))
+                                           : t.folder().file(QStringLiteral("cocina.prn"));
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), seccion, QStringLiteral("LPT1"), cocina);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), seccion, QStringLiteral("LPT2"),
+                                         t.folder().file(QStringLiteral("barra.prn")));
+        for (const QString &dispositivo : {cocina, t.folder().file(QStringLiteral("barra.prn"))})
+            if (!dispositivo.contains(QStringLiteral("no/existe")))
+                QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate);  // the device is there, empty
+        t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {
+            ImpresoraRemota{QStringLiteral("COCINA"), QStringLiteral("LPT1")},
+            ImpresoraRemota{QStringLiteral("BARRA"), QStringLiteral("LPT2")}};
+    }
+    QByteArray impreso(const char *fichero)
+    {
+        QFile f(t.folder().file(QString::fromUtf8(fichero)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Accepts the next `n` message screens, keeping their texts.
+    void anotaAvisos(QStringList &avisos, int n, const char *pantalla = "FrmMensaje")
+    {
+        for (int i = 0; i < n; ++i)
+            t.dialogs().expect(QString::fromUtf8(pantalla), [this, &avisos](QDialog &d) {
+                avisos << t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+    }
+    double stockDe(const char *codigo)
+    {
+        return db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = ?"),
+                          {QString::fromUtf8(codigo)})
+            .number(QStringLiteral("StockActualDia"));
+    }
+    // Descripcion | LugarServicio | ImpresoLugar | Familia | Pvp of each Anulaciones row.
+    QStringList registros()
+    {
+        QStringList out;
+        for (Recordset rs = db().query(QStringLiteral("SELECT * FROM Anulaciones ORDER BY Pvp DESC, Descripcion"));
+             !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("LugarServicio")))
+                       .arg(rs.yes(QStringLiteral("ImpresoLugar")) ? 1 : 0)
+                       .arg(rs.text(QStringLiteral("Familia")))
+                       .arg(rs.number(QStringLiteral("Pvp")));
+        return out;
     }
 
     bool tablasBorradas = false;
@@ -233,6 +355,123 @@ TEST_P(BorraLineaTest, DeletedUnitLineTakesItsUnitsOffTheKLine)
     Recordset rs = DameLineaMesa(t.app(), QStringLiteral("5"), k);
     EXPECT_EQ(rs.number(QStringLiteral("Cantidad")), 2);
     EXPECT_EQ(rs.number(QStringLiteral("Precio")), 3);
+}
+
+TEST_P(BorraLineaTest, UnsentFastFoodAndSetMenuGoWithTheirComponentsAndGiveTheirStockBack)
+{
+    for (const char *tipo : {"F", "M"}) {
+        SCOPED_TRACE(tipo);
+        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
+        db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = 'PA'"));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = 8 WHERE Codigo = 'CA'"));
+        VaciaMesa(t.app(), QStringLiteral("5"));
+        t->state<ComponentesMenu>() = ComponentesMenu{};
+        conComponentes(tipo, false);
+
+        BorraLinea(t.app());  // nothing sent: no question, no notice
+
+        EXPECT_EQ(lineas(), 1);  // the other line only
+        EXPECT_EQ(registros(), QStringList({QStringLiteral("Menú burger|NO|0|MENU|8"), QStringLiteral("Caña|NO|0|MENU|0"),
+                                            QStringLiteral("Patatas|NO|0|MENU|0")}));
+        EXPECT_EQ(stockDe("CA"), 9);
+        EXPECT_EQ(stockDe("PA"), 6);
+        EXPECT_TRUE(impreso("cocina.prn").isEmpty());
+    }
+}
+
+TEST_P(BorraLineaTest, SentFastFoodTellsTheKitchenAndSaysSoOnlyWhenTheNoticePrinted)
+{
+    for (const bool falla : {false, true}) {
+        SCOPED_TRACE(falla);
+        conComponentes("F", true);
+        impresoras(falla);
+        QStringList avisos;
+        anotaAvisos(avisos, falla ? 3 : 2);
+
+        BorraLinea(t.app());
+        t.dialogs().verifyAllShown();
+
+        EXPECT_EQ(lineas(), 1);
+        EXPECT_EQ(registros(), QStringList({QStringLiteral("Menú burger|COCINA|1|FASTFOOD|8"),
+                                            QStringLiteral("Caña|BARRA|1|FASTFOOD|0"),
+                                            QStringLiteral("Patatas|COCINA|1|FASTFOOD|0")}));
+        EXPECT_EQ(stockDe("CA"), 9);
+        ASSERT_FALSE(avisos.isEmpty());
+        EXPECT_EQ(avisos.first(), QStringLiteral("Se procede a mandar este producto en negativo a la cocina."));
+        if (falla) {
+            ASSERT_EQ(avisos.size(), 3);
+            EXPECT_TRUE(avisos.at(1).startsWith(QStringLiteral("No se puede abrir el dispositivo"))) << avisos.at(1).toStdString();
+            EXPECT_FALSE(avisos.contains(kAnulacionImpresa));
+            EXPECT_EQ(avisos.last(), kAnulacionNoImpresa);
+            EXPECT_TRUE(t.dayLog().contains(kAnulacionNoImpresa));
+        } else {
+            EXPECT_EQ(avisos.last(), kAnulacionImpresa);
+            EXPECT_TRUE(impreso("cocina.prn").contains("Men\xa3 burger"));
+        }
+        // Start again from an empty table and record.
+        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
+        db().execute(QStringLiteral("DELETE FROM DefMesas"));
+        db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = 'PA'"));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = 8 WHERE Codigo = 'CA'"));
+        VaciaMesa(t.app(), QStringLiteral("5"));
+        t->state<ComponentesMenu>() = ComponentesMenu{};
+    }
+}
+
+TEST_P(BorraLineaTest, SentSetMenuTellsEachDishPlaceAndReportsAFailedNotice)
+{
+    for (const bool falla : {false, true}) {
+        SCOPED_TRACE(falla);
+        conComponentes("M", true);
+        impresoras(falla);
+        QStringList avisos;
+        anotaAvisos(avisos, 1, "FrmMensajeTiempo");  // "Se procede a mandar ..."
+        if (falla)
+            anotaAvisos(avisos, 3);  // the head's slip, the kitchen dish's slip, the closing notice
+
+        BorraLinea(t.app());
+        t.dialogs().verifyAllShown();
+
+        EXPECT_EQ(lineas(), 1);
+        EXPECT_EQ(registros(), QStringList({QStringLiteral("Menú burger|COCINA|1|MENU|8"),
+                                            QStringLiteral("Caña|BARRA|1|MENU|0"),
+                                            QStringLiteral("Patatas|COCINA|1|MENU|0")}));
+        EXPECT_EQ(stockDe("CA"), 9);
+        EXPECT_EQ(stockDe("PA"), 6);
+        EXPECT_TRUE(impreso("barra.prn").contains("Ca\xa4" "a"));
+        if (falla) {
+            ASSERT_EQ(avisos.size(), 4);
+            EXPECT_EQ(avisos.last(), kAnulacionNoImpresa);
+        } else {
+            EXPECT_TRUE(impreso("cocina.prn").contains("Patatas"));
+        }
+        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
+        db().execute(QStringLiteral("DELETE FROM DefMesas"));
+        db().execute(QStringLiteral("DELETE FROM MaestroArticulos WHERE Codigo = 'PA'"));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = 8 WHERE Codigo = 'CA'"));
+        VaciaMesa(t.app(), QStringLiteral("5"));
+        t->state<ComponentesMenu>() = ComponentesMenu{};
+        QFile::remove(t.folder().file(QStringLiteral("barra.prn")));
+    }
+}
+
+TEST_P(BorraLineaTest, ASentLineWhoseNoticeCannotPrintIsNotReportedAsDone)
+{
+    derechos({PermisoGrupo{QStringLiteral("B_LINEA_C"), QStringLiteral("1"), true, false}});
+    impresoras(true);
+    auto &d = t->state<EstadoFrmModificarLinea>();
+    d.AuxCocina = QStringLiteral("COCINA");
+    linea(false, false);
+    linea(false, true);
+    QStringList avisos;
+    anotaAvisos(avisos, 3);
+
+    BorraLinea(t.app());
+
+    EXPECT_EQ(lineas(), 1);
+    ASSERT_EQ(avisos.size(), 3);
+    EXPECT_TRUE(avisos.at(1).startsWith(QStringLiteral("No se puede abrir el dispositivo"))) << avisos.at(1).toStdString();
+    EXPECT_EQ(avisos.at(2), kAnulacionNoImpresa);
 }
 
 TPV_ENGINE_TEST_SUITE(BorraLineaTest);

@@ -5,7 +5,12 @@
 #include "catalogue/resultados_constructores.h"
 #include "core/articulos.h"
 #include "sales/frm_cambia_cantidad.h"
+#include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "core/reconexion.h"
+#include "platform/schema.h"
 #include "orders/componentes_menu.h"
 #include "orders/curso_actual.h"
 #include "sales/acciones_pantalla_ventas.h"
@@ -16,6 +21,8 @@
 #include "state/ajustes_terminal.h"
 #include "state/catalogo_listas.h"
 #include "state/parametros_globales.h"
+#include "sales/reintento_conexion.h"
+#include "startup/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_edit.h"
@@ -511,6 +518,55 @@ TEST_P(VerificaCodigoTest, MixedDrinkOffersTheVipBottleAndPrintsThePreTicket)
     EXPECT_EQ(t->state<tpv::CatalogoInicio>().ListaCombinados[3].Descripcion, QStringLiteral("Ginebra"));
     EXPECT_EQ(t->state<tpv::CatalogoInicio>().ListaCombinados[3].Codigo, QStringLiteral("X"));
     EXPECT_EQ(preticket, 1);
+}
+
+// The main connection is lost while codes are typed: the server ends the
+// till's session (from a second session), the desktop file is closed.
+TEST_P(VerificaCodigoTest, ALostConnectionIsReopenedAndNoTypedCodeIsDropped)
+{
+    alta({QStringLiteral("CAFE"), QStringLiteral("Cafe solo")});
+    t->state<tpv::EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+    t->state<tpv::AjustesTerminal>().RutaServidorDatos = QStringLiteral("LOCAL");
+    t->state<tpv::EstadoReconexion>().EsperaIntentoMs = 0;
+    t->state<tpv::EsperaSinConexion>().Milisegundos = 0;
+    const auto guardadas = [&] { return tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(); };
+
+    busca(QStringLiteral("CAFE"));
+    ASSERT_EQ(guardadas(), 1);
+
+    auto &principal = t->state<tpv::DataEnvironment>().Connection1();
+    if (isServer()) {
+        const qlonglong pid = principal.execute(QStringLiteral("SELECT pg_backend_pid() AS pid")).value(QStringLiteral("pid")).toLongLong();
+        auto otra = database().openAnother();
+        ASSERT_TRUE(otra->query(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid}).value(0).toBool());
+    } else {
+        principal.close();
+    }
+    // "base de datos sin conexion", then the reconnection's two notices.
+    for (int i = 0; i < 3; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), tpv::platform::ScriptedDialogs::accept());
+    for (int i = 0; i < 5; ++i)
+        busca(QStringLiteral("CAFE"));
+    t.dialogs().verifyAllShown();
+
+    EXPECT_EQ(guardadas(), 6);
+    EXPECT_EQ(lineas().size(), 6);
+    EXPECT_TRUE(p().TxtCodigo.isEmpty());
+    EXPECT_TRUE(t->state<tpv::EstadoReconexion>().ConexionActiva);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("perdida la base de datos")));
+}
+
+TEST_P(VerificaCodigoTest, ACodeThatCannotBeLookedUpIsReportedAndKept)
+{
+    db().execute(QStringLiteral("DROP TABLE MaestroArticulos"));
+    QString texto;
+    aviso(&texto);
+    busca(QStringLiteral("CAFE"));
+    tpv::db::applySchema(db());
+
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("No se ha podido buscar el código CAFE: "))) << texto.toStdString();
+    EXPECT_EQ(p().TxtCodigo, QStringLiteral("CAFE"));
+    EXPECT_TRUE(lineas().isEmpty());
 }
 
 TPV_ENGINE_TEST_SUITE(VerificaCodigoTest);

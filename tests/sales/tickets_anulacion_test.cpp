@@ -67,6 +67,26 @@ TEST_P(TicketsAnulacionTest, KitchenPortSlipBytes)
     EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_cocina_puerto.prn")));
 }
 
+TEST_P(TicketsAnulacionTest, StoredTextsPrintWithoutTheirControlBytes)
+{
+    // The same slip printed from clean texts and from texts holding printer
+    // commands (ESC @ resets, GS V cuts) and line breaks.
+    const auto imprime = [&](const QString &producto, const QString &camarero, const QString &lugar) {
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        t->state<EstadoFrmModificarLinea>().CamareroActualNombre = camarero;
+        QString grupo = QStringLiteral("2");
+        EXPECT_TRUE(ImprimeAnulacionCocinaPuerto(t.app(), lugar, grupo, QStringLiteral("1"), producto, ruta,
+                                                 QStringLiteral("-"), QStringLiteral("-")));
+        return impreso();
+    };
+    const QByteArray limpio = imprime(QStringLiteral("Ca@ñaV  x"), QStringLiteral("ANA"), QStringLiteral("COCINA1 "));
+    const QByteArray sucio = imprime(QStringLiteral("Ca\x1b@ña\x1dV\r\nx"), QStringLiteral("AN\x1b" "A"),
+                                     QStringLiteral("COCINA1\n"));
+    EXPECT_EQ(sucio, limpio);
+    EXPECT_FALSE(sucio.contains("\x1d"));
+    EXPECT_TRUE(sucio.contains("Ca@\xa4" "aV  x"));
+}
+
 TEST_P(TicketsAnulacionTest, OfficeSpoolSlipBytes)
 {
     QString grupo;

@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "core/operadores.h"
 #include "core/sistema.h"
+#include "orders/mete_linea.h"
 #include "platform/schema.h"
 #include "state/ajustes_terminal.h"
 #include "startup/avisos_inicio.h"
@@ -130,8 +131,30 @@ TEST_P(CargaDatosInicialesTest, TheOfflineDatabaseGetsNoRegistrationButTheDateIs
     }
 }
 
+// Descripcion of each offer of the list, from element 1.
+QStringList nombres(const QList<Oferta> &lista)
+{
+    QStringList out;
+    for (qsizetype i = 1; i < lista.size(); ++i)
+        out << lista.at(i).Descripcion;
+    return out;
+}
+
+// Two offers (one for customers only) and two weight tariffs whose
+// thresholds sort 2,5 before 10 only as numbers, all in force on Tuesdays.
+void altaOfertas(db::Connection &db)
+{
+    const QString insert = QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Articulo, Tipo, Dias, DTo, "
+                                          "SoloClientes, artregalo) VALUES (?, ?, 'COCA', ?, 'LMXJ', ?, ?, ?)");
+    db.execute(insert, {QStringLiteral("1"), QStringLiteral("Dos por uno"), QStringLiteral("2X1"), 0, false, QStringLiteral("0")});
+    db.execute(insert, {QStringLiteral("2"), QStringLiteral("Socios"), QStringLiteral("DTO"), 10, true, QStringLiteral("0")});
+    db.execute(insert, {QStringLiteral("3"), QStringLiteral("Kilo"), QStringLiteral("PESO TARIF"), 3, false, QStringLiteral("10")});
+    db.execute(insert, {QStringLiteral("4"), QStringLiteral("Medio kilo"), QStringLiteral("PESO TARIF"), 2, true, QStringLiteral("2.5")});
+}
+
 TEST_P(CargaDatosInicialesTest, OffersLoadOnlyWhenInUse)
 {
+    altaOfertas(db());
     for (const bool usar : {false, true}) {
         SCOPED_TRACE(usar ? "offers on" : "offers off");
         pg().UsarOfertas = usar;
@@ -140,11 +163,50 @@ TEST_P(CargaDatosInicialesTest, OffersLoadOnlyWhenInUse)
         CargaDatosTrasConexion(t.app());
 
         EXPECT_EQ(st().EstadosMostrados.contains(QStringLiteral("carga Ofertas ...")), usar);
+        const auto &o = t->state<OfertasCargadas>();
         if (!usar) {
-            const auto &o = t->state<OfertasCargadas>();
             for (const auto *lista : {&o.ListaOfertas, &o.OfertasAplicadas, &o.OfertasCopia, &o.OfertasPeso})
                 EXPECT_EQ(lista->size(), 1);
+            continue;
         }
+        EXPECT_EQ(nombres(o.OfertasCopia), QStringList({QStringLiteral("Dos por uno"), QStringLiteral("Socios")}));
+        EXPECT_EQ(nombres(o.OfertasPeso), QStringList({QStringLiteral("Medio kilo"), QStringLiteral("Kilo")}));
+        EXPECT_EQ(o.OfertasPeso.at(1).artregalo, 2.5);
+        EXPECT_EQ(o.OfertasPeso.at(2).DTo, 3);
+        // The working lists end with the weight tariffs, customer-only ones included.
+        EXPECT_EQ(nombres(o.ListaOfertas), nombres(o.OfertasPeso));
+        EXPECT_EQ(nombres(o.OfertasAplicadas), nombres(o.OfertasPeso));
+        EXPECT_EQ(DameTarifaPorPeso(t.app(), QStringLiteral("COCA"), QString(), QStringLiteral("3")), 2);
+    }
+}
+
+TEST_P(CargaDatosInicialesTest, OffersInForceByWeekdayFixedDateAndHours)
+{
+    // The clock: Tuesday 5 March 2024, 10:00.
+    struct Caso {
+        const char *dias, *fijos, *desde, *hasta;
+        bool enVigor;
+    };
+    const Caso casos[] = {
+        {"M", "NO", "NO", "", true},
+        {"LXJ", "NO", "NO", "", false},
+        {"m", "NO", "NO", "", false},            // letters compare exactly
+        {"S", "25/12*05/03", "NO", "", true},    // a fixed date is also enough
+        {"S", "05/03/2020", "09:00", "09:59", false},
+        {"M", "NO", "09:30", "10:00", true},
+        {"M", "NO", "22:00", "02:00", false},    // a window across midnight
+        {"M", "NO", "22:00", "10:30", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.dias << " " << c.fijos << " " << c.desde << "-" << c.hasta);
+        db().execute(QStringLiteral("DELETE FROM ofertas"));
+        db().execute(QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Tipo, Dias, DiasFijos, HoraInicio, HoraFin) "
+                                    "VALUES ('1', 'Oferta', 'DTO', ?, ?, ?, ?)"),
+                     {QString::fromLatin1(c.dias), QString::fromLatin1(c.fijos), QString::fromLatin1(c.desde),
+                      QString::fromLatin1(c.hasta)});
+        CargaOfertas(t.app());
+        EXPECT_EQ(t->state<OfertasCargadas>().OfertasAplicadas.size(), c.enVigor ? 2 : 1);
+        EXPECT_EQ(t->state<OfertasCargadas>().OfertasCopia.size(), 2);
     }
 }
 
