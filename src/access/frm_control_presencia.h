@@ -13,7 +13,7 @@ class TouchButton;
 
 // The staff attendance screen, shown modally from the start screen and the
 // login dialog. This first form only tells where attendance is kept and
-// closes with "Salir"; clocking in and out comes with the attendance work.
+// closes with "Salir"; it does not clock staff in or out.
 class FrmControlPresencia : public QDialog
 {
     Q_OBJECT

@@ -11,8 +11,7 @@ namespace tpv {
 // many entries, all empty; the chosen component codes are left there.
 // "Salir" leaves DialogoCancelado true.
 //
-// The component buttons come with the combinations catalogue; for now the
-// picker offers its frame only.
+// The picker offers its frame only, without component buttons.
 class FrmCombinado : public DialogoConstructor
 {
     Q_OBJECT

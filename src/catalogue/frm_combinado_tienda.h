@@ -9,8 +9,7 @@ namespace tpv {
 // the variants at; the picker adds the lines of the chosen variants to the
 // open table itself.
 //
-// The variant grid comes with the shop catalogue; for now the picker
-// offers its frame only.
+// The picker offers its frame only, without the variant grid.
 class FrmCombinadoTienda : public DialogoConstructor
 {
     Q_OBJECT

@@ -11,8 +11,7 @@ namespace tpv {
 // empty code. When shown it empties that list. "Salir" leaves
 // DialogoCancelado true.
 //
-// The option buttons come with the fast-food catalogue; for now the
-// builder offers its frame only.
+// The builder offers its frame only, without option buttons.
 class FrmFastFood : public DialogoConstructor
 {
     Q_OBJECT

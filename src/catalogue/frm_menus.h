@@ -11,8 +11,7 @@ namespace tpv {
 // ComponentesMenu::PlatosMenuElegidos by course, (i, j) from j = 1, each
 // course ended by an empty code. A new menu starts with no dish chosen.
 //
-// The dish grid comes with the set-menu catalogue; for now the builder
-// offers its frame only.
+// The builder offers its frame only, without the dish grid.
 class FrmMenus : public DialogoConstructor
 {
     Q_OBJECT

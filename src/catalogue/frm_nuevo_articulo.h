@@ -10,8 +10,8 @@ namespace tpv {
 // the code field holding CodigoArticuloNuevo, locked, and the family
 // FamiliaActual chosen.
 //
-// The article card's fields and the saving come with the article
-// maintenance; for now the form shows the code and family it was given.
+// The form shows the code and family it was given; it has no article
+// card fields and saves nothing.
 class FrmNuevoArticulo : public DialogoConstructor
 {
     Q_OBJECT

@@ -8,8 +8,8 @@ namespace tpv {
 // voucher's name) and CodigoBono (the article code it is for). Accepting
 // leaves DialogoCancelado false, leaving sets it true.
 //
-// The voucher record is written by the vouchers' full screen; for now the
-// screen offers its frame with the voucher's name only.
+// The screen offers its frame with the voucher's name only; it writes no
+// voucher record.
 class FrmCreaBono : public DialogoConstructor
 {
     Q_OBJECT

@@ -7,8 +7,7 @@ namespace tpv {
 // Creation of a VIP bottle voucher for a customer. Creating the voucher
 // leaves DialogoCancelado false; the exit button leaves it true.
 //
-// The customer choice and the voucher record come with the vouchers; for
-// now the form offers its frame only.
+// The form offers its frame only: no customer choice, no voucher record.
 class FRmCreaBonoVip : public DialogoConstructor
 {
     Q_OBJECT

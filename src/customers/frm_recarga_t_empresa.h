@@ -9,8 +9,7 @@ namespace tpv {
 // Accepting leaves DialogoCancelado false (a top-up was chosen); leaving
 // sets it true.
 //
-// The card reading and the customer's balance come with the customer
-// accounts; for now the screen offers its frame only.
+// The screen offers its frame only: it reads no card and shows no balance.
 class frmRecargaTEmpresa : public DialogoConstructor
 {
     Q_OBJECT

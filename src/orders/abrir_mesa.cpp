@@ -193,7 +193,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     if (pg.PretiDefecto == QStringLiteral("N"))
         vista.CmdF1Visible = mesa != aj.MesaDefecto;
 
-    // 3. The lock.
+    // The lock.
     bool estabaAbierta = false;
     bool abiertaAlTomar = false;  // the lock step itself marked the table open
     if (servidor && pg.ControlMesas) {
@@ -226,7 +226,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         graba();
     }
 
-    // 4. The card-payment key.
+    // The card-payment key.
     if (pg.BotonTarjetas) {
         if (mesa != aj.MesaDefecto) {
             const int segundos = pg.BotonTarjetasSeg;
@@ -236,7 +236,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         }
     }
 
-    // 5. The table with its service place.
+    // The table with its service place.
     db::Recordset fila;
     paso([&] {
         const QString comando = QStringLiteral("Mesas");
@@ -262,7 +262,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     }
     venta.MesaActual = mesa;
 
-    // 9. The tariff.
+    // The tariff.
     if (pg.MultiTarifa && pg.MultiTarifaPersistente)
         pantalla.Tarifa = QString::number(pantalla.TarifaSeleccionada);
     else
@@ -319,7 +319,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
             }
         }
     } else {
-        // 14. A table not yet open.
+        // A table not yet open.
         app.state<CursoActual>().PlatoFijado = false;
         venta.ClienteActual = QStringLiteral("0");
         abierta.ClienteDocumento = QStringLiteral("0");
@@ -334,7 +334,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
             }
             GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
         } else {
-            // 15. The operator, by the first rule that applies.
+            // The operator, by the first rule that applies.
             if (pg.ResponsableLugar) {
                 venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Responsable"));
                 graba();
@@ -389,7 +389,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
             GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
         }
 
-        // 16. Marked open.
+        // Marked open.
         vista.CmdPaxTexto = venta.ComensalesActual;
         pantalla.HoraAperturaMesa = ahora.time().toString(QStringLiteral("HH:mm"));
         abierta.FechaAperturaMesa = ahora.date();
@@ -402,7 +402,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
             paso([&] { de.run(QStringLiteral("MeteHoraSalida"), {QStringLiteral("SinHora"), false, mesa}); });
     }
 
-    // 17. Time the table has been open.
+    // Time the table has been open.
     {
         const QTime apertura = QTime::fromString(pantalla.HoraAperturaMesa.left(5), QStringLiteral("HH:mm"));
         int minutos = 0;
@@ -437,14 +437,14 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         pantalla.ModificadaTrasPreticket = false;
     }
 
-    // 21. A delivery operator works the table as the default operator.
+    // A delivery operator works the table as the default operator.
     if (reparto) {
         venta.CodigoOperadorActual = aj.OperadorDefecto;
         identidad(aj.OperadorDefecto);
     }
     ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
 
-    // 23. The place's series.
+    // The place's series.
     if (!fila.isNull(QStringLiteral("Serie")) && pg.SeriePorLugares)
         aj.SerieTerminal = col("Serie");
 
@@ -468,7 +468,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
             muestra(app);
     }
 
-    // 28. The CCTV link.
+    // The CCTV link.
     if (!mesaBarra && app.state<EstadoCamaras>().ConCamaras)
         EnviaEventoCamaras(app, 22,
                            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),

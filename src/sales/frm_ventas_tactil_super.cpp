@@ -461,7 +461,6 @@ void FrmVentasTactilSuper::botonesPedidosYModos()
         Command3->setToolTip(QStringLiteral("Parking pedidos"));
         Label3->show();
         Label3->setText(QStringLiteral("0"));
-        // Counting the parked orders comes with the orders work.
         if (!pg.BotonesPedidos) {
             FpPedidos->hide();
             Label3->hide();
@@ -824,8 +823,6 @@ void FrmVentasTactilSuper::abreMesa(const QString &mesa, bool sinPedirOperador)
         m_app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
         paso("Colocacursor", [&] { Colocacursor(); });
     }
-    // The in-memory tables list of a networked till comes with the table
-    // plan work.
     paso("ColocaBotonesCobro", [&] { ColocaBotonesCobro(); });
     EnMesaBarra = venta.MesaActual == aj.MesaDefecto && aj.MesaDefectoBarra;
     paso("RefrescaFamilias", [&] { panelFamilias->RefrescaFamilias(EnMesaBarra); });
@@ -905,33 +902,31 @@ void FrmVentasTactilSuper::Form_Load()
     });
     Label10->setText(LblTotal->text());
 
-    // 5: certified invoicing prints every closed and quick-cash sale. (The
-    // warning about rejected documents comes with the certified-invoicing
-    // exports.)
+    // Certified invoicing prints every closed and quick-cash sale.
     if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada) {
         aj.ImprimeTicket = true;
         aj.ImprimeContado = true;
     }
-    // 6: pre-ticket key.
+    // Pre-ticket key.
     if (pg.PretiOff.trimmed() == QStringLiteral("S"))
         CmdF1->hide();
     // 7, 8, 11, 12, 14 (e-mail sender, card terminal, QR payments, PIN codes,
     // cash machine switch) start with the devices of the sales screen.
 
-    // 9: online orders left waiting for cancellation are cancelled.
+    // Online orders left waiting for cancellation are cancelled.
     if (aj.EsSqlServer && app.state<InterruptoresInicio>().ConRepartoOnline) {
         paso("pedidoonline", [&] {
             de.Connection1().execute(QStringLiteral(
                 "update  pedidoonline set estado='cancelled_by_team' where estado='PENDIENTE_CANCELAR'"));
         });
     }
-    // 10: an offline till always takes payments.
+    // An offline till always takes payments.
     if (aj.ModoOffline)
         aj.CobrarActivo = true;
-    // 13: till-closing key on a till that does not serve the cash machine.
+    // Till-closing key on a till that does not serve the cash machine.
     if (app.state<EstadoCajon>().ConCajonAuto && !aj.CajonServidor)
         CmdCierre->hide();
-    // 15: computer name and the registry value DatosLocal.
+    // Computer name and the registry value DatosLocal.
     paso("DatosLocal", [&] {
         pantalla.NombreEquipo = DameNombreEquipo(app);
         QString descripcion;
@@ -939,7 +934,7 @@ void FrmVentasTactilSuper::Form_Load()
         app.machineSettings().saveSetting(kAplicacionRegistro, kSeccionRegistro, QStringLiteral("DatosLocal"),
                                           pantalla.NombreEquipo + QStringLiteral(" (") + descripcion + u')');
     });
-    // 16: shop mode.
+    // Shop mode.
     if (pg.EsTienda) {
         pg.BotonCocina = false;
         aj.ImprimirComensales = false;
@@ -960,7 +955,7 @@ void FrmVentasTactilSuper::Form_Load()
     if (pg.OcultarMultiplicador)
         for (int i = 2; i <= 5; ++i)
             Numeros[size_t(i)]->hide();
-    // 20: receipt for the customer.
+    // Receipt for the customer.
     pantalla.ImprimirReciboCliente = false;
     paso("ImprimirReciboCliente", [&] {
         pantalla.ImprimirReciboCliente =
@@ -970,14 +965,13 @@ void FrmVentasTactilSuper::Form_Load()
     });
     // 21, 23-25, 27 (display test line, lock watch, tray icon, camera event,
     // scale port) start with the devices of the sales screen.
-    // 22: no counter copies in offline mode.
+    // No counter copies in offline mode.
     if (aj.ModoOffline)
         aj.CopiaContadoresOffline = false;
-    // 26.
     Command8->setVisible(pg.MostrarRepUltimo);
     Label8->setText(aj.ModoOffline ? QStringLiteral("OFFLINE") : QString());
 
-    // 28: reservations of the day.
+    // Reservations of the day.
     Timer4->stop();
     Timer4->setInterval(0);
     Label5->setText(QStringLiteral("Reservas"));
@@ -985,7 +979,7 @@ void FrmVentasTactilSuper::Form_Load()
     Timer4->start();
     paso("Reservas", [&] { ActualizaReservas(); });
 
-    // 29: transient sale state.
+    // Transient sale state.
     pantalla.TodasFamilias = false;
     venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
     paso("ActivaModificacion", [&] { ActivaModificacion(false); });
@@ -996,21 +990,19 @@ void FrmVentasTactilSuper::Form_Load()
     pantalla.SinOpcionRecibo = false;
     AlternaMesaUno = false;
     pantalla.ReenvioCocina = false;
-    // 30: kitchen printers load with the devices.
+    // Kitchen printers load with the devices.
 
-    // 31: the date check.
+    // The date check.
     paso("FechaSistema", [&] { comprobacionFecha(); });
-
-    // 32.
     muestraReloj();
     paso("cargagrupoplatos", [&] { cargagrupoplatos(app); });
     paso("AsignacionDearifa", [&] { AsignacionDearifa(app); });
     TmrTarifa->stop();
-    // 33: session screens opened from here offer no exit.
+    // Session screens opened from here offer no exit.
     app.state<EstadoFrmAperturaSesion>().OcultaSalir = true;
     // 34, 35: cash machine and card terminal controls start with the devices.
-    // 36: the start form is closed by the login once VentasMostrada is set.
-    // 37: serial readers.
+    // The start form is closed by the login once VentasMostrada is set.
+    // Serial readers.
     if (!aj.PuertoPulseraOper.isEmpty()) {
         BufferPulsera.clear();
         paso("AbrePuertoPulsera", [&] { AbrePuertoPulsera(app); });
@@ -1020,7 +1012,7 @@ void FrmVentasTactilSuper::Form_Load()
         paso("AbrePuertoTarjetas", [&] { AbrePuertoTarjetas(app); });
     }
 
-    // 38: session.
+    // Session.
     if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {
         paso("PresupuestosAuto", [&] {
             de.run(QStringLiteral("PrimerOperador"));
@@ -1034,14 +1026,11 @@ void FrmVentasTactilSuper::Form_Load()
     } else {
         paso("CalculaEstadoSesion", [&] { CalculaEstadoSesion(app); });
     }
-    // 39.
     venta.IvaDefecto = pg.IvaVenta;
     pantalla.TarifaSeleccionada = 1;
 
-    // 40: button bar by mode.
+    // Button bar by mode.
     paso("BotonesModo", [&] { botonesPedidosYModos(); });
-
-    // 41.
     pantalla.CalificadoresPendientes = QList<short>(pantalla.CalificadoresPendientes.size() < 6
                                                         ? 6
                                                         : pantalla.CalificadoresPendientes.size(),
@@ -1057,35 +1046,29 @@ void FrmVentasTactilSuper::Form_Load()
     paso("Hotel", [&] { comprobacionHotel(); });
     paso("HayAlgoEnParking", [&] { ActualizaAparcados(); });
 
-    // 45: the first table.
+    // The first table.
     paso("PrimeraMesa", [&] { primeraMesa(); });
-
-    // 46.
     if (!aj.CobrarActivo) {
         CmdF12->hide();
         CmdParcial->hide();
     }
     if (aj.NoOpciones)
         CmdOpciones->hide();
-    // 47: kitchen printers are matched with the devices.
-    // 48.
+    // Kitchen printers are matched with the devices.
     paso("TextosBotones", [&] { textosYDibujos(); });
-    // 49: screen saver.
+    // Screen saver.
     if (pg.Salvapantallas < 1)
         pg.Salvapantallas = 900;
-    // 50: transfers settings come with the transfers work.
-    // 51: parking key.
+    // Parking key.
     if (!app.state<EstadoCajon>().ConCajonAuto && !pg.ParkingMostrar) {
         Command5->hide();
         Label4->hide();
     }
-    // 52: print-job folders (the rest of the devices start with them).
+    // Print-job folders (the rest of the devices start with them).
     paso("EstableceRutasOpos", [&] { EstableceRutasOpos(app); });
-    // 54.
     app.state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
-    // 55.
     MarcaPantallaMostrada();
-    // 57: automatic budgets.
+    // Automatic budgets.
     if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat"))))
         ArrancaTimerPresupuesto();
 

@@ -264,7 +264,6 @@ void FrmVentasTactilSuper::lblMesaActual_Click()
             if (!estalamesavacia(m_app))
                 return;
         }
-        // The kitchen send of unsent lines comes with the kitchen dispatch.
         abreMesa(aj.MesaDefecto, false);
         ponerFocoCodigo(m_app);
         TmrTarifa->start();

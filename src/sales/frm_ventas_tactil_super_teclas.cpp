@@ -129,7 +129,6 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
             m_app.dialogs().show(*selector);
         }
         if (!d.DialogoCancelado && !d.ValorDevuelto.trimmed().isEmpty()) {
-            // The kitchen send of the table left comes with the kitchen dispatch.
             m_app.state<EstadoPantallaVentas>().MesaCambio = d.ValorDevuelto.trimmed();
             abreMesa(m_app.state<EstadoPantallaVentas>().MesaCambio, false);
         }

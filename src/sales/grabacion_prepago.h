@@ -10,8 +10,7 @@ class App;
 // customer (ClienteActual) as a document with its payment and prints its
 // receipt.
 //
-// Prepaid documents come with the document saving; until then nothing is
-// saved: the day log gets "pASAMOSagRABARiMPRIMIRpREPAGO recarga no grabada"
+// Prepaid documents are not saved here: the day log gets "pASAMOSagRABARiMPRIMIRpREPAGO recarga no grabada"
 // with the family and customer, and the operator is told "La recarga no se
 // ha grabado: hágala desde el backoffice" so no top-up is believed done.
 void pASAMOSagRABARiMPRIMIRpREPAGO(App &app, const QString &familia);

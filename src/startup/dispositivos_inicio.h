@@ -19,12 +19,12 @@ struct DispositivosInicio {
     bool EnvioEmailCarpeta = false;
 };
 
-// 1. The serial ports of the receipt printer (COM1..COM11) and of the
+// The serial ports of the receipt printer (COM1..COM11) and of the
 // invoice printer (COM1..COM9) are left set to 9600 baud, no parity, 8 data
 // bits, 1 stop bit and XON/XOFF. Every failure is ignored.
 void PreparaPuertosImpresora(App &app);
 
-// 2. When ConHotel: proves that the hotel database file can be opened (in
+// When ConHotel: proves that the hotel database file can be opened (in
 // RutaHotel, RaizUnidad() + "kopra/" for "LOCAL", or RutaSecundariaHotel),
 // or switches the hotel link off with its notice.
 void CompruebaBaseHotel(App &app);
@@ -32,7 +32,7 @@ void CompruebaBaseHotel(App &app);
 // opened: the secondary hotel folder, or the hotel link off.
 AccionError ManejaErrorHotel(App &app);
 
-// 3. Wakes the customer display.
+// Wakes the customer display.
 void InicializaVisor(App &app);
 
 // 6 and 7. The card scanner's and the wristband reader's ports: dropped with
@@ -41,12 +41,12 @@ void InicializaVisor(App &app);
 void CompruebaPuertoScaner(App &app);
 void CompruebaPuertoPulsera(App &app);
 
-// 8. The tariff schedules (HorariosTarifa) from TablaHorarios, which must
+// The tariff schedules (HorariosTarifa) from TablaHorarios, which must
 // hold 3,360 rows; a shorter table is an error (ErrorPrograma) after the
 // rows read so far are in place.
 void CargaHorariosTarifa(App &app);
 
-// 9. The last settings: e-mail by folder, an empty report-lines buffer and,
+// The last settings: e-mail by folder, an empty report-lines buffer and,
 // out of orders mode, no orders printer.
 void UltimosPasosInicio(App &app);
 
