@@ -4,6 +4,7 @@
 #include "core/data_environment.h"
 #include "core/puntero_raton.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <QFileInfo>
 
@@ -118,8 +119,8 @@ double FichaArticulo::pvp(int tarifa) const
 QString SqlCacheArticulos(App &app)
 {
     return app.state<ParametrosGlobales>().OrdenacionDtactil
-               ? QStringLiteral("sELECT * FROM maestroarticulos order by codigofamilia, descripciontactil")
-               : QStringLiteral("sELECT * FROM maestroarticulos order by codigofamilia, descripcion");
+               ? TPV_SQL("sELECT * FROM maestroarticulos order by codigofamilia, descripciontactil")
+               : TPV_SQL("sELECT * FROM maestroarticulos order by codigofamilia, descripcion");
 }
 
 FichaArticulo DameFichaArticulo(App &app, const QString &codigo)
@@ -134,7 +135,7 @@ FichaArticulo DameFichaArticuloDesdeBase(App &app, const QString &codigo)
 {
     // The database compares without regard to case; the scan keeps only an exact match.
     Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("SELECT * FROM maestroarticulos WHERE codigo = ?"), {codigo});
+        TPV_SQL("SELECT * FROM maestroarticulos WHERE codigo = ?"), {codigo});
     if (!buscaCodigo(rs, codigo))
         return {};
     return fichaDeFila(app, rs, codigo);
@@ -144,7 +145,7 @@ double DameStockActualArticulo(App &app, const QString &codigo)
 {
     try {
         Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("SELECT Codigo, Stock FROM maestroarticulos WHERE codigo = ?"), {codigo});
+            TPV_SQL("SELECT Codigo, Stock FROM maestroarticulos WHERE codigo = ?"), {codigo});
         if (rs.isEmpty() || rs.isNull(QStringLiteral("Stock")))
             return 0;
         return rs.number(QStringLiteral("Stock")) - DameCantidadVendidaSinZeta(app, rs.text(QStringLiteral("Codigo")));
@@ -194,7 +195,7 @@ void RecargaArticulos(App &app)
 
 QList<DatosFamilia> LeeFamiliasArticulos(App &app)
 {
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(QStringLiteral("sELECT * FROM maestrofamilia "));
+    Recordset rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("sELECT * FROM maestrofamilia "));
     QList<DatosFamilia> familias{DatosFamilia{}};
     familias.reserve(rs.recordCount() + 1);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
