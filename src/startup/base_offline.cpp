@@ -14,6 +14,7 @@
 #include "core/registro_diario.h"
 #include "platform/pg_connection.h"
 #include "platform/schema.h"
+#include "platform/statement_registry.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,7 +31,7 @@ namespace {
 
 // Adds a counter (code, number, code) unless it exists; one statement, so
 // two tills never both add it.
-const QString kAnadeContador = QStringLiteral(
+const QString kAnadeContador = TPV_SQL(
     "INSERT INTO ContadorDocumentos (Codigo, Numero) SELECT CAST(? AS text), CAST(? AS bigint) "
     "WHERE NOT EXISTS (SELECT 1 FROM ContadorDocumentos WHERE Codigo = ?)");
 
@@ -87,7 +88,7 @@ void VaciaVentas(App &app, const QString &ruta)
     for (const char *tabla : kTablasVentasEmergencia) {
         const QString nombre = QString::fromLatin1(tabla);
         if (conn->tableExists(nombre))
-            conn->execute(QStringLiteral("DELETE FROM %1").arg(nombre));
+            conn->execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1", "VentasSinZeta").arg(nombre));
     }
     tx.commit();
     conn->close();
@@ -112,7 +113,7 @@ int VersionEsquema(db::Connection &conn)
 {
     try {
         const db::Recordset rs = conn.query(
-            QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = ?"), {QStringLiteral("VERSION_ACTUALIZA")});
+            TPV_SQL("SELECT Valor FROM Parametros WHERE Codigo = ?"), {QStringLiteral("VERSION_ACTUALIZA")});
         if (rs.recordCount() == 0)
             return -1;
         bool ok = false;
@@ -135,7 +136,7 @@ bool FicheroEmergenciaConDatos(App &app, const QString &ruta)
         for (const char *tabla : kTablasVentasEmergencia) {
             const QString nombre = QString::fromLatin1(tabla);
             if (conn->tableExists(nombre)
-                && conn->query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(nombre)).recordCount() > 0)
+                && conn->query(TPV_SQL_PLANTILLA("SELECT 1 FROM %1 LIMIT 1", "VentasSinZeta").arg(nombre)).recordCount() > 0)
                 return true;
         }
         return false;
@@ -183,7 +184,7 @@ void CompactaEmergencias(App &app)
         if (ruta.isEmpty())
             throw DbError(db::ErrorKind::ConnectionLost, QStringLiteral("No se encuentra emergencias.mdb"));
         auto conn = db::openConnection(CadenaConexionBaseDatos(app, ruta));
-        conn->executeScript(QStringLiteral("VACUUM"));
+        conn->executeScript(TPV_SQL_ESCRITORIO("VACUUM"));
         conn->close();
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error al compactar la base de datos:") + DescripcionError(e));
@@ -215,7 +216,7 @@ void CopiaEmergencias(App &app, const QString &origen, const QString &destino)
 
 void ConsolidaContadores(db::Connection &origen, db::Connection &destino)
 {
-    const db::Recordset rs = origen.query(QStringLiteral("SELECT Codigo, Numero FROM ContadorDocumentos"));
+    const db::Recordset rs = origen.query(TPV_SQL("SELECT Codigo, Numero FROM ContadorDocumentos"));
     const QString anade = kAnadeContador;
     db::Transaction tx(destino);
     for (int i = 0; i < rs.recordCount(); ++i) {
@@ -229,7 +230,7 @@ void ConsolidaContadores(db::Connection &origen, db::Connection &destino)
             continue;
         }
         const qlonglong numero = fila.at(1).isNull() ? 0 : fila.at(1).toLongLong();
-        destino.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = CAST(? AS bigint) "
+        destino.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = CAST(? AS bigint) "
                                        "WHERE Codigo = ? AND (Numero IS NULL OR Numero < CAST(? AS bigint))"),
                         {numero, codigo, numero});
         destino.execute(anade, {codigo, numero, codigo});
@@ -263,7 +264,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         bool existe = false;
         {
             auto conn = db::openConnection(admin);
-            existe = conn->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre}).recordCount() > 0;
+            existe = conn->query(TPV_SQL_SERVIDOR("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre}).recordCount() > 0;
         }
         if (!existe)
             db::createDatabase(admin, nombre);
@@ -288,7 +289,7 @@ QString BuscaBaseEnServidor(App &app, const QString &servidor, const QString &no
 {
     auto conn = db::openConnection(CadenaConexionServidor(app, servidor, QStringLiteral("postgres")));
     const db::Recordset rs = conn->query(
-        QStringLiteral("SELECT datname FROM pg_database WHERE lower(datname) = lower(CAST(? AS text)) "
+        TPV_SQL_SERVIDOR("SELECT datname FROM pg_database WHERE lower(datname) = lower(CAST(? AS text)) "
                        "ORDER BY (datname = CAST(? AS text)) DESC, datname"),
         {nombreBase, nombreBase});
     return rs.recordCount() > 0 ? rs.row(0).at(0).toString() : QString();

@@ -1,5 +1,7 @@
 #include "startup/combinados.h"
 
+#include "platform/statement_registry.h"
+
 #include "startup/avisos_inicio.h"
 #include "state/catalogo_listas.h"
 
@@ -193,7 +195,7 @@ void cargaRefrescos(App &app, CatalogoInicio &c)
 
 void cargaBebidasCombinadas(App &app, CatalogoInicio &c)
 {
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(QLatin1String(kSqlBebidasCombinadas));
+    Recordset rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL(kSqlBebidasCombinadas));
     c.ListaBebidasCombinadas = QList<BotonCombinado>(rs.recordCount() + 1);
     int j = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++j) {
@@ -208,7 +210,7 @@ void cargaBebidasCombinadas(App &app, CatalogoInicio &c)
 
 void cargaArticulosBase(App &app, CatalogoInicio &c)
 {
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(QLatin1String(kSqlArticulosBase));
+    Recordset rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL(kSqlArticulosBase));
     c.ListaArticulosBase = QList<BotonCombinado>(rs.recordCount() + 1);
     int j = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++j)
