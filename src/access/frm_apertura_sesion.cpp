@@ -6,6 +6,7 @@
 #include "access/grupos_usuarios.h"
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/equipos_red.h"
 #include "core/energia.h"
 #include "core/fechas.h"
 #include "ui/frm_mensaje.h"
@@ -31,11 +32,6 @@
 namespace tpv {
 
 namespace {
-
-const db::CommandDef kComandosAperturaSesion[] = {
-    {"BorraequiponombreOnline", 1, "DELETE FROM EquiposRedonline WHERE nombreequipo = ?", nullptr, false},
-};
-TPV_REGISTER_COMMANDS(kComandosAperturaSesion);
 
 constexpr int kMargen = 10;
 constexpr int kHueco = 8;
@@ -392,7 +388,7 @@ void FrmAperturaSesion::Timer1_Timer()
 void FrmAperturaSesion::borraEquipoOnline()
 {
     try {
-        m_app.state<DataEnvironment>().run(QStringLiteral("BorraequiponombreOnline"), {DameNombreEquipo(m_app).trimmed()});
+        BorraEquipoOnline(m_app);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("No se puede borrar el equipo en linea ") + QString::fromUtf8(e.what()));
     }
