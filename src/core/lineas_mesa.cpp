@@ -12,6 +12,7 @@
 #include "core/lineas_impresion_cocina.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +29,8 @@ namespace {
 // The desktop insert. Its text is replaced before every run with the line
 // table of the table at hand; the stored text names the server table so that
 // it compiles against the schema of either engine.
-constexpr const char *kInsercionColumnas =
-    " (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, Calificador4, Calificador5, "
+constexpr char kInsercionLineaMesa[] =
+    "INSERT INTO %1 (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, Calificador4, Calificador5, "
     "Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, Grupo, Hora, Impreso, IvaArticulo, "
     "LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -87,13 +88,20 @@ qint64 numeroLinea(const QString &linea)
 
 Recordset consulta(App &app, const QString &columnas, const Almacen &a, const QString &cola = {})
 {
-    return conexion(app).query(QStringLiteral("SELECT %1 FROM %2%3%4").arg(columnas, a.tabla, a.filtro(), cola),
+    // The sample names every column and condition the callers below use.
+    return conexion(app).query(TPV_SQL_PLANTILLA("SELECT %1 FROM %2%3%4",
+                                                 "MAX(nlinea) AS codigointerno, SUM(Precio) AS Importe, "
+                                                 "COUNT(nlinea) AS suma|mesas| WHERE nmesa = ? AND nlinea = ? "
+                                                 "AND cocina <> 0 AND lugarpreparacion <> '0' AND tipoarticulo <> 'I' "
+                                                 "AND impreso = 0 AND caja = ? AND operador = ?| ORDER BY 1")
+                                   .arg(columnas, a.tabla, a.filtro(), cola),
                                a.parametros);
 }
 
 int borra(App &app, const Almacen &a)
 {
-    return conexion(app).execute(QStringLiteral("DELETE FROM %1%2").arg(a.tabla, a.filtro()), a.parametros);
+    return conexion(app).execute(TPV_SQL_PLANTILLA("DELETE FROM %1%2", "mesas| WHERE nmesa = ? AND nlinea = ? AND tipoarticulo <> 'E'")
+                                     .arg(a.tabla, a.filtro()), a.parametros);
 }
 
 // ---------------------------------------------------------------- values of a new line
@@ -250,7 +258,7 @@ qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea)
     QVariantList valores = valoresLinea(linea, true);
     valores << qlonglong(referida);
     const Recordset rs = conexion(app).query(
-        QStringLiteral("INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, "
+        TPV_SQL_SERVIDOR("INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, "
                        "Calificador4, Calificador5, Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, "
                        "Grupo, Hora, Impreso, IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, "
                        "TipoArticulo, puntos, referencialinea) "
@@ -281,10 +289,10 @@ qint64 insertaEnEscritorio(App &app, const LineaMesaNueva &linea)
     db::Transaction tx(c);
     AseguraTablaLineasMesa(app, mesa);
     const QString comando = QStringLiteral("PruebasDeInsercion");
-    de.commands().setText(comando, QStringLiteral("INSERT INTO ") + NombreTablaLineasMesa(mesa)
-                                       + QLatin1String(kInsercionColumnas));
+    de.commands().setText(comando,
+                          TPV_SQL_ESCRITORIO_PLANTILLA(kInsercionLineaMesa, "\"1\"").arg(NombreTablaLineasMesa(mesa)));
     de.run(comando, valores);
-    const Recordset rs = c.query(QStringLiteral("SELECT last_insert_rowid() AS nlinea"));
+    const Recordset rs = c.query(TPV_SQL_ESCRITORIO("SELECT last_insert_rowid() AS nlinea"));
     tx.commit();
     return rs.integer(QStringLiteral("nlinea"));
 }
@@ -490,12 +498,12 @@ void BorraLineasAlmohadillaMesas(App &app)
         return;
     try {
         db::Connection &c = conexion(app);
-        const Recordset mesas = c.query(QStringLiteral("SELECT nMesa FROM DefMesas"));
+        const Recordset mesas = c.query(TPV_SQL_ESCRITORIO("SELECT nMesa FROM DefMesas"));
         for (int i = 0; i < mesas.recordCount(); ++i) {
             try {
                 // A table without a line table of its own is passed over.
                 const QString tabla = NombreTablaLineasMesa(mesas.row(i).at(0).toString());
-                c.execute(QStringLiteral("DELETE FROM %1 WHERE substr(codigo, 1, 1) = ?").arg(tabla),
+                c.execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1 WHERE substr(codigo, 1, 1) = ?", "\"1\"").arg(tabla),
                           {QStringLiteral("#")});
             } catch (const DbError &) {
             }
@@ -515,7 +523,7 @@ void AsignaReferenciaLinea(App &app, qint32 linea, qint32 referida)
 {
     if (!esServidor(app))
         return;
-    conexion(app).execute(QStringLiteral("UPDATE mesas SET referencialinea = ? WHERE nlinea = ?"),
+    conexion(app).execute(TPV_SQL_SERVIDOR("UPDATE mesas SET referencialinea = ? WHERE nlinea = ?"),
                           {qlonglong(referida), qlonglong(linea)});
 }
 
