@@ -53,9 +53,9 @@ std::unique_ptr<Connection> abreFicheroLocal(const QTemporaryDir &dir)
 
 TEST(SentenciasPrograma, EveryFileRegistersItsStatementsOnce)
 {
-    // The program holds well over a hundred statements of each kind; far
-    // fewer means a library's registrations did not load.
-    EXPECT_GT(CommandRegistry::all().size(), 100u);
+    // The program holds some seventy named commands and well over a hundred
+    // statements; far fewer means a library's registrations did not load.
+    EXPECT_GT(CommandRegistry::all().size(), 50u);
     EXPECT_GT(StatementRegistry::all().size(), 100u);
     QSet<QString> vistos;
     for (const StatementDef &def : StatementRegistry::all()) {
