@@ -14,6 +14,7 @@
 #include "platform/connection.h"
 #include "platform/schema.h"
 #include "startup/avisos_inicio.h"
+#include "startup/conexion_principal.h"
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
 #include "startup/secuencia_arranque.h"
@@ -64,12 +65,15 @@ void createLocalSettings(tpv::App &app)
         {"IMPRESORAFACTURA_W", QStringLiteral("42")},
         {"IMPRESORAALBARANES_W", QStringLiteral("42")},
     };
+    // The local file's own named commands, run on this session.
+    const CommandCatalog &comandos = app.state<tpv::DataEnvironment>().commands();
+    const QString &borra = comandos.get(QStringLiteral("BorraParametro")).sql;
+    const QString &anade = comandos.get(QStringLiteral("AñadeParametro")).sql;
     Transaction tx(*conn);
     for (const auto &[key, value] : keys) {
         const QString code = QString::fromLatin1(key);
-        conn->execute(QStringLiteral("DELETE FROM ParametrosLocales WHERE Codigo = ?"), {code});
-        conn->execute(QStringLiteral("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES (?, ?, ?)"),
-                      {code, value, QStringLiteral("Sin Descripcion")});
+        conn->execute(borra, {code});
+        conn->execute(anade, {code, QStringLiteral("Sin Descripcion"), value});
     }
     tx.commit();
 }
@@ -147,8 +151,7 @@ QString summary(tpv::App &app)
         auto &main = app.state<tpv::DataEnvironment>().Connection1();
         if (!main.isOpen())
             return QStringLiteral("sin conexión con la base de datos principal");
-        const Recordset rs = main.session().query(QStringLiteral(
-            "SELECT (SELECT count(*) FROM MaestroArticulos) AS articulos, (SELECT count(*) FROM DefMesas) AS mesas"));
+        const Recordset rs = tpv::CuentaArticulosYMesas(app);
         return QStringLiteral("Base de datos %1: %2 artículos, %3 mesas.")
             .arg(main.engine() == Engine::PostgreSQL ? QStringLiteral("del servidor") : app.folder().file(kDesktopDatabase),
                  rs.text(QStringLiteral("articulos")), rs.text(QStringLiteral("mesas")));

@@ -30,6 +30,7 @@
 #include "startup/servicios_inicio.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "platform/statement_registry.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -164,8 +165,8 @@ void entra(App &app, FrmInicio &form, bool porDialogo)
         if (app.state<AjustesTerminal>().RutaServidorDatos != QLatin1String("LOCAL"))
             return;
         DataConnection &c1 = app.state<DataEnvironment>().Connection1();
-        if (c1.execute(QStringLiteral("select * from tiposmovcaja where codigo ='DEVOLUCION'")).isEmpty())
-            c1.execute(QStringLiteral("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('DEVOLUCION','DEVOLUCION')"));
+        if (c1.execute(TPV_SQL("select * from tiposmovcaja where codigo ='DEVOLUCION'")).isEmpty())
+            c1.execute(TPV_SQL("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('DEVOLUCION','DEVOLUCION')"));
     });
     paso(app, [&] { CreaContadoresCaja(app); });
     auto &ventas = app.state<EstadoPantallaVentas>();

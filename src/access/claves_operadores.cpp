@@ -3,13 +3,14 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/recordset.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
 void CargaClaves(App &app)
 {
     db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("SELECT codigo, valor FROM claves"));
+        TPV_SQL("SELECT codigo, valor FROM claves"));
     QVector<DatosClave> lista(1);
     lista.reserve(rs.recordCount() + 1);
     for (; !rs.eof(); rs.moveNext()) {

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -12,7 +13,7 @@ void FichaSalidaCierreCaja(App &app)
     if (abrir)
         c1.open();
     try {
-        const db::Recordset abiertos = c1.execute(QStringLiteral("SELECT Documento FROM VentasSinZeta"));
+        const db::Recordset abiertos = c1.execute(TPV_SQL("SELECT Documento FROM VentasSinZeta"));
         (void)abiertos;  // the attendance work books the operators out here
     } catch (...) {
         if (abrir && c1.isOpen())

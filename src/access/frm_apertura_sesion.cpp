@@ -6,6 +6,7 @@
 #include "access/grupos_usuarios.h"
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/equipos_red.h"
 #include "core/energia.h"
 #include "core/fechas.h"
 #include "ui/frm_mensaje.h"
@@ -402,7 +403,7 @@ void FrmAperturaSesion::Timer1_Timer()
 void FrmAperturaSesion::borraEquipoOnline()
 {
     try {
-        m_app.state<DataEnvironment>().run(QStringLiteral("BorraequiponombreOnline"), {DameNombreEquipo(m_app).trimmed()});
+        BorraEquipoOnline(m_app);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("No se puede borrar el equipo en linea ") + QString::fromUtf8(e.what()));
     }

@@ -7,6 +7,7 @@
 #include "access/operadores_huella.h"
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/equipos_red.h"
 #include "ui/frm_mensaje.h"
 #include "access/grupos_usuarios.h"
 #include "core/lineas_mesa.h"
@@ -34,18 +35,6 @@
 namespace tpv {
 
 namespace {
-
-const db::CommandDef kComandosSalida[] = {
-    {"ModificarMesa", 1, "UPDATE DefMesas SET MesaAbierta = ?, Operador = ?, Fecha = ?, Hora = ?, Prepago = ? WHERE nMesa = ?",
-     nullptr, false},
-    // The test for lines and the close in one statement: a line another
-    // till adds meanwhile keeps the table open.
-    {"CierraMesaSinLineas", 1,
-     "UPDATE DefMesas SET MesaAbierta = ?, Operador = ?, Fecha = ?, Hora = ?, Prepago = ? WHERE nMesa = ? "
-     "AND NOT EXISTS (SELECT 1 FROM mesas WHERE mesas.nmesa = ?)",
-     nullptr, false},
-};
-TPV_REGISTER_COMMANDS(kComandosSalida);
 
 constexpr int kAnchoBoton = 170;
 constexpr int kAltoBoton = 130;
@@ -249,7 +238,7 @@ void FrmSalir::PasosSalida(const QString &tipo)
     DescargaPantallasAuxiliares();
     BorraPuertosRed(m_app);
     try {
-        m_app.state<DataEnvironment>().run(QStringLiteral("BorraequiponombreOnline"), {DameNombreEquipo(m_app).trimmed()});
+        BorraEquipoOnline(m_app);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("No se puede borrar el equipo en linea ") + QString::fromUtf8(e.what()));
     }
@@ -266,17 +255,10 @@ void FrmSalir::CierraMesasVacias()
         EscribeLog(m_app, QStringLiteral("CierraMesasVacias ") + QString::fromUtf8(e.what()));
         return;
     }
-    const bool servidor = m_app.state<AjustesTerminal>().EsSqlServer;
-    auto &entorno = m_app.state<DataEnvironment>();
-    const QVariantList cerrada{false, QStringLiteral("0"), QDate(2001, 1, 1), QStringLiteral("00:00"), QStringLiteral("0")};
     for (abiertas.moveFirst(); !abiertas.eof(); abiertas.moveNext()) {
         const QString mesa = abiertas.text(QStringLiteral("NMesa"));
         try {
-            if (servidor) {
-                entorno.run(QStringLiteral("CierraMesaSinLineas"), cerrada + QVariantList{mesa, mesa});
-            } else if (DameLineasMesa(m_app, mesa).isEmpty()) {
-                entorno.run(QStringLiteral("ModificarMesa"), cerrada + QVariantList{mesa});
-            }
+            CierraMesaSinLineas(m_app, mesa);
         } catch (const std::exception &) {
             // A table that cannot be closed stays open; the walk goes on.
         }

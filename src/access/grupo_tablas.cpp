@@ -8,6 +8,7 @@
 #include "platform/schema.h"
 #include "startup/conexion_principal.h"
 #include "startup/sondas_base.h"
+#include "platform/statement_registry.h"
 
 #include <exception>
 #include <vector>
@@ -71,7 +72,7 @@ bool InsertaClave(App &app, const QString &codigo, const QString &valor, const Q
 {
     try {
         SubTransaction paso(Sesion(app));
-        Sesion(app).execute(QStringLiteral("INSERT INTO claves (codigo, valor, descripcion) VALUES (?, ?, ?)"),
+        Sesion(app).execute(TPV_SQL("INSERT INTO claves (codigo, valor, descripcion) VALUES (?, ?, ?)"),
                             {codigo, valor, descripcion});
         paso.commit();
         return true;
@@ -83,7 +84,7 @@ bool InsertaClave(App &app, const QString &codigo, const QString &valor, const Q
 QStringList LeeGrupos(App &app)
 {
     QStringList grupos;
-    for (db::Recordset rs = Sesion(app).query(QStringLiteral("SELECT Descripcion FROM Grupos")); !rs.eof();
+    for (db::Recordset rs = Sesion(app).query(TPV_SQL("SELECT Descripcion FROM Grupos")); !rs.eof();
          rs.moveNext())
         grupos << rs.text(QStringLiteral("Descripcion"));
     return grupos;
@@ -120,7 +121,7 @@ QString ClaveAccesoDefecto(App &app)
 
 bool HayFilasGrupoTablas(App &app)
 {
-    return Sesion(app).query(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")).value(0).toInt() > 0;
+    return Sesion(app).query(TPV_SQL("SELECT COUNT(*) FROM GrupoTablas")).value(0).toInt() > 0;
 }
 
 void AgregaFilaGrupoTablas(App &app, const QString &grupo, const QString &clave, const QString &valor,
@@ -128,7 +129,7 @@ void AgregaFilaGrupoTablas(App &app, const QString &grupo, const QString &clave,
 {
     const QString texto = descripcion.left(1).toUpper() + descripcion.mid(1).toLower();
     Sesion(app).execute(
-        QStringLiteral("INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) "
+        TPV_SQL("INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) "
                        "VALUES (?, ?, ?, ?, ?, ?)"),
         {grupo, clave, valor, permitido, obligaMeterClave, texto});
 }
@@ -143,7 +144,7 @@ void LlenaGrupoTablas(App &app)
     QStringList grupos;
     try {
         SubTransaction lectura(Sesion(app));
-        claves = Sesion(app).query(QStringLiteral("SELECT codigo, valor, descripcion FROM claves"));
+        claves = Sesion(app).query(TPV_SQL("SELECT codigo, valor, descripcion FROM claves"));
         grupos = LeeGrupos(app);
         lectura.commit();
     } catch (const std::exception &) {
@@ -169,7 +170,7 @@ void AgregaClavesDefecto(App &app)
     db::Recordset claves;
     try {
         SubTransaction lectura(Sesion(app));
-        claves = Sesion(app).query(QStringLiteral("SELECT codigo FROM claves"));
+        claves = Sesion(app).query(TPV_SQL("SELECT codigo FROM claves"));
         lectura.commit();
     } catch (const std::exception &) {
         // every key counts as missing
@@ -221,7 +222,7 @@ void ActualizaGrupoTablas(App &app)
         llenar = true;
     }
     if (sesion.engine() == db::Engine::PostgreSQL)
-        sesion.execute(QStringLiteral("LOCK TABLE GrupoTablas IN SHARE ROW EXCLUSIVE MODE"));
+        sesion.execute(TPV_SQL_SERVIDOR("LOCK TABLE GrupoTablas IN SHARE ROW EXCLUSIVE MODE"));
     // An empty table is filled again; its columns are the declared ones already.
     if (llenar || !HayFilasGrupoTablas(app))
         LlenaGrupoTablas(app);

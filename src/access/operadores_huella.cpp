@@ -10,6 +10,7 @@
 #include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
+#include "platform/statement_registry.h"
 
 #include <QFile>
 #include <QHash>
@@ -80,7 +81,7 @@ QVector<PermisoGrupo> LeePermisosGrupo(App &app, const QString &grupo)
 {
     QVector<PermisoGrupo> permisos;
     db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("SELECT IdClaves, Clave, Permitido, OBligaMeterClave FROM GrupoTablas WHERE IdGrupo = ? "
+        TPV_SQL("SELECT IdClaves, Clave, Permitido, OBligaMeterClave FROM GrupoTablas WHERE IdGrupo = ? "
                        "ORDER BY nlinea"),
         {grupo});
     permisos.reserve(rs.recordCount());
@@ -139,7 +140,7 @@ void CargaOperadores(App &app, bool conHuellas)
     }
     db::Recordset rs;
     try {
-        rs = app.state<DataEnvironment>().Connection1().execute(QStringLiteral("SELECT * FROM Operadores"));
+        rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("SELECT * FROM Operadores"));
     } catch (const std::exception &) {
         lista.clear();
         return;
@@ -333,7 +334,7 @@ QString CompruebaPermiso(App &app, const QString &credencial, const QString &per
     try {
         auto &c1 = app.state<DataEnvironment>().Connection1();
         db::Recordset grupo = c1.execute(
-            QStringLiteral("SELECT IdGrupo, IdClaves, Permitido FROM GrupoTablas WHERE IdGrupo = ? ORDER BY nlinea"),
+            TPV_SQL("SELECT IdGrupo, IdClaves, Permitido FROM GrupoTablas WHERE IdGrupo = ? ORDER BY nlinea"),
             {credencial});
         if (!grupo.isEmpty()) {
             for (; !grupo.eof(); grupo.moveNext())
@@ -342,7 +343,7 @@ QString CompruebaPermiso(App &app, const QString &credencial, const QString &per
             return QString();
         }
         db::Recordset filas = c1.execute(
-            QStringLiteral("SELECT IdClaves, Clave, Permitido FROM GrupoTablas WHERE IdClaves = ? ORDER BY nlinea"),
+            TPV_SQL("SELECT IdClaves, Clave, Permitido FROM GrupoTablas WHERE IdClaves = ? ORDER BY nlinea"),
             {derecho});
         for (; !filas.eof(); filas.moveNext()) {
             if (filas.text(QStringLiteral("IdClaves")) != derecho)

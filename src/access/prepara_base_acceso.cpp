@@ -5,6 +5,7 @@
 #include "core/fechas.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "platform/schema.h"
 #include "orders/carta_web.h"
 #include "orders/programa_servidor.h"
 #include "state/ajustes_terminal.h"
@@ -12,6 +13,7 @@
 #include "state/parametros_globales.h"
 #include "startup/scripts_sql.h"
 #include "startup/sondas_base.h"
+#include "platform/statement_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,17 +25,13 @@ namespace tpv {
 
 namespace {
 
-const char *const kCreaDatosVarios =
-    "CREATE TABLE DatosVarios (EmpRazonSoc citext NULL, NomComercial citext NULL, EmpDireccion citext NULL, "
-    "Provincia citext NULL, Distrito citext NULL, Departamento citext NULL, EmpRuc citext NULL, "
-    "Tipo_op citext NULL, codanexo citext NULL, guiarem citext NULL, detraccion_ctaBN citext NULL, "
-    "detraccion_cod citext NULL, detraccion_porcent int NULL, ImpuestoServicio double precision)";
-
-const char *const kCreaImporteTexto =
-    "CREATE TABLE ImporteTexto (Documento citext NOT NULL, OpeInafecta double precision NULL, "
-    "OpeExoneradas double precision NULL, OpeGratuita double precision NULL, MontoEnLetras citext NULL, "
-    "Impuesto double precision NULL, TipoAnulacion citext NULL, NumeroAnulacion citext NULL, "
-    "SerieAnulacion citext NULL, Fecha date NULL, ServicioImporte double precision)";
+// Creates the table as the schema files declare it, when the database lacks it.
+void creaTablaDelEsquema(DataConnection &c, const QString &nombre)
+{
+    for (const db::SchemaTable &t : db::currentSchema())
+        if (t.name.compare(nombre, Qt::CaseInsensitive) == 0)
+            db::applySchema(c.session(), {t});
+}
 
 struct ParametroPeru {
     const char *codigo;
@@ -126,22 +124,22 @@ void preparaPeru(App &app)
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
     paso(app, [&] {
         if (!ExisteTabla(app, QStringLiteral("DatosVarios")))
-            c1.execute(QString::fromLatin1(kCreaDatosVarios));
+            creaTablaDelEsquema(c1, QStringLiteral("DatosVarios"));
     });
     bool creada = false;
     paso(app, [&] {
         if (!ExisteTabla(app, QStringLiteral("ImporteTexto"))) {
-            c1.execute(QString::fromLatin1(kCreaImporteTexto));
+            creaTablaDelEsquema(c1, QStringLiteral("ImporteTexto"));
             creada = true;
         }
     });
     if (creada) {
         for (const ParametroPeru &p : kParametrosPeru)
             paso(app, [&] {
-                c1.execute(QStringLiteral("INSERT INTO parametros (codigo, valor, descripcion) VALUES (?, ?, ?)"),
+                c1.execute(TPV_SQL("INSERT INTO parametros (codigo, valor, descripcion) VALUES (?, ?, ?)"),
                            {QString::fromLatin1(p.codigo), QString::fromLatin1(p.valor), QString::fromLatin1(p.descripcion)});
             });
-        paso(app, [&] { c1.execute(QStringLiteral("UPDATE Clientes SET FAX = 'RUC'")); });
+        paso(app, [&] { c1.execute(TPV_SQL("UPDATE Clientes SET FAX = 'RUC'")); });
     }
     paso(app, [&] { LeeDatosVarios(app); });
 }

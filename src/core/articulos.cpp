@@ -4,6 +4,7 @@
 #include "core/data_environment.h"
 #include "core/puntero_raton.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -332,7 +333,7 @@ double DameStockActualArticulo(App &app, const QString &codigo)
 {
     try {
         Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("SELECT Codigo, Stock FROM maestroarticulos WHERE codigo = ?"), {codigo});
+            TPV_SQL("SELECT Codigo, Stock FROM maestroarticulos WHERE codigo = ?"), {codigo});
         if (rs.isEmpty() || rs.isNull(QStringLiteral("Stock")))
             return 0;
         return rs.number(QStringLiteral("Stock")) - DameCantidadVendidaSinZeta(app, rs.text(QStringLiteral("Codigo")));
@@ -379,7 +380,7 @@ void RecargaArticulos(App &app)
 
 QList<DatosFamilia> LeeFamiliasArticulos(App &app)
 {
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(QStringLiteral("sELECT * FROM maestrofamilia "));
+    Recordset rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("sELECT * FROM maestrofamilia "));
     QList<DatosFamilia> familias{DatosFamilia{}};
     familias.reserve(rs.recordCount() + 1);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

@@ -6,6 +6,7 @@
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "state/ajustes_terminal.h"
+#include "platform/statement_registry.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -176,13 +177,13 @@ void EjecutaSentencia(App &app, const QString &sql)
             principal.execute(sql);
             return;
         }
-        sesion.execute(QStringLiteral("SAVEPOINT tpv_ejecuta_sentencia"));
+        sesion.execute(TPV_SQL("SAVEPOINT tpv_ejecuta_sentencia"));
         try {
             principal.execute(sql);
         } catch (const std::exception &) {
-            sesion.execute(QStringLiteral("ROLLBACK TO SAVEPOINT tpv_ejecuta_sentencia"));
+            sesion.execute(TPV_SQL("ROLLBACK TO SAVEPOINT tpv_ejecuta_sentencia"));
         }
-        sesion.execute(QStringLiteral("RELEASE SAVEPOINT tpv_ejecuta_sentencia"));
+        sesion.execute(TPV_SQL("RELEASE SAVEPOINT tpv_ejecuta_sentencia"));
     } catch (const std::exception &) {
     }
 }

@@ -8,6 +8,7 @@
 #include "core/franja_horaria.h"
 #include "state/catalogo_listas.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <QStringList>
 
@@ -28,12 +29,13 @@ TPV_REGISTER_COMMANDS(kComandosConsultasArticulos);
 
 // Yes/no columns hold 1 on the server and -1 on the desktop file: "<> 0" is
 // the sellable test on both.
-constexpr char kVendible[] = "Vendible <> 0";
 
 Recordset porCodigo(App &app, const char *columnas, const QString &codigo)
 {
     return app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("SELECT %1 FROM MaestroArticulos WHERE Codigo = ?").arg(QLatin1String(columnas)), {codigo});
+        TPV_SQL_PLANTILLA("SELECT %1 FROM MaestroArticulos WHERE Codigo = ?",
+                                "IvaArticulo, Pvp1, almacen, TextoImpresoraRemota, DescripcionTactil, Descripcion, "
+                                "TieneLotes, TipoArticulo").arg(QLatin1String(columnas)), {codigo});
 }
 
 Recordset consulta(App &app, const QString &sql, const QVariantList &parametros)
@@ -170,7 +172,7 @@ void DameArticulosConLotes(App &app)
 {
     bool hay = false;
     try {
-        hay = !consulta(app, QStringLiteral("SELECT Codigo FROM MaestroArticulos WHERE TieneLotes <> 0 LIMIT 1"), {})
+        hay = !consulta(app, TPV_SQL("SELECT Codigo FROM MaestroArticulos WHERE TieneLotes <> 0 LIMIT 1"), {})
                    .isEmpty();
     } catch (const std::exception &) {
         hay = false;
@@ -181,37 +183,33 @@ void DameArticulosConLotes(App &app)
 Recordset DameArticulosFamilia(App &app, const QString &familia)
 {
     return consulta(app,
-                    QStringLiteral("SELECT * FROM MaestroArticulos WHERE CodigoFamilia = ? AND %1 "
+                    TPV_SQL("SELECT * FROM MaestroArticulos WHERE CodigoFamilia = ? AND Vendible <> 0 "
                                    "AND (TipoArticulo IS NULL OR TipoArticulo <> 'C') "
-                                   "ORDER BY Orden, DescripcionTactil, Descripcion")
-                        .arg(QLatin1String(kVendible)),
+                                   "ORDER BY Orden, DescripcionTactil, Descripcion"),
                     {familia});
 }
 
 Recordset DameArticulosFamiliaPorDescripcion(App &app, const QString &familia)
 {
     return consulta(app,
-                    QStringLiteral("SELECT * FROM MaestroArticulos WHERE CodigoFamilia = ? AND %1 "
+                    TPV_SQL("SELECT * FROM MaestroArticulos WHERE CodigoFamilia = ? AND Vendible <> 0 "
                                    "AND (TipoArticulo IS NULL OR TipoArticulo <> 'C') "
-                                   "ORDER BY Orden, Descripcion")
-                        .arg(QLatin1String(kVendible)),
+                                   "ORDER BY Orden, Descripcion"),
                     {familia});
 }
 
 Recordset DameArticulosTipo(App &app, const QString &tipo)
 {
     return consulta(app,
-                    QStringLiteral("SELECT * FROM MaestroArticulos WHERE TipoArticulo = ? AND %1 "
-                                   "ORDER BY Orden, Descripcion")
-                        .arg(QLatin1String(kVendible)),
+                    TPV_SQL("SELECT * FROM MaestroArticulos WHERE TipoArticulo = ? AND Vendible <> 0 "
+                                   "ORDER BY Orden, Descripcion"),
                     {tipo});
 }
 
 Recordset DameArticuloPorCodigoOBarras(App &app, const QString &codigo, const QString &codigoBarras)
 {
     return consulta(app,
-                    QStringLiteral("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR (CodigoBarras = ? AND %1)")
-                        .arg(QLatin1String(kVendible)),
+                    TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR (CodigoBarras = ? AND Vendible <> 0)"),
                     {codigo, codigoBarras});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -28,7 +29,7 @@ struct AbreSiCerrada {
 void BorraCalificadoresTemporales(DataConnection &c)
 {
     try {
-        c.execute(QStringLiteral("DELETE FROM calificadores WHERE grupo_id = 99"));
+        c.execute(TPV_SQL("DELETE FROM calificadores WHERE grupo_id = 99"));
     } catch (const std::exception &) {
         // A database without temporary qualifiers has nothing to delete.
     }
@@ -39,7 +40,7 @@ void BorraCalificadoresTemporales(DataConnection &c)
 void BorraDatosTemporales(App &app)
 {
     AbreSiCerrada c1(app.state<DataEnvironment>().Connection1());
-    const db::Recordset abiertos = c1.conexion.execute(QStringLiteral("SELECT Documento FROM VentasSinZeta"));
+    const db::Recordset abiertos = c1.conexion.execute(TPV_SQL("SELECT Documento FROM VentasSinZeta"));
     if (abiertos.isEmpty())
         BorraCalificadoresTemporales(c1.conexion);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/command_catalog.h"
 #include "platform/recordset.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -165,8 +166,8 @@ void GrabaImporteTexto(App &app, const QString &documento, const QString &montoe
     try {
         db::Connection &c = entorno(app).Connection1().session();
         SubTransaction sub(c);
-        c.execute(QStringLiteral("DELETE FROM importetexto WHERE documento = ?"), {documento});
-        c.execute(QStringLiteral("INSERT INTO importetexto (documento, montoenletras, impuesto, tipoanulacion, "
+        c.execute(TPV_SQL("DELETE FROM importetexto WHERE documento = ?"), {documento});
+        c.execute(TPV_SQL("INSERT INTO importetexto (documento, montoenletras, impuesto, tipoanulacion, "
                                  "numeroanulacion, serieanulacion) VALUES (?, ?, ?, ?, ?, ?)"),
                   {documento, montoenletras, impuesto, tipoanulacion, numeroanulacion, serieanulacion});
         sub.commit();

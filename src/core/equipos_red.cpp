@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "platform/connection.h"
 #include "state/ajustes_terminal.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -15,6 +16,7 @@ namespace {
 // The session screens also run BorraequiponombreOnline, the delete of this
 // computer's online row.
 const db::CommandDef kComandosEquiposRed[] = {
+    {"BorraequiponombreOnline", 1, "DELETE FROM EquiposRedonline WHERE nombreequipo = ?", nullptr, false},
     {"BorraEquipoNombre", 1, "DELETE FROM EquiposRed WHERE nombreequipo=?", nullptr, false},
     {"AgregaEquipo", 1, "INSERT INTO EquiposRed (DiaIngreso, HoraIngreso, NombreEquipo, Unidad) VALUES (?, ?, ?,?)",
      nullptr, false},
@@ -42,7 +44,7 @@ void Registra(App &app, const char *borra, const char *agrega, bool conSerie, co
         de.run(QLatin1String(borra), {nombre});
         de.run(QLatin1String(agrega), DatosRegistro(app, nombre));
         if (conSerie)
-            de.Connection1().execute(QStringLiteral("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
+            de.Connection1().execute(TPV_SQL("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
                                      {app.state<AjustesTerminal>().SerieTerminal, nombre});
         tx.commit();
     } catch (const std::exception &) {
@@ -80,6 +82,11 @@ void RegistraEquipoRedOnline(App &app)
 {
     Registra(app, "BorraequiponombreOnline", "AgregaEquipoOnline", true,
              QStringLiteral("Fallo borrar o agregar nombre equipo Online"));
+}
+
+void BorraEquipoOnline(App &app)
+{
+    app.state<DataEnvironment>().run(QStringLiteral("BorraequiponombreOnline"), {DameNombreEquipo(app).trimmed()});
 }
 
 } // namespace tpv

@@ -19,5 +19,7 @@ void BorraEquiposOnlineAntiguos(App &app);
 // Replaces this computer's EquiposRedOnline row, with its series
 // SerieTerminal, in one transaction.
 void RegistraEquipoRedOnline(App &app);
+// Deletes this computer's EquiposRedOnline row. Throws db::DbError.
+void BorraEquipoOnline(App &app);
 
 } // namespace tpv

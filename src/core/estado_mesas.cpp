@@ -2,12 +2,14 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/lineas_mesa.h"
 #include "core/registro_diario.h"
 #include "state/estado_facturacion_certificada.h"
 #include "platform/command_catalog.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -24,6 +26,14 @@ const db::CommandDef kComandosEstadoMesas[] = {
      nullptr, true},
     {"PedidoMesa", 1, "SELECT NPedido FROM DefMesas WHERE nmesa=?", nullptr, true},
     {"MesaModificada", 1, "UPDATE DefMesas SET Modificado =? WHERE nmesa=?", nullptr, false},
+    {"ModificarMesa", 1, "UPDATE DefMesas SET MesaAbierta = ?, Operador = ?, Fecha = ?, Hora = ?, Prepago = ? WHERE nMesa = ?",
+     nullptr, false},
+    // The test for lines and the close in one statement: a line another
+    // till adds meanwhile keeps the table open.
+    {"CierraMesaSinLineas", 1,
+     "UPDATE DefMesas SET MesaAbierta = ?, Operador = ?, Fecha = ?, Hora = ?, Prepago = ? WHERE nMesa = ? "
+     "AND NOT EXISTS (SELECT 1 FROM mesas WHERE mesas.nmesa = ?)",
+     nullptr, false},
 };
 TPV_REGISTER_COMMANDS(kComandosEstadoMesas);
 
@@ -36,7 +46,10 @@ db::Connection &conexion(App &app) { return entorno(app).Connection1().session()
 // A table's row, or an error when the table has none.
 Recordset filaMesa(App &app, const QString &columnas, const QString &mesa)
 {
-    Recordset rs = conexion(app).query(QStringLiteral("SELECT %1 FROM DefMesas WHERE nMesa = ?").arg(columnas),
+    Recordset rs = conexion(app).query(TPV_SQL_PLANTILLA("SELECT %1 FROM DefMesas WHERE nMesa = ?",
+                                                         "CantidadEnvioCocina, MesaAbierta, OperadorBloqueo, "
+                                                         "Operador, ObservaParking")
+                                           .arg(columnas),
                                        {mesa});
     if (rs.isEmpty())
         throw DbError(ErrorKind::Other, QStringLiteral("No existe la mesa %1").arg(mesa));
@@ -65,7 +78,7 @@ bool banderaSiNo(const QString &valor)
 void EnvioCocinaCero(App &app, const QString &mesa)
 {
     try {
-        conexion(app).execute(QStringLiteral("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
+        conexion(app).execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
     } catch (const DbError &) {
         EscribeLog(app, QStringLiteral("error al EnvioCocinaCero Envio cocina"));
     }
@@ -75,7 +88,7 @@ void IncrementaEnvioCocina(App &app, const QString &mesa)
 {
     try {
         // One statement, so two sends never count as one.
-        conexion(app).execute(QStringLiteral("UPDATE DefMesas SET CantidadEnvioCocina = "
+        conexion(app).execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = "
                                              "COALESCE(CantidadEnvioCocina, 0) + 1 WHERE nMesa = ?"),
                               {mesa});
     } catch (const DbError &) {
@@ -101,11 +114,11 @@ void TraspasaEnvioCocina(App &app, const QString &origen, const QString &destino
 {
     db::Connection &c = conexion(app);
     db::Transaction tx(c);
-    c.execute(QStringLiteral("UPDATE DefMesas SET CantidadEnvioCocina = COALESCE(("
+    c.execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = COALESCE(("
                              "SELECT CASE WHEN o.CantidadEnvioCocina > 0 THEN o.CantidadEnvioCocina ELSE 0 END "
                              "FROM DefMesas o WHERE o.nMesa = ?), 0) WHERE nMesa = ?"),
               {origen, destino});
-    c.execute(QStringLiteral("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {origen});
+    c.execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {origen});
     tx.commit();
 }
 
@@ -116,7 +129,7 @@ void GrabaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
     if (!esServidor(app))
         return;
     try {
-        conexion(app).execute(QStringLiteral("UPDATE DefMesas SET OperadorBloqueo = ? WHERE nMesa = ?"),
+        conexion(app).execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = ? WHERE nMesa = ?"),
                               {operador, mesa});
     } catch (const DbError &) {
     }
@@ -149,7 +162,7 @@ QString TomaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
     // next attempt through.
     for (int intento = 0; intento < 3; ++intento) {
         const int tomadas = conexion(app).execute(
-            QStringLiteral("UPDATE DefMesas SET OperadorBloqueo = ? WHERE nMesa = ? AND ("
+            TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = ? WHERE nMesa = ? AND ("
                            "MesaAbierta IS NULL OR MesaAbierta = 0 OR OperadorBloqueo IS NULL "
                            "OR OperadorBloqueo = '' OR OperadorBloqueo = ?)"),
             {operador, mesa, operador});
@@ -169,7 +182,7 @@ void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, con
 {
     const QString orden = app.state<EstadoFacturacionCertificada>().FacturacionCertificada ? QStringLiteral("TA0")
                                                                                            : norden;
-    conexion(app).execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Impreso = ?, Operador = ?, "
+    conexion(app).execute(TPV_SQL("UPDATE DefMesas SET MesaAbierta = ?, Impreso = ?, Operador = ?, "
                                          "Norden = ?, Comensales = ?, Cliente = ? WHERE nMesa = ?"),
                           {true, true, operador, orden, comensales, cliente, mesa});
 }
@@ -182,7 +195,7 @@ void MarcaMesaModificada(App &app, const QString &modificada, const QString &mes
 QString DameNordenMesaImpresa(App &app, const QString &mesa)
 {
     const Recordset rs = conexion(app).query(
-        QStringLiteral("SELECT Impreso, Norden FROM DefMesas WHERE nMesa = ?"), {mesa});
+        TPV_SQL("SELECT Impreso, Norden FROM DefMesas WHERE nMesa = ?"), {mesa});
     if (rs.isEmpty() || !rs.yes(QStringLiteral("Impreso")) || rs.isNull(QStringLiteral("Norden")))
         return QStringLiteral("0");
     return rs.text(QStringLiteral("Norden"));
@@ -224,7 +237,7 @@ QString DameObservaParkingMesa(App &app, const QString &mesa)
 void BorraObservaParkingMesa(App &app, const QString &mesa)
 {
     try {
-        conexion(app).execute(QStringLiteral("UPDATE DefMesas SET ObservaParking = '' WHERE nMesa = ?"), {mesa});
+        conexion(app).execute(TPV_SQL("UPDATE DefMesas SET ObservaParking = '' WHERE nMesa = ?"), {mesa});
     } catch (const DbError &) {
     }
 }
@@ -248,16 +261,25 @@ bool EstaDefinidaMesa(App &app, const QString &mesa)
 Recordset BuscaMesasAbiertas(App &app)
 {
     return conexion(app).query(
-        QStringLiteral("SELECT LugaresServicios.Nombre, DefMesas.Descripcion, DefMesas.nMesa "
+        TPV_SQL("SELECT LugaresServicios.Nombre, DefMesas.Descripcion, DefMesas.nMesa "
                        "FROM LugaresServicios, DefMesas WHERE LugaresServicios.Codigo = DefMesas.Lugar "
                        "AND DefMesas.MesaAbierta <> 0"));
 }
 
 Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar)
 {
-    return conexion(app).query(QStringLiteral("SELECT * FROM DefMesas WHERE MesaAbierta <> 0 AND Lugar = ? "
+    return conexion(app).query(TPV_SQL("SELECT * FROM DefMesas WHERE MesaAbierta <> 0 AND Lugar = ? "
                                               "ORDER BY Codigo, Descripcion"),
                                {lugar});
+}
+
+void CierraMesaSinLineas(App &app, const QString &mesa)
+{
+    const QVariantList cerrada{false, QStringLiteral("0"), QDate(2001, 1, 1), QStringLiteral("00:00"), QStringLiteral("0")};
+    if (esServidor(app))
+        entorno(app).run(QStringLiteral("CierraMesaSinLineas"), cerrada + QVariantList{mesa, mesa});
+    else if (DameLineasMesa(app, mesa).isEmpty())
+        entorno(app).run(QStringLiteral("ModificarMesa"), cerrada + QVariantList{mesa});
 }
 
 } // namespace tpv

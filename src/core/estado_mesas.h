@@ -81,5 +81,9 @@ bool EstaDefinidaMesa(App &app, const QString &mesa);
 db::Recordset BuscaMesasAbiertas(App &app);
 // All columns of the open tables of one place, by code and description.
 db::Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar);
+// Closes the open table when it holds no lines (on the server in one
+// statement, so a line another till adds meanwhile keeps it open). Throws
+// db::DbError.
+void CierraMesaSinLineas(App &app, const QString &mesa);
 
 } // namespace tpv

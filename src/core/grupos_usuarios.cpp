@@ -8,16 +8,19 @@
 
 namespace tpv {
 
-const char *const kSqlUsuariosGrupos =
+namespace {
+// One text, so that the test that prepares the named command covers it.
+constexpr char kTextoUsuariosGrupos[] =
     "SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, Usuarios "
     "WHERE Grupos.Descripcion = Usuarios.Grupo";
+} // namespace
+
+const char *const kSqlUsuariosGrupos = kTextoUsuariosGrupos;
 
 namespace {
 
 const db::CommandDef kComandosGruposUsuarios[] = {
-    {"Usuarios", 1,
-     "SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, Usuarios "
-     "WHERE Grupos.Descripcion = Usuarios.Grupo",
+    {"Usuarios", 1, kTextoUsuariosGrupos,
      nullptr, true},
 };
 TPV_REGISTER_COMMANDS(kComandosGruposUsuarios);

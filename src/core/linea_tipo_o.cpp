@@ -5,6 +5,7 @@
 #include "core/lineas_mesa.h"
 #include "platform/db_error.h"
 #include "state/ajustes_terminal.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -16,11 +17,11 @@ void MarcaLineaTipoO(App &app, const QString &mesa, const QString &linea)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("«%1» no es un número de línea").arg(linea));
     auto &c = app.state<DataEnvironment>().Connection1();
     if (app.state<AjustesTerminal>().EsSqlServer) {
-        c.execute(QStringLiteral("UPDATE mesas SET TipoArticulo = 'O' WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
+        c.execute(TPV_SQL("UPDATE mesas SET TipoArticulo = 'O' WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
         return;
     }
     AseguraTablaLineasMesa(app, mesa);
-    c.execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'O' WHERE nlinea = ?").arg(NombreTablaLineasMesa(mesa)),
+    c.execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET TipoArticulo = 'O' WHERE nlinea = ?", "\"1\"").arg(NombreTablaLineasMesa(mesa)),
               {n});
 }
 

@@ -12,6 +12,7 @@
 #include "core/lineas_impresion_cocina.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -264,7 +265,7 @@ qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea)
     QVariantList valores = valoresLinea(linea, true);
     valores << qlonglong(referida);
     const Recordset rs = conexion(app).query(
-        QStringLiteral("INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, "
+        TPV_SQL_SERVIDOR("INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, "
                        "Calificador4, Calificador5, Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, "
                        "Grupo, Hora, Impreso, IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, "
                        "TipoArticulo, puntos, referencialinea) "
@@ -526,12 +527,12 @@ void BorraLineasAlmohadillaMesas(App &app)
         return;
     try {
         db::Connection &c = conexion(app);
-        const Recordset mesas = c.query(QStringLiteral("SELECT nMesa FROM DefMesas"));
+        const Recordset mesas = c.query(TPV_SQL_ESCRITORIO("SELECT nMesa FROM DefMesas"));
         for (int i = 0; i < mesas.recordCount(); ++i) {
             try {
                 // A table without a line table of its own is passed over.
                 const QString tabla = NombreTablaLineasMesa(mesas.row(i).at(0).toString());
-                c.execute(QStringLiteral("DELETE FROM %1 WHERE substr(codigo, 1, 1) = ?").arg(tabla),
+                c.execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1 WHERE substr(codigo, 1, 1) = ?", "\"1\"").arg(tabla),
                           {QStringLiteral("#")});
             } catch (const DbError &) {
             }
@@ -551,7 +552,7 @@ void AsignaReferenciaLinea(App &app, qint32 linea, qint32 referida)
 {
     if (!esServidor(app))
         return;
-    conexion(app).execute(QStringLiteral("UPDATE mesas SET referencialinea = ? WHERE nlinea = ?"),
+    conexion(app).execute(TPV_SQL_SERVIDOR("UPDATE mesas SET referencialinea = ? WHERE nlinea = ?"),
                           {qlonglong(referida), qlonglong(linea)});
 }
 

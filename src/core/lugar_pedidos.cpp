@@ -4,6 +4,7 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "state/ajustes_terminal.h"
+#include "platform/statement_registry.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -36,8 +37,8 @@ void CreaLugarYMesaPedidos(App &app)
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
     const bool servidor = c1.engine() == db::Engine::PostgreSQL;
 
-    insertaSiFalta(c1, QStringLiteral("SELECT Codigo FROM LugaresServicios WHERE Codigo = ?"), QStringLiteral("000"),
-                   QStringLiteral("INSERT INTO LugaresServicios (Caja, Codigo, ColorFondo, F1, F12, F8, FotoFondo, "
+    insertaSiFalta(c1, TPV_SQL("SELECT Codigo FROM LugaresServicios WHERE Codigo = ?"), QStringLiteral("000"),
+                   TPV_SQL("INSERT INTO LugaresServicios (Caja, Codigo, ColorFondo, F1, F12, F8, FotoFondo, "
                                   "IvaIncluido, Nombre, PedirComensales, PedirOperador, Responsable, Serie, Tarifa, "
                                   "TarifaFestivo, TarifaFinSemana, TarifaNocturna) "
                                   "VALUES (?, '000', '255', 'T', 'T', 'T', 'SINFOTO', ?, 'Pedidos', ?, ?, '---', "
@@ -49,10 +50,10 @@ void CreaLugarYMesaPedidos(App &app)
     const int codigo = mesa.toInt(&esNumero);
     const QDateTime ahora = app.clock().now();
     // The desktop database keeps each table's lines in a table of its own.
-    if (!servidor && c1.execute(QStringLiteral("SELECT nMesa FROM DefMesas WHERE nMesa = ?"), {mesa}).isEmpty())
+    if (!servidor && c1.execute(TPV_SQL("SELECT nMesa FROM DefMesas WHERE nMesa = ?"), {mesa}).isEmpty())
         AseguraTablaLineasMesa(app, mesa);
-    insertaSiFalta(c1, QStringLiteral("SELECT nMesa FROM DefMesas WHERE nMesa = ?"), mesa,
-                   QStringLiteral("INSERT INTO DefMesas (nMesa, Codigo, Comensales, Descripcion, Fecha, Hora, Foto, "
+    insertaSiFalta(c1, TPV_SQL("SELECT nMesa FROM DefMesas WHERE nMesa = ?"), mesa,
+                   TPV_SQL("INSERT INTO DefMesas (nMesa, Codigo, Comensales, Descripcion, Fecha, Hora, Foto, "
                                   "Impreso, Lugar, MesaAbierta, Norden, Operador, PosX, PosY, Ancho, Largo, "
                                   "Visible, Prepago) VALUES (?, ?, 0, 'MESAPEDIDOS', ?, ?, ?, ?, '000', ?, '0', "
                                   "'0', 0, 0, 900, 900, ?, '0')"),

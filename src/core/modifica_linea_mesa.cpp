@@ -5,6 +5,7 @@
 #include "core/lineas_mesa.h"
 #include "platform/db_error.h"
 #include "state/ajustes_terminal.h"
+#include "platform/statement_registry.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -43,11 +44,16 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const
     const bool servidor = app.state<AjustesTerminal>().EsSqlServer;
     QString sql;
     if (servidor) {
-        sql = QStringLiteral("UPDATE mesas SET %1 WHERE nmesa = ? AND nlinea = ?").arg(campos.join(QStringLiteral(", ")));
+        sql = TPV_SQL_SERVIDOR_PLANTILLA("UPDATE mesas SET %1 WHERE nmesa = ? AND nlinea = ?",
+                                         "Punitario = ?, Cantidad = ?, Precio = ?, Descripcion = ?, Grupo = ?, Calificador1 = ?, "
+                                                "Calificador5 = ?")
+                  .arg(campos.join(QStringLiteral(", ")));
         valores << mesa;
     } else {
         AseguraTablaLineasMesa(app, mesa);
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE nlinea = ?")
+        sql = TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET %2 WHERE nlinea = ?",
+                                           "\"1\"|Punitario = ?, Cantidad = ?, Precio = ?, Descripcion = ?, "
+                                           "Grupo = ?, Calificador1 = ?, Calificador5 = ?")
                   .arg(NombreTablaLineasMesa(mesa), campos.join(QStringLiteral(", ")));
     }
     valores << numero;

@@ -4,6 +4,7 @@
 #include "core/data_environment.h"
 #include "platform/db_error.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -15,7 +16,7 @@ void CreaModificadorTicketRegalo(App &app)
     // cannot make it insert twice; if it wins the race, its row is ours.
     try {
         app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("INSERT INTO ModificadoresImpresion (Codigo, Descripcion) SELECT 99, 'Ticket regalo' "
+            TPV_SQL("INSERT INTO ModificadoresImpresion (Codigo, Descripcion) SELECT 99, 'Ticket regalo' "
                            "WHERE NOT EXISTS (SELECT 1 FROM ModificadoresImpresion WHERE Codigo = 99)"));
     } catch (const db::DbError &e) {
         if (e.kind() != db::ErrorKind::Constraint)

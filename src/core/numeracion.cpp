@@ -12,6 +12,7 @@
 #include "platform/wait.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <QElapsedTimer>
 
@@ -245,12 +246,12 @@ void TomaBloqueoNumeracion(App &app)
             continue;
         }
         // Taken only when the row said free at the moment of writing.
-        if (c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = ? "
+        if (c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? "
                                      "WHERE Codigo = 'BL' AND (Numero = 0 OR Numero IS NULL)"),
                       {caja})
             == 1)
             return;
-        const db::Recordset rs = c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'BL'"));
+        const db::Recordset rs = c.query(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'BL'"));
         if (rs.isEmpty()) {
             entorno(app).run(QStringLiteral("CreaBloqueo"));
             continue;
@@ -267,7 +268,7 @@ void TomaBloqueoNumeracion(App &app)
         if (rondas >= kLecturasBloqueoAtascado) {
             // A holder that never lets go stopped: take the lock over, unless
             // it moved on in the meantime.
-            if (c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = 'BL' AND Numero = ?"),
+            if (c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = 'BL' AND Numero = ?"),
                           {caja, titular})
                 == 1)
                 return;
@@ -282,7 +283,7 @@ void TomaBloqueoNumeracion(App &app)
 bool LiberaBloqueoNumeracion(App &app)
 {
     return principal(app).execute(
-               QStringLiteral("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL' AND Numero = ?"),
+               TPV_SQL("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL' AND Numero = ?"),
                {NumeroCajaBloqueo(app)})
         == 1;
 }
@@ -292,7 +293,7 @@ qlonglong AvanzaContadorDocumentos(App &app, const QString &codigo)
     db::Connection &c = principal(app);
     if (c.engine() == db::Engine::PostgreSQL) {
         for (int intento = 0; intento < 2; ++intento) {
-            const db::Recordset rs = c.query(QStringLiteral("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 "
+            const db::Recordset rs = c.query(TPV_SQL_SERVIDOR("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 "
                                                             "WHERE Codigo = ? RETURNING Numero"),
                                              {codigo});
             if (!rs.isEmpty())
@@ -304,11 +305,11 @@ qlonglong AvanzaContadorDocumentos(App &app, const QString &codigo)
     // The desktop engine's transactions take the write lock at once, so the
     // read below sees this till's own increment.
     db::Transaction t(c);
-    if (c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 WHERE Codigo = ?"),
+    if (c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 WHERE Codigo = ?"),
                   {codigo})
         == 0)
-        c.execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES (?, 1)"), {codigo});
-    const db::Recordset rs = c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"), {codigo});
+        c.execute(TPV_SQL("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES (?, 1)"), {codigo});
+    const db::Recordset rs = c.query(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"), {codigo});
     const qlonglong numero = rs.integer(QStringLiteral("Numero"));
     t.commit();
     return numero;
@@ -351,7 +352,7 @@ void CreaContadoresSerie(App &app, const QString &serie)
 void CreaContadoresSeriesLugares(App &app)
 {
     CreaContadoresSerie(app, app.state<AjustesTerminal>().SerieTerminal);
-    db::Recordset rs = principal(app).query(QStringLiteral("SELECT Serie FROM LugaresServicios"));
+    db::Recordset rs = principal(app).query(TPV_SQL("SELECT Serie FROM LugaresServicios"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (!rs.isNull(QStringLiteral("Serie")))
             CreaContadoresSerie(app, rs.text(QStringLiteral("Serie")));
@@ -388,7 +389,7 @@ void GrabaCodigoEmergencias(App &app, const QVariant &numero, const QString &cod
 bool ExisteDocumentoSinZeta(App &app, const QString &numero, const QString &serie, const QString &tipo)
 {
     return !principal(app)
-                .query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"),
+                .query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"),
                        {ComponeNumeroDocumento(tipo, serie, numero)})
                 .isEmpty();
 }
@@ -407,7 +408,7 @@ QString CompruebaDocumentoLibre(App &app, const QString &numero, const QString &
     QString candidato = !numero.isEmpty() && esDigito(numero.at(0)) ? ComponeNumeroDocumento(tipo, serie, numero) : numero;
     for (int colisiones = 0;; ++colisiones) {
         const bool usado = !principal(app)
-                                .query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"),
+                                .query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"),
                                        {candidato})
                                 .isEmpty();
         if (!usado && EsNumeroDocumentoValido(candidato))
@@ -436,8 +437,8 @@ QString CompruebaDocumentoLibre(App &app, const QString &numero, const QString &
 void ReiniciaContadorBloqueo(App &app)
 {
     db::Connection &c = principal(app);
-    c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = 1 WHERE Codigo = 'BL'"));
-    c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL'"));
+    c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = 1 WHERE Codigo = 'BL'"));
+    c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL'"));
 }
 
 void ReiniciaContadorPedidos(App &app)

@@ -9,6 +9,7 @@
 #include "platform/vb_format.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <cmath>
 
@@ -21,13 +22,18 @@ void CargaOperadores(App &app)
     ActualizaEstructuraOperadores(app);
 
     const bool servidor = app.state<AjustesTerminal>().EsSqlServer;
-    const QString columnas = QStringLiteral("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision FROM Operadores ");
     // Operators without a name come first on both engines.
-    const QString orden = parametros.OrdenaOperadoresPorNombre
-                              ? (servidor ? QStringLiteral("ORDER BY Nombre NULLS FIRST") : QStringLiteral("ORDER BY Nombre"))
-                              : (servidor ? QStringLiteral("ORDER BY CAST(Codigo AS integer)")
-                                          : QStringLiteral("ORDER BY val(Codigo)"));
-    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(columnas + orden);
+    const QString &sql =
+        parametros.OrdenaOperadoresPorNombre
+            ? (servidor ? TPV_SQL_SERVIDOR("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision "
+                                           "FROM Operadores ORDER BY Nombre NULLS FIRST")
+                        : TPV_SQL_ESCRITORIO("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision "
+                                             "FROM Operadores ORDER BY Nombre"))
+            : (servidor ? TPV_SQL_SERVIDOR("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision "
+                                           "FROM Operadores ORDER BY CAST(Codigo AS integer)")
+                        : TPV_SQL_ESCRITORIO("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision "
+                                             "FROM Operadores ORDER BY val(Codigo)"));
+    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(sql);
 
     QVector<DatosOperador> leidos(1);
     leidos.reserve(rs.recordCount() + 1);

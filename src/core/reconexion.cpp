@@ -9,6 +9,7 @@
 #include "core/lineas_mesa.h"
 #include "core/registro_diario.h"
 #include "state/ajustes_terminal.h"
+#include "platform/statement_registry.h"
 
 #include <cstdlib>
 
@@ -51,7 +52,7 @@ void intento(App &app)
 bool PruebaConexionPrincipal(App &app)
 {
     try {
-        app.state<DataEnvironment>().Connection1().execute(QStringLiteral("select * from equiposred"));
+        app.state<DataEnvironment>().Connection1().execute(TPV_SQL("select * from equiposred"));
         return true;
     } catch (const std::exception &) {
         return false;
@@ -108,7 +109,7 @@ void ReconectaBaseDatos(App &app)
     }
 
     const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, Usuarios "
+        TPV_SQL("SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, Usuarios "
                        "WHERE Grupos.Descripcion = Usuarios.Grupo"));
     CargaGruposUsuarios(app, rs);
 }

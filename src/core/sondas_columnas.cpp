@@ -8,6 +8,7 @@
 #include "platform/schema.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_terminal.h"
+#include "platform/statement_registry.h"
 
 
 namespace tpv {
@@ -119,7 +120,7 @@ bool ExisteCampoEnTabla(App &app, const QString &campo, const QString &tabla)
         compruebaIdentificadores(campo, tabla);
         db::Connection &s = principal(app).session();
         if (s.engine() == Engine::PostgreSQL) {
-            const Recordset rs = s.query(QStringLiteral("SELECT 1 FROM information_schema.columns "
+            const Recordset rs = s.query(TPV_SQL_SERVIDOR("SELECT 1 FROM information_schema.columns "
                                                         "WHERE table_schema = current_schema() "
                                                         "AND lower(table_name) = lower(CAST(? AS text)) "
                                                         "AND lower(column_name) = lower(CAST(? AS text))"),
@@ -127,7 +128,7 @@ bool ExisteCampoEnTabla(App &app, const QString &campo, const QString &tabla)
             return rs.recordCount() > 0;
         }
         // A trial select: compiling it is enough, no row is read.
-        s.prepare(QStringLiteral("SELECT %1 FROM %2").arg(campo, tabla));
+        s.prepare(TPV_SQL_ESCRITORIO_PLANTILLA("SELECT %1 FROM %2", "Codigo|clientes").arg(campo, tabla));
         return true;
     } catch (const std::exception &) {
         return false;
@@ -169,7 +170,7 @@ void ActualizaEstructuraClientes(App &app)
     if (!existe(app, "Vencimiento", "clientes")) {
         agregaOmitiendoFallo(app, "clientes", {"Vencimiento", ColumnType::Int});
         agregaOmitiendoFallo(app, "clientes", {"VencimientoDia", ColumnType::Int});
-        ejecutaOmitiendoFallo(app, QStringLiteral("UPDATE Clientes SET Vencimiento =0, VencimientoDia =0"));
+        ejecutaOmitiendoFallo(app, TPV_SQL("UPDATE Clientes SET Vencimiento =0, VencimientoDia =0"));
     }
     if (!existe(app, "CuentaContable", "clientes"))
         agregaOmitiendoFallo(app, "clientes", {"CuentaContable", ColumnType::Text, 50, "'00000000'"});
@@ -182,7 +183,7 @@ void ActualizaEstructuraClientes(App &app)
             if (existe(app, campo, tabla))
                 continue;
             agregaOmitiendoFallo(app, tabla, {campo, ColumnType::Text, 50, "''"});
-            ejecutaOmitiendoFallo(app, QStringLiteral("update %1 set %2=''").arg(QLatin1String(tabla), QLatin1String(campo)));
+            ejecutaOmitiendoFallo(app, TPV_SQL_PLANTILLA("update %1 set %2=''", "ventas|ReceverQr").arg(QLatin1String(tabla), QLatin1String(campo)));
         }
     }
 }
@@ -192,7 +193,7 @@ void RellenaCamposClientes(App &app)
     auto &de = app.state<DataEnvironment>();
     const bool tarjetaPuntos = app.state<AjustesTerminal>().TarjetaPuntos;
     const QString hoy = app.clock().today().toString(QStringLiteral("dd/MM/yyyy"));
-    const Recordset rs = principal(app).execute(QStringLiteral("Select * from clientes"));
+    const Recordset rs = principal(app).execute(TPV_SQL("Select * from clientes"));
     Recordset fila = rs;
     for (fila.moveFirst(); !fila.eof(); fila.moveNext()) {
         QString fechaAlta = hoy;
@@ -220,10 +221,10 @@ void ActualizaEstructuraExtras(App &app)
             ejecuta(app, sqlAgregaColumna(app, "extras", {"Orden", ColumnType::Int, 0, "0"}));
         if (!existe(app, "CantidadMaxima", "Extras")) {
             ejecuta(app, sqlAgregaColumna(app, "extras", {"CantidadMaxima", ColumnType::Int, 0, "0"}));
-            ejecuta(app, QStringLiteral("update extras set CantidadMaxima =0"));
+            ejecuta(app, TPV_SQL("update extras set CantidadMaxima =0"));
             // Before PedirCantidad exists no extra asks for a quantity.
             if (existe(app, "PedirCantidad", "Extras"))
-                ejecuta(app, QStringLiteral("update extras set CantidadMaxima =5 where PedirCantidad <> 0"));
+                ejecuta(app, TPV_SQL("update extras set CantidadMaxima =5 where PedirCantidad <> 0"));
         }
         if (!existe(app, "pvp", "Extras"))
             ejecuta(app, sqlAgregaColumna(app, "extras", {"pvp", ColumnType::Double, 0, "0"}));
@@ -234,7 +235,7 @@ void ActualizaEstructuraExtras(App &app)
 
         // The extras' prices follow their articles' first price at every start;
         // an extra whose article costs nothing is marked free for good.
-        const Recordset extras = principal(app).execute(QStringLiteral("select * from extras"));
+        const Recordset extras = principal(app).execute(TPV_SQL("select * from extras"));
         db::Transaction tx(principal(app).session());
         Recordset fila = extras;
         for (fila.moveFirst(); !fila.eof(); fila.moveNext()) {
@@ -244,10 +245,10 @@ void ActualizaEstructuraExtras(App &app)
             const QVariant articulo = fila.value(QStringLiteral("CodArticulo"));
             const double precio = DamePvp1Articulo(app, articulo.toString());
             if (precio != 0)
-                ejecuta(app, QStringLiteral("UPDATE extras SET PedirCantidad = ?, pvp = ? WHERE codextras = ? AND CodArticulo = ?"),
+                ejecuta(app, TPV_SQL("UPDATE extras SET PedirCantidad = ?, pvp = ? WHERE codextras = ? AND CodArticulo = ?"),
                         {false, precio, grupo, articulo});
             else
-                ejecuta(app, QStringLiteral("UPDATE extras SET pvpcero = ?, PedirCantidad = ?, pvp = 0 "
+                ejecuta(app, TPV_SQL("UPDATE extras SET pvpcero = ?, PedirCantidad = ?, pvp = 0 "
                                             "WHERE codextras = ? AND CodArticulo = ?"),
                         {true, false, grupo, articulo});
         }
@@ -262,7 +263,29 @@ void ActualizaEstructuraOperadores(App &app)
     if (existe(app, "ClaveWeb", "Operadores"))
         return;
     agregaOmitiendoFallo(app, "Operadores", {"ClaveWeb", ColumnType::Text, 250});
-    ejecutaOmitiendoFallo(app, QStringLiteral("update operadores set ClaveWeb =''"));
+    ejecutaOmitiendoFallo(app, TPV_SQL("update operadores set ClaveWeb =''"));
+}
+
+void AnadeColumnaDelEsquema(App &app, const QString &tabla, const QString &campo)
+{
+    for (const db::SchemaTable &t : db::currentSchema()) {
+        if (t.name.compare(tabla, Qt::CaseInsensitive) != 0 || t.extends)
+            continue;
+        if (const db::SchemaColumn *c = t.column(campo)) {
+            ejecuta(app, db::addColumnSql(t, *c, principal(app).engine()));
+            return;
+        }
+    }
+    // "extend table" blocks are merged into their table by currentSchema().
+    throw DbError(ErrorKind::Other, QStringLiteral("El esquema no declara %1.%2").arg(tabla, campo));
+}
+
+void AmpliaTextosParametros(App &app)
+{
+    if (principal(app).engine() != Engine::PostgreSQL)
+        return;
+    ejecuta(app, TPV_SQL_SERVIDOR("ALTER TABLE parametros ALTER COLUMN descripcion TYPE citext"));
+    ejecuta(app, TPV_SQL_SERVIDOR("ALTER TABLE parametros ALTER COLUMN valor TYPE citext"));
 }
 
 void AmpliaCodigoContadores(App &app)
@@ -278,17 +301,17 @@ void AmpliaCodigoContadores(App &app)
         db::Connection &s = principal(app).session();
         db::Transaction tx(s);
         // Only the key: the catalogue also lists the NOT NULL checks.
-        const Recordset rs = s.query(QStringLiteral(
+        const Recordset rs = s.query(TPV_SQL_SERVIDOR(
             "SELECT constraint_name::text AS constraint_name FROM information_schema.table_constraints "
             "WHERE table_schema = current_schema() AND lower(table_name) = 'contadordocumentos' "
             "AND constraint_type = 'PRIMARY KEY'"));
         if (rs.isEmpty())
             throw DbError(ErrorKind::Other, QStringLiteral("ContadorDocumentos no tiene clave"));
-        s.execute(QStringLiteral("ALTER TABLE ContadorDocumentos DROP CONSTRAINT ")
-                  + comillasIdentificador(rs.text(QStringLiteral("constraint_name"))));
-        s.execute(QStringLiteral("ALTER TABLE ContadorDocumentos ALTER COLUMN Codigo TYPE citext, "
-                                 "ALTER COLUMN Codigo SET NOT NULL"));
-        s.execute(QStringLiteral("ALTER TABLE ContadorDocumentos ADD PRIMARY KEY (Codigo)"));
+        s.execute(TPV_SQL_SERVIDOR_PLANTILLA("ALTER TABLE ContadorDocumentos DROP CONSTRAINT %1", "contadordocumentos_pkey")
+                      .arg(comillasIdentificador(rs.text(QStringLiteral("constraint_name")))));
+        s.execute(TPV_SQL_SERVIDOR("ALTER TABLE ContadorDocumentos ALTER COLUMN Codigo TYPE citext, "
+                                   "ALTER COLUMN Codigo SET NOT NULL"));
+        s.execute(TPV_SQL_SERVIDOR("ALTER TABLE ContadorDocumentos ADD PRIMARY KEY (Codigo)"));
         tx.commit();
     } catch (const std::exception &) {
         // rolled back: the table stays as it was

@@ -30,6 +30,13 @@ void RellenaCamposClientes(App &app);
 void ActualizaEstructuraExtras(App &app);
 // Column ClaveWeb of Operadores; run whenever the operators are loaded.
 void ActualizaEstructuraOperadores(App &app);
+// Adds to the main database a column of the table as the schema files
+// declare it. Throws db::DbError when the schema declares no such column or
+// the database refuses (a column that exists already).
+void AnadeColumnaDelEsquema(App &app, const QString &tabla, const QString &campo);
+// Widens the text columns of Parametros to citext on the server; nothing on
+// the desktop file.
+void AmpliaTextosParametros(App &app);
 // Widens the key of ContadorDocumentos on the server, in one transaction
 // (rolled back on any failure); on the desktop file it tells the user it
 // cannot.

@@ -27,6 +27,7 @@
 #include "services/eventos_camaras.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <QChar>
 #include <cmath>
@@ -83,14 +84,14 @@ QString TomaMesaBloqueada(App &app, const QString &mesa, const QString &operador
     db::Connection &c = app.state<DataEnvironment>().Connection1().session();
     db::Transaction t(c);
     const db::Recordset rs = c.query(
-        QStringLiteral("SELECT MesaAbierta, OperadorBloqueo FROM DefMesas WHERE nMesa = ? FOR UPDATE"), {mesa});
+        TPV_SQL_SERVIDOR("SELECT MesaAbierta, OperadorBloqueo FROM DefMesas WHERE nMesa = ? FOR UPDATE"), {mesa});
     if (rs.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa ") + mesa);
     estabaAbierta = rs.yes(QStringLiteral("MesaAbierta"));
     const QString titular = rs.text(QStringLiteral("OperadorBloqueo"));
     if (estabaAbierta && !titular.isEmpty() && titular != operador)
         return titular;
-    c.execute(QStringLiteral("UPDATE DefMesas SET OperadorBloqueo = ?, MesaAbierta = ? WHERE nMesa = ?"),
+    c.execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = ?, MesaAbierta = ? WHERE nMesa = ?"),
               {operador, true, mesa});
     t.commit();
     return {};
@@ -112,7 +113,7 @@ void GrabaComensalesMesa(App &app, const QString &comensales, const QString &mes
 {
     try {
         app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("UPDATE DefMesas SET Comensales = ? WHERE nMesa = ?"), {comensales.toInt(), mesa});
+            TPV_SQL("UPDATE DefMesas SET Comensales = ? WHERE nMesa = ?"), {comensales.toInt(), mesa});
     } catch (const std::exception &) {
         // The covers are shown again at the next opening; nothing to tell.
     }

@@ -4,13 +4,14 @@
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "startup/conexion_principal.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
 void cargagrupoplatos(App &app)
 {
     db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("SELECT Codigo, Descripcion, Color FROM TiposPlatos ORDER BY Codigo"));
+        TPV_SQL("SELECT Codigo, Descripcion, Color FROM TiposPlatos ORDER BY Codigo"));
     QList<TipoPlato> tipos{TipoPlato{}};
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         tipos << TipoPlato{rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("Descripcion")),

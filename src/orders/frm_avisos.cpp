@@ -1,10 +1,10 @@
 #include "orders/frm_avisos.h"
 
+#include "orders/avisos_mesas.h"
+
 #include "core/app.h"
-#include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
-#include "platform/command_catalog.h"
 #include "sales/tiempo_mesas.h"
 #include "startup/conexion_principal.h"
 #include "ui/touch_button.h"
@@ -15,15 +15,6 @@
 #include <QVBoxLayout>
 
 namespace tpv {
-
-namespace {
-
-const db::CommandDef kComandosAvisos[] = {
-    {"Avisado", 1, "UPDATE DefMesas SET Avisado = ? WHERE (nMesa = ?)", nullptr, false},
-};
-TPV_REGISTER_COMMANDS(kComandosAvisos);
-
-} // namespace
 
 FrmAvisos::FrmAvisos(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
@@ -76,10 +67,7 @@ void FrmAvisos::CargaAvisos()
 {
     LstAvisos->clear();
     try {
-        db::Recordset rs = m_app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("SELECT nMesa, Hora, HoraFin FROM DefMesas WHERE MesaAbierta = ? AND Avisado = ? "
-                           "ORDER BY HoraFin"),
-            {true, false});
+        db::Recordset rs = DameMesasPorAvisar(m_app);
         const QTime ahora = m_app.clock().time();
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const db::Recordset &fila = rs;
@@ -117,7 +105,7 @@ void FrmAvisos::avisado()
     if (mesa.isEmpty())
         return;
     try {
-        m_app.state<DataEnvironment>().run(QStringLiteral("Avisado"), {true, mesa});
+        MarcaMesaAvisada(m_app, mesa);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("FrmAvisos") + DescripcionError(e));
     }

@@ -25,6 +25,7 @@
 #include "startup/cargas_pendientes.h"
 #include "startup/conexion_principal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <cmath>
 #include <functional>
@@ -380,12 +381,13 @@ void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantida
             l.Precio = l.Cantidad * l.Punitario;
             auto &c = app.state<DataEnvironment>().Connection1();
             if (app.state<AjustesTerminal>().EsSqlServer) {
-                c.execute(QStringLiteral("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
+                c.execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
                                          "WHERE nmesa = ? AND nlinea = ?"),
                           {l.Cantidad, l.Precio, l.TipoArticulo, mesa, l.Nlinea.toLongLong()});
             } else {
-                c.execute(QStringLiteral("UPDATE ") + NombreTablaLineasMesa(mesa)
-                              + QStringLiteral(" SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?"),
+                c.execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?",
+                                                       "\"1\"")
+                              .arg(NombreTablaLineasMesa(mesa)),
                           {l.Cantidad, l.Precio, l.TipoArticulo, l.Nlinea.toLongLong()});
             }
             return;

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -9,7 +10,7 @@ void GrabaVersionActualiza(App &app, int version)
 {
     try {
         app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {QString::number(version)});
+            TPV_SQL("UPDATE Parametros SET Valor = ? WHERE Codigo = 'VERSION_ACTUALIZA'"), {QString::number(version)});
     } catch (const std::exception &) {
         // the start-up goes on; the next start writes it again
     }

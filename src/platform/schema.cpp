@@ -569,6 +569,16 @@ std::vector<SchemaTable> currentSchema()
     return mergeSchemaFiles(texts);
 }
 
+std::vector<SchemaTable> localSettingsSchema()
+{
+    std::vector<std::pair<QString, QString>> texts;
+    for (const QString &path : resourceFiles(QStringLiteral(":/schema/local"), QStringLiteral("*.tablas")))
+        texts.emplace_back(QFileInfo(path).fileName(), readResource(path));
+    if (texts.empty())
+        throw SchemaError(QStringLiteral(":/schema/local"), 0, QStringLiteral("no schema files built in"));
+    return mergeSchemaFiles(texts);
+}
+
 std::vector<SchemaTable> mergeSchemaFiles(const std::vector<std::pair<QString, QString>> &files)
 {
     std::vector<SchemaTable> all;

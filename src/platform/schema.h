@@ -86,6 +86,8 @@ std::vector<SchemaTable> parseSchema(const QString &text, const QString &fileNam
 // The schema built into the program: every :/schema/*.tablas file in name
 // order. Throws SchemaError, also for a table declared in two files.
 std::vector<SchemaTable> currentSchema();
+// The schema of a till's local settings file (:/schema/local/*.tablas).
+std::vector<SchemaTable> localSettingsSchema();
 // Parses (file name, text) pairs in order and merges "extend table" blocks
 // into the tables of earlier files.
 std::vector<SchemaTable> mergeSchemaFiles(const std::vector<std::pair<QString, QString>> &files);

@@ -20,6 +20,7 @@
 #include "sales/tickets_anulacion.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -86,7 +87,7 @@ std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nline
     if (!app.state<AjustesTerminal>().EsSqlServer)
         return std::nullopt;
     db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("select * from mesas where nlinea = ?"), {nlinea});
+        TPV_SQL("select * from mesas where nlinea = ?"), {nlinea});
     if (rs.isEmpty())
         return std::nullopt;
     LineaPantallaCocina l;
@@ -132,7 +133,7 @@ bool AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &l
         auto &c1 = app.state<DataEnvironment>().Connection1();
         const qlonglong pedido = DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual).toLongLong();
         db::Recordset rs = c1.execute(
-            QStringLiteral("select * from avisococina where numeropedido = ? and codigo = ? order by id desc"),
+            TPV_SQL("select * from avisococina where numeropedido = ? and codigo = ? order by id desc"),
             {pedido, linea->Codigo});
         for (; !rs.eof(); rs.moveNext()) {
             if (rs.text(QStringLiteral("Grupo")) != linea->Grupo)
@@ -142,7 +143,7 @@ bool AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &l
                 iguales = rs.text(QStringLiteral("Calificador%1").arg(i + 1)).toUpper() == linea->Calificadores[i];
             if (!iguales)
                 continue;
-            c1.execute(QStringLiteral("update avisococina set impreso = ?, estado = 2, fechahora = ? where id = ?"),
+            c1.execute(TPV_SQL("update avisococina set impreso = ?, estado = 2, fechahora = ? where id = ?"),
                        {false, app.clock().now(), rs.integer(QStringLiteral("id"))});
             return true;
         }

@@ -25,6 +25,7 @@
 #include "services/eventos_camaras.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <cmath>
 
@@ -82,8 +83,8 @@ int borraLineaContada(App &app, const QString &mesa, const QString &linea)
 {
     const qint64 n = numeroLinea(linea);
     if (esServidor(app))
-        return conexion(app).execute(QStringLiteral("DELETE FROM mesas WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
-    return conexion(app).execute(QStringLiteral("DELETE FROM %1 WHERE nlinea = ?").arg(NombreTablaLineasMesa(mesa)), {n});
+        return conexion(app).execute(TPV_SQL("DELETE FROM mesas WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
+    return conexion(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1 WHERE nlinea = ?", "\"1\"").arg(NombreTablaLineasMesa(mesa)), {n});
 }
 
 struct LineaYaBorrada {};
@@ -189,13 +190,15 @@ db::Recordset DameLineasImpresas(App &app, const QString &mesa, bool impreso)
     QString sql;
     QVariantList parametros;
     if (esServidor(app)) {
-        sql = QStringLiteral("SELECT * FROM mesas WHERE nmesa = ? AND ") + condicion
-              + QStringLiteral(" AND tipoarticulo <> 'P' ORDER BY nlinea");
+        sql = TPV_SQL_PLANTILLA("SELECT * FROM mesas WHERE nmesa = ? AND %1 AND tipoarticulo <> 'P' ORDER BY nlinea",
+                                "impreso = 0")
+                  .arg(condicion);
         parametros = {mesa};
     } else {
         AseguraTablaLineasMesa(app, mesa);
-        sql = QStringLiteral("SELECT * FROM ") + NombreTablaLineasMesa(mesa) + QStringLiteral(" WHERE ") + condicion
-              + QStringLiteral(" AND tipoarticulo <> 'P' ORDER BY nlinea");
+        sql = TPV_SQL_ESCRITORIO_PLANTILLA("SELECT * FROM %1 WHERE %2 AND tipoarticulo <> 'P' ORDER BY nlinea",
+                                           "\"1\"|impreso = 0")
+                  .arg(NombreTablaLineasMesa(mesa), condicion);
     }
     app.state<EstadoFrmModificarLinea>().sql = sql;
     return conexion(app).query(sql, parametros);
@@ -203,7 +206,7 @@ db::Recordset DameLineasImpresas(App &app, const QString &mesa, bool impreso)
 
 bool CompruebaUltimaImpresa(App &app, const QString &mesa)
 {
-    const db::Recordset mesaRs = conexion(app).query(QStringLiteral("select * from defmesas where nmesa = ?"), {mesa});
+    const db::Recordset mesaRs = conexion(app).query(TPV_SQL("select * from defmesas where nmesa = ?"), {mesa});
     const db::Recordset lineas = DameLineasMesa(app, mesa);
     DameLineasImpresas(app, mesa, true);
     const QString norden = mesaRs.isEmpty() ? QStringLiteral("0") : mesaRs.text(QStringLiteral("Norden"));
@@ -212,7 +215,7 @@ bool CompruebaUltimaImpresa(App &app, const QString &mesa)
     if (lineas.recordCount() > 1)
         return true;
     if (norden == u"TA0") {
-        conexion(app).execute(QStringLiteral("Update defMesas set MesaAbierta = ?, Norden = '0', Impreso = ?, "
+        conexion(app).execute(TPV_SQL("Update defMesas set MesaAbierta = ?, Norden = '0', Impreso = ?, "
                                              "Modificado = ? where nmesa = ?"),
                               {false, false, false, mesa});
         return true;
@@ -246,11 +249,11 @@ void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &)
         const double precio = l.Punitario * cantidad;
         const qint64 n = numeroLinea(l.Nlinea);
         if (esServidor(app))
-            conexion(app).execute(QStringLiteral("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
+            conexion(app).execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
                                                  "WHERE nmesa = ? AND nlinea = ?"),
                                   {cantidad, precio, l.TipoArticulo, mesa, n});
         else
-            conexion(app).execute(QStringLiteral("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?")
+            conexion(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?", "\"1\"")
                                       .arg(NombreTablaLineasMesa(mesa)),
                                   {cantidad, precio, l.TipoArticulo, n});
         // Memory follows the stored line only once it is written.
@@ -525,7 +528,7 @@ void BorraLinea(App &app)
                 app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
                 abierta.ClienteDocumento = QStringLiteral("0");
                 app.state<EstadoVenta>().DescuentoActual = 0;
-                conexion(app).execute(QStringLiteral("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE (nMesa = ?)"),
+                conexion(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE (nMesa = ?)"),
                                       {QStringLiteral("0"), 0.0, d.Mesa});
                 app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;
             }

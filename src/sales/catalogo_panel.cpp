@@ -8,6 +8,7 @@
 #include "sales/reintento_conexion.h"
 #include "startup/conexion_principal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <QFileInfo>
 
@@ -166,11 +167,14 @@ void DimensionaArticulosRapidos(App &app, CatalogoArticulosPanel &catalogo)
     try {
         const QString condicion = DameFiltroArticulosTarifa(app);
         const bool porTactil = app.state<ParametrosGlobales>().OrdenacionDtactil;
-        QString sql = QStringLiteral("SELECT MaestroArticulos.* From MaestroArticulos, ProductosRapidos "
-                                     "Where MaestroArticulos.codigo = ProductosRapidos.codigo");
-        if (!condicion.isEmpty())
-            sql += QStringLiteral(" and (") + condicion + u')';
-        sql += porTactil ? QStringLiteral(" ORDER BY orden, DescripcionTactil") : QStringLiteral(" ORDER BY orden, Descripcion");
+        // %1: the rate and place filter, made of quoted literals; %2: the order.
+        const QString sql =
+            TPV_SQL_PLANTILLA("SELECT MaestroArticulos.* From MaestroArticulos, ProductosRapidos "
+                              "Where MaestroArticulos.codigo = ProductosRapidos.codigo%1 ORDER BY orden, %2",
+                              " and ((mostrarcontarifa = '1' AND (mostrarlugar = '001' OR mostrarlugar = 'T')))"
+                              "|DescripcionTactil")
+                .arg(condicion.isEmpty() ? QString() : QStringLiteral(" and (") + condicion + u')',
+                     porTactil ? QStringLiteral("DescripcionTactil") : QStringLiteral("Descripcion"));
         db::Recordset filas = app.state<DataEnvironment>().Connection1().execute(sql);
         for (filas.moveFirst(); !filas.eof(); filas.moveNext())
             entradas.append(LeeArticuloBoton(app, filas, false));

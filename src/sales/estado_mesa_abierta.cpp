@@ -16,6 +16,7 @@
 #include "state/estado_venta.h"
 #include "state/ajustes_terminal.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <cmath>
 
@@ -173,7 +174,7 @@ void PonerMesaModificada(App &app)
 Ocupacion CalculaOcupacion(App &app)
 {
     const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("SELECT Comensales, nMesa FROM DefMesas WHERE MesaAbierta = ? AND Lugar <> '000'"), {true});
+        TPV_SQL("SELECT Comensales, nMesa FROM DefMesas WHERE MesaAbierta = ? AND Lugar <> '000'"), {true});
     const QString &mesaDefecto = app.state<AjustesTerminal>().MesaDefecto;
     Ocupacion o;
     double comensales = 0;

@@ -33,6 +33,7 @@
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "printing/fichero_opos.h"
+#include "services/pedidos_online.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -64,13 +65,6 @@
 namespace tpv {
 
 namespace {
-
-const db::CommandDef kComandosPantallaVentas[] = {
-    {"Camarero", 1, "SELECT Nombre, Foto FROM Operadores WHERE (Codigo = ?)", nullptr, true},
-    {"UltimaVenta", 1, "SELECT MAX(Fecha) AS Fecha FROM Ventas", nullptr, true},
-    {"PrimerOperador", 1, "select * from operadores", nullptr, true},
-};
-TPV_REGISTER_COMMANDS(kComandosPantallaVentas);
 
 const QString kAplicacionRegistro = QStringLiteral("ZeltRestaurantes");
 const QString kSeccionRegistro = QStringLiteral("ValoresDefecto");
@@ -915,10 +909,7 @@ void FrmVentasTactilSuper::Form_Load()
 
     // Online orders left waiting for cancellation are cancelled.
     if (aj.EsSqlServer && app.state<InterruptoresInicio>().ConRepartoOnline) {
-        paso("pedidoonline", [&] {
-            de.Connection1().execute(QStringLiteral(
-                "update  pedidoonline set estado='cancelled_by_team' where estado='PENDIENTE_CANCELAR'"));
-        });
+        paso("pedidoonline", [&] { CancelaPedidosPendientesCancelar(app); });
     }
     // An offline till always takes payments.
     if (aj.ModoOffline)

@@ -5,6 +5,7 @@
 #include "orders/curso_actual.h"
 #include "platform/db_error.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -12,9 +13,12 @@ void CargaImpresorasRemotas(App &app)
 {
     auto &de = app.state<DataEnvironment>();
     const short perfil = app.state<ParametrosGlobales>().CocinaPerfil;
-    const QString sql = QStringLiteral("SELECT Codigo, Impresora, OrdenadorRemoto, PuertoVirtual FROM ImpresorasCocina");
-    db::Recordset rs = perfil > 0 ? de.Connection2().execute(sql + QStringLiteral(" WHERE Grupo = ? ORDER BY Id"), {int(perfil)})
-                                  : de.Connection2().execute(sql + QStringLiteral(" ORDER BY Id"));
+    db::Recordset rs =
+        perfil > 0 ? de.Connection2().execute(TPV_SQL_LOCAL("SELECT Codigo, Impresora, OrdenadorRemoto, PuertoVirtual "
+                                                            "FROM ImpresorasCocina WHERE Grupo = ? ORDER BY Id"),
+                                              {int(perfil)})
+                   : de.Connection2().execute(TPV_SQL_LOCAL("SELECT Codigo, Impresora, OrdenadorRemoto, PuertoVirtual "
+                                                            "FROM ImpresorasCocina ORDER BY Id"));
     QList<ImpresoraRemota> lista;
     for (; !rs.eof(); rs.moveNext()) {
         ImpresoraRemota e;

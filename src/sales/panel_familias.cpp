@@ -22,6 +22,7 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
+#include "platform/statement_registry.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -447,7 +448,7 @@ void PanelFamilias::pasaaabrirfamiliapordefecto()
     db::Recordset filas;
     try {
         filas = m_app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("SELECT Codigo, Descripcion, DTactil FROM maestrofamilia WHERE codigo = ? AND vendible <> 0"),
+            TPV_SQL("SELECT Codigo, Descripcion, DTactil FROM maestrofamilia WHERE codigo = ? AND vendible <> 0"),
             {defecto});
     } catch (const std::exception &e) {
         anota(e);

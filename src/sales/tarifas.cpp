@@ -11,6 +11,7 @@
 #include "state/estado_venta.h"
 #include "sales/horarios_tarifa.h"
 #include "state/parametros_globales.h"
+#include "platform/statement_registry.h"
 
 #include <cmath>
 
@@ -158,7 +159,7 @@ double DamePvpTarifaArticulo(App &app, const QString &codigo, const QString &fam
 {
     Q_UNUSED(familia);
     const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("SELECT Pvp1, Pvp2, Pvp3, Pvp4, Pvp5, Pvp6, Pvp7, Pvp8, Pvp9, Pvp10 FROM MaestroArticulos "
+        TPV_SQL("SELECT Pvp1, Pvp2, Pvp3, Pvp4, Pvp5, Pvp6, Pvp7, Pvp8, Pvp9, Pvp10 FROM MaestroArticulos "
                        "WHERE Codigo = ?"),
         {codigo});
     double precio = 0;

@@ -8,6 +8,7 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "startup/conexion_principal.h"
+#include "platform/statement_registry.h"
 
 #include <QRegularExpression>
 
@@ -132,7 +133,7 @@ bool ControlMesasTiempo(App &app)
     db::Recordset rs;
     try {
         rs = app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("SELECT Avisado, nMesa, MesaAbierta, HoraFin, Hora, Fecha FROM DefMesas "
+            TPV_SQL("SELECT Avisado, nMesa, MesaAbierta, HoraFin, Hora, Fecha FROM DefMesas "
                            "WHERE MesaAbierta = ? AND Avisado = ? ORDER BY HoraFin"),
             {true, false});
     } catch (const std::exception &e) {

@@ -1,12 +1,20 @@
 #include "services/pedidos_online.h"
 
 #include "core/app.h"
+#include "core/data_environment.h"
+#include "platform/statement_registry.h"
 #include "core/registro_diario.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace tpv {
+
+void CancelaPedidosPendientesCancelar(App &app)
+{
+    app.state<DataEnvironment>().Connection1().execute(
+        TPV_SQL("update  pedidoonline set estado='cancelled_by_team' where estado='PENDIENTE_CANCELAR'"));
+}
 
 int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const QString &texto, const QString &extra)
 {

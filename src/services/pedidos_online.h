@@ -12,4 +12,8 @@ class App;
 // to "ConectorDadiva/input/update" of the program folder. Returns 0.
 int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const QString &texto, const QString &extra);
 
+// Online orders left waiting for cancellation are marked cancelled by the
+// team. Throws db::DbError.
+void CancelaPedidosPendientesCancelar(App &app);
+
 } // namespace tpv

@@ -15,6 +15,7 @@
 #include "core/registro_diario.h"
 #include "platform/pg_connection.h"
 #include "platform/schema.h"
+#include "platform/statement_registry.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -34,7 +35,7 @@ namespace {
 
 // Adds a counter (code, number, code) unless it exists; one statement, so
 // two tills never both add it.
-const QString kAnadeContador = QStringLiteral(
+const QString kAnadeContador = TPV_SQL(
     "INSERT INTO ContadorDocumentos (Codigo, Numero) SELECT CAST(? AS text), CAST(? AS bigint) "
     "WHERE NOT EXISTS (SELECT 1 FROM ContadorDocumentos WHERE Codigo = ?)");
 
@@ -105,7 +106,7 @@ void VaciaVentasYCompacta(const QString &clave, const QString &ruta)
     for (const char *tabla : kTablasVentasEmergencia) {
         const QString nombre = QString::fromLatin1(tabla);
         if (conn->tableExists(nombre))
-            conn->execute(QStringLiteral("DELETE FROM %1").arg(nombre));
+            conn->execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1", "VentasSinZeta").arg(nombre));
     }
     tx.commit();
     conn->executeScript(QStringLiteral("VACUUM"));
@@ -131,7 +132,7 @@ int VersionEsquema(db::Connection &conn)
 {
     try {
         const db::Recordset rs = conn.query(
-            QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = ?"), {QStringLiteral("VERSION_ACTUALIZA")});
+            TPV_SQL("SELECT Valor FROM Parametros WHERE Codigo = ?"), {QStringLiteral("VERSION_ACTUALIZA")});
         if (rs.recordCount() == 0)
             return -1;
         bool ok = false;
@@ -176,7 +177,7 @@ bool ConDatos(const QString &clave, const QString &ruta)
         for (const char *tabla : kTablasVentasEmergencia) {
             const QString nombre = QString::fromLatin1(tabla);
             if (conn->tableExists(nombre)
-                && conn->query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(nombre)).recordCount() > 0)
+                && conn->query(TPV_SQL_PLANTILLA("SELECT 1 FROM %1 LIMIT 1", "VentasSinZeta").arg(nombre)).recordCount() > 0)
                 return true;
         }
         return false;
@@ -415,7 +416,7 @@ void EsperaRenovacionEmergencias(App &app)
 
 void ConsolidaContadores(db::Connection &origen, db::Connection &destino)
 {
-    const db::Recordset rs = origen.query(QStringLiteral("SELECT Codigo, Numero FROM ContadorDocumentos"));
+    const db::Recordset rs = origen.query(TPV_SQL("SELECT Codigo, Numero FROM ContadorDocumentos"));
     const QString anade = kAnadeContador;
     db::Transaction tx(destino);
     for (int i = 0; i < rs.recordCount(); ++i) {
@@ -429,7 +430,7 @@ void ConsolidaContadores(db::Connection &origen, db::Connection &destino)
             continue;
         }
         const qlonglong numero = fila.at(1).isNull() ? 0 : fila.at(1).toLongLong();
-        destino.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = CAST(? AS bigint) "
+        destino.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = CAST(? AS bigint) "
                                        "WHERE Codigo = ? AND (Numero IS NULL OR Numero < CAST(? AS bigint))"),
                         {numero, codigo, numero});
         destino.execute(anade, {codigo, numero, codigo});
@@ -498,7 +499,7 @@ QString BuscaBaseEnServidor(App &app, const QString &servidor, const QString &no
 {
     auto conn = db::openConnection(CadenaConexionServidor(app, servidor, QStringLiteral("postgres")));
     const db::Recordset rs = conn->query(
-        QStringLiteral("SELECT datname FROM pg_database WHERE lower(datname) = lower(CAST(? AS text)) "
+        TPV_SQL_SERVIDOR("SELECT datname FROM pg_database WHERE lower(datname) = lower(CAST(? AS text)) "
                        "ORDER BY (datname = CAST(? AS text)) DESC, datname"),
         {nombreBase, nombreBase});
     return rs.recordCount() > 0 ? rs.row(0).at(0).toString() : QString();

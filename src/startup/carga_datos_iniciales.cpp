@@ -29,6 +29,7 @@
 #include "platform/schema.h"
 #include "sales/impresoras_cocina.h"
 #include "services/conector_pedidos.h"
+#include "platform/statement_registry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -91,7 +92,7 @@ void AnadeSerieEquiposOnline(App &app)
         serie.length = 3;
         serie.defaultValue = QStringLiteral("''");
         c1.execute(db::addColumnSql(tabla, serie, c1.engine()));
-        c1.execute(QStringLiteral("update equiposredonline set serie=''"));
+        c1.execute(TPV_SQL("update equiposredonline set serie=''"));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
+#include "platform/statement_registry.h"
 
 #include <QProgressBar>
 #include <cmath>
@@ -167,7 +168,7 @@ void CargaFamiliasArticulos(App &app)
     DataConnection &conexion = app.state<DataEnvironment>().Connection1();
 
     std::optional<Recordset> rs;
-    pasoCarga(app, [&] { rs = conexion.execute(QStringLiteral("sELECT * FROM maestrofamilia ")); });
+    pasoCarga(app, [&] { rs = conexion.execute(TPV_SQL("sELECT * FROM maestrofamilia ")); });
     // Without the families' rows the steps that read them have nothing to do;
     // the list stays as it was.
     const int n = rs ? rs->recordCount() : 0;
@@ -205,7 +206,7 @@ void CargaFamiliasCaja(App &app)
     auto &lista = app.state<CatalogoInicio>().ListaFamiliasCaja;
     try {
         const Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("SELECT maestrofamilia.invent, maestrofamilia.VerENBarra , familiacaja.ncaja, "
+            TPV_SQL("SELECT maestrofamilia.invent, maestrofamilia.VerENBarra , familiacaja.ncaja, "
                            "familiacaja.norden , MaestroFamilia.Codigo, MaestroFamilia.Color, "
                            "MaestroFamilia.ColorTexto, MaestroFamilia.DESCRIPCION, MaestroFamilia.Dibujo, "
                            "MaestroFamilia.DTACTIL, maestrofamilia.Padre , maestrofamilia.TipoCalifica"

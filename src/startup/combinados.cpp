@@ -1,5 +1,7 @@
 #include "startup/combinados.h"
 
+#include "platform/statement_registry.h"
+
 #include "startup/avisos_inicio.h"
 #include "state/catalogo_listas.h"
 

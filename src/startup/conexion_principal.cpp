@@ -25,6 +25,7 @@
 #include "sales/grupos_impresion.h"
 #include "platform/db_error.h"
 #include "platform/schema.h"
+#include "platform/statement_registry.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -341,10 +342,10 @@ void AjustaParametrosDerivados(App &app)
         CreaModificadorTicketRegalo(app);
     }
     if (pg.ControlStockDia)
-        c1.execute(QStringLiteral("UPDATE MaestroArticulos SET StockDia = 0, CantidadRestarDia = 0, MinimoDia = 0, "
+        c1.execute(TPV_SQL("UPDATE MaestroArticulos SET StockDia = 0, CantidadRestarDia = 0, MinimoDia = 0, "
                                   "StockActualDia = 0 WHERE StockActualDia IS NULL"));
     if (aj.BalanzaTipo == QLatin1String("5"))
-        c1.execute(QStringLiteral("UPDATE MaestroArticulos SET PararCantidad = ? WHERE StockMax = 1"), {true});
+        c1.execute(TPV_SQL("UPDATE MaestroArticulos SET PararCantidad = ? WHERE StockMax = 1"), {true});
     if (!ClaveLocalLeida(app, QStringLiteral("SIGUI_PLATOSOFFICE")))
         app.state<DataEnvironment>().run(QStringLiteral("AñadeParametro"),
                                          {QStringLiteral("SIGUI_PLATOSOFFICE"), QStringLiteral("IMP.SIGPLATOS"), QStringLiteral("N")});
@@ -453,6 +454,12 @@ AccionError ManejaErrorInicio(App &app, long numero, const QString &descripcion)
                              + descripcion);
         return AccionError::Volver;
     }
+}
+
+db::Recordset CuentaArticulosYMesas(App &app)
+{
+    return app.state<DataEnvironment>().Connection1().session().query(
+        TPV_SQL("SELECT (SELECT count(*) FROM MaestroArticulos) AS articulos, (SELECT count(*) FROM DefMesas) AS mesas"));
 }
 
 } // namespace tpv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/error_programa.h"
+#include "platform/recordset.h"
 
 #include <QString>
 #include <exception>
@@ -21,6 +22,10 @@ inline constexpr const char *kSeccionInstalacion = "Instalacion";
 // The server login (installation settings "UsuarioServidor" and
 // "ClaveServidorSql"; there is no built-in login). Empty: libpq's own
 // defaults (PGUSER, PGPASSWORD, ~/.pgpass). Never logged nor shown.
+// How many articles and tables the main database holds (columns articulos,
+// mesas). Throws db::DbError.
+db::Recordset CuentaArticulosYMesas(App &app);
+
 QString UsuarioServidor(App &app);
 QString ClaveServidorSql(App &app);
 // Host of this computer's own server, which keeps the offline database

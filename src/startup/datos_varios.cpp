@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -12,10 +13,10 @@ void LeeDatosVarios(App &app)
     if (!ExisteTabla(app, QStringLiteral("DatosVarios")))
         return;
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
-    db::Recordset rs = c1.execute(QStringLiteral("SELECT * FROM DatosVarios"));
+    db::Recordset rs = c1.execute(TPV_SQL("SELECT * FROM DatosVarios"));
     if (rs.isEmpty()) {
-        c1.execute(QStringLiteral("INSERT INTO DatosVarios (EmpRazonSoc) VALUES (?)"), {QString()});
-        rs = c1.execute(QStringLiteral("SELECT * FROM DatosVarios"));
+        c1.execute(TPV_SQL("INSERT INTO DatosVarios (EmpRazonSoc) VALUES (?)"), {QString()});
+        rs = c1.execute(TPV_SQL("SELECT * FROM DatosVarios"));
     }
     auto &d = app.state<DatosVarios>();
     if (rs.isEmpty())

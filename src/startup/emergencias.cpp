@@ -19,6 +19,7 @@
 #include "platform/vb_format.h"
 #include "services/asistencia_remota.h"
 #include "services/internet.h"
+#include "platform/statement_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,7 +142,7 @@ bool AlgunaTablaConFilas(db::Connection &conn, std::initializer_list<const char 
         const QString nombre = QString::fromLatin1(tabla);
         if (!conn.tableExists(nombre))
             continue;
-        if (conn.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(nombre)).recordCount() > 0)
+        if (conn.query(TPV_SQL_PLANTILLA("SELECT 1 FROM %1 LIMIT 1", "VentasSinZeta").arg(nombre)).recordCount() > 0)
             return true;
     }
     return false;

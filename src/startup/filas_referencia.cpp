@@ -9,6 +9,7 @@
 #include "core/lugar_pedidos.h"
 #include "platform/command_catalog.h"
 #include "state/estado_venta.h"
+#include "platform/statement_registry.h"
 
 #include <QDate>
 
@@ -58,16 +59,16 @@ void CompruebaLugarPedidos(App &app)
 
 void CreaFormasPagoPedidos(App &app)
 {
-    const QString busca = QStringLiteral("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago WHERE CODIGO=?");
+    const QString busca = TPV_SQL("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago WHERE CODIGO=?");
     try {
         insertaSiFalta(principal(app), busca, QStringLiteral("PED"),
-                       QStringLiteral("insert into formaspago (Codigo, Descripcion, TipoImpresion, orden) "
+                       TPV_SQL("insert into formaspago (Codigo, Descripcion, TipoImpresion, orden) "
                                       "VALUES ('PED','PEDIDO','N',100)"));
     } catch (...) {
     }
     try {
         insertaSiFalta(principal(app), busca, QStringLiteral("PON"),
-                       QStringLiteral("insert into formaspago (Codigo, Descripcion, TipoImpresion, orden) "
+                       TPV_SQL("insert into formaspago (Codigo, Descripcion, TipoImpresion, orden) "
                                       "VALUES ('PON','PEDIDO ONLINE','A',101)"));
     } catch (...) {
     }
@@ -78,9 +79,9 @@ void CreaTipoArticuloAvisos(App &app)
     if (app.state<ParametrosGlobales>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
         return;
     try {
-        insertaSiFalta(principal(app), QStringLiteral("SELECT * FROM tiposarticulos where tipoarticulo=?"),
+        insertaSiFalta(principal(app), TPV_SQL("SELECT * FROM tiposarticulos where tipoarticulo=?"),
                        QStringLiteral("I"),
-                       QStringLiteral("insert into tiposarticulos (TipoArticulo,Descripcion) values ('I','Avisos COCINA')"));
+                       TPV_SQL("insert into tiposarticulos (TipoArticulo,Descripcion) values ('I','Avisos COCINA')"));
     } catch (...) {
     }
 }

@@ -8,6 +8,7 @@
 #include "core/mensajes.h"
 #include "core/sondas_columnas.h"
 #include "platform/command_catalog.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -39,16 +40,15 @@ void ejecutaOmitiendoFallo(DataConnection &c, const QString &sql)
 void AnadeRecargoTiposIva(App &app)
 {
     DataConnection &c = principal(app);
-    const QString tipo = app.state<AjustesTerminal>().EsSqlServer ? QStringLiteral("float") : QStringLiteral("double");
     try {
-        c.execute(QStringLiteral("ALTER TABLE TiposIva ADD  CodigoRecargo %1 default 0").arg(tipo));
+        AnadeColumnaDelEsquema(app, QStringLiteral("TiposIva"), QStringLiteral("CodigoRecargo"));
     } catch (const std::exception &) {
         return;
     }
-    ejecutaOmitiendoFallo(c, QStringLiteral("update TiposIva set CodigoRecargo =0"));
-    ejecutaOmitiendoFallo(c, QStringLiteral("update TiposIva set CodigoRecargo =5.2 where codigoiva=21"));
-    ejecutaOmitiendoFallo(c, QStringLiteral("update TiposIva set CodigoRecargo =1.4 where codigoiva=10"));
-    ejecutaOmitiendoFallo(c, QStringLiteral("update TiposIva set CodigoRecargo =0.5 where codigoiva=4"));
+    ejecutaOmitiendoFallo(c, TPV_SQL("update TiposIva set CodigoRecargo =0"));
+    ejecutaOmitiendoFallo(c, TPV_SQL("update TiposIva set CodigoRecargo =5.2 where codigoiva=21"));
+    ejecutaOmitiendoFallo(c, TPV_SQL("update TiposIva set CodigoRecargo =1.4 where codigoiva=10"));
+    ejecutaOmitiendoFallo(c, TPV_SQL("update TiposIva set CodigoRecargo =0.5 where codigoiva=4"));
 }
 
 QString textoObligatorio(const Recordset &rs, const QString &campo, const QString &codigo)
@@ -66,7 +66,7 @@ void CargaFormasCobro(App &app)
     CreaFormasPagoPedidos(app);
 
     Recordset rs = principal(app).execute(
-        QStringLiteral("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
+        TPV_SQL("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
     auto &lista = app.state<CatalogoCobros>().ListaFormasPago;
     lista = QList<FormaPagoLista>(rs.recordCount() + 1);
 
@@ -94,7 +94,7 @@ void CargaTiposIva(App &app)
     if (!ExisteCampoEnTabla(app, QStringLiteral("CodigoRecargo"), QStringLiteral("TIPOSIVA")))
         AnadeRecargoTiposIva(app);
 
-    Recordset rs = principal(app).execute(QStringLiteral("SELECT * FROM TiposIva ORDER BY CodigoIva"));
+    Recordset rs = principal(app).execute(TPV_SQL("SELECT * FROM TiposIva ORDER BY CodigoIva"));
     auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
 
     if (rs.isEmpty()) {

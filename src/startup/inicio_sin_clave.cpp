@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "platform/statement_registry.h"
 
 #include <QFileInfo>
 
@@ -14,7 +15,7 @@ void LeeInicioSinClave(App &app)
     QString valor = QStringLiteral("N");
     try {
         const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = ?"), {QStringLiteral("INICIO_SIN")});
+            TPV_SQL("SELECT Valor FROM Parametros WHERE Codigo = ?"), {QStringLiteral("INICIO_SIN")});
         if (!rs.isEmpty() && !rs.isNull(QStringLiteral("Valor")))
             valor = rs.text(QStringLiteral("Valor")).trimmed();
     } catch (const std::exception &) {

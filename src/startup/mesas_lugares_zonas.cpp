@@ -6,6 +6,7 @@
 #include "core/sondas_columnas.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
+#include "platform/statement_registry.h"
 
 #include <QVariant>
 
@@ -94,22 +95,19 @@ void CargaMesas(App &app)
 void CargaLugaresPlano(App &app)
 {
     auto &c1 = app.state<DataEnvironment>().Connection1();
-    const bool servidor = c1.engine() == db::Engine::PostgreSQL;
     if (!ExisteCampoEnTabla(app, QStringLiteral("VerReservas"), QStringLiteral("lugaresservicios"))) {
-        // Yes/no columns are smallint 1/0 on the server and -1/0 on the desktop file.
-        const QString tipo = servidor ? QStringLiteral("smallint DEFAULT 1") : QStringLiteral("INTEGER DEFAULT -1");
-        c1.execute(QStringLiteral("ALTER TABLE lugaresservicios ADD VerReservas ") + tipo);
-        c1.execute(QStringLiteral("ALTER TABLE lugaresservicios ADD VerPlaning ") + tipo);
-        c1.execute(QStringLiteral("UPDATE lugaresservicios SET verreservas = ?, verplaning = ? WHERE codigo <> '000'"),
+        AnadeColumnaDelEsquema(app, QStringLiteral("LugaresServicios"), QStringLiteral("VerReservas"));
+        AnadeColumnaDelEsquema(app, QStringLiteral("LugaresServicios"), QStringLiteral("VerPlaning"));
+        c1.execute(TPV_SQL("UPDATE lugaresservicios SET verreservas = ?, verplaning = ? WHERE codigo <> '000'"),
                    {true, true});
-        c1.execute(QStringLiteral("UPDATE lugaresservicios SET verreservas = ?, verplaning = ? WHERE codigo = '000'"),
+        c1.execute(TPV_SQL("UPDATE lugaresservicios SET verreservas = ?, verplaning = ? WHERE codigo = '000'"),
                    {false, false});
     }
 
     db::Recordset lugares = c1.execute(
-        QStringLiteral("SELECT * FROM LugaresServicios WHERE codigo <> '000' AND verplaning = ? ORDER BY Nombre"), {true});
+        TPV_SQL("SELECT * FROM LugaresServicios WHERE codigo <> '000' AND verplaning = ? ORDER BY Nombre"), {true});
     db::Recordset zonas =
-        c1.execute(QStringLiteral("SELECT CodigoZona, Color, Foto, Descripcion FROM zonas ORDER BY Descripcion"));
+        c1.execute(TPV_SQL("SELECT CodigoZona, Color, Foto, Descripcion FROM zonas ORDER BY Descripcion"));
 
     auto &catalogo = app.state<CatalogoMesas>();
     QList<LugarPlano> lista;
@@ -148,7 +146,7 @@ int CuentaMesas(App &app)
 {
     try {
         const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("SELECT COUNT(*) AS n FROM defmesas WHERE lugar <> '000'"));
+            TPV_SQL("SELECT COUNT(*) AS n FROM defmesas WHERE lugar <> '000'"));
         return int(rs.integer(QStringLiteral("n")));
     } catch (const std::exception &) {
         return 1;

@@ -15,9 +15,11 @@
 #include "core/error_programa.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
+#include "core/sondas_columnas.h"
 #include "platform/command_catalog.h"
 #include "services/pedidos_online.h"
 #include "platform/vb_format.h"
+#include "platform/statement_registry.h"
 
 #include <QRegularExpression>
 #include <QHash>
@@ -823,7 +825,7 @@ short CuentaMesas(App &app)
 {
     try {
         const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("SELECT COUNT(*) AS n FROM defmesas WHERE lugar<>'000'"));
+            TPV_SQL("SELECT COUNT(*) AS n FROM defmesas WHERE lugar<>'000'"));
         return short(qMin(rs.value(QStringLiteral("n")).toInt(), 32767));
     } catch (const std::exception &) {
         return 1;
@@ -897,14 +899,11 @@ void renuevaDescripcionCajonTipo(App &app)
 {
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
     try {
-        c1.execute(QStringLiteral("update parametros set descripcion=? where codigo='CAJON_TIPO'"),
+        c1.execute(TPV_SQL("update parametros set descripcion=? where codigo='CAJON_TIPO'"),
                    {QStringLiteral("1CashDro 2CashLogic 3CGuard 4Glory 5VNE 6Gnbo 7ck 8ATC 9CCompact")});
     } catch (const db::DbError &) {
         // A column too narrow for the description: widen both; the next start renews it.
-        if (c1.engine() == db::Engine::PostgreSQL) {
-            c1.execute(QStringLiteral("ALTER TABLE parametros ALTER COLUMN descripcion TYPE citext"));
-            c1.execute(QStringLiteral("ALTER TABLE parametros ALTER COLUMN valor TYPE citext"));
-        }
+        AmpliaTextosParametros(app);
     }
 }
 
@@ -1057,7 +1056,7 @@ void LeerparametrosGlobales(App &app)
         paso(l, [&] { EnviaEstadoPedidoOnline(app, QStringLiteral("0"), 0, QStringLiteral("Actualizamos carta"), QString()); });
         paso(l, [&] {
             app.state<DataEnvironment>().Connection1().execute(
-                QStringLiteral("update parametros set valor='N' where codigo='ACTUALIZA_ONLINE'"));
+                TPV_SQL("update parametros set valor='N' where codigo='ACTUALIZA_ONLINE'"));
         });
     }
     creaParametros(l, "AFORO_MAXIMO", "AFORO_MAXIMO");

@@ -12,6 +12,7 @@
 #include "core/registro_diario.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
+#include "platform/statement_registry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,36 +26,6 @@ constexpr QLatin1String kAplicacion("ZeltRestaurantes");
 constexpr QLatin1String kInstalacion("Instalacion");
 constexpr QLatin1String kValoresDefecto("ValoresDefecto");
 constexpr QLatin1String kMarcaDefectos("UltimaActualizacion");
-
-// The local settings file is this program's own, so its tables are declared
-// here rather than in the main database schema. ImpresorasCocina has the
-// layout the kitchen printer loader rebuilds it in; Codigo of
-// ParametrosLocales is the key, one row per setting.
-const char kEsquemaLocal[] = R"(
-table ParametrosLocales
-  Codigo       text(50)   primary
-  Valor        text(200)
-  Descripcion  text(100)
-
-table ImpresorasCocina
-  Id                identity
-  Codigo            text(100)
-  Impresora         text(100)
-  ImpresionDirecta  yesno      default no
-  PuertoVirtual     text(5)    default '-'
-  OrdenadorRemoto   text(100)  default '-'
-  EspacioCab        int        default 0
-  EspacioPie        int        default 0
-  Emergencias       yesno      default no
-  Grupo             int        default 1
-
-table DefTi
-  cod        int        primary
-  Linea      text(100)
-  Mostrar    yesno      default no
-  Negrita    yesno      default no
-  Expandido  yesno      default no
-)";
 
 // The built-in keys, in list order: key, default, description. An empty
 // default is stored as one blank, an empty description as "Sin Descripcion".
@@ -176,7 +147,7 @@ db::Connection &conexionLocal(App &app) { return app.state<DataEnvironment>().Co
 
 std::vector<db::SchemaTable> TablasParametrosLocales()
 {
-    return db::parseSchema(QString::fromUtf8(kEsquemaLocal), QStringLiteral("ParametrosLocales.mdb"));
+    return db::localSettingsSchema();
 }
 
 QString RutaParametrosLocales(App &app)
@@ -259,7 +230,7 @@ void AbreConexionLocal(App &app)
 db::Recordset LeeTablaParametrosLocales(App &app)
 {
     inicio(app).TextoPaso = QStringLiteral("Cerrando Conexion");
-    return conexionLocal(app).query(QStringLiteral("select * from parametroslocales "));
+    return conexionLocal(app).query(TPV_SQL_LOCAL("select * from parametroslocales "));
 }
 
 void CargaParametrosLocalesDefecto(App &app)

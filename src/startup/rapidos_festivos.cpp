@@ -6,6 +6,7 @@
 #include "core/data_environment.h"
 #include "core/dialecto_sql.h"
 #include "platform/vb_format.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -52,7 +53,7 @@ QString textoFestivo(const QVariant &valor)
 void CargaRapidosHorario(App &app)
 {
     auto &lista = app.state<CatalogoInicio>().ListaRapidosHorario;
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(QStringLiteral("select * from rapidoshorario"));
+    Recordset rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("select * from rapidoshorario"));
     const int n = rs.recordCount();
     if (n == 0) {
         lista = {FranjaRapidos{}, FranjaRapidos{QTime(0, 0), QTime(23, 59), QStringLiteral("T")}};
@@ -76,7 +77,7 @@ void CargaFestivos(App &app)
 {
     auto &lista = app.state<CatalogoInicio>().ListaFestivos;
     try {
-        Recordset rs = app.state<DataEnvironment>().Connection1().execute(QStringLiteral("select * from festivos "));
+        Recordset rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("select * from festivos "));
         const int n = rs.recordCount();
         if (n == 0) {
             // A placeholder no asked date equals.

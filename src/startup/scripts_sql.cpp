@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
+#include "platform/statement_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,29 +31,29 @@ QString subcarpeta(short tipo)
 // The server object kind a script of that kind creates, and the catalogue
 // query that tells whether one of that name exists.
 struct ClaseObjeto {
-    const char *drop;
-    const char *existe;
+    QString drop;    // %1: the object's name
+    QString existe;
 };
 
 ClaseObjeto claseObjeto(short tipo)
 {
     switch (tipo) {
     case 1:
-        return {"DROP TYPE IF EXISTS ",
-                "SELECT count(*) AS n FROM pg_type t JOIN pg_namespace s ON s.oid = t.typnamespace "
-                "WHERE s.nspname = current_schema() AND lower(t.typname) = lower(CAST(? AS text))"};
+        return {TPV_SQL_SERVIDOR_PLANTILLA("DROP TYPE IF EXISTS %1", "tpv_muestra"),
+                TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM pg_type t JOIN pg_namespace s ON s.oid = t.typnamespace "
+                                 "WHERE s.nspname = current_schema() AND lower(t.typname) = lower(CAST(? AS text))")};
     case 2:
-        return {"DROP FUNCTION IF EXISTS ",
-                "SELECT count(*) AS n FROM information_schema.routines WHERE routine_schema = current_schema() "
-                "AND routine_type = 'FUNCTION' AND lower(routine_name) = lower(CAST(? AS text))"};
+        return {TPV_SQL_SERVIDOR_PLANTILLA("DROP FUNCTION IF EXISTS %1", "tpv_muestra"),
+                TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM information_schema.routines WHERE routine_schema = current_schema() "
+                                 "AND routine_type = 'FUNCTION' AND lower(routine_name) = lower(CAST(? AS text))")};
     case 4:
-        return {"DROP VIEW IF EXISTS ",
-                "SELECT count(*) AS n FROM information_schema.views WHERE table_schema = current_schema() "
-                "AND lower(table_name) = lower(CAST(? AS text))"};
+        return {TPV_SQL_SERVIDOR_PLANTILLA("DROP VIEW IF EXISTS %1", "tpv_muestra"),
+                TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM information_schema.views WHERE table_schema = current_schema() "
+                                 "AND lower(table_name) = lower(CAST(? AS text))")};
     default:
-        return {"DROP PROCEDURE IF EXISTS ",
-                "SELECT count(*) AS n FROM information_schema.routines WHERE routine_schema = current_schema() "
-                "AND routine_type = 'PROCEDURE' AND lower(routine_name) = lower(CAST(? AS text))"};
+        return {TPV_SQL_SERVIDOR_PLANTILLA("DROP PROCEDURE IF EXISTS %1", "tpv_muestra"),
+                TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM information_schema.routines WHERE routine_schema = current_schema() "
+                                 "AND routine_type = 'PROCEDURE' AND lower(routine_name) = lower(CAST(? AS text))")};
     }
 }
 
@@ -88,7 +89,7 @@ bool DameProcedimientosAlmacenados(App &app, const QString &nombre)
         return false;
     try {
         const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-            QStringLiteral("SELECT count(*) AS n FROM information_schema.routines "
+            TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM information_schema.routines "
                            "WHERE lower(routine_name) = lower(CAST(? AS text))"),
             {nombre});
         return rs.integer(QStringLiteral("n")) > 0;
@@ -137,10 +138,10 @@ void EjecutaScriptsSql(App &app, short tipo)
             // Only a plain name is ever built into the drop statement.
             if (servidor && EsNombreTablaValido(objeto)) {
                 const ClaseObjeto clase = claseObjeto(tipo);
-                const db::Recordset rs = c1.execute(QString::fromLatin1(clase.existe), {objeto});
+                const db::Recordset rs = c1.execute(clase.existe, {objeto});
                 if (rs.integer(QStringLiteral("n")) > 0) {
-                    c1.session().executeScript(QString::fromLatin1(clase.drop) + objeto);
-                    EscribeLog(app, QStringLiteral("Eliminado ") + QString::fromLatin1(clase.drop).section(u' ', 1, 1).toLower()
+                    c1.session().executeScript(clase.drop.arg(objeto));
+                    EscribeLog(app, QStringLiteral("Eliminado ") + clase.drop.section(u' ', 1, 1).toLower()
                                         + u' ' + objeto);
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -9,7 +10,7 @@ bool ExisteArticulo(App &app, const QString &codigo)
 {
     return !app.state<DataEnvironment>()
                 .Connection1()
-                .execute(QStringLiteral("SELECT Codigo FROM MaestroArticulos WHERE Codigo = ?"), {codigo})
+                .execute(TPV_SQL("SELECT Codigo FROM MaestroArticulos WHERE Codigo = ?"), {codigo})
                 .isEmpty();
 }
 

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "state/estado_cajon.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -12,7 +13,7 @@ void CArgaComboMovCAjaBrulo(App &app)
     lista = QList<TipoMovCaja>{TipoMovCaja{}};
     db::Recordset rs;
     try {
-        rs = app.state<DataEnvironment>().Connection1().execute(QStringLiteral("SELECT Codigo, Descripcion FROM TiposMovCaja"));
+        rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("SELECT Codigo, Descripcion FROM TiposMovCaja"));
     } catch (const std::exception &) {
         return;
     }

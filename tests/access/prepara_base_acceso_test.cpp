@@ -29,10 +29,10 @@ protected:
             db().execute(QStringLiteral("DROP VIEW IF EXISTS ") + QString::fromUtf8(vista));
         if (isServer()) {
             db().execute(QStringLiteral("DROP TABLE IF EXISTS DatosVarios"));
-            if (rehaceEsquema) {
+            if (rehaceEsquema)
                 db().execute(QStringLiteral("DROP TABLE IF EXISTS ImporteTexto"));
-                db::applySchema(db());
-            }
+            // Both belong to the schema: the next test finds them again.
+            db::applySchema(db());
         }
         EngineTest::TearDown();
     }
