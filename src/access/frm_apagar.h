@@ -97,7 +97,6 @@ protected:
 private:
     void refresca();
     void centraMarco();
-    void registraFallo(const QString &paso, const std::exception &error);
 
     App &m_app;
     bool m_cargado = false;

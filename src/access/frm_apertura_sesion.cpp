@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/energia.h"
+#include "core/errores.h"
 #include "core/fechas.h"
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
@@ -391,11 +392,9 @@ void FrmAperturaSesion::Timer1_Timer()
 
 void FrmAperturaSesion::borraEquipoOnline()
 {
-    try {
+    IntentaPaso(m_app, QStringLiteral("No se puede borrar el equipo en linea "), [&] {
         m_app.state<DataEnvironment>().run(QStringLiteral("BorraequiponombreOnline"), {DameNombreEquipo(m_app).trimmed()});
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("No se puede borrar el equipo en linea ") + QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void FrmAperturaSesion::entregaApagado(bool desdeCuenta)
