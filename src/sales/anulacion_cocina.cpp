@@ -1,6 +1,7 @@
 #include "sales/anulacion_cocina.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/descripcion_calificador.h"
 #include "core/descripcion_familia.h"
@@ -25,23 +26,6 @@ namespace tpv {
 
 namespace {
 
-void aviso(App &app, const QString &texto)
-{
-    PonPunteroNormal();
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = texto;
-    MuestraMensaje(app);
-}
-
-// A notice that closes itself after a second.
-void avisoBreve(App &app, const QString &texto)
-{
-    app.state<EstadoFrmMensaje>().miTiempo = 1;
-    aviso(app, texto);
-    app.state<EstadoFrmMensaje>().miTiempo = 0;
-}
-
 // One slip: a failure the slip did not report itself (a quantity that is
 // not a number) is reported here, and the routing goes on.
 template<class F>
@@ -51,10 +35,10 @@ void slip(App &app, F &&imprime)
         imprime();
     } catch (const ErrorPrograma &e) {
         EscribeLog(app, QStringLiteral("err imprimircodinaAnulacion ") + e.descripcion());
-        aviso(app, e.descripcion());
+        Aviso(app, e.descripcion());
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("err imprimircodinaAnulacion ") + e.message());
-        aviso(app, e.message());
+        Aviso(app, e.message());
     }
 }
 
@@ -99,7 +83,7 @@ std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nline
 void AnulaEnPantallaCocina(App &app, qint64 nlinea)
 {
     if (!app.state<AjustesTerminal>().EsSqlServer) {
-        aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
+        Aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
         return;
     }
     std::optional<LineaPantallaCocina> linea;
@@ -107,7 +91,7 @@ void AnulaEnPantallaCocina(App &app, qint64 nlinea)
         linea = LeeLineaPantallaCocina(app, nlinea);
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("AnulaEnPantallaCocina") + e.message());
-        aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
+        Aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
         return;
     }
     AnulaEnPantallaCocina(app, linea);
@@ -116,7 +100,7 @@ void AnulaEnPantallaCocina(App &app, qint64 nlinea)
 void AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &linea)
 {
     if (!app.state<AjustesTerminal>().EsSqlServer) {
-        aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
+        Aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
         return;
     }
     try {
@@ -144,7 +128,7 @@ void AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &l
         EscribeLog(app, QStringLiteral("Articulo no encontrado en cocina"));
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("AnulaEnPantallaCocina") + e.message());
-        aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
+        Aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
     }
 }
 
@@ -261,7 +245,7 @@ bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint6
         pantalla = LeeLineaPantallaCocina(app, nlinea);
         item.familia = DameDescripcionFamilia(app, familia);
     } catch (const db::DbError &e) {
-        aviso(app, e.message());
+        Aviso(app, e.message());
         return false;
     }
     item.descripcion = d.Producto;
@@ -273,11 +257,11 @@ bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint6
     if (RetiraLineas(app, d.Mesa, {item}) != ResultadoRetirada::Hecha)
         return false;
 
-    avisoBreve(app, QStringLiteral("Se procede a mandar un este producto en negativo a la cocina."));
+    Aviso(app, QStringLiteral("Se procede a mandar un este producto en negativo a la cocina."), 1);
     PonPunteroEspera();
     app.state<EstadoDialogos>().RespuestaDialogo = true;
     EnviaAvisoAnulacion(app, RutaAnulacion::Linea, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla);
-    avisoBreve(app, QStringLiteral("Producto Anulado en cocina . Correctamente"));
+    Aviso(app, QStringLiteral("Producto Anulado en cocina . Correctamente"), 1);
     PonPunteroEspera();
     app.state<EstadoDialogos>().RespuestaDialogo = true;
     PonPunteroNormal();

@@ -3,6 +3,7 @@
 #include "access/clave_operacion.h"
 #include "access/operadores_huella.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/descripcion_familia.h"
 #include "core/error_programa.h"
@@ -44,24 +45,6 @@ const QString kAnulado = QStringLiteral("Producto Anulado en cocina . Correctame
 
 bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
 db::Connection &conexion(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
-
-void aviso(App &app, const QString &texto, short segundos = 0)
-{
-    PonPunteroNormal();
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = texto;
-    app.state<EstadoFrmMensaje>().miTiempo = segundos;
-    MuestraMensaje(app);
-    app.state<EstadoFrmMensaje>().miTiempo = 0;
-}
-
-void avisoTemporal(App &app, const QString &texto)
-{
-    PonPunteroNormal();
-    app.state<EstadoDialogos>().TextoMensaje = texto;
-    frmmensajetiemposhow(app);
-}
 
 DatosLineaAnulada datosAnulada(const EstadoFrmModificarLinea &d)
 {
@@ -289,14 +272,14 @@ ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<Retira
         t.commit();
         return ResultadoRetirada::Hecha;
     } catch (const LineaYaBorrada &) {
-        aviso(app, kYaBorrado);
+        Aviso(app, kYaBorrado);
         return ResultadoRetirada::YaBorrada;
     } catch (const FalloAnulacion &f) {
-        aviso(app, f.texto);
+        Aviso(app, f.texto);
     } catch (const DbError &e) {
-        aviso(app, e.message());
+        Aviso(app, e.message());
     } catch (const ErrorPrograma &e) {
-        aviso(app, e.descripcion());
+        Aviso(app, e.descripcion());
     }
     return ResultadoRetirada::Fallo;
 }
@@ -313,7 +296,7 @@ struct Borrado {
 
 void rehusa(App &app, Borrado &b, const QString &texto)
 {
-    aviso(app, texto);
+    Aviso(app, texto);
     b.refusado = true;
 }
 
@@ -378,11 +361,11 @@ Borrado borraOrdinaria(App &app, const db::Recordset &fila)
     }
     b.retiradaPropia = true;
     if (impreso && cocina) {
-        avisoTemporal(app, kMandando);
+        AvisoTemporal(app, kMandando);
         app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
         EnviaAvisoAnulacion(app, RutaAnulacion::LineaImpresa, d.AuxCocina, grupo, d.Cantidad, d.Producto);
-        avisoTemporal(app, kAnulado);
+        AvisoTemporal(app, kAnulado);
         PonPunteroEspera();
     }
     enviaCamaras(app, {eventoFila(d.PVP, cantidadFila, d.Producto)});
@@ -436,11 +419,11 @@ Borrado borraFastFood(App &app, const db::Recordset &fila)
     }
     b.retiradaPropia = true;
     if (enviadaSinImprimir) {
-        aviso(app, kMandandoFast, 1);
+        Aviso(app, kMandandoFast, 1);
         app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
         EnviaAvisoAnulacion(app, RutaAnulacion::FastFood, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla);
-        aviso(app, kAnulado, 1);
+        Aviso(app, kAnulado, 1);
         PonPunteroEspera();
     }
     enviaCamaras(app, eventos);
@@ -483,7 +466,7 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
     }
     b.retiradaPropia = true;
     if (cocina) {
-        avisoTemporal(app, kMandando);
+        AvisoTemporal(app, kMandando);
         app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
         EnviaAvisoAnulacion(app, RutaAnulacion::Menu, d.AuxCocina, grupo, d.Cantidad, d.Producto);
@@ -507,7 +490,7 @@ void BorraLinea(App &app)
     try {
         const db::Recordset fila = DameLineaMesa(app, d.Mesa, d.CodigoInterno);
         if (fila.isEmpty()) {
-            aviso(app, kYaBorrado);
+            Aviso(app, kYaBorrado);
             return;
         }
         const Borrado b = d.EsFastFood ? borraFastFood(app, fila) : d.EsMenu ? borraMenu(app, fila) : borraOrdinaria(app, fila);
@@ -527,9 +510,9 @@ void BorraLinea(App &app)
             BorraObservaParkingMesa(app, d.Mesa);
         }
     } catch (const DbError &e) {
-        aviso(app, e.message());
+        Aviso(app, e.message());
     } catch (const ErrorPrograma &e) {
-        aviso(app, e.descripcion());
+        Aviso(app, e.descripcion());
     }
     // One use of the delete key: a printed set menu is refused again.
     app.state<AjustesTerminal>().PermiteBorrado = false;
