@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "startup/conexion_principal.h"
 
@@ -21,7 +22,7 @@ void cargagrupoplatos(App &app)
 void calculacoloractual(App &app, const QString &curso)
 {
     auto &c = app.state<CursoActual>();
-    try {
+    IntentaPaso(app, QStringLiteral("calculacoloractual"), [&] {
         for (qsizetype i = 1; i < c.TiposPlatos.size(); ++i) {
             const TipoPlato &t = c.TiposPlatos.at(i);
             if (t.Codigo == curso) {
@@ -34,9 +35,7 @@ void calculacoloractual(App &app, const QString &curso)
         c.CodigoPlatoActual = QStringLiteral("0");
         c.NombrePlatoActual.clear();
         c.ColorPlatoActual = QString::fromLatin1(kColorPlatoDesconocido);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("calculacoloractual") + DescripcionError(e));
-    }
+    });
 }
 
 } // namespace tpv

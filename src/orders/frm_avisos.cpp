@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/command_catalog.h"
@@ -101,7 +102,7 @@ void FrmAvisos::CargaAvisos()
         if (LstAvisos->count() > 0)
             LstAvisos->setCurrentRow(0);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmAvisos") + DescripcionError(e));
+        EscribeLog(m_app, QStringLiteral("FrmAvisos") + TextoError(e));
     }
 }
 
@@ -116,11 +117,9 @@ void FrmAvisos::avisado()
     const QString mesa = MesaElegida();
     if (mesa.isEmpty())
         return;
-    try {
+    IntentaPaso(m_app, QStringLiteral("FrmAvisos"), [&] {
         m_app.state<DataEnvironment>().run(QStringLiteral("Avisado"), {true, mesa});
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmAvisos") + DescripcionError(e));
-    }
+    });
     CargaAvisos();
 }
 
