@@ -10,6 +10,7 @@
 #include "core/app.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "platform/pg_connection.h"
@@ -171,7 +172,7 @@ void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &car
         EscribeFecha(app, carpeta);
     } catch (const std::exception &e) {
         QFile::remove(temporal);
-        EscribeLog(app, QStringLiteral("Error al copiar emergencias: ") + DescripcionError(e));
+        EscribeLog(app, QStringLiteral("Error al copiar emergencias: ") + TextoError(e));
     }
     PonPunteroNormal();
 }
@@ -179,15 +180,13 @@ void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &car
 void CompactaEmergencias(App &app)
 {
     const QString ruta = BuscaRuta(app.folder().file(QStringLiteral("emergencias_servidor/emergencias.mdb")));
-    try {
+    IntentaPaso(app, QStringLiteral("Error al compactar la base de datos:"), [&] {
         if (ruta.isEmpty())
             throw DbError(db::ErrorKind::ConnectionLost, QStringLiteral("No se encuentra emergencias.mdb"));
         auto conn = db::openConnection(CadenaConexionBaseDatos(app, ruta));
         conn->executeScript(QStringLiteral("VACUUM"));
         conn->close();
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Error al compactar la base de datos:") + DescripcionError(e));
-    }
+    });
 }
 
 void CopiaEmergencias(App &app, const QString &origen, const QString &destino)
@@ -275,7 +274,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         aj.BaseOfflineDisponible = true;
     } catch (const std::exception &e) {
         aj.BaseOfflineDisponible = false;
-        EscribeLog(app, QStringLiteral("Error al crear la base de OFFLINE: ") + DescripcionError(e));
+        EscribeLog(app, QStringLiteral("Error al crear la base de OFFLINE: ") + TextoError(e));
     }
 }
 

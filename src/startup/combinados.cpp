@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/consultas_articulos.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -38,13 +39,6 @@ struct Componente {
     QString Color;
     QString ColorTexto;
 };
-
-QString textoError(const std::exception &e)
-{
-    if (const auto *db = dynamic_cast<const DbError *>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
-}
 
 QVariant noNulo(const Recordset &rs, const QString &columna)
 {
@@ -229,7 +223,7 @@ void CargaCombinados(App &app)
         QMessageBox caja(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                          QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea
                              + QStringLiteral("Se recomienda actualizar mediante la opcion del backoffice")
-                             + kSaltoLinea + textoError(e),
+                             + kSaltoLinea + TextoError(e),
                          QMessageBox::Ok);
         app.dialogs().show(caja);
     }

@@ -18,6 +18,7 @@
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/modificador_ticket_regalo.h"
 #include "core/fechas.h"
 #include "core/puntero_raton.h"
@@ -377,15 +378,6 @@ long NumeroError(const std::exception &error)
     if (const auto *e = dynamic_cast<const ErrorPrograma *>(&error))
         return e->numero();
     return 0;
-}
-
-QString DescripcionError(const std::exception &error)
-{
-    if (const auto *e = dynamic_cast<const DbError *>(&error))
-        return e->message();
-    if (const auto *e = dynamic_cast<const ErrorPrograma *>(&error))
-        return e->descripcion();
-    return QString::fromLocal8Bit(error.what());
 }
 
 AccionError ManejaErrorInicio(App &app, long numero, const QString &descripcion)

@@ -77,7 +77,6 @@ inline constexpr long kErrorConexionCerrada = 3709;     // the connection is clo
 // closed Connection is kErrorConexionCerrada; an ErrorPrograma keeps its own
 // number; anything else is a general failure (0).
 long NumeroError(const std::exception &error);
-QString DescripcionError(const std::exception &error);
 
 // The error handler of IniciaParametrosLocales: the system message box
 // "<description>. <step text>", then by the error number the lost hotel
