@@ -10,10 +10,12 @@
 #include "access/operadores_huella.h"
 #include "access/prepara_base_acceso.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/energia.h"
 #include "ui/frm_mensaje.h"
 #include "access/grupos_usuarios.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
@@ -63,7 +65,7 @@ public:
 // Out of memory: nothing can go on.
 [[noreturn]] void sinMemoria(App &app, const std::bad_alloc &e)
 {
-    QMessageBox caja(QMessageBox::Critical, QStringLiteral("tpv"), QString::fromUtf8(e.what()), QMessageBox::Ok);
+    QMessageBox caja(QMessageBox::Critical, QStringLiteral("tpv"), TextoError(e), QMessageBox::Ok);
     app.dialogs().show(caja);
     QMessageBox fin(QMessageBox::Critical, QStringLiteral("tpv"), QStringLiteral("No se puede continuar con la aplicación"),
                     QMessageBox::Ok);
@@ -76,20 +78,10 @@ public:
 void paso(App &app, const std::function<void()> &accion)
 {
     try {
-        accion();
+        IntentaPaso<std::bad_alloc>(app, QString(), accion);
     } catch (const std::bad_alloc &e) {
         sinMemoria(app, e);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QString::fromUtf8(e.what()));
     }
-}
-
-void aviso(App &app, const QString &texto)
-{
-    auto &dialogos = app.state<EstadoDialogos>();
-    dialogos.TipoMensaje = 1;
-    dialogos.TextoMensaje = texto;
-    MuestraMensaje(app);
 }
 
 void muestraApagado(App &app, FrmInicio &form)
@@ -138,13 +130,13 @@ void rechaza(App &app, FrmInicio &form)
     RegistraAccesoFallido(app, QStringLiteral("código"), QStringLiteral("la pantalla de inicio"),
                           QStringLiteral("intento ") + QString::number(intentos));
     if (intentos > 7) {
-        aviso(app, QStringLiteral("EL EQUIPO PROCEDE A APAGARSE.") + u'\r'
+        Aviso(app, QStringLiteral("EL EQUIPO PROCEDE A APAGARSE.") + u'\r'
                        + QStringLiteral("Ha superado en número maximo de intentos de acceder al sistema"));
         muestraApagado(app, form);
         form.close();
         return;
     }
-    aviso(app, QStringLiteral("Clave no valida, Intentelo de nuevo.") + u'\r' + QStringLiteral(" Tiene ")
+    Aviso(app, QStringLiteral("Clave no valida, Intentelo de nuevo.") + u'\r' + QStringLiteral(" Tiene ")
                    + QString::number(7 - intentos) + QStringLiteral(" intentos antes de que se apage el equipo."));
     form.txtCantidad->setFocus();
     form.txtCantidad->clear();
@@ -233,7 +225,7 @@ void MuestraDialogoAcceso(App &app, FrmInicio &form)
             marca.clear();
     } catch (const std::exception &e) {
         app.state<ParametrosGlobales>().HuellaActivo = false;
-        EscribeLog(app, QStringLiteral("MuestraDialogoAcceso ") + QString::fromUtf8(e.what()));
+        EscribeLog(app, QStringLiteral("MuestraDialogoAcceso ") + TextoError(e));
         return;
     }
     ValidaAccesoInicio(app, form, marca);
@@ -282,7 +274,7 @@ void Aceptarr_Click(App &app, FrmInicio &form, short Index)
         app.state<InterruptoresInicio>().ConReservas = true;
     if (pg.TipoMoneda == QLatin1String("SOL") && app.state<AjustesTerminal>().SerieTerminal == QLatin1String("C")) {
         app.state<EstadoFrmMensaje>().EsImportante = true;
-        aviso(app, QStringLiteral("Necesita cambiar la serie en parametros locales, no puede usar la serie 'C'"));
+        Aviso(app, QStringLiteral("Necesita cambiar la serie en parametros locales, no puede usar la serie 'C'"));
         ServicioEnergia(app).quit();
         return;
     }

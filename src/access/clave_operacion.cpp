@@ -5,6 +5,7 @@
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "core/mensajes.h"
@@ -37,14 +38,6 @@ const PermisoGrupo *PermisoOperador(App &app, const QString &codigoOperador, con
                 return &p;
     }
     return nullptr;
-}
-
-void Aviso(App &app, const QString &texto)
-{
-    auto &dialogos = app.state<EstadoDialogos>();
-    dialogos.TipoMensaje = 1;
-    dialogos.TextoMensaje = texto;
-    MuestraMensaje(app);
 }
 
 // Shows the password dialog with a fresh answer: anything but an accept

@@ -5,6 +5,7 @@
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "ui/frm_mensaje_tiempo.h"
 #include "core/mensajes.h"
@@ -44,15 +45,6 @@ const db::CommandDef kComandosCopias[] = {
 TPV_REGISTER_COMMANDS(kComandosCopias);
 
 constexpr int kMaxSubcarpetas = 100;
-
-QString descripcion(const std::exception &error)
-{
-    if (const auto *e = dynamic_cast<const db::DbError *>(&error))
-        return e->message();
-    if (const auto *e = dynamic_cast<const ErrorPrograma *>(&error))
-        return e->descripcion();
-    return QString::fromUtf8(error.what());
-}
 
 // NombreBase names a file or a database; it never carries a path.
 QString nombreBase(App &app)
@@ -276,7 +268,7 @@ bool FrmApagar::CopyFiles(QString &srcPath, QString &dstPath, bool IncludeSubDir
         }
         return true;
     } catch (const std::exception &e) {
-        txtInfo->setPlainText(QStringLiteral("Error: ") + descripcion(e));
+        txtInfo->setPlainText(QStringLiteral("Error: ") + TextoError(e));
         return false;
     }
 }
@@ -323,7 +315,7 @@ QString FrmApagar::CopiaBaseDatos()
             db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()), ruta);
         return ruta;
     } catch (const std::exception &e) {
-        anotaFalloCopia(QStringLiteral("Error en la copia de seguridad: ") + descripcion(e));
+        anotaFalloCopia(QStringLiteral("Error en la copia de seguridad: ") + TextoError(e));
         return QString();
     }
 }
@@ -337,7 +329,7 @@ void FrmApagar::CopiaBaseDatosShadow(const QString &carpeta, const QString &, co
             db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()),
             carpeta + u'/' + fichero + QStringLiteral(".exe"));
     } catch (const std::exception &e) {
-        anotaFalloCopia(QStringLiteral("No se puede shadow ") + descripcion(e));
+        anotaFalloCopia(QStringLiteral("No se puede shadow ") + TextoError(e));
     }
 }
 
@@ -350,7 +342,7 @@ void FrmApagar::CopiaBaseDatosServidor()
             db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()),
             RutaCopiaBaseDatos(m_app));
     } catch (const std::exception &e) {
-        QMessageBox aviso(QMessageBox::Critical, QStringLiteral("Error en la copia de seguridad"), descripcion(e),
+        QMessageBox aviso(QMessageBox::Critical, QStringLiteral("Error en la copia de seguridad"), TextoError(e),
                           QMessageBox::Ok, this);
         aviso.setObjectName(QStringLiteral("ErrorCopiaSeguridad"));
         m_app.dialogs().show(aviso);
@@ -372,8 +364,8 @@ void FrmApagar::RealizaShadowSql()
         Label2->setText(QStringLiteral("Realizando Shadow Correcta"));
     } catch (const std::exception &e) {
         PonPunteroNormal();
-        anotaFalloCopia(QStringLiteral("Error al crear Shadow.") + descripcion(e));
-        Label2->setText(QStringLiteral("Error al crear Shadow \r") + descripcion(e));
+        anotaFalloCopia(QStringLiteral("Error al crear Shadow.") + TextoError(e));
+        Label2->setText(QStringLiteral("Error al crear Shadow \r") + TextoError(e));
         refresca();
     }
 }
@@ -389,7 +381,7 @@ void FrmApagar::RealizaShadowLocal()
             try {
                 db::backupSqliteFile(origen, clave, destino);
             } catch (const std::exception &e) {
-                fallos << descripcion(e);
+                fallos << TextoError(e);
             }
         };
         if (m_app.state<ParametrosGlobales>().GrabaShadow) {
@@ -414,8 +406,8 @@ void FrmApagar::RealizaShadowLocal()
         Label2->setText(QStringLiteral("Realizando Shadow Correcta"));
     } catch (const std::exception &e) {
         PonPunteroNormal();
-        anotaFalloCopia(QStringLiteral("Error al crear Shadow.") + descripcion(e));
-        Label2->setText(QStringLiteral("Error al crear Shadow \r") + descripcion(e));
+        anotaFalloCopia(QStringLiteral("Error al crear Shadow.") + TextoError(e));
+        Label2->setText(QStringLiteral("Error al crear Shadow \r") + TextoError(e));
         refresca();
     }
 }
@@ -494,7 +486,7 @@ void recorreLista(App &app, QLabel *Label2, QPlainTextEdit *txtInfo, QProgressBa
         txtInfo->setVisible(false);
         const double parte = filas > 0 ? RedondeaDosDecimales(double(hechas) / filas * 100.0) : 0.0;
         Label2->setText(QStringLiteral("La Copia de seguridad ha fallado al ") + fmt::formatNumber(parte, QString())
-                        + QStringLiteral(" %") + u'\r' + descripcion(e));
+                        + QStringLiteral(" %") + u'\r' + TextoError(e));
         refresca();
     }
 }
@@ -552,7 +544,7 @@ void FrmApagar::RealizaCopiasListaDirecta()
             }
         } catch (const std::exception &e) {
             // A failing row is passed over, and told.
-            anotaFalloCopia(QStringLiteral("No se ha podido copiar ") + fila.Origen + QStringLiteral(": ") + descripcion(e));
+            anotaFalloCopia(QStringLiteral("No se ha podido copiar ") + fila.Origen + QStringLiteral(": ") + TextoError(e));
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "core/data_environment.h"
 #include "core/datos_temporales.h"
 #include "core/energia.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "orders/carta_web.h"
@@ -136,21 +137,12 @@ void FrmApagar::pausa(int milisegundos)
     ServicioEnergia(m_app).pause(milisegundos);
 }
 
-void FrmApagar::registraFallo(const QString &paso, const std::exception &error)
-{
-    EscribeLog(m_app, QStringLiteral("Apagado, fallo en ") + paso + QStringLiteral(": ") + QString::fromUtf8(error.what()));
-}
-
 void FrmApagar::Form_Load()
 {
     App &app = m_app;
     // Each order to a companion program is given even when an earlier one failed.
     auto paso = [this](const QString &nombre, const std::function<void()> &accion) {
-        try {
-            accion();
-        } catch (const std::exception &e) {
-            registraFallo(nombre, e);
-        }
+        IntentaPaso(m_app, QStringLiteral("Apagado, fallo en ") + nombre + QStringLiteral(": "), accion);
     };
     paso(QStringLiteral("MUERE_BALANZA"),
          [&] { guardaValor(app, QStringLiteral("ZeltRestaurantes"), QStringLiteral("MUERE_BALANZA"), QStringLiteral("SI")); });
@@ -196,11 +188,7 @@ void FrmApagar::Timer1_Timer()
     App &app = m_app;
     const auto &aj = app.state<AjustesTerminal>();
     auto paso = [this](const QString &nombre, const std::function<void()> &accion) {
-        try {
-            accion();
-        } catch (const std::exception &e) {
-            registraFallo(nombre, e);
-        }
+        IntentaPaso(m_app, QStringLiteral("Apagado, fallo en ") + nombre + QStringLiteral(": "), accion);
     };
 
     if (app.state<ParametrosGlobales>().CopiasDeSeguridad) {

@@ -109,7 +109,6 @@ protected:
 private:
     void refresca();
     void centraMarco();
-    void registraFallo(const QString &paso, const std::exception &error);
     void anotaFalloCopia(const QString &texto);
 
     App &m_app;

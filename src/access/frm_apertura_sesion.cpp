@@ -8,6 +8,7 @@
 #include "core/data_environment.h"
 #include "core/equipos_red.h"
 #include "core/energia.h"
+#include "core/errores.h"
 #include "core/fechas.h"
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
@@ -402,11 +403,7 @@ void FrmAperturaSesion::Timer1_Timer()
 
 void FrmAperturaSesion::borraEquipoOnline()
 {
-    try {
-        BorraEquipoOnline(m_app);
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("No se puede borrar el equipo en linea ") + QString::fromUtf8(e.what()));
-    }
+    IntentaPaso(m_app, QStringLiteral("No se puede borrar el equipo en linea "), [&] { BorraEquipoOnline(m_app); });
 }
 
 bool FrmAperturaSesion::entregaPermitida()

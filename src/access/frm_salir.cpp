@@ -6,10 +6,12 @@
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/equipos_red.h"
 #include "ui/frm_mensaje.h"
 #include "access/grupos_usuarios.h"
+#include "core/errores.h"
 #include "core/lineas_mesa.h"
 #include "core/estado_mesas.h"
 #include "core/mensajes.h"
@@ -50,17 +52,6 @@ void escribeVisor(App &app, const QString &texto)
         return;
     QString t = texto;
     EscribeVisor(app, t);
-}
-
-bool pregunta(App &app, const QString &texto, bool importante)
-{
-    auto &dialogos = app.state<EstadoDialogos>();
-    if (importante)
-        app.state<EstadoFrmMensaje>().EsImportante = true;
-    dialogos.TipoMensaje = 2;
-    dialogos.TextoMensaje = texto;
-    MuestraMensaje(app);
-    return dialogos.RespuestaDialogo;
 }
 
 // A window of the program by its name, if it is open.
@@ -169,14 +160,14 @@ void FrmSalir::Command1_Click()
 {
     if (!PermisoSalida())
         return;
-    if (!pregunta(m_app, QStringLiteral("¿Esta seguro de apagar el equipo?"), true))
+    if (!Pregunta(m_app, QStringLiteral("¿Esta seguro de apagar el equipo?"), true))
         return;
     PasosSalida(QStringLiteral("APAGAR"));
 }
 
 void FrmSalir::Command2_Click()
 {
-    if (!pregunta(m_app, QStringLiteral("¿Desea bloquear el equipo?"), false))
+    if (!Pregunta(m_app, QStringLiteral("¿Desea bloquear el equipo?"), false))
         return;
     escribeVisor(m_app, kBlancosVisor);
     escribeVisor(m_app, QStringLiteral("     bloqueado      ") + QStringLiteral("       Equipo       "));
@@ -202,7 +193,7 @@ void FrmSalir::Command2_Click()
 
 void FrmSalir::SonicClickUltra1_Click()
 {
-    if (!pregunta(m_app, QStringLiteral("¿Esta seguro de salir a windows?"), false))
+    if (!Pregunta(m_app, QStringLiteral("¿Esta seguro de salir a windows?"), false))
         return;
     // The leaving steps below cannot be undone: the right is checked before them.
     if (!PermisoSalida())
@@ -210,7 +201,7 @@ void FrmSalir::SonicClickUltra1_Click()
     const QString tipo = m_app.state<ParametrosGlobales>().CajonTipo;
     if (m_app.state<EstadoCajon>().ConCajonAuto && tipo != u"1" && m_app.state<AjustesTerminal>().CajonServidor) {
         const bool cortar = tipo == u"3" || tipo == u"4"
-                            || pregunta(m_app, QStringLiteral("¿Desea cortar la comunicación con el cajon?"), true);
+                            || Pregunta(m_app, QStringLiteral("¿Desea cortar la comunicación con el cajon?"), true);
         if (cortar) {
             VaciaCarpetasCajon(m_app);
             if (QWidget *monitor = ventana(QStringLiteral("Frm_ControlCajonAuto")))
@@ -237,11 +228,7 @@ void FrmSalir::PasosSalida(const QString &tipo)
     m_app.state<EstadoDialogos>().DialogoCancelado = false;
     DescargaPantallasAuxiliares();
     BorraPuertosRed(m_app);
-    try {
-        BorraEquipoOnline(m_app);
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("No se puede borrar el equipo en linea ") + QString::fromUtf8(e.what()));
-    }
+    IntentaPaso(m_app, QStringLiteral("No se puede borrar el equipo en linea "), [&] { BorraEquipoOnline(m_app); });
     m_app.state<EstadoSalida>().TipoSalida = tipo;
     done(QDialog::Accepted);
 }
@@ -252,7 +239,7 @@ void FrmSalir::CierraMesasVacias()
     try {
         abiertas = BuscaMesasAbiertas(m_app);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CierraMesasVacias ") + QString::fromUtf8(e.what()));
+        EscribeLog(m_app, QStringLiteral("CierraMesasVacias ") + TextoError(e));
         return;
     }
     for (abiertas.moveFirst(); !abiertas.eof(); abiertas.moveNext()) {

@@ -2,9 +2,11 @@
 
 #include "access/grupo_tablas.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "access/grupos_usuarios.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
@@ -120,9 +122,7 @@ void AvisaFalloHuella(App &app, const QString &descripcion)
     auto &dialogos = app.state<EstadoDialogos>();
     const QString texto = dialogos.TextoMensaje;
     const short tipo = dialogos.TipoMensaje;
-    dialogos.TextoMensaje = descripcion;
-    dialogos.TipoMensaje = 1;
-    MuestraMensaje(app);
+    Aviso(app, descripcion);
     dialogos.TextoMensaje = texto;
     dialogos.TipoMensaje = tipo;
 }
@@ -179,7 +179,7 @@ void CargaOperadores(App &app, bool conHuellas)
                 try {
                     op.Huellas[hueco] = CargaHuellaOperador(app, rs.value(columna).toByteArray());
                 } catch (const std::exception &e) {
-                    AvisaFalloHuella(app, QString::fromUtf8(e.what()));
+                    AvisaFalloHuella(app, TextoError(e));
                 }
             }
         }

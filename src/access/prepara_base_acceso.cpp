@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/fechas.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
@@ -56,13 +57,7 @@ const ParametroPeru kParametrosPeru[] = {
 // memory is the start form's to handle.
 void paso(App &app, const std::function<void()> &accion)
 {
-    try {
-        accion();
-    } catch (const std::bad_alloc &) {
-        throw;
-    } catch (const std::exception &e) {
-        EscribeLog(app, QString::fromUtf8(e.what()));
-    }
+    IntentaPaso<std::bad_alloc>(app, QString(), accion);
 }
 
 // The updater chosen for the waiting scripts: the main one, else the

@@ -1,6 +1,8 @@
 #include "access/puerto_tarjetas.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/device_ports.h"
@@ -34,10 +36,7 @@ bool pantallaVentasActiva()
 
 void falloScaner(App &app)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = QStringLiteral("Fallo con el scaner.");
-    MuestraMensaje(app);
+    Aviso(app, QStringLiteral("Fallo con el scaner."));
 }
 
 } // namespace
@@ -88,7 +87,7 @@ void CierraPuertoTarjetas(App &app)
 void TimerTarjetas2_Timer(App &app)
 {
     auto &lector = app.state<PuertoTarjetas>();
-    try {
+    IntentaPaso(app, QStringLiteral("TimerTarjetas2"), [&] {
         if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
             lector.Recibido += lector.MSTarjetas->readAll();
         if (lector.Recibido.isEmpty() || !pantallaVentasActiva())
@@ -120,9 +119,7 @@ void TimerTarjetas2_Timer(App &app)
         }
         ArticuloBoton articulo = VerificaEtiquetaPeso(app, p.TxtCodigo);
         VerificaCodigoTactil(app, articulo);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("TimerTarjetas2") + DescripcionError(e));
-    }
+    });
 }
 
 } // namespace tpv

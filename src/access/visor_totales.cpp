@@ -1,6 +1,7 @@
 #include "access/visor_totales.h"
 
 #include "core/app.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "printing/texto_impresora.h"
 #include "printing/visor_cliente.h"
@@ -24,11 +25,7 @@ QString aLaDerecha(const QString &texto)
 template<class Paso>
 void paso(App &app, const QString &lugar, Paso &&p)
 {
-    try {
-        p();
-    } catch (const std::exception &e) {
-        EscribeLog(app, lugar + QString::fromLocal8Bit(e.what()));
-    }
+    IntentaPaso(app, lugar, std::forward<Paso>(p));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "state/estado_venta.h"
 #include "core/franja_horaria.h"
@@ -57,13 +58,6 @@ QString literal(QString texto)
 {
     texto.replace(u'\'', QLatin1String("''"));
     return u'\'' + texto + u'\'';
-}
-
-QString mensajeError(const std::exception &e)
-{
-    if (const auto *db = dynamic_cast<const DbError *>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
 }
 
 } // namespace
@@ -124,7 +118,7 @@ bool TieneStockMaximo(App &app, const QString &codigo)
 QString Devuelvetactil(App &app, const QString &codigo)
 {
     const auto anota = [&](const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Devuelvetactil ") + mensajeError(e));
+        EscribeLog(app, QStringLiteral("Devuelvetactil ") + TextoError(e));
     };
     Recordset rs;
     QString texto;

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "core/sub_transaction.h"
 
@@ -49,13 +50,6 @@ const db::CommandDef kComandosDocumentosVenta[] = {
 TPV_REGISTER_COMMANDS(kComandosDocumentosVenta);
 
 DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
-
-QString textoError(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        return d->message();
-    return QString::fromStdString(e.what());
-}
 
 } // namespace
 
@@ -172,7 +166,7 @@ void GrabaImporteTexto(App &app, const QString &documento, const QString &montoe
                   {documento, montoenletras, impuesto, tipoanulacion, numeroanulacion, serieanulacion});
         sub.commit();
     } catch (const std::exception &e) {
-        EscribeLog(app, textoError(e) + QStringLiteral("GrabaImporteTexto"));
+        EscribeLog(app, TextoError(e) + QStringLiteral("GrabaImporteTexto"));
     }
 }
 

@@ -40,8 +40,4 @@ public:
     FinPrograma() : std::runtime_error("fin del programa") {}
 };
 
-// The text of an error as the till logs and shows it: a database error's
-// message, a program error's description, else what() (local 8-bit).
-QString DescripcionError(const std::exception &error);
-
 } // namespace tpv

@@ -2,6 +2,7 @@
 #include "core/mensajes.h"
 
 #include "core/app.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 
 #include <exception>
@@ -35,7 +36,7 @@ void frmmensajetiemposhow(App &app)
         else
             EscribeLog(app, QStringLiteral("Mensaje sin pantalla: ") + app.state<EstadoDialogos>().TextoMensaje);
     } catch (const std::exception &error) {
-        EscribeLog(app, QStringLiteral("frmmensajetiemposhow ") + QString::fromUtf8(error.what()));
+        EscribeLog(app, QStringLiteral("frmmensajetiemposhow ") + TextoError(error));
     } catch (...) {
         EscribeLog(app, QStringLiteral("frmmensajetiemposhow "));
     }
@@ -47,7 +48,7 @@ bool EstaFormularioCargado(App &app, const QString &nombre)
     try {
         return p.FormularioCargado && p.FormularioCargado(app, nombre);
     } catch (const std::exception &error) {
-        EscribeLog(app, QStringLiteral("frmmensahetiemposhow ") + QString::fromUtf8(error.what()));
+        EscribeLog(app, QStringLiteral("frmmensahetiemposhow ") + TextoError(error));
         return false;
     }
 }

@@ -1,3 +1,5 @@
+#include "core/avisos.h"
+#include "core/errores.h"
 #include "core/numeracion.h"
 
 #include "core/app.h"
@@ -46,13 +48,6 @@ TPV_REGISTER_COMMANDS(kComandosNumeracion);
 DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
 db::Connection &principal(App &app) { return entorno(app).Connection1().session(); }
 
-QString textoError(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        return d->message();
-    return QString::fromStdString(e.what());
-}
-
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // A counter value given as a number or as its text.
@@ -65,14 +60,6 @@ qlonglong numeroContador(const QVariant &numero)
         throw db::DbError(db::ErrorKind::Other,
                           QStringLiteral("Número de contador no válido: ") + numero.toString());
     return n;
-}
-
-void avisa(App &app, const QString &texto)
-{
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = texto;
-    MuestraMensaje(app);
 }
 
 // Runs a statement whose failure its caller traps: inside an open
@@ -181,8 +168,7 @@ void esperaBloqueo(App &app, db::Connection &c, int ronda, qlonglong titular)
         return;
     }
     if (ronda > 0) {
-        app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Espere por favor ...");
-        frmmensajetiemposhow(app);
+        AvisoTemporal(app, QStringLiteral("Espere por favor ..."));
         platform::sleepKeepingAlive(st.EsperaBloqueoMs);
         return;
     }
@@ -327,7 +313,7 @@ void CreaContadoresCaja(App &app)
         try {
             entorno(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
         } catch (const db::DbError &) {
-            avisa(app, QStringLiteral("Error importante al crear serie de contadores."));
+            Aviso(app, QStringLiteral("Error importante al crear serie de contadores."));
         }
     }
     CreaCajaTerminal(app);
@@ -339,7 +325,7 @@ void CreaCajaTerminal(App &app)
     try {
         entorno(app).run(QStringLiteral("CreaCajaSiFalta"), {caja, QStringLiteral("TPV") + caja});
     } catch (const db::DbError &) {
-        avisa(app, QStringLiteral("Error al crear la caja ") + caja + QStringLiteral(" . Intente crearla manualmente"));
+        Aviso(app, QStringLiteral("Error al crear la caja ") + caja + QStringLiteral(" . Intente crearla manualmente"));
     }
 }
 
@@ -368,7 +354,7 @@ void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codig
         });
         GrabaCodigoEmergencias(app, n, codigo);
     } catch (const std::exception &e) {
-        EscribeLog(app, textoError(e) + QStringLiteral("GrabaSiguienteCodigo"));
+        EscribeLog(app, TextoError(e) + QStringLiteral("GrabaSiguienteCodigo"));
     }
 }
 
@@ -475,7 +461,7 @@ QString DameCodigoBarrasDocumento(App &app, const QString &tipo, const QString &
     if (digitoTipo.isEmpty() || serieLimpia.isEmpty())
         return {};
     if (numero.size() > 9) {
-        avisa(app, QStringLiteral("No se pueden generar los codigo de barras") + QChar(13) + QStringLiteral("poner contadores de ")
+        Aviso(app, QStringLiteral("No se pueden generar los codigo de barras") + QChar(13) + QStringLiteral("poner contadores de ")
                        + app.state<ParametrosGlobales>().TextoDocT + QStringLiteral(" a 0"));
         return {};
     }

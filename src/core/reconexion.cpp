@@ -1,3 +1,4 @@
+#include "core/avisos.h"
 #include "core/reconexion.h"
 
 #include "core/app.h"
@@ -16,13 +17,6 @@
 namespace tpv {
 
 namespace {
-
-void avisoTemporal(App &app, const QString &texto, bool masTiempo = false)
-{
-    app.state<EstadoFrmMensajeTiempo>().MasTiempo = masTiempo;
-    app.state<EstadoDialogos>().TextoMensaje = texto;
-    frmmensajetiemposhow(app);
-}
 
 void espera(App &app)
 {
@@ -64,12 +58,12 @@ void ReconectaBaseDatos(App &app)
     auto &estado = app.state<EstadoReconexion>();
     EscribeLog(app, QStringLiteral("perdida la base de datos"));
     estado.ConexionActiva = false;
-    avisoTemporal(app,
+    AvisoTemporal(app,
                   QStringLiteral("Se ha perdidos la conexion con el servidor ") + QChar(13)
                       + app.state<AjustesTerminal>().RutaServidorDatos,
                   true);
     espera(app);
-    avisoTemporal(app, QStringLiteral("Reconexion con la base"));
+    AvisoTemporal(app, QStringLiteral("Reconexion con la base"), false);
 
     int intentos = 0;
     bool abandona = false;
@@ -89,7 +83,7 @@ void ReconectaBaseDatos(App &app)
                 abandona = true;
                 if (dialogos.RespuestaDialogo) {
                     abandona = false;
-                    avisoTemporal(app, QStringLiteral("Reconexion con la base"));
+                    AvisoTemporal(app, QStringLiteral("Reconexion con la base"), false);
                     intentos = 1;
                 }
             }

@@ -1,3 +1,4 @@
+#include "core/avisos.h"
 #include "core/sistema.h"
 
 #include "core/app.h"
@@ -188,10 +189,7 @@ bool EsSecuenciaSalida(App &app, QString &secuencia)
 
 void CancelaCierreDocumento(App &app)
 {
-    auto &dlg = app.state<EstadoDialogos>();
-    dlg.TipoMensaje = 1;
-    dlg.TextoMensaje = QStringLiteral("Error al cerrar el documento. Intentelo otra vez");
-    MuestraMensaje(app);
+    Aviso(app, QStringLiteral("Error al cerrar el documento. Intentelo otra vez"));
     throw ErrorPrograma(-1234, QStringLiteral("Cancelacion doc"));
 }
 

@@ -1,3 +1,4 @@
+#include "core/errores.h"
 #include "core/sondas_columnas.h"
 
 #include "core/app.h"
@@ -84,10 +85,7 @@ void ejecuta(App &app, const QString &sql, const QVariantList &parametros = {})
 // Runs the statement; a failure is skipped and the next statement runs.
 void ejecutaOmitiendoFallo(App &app, const QString &sql)
 {
-    try {
-        ejecuta(app, sql);
-    } catch (const std::exception &) {
-    }
+    AtrapaPaso([&] { ejecuta(app, sql); });
 }
 
 void agregaOmitiendoFallo(App &app, const char *tabla, const ColumnaNueva &c)

@@ -2,8 +2,10 @@
 
 #include "access/login_camarero.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/datos_operador_mesa.h"
+#include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/fechas.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -45,8 +47,6 @@ TPV_REGISTER_COMMANDS(kComandosAbrirMesa);
 
 // Tries of a step that fails for a reason other than a lost connection.
 constexpr int kIntentosPaso = 2;
-
-QString texto(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
 bool conexionPerdida(const std::exception &e)
 {
@@ -146,11 +146,10 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                     // closed on purpose, is not reconnected from here.
                     if (!app.state<EstadoReconexion>().ConexionActiva || !de.Connection1().isOpen())
                         throw;
-                    d.TextoMensaje = QStringLiteral("base de datos sin conexion") + QChar(13)
-                                     + QStringLiteral("Por favor espere ....");
-                    frmmensajetiemposhow(app);
+                    AvisoTemporal(app, QStringLiteral("base de datos sin conexion") + QChar(13)
+                                           + QStringLiteral("Por favor espere ...."));
                     Espera(app.state<EsperaSinConexion>().Milisegundos);
-                    EscribeLog(app, QStringLiteral("AbrirMesa") + texto(e));
+                    EscribeLog(app, QStringLiteral("AbrirMesa") + TextoError(e));
                     ReconectaBaseDatos(app);
                     // Without a connection the step would only fail again.
                     if (!app.state<EstadoReconexion>().ConexionActiva)
@@ -158,9 +157,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                     --intento;
                     continue;
                 }
-                d.TipoMensaje = 1;
-                d.TextoMensaje = QStringLiteral("Error al abrir mesas ") + QChar(13) + texto(e);
-                MuestraMensaje(app);
+                Aviso(app, QStringLiteral("Error al abrir mesas ") + QChar(13) + TextoError(e));
                 if (intento >= kIntentosPaso)
                     throw;
             }

@@ -3,10 +3,12 @@
 #include "access/boton_operador.h"
 #include "access/visor_totales.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/descripciones_codigos.h"
 #include "core/dialecto_sql.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
@@ -47,15 +49,6 @@ constexpr long kUsoNoValidoNull = 94;
     throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
 }
 
-QString descripcionError(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const DbError *>(&e))
-        return d->message();
-    if (const auto *p = dynamic_cast<const ErrorPrograma *>(&e))
-        return p->descripcion();
-    return QString::fromLocal8Bit(e.what());
-}
-
 // Runs one step of a loader. A lost connection reconnects and runs the step
 // again; any other error is reported as the loader reports them and the
 // loader goes on. Answers whether the step ran to its end.
@@ -67,7 +60,7 @@ bool paso(App &app, Cargador cargador, Paso &&p)
             p();
             return true;
         } catch (const std::exception &e) {
-            const QString descripcion = descripcionError(e);
+            const QString descripcion = TextoError(e);
             const auto *d = dynamic_cast<const DbError *>(&e);
             const bool perdida = d && d->kind() == ErrorKind::ConnectionLost;
             if (cargador == Cargador::Mesa)
@@ -80,12 +73,8 @@ bool paso(App &app, Cargador cargador, Paso &&p)
                 if (app.state<EstadoReconexion>().ConexionActiva)
                     continue;
             }
-            if (cargador == Cargador::Mesa) {
-                auto &dialogos = app.state<EstadoDialogos>();
-                dialogos.TipoMensaje = 1;
-                dialogos.TextoMensaje = descripcion;
-                MuestraMensaje(app);
-            }
+            if (cargador == Cargador::Mesa)
+                Aviso(app, descripcion);
             return false;
         }
     }

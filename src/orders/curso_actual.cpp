@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "startup/conexion_principal.h"
 #include "platform/statement_registry.h"
@@ -22,7 +23,7 @@ void cargagrupoplatos(App &app)
 void calculacoloractual(App &app, const QString &curso)
 {
     auto &c = app.state<CursoActual>();
-    try {
+    IntentaPaso(app, QStringLiteral("calculacoloractual"), [&] {
         for (qsizetype i = 1; i < c.TiposPlatos.size(); ++i) {
             const TipoPlato &t = c.TiposPlatos.at(i);
             if (t.Codigo == curso) {
@@ -35,9 +36,7 @@ void calculacoloractual(App &app, const QString &curso)
         c.CodigoPlatoActual = QStringLiteral("0");
         c.NombrePlatoActual.clear();
         c.ColorPlatoActual = QString::fromLatin1(kColorPlatoDesconocido);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("calculacoloractual") + DescripcionError(e));
-    }
+    });
 }
 
 } // namespace tpv

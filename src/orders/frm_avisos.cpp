@@ -3,6 +3,8 @@
 #include "orders/avisos_mesas.h"
 
 #include "core/app.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "sales/tiempo_mesas.h"
@@ -89,7 +91,7 @@ void FrmAvisos::CargaAvisos()
         if (LstAvisos->count() > 0)
             LstAvisos->setCurrentRow(0);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmAvisos") + DescripcionError(e));
+        EscribeLog(m_app, QStringLiteral("FrmAvisos") + TextoError(e));
     }
 }
 
@@ -104,11 +106,7 @@ void FrmAvisos::avisado()
     const QString mesa = MesaElegida();
     if (mesa.isEmpty())
         return;
-    try {
-        MarcaMesaAvisada(m_app, mesa);
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmAvisos") + DescripcionError(e));
-    }
+    IntentaPaso(m_app, QStringLiteral("FrmAvisos"), [&] { MarcaMesaAvisada(m_app, mesa); });
     CargaAvisos();
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/app.h"
 #include "core/articulos.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -83,13 +85,11 @@ int unidadesReceta(const QString &cantidad)
     return ok ? int(std::nearbyint(n)) : 0;
 }
 
+// The sales screen is repainted before the notice covers it.
 void avisa(App &app, const QString &texto)
 {
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = texto;
     RefrescaPantallaVentas(app);
-    MuestraMensaje(app);
+    Aviso(app, texto);
 }
 
 template<class Accion>
@@ -120,7 +120,7 @@ qint64 guardaLinea(App &app, const LineaMesaNueva &fila, bool stockDia, const QS
             if (e.kind() != db::ErrorKind::ConnectionLost || intento >= 1)
                 throw;
             EscribeLog(app, QString::fromLatin1(kLugarError));
-            EscribeLog(app, DescripcionError(e));
+            EscribeLog(app, TextoError(e));
             ReconectaBaseDatos(app);
         }
     }
@@ -249,9 +249,9 @@ bool MeteLineaEnMesa(App &app)
         } catch (const std::exception &e) {
             // Nothing of the line is kept; the boxes keep it for another try.
             EscribeLog(app, QString::fromLatin1(kLugarError));
-            EscribeLog(app, DescripcionError(e));
+            EscribeLog(app, TextoError(e));
             avisa(app, QStringLiteral("No se ha podido grabar la línea en la mesa ") + venta.MesaActual
-                           + QStringLiteral(": ") + DescripcionError(e));
+                           + QStringLiteral(": ") + TextoError(e));
             return false;
         }
         guardada = true;
@@ -270,11 +270,9 @@ bool MeteLineaEnMesa(App &app)
         // Past the commit nothing may undo the stored line: each step is
         // logged and the next one runs.
         const auto paso = [&](auto &&f) {
-            try {
-                f();
-            } catch (const std::exception &e) {
+            if (const auto r = AtrapaPaso(f); !r) {
                 EscribeLog(app, QString::fromLatin1(kLugarError));
-                EscribeLog(app, DescripcionError(e));
+                EscribeLog(app, r.error());
             }
         };
 
@@ -352,9 +350,9 @@ bool MeteLineaEnMesa(App &app)
         return true;
     } catch (const std::exception &e) {
         EscribeLog(app, QString::fromLatin1(kLugarError));
-        EscribeLog(app, DescripcionError(e));
+        EscribeLog(app, TextoError(e));
         if (!guardada)
-            avisa(app, QStringLiteral("No se ha podido añadir la línea: ") + DescripcionError(e));
+            avisa(app, QStringLiteral("No se ha podido añadir la línea: ") + TextoError(e));
         return guardada;
     }
 }
@@ -393,7 +391,7 @@ void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantida
             return;
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, DescripcionError(e) + QStringLiteral("ModificaSiEsNecesario"));
+        EscribeLog(app, TextoError(e) + QStringLiteral("ModificaSiEsNecesario"));
     }
 }
 
@@ -412,7 +410,7 @@ void PonerContadoresDeMesaAbierta(App &app)
                                           QStringLiteral("SinHora"), app.state<EstadoVenta>().MesaActual});
     } catch (const std::exception &e) {
         // The table keeps its previous columns; adding the line goes on.
-        EscribeLog(app, QStringLiteral("PonerContadoresDeMesaAbierta") + DescripcionError(e));
+        EscribeLog(app, QStringLiteral("PonerContadoresDeMesaAbierta") + TextoError(e));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/command_catalog.h"
@@ -47,7 +48,7 @@ FrmPlaning::FrmPlaning(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     botones->addWidget(Cancelar);
     layout->addLayout(botones);
 
-    try {
+    IntentaPaso(app, QStringLiteral("FrmPlaning "), [&] {
         auto &de = app.state<DataEnvironment>();
         const QString comando = QStringLiteral("ListaMesasSelector");
         de.run(comando);
@@ -61,9 +62,7 @@ FrmPlaning::FrmPlaning(App &app, QWidget *parent) : QDialog(parent), m_app(app)
             item->setData(Qt::UserRole, mesa);
         }
         de.rs(comando).close();
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("FrmPlaning ") + QString::fromUtf8(e.what()));
-    }
+    });
 
     auto &dialogos = app.state<EstadoDialogos>();
     dialogos.DialogoCancelado = true;

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "sales/frm_cambia_cantidad.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "state/ajustes_terminal.h"
 #include "ui/touch_button.h"
@@ -26,7 +27,7 @@ QString leeValor(App &app, const QString &clave)
 
 void LeePesoBalanzaRegistro(App &app, const QString &precio)
 {
-    try {
+    IntentaPaso(app, QStringLiteral("LeePesoBalanzaRegistro "), [&] {
         if (app.state<AjustesTerminal>().BalanzaTipo == QLatin1String("6")) {
             LeePesoBalanzaSoloRegistro(app);
             return;
@@ -42,20 +43,16 @@ void LeePesoBalanzaRegistro(App &app, const QString &precio)
             teclado->Label7->setCaption(peso);
             teclado->Label7->setEnabled(estado != QLatin1String("NO ESTABLE"));
         }
-    } catch (const std::exception &error) {
-        EscribeLog(app, QStringLiteral("LeePesoBalanzaRegistro ") + QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void LeePesoBalanzaSoloRegistro(App &app)
 {
-    try {
+    IntentaPaso(app, QStringLiteral("LeePesoBalanzaSoloRegistro "), [&] {
         const QString peso = leeValor(app, QStringLiteral("PESO_BALANZA"));
         if (FrmCambiaCantidad *teclado = FrmCambiaCantidadActiva(app))
             teclado->Label7->setCaption(peso);
-    } catch (const std::exception &error) {
-        EscribeLog(app, QStringLiteral("LeePesoBalanzaSoloRegistro ") + QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 } // namespace tpv

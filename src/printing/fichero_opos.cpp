@@ -3,6 +3,7 @@
 #include "printing/esc_pos.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
@@ -141,10 +142,7 @@ bool CompruebaErrorImpresora(App &app, const QString &carpetaResultado, const QS
 {
     if (carpetaResultado.isEmpty() || !QFileInfo::exists(QDir(carpetaResultado).filePath(kFicheroError)))
         return false;
-    auto &dlg = app.state<EstadoDialogos>();
-    dlg.TipoMensaje = 1;
-    dlg.TextoMensaje = QStringLiteral("Hay un error en la impresora. ") + impresora;
-    MuestraMensaje(app);
+    Aviso(app, QStringLiteral("Hay un error en la impresora. ") + impresora);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "sales/anulacion_cocina.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/descripcion_calificador.h"
 #include "core/descripcion_familia.h"
@@ -26,23 +27,6 @@ namespace tpv {
 
 namespace {
 
-void aviso(App &app, const QString &texto)
-{
-    PonPunteroNormal();
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = texto;
-    MuestraMensaje(app);
-}
-
-// A notice that closes itself after a second.
-void avisoBreve(App &app, const QString &texto)
-{
-    app.state<EstadoFrmMensaje>().miTiempo = 1;
-    aviso(app, texto);
-    app.state<EstadoFrmMensaje>().miTiempo = 0;
-}
-
 // One slip: a failure the slip did not report itself (a quantity that is
 // not a number) is reported here, and the routing goes on. True when the
 // slip went out.
@@ -53,10 +37,10 @@ bool slip(App &app, F &&imprime)
         return imprime();
     } catch (const ErrorPrograma &e) {
         EscribeLog(app, QStringLiteral("err imprimircodinaAnulacion ") + e.descripcion());
-        aviso(app, e.descripcion());
+        Aviso(app, e.descripcion());
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("err imprimircodinaAnulacion ") + e.message());
-        aviso(app, e.message());
+        Aviso(app, e.message());
     }
     return false;
 }
@@ -104,7 +88,7 @@ std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nline
 bool AnulaEnPantallaCocina(App &app, qint64 nlinea)
 {
     if (!app.state<AjustesTerminal>().EsSqlServer) {
-        aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
+        Aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
         return false;
     }
     std::optional<LineaPantallaCocina> linea;
@@ -112,7 +96,7 @@ bool AnulaEnPantallaCocina(App &app, qint64 nlinea)
         linea = LeeLineaPantallaCocina(app, nlinea);
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("AnulaEnPantallaCocina") + e.message());
-        aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
+        Aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
         return false;
     }
     return AnulaEnPantallaCocina(app, linea);
@@ -121,7 +105,7 @@ bool AnulaEnPantallaCocina(App &app, qint64 nlinea)
 bool AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &linea)
 {
     if (!app.state<AjustesTerminal>().EsSqlServer) {
-        aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
+        Aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
         return false;
     }
     try {
@@ -151,7 +135,7 @@ bool AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &l
         return true;
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("AnulaEnPantallaCocina") + e.message());
-        aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
+        Aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
     }
     return false;
 }
@@ -159,7 +143,7 @@ bool AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &l
 void AvisoAnulacionNoImpresa(App &app)
 {
     EscribeLog(app, kAnulacionNoImpresa);
-    aviso(app, kAnulacionNoImpresa);
+    Aviso(app, kAnulacionNoImpresa);
 }
 
 bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QString &grupo,
@@ -282,7 +266,7 @@ bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint6
         pantalla = LeeLineaPantallaCocina(app, nlinea);
         item.familia = DameDescripcionFamilia(app, familia);
     } catch (const db::DbError &e) {
-        aviso(app, e.message());
+        Aviso(app, e.message());
         return false;
     }
     item.descripcion = d.Producto;
@@ -294,11 +278,11 @@ bool EnviaAnulacionLinea(App &app, QString &grupo, const QString &familia, qint6
     if (RetiraLineas(app, d.Mesa, {item}) != ResultadoRetirada::Hecha)
         return false;
 
-    avisoBreve(app, QStringLiteral("Se procede a mandar un este producto en negativo a la cocina."));
+    Aviso(app, QStringLiteral("Se procede a mandar un este producto en negativo a la cocina."), 1);
     PonPunteroEspera();
     app.state<EstadoDialogos>().RespuestaDialogo = true;
     if (EnviaAvisoAnulacion(app, RutaAnulacion::Linea, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla))
-        avisoBreve(app, kAnulacionImpresa);
+        Aviso(app, kAnulacionImpresa, 1);
     else
         AvisoAnulacionNoImpresa(app);
     PonPunteroEspera();

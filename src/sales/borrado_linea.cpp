@@ -3,6 +3,7 @@
 #include "access/clave_operacion.h"
 #include "access/operadores_huella.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/descripcion_familia.h"
 #include "core/error_programa.h"
@@ -44,24 +45,6 @@ const QString kMandandoFast = QStringLiteral("Se procede a mandar este producto 
 
 bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
 db::Connection &conexion(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
-
-void aviso(App &app, const QString &texto, short segundos = 0)
-{
-    PonPunteroNormal();
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = texto;
-    app.state<EstadoFrmMensaje>().miTiempo = segundos;
-    MuestraMensaje(app);
-    app.state<EstadoFrmMensaje>().miTiempo = 0;
-}
-
-void avisoTemporal(App &app, const QString &texto)
-{
-    PonPunteroNormal();
-    app.state<EstadoDialogos>().TextoMensaje = texto;
-    frmmensajetiemposhow(app);
-}
 
 DatosLineaAnulada datosAnulada(const EstadoFrmModificarLinea &d)
 {
@@ -291,14 +274,14 @@ ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<Retira
         t.commit();
         return ResultadoRetirada::Hecha;
     } catch (const LineaYaBorrada &) {
-        aviso(app, kYaBorrado);
+        Aviso(app, kYaBorrado);
         return ResultadoRetirada::YaBorrada;
     } catch (const FalloAnulacion &f) {
-        aviso(app, f.texto);
+        Aviso(app, f.texto);
     } catch (const DbError &e) {
-        aviso(app, e.message());
+        Aviso(app, e.message());
     } catch (const ErrorPrograma &e) {
-        aviso(app, e.descripcion());
+        Aviso(app, e.descripcion());
     }
     return ResultadoRetirada::Fallo;
 }
@@ -315,7 +298,7 @@ struct Borrado {
 
 void rehusa(App &app, Borrado &b, const QString &texto)
 {
-    aviso(app, texto);
+    Aviso(app, texto);
     b.refusado = true;
 }
 
@@ -380,11 +363,11 @@ Borrado borraOrdinaria(App &app, const db::Recordset &fila)
     }
     b.retiradaPropia = true;
     if (impreso && cocina) {
-        avisoTemporal(app, kMandando);
+        AvisoTemporal(app, kMandando);
         app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
         if (EnviaAvisoAnulacion(app, RutaAnulacion::LineaImpresa, d.AuxCocina, grupo, d.Cantidad, d.Producto))
-            avisoTemporal(app, kAnulacionImpresa);
+            AvisoTemporal(app, kAnulacionImpresa);
         else
             AvisoAnulacionNoImpresa(app);
         PonPunteroEspera();
@@ -440,11 +423,11 @@ Borrado borraFastFood(App &app, const db::Recordset &fila)
     }
     b.retiradaPropia = true;
     if (enviadaSinImprimir) {
-        aviso(app, kMandandoFast, 1);
+        Aviso(app, kMandandoFast, 1);
         app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
         if (EnviaAvisoAnulacion(app, RutaAnulacion::FastFood, d.AuxCocina, grupo, d.Cantidad, d.Producto, pantalla))
-            aviso(app, kAnulacionImpresa, 1);
+            Aviso(app, kAnulacionImpresa, 1);
         else
             AvisoAnulacionNoImpresa(app);
         PonPunteroEspera();
@@ -489,7 +472,7 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
     }
     b.retiradaPropia = true;
     if (cocina) {
-        avisoTemporal(app, kMandando);
+        AvisoTemporal(app, kMandando);
         app.state<EstadoDialogos>().RespuestaDialogo = true;
         PonPunteroEspera();
         bool todos = EnviaAvisoAnulacion(app, RutaAnulacion::Menu, d.AuxCocina, grupo, d.Cantidad, d.Producto);
@@ -515,7 +498,7 @@ void BorraLinea(App &app)
     try {
         const db::Recordset fila = DameLineaMesa(app, d.Mesa, d.CodigoInterno);
         if (fila.isEmpty()) {
-            aviso(app, kYaBorrado);
+            Aviso(app, kYaBorrado);
             return;
         }
         const Borrado b = d.EsFastFood ? borraFastFood(app, fila) : d.EsMenu ? borraMenu(app, fila) : borraOrdinaria(app, fila);
@@ -535,9 +518,9 @@ void BorraLinea(App &app)
             BorraObservaParkingMesa(app, d.Mesa);
         }
     } catch (const DbError &e) {
-        aviso(app, e.message());
+        Aviso(app, e.message());
     } catch (const ErrorPrograma &e) {
-        aviso(app, e.descripcion());
+        Aviso(app, e.descripcion());
     }
     // One use of the delete key: a printed set menu is refused again.
     app.state<AjustesTerminal>().PermiteBorrado = false;

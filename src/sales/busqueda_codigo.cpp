@@ -9,9 +9,11 @@
 #include "sales/frm_modificaciones.h"
 #include "core/app.h"
 #include "core/articulos.h"
+#include "core/avisos.h"
 #include "core/consultas_articulos.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
@@ -134,25 +136,20 @@ private:
     template<class Paso>
     void paso(Paso &&f)
     {
-        try {
-            f();
-        } catch (const std::exception &e) {
-            registra(e);
-        }
+        intenta(std::forward<Paso>(f));
     }
     // The test of a condition under the error rule: a failing test goes on
     // with the steps it guards.
     template<class Prueba>
     bool si(Prueba &&f)
     {
-        try {
-            return f();
-        } catch (const std::exception &e) {
-            registra(e);
-            return true;
-        }
+        return intenta(std::forward<Prueba>(f)).valorO(true);
     }
-    void registra(const std::exception &e) { EscribeLog(m_app, QString::fromLatin1(kLugarLog) + DescripcionError(e)); }
+    template<class F>
+    auto intenta(F &&f)
+    {
+        return IntentaPaso(m_app, QString::fromLatin1(kLugarLog), std::forward<F>(f));
+    }
 
     // Shows a modal screen over the sales screen, which shows the entry first.
     int muestra(QDialog &dialogo)
@@ -168,12 +165,11 @@ private:
         muestra(f);
         return d.DialogoCancelado;
     }
+    // The sales screen is repainted before the notice covers it.
     void mensaje(const QString &textoMensaje)
     {
-        d.TipoMensaje = 1;
-        d.TextoMensaje = textoMensaje;
         RefrescaPantallaVentas(m_app);
-        MuestraMensaje(m_app);
+        Aviso(m_app, textoMensaje);
     }
 
     // Building blocks of the branches.
@@ -347,18 +343,20 @@ void Busqueda::ejecuta()
 // Looks the code box up; false when the lookup has ended.
 bool Busqueda::busca()
 {
-    db::Recordset rs;
-    try {
+    auto leido = intenta([&] {
         // A lost connection is reopened and the lookup run again, as the keys do.
-        ReintentaPulsacion(m_app, [&] { rs = DameArticuloPorCodigoOBarras(m_app, p.TxtCodigo, p.TxtCodigo); });
-    } catch (const std::exception &e) {
+        db::Recordset filas;
+        ReintentaPulsacion(m_app, [&] { filas = DameArticuloPorCodigoOBarras(m_app, p.TxtCodigo, p.TxtCodigo); });
+        return filas;
+    });
+    if (!leido) {
         // Without the article nothing can follow; the code stays for a retry
         // and the operator learns that the entry was not taken.
-        registra(e);
         mensaje(QStringLiteral("No se ha podido buscar el código ") + p.TxtCodigo + QStringLiteral(": ")
-                + DescripcionError(e));
+                + leido.error());
         return false;
     }
+    db::Recordset &rs = leido.valor();
     if (rs.isEmpty()) {
         codigoDesconocido();
         return false;
@@ -370,13 +368,7 @@ bool Busqueda::busca()
             break;
     if (rs.eof())
         rs.moveFirst();
-    try {
-        m_fila = leeFila(rs);
-    } catch (const std::exception &e) {
-        registra(e);
-        return false;
-    }
-    return true;
+    return bool(intenta([&] { m_fila = leeFila(rs); }));
 }
 
 void Busqueda::pesa(const Fila &)
@@ -737,7 +729,7 @@ QString DameCantidadBalanza(App &app, bool soloPeso, const QString &cantidad)
 
 void BorrarGridMenusFastFood(App &app)
 {
-    try {
+    IntentaPaso(app, QStringLiteral("BorrarGridMenusFastFood"), [&] {
         app.state<ResultadosConstructores>().GridPlatosMenu.paraCada([](LineaTicket &l) {
             l.Codigo.clear();
             l.Descripcion.clear();
@@ -746,16 +738,14 @@ void BorrarGridMenusFastFood(App &app)
             l.Grupo.clear();
             l.Calificador1 = 0;
         });
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("BorrarGridMenusFastFood") + DescripcionError(e));
-    }
+    });
 }
 
 void CargaLicorEnGrid(App &app, const QString &descripcion, const QString &codigo, const QString &foto,
                       const QString &descripcionTactil)
 {
     Q_UNUSED(codigo);  // the free slot keeps its code "X"
-    try {
+    IntentaPaso(app, QStringLiteral("CargaLicorEnGrid"), [&] {
         auto &lista = app.state<CatalogoInicio>().ListaCombinados;
         for (BotonCombinado &b : lista) {
             if (b.Codigo == u"X") {
@@ -765,9 +755,7 @@ void CargaLicorEnGrid(App &app, const QString &descripcion, const QString &codig
                 return;
             }
         }
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("CargaLicorEnGrid") + DescripcionError(e));
-    }
+    });
 }
 
 } // namespace tpv

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "sales/frm_cambia_cantidad.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "sales/acciones_pantalla_ventas.h"
@@ -19,11 +20,7 @@ namespace {
 template<class Paso>
 void paso(App &app, const char *lugar, Paso &&p)
 {
-    try {
-        p();
-    } catch (const std::exception &e) {
-        EscribeLog(app, QString::fromUtf8(lugar) + DescripcionError(e));
-    }
+    IntentaPaso(app, QString::fromUtf8(lugar), std::forward<Paso>(p));
 }
 
 } // namespace

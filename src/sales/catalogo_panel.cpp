@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/consultas_articulos.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "sales/reintento_conexion.h"
@@ -152,7 +153,7 @@ void DimensionaArticulos(App &app, CatalogoArticulosPanel &catalogo, const QStri
             entradas.append(LeeArticuloBoton(app, filas));
         }
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DimensionaArticulos") + DescripcionError(e));
+        EscribeLog(app, QStringLiteral("DimensionaArticulos") + TextoError(e));
     }
     if (pg.ArticuloNuevoFam)
         entradas.append(EntradaArticuloNuevo());
@@ -179,9 +180,9 @@ void DimensionaArticulosRapidos(App &app, CatalogoArticulosPanel &catalogo)
         for (filas.moveFirst(); !filas.eof(); filas.moveNext())
             entradas.append(LeeArticuloBoton(app, filas, false));
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("DimensionaArticulosRapidos") + DescripcionError(e));
+        EscribeLog(app, QStringLiteral("DimensionaArticulosRapidos") + TextoError(e));
         auto &d = app.state<EstadoDialogos>();
-        d.TextoMensaje = QStringLiteral("Articulos Rapidos .") + DescripcionError(e);
+        d.TextoMensaje = QStringLiteral("Articulos Rapidos .") + TextoError(e);
         d.TipoMensaje = 1;
         MuestraMensaje(app);
     }

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/consultas_articulos.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
@@ -52,11 +53,7 @@ private:
     template<class Paso>
     void paso(Paso &&f)
     {
-        try {
-            f();
-        } catch (const std::exception &e) {
-            EscribeLog(m_app, QString::fromLatin1(kLugar) + DescripcionError(e));
-        }
+        IntentaPaso(m_app, QString::fromLatin1(kLugar), std::forward<Paso>(f));
     }
 
     int muestra(QDialog &dialogo)
@@ -405,7 +402,7 @@ QString sacahora(App &app, const QString &texto)
         const qsizetype guion = texto.lastIndexOf(u'-');
         return (guion < 0 ? texto : texto.mid(guion + 1)).trimmed();
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("sacahora") + DescripcionError(e));
+        EscribeLog(app, QStringLiteral("sacahora") + TextoError(e));
         return QString();
     }
 }

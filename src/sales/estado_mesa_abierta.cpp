@@ -1,7 +1,9 @@
 #include "sales/estado_mesa_abierta.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
@@ -38,8 +40,6 @@ void ejecuta(App &app, const std::function<void(App &)> &accion)
         accion(app);
 }
 
-QString descripcion(const std::exception &e) { return QString::fromUtf8(e.what()); }
-
 bool conexionPerdida(const std::exception &e)
 {
     const auto *d = dynamic_cast<const db::DbError *>(&e);
@@ -53,14 +53,14 @@ void RecargaMesa(App &app, QString &mesa)
     try {
         CargarMesa(app, mesa);
     } catch (const std::exception &e) {
-        EscribeLog(app, descripcion(e));
+        EscribeLog(app, TextoError(e));
     }
     try {
         // Copied, so a hook that reinstalls the hooks runs to its end.
         const auto cargagrid = app.state<AccionesPantallaVentas>().Cargagrid;
         ejecuta(app, cargagrid);
     } catch (const std::exception &e) {
-        EscribeLog(app, descripcion(e));
+        EscribeLog(app, TextoError(e));
     }
     app.state<EstadoPantallaVentas>().LineaActual = app.state<EstadoVenta>().SiguienteLinea - 1;
 }
@@ -97,15 +97,12 @@ bool TavaciaMesa(App &app, QString &mesa)
                 cuerpo();
                 return true;
             } catch (const std::exception &e) {
-                EscribeLog(app, QStringLiteral("TavaciaMesa") + descripcion(e));
+                EscribeLog(app, QStringLiteral("TavaciaMesa") + TextoError(e));
                 if (conexionPerdida(e)) {
                     ReconectaBaseDatos(app);
                     continue;
                 }
-                auto &d = app.state<EstadoDialogos>();
-                d.TextoMensaje = descripcion(e);
-                d.TipoMensaje = 1;
-                MuestraMensaje(app);
+                Aviso(app, TextoError(e));
                 return false;
             }
         }
@@ -155,13 +152,11 @@ bool TodoEnviadoCocina(App &app)
 void ActivaModificacion(App &app, bool valor)
 {
     app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = valor;
-    try {
+    IntentaPaso(app, QStringLiteral("ActivaModificacion"), [&] {
         const auto accion = app.state<AccionesPantallaVentas>().ActivaModificacion;
         if (accion)
             accion(app, valor);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("ActivaModificacion") + descripcion(e));
-    }
+    });
 }
 
 void PonerMesaModificada(App &app)

@@ -4,6 +4,7 @@
 #include "sales/frm_modificaciones.h"
 #include "core/app.h"
 #include "core/descripcion_calificador.h"
+#include "core/errores.h"
 #include "core/linea_tipo_o.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
@@ -139,7 +140,7 @@ void FrmModificarLinea::showEvent(QShowEvent *event)
         PreparaBotones();
     } catch (const std::exception &e) {
         // The keys are set by then; only the extra-data label may be missing.
-        EscribeLog(m_app, QStringLiteral("PreparaBotones") + DescripcionError(e));
+        EscribeLog(m_app, QStringLiteral("PreparaBotones") + TextoError(e));
     }
     ColocaBotones();
 }
@@ -399,7 +400,7 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
         CierraDialogo();
     } catch (const std::exception &e) {
         PonPunteroNormal();
-        EscribeLog(m_app, QStringLiteral("botonmodifica_Click") + DescripcionError(e));
+        EscribeLog(m_app, QStringLiteral("botonmodifica_Click") + TextoError(e));
         CierraDialogo();
     }
 }

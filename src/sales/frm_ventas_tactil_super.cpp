@@ -9,10 +9,12 @@
 #include "access/sesion_inicio.h"
 #include "access/visor_totales.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/descripcion_caja.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/formato.h"
 #include "ui/frm_mensaje.h"
@@ -78,23 +80,6 @@ constexpr int kFila1 = 576;
 constexpr int kFila2 = 670;
 constexpr int slot(int i) { return kBarraX + i * kBarraPaso; }
 
-QString descripcionError(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        return d->message();
-    if (const auto *p = dynamic_cast<const ErrorPrograma *>(&e))
-        return p->descripcion();
-    return QString::fromUtf8(e.what());
-}
-
-void aviso(App &app, const QString &texto)
-{
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = texto;
-    MuestraMensaje(app);
-}
-
 void setLeft(QWidget *w, int x) { w->move(x, w->y()); }
 void setTop(QWidget *w, int y) { w->move(w->x(), y); }
 
@@ -103,11 +88,7 @@ void setTop(QWidget *w, int y) { w->move(w->x(), y); }
 template<class Paso>
 void FrmVentasTactilSuper::paso(const char *lugar, Paso &&p)
 {
-    try {
-        p();
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Form_Load ") + QString::fromLatin1(lugar) + u' ' + descripcionError(e));
-    }
+    IntentaPaso(m_app, QStringLiteral("Form_Load ") + QString::fromLatin1(lugar) + u' ', std::forward<Paso>(p));
 }
 
 FrmVentasTactilSuper::FrmVentasTactilSuper(App &app, QWidget *parent) : QWidget(parent), m_app(app)
@@ -621,38 +602,32 @@ void FrmVentasTactilSuper::Timer4_Timer()
 {
     if (!m_app.state<EstadoReconexion>().ConexionActiva)
         return;
-    try {
+    IntentaPaso(m_app, QStringLiteral("Error Timer4 "), [&] {
         ActualizaReservas();
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error Timer4 ") + descripcionError(e));
-    }
+    });
 }
 
 void FrmVentasTactilSuper::Timer5_Timer()
 {
     if (!m_app.state<EstadoReconexion>().ConexionActiva)
         return;
-    try {
+    IntentaPaso(m_app, QStringLiteral("Error timer5 "), [&] {
         if (Command5->isVisibleTo(FrameCentrado))
             ActualizaAparcados();
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error timer5 ") + descripcionError(e));
-    }
+    });
 }
 
 void FrmVentasTactilSuper::TmrTarifa_Timer()
 {
     if (!m_app.state<EstadoReconexion>().ConexionActiva)
         return;
-    try {
+    IntentaPaso(m_app, QStringLiteral("Error TmrTarifa "), [&] {
         CalculoTarifa(m_app);
         RecalculaMesa(m_app);
         // The quick panel follows its time slots through the day.
         if (panelFamilias->MuestraRapidos() && !m_app.state<EstadoPaneles>().CargandoRapidos)
             panelFamilias->AbreArticulosRapidos();
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error TmrTarifa ") + descripcionError(e));
-    }
+    });
 }
 
 // ---------------------------------------------------------------- load
@@ -713,7 +688,7 @@ void FrmVentasTactilSuper::comprobacionFecha()
     if (dialogos.RespuestaDialogo)
         return;
     if (conocida)
-        aviso(m_app, QStringLiteral("Si persiste este error, Contacte con su distribuidor, posible error en la pila del equipo"));
+        Aviso(m_app, QStringLiteral("Si persiste este error, Contacte con su distribuidor, posible error en la pila del equipo"));
     FrmSeleccionaFecha selector(m_app, this);
     m_app.dialogs().show(selector);
     if (dialogos.DialogoCancelado)
@@ -741,7 +716,7 @@ void FrmVentasTactilSuper::operadorCarga()
     db::Recordset &rs = de.rs(comando);
     if (rs.isEmpty()) {
         rs.close();
-        aviso(m_app, QStringLiteral("Error en el Operador por defecto"));
+        Aviso(m_app, QStringLiteral("Error en el Operador por defecto"));
     } else {
         venta.CodigoOperadorActual = aj.OperadorDefecto;
         venta.NombreOperadorActual = rs.text(QStringLiteral("Nombre"));
@@ -785,7 +760,7 @@ void FrmVentasTactilSuper::comprobacionHotel()
                     pg.HotelTraspaso[i].Descripcion.clear();
                     if (i == 1) {
                         aj.ConHotel = false;
-                        aviso(m_app, QStringLiteral("El Codigo del traspaso de hotel, no esta bien definido") + QChar(13)
+                        Aviso(m_app, QStringLiteral("El Codigo del traspaso de hotel, no esta bien definido") + QChar(13)
                                          + QStringLiteral("No puede realizar el traspaso del Restaurante al Hotel"));
                     }
                 } else {
@@ -843,7 +818,7 @@ void FrmVentasTactilSuper::primeraMesa()
         if (pg.EsTienda)
             EscribeLog(m_app, QStringLiteral("Hay un problema con la mesa defecto, no existe o esta dañada"));
         else
-            aviso(m_app, QStringLiteral("Hay un problema con la mesas defecto, no existe o esta dañada"));
+            Aviso(m_app, QStringLiteral("Hay un problema con la mesas defecto, no existe o esta dañada"));
         aj.CobrarPlaning = true;
     }
     if (!aj.CobrarPlaning) {

@@ -3,6 +3,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "core/app.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
@@ -30,16 +31,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        try {
+        IntentaPaso(m_app, QStringLiteral("TxtCodigo "), [&] {
             if (event->type() == QEvent::FocusIn) {
                 TxtCodigo_GotFocus(m_app);
                 RefrescaPantallaVentas(m_app);
             } else if (event->type() == QEvent::MouseButtonRelease) {
                 TxtCodigo_Click(m_app);
             }
-        } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("TxtCodigo ") + DescripcionError(e));
-        }
+        });
         return QObject::eventFilter(watched, event);
     }
 

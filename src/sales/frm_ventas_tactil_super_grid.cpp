@@ -8,6 +8,7 @@
 #include "access/visor_totales.h"
 #include "core/app.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "access/llave_dallas.h"
 #include "core/reconexion.h"
@@ -108,18 +109,6 @@ void ponFilaSuperior(QTableWidget *grid, int fila)
     grid->scrollTo(grid->model()->index(fila, 1), QAbstractItemView::PositionAtTop);
 }
 
-// Runs one step; a failure is written to the day log after the place text
-// and the next step runs.
-template<class Paso>
-void trampa(App &app, const QString &lugar, Paso &&p)
-{
-    try {
-        p();
-    } catch (const std::exception &e) {
-        EscribeLog(app, lugar + DescripcionError(e));
-    }
-}
-
 double numeroDeTexto(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
 
 // How a fill writes the cells of one line.
@@ -199,8 +188,8 @@ void FrmVentasTactilSuper::DimensionarGrid()
 {
     const QString lugar = QStringLiteral("DimensionarGrid");
     int ancho = 0;
-    trampa(m_app, lugar, [&] { ancho = Prueba->width() * kTwipsPorPixel; });
-    trampa(m_app, lugar, [&] {
+    IntentaPaso(m_app, lugar, [&] { ancho = Prueba->width() * kTwipsPorPixel; });
+    IntentaPaso(m_app, lugar, [&] {
         Prueba->setColumnCount(kColumnas);
         if (Prueba->rowCount() < 1)
             Prueba->setRowCount(1);
@@ -214,7 +203,7 @@ void FrmVentasTactilSuper::DimensionarGrid()
     int resto = ancho - 200;
     for (int c = 0; c < kColumnas; ++c)
         resto -= anchos[c];
-    trampa(m_app, lugar, [&] {
+    IntentaPaso(m_app, lugar, [&] {
         for (int c = 0; c < kColumnas; ++c) {
             const int twips = c == 1 ? resto : anchos[c];
             Prueba->setColumnHidden(c, twips <= 0);
@@ -222,7 +211,7 @@ void FrmVentasTactilSuper::DimensionarGrid()
         }
     });
     static const char *const kTitulos[kColumnas] = {"", "Descripción", "Cant", "P.V.P", "Cant", "P.Unit", "P.V.P"};
-    trampa(m_app, lugar, [&] {
+    IntentaPaso(m_app, lugar, [&] {
         QStringList titulos;
         for (int c = 0; c < kColumnas; ++c) {
             titulos << QString::fromUtf8(kTitulos[c]);
@@ -235,7 +224,7 @@ void FrmVentasTactilSuper::DimensionarGrid()
         for (int c = 1; c <= 3; ++c)
             Prueba->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
     });
-    trampa(m_app, lugar, [&] {
+    IntentaPaso(m_app, lugar, [&] {
         if (!CmdDescripcion)
             return;
         const int alto = Prueba->horizontalHeader()->isVisible() || !Prueba->isVisible()
@@ -254,16 +243,10 @@ void FrmVentasTactilSuper::Cargagrid()
     const QString lugar = QStringLiteral("Cargagrid");
     auto &app = m_app;
     const auto &venta = app.state<EstadoVenta>();
-    const auto falla = [&](const std::exception &e) {
-        Prueba->setUpdatesEnabled(true);
-        EscribeLog(app, lugar + DescripcionError(e));
-    };
+    // A failing step repaints the grid again; the next step runs.
     const auto pasoGrid = [&](auto &&p) {
-        try {
-            p();
-        } catch (const std::exception &e) {
-            falla(e);
-        }
+        if (!IntentaPaso(app, lugar, p))
+            Prueba->setUpdatesEnabled(true);
     };
 
     pasoGrid([&] {
@@ -305,13 +288,10 @@ void FrmVentasTactilSuper::cargagrid2()
     const QString lugar = QStringLiteral("cargagrid2");
     auto &app = m_app;
     const auto &venta = app.state<EstadoVenta>();
+    // A failing step repaints the grid again; the next step runs.
     const auto pasoGrid = [&](auto &&p) {
-        try {
-            p();
-        } catch (const std::exception &e) {
+        if (!IntentaPaso(app, lugar, p))
             Prueba->setUpdatesEnabled(true);
-            EscribeLog(app, lugar + DescripcionError(e));
-        }
     };
 
     pasoGrid([&] {
@@ -349,13 +329,13 @@ void FrmVentasTactilSuper::CargaLineaEnGrid()
     const qsizetype n = qMin<qsizetype>(venta.SiguienteLinea, venta.LineasTicket.size() - 1);
     if (n < 1)
         return;
-    trampa(m_app, lugar, [&] { escribeLinea(m_app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo); });
-    trampa(m_app, lugar, [&] {
+    IntentaPaso(m_app, lugar, [&] { escribeLinea(m_app, Prueba, int(n), venta.LineasTicket.at(n), Relleno::Completo); });
+    IntentaPaso(m_app, lugar, [&] {
         const QString total = FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual));
         LblTotal->setText(total);
         m_app.state<TotalesPantallaVentas>().LblTotal = total;
     });
-    trampa(m_app, lugar, [&] { Label10->setText(FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual))); });
+    IntentaPaso(m_app, lugar, [&] { Label10->setText(FormateaDosDecimales(DameTotalMesa(m_app, venta.MesaActual))); });
 }
 
 // ---------------------------------------------------------------- row marker and scroll
@@ -364,13 +344,13 @@ void FrmVentasTactilSuper::Colocacursor()
 {
     const QString lugar = QStringLiteral("Colocacursor");
     const qint32 linea = m_app.state<EstadoPantallaVentas>().LineaActual;
-    trampa(m_app, lugar, [&] { ponTexto(Prueba, linea, 0, QStringLiteral("#")); });
-    trampa(m_app, lugar, [&] {
+    IntentaPaso(m_app, lugar, [&] { ponTexto(Prueba, linea, 0, QStringLiteral("#")); });
+    IntentaPaso(m_app, lugar, [&] {
         QTableWidgetItem *marca = celda(Prueba, linea, 0);
         Prueba->setCurrentCell(linea, 0);
         alinea(marca, 7);
     });
-    trampa(m_app, lugar, [&] { ponFilaSuperior(Prueba, linea > 10 ? linea : 1); });
+    IntentaPaso(m_app, lugar, [&] { ponFilaSuperior(Prueba, linea > 10 ? linea : 1); });
 }
 
 void FrmVentasTactilSuper::cmdarriba_click()
@@ -379,7 +359,7 @@ void FrmVentasTactilSuper::cmdarriba_click()
     if (GuardaLlaveDallas(m_app))
         return;
     auto &linea = m_app.state<EstadoPantallaVentas>().LineaActual;
-    trampa(m_app, lugar, [&] {
+    IntentaPaso(m_app, lugar, [&] {
         if (linea <= 1)
             return;
         ponTexto(Prueba, linea, 0, QString());
@@ -391,8 +371,8 @@ void FrmVentasTactilSuper::cmdarriba_click()
         Prueba->setCurrentCell(linea, 0);
         alinea(celda(Prueba, linea, 0), 7);
     });
-    trampa(m_app, lugar, [&] { PonerFocoCodigo(m_app); });
-    trampa(m_app, lugar, [&] { MuestraBotonTotal(m_app, false); });
+    IntentaPaso(m_app, lugar, [&] { PonerFocoCodigo(m_app); });
+    IntentaPaso(m_app, lugar, [&] { MuestraBotonTotal(m_app, false); });
 }
 
 void FrmVentasTactilSuper::cmdabajo_click()
@@ -402,7 +382,7 @@ void FrmVentasTactilSuper::cmdabajo_click()
         return;
     auto &linea = m_app.state<EstadoPantallaVentas>().LineaActual;
     const qint32 siguiente = m_app.state<EstadoVenta>().SiguienteLinea;
-    trampa(m_app, lugar, [&] {
+    IntentaPaso(m_app, lugar, [&] {
         if (linea >= siguiente - 1)
             return;
         ponTexto(Prueba, linea, 0, QString());
@@ -414,13 +394,13 @@ void FrmVentasTactilSuper::cmdabajo_click()
         Prueba->setCurrentCell(linea, 0);
         alinea(celda(Prueba, linea, 0), 7);
     });
-    trampa(m_app, lugar, [&] { PonerFocoCodigo(m_app); });
-    trampa(m_app, lugar, [&] { MuestraBotonTotal(m_app, false); });
+    IntentaPaso(m_app, lugar, [&] { PonerFocoCodigo(m_app); });
+    IntentaPaso(m_app, lugar, [&] { MuestraBotonTotal(m_app, false); });
 }
 
 void FrmVentasTactilSuper::Prueba_GotFocus()
 {
-    trampa(m_app, QStringLiteral("Prueba_gotfocus"), [&] { PonerFocoCodigo(m_app); });
+    IntentaPaso(m_app, QStringLiteral("Prueba_gotfocus"), [&] { PonerFocoCodigo(m_app); });
 }
 
 // ---------------------------------------------------------------- enlarge key
@@ -458,7 +438,7 @@ void FrmVentasTactilSuper::Timer1_Timer()
     if (!m_cargada || !m_app.state<EstadoReconexion>().ConexionActiva || m_app.dialogs().depth() > 0)
         return;
     const QString lugar = QStringLiteral("Timer1");
-    trampa(m_app, lugar, [&] {
+    IntentaPaso(m_app, lugar, [&] {
         const auto inicio = HoraMinutos(m_app.state<EstadoPantallaVentas>().HoraAperturaMesa);
         if (!inicio)
             return;
@@ -468,20 +448,20 @@ void FrmVentasTactilSuper::Timer1_Timer()
                                       .arg(minutos / 60, 2, 10, QLatin1Char('0'))
                                       .arg(minutos % 60, 2, 10, QLatin1Char('0')));
     });
-    trampa(m_app, lugar, [&] {
+    IntentaPaso(m_app, lugar, [&] {
         if (!m_app.state<ParametrosGlobales>().ArticulosTemporal || !ControlMesasTiempo(m_app))
             return;
         const QString mesa = MuestraAvisosMesas(m_app);
         if (!mesa.isEmpty() && mesa != m_app.state<EstadoVenta>().MesaActual)
             abreMesa(mesa, false);
     });
-    trampa(m_app, lugar, [&] { RecalculaMesa(m_app); });
-    trampa(m_app, lugar, [&] { CuentaComensales(); });
+    IntentaPaso(m_app, lugar, [&] { RecalculaMesa(m_app); });
+    IntentaPaso(m_app, lugar, [&] { CuentaComensales(); });
 }
 
 void FrmVentasTactilSuper::LblTiempoMesa_Click()
 {
-    trampa(m_app, QStringLiteral("lbltiempomesa_click"), [&] {
+    IntentaPaso(m_app, QStringLiteral("lbltiempomesa_click"), [&] {
         if (GuardaLlaveDallas(m_app))
             return;
         Timer1_Timer();

@@ -7,6 +7,7 @@
 
 #include "core/app.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "access/llave_dallas.h"
 #include "core/mensajes.h"
@@ -165,13 +166,11 @@ void FrmVentasTactilSuper::Prueba_Click()
         }
         editaLinea(r, false);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error pulsar grid articulos.") + DescripcionError(e));
+        EscribeLog(m_app, QStringLiteral("Error pulsar grid articulos.") + TextoError(e));
         TmrTarifa->start();
-        try {
+        IntentaPaso(m_app, QStringLiteral("Error pulsar grid articulos."), [&] {
             RecargaMesa(m_app, mesa);
-        } catch (const std::exception &e2) {
-            EscribeLog(m_app, QStringLiteral("Error pulsar grid articulos.") + DescripcionError(e2));
-        }
+        });
         PonerFocoCodigo(m_app);
     }
 }
@@ -191,7 +190,7 @@ void FrmVentasTactilSuper::Command7_Click()
         TmrTarifa->stop();
         editaLinea(m_app.state<EstadoPantallaVentas>().LineaActual, true);
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error  command7_click") + DescripcionError(e));
+        EscribeLog(m_app, QStringLiteral("Error  command7_click") + TextoError(e));
         TmrTarifa->start();
         PonPunteroNormal();
         PonerFocoCodigo(m_app);

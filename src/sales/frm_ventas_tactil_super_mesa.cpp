@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "access/llave_dallas.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "orders/mete_linea.h"
@@ -89,8 +90,6 @@ protected:
 private:
     FrmVentasTactilSuper *m_pantalla;
 };
-
-QString textoError(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
 void ponerFocoCodigo(App &app)
 {
@@ -258,7 +257,7 @@ void FrmVentasTactilSuper::lblMesaActual_Click()
     const auto &aj = m_app.state<AjustesTerminal>();
     if (pg.EsTienda || pg.EsHospital)
         return;
-    try {
+    IntentaPaso(m_app, QStringLiteral("lblmesaactual"), [&] {
         const auto &venta = m_app.state<EstadoVenta>();
         if (venta.MesaActual == aj.PedidosMesa && pg.ModoPedidos) {
             if (!estalamesavacia(m_app))
@@ -268,18 +267,14 @@ void FrmVentasTactilSuper::lblMesaActual_Click()
         ponerFocoCodigo(m_app);
         TmrTarifa->start();
         ponerFocoCodigo(m_app);
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("lblmesaactual") + textoError(e));
-    }
+    });
 }
 
 void FrmVentasTactilSuper::LblZona_Click()
 {
-    try {
+    IntentaPaso(m_app, QStringLiteral("lblzona_click"), [&] {
         lblMesaActual_Click();
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("lblzona_click") + textoError(e));
-    }
+    });
 }
 
 void FrmVentasTactilSuper::arrancaplaningrafico()
@@ -338,7 +333,7 @@ void FrmVentasTactilSuper::txtCantidad_KeyPress(int &tecla)
         txtCantidad->setSelection(0, int(txtCantidad->text().size()));
         return;
     }
-    try {
+    IntentaPaso(m_app, QStringLiteral("txtcantidad_keypress"), [&] {
         if (txtPrecio->text() == QStringLiteral("0")) {
             txtPrecio->setFocus();
             // Offscreen or hidden the focus event may not come: pass it on here.
@@ -349,9 +344,7 @@ void FrmVentasTactilSuper::txtCantidad_KeyPress(int &tecla)
         pantalla.txtPrecio = txtPrecio->text();
         MeteLineaEnMesa(m_app);
         RefrescaControles();
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("txtcantidad_keypress") + textoError(e));
-    }
+    });
 }
 
 void FrmVentasTactilSuper::txtPrecio_KeyPress(int &tecla)
@@ -364,7 +357,7 @@ void FrmVentasTactilSuper::txtPrecio_KeyPress(int &tecla)
         txtPrecio->setSelection(0, int(txtPrecio->text().size()));
         return;
     }
-    try {
+    IntentaPaso(m_app, QStringLiteral("txtprecio_keypress"), [&] {
         if (pantalla.TxtDescripcion.isEmpty()) {
             ponerFocoCodigo(m_app);
             return;
@@ -372,9 +365,7 @@ void FrmVentasTactilSuper::txtPrecio_KeyPress(int &tecla)
         pantalla.txtCantidad = txtCantidad->text();
         MeteLineaEnMesa(m_app);
         RefrescaControles();
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("txtprecio_keypress") + textoError(e));
-    }
+    });
 }
 
 namespace {

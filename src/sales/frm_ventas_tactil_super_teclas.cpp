@@ -6,6 +6,7 @@
 
 #include "access/frm_apagar.h"
 #include "access/frm_salir.h"
+#include "core/errores.h"
 #include "core/app.h"
 #include "core/energia.h"
 #include "access/llave_dallas.h"
@@ -82,7 +83,7 @@ void FrmVentasTactilSuper::TxtCodigo_Intro()
         TxtCodigo_KeyPress(m_app, tecla);
         Cargagrid();
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Keypress") + DescripcionError(e));
+        EscribeLog(m_app, QStringLiteral("Keypress") + TextoError(e));
     }
     RefrescaControles();
     PonerFocoCodigo(m_app);
@@ -97,7 +98,7 @@ void FrmVentasTactilSuper::fpBtn2_Click()
             TxtCodigo_Click(m_app);
             Cargagrid();
         } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("TxtCodigo ") + DescripcionError(e));
+            EscribeLog(m_app, QStringLiteral("TxtCodigo ") + TextoError(e));
         }
         return;
     }
@@ -134,7 +135,7 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
         }
         d.DialogoCancelado = false;
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CmdPlaning_Click ") + DescripcionError(e));
+        EscribeLog(m_app, QStringLiteral("CmdPlaning_Click ") + TextoError(e));
     }
     TmrTarifa->start();
     PonerFocoCodigo(m_app);
@@ -166,7 +167,7 @@ void FrmVentasTactilSuper::Command1_Click()
         close();
         ServicioEnergia(m_app).quit();
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Command1_Click ") + DescripcionError(e));
+        EscribeLog(m_app, QStringLiteral("Command1_Click ") + TextoError(e));
     }
 }
 

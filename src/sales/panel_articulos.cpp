@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "access/llave_dallas.h"
 #include "core/registro_diario.h"
@@ -164,12 +165,8 @@ void PanelArticulos::pintaBoton(int i)
     ArticuloBoton *celda = m_catalogo.celda(i, m_catalogo.PaginaArticulos);
     // Each failing property is logged and the next one drawn.
     auto paso = [&](const auto &accion) {
-        try {
-            accion();
-        } catch (const std::exception &e) {
-            EscribeLog(m_app, QStringLiteral("MueveArticulos") + DescripcionError(e));
+        if (!IntentaPaso(m_app, QStringLiteral("MueveArticulos"), accion))
             Frame4->show();
-        }
     };
     if (!celda || celda->vacio()) {
         tira->hide();
@@ -258,7 +255,7 @@ void PanelArticulos::command4_Click()
     emit actividad();
     if (GuardaLlaveDallas(m_app))
         return;
-    try {
+    IntentaPaso(m_app, QStringLiteral("error en command4 click"), [&] {
         if (m_catalogo.PaginaArticulos + 1 >= m_catalogo.TotalPaginasArticulos)
             return;  // no page beyond the last, whoever presses
         ++m_catalogo.PaginaArticulos;
@@ -268,9 +265,7 @@ void PanelArticulos::command4_Click()
         command4->setVisible(m_catalogo.command4Visible);
         MueveArticulos();
         PonerFocoCodigo(m_app);
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("error en command4 click") + DescripcionError(e));
-    }
+    });
 }
 
 void PanelArticulos::Command6_Click()
@@ -278,7 +273,7 @@ void PanelArticulos::Command6_Click()
     emit actividad();
     if (GuardaLlaveDallas(m_app))
         return;
-    try {
+    IntentaPaso(m_app, QStringLiteral("error en command6 click"), [&] {
         if (m_catalogo.PaginaArticulos <= 0)
             return;
         --m_catalogo.PaginaArticulos;
@@ -288,9 +283,7 @@ void PanelArticulos::Command6_Click()
         command4->setVisible(m_catalogo.command4Visible);
         MueveArticulos();
         PonerFocoCodigo(m_app);
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("error en command6 click") + DescripcionError(e));
-    }
+    });
 }
 
 void PanelArticulos::BtArticulo_MouseDown(int indice, int boton)
@@ -340,7 +333,7 @@ void PanelArticulos::BtArticulo_Click(int indice)
             emit articuloPulsado(e.Codigo);
         }
     } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error en pulsar articulo ") + DescripcionError(e));
+        EscribeLog(m_app, QStringLiteral("Error en pulsar articulo ") + TextoError(e));
     }
     pv.txtCantidad = QStringLiteral("1");
     emit finPulsacionArticulo();

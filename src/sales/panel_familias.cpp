@@ -1,8 +1,10 @@
 #include "sales/panel_familias.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/familias_navegacion.h"
 #include "access/llave_dallas.h"
 #include "core/mensajes.h"
@@ -155,17 +157,10 @@ void PanelFamilias::paso(const char *lugar, const std::function<void()> &accion)
     try {
         accion();
     } catch (const ErrorPrograma &e) {
-        if (e.numero() == 52)
-            return;
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TextoMensaje = e.descripcion();
-        d.TipoMensaje = 1;
-        MuestraMensaje(m_app);
+        if (e.numero() != 52)
+            Aviso(m_app, e.descripcion());
     } catch (const std::exception &e) {
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TextoMensaje = DescripcionError(e);
-        d.TipoMensaje = 1;
-        MuestraMensaje(m_app);
+        Aviso(m_app, TextoError(e));
     }
     Q_UNUSED(lugar);
 }
@@ -347,7 +342,7 @@ void PanelFamilias::IMAGE2_Click()
     emit actividad();
     if (GuardaLlaveDallas(m_app))
         return;
-    try {
+    IntentaPaso(m_app, QStringLiteral("Image2_click"), [&] {
         if (PaginaFamilias + 1 >= TotalPaginasFamilias)
             return;
         ++PaginaFamilias;
@@ -355,9 +350,7 @@ void PanelFamilias::IMAGE2_Click()
         IMAGE2->setVisible(TotalPaginasFamilias != PaginaFamilias + 1);
         MueveFamilias(true);
         PonerFocoCodigo(m_app);
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Image2_click") + DescripcionError(e));
-    }
+    });
 }
 
 void PanelFamilias::IMAGE1_Click()
@@ -365,7 +358,7 @@ void PanelFamilias::IMAGE1_Click()
     emit actividad();
     if (GuardaLlaveDallas(m_app))
         return;
-    try {
+    IntentaPaso(m_app, QStringLiteral("image1_click"), [&] {
         if (PaginaFamilias <= 0)
             return;
         --PaginaFamilias;
@@ -373,16 +366,14 @@ void PanelFamilias::IMAGE1_Click()
         IMAGE1->setVisible(PaginaFamilias >= 1);
         MueveFamilias(true);
         PonerFocoCodigo(m_app);
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("image1_click") + DescripcionError(e));
-    }
+    });
 }
 
 void PanelFamilias::BtFamilia_Click(int indice)
 {
     auto &pv = m_app.state<EstadoPantallaVentas>();
     auto &ep = m_app.state<EstadoPaneles>();
-    try {
+    IntentaPaso(m_app, QStringLiteral("Error al pulsar familia "), [&] {
         pv.IndiceFamiliaPulsada = indice;
         emit actividad();
         if (GuardaLlaveDallas(m_app))
@@ -424,16 +415,14 @@ void PanelFamilias::BtFamilia_Click(int indice)
             });
         }
         PonerFocoCodigo(m_app);
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("Error al pulsar familia ") + DescripcionError(e));
-    }
+    });
 }
 
 void PanelFamilias::pasaaabrirfamiliapordefecto()
 {
     const QString defecto = m_app.state<AjustesTerminal>().FamiliaDefecto;
     auto anota = [&](const std::exception &e) {
-        EscribeLog(m_app, DescripcionError(e) + QStringLiteral("-") + QStringLiteral("pasaaabrirfamiliapordefecto"));
+        EscribeLog(m_app, TextoError(e) + QStringLiteral("-") + QStringLiteral("pasaaabrirfamiliapordefecto"));
     };
     if (defecto == u"R") {
         FpbFamilias->setText(QStringLiteral("Articulos Rápidos"));

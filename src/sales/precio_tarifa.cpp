@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
@@ -51,7 +52,7 @@ QString DameLaTarifaToca(App &app, const QString &ALblTarifa, const QString &ATa
     Q_UNUSED(ATarifaFinsemana);
     Q_UNUSED(ATarifaNocturna);
     const auto registra = [&app](const std::exception &e) {
-        EscribeLog(app, QStringLiteral("damepreciotarifa") + DescripcionError(e));
+        EscribeLog(app, QStringLiteral("damepreciotarifa") + TextoError(e));
     };
     const quint8 actual = app.state<EstadoPantallaVentas>().TarifaSeleccionada;
     short grupo = 0;

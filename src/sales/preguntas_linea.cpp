@@ -1,6 +1,7 @@
 #include "sales/preguntas_linea.h"
 
 #include "core/app.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/frm_crea_bono.h"
@@ -18,11 +19,9 @@ namespace {
 template<class Paso>
 void paso(App &app, const char *lugar, Paso &&f)
 {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        EscribeLog(app, DescripcionError(e) + QString::fromLatin1(lugar));
-    }
+    // This procedure writes the place after the error text.
+    if (const auto r = AtrapaPaso(std::forward<Paso>(f)); !r)
+        EscribeLog(app, r.error() + QString::fromLatin1(lugar));
 }
 
 } // namespace

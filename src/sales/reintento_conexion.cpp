@@ -1,6 +1,7 @@
 #include "sales/reintento_conexion.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/fechas.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
@@ -20,8 +21,7 @@ void ReintentaSinConexion(App &app, const std::function<void()> &paso, const QSt
             if (e.kind() != db::ErrorKind::ConnectionLost)
                 throw;
             EscribeLog(app, conDescripcion ? registro + e.message() : registro);
-            app.state<EstadoDialogos>().TextoMensaje = aviso;
-            frmmensajetiemposhow(app);
+            AvisoTemporal(app, aviso);
             const int ms = app.state<EsperaSinConexion>().Milisegundos;
             if (ms > 0)
                 Espera(ms);

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/fechas.h"
 #include "access/llave_dallas.h"
 #include "core/registro_diario.h"
@@ -80,7 +81,7 @@ void CalculoTarifa(App &app)
         }
     } catch (const std::exception &e) {
         pantalla.LblTarifa = QStringLiteral("Normal");
-        EscribeLog(app, QStringLiteral("calculo tarifa ") + DescripcionError(e));
+        EscribeLog(app, QStringLiteral("calculo tarifa ") + TextoError(e));
     }
     RefrescaPantallaVentas(app);
 }

@@ -4,6 +4,7 @@
 #include "core/articulos.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
@@ -81,15 +82,6 @@ double precioDeFila(const db::Recordset &rs, int tarifa)
     return rs.number(campo);
 }
 
-QString descripcionError(const std::exception &e)
-{
-    if (const auto *p = dynamic_cast<const ErrorPrograma *>(&e))
-        return p->descripcion();
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        return d->message();
-    return QString::fromUtf8(e.what());
-}
-
 } // namespace
 
 short DameTarifaHoraria(App &app, short horario, quint8 tarifaSeleccionada)
@@ -128,14 +120,12 @@ QString damepreciotarifa(App &app, const QString &tipoDia, const QString &tarifa
     else if (tipoDia == u"Fin Semana")
         horario = &tarifaFinSemana;
     if (horario) {
-        try {
+        IntentaPaso(app, QStringLiteral("damepreciotarifa"), [&] {
             const short tarifa = DameTarifaHoraria(app, numeroHorario(*horario),
                                                    app.state<EstadoPantallaVentas>().TarifaSeleccionada);
             if (enIntervalo(tarifa))
                 resultado = precios[size_t(tarifa - 1)];
-        } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("damepreciotarifa") + descripcionError(e));
-        }
+        });
     }
     app.state<EstadoVenta>().PrecioUnitarioActual = resultado;
     return resultado;

@@ -1,9 +1,11 @@
 #include "sales/tickets_anulacion.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/descripcion_caja.h"
 #include "core/descripcion_calificador.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -99,30 +101,14 @@ Contenido contenido(App &app, QString &grupo, const QString &cantidadTexto, cons
 void informaFallo(App &app, const QString &lugarLog, const QString &error)
 {
     EscribeLog(app, lugarLog + error);
-    PonPunteroNormal();
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = error;
-    MuestraMensaje(app);
+    Aviso(app, error);
 }
 
 void impresoraNoDisponible(App &app, const QString &impresora)
 {
-    EscribeLog(app, QStringLiteral("La impresora ") + impresora + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-    PonPunteroNormal();
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = QStringLiteral("La impresora ") + impresora + QStringLiteral(" no esta reconocida O DISPONIBLE");
-    MuestraMensaje(app);
-}
-
-QString textoError(const std::exception &e)
-{
-    if (auto *d = dynamic_cast<const db::DbError *>(&e))
-        return d->message();
-    if (auto *p = dynamic_cast<const ErrorPrograma *>(&e))
-        return p->descripcion();
-    return QString::fromUtf8(e.what());
+    const QString texto = QStringLiteral("La impresora ") + impresora + QStringLiteral(" no esta reconocida O DISPONIBLE");
+    EscribeLog(app, texto);
+    Aviso(app, texto);
 }
 
 // ------------------------------------------------------------ text slips
@@ -273,7 +259,7 @@ bool imprimePuerto(App &app, Forma forma, const QString &lugar, QString &grupo, 
     } catch (const std::exception &ex) {
         if (puerto.abierto())
             puerto.cierra();
-        informaFallo(app, lugarLog, textoError(ex));
+        informaFallo(app, lugarLog, TextoError(ex));
         return false;
     }
     if (!puerto.cierra()) {
@@ -310,7 +296,7 @@ bool imprimeSpool(App &app, Forma forma, const QString &lugar, QString &grupo, c
     } catch (const std::exception &ex) {
         if (abierta)
             ClosePrinter(app);
-        informaFallo(app, lugarLog, textoError(ex));
+        informaFallo(app, lugarLog, TextoError(ex));
         return false;
     }
     return true;
@@ -433,7 +419,7 @@ bool dibuja(App &app, bool office, const QString &lugar, QString &grupo, const Q
     } catch (const std::exception &ex) {
         if (salida.isActive())
             salida.end();
-        informaFallo(app, lugarLog, textoError(ex));
+        informaFallo(app, lugarLog, TextoError(ex));
         return false;
     }
     if (auto r = salida.end(); !r) {

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "core/modifica_linea_mesa.h"
 #include "core/registro_diario.h"
@@ -117,7 +118,7 @@ void RecalculaMesa(App &app)
                 }
                 break;
             } catch (const std::exception &e) {
-                EscribeLog(app, QStringLiteral("error recalcula mesa ") + DescripcionError(e));
+                EscribeLog(app, QStringLiteral("error recalcula mesa ") + TextoError(e));
             }
         }
     }
@@ -137,7 +138,7 @@ bool ControlMesasTiempo(App &app)
                            "WHERE MesaAbierta = ? AND Avisado = ? ORDER BY HoraFin"),
             {true, false});
     } catch (const std::exception &e) {
-        EscribeLog(app, lugar + DescripcionError(e));
+        EscribeLog(app, lugar + TextoError(e));
         return false;
     }
     const QTime ahora = ahoraMinutos(app);
@@ -152,7 +153,7 @@ bool ControlMesasTiempo(App &app)
             if (FueraDeTiempo(inicio, fin, ahora))
                 return true;
         } catch (const std::exception &e) {
-            EscribeLog(app, lugar + DescripcionError(e));
+            EscribeLog(app, lugar + TextoError(e));
         }
     }
     return false;

@@ -1,6 +1,7 @@
 #include "services/eventos_camaras.h"
 
 #include "core/app.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/program_folder.h"
 #include "services/enlace_camaras.h"
@@ -11,7 +12,7 @@ void EnviaEventoCamaras(App &app, short tipo, const QStringList &textos)
 {
     if (!app.state<EstadoCamaras>().ConCamaras)
         return;
-    try {
+    IntentaPaso(app, QStringLiteral("EnviaEventoCamaras "), [&] {
         QStringList campos{QString::number(tipo)};
         for (int i = 0; i < 10; ++i) {
             QString t = textos.value(i);
@@ -22,9 +23,7 @@ void EnviaEventoCamaras(App &app, short tipo, const QStringList &textos)
         }
         if (!EscribeLineaFichero(campos.join(u'|'), app.folder().file(QString::fromLatin1(kFicheroEventosCamaras))))
             EscribeLog(app, QStringLiteral("EnviaEventoCamaras no se pudo escribir el evento"));
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("EnviaEventoCamaras ") + QString::fromLocal8Bit(e.what()));
-    }
+    });
 }
 
 } // namespace tpv

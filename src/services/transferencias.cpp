@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/fechas.h"
 #include "ui/frm_mensaje_tiempo.h"
 #include "core/mensajes.h"
@@ -81,7 +82,7 @@ void ProgramaTransferencia(App &app)
                                           QStringLiteral("DiaUltimoEnvio"), QStringLiteral("01/01/2000"));
         c5.close();
     } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("Fallo a la hora de conectarLista bases") + QString::fromUtf8(e.what()));
+        EscribeLog(app, QStringLiteral("Fallo a la hora de conectarLista bases") + TextoError(e));
         if (c5.isOpen())
             c5.close();
     }
@@ -109,7 +110,7 @@ QString CopiaSeguridadBaseLocal(App &app)
         return {};
     } catch (const std::exception &e) {
         const QString fallo = QStringLiteral("Error a la hora de copiar el fich seg. Ya esta Abierto")
-                              + QString::fromUtf8(e.what());
+                              + TextoError(e);
         EscribeLog(app, fallo);
         return fallo;
     }

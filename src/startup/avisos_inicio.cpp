@@ -2,33 +2,21 @@
 
 #include "core/app.h"
 #include "ui/frm_mensaje.h"
+#include "core/avisos.h"
 #include "core/mensajes.h"
 
 namespace tpv {
 
-namespace {
-
-void Muestra(App &app, const QString &texto, short tipo, bool importante)
-{
-    auto &d = app.state<EstadoDialogos>();
-    d.TextoMensaje = texto;
-    d.TipoMensaje = tipo;
-    app.state<EstadoFrmMensaje>().EsImportante = importante;
-    MuestraMensaje(app);
-}
-
-} // namespace
-
 void AvisoInicio(App &app, const QString &texto, bool importante)
 {
-    Muestra(app, texto, 1, importante);
+    app.state<EstadoFrmMensaje>().EsImportante = importante;
+    Aviso(app, texto);
 }
 
 bool PreguntaInicio(App &app, const QString &texto, bool importante)
 {
-    app.state<EstadoDialogos>().RespuestaDialogo = false;
-    Muestra(app, texto, 2, importante);
-    return app.state<EstadoDialogos>().RespuestaDialogo;
+    app.state<EstadoFrmMensaje>().EsImportante = importante;
+    return Pregunta(app, texto);
 }
 
 } // namespace tpv

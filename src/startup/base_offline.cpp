@@ -11,6 +11,7 @@
 #include "core/conexiones.h"
 #include "core/mensajes.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "platform/pg_connection.h"
@@ -222,7 +223,7 @@ void ActualizaCopia(const QString &clave, const QString &fecha, const QString &b
             throw DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir la fecha en «%1»").arg(carpeta));
     } catch (const std::exception &e) {
         QFile::remove(temporal);
-        bitacora.falla(QStringLiteral("Error al copiar emergencias: ") + DescripcionError(e));
+        bitacora.falla(QStringLiteral("Error al copiar emergencias: ") + TextoError(e));
     }
 }
 
@@ -236,7 +237,7 @@ void Compacta(const QString &clave, const QString &ruta, Bitacora &bitacora)
         conn->close();
     } catch (const std::exception &e) {
         // maintenance only: the copy in place stays usable
-        bitacora.anota(QStringLiteral("Error al compactar la base de datos:") + DescripcionError(e));
+        bitacora.anota(QStringLiteral("Error al compactar la base de datos:") + TextoError(e));
     }
 }
 
@@ -486,7 +487,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         aj.BaseOfflineDisponible = true;
     } catch (const std::exception &e) {
         aj.BaseOfflineDisponible = false;
-        EscribeLog(app, QStringLiteral("Error al crear la base de OFFLINE: ") + DescripcionError(e));
+        EscribeLog(app, QStringLiteral("Error al crear la base de OFFLINE: ") + TextoError(e));
     }
 }
 

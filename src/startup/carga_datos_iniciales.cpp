@@ -18,9 +18,11 @@
 #include "access/claves_operadores.h"
 #include "access/operadores_huella.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/equipos_red.h"
 #include "access/grupos_usuarios.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
 #include "core/puntero_raton.h"
@@ -56,25 +58,11 @@ public:
     template<class F>
     void operator()(F &&sentencia)
     {
-        try {
-            sentencia();
-        } catch (const FinPrograma &) {
-            throw;
-        } catch (const std::exception &e) {
-            avisa(DescripcionError(e));
-        }
+        if (const auto r = AtrapaPaso<FinPrograma>(std::forward<F>(sentencia)); !r)
+            Aviso(m_app, QStringLiteral("Errores al inicializar ") + r.error() + QStringLiteral(" . ") + m_paso);
     }
 
 private:
-    void avisa(const QString &error)
-    {
-        PonPunteroNormal();
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("Errores al inicializar ") + error + QStringLiteral(" . ") + m_paso;
-        MuestraMensaje(m_app);
-    }
-
     App &m_app;
     QString m_paso;
 };
@@ -276,13 +264,8 @@ void Continua(App &app, CargaGuardada &guarda)
     // The kitchen printers this till sends to (and cancels on), from its
     // local settings file. A till without the list prints no kitchen slips;
     // that is logged, not a start-up error.
-    if (app.state<DataEnvironment>().Connection2().isOpen()) {
-        try {
-            CargaImpresorasRemotas(app);
-        } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("CargaImpresorasRemotas ") + DescripcionError(e));
-        }
-    }
+    if (app.state<DataEnvironment>().Connection2().isOpen())
+        IntentaPaso(app, QStringLiteral("CargaImpresorasRemotas "), [&] { CargaImpresorasRemotas(app); });
 
     guarda.paso(QStringLiteral("Carga tabla rapidos"));
     guarda([&] { CargaRapidosHorario(app); });

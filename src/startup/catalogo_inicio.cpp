@@ -7,7 +7,9 @@
 
 #include "core/app.h"
 #include "core/articulos.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
@@ -24,33 +26,13 @@ using db::Recordset;
 
 namespace {
 
-QString textoError(const std::exception &e)
-{
-    if (const auto *db = dynamic_cast<const DbError *>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
-}
-
-void avisoErrorCarga(App &app, const QString &error)
-{
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = QStringLiteral("Error en cargar articulos. ") + error;
-    MuestraMensaje(app);
-}
-
 // Runs one step of the family load: a failure is shown and the load goes on.
 // Ending the program is not a failure of the step.
 template<class Paso>
 void pasoCarga(App &app, Paso &&paso)
 {
-    try {
-        paso();
-    } catch (const FinPrograma &) {
-        throw;
-    } catch (const std::exception &e) {
-        avisoErrorCarga(app, textoError(e));
-    }
+    if (const auto r = AtrapaPaso<FinPrograma>(std::forward<Paso>(paso)); !r)
+        Aviso(app, QStringLiteral("Error en cargar articulos. ") + r.error());
 }
 
 QVariant noNulo(const Recordset &rs, const QString &columna, const char *tabla)

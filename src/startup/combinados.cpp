@@ -7,6 +7,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -60,13 +61,6 @@ struct Componente {
     QString Color;
     QString ColorTexto;
 };
-
-QString textoError(const std::exception &e)
-{
-    if (const auto *db = dynamic_cast<const DbError *>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
-}
 
 // The columns of a result, found by name once instead of at every field.
 class Columnas
@@ -379,7 +373,7 @@ void CargaCombinados(App &app)
         QMessageBox caja(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                          QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea
                              + QStringLiteral("Se recomienda actualizar mediante la opcion del backoffice")
-                             + kSaltoLinea + textoError(e),
+                             + kSaltoLinea + TextoError(e),
                          QMessageBox::Ok);
         app.dialogs().show(caja);
     }

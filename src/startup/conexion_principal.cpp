@@ -18,6 +18,7 @@
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/modificador_ticket_regalo.h"
 #include "core/fechas.h"
 #include "core/puntero_raton.h"

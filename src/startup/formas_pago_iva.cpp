@@ -5,6 +5,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/sondas_columnas.h"
 #include "platform/command_catalog.h"
@@ -29,10 +30,7 @@ DataConnection &principal(App &app)
 
 void ejecutaOmitiendoFallo(DataConnection &c, const QString &sql)
 {
-    try {
-        c.execute(sql);
-    } catch (const std::exception &) {
-    }
+    AtrapaPaso([&] { c.execute(sql); });
 }
 
 // The VAT-rate share of the equivalence surcharge set-up: the column, and

@@ -4,6 +4,7 @@
 #include "startup/secuencia_arranque.h"
 
 #include "core/app.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "services/asistencia_remota.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -166,7 +167,7 @@ void FrmInicio::Timer2_Timer()
         return;
     } catch (const std::exception &e) {
         // every step traps its own failure; this one is not meant to happen
-        EscribeLog(m_app, QStringLiteral("Error en el arranque: ") + QString::fromLocal8Bit(e.what()));
+        EscribeLog(m_app, QStringLiteral("Error en el arranque: ") + TextoError(e));
     }
     emit arranqueTerminado();
 }

@@ -10,6 +10,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 
 #include <functional>
@@ -28,12 +29,12 @@ bool Paso(App &app, const std::function<void()> &paso)
         throw;
     } catch (const std::exception &e) {
         try {
-            return ManejaErrorInicio(app, NumeroError(e), DescripcionError(e)) == AccionError::Reanudar;
+            return ManejaErrorInicio(app, NumeroError(e), TextoError(e)) == AccionError::Reanudar;
         } catch (const FinPrograma &) {
             throw;
         } catch (const std::exception &otro) {
             // a failure inside the handler itself ends the procedure
-            EscribeLog(app, QStringLiteral("Fallo al iniciar parametros Locales. ") + DescripcionError(otro));
+            EscribeLog(app, QStringLiteral("Fallo al iniciar parametros Locales. ") + TextoError(otro));
             return false;
         }
     }

@@ -13,6 +13,7 @@
 #include "services/tabla_pincode.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/errores.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
 #include "core/sondas_columnas.h"
@@ -888,11 +889,8 @@ void creaParametros(Lectura &l, const char *desde, const char *hasta)
 template<typename F>
 void paso(Lectura &l, F &&f)
 {
-    try {
-        f();
-    } catch (const std::exception &) {
+    if (!AtrapaPaso(std::forward<F>(f)))
         registraError(l);
-    }
 }
 
 void renuevaDescripcionCajonTipo(App &app)

@@ -8,6 +8,7 @@
 #include "core/comandos_parametros_locales.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
+#include "core/errores.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "platform/connection.h"
@@ -263,7 +264,7 @@ void CargaParametrosLocalesDefecto(App &app)
     } catch (const std::exception &error) {
         // Without the marker the next start goes through the list again.
         EscribeLog(app, QStringLiteral("Fallo al cargar parametros locales por defecto: ")
-                            + QString::fromUtf8(error.what()));
+                            + TextoError(error));
     }
 }
 

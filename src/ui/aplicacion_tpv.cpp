@@ -1,5 +1,6 @@
 #include "ui/aplicacion_tpv.h"
 
+#include "core/errores.h"
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -54,7 +55,7 @@ bool EntregaProtegida(App *app, bool &informando, QObject *receiver, const std::
     } catch (const FinPrograma &) {
         throw;
     } catch (const std::exception &e) {
-        informa(*app, informando, receiver, DescripcionError(e));
+        informa(*app, informando, receiver, TextoError(e));
     } catch (...) {
         informa(*app, informando, receiver, QStringLiteral("error desconocido"));
     }

@@ -1,6 +1,7 @@
 #include "ui/frm_mensaje_tiempo.h"
 
 #include "core/app.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
@@ -87,7 +88,7 @@ void FrmMensajeTiempo::Timer1_Timer()
         QDialog::done(QDialog::Accepted);
     } catch (const std::exception &error) {
         MasTiempo = false;
-        EscribeLog(m_app, QStringLiteral("mensaje tiempo Err ") + QString::fromUtf8(error.what()));
+        EscribeLog(m_app, QStringLiteral("mensaje tiempo Err ") + TextoError(error));
         EscribeLog(m_app, m_app.state<EstadoDialogos>().TextoMensaje);
     }
 }
