@@ -23,7 +23,6 @@ const db::CommandDef kComandosEquiposRed[] = {
     {"BorraEquipo", 1, "DELETE FROM EquiposRed WHERE diaingreso < ?", nullptr, false},
     {"AgregaEquipoOnline", 1,
      "INSERT INTO EquiposRedOnline  (DiaIngreso, HoraIngreso, NombreEquipo, Unidad) VALUES (?, ?, ?,?)", nullptr, false},
-    {"BorraequiponombreOnline", 1, "DELETE FROM EquiposRedonline WHERE nombreequipo = ?", nullptr, false},
     {"BorraEquipoOnline", 1, "DELETE FROM EquiposRedonline  WHERE diaingreso < ?", nullptr, false},
 };
 TPV_REGISTER_COMMANDS(kComandosEquiposRed);

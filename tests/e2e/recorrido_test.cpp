@@ -20,6 +20,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
 #include "startup/frm_inicio.h"
+#include "ui/mensajes_pantalla.h"
 #include "support/dialog_script.h"
 #include "support/temp_program_folder.h"
 #include "ui/touch_button.h"
@@ -78,6 +79,7 @@ protected:
         options.machineSettingsFolder = registro.path();
         options.dialogs = std::move(guion);
         app = std::make_unique<App>(std::move(options));
+        tpv::InstalaPantallasMensaje(*app);
         test::EnergiaFalsa::instala(*app, energia);
     }
 

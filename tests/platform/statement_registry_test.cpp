@@ -14,10 +14,13 @@ void sentenciasNuncaEjecutadas()
 
 namespace {
 
+// The statement of that text registered by this file (the program's layers
+// may register the same text elsewhere).
 const StatementDef *registrado(const char *sql)
 {
     for (const StatementDef &def : StatementRegistry::all())
-        if (QString::fromUtf8(def.sql) == QString::fromUtf8(sql))
+        if (QString::fromUtf8(def.sql) == QString::fromUtf8(sql)
+            && QString::fromUtf8(def.file).endsWith(QStringLiteral("statement_registry_test.cpp")))
             return &def;
     return nullptr;
 }

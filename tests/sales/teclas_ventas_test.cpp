@@ -15,6 +15,7 @@
 #include "startup/catalogo_inicio.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/parametros_globales.h"
+#include "ui/mensajes_pantalla.h"
 #include "support/temp_program_folder.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -66,6 +67,7 @@ protected:
         options.machineSettingsFolder = ajustes.path();
         options.dialogs = std::move(dialogos);
         app = std::make_unique<tpv::App>(std::move(options));
+        tpv::InstalaPantallasMensaje(*app);
         anotados->app = app.get();
         app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         tpv::test::EnergiaFalsa::instala(*app, energia);

@@ -293,7 +293,8 @@ TEST(FrmInicioScreen, TheCentralFrameStaysInTheMiddle)
     for (const QSize tamano : {QSize(1280, 1024), QSize(800, 760)}) {
         form.resize(tamano);
         ASSERT_EQ(form.size(), tamano);
-        const QSize fuera = form.frameGeometry().size();
+        // The middle of the form's own area, whatever the window frame adds.
+        const QSize fuera = form.size();
         EXPECT_EQ(form.FrameCentrado->x(), fuera.width() / 2 - form.FrameCentrado->width() / 2);
         EXPECT_EQ(form.FrameCentrado->y(), fuera.height() / 2 - form.FrameCentrado->height() / 2);
     }
