@@ -304,7 +304,8 @@ QString SqlCacheArticulos(App &app)
 {
     // Only the columns the cache keeps: a narrower result, and on the
     // server a sort that stays in memory.
-    return QStringLiteral("SELECT %1 FROM maestroarticulos ORDER BY codigofamilia, %2")
+    return TPV_SQL_PLANTILLA("SELECT %1 FROM maestroarticulos ORDER BY codigofamilia, %2",
+                             "Codigo, Descripcion, DescripcionTactil|descripciontactil")
         .arg(listaColumnasCache(),
              app.state<ParametrosGlobales>().OrdenacionDtactil ? QStringLiteral("descripciontactil")
                                                                 : QStringLiteral("descripcion"));
@@ -322,7 +323,7 @@ FichaArticulo DameFichaArticuloDesdeBase(App &app, const QString &codigo)
 {
     // The database compares without regard to case; the look-up keeps only an exact match.
     const CacheArticulos filas(app.state<DataEnvironment>().Connection1().execute(
-        QStringLiteral("SELECT %1 FROM maestroarticulos WHERE codigo = ?").arg(listaColumnasCache()), {codigo}));
+        TPV_SQL_PLANTILLA("SELECT %1 FROM maestroarticulos WHERE codigo = ?", "Codigo, Descripcion").arg(listaColumnasCache()), {codigo}));
     const ArticuloEnMemoria *a = filas.busca(codigo);
     if (!a)
         return {};

@@ -26,9 +26,9 @@ using db::Recordset;
 
 namespace {
 
-// The columns and values of the desktop insert, after the line table's name.
-constexpr const char *kInsercionColumnas =
-    " (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, Calificador4, Calificador5, "
+// The desktop insert into the line table of the table at hand (%1).
+constexpr char kInsercionLineaMesa[] =
+    "INSERT INTO %1 (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, Calificador4, Calificador5, "
     "Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, Grupo, Hora, Impreso, IvaArticulo, "
     "LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -101,13 +101,20 @@ qint64 numeroLinea(const QString &linea)
 
 Recordset consulta(App &app, const QString &columnas, const Almacen &a, const QString &cola = {})
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM %2%3%4").arg(columnas, a.tabla, a.filtro(), cola);
+    // The sample names every column and condition the callers use.
+    const QString sql = TPV_SQL_PLANTILLA("SELECT %1 FROM %2%3%4",
+                                          "MAX(nlinea) AS codigointerno, SUM(Precio) AS Importe, "
+                                          "COUNT(nlinea) AS suma|mesas| WHERE nmesa = ? AND nlinea = ? "
+                                          "AND cocina <> 0 AND lugarpreparacion <> '0' AND tipoarticulo <> 'I' "
+                                          "AND impreso = 0 AND caja = ? AND operador = ?| ORDER BY 1")
+                            .arg(columnas, a.tabla, a.filtro(), cola);
     return conTablaLineas(app, a.mesa, [&] { return conexion(app).query(sql, a.parametros); });
 }
 
 int borra(App &app, const Almacen &a)
 {
-    const QString sql = QStringLiteral("DELETE FROM %1%2").arg(a.tabla, a.filtro());
+    const QString sql = TPV_SQL_PLANTILLA("DELETE FROM %1%2", "mesas| WHERE nmesa = ? AND nlinea = ? AND tipoarticulo <> 'E'")
+                            .arg(a.tabla, a.filtro());
     return conTablaLineas(app, a.mesa, [&] { return conexion(app).execute(sql, a.parametros); });
 }
 
@@ -288,13 +295,13 @@ qint64 insertaEnEscritorio(App &app, const LineaMesaNueva &linea)
     const QString mesa = linea.NMESA.toString();
     QVariantList valores = valoresLinea(linea, false);
     valores.prepend(siNo(linea.AceleraBorrado));
-    const QString sql = QStringLiteral("INSERT INTO ") + NombreTablaLineasMesa(mesa) + QLatin1String(kInsercionColumnas);
+    const QString sql = TPV_SQL_ESCRITORIO_PLANTILLA(kInsercionLineaMesa, "\"1\"").arg(NombreTablaLineasMesa(mesa));
     db::Connection &c = conexion(app);
     return conTablaLineas(app, mesa, [&] {
         c.execute(sql, valores);
         // The row id of this session's own last insert: no other till's
         // insert can come between.
-        return c.query(QStringLiteral("SELECT last_insert_rowid() AS nlinea")).integer(QStringLiteral("nlinea"));
+        return c.query(TPV_SQL_ESCRITORIO("SELECT last_insert_rowid() AS nlinea")).integer(QStringLiteral("nlinea"));
     });
 }
 

@@ -79,7 +79,7 @@ auto aislado(db::Connection &c, F &&f)
 
 qlonglong titularBloqueo(db::Connection &c)
 {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'BL'"));
+    const db::Recordset rs = c.query(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'BL'"));
     return rs.isEmpty() || rs.isNull(QStringLiteral("Numero")) ? 0 : rs.integer(QStringLiteral("Numero"));
 }
 
@@ -96,7 +96,7 @@ public:
         if (!m_tomado)
             return;
         try {
-            aislado(m_c, [&] { return m_c.query(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kClave)); });
+            aislado(m_c, [&] { return m_c.query(TPV_SQL_SERVIDOR_PLANTILLA("SELECT pg_advisory_unlock(%1)", "7470764").arg(kClave)); });
         } catch (const db::DbError &) {
             // The session ended: the server has let the turn go with it.
         }
@@ -107,8 +107,9 @@ public:
     // Waits in the queue for up to a second; false when that ran out.
     bool espera()
     {
-        const QString sql = QStringLiteral("SELECT set_config('lock_timeout', '1000', true) AS espera, "
-                                           "pg_advisory_lock(%1) AS turno")
+        const QString sql = TPV_SQL_SERVIDOR_PLANTILLA("SELECT set_config('lock_timeout', '1000', true) AS espera, "
+                                                       "pg_advisory_lock(%1) AS turno",
+                                                       "7470764")
                                 .arg(kClave);
         if (!m_c.inTransaction()) {
             // The time limit ends with the statement's own transaction.

@@ -110,7 +110,7 @@ void VaciaVentasYCompacta(const QString &clave, const QString &ruta)
             conn->execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1", "VentasSinZeta").arg(nombre));
     }
     tx.commit();
-    conn->executeScript(QStringLiteral("VACUUM"));
+    conn->executeScript(TPV_SQL_ESCRITORIO("VACUUM"));
     conn->close();
 }
 
@@ -233,7 +233,7 @@ void Compacta(const QString &clave, const QString &ruta, Bitacora &bitacora)
         if (ruta.isEmpty())
             throw DbError(db::ErrorKind::ConnectionLost, QStringLiteral("No se encuentra emergencias.mdb"));
         auto conn = db::openConnection(CadenaConexionBaseDatos(ruta, clave));
-        conn->executeScript(QStringLiteral("VACUUM"));
+        conn->executeScript(TPV_SQL_ESCRITORIO("VACUUM"));
         conn->close();
     } catch (const std::exception &e) {
         // maintenance only: the copy in place stays usable
@@ -471,7 +471,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
             const auto admin = db::ConnectionString::parse(CadenaConexionOffline(app, QStringLiteral("postgres")));
             {
                 auto conn = db::openConnection(admin);
-                existe = conn->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre}).recordCount() > 0;
+                existe = conn->query(TPV_SQL_SERVIDOR("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre}).recordCount() > 0;
             }
             if (!existe)
                 db::createDatabase(admin, nombre);

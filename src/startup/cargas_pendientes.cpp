@@ -1,5 +1,6 @@
 #include "startup/cargas_pendientes.h"
 
+#include "platform/statement_registry.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
@@ -56,7 +57,7 @@ void CargaOfertas(App &app)
 {
     QList<Oferta> leidas;
     for (db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-             QStringLiteral("SELECT * FROM ofertas WHERE Tipo <> 'PESO TARIF'"));
+             TPV_SQL("SELECT * FROM ofertas WHERE Tipo <> 'PESO TARIF'"));
          !rs.eof(); rs.moveNext())
         leidas.append(leeOferta(rs));
     app.state<OfertasCargadas>().OfertasCopia = cargaLista(app, leidas, true);
@@ -66,7 +67,7 @@ void CargaOfertasPeso(App &app)
 {
     QList<Oferta> leidas;
     for (db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-             QStringLiteral("SELECT * FROM ofertas WHERE Tipo = 'PESO TARIF'"));
+             TPV_SQL("SELECT * FROM ofertas WHERE Tipo = 'PESO TARIF'"));
          !rs.eof(); rs.moveNext()) {
         Oferta o = leeOferta(rs);
         const auto umbral = fmt::parseNumber(rs.text(QStringLiteral("artregalo")).replace(u'.', u','));

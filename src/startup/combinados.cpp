@@ -353,13 +353,13 @@ void CargaCombinados(App &app)
     DataConnection &conexion = app.state<DataEnvironment>().Connection1();
     FotosExistentes fotos;
     try {
-        const Recordset auxiliaresYRefrescos = conexion.execute(QLatin1String(kSqlAuxiliaresRefrescos));
+        const Recordset auxiliaresYRefrescos = conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
         const int esAuxiliar = Columnas(auxiliaresYRefrescos)("esauxiliar");
         cargaAuxiliares(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, true));
         cargaRefrescos(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, false), fotos);
 
         const IndiceComponentes componentes(c);
-        const Recordset bebidasYBases = conexion.execute(QLatin1String(kSqlBebidasYBases));
+        const Recordset bebidasYBases = conexion.execute(TPV_SQL(kSqlBebidasYBases));
         const Columnas columnas(bebidasYBases);
         // A type "F" article is a combined drink only with a code of 8 or more characters.
         cargaConPrecios(c.ListaBebidasCombinadas, bebidasYBases, filasCon(bebidasYBases, columnas("esbebida"), true),
