@@ -6,9 +6,13 @@
 // the figures file that scripts/bench turns into one table. Include it in
 // one source file per program: it stands in for three libpq functions.
 
+#include "core/app.h"
+#include "core/data_environment.h"
 #include "platform/connection.h"
+#include "platform/dialog_service.h"
 #include "platform/desktop_dialect.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 #include <QVariant>
@@ -22,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -31,6 +36,26 @@
 #include <sys/resource.h>
 
 namespace bench {
+
+// A till's application object for a benchmark: its own program and
+// settings folders, dialogs that only report an unexpected screen, the
+// clock at 5 March 2024 10:00, and Connection1 open on `cadena`.
+inline std::unique_ptr<tpv::App> abreCaja(const QString &carpeta, const QString &registro, const QString &cadena)
+{
+    auto dialogos = std::make_unique<tpv::platform::ScriptedDialogs>();
+    dialogos->setFailureHandler(
+        [](const QString &m) { std::fprintf(stderr, "diálogo inesperado: %s\n", qPrintable(m)); });
+    tpv::App::Options options;
+    options.programFolder = carpeta;
+    options.machineSettingsFolder = registro;
+    options.dialogs = std::move(dialogos);
+    auto app = std::make_unique<tpv::App>(std::move(options));
+    app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    auto &c1 = app->state<tpv::DataEnvironment>().Connection1();
+    c1.setConnectionString(cadena);
+    c1.open();
+    return app;
+}
 
 using Reloj = std::chrono::steady_clock;
 

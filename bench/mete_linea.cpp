@@ -36,18 +36,7 @@ struct Caja {
                      ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
                      : base.connectionString();
         bench::preparaGrabacion();
-        auto dialogos = std::make_unique<tpv::platform::ScriptedDialogs>();
-        dialogos->setFailureHandler(
-            [](const QString &m) { std::fprintf(stderr, "diálogo inesperado: %s\n", qPrintable(m)); });
-        tpv::App::Options options;
-        options.programFolder = carpeta.path();
-        options.machineSettingsFolder = registro.path();
-        options.dialogs = std::move(dialogos);
-        app = std::make_unique<tpv::App>(std::move(options));
-        app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-        auto &c1 = app->state<tpv::DataEnvironment>().Connection1();
-        c1.setConnectionString(cadena);
-        c1.open();
+        app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
         auto &aj = app->state<tpv::AjustesTerminal>();
         aj.EsSqlServer = engine == Engine::PostgreSQL;
         aj.CajaDefecto = QStringLiteral("1");
