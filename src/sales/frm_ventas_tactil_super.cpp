@@ -1,5 +1,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "payment/programa_cajon.h"
+
 #include "sales/codigo_tactil.h"
 #include "access/puerto_tarjetas.h"
 
@@ -1032,6 +1034,8 @@ void FrmVentasTactilSuper::Form_Load()
     }
     // Print-job folders (the rest of the devices start with them).
     paso("EstableceRutasOpos", [&] { EstableceRutasOpos(app); });
+    // The cash machine's configuration file, payment monitor and opening adjustment.
+    paso("ControlCajon", [&] { ArrancaControlCajonPantallaVentas(app, this); });
     app.state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
     MarcaPantallaMostrada();
     // Automatic budgets.

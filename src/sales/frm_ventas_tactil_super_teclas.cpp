@@ -13,6 +13,8 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "orders/selector_mesa.h"
+#include "payment/frm_opciones_cajon.h"
+#include "state/estado_cajon.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -41,8 +43,16 @@ void FrmVentasTactilSuper::conectaTeclas()
     for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdF12, FpContado, CmdPax, SonicCobroTarjetas, CmdCocina,
                                    CmdCaja, CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline, CmdCierre,
-                                   CmdOpciones, fpBtn1})
+                                   fpBtn1})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
+    // Of the options, the automatic cash machine's menu works while the
+    // machine is in use.
+    connect(CmdOpciones, &QAbstractButton::clicked, this, [this] {
+        if (m_app.state<EstadoCajon>().ConCajonAuto)
+            MuestraOpcionesCajon(m_app, this);
+        else
+            noDisponible();
+    });
     connect(panelArticulos, &PanelArticulos::nuevoArticuloPulsado, this, [this](const QString &) {
         // The article button "NUEVO" leaves its marker code in the code box.
         auto &pv = m_app.state<EstadoPantallaVentas>();

@@ -1,5 +1,7 @@
 #include "startup/secuencia_arranque.h"
 
+#include "payment/programa_cajon.h"
+
 #include "state/ajustes_terminal.h"
 #include "startup/avisos_inicio.h"
 #include "startup/carga_datos_iniciales.h"
@@ -213,6 +215,7 @@ void Secuencia(App &app, FrmInicio &form)
         if (aj.CajonAutoOn == QLatin1String("N"))
             app.state<EstadoCajon>().ConCajonAuto = false;
     });
+    Paso([&] { ArrancaProgramaCajon(app); });
     Paso([&] { form.repaint(); });
     Paso([&] { ActualizaEsquemaTardio(app); });
     Paso([&] { PreparaControlPresencia(app); });
