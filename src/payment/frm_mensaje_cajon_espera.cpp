@@ -124,6 +124,13 @@ void FrmMensajeCajonEspera::RealizaPagoEspera()
         pagado ? accept() : reject();
 }
 
+void FrmMensajeCajonEspera::reject()
+{
+    if (m_pagando)
+        return;
+    QDialog::reject();
+}
+
 void FrmMensajeCajonEspera::Timer2_Timer()
 {
     const QWidget *activa = QApplication::activeModalWidget();

@@ -52,6 +52,10 @@ public slots:
     void Timer2_Timer();
     void Timer3_Timer();
 
+    // While the payment waits the screen stays: only its answer or a
+    // confirmed cancellation ends it.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

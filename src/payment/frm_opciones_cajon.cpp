@@ -233,10 +233,18 @@ void FrmOpcionesCajon::ocultaSiempre(ui::TouchButton *b)
 
 double FrmOpcionesCajon::DameSaldoCajon()
 {
-    auto &c = m_app.state<EstadoCajon>();
-    c.ClaveComandoCajon = ClaveNivelesCajon(m_app);
-    if (ConsultaNivelesCajon(m_app, c.ClaveComandoCajon) == -1) {
-        aviso(QStringLiteral("Problema en consulta niveles del cajon"));
+    return tpv::DameSaldoCajon(m_app);
+}
+
+double DameSaldoCajon(App &app)
+{
+    auto &c = app.state<EstadoCajon>();
+    c.ClaveComandoCajon = ClaveNivelesCajon(app);
+    if (ConsultaNivelesCajon(app, c.ClaveComandoCajon) == -1) {
+        auto &d = app.state<EstadoDialogos>();
+        d.TipoMensaje = 1;
+        d.TextoMensaje = QStringLiteral("Problema en consulta niveles del cajon");
+        MuestraMensaje(app);
         return -9999;
     }
     return c.ImporteCajon;
@@ -280,6 +288,7 @@ void FrmOpcionesCajon::Command1_Click()
               true);
     if (t == u"3") {
         m_app.state<EstadoCajon>().SaldoAntesCajon = DameSaldoCajon();
+        m_app.state<VisitaBackofficeCajon>().Visitado = true;
         m_app.state<EstadoFrmMensajeTiempo>().MasTiempo = true;
         d.TextoMensaje = QStringLiteral("Espere a que aparezca el CG backoffice");
         frmmensajetiemposhow(m_app);

@@ -77,6 +77,13 @@ private:
     App &m_app;
 };
 
+// The CashGuard back office was opened from the menu; the relaunch then
+// checks the machine's total against SaldoAntesCajon.
+// Reached through app.state<VisitaBackofficeCajon>().
+struct VisitaBackofficeCajon {
+    bool Visitado = false;
+};
+
 // The menu's load, done once per run: arms the relaunch for every machine
 // type but "1".
 void CargaOpcionesCajon(App &app);
@@ -84,6 +91,9 @@ void CargaOpcionesCajon(App &app);
 void MuestraOpcionesCajon(App &app, QWidget *parent);
 // Hides the menu if it is open.
 void OcultaOpciones(App &app);
+// The total the machine holds (levels query with the levels key); -9999
+// after the notice "Problema en consulta niveles del cajon".
+double DameSaldoCajon(App &app);
 // Starts the on-screen keyboard of the program folder ("teclado.exe").
 void LanzaTecladoPantalla(App &app);
 

@@ -2,6 +2,9 @@
 
 #include "core/app.h"
 #include "core/errores.h"
+#include "core/formato.h"
+#include "core/movimientos_caja.h"
+#include "platform/vb_format.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
@@ -24,6 +27,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace tpv {
 
@@ -83,6 +88,66 @@ QStringList ProgramasCajonTipo(const QString &tipo)
 }
 
 namespace {
+
+} // namespace
+
+namespace {
+
+// After a visit to the CashGuard back office: a change of the machine's
+// total is booked, once the operator confirms it.
+void compruebaBackoffice(App &app)
+{
+    auto &c = app.state<EstadoCajon>();
+    const QString signo = app.state<ParametrosGlobales>().SimboloMoneda;
+    c.SaldoDespuesCajon = DameSaldoCajon(app);
+    if (c.SaldoDespuesCajon == -9999) {
+        EscribeLog(app, QStringLiteral("El cajon devolvio error a la hora de entrar tras visitar el backoffice"));
+        return;
+    }
+    if (c.SaldoAntesCajon == -9999)
+        return;
+    const double diferencia = c.SaldoAntesCajon - c.SaldoDespuesCajon;
+    if (RedondeaDosDecimales(diferencia) == 0)
+        return;
+    const double antes = c.SaldoAntesCajon;
+    c.SaldoAntesCajon = diferencia;
+    auto &d = app.state<EstadoDialogos>();
+    const QString texto = QStringLiteral("Saldo antes de salir del palvo ") + FormateaDosDecimales(antes) + u'€' + u'\r'
+                          + QStringLiteral("Saldo despues salir del cashguard ") + FormateaDosDecimales(c.SaldoDespuesCajon)
+                          + u'€' + u'\r'
+                          + (diferencia > 0 ? QStringLiteral("¿Es correcto salida de ")
+                                            : QStringLiteral("¿Es correcto entrada de "))
+                          + FormateaDosDecimales(diferencia) + QStringLiteral("?)");
+    EscribeLog(app, texto);
+    app.state<EstadoFrmMensaje>().EsImportante = true;
+    d.TipoMensaje = 2;
+    d.TextoMensaje = texto;
+    MuestraMensaje(app);
+    if (!d.RespuestaDialogo) {
+        EscribeLog(app, QStringLiteral("Cancelador por operador"));
+        return;
+    }
+    const double a = std::abs(diferencia);
+    const QString textoA = fmt::formatNumber(a, QString());
+    const QDateTime ahora = app.clock().now();
+    MovimientoCaja m;
+    m.NCaja = app.state<AjustesTerminal>().CajaDefecto;
+    m.Importe = a;
+    m.Fecha = ahora.date();
+    m.Hora = ahora.time();
+    if (diferencia > 0) {
+        EscribeLog(app, QStringLiteral("Ajuste cajon por movimiento de salida backoffice CG") + textoA + u' ' + signo);
+        m.TMOVIMI = QStringLiteral("MENU_CAJON");
+        m.ENTRADA = false;
+        m.Responsable = QStringLiteral("Movimiento desde BackofficeCG ") + textoA + u' ' + signo;
+    } else {
+        EscribeLog(app, QStringLiteral("Ajuste cajon por movimiento de entrada backoffice CG") + textoA + u' ' + signo);
+        m.TMOVIMI = QStringLiteral("MENU_CASHLOGIC");
+        m.ENTRADA = true;
+        m.Responsable = QStringLiteral("Movimiento desde  BackofficeCG ") + textoA + u' ' + signo;
+    }
+    GrabaMovimientoCaja(app, m);
+}
 
 } // namespace
 
@@ -334,6 +399,10 @@ void ReactivaCAjonAuto(App &app)
     }
     if (tipo == u"3")
         ReanudaMonitorCajon(app);
+    if (app.state<VisitaBackofficeCajon>().Visitado && tipo == u"3") {
+        app.state<VisitaBackofficeCajon>().Visitado = false;
+        compruebaBackoffice(app);
+    }
     c.AccesoDesdeCaja = false;
     PonPunteroNormal();
     OcultaOpciones(app);

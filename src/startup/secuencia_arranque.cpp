@@ -176,6 +176,16 @@ void Secuencia(App &app, FrmInicio &form)
         st.IpPublica = QStringLiteral("127.0.0.1");
         pg.CajonTipo = QStringLiteral("1");
         aj.CajonRuta = QStringLiteral("c:\\cash");
+        // An installation with an automatic cash machine says so in its
+        // machine settings; the type and the till's own switch may still
+        // turn it off.
+        app.state<EstadoCajon>().ConCajonAuto =
+            app.machineSettings()
+                .getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                            QStringLiteral("CajonAutomatico"))
+                .trimmed()
+                .toUpper()
+            == u"S";
     });
     Paso([&] {
         PonPunteroEspera();

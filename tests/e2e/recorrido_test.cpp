@@ -15,6 +15,9 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/selector_mesa.h"
+#include "payment/frm_opciones_cajon.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_globales.h"
 #include "state/estado_venta.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -231,6 +234,21 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(lineasGuardadas(mesa), (QStringList{primero + QStringLiteral("x1"), QStringLiteral("0201x1"),
                                                            QStringLiteral("0303x1")}));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
+         }},
+        {"el menú del cajón automático desde Opciones",
+         [&] {
+             // A till working with a VNE cash machine: its menu offers the
+             // machine's keys and closes with "Salir".
+             app->state<ParametrosGlobales>().CajonTipo = QStringLiteral("5");
+             app->state<EstadoCajon>().ConCajonAuto = true;
+             espera(QStringLiteral("FrmOpcionesCajon"), [](QDialog &d) {
+                 auto &menu = static_cast<FrmOpcionesCajon &>(d);
+                 EXPECT_EQ(menu.Label1->text(), QStringLiteral("Opciones Cajón Automático"));
+                 EXPECT_TRUE(menu.SonicClickUltra5->isVisible()) << "the VNE reset key";
+                 menu.Command3->click();
+             });
+             pulsa(ventas().CmdOpciones);
+             app->state<EstadoCajon>().ConCajonAuto = false;
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -11,7 +11,11 @@
 #include "state/estado_cajon.h"
 #include "state/parametros_globales.h"
 #include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "support/golden.h"
 #include "support/test_app.h"
+#include "state/estado_venta.h"
+#include "payment/comprobante_cajon.h"
 #include "support/test_database.h"
 #include "maquina_falsa.h"
 
@@ -352,6 +356,34 @@ TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
               QStringLiteral("20"));
     EXPECT_EQ(DameImporteEfectivoDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("22")),
               QStringLiteral("0"));
+}
+
+// ------------------------------------------------------------- receipts
+
+TEST_P(CajonTest, TheMovementReceiptPrintsItsRawLayoutOnAPort)
+{
+    db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
+    t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
+    t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+    const QString ruta = t.folder().file(QStringLiteral("recibo.prn"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("recibo.prn"), QByteArray()));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                     QStringLiteral("COM1"), ruta);
+    ImprimeComprobanteMovimiento(t.app(), QStringLiteral("Retirada de cassette"), QStringLiteral("Retirada de cassette"),
+                                 QStringLiteral("12,5"));
+    EXPECT_TRUE(test::matchesGolden(t.folder().read(QStringLiteral("recibo.prn")).value_or(QByteArray()),
+                                    QStringLiteral("comprobante_cajon_puerto.prn")));
+
+    t->state<EstadoRegistro>().LineasInforme = QStringList{QString()};
+    AgregaComprobanteInforme(t.app(), QStringLiteral("5"), QStringLiteral("Anadir fondos"),
+                             QStringLiteral("Fondos añadidos en doc TA5"));
+    const QStringList l = t->state<EstadoRegistro>().LineasInforme;
+    ASSERT_EQ(l.size(), 17);
+    EXPECT_EQ(l[4], QStringLiteral("Comprobante de movimientos de la caja"));
+    EXPECT_EQ(l[5], QStringLiteral("Caja uno"));
+    EXPECT_EQ(l[7], QStringLiteral("martes 05 marzo 2024"));
+    EXPECT_EQ(l[9], QStringLiteral("5,00"));
+    EXPECT_EQ(l[13], QStringLiteral("Observaciones : Fondos añadidos en doc TA5"));
 }
 
 TPV_ENGINE_TEST_SUITE(CajonTest);
