@@ -14,6 +14,7 @@
 #include "ui/touch_button.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tpv {
