@@ -48,6 +48,7 @@ public:
     void separador() { m_lineas << RepiteCadena(QStringLiteral("_"), m_margen + m_ancho); }
     void vacia() { m_lineas << QString(); }
     QStringList &lineas() { return m_lineas; }
+    int ancho() const { return m_ancho; }
 
 private:
     QStringList m_lineas;
@@ -448,6 +449,41 @@ bool CompruebaPendientesCierre(App &app)
     if (!aparcados.isEmpty())
         consulta(QStringLiteral("Existen documentos aparcados en el Parking"));
     return ok;
+}
+
+QStringList GeneraResumenTodasCajas(App &app, bool test)
+{
+    const auto &pg = app.state<ParametrosGlobales>();
+    Informe inf(app);
+    const auto una = [&](const QString &t) { inf.columnas(t, QStringLiteral("1"), QStringLiteral("1")); };
+    una(QStringLiteral("Agupacion de todas las cajas"));
+    if (test)
+        una(QStringLiteral("CIERRE DE CAJA TEST"));
+    una(pg.EmpresaNombre);
+    una(pg.EmpresaNif);
+    una(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal);
+    una(pg.EmpresaPoblacion);
+    una(pg.EmpresaProvincia);
+    const QString guiones = RepiteCadena(QStringLiteral("-"), inf.ancho());
+    inf.lineas() << guiones;
+    una(QStringLiteral("Ventas por Cajas ") + app.clock().time().toString(QStringLiteral("HH:mm")) + u' '
+        + app.clock().today().toString(QStringLiteral("dd/MM/yy")));
+    inf.lineas() << guiones;
+    double suma = 0;
+    db::Recordset cajas = conexion(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+    for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
+        db::Recordset t = conexion(app).execute(
+            TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
+            {cajas.text(QStringLiteral("ncaja"))});
+        const double total = t.isEmpty() ? 0 : t.number(QStringLiteral("Total"));
+        suma += total;
+        inf.columnas(cajas.text(QStringLiteral("DescripcionCaja")) + u'#' + M(total), QStringLiteral("1#2"), {});
+    }
+    inf.columnas(QStringLiteral("Acumulado de todas las Cajas"), QStringLiteral("2"), QStringLiteral("2"));
+    inf.columnas(M(suma), QStringLiteral("2"), QStringLiteral("2"));
+    inf.vacia();
+    inf.vacia();
+    return inf.lineas();
 }
 
 int SiguienteNumeroZeta(App &app, const QString &caja)

@@ -69,6 +69,10 @@ struct ResultadoCierreZ {
     int Lineas = 0;               // their lines
 };
 
+// The summary that goes before the reports of a closing of all tills: the
+// company header and each till's open-period sales with their sum.
+QStringList GeneraResumenTodasCajas(App &app, bool test);
+
 // The next Z number the screen shows: after the counter and after the
 // highest Z summary of the till.
 int SiguienteNumeroZeta(App &app, const QString &caja);

@@ -10,6 +10,7 @@
 #include "core/registro_diario.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
+#include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "state/ajustes_terminal.h"
 #include "state/estado_cajon.h"
@@ -278,7 +279,7 @@ void FrmX::MSHCuadre_Click()
 void FrmX::OptRecibo_Click()
 {
     ContarPorMonedas = !ContarPorMonedas;
-    OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList48(39) : ui::FrmDibujosMesas::ImageList128(12));
+    OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList48(39));
 }
 
 ConteoPantallaX FrmX::ConteoPantalla() const
@@ -308,15 +309,23 @@ void FrmX::Command1_Click()
     m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("Dinero"),
                                         ContarPorMonedas ? QStringLiteral("SI") : QStringLiteral("NO"));
 
-    // The receipt printer on a port prints the report; any other printer
-    // path is not offered by this till, and the X can still be recorded.
+    // The receipt printer decides the path: a port, a print-job printer, a
+    // raw printer known by name. A drawn page is not printed by this till;
+    // the X can still be recorded.
     const ConteoPantallaX conteo = ConteoPantalla();
     QString error;
     bool impreso = false;
     if (EsPuertoTicket(aj.PuertoTicket)) {
-        const QStringList lineas =
-            Xciega ? LineasXCiegaPuerto(m_app, Modelo, conteo) : LineasXPuerto(m_app, Modelo, conteo);
+        const QStringList lineas = Xciega          ? LineasXCiegaPuerto(m_app, Modelo, conteo)
+                                   : aj.TicketCorto ? LineasXPuertoCorto(m_app, Modelo, conteo)
+                                                    : LineasXPuerto(m_app, Modelo, conteo);
         impreso = ImprimeLineasPuerto(m_app, lineas, error);
+    } else if (EsImpresoraOpos(aj.PuertoTicket)) {
+        impreso = ImprimeElementosOpos(m_app, ElementosXOpos(m_app, Modelo, conteo, Xciega), error);
+    } else if (EsImpresoraTicket(aj.PuertoTicket)) {
+        const QStringList lineas =
+            Xciega ? LineasXCiegaPuerto(m_app, Modelo, conteo) : LineasXSpool(m_app, Modelo, conteo);
+        impreso = ImprimeLineasSpool(m_app, lineas, error);
     } else {
         error = QStringLiteral("la impresora ") + aj.PuertoTicket + QStringLiteral(" no imprime el saldo parcial");
     }

@@ -385,7 +385,7 @@ void FrmZeta::Total_Click()
     celda(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
 }
 
-bool FrmZeta::CierraCaja(const DatosCierreZ &datos)
+bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
 {
     EscribeLog(m_app, QStringLiteral("Transaccion iniciada zeta ") + datos.CajaZeta);
     auto r = IntentaPaso(m_app, QStringLiteral("Cierre de caja "), [&] { return RealizaCierreCaja(m_app, datos); });
@@ -398,6 +398,7 @@ bool FrmZeta::CierraCaja(const DatosCierreZ &datos)
         return false;
     }
     UltimoCierre = r.valor();
+    UltimoCierre.Informe = antes + UltimoCierre.Informe;
     if (datos.Test) {
         Aviso(m_app, QStringLiteral("Cierre en test concluido"));
         MuestraListado(m_app, UltimoCierre.Informe, this);
@@ -431,7 +432,13 @@ void FrmZeta::Command1_Click()
     const QDateTime inicio = QDateTime(m_app.clock().today(), m_app.clock().time());
     if (CajaElegidaZeta == kTodas) {
         // Every till with sales closes in turn; the computer withdraws what
-        // each should hold.
+        // each should hold. The summary of all tills goes before the first
+        // report shown.
+        QStringList resumen;
+        auto r = IntentaPaso(m_app, QStringLiteral("Error imprimir total caja "),
+                             [&] { resumen = GeneraResumenTodasCajas(m_app, test); });
+        if (!r)
+            Aviso(m_app, QStringLiteral("Error al IMPRIMIR TOTAL CAJAS\r") + r.error());
         for (qsizetype i = 0; i < List1.size(); ++i) {
             if (List1[i] == kTodas)
                 continue;
@@ -445,8 +452,11 @@ void FrmZeta::Command1_Click()
             datos.DineroRetirar = cuadre.valor().Teorico();
             datos.DineroContado = cuadre.valor().Teorico();
             datos.Test = test;
-            CierraCaja(datos);
+            if (CierraCaja(datos, resumen))
+                resumen.clear();
         }
+        if (test)
+            Aviso(m_app, QStringLiteral("Cierre en test concluido"));
     } else {
         DatosCierreZ datos;
         datos.CajaZeta = CajaZeta;

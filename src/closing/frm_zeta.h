@@ -81,7 +81,7 @@ private:
     void PonDescuadre(double diferencia);
     // Closes one till with the screen's amounts; false when it failed (the
     // operator has been told).
-    bool CierraCaja(const DatosCierreZ &datos);
+    bool CierraCaja(const DatosCierreZ &datos, const QStringList &antes = {});
     // The amount typed or counted for a grid; false when cancelled.
     bool PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe);
 

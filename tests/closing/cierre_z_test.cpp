@@ -183,6 +183,38 @@ TEST_P(CierreZTest, PendingTablesAndParkedTicketsStopTheClosingUnlessAllowed)
     EXPECT_TRUE(CompruebaPendientesCierre(t.app()));
 }
 
+TEST_P(CierreZTest, FiveThousandDocumentsOfTwoTillsMoveExactlyOnce)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the large period runs on the server";
+    exec("INSERT INTO VentasSinZeta (Anio, Documento, Numero, Serie, Tipo, Caja, Operador, Mesa, FormaPago, Importe, "
+         "FormaPago1, Importe1, FormaPago2, Importe2, IVA, Z, Fecha) "
+         "SELECT '24', 'TA' || lpad(g::text, 13, '0'), g::text, 'A', CASE WHEN g % 10 = 0 THEN 'A' ELSE 'T' END, "
+         "CASE WHEN g % 2 = 0 THEN '1' ELSE '2' END, '1', (1 + g % 20)::text, "
+         "CASE WHEN g % 3 = 0 THEN 'XXX' WHEN g % 3 = 1 THEN 'CON' ELSE 'TAR' END, g % 97 + 0.5, "
+         "CASE WHEN g % 3 = 0 THEN 'CON' END, (g % 97 + 0.5) / 2, CASE WHEN g % 3 = 0 THEN 'TAR' END, "
+         "(g % 97 + 0.5) / 2, 10, 0, DATE '2024-03-05' FROM generate_series(1, 5000) AS g");
+    exec("INSERT INTO LineasVentasSinZeta (Documento, Linea, Numerico, Caja, Operador, CodigoFamilia, IvaArticulo, Z) "
+         "SELECT Documento, l, Importe / 2, Caja, '1', '01', 10, 0 FROM VentasSinZeta, generate_series(1, 2) AS l");
+    const double esperado = suma(QStringLiteral(
+        "SELECT SUM(CASE WHEN FormaPago = 'XXX' THEN Importe1 + Importe2 ELSE Importe END) AS s FROM VentasSinZeta "
+        "WHERE Caja = '1' AND Tipo <> 'A'"));
+    const double contado = suma(QStringLiteral(
+        "SELECT SUM(CASE WHEN FormaPago = 'XXX' THEN Importe1 WHEN FormaPago = 'CON' THEN Importe ELSE 0 END) AS s "
+        "FROM VentasSinZeta WHERE Caja = '1' AND Tipo <> 'A'"));
+
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), datos());
+    EXPECT_EQ(r.Documentos, 2500);
+    EXPECT_EQ(r.Lineas, 5000);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Caja = '1' AND Z = 1")), 2500);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT Documento) AS n FROM Ventas")), 2500);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = 1")), 5000);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2' AND Z = 0")), 2500);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentasSinZeta")), 5000);
+    EXPECT_NEAR(suma(QStringLiteral("SELECT TotalVentas AS s FROM Zetas WHERE nCaja = '1'")), esperado, 0.005);
+    EXPECT_NEAR(suma(QStringLiteral("SELECT TotalVentasContado AS s FROM Zetas WHERE nCaja = '1'")), contado, 0.005);
+}
+
 TPV_ENGINE_TEST_SUITE(CierreZTest);
 
 } // namespace

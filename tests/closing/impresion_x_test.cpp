@@ -3,9 +3,11 @@
 
 #include "backoffice/listados.h"
 #include "cierres_fixture.h"
+#include "printing/fichero_opos.h"
 #include "state/parametros_globales.h"
 #include "support/golden.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,20 @@ TEST_P(ImpresionXTest, BlindReportShowsTheCountedCashButNoFigures)
     EXPECT_FALSE(bytes.contains("Descuadre"));
 }
 
+TEST_P(ImpresionXTest, ShortLayoutUsesTheSmallFontAndLeavesOutTheCovers)
+{
+    periodo();
+    t->state<AjustesTerminal>().ImprimirComensales = true;
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.DineroEnCaja = m.TotalesContado;
+    const QByteArray bytes = imprime(LineasXPuertoCorto(t.app(), m, c));
+    EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b!\x01") + QByteArray(40, '_')));
+    EXPECT_FALSE(bytes.contains("Comensales"));
+    EXPECT_FALSE(bytes.contains(QByteArray("\x1b!\x00", 3)));
+    EXPECT_TRUE(bytes.contains("\x1b!\x09Ventas por formas de pago\x1b!\x01"));
+}
+
 TEST_P(ImpresionXTest, APortThatCannotBeOpenedIsReported)
 {
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
@@ -96,6 +112,53 @@ TEST_P(ImpresionXTest, APortThatCannotBeOpenedIsReported)
     QString error;
     EXPECT_FALSE(ImprimeLineasPuerto(t.app(), {QStringLiteral("x")}, error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_P(ImpresionXTest, RawPrinterKnownByNamePrintsTheColumnLayout)
+{
+    periodo();
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesTerminal>().PuertoTicket = impresora;
+    t->state<AjustesTerminal>().AnchoTicket = QStringLiteral("42");
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.DineroEnCaja = m.TotalesContado;
+    QString error;
+    ASSERT_TRUE(ImprimeLineasSpool(t.app(), LineasXSpool(t.app(), m, c), error)) << error.toStdString();
+    QFile f(impresora);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(test::matchesGolden(f.readAll(), QStringLiteral("x_completo_spool.prn")));
+}
+
+TEST_P(ImpresionXTest, PrintJobPrinterGetsAJobFileOfElements)
+{
+    periodo();
+    t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("TICKET OPOS");
+    EstableceRutasOpos(t.app());
+    const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+    QDir().mkpath(carpeta);
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.Introducido = true;
+    c.PorMonedas = true;
+    c.Conteo[0] = {2, QStringLiteral("500"), 500};
+    c.DineroEnCaja = 1000;
+    QString error;
+    ASSERT_TRUE(ImprimeElementosOpos(t.app(), ElementosXOpos(t.app(), m, c, false), error)) << error.toStdString();
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});
+    ASSERT_EQ(trabajos.size(), 1);
+    QFile f(QDir(carpeta).filePath(trabajos[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_completo_opos.txt")));
+    EXPECT_TRUE(bytes.startsWith("1#3#centrado#X n"));
+    EXPECT_TRUE(bytes.endsWith("99#1#centrado#CORTE\r\n"));
+    // The blind job: heading and count only, centred.
+    const QList<ElementoOpos> ciega = ElementosXOpos(t.app(), m, c, true);
+    ASSERT_EQ(ciega.size(), 6);
+    EXPECT_EQ(ciega[4].Texto, QStringLiteral("500       2"));
+    EXPECT_EQ(ciega[4].Alineacion, 1);
 }
 
 TPV_ENGINE_TEST_SUITE(ImpresionXTest);

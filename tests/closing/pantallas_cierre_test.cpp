@@ -210,6 +210,38 @@ TEST_P(CierresScreen, ATestClosingOnTheScreenKeepsEverything)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
 }
 
+TEST_P(CierresScreen, AllTillsCloseInTurnAfterTheirSummary)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    FrmZeta z(t.app());
+    z.show();
+    z.Cajas->setCurrentIndex(2);
+    EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre de todas las cajas"));
+    EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("145,50"));
+    QStringList primero;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        auto *lista = static_cast<FrmImprimir &>(d).List1;
+        for (int i = 0; i < lista->count(); ++i)
+            primero << lista->item(i)->text();
+        d.accept();
+    });
+    QString aviso1, aviso2;
+    mensaje(&aviso1);
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+    mensaje(&aviso2);
+    z.Command1->click();
+    ASSERT_FALSE(primero.isEmpty());
+    EXPECT_EQ(primero[0].trimmed(), QStringLiteral("Agupacion de todas las cajas"));
+    EXPECT_TRUE(primero.join(u'\n').contains(QStringLiteral("150,50")));  // every document but delivery notes
+    EXPECT_EQ(aviso2, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 2);
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("CajasZeta")),
+              QStringLiteral("T"));
+}
+
 TEST_P(CierresScreen, OpenTablesRefuseTheClosingAndCloseTheScreen)
 {
     periodo();
