@@ -553,6 +553,18 @@ void MuestraOpcionesCajon(App &app, QWidget *parent)
     app.state<OpcionesCajonAbiertas>().Abierta = nullptr;
 }
 
+void MenuCajonAutomatico(App &app, QWidget *parent)
+{
+    const QString t = app.state<ParametrosGlobales>().CajonTipo;
+    if (t.size() == 1 && t[0] >= u'1' && t[0] <= u'9') {
+        if (t == u"3")
+            app.state<EstadoCajon>().AccesoDesdeCaja = false;
+        MuestraOpcionesCajon(app, parent);
+        return;
+    }
+    AbreMenuCajon(app, ClaveLargaCajon(app));
+}
+
 void OcultaOpciones(App &app)
 {
     if (FrmOpcionesCajon *m = app.state<OpcionesCajonAbiertas>().Abierta)

@@ -89,6 +89,9 @@ struct VisitaBackofficeCajon {
 void CargaOpcionesCajon(App &app);
 // Shows the menu modally.
 void MuestraOpcionesCajon(App &app, QWidget *parent);
+// The closing menu's cash machine key: the options menu for types "1" to
+// "9", else the machine's own menu.
+void MenuCajonAutomatico(App &app, QWidget *parent);
 // Hides the menu if it is open.
 void OcultaOpciones(App &app);
 // The total the machine holds (levels query with the levels key); -9999

@@ -6,6 +6,7 @@
 
 #include "access/frm_apagar.h"
 #include "access/frm_salir.h"
+#include "closing/frm_mov_caja.h"
 #include "core/errores.h"
 #include "core/app.h"
 #include "core/energia.h"
@@ -13,8 +14,6 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "orders/selector_mesa.h"
-#include "payment/frm_opciones_cajon.h"
-#include "state/estado_cajon.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -37,22 +36,20 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(CmdPlaning, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPlaning_Click);
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
 
+    // The closing key opens the closing menu (X report and Z closing).
+    connect(CmdCierre, &QAbstractButton::clicked, this, [this] {
+        MuestraMenuCierres(m_app, this);
+        RefrescaControles();
+    });
+
     // Keys whose work (payment, printing, kitchen, transfers, parking,
-    // orders, closings, customers, documents, options, the article search
+    // orders, customers, documents, options, the article search
     // and the article creation) this till does not do yet.
     for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdF12, FpContado, CmdPax, SonicCobroTarjetas, CmdCocina,
                                    CmdCaja, CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
-                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline, CmdCierre,
-                                   fpBtn1})
+                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
+                                   CmdOpciones, fpBtn1})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
-    // Of the options, the automatic cash machine's menu works while the
-    // machine is in use.
-    connect(CmdOpciones, &QAbstractButton::clicked, this, [this] {
-        if (m_app.state<EstadoCajon>().ConCajonAuto)
-            MuestraOpcionesCajon(m_app, this);
-        else
-            noDisponible();
-    });
     connect(panelArticulos, &PanelArticulos::nuevoArticuloPulsado, this, [this](const QString &) {
         // The article button "NUEVO" leaves its marker code in the code box.
         auto &pv = m_app.state<EstadoPantallaVentas>();
