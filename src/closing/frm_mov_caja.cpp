@@ -1,4 +1,5 @@
 #include "closing/frm_mov_caja.h"
+#include "state/ajustes_cajon_automatico.h"
 
 #include "access/clave_operacion.h"
 #include "access/operadores_huella.h"
@@ -13,10 +14,10 @@
 #include "payment/frm_opciones_cajon.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cobro.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -98,7 +99,7 @@ FrmMovCaja::FrmMovCaja(App &app, QWidget *parent)
     // With an automatic cash machine only the terminal that serves it
     // closes, and there the machine's options are offered.
     if (app.state<EstadoCajon>().ConCajonAuto) {
-        if (app.state<AjustesTerminal>().CajonServidor) {
+        if (app.state<AjustesCajonAutomatico>().CajonServidor) {
             Command27->show();
         } else {
             CmdX->hide();
@@ -133,8 +134,8 @@ QString FrmMovCaja::Credencial(const QString &prompt, const QString &principal, 
     if (cancelado)
         return {};
     const QString ciega = QStringLiteral("ZCIEGA");
-    const auto &pg = m_app.state<ParametrosGlobales>();
-    if (pg.HuellaActivo && m_app.state<AjustesTerminal>().EsSqlServer && respuesta.contains(u'#')) {
+    const auto &pg = m_app.state<ParametrosCobro>();
+    if (pg.HuellaActivo && m_app.state<AjustesConexion>().EsSqlServer && respuesta.contains(u'#')) {
         const QString operador = respuesta.section(u'#', 0, 0);
         for (const QString &codigo : {principal, ciega})
             if (DamePermisoOperador(m_app, operador, codigo, true).startsWith(u'1'))

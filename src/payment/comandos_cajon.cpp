@@ -9,9 +9,9 @@
 #include "payment/movimientos_cajon.h"
 #include "payment/respuestas_cajon.h"
 #include "platform/vb_format.h"
-#include "state/ajustes_terminal.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
-#include "state/parametros_globales.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,7 +25,7 @@ namespace {
 
 const QString kTardando = QStringLiteral("El cajón esta tardando mucho en responder");
 
-QString tipo(App &app) { return app.state<ParametrosGlobales>().CajonTipo; }
+QString tipo(App &app) { return app.state<ParametrosCobro>().CajonTipo; }
 
 struct Rutas {
     QString comando, ok, ko;
@@ -84,7 +84,7 @@ Respuesta espera(App &app, const Rutas &r, int pausa, int limite, bool preguntaT
     }
 }
 
-int pausaPolling(App &app) { return std::max(1, app.state<AjustesTerminal>().IntervaloCajon); }
+int pausaPolling(App &app) { return std::max(1, app.state<AjustesCajonAutomatico>().IntervaloCajon); }
 
 QString textoNumero(double v) { return fmt::formatNumber(v, QString()); }
 

@@ -13,7 +13,9 @@
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "sales/tickets_anulacion.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
 
 #include <QFont>
@@ -37,7 +39,7 @@ Textos textos(App &app, const QString &importe)
 {
     const QDateTime ahora = app.clock().now();
     Textos t;
-    t.caja = DameDescripcionCaja(app, app.state<AjustesTerminal>().CajaDefecto);
+    t.caja = DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto);
     t.fecha = fmt::formatDateTime(ahora, QStringLiteral("dddd dd mmmm yyyy"));
     t.hora = QStringLiteral(" a las ") + fmt::formatDateTime(ahora, QStringLiteral("hh:mm"));
     t.importe = FormateaTextoDosDecimales(app, importe);
@@ -68,7 +70,7 @@ QStringList lineasRaw(App &app, const Textos &t, const QString &linea9, const QS
                   raya,
                   QString(),
                   QString()};
-    for (int i = 0; i < app.state<AjustesTerminal>().LineasFinTicket; ++i)
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         l.append(QString());
     return l;
 }
@@ -80,7 +82,7 @@ bool esPuerto(const QString &nombre)
 
 void imprimeRaw(App &app, const QStringList &lineas)
 {
-    const QString nombre = app.state<AjustesTerminal>().PuertoTicket;
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     if (EsImpresoraTicket(nombre)) {
         if (!OpenPrinter(app, nombre)) {
             auto &d = app.state<EstadoDialogos>();
@@ -111,7 +113,7 @@ void imprimeRaw(App &app, const QStringList &lineas)
 void imprimeDibujado(App &app, const QList<QPair<double, QString>> &lineas)
 {
     auto &sistema = app.state<ImpresorasSistema>();
-    const QString nombre = app.state<AjustesTerminal>().PuertoTicket;
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     if (sistema.EstaInstalada(nombre.toUpper()))
         sistema.ImpresoraActual = nombre.toUpper();
     platform::PageOutput salida;
@@ -134,7 +136,7 @@ void imprimeDibujado(App &app, const QList<QPair<double, QString>> &lineas)
 void imprime(App &app, const Textos &t, const QString &linea9, const QString &concepto, const QString &operador,
              const QString &observaciones, bool cuadre)
 {
-    const QString nombre = app.state<AjustesTerminal>().PuertoTicket;
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     if (EsImpresoraTicket(nombre) || esPuerto(nombre)) {
         imprimeRaw(app, lineasRaw(app, t, linea9, concepto, operador, observaciones));
         return;

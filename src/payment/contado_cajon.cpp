@@ -11,9 +11,9 @@
 #include "platform/command_catalog.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_moneda.h"
 #include "state/estado_cajon.h"
-#include "state/parametros_globales.h"
 
 #include <cmath>
 
@@ -85,7 +85,7 @@ double total(App &app, const char *comando, const QVariantList &parametros, cons
 double CalculaContadoCaja(App &app)
 {
     auto &de = app.state<DataEnvironment>();
-    const QString caja = app.state<AjustesTerminal>().CajaDefecto;
+    const QString caja = app.state<AjustesCaja>().CajaDefecto;
     double ventas = 0;
     const bool hayContado =
         de.Connection1()
@@ -120,7 +120,7 @@ double CalculaContadoCaja(App &app)
 void AjustaInicioCajaCajon(App &app)
 {
     auto &c = app.state<EstadoCajon>();
-    const QString signo = app.state<ParametrosGlobales>().SimboloMoneda;
+    const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
     EscribeLog(app, QStringLiteral("Calculo Contado Cg"));
     const double contado = CalculaContadoCaja(app);
     double niveles = 0;
@@ -146,7 +146,7 @@ void AjustaInicioCajaCajon(App &app)
         EscribeLog(app, QStringLiteral("Intento ajustar y el cajon devuelve 999999"));
     else
         diferencia = RedondeaDosDecimales(contado - niveles);
-    const QString caja = app.state<AjustesTerminal>().CajaDefecto;
+    const QString caja = app.state<AjustesCaja>().CajaDefecto;
     if (ExisteMovimientoCajaSinZeta(app, QStringLiteral("INICIACAJA"), caja))
         return;
     const QString textoPregunta = (diferencia > 0 ? QStringLiteral("¿Es correcto realizar una salida de ")
@@ -182,7 +182,7 @@ void AjustaInicioCajaCajon(App &app)
 bool EliminaDescuadreCajon(App &app)
 {
     auto &c = app.state<EstadoCajon>();
-    const QString signo = app.state<ParametrosGlobales>().SimboloMoneda;
+    const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
     const double contado = CalculaContadoCaja(app);
     double niveles = 0;
     if (c.ConCajonAuto) {
@@ -225,7 +225,7 @@ bool EliminaDescuadreCajon(App &app)
 bool IngresaDineroCuadre(App &app, double necesario)
 {
     auto &c = app.state<EstadoCajon>();
-    const QString signo = app.state<ParametrosGlobales>().SimboloMoneda;
+    const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
     app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("Indroduzca el dinero y se devolvera el sobrante");
     frmmensajetiemposhow(app);
     c.ClaveComandoCajon = ClaveCortaCajon(app);

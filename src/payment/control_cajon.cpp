@@ -12,7 +12,7 @@
 #include "platform/vb_format.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_moneda.h"
 
 #include <QLocale>
 #include <optional>
@@ -34,7 +34,7 @@ double numeroTill(App &app, const QString &texto)
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return 0;
-    if (app.state<ParametrosGlobales>().ComaDecimal)
+    if (app.state<ParametrosMoneda>().ComaDecimal)
         return fmt::parseNumber(t).value_or(0.0);
     bool ok = false;
     const double v = QLocale::c().toDouble(QString(t).remove(u','), &ok);

@@ -9,10 +9,10 @@
 #include "payment/pago_cajon.h"
 #include "payment/programa_cajon.h"
 #include "platform/wait.h"
-#include "state/ajustes_terminal.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/parametros_globales.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ Frm_ControlCajonAuto::Frm_ControlCajonAuto(App &app)
     connect(Timer1, &QTimer::timeout, this, &Frm_ControlCajonAuto::Timer1_Timer);
     RevisandoCarpeta = 0;
     AseguraRutaCarpetas(app, CarpetaRespuestaCajon(app));
-    Timer1->setInterval(std::max(1, app.state<AjustesTerminal>().IntervaloCajon));
+    Timer1->setInterval(std::max(1, app.state<AjustesCajonAutomatico>().IntervaloCajon));
     Timer1->start();
 }
 
@@ -58,8 +58,8 @@ void Frm_ControlCajonAuto::Timer1_Timer()
 {
     Timer1->stop();
     const auto &c = m_app.state<EstadoCajon>();
-    const QString tipo = m_app.state<ParametrosGlobales>().CajonTipo;
-    if (c.ConCajonAuto && m_app.state<AjustesTerminal>().CajonServidor) {
+    const QString tipo = m_app.state<ParametrosCobro>().CajonTipo;
+    if (c.ConCajonAuto && m_app.state<AjustesCajonAutomatico>().CajonServidor) {
         if (tipo == u"4" || tipo == u"6" || tipo == u"8" || tipo == u"9")
             MirarSiHayMovStaker(m_app);
         if (tipo == u"3" || tipo == u"4") {
@@ -95,7 +95,7 @@ void Frm_ControlCajonAuto::RevisaCarpetaCajon(const QString &carpeta)
             continue;
         TrataRespuestaCajon(f);
     }
-    Timer1->setInterval(mitad(m_app.state<AjustesTerminal>().IntervaloCajon));
+    Timer1->setInterval(mitad(m_app.state<AjustesCajonAutomatico>().IntervaloCajon));
     Timer1->start();
     RevisandoCarpeta = 0;
 }
@@ -147,7 +147,7 @@ void Frm_ControlCajonAuto::TrataRespuestaCajon(const QFileInfo &fichero)
         }
         return;
     }
-    const QString tipo = m_app.state<ParametrosGlobales>().CajonTipo;
+    const QString tipo = m_app.state<ParametrosCobro>().CajonTipo;
     if (tipo.size() != 1 || tipo[0] < u'1' || tipo[0] > u'9' || final != u"OK")
         return;
     if (letra == u"C") {

@@ -15,10 +15,13 @@
 #include "payment/programa_cajon.h"
 #include "platform/vb_format.h"
 #include "platform/wait.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/parametros_moneda.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "startup/rutas_ficheros.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -61,7 +64,7 @@ void CargaOpcionesCajon(App &app)
         return;
     c.OpcionesCajonCargadas = true;
     EscribeLog(app, QStringLiteral("Opciones Cajon automatico"));
-    if (app.state<ParametrosGlobales>().CajonTipo != u"1")
+    if (app.state<ParametrosCobro>().CajonTipo != u"1")
         c.MarcaRelanzarCajon = kMarca;
 }
 
@@ -115,7 +118,7 @@ FrmOpcionesCajon::FrmOpcionesCajon(App &app, QWidget *parent)
 
     CargaOpcionesCajon(app);
     // Which keys each machine type offers, and their captions.
-    const QString t = app.state<ParametrosGlobales>().CajonTipo;
+    const QString t = app.state<ParametrosCobro>().CajonTipo;
     Command5->setVisible(t != u"1");
     SonicClickUltra3->hide();
     SonicClickUltra6->hide();
@@ -152,7 +155,7 @@ FrmOpcionesCajon::FrmOpcionesCajon(App &app, QWidget *parent)
         SonicClickUltra2->setCaption(QStringLiteral("Vaciar staker"));
         SonicClickUltra2->show();
     }
-    if (app.state<EstadoCajon>().ConCajonAuto && !app.state<AjustesTerminal>().CajonServidor)
+    if (app.state<EstadoCajon>().ConCajonAuto && !app.state<AjustesCajonAutomatico>().CajonServidor)
         Command1->hide();
     for (const QString &oculto : app.state<EstadoCajon>().BotonesOcultosCajon)
         if (auto *b = findChild<ui::TouchButton *>(oculto))
@@ -262,8 +265,8 @@ void FrmOpcionesCajon::Command1_Click()
     const char *derechos[] = {"C_CAJON", "C_CAJON_2", "C_CAJON_3"};
     const char *niveles[] = {"", "NIVEL2", "NIVEL3"};
     std::optional<QString> nivel;
-    const auto &pg = m_app.state<ParametrosGlobales>();
-    if (pg.HuellaActivo && m_app.state<AjustesTerminal>().EsSqlServer && respuesta.contains(u'#')) {
+    const auto &pg = m_app.state<ParametrosCobro>();
+    if (pg.HuellaActivo && m_app.state<AjustesConexion>().EsSqlServer && respuesta.contains(u'#')) {
         const QString operador = respuesta.section(u'#', 1);
         for (int i = 0; i < 3 && !nivel; ++i)
             if (DamePermisoOperador(m_app, operador, QLatin1String(derechos[i]), true).startsWith(u'1'))
@@ -306,7 +309,7 @@ void FrmOpcionesCajon::Command1_Click()
 
 void FrmOpcionesCajon::CmdRepetir_Click()
 {
-    const QString t = m_app.state<ParametrosGlobales>().CajonTipo;
+    const QString t = m_app.state<ParametrosCobro>().CajonTipo;
     auto &d = m_app.state<EstadoDialogos>();
     if (t == u"8") {
         if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para retirar staker")))
@@ -343,7 +346,7 @@ void FrmOpcionesCajon::CmdRepetir_Click()
 
 void FrmOpcionesCajon::Command2_Click()
 {
-    if (m_app.state<ParametrosGlobales>().CajonTipo == u"4"
+    if (m_app.state<ParametrosCobro>().CajonTipo == u"4"
         && QFile::exists(m_app.folder().file(QStringLiteral("palvoglory_c5.dat")))) {
         aviso(QStringLiteral("En el equipo C5 , para retirar el staker , solor tiene que usar la llave, sacar el "
                              "staker, vaciarlo y volver a introducirlo"));
@@ -378,7 +381,7 @@ void FrmOpcionesCajon::Command4_Click()
     GrabaDesactivaCajon(m_app);
     m_app.state<EstadoCajon>().ConCajonAuto = false;
     log(QStringLiteral("Desactivamos cajon a peticion operador"));
-    const QString t = m_app.state<ParametrosGlobales>().CajonTipo;
+    const QString t = m_app.state<ParametrosCobro>().CajonTipo;
     if (t != u"9")
         for (const QString &p : ProgramasCajonTipo(t))
             TerminaProceso(m_app, p);
@@ -408,7 +411,7 @@ void FrmOpcionesCajon::SonicClickUltra1_Click()
 
 void FrmOpcionesCajon::SonicClickUltra2_Click()
 {
-    if (m_app.state<ParametrosGlobales>().CajonTipo == u"8") {
+    if (m_app.state<ParametrosCobro>().CajonTipo == u"8") {
         if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para vaciado ")))
             return;
         if (!pregunta(QStringLiteral("¿Desea vaciar el cajon?")))
@@ -447,7 +450,7 @@ void FrmOpcionesCajon::SonicClickUltra3_Click()
 
 void FrmOpcionesCajon::SonicClickUltra4_Click()
 {
-    if (m_app.state<ParametrosGlobales>().CajonTipo == u"6") {
+    if (m_app.state<ParametrosCobro>().CajonTipo == u"6") {
         if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para abrir tapa billetes")))
             return;
         if (!pregunta(QStringLiteral("¿Desea Abrir la tapa de acceso a billetes?")))
@@ -487,7 +490,7 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
 {
     if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para recaudar fondo de caja")))
         return;
-    if (m_app.state<ParametrosGlobales>().CajonTipo != u"4") {
+    if (m_app.state<ParametrosCobro>().CajonTipo != u"4") {
         log(QStringLiteral("Realizar cierre hasta fondo de caja"));
         RecaudaFondoCajaCajon(m_app);
         return;
@@ -525,12 +528,12 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     log(resumen);
     aviso(resumen, true);
     const double importe = std::abs(c.SaldoAntesCajon);
-    const QString signo = m_app.state<ParametrosGlobales>().SimboloMoneda;
+    const QString signo = m_app.state<ParametrosMoneda>().SimboloMoneda;
     log(QStringLiteral("Recaudación a fondo de caja") + texto(importe) + u' ' + signo);
     const QDateTime ahora = m_app.clock().now();
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("MENU_CAJON");
-    m.NCaja = m_app.state<AjustesTerminal>().CajaDefecto;
+    m.NCaja = m_app.state<AjustesCaja>().CajaDefecto;
     m.Importe = importe;
     m.ENTRADA = false;
     m.Fecha = ahora.date();
@@ -555,7 +558,7 @@ void MuestraOpcionesCajon(App &app, QWidget *parent)
 
 void MenuCajonAutomatico(App &app, QWidget *parent)
 {
-    const QString t = app.state<ParametrosGlobales>().CajonTipo;
+    const QString t = app.state<ParametrosCobro>().CajonTipo;
     if (t.size() == 1 && t[0] >= u'1' && t[0] <= u'9') {
         if (t == u"3")
             app.state<EstadoCajon>().AccesoDesdeCaja = false;

@@ -7,8 +7,8 @@
 #include "payment/control_cajon.h"
 #include "payment/programa_cajon.h"
 #include "platform/wait.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_cajon_automatico.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,7 @@ namespace {
 
 bool tipoConBloqueo(App &app)
 {
-    const QString t = app.state<ParametrosGlobales>().CajonTipo;
+    const QString t = app.state<ParametrosCobro>().CajonTipo;
     return t.size() == 1 && t[0] >= u'3' && t[0] <= u'7';
 }
 
@@ -35,12 +35,12 @@ void mueveA(App &app, const QString &nombre, const QString &carpeta, const char 
 
 QString CarpetaEnvioCajon(App &app)
 {
-    return CarpetaCajon(app, app.state<AjustesTerminal>().CajonRuta);
+    return CarpetaCajon(app, app.state<AjustesCajonAutomatico>().CajonRuta);
 }
 
 QString CarpetaRespuestaCajon(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesCajonAutomatico>();
     return CarpetaCajon(app, aj.CajonRutaResult.trimmed().isEmpty() ? aj.CajonRuta : aj.CajonRutaResult);
 }
 

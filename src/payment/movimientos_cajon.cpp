@@ -10,8 +10,9 @@
 #include "payment/marco_cajon.h"
 #include "platform/vb_format.h"
 #include "platform/wait.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
 
 #include <QFile>
 
@@ -37,7 +38,7 @@ void graba(App &app, const QString &tipo, double importe, bool entrada, const QS
     MovimientoCaja m;
     m.Z = 0;
     m.TMOVIMI = tipo;
-    m.NCaja = app.state<AjustesTerminal>().CajaDefecto;
+    m.NCaja = app.state<AjustesCaja>().CajaDefecto;
     m.Importe = std::abs(importe);
     m.ENTRADA = entrada;
     m.Fecha = ahora.date();
@@ -116,7 +117,7 @@ void GrabaFondosMenuCajon(App &app, const QString &ruta)
             cierre ? QStringLiteral("Entrada fondos CIERRE / FONDO CAJA") : QStringLiteral("Entrada menu cajon ");
         if (linea.isEmpty())
             return;
-        const QString t = app.state<ParametrosGlobales>().CajonTipo;
+        const QString t = app.state<ParametrosCobro>().CajonTipo;
         std::optional<double> salida, entrada;
         if (t == u"2" || t == u"9") {
             const QStringList campos = linea.split(u'@');
@@ -177,9 +178,9 @@ void GrabaFondosZetaCajon(App &app, const QString &ruta)
 
 void MirarSiHayMovStaker(App &app)
 {
-    const auto tipo = fmt::parseNumber(app.state<ParametrosGlobales>().CajonTipo);
+    const auto tipo = fmt::parseNumber(app.state<ParametrosCobro>().CajonTipo);
     const bool c5 = QFile::exists(app.folder().file(QStringLiteral("palvoglory_c5.dat")));
-    if (!((tipo && (*tipo == 6 || *tipo == 8)) || c5) || !app.state<AjustesTerminal>().CajonServidor)
+    if (!((tipo && (*tipo == 6 || *tipo == 8)) || c5) || !app.state<AjustesCajonAutomatico>().CajonServidor)
         return;
     try {
         const QString billetes = app.folder().file(QStringLiteral("valor_retirada_staker.dat"));

@@ -15,9 +15,10 @@
 #include "payment/tarjetas_tratadas.h"
 #include "platform/vb_format.h"
 #include "platform/wait.h"
-#include "state/ajustes_terminal.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/parametros_moneda.h"
 #include "state/estado_cajon.h"
-#include "state/parametros_globales.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +47,7 @@ QString texto(double v) { return fmt::formatNumber(v, QString()); }
 QString textoSegunComa(App &app, double v)
 {
     QString t = texto(v);
-    if (!app.state<ParametrosGlobales>().ComaDecimal)
+    if (!app.state<ParametrosMoneda>().ComaDecimal)
         t.replace(u',', u'.');
     return t;
 }
@@ -56,7 +57,7 @@ QString carpetaPendientes(App &app) { return app.folder().file(QStringLiteral("s
 void escribePago(App &app, const QString &importe, const QString &clave, bool aseguraCarpeta)
 {
     EscribeComandoCajon(app, QStringLiteral("V"), clave,
-                        {CentimosCajon(leeImporte(importe)), app.state<AjustesTerminal>().CajonBackground},
+                        {CentimosCajon(leeImporte(importe)), app.state<AjustesCajonAutomatico>().CajonBackground},
                         aseguraCarpeta);
 }
 
@@ -219,7 +220,7 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
             }
             EscribeLog(app, QStringLiteral("terminamos"));
             BloqueTemporalCajon(app, false);
-            if (!app.state<AjustesTerminal>().CajonServidor) {
+            if (!app.state<AjustesCajonAutomatico>().CajonServidor) {
                 EscribeLog(app, QStringLiteral("no es cajon servidor "));
                 const QString ok = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".OK"));
                 const QString ko = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".KO"));
@@ -274,7 +275,7 @@ void RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &cl
 {
     auto &c = app.state<EstadoCajon>();
     double extra = 0;
-    if (app.state<ParametrosGlobales>().CajonTipo == u"1") {
+    if (app.state<ParametrosCobro>().CajonTipo == u"1") {
         c.RutaXmlCajon = ruta;
         c.TipoXmlCajon = QStringLiteral("VENTAS");
         LeeXmlCajon(app);
@@ -349,7 +350,7 @@ double LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave
     c.ImporteCambioCajon = texto(cambio);
     GrabaCobroManual(app, clave, textoSegunComa(app, entregado), textoSegunComa(app, cambio), false, 0, false,
                      QString());
-    const QString signo = app.state<ParametrosGlobales>().SimboloMoneda;
+    const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
     muestraUltimaVenta(app, QStringLiteral("Ult.") + FormateaDosDecimales(entregado - cambio) + u' ' + signo + u' '
                                 + u'\r' + QStringLiteral("Entregado ") + FormateaDosDecimales(entregado) + u' ' + signo
                                 + QStringLiteral("Devol ") + FormateaDosDecimales(cambio) + u' ' + signo + u' ');

@@ -15,10 +15,12 @@
 #include "payment/marco_cajon.h"
 #include "orders/anulaciones.h"
 #include "platform/wait.h"
-#include "state/ajustes_terminal.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/parametros_moneda.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "startup/rutas_ficheros.h"
 #include "payment/arranque_cajon.h"
 
@@ -49,7 +51,7 @@ void vaciaCarpeta(App &app, const QString &carpeta, const QString &destino)
     }
 }
 
-QString tipoCajon(App &app) { return app.state<ParametrosGlobales>().CajonTipo; }
+QString tipoCajon(App &app) { return app.state<ParametrosCobro>().CajonTipo; }
 
 void espera(int ms)
 {
@@ -98,7 +100,7 @@ namespace {
 void compruebaBackoffice(App &app)
 {
     auto &c = app.state<EstadoCajon>();
-    const QString signo = app.state<ParametrosGlobales>().SimboloMoneda;
+    const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
     c.SaldoDespuesCajon = DameSaldoCajon(app);
     if (c.SaldoDespuesCajon == -9999) {
         EscribeLog(app, QStringLiteral("El cajon devolvio error a la hora de entrar tras visitar el backoffice"));
@@ -131,7 +133,7 @@ void compruebaBackoffice(App &app)
     const QString textoA = fmt::formatNumber(a, QString());
     const QDateTime ahora = app.clock().now();
     MovimientoCaja m;
-    m.NCaja = app.state<AjustesTerminal>().CajaDefecto;
+    m.NCaja = app.state<AjustesCaja>().CajaDefecto;
     m.Importe = a;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
@@ -167,7 +169,7 @@ void GrabaDesactivaCajon(App &app)
         f.nMesa = QStringLiteral(" ");
         f.Pvp = QStringLiteral("0");
         f.Familia = QStringLiteral("00");
-        f.Caja = app.state<AjustesTerminal>().CajaDefecto;
+        f.Caja = app.state<AjustesCaja>().CajaDefecto;
         GrabaAnulacion(app, f);
     } catch (const std::exception &e) {
         auto &d = app.state<EstadoDialogos>();
@@ -197,7 +199,7 @@ void VaciaCarpetasCajon(App &app)
 {
     const QString destino = app.folder().file(QStringLiteral("seg_CAJON")) + u'/';
     QDir().mkpath(destino);
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesCajonAutomatico>();
     const QString ordenes = CarpetaCajon(app, aj.CajonRuta);
     const QString respuestas = CarpetaCajon(app, aj.CajonRutaResult);
     vaciaCarpeta(app, ordenes, destino);
@@ -246,7 +248,7 @@ bool AgregaLineaConfigCajon(App &app, const QString &linea)
 
 void EscribeConfigCajon(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesCajonAutomatico>();
     QFile::remove(RutaConfigCajon(app));
     auto numero = [](const QString &t, const QString &defecto) {
         bool ok = false;
@@ -315,7 +317,7 @@ bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumen
 void ArrancaProgramaCajon(App &app)
 {
     const QString tipo = app.state<ArranqueCajon>().TipoArrancado;
-    if (tipo.isEmpty() || !app.state<EstadoCajon>().ConCajonAuto || !app.state<AjustesTerminal>().CajonServidor)
+    if (tipo.isEmpty() || !app.state<EstadoCajon>().ConCajonAuto || !app.state<AjustesCajonAutomatico>().CajonServidor)
         return;
     try {
         BuscaProcesoCajon(app, tipo);
@@ -411,7 +413,7 @@ void ReactivaCAjonAuto(App &app)
 void ArrancaControlCajonPantallaVentas(App &app, QWidget *ventana)
 {
     auto &c = app.state<EstadoCajon>();
-    if (!c.ConCajonAuto || !app.state<AjustesTerminal>().CajonServidor)
+    if (!c.ConCajonAuto || !app.state<AjustesCajonAutomatico>().CajonServidor)
         return;
     EscribeLog(app, QStringLiteral("Arrancando control cajon ..."));
     EscribeConfigCajon(app);

@@ -8,7 +8,7 @@
 #include "payment/movimientos_cajon.h"
 #include "platform/vb_format.h"
 #include "state/estado_cajon.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cobro.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ namespace {
 
 bool tipoTexto(App &app)
 {
-    const QString t = app.state<ParametrosGlobales>().CajonTipo;
+    const QString t = app.state<ParametrosCobro>().CajonTipo;
     return t.size() == 1 && t[0] >= u'2' && t[0] <= u'9';
 }
 

@@ -7,6 +7,7 @@
 // closing key, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
+#include "state/parametros_cobro.h"
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
@@ -24,10 +25,10 @@
 #include "core/mensajes.h"
 #include "orders/selector_mesa.h"
 #include "payment/frm_opciones_cajon.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_cajon.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
@@ -287,7 +288,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              QFile(puerto).open(QIODevice::WriteOnly);
              app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                                 QStringLiteral("COM1"), puerto);
-             app->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
              espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
              espera(QStringLiteral("FrmClave"), [](QDialog &d) {
                  static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
@@ -313,7 +314,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
         {"el cierre Z de la caja con la mesa aún abierta",
          [&] {
              // The demo allows closing the day with open tables, after asking.
-             app->state<ParametrosGlobales>().CierreMesasAbierta = true;
+             app->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
              espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
              espera(QStringLiteral("FrmClave"), [](QDialog &d) {
                  static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
@@ -349,7 +350,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          [&] {
              // A till working with a VNE cash machine: its menu offers the
              // machine's keys and closes with "Salir".
-             app->state<ParametrosGlobales>().CajonTipo = QStringLiteral("5");
+             app->state<ParametrosCobro>().CajonTipo = QStringLiteral("5");
              app->state<EstadoCajon>().ConCajonAuto = true;
              espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) {
                  auto &caja = static_cast<FrmMovCaja &>(d);

@@ -3,9 +3,9 @@
 #include "payment/marco_cajon.h"
 #include "payment/respuestas_cajon.h"
 #include "payment/tarjetas_tratadas.h"
-#include "state/ajustes_terminal.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
-#include "state/parametros_globales.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +20,10 @@ class MarcoCajon : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesCajonAutomatico>();
         aj.CajonRuta = QStringLiteral("cash");
         aj.CajonRutaResult = QStringLiteral("cash\\result\\");
-        t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("5");
+        t->state<ParametrosCobro>().CajonTipo = QStringLiteral("5");
     }
     QByteArray lee(const QString &nombre) { return t.folder().read(nombre).value_or(QByteArray("<none>")); }
     TestApp t;
@@ -55,7 +55,7 @@ TEST_F(MarcoCajon, TheTemporaryLockIsTakenOnlyByTypesThreeToSeven)
     AseguraRutaCarpetas(t.app(), CarpetaEnvioCajon(t.app()));
     for (const char *tipo : {"1", "2", "3", "7", "8"}) {
         SCOPED_TRACE(tipo);
-        t->state<ParametrosGlobales>().CajonTipo = QString::fromUtf8(tipo);
+        t->state<ParametrosCobro>().CajonTipo = QString::fromUtf8(tipo);
         BloqueTemporalCajon(t.app(), true);
         const bool toma = QByteArray("34567").contains(*tipo);
         EXPECT_EQ(t.folder().exists(QStringLiteral("cash/bloqueo_cg.blc")), toma);
@@ -70,7 +70,7 @@ TEST_F(MarcoCajon, ABusyMarkerInTheAnswerFolderMeansTheMachineIsBusy)
     t.folder().write(QStringLiteral("cash/result/x.blc"), "1");
     EXPECT_TRUE(HayBloqueoCajon(t.app()));
     // With no answer folder of its own the till's own lock counts too.
-    t->state<AjustesTerminal>().CajonRutaResult.clear();
+    t->state<AjustesCajonAutomatico>().CajonRutaResult.clear();
     BloqueTemporalCajon(t.app(), true);
     EXPECT_TRUE(HayBloqueoCajon(t.app()));
 }
@@ -132,7 +132,7 @@ TEST_F(MarcoCajon, PlainAnswersGiveTheirFirstFieldAndZeroWhenUnreadable)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + " " + c.linea);
-        t->state<ParametrosGlobales>().CajonTipo = QString::fromUtf8(c.tipo);
+        t->state<ParametrosCobro>().CajonTipo = QString::fromUtf8(c.tipo);
         t.folder().write(QStringLiteral("cash/result/L1.OK"), QByteArray(c.linea) + "\r\n");
         EXPECT_EQ(DevuelveValorCajon(t.app(), t.folder().file(QStringLiteral("cash/result/L1.OK"))), c.valor);
     }
@@ -141,7 +141,7 @@ TEST_F(MarcoCajon, PlainAnswersGiveTheirFirstFieldAndZeroWhenUnreadable)
 
 TEST_F(MarcoCajon, LevelsOfAPlainAnswerAreEurosAndTheAnswerIsArchived)
 {
-    t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("3");
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("3");
     t.folder().write(QStringLiteral("cash/result/I1.OK"), "1250\r\n");
     EXPECT_DOUBLE_EQ(LeeNivelesCajon(t.app(), QStringLiteral("I1.OK")), 12.5);
     EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/I1.OK")));
@@ -157,7 +157,7 @@ const QByteArray kNiveles = "<?xml version=\"1.0\"?><respuesta><niveles>"
 
 TEST_F(MarcoCajon, XmlAnswersOfTypeOneAreReadByElementNameInAnyCase)
 {
-    t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("1");
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("1");
     t.folder().write(QStringLiteral("cash/result/I1.OK"), kNiveles);
     EXPECT_DOUBLE_EQ(LeeNivelesCajon(t.app(), QStringLiteral("I1.OK")), 35);
     EXPECT_DOUBLE_EQ(LeeNivelesCirculanteCajon(t.app(), QStringLiteral("I1.OK")), 5);

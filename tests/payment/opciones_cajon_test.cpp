@@ -5,11 +5,11 @@
 #include "payment/frm_control_cajon_auto.h"
 #include "payment/frm_opciones_cajon.h"
 #include "payment/programa_cajon.h"
-#include "state/ajustes_terminal.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 
@@ -27,12 +27,12 @@ class CajonBase
 protected:
     CajonBase()
     {
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesCajonAutomatico>();
         aj.CajonRuta = QStringLiteral("cash");
         aj.CajonRutaResult = QStringLiteral("cash\\result");
         t->state<EstadoCajon>().ConCajonAuto = true;
     }
-    void tipo(const char *t_) { t->state<ParametrosGlobales>().CajonTipo = QString::fromUtf8(t_); }
+    void tipo(const char *t_) { t->state<ParametrosCobro>().CajonTipo = QString::fromUtf8(t_); }
     TestApp t;
 };
 
@@ -76,7 +76,7 @@ TEST_F(OpcionesCajonScreen, EachMachineTypeOffersItsOwnKeys)
 TEST_F(OpcionesCajonScreen, TheMenuKeyIsHiddenAtATillThatDoesNotServeTheMachine)
 {
     tipo("5");
-    t->state<AjustesTerminal>().CajonServidor = false;
+    t->state<AjustesCajonAutomatico>().CajonServidor = false;
     FrmOpcionesCajon menu(t.app());
     EXPECT_TRUE(menu.Command1->isHidden());
 }
@@ -166,7 +166,7 @@ class ProgramaCajon : public CajonBase, public ::testing::Test {};
 TEST_F(ProgramaCajon, TheConfigurationFileIsWrittenAnewWithItsSevenLines)
 {
     tipo("3");
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesCajonAutomatico>();
     aj.CajonRuta = QStringLiteral("c:\\cash");
     aj.CajonRutaResult.clear();
     aj.CajonBackground = QStringLiteral("0");

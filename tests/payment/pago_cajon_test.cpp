@@ -1,15 +1,18 @@
 // Sales paid through the cash machine, its other commands and what they
 // book, against a fake control program, on both engines.
 #include "core/data_environment.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
 #include "payment/comandos_cajon.h"
 #include "payment/contado_cajon.h"
 #include "payment/control_cajon.h"
 #include "payment/frm_mensaje_cajon_espera.h"
 #include "payment/movimientos_cajon.h"
 #include "payment/pago_cajon.h"
-#include "state/ajustes_terminal.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_moneda.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
-#include "state/parametros_globales.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "support/golden.h"
@@ -36,12 +39,12 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesCajonAutomatico>();
         aj.CajonRuta = QStringLiteral("cash");
         aj.CajonRutaResult = QStringLiteral("cash\\result");
-        aj.CajaDefecto = QStringLiteral("1");
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         aj.IntervaloCajon = 5;
-        t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("5");
+        t->state<ParametrosCobro>().CajonTipo = QStringLiteral("5");
         t->state<EstadoCajon>().ConCajonAuto = true;
         auto &tiempos = t->state<TiemposCajon>();
         tiempos.PausaPago = 5;
@@ -215,9 +218,9 @@ TEST_P(CajonTest, LevelsPayoutsAndChangeFollowTheirAnswers)
     EXPECT_EQ(maquina->contenidos.last(), QByteArray("1250\r\n1\r\n"));
     EXPECT_TRUE(DevuelveImporteCajon(t.app(), QStringLiteral("0"), QStringLiteral("TA2")));
 
-    t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("9");
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("9");
     EXPECT_EQ(ConsultaCirculanteCajonSegunTipo(t.app()), 9999);
-    t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("3");
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("3");
     EXPECT_EQ(SolicitaCambioCajon(t.app(), QStringLiteral("4")), 0);
     EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/C4.txt")));
 }
@@ -233,7 +236,7 @@ TEST_P(CajonTest, ASlowLevelsQueryAsksWhetherToGoOnWaiting)
 
 TEST_P(CajonTest, TheMachineMenuAndTheFloatCollectionBookWhatTheyReport)
 {
-    t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("2");
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
     maquina->responde(u'M', QStringLiteral(".OK"), "0@ENTRADA5000@SALIDA1250");
     AbreMenuCajon(t.app(), QStringLiteral("#15122026_183005"));
     maquina->responde(u'Z', QStringLiteral(".OK"), "0@ENTRADA3000@SALIDA0");
@@ -257,7 +260,7 @@ TEST_P(CajonTest, WithdrawalsAreBookedAndAnnouncedOnesOnlyOnce)
     maquina->responde(u'Y', QStringLiteral(".OK"), "0");
     EXPECT_EQ(RetiraStakerMonedas(t.app(), QStringLiteral("_2"), false), 0);
 
-    t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("6");
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("6");
     t.folder().write(QStringLiteral("valor_retirada_staker.dat"), "40\r\n");
     t.folder().write(QStringLiteral("valor_retirada_staker_monedas.dat"), "7,5\r\n");
     t.folder().write(QStringLiteral("STAKER_NO.DAT"), "");
@@ -302,7 +305,7 @@ TEST_P(CajonTest, TheOpeningAdjustmentBooksTheDifferenceOnce)
     db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
     db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Caja, Tipo) "
                                 "VALUES ('TA1', 'CON', 150, '1', 'T')"));
-    t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("6");
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("6");
     maquina->responde(u'I', QStringLiteral(".OK"), "12050");
     mensaje(QStringLiteral("¿Es correcto realizar una salida de 29,50€ como inicio de caja?"), true);
     AjustaInicioCajaCajon(t.app());
@@ -337,7 +340,7 @@ TEST_P(CajonTest, BalancingPaysBackWhatWasPutInAboveTheShortfall)
 
 TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
 {
-    t->state<ParametrosGlobales>().ComaDecimal = false;
+    t->state<ParametrosMoneda>().ComaDecimal = false;
     GrabaCobroManual(t.app(), QStringLiteral("TA0000000000012"), QStringLiteral("12.50"), QStringLiteral("2.50"), true,
                      3, false, QStringLiteral("x"));
     EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA12")).replace(u'.', u','), QStringLiteral("12,50#2,50"));
@@ -364,7 +367,7 @@ TEST_P(CajonTest, TheMovementReceiptPrintsItsRawLayoutOnAPort)
 {
     db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
     t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
-    t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
     const QString ruta = t.folder().file(QStringLiteral("recibo.prn"));
     ASSERT_TRUE(t.folder().write(QStringLiteral("recibo.prn"), QByteArray()));
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
