@@ -3,13 +3,16 @@
 // offscreen platform and a walk of named steps drives it the way an
 // operator does: the login with the demo code, a table opened from the
 // table plan, lines added by button and by a typed code, a quantity key, a
-// line deleted, and the way out. The stored table is checked against what
+// line deleted, a quantity typed before "X", a scanned barcode, a scale
+// label, the article search, a switch to another table and back (the empty
+// one closed), and the way out. The stored table is checked against what
 // was done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_salir.h"
+#include "backoffice/frm_buscar.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
@@ -141,6 +144,15 @@ protected:
         return lineas;
     }
 
+    // The table is open in DefMesas.
+    bool mesaAbierta(const QString &n)
+    {
+        db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {n});
+        rs.moveFirst();
+        return !rs.isEmpty() && rs.yes(QStringLiteral("MesaAbierta"));
+    }
+
     void pulsa(QAbstractButton *tecla)
     {
         ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
@@ -231,6 +243,57 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(lineasGuardadas(mesa), (QStringList{primero + QStringLiteral("x1"), QStringLiteral("0201x1"),
                                                            QStringLiteral("0303x1")}));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
+         }},
+        {"una cantidad tecleada antes de la X, un código de barras leído y una etiqueta de balanza",
+         [&] {
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("003"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_X);
+             EXPECT_EQ(v.txtCantidad->text(), QStringLiteral("003"));
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0202"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             // The scanner types the barcode of the mineral water and Enter.
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("8410000001078"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             // A shop scale's label: three units of article 107.
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("2400107000036"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(lineasGuardadas(mesa).mid(3), (QStringList{QStringLiteral("0202x3"), QStringLiteral("0107x1"),
+                                                                 QStringLiteral("0107x3")}));
+         }},
+        {"la tecla de búsqueda",
+         [&] {
+             espera(QStringLiteral("FrmBuscar"), [](QDialog &d) {
+                 auto &buscar = static_cast<FrmBuscar &>(d);
+                 QTest::keyClicks(buscar.TxtBuscar, QStringLiteral("tortilla"));
+                 ASSERT_EQ(buscar.Lista->count(), 1);
+                 buscar.fpAceptar->click();
+             });
+             pulsa(ventas().fpBtn1);
+             EXPECT_EQ(lineasGuardadas(mesa).last(), QStringLiteral("0301x1"));
+         }},
+        {"a otra mesa y vuelta: la mesa vacía se cierra, la servida sigue abierta",
+         [&] {
+             const QString otra = QStringLiteral("7");
+             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                 auto &plano = static_cast<FrmPlaning &>(d);
+                 plano.seleccionaMesa(otra);
+                 plano.Aceptar->click();
+             });
+             pulsa(ventas().CmdPlaning);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, otra);
+             EXPECT_TRUE(mesaAbierta(mesa));
+             EXPECT_TRUE(mesaAbierta(otra));
+             EXPECT_EQ(app->state<EstadoVenta>().SiguienteLinea, 1);
+             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                 auto &plano = static_cast<FrmPlaning &>(d);
+                 plano.seleccionaMesa(mesa);
+                 plano.Aceptar->click();
+             });
+             pulsa(ventas().CmdPlaning);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_FALSE(mesaAbierta(otra));
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 8);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -189,7 +189,7 @@ TEST_P(TeclasVentasScreen, EveryShownKeyActsOrSaysItIsNotAvailable)
     }
     EXPECT_TRUE(mudas.isEmpty()) << "silent keys: " << mudas.join(QStringLiteral(", ")).toStdString();
     // The payment, printing and kitchen keys are among those that say so.
-    for (const char *tecla : {"CmdF12", "CmdF1", "CmdCocina", "Command2", "CmdOpciones", "fpBtn1"})
+    for (const char *tecla : {"CmdF12", "CmdF1", "CmdCocina", "Command2", "CmdOpciones"})
         if (nombres.contains(QString::fromLatin1(tecla))) {
             EXPECT_TRUE(noDisponibles.contains(QString::fromLatin1(tecla))) << tecla;
         }
