@@ -5,6 +5,7 @@
 #include "access/boton_operador.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/llave_dallas.h"
+#include "backoffice/busqueda_articulos.h"
 #include "backoffice/frm_buscar.h"
 #include "catalogue/frm_nuevo_articulo.h"
 #include "core/grupos_usuarios.h"
@@ -172,6 +173,24 @@ TEST_P(CodigosMesasScreen, TheSearchAddsTheArticleChosenAndACancelNothing)
     QTest::keyClick(screen->TxtCodigo, Qt::Key_F2);
     EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
     EXPECT_EQ(lineas(QStringLiteral("1")).size(), 1);
+}
+
+TEST_P(CodigosMesasScreen, TheSearchFindsByBarcodeFamilyAndPartOfTheText)
+{
+    const auto codigos = [this](const QString &texto) {
+        QStringList l;
+        db::Recordset rs = BuscaArticulos(t.app(), texto);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            l << rs.text(QStringLiteral("Codigo"));
+        return l;
+    };
+    EXPECT_EQ(codigos(QStringLiteral("8410000001078")), QStringList{QStringLiteral("0107")});
+    EXPECT_EQ(codigos(QStringLiteral("postres")).size(), 3);  // the family's description
+    EXPECT_EQ(codigos(QStringLiteral("05")).size(), 3);       // the family's code (and codes holding it)
+    EXPECT_EQ(codigos(QStringLiteral("LECHE")),
+              (QStringList{QStringLiteral("0503"), QStringLiteral("0203")}));  // by description
+    EXPECT_EQ(codigos(QString()).size(), 30);
+    EXPECT_TRUE(codigos(QStringLiteral("%' OR '1'='1")).isEmpty());
 }
 
 TEST_P(CodigosMesasScreen, DallasKeysTypedPressTheOperatorKeyOnEnter)
