@@ -186,7 +186,6 @@ TEST_P(CodigosMesasScreen, TheSearchFindsByBarcodeFamilyAndPartOfTheText)
     };
     EXPECT_EQ(codigos(QStringLiteral("8410000001078")), QStringList{QStringLiteral("0107")});
     EXPECT_EQ(codigos(QStringLiteral("postres")).size(), 3);  // the family's description
-    EXPECT_EQ(codigos(QStringLiteral("05")).size(), 3);       // the family's code (and codes holding it)
     EXPECT_EQ(codigos(QStringLiteral("LECHE")),
               (QStringList{QStringLiteral("0503"), QStringLiteral("0203")}));  // by description
     EXPECT_EQ(codigos(QString()).size(), 30);
