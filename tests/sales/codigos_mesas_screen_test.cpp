@@ -12,6 +12,7 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/selector_mesa.h"
+#include "sales/cambio_mesa.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_terminal.h"
@@ -243,6 +244,23 @@ TEST_P(CodigosMesasScreen, SwitchingTablesClosesAnEmptyOneAndKeepsOneWithLines)
     EXPECT_EQ(venta.SiguienteLinea, 2);
     EXPECT_EQ(t->state<EstadoPantallaVentas>().LineaActual, 1);
     EXPECT_EQ(lineas(QStringLiteral("5")), QStringList{QStringLiteral("0201x1")});
+}
+
+TEST_P(CodigosMesasScreen, TheBarTableShowsItsOwnFamilies)
+{
+    t->state<AjustesTerminal>().MesaDefectoBarra = true;
+    abre();
+    auto &cambio = t->state<EstadoCambioMesa>();
+    std::vector<bool> redibujos;
+    const auto original = cambio.RefrescaFamilias;
+    cambio.RefrescaFamilias = [&](App &app, bool barra) {
+        redibujos.push_back(barra);
+        original(app, barra);
+    };
+    for (const char *m : {"5", "6", "1", "1"})
+        cambiomesa(t.app(), QString::fromLatin1(m));
+    EXPECT_EQ(redibujos, (std::vector<bool>{false, true}));
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("1"));
 }
 
 TEST_P(CodigosMesasScreen, AWrongPasswordSwitchesNothing)
