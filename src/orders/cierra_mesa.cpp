@@ -23,7 +23,7 @@ namespace {
 bool tieneLineas(App &app, db::Connection &c, const QString &mesa)
 {
     if (app.state<AjustesTerminal>().EsSqlServer)
-        return !c.query(TPV_SQL("SELECT nlinea FROM mesas WHERE nmesa = ? LIMIT 1"), {mesa}).isEmpty();
+        return !c.query(TPV_SQL_SERVIDOR("SELECT nlinea FROM mesas WHERE nmesa = ? LIMIT 1"), {mesa}).isEmpty();
     return !DameLineasMesa(app, mesa).isEmpty();
 }
 
