@@ -6,8 +6,8 @@
 #include "core/errores.h"
 #include "platform/vb_format.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "ui/touch_edit.h"
+#include "state/parametros_documentos.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -69,7 +69,7 @@ void FrmNuevoArticulo::accept()
         return;
     }
     a.Pvp = *precio;
-    a.Iva = m_app.state<ParametrosGlobales>().IvaVenta;
+    a.Iva = m_app.state<ParametrosDocumentos>().IvaVenta;
     if (const auto r = AtrapaPaso([&] { CreaArticuloRapido(m_app, a); }); !r) {
         Aviso(m_app, QStringLiteral("No se ha podido crear el artículo: ") + r.error());
         return;

@@ -10,10 +10,10 @@
 #include "platform/connection.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/ajustes_conexion.h"
 
 namespace tpv {
 
@@ -22,14 +22,14 @@ namespace {
 // True when the table still holds lines.
 bool tieneLineas(App &app, db::Connection &c, const QString &mesa)
 {
-    if (app.state<AjustesTerminal>().EsSqlServer)
+    if (app.state<AjustesConexion>().EsSqlServer)
         return !c.query(TPV_SQL_SERVIDOR("SELECT nlinea FROM mesas WHERE nmesa = ? LIMIT 1"), {mesa}).isEmpty();
     return !DameLineasMesa(app, mesa).isEmpty();
 }
 
 void cierra(App &app, const QString &mesa)
 {
-    const bool servidor = app.state<AjustesTerminal>().EsSqlServer;
+    const bool servidor = app.state<AjustesConexion>().EsSqlServer;
     db::Connection &c = app.state<DataEnvironment>().Connection1().session();
     db::Transaction t(c);
     if (servidor)
@@ -48,7 +48,7 @@ void cierra(App &app, const QString &mesa)
                           "WHERE nMesa = ?"),
                   {false, app.state<EstadoVenta>().CodigoOperadorActual, ahora.date(),
                    ahora.time().toString(QStringLiteral("HH:mm")), QStringLiteral("0"), mesa});
-        if (app.state<ParametrosGlobales>().ArticulosTemporal)
+        if (app.state<ParametrosPantallaVentas>().ArticulosTemporal)
             c.execute(TPV_SQL("UPDATE DefMesas SET HoraFin = ?, Avisado = ? WHERE nMesa = ?"),
                       {QStringLiteral("SinHora"), false, mesa});
     }

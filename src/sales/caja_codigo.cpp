@@ -13,6 +13,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/parametros_filas_creadas.h"
 
 namespace tpv {
 
@@ -136,7 +137,7 @@ void codigoNoEncontrado(App &app, int profundidad)
         MuestraMensaje(app);
         return;
     }
-    if (app.state<ParametrosGlobales>().ArticuloNuevoAuto || p.PulsadoArticuloNuevo) {
+    if (app.state<ParametrosFilasCreadas>().ArticuloNuevoAuto || p.PulsadoArticuloNuevo) {
         const bool creado = creaArticulo(app, codigo);
         if (p.PulsadoArticuloNuevo) {
             p.TxtCodigo.clear();

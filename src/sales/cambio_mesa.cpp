@@ -11,9 +11,9 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/reintento_conexion.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "state/ajustes_caja.h"
 
 namespace tpv {
 
@@ -29,7 +29,7 @@ bool paso(App &app, Paso &&p)
 
 bool esMesaBarra(App &app, const QString &mesa)
 {
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesCaja>();
     return mesa == aj.MesaDefecto && aj.MesaDefectoBarra;
 }
 

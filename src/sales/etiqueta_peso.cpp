@@ -8,7 +8,7 @@
 #include "platform/vb_format.h"
 #include "sales/catalogo_panel.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_documentos.h"
 
 #include <optional>
 
@@ -68,7 +68,7 @@ bool esEtiqueta(App &app, const QString &texto)
 {
     if (texto.size() < 13)
         return false;
-    const auto &pg = app.state<ParametrosGlobales>();
+    const auto &pg = app.state<ParametrosDocumentos>();
     const QString prefijo = texto.left(2);
     return prefijo == pg.CodigoBarrArti || prefijo == pg.CodigoBarrDept || prefijo == pg.CodigoBarrAlba;
 }

@@ -14,8 +14,8 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"
 #include "sales/caja_codigo.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/ajustes_dispositivos.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -125,7 +125,7 @@ void FrmVentasTactilSuper::fpBtn1_Click()
 
 void FrmVentasTactilSuper::Form_KeyDown(int &tecla)
 {
-    const auto &aj = m_app.state<AjustesTerminal>();
+    const auto &aj = m_app.state<AjustesDispositivos>();
     auto &secuencia = m_app.state<SecuenciaTeclado>().SecuenciaTeclas;
     if (tecla == kTeclaF2) {
         tecla = 0;

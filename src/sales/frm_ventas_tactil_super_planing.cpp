@@ -22,10 +22,12 @@
 #include "sales/frm_cambia_cantidad.h"
 #include "sales/panel_familias.h"
 #include "sales/total_mesa.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_restricciones.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
 
 #include <QTimer>
@@ -52,13 +54,13 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
     auto &app = m_app;
     auto &venta = app.state<EstadoVenta>();
     auto &d = app.state<EstadoDialogos>();
-    const auto &pg = app.state<ParametrosGlobales>();
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &pg = app.state<ParametrosPantallaVentas>();
+    const auto &caja = app.state<AjustesCaja>();
     auto &pantalla = app.state<EstadoPantallaVentas>();
     auto &cambio = app.state<EstadoCambioMesa>();
     const auto r = IntentaPaso(app, QStringLiteral("Error pulsar planing "), [&] {
         // The orders table goes to the kitchen before it is left.
-        if (venta.MesaActual == aj.PedidosMesa && pg.ModoPedidos)
+        if (venta.MesaActual == caja.PedidosMesa && app.state<ParametrosCocina>().ModoPedidos)
             CmdCocina->click();
         QString mesa = venta.MesaActual;
         if (TavaciaMesa(app, mesa))
@@ -67,7 +69,7 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
             return;
 
         bool permitido = true;
-        if (aj.ClaveAbrirMesa) {
+        if (app.state<AjustesRestricciones>().ClaveAbrirMesa) {
             d.TextoMensaje = QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para ABRIR MESAS");
             FrmAperturaSesion clave(app, this);
             clave.OcultaSalir = true;

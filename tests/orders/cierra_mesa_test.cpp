@@ -3,7 +3,7 @@
 #include "orders/cierra_mesa.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -49,7 +49,7 @@ protected:
 TEST_P(CierraMesaTest, AnOpenTableWithoutLinesIsClosedAndEmptied)
 {
     mesaAbierta(QString());
-    t->state<tpv::ParametrosGlobales>().ArticulosTemporal = true;
+    t->state<tpv::ParametrosPantallaVentas>().ArticulosTemporal = true;
     t->state<tpv::EstadoPantallaVentas>().ModificadaTrasPreticket = true;
     t->state<tpv::EstadoDialogos>().HoraPreparacion = QStringLiteral("13:00");
 

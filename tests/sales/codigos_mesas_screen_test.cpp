@@ -15,10 +15,13 @@
 #include "sales/cambio_mesa.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "sales/panel_familias.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_restricciones.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_filas_creadas.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -101,7 +104,7 @@ TEST_P(CodigosMesasScreen, AQuantityTypedBeforeXGoesToTheNextArticle)
 
 TEST_P(CodigosMesasScreen, AMissingCodeIsCreatedInTheFamilyShownAndAdded)
 {
-    t->state<ParametrosGlobales>().ArticuloNuevoAuto = true;
+    t->state<ParametrosFilasCreadas>().ArticuloNuevoAuto = true;
     abre();
     screen->panelFamilias->BtFamilia[0]->click();
     const QString familia = t->state<EstadoPantallaVentas>().FamiliaActual;
@@ -195,7 +198,7 @@ TEST_P(CodigosMesasScreen, TheSearchFindsByBarcodeFamilyAndPartOfTheText)
 
 TEST_P(CodigosMesasScreen, DallasKeysTypedPressTheOperatorKeyOnEnter)
 {
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesDispositivos>();
     abre();
     int operador = 0;
     t->state<BotonOperador>().Accion = [&](App &) { ++operador; };
@@ -248,7 +251,7 @@ TEST_P(CodigosMesasScreen, SwitchingTablesClosesAnEmptyOneAndKeepsOneWithLines)
 
 TEST_P(CodigosMesasScreen, TheBarTableShowsItsOwnFamilies)
 {
-    t->state<AjustesTerminal>().MesaDefectoBarra = true;
+    t->state<AjustesCaja>().MesaDefectoBarra = true;
     abre();
     auto &cambio = t->state<EstadoCambioMesa>();
     std::vector<bool> redibujos;
@@ -265,7 +268,7 @@ TEST_P(CodigosMesasScreen, TheBarTableShowsItsOwnFamilies)
 
 TEST_P(CodigosMesasScreen, AWrongPasswordSwitchesNothing)
 {
-    t->state<AjustesTerminal>().ClaveAbrirMesa = true;
+    t->state<AjustesRestricciones>().ClaveAbrirMesa = true;
     CargaGruposUsuarios(t.app(), db().query(QString::fromLatin1(kSqlUsuariosGrupos)));
     abre();
     t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [&](QDialog &d) {
@@ -290,7 +293,7 @@ TEST_P(CodigosMesasScreen, AWrongPasswordSwitchesNothing)
 
 TEST_P(CodigosMesasScreen, TheCoversKeyStoresTheWholeNumberTyped)
 {
-    t->state<AjustesTerminal>().ImprimirComensales = true;
+    t->state<AjustesImpresion>().ImprimirComensales = true;
     abre();
     for (const auto &[tecleado, guardado] : {std::pair{"3,7", 3}, std::pair{"abc", 0}}) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&, tecleado = tecleado](QDialog &d) {

@@ -1,7 +1,7 @@
 #include "core/mensajes.h"
 #include "sales/etiqueta_peso.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_documentos.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -19,7 +19,7 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        auto &pg = t->state<tpv::ParametrosGlobales>();
+        auto &pg = t->state<tpv::ParametrosDocumentos>();
         pg.CodigoBarrArti = QStringLiteral("24");
         pg.CodigoBarrDept = QStringLiteral("20");
         pg.CodigoBarrAlba = QStringLiteral("26");
