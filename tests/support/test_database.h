@@ -6,6 +6,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace tpv::db {
+// A case's engine parameter prints as the engine's name, which is what the
+// shared main() reads to run each case on its engine's run.
+inline void PrintTo(Engine engine, std::ostream *os) { *os << engineName(engine); }
+} // namespace tpv::db
+
 namespace tpv::test {
 
 enum class Schema {
