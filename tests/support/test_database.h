@@ -84,3 +84,9 @@ void dropProgramDatabases();
                              ::testing::Values(::tpv::db::Engine::SQLite,                         \
                                                ::tpv::db::Engine::PostgreSQL),                    \
                              ::tpv::test::engineParamName)
+
+// A suite that speaks to the PostgreSQL server only (its fixture a
+// TestWithParam<db::Engine>): its cases run on the server run.
+#define TPV_SERVER_TEST_SUITE(Suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(Servidor, Suite, ::testing::Values(::tpv::db::Engine::PostgreSQL),   \
+                             ::tpv::test::engineParamName)
