@@ -27,7 +27,7 @@ bool tieneLineas(App &app, db::Connection &c, const QString &mesa)
     return !DameLineasMesa(app, mesa).isEmpty();
 }
 
-void cierra(App &app, const QString &mesa)
+void cierraEnTransaccion(App &app, const QString &mesa)
 {
     const bool servidor = app.state<AjustesConexion>().EsSqlServer;
     db::Connection &c = app.state<DataEnvironment>().Connection1().session();
@@ -58,7 +58,7 @@ void cierra(App &app, const QString &mesa)
     t.commit();
 }
 
-bool conexionPerdida(const std::exception &e)
+bool cierreConConexionPerdida(const std::exception &e)
 {
     const auto *d = dynamic_cast<const db::DbError *>(&e);
     return d && d->kind() == db::ErrorKind::ConnectionLost;
@@ -73,10 +73,10 @@ void CierraMesa(App &app, const QString &mesa)
     // reconnection that keeps failing gives up after a few rounds.
     for (int intento = 0;; ++intento) {
         try {
-            cierra(app, mesa);
+            cierraEnTransaccion(app, mesa);
             break;
         } catch (const std::exception &e) {
-            if (conexionPerdida(e) && intento < 5) {
+            if (cierreConConexionPerdida(e) && intento < 5) {
                 IntentaPaso(app, QStringLiteral("cierra mesa"), [&] { ReconectaBaseDatos(app); });
                 continue;
             }

@@ -22,7 +22,7 @@ namespace {
 // One step of the switch: a lost connection is waited out and the step run
 // again; any other error is logged and the switch goes on.
 template<class Paso>
-bool paso(App &app, Paso &&p)
+bool pasoCambioMesa(App &app, Paso &&p)
 {
     return bool(IntentaPaso(app, QStringLiteral("cambiomesa"), [&] { ReintentaPulsacion(app, p); }));
 }
@@ -42,48 +42,48 @@ void cambiomesa(App &app, QString mesa)
     auto &estado = app.state<EstadoCambioMesa>();
     const auto &acciones = app.state<AccionesPantallaVentas>();
 
-    paso(app, [&] {
+    pasoCambioMesa(app, [&] {
         if (acciones.ActivaModificacion)
             acciones.ActivaModificacion(app, false);
     });
-    paso(app, [&] { GrabaBloqueoMesa(app, venta.MesaActual, QString()); });
-    paso(app, [&] {
+    pasoCambioMesa(app, [&] { GrabaBloqueoMesa(app, venta.MesaActual, QString()); });
+    pasoCambioMesa(app, [&] {
         if (estalamesavacia(app))
             CierraMesa(app, venta.MesaActual);
     });
     estado.FamiliasBarra = esMesaBarra(app, venta.MesaActual);
     venta.MesaActual = mesa;
     // AbrirMesa may hand back another table when this one is held elsewhere.
-    const bool abierta = paso(app, [&] {
+    const bool abierta = pasoCambioMesa(app, [&] {
         AbrirMesa(app, mesa, false);
         venta.MesaActual = mesa;
     });
     if (abierta)
-        paso(app, [&] { CargarMesa(app, venta.MesaActual); });
+        pasoCambioMesa(app, [&] { CargarMesa(app, venta.MesaActual); });
 
     const bool barra = esMesaBarra(app, venta.MesaActual);
     if (barra != estado.FamiliasBarra) {
-        paso(app, [&] {
+        pasoCambioMesa(app, [&] {
             if (estado.RefrescaFamilias)
                 estado.RefrescaFamilias(app, barra);
         });
         estado.FamiliasBarra = barra;
     }
-    paso(app, [&] {
+    pasoCambioMesa(app, [&] {
         if (acciones.Cargagrid)
             acciones.Cargagrid(app);
     });
     pantalla.LineaActual = venta.SiguienteLinea - 1;
     if (venta.MesaImpresa)
-        paso(app, [&] {
+        pasoCambioMesa(app, [&] {
             if (acciones.ActivaModificacion)
                 acciones.ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
         });
-    paso(app, [&] {
+    pasoCambioMesa(app, [&] {
         if (acciones.Colocacursor)
             acciones.Colocacursor(app);
     });
-    paso(app, [&] {
+    pasoCambioMesa(app, [&] {
         const auto &totales = app.state<TotalesPantallaVentas>();
         if (fmt::parseNumber(totales.LblTotal).value_or(0) > 0 && !totales.FpbTotalVisible)
             ImprimeMensajeTotales(app, QString(), totales.LblTotal, QString());
