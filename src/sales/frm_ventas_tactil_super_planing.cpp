@@ -42,7 +42,7 @@ void FrmVentasTactilSuper::conectaCodigos()
     connect(fpBtn1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn1_Click);
     auto &cambio = m_app.state<EstadoCambioMesa>();
     cambio.MesaAlterna = false;
-    cambio.RefrescaFamilias = [this](App &app, bool barra) {
+    cambio.RefrescaFamilias = [this](App &, bool barra) {
         panelFamilias->RefrescaFamilias(barra);  // from its first page
         EnMesaBarra = barra;
     };
