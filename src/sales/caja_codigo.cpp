@@ -180,7 +180,7 @@ void TxtCodigo_KeyPressDesde(App &app, int &tecla, int profundidad)
         return;
     if (tecla == 'X' || tecla == 'x') {
         tecla = 0;
-        paso(app, "Keypress", [&] {
+        pasoCajaCodigo(app, "Keypress", [&] {
             p.txtCantidad = fmt::parseNumber(p.TxtCodigo.trimmed()) ? p.TxtCodigo.trimmed() : QStringLiteral("1");
             p.TxtCodigo.clear();
             RefrescaPantallaVentas(app);
