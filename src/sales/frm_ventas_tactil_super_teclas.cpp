@@ -35,10 +35,10 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(CmdPlaning, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPlaning_Click);
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
 
-    // Keys whose work (payment, printing, kitchen, transfers, parking,
+    // Keys whose work (the other payments, printing, kitchen, transfers, parking,
     // orders, closings, customers, documents, options, the article search
     // and the article creation) this till does not do yet.
-    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdF12, FpContado, CmdPax, SonicCobroTarjetas, CmdCocina,
+    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdPax, SonicCobroTarjetas, CmdCocina,
                                    CmdCaja, CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline, CmdCierre,
                                    CmdOpciones, fpBtn1})

@@ -3,7 +3,8 @@
 // offscreen platform and a walk of named steps drives it the way an
 // operator does: the login with the demo code, a table opened from the
 // table plan, lines added by button and by a typed code, a quantity key, a
-// line deleted, and the way out. The stored table is checked against what
+// line deleted, the table paid in cash with change on the payment screen,
+// a quick cash sale, and the way out. The stored table is checked against what
 // was done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
@@ -14,8 +15,12 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "core/formato.h"
+#include "payment/frm_cobrar.h"
+#include "platform/vb_format.h"
 #include "orders/selector_mesa.h"
 #include "state/estado_venta.h"
+#include "state/ajustes_terminal.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
@@ -27,6 +32,7 @@
 #include "ui/touch_edit.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +87,13 @@ protected:
         app = std::make_unique<App>(std::move(options));
         tpv::InstalaPantallasMensaje(*app);
         test::EnergiaFalsa::instala(*app, energia);
+        // The receipt printer COM1 is a file standing for the device.
+        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
     }
 
     void TearDown() override
@@ -147,8 +160,32 @@ protected:
         QTest::mouseClick(tecla, Qt::LeftButton);
     }
 
+    // The stored documents: code, table, payment method and line count.
+    QStringList documentos()
+    {
+        QStringList lista;
+        db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+        db::Recordset rs = c.query(QStringLiteral("SELECT Documento, Mesa, FormaPago FROM VentasSinZeta ORDER BY Documento"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString documento = rs.text(QStringLiteral("Documento"));
+            const int lineas =
+                c.query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE Documento = ?"), {documento})
+                    .recordCount();
+            lista << documento + u' ' + rs.text(QStringLiteral("Mesa")) + u' ' + rs.text(QStringLiteral("FormaPago"))
+                         + u' ' + QString::number(lineas);
+        }
+        return lista;
+    }
+
+    QByteArray ticketImpreso()
+    {
+        QFile f(impresora);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     QTemporaryDir carpeta;
     QTemporaryDir registro;
+    QString impresora;
     test::DialogScript *dialogos = nullptr;
     QStringList energia;
     std::unique_ptr<App> app;
@@ -231,6 +268,49 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(lineasGuardadas(mesa), (QStringList{primero + QStringLiteral("x1"), QStringLiteral("0201x1"),
                                                            QStringLiteral("0303x1")}));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
+         }},
+        {"la mesa cobrada en efectivo con un billete y su cambio",
+         [&] {
+             // This till's receipt printer is on COM1.
+             app->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+             const QString total = ventas().LblTotal->text();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 EXPECT_EQ(cobrar.Label1->caption(), total);
+                 pulsa(cobrar.fpBilletes[3]);  // 50
+                 EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("50,00"));
+                 const double cambio = 50 - fmt::parseNumber(total).value_or(0);
+                 EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(RedondeaDosDecimales(cambio)));
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             EXPECT_EQ(documentos(), QStringList{QStringLiteral("TA0000000000001 ") + mesa + QStringLiteral(" CON 3")});
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+             EXPECT_FALSE(app->state<DataEnvironment>()
+                              .Connection1()
+                              .session()
+                              .query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa})
+                              .yes(QStringLiteral("MesaAbierta")));
+             const QByteArray ticket = ticketImpreso();
+             EXPECT_TRUE(ticket.contains("Ticket A-1")) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains("50,00"));
+             EXPECT_TRUE(ventas().FpbTotal->isVisible());
+             EXPECT_NE(app->state<EstadoVenta>().MesaActual, QString());
+         }},
+        {"un cobro rápido en efectivo de la mesa de barra",
+         [&] {
+             pulsa(ventas().FpbTotal);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const QString mesaBarra = app->state<EstadoVenta>().MesaActual;
+             ASSERT_EQ(lineasGuardadas(mesaBarra).size(), 1);
+             const qsizetype impresoAntes = ticketImpreso().size();
+             pulsa(ventas().FpContado);
+             EXPECT_EQ(documentos().size(), 2);
+             EXPECT_EQ(documentos().value(1), QStringLiteral("TA0000000000002 ") + mesaBarra + QStringLiteral(" CON 1"));
+             EXPECT_TRUE(lineasGuardadas(mesaBarra).isEmpty());
+             // Quick cash sales are not printed on the demo till: the
+             // drawer opens alone.
+             EXPECT_EQ(ticketImpreso().mid(impresoAntes), QByteArray("\x1bp\x00\x19\xfa", 5));
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
