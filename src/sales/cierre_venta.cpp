@@ -191,10 +191,10 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // A tip stays in the tips jar unless the card terminal took it.
     if (cobro.ImporteBote > 0) {
         const QDateTime ahora = app.clock().now();
-        c.execute(TPV_SQL("INSERT INTO bote (Fecha, FormaPago, Hora, Importe, Caja, Operador, Z, Documento) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {ahora.date(), cobro.FormaPagoActual, ahora.time().toString(QStringLiteral("HH:mm:ss")),
-                   cobro.ImporteBote, aj.CajaDefecto, venta.CodigoOperadorActual, 0, codigo});
+        c.execute(TPV_SQL("INSERT INTO bote (NCaja, Z, FormaPago, Importe, Responsable, Fecha, Hora) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {aj.CajaDefecto, 0, cobro.FormaPagoActual, cobro.ImporteBote, venta.CodigoOperadorActual,
+                   ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss"))});
         cobro.ImporteBote = 0;
     }
     // Cash given back for a non-cash payment's difference.
@@ -202,9 +202,9 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         const QDateTime ahora = app.clock().now();
         c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {0, QStringLiteral("DEVOLUCION"), aj.CajaDefecto, cobro.DevolucionEfectivo, QStringLiteral("0"),
-                   ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss")),
-                   QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)});
+                  {0, QStringLiteral("DEVOLUCION"), aj.CajaDefecto, cobro.DevolucionEfectivo, false, ahora.date(),
+                   ahora.time().toString(QStringLiteral("HH:mm:ss")),
+                   (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)).left(100)});
     }
     // A cash sale not printed keeps a mark.
     if (!aj.ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
