@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
+#include "platform/vb_format.h"
 
 #include <cmath>
 
@@ -37,11 +38,12 @@ bool DevuelveCambioCajon(App &app, double importe)
     return true;
 }
 
-bool DevuelvePagoCajon(App &app, double importe)
+bool DevuelvePagoCajon(App &app, double importeDocumento, double importe)
 {
     auto &enlace = app.state<EnlaceCajonCobro>();
     EscribeLog(app, QStringLiteral("Anulando el pago nº 1."));
-    AvisoTemporal(app, QStringLiteral("Anulando el pago nº 1. devolviendo ") + FormateaDosDecimales(importe));
+    AvisoTemporal(app, QStringLiteral("Anulando el pago nº 1. Contado ") + fmt::formatNumber(importeDocumento, QString())
+                           + QStringLiteral(" devolviendo ") + FormateaDosDecimales(importe));
     const double r = enlace.DispensaImporteCajon ? enlace.DispensaImporteCajon(app, centimos(importe)) : -1;
     if (r == -1) {
         Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));

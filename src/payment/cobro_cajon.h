@@ -29,9 +29,9 @@ struct EnlaceCajonCobro {
 // payout fails (both shown and logged). True when the money was paid out.
 bool DevuelveCambioCajon(App &app, double importe);
 
-// Pays back through the machine cash it had collected for a sale that could
-// not be stored; a failure is shown ("Problema en consulta INGRESO del
-// cajon") and logged. True when paid back.
-bool DevuelvePagoCajon(App &app, double importe);
+// Pays back through the machine the cash it had collected for a document
+// (of that amount) that could not be stored; a failure is shown ("Problema
+// en consulta INGRESO del cajon") and logged. True when paid back.
+bool DevuelvePagoCajon(App &app, double importeDocumento, double importe);
 
 } // namespace tpv

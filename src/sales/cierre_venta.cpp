@@ -21,6 +21,7 @@
 #include "printing/documento_impreso.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/estado_mesa_abierta.h"
+#include "sales/pagos_cajon.h"
 #include "sales/salida_cobro.h"
 #include "sales/total_mesa.h"
 #include "sales/totales_iva.h"
@@ -281,67 +282,34 @@ FinCierre fallo(App &app, const QString &lugar, const QString &texto)
     return FinCierre::Fallida;
 }
 
-// Pays back through the cash machine what it collected for a sale that was
-// not stored.
-void devuelveCajon(App &app, double cobrado)
-{
-    if (cobrado > 0)
-        DevuelvePagoCajon(app, cobrado);
-}
-
-// The cash collection through the automatic machine, before the document's
-// transaction: true when collected (or nothing to collect).
-bool cobraCajon(App &app, double &cobrado)
-{
-    auto &cobro = app.state<EstadoCobro>();
-    auto &doc = app.state<DatosDocumento>();
-    cobrado = 0;
-    doc.OperacionCajon.clear();
-    doc.Cancelado = false;
-    if (!app.state<EstadoCajon>().ConCajonAuto || cobro.FormaPagoActual != u"CON")
-        return true;
-    auto &enlace = app.state<EnlaceCajonCobro>();
-    if (!enlace.CobraVentaCajon) {
-        Aviso(app, QStringLiteral("Opción no disponible"));
-        doc.Cancelado = true;
-        return false;
-    }
-    auto &venta = app.state<EstadoVenta>();
-    QString operacion = venta.NombreOperadorActual.left(20) + u' ' + DameDescripcionMesa(app, venta.MesaActual) + u' '
-                        + app.clock().time().toString(QStringLiteral("HHmm"));
-    for (const QChar ch : {u'.', u'/', u'\\', u':', u';'})
-        operacion.replace(ch, u'_');
-    doc.OperacionCajon = operacion;
-    const double importe = doc.BoteDocumento + doc.ImporteDocumento;
-    QString entregado, cambio;
-    if (!enlace.CobraVentaCajon(app, FormateaDosDecimales(importe), operacion, entregado, cambio)) {
-        doc.Cancelado = true;
-        return false;
-    }
-    doc.EntregadoDocumento = entregado;
-    doc.CambioDocumento = cambio;
-    cobrado = numero(entregado) - numero(cambio);
-    return true;
-}
-
 // The common tail of both keys: the cash machine, the transaction, the
 // output.
 FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
 {
-    double cobradoCajon = 0;
-    if (!cobraCajon(app, cobradoCajon))
+    // The machine collects the cash before the transaction opens.
+    IniciaPagosCajon(app);
+    AñadePagoCajon(app, app.state<DatosDocumento>(), app.state<EstadoVenta>().LineasTicket);
+    if (!CobraDocumentoCajon(app, 1))
         return FinCierre::Cancelada;
+    const PagoCajon &pago = app.state<EstadoPagosCajon>().PagosCajon.at(1);
+    if (!pago.Documento.OperacionCajon.isEmpty()) {
+        auto &doc = app.state<DatosDocumento>();
+        doc.OperacionCajon = pago.Documento.OperacionCajon;
+        doc.EntregadoDocumento = pago.Documento.EntregadoDocumento;
+        doc.CambioDocumento = pago.Documento.CambioDocumento;
+    }
     try {
         guardaVenta(app, d);
     } catch (const CierreRechazado &e) {
-        devuelveCajon(app, cobradoCajon);
+        DevuelvePagosCajon(app);
         return fallo(app, lugarError, e.texto());
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("f12") + TextoError(e));
         EscribeLog(app, QStringLiteral("Se cancela el pago"));
-        devuelveCajon(app, cobradoCajon);
+        DevuelvePagosCajon(app);
         return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + TextoError(e));
     }
+    DesmarcaPagoCajon(app, 1);
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     despuesDeGuardar(app, d.mesa);
     SalidaTrasCobro(app);

@@ -4,6 +4,8 @@
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
 #include "core/errores.h"
+#include "core/formato.h"
+#include "platform/vb_format.h"
 #include "core/registro_diario.h"
 #include "printing/cajon_dinero.h"
 #include "printing/spool_impresora.h"
@@ -38,8 +40,8 @@ ReciboDocumento recibo(App &app)
     r.Documento = app.state<EstadoCierreVenta>().CodigoDocumento;
     r.Mesa = DameDescripcionMesa(app, app.state<EstadoVenta>().MesaActual);
     if (cobro.FormaPagoActual == u"CON") {
-        r.Entregado = doc.EntregadoDocumento;
-        r.Cambio = doc.CambioDocumento;
+        r.Entregado = FormateaDosDecimales(fmt::parseNumber(doc.EntregadoDocumento).value_or(0));
+        r.Cambio = FormateaDosDecimales(fmt::parseNumber(doc.CambioDocumento).value_or(0));
     }
     return r;
 }
