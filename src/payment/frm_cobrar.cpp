@@ -12,12 +12,17 @@
 #include "sales/frm_cambia_cantidad.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/totales_iva.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "ui/touch_button.h"
 #include "ui/geometry.h"
 #include "ui/touch_style.h"
@@ -128,7 +133,7 @@ void FrmCobrar::construye()
     Label5 = etiqueta(f, QStringLiteral("Label5"), {10, 190, 300, 28}, 14, true);
     Label5->setText(QStringLiteral("DEVOLUCIÓN"));
     Label3 = etiqueta(f, QStringLiteral("Label3"), {10, 220, 260, 50}, 26, true);
-    const QString moneda = m_app.state<ParametrosGlobales>().SimboloMoneda;
+    const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
     Label7 = etiqueta(f, QStringLiteral("Label7"), {275, 50, 35, 40}, 20, true);
     Label8 = etiqueta(f, QStringLiteral("Label8"), {275, 140, 35, 40}, 20, true);
     Label9 = etiqueta(f, QStringLiteral("Label9"), {275, 225, 35, 40}, 20, true);
@@ -207,8 +212,8 @@ void FrmCobrar::construye()
     CmdHotel->hide();
     CmdPuntos->hide();
     fpBtn1->hide();
-    FpTarjetaRegalo->setVisible(m_app.state<ParametrosGlobales>().EsTienda
-                                || m_app.state<ParametrosGlobales>().AnulacionOpciones);
+    FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
+                                || m_app.state<ParametrosDocumentos>().AnulacionOpciones);
     connect(Label1, &QAbstractButton::clicked, this, &FrmCobrar::Label1_Click);
 }
 
@@ -222,12 +227,11 @@ void FrmCobrar::cargaFormasCobroPantalla()
         fila(FormasCobro, i + 1, formas.at(i).Codigo, formas.at(i).Descripcion, formas.at(i).TipoImpresion);
     m_sesion.Prepara(0, formas);
 
-    const auto &pg = m_app.state<ParametrosGlobales>();
     Tipo->setRowCount(4);
     fila(Tipo, 0, QString(), QStringLiteral("   Impreso"), QString());
-    fila(Tipo, 1, QStringLiteral("T"), pg.TextoDocT, QString());
-    fila(Tipo, 2, QStringLiteral("F"), pg.TextoDocF, QString());
-    fila(Tipo, 3, QStringLiteral("A"), pg.TextoDocA, QString());
+    fila(Tipo, 1, QStringLiteral("T"), m_app.state<ParametrosDocumentos>().TextoDocT, QString());
+    fila(Tipo, 2, QStringLiteral("F"), m_app.state<ParametrosDocumentos>().TextoDocF, QString());
+    fila(Tipo, 3, QStringLiteral("A"), m_app.state<ParametrosDocumentos>().TextoDocA, QString());
 }
 
 void FrmCobrar::pintaFilas(QTableWidget *t, int seleccionada)
@@ -269,8 +273,6 @@ void FrmCobrar::PreparaPantallaCobro()
 {
     auto &cobro = m_app.state<EstadoCobro>();
     auto &venta = m_app.state<EstadoVenta>();
-    const auto &pg = m_app.state<ParametrosGlobales>();
-    const auto &aj = m_app.state<AjustesTerminal>();
     auto &doc = m_app.state<DatosDocumento>();
     auto &dialogos = m_app.state<EstadoDialogos>();
 
@@ -278,7 +280,7 @@ void FrmCobrar::PreparaPantallaCobro()
     EstaCargado = false;
     m_botonPulsado = false;
     Frame1->setVisible(!m_app.state<EstadoCajon>().ConCajonAuto);
-    if (pg.EsTienda) {
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
         CmdModifica->hide();
         CmdDivide->hide();
         CmdPax->hide();
@@ -286,7 +288,7 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.DocumentoSinValorar = false;
     m_importeInicial = cobro.TotalACobrar;
     m_propinaElegida = 0;
-    CmdImprimir->setCaption(aj.ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
+    CmdImprimir->setCaption(m_app.state<AjustesImpresion>().ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
 
     // The payment block starts empty.
     cobro.CobroDesdePantalla = false;
@@ -305,7 +307,7 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.DevolucionEfectivo = 0;
     Label6->setText(QStringLiteral("Contado"));
 
-    m_sesion.ConfiguraMonedasBilletes(pg.TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
+    m_sesion.ConfiguraMonedasBilletes(m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
     m_sesion.Prepara(numero(cobro.TotalACobrar), m_sesion.Formas());
 
     // The type of a printed ticket or invoice can no longer change.
@@ -320,7 +322,7 @@ void FrmCobrar::PreparaPantallaCobro()
     if (!sinCliente(venta.ClienteActual)) {
         const ClienteCobro c = BuscaClienteCobro(m_app, venta.ClienteActual);
         LblClientes->setText(QStringLiteral("Cliente ") + CR + QStringLiteral("Codigo: ") + venta.ClienteActual + CR
-                             + pg.TextoNif + QStringLiteral(": ") + c.Dni + CR + QStringLiteral("Nombre: ") + c.Nombre
+                             + m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ") + c.Dni + CR + QStringLiteral("Nombre: ") + c.Nombre
                              + CR + QStringLiteral("Descuento: 0 %"));
     } else {
         venta.ClienteActual.clear();
@@ -353,7 +355,7 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.FormaPagoActual = forma.Codigo;
     cobro.CierraComoAlbaran = forma.TipoImpresion == u"N";
 
-    if (aj.VisorActivo) {
+    if (m_app.state<AjustesDispositivos>().VisorActivo) {
         QString visor = AlineaIzquierda(QStringLiteral("Total ") + FormateaDosDecimales(m_sesion.Total()), 40);
         EscribeVisor(m_app, visor);
     }
@@ -363,7 +365,7 @@ void FrmCobrar::PreparaPantallaCobro()
     if (comensales > 1)
         Label10->setText(QStringLiteral("Importe unitario ") + CR
                          + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / comensales)) + u' '
-                         + pg.SimboloMoneda);
+                         + m_app.state<ParametrosMoneda>().SimboloMoneda);
     else
         Label10->clear();
     muestraImportes();
@@ -431,7 +433,7 @@ void FrmCobrar::SeleccionaFormaCobro()
             noDisponible();
     } else {
         cobro.CierraComoAlbaran = false;
-        if (forma.Codigo == u"CON" && m_app.state<ParametrosGlobales>().CobrarCalculadora) {
+        if (forma.Codigo == u"CON" && m_app.state<ParametrosCobro>().CobrarCalculadora) {
             Label1_Click();
             Tipo->setVisible(tipoVisible);
             return;
@@ -445,7 +447,7 @@ void FrmCobrar::SeleccionaFormaCobro()
         m_sesion.Rechaza(QStringLiteral("No permitido"));
         Aviso(m_app, QStringLiteral("Esta intentando cerrar una venta con documento asociado como ") + forma.Descripcion
                          + CR + QStringLiteral("para evitar problemas solo es posible cerrar ")
-                         + m_app.state<ParametrosGlobales>().TextoDocA + QStringLiteral(" con esta forma de cobro"));
+                         + m_app.state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" con esta forma de cobro"));
     }
     if (forma.Codigo == u"TJE") {
         m_sesion.Rechaza(QStringLiteral("NO TARJETAS PREPAGO"));
@@ -547,9 +549,8 @@ void FrmCobrar::Option1_Click()
 void FrmCobrar::CmdImprimir_Click()
 {
     m_botonPulsado = true;
-    auto &aj = m_app.state<AjustesTerminal>();
-    aj.ImprimeTicket = !aj.ImprimeTicket;
-    CmdImprimir->setCaption(aj.ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
+    m_app.state<AjustesImpresion>().ImprimeTicket = !m_app.state<AjustesImpresion>().ImprimeTicket;
+    CmdImprimir->setCaption(m_app.state<AjustesImpresion>().ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
 }
 
 void FrmCobrar::noDisponible()
@@ -584,7 +585,7 @@ void FrmCobrar::CmdCobrar_Click()
         bool hayLineasD = false;
         for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
             hayLineasD = hayLineasD || venta.LineasTicket.at(i).TipoArticulo == u"D";
-        if (venta.TipoDocumentoVenta == u"A" && !hayLineasD && m_app.state<ParametrosGlobales>().AlbaranPagoContado
+        if (venta.TipoDocumentoVenta == u"A" && !hayLineasD && m_app.state<ParametrosDocumentos>().AlbaranPagoContado
             && forma.TipoImpresion != u"N" && forma.Codigo != u"CRE") {
             if (!Pregunta(m_app, QStringLiteral("Esta apunto de cobrar un albaran como ") + CR + forma.Descripcion + CR
                                      + QStringLiteral(" eso implica que ese albaran esta pagado y genera un movimiento de caja")
@@ -608,7 +609,6 @@ void FrmCobrar::TerminaCobro()
     auto &cobro = m_app.state<EstadoCobro>();
     auto &doc = m_app.state<DatosDocumento>();
     auto &dialogos = m_app.state<EstadoDialogos>();
-    const auto &pg = m_app.state<ParametrosGlobales>();
     const FormaCobroPantalla forma = m_sesion.Forma();
 
     m_botonPulsado = true;
@@ -633,8 +633,8 @@ void FrmCobrar::TerminaCobro()
         // cash when the operator says so, otherwise it is a tip.
         const double diferencia = numero(doc.CambioDocumento);
         bool devolver = false;
-        if (pg.DevolEfect)
-            devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + doc.CambioDocumento + u' ' + pg.SimboloMoneda
+        if (m_app.state<ParametrosFilasCreadas>().DevolEfect)
+            devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + doc.CambioDocumento + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
                                            + QStringLiteral(" en efectivo ?"));
         if (devolver && m_app.state<EstadoCajon>().ConCajonAuto) {
             if (!DevuelveCambioCajon(m_app, diferencia)) {
@@ -686,7 +686,7 @@ void FrmCobrar::cmdSalir_Click()
     auto &venta = m_app.state<EstadoVenta>();
     venta.AplicaRecargoEquivalencia = false;
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
-    if (m_app.state<AjustesTerminal>().VisorActivo) {
+    if (m_app.state<AjustesDispositivos>().VisorActivo) {
         QString blancos(40, u' ');
         EscribeVisor(m_app, blancos);
     }

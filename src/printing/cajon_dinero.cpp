@@ -6,7 +6,8 @@
 #include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
 #include "printing/spool_impresora.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
 
 namespace tpv {
@@ -15,8 +16,7 @@ void AbreCajonDinero(App &app)
 {
     if (app.state<EstadoCajon>().ConCajonAuto)
         return;
-    const auto &aj = app.state<AjustesTerminal>();
-    const QString destino = aj.PuertoCajon.trimmed().isEmpty() ? aj.PuertoTicket.trimmed() : aj.PuertoCajon.trimmed();
+    const QString destino = app.state<AjustesDispositivos>().PuertoCajon.trimmed().isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket.trimmed() : app.state<AjustesDispositivos>().PuertoCajon.trimmed();
     if (destino.isEmpty())
         return;
     const QByteArray pulso = escpos::Builder().pulse(0, 25, 250).data();

@@ -10,7 +10,8 @@
 #include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
 #include "printing/spool_impresora.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 
 #include <QList>
 
@@ -22,12 +23,11 @@ db::Connection &principal(App &app) { return app.state<DataEnvironment>().Connec
 
 QString nombreTipo(App &app, const QString &tipo)
 {
-    const auto &pg = app.state<ParametrosGlobales>();
     if (tipo == u"F")
-        return pg.TextoDocF;
+        return app.state<ParametrosDocumentos>().TextoDocF;
     if (tipo == u"A")
-        return pg.TextoDocA;
-    return pg.TextoDocT;
+        return app.state<ParametrosDocumentos>().TextoDocA;
+    return app.state<ParametrosDocumentos>().TextoDocT;
 }
 
 // Text at the left and the amount at the right of one line.
@@ -55,7 +55,7 @@ QByteArray BytesReciboDocumento(App &app, const ReciboDocumento &recibo, int anc
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         lineas << LineaVenta::desdeRegistro(rs);
 
-    const QString moneda = app.state<ParametrosGlobales>().SimboloMoneda;
+    const QString moneda = app.state<ParametrosMoneda>().SimboloMoneda;
     const QString separador(ancho, u'-');
     escpos::Builder b(escpos::CodePage::PC858);
     b.init().codePage(escpos::CodePage::PC858);

@@ -25,12 +25,17 @@
 #include "sales/salida_cobro.h"
 #include "sales/total_mesa.h"
 #include "sales/totales_iva.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 
 #include <cmath>
 
@@ -146,7 +151,6 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
-    auto &aj = app.state<AjustesTerminal>();
     auto &de = entorno(app);
     db::Connection &c = principal(app);
 
@@ -194,7 +198,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         const QDateTime ahora = app.clock().now();
         c.execute(TPV_SQL("INSERT INTO bote (NCaja, Z, FormaPago, Importe, Responsable, Fecha, Hora) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {aj.CajaDefecto, 0, cobro.FormaPagoActual, cobro.ImporteBote, venta.CodigoOperadorActual,
+                  {app.state<AjustesCaja>().CajaDefecto, 0, cobro.FormaPagoActual, cobro.ImporteBote, venta.CodigoOperadorActual,
                    ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss"))});
         cobro.ImporteBote = 0;
     }
@@ -203,13 +207,13 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         const QDateTime ahora = app.clock().now();
         c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {0, QStringLiteral("DEVOLUCION"), aj.CajaDefecto, cobro.DevolucionEfectivo, false, ahora.date(),
+                  {0, QStringLiteral("DEVOLUCION"), app.state<AjustesCaja>().CajaDefecto, cobro.DevolucionEfectivo, false, ahora.date(),
                    ahora.time().toString(QStringLiteral("HH:mm:ss")),
                    (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)).left(100)});
     }
     // A cash sale not printed keeps a mark.
-    if (!aj.ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
-        MarcaDocumentoVenta(app, true, codigo, aj.CajaDefecto);
+    if (!app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
+        MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
 
     // The table: reset, emptied and closed.
     de.run(QStringLiteral("CambioImpreso"),
@@ -238,7 +242,6 @@ void despuesDeGuardar(App &app, const QString &mesa)
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
     auto &cierre = app.state<EstadoCierreVenta>();
-    const auto &pg = app.state<ParametrosGlobales>();
 
     venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
     venta.SiguienteLinea = 1;
@@ -254,12 +257,12 @@ void despuesDeGuardar(App &app, const QString &mesa)
     const QString cambio = FormateaDosDecimales(numero(cobro.CambioVenta));
     const QString lugar = DameDescripcionMesa(app, mesa);
     if (app.state<EstadoCajon>().ConCajonAuto)
-        cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + pg.SimboloMoneda + CR + QStringLiteral("en ") + lugar;
+        cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CR + QStringLiteral("en ") + lugar;
     else
-        cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + pg.SimboloMoneda + QStringLiteral(" devol. ")
-                                + cambio + u' ' + pg.SimboloMoneda + CR + QStringLiteral("en ") + lugar;
-    cierre.TextoBotonTotal = QStringLiteral("Total  ") + total + u' ' + pg.SimboloMoneda + CR + CR
-                             + QStringLiteral("Devol. ") + cambio + u' ' + pg.SimboloMoneda;
+        cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral(" devol. ")
+                                + cambio + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CR + QStringLiteral("en ") + lugar;
+    cierre.TextoBotonTotal = QStringLiteral("Total  ") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CR + CR
+                             + QStringLiteral("Devol. ") + cambio + u' ' + app.state<ParametrosMoneda>().SimboloMoneda;
     MuestraBotonTotal(app, true);
     ImprimeMensajeTotales(app, cierre.TextoBotonTotal, QStringLiteral("Total  ") + total,
                           QStringLiteral("Devolución ") + cambio);
@@ -275,8 +278,7 @@ void despuesDeGuardar(App &app, const QString &mesa)
 // Shared end of a failed closing: the user is told, the day log keeps it.
 FinCierre fallo(App &app, const QString &lugar, const QString &texto)
 {
-    auto &aj = app.state<AjustesTerminal>();
-    aj.ImprimeTicket = aj.ImprimeTicketFijo;
+    app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
     Aviso(app, texto);
     EscribeLog(app, lugar + texto);
     return FinCierre::Fallida;
@@ -313,8 +315,7 @@ FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     despuesDeGuardar(app, d.mesa);
     SalidaTrasCobro(app);
-    auto &aj = app.state<AjustesTerminal>();
-    aj.ImprimeTicket = aj.ImprimeTicketFijo;
+    app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
     return FinCierre::Cobrada;
 }
 
@@ -360,7 +361,7 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     app.state<EstadoCierreVenta>() = EstadoCierreVenta{};
     calculaTotales(app, d.impreso.IvaIncluido);
     cobro.PuntosVenta = calculaPuntos(app);
-    d.serie = app.state<AjustesTerminal>().SerieTerminal;
+    d.serie = app.state<AjustesCaja>().SerieTerminal;
     return std::nullopt;
 }
 
@@ -374,7 +375,6 @@ FinCierre CobraMesa(App &app)
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
     auto &dialogos = app.state<EstadoDialogos>();
-    auto &aj = app.state<AjustesTerminal>();
     DocumentoACerrar d;
     try {
         if (auto fin = preparaCierre(app, d))
@@ -384,7 +384,7 @@ FinCierre CobraMesa(App &app)
         const bool impresa = d.codigoGuardado && d.impreso.Impreso;
         dialogos.TextoMensaje = impresa ? QStringLiteral("ESTAIMPRESO") : QStringLiteral("NOESTAIMPRESO");
         dialogos.ValorDevuelto = QStringLiteral("NoCobrar");
-        aj.ImprimeTicket = aj.ImprimeTicketFijo;
+        app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
         FrmCobrar pantalla(app);
         pantalla.Inicializar = false;
         pantalla.TicketAsignado = cobro.TicketAsignado;
@@ -395,7 +395,7 @@ FinCierre CobraMesa(App &app)
         RefrescaPantallaVentas(app);
         app.dialogs().show(pantalla);
         if (dialogos.DialogoCancelado || pantalla.result() != QDialog::Accepted) {
-            aj.ImprimeTicket = aj.ImprimeTicketFijo;
+            app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
             return FinCierre::Cancelada;
         }
         // A type change on the screen drops the table's code unless the
@@ -425,11 +425,9 @@ FinCierre CobraContado(App &app)
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
-    auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
     DocumentoACerrar d;
     try {
-        if (aj.PedidosMesa == venta.MesaActual && pg.ModoPedidos) {
+        if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
             Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
             return FinCierre::Cancelada;
         }
@@ -437,7 +435,7 @@ FinCierre CobraContado(App &app)
             return *fin;
         // A delivery note assigned before, paid on the spot, goes through
         // the payment screen.
-        if (d.codigoGuardado && d.impreso.Norden.startsWith(u'A') && pg.AlbaranPagoContado)
+        if (d.codigoGuardado && d.impreso.Norden.startsWith(u'A') && app.state<ParametrosDocumentos>().AlbaranPagoContado)
             return CobraMesa(app);
         if (!d.impreso.Impreso && d.codigoGuardado)
             d.codigoGuardado = false;
@@ -462,7 +460,7 @@ FinCierre CobraContado(App &app)
         doc.CambioDocumento = QStringLiteral("0");
         cobro.ImporteEntregado = cobro.TotalACobrar;
         cobro.ImporteDevolucion = QStringLiteral("0");
-        aj.ImprimeTicket = aj.ImprimeContado;
+        app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeContado;
     } catch (const std::exception &e) {
         return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
     }
@@ -474,8 +472,6 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
-    auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
     EscribeLog(app, QStringLiteral(" Guardando documento ") + documento);
     const QDateTime ahora = app.clock().now();
     if (venta.ComensalesActual.isEmpty())
@@ -493,14 +489,14 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
                     return f.TipoImpresion == u"N";
             return false;
         }();
-        if (pg.AlbaranPagoContado) {
+        if (app.state<ParametrosDocumentos>().AlbaranPagoContado) {
             if (cobro.FormaPagoActual != u"CRE" && cobro.FormaPagoActual != u"COS" && !noImprime) {
                 CobroDocumento cobroAlbaran;
                 cobroAlbaran.Anio = ahora.toString(QStringLiteral("yy"));
                 cobroAlbaran.FormaCobro = cobro.FormaPagoActual;
                 cobroAlbaran.ImporteCobrado = total;
                 cobroAlbaran.NDocumento = documento;
-                cobroAlbaran.Ncaja = aj.CajaDefecto;
+                cobroAlbaran.Ncaja = app.state<AjustesCaja>().CajaDefecto;
                 cobroAlbaran.Observaciones = QStringLiteral("Pago ALBARAN  ") + tipo + serie + numeroDocumento;
                 cobroAlbaran.Serie = serie;
                 cobroAlbaran.IdCobroPrevision = QStringLiteral("0");
@@ -528,10 +524,10 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
         debido += numero(cobro.ImportePago2);
 
     if (vacio(venta.CodigoOperadorActual))
-        venta.CodigoOperadorActual = aj.OperadorDefecto;
+        venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
     if (vacio(venta.OperadorVenta))
         venta.OperadorVenta = venta.CodigoOperadorActual;
-    if (aj.VentasOperaCierre)
+    if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
         venta.OperadorVenta = venta.CodigoOperadorActual;
     const double base = iva > 0 ? total - iva : total;
     if (venta.ClienteActual.isEmpty()) {
@@ -558,7 +554,7 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     c.Serie = serie;
     c.Tipo = tipo;
     c.Z = 0;
-    c.Caja = aj.CajaDefecto;
+    c.Caja = app.state<AjustesCaja>().CajaDefecto;
     c.CodImpresion = cobro.ModificadorImpresionVenta;
     c.NumImpresion = cobro.CantidadModificadorVenta;
     c.Descuento = venta.DescuentoActual;
@@ -580,8 +576,6 @@ void GuardaLineasDocumento(App &app, const QString &documento)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
-    auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + documento);
     const int divisor = cobro.DivisorCuenta > 0 ? cobro.DivisorCuenta : 1;
     const double descuento = venta.DescuentoActual;
@@ -591,7 +585,7 @@ void GuardaLineasDocumento(App &app, const QString &documento)
         double Cantidad = 0, Punitario = 0, Precio = 0, IvaArticulo = 0;
     };
     QList<Fuente> lineas;
-    if (!pg.UsarOfertas) {
+    if (!app.state<ParametrosPantallaVentas>().UsarOfertas) {
         db::Recordset rs = DameLineasMesa(app, venta.MesaActual);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             Fuente f;
@@ -634,18 +628,18 @@ void GuardaLineasDocumento(App &app, const QString &documento)
         if (descuento != 0) {
             importe = RedondeaTresDecimales(f.Precio - f.Precio * descuento / 100);
             precioUnidad = RedondeaTresDecimales(f.Punitario - f.Punitario * descuento / 100);
-            if (pg.UsarOfertas == false)
+            if (app.state<ParametrosPantallaVentas>().UsarOfertas == false)
                 precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
         } else {
-            if (!pg.UsarOfertas)
+            if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
                 descripcion = descripcion.left(100);
             precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
         }
         QString operador = f.Operador;
-        if (aj.VentasOperaCierre)
+        if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
             operador = venta.CodigoOperadorActual;
         else if (vacio(operador))
-            operador = aj.OperadorDefecto;
+            operador = app.state<AjustesCaja>().OperadorDefecto;
         LineaVenta l;
         l.Cantidad = RedondeaTresDecimales(f.Cantidad / divisor);
         l.CodigoArticulo = f.Codigo;
@@ -658,7 +652,7 @@ void GuardaLineasDocumento(App &app, const QString &documento)
         l.PUnitario = precioUnidad / divisor;
         l.TipoArticulo = f.TipoArticulo;
         l.IvaArticulo = f.IvaArticulo;
-        l.Caja = aj.CajaDefecto;
+        l.Caja = app.state<AjustesCaja>().CajaDefecto;
         GrabaLineaVentaSinZeta(app, l);
     }
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));

@@ -12,7 +12,8 @@
 #include "sales/cierre_venta.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/total_mesa.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "ui/touch_button.h"
 
@@ -90,7 +91,6 @@ void FrmVentasTactilSuper::FpContado_Click()
 void FrmVentasTactilSuper::trasCobro(FinCierre fin)
 {
     auto &venta = m_app.state<EstadoVenta>();
-    const auto &aj = m_app.state<AjustesTerminal>();
     const auto recarga = [this] {
         QString mesa = m_app.state<EstadoVenta>().MesaActual;
         IntentaPaso(m_app, QStringLiteral("RecargaMesa "), [&] { RecargaMesa(m_app, mesa); });
@@ -102,15 +102,15 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin)
         LblUltimaVenta->setText(cierre.LblUltimaVenta);
         LblUltimaVenta->show();
         IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });
-        if (aj.CobrarPlaning)
+        if (m_app.state<AjustesPantallaVentas>().CobrarPlaning)
             CmdPlaning_Click();
         else
-            abreMesa(aj.MesaDefecto, true);
+            abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
         MuestraFpbTotal(true);
         break;
     }
     case FinCierre::SinLineas:
-        abreMesa(aj.MesaDefecto, true);
+        abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
         break;
     case FinCierre::MesaVaciada:
         IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });

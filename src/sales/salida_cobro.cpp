@@ -11,7 +11,8 @@
 #include "printing/spool_impresora.h"
 #include "printing/ticket_documento.h"
 #include "sales/cierre_venta.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
@@ -25,8 +26,7 @@ const QChar CR(13);
 
 int anchoTipo(App &app, const QString &tipo)
 {
-    const auto &aj = app.state<AjustesTerminal>();
-    const QString ancho = tipo == u"F" ? aj.AnchoFactura : tipo == u"A" ? aj.AnchoAlbaran : aj.AnchoTicket;
+    const QString ancho = tipo == u"F" ? app.state<AjustesImpresoras>().AnchoFactura : tipo == u"A" ? app.state<AjustesImpresoras>().AnchoAlbaran : app.state<AjustesImpresoras>().AnchoTicket;
     bool ok = false;
     const int n = ancho.trimmed().toInt(&ok);
     return ok ? n : 40;
@@ -77,16 +77,15 @@ bool EsImpresoraPuerto(const QString &nombre)
 
 QString ImpresoraDocumento(App &app, const QString &tipo)
 {
-    const auto &aj = app.state<AjustesTerminal>();
     const QString elegida = app.state<EstadoCobro>().ImpresoraElegida;
     if (!elegida.isEmpty())
         return elegida;
     if (tipo == u"T")
-        return aj.PuertoTicket;
+        return app.state<AjustesImpresoras>().PuertoTicket;
     if (tipo == u"F")
-        return aj.ImpresoraFactura;
+        return app.state<AjustesImpresoras>().ImpresoraFactura;
     if (tipo == u"A")
-        return aj.ImpresoraAlbaranes;
+        return app.state<AjustesImpresoras>().ImpresoraAlbaranes;
     return {};
 }
 
@@ -115,7 +114,6 @@ bool ImprimirDocumentoImpresora(App &app, const QString &tipo)
 
 void SalidaTrasCobro(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
     const auto &cobro = app.state<EstadoCobro>();
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     const bool cajonAuto = app.state<EstadoCajon>().ConCajonAuto;
@@ -125,14 +123,14 @@ void SalidaTrasCobro(App &app)
     if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada && tipo != u"A")
         return;
     const QString impresora = ImpresoraDocumento(app, tipo);
-    const bool imprime = aj.ImprimeTicket;
+    const bool imprime = app.state<AjustesImpresion>().ImprimeTicket;
     if (impresora.trimmed().isEmpty()) {
         // A till without a printer for this type prints nothing.
         EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
         return;
     }
     if (EsImpresoraPuerto(impresora)) {
-        const int copias = tipo == u"T" ? aj.NTicketEmitir : tipo == u"F" ? aj.NFacturasEmitir : 1;
+        const int copias = tipo == u"T" ? app.state<AjustesImpresion>().NTicketEmitir : tipo == u"F" ? app.state<AjustesImpresion>().NFacturasEmitir : 1;
         if (!imprime) {
             if (tipo == u"A" || !cajonAuto)
                 AbreCajonDinero(app);
@@ -145,7 +143,7 @@ void SalidaTrasCobro(App &app)
         AbreCajonDinero(app);
     if (!imprime)
         return;
-    for (int i = 0; i < qMax(1, int(aj.NFacturasEmitir)); ++i)
+    for (int i = 0; i < qMax(1, int(app.state<AjustesImpresion>().NFacturasEmitir)); ++i)
         if (!ImprimirDocumentoImpresora(app, tipo))
             break;
 }

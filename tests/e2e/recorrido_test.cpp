@@ -383,7 +383,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              // This till's receipt printer is on COM1.
              app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                                 QStringLiteral("COM1"), impresora);
-             app->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
              const QString total = ventas().LblTotal->text();
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);

@@ -19,7 +19,9 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
 #include "state/estado_venta.h"
 #include "state/estado_pantalla_ventas.h"
@@ -52,14 +54,13 @@ protected:
         f.close();
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
                                          QStringLiteral("COM1"), impresora);
-        auto &aj = t->state<AjustesTerminal>();
-        aj.PuertoTicket = QStringLiteral("COM1");
-        aj.ImpresoraFactura = QStringLiteral("COM1");
-        aj.ImpresoraAlbaranes = QStringLiteral("COM1");
-        aj.SerieTerminal = QStringLiteral("A");
-        aj.ImprimeTicket = aj.ImprimeTicketFijo = true;
-        aj.ImprimeContado = true;
-        aj.NTicketEmitir = 1;
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("COM1");
+        t->state<AjustesImpresoras>().ImpresoraAlbaranes = QStringLiteral("COM1");
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = true;
+        t->state<AjustesImpresion>().ImprimeContado = true;
+        t->state<AjustesImpresion>().NTicketEmitir = 1;
         screen = openSalesScreen();
         mesa = t->state<EstadoVenta>().MesaActual;
     }
@@ -276,7 +277,7 @@ TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
     dosLineas();
     // A series no document code can be made with fails after the number
     // was taken and written to the table.
-    t->state<AjustesTerminal>().SerieTerminal = QStringLiteral("AB");
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
         EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
             << t->state<EstadoDialogos>().TextoMensaje.toStdString();
@@ -300,13 +301,12 @@ TEST_P(CierreVentaScreen, ATableIsNeverClosedTwiceAndTillsGetDistinctNumbers)
     dosLineas();
     test::TestApp otra;
     otra.connectMain(connectionString());
-    auto &aj = otra->state<AjustesTerminal>();
-    aj.CajaDefecto = QStringLiteral("2");
-    aj.MesaDefecto = mesa;
-    aj.OperadorDefecto = QStringLiteral("1");
-    aj.SerieTerminal = QStringLiteral("A");
-    aj.ImprimeTicket = aj.ImprimeTicketFijo = false;
-    aj.ImprimeContado = false;
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    t->state<AjustesCaja>().MesaDefecto = mesa;
+    t->state<AjustesCaja>().OperadorDefecto = QStringLiteral("1");
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+    t->state<AjustesImpresion>().ImprimeContado = false;
     LeerparametrosGlobales(otra.app());
     CargaFormasCobro(otra.app());
     CargaTiposIva(otra.app());
@@ -371,6 +371,67 @@ TEST_P(CierreVentaScreen, TableWithVatSwitchedOffAddsItToTheTotal)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), RedondeaDosDecimales(esperado), 0.011);
     EXPECT_GT(rs.number(QStringLiteral("IVA")), 0);
+}
+
+// A card payment above the amount: the difference is given back in cash
+// (a till movement "DEVOLUCION" stored with the sale) or left as a tip.
+TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
+{
+    dosLineas();
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto &formas = cobrar.sesion().Formas();
+        int fila = 0;
+        for (int i = 0; i < formas.size(); ++i)
+            if (formas.at(i).Codigo == u"TAR")
+                fila = i + 1;
+        ASSERT_GT(fila, 0);
+        cobrar.SeleccionaFila(fila);
+        cobrar.PonImporteEntregado(total + 5);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolver 5 € en efectivo ?"));
+            Dialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const db::Recordset mov = c.query(QStringLiteral("SELECT TMOVIMI, Importe, ENTRADA FROM MovCaja"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(mov.text(QStringLiteral("TMOVIMI")), QStringLiteral("DEVOLUCION"));
+    EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("Importe")), 5);
+    EXPECT_FALSE(mov.yes(QStringLiteral("ENTRADA")));
+    EXPECT_TRUE(c.query(QStringLiteral("SELECT Importe FROM bote")).isEmpty());
+}
+
+TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
+{
+    dosLineas();
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto &formas = cobrar.sesion().Formas();
+        for (int i = 0; i < formas.size(); ++i)
+            if (formas.at(i).Codigo == u"TAR")
+                cobrar.SeleccionaFila(i + 1);
+        cobrar.PonImporteEntregado(total + 5);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command2")));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(documentos().recordCount(), 1);
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const db::Recordset bote = c.query(QStringLiteral("SELECT Importe, FormaPago FROM bote"));
+    ASSERT_EQ(bote.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(bote.number(QStringLiteral("Importe")), 5);
+    EXPECT_EQ(bote.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+    EXPECT_TRUE(c.query(QStringLiteral("SELECT Importe FROM MovCaja")).isEmpty());
 }
 
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
