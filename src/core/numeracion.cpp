@@ -232,10 +232,11 @@ void TomaBloqueoNumeracion(App &app)
             esperaBloqueo(app, c, 1, 0);
             continue;
         }
-        // Taken only when the row said free at the moment of writing.
+        // Taken only when the row said free, or this till's own, at the
+        // moment of writing.
         if (c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? "
-                                     "WHERE Codigo = 'BL' AND (Numero = 0 OR Numero IS NULL)"),
-                      {caja})
+                                     "WHERE Codigo = 'BL' AND (Numero = 0 OR Numero IS NULL OR Numero = ?)"),
+                      {caja, caja})
             == 1)
             return;
         const db::Recordset rs = c.query(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'BL'"));
@@ -253,12 +254,11 @@ void TomaBloqueoNumeracion(App &app)
             continue;
         }
         if (rondas >= kLecturasBloqueoAtascado) {
-            // A holder that never lets go stopped: take the lock over, unless
-            // it moved on in the meantime.
-            if (c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = 'BL' AND Numero = ?"),
-                          {caja, titular})
-                == 1)
-                return;
+            // Two tills must never number at once: a holder that does not let
+            // go is waited for as long as the operator wants, never overruled.
+            if (!Pregunta(app, QStringLiteral("La numeración de documentos está bloqueada por la caja %1.").arg(titular)
+                                   + QChar(13) + QStringLiteral("¿Seguir esperando?")))
+                throw NumeracionBloqueada(titular);
             rondas = 0;
             continue;
         }

@@ -64,7 +64,16 @@ void registraPago(App &app, const QString &referencia, const QString &documento,
                    + documento);
 }
 
-QString opera(App &app, Operacion operacion, const QString &importe, const QString &referencia, const QString &documento)
+struct Intercambio {
+    QString resultado;
+    QStringList respuesta;
+    QStringList peticion;
+};
+
+// One exchange through the terminal dialog and its evaluation. On failure
+// the failure ticket is printed and, for a sale, the message shown;
+// TextoMensaje holds the message (empty on success).
+Intercambio intercambia(App &app, Operacion operacion, const QString &importe, const QString &referencia)
 {
     auto &st = app.state<EstadoTarjeta>();
     auto &d = app.state<EstadoDialogos>();
@@ -82,42 +91,130 @@ QString opera(App &app, Operacion operacion, const QString &importe, const QStri
         Frm_TarjetasSpire dialogo(app);
         app.dialogs().show(dialogo);
     }
-    const QStringList respuesta = st.DatosRespuestaTarjeta;
+    Intercambio i{QString(), st.DatosRespuestaTarjeta, st.DatosPeticionTarjeta};
     QString mensaje;
-    const QString resultado = EvaluaRespuestaTarjeta(respuesta, mensaje);
-    if (operacion == Operacion::Devolucion && resultado != QLatin1String(kTarjetaOk)) {
-        const QString codigo = respuesta.value(0).left(3);
-        if (codigo == u"003")
-            mensaje.clear();
-    }
+    i.resultado = EvaluaRespuestaTarjeta(i.respuesta, mensaje);
+    if (operacion == Operacion::Devolucion && i.resultado != QLatin1String(kTarjetaOk)
+        && i.respuesta.value(0).left(3) == u"003")
+        mensaje.clear();
     d.TipoMensaje = 1;
     d.TextoMensaje = mensaje;
-    if (resultado != QLatin1String(kTarjetaOk)) {
-        ImprimeFalloTarjeta(app, referencia + u' ' + importe, mensaje, respuesta);
+    if (i.resultado != QLatin1String(kTarjetaOk)) {
+        ImprimeFalloTarjeta(app, referencia + u' ' + importe, mensaje, i.respuesta);
         if (operacion == Operacion::Venta) {
             d.TipoMensaje = 1;
             d.TextoMensaje = mensaje;
             MuestraMensaje(app);
         }
-        return resultado;
     }
-    registraPago(app, referencia, documento, respuesta, st.DatosPeticionTarjeta, false);
-    const double euros = fmt::parseNumber(importe).value_or(0);
-    if (operacion == Operacion::Venta) {
-        auto &venta = app.state<EstadoVenta>();
-        if (venta.ClienteActual.isEmpty())
-            venta.ClienteActual = QStringLiteral("0");
-        if (venta.NombreClienteVenta.isEmpty())
-            venta.NombreClienteVenta = QStringLiteral(" ");
-        anadeMovimiento(app, venta.ClienteActual, QStringLiteral("VENTA PAY"), euros, venta.NombreClienteVenta,
-                        documento);
-    } else {
-        anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"), euros, QString(), documento);
-    }
-    return resultado;
+    return i;
+}
+
+void registraVenta(App &app, const QString &importe, const QString &referencia, const QString &documento,
+                   const QStringList &respuesta, const QStringList &peticion)
+{
+    registraPago(app, referencia, documento, respuesta, peticion, false);
+    auto &venta = app.state<EstadoVenta>();
+    if (venta.ClienteActual.isEmpty())
+        venta.ClienteActual = QStringLiteral("0");
+    if (venta.NombreClienteVenta.isEmpty())
+        venta.NombreClienteVenta = QStringLiteral(" ");
+    anadeMovimiento(app, venta.ClienteActual, QStringLiteral("VENTA PAY"), fmt::parseNumber(importe).value_or(0),
+                    venta.NombreClienteVenta, documento);
 }
 
 } // namespace
+
+std::optional<CargoTarjeta> AutorizaCargoTarjeta(App &app, const QString &importe, const QString &referencia)
+{
+    const Intercambio i = intercambia(app, Operacion::Venta, importe, referencia);
+    if (i.resultado != QLatin1String(kTarjetaOk))
+        return std::nullopt;
+    return CargoTarjeta{importe, referencia, i.respuesta, i.peticion};
+}
+
+void RegistraCargoTarjeta(App &app, const CargoTarjeta &cargo, const QString &documento)
+{
+    registraVenta(app, cargo.importe, cargo.referencia, documento, cargo.respuesta, cargo.peticion);
+}
+
+bool DevuelveCargoTarjeta(App &app, const CargoTarjeta &cargo)
+{
+    EscribeLog(app, QStringLiteral("Se devuelve el cobro con tarjeta no guardado ") + cargo.referencia);
+    const Intercambio i = intercambia(app, Operacion::Devolucion, cargo.importe, cargo.referencia);
+    if (i.resultado == QLatin1String(kTarjetaOk)) {
+        anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"),
+                        fmt::parseNumber(cargo.importe).value_or(0), QString(), cargo.referencia);
+        return true;
+    }
+    EscribeLog(app, QStringLiteral("No se pudo devolver el cobro con tarjeta ") + cargo.referencia);
+    Aviso(app, QStringLiteral("La venta no se ha guardado y no se pudo devolver el cobro con tarjeta de ")
+                   + cargo.importe + QStringLiteral(". Devuélvalo desde el terminal."));
+    return false;
+}
+
+QString CobraConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento)
+{
+    const std::optional<CargoTarjeta> cargo = AutorizaCargoTarjeta(app, importe, referencia);
+    if (!cargo)
+        return QString::fromLatin1(kTarjetaFallo);
+    RegistraCargoTarjeta(app, *cargo, documento);
+    return QString::fromLatin1(kTarjetaOk);
+}
+
+QString DevuelveConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento)
+{
+    const Intercambio i = intercambia(app, Operacion::Devolucion, importe, referencia);
+    if (i.resultado != QLatin1String(kTarjetaOk))
+        return i.resultado;
+    registraPago(app, referencia, documento, i.respuesta, i.peticion, false);
+    anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"), fmt::parseNumber(importe).value_or(0),
+                    QString(), documento);
+    return i.resultado;
+}
+
+bool CobraTarjetaVenta(App &app, const QString &formaPago, const QString &formaPago1, const QString &formaPago2,
+                       const QString &importe, const QString &referencia)
+{
+    auto &st = app.state<EstadoTarjeta>();
+    st.CargoVentaImporte.clear();
+    if (!EsPagoTarjetaIntegrada(app, formaPago, formaPago1, formaPago2))
+        return true;
+    const std::optional<CargoTarjeta> cargo = AutorizaCargoTarjeta(app, importe, referencia);
+    if (!cargo)
+        return false;
+    st.CargoVentaImporte = cargo->importe;
+    st.CargoVentaReferencia = cargo->referencia;
+    st.CargoVentaRespuesta = cargo->respuesta;
+    st.CargoVentaPeticion = cargo->peticion;
+    return true;
+}
+
+namespace {
+
+std::optional<CargoTarjeta> tomaCargoVenta(App &app)
+{
+    auto &st = app.state<EstadoTarjeta>();
+    if (st.CargoVentaImporte.isEmpty())
+        return std::nullopt;
+    CargoTarjeta c{st.CargoVentaImporte, st.CargoVentaReferencia, st.CargoVentaRespuesta, st.CargoVentaPeticion};
+    st.CargoVentaImporte.clear();
+    return c;
+}
+
+} // namespace
+
+void RegistraTarjetaVenta(App &app, const QString &documento)
+{
+    if (const auto cargo = tomaCargoVenta(app))
+        RegistraCargoTarjeta(app, *cargo, documento);
+}
+
+void DevuelveTarjetaVenta(App &app)
+{
+    if (const auto cargo = tomaCargoVenta(app))
+        DevuelveCargoTarjeta(app, *cargo);
+}
 
 bool EsPagoTarjetaIntegrada(App &app, const QString &formaPago, const QString &formaPago1, const QString &formaPago2)
 {
@@ -147,16 +244,6 @@ QString EvaluaRespuestaTarjeta(const QStringList &respuesta, QString &mensaje)
     else
         mensaje = QStringLiteral(" Error en lectura ") + entrada0.trimmed();
     return QString::fromLatin1(kTarjetaFallo);
-}
-
-QString CobraConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento)
-{
-    return opera(app, Operacion::Venta, importe, referencia, documento);
-}
-
-QString DevuelveConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento)
-{
-    return opera(app, Operacion::Devolucion, importe, referencia, documento);
 }
 
 QString ProcesaResultadoTarjeta(App &app, const QString &textoRespuesta, const QString &textoPeticion)

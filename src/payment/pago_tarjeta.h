@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -52,5 +54,36 @@ QString ProcesaResultadoTarjeta(App &app, const QString &textoRespuesta, const Q
 // terminal with the reference "<document> <till description>"; true only
 // when the gateway approved it.
 bool CobraVentaConTarjeta(App &app, const QString &importe, const QString &documento);
+
+// A card charge the gateway approved, not recorded yet.
+struct CargoTarjeta {
+    QString importe;
+    QString referencia;
+    QStringList respuesta;
+    QStringList peticion;
+};
+
+// The sale closing's road, so that a sale is never stored as paid by card
+// before the card paid, nor left half-paid: the card is charged before the
+// document's transaction (AutorizaCargoTarjeta; nothing on failure, after
+// the failure ticket and the message), and the approved charge is recorded
+// with the document once it is stored (RegistraCargoTarjeta), or refunded
+// when the document could not be stored (DevuelveCargoTarjeta).
+std::optional<CargoTarjeta> AutorizaCargoTarjeta(App &app, const QString &importe, const QString &referencia);
+void RegistraCargoTarjeta(App &app, const CargoTarjeta &cargo, const QString &documento);
+// Refunds an approved charge whose sale was not stored; when the refund
+// fails too the operator is told to refund it by hand. True when refunded.
+bool DevuelveCargoTarjeta(App &app, const CargoTarjeta &cargo);
+
+// The same for the sale being closed, kept in the card state between the
+// steps: CobraTarjetaVenta charges the card part of the sale when its
+// payment goes through the terminal (method "TAR", or "XXX" with "TAR")
+// and answers false when it did not go through; RegistraTarjetaVenta
+// records it with the stored document; DevuelveTarjetaVenta refunds it when
+// the document was not stored. Each does nothing without a charge.
+bool CobraTarjetaVenta(App &app, const QString &formaPago, const QString &formaPago1, const QString &formaPago2,
+                       const QString &importe, const QString &referencia);
+void RegistraTarjetaVenta(App &app, const QString &documento);
+void DevuelveTarjetaVenta(App &app);
 
 } // namespace tpv

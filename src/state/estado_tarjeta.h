@@ -26,6 +26,12 @@ struct EstadoTarjeta {
     int EsperaRespuestaMs = 180000;
     // Pause after an answer before the dialog closes, so it can be read.
     int EsperaTrasRespuestaMs = 500;
+    // The sale being closed was charged by card and is not stored yet:
+    // amount, reference, and the answer and request of the charge.
+    QString CargoVentaImporte;
+    QString CargoVentaReferencia;
+    QStringList CargoVentaRespuesta;
+    QStringList CargoVentaPeticion;
 };
 
 } // namespace tpv

@@ -210,6 +210,56 @@ TEST_P(PagoTarjetaTest, WebMenuLinesHoldTheClosingOnTheServerOnly)
     EXPECT_TRUE(HayAvisosCartaAbiertos(t.app()));
 }
 
+TEST_P(PagoTarjetaTest, SaleChargedBeforeItIsStoredIsRecordedWithItsDocumentOrRefunded)
+{
+    PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA"));
+    apuntaA(pasarela);
+    // Not through the terminal: nothing to charge.
+    EXPECT_TRUE(CobraTarjetaVenta(t.app(), QStringLiteral("CON"), QString(), QString(), QStringLiteral("9,00"),
+                                  QStringLiteral("Mesa 1")));
+    EXPECT_EQ(pasarela.conexiones(), 0);
+
+    esperaTerminal();
+    EXPECT_TRUE(CobraTarjetaVenta(t.app(), QStringLiteral("XXX"), QStringLiteral("CON"), QStringLiteral("TAR"),
+                                  QStringLiteral("9,00"), QStringLiteral("Mesa 1")));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
+    RegistraTarjetaVenta(t.app(), QStringLiteral("TA0000000000003"));
+    const db::Recordset rs = db().query(QStringLiteral("SELECT doc FROM TARJETA_VENTAS"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("doc")), QStringLiteral("TA0000000000003"));
+    // Recorded once only.
+    RegistraTarjetaVenta(t.app(), QStringLiteral("TA0000000000003"));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 1);
+
+    // A sale whose document could not be stored gets its charge back.
+    PasarelaFalsa devolucion(respuestaPasarela('A', "DEVUELTA", "D"));
+    esperaTerminal();
+    EXPECT_TRUE(CobraTarjetaVenta(t.app(), QStringLiteral("TAR"), QString(), QString(), QStringLiteral("4,00"),
+                                  QStringLiteral("Mesa 2")));
+    apuntaA(devolucion);
+    esperaTerminal();
+    DevuelveTarjetaVenta(t.app());
+    EXPECT_EQ(devolucion.recibido().at(7), 'D');
+    EXPECT_EQ(devolucion.recibido().mid(152, 10), QByteArray("0000000400"));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 1);
+    const db::Recordset mov = db().query(QStringLiteral("SELECT * FROM movimiento WHERE Descripcion = 'DEVOLUCION PAY'"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("importe")), 4.0);
+}
+
+TEST_P(PagoTarjetaTest, RefusedSaleChargeStopsTheSale)
+{
+    PasarelaFalsa pasarela(respuestaPasarela('D', "DENEGADA"));
+    apuntaA(pasarela);
+    esperaTerminal();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_FALSE(CobraTarjetaVenta(t.app(), QStringLiteral("TAR"), QString(), QString(), QStringLiteral("9,00"),
+                                   QStringLiteral("Mesa 1")));
+    RegistraTarjetaVenta(t.app(), QStringLiteral("TA0000000000003"));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
+    EXPECT_EQ(filas("movimiento"), 0);
+}
+
 TPV_ENGINE_TEST_SUITE(PagoTarjetaTest);
 
 TEST(PagoTarjeta, IntegratedCardPaymentNeedsTheSwitchAndACardMethod)

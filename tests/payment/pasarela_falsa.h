@@ -42,8 +42,14 @@ public:
     int corte = 100;
 
 private:
+    // Each connection is one exchange; recibido() is the last one's request.
     void lee(QTcpSocket *s)
     {
+        if (s != m_ultima) {
+            m_ultima = s;
+            m_recibido.clear();
+            m_respondido = false;
+        }
         m_recibido += s->readAll();
         if (m_recibido.size() < 256 || m_respondido)
             return;
@@ -80,6 +86,7 @@ private:
     Modo m_modo;
     QByteArray m_recibido;
     bool m_respondido = false;
+    QTcpSocket *m_ultima = nullptr;
     std::vector<QTcpSocket *> m_conexiones;
 };
 
