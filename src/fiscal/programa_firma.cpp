@@ -78,6 +78,11 @@ QString marcaEnvio(App &app)
 
 } // namespace
 
+bool ExisteProgramaQrTbai(App &app)
+{
+    return QFileInfo(app.folder().file(QStringLiteral("qr/tbai/qr.exe"))).isFile();
+}
+
 bool EstaArrancadoProgramaFirma(App &app)
 {
     return EstaProcesoEnMarcha(app, kProgramaFirma);

@@ -22,6 +22,8 @@ struct RutasProgramaFirma {
 void LeerRutaFCertificada(App &app);
 // The signing program file RutaProgramaFirma exists.
 bool ExisteProgramaFirma(App &app);
+// The QR picture generator "qr/tbai/qr.exe" of the program folder exists.
+bool ExisteProgramaQrTbai(App &app);
 
 // How long the till waits for a signed result: passes of PausaFirmaMs, a
 // restart of the signing program and a second run of passes.
