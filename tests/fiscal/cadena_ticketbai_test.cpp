@@ -4,6 +4,7 @@
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/certificada_fixture.h"
 #include "fiscal/impresion_ticketbai.h"
+#include "core/sistema.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -215,6 +216,39 @@ TEST_P(CadenaTest, PrintSettingsComeFromTheFirstRowWithTheirDefaults)
             << (c.dimension ? c.dimension : "null");
         EXPECT_EQ(fc.ClaveRegimenTicketBai, QStringLiteral("01"));
     }
+}
+
+TEST(ProgramaFirmaProceso, StartedAsAnArgumentListAndRestartedByTheTill)
+{
+    test::TestApp t;
+    QDir().mkpath(t.folder().file(QStringLiteral("fcertificada")));
+    LeerRutaFCertificada(t.app());
+    const QString programa = t->state<RutasProgramaFirma>().RutaProgramaFirma;
+    QFile f(programa);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\nexec sleep 30\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto &aj = t->state<AjustesTerminal>();
+    aj.ServidorSql = QStringLiteral("servidor; rm -rf x");
+    aj.NombreBase = QStringLiteral("ventas");
+    auto argumentos = [&] {
+        QFile a(t.folder().file(QStringLiteral("fcertificada/args.txt")));
+        return a.open(QIODevice::ReadOnly) ? QString::fromUtf8(a.readAll()) : QString();
+    };
+
+    EXPECT_FALSE(EstaArrancadoProgramaFirma(t.app()));
+    ReiniciaProgramaFirma(t.app());
+    EXPECT_TRUE(EstaArrancadoProgramaFirma(t.app()));
+    EXPECT_EQ(argumentos(), QStringLiteral("servidor; rm -rf x\nventas\nFalse\n"));
+
+    ActivaEnvioDatos(t.app(), true);
+    EXPECT_TRUE(EsEquipoEnvioDatos(t.app()));
+    ReiniciaProgramaFirma(t.app());
+    EXPECT_EQ(argumentos(), QStringLiteral("servidor; rm -rf x\nventas\nTrue\n"));
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    ActivaEnvioDatos(t.app(), false);
+    EXPECT_FALSE(EsEquipoEnvioDatos(t.app()));
 }
 
 TPV_ENGINE_TEST_SUITE(CadenaTest);
