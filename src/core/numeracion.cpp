@@ -256,8 +256,13 @@ void TomaBloqueoNumeracion(App &app)
         if (rondas >= kLecturasBloqueoAtascado) {
             // Two tills must never number at once: a holder that does not let
             // go is waited for as long as the operator wants, never overruled.
-            if (!Pregunta(app, QStringLiteral("La numeración de documentos está bloqueada por la caja %1.").arg(titular)
-                                   + QChar(13) + QStringLiteral("¿Seguir esperando?")))
+            const auto &st = app.state<EstadoNumeracion>();
+            const bool sigue = st.SigueEsperandoBloqueo
+                                   ? st.SigueEsperandoBloqueo(app, titular)
+                                   : Pregunta(app, QStringLiteral("La numeración de documentos está bloqueada por la caja %1.")
+                                                           .arg(titular)
+                                                       + QChar(13) + QStringLiteral("¿Seguir esperando?"));
+            if (!sigue)
                 throw NumeracionBloqueada(titular);
             rondas = 0;
             continue;

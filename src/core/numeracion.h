@@ -32,6 +32,11 @@ struct EstadoNumeracion {
     // then the timed notice "Espere por favor ..." (about one second) for
     // every further round. Tests replace it to interleave two tills.
     std::function<void(App &)> EsperaBloqueo;
+    // Asked when the lock has stayed with the same holder (the till number
+    // given) for kLecturasBloqueoAtascado rounds: true keeps waiting. Empty:
+    // the operator is asked. Tests and benchmarks that number from threads
+    // other than the screen's answer it themselves.
+    std::function<bool(App &, qlonglong)> SigueEsperandoBloqueo;
 };
 
 // Rounds (about a second each) that a lock may stay with the same holder

@@ -234,6 +234,8 @@ TEST_P(BloqueoNumeracionTest, TwoTillsRacingForNumbersNeverShareOne)
         caja->t->state<tpv::EstadoNumeracion>().EsperaBloqueo = [](App &) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
+        // No operator off the screen thread: it keeps waiting.
+        caja->t->state<tpv::EstadoNumeracion>().SigueEsperandoBloqueo = [](App &, qlonglong) { return true; };
         hilos.emplace_back([caja, &tomados, i] {
             for (int k = 0; k < kPorCaja; ++k) {
                 const QString n = tpv::DameSiguienteNumeroDocumento(caja->app(), QStringLiteral("A"), QStringLiteral("1"));
@@ -540,6 +542,7 @@ TEST_P(BloqueoNumeracionTest, ConcurrentTillsNeverShareANumberNorGoBack)
             cajas.back()->t->state<tpv::EstadoNumeracion>().EsperaBloqueo = [](App &) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             };
+            cajas.back()->t->state<tpv::EstadoNumeracion>().SigueEsperandoBloqueo = [](App &, qlonglong) { return true; };
         }
         std::vector<std::vector<int>> tomados(kCajas);
         std::vector<std::thread> hilos;
@@ -587,6 +590,7 @@ TEST_P(BloqueoNumeracionTest, ChainedNumbersFollowTheHolderAndWaitersAreServedIn
                 ++esperasSegunda;
             std::this_thread::sleep_for(std::chrono::milliseconds(40));
         };
+        caja->t->state<tpv::EstadoNumeracion>().SigueEsperandoBloqueo = [](App &, qlonglong) { return true; };
     }
 
     const QString n1 = tpv::DameSiguienteNumeroDocumento(primera->app(), QStringLiteral("A"), QStringLiteral("1"));
