@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "payment/pinpad_tarjeta.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -415,6 +416,12 @@ void FrmZeta::Command1_Click()
     const auto &aj = m_app.state<AjustesTerminal>();
     if (aj.EsSqlServer && aj.ModoOffline) {
         Aviso(m_app, QStringLiteral("En OFFLINE no se puede realizar cierre de caja"));
+        return;
+    }
+    if (auto abiertos = IntentaPaso(m_app, QStringLiteral("HayAvisosCartaAbiertos "),
+                                    [&] { return HayAvisosCartaAbiertos(m_app); });
+        abiertos && abiertos.valor()) {
+        Aviso(m_app, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre de caja"));
         return;
     }
     Command1->hide();
