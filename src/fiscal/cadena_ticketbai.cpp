@@ -11,7 +11,7 @@
 #include "platform/command_catalog.h"
 #include "platform/statement_registry.h"
 #include "platform/wait.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 #include "state/estado_facturacion_certificada.h"
 
 #include <QCoreApplication>
@@ -76,7 +76,7 @@ void insertaPendiente(App &app, const QString &documento, const QString &identid
     principal(app).execute(
         TPV_SQL("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue, Bloqueado, QuienBloquea) "
                 "VALUES (?, ?, ?, ?, '', ?, ?)"),
-        {app.state<AjustesTerminal>().CajaDefecto.left(2), documento, documento.mid(1, 1),
+        {app.state<AjustesCaja>().CajaDefecto.left(2), documento, documento.mid(1, 1),
          app.clock().today().toString(QStringLiteral("dd-MM-yyyy")), bloqueado ? 1 : 0,
          bloqueado ? identidad : QString()});
 }
@@ -108,7 +108,7 @@ QString TitularBloqueoConcatena(App &app, const QString &serie)
 void InsertaDocumentoConcatenaBloqueoPrevio(App &app, const QString &llamador)
 {
     const auto r = IntentaPaso(app, QStringLiteral("Error en InsertaDocumentoConcatenaBloqueoPrevio "), [&] {
-        esperaBloqueo(app, app.state<AjustesTerminal>().SerieTerminal, IdentidadBloqueo(app, llamador), false);
+        esperaBloqueo(app, app.state<AjustesCaja>().SerieTerminal, IdentidadBloqueo(app, llamador), false);
     });
     Q_UNUSED(r);
 }

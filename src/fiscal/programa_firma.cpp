@@ -55,7 +55,6 @@ bool ExisteProgramaFirma(App &app)
 #include "core/sistema.h"
 #include "platform/statement_registry.h"
 #include "platform/wait.h"
-#include "state/ajustes_terminal.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -93,7 +92,7 @@ void ReiniciaProgramaFirma(App &app)
     const QString envio = EsEquipoEnvioDatos(app) ? QStringLiteral("True") : QStringLiteral("False");
     TerminaProceso(app, kProgramaFirma);
     const QString &programa = app.state<RutasProgramaFirma>().RutaProgramaFirma;
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesConexion>();
     if (ExisteProgramaFirma(app)
         && IniciaProceso(app, programa, {aj.ServidorSql, aj.NombreBase, envio}, carpetaFirma(app)) != 0) {
         platform::sleepKeepingAlive(500);

@@ -14,7 +14,8 @@
 #include "payment/ticket_fallo_tarjeta.h"
 #include "platform/command_catalog.h"
 #include "platform/vb_format.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_cliente_venta.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
 
@@ -115,12 +116,13 @@ void registraVenta(App &app, const QString &importe, const QString &referencia, 
 {
     registraPago(app, referencia, documento, respuesta, peticion, false);
     auto &venta = app.state<EstadoVenta>();
+    auto &cliente = app.state<EstadoClienteVenta>();
     if (venta.ClienteActual.isEmpty())
         venta.ClienteActual = QStringLiteral("0");
-    if (venta.NombreClienteVenta.isEmpty())
-        venta.NombreClienteVenta = QStringLiteral(" ");
+    if (cliente.NombreClienteVenta.isEmpty())
+        cliente.NombreClienteVenta = QStringLiteral(" ");
     anadeMovimiento(app, venta.ClienteActual, QStringLiteral("VENTA PAY"), fmt::parseNumber(importe).value_or(0),
-                    venta.NombreClienteVenta, documento);
+                    cliente.NombreClienteVenta, documento);
 }
 
 } // namespace
@@ -282,7 +284,7 @@ QString ProcesaResultadoTarjeta(App &app, const QString &textoRespuesta, const Q
 bool CobraVentaConTarjeta(App &app, const QString &importe, const QString &documento)
 {
     QString caja;
-    if (auto r = AtrapaPaso([&] { return DameDescripcionCaja(app, app.state<AjustesTerminal>().CajaDefecto); }))
+    if (auto r = AtrapaPaso([&] { return DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto); }))
         caja = r.valor();
     if (caja.isEmpty())
         caja = QStringLiteral("Sin Nombre");

@@ -9,7 +9,8 @@
 #include "payment/registro_tarjeta.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/estado_tarjeta.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ namespace tpv {
 
 QString RutaEnvioTarjetas(App &app)
 {
-    const QString ajuste = app.state<AjustesTerminal>().TarjetaRuta.trimmed();
+    const QString ajuste = app.state<AjustesDispositivos>().TarjetaRuta.trimmed();
     if (ajuste.isEmpty() || ajuste == u"-99")
         return app.folder().file(QStringLiteral("Tarjetas/t_envio"));
     return QDir::fromNativeSeparators(ajuste);
@@ -76,7 +77,7 @@ bool EnviaImportePinpad(App &app, const QString &importe, const QString &documen
 
 bool HayAvisosCartaAbiertos(App &app)
 {
-    if (!app.state<AjustesTerminal>().EsSqlServer)
+    if (!app.state<AjustesConexion>().EsSqlServer)
         return false;
     return !app.state<DataEnvironment>()
                 .Connection1()

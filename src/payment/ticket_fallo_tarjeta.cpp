@@ -6,7 +6,7 @@
 #include "platform/print_output.h"
 #include "printing/comandos_impresora.h"
 #include "printing/spool_impresora.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresoras.h"
 
 #include <QFont>
 #include <QPainter>
@@ -83,7 +83,7 @@ void ImprimeFalloTarjeta(App &app, const QString &referenciaImporte, const QStri
 {
     Q_UNUSED(referenciaImporte);
     Q_UNUSED(mensaje);
-    const QString impresora = app.state<AjustesTerminal>().PuertoTicket;
+    const QString impresora = app.state<AjustesImpresoras>().PuertoTicket;
     const bool sinContacto = respuesta.value(20).toUpper().contains(QStringLiteral("CONTACTLESS"));
     const bool venta = respuesta.value(1).toUpper() == u"V";
     if (EsImpresoraTicket(impresora))

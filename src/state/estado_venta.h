@@ -37,8 +37,6 @@ struct EstadoVenta {
     // Customer of the sale and its internal code; "0" none.
     QString ClienteActual = QStringLiteral("0");
     QString CodInternoCliente = QStringLiteral("0");
-    // Name of the sale's customer; "" none.
-    QString NombreClienteVenta;
 };
 
 } // namespace tpv

@@ -5,6 +5,8 @@
 #include "fiscal/certificada_fixture.h"
 #include "fiscal/impresion_ticketbai.h"
 #include "core/sistema.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -181,7 +183,7 @@ TEST_P(CadenaTest, TwoTillsNeverChainAtOnce)
         GTEST_SKIP() << "two sessions on one database: the server";
     test::TestApp otra;
     otra.connectMain(connectionString());
-    otra->state<AjustesTerminal>().CajaDefecto = QStringLiteral("2");
+    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
     // Two computers: two identities.
     const QString yo = identidad();
     const QString ella = identidad() + QStringLiteral("-2");
@@ -229,7 +231,7 @@ TEST(ProgramaFirmaProceso, StartedAsAnArgumentListAndRestartedByTheTill)
     f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\nexec sleep 30\n");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesConexion>();
     aj.ServidorSql = QStringLiteral("servidor; rm -rf x");
     aj.NombreBase = QStringLiteral("ventas");
     auto argumentos = [&] {

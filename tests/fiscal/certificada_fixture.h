@@ -4,7 +4,6 @@
 #include "fiscal/encriptado.h"
 #include "fiscal/programa_firma.h"
 #include "fiscal/ticketbai.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_facturacion_certificada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -24,7 +23,7 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesCaja>();
         aj.CajaDefecto = QStringLiteral("1");
         aj.SerieTerminal = QStringLiteral("A");
         const QString clave = QStringLiteral("tulvek3618");

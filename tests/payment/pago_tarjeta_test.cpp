@@ -8,7 +8,7 @@
 #include "payment/pasarela_falsa.h"
 #include "payment/pinpad_tarjeta.h"
 #include "payment/registro_tarjeta.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
 #include "support/golden.h"
@@ -40,7 +40,7 @@ protected:
         st.EsperaRespuestaMs = 3000;
         st.EsperaTrasRespuestaMs = 0;
         t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
-        t->state<AjustesTerminal>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+        t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
     }
 
     void apuntaA(const PasarelaFalsa &p) { t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(p.puerto()); }
