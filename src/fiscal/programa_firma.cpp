@@ -1,9 +1,19 @@
 #include "fiscal/programa_firma.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "platform/statement_registry.h"
+#include "platform/wait.h"
+#include "state/ajustes_conexion.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tpv {
@@ -48,16 +58,7 @@ bool ExisteProgramaFirma(App &app)
 
 // ------------------------------------------------------------------ signing
 
-#include "core/avisos.h"
-#include "core/data_environment.h"
-#include "core/mensajes.h"
-#include "core/registro_diario.h"
-#include "core/sistema.h"
-#include "platform/statement_registry.h"
-#include "platform/wait.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 
 namespace tpv {
 

@@ -4,6 +4,7 @@
 #include "fiscal/encriptado.h"
 #include "fiscal/programa_firma.h"
 #include "fiscal/ticketbai.h"
+#include "state/ajustes_caja.h"
 #include "state/estado_facturacion_certificada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
