@@ -29,7 +29,7 @@ const db::CommandDef kComandosCadena[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosCadena);
 
-db::Connection &principal(App &app)
+db::Connection &principalCadenaTicketbai(App &app)
 {
     return app.state<DataEnvironment>().Connection1().session();
 }
@@ -73,7 +73,7 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
 
 void insertaPendiente(App &app, const QString &documento, const QString &identidad, bool bloqueado)
 {
-    principal(app).execute(
+    principalCadenaTicketbai(app).execute(
         TPV_SQL("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue, Bloqueado, QuienBloquea) "
                 "VALUES (?, ?, ?, ?, '', ?, ?)"),
         {app.state<AjustesCaja>().CajaDefecto.left(2), documento, documento.mid(1, 1),
@@ -92,7 +92,7 @@ QString IdentidadBloqueo(App &app, const QString &llamador)
 bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identidad)
 {
     app.state<DataEnvironment>().run(QStringLiteral("CreaBloqueoConcatena"), {serie});
-    return principal(app).execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1, QuienBloquea = ? "
+    return principalCadenaTicketbai(app).execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1, QuienBloquea = ? "
                                           "WHERE Serie = ? AND (Bloqueado = 0 OR QuienBloquea = ?)"),
                                   {identidad, serie, identidad})
         == 1;
@@ -100,7 +100,7 @@ bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identid
 
 QString TitularBloqueoConcatena(App &app, const QString &serie)
 {
-    const db::Recordset rs = principal(app).query(
+    const db::Recordset rs = principalCadenaTicketbai(app).query(
         TPV_SQL("SELECT QuienBloquea FROM FCertificadaBloqueo WHERE Serie = ? AND Bloqueado = 1"), {serie});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("QuienBloquea"));
 }
@@ -132,7 +132,7 @@ void DesbloqueaConcatena(App &app, const QString &serie, const QString &llamador
 {
     const QString identidad = IdentidadBloqueo(app, llamador);
     const auto r = AtrapaPaso([&] {
-        db::Connection &c = principal(app);
+        db::Connection &c = principalCadenaTicketbai(app);
         c.execute(TPV_SQL("UPDATE FCertificadaConcatena SET Bloqueado = 0, QuienBloquea = '' "
                           "WHERE Serie = ? AND QuienBloquea = ?"),
                   {serie, identidad});

@@ -13,7 +13,7 @@ namespace tpv {
 
 namespace {
 
-bool esNumero(const QString &t)
+bool esNumeroImpresionTicketbai(const QString &t)
 {
     bool ok = false;
     t.trimmed().toDouble(&ok);
@@ -34,8 +34,8 @@ void LeerParametrosFCertificada(App &app)
         const QString dimension = rs.text(QStringLiteral("DimensionQr"));
         if (!rs.isNull(QStringLiteral("DimensionQr")) && dimension.contains(u'#')) {
             const QStringList partes = dimension.split(u'#');
-            fc.DimensionQrTicketBai[0] = esNumero(partes.at(0)) ? partes.at(0) : QStringLiteral("0");
-            fc.DimensionQrTicketBai[1] = esNumero(partes.at(1)) ? partes.at(1) : QStringLiteral("3");
+            fc.DimensionQrTicketBai[0] = esNumeroImpresionTicketbai(partes.at(0)) ? partes.at(0) : QStringLiteral("0");
+            fc.DimensionQrTicketBai[1] = esNumeroImpresionTicketbai(partes.at(1)) ? partes.at(1) : QStringLiteral("3");
         }
         fc.ClaveRegimenTicketBai = rs.isNull(QStringLiteral("ClaveRegimenIvaOpTrascendencia"))
                                        ? QStringLiteral("01")

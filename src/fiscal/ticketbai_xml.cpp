@@ -22,7 +22,7 @@ QString ocho(double v)
     return FormateaNumeroXml(FormateaOchoDecimalesTbai(v));
 }
 
-QString texto(const QString &t, int maximo)
+QString textoTicketbaiXml(const QString &t, int maximo)
 {
     return EscapaTextoXml(t.left(maximo));
 }
@@ -39,7 +39,7 @@ public:
         cierra(e);
     }
     void crudo(const QString &t) { m_t += t; }
-    const QString &texto() const { return m_t; }
+    const QString &textoTicketbaiXml() const { return m_t; }
 
 private:
     QString m_t;
@@ -55,7 +55,7 @@ QList<double> tiposDe(const QList<LineaTicketBai> &lineas)
     return tipos;
 }
 
-QList<TipoIvaTbai> desglose(const DocumentoTicketBai &doc, const QList<LineaTicketBai> &lineas)
+QList<TipoIvaTbai> desgloseTicketbaiXml(const DocumentoTicketBai &doc, const QList<LineaTicketBai> &lineas)
 {
     QList<TipoIvaTbai> tipos;
     for (double t : doc.tiposCatalogo) {
@@ -86,7 +86,7 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
     x.abre("Sujetos");
     x.abre("Emisor");
     x.elemento("NIF", doc.nifEmisor);
-    x.elemento("ApellidosNombreRazonSocial", texto(doc.nombreEmisor, 120));
+    x.elemento("ApellidosNombreRazonSocial", textoTicketbaiXml(doc.nombreEmisor, 120));
     x.cierra("Emisor");
     if (doc.destinatario && !doc.destinatario->nif.isEmpty()) {
         const DestinatarioTicketBai &d = *doc.destinatario;
@@ -95,14 +95,14 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         if (d.exportacionCero) {
             x.abre("IDOtro");
             x.elemento("IDType", QStringLiteral("02"));
-            x.elemento("ID", texto(d.nif, 20));
+            x.elemento("ID", textoTicketbaiXml(d.nif, 20));
             x.cierra("IDOtro");
         } else {
             x.elemento("NIF", d.nif);
         }
-        x.elemento("ApellidosNombreRazonSocial", texto(d.nombre, 120));
-        x.elemento("CodigoPostal", texto(d.codigoPostal, 20));
-        x.elemento("Direccion", texto(d.direccion, 250));
+        x.elemento("ApellidosNombreRazonSocial", textoTicketbaiXml(d.nombre, 120));
+        x.elemento("CodigoPostal", textoTicketbaiXml(d.codigoPostal, 20));
+        x.elemento("Direccion", textoTicketbaiXml(d.direccion, 250));
         x.cierra("IDDestinatario");
         x.cierra("Destinatarios");
     }
@@ -110,15 +110,15 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
 
     x.abre("Factura");
     x.abre("CabeceraFactura");
-    x.elemento("SerieFactura", texto(doc.serie, 20));
-    x.elemento("NumFactura", texto(doc.numero, 20));
+    x.elemento("SerieFactura", textoTicketbaiXml(doc.serie, 20));
+    x.elemento("NumFactura", textoTicketbaiXml(doc.numero, 20));
     x.elemento("FechaExpedicionFactura", doc.fecha.toString(QStringLiteral("dd-MM-yyyy")));
     x.elemento("HoraExpedicionFactura", doc.hora);
     x.elemento("FacturaSimplificada", doc.tipo == u"T" ? QStringLiteral("S") : QStringLiteral("N"));
     x.cierra("CabeceraFactura");
 
     x.abre("DatosFactura");
-    x.elemento("DescripcionFactura", texto(doc.documento, 250));
+    x.elemento("DescripcionFactura", textoTicketbaiXml(doc.documento, 250));
     x.abre("DetallesFactura");
     QList<LineaTicketBai> exentas;
     QList<LineaTicketBai> noExentas;
@@ -127,7 +127,7 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         const double unitario =
             l.cantidad == 0 ? 0 : std::fabs((l.numerico - l.recargoImporte) / l.cantidad);
         x.abre("IDDetalleFactura");
-        x.elemento("DescripcionDetalle", texto(l.descripcion, 250));
+        x.elemento("DescripcionDetalle", textoTicketbaiXml(l.descripcion, 250));
         x.elemento("Cantidad", dos(l.cantidad));
         x.elemento("ImporteUnitario", ocho(QuitaIvaPrecio(unitario, doc.ivaIncluido, l.iva)));
         x.elemento("ImporteTotal", dos(doc.ivaIncluido ? l.numerico : SumaIvaImporte(l.numerico, l.iva)));
@@ -149,7 +149,7 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         x.abre("Exenta");
         x.abre("DetalleExenta");
         x.elemento("CausaExencion", QStringLiteral("E1"));
-        const QList<TipoIvaTbai> tipos = desglose(doc, exentas);
+        const QList<TipoIvaTbai> tipos = desgloseTicketbaiXml(doc, exentas);
         for (double tipo : tiposDe(exentas))
             for (const TipoIvaTbai &e : tipos)
                 if (e.tipo == tipo)
@@ -163,7 +163,7 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
         x.abre("DetalleNoExenta");
         x.elemento("TipoNoExenta", QStringLiteral("S1"));
         x.abre("DesgloseIVA");
-        const QList<TipoIvaTbai> tipos = desglose(doc, noExentas);
+        const QList<TipoIvaTbai> tipos = desgloseTicketbaiXml(doc, noExentas);
         for (double tipo : tiposDe(noExentas)) {
             for (const TipoIvaTbai &e : tipos) {
                 if (e.tipo != tipo)
@@ -194,19 +194,19 @@ QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTick
     if (doc.anterior) {
         const AnteriorTicketBai &a = *doc.anterior;
         x.abre("EncadenamientoFacturaAnterior");
-        x.elemento("SerieFacturaAnterior", texto(a.serie, 20));
+        x.elemento("SerieFacturaAnterior", textoTicketbaiXml(a.serie, 20));
         x.elemento("NumFacturaAnterior", QString::number(a.documento.mid(2).toLongLong()));
         x.elemento("FechaExpedicionFacturaAnterior", a.fecha.toString(QStringLiteral("dd-MM-yyyy")));
-        x.elemento("SignatureValueFirmaFacturaAnterior", texto(a.signatureValue, 100));
+        x.elemento("SignatureValueFirmaFacturaAnterior", textoTicketbaiXml(a.signatureValue, 100));
         x.cierra("EncadenamientoFacturaAnterior");
     }
     x.abre("Software");
-    x.elemento("LicenciaTBAI", texto(software.licencia, 20));
+    x.elemento("LicenciaTBAI", textoTicketbaiXml(software.licencia, 20));
     x.abre("EntidadDesarrolladora");
     x.elemento("NIF", software.nifDesarrollador);
     x.cierra("EntidadDesarrolladora");
-    x.elemento("Nombre", texto(software.nombre, 120));
-    x.elemento("Version", texto(software.version, 20));
+    x.elemento("Nombre", textoTicketbaiXml(software.nombre, 120));
+    x.elemento("Version", textoTicketbaiXml(software.version, 20));
     x.cierra("Software");
     x.cierra("HuellaTBAI");
     x.crudo(QStringLiteral("</T:TicketBai>"));

@@ -8,13 +8,13 @@ namespace tpv {
 
 namespace {
 
-struct Campo {
+struct CampoIntercambioTarjeta {
     int inicio;  // 1-based
     int largo;
     const char *etiqueta;
 };
 
-const Campo kCampos[kEntradasRespuestaTarjeta - 1] = {
+const CampoIntercambioTarjeta kCampos[kEntradasRespuestaTarjeta - 1] = {
     {8, 1, "Tipo operación :"},
     {9, 20, "Nº comercio :"},
     {29, 10, "TCod :"},
@@ -101,7 +101,7 @@ QStringList CortaRespuestaTarjeta(const QByteArray &respuesta)
             c = u' ';
     QStringList lista;
     lista << QString();
-    for (const Campo &campo : kCampos)
+    for (const CampoIntercambioTarjeta &campo : kCampos)
         lista << texto.mid(campo.inicio - 1, campo.largo);
     const QString letra = lista.at(kCampoResultado);
     const QString resultado = lista.at(kCampoTexto);

@@ -11,12 +11,12 @@ namespace tpv {
 
 namespace {
 
-QString en(const QStringList &lista, int i)
+QString enRegistroTarjeta(const QStringList &lista, int i)
 {
     return i < lista.size() ? lista.at(i) : QString();
 }
 
-db::Connection &principal(App &app)
+db::Connection &principalRegistroTarjeta(App &app)
 {
     return app.state<DataEnvironment>().Connection1().session();
 }
@@ -72,21 +72,21 @@ std::optional<int> CodigoVerificacionTarjeta(const QString &modo)
 bool GrabaPagoTarjeta(App &app, const QString &referencia, const QString &documento, const QStringList &respuesta,
                       const QStringList &peticion)
 {
-    const std::optional<int> firma = CodigoVerificacionTarjeta(en(respuesta, 17));
-    const std::optional<double> importe = importeCentimos(en(respuesta, 10));
-    const QString tarjeta = EnmascaraTarjeta(en(respuesta, 11));
+    const std::optional<int> firma = CodigoVerificacionTarjeta(enRegistroTarjeta(respuesta, 17));
+    const std::optional<double> importe = importeCentimos(enRegistroTarjeta(respuesta, 10));
+    const QString tarjeta = EnmascaraTarjeta(enRegistroTarjeta(respuesta, 11));
     const QVariantList valores{
-        documento, en(respuesta, 4), en(respuesta, 5), en(respuesta, 1), en(peticion, 7), en(peticion, 8),
-        firma ? QVariant(*firma) : QVariant(), en(respuesta, 2), en(respuesta, 15), en(respuesta, 18),
-        en(respuesta, 19), en(respuesta, 20), en(respuesta, 8), en(respuesta, 9),
-        importe ? QVariant(*importe) : QVariant(), tarjeta, en(respuesta, 21),
+        documento, enRegistroTarjeta(respuesta, 4), enRegistroTarjeta(respuesta, 5), enRegistroTarjeta(respuesta, 1), enRegistroTarjeta(peticion, 7), enRegistroTarjeta(peticion, 8),
+        firma ? QVariant(*firma) : QVariant(), enRegistroTarjeta(respuesta, 2), enRegistroTarjeta(respuesta, 15), enRegistroTarjeta(respuesta, 18),
+        enRegistroTarjeta(respuesta, 19), enRegistroTarjeta(respuesta, 20), enRegistroTarjeta(respuesta, 8), enRegistroTarjeta(respuesta, 9),
+        importe ? QVariant(*importe) : QVariant(), tarjeta, enRegistroTarjeta(respuesta, 21),
     };
     const auto r = AtrapaPaso([&] {
         if (!firma)
-            throw std::runtime_error("Modo de verificación no válido: " + en(respuesta, 17).toStdString());
+            throw std::runtime_error("Modo de verificación no válido: " + enRegistroTarjeta(respuesta, 17).toStdString());
         if (!importe)
-            throw std::runtime_error("Importe no válido: " + en(respuesta, 10).toStdString());
-        principal(app).execute(
+            throw std::runtime_error("Importe no válido: " + enRegistroTarjeta(respuesta, 10).toStdString());
+        principalRegistroTarjeta(app).execute(
             TPV_SQL("INSERT INTO TARJETA_VENTAS (doc, Fecha, Hora, Tipo, NombreComercio, PoblacionComercio, Firma, FUC, "
                     "ARC, HCP, IdAplicacion, NombreAplicacion, Nautorizacion, NoperacionPAYTEF, importe, NTarjeta, "
                     "TipoTarjeta, numeroCopias, MasDatos, MasDatos2, MasDatos3, DCC, DCC2) "
@@ -101,12 +101,12 @@ bool GrabaPagoTarjeta(App &app, const QString &referencia, const QString &docume
         EscribeLog(app, textos.join(QStringLiteral(", ")) + QStringLiteral(": ") + r.error());
         return false;
     }
-    QString linea = QStringLiteral("Pago Tarjeta ") + referencia + u',' + en(respuesta, 4) + QStringLiteral(", ")
-                  + en(respuesta, 5) + QStringLiteral(", ") + en(respuesta, 1) + QStringLiteral(", ") + en(peticion, 7)
-                  + QStringLiteral(", ") + en(peticion, 8) + QStringLiteral(", ");
+    QString linea = QStringLiteral("Pago Tarjeta ") + referencia + u',' + enRegistroTarjeta(respuesta, 4) + QStringLiteral(", ")
+                  + enRegistroTarjeta(respuesta, 5) + QStringLiteral(", ") + enRegistroTarjeta(respuesta, 1) + QStringLiteral(", ") + enRegistroTarjeta(peticion, 7)
+                  + QStringLiteral(", ") + enRegistroTarjeta(peticion, 8) + QStringLiteral(", ");
     for (int i : {2, 15, 18, 19, 20, 8, 9, 10})
-        linea += en(respuesta, i) + QStringLiteral(", ");
-    linea += tarjeta + QStringLiteral(", ") + en(respuesta, 21) + QStringLiteral(", 0, ") + QString::number(*firma);
+        linea += enRegistroTarjeta(respuesta, i) + QStringLiteral(", ");
+    linea += tarjeta + QStringLiteral(", ") + enRegistroTarjeta(respuesta, 21) + QStringLiteral(", 0, ") + QString::number(*firma);
     EscribeLog(app, linea);
     return true;
 }
@@ -118,7 +118,7 @@ QString NormalizaDocumentoTarjeta(const QString &documento)
 
 QString DameTarjetaDocumento(App &app, const QString &documento)
 {
-    const db::Recordset rs = principal(app).query(
+    const db::Recordset rs = principalRegistroTarjeta(app).query(
         TPV_SQL("SELECT NTarjeta, NombreAplicacion FROM TARJETA_VENTAS WHERE doc = ? ORDER BY nlinea"),
         {NormalizaDocumentoTarjeta(documento)});
     if (rs.isEmpty())
