@@ -39,7 +39,7 @@ public:
         cierra(e);
     }
     void crudo(const QString &t) { m_t += t; }
-    const QString &textoTicketbaiXml() const { return m_t; }
+    const QString &texto() const { return m_t; }
 
 private:
     QString m_t;
