@@ -10,7 +10,8 @@
 #include "core/datos_operador_mesa.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
 
 namespace tpv {
 
@@ -58,7 +59,6 @@ QString numeroSinCeros(const QString &numero)
 QString textoAnulacionVale(App &app, const SuperficiePagina &sup)
 {
     const auto &doc = app.state<DocumentoImpreso>();
-    const auto &pg = app.state<ParametrosGlobales>();
     QString texto;
     const QString anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
     if (anulado != QLatin1String("0") && sup.pagina() == 1)
@@ -66,9 +66,9 @@ QString textoAnulacionVale(App &app, const SuperficiePagina &sup)
     if (HayLineasVale(app)) {
         texto = QStringLiteral("VALE");
         if (doc.TipoDocumentoImpreso == QLatin1String("A")) {
-            if (pg.DiasDevolucion != 0) {
+            if (app.state<ParametrosDocumentos>().DiasDevolucion != 0) {
                 const QVariant fecha = fmt::parseDateTime(doc.FechaDocumento.left(8));
-                const QDate d = fecha.toDate().addDays(pg.DiasDevolucion);
+                const QDate d = fecha.toDate().addDays(app.state<ParametrosDocumentos>().DiasDevolucion);
                 texto += QStringLiteral(" Este Vale caduca el ")
                          + fmt::formatDateTime(d.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy"));
             } else {
@@ -84,7 +84,6 @@ enum class Miembro { Factura, Email };
 void imprimeCabecera(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket, Miembro miembro)
 {
     const auto &doc = app.state<DocumentoImpreso>();
-    const auto &pg = app.state<ParametrosGlobales>();
     const TextosCliente cliente = textosCliente(app);
 
     for (const CampoFormato &c : diseno)
@@ -93,11 +92,11 @@ void imprimeCabecera(App &app, SuperficiePagina &sup, const DisenoFormato &disen
 
     QString nombreTipo;
     if (doc.TipoDocumentoImpreso == QLatin1String("T"))
-        nombreTipo = pg.TextoDocT;
+        nombreTipo = app.state<ParametrosDocumentos>().TextoDocT;
     else if (doc.TipoDocumentoImpreso == QLatin1String("A"))
-        nombreTipo = pg.TextoDocA;
+        nombreTipo = app.state<ParametrosDocumentos>().TextoDocA;
     else if (doc.TipoDocumentoImpreso == QLatin1String("F"))
-        nombreTipo = pg.TextoDocF;
+        nombreTipo = app.state<ParametrosDocumentos>().TextoDocF;
 
     for (const CampoFormato &c : diseno) {
         const QString &k = c.TipoDato;
@@ -120,7 +119,7 @@ void imprimeCabecera(App &app, SuperficiePagina &sup, const DisenoFormato &disen
             if (doc.DescuentoDocumento != 0)
                 ImprimeCampo(app, sup, c,
                              etiqueta(fmt::formatNumber(doc.DescuentoDocumento, QString()) + QStringLiteral("%  -")
-                                      + FormateaDosDecimales(doc.ImporteDescuentoDocumento) + u' ' + pg.SimboloMoneda),
+                                      + FormateaDosDecimales(doc.ImporteDescuentoDocumento) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda),
                              c.Fila);
         } else if (k == QLatin1String("OBSERVACIONES")) {
             if (!cliente.Observaciones.isEmpty())
@@ -131,7 +130,7 @@ void imprimeCabecera(App &app, SuperficiePagina &sup, const DisenoFormato &disen
             ImprimeCampo(app, sup, c4, etiqueta(cliente.Dni), c.Fila);
         } else if (k == QLatin1String("FECHA")) {
             QString valor = doc.FechaDocumento;
-            if (pg.ImprimeHora)
+            if (app.state<ParametrosDocumentos>().ImprimeHora)
                 valor += u' ' + doc.HoraDocumento;
             ImprimeCampo(app, sup, c4, etiqueta(valor), c.Fila);
         } else if (k == QLatin1String("NDOCUMENTO")) {
@@ -140,7 +139,7 @@ void imprimeCabecera(App &app, SuperficiePagina &sup, const DisenoFormato &disen
             if (miembro == Miembro::Email && doc.TipoDocumentoImpreso == QLatin1String("P"))
                 valor = QStringLiteral("Presupuesto ") + numeroSinCeros(doc.NumeroDocumentoImpreso);
             else if (esPreticket && doc.PreticketSinNumero)
-                valor = pg.TextoPreticket;
+                valor = app.state<ParametrosDocumentos>().TextoPreticket;
             else if (miembro == Miembro::Email)
                 valor = DameTextoNumeroDocumento(app, doc.CodigoDocumento.left(1), serie,
                                                  numeroSinCeros(doc.NumeroDocumentoImpreso), false);

@@ -9,7 +9,7 @@
 #include "core/sistema.h"
 #include "platform/vb_format.h"
 #include "platform/wait.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -41,7 +41,7 @@ double DameColumnaAlineada(SuperficiePagina &sup, const QString &texto, double a
 void ImprimeCampo(App &app, SuperficiePagina &sup, const CampoFormato &campo, const QString &texto, double fila,
                   bool tresDecimales, bool centrado)
 {
-    const bool tienda = app.state<ParametrosGlobales>().EsTienda;
+    const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
     const double tamano = campo.Tamano == 0 ? 9 : campo.Tamano;
 
     // 1. The unit after a number: from its first blank on.

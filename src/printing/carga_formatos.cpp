@@ -9,8 +9,8 @@
 #include "core/errores.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
-#include "state/ajustes_terminal.h"
 #include "state/diseno_actual.h"
+#include "state/ajustes_impresoras.h"
 
 namespace tpv {
 
@@ -140,7 +140,7 @@ int numeroODefecto(short numero, int defecto) { return numero < 0 ? defecto : nu
 void CargaFormatoFactura(App &app)
 {
     auto &ff = app.state<FormatoFactura>();
-    const int numero = app.state<AjustesTerminal>().NumeroFormatoFactura;
+    const int numero = app.state<AjustesImpresoras>().NumeroFormatoFactura;
     conAviso(app, "Error al Inicializar el Formato factura.", [&] {
         cargaFormato(app, numero, ff.Factura);
         ff.PieAltoFactura = ff.Factura.AltoPie;
@@ -154,29 +154,26 @@ void CargaFormatoFactura(App &app)
 
 void CargaFormatoFacturaEmail(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
     conAviso(app, "Error al Inicializar el Formato factura email", [&] {
-        cargaFormato(app, numeroODefecto(aj.NumeroFormatoEmail, aj.NumeroFormatoFactura),
+        cargaFormato(app, numeroODefecto(app.state<AjustesImpresoras>().NumeroFormatoEmail, app.state<AjustesImpresoras>().NumeroFormatoFactura),
                      app.state<FormatoFactura>().Email);
     });
 }
 
 void CargaFormatoTicket(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
     conAviso(app, "Error al Inicializar el Formato factura Ticket", [&] {
-        cargaFormato(app, numeroODefecto(aj.NumeroFormatoTicket, aj.NumeroFormatoFactura),
+        cargaFormato(app, numeroODefecto(app.state<AjustesImpresoras>().NumeroFormatoTicket, app.state<AjustesImpresoras>().NumeroFormatoFactura),
                      app.state<FormatoFactura>().Ticket);
     });
 }
 
 void CargaFormatoZeta(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
     auto &z = app.state<FormatoFactura>().Zeta;
     auto &diseno = app.state<DisenoActual>();
     conAviso(app, "Error al Inicializar el Formato zeta.", [&] {
-        const int numero = numeroODefecto(aj.NumeroFormatoZeta, aj.NumeroFormatoFactura);
+        const int numero = numeroODefecto(app.state<AjustesImpresoras>().NumeroFormatoZeta, app.state<AjustesImpresoras>().NumeroFormatoFactura);
         const QString dimensiones = QStringLiteral("DevuelveDimensionesFactura");
         db::Recordset &rs = ejecuta(app, dimensiones, numero);
         if (rs.isEmpty()) {

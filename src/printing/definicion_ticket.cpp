@@ -10,8 +10,8 @@
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_pantalla_ventas.h"
 
 namespace tpv {
 
@@ -144,7 +144,7 @@ void CargaDefinicionTicket(App &app)
         bool hayVisor = false;
         tt.LineasVisor = leeGrupo(app, QStringLiteral("deftivISORpUBLI"), {}, hayVisor, fila);
         if (tt.LineasVisor.isEmpty())
-            app.state<AjustesTerminal>().VisorPubli = 0;
+            app.state<AjustesDispositivos>().VisorPubli = 0;
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error en la def n de ticket ") + QString::number(fila) + QChar(13) + TextoError(e));
     }
@@ -175,7 +175,7 @@ bool UsaLineasPreticket(App &app, bool preticketSinNumero, bool esPreticket, boo
 {
     if (!app.state<TextosTicket>().HayLineasPreticket)
         return false;
-    return (preticketSinNumero && esPreticket && !clienteImpreso) || app.state<ParametrosGlobales>().EsTienda;
+    return (preticketSinNumero && esPreticket && !clienteImpreso) || app.state<ParametrosPantallaVentas>().EsTienda;
 }
 
 } // namespace tpv

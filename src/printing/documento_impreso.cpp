@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "sales/lineas_impresion.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_documentos.h"
 
 namespace tpv {
 
@@ -29,7 +29,7 @@ bool HayLineasVale(App &app)
 
 bool EsTicketRegalo(App &app)
 {
-    const QString regalo = app.state<ParametrosGlobales>().TextoTicketRegalo;
+    const QString regalo = app.state<ParametrosDocumentos>().TextoTicketRegalo;
     return algunaLinea(app, [&](const LineaTicket &l) { return l.Descripcion.compare(regalo, Qt::CaseInsensitive) == 0; });
 }
 

@@ -22,11 +22,14 @@
 #include "services/qr_recibo.h"
 #include "startup/formas_pago_iva.h"
 #include "startup/secuencia_arranque.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
 
 namespace tpv {
 
@@ -55,8 +58,6 @@ int tamanoTexto(const DefinicionTicket &d, int negrita)
 bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QString &impresora)
 {
     auto &doc = app.state<DocumentoImpreso>();
-    const auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
     const auto &venta = app.state<EstadoVenta>();
     const auto &tt = app.state<TextosTicket>();
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
@@ -76,7 +77,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     double puntos = 0;
 
     // 4-6. Logo and header texts.
-    if (aj.ImprimeLogo)
+    if (app.state<AjustesImpresion>().ImprimeLogo)
         el(8, 1, kCentrado, QStringLiteral("-"));
     for (int i = 0; i <= 5; ++i) {
         const DefinicionTicket &d = tt.DefinicionesTicket[size_t(i)];
@@ -89,8 +90,8 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
                 el(1, tamanoTexto(d, 3), kCentrado, ConvierteAcentos(d.Texto.trimmed()));
 
     // 7. Order number and order-table lines.
-    if (venta.MesaActual == aj.MesaDefecto || esPreticket) {
-        if (pg.ModoPedidos) {
+    if (venta.MesaActual == app.state<AjustesCaja>().MesaDefecto || esPreticket) {
+        if (app.state<ParametrosCocina>().ModoPedidos) {
             const QString pedido = DamePedidoMesa(app, venta.MesaActual);
             if (pedido != QLatin1String("0")) {
                 el(1, 1, kCentrado, QString());
@@ -98,10 +99,10 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
                 el(1, 1, kCentrado, QString());
             }
         }
-        if (venta.MesaActual == aj.PedidosMesa) {
+        if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa) {
             el(1, 1, kCentrado, doc.FechaDocumento + u' ' + doc.HoraDocumento.left(5));
             el(1, 3, kCentrado,
-               app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? pg.CocinaLlevar : pg.CocinaSala);
+               app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar : app.state<ParametrosCocina>().CocinaSala);
         }
     }
 
@@ -112,7 +113,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         clienteImpreso = true;
         el(9, 1, kCentrado, QStringLiteral("-"));
         el(1, 3, kCentrado, ConvierteAcentos(cliente->Nombre));
-        if (venta.MesaActual != aj.PedidosMesa || !pg.ModoPedidos)
+        if (venta.MesaActual != app.state<AjustesCaja>().PedidosMesa || !app.state<ParametrosCocina>().ModoPedidos)
             el(1, 1, kIzquierda, cliente->Dni);
         else if (!cliente->TelefonoNulo)
             el(1, 1, kIzquierda, QStringLiteral("Tlf: ") + cliente->Telefono);
@@ -129,14 +130,14 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         }
         if (!cliente->Provincia.trimmed().isEmpty())
             el(2, 1, kIzquierda, ConvierteAcentos(cliente->Provincia));
-        if (aj.TarjetaPuntos) {
+        if (app.state<AjustesCaja>().TarjetaPuntos) {
             if (!cliente->Puntos.isNull() && cliente->Puntos.toDouble() > 0)
                 el(2, 1, kIzquierda, QStringLiteral("Puntos Acumulados ") + numeroVb(cliente->Puntos.toDouble()));
             if (!cliente->SaldoActual.isNull() && cliente->SaldoActual.toDouble() > 0)
                 el(2, 1, kIzquierda, QStringLiteral("** Saldo tarjeta prepago  ")
                                          + numeroVb(cliente->SaldoActual.toDouble()) + QStringLiteral(" ***"));
         }
-        if (pg.ImprimeObserva) {
+        if (app.state<ParametrosDocumentos>().ImprimeObserva) {
             const QString o = cliente->Observaciones;
             if (!o.trimmed().isEmpty() && o != QLatin1String("-")
                 && o.compare(QLatin1String("Sin observaciones"), Qt::CaseInsensitive) != 0)
@@ -147,22 +148,22 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
 
     // 9. The time goes after the date of this print (the document keeps its date).
     QString fecha = doc.FechaDocumento;
-    if (pg.ImprimeHora)
+    if (app.state<ParametrosDocumentos>().ImprimeHora)
         fecha += u' ' + doc.HoraDocumento.left(5);
 
     // 10. Title.
-    if (venta.MesaActual == aj.PedidosMesa)
+    if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa)
         clienteImpreso = false;
     if (esPreticket && doc.PreticketSinNumero && !clienteImpreso) {
-        el(1, 1, kCompleto, pg.TextoPreticket + u'|' + fecha);
+        el(1, 1, kCompleto, app.state<ParametrosDocumentos>().TextoPreticket + u'|' + fecha);
     } else {
         QString nombre;
         if (doc.TipoDocumentoImpreso == QLatin1String("A"))
-            nombre = pg.TextoDocA;
+            nombre = app.state<ParametrosDocumentos>().TextoDocA;
         else if (doc.TipoDocumentoImpreso == QLatin1String("T"))
-            nombre = pg.TextoDocT;
+            nombre = app.state<ParametrosDocumentos>().TextoDocT;
         else if (doc.TipoDocumentoImpreso == QLatin1String("F"))
-            nombre = pg.TextoDocF;
+            nombre = app.state<ParametrosDocumentos>().TextoDocF;
         if (!nombre.isEmpty())
             el(1, 1, kCompleto,
                (esPreticket ? QStringLiteral(" * ") : QStringLiteral(" ")) + nombre + QStringLiteral(": ")
@@ -174,11 +175,11 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     const QString mesa = ConvierteAcentos(DameDescripcionMesa(app, doc.MesaDocumento));
     const QString atendido =
         QStringLiteral("Atendido por ") + ConvierteAcentos(DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
-    if (fmt::parseNumber(doc.ComensalesDocumento).value_or(0) > 1 && aj.ImprimirComensales) {
+    if (fmt::parseNumber(doc.ComensalesDocumento).value_or(0) > 1 && app.state<AjustesImpresion>().ImprimirComensales) {
         el(2, 1, kCompleto, u' ' + mesa + QStringLiteral("|Comensales:") + doc.ComensalesDocumento);
-        if (aj.ImprimirAtendido)
+        if (app.state<AjustesImpresion>().ImprimirAtendido)
             el(2, 1, kCompleto, u'|' + atendido);
-    } else if (aj.ImprimirAtendido) {
+    } else if (app.state<AjustesImpresion>().ImprimirAtendido) {
         el(2, 1, kCompleto, u' ' + mesa + u'|' + atendido);
     } else {
         el(2, 1, kIzquierda, u' ' + mesa);
@@ -196,8 +197,8 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     if (HayLineasVale(app)) {
         el(9, 4, kCentrado, QStringLiteral("-"));
         if (doc.TipoDocumentoImpreso == QLatin1String("A")) {
-            if (!EsTicketRegalo(app) && pg.DiasDevolucion != 0) {
-                const QDate d = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate().addDays(pg.DiasDevolucion);
+            if (!EsTicketRegalo(app) && app.state<ParametrosDocumentos>().DiasDevolucion != 0) {
+                const QDate d = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate().addDays(app.state<ParametrosDocumentos>().DiasDevolucion);
                 el(1, 3, kCentrado, QStringLiteral("Este Vale caduca el ")
                                         + ConvierteAcentos(fmt::formatDateTime(d.startOfDay(),
                                                                                QStringLiteral("ddd dd/mmm/yyyy"))));
@@ -209,7 +210,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
 
     // 14. Column heading.
     el(4, 3, kCompleto,
-       aj.ImprimePUnitario ? QStringLiteral("Cant  Articulo|P unit   PVP") : QStringLiteral("Cant  Articulo|PVP"));
+       app.state<AjustesImpresion>().ImprimePUnitario ? QStringLiteral("Cant  Articulo|P unit   PVP") : QStringLiteral("Cant  Articulo|PVP"));
     el(2, 1, kIzquierda, QString());
 
     // 15. Lines.
@@ -220,21 +221,21 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         const double punitario = sinValorar ? 0 : l.Punitario;
         const double importe = sinValorar ? 0 : l.Precio;
         puntos += l.Puntos * importe;
-        if (l.TipoArticulo == QLatin1String("P") && (importe != 0 || pg.ImprimirPlatosMenu))
+        if (l.TipoArticulo == QLatin1String("P") && (importe != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
             l.TipoArticulo = QStringLiteral("PP");
         if (l.TipoArticulo == QLatin1String("P"))
             continue;
         const QString cantidad = cantidadTexto(app, l.Cantidad);
         const QString precio = cantidadTexto(app, punitario);
         const QString descripcion = ConvierteAcentos(l.Descripcion);
-        const bool invitada = l.Descripcion.startsWith(pg.TextoInvitacion) && importe == 0;
-        const QString final = invitada ? pg.TextoInvitacion : (sinValorar ? QString() : FormateaDosDecimales(importe));
-        if (l.TipoArticulo == QLatin1String("A") && !pg.ConceptoTiempo.isEmpty()) {
-            if (aj.ImprimePUnitario)
-                el(1, 1, kVentaPunit, cantidad + u'|' + pg.ConceptoTiempo + u'|' + precio + u'|' + FormateaDosDecimales(importe));
+        const bool invitada = l.Descripcion.startsWith(app.state<ParametrosDocumentos>().TextoInvitacion) && importe == 0;
+        const QString final = invitada ? app.state<ParametrosDocumentos>().TextoInvitacion : (sinValorar ? QString() : FormateaDosDecimales(importe));
+        if (l.TipoArticulo == QLatin1String("A") && !app.state<ParametrosDocumentos>().ConceptoTiempo.isEmpty()) {
+            if (app.state<AjustesImpresion>().ImprimePUnitario)
+                el(1, 1, kVentaPunit, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + precio + u'|' + FormateaDosDecimales(importe));
             else
-                el(1, 1, kVenta, cantidad + u'|' + pg.ConceptoTiempo + u'|' + FormateaDosDecimales(importe));
-        } else if (aj.ImprimePUnitario) {
+                el(1, 1, kVenta, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + FormateaDosDecimales(importe));
+        } else if (app.state<AjustesImpresion>().ImprimePUnitario) {
             el(1, 1, kVentaPunit, cantidad + u'|' + descripcion + u'|' + precio + u'|' + final);
         } else {
             el(1, 1, kVenta, cantidad + u'|' + descripcion + u'|' + final);
@@ -242,7 +243,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     }
 
     // 16-17. Print groups, rule.
-    if (pg.ImprimirGrupo && doc.DivisorCuenta == 1) {
+    if (app.state<ParametrosDocumentos>().ImprimirGrupo && doc.DivisorCuenta == 1) {
         el(1, 1, kIzquierda, QString());
         el(1, 1, kIzquierda, QString());
         const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
@@ -256,7 +257,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
 
     if (!sinValorar) {
         // 18. Payment methods, VAT and totals (from the VAT breakdown).
-        if (doc.TipoDocumentoImpreso != QLatin1String("A") || pg.AlbaranPagoContado) {
+        if (doc.TipoDocumentoImpreso != QLatin1String("A") || app.state<ParametrosDocumentos>().AlbaranPagoContado) {
             auto pago = [&](const QString &texto, const QString &importe) {
                 el(2, 1, kIzquierda, AlineaIzquierda(ConvierteAcentos(texto), 16)
                                          + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(importe).value_or(0)), 11));
@@ -264,7 +265,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
             if (doc.DosFormasPago) {
                 pago(doc.TextoPago1, doc.ImportePago1);
                 pago(doc.TextoPago2, doc.ImportePago2);
-            } else if (aj.ImprimirFcobro) {
+            } else if (app.state<AjustesImpresion>().ImprimirFcobro) {
                 el(2, 1, kIzquierda, AlineaIzquierda(ConvierteAcentos(doc.FormaPagoDocumento), 16));
             }
         }
@@ -276,14 +277,14 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         if (ivaIncluido) {
             if (descuento != 0)
                 el(2, 1, kIzquierda, lineaDescuento);
-            el(4, 3, kDerecha, QStringLiteral("Total ") + pg.TextoImpuestos + u' ' + FormateaDosDecimales(totalDocumento) + euro);
+            el(4, 3, kDerecha, QStringLiteral("Total ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ' + FormateaDosDecimales(totalDocumento) + euro);
             el(1, 1, kCentrado, QString());
             for (qsizetype k = 1; k < tiposIva.size(); ++k)
                 if (tiposIva[k].Base > 0) {
                     el(2, 1, kIzquierda,
                        AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
                     el(2, 1, kIzquierda,
-                       AlineaIzquierda(pg.TextoNombImpuesto + u' ' + numeroVb(tiposIva[k].CodigoIva) + u'%', 9)
+                       AlineaIzquierda(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVb(tiposIva[k].CodigoIva) + u'%', 9)
                            + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
                 }
         } else {
@@ -292,7 +293,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
                     el(2, 1, kDerecha,
                        AlineaDerecha(QStringLiteral("Base     "), 10) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
                     el(2, 1, kDerecha,
-                       AlineaDerecha(pg.TextoNombImpuesto + u' ' + numeroVb(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 10)
+                       AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVb(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 10)
                            + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
                 }
             if (descuento != 0)
@@ -329,7 +330,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         }
 
         // 20-21. Points and prepaid balance.
-        if (puntos > 0 && aj.TarjetaPuntos)
+        if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
             el(1, 1, kIzquierda, QStringLiteral("Ha obtenido ") + numeroVb(puntos) + QStringLiteral(" Puntos"));
         if (app.state<EstadoSecuenciaArranque>().ConTarjetaPrepago && cliente) {
             const double saldo = cliente->SaldoActual.toDouble();
@@ -338,7 +339,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         }
 
         // 22. Hotel or signature.
-        if (aj.ConHotel) {
+        if (app.state<AjustesConexion>().ConHotel) {
             if (!doc.ClienteHotel.isEmpty() && doc.ClienteHotel != QLatin1String("0")) {
                 const QString apellidos = doc.ApellidosClienteHotel == QLatin1String("0") ? QString() : doc.ApellidosClienteHotel;
                 el(1, 1, kCentrado, QString());
@@ -351,7 +352,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
                 for (int k = 0; k < 4; ++k)
                     el(1, 1, kCentrado, QString());
             }
-        } else if (doc.TipoDocumentoImpreso == QLatin1String("A") && !esPreticket && pg.ImprimeFirmaAlb) {
+        } else if (doc.TipoDocumentoImpreso == QLatin1String("A") && !esPreticket && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
             el(9, 1, kCentrado, QStringLiteral("-"));
             el(1, 1, kCentrado, QStringLiteral("Firma"));
             for (int k = 0; k < 5; ++k)
@@ -375,11 +376,11 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     const bool conNumero = fmt::parseNumber(numero).value_or(0) != 0;
     auto barras = [&] {
         QString n = numero;
-        const QString codigo = DameCodigoBarrasDocumento(app, doc.TipoDocumentoImpreso, aj.SerieTerminal, n);
+        const QString codigo = DameCodigoBarrasDocumento(app, doc.TipoDocumentoImpreso, app.state<AjustesCaja>().SerieTerminal, n);
         if (!codigo.isEmpty())
             el(5, 1, kCentrado, codigo);
     };
-    if (aj.ImprimeEntradas && HayLineasEntrada(app)) {
+    if (app.state<AjustesImpresion>().ImprimeEntradas && HayLineasEntrada(app)) {
         el(1, 1, kCentrado, QString());
         el(9, 1, kCentrado, QStringLiteral("-"));
         el(1, 1, kCentrado, QString());
@@ -392,7 +393,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
             el(1, 1, kCentrado, QStringLiteral("V A L I D O"));
             el(1, 1, kCentrado, fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy")));
         }
-        if (pg.ImprimeEntradasCod && conNumero)
+        if (app.state<ParametrosDocumentos>().ImprimeEntradasCod && conNumero)
             barras();
     }
     if (barrasVale && conNumero)

@@ -4,10 +4,10 @@
 
 #include "core/data_environment.h"
 #include "sales/lineas_impresion.h"
-#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "pagina_prueba.h"
+#include "state/parametros_documentos.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(CabeceraFactura, ValoresDelDocumentoYEtiquetasSinCliente)
 {
-    t->state<ParametrosGlobales>().ImprimeHora = true;
+    t->state<ParametrosDocumentos>().ImprimeHora = true;
     const QStringList textos = dibuja();
     EXPECT_EQ(textos, (QStringList{QStringLiteral("Ticket: A/123"), QStringLiteral("Fecha: 01/03/26 14:30"),
                                    QString(), QStringLiteral("Cliente: "), QStringLiteral("Dir: "),
@@ -109,7 +109,7 @@ TEST_F(CabeceraFactura, TextosDeVale)
         lineas = {LineaTicket{}, LineaTicket{}};
         lineas[1].TipoArticulo = c.vale ? QStringLiteral("D") : QStringLiteral("N");
         doc.TipoDocumentoImpreso = QString::fromLatin1(c.tipo);
-        t->state<ParametrosGlobales>().DiasDevolucion = short(c.dias);
+        t->state<ParametrosDocumentos>().DiasDevolucion = short(c.dias);
         EXPECT_EQ(dibuja()[2], QString::fromUtf8(c.esperado)) << c.tipo << c.dias;
     }
 }

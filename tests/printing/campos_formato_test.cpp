@@ -1,9 +1,10 @@
 #include "printing/campos_formato.h"
 #include "printing/numero_documento.h"
 
-#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "pagina_prueba.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(CamposFormato, LosNumerosTerminanDondeTerminariaUnNumeroDeAltoCaracteres)
 TEST(CamposFormato, EnTiendaElTercerDecimalSeImprimeSinUnidad)
 {
     test::TestApp t;
-    t->state<ParametrosGlobales>().EsTienda = true;
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
     test::PaginaPrueba p;
     const CampoFormato c = campo(1, 9, true, 8, true);
     ImprimeCampo(t.app(), p.sup(), c, QStringLiteral(" 1,125"), 1);
@@ -138,7 +139,7 @@ TEST(NumeroDocumento, FormasPlanaYCompacta)
         {"SOL", "F", "", "123", false, "F01-123"},
     };
     for (const auto &c : casos) {
-        t->state<ParametrosGlobales>().TipoMoneda = QString::fromLatin1(c.moneda);
+        t->state<ParametrosMoneda>().TipoMoneda = QString::fromLatin1(c.moneda);
         EXPECT_EQ(DameTextoNumeroDocumento(t.app(), QString::fromLatin1(c.tipo), QString::fromLatin1(c.serie),
                                            QString::fromLatin1(c.numero), c.fija),
                   QString::fromLatin1(c.esperado));

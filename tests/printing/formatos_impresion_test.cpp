@@ -5,10 +5,11 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "startup/parametros_locales.h"
-#include "state/ajustes_terminal.h"
 #include "state/diseno_actual.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
 
 TEST_P(FormatosImpresionTest, LosCuatroFormatosCarganSusCamposEnOrden)
 {
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesImpresoras>();
     aj.NumeroFormatoFactura = 1;
     aj.NumeroFormatoEmail = 2;
     aj.NumeroFormatoTicket = 1;  // two layouts may share a number
@@ -100,7 +101,7 @@ TEST_P(FormatosImpresionTest, LosCuatroFormatosCarganSusCamposEnOrden)
 
 TEST_P(FormatosImpresionTest, UnFormatoQueNoSeLeeSeAvisaYLosDemasCargan)
 {
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesImpresoras>();
     aj.NumeroFormatoFactura = 1;
     aj.NumeroFormatoEmail = 2;
     aj.NumeroFormatoTicket = 2;
@@ -149,8 +150,8 @@ TEST_P(FormatosImpresionTest, LosTextosDelTicketSonDeCadaCajaYNoSeEscribenEnLasF
         sql(QStringLiteral("INSERT INTO DeftiGlobal (CodigoLugar, linea, cabecera, Negrita, Expandido) VALUES (?, ?, ?, 0, 0)"),
             {QString::fromLatin1(g.codigo), QStringLiteral("L") + QString::fromLatin1(g.codigo), g.cabecera ? si : 0});
     campo("FacturaCabecera", 1, 1, 1, "CABECERA2", "otra caja");
-    t->state<AjustesTerminal>().VisorPubli = 5;
-    t->state<AjustesTerminal>().NumeroFormatoFactura = 1;
+    t->state<AjustesDispositivos>().VisorPubli = 5;
+    t->state<AjustesImpresoras>().NumeroFormatoFactura = 1;
 
     CargaDefinicionTicket(t.app());
     CargaFormatoFactura(t.app());
@@ -168,7 +169,7 @@ TEST_P(FormatosImpresionTest, LosTextosDelTicketSonDeCadaCajaYNoSeEscribenEnLasF
     EXPECT_EQ(tt.LineasCliente.size(), 1);
     EXPECT_TRUE(tt.HayLineasPreticket);
     EXPECT_EQ(tt.LineasVisor.size(), 1);
-    EXPECT_EQ(t->state<AjustesTerminal>().VisorPubli, 5);
+    EXPECT_EQ(t->state<AjustesDispositivos>().VisorPubli, 5);
     // the missing text-line fields were added; the shared rows keep their text
     EXPECT_EQ(filas(QStringLiteral("SELECT NFactura FROM FacturaCabecera WHERE TipoDato LIKE 'CABECERA%'")), 60);
     EXPECT_EQ(filas(QStringLiteral("SELECT NFactura FROM FacturaPie WHERE TipoDato LIKE 'PIE%'")), 25);
@@ -191,7 +192,7 @@ TEST_P(FormatosImpresionTest, DoceLineasPropiasParanLaCargaConUnaLineaEnElDiario
     for (int cod = 1; cod <= 12; ++cod)
         t->state<DataEnvironment>().Connection2().execute(
             QStringLiteral("INSERT INTO DefTi (cod, Linea, Mostrar, Negrita, Expandido) VALUES (?, 'x', -1, 0, 0)"), {cod});
-    t->state<AjustesTerminal>().VisorPubli = 5;
+    t->state<AjustesDispositivos>().VisorPubli = 5;
 
     CargaDefinicionTicket(t.app());
 
@@ -199,7 +200,7 @@ TEST_P(FormatosImpresionTest, DoceLineasPropiasParanLaCargaConUnaLineaEnElDiario
     EXPECT_EQ(t->state<TextosTicket>().DefinicionesTicket[10].Texto, QStringLiteral("x"));
     EXPECT_FALSE(t->state<TextosTicket>().DefinicionesCargadas);
     EXPECT_EQ(filas(QStringLiteral("SELECT NFactura FROM FacturaCabecera")), 0);
-    EXPECT_EQ(t->state<AjustesTerminal>().VisorPubli, 5);
+    EXPECT_EQ(t->state<AjustesDispositivos>().VisorPubli, 5);
 }
 
 TPV_ENGINE_TEST_SUITE(FormatosImpresionTest);

@@ -8,11 +8,11 @@
 #include "sales/lineas_impresion.h"
 #include "sales/totales_iva.h"
 #include "startup/formas_pago_iva.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "support/golden.h"
 #include "support/test_app.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 
 #include <QDialog>
 #include <QDir>
@@ -26,8 +26,8 @@ class TicketOpos : public ::testing::Test
 protected:
     void SetUp() override
     {
-        t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("OPOS1");
-        t->state<AjustesTerminal>().ImprimirAtendido = false;
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS1");
+        t->state<AjustesImpresion>().ImprimirAtendido = false;
         EstableceRutasOpos(t.app());
         QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
         auto &doc = t->state<DocumentoImpreso>();
