@@ -55,7 +55,7 @@ const LineaTicket &lineaTicket(App &app, qint64 indice)
     return lineas[indice];
 }
 
-QString textoCelda(QTableWidget *grid, int fila, int columna)
+QString textoCeldaFrmVentasTactilSuperLinea(QTableWidget *grid, int fila, int columna)
 {
     if (fila < 0 || fila >= grid->rowCount() || columna < 0 || columna >= grid->columnCount())
         fueraDeIntervalo();
@@ -207,9 +207,9 @@ void FrmVentasTactilSuper::editaLinea(int r, bool desdeTecla)
     const LineaTicket linea = lineaTicket(m_app, r);
     d.Codigo = linea.Codigo;
     d.CodigoInterno = linea.Nlinea;
-    d.Producto = textoCelda(Prueba, r, 1);
-    d.Cantidad = textoCelda(Prueba, r, 2);
-    d.PVP = textoCelda(Prueba, r, 3);
+    d.Producto = textoCeldaFrmVentasTactilSuperLinea(Prueba, r, 1);
+    d.Cantidad = textoCeldaFrmVentasTactilSuperLinea(Prueba, r, 2);
+    d.PVP = textoCeldaFrmVentasTactilSuperLinea(Prueba, r, 3);
     d.CamareroActualNombre = venta.NombreOperadorActual;
     d.AuxDefinicionMesaActual = pantalla.DefinicionMesaActual;
     d.AuxLugarServicio = m_app.state<EstadoMesaAbierta>().LugarServicio;

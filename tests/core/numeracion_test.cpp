@@ -1,4 +1,5 @@
 #include "core/mensajes.h"
+#include "support/imprime_qstring.h"
 #include "core/numeracion.h"
 #include "state/estado_facturacion_certificada.h"
 #include "core/numeracion_documentos.h"
@@ -20,7 +21,6 @@
 #include <thread>
 
 // Readable failure messages.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
