@@ -17,14 +17,14 @@ namespace tpv {
 
 namespace {
 
-struct TextosCliente {
+struct TextosClienteCabecera {
     QString Nombre, CodigoPostal, Direccion, Poblacion, Provincia, Telefono, Observaciones, Dni;
 };
 
-TextosCliente textosCliente(App &app)
+TextosClienteCabecera textosClienteCabecera(App &app)
 {
     const auto &doc = app.state<DocumentoImpreso>();
-    TextosCliente t;
+    TextosClienteCabecera t;
     if (!HayCliente(doc.ClienteDocumento)) {
         if (!doc.DniClienteHotel.isEmpty()) {
             t.Nombre = doc.ClienteHotel;
@@ -49,20 +49,20 @@ TextosCliente textosCliente(App &app)
     return t;
 }
 
-QString numeroSinCeros(const QString &numero)
+QString numeroSinCerosCabecera(const QString &numero)
 {
     return fmt::formatNumber(fmt::parseNumber(numero).value_or(0), QString());
 }
 
 // "VALE", with the expiry of a delivery note's voucher; or the annulment
 // text on the first page; or nothing.
-QString textoAnulacionVale(App &app, const SuperficiePagina &sup)
+QString textoAnulacionValeCabecera(App &app, const SuperficiePagina &sup)
 {
     const auto &doc = app.state<DocumentoImpreso>();
     QString texto;
     const QString anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
     if (anulado != QLatin1String("0") && sup.pagina() == 1)
-        texto = QStringLiteral("Anulación Doc.") + numeroSinCeros(anulado);
+        texto = QStringLiteral("Anulación Doc.") + numeroSinCerosCabecera(anulado);
     if (HayLineasVale(app)) {
         texto = QStringLiteral("VALE");
         if (doc.TipoDocumentoImpreso == QLatin1String("A")) {
@@ -79,12 +79,12 @@ QString textoAnulacionVale(App &app, const SuperficiePagina &sup)
     return texto;
 }
 
-enum class Miembro { Factura, Email };
+enum class MiembroCabecera { Factura, Email };
 
-void imprimeCabecera(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket, Miembro miembro)
+void imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket, MiembroCabecera miembro)
 {
     const auto &doc = app.state<DocumentoImpreso>();
-    const TextosCliente cliente = textosCliente(app);
+    const TextosClienteCabecera cliente = textosClienteCabecera(app);
 
     for (const CampoFormato &c : diseno)
         if (c.TipoDato == QLatin1String("LOGO"))
@@ -136,15 +136,15 @@ void imprimeCabecera(App &app, SuperficiePagina &sup, const DisenoFormato &disen
         } else if (k == QLatin1String("NDOCUMENTO")) {
             QString valor;
             const QString serie = doc.CodigoDocumento.mid(1, 1);
-            if (miembro == Miembro::Email && doc.TipoDocumentoImpreso == QLatin1String("P"))
-                valor = QStringLiteral("Presupuesto ") + numeroSinCeros(doc.NumeroDocumentoImpreso);
+            if (miembro == MiembroCabecera::Email && doc.TipoDocumentoImpreso == QLatin1String("P"))
+                valor = QStringLiteral("Presupuesto ") + numeroSinCerosCabecera(doc.NumeroDocumentoImpreso);
             else if (esPreticket && doc.PreticketSinNumero)
                 valor = app.state<ParametrosDocumentos>().TextoPreticket;
-            else if (miembro == Miembro::Email)
+            else if (miembro == MiembroCabecera::Email)
                 valor = DameTextoNumeroDocumento(app, doc.CodigoDocumento.left(1), serie,
-                                                 numeroSinCeros(doc.NumeroDocumentoImpreso), false);
+                                                 numeroSinCerosCabecera(doc.NumeroDocumentoImpreso), false);
             else
-                valor = DameTextoNumeroDocumento(app, nombreTipo, serie, numeroSinCeros(doc.NumeroDocumentoImpreso),
+                valor = DameTextoNumeroDocumento(app, nombreTipo, serie, numeroSinCerosCabecera(doc.NumeroDocumentoImpreso),
                                                  false);
             ImprimeCampo(app, sup, c4, valor, c.Fila);
         } else if (k == QLatin1String("NMESA")) {
@@ -162,7 +162,7 @@ void imprimeCabecera(App &app, SuperficiePagina &sup, const DisenoFormato &disen
         } else if (k == QLatin1String("OPERADOR")) {
             ImprimeCampo(app, sup, c, etiqueta(doc.NombreOperadorDocumento), c.Fila);
         } else if (k == QLatin1String("DOCANULA")) {
-            ImprimeCampo(app, sup, c, textoAnulacionVale(app, sup), c.Fila);
+            ImprimeCampo(app, sup, c, textoAnulacionValeCabecera(app, sup), c.Fila);
         }
     }
 }
@@ -171,12 +171,12 @@ void imprimeCabecera(App &app, SuperficiePagina &sup, const DisenoFormato &disen
 
 void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket)
 {
-    imprimeCabecera(app, sup, app.state<FormatoFactura>().Factura.Cabecera, esPreticket, Miembro::Factura);
+    imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Factura.Cabecera, esPreticket, MiembroCabecera::Factura);
 }
 
 void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, bool esPreticket)
 {
-    imprimeCabecera(app, sup, app.state<FormatoFactura>().Email.Cabecera, esPreticket, Miembro::Email);
+    imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Email.Cabecera, esPreticket, MiembroCabecera::Email);
 }
 
 } // namespace tpv

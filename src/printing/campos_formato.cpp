@@ -18,11 +18,11 @@ namespace tpv {
 
 namespace {
 
-constexpr double kTwipsCm = 567.0;
+constexpr double kTwipsCmCampo = 567.0;
 
-bool esNumeroTexto(const QString &texto) { return fmt::parseNumber(texto).has_value(); }
+bool esNumeroTextoCampo(const QString &texto) { return fmt::parseNumber(texto).has_value(); }
 
-QString numeroVb(double v) { return fmt::formatNumber(v, QString()); }
+QString numeroVbCampo(double v) { return fmt::formatNumber(v, QString()); }
 
 } // namespace
 
@@ -34,8 +34,8 @@ double DameColumnaAlineada(SuperficiePagina &sup, const QString &texto, double a
     sup.ponFuente(fuente, tamano, negrita);
     const double anchoTexto = sup.anchoTexto(texto);
     if (centrado)
-        return ancho / 2 - anchoTexto / kTwipsCm / 2;
-    return ancho - anchoTexto / kTwipsCm;
+        return ancho / 2 - anchoTexto / kTwipsCmCampo / 2;
+    return ancho - anchoTexto / kTwipsCmCampo;
 }
 
 void ImprimeCampo(App &app, SuperficiePagina &sup, const CampoFormato &campo, const QString &texto, double fila,
@@ -54,8 +54,8 @@ void ImprimeCampo(App &app, SuperficiePagina &sup, const CampoFormato &campo, co
     if (centrado)
         columna = DameColumnaAlineada(sup, texto, app.state<FormatoFactura>().Ticket.AnchoPapel, true, campo.Fuente,
                                       tamano, campo.Negrita);
-    double x = columna * kTwipsCm;
-    const double y = fila * kTwipsCm;
+    double x = columna * kTwipsCmCampo;
+    const double y = fila * kTwipsCmCampo;
     sup.ponFuente(campo.Fuente, tamano, campo.Negrita);
     if (campo.Color.isEmpty())
         sup.ponColor(Qt::black);
@@ -63,15 +63,15 @@ void ImprimeCampo(App &app, SuperficiePagina &sup, const CampoFormato &campo, co
         sup.ponColor(*c);
 
     // 4-5. What is printed.
-    const bool numero = campo.EsNumero && esNumeroTexto(texto);
+    const bool numero = campo.EsNumero && esNumeroTextoCampo(texto);
     QString salida;
     if (numero && campo.Alto != 0) {
         const int n = int(campo.Alto);
         const int largo = int(FormateaTextoDosDecimales(app, texto).size());
         const QString mascara = tienda ? QStringLiteral(",XXX") : QStringLiteral(",XX");
-        const double anchoCampo = sup.anchoTexto(DameMascaraX(n - 3) + mascara) / kTwipsCm;
-        const double anchoTexto = sup.anchoTexto(DameMascaraX(largo - 3) + mascara) / kTwipsCm;
-        x = (anchoCampo - anchoTexto + columna) * kTwipsCm;
+        const double anchoCampo = sup.anchoTexto(DameMascaraX(n - 3) + mascara) / kTwipsCmCampo;
+        const double anchoTexto = sup.anchoTexto(DameMascaraX(largo - 3) + mascara) / kTwipsCmCampo;
+        x = (anchoCampo - anchoTexto + columna) * kTwipsCmCampo;
         if (!campo.FormatoDecimal) {
             salida = texto;
         } else if (!tienda) {
@@ -106,20 +106,20 @@ void DibujaLinea(SuperficiePagina &sup, bool esLinea, double columna, double fil
         throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
     sup.ponColor(*c);
     if (esLinea) {
-        sup.linea(columna * kTwipsCm, fila * kTwipsCm, alto * kTwipsCm, fila * kTwipsCm);
+        sup.linea(columna * kTwipsCmCampo, fila * kTwipsCmCampo, alto * kTwipsCmCampo, fila * kTwipsCmCampo);
         return;
     }
-    sup.caja(QRectF(QPointF(columna * kTwipsCm, fila * kTwipsCm),
-                    QPointF((columna + alto) * kTwipsCm, (fila + tamano) * kTwipsCm)),
+    sup.caja(QRectF(QPointF(columna * kTwipsCmCampo, fila * kTwipsCmCampo),
+                    QPointF((columna + alto) * kTwipsCmCampo, (fila + tamano) * kTwipsCmCampo)),
              *c, relleno.isEmpty());
 }
 
 void ImprimeGrafico(App &app, SuperficiePagina &sup, double columna, double fila, double tamano, double alto,
                     const QString &ruta)
 {
-    const QString parametros = QStringLiteral("Col ") + numeroVb(columna) + QStringLiteral(" Fila ") + numeroVb(fila)
-                               + QStringLiteral(" Largo ") + numeroVb(tamano) + QStringLiteral(" Alto ")
-                               + numeroVb(alto) + QStringLiteral(" Ruta ") + ruta;
+    const QString parametros = QStringLiteral("Col ") + numeroVbCampo(columna) + QStringLiteral(" Fila ") + numeroVbCampo(fila)
+                               + QStringLiteral(" Largo ") + numeroVbCampo(tamano) + QStringLiteral(" Alto ")
+                               + numeroVbCampo(alto) + QStringLiteral(" Ruta ") + ruta;
     if (ruta.isEmpty() || !QFileInfo::exists(ruta)) {
         EscribeLog(app, QStringLiteral("No se encuentra la ruta del logo ") + ruta);
         return;
@@ -127,8 +127,8 @@ void ImprimeGrafico(App &app, SuperficiePagina &sup, double columna, double fila
     for (int intento = 0;; ++intento) {
         const QImage imagen(ruta);
         if (!imagen.isNull()) {
-            const QSizeF tam = (tamano != 0 && alto != 0) ? QSizeF(alto * kTwipsCm, tamano * kTwipsCm) : QSizeF();
-            sup.imagen(columna * kTwipsCm, fila * kTwipsCm, tam, imagen, ruta);
+            const QSizeF tam = (tamano != 0 && alto != 0) ? QSizeF(alto * kTwipsCmCampo, tamano * kTwipsCmCampo) : QSizeF();
+            sup.imagen(columna * kTwipsCmCampo, fila * kTwipsCmCampo, tam, imagen, ruta);
             return;
         }
         if (intento >= 4) {

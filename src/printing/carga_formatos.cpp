@@ -41,26 +41,26 @@ const db::CommandDef kComandosFormatos[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosFormatos);
 
-[[noreturn]] void nulo(const QString &columna)
+[[noreturn]] void nuloFormato(const QString &columna)
 {
     throw db::DbError(db::ErrorKind::Other, QStringLiteral("Uso no válido de Null (%1)").arg(columna));
 }
 
-double real(const db::Recordset &rs, const QString &columna)
+double realFormato(const db::Recordset &rs, const QString &columna)
 {
     if (rs.isNull(columna))
-        nulo(columna);
+        nuloFormato(columna);
     return rs.number(columna);
 }
 
-QString texto(const db::Recordset &rs, const QString &columna)
+QString textoFormato(const db::Recordset &rs, const QString &columna)
 {
     if (rs.isNull(columna))
-        nulo(columna);
+        nuloFormato(columna);
     return rs.text(columna);
 }
 
-db::Recordset &ejecuta(App &app, const QString &comando, int numero)
+db::Recordset &ejecutaFormato(App &app, const QString &comando, int numero)
 {
     auto &de = app.state<DataEnvironment>();
     if (de.rs(comando).isOpen())
@@ -69,7 +69,7 @@ db::Recordset &ejecuta(App &app, const QString &comando, int numero)
     return de.rs(comando);
 }
 
-void cierra(App &app, const QString &comando)
+void cierraFormato(App &app, const QString &comando)
 {
     auto &de = app.state<DataEnvironment>();
     if (de.rs(comando).isOpen())
@@ -77,19 +77,19 @@ void cierra(App &app, const QString &comando)
 }
 
 // One section: the fields in the query's order.
-void leeSeccion(App &app, const QString &comando, int numero, DisenoFormato &seccion)
+void leeSeccionFormato(App &app, const QString &comando, int numero, DisenoFormato &seccion)
 {
-    db::Recordset &rs = ejecuta(app, comando, numero);
+    db::Recordset &rs = ejecutaFormato(app, comando, numero);
     seccion.clear();
     seccion.reserve(rs.recordCount());
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         CampoFormato c;
         c.Alto = rs.isNull(QStringLiteral("Alto")) ? 0 : rs.number(QStringLiteral("Alto"));
-        c.Columna = real(rs, QStringLiteral("Columna"));
-        c.Tamano = real(rs, QStringLiteral("Tamano"));
-        c.Fila = real(rs, QStringLiteral("Fila"));
-        c.Fuente = texto(rs, QStringLiteral("Fuente"));
-        c.TipoDato = texto(rs, QStringLiteral("TipoDato"));
+        c.Columna = realFormato(rs, QStringLiteral("Columna"));
+        c.Tamano = realFormato(rs, QStringLiteral("Tamano"));
+        c.Fila = realFormato(rs, QStringLiteral("Fila"));
+        c.Fuente = textoFormato(rs, QStringLiteral("Fuente"));
+        c.TipoDato = textoFormato(rs, QStringLiteral("TipoDato"));
         c.Color = rs.isNull(QStringLiteral("Color")) ? QStringLiteral("0") : rs.text(QStringLiteral("Color"));
         c.Texto = rs.isNull(QStringLiteral("Texto")) ? QString() : rs.text(QStringLiteral("Texto"));
         c.EsNumero = !rs.isNull(QStringLiteral("EsNumero")) && rs.yes(QStringLiteral("EsNumero"));
@@ -97,34 +97,34 @@ void leeSeccion(App &app, const QString &comando, int numero, DisenoFormato &sec
         c.FormatoDecimal = !rs.isNull(QStringLiteral("FormatoDecimal")) && rs.yes(QStringLiteral("FormatoDecimal"));
         seccion.append(c);
     }
-    cierra(app, comando);
+    cierraFormato(app, comando);
 }
 
-void cargaFormato(App &app, int numero, FormatoDocumento &f)
+void cargaFormatoDocumento(App &app, int numero, FormatoDocumento &f)
 {
     const QString dimensiones = QStringLiteral("DevuelveDimensionesFactura");
-    db::Recordset *rs = &ejecuta(app, dimensiones, numero);
+    db::Recordset *rs = &ejecutaFormato(app, dimensiones, numero);
     if (rs->isEmpty()) {
         app.state<DataEnvironment>().run(QStringLiteral("AgregaDimensionesFactura"), {0.0, 0.0, 0.0, 0.0, numero});
-        rs = &ejecuta(app, dimensiones, numero);
+        rs = &ejecutaFormato(app, dimensiones, numero);
     }
-    f.AltoCabecera = real(*rs, QStringLiteral("CabeceraAlto"));
-    f.AltoCuerpo = real(*rs, QStringLiteral("CuerpoAlto"));
-    f.AltoPie = real(*rs, QStringLiteral("PieAlto"));
-    f.AnchoPapel = real(*rs, QStringLiteral("AnchoPapel"));
+    f.AltoCabecera = realFormato(*rs, QStringLiteral("CabeceraAlto"));
+    f.AltoCuerpo = realFormato(*rs, QStringLiteral("CuerpoAlto"));
+    f.AltoPie = realFormato(*rs, QStringLiteral("PieAlto"));
+    f.AnchoPapel = realFormato(*rs, QStringLiteral("AnchoPapel"));
     if (rs->isNull(QStringLiteral("CargaCentral")))
-        nulo(QStringLiteral("CargaCentral"));
+        nuloFormato(QStringLiteral("CargaCentral"));
     f.CargaCentral = rs->yes(QStringLiteral("CargaCentral"));
-    cierra(app, dimensiones);
-    leeSeccion(app, QStringLiteral("DevuelveCabeceraFactura"), numero, f.Cabecera);
-    leeSeccion(app, QStringLiteral("DevuelveCuerpoFactura"), numero, f.Documento);
-    leeSeccion(app, QStringLiteral("DevuelvePieFactura"), numero, f.Pie);
+    cierraFormato(app, dimensiones);
+    leeSeccionFormato(app, QStringLiteral("DevuelveCabeceraFactura"), numero, f.Cabecera);
+    leeSeccionFormato(app, QStringLiteral("DevuelveCuerpoFactura"), numero, f.Documento);
+    leeSeccionFormato(app, QStringLiteral("DevuelvePieFactura"), numero, f.Pie);
     // The header and footer text lines are this till's own (DefTi).
     PonTextosTicketEnFormato(app, numero, f);
 }
 
 template<class Paso>
-void conAviso(App &app, const char *mensaje, Paso &&paso)
+void conAvisoFormato(App &app, const char *mensaje, Paso &&paso)
 {
     try {
         paso();
@@ -133,7 +133,7 @@ void conAviso(App &app, const char *mensaje, Paso &&paso)
     }
 }
 
-int numeroODefecto(short numero, int defecto) { return numero < 0 ? defecto : numero; }
+int numeroODefectoFormato(short numero, int defecto) { return numero < 0 ? defecto : numero; }
 
 } // namespace
 
@@ -141,8 +141,8 @@ void CargaFormatoFactura(App &app)
 {
     auto &ff = app.state<FormatoFactura>();
     const int numero = app.state<AjustesImpresoras>().NumeroFormatoFactura;
-    conAviso(app, "Error al Inicializar el Formato factura.", [&] {
-        cargaFormato(app, numero, ff.Factura);
+    conAvisoFormato(app, "Error al Inicializar el Formato factura.", [&] {
+        cargaFormatoDocumento(app, numero, ff.Factura);
         ff.PieAltoFactura = ff.Factura.AltoPie;
     });
     // Each layout loads on its own: one that cannot be read leaves the
@@ -154,16 +154,16 @@ void CargaFormatoFactura(App &app)
 
 void CargaFormatoFacturaEmail(App &app)
 {
-    conAviso(app, "Error al Inicializar el Formato factura email", [&] {
-        cargaFormato(app, numeroODefecto(app.state<AjustesImpresoras>().NumeroFormatoEmail, app.state<AjustesImpresoras>().NumeroFormatoFactura),
+    conAvisoFormato(app, "Error al Inicializar el Formato factura email", [&] {
+        cargaFormatoDocumento(app, numeroODefectoFormato(app.state<AjustesImpresoras>().NumeroFormatoEmail, app.state<AjustesImpresoras>().NumeroFormatoFactura),
                      app.state<FormatoFactura>().Email);
     });
 }
 
 void CargaFormatoTicket(App &app)
 {
-    conAviso(app, "Error al Inicializar el Formato factura Ticket", [&] {
-        cargaFormato(app, numeroODefecto(app.state<AjustesImpresoras>().NumeroFormatoTicket, app.state<AjustesImpresoras>().NumeroFormatoFactura),
+    conAvisoFormato(app, "Error al Inicializar el Formato factura Ticket", [&] {
+        cargaFormatoDocumento(app, numeroODefectoFormato(app.state<AjustesImpresoras>().NumeroFormatoTicket, app.state<AjustesImpresoras>().NumeroFormatoFactura),
                      app.state<FormatoFactura>().Ticket);
     });
 }
@@ -172,24 +172,24 @@ void CargaFormatoZeta(App &app)
 {
     auto &z = app.state<FormatoFactura>().Zeta;
     auto &diseno = app.state<DisenoActual>();
-    conAviso(app, "Error al Inicializar el Formato zeta.", [&] {
-        const int numero = numeroODefecto(app.state<AjustesImpresoras>().NumeroFormatoZeta, app.state<AjustesImpresoras>().NumeroFormatoFactura);
+    conAvisoFormato(app, "Error al Inicializar el Formato zeta.", [&] {
+        const int numero = numeroODefectoFormato(app.state<AjustesImpresoras>().NumeroFormatoZeta, app.state<AjustesImpresoras>().NumeroFormatoFactura);
         const QString dimensiones = QStringLiteral("DevuelveDimensionesFactura");
-        db::Recordset &rs = ejecuta(app, dimensiones, numero);
+        db::Recordset &rs = ejecutaFormato(app, dimensiones, numero);
         if (rs.isEmpty()) {
             z = {};
             diseno = {};
-            cierra(app, dimensiones);
+            cierraFormato(app, dimensiones);
             return;
         }
-        z.AltoCabecera = real(rs, QStringLiteral("CabeceraAlto"));
-        z.AltoCuerpo = real(rs, QStringLiteral("CuerpoAlto"));
-        z.AltoPie = real(rs, QStringLiteral("PieAlto"));
+        z.AltoCabecera = realFormato(rs, QStringLiteral("CabeceraAlto"));
+        z.AltoCuerpo = realFormato(rs, QStringLiteral("CuerpoAlto"));
+        z.AltoPie = realFormato(rs, QStringLiteral("PieAlto"));
         diseno = {z.AltoCabecera, z.AltoCuerpo, z.AltoPie};
-        cierra(app, dimensiones);
-        leeSeccion(app, QStringLiteral("DevuelveCabeceraFactura"), numero, z.Cabecera);
-        leeSeccion(app, QStringLiteral("DevuelveCuerpoFactura"), numero, z.Documento);
-        leeSeccion(app, QStringLiteral("DevuelvePieFactura"), numero, z.Pie);
+        cierraFormato(app, dimensiones);
+        leeSeccionFormato(app, QStringLiteral("DevuelveCabeceraFactura"), numero, z.Cabecera);
+        leeSeccionFormato(app, QStringLiteral("DevuelveCuerpoFactura"), numero, z.Documento);
+        leeSeccionFormato(app, QStringLiteral("DevuelvePieFactura"), numero, z.Pie);
     });
 }
 

@@ -39,28 +39,28 @@ const db::CommandDef kComandosDefinicionTicket[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosDefinicionTicket);
 
-[[noreturn]] void nulo(const QString &columna)
+[[noreturn]] void nuloDefTi(const QString &columna)
 {
     throw db::DbError(db::ErrorKind::Other, QStringLiteral("Uso no válido de Null (%1)").arg(columna));
 }
 
-QString texto(const db::Recordset &rs, const QString &columna)
+QString textoDefTi(const db::Recordset &rs, const QString &columna)
 {
     if (rs.isNull(columna))
-        nulo(columna);
+        nuloDefTi(columna);
     return rs.text(columna);
 }
 
-bool si(const db::Recordset &rs, const QString &columna)
+bool siDefTi(const db::Recordset &rs, const QString &columna)
 {
     if (rs.isNull(columna))
-        nulo(columna);
+        nuloDefTi(columna);
     return rs.yes(columna);
 }
 
 // Runs a group's command and copies its rows; `fila` counts them for the
 // day log.
-QList<DefinicionTicket> leeGrupo(App &app, const QString &comando, const QVariantList &parametros, bool &hay,
+QList<DefinicionTicket> leeGrupoDefTi(App &app, const QString &comando, const QVariantList &parametros, bool &hay,
                                  int &fila)
 {
     auto &de = app.state<DataEnvironment>();
@@ -72,10 +72,10 @@ QList<DefinicionTicket> leeGrupo(App &app, const QString &comando, const QVarian
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         fila = int(grupo.size());
         DefinicionTicket d;
-        d.CodigoLugar = texto(rs, QStringLiteral("CodigoLugar"));
-        d.Texto = texto(rs, QStringLiteral("linea"));
-        d.Negrita = si(rs, QStringLiteral("Negrita"));
-        d.Expandido = si(rs, QStringLiteral("Expandido"));
+        d.CodigoLugar = textoDefTi(rs, QStringLiteral("CodigoLugar"));
+        d.Texto = textoDefTi(rs, QStringLiteral("linea"));
+        d.Negrita = siDefTi(rs, QStringLiteral("Negrita"));
+        d.Expandido = siDefTi(rs, QStringLiteral("Expandido"));
         grupo.append(d);
         hay = true;
     }
@@ -83,7 +83,7 @@ QList<DefinicionTicket> leeGrupo(App &app, const QString &comando, const QVarian
     return grupo;
 }
 
-bool existeCampo(App &app, const QString &sql, int numero, const QString &tipo)
+bool existeCampoDefTi(App &app, const QString &sql, int numero, const QString &tipo)
 {
     auto &c1 = app.state<DataEnvironment>().Connection1();
     return !c1.execute(sql, {numero, tipo}).isEmpty();
@@ -100,14 +100,14 @@ void ActualizaCabecerasFactura(App &app)
     for (int numero = 1; numero <= 10; ++numero)
         for (int n = 1; n <= 6; ++n) {
             const QString tipo = QStringLiteral("CABECERA") + QString::number(n);
-            if (!existeCampo(app, cabecera, numero, tipo))
+            if (!existeCampoDefTi(app, cabecera, numero, tipo))
                 de.run(QStringLiteral("AñadeFacturaCabecera"),
                        {tipo, QStringLiteral("Linea") + QString::number(n), numero});
         }
     for (int numero = 1; numero <= 5; ++numero)
         for (int n = 1; n <= 5; ++n) {
             const QString tipo = QStringLiteral("PIE") + QString::number(n);
-            if (!existeCampo(app, pie, numero, tipo))
+            if (!existeCampoDefTi(app, pie, numero, tipo))
                 de.run(QStringLiteral("AñadeFacturaPie"), {tipo, QStringLiteral("Linea") + QString::number(n), numero});
         }
 }
@@ -123,10 +123,10 @@ void CargaDefinicionTicket(App &app)
             if (fila >= int(tt.DefinicionesTicket.size()))
                 throw db::DbError(db::ErrorKind::Other, QStringLiteral("El subíndice está fuera del intervalo"));
             DefinicionTicket &d = tt.DefinicionesTicket[size_t(fila)];
-            d.Texto = texto(rs, QStringLiteral("texto"));
-            d.Mostrar = si(rs, QStringLiteral("Mostrar"));
-            d.Negrita = si(rs, QStringLiteral("Negrita"));
-            d.Expandido = si(rs, QStringLiteral("Expandido"));
+            d.Texto = textoDefTi(rs, QStringLiteral("texto"));
+            d.Mostrar = siDefTi(rs, QStringLiteral("Mostrar"));
+            d.Negrita = siDefTi(rs, QStringLiteral("Negrita"));
+            d.Expandido = siDefTi(rs, QStringLiteral("Expandido"));
         }
         tt.DefinicionesCargadas = true;
         ActualizaCabecerasFactura(app);
@@ -136,13 +136,13 @@ void CargaDefinicionTicket(App &app)
         tt.HayLineasPieLugar = false;
         tt.HayLineasCabeceraLugar = false;
         fila = 0;
-        tt.LineasCabeceraLugar = leeGrupo(app, QStringLiteral("DefTiGlobal"), {sino.toInt()}, tt.HayLineasCabeceraLugar, fila);
-        tt.LineasPieLugar = leeGrupo(app, QStringLiteral("DefTiGlobal"), {no.toInt()}, tt.HayLineasPieLugar, fila);
-        tt.LineasCliente = leeGrupo(app, QStringLiteral("DeftiGlobalClientes"), {}, tt.HayLineasCliente, fila);
+        tt.LineasCabeceraLugar = leeGrupoDefTi(app, QStringLiteral("DefTiGlobal"), {sino.toInt()}, tt.HayLineasCabeceraLugar, fila);
+        tt.LineasPieLugar = leeGrupoDefTi(app, QStringLiteral("DefTiGlobal"), {no.toInt()}, tt.HayLineasPieLugar, fila);
+        tt.LineasCliente = leeGrupoDefTi(app, QStringLiteral("DeftiGlobalClientes"), {}, tt.HayLineasCliente, fila);
         tt.HayLineasPreticket = false;
-        tt.LineasPreticket = leeGrupo(app, QStringLiteral("DeftiGlobalPre"), {}, tt.HayLineasPreticket, fila);
+        tt.LineasPreticket = leeGrupoDefTi(app, QStringLiteral("DeftiGlobalPre"), {}, tt.HayLineasPreticket, fila);
         bool hayVisor = false;
-        tt.LineasVisor = leeGrupo(app, QStringLiteral("deftivISORpUBLI"), {}, hayVisor, fila);
+        tt.LineasVisor = leeGrupoDefTi(app, QStringLiteral("deftivISORpUBLI"), {}, hayVisor, fila);
         if (tt.LineasVisor.isEmpty())
             app.state<AjustesDispositivos>().VisorPubli = 0;
     } catch (const std::exception &e) {

@@ -9,7 +9,7 @@ namespace tpv {
 namespace {
 
 template<class Cond>
-bool algunaLinea(App &app, Cond &&cond)
+bool algunaLineaImpresa(App &app, Cond &&cond)
 {
     const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     for (qsizetype i = 1; i < lineas.size(); ++i)
@@ -22,7 +22,7 @@ bool algunaLinea(App &app, Cond &&cond)
 
 bool HayLineasVale(App &app)
 {
-    return algunaLinea(app, [](const LineaTicket &l) {
+    return algunaLineaImpresa(app, [](const LineaTicket &l) {
         return l.TipoArticulo == QLatin1String("D") || l.TipoArticulo == QLatin1String("J");
     });
 }
@@ -30,12 +30,12 @@ bool HayLineasVale(App &app)
 bool EsTicketRegalo(App &app)
 {
     const QString regalo = app.state<ParametrosDocumentos>().TextoTicketRegalo;
-    return algunaLinea(app, [&](const LineaTicket &l) { return l.Descripcion.compare(regalo, Qt::CaseInsensitive) == 0; });
+    return algunaLineaImpresa(app, [&](const LineaTicket &l) { return l.Descripcion.compare(regalo, Qt::CaseInsensitive) == 0; });
 }
 
 bool HayLineasEntrada(App &app)
 {
-    return algunaLinea(app, [](const LineaTicket &l) { return l.TipoArticulo == QLatin1String("G"); });
+    return algunaLineaImpresa(app, [](const LineaTicket &l) { return l.TipoArticulo == QLatin1String("G"); });
 }
 
 } // namespace tpv

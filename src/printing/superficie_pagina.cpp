@@ -10,7 +10,7 @@
 namespace tpv {
 
 namespace {
-constexpr double kTwipsPulgada = 1440.0;
+constexpr double kTwipsPulgadaSuperficie = 1440.0;
 }
 
 SuperficiePagina::SuperficiePagina(QPainter &painter, std::function<bool()> nuevaPagina)
@@ -25,14 +25,14 @@ double SuperficiePagina::aDispositivo(double twips, bool horizontal) const
 {
     const QPaintDevice *d = m_painter.device();
     const double dpi = horizontal ? d->logicalDpiX() : d->logicalDpiY();
-    return twips * dpi / kTwipsPulgada;
+    return twips * dpi / kTwipsPulgadaSuperficie;
 }
 
 double SuperficiePagina::aTwips(double unidades, bool horizontal) const
 {
     const QPaintDevice *d = m_painter.device();
     const double dpi = horizontal ? d->logicalDpiX() : d->logicalDpiY();
-    return unidades * kTwipsPulgada / dpi;
+    return unidades * kTwipsPulgadaSuperficie / dpi;
 }
 
 void SuperficiePagina::ponFuente(const QString &nombre, double puntos, bool negrita)

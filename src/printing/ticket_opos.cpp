@@ -36,19 +36,19 @@ namespace tpv {
 namespace {
 
 // Alignment codes of the job elements.
-constexpr int kCentrado = 1, kIzquierda = 2, kDerecha = 3, kVenta = 4, kVentaPunit = 5, kCompleto = 6;
+constexpr int kOposCentrado = 1, kOposIzquierda = 2, kOposDerecha = 3, kOposVenta = 4, kOposVentaPunit = 5, kOposCompleto = 6;
 
-QString numeroVb(double v) { return fmt::formatNumber(v, QString()); }
+QString numeroVbOpos(double v) { return fmt::formatNumber(v, QString()); }
 
 // Quantity or price: two decimals, or three when the value has a third.
-QString cantidadTexto(App &app, double v)
+QString cantidadTextoOpos(App &app, double v)
 {
-    const QString dos = FormateaTextoDosDecimales(app, numeroVb(v));
-    const QString tres = FormateaTextoTresDecimales(app, numeroVb(v));
+    const QString dos = FormateaTextoDosDecimales(app, numeroVbOpos(v));
+    const QString tres = FormateaTextoTresDecimales(app, numeroVbOpos(v));
     return fmt::parseNumber(dos) == fmt::parseNumber(tres) ? dos : tres;
 }
 
-int tamanoTexto(const DefinicionTicket &d, int negrita)
+int tamanoTextoOpos(const DefinicionTicket &d, int negrita)
 {
     return d.Expandido ? 4 : (d.Negrita ? negrita : 1);
 }
@@ -78,30 +78,30 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
 
     // 4-6. Logo and header texts.
     if (app.state<AjustesImpresion>().ImprimeLogo)
-        el(8, 1, kCentrado, QStringLiteral("-"));
+        el(8, 1, kOposCentrado, QStringLiteral("-"));
     for (int i = 0; i <= 5; ++i) {
         const DefinicionTicket &d = tt.DefinicionesTicket[size_t(i)];
         if (d.Mostrar)
-            el(1, tamanoTexto(d, 3), kCentrado, ConvierteAcentos(d.Texto.trimmed()));
+            el(1, tamanoTextoOpos(d, 3), kOposCentrado, ConvierteAcentos(d.Texto.trimmed()));
     }
     if (tt.HayLineasCabeceraLugar)
         for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
             if (d.CodigoLugar == doc.MesaDocumento)
-                el(1, tamanoTexto(d, 3), kCentrado, ConvierteAcentos(d.Texto.trimmed()));
+                el(1, tamanoTextoOpos(d, 3), kOposCentrado, ConvierteAcentos(d.Texto.trimmed()));
 
     // 7. Order number and order-table lines.
     if (venta.MesaActual == app.state<AjustesCaja>().MesaDefecto || esPreticket) {
         if (app.state<ParametrosCocina>().ModoPedidos) {
             const QString pedido = DamePedidoMesa(app, venta.MesaActual);
             if (pedido != QLatin1String("0")) {
-                el(1, 1, kCentrado, QString());
-                el(1, 3, kCentrado, QStringLiteral("pedido: ") + pedido);
-                el(1, 1, kCentrado, QString());
+                el(1, 1, kOposCentrado, QString());
+                el(1, 3, kOposCentrado, QStringLiteral("pedido: ") + pedido);
+                el(1, 1, kOposCentrado, QString());
             }
         }
         if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa) {
-            el(1, 1, kCentrado, doc.FechaDocumento + u' ' + doc.HoraDocumento.left(5));
-            el(1, 3, kCentrado,
+            el(1, 1, kOposCentrado, doc.FechaDocumento + u' ' + doc.HoraDocumento.left(5));
+            el(1, 3, kOposCentrado,
                app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar : app.state<ParametrosCocina>().CocinaSala);
         }
     }
@@ -111,39 +111,39 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
                                                          : std::optional<ClienteImpreso>();
     if (cliente) {
         clienteImpreso = true;
-        el(9, 1, kCentrado, QStringLiteral("-"));
-        el(1, 3, kCentrado, ConvierteAcentos(cliente->Nombre));
+        el(9, 1, kOposCentrado, QStringLiteral("-"));
+        el(1, 3, kOposCentrado, ConvierteAcentos(cliente->Nombre));
         if (venta.MesaActual != app.state<AjustesCaja>().PedidosMesa || !app.state<ParametrosCocina>().ModoPedidos)
-            el(1, 1, kIzquierda, cliente->Dni);
+            el(1, 1, kOposIzquierda, cliente->Dni);
         else if (!cliente->TelefonoNulo)
-            el(1, 1, kIzquierda, QStringLiteral("Tlf: ") + cliente->Telefono);
+            el(1, 1, kOposIzquierda, QStringLiteral("Tlf: ") + cliente->Telefono);
         if (!cliente->Direccion.trimmed().isEmpty())
-            el(2, 1, kIzquierda, ConvierteAcentos(cliente->Direccion));
+            el(2, 1, kOposIzquierda, ConvierteAcentos(cliente->Direccion));
         if (cliente->PoblacionNula) {
             if (!cliente->CodigoPostal.trimmed().isEmpty())
-                el(2, 1, kIzquierda, cliente->CodigoPostal);
+                el(2, 1, kOposIzquierda, cliente->CodigoPostal);
         } else if (cliente->CodigoPostalNulo) {
             if (!cliente->Poblacion.trimmed().isEmpty())
-                el(2, 1, kIzquierda, ConvierteAcentos(cliente->Poblacion));
+                el(2, 1, kOposIzquierda, ConvierteAcentos(cliente->Poblacion));
         } else if (!cliente->CodigoPostal.trimmed().isEmpty()) {
-            el(2, 1, kIzquierda, ConvierteAcentos(cliente->Poblacion) + QStringLiteral("  ") + cliente->CodigoPostal);
+            el(2, 1, kOposIzquierda, ConvierteAcentos(cliente->Poblacion) + QStringLiteral("  ") + cliente->CodigoPostal);
         }
         if (!cliente->Provincia.trimmed().isEmpty())
-            el(2, 1, kIzquierda, ConvierteAcentos(cliente->Provincia));
+            el(2, 1, kOposIzquierda, ConvierteAcentos(cliente->Provincia));
         if (app.state<AjustesCaja>().TarjetaPuntos) {
             if (!cliente->Puntos.isNull() && cliente->Puntos.toDouble() > 0)
-                el(2, 1, kIzquierda, QStringLiteral("Puntos Acumulados ") + numeroVb(cliente->Puntos.toDouble()));
+                el(2, 1, kOposIzquierda, QStringLiteral("Puntos Acumulados ") + numeroVbOpos(cliente->Puntos.toDouble()));
             if (!cliente->SaldoActual.isNull() && cliente->SaldoActual.toDouble() > 0)
-                el(2, 1, kIzquierda, QStringLiteral("** Saldo tarjeta prepago  ")
-                                         + numeroVb(cliente->SaldoActual.toDouble()) + QStringLiteral(" ***"));
+                el(2, 1, kOposIzquierda, QStringLiteral("** Saldo tarjeta prepago  ")
+                                         + numeroVbOpos(cliente->SaldoActual.toDouble()) + QStringLiteral(" ***"));
         }
         if (app.state<ParametrosDocumentos>().ImprimeObserva) {
             const QString o = cliente->Observaciones;
             if (!o.trimmed().isEmpty() && o != QLatin1String("-")
                 && o.compare(QLatin1String("Sin observaciones"), Qt::CaseInsensitive) != 0)
-                el(2, 1, kIzquierda, ConvierteAcentos(o));
+                el(2, 1, kOposIzquierda, ConvierteAcentos(o));
         }
-        el(9, 1, kCentrado, QStringLiteral("-"));
+        el(9, 1, kOposCentrado, QStringLiteral("-"));
     }
 
     // 9. The time goes after the date of this print (the document keeps its date).
@@ -155,7 +155,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa)
         clienteImpreso = false;
     if (esPreticket && doc.PreticketSinNumero && !clienteImpreso) {
-        el(1, 1, kCompleto, app.state<ParametrosDocumentos>().TextoPreticket + u'|' + fecha);
+        el(1, 1, kOposCompleto, app.state<ParametrosDocumentos>().TextoPreticket + u'|' + fecha);
     } else {
         QString nombre;
         if (doc.TipoDocumentoImpreso == QLatin1String("A"))
@@ -165,10 +165,10 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         else if (doc.TipoDocumentoImpreso == QLatin1String("F"))
             nombre = app.state<ParametrosDocumentos>().TextoDocF;
         if (!nombre.isEmpty())
-            el(1, 1, kCompleto,
+            el(1, 1, kOposCompleto,
                (esPreticket ? QStringLiteral(" * ") : QStringLiteral(" ")) + nombre + QStringLiteral(": ")
                    + doc.CodigoDocumento.mid(1, 1) + u'/'
-                   + numeroVb(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)) + u'|' + fecha);
+                   + numeroVbOpos(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)) + u'|' + fecha);
     }
 
     // 11. Table and waiter.
@@ -176,42 +176,42 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     const QString atendido =
         QStringLiteral("Atendido por ") + ConvierteAcentos(DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
     if (fmt::parseNumber(doc.ComensalesDocumento).value_or(0) > 1 && app.state<AjustesImpresion>().ImprimirComensales) {
-        el(2, 1, kCompleto, u' ' + mesa + QStringLiteral("|Comensales:") + doc.ComensalesDocumento);
+        el(2, 1, kOposCompleto, u' ' + mesa + QStringLiteral("|Comensales:") + doc.ComensalesDocumento);
         if (app.state<AjustesImpresion>().ImprimirAtendido)
-            el(2, 1, kCompleto, u'|' + atendido);
+            el(2, 1, kOposCompleto, u'|' + atendido);
     } else if (app.state<AjustesImpresion>().ImprimirAtendido) {
-        el(2, 1, kCompleto, u' ' + mesa + u'|' + atendido);
+        el(2, 1, kOposCompleto, u' ' + mesa + u'|' + atendido);
     } else {
-        el(2, 1, kIzquierda, u' ' + mesa);
+        el(2, 1, kOposIzquierda, u' ' + mesa);
     }
 
     // 12. Annulment notice.
     const QString anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
     if (anulado != QLatin1String("0")) {
-        el(9, 4, kCentrado, QStringLiteral("-"));
-        el(3, 3, kCentrado, QStringLiteral("Anula n Doc. ") + anulado);
-        el(9, 4, kCentrado, QStringLiteral("-"));
+        el(9, 4, kOposCentrado, QStringLiteral("-"));
+        el(3, 3, kOposCentrado, QStringLiteral("Anula n Doc. ") + anulado);
+        el(9, 4, kOposCentrado, QStringLiteral("-"));
     }
 
     // 13. Vouchers.
     if (HayLineasVale(app)) {
-        el(9, 4, kCentrado, QStringLiteral("-"));
+        el(9, 4, kOposCentrado, QStringLiteral("-"));
         if (doc.TipoDocumentoImpreso == QLatin1String("A")) {
             if (!EsTicketRegalo(app) && app.state<ParametrosDocumentos>().DiasDevolucion != 0) {
                 const QDate d = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate().addDays(app.state<ParametrosDocumentos>().DiasDevolucion);
-                el(1, 3, kCentrado, QStringLiteral("Este Vale caduca el ")
+                el(1, 3, kOposCentrado, QStringLiteral("Este Vale caduca el ")
                                         + ConvierteAcentos(fmt::formatDateTime(d.startOfDay(),
                                                                                QStringLiteral("ddd dd/mmm/yyyy"))));
             }
             barrasVale = true;
         }
-        el(9, 4, kCentrado, QStringLiteral("-"));
+        el(9, 4, kOposCentrado, QStringLiteral("-"));
     }
 
     // 14. Column heading.
-    el(4, 3, kCompleto,
+    el(4, 3, kOposCompleto,
        app.state<AjustesImpresion>().ImprimePUnitario ? QStringLiteral("Cant  Articulo|P unit   PVP") : QStringLiteral("Cant  Articulo|PVP"));
-    el(2, 1, kIzquierda, QString());
+    el(2, 1, kOposIzquierda, QString());
 
     // 15. Lines.
     for (qsizetype i = 1; i < lineas.size(); ++i) {
@@ -225,90 +225,90 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
             l.TipoArticulo = QStringLiteral("PP");
         if (l.TipoArticulo == QLatin1String("P"))
             continue;
-        const QString cantidad = cantidadTexto(app, l.Cantidad);
-        const QString precio = cantidadTexto(app, punitario);
+        const QString cantidad = cantidadTextoOpos(app, l.Cantidad);
+        const QString precio = cantidadTextoOpos(app, punitario);
         const QString descripcion = ConvierteAcentos(l.Descripcion);
         const bool invitada = l.Descripcion.startsWith(app.state<ParametrosDocumentos>().TextoInvitacion) && importe == 0;
         const QString final = invitada ? app.state<ParametrosDocumentos>().TextoInvitacion : (sinValorar ? QString() : FormateaDosDecimales(importe));
         if (l.TipoArticulo == QLatin1String("A") && !app.state<ParametrosDocumentos>().ConceptoTiempo.isEmpty()) {
             if (app.state<AjustesImpresion>().ImprimePUnitario)
-                el(1, 1, kVentaPunit, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + precio + u'|' + FormateaDosDecimales(importe));
+                el(1, 1, kOposVentaPunit, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + precio + u'|' + FormateaDosDecimales(importe));
             else
-                el(1, 1, kVenta, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + FormateaDosDecimales(importe));
+                el(1, 1, kOposVenta, cantidad + u'|' + app.state<ParametrosDocumentos>().ConceptoTiempo + u'|' + FormateaDosDecimales(importe));
         } else if (app.state<AjustesImpresion>().ImprimePUnitario) {
-            el(1, 1, kVentaPunit, cantidad + u'|' + descripcion + u'|' + precio + u'|' + final);
+            el(1, 1, kOposVentaPunit, cantidad + u'|' + descripcion + u'|' + precio + u'|' + final);
         } else {
-            el(1, 1, kVenta, cantidad + u'|' + descripcion + u'|' + final);
+            el(1, 1, kOposVenta, cantidad + u'|' + descripcion + u'|' + final);
         }
     }
 
     // 16-17. Print groups, rule.
     if (app.state<ParametrosDocumentos>().ImprimirGrupo && doc.DivisorCuenta == 1) {
-        el(1, 1, kIzquierda, QString());
-        el(1, 1, kIzquierda, QString());
+        el(1, 1, kOposIzquierda, QString());
+        el(1, 1, kOposIzquierda, QString());
         const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
         for (qsizetype k = 1; k < grupos.size(); ++k)
             if (grupos[k].Cantidad > 0)
-                el(2, 1, kIzquierda,
+                el(2, 1, kOposIzquierda,
                    (ConvierteAcentos(grupos[k].Descripcion) + QString(42, u'_')).left(20)
                        + FormateaDosDecimales(grupos[k].Precio));
     }
-    el(9, 1, kCentrado, QStringLiteral("-"));
+    el(9, 1, kOposCentrado, QStringLiteral("-"));
 
     if (!sinValorar) {
         // 18. Payment methods, VAT and totals (from the VAT breakdown).
         if (doc.TipoDocumentoImpreso != QLatin1String("A") || app.state<ParametrosDocumentos>().AlbaranPagoContado) {
             auto pago = [&](const QString &texto, const QString &importe) {
-                el(2, 1, kIzquierda, AlineaIzquierda(ConvierteAcentos(texto), 16)
+                el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(texto), 16)
                                          + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(importe).value_or(0)), 11));
             };
             if (doc.DosFormasPago) {
                 pago(doc.TextoPago1, doc.ImportePago1);
                 pago(doc.TextoPago2, doc.ImportePago2);
             } else if (app.state<AjustesImpresion>().ImprimirFcobro) {
-                el(2, 1, kIzquierda, AlineaIzquierda(ConvierteAcentos(doc.FormaPagoDocumento), 16));
+                el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(doc.FormaPagoDocumento), 16));
             }
         }
         if (descuento == 0)
             descuento = doc.DescuentoDocumento;
         const QString euro = DameCodigoEuro(app, 9);
-        const QString lineaDescuento = etiquetaDescuento + numeroVb(descuento) + QStringLiteral("% ")
+        const QString lineaDescuento = etiquetaDescuento + numeroVbOpos(descuento) + QStringLiteral("% ")
                                        + FormateaDosDecimales(-doc.ImporteDescontado);
         if (ivaIncluido) {
             if (descuento != 0)
-                el(2, 1, kIzquierda, lineaDescuento);
-            el(4, 3, kDerecha, QStringLiteral("Total ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ' + FormateaDosDecimales(totalDocumento) + euro);
-            el(1, 1, kCentrado, QString());
+                el(2, 1, kOposIzquierda, lineaDescuento);
+            el(4, 3, kOposDerecha, QStringLiteral("Total ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ' + FormateaDosDecimales(totalDocumento) + euro);
+            el(1, 1, kOposCentrado, QString());
             for (qsizetype k = 1; k < tiposIva.size(); ++k)
                 if (tiposIva[k].Base > 0) {
-                    el(2, 1, kIzquierda,
+                    el(2, 1, kOposIzquierda,
                        AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
-                    el(2, 1, kIzquierda,
-                       AlineaIzquierda(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVb(tiposIva[k].CodigoIva) + u'%', 9)
+                    el(2, 1, kOposIzquierda,
+                       AlineaIzquierda(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVbOpos(tiposIva[k].CodigoIva) + u'%', 9)
                            + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
                 }
         } else {
             for (qsizetype k = 1; k < tiposIva.size(); ++k)
                 if (tiposIva[k].Base > 0) {
-                    el(2, 1, kDerecha,
+                    el(2, 1, kOposDerecha,
                        AlineaDerecha(QStringLiteral("Base     "), 10) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
-                    el(2, 1, kDerecha,
-                       AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVb(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 10)
+                    el(2, 1, kOposDerecha,
+                       AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVbOpos(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 10)
                            + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
                 }
             if (descuento != 0)
-                el(2, 1, kDerecha, lineaDescuento);
-            el(4, 3, kDerecha, QStringLiteral("Total  ") + FormateaDosDecimales(totalDocumento) + euro);
+                el(2, 1, kOposDerecha, lineaDescuento);
+            el(4, 3, kOposDerecha, QStringLiteral("Total  ") + FormateaDosDecimales(totalDocumento) + euro);
         }
-        el(1, 1, kCentrado, QString());
+        el(1, 1, kOposCentrado, QString());
         bool hayRecargo = false;
         for (qsizetype k = 1; k < tiposIva.size(); ++k)
             hayRecargo = hayRecargo || tiposIva[k].CuotaRecargo > 0;
         if (hayRecargo) {
-            el(2, 1, kDerecha, QStringLiteral("Recargo equivalencia "));
+            el(2, 1, kOposDerecha, QStringLiteral("Recargo equivalencia "));
             for (qsizetype k = 1; k < tiposIva.size(); ++k)
                 if (tiposIva[k].CuotaRecargo > 0)
-                    el(2, 1, kDerecha, AlineaIzquierda(u' ' + numeroVb(tiposIva[k].CodigoRecargo) + u'%', 9)
+                    el(2, 1, kOposDerecha, AlineaIzquierda(u' ' + numeroVbOpos(tiposIva[k].CodigoRecargo) + u'%', 9)
                                            + AlineaDerecha(FormateaDosDecimales(tiposIva[k].CuotaRecargo), 11));
         }
 
@@ -316,58 +316,58 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         const bool entregado = doc.ImprimirEntregado && !app.state<EstadoCajon>().ConCajonAuto;
         if (!esPreticket) {
             if (doc.FormaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
-                el(2, 1, kIzquierda, doc.FormaPagoDocumento);
+                el(2, 1, kOposIzquierda, doc.FormaPagoDocumento);
             } else if (!doc.FormaPagoDocumento.contains(QLatin1String("CREDITO"))
                        && doc.TipoDocumentoImpreso != QLatin1String("A") && entregado
                        && !doc.EntregadoDocumento.isEmpty()) {
-                el(2, 1, kIzquierda, QStringLiteral("Pagado     ")
+                el(2, 1, kOposIzquierda, QStringLiteral("Pagado     ")
                                          + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.EntregadoDocumento).value_or(0)), 8));
                 const double cambio = fmt::parseNumber(doc.CambioDocumento).value_or(0);
                 if (!doc.CambioNoDevuelto && cambio != 0)
-                    el(2, 1, kIzquierda, QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
+                    el(2, 1, kOposIzquierda, QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
                                              + AlineaDerecha(FormateaDosDecimales(cambio), 8));
             }
         }
 
         // 20-21. Points and prepaid balance.
         if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
-            el(1, 1, kIzquierda, QStringLiteral("Ha obtenido ") + numeroVb(puntos) + QStringLiteral(" Puntos"));
+            el(1, 1, kOposIzquierda, QStringLiteral("Ha obtenido ") + numeroVbOpos(puntos) + QStringLiteral(" Puntos"));
         if (app.state<EstadoSecuenciaArranque>().ConTarjetaPrepago && cliente) {
             const double saldo = cliente->SaldoActual.toDouble();
             if (saldo != 0)
-                el(1, 1, kIzquierda, QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaDosDecimales(saldo) + QStringLiteral(" **"));
+                el(1, 1, kOposIzquierda, QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaDosDecimales(saldo) + QStringLiteral(" **"));
         }
 
         // 22. Hotel or signature.
         if (app.state<AjustesConexion>().ConHotel) {
             if (!doc.ClienteHotel.isEmpty() && doc.ClienteHotel != QLatin1String("0")) {
                 const QString apellidos = doc.ApellidosClienteHotel == QLatin1String("0") ? QString() : doc.ApellidosClienteHotel;
-                el(1, 1, kCentrado, QString());
-                el(9, 1, kCentrado, QStringLiteral("-"));
-                el(1, 1, kCentrado, QStringLiteral("Cliente   : ") + ConvierteAcentos(doc.ClienteHotel) + u' ' + ConvierteAcentos(apellidos));
-                el(1, 1, kCentrado, QStringLiteral("Habitacion: ") + ConvierteAcentos(doc.HabitacionHotel));
+                el(1, 1, kOposCentrado, QString());
+                el(9, 1, kOposCentrado, QStringLiteral("-"));
+                el(1, 1, kOposCentrado, QStringLiteral("Cliente   : ") + ConvierteAcentos(doc.ClienteHotel) + u' ' + ConvierteAcentos(apellidos));
+                el(1, 1, kOposCentrado, QStringLiteral("Habitacion: ") + ConvierteAcentos(doc.HabitacionHotel));
                 for (int k = 0; k < 5; ++k)
-                    el(1, 1, kCentrado, QString());
-                el(9, 1, kCentrado, QStringLiteral("-"));
+                    el(1, 1, kOposCentrado, QString());
+                el(9, 1, kOposCentrado, QStringLiteral("-"));
                 for (int k = 0; k < 4; ++k)
-                    el(1, 1, kCentrado, QString());
+                    el(1, 1, kOposCentrado, QString());
             }
         } else if (doc.TipoDocumentoImpreso == QLatin1String("A") && !esPreticket && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
-            el(9, 1, kCentrado, QStringLiteral("-"));
-            el(1, 1, kCentrado, QStringLiteral("Firma"));
+            el(9, 1, kOposCentrado, QStringLiteral("-"));
+            el(1, 1, kOposCentrado, QStringLiteral("Firma"));
             for (int k = 0; k < 5; ++k)
-                el(1, 1, kCentrado, QString());
-            el(9, 1, kCentrado, QStringLiteral("-"));
+                el(1, 1, kOposCentrado, QString());
+            el(9, 1, kOposCentrado, QStringLiteral("-"));
         }
     }
 
     // 23. Footer texts.
     if (doc.FormaPagoDocumento != QLatin1String("Forma de cobro CONSUMO PROPIO")) {
-        el(1, 1, kCentrado, QString());
+        el(1, 1, kOposCentrado, QString());
         for (int i = 6; i <= 10; ++i) {
             const DefinicionTicket &d = tt.DefinicionesTicket[size_t(i)];
             if (d.Mostrar)
-                el(1, tamanoTexto(d, 2), kCentrado, ConvierteAcentos(d.Texto));
+                el(1, tamanoTextoOpos(d, 2), kOposCentrado, ConvierteAcentos(d.Texto));
         }
     }
 
@@ -378,20 +378,20 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         QString n = numero;
         const QString codigo = DameCodigoBarrasDocumento(app, doc.TipoDocumentoImpreso, app.state<AjustesCaja>().SerieTerminal, n);
         if (!codigo.isEmpty())
-            el(5, 1, kCentrado, codigo);
+            el(5, 1, kOposCentrado, codigo);
     };
     if (app.state<AjustesImpresion>().ImprimeEntradas && HayLineasEntrada(app)) {
-        el(1, 1, kCentrado, QString());
-        el(9, 1, kCentrado, QStringLiteral("-"));
-        el(1, 1, kCentrado, QString());
+        el(1, 1, kOposCentrado, QString());
+        el(9, 1, kOposCentrado, QStringLiteral("-"));
+        el(1, 1, kOposCentrado, QString());
         QDate valido = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate();
         if (EsHoraDiaAnterior(app, QTime::fromString(doc.HoraDocumento.left(5), QStringLiteral("HH:mm"))))
             valido = valido.addDays(-1);
         for (qsizetype i = 1; i < lineas.size(); ++i) {
-            el(1, 3, kCentrado, lineas[i].DescripcionTactil);
-            el(1, 1, kCentrado, QString());
-            el(1, 1, kCentrado, QStringLiteral("V A L I D O"));
-            el(1, 1, kCentrado, fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy")));
+            el(1, 3, kOposCentrado, lineas[i].DescripcionTactil);
+            el(1, 1, kOposCentrado, QString());
+            el(1, 1, kOposCentrado, QStringLiteral("V A L I D O"));
+            el(1, 1, kOposCentrado, fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy")));
         }
         if (app.state<ParametrosDocumentos>().ImprimeEntradasCod && conNumero)
             barras();
@@ -403,16 +403,16 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     if (tt.HayLineasPieLugar)
         for (const DefinicionTicket &d : tt.LineasPieLugar)
             if (d.CodigoLugar.contains(venta.LugarMesaActual))
-                el(1, tamanoTexto(d, 2), kCentrado, ConvierteAcentos(d.Texto));
+                el(1, tamanoTextoOpos(d, 2), kOposCentrado, ConvierteAcentos(d.Texto));
     auto grupo = [&](const QList<DefinicionTicket> &textos, bool convertir) {
         for (const DefinicionTicket &d : textos) {
             const QString t = convertir ? ConvierteAcentos(d.Texto) : d.Texto;
             if (d.Expandido)
-                el(1, 4, kCentrado, t);
+                el(1, 4, kOposCentrado, t);
             else if (d.Negrita)
-                el(1, 3, kCentrado, t);
+                el(1, 3, kOposCentrado, t);
             else
-                el(2, 1, kCentrado, t);
+                el(2, 1, kOposCentrado, t);
         }
     };
     if (HayCliente(venta.ClienteActual) && tt.HayLineasCliente)
@@ -425,9 +425,9 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         const QString qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
                                                 DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
         if (!qr.isEmpty())
-            el(8, 4, kCentrado, qr);
+            el(8, 4, kOposCentrado, qr);
     }
-    el(99, 4, kCentrado, QString());
+    el(99, 4, kOposCentrado, QString());
 
     // 31. One document printed without amounts.
     doc.SinValorar = false;
