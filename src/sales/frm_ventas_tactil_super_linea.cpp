@@ -109,7 +109,7 @@ void preparaImpresion(App &app, bool conTicketBai)
     doc.ComensalesDocumento = venta.ComensalesActual;
     doc.FechaDocumento = ahora.date().toString(QStringLiteral("dd/MM/yy"));
     doc.HoraDocumento = ahora.time().toString(QStringLiteral("HH:mm"));
-    doc.MesaDocumento = app.state<EstadoPantallaVentas>().DefinicionMesaActual;
+    doc.MesaDocumento = venta.MesaActual;
     doc.NumeroDocumentoImpreso.clear();
     doc.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
     if (conTicketBai) {
