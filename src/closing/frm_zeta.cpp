@@ -328,6 +328,8 @@ bool FrmZeta::PideImporte(const QString &titulo, double inicial, bool porMonedas
 
 void FrmZeta::MSHCuadre_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     double contado = 0;
     if (!PideImporte(QStringLiteral("Total Dinero"), LeeImporte(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
         return;
@@ -344,6 +346,8 @@ void FrmZeta::MSHCuadre_Click()
 
 void FrmZeta::MshTotalCaja_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     if (CajaElegidaZeta == kTodas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
@@ -365,6 +369,8 @@ void FrmZeta::MshTotalCaja_Click()
 
 void FrmZeta::Total_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     if (CajaElegidaZeta == kTodas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
