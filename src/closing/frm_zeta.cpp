@@ -331,6 +331,8 @@ bool FrmZeta::PideImporte(const QString &titulo, double inicial, bool porMonedas
 
 void FrmZeta::MSHCuadre_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     double contado = 0;
     if (!PideImporte(QStringLiteral("Total Dinero"), LeeImporte(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
         return;
@@ -347,6 +349,8 @@ void FrmZeta::MSHCuadre_Click()
 
 void FrmZeta::MshTotalCaja_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     if (CajaElegidaZeta == kTodas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
@@ -368,6 +372,8 @@ void FrmZeta::MshTotalCaja_Click()
 
 void FrmZeta::Total_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     if (CajaElegidaZeta == kTodas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
