@@ -488,6 +488,21 @@ bool EstaEnCocina(App &app, const QString &lineas)
     return respuesta;
 }
 
+void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString &linea)
+{
+    const auto marca = [&](const Almacen &a) {
+        const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET cocina = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?")
+                                .arg(a.tabla, a.filtro());
+        conTablaLineas(app, a.mesa, [&] { return conexion(app).execute(sql, QVariantList{cocina} + a.parametros); });
+    };
+    if (linea.trimmed().isEmpty()) {
+        marca(almacen(app, mesa));
+        return;
+    }
+    for (const QString &n : linea.split(u'#'))
+        marca(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(n)}));
+}
+
 // ---------------------------------------------------------------- deletes
 
 void BorraLineaMesa(App &app, const QString &mesa, const QString &linea)

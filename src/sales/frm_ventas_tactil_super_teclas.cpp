@@ -34,12 +34,14 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(fpBtn2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn2_Click);
     connect(CmdPlaning, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPlaning_Click);
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
+    connect(CmdCocina, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdCocina_Click);
+    connect(CmdCaja, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdCaja_Click);
 
-    // Keys whose work (payment, printing, kitchen, transfers, parking,
+    // Keys whose work (payment, printing, transfers, parking,
     // orders, closings, customers, documents, options, the article search
     // and the article creation) this till does not do yet.
-    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdF12, FpContado, CmdPax, SonicCobroTarjetas, CmdCocina,
-                                   CmdCaja, CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
+    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdF12, FpContado, CmdPax, SonicCobroTarjetas,
+                                   CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline, CmdCierre,
                                    CmdOpciones, fpBtn1})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
@@ -119,6 +121,7 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
 {
     if (GuardaLlaveDallas(m_app))
         return;
+    EnvioAutococina();
     auto &venta = m_app.state<EstadoVenta>();
     auto &d = m_app.state<EstadoDialogos>();
     try {
