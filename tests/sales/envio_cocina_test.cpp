@@ -9,6 +9,7 @@
 #include "sales/impresoras_cocina.h"
 #include "sales/pantalla_cocina.h"
 #include "sales/ticket_cocina.h"
+#include "sales/ticket_office.h"
 #include "sales/tickets_anulacion.h"
 #include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
@@ -286,6 +287,53 @@ TEST_P(EnvioCocinaTest, EqualLinesAreMergedWhenGroupingIsOn)
     bool impresoAlgo = false;
     ASSERT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
     EXPECT_TRUE(impreso(ruta).contains("3  TORTILLA\r\n"));
+}
+
+TEST_P(EnvioCocinaTest, OfficeTicketBytesOnAPortAndThroughTheSpooler)
+{
+    comanda();
+    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("4");
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    ASSERT_TRUE(ImprimeTicketOffice(t.app(), QStringLiteral("LPT1")));
+    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office_puerto.prn")));
+    const QString cola = t.folder().file(QStringLiteral("office.prn"));
+    QFile(cola).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ImprimeTicketOffice(t.app(), cola));
+    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office_spool.prn")));
+}
+
+TEST_P(EnvioCocinaTest, OfficeGetsNothingWhenNothingIsNewOrEverythingIsExcluded)
+{
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
+    linea(QStringLiteral("A2"), QStringLiteral("POSTRES"), 1);
+    t->state<AjustesTerminal>().PuertoOfficeExcluidos = QStringLiteral("POSTRES10");
+    EXPECT_TRUE(ImprimeTicketOffice(t.app(), ruta));
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+}
+
+TEST_P(EnvioCocinaTest, DrawnTicketGoesToTheInstalledPrinter)
+{
+    comanda();
+    const QString pdf = t.folder().file(QStringLiteral("cocina.pdf"));
+    QStringList impresoras;
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.ImpresoraActual = QStringLiteral("Cocina");
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        impresoras << nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    bool impresoAlgo = false;
+    EXPECT_TRUE(ImprimirCocinaWindows(t.app(), impresora(QStringLiteral("COCINA"), QStringLiteral("Cocina")),
+                                      QStringLiteral("COCINA"), impresoAlgo));
+    EXPECT_TRUE(impresoAlgo);
+    EXPECT_EQ(impresoras, QStringList{QStringLiteral("Cocina")});
+    EXPECT_GT(QFile(pdf).size(), 0);
+    // A place with nothing new draws nothing.
+    impresoras.clear();
+    EXPECT_TRUE(ImprimirCocinaWindows(t.app(), impresora(QStringLiteral("POSTRES"), QStringLiteral("Cocina")),
+                                      QStringLiteral("COCINA"), impresoAlgo));
+    EXPECT_FALSE(impresoAlgo);
+    EXPECT_TRUE(impresoras.isEmpty());
 }
 
 TPV_ENGINE_TEST_SUITE(EnvioCocinaTest);
