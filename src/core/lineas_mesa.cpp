@@ -1,4 +1,5 @@
 #include "core/lineas_mesa.h"
+#include "core/marca_cocina_lineas.h"
 
 #include "core/app.h"
 #include "core/articulos.h"

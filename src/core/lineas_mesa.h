@@ -84,9 +84,6 @@ QHash<qint64, bool> DameCocinaLineasMesa(App &app, const QString &mesa);
 // "EstaEnCocina" and the error to the day log and counts as sent. The flags
 // of all the lines are read in one query. Never throws.
 bool EstaEnCocina(App &app, const QString &lineas);
-// Sets the kitchen flag of the table's lines: of every line when `linea` is
-// empty, else of the lines given (numbers joined by "#").
-void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString &linea);
 
 // ---------------------------------------------------------------- deletes
 

@@ -8,6 +8,7 @@
 #include "core/estado_mesas.h"
 #include "core/fechas.h"
 #include "core/lineas_mesa.h"
+#include "core/marca_cocina_lineas.h"
 #include "core/mensajes.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"

@@ -229,16 +229,6 @@ public:
     void muestraReloj();
     QTimer *TmrReloj = nullptr;
 
-    // --- The kitchen and drawer keys (frm_ventas_tactil_super_cocina.cpp).
-    // Sends the open table's new lines to their preparation places
-    // (EnvioPreparacion), then shows "Productos en su lugar de Preparación".
-    void CmdCocina_Click();
-    // The automatic send of the keys that leave the table (EnvioAutococina).
-    void EnvioAutococina();
-    QTimer *TimerMensajeCocina = nullptr;
-    // The drawer key: opens the cash drawer (AbreCajonDinero).
-    void CmdCaja_Click();
-
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

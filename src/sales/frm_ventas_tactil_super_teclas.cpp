@@ -17,6 +17,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/panel_articulos.h"
+#include "sales/teclas_cocina.h"
 #include "startup/conexion_principal.h"
 #include "startup/parametros_globales.h"
 #include "ui/touch_button.h"
@@ -34,8 +35,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(fpBtn2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn2_Click);
     connect(CmdPlaning, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPlaning_Click);
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
-    connect(CmdCocina, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdCocina_Click);
-    connect(CmdCaja, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdCaja_Click);
+    ConectaTeclasCocina(m_app, *this);
 
     // Keys whose work (payment, printing, transfers, parking,
     // orders, closings, customers, documents, options, the article search
@@ -121,7 +121,7 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
 {
     if (GuardaLlaveDallas(m_app))
         return;
-    EnvioAutococina();
+    EnvioAutococinaPantalla(m_app, *this);
     auto &venta = m_app.state<EstadoVenta>();
     auto &d = m_app.state<EstadoDialogos>();
     try {

@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
+#include "core/marca_cocina_lineas.h"
 #include "core/nombre_foto_operador.h"
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
