@@ -6,6 +6,7 @@
 
 #include "access/frm_apagar.h"
 #include "access/frm_salir.h"
+#include "closing/frm_mov_caja.h"
 #include "core/errores.h"
 #include "core/app.h"
 #include "core/energia.h"
@@ -37,12 +38,18 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
     ConectaTeclasCocina(m_app, *this);
 
+    // The closing key opens the closing menu (X report and Z closing).
+    connect(CmdCierre, &QAbstractButton::clicked, this, [this] {
+        MuestraMenuCierres(m_app, this);
+        RefrescaControles();
+    });
+
     // Keys whose work (payment, printing, transfers, parking,
-    // orders, closings, customers, documents, options, the article search
+    // orders, customers, documents, options, the article search
     // and the article creation) this till does not do yet.
     for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdF12, FpContado, CmdPax, SonicCobroTarjetas,
                                    CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
-                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline, CmdCierre,
+                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
                                    CmdOpciones, fpBtn1})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
     connect(panelArticulos, &PanelArticulos::nuevoArticuloPulsado, this, [this](const QString &) {

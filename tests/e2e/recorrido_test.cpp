@@ -3,13 +3,22 @@
 // offscreen platform and a walk of named steps drives it the way an
 // operator does: the login with the demo code, a table opened from the
 // table plan, lines added by button and by a typed code, a quantity key, a
-// line deleted, and the way out. The stored table is checked against what
-// was done. New behaviour extends the walk with steps of its own.
+// line deleted, the kitchen send to a port printer with the order number,
+// two settled sales, the X report and the Z closing from the
+// closing key, and the way out. The stored data is checked against what was
+// done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
+#include "access/frm_clave.h"
 #include "access/frm_salir.h"
+#include "backoffice/listados.h"
+#include "closing/frm_mov_caja.h"
+#include "closing/frm_x.h"
+#include "closing/informe_x.h"
+#include "closing/frm_zeta.h"
+#include "core/documentos_venta.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/estado_mesas.h"
@@ -19,7 +28,9 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "orders/selector_mesa.h"
+#include "state/ajustes_terminal.h"
 #include "state/estado_venta.h"
+#include "state/parametros_globales.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
@@ -46,6 +57,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace tpv {
 namespace {
@@ -277,6 +289,105 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  EXPECT_TRUE(lineas.at(i).Cocina) << i;
              for (const bool enviada : DameCocinaLineasMesa(*app, mesa))
                  EXPECT_TRUE(enviada);
+         }},
+        {"dos ventas cobradas en el periodo abierto",
+         [&] {
+             // Two settled sales as the pay key stores them: one in cash, one by card.
+             for (const auto &[numero, forma, importe] :
+                  {std::tuple{1, "CON", 12.5}, std::tuple{2, "TAR", 8.0}}) {
+                 CabeceraVenta c;
+                 c.Anio = QStringLiteral("24");
+                 c.Numero = QString::number(numero);
+                 c.Documento = QStringLiteral("TA") + c.Numero.rightJustified(13, u'0');
+                 c.Serie = QStringLiteral("A");
+                 c.Tipo = QStringLiteral("T");
+                 c.Fecha = app->clock().today();
+                 c.Hora = app->clock().time();
+                 c.Caja = QStringLiteral("1");
+                 c.Operador = kCodigoDemo;
+                 c.Mesa = QString::number(numero);
+                 c.FormaPago = QString::fromLatin1(forma);
+                 c.Importe = importe;
+                 c.IVA = 10;
+                 GrabaCabeceraVentaSinZeta(*app, c);
+                 LineaVenta l;
+                 l.Documento = c.Documento;
+                 l.Linea = 1;
+                 l.Cantidad = 1;
+                 l.CodigoArticulo = QStringLiteral("0201");
+                 l.CodigoFamilia = QStringLiteral("02");
+                 l.Numerico = importe;
+                 l.PUnitario = importe;
+                 l.IvaArticulo = 10;
+                 l.Operador = kCodigoDemo;
+                 l.Caja = QStringLiteral("1");
+                 GrabaLineaVentaSinZeta(*app, l);
+             }
+         }},
+        {"el saldo parcial X desde la tecla de cierres",
+         [&] {
+             // The receipt printer COM1 of the demo till writes into a file.
+             const QString puerto = carpeta.filePath(QStringLiteral("puerto_ticket.prn"));
+             QFile(puerto).open(QIODevice::WriteOnly);
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("COM1"), puerto);
+             app->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
+             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
+                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+                 d.accept();
+             });
+             espera(QStringLiteral("FrmX"), [](QDialog &d) {
+                 auto &x = static_cast<FrmX &>(d);
+                 EXPECT_EQ(x.LblNX->text(), QStringLiteral("X nº 1"));
+                 const int totales = x.TotalVentas->rowCount() - 1;
+                 EXPECT_EQ(x.TotalVentas->item(totales, 1)->text(), QStringLiteral("12,50"));
+                 EXPECT_EQ(x.TotalVentas->item(totales, 2)->text(), QStringLiteral("20,50"));
+                 EXPECT_EQ(x.MshTotales->item(1, 3)->text(), QStringLiteral("12,50"));
+                 x.Command1->click();
+             });
+             pulsa(ventas().CmdCierre);
+             QFile impreso(puerto);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray bytes = impreso.readAll();
+             EXPECT_TRUE(bytes.contains("X numero 1 de la caja TPV1")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("Totales             12,50          20,50")) << bytes.toStdString();
+             EXPECT_EQ(LeeContadorX(*app, QStringLiteral("1")), 1);
+         }},
+        {"el cierre Z de la caja con la mesa aún abierta",
+         [&] {
+             // The demo allows closing the day with open tables, after asking.
+             app->state<ParametrosGlobales>().CierreMesasAbierta = true;
+             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
+             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
+                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+                 d.accept();
+             });
+             QStringList informe;
+             espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
+                 auto &z = static_cast<FrmZeta &>(d);
+                 EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre Caja Numero 1"));
+                 EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("20,50"));
+                 esperaMensaje(QStringLiteral("Existen mesas abiertas\r¿Desea continuar con el cierre?"));
+                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &visor) {
+                     auto *lista = static_cast<FrmImprimir &>(visor).List1;
+                     for (int i = 0; i < lista->count(); ++i)
+                         informe << lista->item(i)->text();
+                     visor.accept();
+                 });
+                 esperaMensaje(QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+                 z.Command1->click();
+             });
+             pulsa(ventas().CmdCierre);
+             EXPECT_TRUE(informe.join(u'\n').contains(QStringLiteral("Total ventas caja TPV1 20,50")))
+                 << informe.join(u'\n').toStdString();
+             auto &c = app->state<DataEnvironment>().Connection1();
+             EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
+             EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")).integer(QStringLiteral("n")), 2);
+             EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = 1")).integer(QStringLiteral("n")), 2);
+             EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1")).integer(QStringLiteral("n")), 1);
+             // The open table keeps its lines for the next period.
+             EXPECT_EQ(lineasGuardadas(mesa).size(), 3);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -1,0 +1,608 @@
+#include "closing/cierre_z.h"
+
+#include "backoffice/listados.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/data_environment.h"
+#include "core/estado_mesas.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "core/numeracion.h"
+#include "core/registro_diario.h"
+#include "platform/db_error.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "printing/texto_impresora.h"
+#include "state/ajustes_terminal.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_globales.h"
+
+namespace tpv {
+
+namespace {
+
+DataConnection &conexion(App &app) { return app.state<DataEnvironment>().Connection1(); }
+
+QString M(double x) { return FormateaDosDecimales(x); }
+
+// A rate as the report prints it: "10", "5,5".
+QString tasa(double r) { return QString::number(r).replace(u'.', u','); }
+
+// Appends report lines of the three kinds: columns, separators, empty.
+class Informe
+{
+public:
+    explicit Informe(App &app)
+    {
+        const auto margen = fmt::parseNumber(app.state<ParametrosGlobales>().MargenTicket);
+        const auto ancho = fmt::parseNumber(app.state<AjustesTerminal>().AnchoTicket);
+        // A width or margin that is no number must not stop the closing.
+        m_margen = margen ? qMax(0, int(*margen)) : 0;
+        m_ancho = (ancho && *ancho > m_margen ? int(*ancho) : 40) - m_margen;
+    }
+    void columnas(const QString &textos, const QString &alineaciones, const QString &tamanos)
+    {
+        m_lineas << ComponeLineaColumnas(textos, alineaciones, m_ancho, tamanos, m_margen);
+    }
+    void separador() { m_lineas << RepiteCadena(QStringLiteral("_"), m_margen + m_ancho); }
+    void vacia() { m_lineas << QString(); }
+    QStringList &lineas() { return m_lineas; }
+    int ancho() const { return m_ancho; }
+
+private:
+    QStringList m_lineas;
+    int m_margen = 0;
+    int m_ancho = 40;
+};
+
+struct DesgloseIva {
+    double PorcentajeIva = 0;
+    double PorcentajeRecargo = 0;
+    double BaseImponible = 0;
+    double CuotaIva = 0;
+    double TotalIva = 0;
+    double CuotaRecargo = 0;
+};
+
+QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
+{
+    QList<DesgloseIva> lista;
+    db::Recordset tipos =
+        conexion(app).execute(TPV_SQL("SELECT CodigoIva, CodigoRecargo FROM TiposIva ORDER BY CodigoIva"));
+    for (tipos.moveFirst(); !tipos.eof(); tipos.moveNext()) {
+        DesgloseIva d;
+        d.PorcentajeIva = tipos.number(QStringLiteral("CodigoIva"));
+        d.PorcentajeRecargo = tipos.number(QStringLiteral("CodigoRecargo"));
+        const double r = d.PorcentajeIva;
+        db::Recordset con = conexion(app).execute(
+            TPV_SQL("SELECT SUM(LineasVentasSinZeta.Numerico) AS Total FROM LineasVentasSinZeta, VentasSinZeta "
+                    "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                    "AND LineasVentasSinZeta.IvaArticulo = ? AND VentasSinZeta.IVA <> 0 AND VentasSinZeta.Caja = ? "
+                    "AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0"),
+            {r, caja});
+        d.BaseImponible = RedondeaDosDecimales(con.isEmpty() ? 0 : con.number(QStringLiteral("Total")));
+        d.CuotaIva = RedondeaDosDecimales(r / 100 * d.BaseImponible);
+        d.TotalIva = RedondeaDosDecimales(d.CuotaIva + d.BaseImponible);
+        db::Recordset sin = conexion(app).execute(
+            TPV_SQL("SELECT SUM(LineasVentasSinZeta.Numerico - LineasVentasSinZeta.RecargoImporte) AS Total "
+                    "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                    "AND LineasVentasSinZeta.IvaArticulo = ? AND VentasSinZeta.IVA = 0 AND VentasSinZeta.Caja = ? "
+                    "AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0"),
+            {r, caja});
+        const double t = RedondeaDosDecimales(sin.isEmpty() ? 0 : sin.number(QStringLiteral("Total")));
+        const double b = t / (1 + r / 100);
+        d.BaseImponible += b;
+        d.CuotaIva += RedondeaDosDecimales(t - b);
+        d.TotalIva += t;
+        lista.append(d);
+    }
+    db::Recordset recargos = conexion(app).execute(
+        TPV_SQL("SELECT LineasVentasSinZeta.Recargo, SUM(LineasVentasSinZeta.RecargoImporte) AS Importe "
+                "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0 "
+                "AND LineasVentasSinZeta.RecargoImporte <> 0 GROUP BY LineasVentasSinZeta.Recargo"),
+        {caja});
+    for (recargos.moveFirst(); !recargos.eof(); recargos.moveNext())
+        for (DesgloseIva &d : lista)
+            if (d.PorcentajeRecargo == recargos.number(QStringLiteral("Recargo"))) {
+                d.CuotaRecargo += recargos.number(QStringLiteral("Importe"));
+                break;
+            }
+    return lista;
+}
+
+void GrabaMovimientoCaja(App &app, const QString &caja, const QString &tipo, double importe, bool entrada,
+                         const QString &responsable)
+{
+    conexion(app).session().execute(
+        TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+                "VALUES (0, ?, ?, ?, ?, ?, ?, ?)"),
+        {tipo, caja, importe, entrada, app.clock().today(), app.clock().time(), responsable});
+}
+
+// Sums of the movements of the till's open period by type, in or out.
+struct SumaMovimiento {
+    QString Codigo;
+    QString Descripcion;
+    double Importe = 0;
+};
+
+QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada)
+{
+    QList<SumaMovimiento> lista;
+    // A movement whose type has no row still counts, under its code.
+    db::Recordset rs = conexion(app).execute(
+        entrada ? TPV_SQL("SELECT MovCaja.TMOVIMI, TiposMovCaja.Descripcion, SUM(MovCaja.Importe) AS IMPORTE "
+                          "FROM MovCaja LEFT JOIN TiposMovCaja ON MovCaja.TMOVIMI = TiposMovCaja.Codigo "
+                          "WHERE MovCaja.Z = 0 AND MovCaja.NCaja = ? AND MovCaja.ENTRADA <> 0 "
+                          "GROUP BY MovCaja.TMOVIMI, TiposMovCaja.Descripcion ORDER BY MovCaja.TMOVIMI")
+                : TPV_SQL("SELECT MovCaja.TMOVIMI, TiposMovCaja.Descripcion, SUM(MovCaja.Importe) AS IMPORTE "
+                          "FROM MovCaja LEFT JOIN TiposMovCaja ON MovCaja.TMOVIMI = TiposMovCaja.Codigo "
+                          "WHERE MovCaja.Z = 0 AND MovCaja.NCaja = ? AND (MovCaja.ENTRADA = 0 OR MovCaja.ENTRADA IS NULL) "
+                          "GROUP BY MovCaja.TMOVIMI, TiposMovCaja.Descripcion ORDER BY MovCaja.TMOVIMI"),
+        {caja});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString codigo = rs.text(QStringLiteral("TMOVIMI"));
+        QString descripcion = rs.text(QStringLiteral("Descripcion"));
+        descripcion = descripcion.isEmpty() ? codigo : descripcion.section(u'#', 0, 0);
+        lista.append({codigo, descripcion, rs.number(QStringLiteral("IMPORTE"))});
+    }
+    return lista;
+}
+
+// The first and last document numbers and the count of a type in the
+// till's open period.
+struct RangoTipo {
+    int Cuantos = 0;
+    double Importe = 0;
+    QString Primero = QStringLiteral("0");
+    QString Ultimo = QStringLiteral("0");
+};
+
+RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
+{
+    RangoTipo r;
+    db::Recordset rs = conexion(app).execute(
+        TPV_SQL("SELECT COUNT(Documento) AS Cuantos, SUM(Importe) AS Importe, MIN(Documento) AS Primero, "
+                "MAX(Documento) AS Ultimo FROM VentasSinZeta WHERE Tipo = ? AND Z = 0 AND Caja = ?"),
+        {tipo, caja});
+    if (!rs.isEmpty() && rs.integer(QStringLiteral("Cuantos")) > 0) {
+        r.Cuantos = int(rs.integer(QStringLiteral("Cuantos")));
+        r.Importe = rs.number(QStringLiteral("Importe"));
+        r.Primero = rs.text(QStringLiteral("Primero"));
+        r.Ultimo = rs.text(QStringLiteral("Ultimo"));
+    }
+    return r;
+}
+
+// The Z report of the till's open period, before it is stamped.
+QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
+                              double teorico, QList<RangoTipo> &rangos)
+{
+    const auto &pg = app.state<ParametrosGlobales>();
+    Informe inf(app);
+    inf.columnas(ConvierteAcentos(pg.EmpresaNombre), QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(pg.EmpresaNif, QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(ConvierteAcentos(pg.EmpresaPoblacion), QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(ConvierteAcentos(pg.EmpresaProvincia), QStringLiteral("1"), QStringLiteral("1"));
+    inf.separador();
+    inf.columnas(QStringLiteral("Cierre Caja Numero ") + QString::number(numero), QStringLiteral("1"), QStringLiteral("1"));
+    inf.vacia();
+    inf.columnas(QStringLiteral("Total ventas caja ") + d.NombreCajaZeta + u' ' + M(c.TotalVentasCaja),
+                 QStringLiteral("1"), QStringLiteral("2"));
+    inf.vacia();
+    inf.columnas(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
+                     + d.FechaInicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+                 QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(QStringLiteral("Cerrada el ") + app.clock().today().toString(QStringLiteral("dd/MM/yyyy")) + u' '
+                     + app.clock().time().toString(QStringLiteral("HH:mm:ss")),
+                 QStringLiteral("1"), QStringLiteral("1"));
+    if (d.Test)
+        inf.columnas(QStringLiteral("CIERRE DE CAJA TEST"), QStringLiteral("1"), QStringLiteral("1"));
+
+    // Tax breakdown.
+    const QString impuesto = pg.TextoNombImpuesto;
+    inf.columnas(QStringLiteral("Tasa#Total ") + impuesto + QStringLiteral(" #Total Sin ") + impuesto,
+                 QStringLiteral("1#1#1"), QStringLiteral("1#1#1"));
+    const QList<DesgloseIva> iva = CalculaDesgloseIvaCaja(app, d.CajaZeta);
+    bool hayRecargo = false;
+    for (const DesgloseIva &t : iva) {
+        if (t.BaseImponible > 0)
+            inf.columnas(tasa(t.PorcentajeIva) + QStringLiteral("%#") + M(t.CuotaIva) + u'#' + M(t.BaseImponible),
+                         QStringLiteral("1#1#1"), QStringLiteral("1#1#1"));
+        hayRecargo = hayRecargo || t.CuotaRecargo > 0;
+    }
+    if (hayRecargo) {
+        inf.columnas(QStringLiteral("Recargo Equivalencia "), QStringLiteral("0"), QStringLiteral("1"));
+        for (const DesgloseIva &t : iva)
+            if (t.CuotaRecargo > 0)
+                inf.columnas(tasa(t.PorcentajeRecargo) + QStringLiteral("%#") + M(t.CuotaRecargo),
+                             QStringLiteral("1#1"), QStringLiteral("1#1"));
+    }
+
+    // Sales by place.
+    inf.separador();
+    inf.columnas(QStringLiteral("Ventas por Lugares"), QStringLiteral("1"), QStringLiteral("1"));
+    for (const ImporteMesa &l : x.ListaLugares)
+        inf.columnas(u'-' + l.NombreLugar + u'#' + SumaImportesLugar(x.VentasPorMesa, l.CodigoLugar),
+                     QStringLiteral("0#2"), QStringLiteral("1#1"));
+    const QString borrado = SumaImportesLugar(x.VentasPorMesa, QStringLiteral("NoEncontrado"));
+    if (LeeImporte(borrado) > 0)
+        inf.columnas(QStringLiteral(" -Lugar Borrado#") + borrado, QStringLiteral("0"), QStringLiteral("1"));
+
+    // Sales by operator.
+    inf.separador();
+    inf.columnas(QStringLiteral("Ventas por Operador"), QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(QStringLiteral("Contado#Total"), QStringLiteral("1#2"), QStringLiteral("1#1"));
+    for (const VentasOperador &o : x.Operadores) {
+        if (o.Total <= 0)
+            continue;
+        inf.columnas(QStringLiteral("- ") + o.Nombre, QStringLiteral("0"), QStringLiteral("1"));
+        inf.columnas(M(o.Contado) + u'#' + M(o.Total), QStringLiteral("1#2"), QStringLiteral("1#1"));
+    }
+    inf.separador();
+    inf.columnas(M(x.TotalContado) + u'#' + M(x.TotalVentas), QStringLiteral("1#2"), QStringLiteral("1#1"));
+
+    // Documents issued and sales by payment method.
+    inf.separador();
+    inf.columnas(QStringLiteral("Ventas segun las Formas de cobro"), QStringLiteral("1"), QStringLiteral("1"));
+    const struct {
+        const char *tipo;
+        QString texto;
+        const char *alineacion;
+    } tipos[] = {{"T", pg.TextoDocT + QStringLiteral(" emitidos#"), "2#2#2"},
+                 {"F", pg.TextoDocF + QStringLiteral(" emitidas#"), "0#2#2"},
+                 {"A", pg.TextoDocA + QStringLiteral(" emitidos#"), "0#2#2"}};
+    rangos.clear();
+    for (const auto &t : tipos) {
+        const RangoTipo r = RangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta);
+        rangos.append(r);
+        if (r.Cuantos == 0)
+            continue;
+        inf.columnas(t.texto + QString::number(r.Cuantos) + QStringLiteral(": #") + M(r.Importe),
+                     QLatin1String(t.alineacion), QStringLiteral("1#1#1"));
+        inf.columnas(r.Primero + QStringLiteral(" - ") + r.Ultimo, QStringLiteral("0"), QStringLiteral("1"));
+    }
+    db::Recordset formas = conexion(app).execute(TPV_SQL(
+        "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
+    for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
+        const QString codigo = formas.text(QStringLiteral("Codigo"));
+        db::Recordset cuenta = conexion(app).execute(
+            TPV_SQL("SELECT COUNT(Documento) AS Contador FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND "
+                    "(FormaPago = ? OR (FormaPago = 'XXX' AND FormaPago1 = ?) OR (FormaPago = 'XXX' AND FormaPago2 = ?))"),
+            {d.CajaZeta, codigo, codigo, codigo});
+        const qlonglong n = cuenta.isEmpty() ? 0 : cuenta.integer(QStringLiteral("Contador"));
+        double importe = 0;
+        if (formas.text(QStringLiteral("TipoImpresion")) == QLatin1String("N")) {
+            db::Recordset consumo = conexion(app).execute(
+                TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE FormaPago = ? AND Caja = ? AND Z = 0"),
+                {codigo, d.CajaZeta});
+            if (consumo.isEmpty() || consumo.isNull(QStringLiteral("importe")))
+                continue;
+            importe = consumo.number(QStringLiteral("importe"));
+        } else {
+            for (const VentasFormaPago &f : x.FormasPago)
+                if (f.Codigo == codigo)
+                    importe = f.Ventas;
+            if (importe == 0)
+                continue;
+        }
+        inf.columnas(formas.text(QStringLiteral("descripcion")) + u'#' + QString::number(n) + QStringLiteral(": #")
+                         + M(importe),
+                     QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
+    }
+
+    // Cash movements.
+    inf.separador();
+    inf.columnas(QStringLiteral("Movimientos de caja"), QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(QStringLiteral(" Entradas dinero"), QStringLiteral("0"), QStringLiteral("1"));
+    double entradas = 0, salidas = 0, inicio = 0;
+    for (const SumaMovimiento &s : MovimientosSegunTipo(app, d.CajaZeta, true)) {
+        if (s.Codigo == QLatin1String("INICIACAJA"))
+            inicio = s.Importe;
+        entradas += s.Importe;
+        inf.columnas(QStringLiteral("  -") + s.Descripcion + u'#' + M(s.Importe), QStringLiteral("0#2"),
+                     QStringLiteral("1#1"));
+    }
+    db::Recordset cobros = conexion(app).execute(
+        TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
+                "WHERE z = 0 AND formacobro = 'CON' AND ncaja = ?"),
+        {d.CajaZeta});
+    double cobrado = 0;
+    if (!cobros.isEmpty() && cobros.integer(QStringLiteral("Ndocumentos")) > 0) {
+        cobrado = cobros.number(QStringLiteral("ImporteCobrado"));
+        inf.columnas(QStringLiteral(" -Cobros pendientes#") + M(cobrado), QStringLiteral("0#2"), QStringLiteral("1#1"));
+    }
+    inf.columnas(QStringLiteral(" Salidas de dinero"), QStringLiteral("0"), QStringLiteral("1"));
+    for (const SumaMovimiento &s : MovimientosSegunTipo(app, d.CajaZeta, false)) {
+        salidas += s.Importe;
+        inf.columnas(QStringLiteral("  -") + s.Descripcion + u'#' + M(s.Importe), QStringLiteral("0#2"),
+                     QStringLiteral("1#1"));
+    }
+    if (c.TotalComisionesCaja > 0) {
+        inf.columnas(QStringLiteral("  -Comisiones#") + M(c.TotalComisionesCaja), QStringLiteral("0#2"),
+                     QStringLiteral("1#1"));
+        salidas += c.TotalComisionesCaja;
+    }
+
+    // Cash total.
+    const double ingreso = x.TotalContado;
+    const double descuadre = RedondeaDosDecimales(d.DineroContado - teorico);
+    inf.separador();
+    inf.columnas(QStringLiteral("Total Ingresos Contado"), QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(QStringLiteral(" -Dinero inicio d") + QChar(161) + QStringLiteral("a #") + M(inicio),
+                 QStringLiteral("0#2"), QStringLiteral("1#1"));
+    inf.columnas(QStringLiteral(" -Ingreso contado#") + M(ingreso), QStringLiteral("0#2"), QStringLiteral("1#1"));
+    inf.columnas(QStringLiteral(" -Entradas de fondos#") + M(entradas - inicio + cobrado), QStringLiteral("0#2"),
+                 QStringLiteral("1#1"));
+    inf.columnas(QStringLiteral(" -Salida de fondos#") + M(salidas), QStringLiteral("0#2"), QStringLiteral("1#1"));
+    inf.columnas(QStringLiteral(" -Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
+    inf.vacia();
+    inf.columnas(QStringLiteral("TOTAL RETIRADO #") + M(d.DineroRetirar), QStringLiteral("0#2"), QStringLiteral("1#1"));
+    inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(ingreso + entradas - salidas - d.DineroRetirar + cobrado),
+                 QStringLiteral("0#2"), QStringLiteral("1#1"));
+
+    // Covers.
+    if (app.state<AjustesTerminal>().ImprimirComensales) {
+        inf.separador();
+        inf.columnas(QStringLiteral("Comensales ") + d.NombreCajaZeta, QStringLiteral("1"), QStringLiteral("1"));
+        inf.columnas(QStringLiteral(" -Total Comensales ") + QString::number(x.Comensales), QStringLiteral("0"),
+                     QStringLiteral("1"));
+    }
+
+    // Tips.
+    if (!x.BotesOperador.isEmpty()) {
+        inf.separador();
+        inf.columnas(QStringLiteral("Propinas"), QStringLiteral("1"), QStringLiteral("1"));
+        inf.columnas(QStringLiteral("Operador#Contado#Tarjetas#TOTAL"), QStringLiteral("0#2#2#2"),
+                     QStringLiteral("1#1#1#1"));
+        for (const BoteOperador &b : x.BotesOperador)
+            if (!b.Nombre.isEmpty())
+                inf.columnas(b.Nombre + u'#' + M(b.Contado) + u'#' + M(b.Tarjeta) + u'#' + M(b.Total),
+                             QStringLiteral("0#2#2#2"), QStringLiteral("1#1#1#1"));
+    }
+    inf.separador();
+    return inf.lineas();
+}
+
+} // namespace
+
+CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaja)
+{
+    CuadreCajaZ c;
+    ModeloX x;
+    x.CajaElegida = caja;
+    CalculaVentasFormasPago(app, x);
+    for (const VentasFormaPago &f : x.FormasPago) {
+        c.TotalVentasCaja += f.Ventas;
+        if (f.Codigo == QLatin1String("CON"))
+            c.TotalVentasContadoCaja += f.Ventas;
+    }
+    c.TotalVentasCaja = RedondeaDosDecimales(c.TotalVentasCaja);
+    db::Recordset docs =
+        conexion(app).execute(TPV_SQL("SELECT COUNT(Documento) AS n FROM VentasSinZeta WHERE Caja = ? AND Z = 0"), {caja});
+    c.HayDocumentos = !docs.isEmpty() && docs.integer(QStringLiteral("n")) > 0;
+
+    x.VentasContado = 0;
+    CalculaTotalesCaja(app, x);  // movements and cash collections, without sales
+    c.TotalEntradasCaja = x.Entradas;
+    c.TotalSalidasCaja = x.Salidas;
+
+    CalculaVentasOperadores(app, x);
+    for (const VentasOperador &o : x.Operadores) {
+        ComisionOperador k{o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.Comision / 100 * o.BaseComision};
+        c.Comisiones.append(k);
+        if (comisionesACaja && k.ImporteComision > 0)
+            c.TotalComisionesCaja += k.ImporteComision;
+    }
+    c.TotalSalidasCaja += c.TotalComisionesCaja;
+    return c;
+}
+
+bool CompruebaPendientesCierre(App &app)
+{
+    const bool permitido = app.state<ParametrosGlobales>().CierreMesasAbierta;
+    const QString seguir = QStringLiteral("\r¿Desea continuar con el cierre?");
+    const QString elimine = QStringLiteral("\rElimine esto documentos para poder hacer el cierre del día.");
+    bool ok = true;
+    auto consulta = [&](const QString &texto) {
+        if (permitido)
+            ok = Pregunta(app, texto + seguir) && ok;
+        else {
+            Aviso(app, texto + elimine);
+            ok = false;
+        }
+    };
+
+    db::Recordset pedidos = conexion(app).execute(TPV_SQL("SELECT Aparcado FROM AparcadosPedidos"));
+    if (!pedidos.isEmpty())
+        consulta(QStringLiteral("Existen documentos aparcados en el Parking de pedidos"));
+
+    const bool tienda = app.state<ParametrosGlobales>().EsTienda;
+    QString lista;
+    db::Recordset mesas = BuscaMesasAbiertas(app);
+    for (mesas.moveFirst(); !mesas.eof(); mesas.moveNext()) {
+        const QString mesa = mesas.text(QStringLiteral("nMesa"));
+        if (DameLineasMesa(app, mesa).isEmpty())
+            CierraMesaSinLineas(app, mesa);
+        else
+            lista += u' ' + mesas.text(QStringLiteral("Descripcion")) + QStringLiteral(" DE ")
+                     + mesas.text(QStringLiteral("Nombre"));
+    }
+    if (!lista.isEmpty()) {
+        if (permitido) {
+            ok = Pregunta(app, (tienda ? QStringLiteral("Existen zonas abiertas") : QStringLiteral("Existen mesas abiertas"))
+                                   + seguir)
+                 && ok;
+        } else {
+            Aviso(app, (tienda ? QStringLiteral("Los siguientes zonas estan Abiertas , ")
+                               : QStringLiteral("Las siguientes mesas estan Abiertas , "))
+                           + u'\r' + lista + QStringLiteral("\rCierrelas para podes hacer el cierre del día"));
+            ok = false;
+        }
+        return ok;
+    }
+
+    db::Recordset aparcados = conexion(app).execute(TPV_SQL("SELECT Aparcado FROM Aparcados"));
+    if (!aparcados.isEmpty())
+        consulta(QStringLiteral("Existen documentos aparcados en el Parking"));
+    return ok;
+}
+
+QStringList GeneraResumenTodasCajas(App &app, bool test)
+{
+    const auto &pg = app.state<ParametrosGlobales>();
+    Informe inf(app);
+    const auto una = [&](const QString &t) { inf.columnas(t, QStringLiteral("1"), QStringLiteral("1")); };
+    una(QStringLiteral("Agupacion de todas las cajas"));
+    if (test)
+        una(QStringLiteral("CIERRE DE CAJA TEST"));
+    una(pg.EmpresaNombre);
+    una(pg.EmpresaNif);
+    una(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal);
+    una(pg.EmpresaPoblacion);
+    una(pg.EmpresaProvincia);
+    const QString guiones = RepiteCadena(QStringLiteral("-"), inf.ancho());
+    inf.lineas() << guiones;
+    una(QStringLiteral("Ventas por Cajas ") + app.clock().time().toString(QStringLiteral("HH:mm")) + u' '
+        + app.clock().today().toString(QStringLiteral("dd/MM/yy")));
+    inf.lineas() << guiones;
+    double suma = 0;
+    db::Recordset cajas = conexion(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+    for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
+        db::Recordset t = conexion(app).execute(
+            TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
+            {cajas.text(QStringLiteral("ncaja"))});
+        const double total = t.isEmpty() ? 0 : t.number(QStringLiteral("Total"));
+        suma += total;
+        inf.columnas(cajas.text(QStringLiteral("DescripcionCaja")) + u'#' + M(total), QStringLiteral("1#2"), {});
+    }
+    inf.columnas(QStringLiteral("Acumulado de todas las Cajas"), QStringLiteral("2"), QStringLiteral("2"));
+    inf.columnas(M(suma), QStringLiteral("2"), QStringLiteral("2"));
+    inf.vacia();
+    inf.vacia();
+    return inf.lineas();
+}
+
+int SiguienteNumeroZeta(App &app, const QString &caja)
+{
+    db::Recordset c = conexion(app).execute(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"),
+                                            {QStringLiteral("Z") + caja});
+    db::Recordset z = conexion(app).execute(TPV_SQL("SELECT MAX(Z) AS ZMax FROM Zetas WHERE nCaja = ?"), {caja});
+    const qlonglong contador = c.isEmpty() ? 0 : c.integer(QStringLiteral("Numero"));
+    const qlonglong maximo = z.isEmpty() ? 0 : z.integer(QStringLiteral("ZMax"));
+    return int(qMax(contador, maximo) + 1);
+}
+
+ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
+{
+    db::Connection &c = conexion(app).session();
+    db::Transaction t(c);
+    ResultadoCierreZ r;
+    const QString caja = d.CajaZeta;
+    // The balance the operator counted against, before the closing's own
+    // movements.
+    const CuadreCajaZ antes = CalculaCuadreCaja(app, caja, false);
+
+    if (!app.state<EstadoCajon>().ConCajonAuto && d.DineroRetirar != 0)
+        GrabaMovimientoCaja(app, caja, QStringLiteral("ZETA_MOV"), d.DineroRetirar, false,
+                            QStringLiteral("Retirado al cierre caja"));
+    if (d.DineroDejarCaja > 0)
+        GrabaMovimientoCaja(app, caja, QStringLiteral("INICIACAJA"), d.DineroDejarCaja, true,
+                            QStringLiteral("Arrastrado cierre anterior"));
+
+    // The Z number is taken from the shared counter in the transaction: two
+    // tills closing at once never share one; it never falls behind the
+    // summaries already stored.
+    qlonglong numero = AvanzaContadorDocumentos(app, QStringLiteral("Z") + caja);
+    db::Recordset zmax = c.query(TPV_SQL("SELECT MAX(Z) AS ZMax FROM Zetas WHERE nCaja = ?"), {caja});
+    if (!zmax.isEmpty() && !zmax.isNull(QStringLiteral("ZMax")) && zmax.integer(QStringLiteral("ZMax")) >= numero) {
+        numero = zmax.integer(QStringLiteral("ZMax")) + 1;
+        c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = ?"), {numero, QStringLiteral("Z") + caja});
+    }
+    r.NumeroZeta = int(numero);
+
+    // The report, from the open period as it stands.
+    const ModeloX x = CalculaModeloX(app, caja);
+    const CuadreCajaZ cuadre = CalculaCuadreCaja(app, caja, false);
+    QList<RangoTipo> rangos;
+    r.Informe = GeneraInformeZeta(app, d, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos);
+
+    // The cash count and the Z summary.
+    QVariantList conteo;
+    for (const MonedaConteo &m : d.DesgloseContado)
+        conteo << m.Cantidad;
+    conteo << true << caja << antes.Teorico() << d.DineroContado << numero << app.clock().today()
+           << QTime(app.clock().time().hour(), app.clock().time().minute());
+    c.execute(TPV_SQL("INSERT INTO CuadresCaja (C500, C200, C100, C50, C20, C10, C5, C2, C1, C50cent, C20Cent, "
+                      "C10Cent, C5Cent, C2Cent, C1Cent, EsZeta, NCaja, TotalCaja, TotalContado, Z, Fecha, Hora) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              conteo);
+    db::Recordset aperturas =
+        c.query(TPV_SQL("SELECT COUNT(Caja) AS n FROM AperturaCajon WHERE Caja = ? AND Z = 0"), {caja});
+    c.execute(TPV_SQL("INSERT INTO Zetas (FechaZ, HoraZ, nCaja, PrimerAlbaran, PrimerFactura, PrimerTicket, "
+                      "TotalRetirado, TotalVentas, UltimaFactura, UltimoAlbaran, UltimoTicket, Z, ZetaCiegaContado, "
+                      "ZetaCiegaRetirado, TotalVentasContado, TotalEntradas, TotalSalidas, InicioSesion, AperturasCajon) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {app.clock().today(), app.clock().time(), caja, rangos[2].Primero, rangos[1].Primero, rangos[0].Primero,
+               d.DineroRetirar, cuadre.TotalVentasCaja, rangos[1].Ultimo, rangos[2].Ultimo, rangos[0].Ultimo, numero,
+               0.0, 0.0, cuadre.TotalVentasContadoCaja, cuadre.TotalEntradasCaja, cuadre.TotalSalidasCaja,
+               d.FechaInicioSesion, aperturas.isEmpty() ? 0 : aperturas.integer(QStringLiteral("n"))});
+
+    // The Z stamps of the open period.
+    c.execute(TPV_SQL("UPDATE VentasSinZeta SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
+    c.execute(TPV_SQL("UPDATE LineasVentasSinZeta SET Z = ? WHERE Z = 0 AND Documento IN "
+                      "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
+              {numero, caja, numero});
+    c.execute(TPV_SQL("UPDATE MovCaja SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
+    c.execute(TPV_SQL("UPDATE bote SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
+
+    // The documents and their lines into the history: the copy and the
+    // removal select the same rows, and both counts must agree.
+    r.Documentos = c.execute(
+        TPV_SQL("INSERT INTO Ventas (Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, Documento, "
+                "DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, Importe1, Importe2, "
+                "ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, Procesado, Serie, "
+                "Tipo, Z, EstoyAnulado) SELECT Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, "
+                "Documento, DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, "
+                "Importe1, Importe2, ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, "
+                "Procesado, Serie, Tipo, Z, EstoyAnulado FROM VentasSinZeta WHERE Caja = ? AND Z = ?"),
+        {caja, numero});
+    r.Lineas = c.execute(
+        TPV_SQL("INSERT INTO LineasVentas (Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
+                "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
+                "Observaciones) SELECT Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
+                "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
+                "COALESCE(Observaciones, '') FROM LineasVentasSinZeta WHERE Z = ? AND Documento IN "
+                "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
+        {numero, caja, numero});
+    const int lineasBorradas =
+        c.execute(TPV_SQL("DELETE FROM LineasVentasSinZeta WHERE Z = ? AND Documento IN "
+                          "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
+                  {numero, caja, numero});
+    const int documentosBorrados =
+        c.execute(TPV_SQL("DELETE FROM VentasSinZeta WHERE Caja = ? AND Z = ?"), {caja, numero});
+    if (lineasBorradas != r.Lineas || documentosBorrados != r.Documentos)
+        throw db::DbError(db::ErrorKind::Other,
+                          QStringLiteral("Los documentos copiados al cierre no coinciden con los del periodo"));
+
+    // The other open-period records of the till.
+    c.execute(TPV_SQL("UPDATE Anulaciones SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
+    c.execute(TPV_SQL("UPDATE Cobros SET Z = ? WHERE Z = 0 AND Ncaja = ?"), {numero, caja});
+    c.execute(TPV_SQL("UPDATE AperturaCajon SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
+
+    // The cash left opens the next period.
+    if (d.DineroDejarCaja > 0)
+        GrabaMovimientoCaja(app, caja, QStringLiteral("INICIACAJA"), d.DineroDejarCaja, true,
+                            QStringLiteral("Arrastrado cierre anterior"));
+
+    if (d.Test)
+        return r;  // the transaction rolls back as it ends
+    t.commit();
+    EscribeLog(app, QStringLiteral("Transaccion finalizada con exito "));
+    return r;
+}
+
+} // namespace tpv

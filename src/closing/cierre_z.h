@@ -1,0 +1,85 @@
+#pragma once
+
+#include "closing/informe_x.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+
+// The Z closing of a till: its balance before the closing, the pre-closing
+// checks, and the closing itself, which runs in one database transaction:
+// the cash withdrawn and carried over, the Z report, the new Z number
+// stamped on every open-period row of the till, the Z summary and cash
+// count, and every document of the period moved with all its lines into the
+// history tables. Nothing issued is deleted, renumbered or lowered: the
+// documents leave the open-period tables only as the rows just copied.
+
+// An operator's commission on the till being closed.
+struct ComisionOperador {
+    QString Nombre;
+    double Comision = 0;  // percent
+    double BaseComision = 0;
+    QString Codigo;
+    double ImporteComision = 0;
+};
+
+// The balance of a till's open period, as the closing screen shows it.
+struct CuadreCajaZ {
+    double TotalVentasCaja = 0;         // every counted payment method
+    double TotalVentasContadoCaja = 0;  // cash
+    double TotalEntradasCaja = 0;       // entry movements and cash collections
+    double TotalSalidasCaja = 0;        // exit movements (and commissions paid from the till)
+    double TotalComisionesCaja = 0;
+    bool HayDocumentos = false;         // the till has open-period documents
+    QList<ComisionOperador> Comisiones;
+
+    // The cash the till should hold.
+    double Teorico() const { return TotalEntradasCaja + TotalVentasContadoCaja - TotalSalidasCaja; }
+};
+
+// The balance of the till; commissions paid from the till count as exits.
+CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaja);
+
+// The checks before a closing: parked orders, open tables with lines (empty
+// ones are closed on the way) and parked tickets. With CIERRE_MESAS_ABIERTA
+// each is a question, otherwise a refusal. True when the closing may go on.
+bool CompruebaPendientesCierre(App &app);
+
+// What the closing of one till takes from the screen.
+struct DatosCierreZ {
+    QString CajaZeta;
+    QString NombreCajaZeta;
+    QDateTime FechaInicioSesion;
+    double DineroRetirar = 0;     // cash withdrawn at the closing
+    double DineroDejarCaja = 0;   // cash left for the next period
+    double DineroContado = 0;     // cash counted in the till
+    ConteoDinero DesgloseContado{};  // by denomination; all 0 when typed as one amount
+    bool Test = false;            // run everything, keep nothing
+};
+
+struct ResultadoCierreZ {
+    int NumeroZeta = 0;
+    QStringList Informe;          // the Z report lines
+    int Documentos = 0;           // documents moved to the history
+    int Lineas = 0;               // their lines
+};
+
+// The summary that goes before the reports of a closing of all tills: the
+// company header and each till's open-period sales with their sum.
+QStringList GeneraResumenTodasCajas(App &app, bool test);
+
+// The next Z number the screen shows: after the counter and after the
+// highest Z summary of the till.
+int SiguienteNumeroZeta(App &app, const QString &caja);
+
+// Closes the till's open period in one transaction on Connection1, which
+// is committed, or rolled back in test mode. Throws (having rolled back
+// everything) when any step fails.
+ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &datos);
+
+} // namespace tpv

@@ -1,0 +1,203 @@
+#include "closing/frm_mov_caja.h"
+
+#include "access/clave_operacion.h"
+#include "access/operadores_huella.h"
+#include "closing/frm_x.h"
+#include "closing/frm_zeta.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "state/ajustes_terminal.h"
+#include "state/estado_cajon.h"
+#include "state/estado_venta.h"
+#include "state/parametros_globales.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kAncho = 2625;
+constexpr int kAlto = 1305;
+constexpr int kHueco = 150;
+
+// The operation password of the code; "0" or blank opens nothing.
+bool EsClaveOperacion(App &app, const QString &codigo, const QString &credencial)
+{
+    auto r = AtrapaPaso([&] {
+        db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+            TPV_SQL("SELECT Valor FROM Claves WHERE codigo = ?"), {codigo});
+        if (rs.isEmpty())
+            return false;
+        const QString valor = rs.text(QStringLiteral("Valor"));
+        return !(valor == QLatin1String("0") || valor.trimmed().isEmpty()) && valor == credencial;
+    });
+    return r.valorO(false);
+}
+
+} // namespace
+
+FrmMovCaja::FrmMovCaja(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmMovCaja"));
+    setWindowTitle(QStringLiteral("Operaciones de caja"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ui::applyDialogStyle(*this);
+    const int ancho = 3 * kAncho + 4 * kHueco;
+    const int alto = 900 + 2 * kAlto + 3 * kHueco;
+    resize(ui::twips(ancho) + 24, ui::twips(alto) + 24);
+
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setFixedSize(ui::twips(ancho), ui::twips(alto));
+
+    Label1 = new QLabel(QStringLiteral("Operaciones de caja"), FrameCentrado);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(ui::twipsRect(0, 0, ancho, 600));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(ui::dialogFont(18, true));
+
+    Bar1 = new QProgressBar(FrameCentrado);
+    Bar1->setObjectName(QStringLiteral("Bar1"));
+    Bar1->setGeometry(ui::twipsRect(kHueco, 620, ancho - 2 * kHueco, 200));
+    Bar1->hide();
+
+    auto boton = [this](const char *nombre, const QString &texto, int fila, int columna, const QPixmap &dibujo) {
+        auto *b = new ui::TouchButton(texto, FrameCentrado);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(ui::twipsRect(kHueco + columna * (kAncho + kHueco), 900 + kHueco + fila * (kAlto + kHueco),
+                                     kAncho, kAlto));
+        b->setFont(ui::dialogFont(13, true));
+        if (!dibujo.isNull())
+            b->setPicture(dibujo);
+        return b;
+    };
+    CmdMovCaja = boton("CmdMovCaja", QStringLiteral("Entrada Salida"), 0, 0, ui::FrmDibujosMesas::NuevosimagenBotones48(17));
+    Command27 = boton("Command27", QStringLiteral("Cajón Automático"), 0, 1, ui::FrmDibujosMesas::NuevosimagenBotones128(3));
+    CmdX = boton("CmdX", QStringLiteral("Saldo parcial"), 0, 2, ui::FrmDibujosMesas::ImageList48(34));
+    CmdZeta = boton("CmdZeta", QStringLiteral("Cierre del día"), 1, 0, ui::FrmDibujosMesas::NuevosimagenBotones48(16));
+    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 1, 2, ui::FrmDibujosMesas::ImageList48(1));
+    Command27->hide();
+
+    // With an automatic cash machine only the terminal that serves it
+    // closes; that terminal's machine menu is not offered here.
+    if (app.state<EstadoCajon>().ConCajonAuto) {
+        CmdX->hide();
+        CmdZeta->hide();
+    }
+
+    connect(CmdMovCaja, &ui::TouchButton::clicked, this, &FrmMovCaja::CmdMovCaja_Click);
+    connect(CmdX, &ui::TouchButton::clicked, this, &FrmMovCaja::CmdX_Click);
+    connect(CmdZeta, &ui::TouchButton::clicked, this, &FrmMovCaja::CmdZeta_Click);
+    connect(cmdCancelar, &ui::TouchButton::clicked, this, &FrmMovCaja::cmdCancelar_Click);
+}
+
+void FrmMovCaja::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+}
+
+QString FrmMovCaja::Credencial(const QString &prompt, const QString &principal, bool &cancelado)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = prompt;
+    d.ValorDevuelto = QStringLiteral("1");
+    d.DialogoCancelado = false;
+    MuestraPantallaClave(m_app);
+    cancelado = d.DialogoCancelado;
+    // The answer may be a password: it does not stay in the shared value.
+    const QString respuesta = d.ValorDevuelto;
+    d.ValorDevuelto.clear();
+    if (cancelado)
+        return {};
+    const QString ciega = QStringLiteral("ZCIEGA");
+    const auto &pg = m_app.state<ParametrosGlobales>();
+    if (pg.HuellaActivo && m_app.state<AjustesTerminal>().EsSqlServer && respuesta.contains(u'#')) {
+        const QString operador = respuesta.section(u'#', 0, 0);
+        for (const QString &codigo : {principal, ciega})
+            if (DamePermisoOperador(m_app, operador, codigo, true).startsWith(u'1'))
+                return codigo;
+        return QStringLiteral("#");
+    }
+    const QString actual = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    for (const QString &codigo : {principal, ciega})
+        if (CompruebaPermiso(m_app, respuesta, codigo, actual) == QLatin1String("1"))
+            return codigo;
+    for (const QString &codigo : {principal, ciega})
+        if (EsClaveOperacion(m_app, codigo, respuesta))
+            return codigo;
+    return {};
+}
+
+void FrmMovCaja::CmdMovCaja_Click() { Aviso(m_app, QStringLiteral("Opción no disponible")); }
+
+void FrmMovCaja::CmdX_Click()
+{
+    bool cancelado = false;
+    const QString concedido =
+        Credencial(QStringLiteral("Introduzca las credenciales validas para saldo parcial"), QStringLiteral("X"), cancelado);
+    if (cancelado)
+        return;
+    if (concedido == QLatin1String("X") || concedido == QLatin1String("ZCIEGA")) {
+        EscribeLog(m_app, concedido == QLatin1String("X") ? QStringLiteral("X OK") : QStringLiteral("X ciega Ok"));
+        FrmX x(m_app, this);
+        x.Xciega = concedido == QLatin1String("ZCIEGA");
+        m_app.dialogs().show(x);
+    } else if (concedido == QLatin1String("#")) {
+        Aviso(m_app, QStringLiteral("No tiene privilegios para realizar saldo parcial"));
+    } else {
+        EscribeLog(m_app, QStringLiteral("Fallo x Clave "));
+        Aviso(m_app, QStringLiteral("Clave No VALIDA"));
+    }
+    accept();
+}
+
+void FrmMovCaja::CmdZeta_Click()
+{
+    bool cancelado = false;
+    const QString concedido =
+        Credencial(QStringLiteral("Introduzca las credenciales validas para Z"), QStringLiteral("Z"), cancelado);
+    if (cancelado)
+        return;
+    if (concedido == QLatin1String("Z")) {
+        EscribeLog(m_app, QStringLiteral("z OK"));
+        FrmZeta z(m_app, this);
+        m_app.dialogs().show(z);
+        accept();
+    } else if (concedido == QLatin1String("ZCIEGA")) {
+        // The blind closing screen is not part of this till.
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        accept();
+    } else if (concedido == QLatin1String("#")) {
+        Aviso(m_app, QStringLiteral("No tiene privilegios para realizar cierre caja"));
+    } else {
+        EscribeLog(m_app, QStringLiteral("Fallo Z Clave "));
+        Aviso(m_app, QStringLiteral("Clave No VALIDA"));
+    }
+}
+
+void FrmMovCaja::cmdCancelar_Click() { reject(); }
+
+void MuestraMenuCierres(App &app, QWidget *parent)
+{
+    FrmMovCaja menu(app, parent);
+    app.dialogs().show(menu);
+}
+
+} // namespace tpv

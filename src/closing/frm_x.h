@@ -1,0 +1,78 @@
+#pragma once
+
+#include "closing/impresion_x.h"
+#include "closing/informe_x.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// The X report screen: the running balance of one till's open period. The
+// caller sets Xciega (blind: the figures stay hidden and the operator states
+// the counted cash) and shows it; opening it writes nothing. "Imprimir"
+// prints the report, records its cash count and the till's X counter, and
+// closes the screen; "Salir" closes it without anything stored.
+class FrmX : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmX(App &app, QWidget *parent = nullptr);
+
+    bool Xciega = false;
+
+    // Screen state.
+    QString CajaElegida;
+    int NumeroX = 0;
+    bool ContarPorMonedas = true;
+    bool ConteoIntroducido = false;
+    ModeloX Modelo;
+    QStringList ListaCajas;  // the till number of each entry of Cajas
+
+    QFrame *FrameCentrado;
+    QLabel *LblFecha;
+    QLabel *LblNX;
+    QComboBox *Cajas;
+    QTableWidget *TotalVentas;
+    QTableWidget *MshTotales;
+    QTableWidget *MSHCuadre;
+    ui::TouchButton *command4;   // "Por familias"
+    ui::TouchButton *Command1;   // "Imprimir"
+    ui::TouchButton *Command2;   // "Salir"
+    ui::TouchButton *CmdCaja;    // "Abrir"
+    ui::TouchButton *OptRecibo;  // "Contar"
+
+    void Form_Load();
+    void Cajas_Click();
+    void MSHCuadre_Click();
+    void OptRecibo_Click();
+    void Command1_Click();
+    void Command2_Click();
+
+    // The counted cash as the report reads it from the screen.
+    ConteoPantallaX ConteoPantalla() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void MuestraModelo();
+    void noDisponible();
+
+    App &m_app;
+    bool m_cargado = false;
+};
+
+} // namespace tpv

@@ -1,0 +1,486 @@
+#include "closing/frm_zeta.h"
+
+#include "backoffice/listados.h"
+#include "closing/frm_cuadre_caja.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "state/ajustes_terminal.h"
+#include "state/estado_cajon.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/frm_mensaje.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace tpv {
+
+namespace {
+
+const QString kAplicacion = QStringLiteral("ZeltRestaurantes");
+const QString kSeccion = QStringLiteral("ValoresDefecto");
+const QString kTodas = QStringLiteral("T");
+const QColor kFondo(0x1C, 0x1C, 0x1C);
+
+QTableWidget *rejilla(QWidget *padre, const char *nombre, int filas, const QRect &donde, int ancho)
+{
+    auto *r = new QTableWidget(filas, 2, padre);
+    r->setObjectName(QLatin1String(nombre));
+    r->setGeometry(donde);
+    r->horizontalHeader()->hide();
+    r->verticalHeader()->hide();
+    r->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    r->setSelectionMode(QAbstractItemView::NoSelection);
+    r->setFont(ui::dialogFont(11, true));
+    r->setStyleSheet(QStringLiteral("QTableWidget { background: #E0E0E0; color: #1C1C1C; }"));
+    r->setColumnWidth(0, ui::twips(ancho));
+    r->setColumnWidth(1, ui::twips(ancho));
+    return r;
+}
+
+void celda(QTableWidget *r, int fila, int columna, const QString &texto)
+{
+    auto *item = new QTableWidgetItem(texto);
+    item->setTextAlignment(columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    r->setItem(fila, columna, item);
+}
+
+} // namespace
+
+FrmZeta::FrmZeta(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmZeta"));
+    setWindowTitle(QStringLiteral("Cierre de caja"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ui::applyDialogStyle(*this, kFondo);
+    resize(ui::twips(11535) + 16, ui::twips(9015) + 16);
+
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setGeometry(ui::twipsRect(0, 0, 11535, 9015));
+
+    auto etiqueta = [this](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
+        auto *l = new QLabel(texto, padre ? padre : FrameCentrado);
+        l->setObjectName(QLatin1String(nombre));
+        l->setGeometry(donde);
+        l->setStyleSheet(QStringLiteral("color: white;"));
+        l->setFont(ui::dialogFont(12, true));
+        return l;
+    };
+    LblFecha = etiqueta("LblFecha", QStringLiteral("Fecha"), ui::twipsRect(0, 600, 1815, 375), nullptr);
+    LblNZeta = etiqueta("LblNZeta", QStringLiteral("Cierre Caja Numero X"), ui::twipsRect(5160, 240, 3495, 855), nullptr);
+    LblNZeta->setAlignment(Qt::AlignCenter);
+    LblNZeta->setWordWrap(true);
+
+    Cajas = new QComboBox(FrameCentrado);
+    Cajas->setObjectName(QStringLiteral("Cajas"));
+    Cajas->setGeometry(ui::twipsRect(1800, 480, 3255, 600));
+    Cajas->setFont(ui::dialogFont(16, true));
+
+    auto boton = [this](const char *nombre, const QString &texto, const QRect &donde, const QPixmap &dibujo) {
+        auto *b = new ui::TouchButton(texto, FrameCentrado);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(donde);
+        b->setFont(ui::dialogFont(11, true));
+        if (!dibujo.isNull())
+            b->setPicture(dibujo);
+        return b;
+    };
+    btntest = boton("btntest", QStringLiteral("Test"), ui::twipsRect(10080, 120, 1425, 1080),
+                    ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    btntest->setProperty("tag", QString());
+
+    TotalVentas = rejilla(FrameCentrado, "TotalVentas", 6, ui::twipsRect(1680, 1200, 7215, 3615), 3000);
+    Label3 = etiqueta("Label3", QStringLiteral("Comisiones  0,00 € "), ui::twipsRect(1320, 4800, 7335, 375), nullptr);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->hide();
+    OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 4920, 1425, 1080),
+                      ui::FrmDibujosMesas::ImageList128(12));
+    MSHCuadre = rejilla(FrameCentrado, "MSHCuadre", 1, ui::twipsRect(1680, 5160, 6375, 615), 3000);
+    MSHDescuadre = rejilla(FrameCentrado, "MSHDescuadre", 1, ui::twipsRect(1680, 5880, 7320, 615), 3000);
+
+    auto *marco = new QFrame(FrameCentrado);
+    marco->setObjectName(QStringLiteral("FrameDineroRetirar"));
+    marco->setGeometry(ui::twipsRect(0, 6480, 11415, 975));
+    Total = rejilla(marco, "Total", 1, ui::twipsRect(120, 120, 4935, 615), 2000);
+    Label5 = etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), marco);
+    Label5->hide();
+    MshTotalCaja = rejilla(marco, "MshTotalCaja", 1, ui::twipsRect(5400, 120, 4935, 615), 2000);
+    Label4 = etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
+                      ui::twipsRect(5400, 720, 4935, 255), marco);
+    Label4->hide();
+
+    command4 = boton("command4", QStringLiteral("Ventas"), ui::twipsRect(720, 7680, 1425, 1080),
+                     ui::FrmDibujosMesas::ImageList128(6));
+    Command1 = boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(3600, 7680, 1425, 1080),
+                     ui::FrmDibujosMesas::ImageList128(10));
+    Command2 = boton("Command2", QStringLiteral("Salir"), ui::twipsRect(6720, 7680, 1425, 1080),
+                     ui::FrmDibujosMesas::ImageList128(1));
+    CmdCaja = boton("CmdCaja", QStringLiteral("Cajón"), ui::twipsRect(9240, 7680, 1425, 1080),
+                    ui::FrmDibujosMesas::ImageList128(4));
+
+    connect(btntest, &ui::TouchButton::clicked, this, &FrmZeta::btntest_Click);
+    connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmZeta::OptRecibo_Click);
+    connect(Command1, &ui::TouchButton::clicked, this, &FrmZeta::Command1_Click);
+    connect(Command2, &ui::TouchButton::clicked, this, &FrmZeta::Command2_Click);
+    const auto noDisponible = [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); };
+    connect(command4, &ui::TouchButton::clicked, this, noDisponible);
+    connect(CmdCaja, &ui::TouchButton::clicked, this, noDisponible);
+    connect(MSHCuadre, &QTableWidget::cellClicked, this, [this] { MSHCuadre_Click(); });
+    connect(MshTotalCaja, &QTableWidget::cellClicked, this, [this] { MshTotalCaja_Click(); });
+    connect(Total, &QTableWidget::cellClicked, this, [this] { Total_Click(); });
+    connect(Cajas, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_cargado)
+            Cajas_Click();
+    });
+}
+
+void FrmZeta::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_cargado)
+        Form_Load();
+}
+
+void FrmZeta::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+}
+
+bool FrmZeta::ModoTest() const { return btntest->property("tag").toString() == QLatin1String("TEST"); }
+
+void FrmZeta::Form_Load()
+{
+    const auto &aj = m_app.state<AjustesTerminal>();
+    if (aj.EsSqlServer && aj.ModoOffline) {
+        btntest->setProperty("tag", QStringLiteral("TEST"));
+        btntest->setForeColor(QColor(255, 0, 0));
+    }
+    DineroDejarCaja = 0;
+    LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
+    ModoContarDinero =
+        m_app.machineSettings().getSetting(kAplicacion, kSeccion, QStringLiteral("Dinero"), QStringLiteral("SI"))
+        == QLatin1String("SI");
+    OptRecibo->setCaption(ModoContarDinero ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
+    const QString recordada = m_app.machineSettings().getSetting(kAplicacion, kSeccion, QStringLiteral("CajasZeta"), {});
+    BorraConteoCaja(m_app);
+
+    int elegida = 0;
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Form_Load "), [&] {
+        db::Recordset rs = m_app.state<DataEnvironment>().Connection1().execute(
+            TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+        const QSignalBlocker bloqueo(Cajas);
+        Cajas->clear();
+        List1.clear();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            Cajas->addItem(rs.text(QStringLiteral("DescripcionCaja")));
+            List1 << rs.text(QStringLiteral("ncaja"));
+            if (List1.last() == aj.CajaDefecto)
+                elegida = int(List1.size()) - 1;
+        }
+        if (List1.size() > 1) {
+            Cajas->addItem(QStringLiteral("Todas Cajas"));
+            List1 << kTodas;
+            if (recordada == kTodas)
+                elegida = int(List1.size()) - 1;
+        }
+        Cajas->setCurrentIndex(List1.isEmpty() ? -1 : elegida);
+    });
+    if (!r)
+        Aviso(m_app, QStringLiteral("Error al leer las cajas ") + r.error());
+    celda(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    if (!List1.isEmpty())
+        Cajas_Click();
+    m_cargado = true;
+    if (m_app.state<EstadoCajon>().ConCajonAuto) {
+        Cajas->setEnabled(false);
+        for (QWidget *w : std::initializer_list<QWidget *>{Total, MshTotalCaja, Label4, Label5, CmdCaja})
+            w->hide();
+    }
+}
+
+void FrmZeta::Cajas_Click()
+{
+    const int i = Cajas->currentIndex();
+    const QString entrada = i >= 0 && i < List1.size() ? List1[i] : QString();
+    Total->show();
+    CajaElegidaZeta = entrada;
+    if (entrada == kTodas) {
+        LblNZeta->setText(QStringLiteral("Cierre de todas las cajas"));
+        btntest->setProperty("tag", QString());
+        btntest->setForeColor(kFondo);
+        // The balance of every till together.
+        Cuadre = CuadreCajaZ{};
+        for (const QString &caja : List1) {
+            if (caja == kTodas)
+                continue;
+            auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] { return CalculaCuadreCaja(m_app, caja, false); });
+            if (!r)
+                continue;
+            Cuadre.TotalVentasCaja += r.valor().TotalVentasCaja;
+            Cuadre.TotalVentasContadoCaja += r.valor().TotalVentasContadoCaja;
+            Cuadre.TotalEntradasCaja += r.valor().TotalEntradasCaja;
+            Cuadre.TotalSalidasCaja += r.valor().TotalSalidasCaja;
+            Cuadre.HayDocumentos = Cuadre.HayDocumentos || r.valor().HayDocumentos;
+        }
+        MuestraCuadre();
+        return;
+    }
+    CajaZeta = entrada;
+    NombreCajaZeta = Cajas->currentText();
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] {
+        NumeroZeta = SiguienteNumeroZeta(m_app, CajaZeta);
+        Cuadre = CalculaCuadreCaja(m_app, CajaZeta, false);
+    });
+    if (!r) {
+        Aviso(m_app, QStringLiteral("Error al calcular el cuadre de la caja ") + r.error());
+        return;
+    }
+    TituloZeta = QStringLiteral("Cierre Caja Numero ") + QString::number(NumeroZeta);
+    LblNZeta->setText(TituloZeta);
+    MuestraCuadre();
+}
+
+void FrmZeta::MuestraCuadre()
+{
+    const double teorico = Cuadre.Teorico();
+    celda(TotalVentas, 0, 1, QStringLiteral("Movimientos de caja"));
+    const QStringList etiquetas{QStringLiteral("Total Ventas Contado"), QStringLiteral("+ Total ventas"),
+                                QStringLiteral("+ Total entradas          "), QStringLiteral("+ Total salidas"),
+                                QStringLiteral("TOTAL teórico")};
+    const double importes[] = {Cuadre.TotalVentasContadoCaja, Cuadre.TotalVentasCaja, Cuadre.TotalEntradasCaja,
+                               Cuadre.TotalSalidasCaja, teorico};
+    for (int f = 0; f < 5; ++f) {
+        celda(TotalVentas, f + 1, 0, etiquetas[f]);
+        celda(TotalVentas, f + 1, 1, FormateaDosDecimales(importes[f]));
+    }
+    Command1->setVisible(Cuadre.TotalVentasCaja > 0 || Cuadre.HayDocumentos);
+    celda(Total, 0, 0, QStringLiteral("Dinero a retirar"));
+    celda(Total, 0, 1, FormateaDosDecimales(teorico));
+    celda(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
+    celda(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    celda(MSHCuadre, 0, 0, QStringLiteral("Cuadre de caja"));
+    celda(MSHCuadre, 0, 1, FormateaDosDecimales(teorico));
+    celda(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
+    PonDescuadre(0);
+    DineroRetirar = teorico;
+    DineroDejarCaja = 0;
+    DineroContado.clear();
+}
+
+void FrmZeta::PonDescuadre(double diferencia)
+{
+    celda(MSHDescuadre, 0, 1, FormateaDosDecimales(diferencia));
+    MSHDescuadre->item(0, 1)->setForeground(diferencia >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+}
+
+void FrmZeta::btntest_Click()
+{
+    const bool activar = !ModoTest();
+    btntest->setProperty("tag", activar ? QStringLiteral("TEST") : QString());
+    btntest->setForeColor(activar ? QColor(255, 0, 0) : kFondo);
+}
+
+void FrmZeta::OptRecibo_Click()
+{
+    ModoContarDinero = !ModoContarDinero;
+    OptRecibo->setCaption(ModoContarDinero ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
+    OptRecibo->setPicture(ModoContarDinero ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList128(19));
+}
+
+bool FrmZeta::PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto = FormateaDosDecimales(inicial);
+    d.TextoMensaje = titulo;
+    d.DialogoCancelado = false;
+    if (porMonedas) {
+        FrmCuadreCaja cuenta(m_app, this);
+        m_app.dialogs().show(cuenta);
+    } else {
+        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    if (d.DialogoCancelado)
+        return false;
+    importe = LeeImporte(d.ValorDevuelto);
+    return true;
+}
+
+void FrmZeta::MSHCuadre_Click()
+{
+    double contado = 0;
+    if (!PideImporte(QStringLiteral("Total Dinero"), LeeImporte(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
+        return;
+    DineroContado = FormateaTextoDosDecimales(m_app, FormateaDosDecimales(contado));
+    celda(MSHCuadre, 0, 1, DineroContado);
+    celda(Total, 0, 1, DineroContado);
+    celda(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    if (CajaElegidaZeta != kTodas) {
+        DineroRetirar = contado;
+        DineroDejarCaja = 0;
+    }
+    PonDescuadre(RedondeaDosDecimales(contado - Cuadre.Teorico()));
+}
+
+void FrmZeta::MshTotalCaja_Click()
+{
+    if (CajaElegidaZeta == kTodas) {
+        Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
+        return;
+    }
+    const double k = LeeImporte(MSHCuadre->item(0, 1)->text());
+    Label4->show();
+    double dejar = 0;
+    if (!PideImporte(QStringLiteral("Dinero a dejar en caja"), k, true, dejar))
+        return;
+    if (k < dejar) {
+        Aviso(m_app, QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja"));
+        return;
+    }
+    DineroDejarCaja = dejar;
+    DineroRetirar = RedondeaDosDecimales(k - dejar);
+    celda(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
+    celda(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
+}
+
+void FrmZeta::Total_Click()
+{
+    if (CajaElegidaZeta == kTodas) {
+        Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
+        return;
+    }
+    const double k = LeeImporte(MSHCuadre->item(0, 1)->text());
+    double retirar = 0;
+    const bool aceptado = PideImporte(QStringLiteral("Total Dinero a retirar"), k, true, retirar);
+    Label5->show();
+    if (!aceptado)
+        return;
+    if (k < retirar) {
+        Aviso(m_app, QStringLiteral("El total a retirar no puede ser mayor que el dinero en caja"));
+        return;
+    }
+    DineroRetirar = retirar;
+    DineroDejarCaja = RedondeaDosDecimales(k - retirar);
+    celda(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
+    celda(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
+}
+
+bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
+{
+    EscribeLog(m_app, QStringLiteral("Transaccion iniciada zeta ") + datos.CajaZeta);
+    auto r = IntentaPaso(m_app, QStringLiteral("Cierre de caja "), [&] { return RealizaCierreCaja(m_app, datos); });
+    if (!r) {
+        auto &mensaje = m_app.state<EstadoFrmMensaje>();
+        mensaje.EsImportante = true;
+        Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\r") + r.error()
+                         + QStringLiteral("\rTransación Cancelada."));
+        mensaje.EsImportante = false;
+        return false;
+    }
+    UltimoCierre = r.valor();
+    UltimoCierre.Informe = antes + UltimoCierre.Informe;
+    if (datos.Test) {
+        Aviso(m_app, QStringLiteral("Cierre en test concluido"));
+        MuestraListado(m_app, UltimoCierre.Informe, this);
+    } else {
+        MuestraListado(m_app, UltimoCierre.Informe, this);
+        Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
+                         + QStringLiteral("\r¡Se ha realizado correctamente!"));
+    }
+    return true;
+}
+
+void FrmZeta::Command1_Click()
+{
+    const auto &aj = m_app.state<AjustesTerminal>();
+    if (aj.EsSqlServer && aj.ModoOffline) {
+        Aviso(m_app, QStringLiteral("En OFFLINE no se puede realizar cierre de caja"));
+        return;
+    }
+    Command1->hide();
+    Command2->hide();
+    auto comprobado = IntentaPaso(m_app, QStringLiteral("CompruebaPendientesCierre "),
+                                  [&] { return CompruebaPendientesCierre(m_app); });
+    if (!comprobado || !comprobado.valor()) {
+        m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("CajasZeta"), CajaElegidaZeta);
+        reject();
+        return;
+    }
+    m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("Dinero"),
+                                        ModoContarDinero ? QStringLiteral("SI") : QStringLiteral("NO"));
+    const bool test = ModoTest();
+    const QDateTime inicio = QDateTime(m_app.clock().today(), m_app.clock().time());
+    if (CajaElegidaZeta == kTodas) {
+        // Every till with sales closes in turn; the computer withdraws what
+        // each should hold. The summary of all tills goes before the first
+        // report shown.
+        QStringList resumen;
+        auto r = IntentaPaso(m_app, QStringLiteral("Error imprimir total caja "),
+                             [&] { resumen = GeneraResumenTodasCajas(m_app, test); });
+        if (!r)
+            Aviso(m_app, QStringLiteral("Error al IMPRIMIR TOTAL CAJAS\r") + r.error());
+        for (qsizetype i = 0; i < List1.size(); ++i) {
+            if (List1[i] == kTodas)
+                continue;
+            auto cuadre = IntentaPaso(m_app, QStringLiteral("FrmZeta "), [&] { return CalculaCuadreCaja(m_app, List1[i], false); });
+            if (!cuadre || cuadre.valor().TotalVentasCaja <= 0)
+                continue;
+            DatosCierreZ datos;
+            datos.CajaZeta = List1[i];
+            datos.NombreCajaZeta = Cajas->itemText(int(i));
+            datos.FechaInicioSesion = inicio;
+            datos.DineroRetirar = cuadre.valor().Teorico();
+            datos.DineroContado = cuadre.valor().Teorico();
+            datos.Test = test;
+            if (CierraCaja(datos, resumen))
+                resumen.clear();
+        }
+        if (test)
+            Aviso(m_app, QStringLiteral("Cierre en test concluido"));
+    } else {
+        DatosCierreZ datos;
+        datos.CajaZeta = CajaZeta;
+        datos.NombreCajaZeta = NombreCajaZeta;
+        datos.FechaInicioSesion = inicio;
+        datos.DineroRetirar = DineroRetirar;
+        datos.DineroDejarCaja = DineroDejarCaja;
+        datos.DineroContado = DineroContado.isEmpty() ? Cuadre.Teorico() : LeeImporte(DineroContado);
+        const ConteoDinero &conteo = m_app.state<EstadoConteoCaja>().ConteoCaja;
+        if (!DineroContado.isEmpty() && ModoContarDinero && !conteo[0].Texto.isEmpty())
+            datos.DesgloseContado = conteo;
+        datos.Test = test;
+        CierraCaja(datos);
+    }
+    m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("CajasZeta"), CajaElegidaZeta);
+    EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
+    accept();
+}
+
+void FrmZeta::Command2_Click()
+{
+    m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("Dinero"),
+                                        ModoContarDinero ? QStringLiteral("SI") : QStringLiteral("NO"));
+    reject();
+}
+
+} // namespace tpv

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "closing/cierre_z.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// The Z closing screen: the till (or all tills), the Z number, test mode,
+// the balance of the open period, the counted cash and its split into the
+// cash to withdraw and the cash to leave. "Imprimir" runs the pre-closing
+// checks and the closing, shows the report and closes the screen.
+class FrmZeta : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmZeta(App &app, QWidget *parent = nullptr);
+
+    // Screen state.
+    QString CajaZeta;
+    QString NombreCajaZeta;
+    int NumeroZeta = 0;
+    QString TituloZeta;
+    QString CajaElegidaZeta;
+    bool ModoContarDinero = true;
+    double DineroRetirar = 0;
+    double DineroDejarCaja = 0;
+    QString DineroContado;        // empty until counted
+    CuadreCajaZ Cuadre;
+    QStringList List1;            // the till code of each entry of Cajas; "T" all tills
+    ResultadoCierreZ UltimoCierre;  // the last closing made by this screen
+
+    QFrame *FrameCentrado;
+    QLabel *LblFecha;
+    QLabel *LblNZeta;
+    QComboBox *Cajas;
+    ui::TouchButton *btntest;     // test mode: tag "TEST"
+    QTableWidget *TotalVentas;
+    QLabel *Label3;
+    ui::TouchButton *OptRecibo;
+    QTableWidget *MSHCuadre;
+    QTableWidget *MSHDescuadre;
+    QTableWidget *Total;
+    QLabel *Label5;
+    QTableWidget *MshTotalCaja;
+    QLabel *Label4;
+    ui::TouchButton *command4;    // "Ventas"
+    ui::TouchButton *Command1;    // "Imprimir": starts the closing
+    ui::TouchButton *Command2;    // "Salir"
+    ui::TouchButton *CmdCaja;     // "Cajón"
+
+    bool ModoTest() const;
+    void Form_Load();
+    void Cajas_Click();
+    void btntest_Click();
+    void OptRecibo_Click();
+    void MSHCuadre_Click();
+    void MshTotalCaja_Click();
+    void Total_Click();
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void MuestraCuadre();
+    void PonDescuadre(double diferencia);
+    // Closes one till with the screen's amounts; false when it failed (the
+    // operator has been told).
+    bool CierraCaja(const DatosCierreZ &datos, const QStringList &antes = {});
+    // The amount typed or counted for a grid; false when cancelled.
+    bool PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe);
+
+    App &m_app;
+    bool m_cargado = false;
+};
+
+} // namespace tpv

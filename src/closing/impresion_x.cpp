@@ -1,0 +1,422 @@
+#include "closing/impresion_x.h"
+
+#include "core/app.h"
+#include "core/formato.h"
+#include "printing/comandos_impresora.h"
+#include "printing/fichero_opos.h"
+#include "printing/spool_impresora.h"
+#include "backoffice/listados.h"
+#include "platform/vb_format.h"
+#include "printing/puerto_impresora.h"
+#include "printing/texto_impresora.h"
+#include "state/ajustes_terminal.h"
+#include "state/parametros_globales.h"
+
+#include <QLocale>
+
+namespace tpv {
+
+namespace {
+
+QString modo(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+QString titulo(const QString &t) { return modo(32) + t + modo(0); }
+QString resaltado(const QString &t) { return modo(8) + t + modo(0); }
+QString separador(int n = 40) { return RepiteCadena(QStringLiteral("_"), n); }
+QString L(const QString &t, int n) { return AlineaIzquierda(t, n); }
+QString R(const QString &t, int n) { return AlineaDerecha(t, n); }
+QString M(double x) { return FormateaDosDecimales(x); }
+QString A(const QString &t) { return ConvierteAcentos(t); }
+
+void cabecera(App &app, const ModeloX &m, QStringList &l)
+{
+    l << separador() << titulo(QStringLiteral("X nº ") + QString::number(m.NumeroX)) << titulo(m.NombreCaja)
+      << m.Fecha.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("       ")
+             + app.clock().time().toString(QStringLiteral("HH:mm:ss"))
+      << QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja
+      << separador();
+}
+
+QString cabeceraCuadre(const ModeloX &m)
+{
+    return m.CajaElegida == QLatin1String("T") ? L(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), 29)
+                                                 : L(QStringLiteral("Cuadre de Caja ") + m.NombreCaja, 29);
+}
+
+// The count block and the counted-cash lines, shared by both layouts.
+void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStringList &l)
+{
+    if (c.Introducido && c.PorMonedas) {
+        l << QString() << cabeceraCuadre(m);
+        for (const MonedaConteo &mc : c.Conteo)
+            if (mc.Cantidad >= 1)
+                l << L(mc.Texto, 7) + R(QString::number(mc.Cantidad), 4);
+    } else if (c.Introducido) {
+        l << cabeceraCuadre(m);
+    }
+    const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
+    if (descuadre != 0) {
+        l << QStringLiteral("Contado en Caja ") + R(M(c.DineroEnCaja), 9);
+        if (conDescuadre)
+            l << QStringLiteral("Descuadre        ") + R(M(descuadre), 9);
+    }
+}
+
+void comensales(App &app, const ModeloX &m, QStringList &l)
+{
+    if (!app.state<AjustesTerminal>().ImprimirComensales)
+        return;
+    l << separador(32) << QStringLiteral("Comensales ") + m.NombreCaja
+      << QStringLiteral(" -Total Comensales ") + QString::number(m.Comensales);
+}
+
+void lugares(const ModeloX &m, const QList<ImporteMesa> &importes, QStringList &l)
+{
+    for (const ImporteMesa &lugar : m.ListaLugares) {
+        const QString s = SumaImportesLugar(importes, lugar.CodigoLugar);
+        if (LeeImporte(s) > 0)
+            l << L(QStringLiteral("    - ") + lugar.NombreLugar, 20) + R(s, 10);
+    }
+    const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
+    if (LeeImporte(s) > 0)
+        l << L(QStringLiteral("    - Lugar Borrado"), 20) + QStringLiteral("    ") + R(s, 10);
+}
+
+} // namespace
+
+bool EsPuertoTicket(const QString &puerto)
+{
+    const QString prefijo = puerto.left(3);
+    return prefijo == QLatin1String("LPT") || prefijo == QLatin1String("COM");
+}
+
+CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
+{
+    CuadreX q;
+    q.TotalCaja = m.TotalesContado;
+    q.TotalContado = c.Introducido ? c.DineroEnCaja : m.TotalesContado;
+    q.PorMonedas = c.Introducido && c.PorMonedas;
+    if (q.PorMonedas)
+        q.Conteo = c.Conteo;
+    return q;
+}
+
+QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
+{
+    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, M(x)); };
+    const auto &pg = app.state<ParametrosGlobales>();
+    QStringList l;
+    cabecera(app, m, l);
+
+    // Sales by operator.
+    l << L(QStringLiteral("Operador"), 15) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Total"), 15)
+      << separador();
+    for (const VentasOperador &o : m.Operadores)
+        if (o.Total > 0)
+            l << L(A(o.Nombre), 15) + R(M(o.Contado), 10) + R(M(o.Total), 15);
+    l << separador() << L(QStringLiteral("Totales"), 15) + R(M(m.TotalContado), 10) + R(M(m.TotalVentas), 15)
+      << separador();
+
+    // Cash totals.
+    l << QStringLiteral("Totales Efectivo") << QString() << QStringLiteral("Entradas ") + R(T(m.Entradas), 9)
+      << QStringLiteral("Salidas  ") + R(T(m.Salidas), 9) << QStringLiteral("Ventas   ") + R(T(m.VentasContado), 9)
+      << titulo(QStringLiteral("TOTAL    ") + T(m.TotalesContado));
+
+    cuadre(m, c, true, l);
+
+    // Sales by payment method of the chosen till.
+    l << separador() << resaltado(QStringLiteral("Ventas por formas de pago"))
+      << QStringLiteral("          ") + m.NombreCaja << QStringLiteral("                      Ventas      Propinas ");
+    double ventas = 0, propinas = 0;
+    for (const VentasFormaPago &f : m.FormasPago) {
+        l << L(f.Descripcion, 20) + u' ' + R(M(f.Ventas), 8) + u' ' + R(M(f.Propinas), 8);
+        ventas += f.Ventas;
+        propinas += f.Propinas;
+    }
+    l << L(QStringLiteral("TOTAL"), 20) + u' ' + R(M(ventas), 8) + u' ' + R(M(propinas), 8);
+
+    // Tips.
+    if (!m.BotesOperador.isEmpty()) {
+        l << separador() << resaltado(QStringLiteral("Propinas"))
+          << L(QStringLiteral("Operador"), 10) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Tarjetas"), 10)
+                 + R(QStringLiteral("TOTAL"), 10)
+          << separador();
+        double contado = 0, tarjeta = 0, total = 0;
+        for (const BoteOperador &b : m.BotesOperador) {
+            if (b.Nombre.isEmpty())
+                continue;
+            l << L(A(b.Nombre), 10) + R(M(b.Contado), 10) + R(M(b.Tarjeta), 10) + R(M(b.Total), 10);
+            contado += b.Contado;
+            tarjeta += b.Tarjeta;
+            total += b.Total;
+        }
+        l << separador()
+          << L(QStringLiteral("Totales"), 10) + R(M(contado), 10) + R(M(tarjeta), 10) + R(M(total), 10);
+    }
+
+    // Pending balances.
+    if (m.HaySaldosPendientes) {
+        l << separador() << resaltado(QStringLiteral("Saldos Pendientes"))
+          << QStringLiteral("            Hora     Operador    Importe") << separador();
+        double mesas = 0;
+        for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
+            const SaldoPendiente &s = m.SaldosPendientes[i];
+            l << L(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
+                     + R(FormateaTextoDosDecimales(app, s.Importe), 10);
+            mesas += LeeImporte(s.Importe);
+        }
+        const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
+        l << QStringLiteral("Aparcado") + R(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32)
+          << separador() << resaltado(QStringLiteral("Total Saldo pendiente") + R(M(aparcado + mesas), 19))
+          << separador()
+          << resaltado(QStringLiteral("Total Real + Pendiente") + R(M(aparcado + mesas + m.TotalesContado), 18));
+    }
+
+    // Sales by place.
+    l << separador() << resaltado(QStringLiteral("Ventas por Lugares "));
+    lugares(m, m.VentasPorMesa, l);
+
+    // Pending balances by place.
+    if (m.HaySaldosPendientes) {
+        l << resaltado(QStringLiteral("Saldos pendientes por Zonas"));
+        QList<ImporteMesa> pendientes;
+        // The parked tickets are no table: they stand on their own line above,
+        // not under a deleted place.
+        for (const SaldoPendiente &s : m.SaldosPendientes)
+            if (!s.NMesa.isEmpty())
+                pendientes.append({s.NMesa, LeeImporte(s.Importe), QStringLiteral("NoEncontrado"), {}, {}});
+        AsignaLugaresMesas(app, m.ListaLugares, pendientes);
+        lugares(m, pendientes, l);
+    }
+
+    comensales(app, m, l);
+
+    if (pg.ImprimeComisiones) {
+        l << QString() << resaltado(QStringLiteral("Comisiones"));
+        double suma = 0;
+        for (const VentasOperador &o : m.Operadores) {
+            if (o.BaseComision <= 0)
+                continue;
+            const double comision = o.BaseComision * (o.Comision / 100);
+            l << L(A(o.Nombre), 15) + R(M(comision), 10);
+            suma += comision;
+        }
+        l << separador() << L(QStringLiteral("Totales"), 15) + R(M(suma), 10);
+    }
+
+    l << QString() << QString();
+    for (int i = 0; i < app.state<AjustesTerminal>().LineasFinTicket; ++i)
+        l << QString();
+    return l;
+}
+
+QStringList LineasXPuertoCorto(App &app, const ModeloX &m, const ConteoPantallaX &c)
+{
+    auto &aj = app.state<AjustesTerminal>();
+    const bool comensales = aj.ImprimirComensales;
+    aj.ImprimirComensales = false;
+    QStringList l = LineasXPuerto(app, m, c);
+    aj.ImprimirComensales = comensales;
+    for (QString &linea : l)
+        linea.replace(modo(0), modo(1)).replace(modo(8), modo(9));
+    if (!l.isEmpty())
+        l.first().prepend(modo(1));
+    return l;
+}
+
+QStringList LineasXCiegaPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
+{
+    QStringList l;
+    cabecera(app, m, l);
+    // The difference is printed only where ZCIEGA_DESCUADRE allows it, which
+    // this till does not read: off, as the setting comes.
+    cuadre(m, c, false, l);
+    comensales(app, m, l);
+    for (int i = 0; i < app.state<AjustesTerminal>().LineasFinTicket; ++i)
+        l << QString();
+    return l;
+}
+
+QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
+{
+    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, M(x)); };
+    const auto margen = fmt::parseNumber(app.state<ParametrosGlobales>().MargenTicket);
+    const auto ancho = fmt::parseNumber(app.state<AjustesTerminal>().AnchoTicket);
+    const int m0 = margen ? qMax(0, int(*margen)) : 0;
+    // A width that is no number prints on the 40 characters of the port layout.
+    const int anchoLinea = (ancho && *ancho > m0 ? int(*ancho) : 40) - m0;
+    const auto col = [&](const QString &t, const char *a, const char *z) {
+        return ComponeLineaColumnas(t, QLatin1String(a), anchoLinea, QLatin1String(z), m0);
+    };
+    const QString sep = RepiteCadena(QStringLiteral("_"), m0 + anchoLinea);
+
+    QStringList l;
+    l << col(QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" caja ") + m.NombreCaja, "1", "2")
+      << col(m.Fecha.toString(QStringLiteral("dd/MM/yy")) + u'#' + app.clock().time().toString(QStringLiteral("HH:mm:ss")),
+             "1#1", "1#1")
+      << sep << col(QStringLiteral("Ventas por Operador"), "1", "2") << col(QStringLiteral("Contado#Total"), "2#2", "1#1");
+    for (const VentasOperador &o : m.Operadores)
+        if (o.Total > 0)
+            l << col(A(o.Nombre) + u'#' + M(o.Contado) + u'#' + M(o.Total), "1#2#2", "1");
+    l << sep << col(QStringLiteral("Totales#") + M(m.TotalContado) + u'#' + M(m.TotalVentas), "1#2#2", "1") << sep
+      << col(QStringLiteral("Totales Efectivo"), "1", "1") << QString()
+      << col(QStringLiteral("Entradas#") + T(m.Entradas), "1#2", "1")
+      << col(QStringLiteral("Salidas#") + T(m.Salidas), "1#2", "1")
+      << col(QStringLiteral("Ventas#") + T(m.VentasContado), "1#2", "1")
+      << col(QStringLiteral("Total#") + T(m.TotalesContado), "1#2", "1#2");
+    // The sections after the cash totals follow the port layout.
+    const QStringList puerto = LineasXPuerto(app, m, c);
+    const qsizetype desde = puerto.indexOf(titulo(QStringLiteral("TOTAL    ") + T(m.TotalesContado)));
+    l << puerto.mid(desde + 1);
+    return l;
+}
+
+bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error)
+{
+    if (!OpenPrinter(app, app.state<AjustesTerminal>().PuertoTicket)) {
+        error = QStringLiteral("La impresora ") + app.state<AjustesTerminal>().PuertoTicket
+                + QStringLiteral(" no esta reconocida O DISPONIBLE");
+        return false;
+    }
+    StartDocPrinter(app);
+    StartPagePrinter(app);
+    for (const QString &linea : lineas)
+        EscribeLineaSpool(app, linea);
+    CortaPapelSpool(app);
+    const bool ok = ClosePrinter(app);
+    error = app.state<EstadoSpool>().ErrorImpresora;
+    return ok;
+}
+
+QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPantallaX &c, bool ciega)
+{
+    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, M(x)); };
+    const int alineacion = ciega ? 1 : 2;
+    QList<ElementoOpos> e;
+    const auto linea = [&](const QString &texto) { e.append({1, 1, alineacion, texto}); };
+    e.append({1, 3, 1, A(QStringLiteral("X nº ") + QString::number(m.NumeroX))});
+    const QString fecha = QLocale(QLocale::Spanish, QLocale::Spain).toString(m.Fecha, QStringLiteral("dddd, d MMM yyyy"))
+                          + QStringLiteral(" a las ") + app.clock().time().toString(QStringLiteral("HH:mm:ss"));
+    linea(ciega ? fecha : A(fecha));
+    linea(QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja);
+
+    if (!ciega) {
+        linea(L(QStringLiteral("Operador"), 15) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Total"), 15));
+        for (const VentasOperador &o : m.Operadores)
+            if (o.Total > 0)
+                linea(L(A(o.Nombre), 15) + R(M(o.Contado), 10) + R(M(o.Total), 15));
+        linea(L(QStringLiteral("Totales"), 15) + R(M(m.TotalContado), 10) + R(M(m.TotalVentas), 15));
+        linea(QStringLiteral("Totales Efectivo"));
+        linea(QStringLiteral("Entradas ") + R(T(m.Entradas), 9));
+        linea(QStringLiteral("Salidas  ") + R(T(m.Salidas), 9));
+        linea(QStringLiteral("Ventas   ") + R(T(m.VentasContado), 9));
+        linea(QStringLiteral("TOTAL    ") + R(T(m.TotalesContado), 9));
+    }
+
+    if (c.Introducido && c.PorMonedas) {
+        linea(cabeceraCuadre(m));
+        for (const MonedaConteo &mc : c.Conteo)
+            if (mc.Cantidad >= 1)
+                linea(L(mc.Texto, 7) + R(QString::number(mc.Cantidad), 4));
+    } else if (c.Introducido) {
+        linea(cabeceraCuadre(m));
+    }
+
+    if (!ciega) {
+        if (!m.BotesOperador.isEmpty()) {
+            linea(QStringLiteral("Propinas"));
+            linea(L(QStringLiteral("Operador"), 10) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Tarjetas"), 10)
+                  + R(QStringLiteral("TOTAL"), 10));
+            double contado = 0, tarjeta = 0, total = 0;
+            for (const BoteOperador &b : m.BotesOperador) {
+                if (b.Nombre.isEmpty())
+                    continue;
+                linea(L(A(b.Nombre), 10) + R(M(b.Contado), 10) + R(M(b.Tarjeta), 10) + R(M(b.Total), 10));
+                contado += b.Contado;
+                tarjeta += b.Tarjeta;
+                total += b.Total;
+            }
+            linea(L(QStringLiteral("Totales"), 10) + R(M(contado), 10) + R(M(tarjeta), 10) + R(M(total), 10));
+        }
+        if (m.HaySaldosPendientes) {
+            linea(QStringLiteral("Saldos Pendientes"));
+            linea(QStringLiteral(" N Mesa     Hora     Operador    Importe"));
+            double mesas = 0;
+            for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
+                const SaldoPendiente &s = m.SaldosPendientes[i];
+                linea(L(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
+                      + R(FormateaTextoDosDecimales(app, s.Importe), 10));
+                mesas += LeeImporte(s.Importe);
+            }
+            const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
+            linea(QStringLiteral("Aparcado") + R(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32));
+            linea(QStringLiteral("Total Saldo pendiente") + R(M(aparcado + mesas), 19));
+            linea(QStringLiteral("Total Real + Pendiente") + R(M(aparcado + mesas + m.TotalesContado), 18));
+        }
+        // Every place is written, also without sales.
+        const auto lugares = [&](const QList<ImporteMesa> &importes) {
+            for (const ImporteMesa &lugar : m.ListaLugares)
+                linea(L(QStringLiteral("    - ") + A(lugar.NombreLugar), 20) + R(SumaImportesLugar(importes, lugar.CodigoLugar), 10));
+            const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
+            if (LeeImporte(s) > 0)
+                linea(L(QStringLiteral("    - Lugar Borrado"), 20) + QStringLiteral("    ") + R(s, 10));
+        };
+        linea(QStringLiteral("Ventas por Lugares "));
+        lugares(m.VentasPorMesa);
+        if (m.HaySaldosPendientes) {
+            linea(QStringLiteral("Saldos pendientes por Zonas"));
+            QList<ImporteMesa> pendientes;
+            for (const SaldoPendiente &s : m.SaldosPendientes)
+                if (!s.NMesa.isEmpty())
+                    pendientes.append({s.NMesa, LeeImporte(s.Importe), QStringLiteral("NoEncontrado"), {}, {}});
+            AsignaLugaresMesas(app, m.ListaLugares, pendientes);
+            lugares(pendientes);
+        }
+        if (app.state<ParametrosGlobales>().ImprimeComisiones) {
+            linea(QStringLiteral("Comisiones"));
+            double suma = 0;
+            for (const VentasOperador &o : m.Operadores) {
+                if (o.BaseComision <= 0)
+                    continue;
+                const double comision = o.BaseComision * (o.Comision / 100);
+                linea(L(o.Nombre, 15) + R(M(comision), 10));
+                suma += comision;
+            }
+            linea(L(QStringLiteral("Totales"), 15) + R(M(suma), 10));
+        }
+    }
+    e.append({99, 4, 1, QString()});
+    return e;
+}
+
+bool ImprimeElementosOpos(App &app, const QList<ElementoOpos> &elementos, QString &error)
+{
+    const QString fichero = DameNombreFicheroOpos(app);
+    for (const ElementoOpos &e : elementos)
+        if (!EscribeLineaOpos(app, fichero, e.Tipo, e.Tamano, e.Alineacion, e.Texto)) {
+            error = QStringLiteral("no se pudo escribir el fichero ") + fichero;
+            return false;
+        }
+    if (!EnviaFicheroOpos(app, fichero, app.state<RutasOpos>().RutaOposTicket)) {
+        error = QStringLiteral("no se pudo pasar el fichero ") + fichero + QStringLiteral(" a la impresora");
+        return false;
+    }
+    return true;
+}
+
+bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error)
+{
+    PuertoImpresora puerto;
+    if (!puerto.abre(app, app.state<AjustesTerminal>().PuertoTicket)) {
+        error = puerto.error();
+        return false;
+    }
+    for (const QString &linea : lineas)
+        if (!puerto.escribeLinea(linea))
+            break;
+    CortaPapelPuerto(app, puerto);
+    const bool ok = puerto.cierra();
+    error = puerto.error();
+    return ok;
+}
+
+} // namespace tpv

@@ -1,0 +1,375 @@
+#include "closing/informe_x.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "core/nombre_foto_operador.h"
+#include "platform/recordset.h"
+#include "platform/vb_format.h"
+#include "platform/statement_registry.h"
+#include "state/parametros_globales.h"
+
+#include <QHash>
+
+namespace tpv {
+
+namespace {
+
+DataConnection &conexion(App &app) { return app.state<DataEnvironment>().Connection1(); }
+
+const QString kContado = QStringLiteral("CON");
+const QString kDosFormas = QStringLiteral("XXX");
+const QString kNoEncontrado = QStringLiteral("NoEncontrado");
+
+
+// The counted payment methods (TipoImpresion other than "N"), by order and name.
+QList<VentasFormaPago> formasPagoContadas(App &app)
+{
+    QList<VentasFormaPago> formas;
+    db::Recordset rs = conexion(app).execute(TPV_SQL(
+        "SELECT descripcion, Codigo, TipoImpresion FROM FormasPago WHERE tipoimpresion<>'N' ORDER BY orden,descripcion"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        formas.append({rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("descripcion")), 0, 0});
+    return formas;
+}
+
+// The parts of one document paid with each method: the whole amount, or
+// Importe1 and Importe2 of a document paid with two methods.
+template<class F>
+void repartePorForma(const db::Recordset &rs, F &&anota)
+{
+    const QString forma = rs.text(QStringLiteral("FormaPago"));
+    if (forma == kDosFormas) {
+        anota(rs.text(QStringLiteral("FormaPago1")), rs.number(QStringLiteral("Importe1")));
+        anota(rs.text(QStringLiteral("FormaPago2")), rs.number(QStringLiteral("Importe2")));
+    } else {
+        anota(forma, rs.number(QStringLiteral("Importe")));
+    }
+}
+
+} // namespace
+
+double LeeImporte(const QString &texto) { return fmt::parseNumber(texto).value_or(0); }
+
+const std::array<double, 15> &ValoresMonedas()
+{
+    static const std::array<double, 15> valores{500, 200, 100, 50, 20, 10, 5, 2, 1, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01};
+    return valores;
+}
+
+int LeeContadorX(App &app, const QString &caja)
+{
+    db::Recordset rs = conexion(app).execute(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"),
+                                             {QStringLiteral("X") + caja});
+    return rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("Numero")));
+}
+
+void CargaLugaresServicios(App &app, ModeloX &m)
+{
+    m.ListaLugares.clear();
+    db::Recordset rs = app.state<ParametrosGlobales>().ModoPedidos
+                           ? conexion(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM LugaresServicios ORDER BY Nombre"))
+                           : conexion(app).execute(TPV_SQL(
+                                 "SELECT Codigo, Nombre FROM LugaresServicios WHERE Codigo <> '000' ORDER BY Nombre"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        ImporteMesa lugar;
+        lugar.CodigoLugar = rs.text(QStringLiteral("Codigo"));
+        lugar.NombreLugar = rs.text(QStringLiteral("Nombre"));
+        m.ListaLugares.append(lugar);
+    }
+}
+
+double DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool ivaIncluido)
+{
+    db::Recordset rs = DameLineasMesa(app, mesa);
+    double suma = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (!caja.isEmpty() && rs.text(QStringLiteral("caja")) != caja)
+            continue;
+        const double precio = rs.number(QStringLiteral("Precio"));
+        // Prices without VAT take each line's own rate.
+        suma += ivaIncluido ? precio : precio + precio * rs.number(QStringLiteral("IvaArticulo")) / 100;
+    }
+    return suma;
+}
+
+double DameImporteAparcado(App &app, const QString &caja)
+{
+    db::Recordset rs =
+        conexion(app).execute(TPV_SQL("SELECT SUM(Precio) AS Importe FROM Aparcados WHERE caja=?"), {caja});
+    return rs.isEmpty() ? 0 : rs.number(QStringLiteral("Importe"));
+}
+
+QString BuscaLugarMesa(App &app, const QString &mesa)
+{
+    db::Recordset rs =
+        conexion(app).execute(TPV_SQL("SELECT Descripcion, Cliente, Lugar FROM DefMesas WHERE (nMesa = ?)"), {mesa});
+    return rs.isEmpty() ? kNoEncontrado : rs.text(QStringLiteral("Lugar"));
+}
+
+QString BuscaNombreLugar(const QList<ImporteMesa> &lugares, const QString &codigo)
+{
+    for (const ImporteMesa &l : lugares)
+        if (l.CodigoLugar == codigo)
+            return l.NombreLugar;
+    return kNoEncontrado;
+}
+
+void AsignaLugaresMesas(App &app, const QList<ImporteMesa> &lugares, QList<ImporteMesa> &importes)
+{
+    QString mesa, codigo, nombre;
+    for (ImporteMesa &i : importes) {
+        if (i.Mesa != mesa) {
+            mesa = i.Mesa;
+            codigo = BuscaLugarMesa(app, mesa);
+            nombre = BuscaNombreLugar(lugares, codigo);
+        }
+        i.CodigoLugar = codigo;
+        i.NombreLugar = nombre;
+    }
+}
+
+QString SumaImportesLugar(const QList<ImporteMesa> &importes, const QString &codigo)
+{
+    double suma = 0;
+    for (const ImporteMesa &i : importes)
+        if (i.CodigoLugar == codigo)
+            suma += i.Importe;
+    return FormateaDosDecimales(suma);
+}
+
+void CalculaSaldosPendientes(App &app, ModeloX &m)
+{
+    m.SaldosPendientes.clear();
+    m.HaySaldosPendientes = false;
+    db::Recordset rs = conexion(app).execute(TPV_SQL(
+        "SELECT DefMesas.nMesa, DefMesas.Descripcion, DefMesas.MesaAbierta, DefMesas.Operador, DefMesas.Fecha, "
+        "DefMesas.Hora, LugaresServicios.IvaIncluido FROM DefMesas, LugaresServicios "
+        "WHERE DefMesas.Lugar = LugaresServicios.Codigo ORDER BY DefMesas.Codigo"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (!rs.yes(QStringLiteral("MesaAbierta")))
+            continue;
+        SaldoPendiente s;
+        s.NMesa = rs.text(QStringLiteral("nMesa"));
+        s.Descripcion = rs.text(QStringLiteral("Descripcion"));
+        s.Fecha = rs.value(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd/MM/yy"));
+        s.Hora = rs.text(QStringLiteral("Hora")).left(5);
+        s.Operador = rs.text(QStringLiteral("Operador"));
+        s.NombreOperador = DameNombreFotoOperador(app, s.Operador).Nombre;
+        s.Importe = FormateaDosDecimales(
+            DameSaldoMesa(app, s.NMesa, m.CajaElegida, rs.yes(QStringLiteral("IvaIncluido"))));
+        // Tables with nothing to collect (or a negative amount) are not listed.
+        if (LeeImporte(s.Importe) > 0) {
+            m.HaySaldosPendientes = true;
+            m.SaldosPendientes.append(s);
+        }
+    }
+    SaldoPendiente aparcado;
+    aparcado.Descripcion = QStringLiteral("Aparcado");
+    aparcado.Importe = FormateaDosDecimales(DameImporteAparcado(app, m.CajaElegida));
+    if (LeeImporte(aparcado.Importe) > 0)
+        m.HaySaldosPendientes = true;
+    m.SaldosPendientes.append(aparcado);
+}
+
+void CalculaVentasOperadores(App &app, ModeloX &m)
+{
+    m.Operadores.clear();
+    const QList<VentasFormaPago> formas = formasPagoContadas(app);
+
+    // Amount per operator and method of the till's open documents whose
+    // table lies in a known place.
+    QHash<QString, QHash<QString, double>> porOperador;
+    if (!m.CajaElegida.isEmpty()) {
+        db::Recordset rs = conexion(app).execute(
+            TPV_SQL("SELECT VentasSinZeta.Operador, VentasSinZeta.FormaPago, VentasSinZeta.FormaPago1, "
+                    "VentasSinZeta.FormaPago2, VentasSinZeta.Importe, VentasSinZeta.Importe1, VentasSinZeta.Importe2 "
+                    "FROM VentasSinZeta, DefMesas, LugaresServicios WHERE VentasSinZeta.Mesa = DefMesas.nMesa "
+                    "AND DefMesas.Lugar = LugaresServicios.Codigo AND LugaresServicios.IvaIncluido IS NOT NULL "
+                    "AND VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'A'"),
+            {m.CajaElegida});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            auto &mapa = porOperador[rs.text(QStringLiteral("Operador"))];
+            repartePorForma(rs, [&](const QString &forma, double importe) { mapa[forma] += importe; });
+        }
+    }
+
+    // Pending balances by operator (open tables), parked tickets of the till
+    // and, in orders mode, parked orders.
+    QHash<QString, double> saldoMesas;
+    for (const SaldoPendiente &s : m.SaldosPendientes)
+        if (!s.NombreOperador.isEmpty())
+            saldoMesas[s.Operador] += LeeImporte(s.Importe);
+    const bool modoPedidos = app.state<ParametrosGlobales>().ModoPedidos;
+
+    double totalSaldos = 0;
+    m.TotalContado = m.TotalVentas = 0;
+    db::Recordset ops = conexion(app).execute(TPV_SQL("SELECT Codigo, Nombre, Comision FROM Operadores ORDER BY Nombre"));
+    for (ops.moveFirst(); !ops.eof(); ops.moveNext()) {
+        VentasOperador v;
+        v.Codigo = ops.text(QStringLiteral("Codigo"));
+        v.Nombre = ops.text(QStringLiteral("Nombre"));
+        v.Comision = ops.number(QStringLiteral("Comision"));
+
+        double saldo = saldoMesas.value(v.Codigo);
+        if (modoPedidos) {
+            db::Recordset p = conexion(app).execute(
+                TPV_SQL("SELECT SUM(Precio) AS pvp FROM AparcadosPedidos WHERE operador = ?"), {v.Codigo});
+            saldo += p.isEmpty() ? 0 : p.number(QStringLiteral("pvp"));
+        }
+        db::Recordset a = conexion(app).execute(
+            TPV_SQL("SELECT SUM(precio) AS Importe FROM Aparcados WHERE caja = ? AND operador = ?"),
+            {m.CajaElegida, v.Codigo});
+        saldo += a.isEmpty() ? 0 : a.number(QStringLiteral("Importe"));
+        v.Saldo = saldo;
+        totalSaldos += saldo;
+
+        const auto &mapa = porOperador.value(v.Codigo);
+        for (const VentasFormaPago &f : formas) {
+            const double importe = mapa.value(f.Codigo);
+            if (f.Codigo == kContado)
+                v.Contado = RedondeaDosDecimales(v.Contado + importe);
+            v.Total = RedondeaDosDecimales(v.Total + importe);
+        }
+
+        // Commission base: the operator's own lines of the till's open
+        // documents in sellable families, with VAT on documents that carry it.
+        db::Recordset l = conexion(app).execute(
+            TPV_SQL("SELECT LineasVentasSinZeta.Numerico, LineasVentasSinZeta.IvaArticulo, VentasSinZeta.IVA "
+                    "FROM LineasVentasSinZeta, VentasSinZeta, MaestroFamilia "
+                    "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                    "AND LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo AND MaestroFamilia.Vendible <> 0 "
+                    "AND LineasVentasSinZeta.Operador = ? AND VentasSinZeta.Caja = ? AND VentasSinZeta.IVA >= 0"),
+            {v.Codigo, m.CajaElegida});
+        for (l.moveFirst(); !l.eof(); l.moveNext()) {
+            const double n = l.number(QStringLiteral("Numerico"));
+            v.BaseComision += l.number(QStringLiteral("IVA")) > 0 ? n + n * l.number(QStringLiteral("IvaArticulo")) / 100 : n;
+        }
+
+        m.TotalContado += v.Contado;
+        m.TotalVentas += v.Total;
+        m.Operadores.append(v);
+    }
+    m.TotalContado = RedondeaDosDecimales(m.TotalContado);
+    m.TotalVentas = RedondeaDosDecimales(m.TotalVentas);
+    m.TotalSaldos = RedondeaDosDecimales(totalSaldos);
+    m.VentasContado = m.TotalContado;
+}
+
+void CalculaTotalesCaja(App &app, ModeloX &m)
+{
+    double entradas = 0, salidas = 0;
+    // Every movement of the till counts, also one whose type has no row.
+    db::Recordset rs = conexion(app).execute(
+        TPV_SQL("SELECT ENTRADA, Importe FROM MovCaja WHERE NCaja = ? AND Z = 0"), {m.CajaElegida});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.yes(QStringLiteral("ENTRADA")))
+            entradas += rs.number(QStringLiteral("Importe"));
+        else
+            salidas += rs.number(QStringLiteral("Importe"));
+    }
+    db::Recordset c = conexion(app).execute(
+        TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
+                "WHERE z = 0 AND formacobro = 'CON' AND ncaja = ?"),
+        {m.CajaElegida});
+    if (!c.isEmpty() && c.integer(QStringLiteral("Ndocumentos")) > 0)
+        entradas += c.number(QStringLiteral("ImporteCobrado"));
+    m.Entradas = RedondeaDosDecimales(entradas);
+    m.Salidas = RedondeaDosDecimales(salidas);
+    m.TotalesContado = RedondeaDosDecimales(entradas - salidas + m.VentasContado);
+}
+
+void CalculaVentasFormasPago(App &app, ModeloX &m)
+{
+    m.FormasPago = formasPagoContadas(app);
+    QHash<QString, double> ventas, propinas;
+    db::Recordset rs = conexion(app).execute(
+        TPV_SQL("SELECT FormaPago, FormaPago1, FormaPago2, Importe, Importe1, Importe2 FROM VentasSinZeta "
+                "WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
+        {m.CajaElegida});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        repartePorForma(rs, [&](const QString &forma, double importe) { ventas[forma] += importe; });
+    db::Recordset b = conexion(app).execute(
+        TPV_SQL("SELECT FormaPago, SUM(Importe) AS importe FROM bote WHERE NCaja = ? AND Z = 0 GROUP BY FormaPago"),
+        {m.CajaElegida});
+    for (b.moveFirst(); !b.eof(); b.moveNext())
+        propinas[b.text(QStringLiteral("FormaPago"))] += b.number(QStringLiteral("importe"));
+    for (VentasFormaPago &f : m.FormasPago) {
+        f.Ventas = RedondeaDosDecimales(ventas.value(f.Codigo));
+        f.Propinas = RedondeaDosDecimales(propinas.value(f.Codigo));
+    }
+}
+
+void CalculaBotesOperador(App &app, ModeloX &m)
+{
+    m.BotesOperador.clear();
+    db::Recordset rs = conexion(app).execute(
+        TPV_SQL("SELECT Responsable, FormaPago, Importe FROM bote WHERE NCaja = ? AND Z = 0 ORDER BY Responsable"),
+        {m.CajaElegida});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString quien = rs.text(QStringLiteral("Responsable"));
+        if (m.BotesOperador.isEmpty() || m.BotesOperador.last().Nombre != quien)
+            m.BotesOperador.append({quien, 0, 0, 0});
+        BoteOperador &b = m.BotesOperador.last();
+        const double importe = rs.number(QStringLiteral("Importe"));
+        if (rs.text(QStringLiteral("FormaPago")) == kContado)
+            b.Contado += importe;
+        else
+            b.Tarjeta += importe;
+        b.Total += importe;
+    }
+}
+
+ModeloX CalculaModeloX(App &app, const QString &caja)
+{
+    ModeloX m;
+    m.CajaElegida = caja;
+    m.Fecha = app.clock().today();
+    m.Hora = app.clock().time();
+    db::Recordset c = conexion(app).execute(TPV_SQL("SELECT DescripcionCaja FROM Cajas WHERE ncaja = ?"), {caja});
+    m.NombreCaja = c.isEmpty() ? caja : c.text(QStringLiteral("DescripcionCaja"));
+    m.NumeroX = LeeContadorX(app, caja) + 1;
+    CargaLugaresServicios(app, m);
+    CalculaSaldosPendientes(app, m);
+    CalculaVentasOperadores(app, m);
+    CalculaTotalesCaja(app, m);
+    CalculaVentasFormasPago(app, m);
+    CalculaBotesOperador(app, m);
+
+    db::Recordset vm = conexion(app).execute(
+        TPV_SQL("SELECT Importe, Mesa FROM VentasSinZeta WHERE caja = ? AND tipo<>'A' AND Z = 0 ORDER BY Mesa"), {caja});
+    for (vm.moveFirst(); !vm.eof(); vm.moveNext())
+        m.VentasPorMesa.append({vm.text(QStringLiteral("Mesa")), vm.number(QStringLiteral("Importe")), kNoEncontrado, {}, caja});
+    AsignaLugaresMesas(app, m.ListaLugares, m.VentasPorMesa);
+
+    db::Recordset cm = conexion(app).execute(
+        TPV_SQL("SELECT SUM(nComensales) AS TotalComensales FROM VentasSinZeta WHERE caja = ? AND Z = 0"), {caja});
+    m.Comensales = cm.isEmpty() ? 0 : int(cm.integer(QStringLiteral("TotalComensales")));
+    return m;
+}
+
+void GrabaX(App &app, const ModeloX &m, const CuadreX &cuadre)
+{
+    db::Connection &c = conexion(app).session();
+    db::Transaction t(c);
+    QVariantList valores;
+    for (const MonedaConteo &mc : cuadre.Conteo)
+        valores << (cuadre.PorMonedas ? mc.Cantidad : 0);
+    valores << false << m.CajaElegida << cuadre.TotalCaja << cuadre.TotalContado << m.NumeroX
+            << app.clock().today() << QTime(app.clock().time().hour(), app.clock().time().minute());
+    c.execute(TPV_SQL("INSERT INTO CuadresCaja (C500, C200, C100, C50, C20, C10, C5, C2, C1, C50cent, C20Cent, "
+                      "C10Cent, C5Cent, C2Cent, C1Cent, EsZeta, NCaja, TotalCaja, TotalContado, Z, Fecha, Hora) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              valores);
+    // The counter never goes back: another till may have printed a later X
+    // of this till meanwhile.
+    const QString codigo = QStringLiteral("X") + m.CajaElegida;
+    if (c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = ? AND Numero < ?"),
+                  {m.NumeroX, codigo, m.NumeroX}) == 0
+        && c.query(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"), {codigo}).isEmpty())
+        c.execute(TPV_SQL("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES (?, ?)"), {codigo, m.NumeroX});
+    t.commit();
+}
+
+} // namespace tpv

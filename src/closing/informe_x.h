@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+#include <array>
+
+namespace tpv {
+
+class App;
+
+// The X report of one till: the running balance of its open period (every
+// row whose Z is still 0) and what open tables and parked tickets still owe.
+// The figures are computed once into ModeloX, from the stored documents,
+// movements, collections and tips of the chosen till; the screen shows them
+// and every printed form renders them. Nothing here writes to the database.
+
+// One pending balance: an open table, or the parked tickets of the till
+// (the last entry, "Aparcado", with no table, operator or time).
+struct SaldoPendiente {
+    QString Descripcion;
+    QString Importe;         // "##,##0.00"
+    QString Hora;            // "HH:MM"
+    QString NombreOperador;  // "..." for an unknown operator; empty for the parked entry
+    QString Fecha;           // "DD/MM/YY"
+    QString Operador;
+    QString NMesa;
+};
+
+// An amount of a table with its service place (also a place of the places
+// list, which fills only the two place fields).
+struct ImporteMesa {
+    QString Mesa;
+    double Importe = 0;
+    QString NombreLugar;
+    QString CodigoLugar;  // "NoEncontrado" when the table does not exist
+    QString Caja;
+};
+
+// One operator row of the sales grid.
+struct VentasOperador {
+    QString Codigo;
+    QString Nombre;
+    double Contado = 0;       // cash sales, rounded after each payment method
+    double Total = 0;         // sales over every counted payment method
+    double Saldo = 0;         // what the operator's open tables and parked tickets owe
+    double BaseComision = 0;  // not rounded
+    double Comision = 0;      // percent
+};
+
+// Sales and tips of one payment method of the till.
+struct VentasFormaPago {
+    QString Codigo;
+    QString Descripcion;
+    double Ventas = 0;
+    double Propinas = 0;
+};
+
+// Tips held by one person: cash, other methods, total.
+struct BoteOperador {
+    QString Nombre;
+    double Contado = 0;
+    double Tarjeta = 0;
+    double Total = 0;
+};
+
+// One denomination of a cash count: quantity, face value as shown, value.
+struct MonedaConteo {
+    int Cantidad = 0;
+    QString Texto;
+    double Valor = 0;
+};
+using ConteoDinero = std::array<MonedaConteo, 15>;
+
+// An amount as the screens and lists hold it ("1.234,56", "250") read as a
+// number; 0 when it is none.
+double LeeImporte(const QString &texto);
+
+// The face values of a count, notes from the largest, then coins, as the
+// count screen lists them and CuadresCaja stores them.
+const std::array<double, 15> &ValoresMonedas();
+
+struct ModeloX {
+    QString CajaElegida;    // the till's number
+    QString NombreCaja;     // its description
+    int NumeroX = 0;        // the till's X counter + 1
+    QDate Fecha;            // when the screen opened
+    QTime Hora;
+
+    QList<SaldoPendiente> SaldosPendientes;  // tables, then the parked entry (always last)
+    bool HaySaldosPendientes = false;
+    QList<ImporteMesa> ListaLugares;          // the service places by name
+
+    QList<VentasOperador> Operadores;         // every operator, by name
+    double TotalContado = 0;                  // sum of the shown operator cash figures
+    double TotalVentas = 0;
+    double TotalSaldos = 0;                   // rounded once
+    double VentasContado = 0;                 // the till's cash sales
+
+    double Entradas = 0;                      // entry movements + cash collections
+    double Salidas = 0;                       // exit movements
+    double TotalesContado = 0;                // cash the till should hold
+
+    QList<VentasFormaPago> FormasPago;        // counted methods, by order and name
+    QList<BoteOperador> BotesOperador;        // people holding tips
+    QList<ImporteMesa> VentasPorMesa;         // documents of the till with their places
+    int Comensales = 0;
+};
+
+// Fills the whole model for the till: its name and X number, the pending
+// balances, the sales by operator and by payment method, the cash figures,
+// the tips, the sales by table and the covers. Throws db::DbError.
+ModeloX CalculaModeloX(App &app, const QString &caja);
+
+// The parts, each for model.CajaElegida (empty: no till chosen).
+void CalculaSaldosPendientes(App &app, ModeloX &m);
+void CalculaVentasOperadores(App &app, ModeloX &m);
+void CalculaTotalesCaja(App &app, ModeloX &m);
+void CalculaVentasFormasPago(App &app, ModeloX &m);
+void CalculaBotesOperador(App &app, ModeloX &m);
+void CargaLugaresServicios(App &app, ModeloX &m);
+
+// The X counter of a till (code "X" + till); 0 when it has no row.
+int LeeContadorX(App &app, const QString &caja);
+
+// What one open table owes: its lines (of the till, when one is given), each
+// with its own VAT added where the place's prices exclude it.
+double DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool ivaIncluido);
+// The parked tickets of a till; 0 when none.
+double DameImporteAparcado(App &app, const QString &caja);
+// The service place of a table; "NoEncontrado" when the table does not exist.
+QString BuscaLugarMesa(App &app, const QString &mesa);
+// The place name in the list; "NoEncontrado" when it is not there.
+QString BuscaNombreLugar(const QList<ImporteMesa> &lugares, const QString &codigo);
+// Sets the place of every entry (one look-up per run of one table).
+void AsignaLugaresMesas(App &app, const QList<ImporteMesa> &lugares, QList<ImporteMesa> &importes);
+// The sum of the entries of that place, "##,##0.00".
+QString SumaImportesLugar(const QList<ImporteMesa> &importes, const QString &codigo);
+
+// The cash count an X stores: the counted quantities (all 0 when the cash
+// was not counted by denomination), the expected and the counted cash.
+struct CuadreX {
+    ConteoDinero Conteo{};
+    bool PorMonedas = false;
+    double TotalCaja = 0;
+    double TotalContado = 0;
+};
+
+// Records a printed X in one transaction: its cash count (never touching
+// the count of another X) and the till's X counter, advanced to the X's
+// number only when it still stands below it. Throws db::DbError, having
+// stored nothing.
+void GrabaX(App &app, const ModeloX &m, const CuadreX &cuadre);
+
+} // namespace tpv

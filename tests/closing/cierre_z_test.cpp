@@ -1,0 +1,221 @@
+// The Z closing transaction on both engines: every document of the period
+// moved once with every line, the stamps, the summary, the counter, and a
+// test closing that leaves everything as it was.
+#include "closing/cierre_z.h"
+
+#include "cierres_fixture.h"
+#include "core/mensajes.h"
+#include "state/parametros_globales.h"
+
+#include <QDialog>
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class CierreZTest : public test::CierresTest
+{
+protected:
+    DatosCierreZ datos(const QString &caja = QStringLiteral("1"))
+    {
+        DatosCierreZ d;
+        d.CajaZeta = caja;
+        d.NombreCajaZeta = caja == QLatin1String("1") ? QStringLiteral("TPV1") : QStringLiteral("BARRA");
+        d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+        return d;
+    }
+
+    // Every row of the tables a closing writes, as text, in a fixed order.
+    QStringList volcado()
+    {
+        QStringList filas;
+        for (const char *sql :
+             {"SELECT Documento, Caja, Z, Importe FROM VentasSinZeta ORDER BY Documento",
+              "SELECT Documento, Linea, Z, Numerico FROM LineasVentasSinZeta ORDER BY Documento, Linea",
+              "SELECT Documento, Z FROM Ventas ORDER BY Documento", "SELECT Documento, Linea, Z FROM LineasVentas ORDER BY Documento, Linea",
+              "SELECT NCaja, Z, TMOVIMI, Importe FROM MovCaja ORDER BY Codigo", "SELECT NCaja, Z, Importe FROM bote ORDER BY Codigo",
+              "SELECT Ncaja, Z, ImporteCobrado FROM Cobros ORDER BY NDocumento", "SELECT nCaja, Z FROM Zetas ORDER BY nCaja, Z",
+              "SELECT NCaja, Z FROM CuadresCaja ORDER BY Codigo", "SELECT Codigo, Numero FROM ContadorDocumentos ORDER BY Codigo"}) {
+            db::Recordset rs = de().Connection1().session().query(QString::fromUtf8(sql));
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                QStringList valores;
+                for (int i = 0; i < rs.fieldCount(); ++i)
+                    valores << rs.value(i).toString();
+                filas << QString::fromUtf8(sql).section(u' ', 3, 3) + u':' + valores.join(u'|');
+            }
+        }
+        return filas;
+    }
+};
+
+TEST_P(CierreZTest, TheClosingMovesEveryDocumentOfTheTillWithItsLines)
+{
+    periodo();
+    DatosCierreZ d = datos();
+    d.DineroRetirar = 60;
+    d.DineroDejarCaja = 18.5;
+    d.DineroContado = 78.5;
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
+    EXPECT_EQ(r.NumeroZeta, 1);
+    EXPECT_EQ(r.Documentos, 6);
+    EXPECT_EQ(r.Lineas, 12);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Caja = '1' AND Z = 1")), 6);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = 1")), 12);
+    // The totals stay as issued.
+    EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Importe) AS s FROM Ventas WHERE Z = 1")), 12.5 + 20 + 10 + 7 + 5 + 3);
+    // The other till's period is untouched.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2' AND Z = 0")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '2' AND Z = 0")), 1);
+    // Movements, tips and collections of the till carry the new Z; only the
+    // cash left in the till opens the next period.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND Z = 1")), 4);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND Z = 0 "
+                                    "AND TMOVIMI = 'INICIACAJA' AND Importe = 18.5")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM bote WHERE NCaja = '1' AND Z = 1")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Cobros WHERE Ncaja = '1' AND Z = 1")), 1);
+    // The summary, the count and the counter.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1' AND Z = 1 AND TotalVentas = 45.5 "
+                                    "AND TotalVentasContado = 21.5 AND TotalRetirado = 60")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = 1 AND EsZeta <> 0")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero AS n FROM ContadorDocumentos WHERE Codigo = 'Z1'")), 1);
+    // The next closing of the till gets the next number.
+    EXPECT_EQ(SiguienteNumeroZeta(t.app(), QStringLiteral("1")), 2);
+}
+
+TEST_P(CierreZTest, TheReportCarriesTheFiguresOfThePeriod)
+{
+    periodo();
+    DatosCierreZ d = datos();
+    d.DineroContado = 70;
+    d.DineroRetirar = 70;
+    const QString informe = RealizaCierreCaja(t.app(), d).Informe.join(u'\n');
+    EXPECT_TRUE(informe.contains(QStringLiteral("Cierre Caja Numero 1"))) << informe.toStdString();
+    EXPECT_TRUE(informe.contains(QStringLiteral("Total ventas caja TPV1 45,50")));
+    EXPECT_TRUE(informe.contains(QStringLiteral("EFECTIVO")));
+    EXPECT_TRUE(informe.contains(QStringLiteral("-11,50")));  // counted 70,00 against 81,50
+    EXPECT_FALSE(informe.contains(QStringLiteral("CIERRE DE CAJA TEST")));
+    // The tax breakdown at 10 %: the lines' amounts as the base.
+    EXPECT_TRUE(informe.contains(QStringLiteral("10%"))) << informe.toStdString();
+}
+
+TEST_P(CierreZTest, ATestClosingChangesNothing)
+{
+    periodo();
+    const QStringList antes = volcado();
+    DatosCierreZ d = datos();
+    d.Test = true;
+    d.DineroRetirar = 10;
+    d.DineroDejarCaja = 5;
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
+    EXPECT_EQ(r.Documentos, 6);
+    EXPECT_TRUE(r.Informe.join(u'\n').contains(QStringLiteral("CIERRE DE CAJA TEST")));
+    EXPECT_EQ(volcado(), antes);
+}
+
+TEST_P(CierreZTest, TheNumberFollowsTheStoredSummariesWhenTheCounterFellBehind)
+{
+    periodo();
+    exec("INSERT INTO Zetas (FechaZ, nCaja, Z) VALUES (?, '1', 7)", {QDate(2024, 3, 4)});
+    EXPECT_EQ(SiguienteNumeroZeta(t.app(), QStringLiteral("1")), 8);
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), datos());
+    EXPECT_EQ(r.NumeroZeta, 8);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero AS n FROM ContadorDocumentos WHERE Codigo = 'Z1'")), 8);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 8")), 6);
+}
+
+TEST_P(CierreZTest, AFailedClosingLeavesTheDatabaseAsItWas)
+{
+    periodo();
+    // A document already in the history under the number this closing
+    // takes: the copy breaks the history's key and everything rolls back.
+    exec("INSERT INTO Ventas (Documento, Caja, Z, Importe) VALUES ('TA0000000000001', '1', 1, 12.5)");
+    const QStringList antes = volcado();
+    EXPECT_ANY_THROW(RealizaCierreCaja(t.app(), datos()));
+    EXPECT_EQ(volcado(), antes);
+}
+
+TEST_P(CierreZTest, AnEmptyPeriodStillClosesWithItsSummary)
+{
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), datos(QStringLiteral("2")));
+    EXPECT_EQ(r.Documentos, 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '2' AND Z = 1")), 1);
+}
+
+TEST_P(CierreZTest, BalanceOfTheTillBeforeTheClosing)
+{
+    periodo();
+    const CuadreCajaZ c = CalculaCuadreCaja(t.app(), QStringLiteral("1"), false);
+    EXPECT_DOUBLE_EQ(c.TotalVentasCaja, 45.5);          // CON 21,50 + TAR 24,00
+    EXPECT_DOUBLE_EQ(c.TotalVentasContadoCaja, 21.5);
+    EXPECT_DOUBLE_EQ(c.TotalEntradasCaja, 80);
+    EXPECT_DOUBLE_EQ(c.TotalSalidasCaja, 20);
+    EXPECT_DOUBLE_EQ(c.Teorico(), 81.5);
+    EXPECT_TRUE(c.HayDocumentos);
+    // Commissions paid from the till count as exits.
+    const CuadreCajaZ k = CalculaCuadreCaja(t.app(), QStringLiteral("1"), true);
+    EXPECT_NEAR(k.TotalComisionesCaja, 1.87, 1e-9);
+    EXPECT_NEAR(k.TotalSalidasCaja, 21.87, 1e-9);
+}
+
+TEST_P(CierreZTest, PendingTablesAndParkedTicketsStopTheClosingUnlessAllowed)
+{
+    periodo();
+    mesaAbierta(true);
+    exec("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '7'", {true});  // open, without lines
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_FALSE(CompruebaPendientesCierre(t.app()));
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Las siguientes mesas estan Abiertas , \r Mesa 6 DE "))) << aviso.toStdString();
+    // The empty table was closed on the way.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM DefMesas WHERE nMesa = '7' AND MesaAbierta <> 0")), 0);
+    // Allowed: a question, answered yes.
+    t->state<ParametrosGlobales>().CierreMesasAbierta = true;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    EXPECT_TRUE(CompruebaPendientesCierre(t.app()));
+}
+
+TEST_P(CierreZTest, FiveThousandDocumentsOfTwoTillsMoveExactlyOnce)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the large period runs on the server";
+    exec("INSERT INTO VentasSinZeta (Anio, Documento, Numero, Serie, Tipo, Caja, Operador, Mesa, FormaPago, Importe, "
+         "FormaPago1, Importe1, FormaPago2, Importe2, IVA, Z, Fecha) "
+         "SELECT '24', 'TA' || lpad(g::text, 13, '0'), g::text, 'A', CASE WHEN g % 10 = 0 THEN 'A' ELSE 'T' END, "
+         "CASE WHEN g % 2 = 0 THEN '1' ELSE '2' END, '1', (1 + g % 20)::text, "
+         "CASE WHEN g % 3 = 0 THEN 'XXX' WHEN g % 3 = 1 THEN 'CON' ELSE 'TAR' END, g % 97 + 0.5, "
+         "CASE WHEN g % 3 = 0 THEN 'CON' END, (g % 97 + 0.5) / 2, CASE WHEN g % 3 = 0 THEN 'TAR' END, "
+         "(g % 97 + 0.5) / 2, 10, 0, DATE '2024-03-05' FROM generate_series(1, 5000) AS g");
+    exec("INSERT INTO LineasVentasSinZeta (Documento, Linea, Numerico, Caja, Operador, CodigoFamilia, IvaArticulo, Z) "
+         "SELECT Documento, l, Importe / 2, Caja, '1', '01', 10, 0 FROM VentasSinZeta, generate_series(1, 2) AS l");
+    const double esperado = suma(QStringLiteral(
+        "SELECT SUM(CASE WHEN FormaPago = 'XXX' THEN Importe1 + Importe2 ELSE Importe END) AS s FROM VentasSinZeta "
+        "WHERE Caja = '1' AND Tipo <> 'A'"));
+    const double contado = suma(QStringLiteral(
+        "SELECT SUM(CASE WHEN FormaPago = 'XXX' THEN Importe1 WHEN FormaPago = 'CON' THEN Importe ELSE 0 END) AS s "
+        "FROM VentasSinZeta WHERE Caja = '1' AND Tipo <> 'A'"));
+
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), datos());
+    EXPECT_EQ(r.Documentos, 2500);
+    EXPECT_EQ(r.Lineas, 5000);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Caja = '1' AND Z = 1")), 2500);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT Documento) AS n FROM Ventas")), 2500);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = 1")), 5000);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2' AND Z = 0")), 2500);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentasSinZeta")), 5000);
+    EXPECT_NEAR(suma(QStringLiteral("SELECT TotalVentas AS s FROM Zetas WHERE nCaja = '1'")), esperado, 0.005);
+    EXPECT_NEAR(suma(QStringLiteral("SELECT TotalVentasContado AS s FROM Zetas WHERE nCaja = '1'")), contado, 0.005);
+}
+
+TPV_ENGINE_TEST_SUITE(CierreZTest);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,199 @@
+// The printed X report on a receipt port, byte for byte.
+#include "closing/impresion_x.h"
+
+#include "backoffice/listados.h"
+#include "cierres_fixture.h"
+#include "printing/fichero_opos.h"
+#include "state/parametros_globales.h"
+#include "support/golden.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class ImpresionXTest : public test::CierresTest
+{
+protected:
+    void SetUp() override
+    {
+        CierresTest::SetUp();
+        ruta = t.folder().file(QStringLiteral("puerto.prn"));
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("COM1"), ruta);
+        t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+    }
+
+    QByteArray imprime(const QStringList &lineas)
+    {
+        // The device stands for a port: it exists before it is opened.
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QString error;
+        EXPECT_TRUE(ImprimeLineasPuerto(t.app(), lineas, error)) << error.toStdString();
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString ruta;
+};
+
+TEST_P(ImpresionXTest, FullReportWithEverySection)
+{
+    periodo();
+    mesaAbierta(false);
+    t->state<AjustesTerminal>().ImprimirComensales = true;
+    t->state<ParametrosGlobales>().ImprimeComisiones = true;
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.Introducido = true;
+    c.PorMonedas = true;
+    c.Conteo[3] = {1, QStringLiteral("50"), 50};
+    c.Conteo[4] = {1, QStringLiteral("20"), 20};
+    c.Conteo[12] = {2, QStringLiteral("0,05"), 0.05};
+    c.DineroEnCaja = 70.1;
+    EXPECT_TRUE(test::matchesGolden(imprime(LineasXPuerto(t.app(), m, c)), QStringLiteral("x_completo_puerto.prn")));
+    // What the X stores: the counted denominations and the counted cash.
+    const CuadreX q = CuadreDeConteo(m, c);
+    EXPECT_TRUE(q.PorMonedas);
+    EXPECT_DOUBLE_EQ(q.TotalContado, 70.1);
+    EXPECT_DOUBLE_EQ(q.TotalCaja, 78.5);
+}
+
+TEST_P(ImpresionXTest, QuietPeriodPrintsNoCountNoTipsNoPending)
+{
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.DineroEnCaja = m.TotalesContado;
+    const QStringList l = LineasXPuerto(t.app(), m, c);
+    EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("Cuadre de Caja")));
+    EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("Propinas\x1b")));
+    EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("Saldos Pendientes")));
+    EXPECT_TRUE(test::matchesGolden(imprime(l), QStringLiteral("x_vacio_puerto.prn")));
+    // Without a count the X stores the expected cash as counted.
+    const CuadreX q = CuadreDeConteo(m, c);
+    EXPECT_FALSE(q.PorMonedas);
+    EXPECT_DOUBLE_EQ(q.TotalContado, q.TotalCaja);
+}
+
+TEST_P(ImpresionXTest, BlindReportShowsTheCountedCashButNoFigures)
+{
+    periodo();
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.Introducido = true;
+    c.DineroEnCaja = 75;
+    const QByteArray bytes = imprime(LineasXCiegaPuerto(t.app(), m, c));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_ciega_puerto.prn")));
+    EXPECT_FALSE(bytes.contains("78,50"));
+    EXPECT_FALSE(bytes.contains("Descuadre"));
+}
+
+TEST_P(ImpresionXTest, ShortLayoutUsesTheSmallFontAndLeavesOutTheCovers)
+{
+    periodo();
+    t->state<AjustesTerminal>().ImprimirComensales = true;
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.DineroEnCaja = m.TotalesContado;
+    const QByteArray bytes = imprime(LineasXPuertoCorto(t.app(), m, c));
+    EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b!\x01") + QByteArray(40, '_')));
+    EXPECT_FALSE(bytes.contains("Comensales"));
+    EXPECT_FALSE(bytes.contains(QByteArray("\x1b!\x00", 3)));
+    EXPECT_TRUE(bytes.contains("\x1b!\x09Ventas por formas de pago\x1b!\x01"));
+}
+
+TEST_P(ImpresionXTest, APortThatCannotBeOpenedIsReported)
+{
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                     QStringLiteral("COM1"), t.folder().file(QStringLiteral("no/existe/puerto")));
+    QString error;
+    EXPECT_FALSE(ImprimeLineasPuerto(t.app(), {QStringLiteral("x")}, error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_P(ImpresionXTest, RawPrinterKnownByNamePrintsTheColumnLayout)
+{
+    periodo();
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesTerminal>().PuertoTicket = impresora;
+    t->state<AjustesTerminal>().AnchoTicket = QStringLiteral("42");
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.DineroEnCaja = m.TotalesContado;
+    QString error;
+    ASSERT_TRUE(ImprimeLineasSpool(t.app(), LineasXSpool(t.app(), m, c), error)) << error.toStdString();
+    QFile f(impresora);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(test::matchesGolden(f.readAll(), QStringLiteral("x_completo_spool.prn")));
+}
+
+TEST_P(ImpresionXTest, PrintJobPrinterGetsAJobFileOfElements)
+{
+    periodo();
+    t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("TICKET OPOS");
+    EstableceRutasOpos(t.app());
+    const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+    QDir().mkpath(carpeta);
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.Introducido = true;
+    c.PorMonedas = true;
+    c.Conteo[0] = {2, QStringLiteral("500"), 500};
+    c.DineroEnCaja = 1000;
+    QString error;
+    ASSERT_TRUE(ImprimeElementosOpos(t.app(), ElementosXOpos(t.app(), m, c, false), error)) << error.toStdString();
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});
+    ASSERT_EQ(trabajos.size(), 1);
+    QFile f(QDir(carpeta).filePath(trabajos[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_completo_opos.txt")));
+    EXPECT_TRUE(bytes.startsWith("1#3#centrado#X n"));
+    EXPECT_TRUE(bytes.endsWith("99#1#centrado#CORTE\r\n"));
+    // The blind job: heading and count only, centred.
+    const QList<ElementoOpos> ciega = ElementosXOpos(t.app(), m, c, true);
+    ASSERT_EQ(ciega.size(), 6);
+    EXPECT_EQ(ciega[4].Texto, QStringLiteral("500       2"));
+    EXPECT_EQ(ciega[4].Alineacion, 1);
+}
+
+TPV_ENGINE_TEST_SUITE(ImpresionXTest);
+
+TEST(EsPuertoTicket, OnlyUpperCasePortNames)
+{
+    EXPECT_TRUE(EsPuertoTicket(QStringLiteral("COM1")));
+    EXPECT_TRUE(EsPuertoTicket(QStringLiteral("LPT2")));
+    EXPECT_FALSE(EsPuertoTicket(QStringLiteral("com2")));
+    EXPECT_FALSE(EsPuertoTicket(QStringLiteral("TICKET")));
+}
+
+struct CasoColumnas {
+    const char *textos;
+    const char *alineaciones;
+    int ancho;
+    const char *esperado;
+};
+
+class ComponeLineaColumnasTest : public ::testing::TestWithParam<CasoColumnas> {};
+
+TEST_P(ComponeLineaColumnasTest, Cells)
+{
+    const CasoColumnas &c = GetParam();
+    EXPECT_EQ(ComponeLineaColumnas(QString::fromUtf8(c.textos), QString::fromUtf8(c.alineaciones), c.ancho, {}),
+              QString::fromUtf8(c.esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ComponeLineaColumnasTest,
+    ::testing::Values(CasoColumnas{"Titulo", "1", 20, "       Titulo       "},
+                      CasoColumnas{"-Salon#12,50", "0#2", 20, "-Salon         12,50"},
+                      CasoColumnas{"a##b", "0##2", 12, "a          b"},          // an empty cell widens the one before
+                      CasoColumnas{"Tasa#Total#Sin", "", 12, "TasaTotaSin "},      // cut to the column, last takes the rest
+                      CasoColumnas{"", "", 10, ""}));
+
+} // namespace
+} // namespace tpv

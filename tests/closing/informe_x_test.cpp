@@ -1,0 +1,148 @@
+// The X report's figures from the stored documents, on both engines, and
+// the record a printed X leaves.
+#include "closing/informe_x.h"
+
+#include "cierres_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class InformeXTest : public test::CierresTest {};
+
+const VentasOperador *operador(const ModeloX &m, const QString &nombre)
+{
+    for (const VentasOperador &o : m.Operadores)
+        if (o.Nombre == nombre)
+            return &o;
+    return nullptr;
+}
+
+TEST_P(InformeXTest, SalesByOperatorAndCashFiguresOfTheChosenTill)
+{
+    periodo();
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(m.NombreCaja, QStringLiteral("TPV1"));
+    EXPECT_EQ(m.NumeroX, 1);
+    ASSERT_EQ(m.Operadores.size(), 3);
+    // A two-method ticket counts its cash part as cash and both parts in the
+    // total; delivery notes, a method counted nowhere and a table that does
+    // not exist count in no operator figure.
+    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("ANA"))->Contado, 12.5);
+    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("ANA"))->Total, 32.5);
+    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("LUIS"))->Contado, 6);
+    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("LUIS"))->Total, 10);
+    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("MARTA"))->Total, 0);
+    EXPECT_DOUBLE_EQ(m.TotalContado, 18.5);
+    EXPECT_DOUBLE_EQ(m.TotalVentas, 42.5);
+    // Entries: the movement and the cash collection; the other till's
+    // movement is not counted.
+    EXPECT_DOUBLE_EQ(m.Entradas, 80);
+    EXPECT_DOUBLE_EQ(m.Salidas, 20);
+    EXPECT_DOUBLE_EQ(m.TotalesContado, 78.5);
+    // The commission base: the operator's own lines with their VAT, delivery
+    // notes included.
+    EXPECT_NEAR(operador(m, QStringLiteral("LUIS"))->BaseComision, 18.7, 1e-9);
+    EXPECT_EQ(m.Comensales, 12);
+}
+
+TEST_P(InformeXTest, PaymentMethodFiguresMatchTheSumsRecomputedInSql)
+{
+    periodo();
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ASSERT_EQ(m.FormasPago.size(), 2);  // "INV" counts in no figure
+    for (const VentasFormaPago &f : m.FormasPago) {
+        SCOPED_TRACE(f.Codigo.toStdString());
+        const double enteros = suma(QStringLiteral("SELECT SUM(Importe) AS s FROM VentasSinZeta WHERE FormaPago = ? "
+                                                   "AND Caja = '1' AND Z = 0 AND Tipo <> 'A'"),
+                                    {f.Codigo});
+        const double partes1 = suma(QStringLiteral("SELECT SUM(Importe1) AS s FROM VentasSinZeta WHERE FormaPago = 'XXX' "
+                                                   "AND FormaPago1 = ? AND Caja = '1' AND Z = 0 AND Tipo <> 'A'"),
+                                    {f.Codigo});
+        const double partes2 = suma(QStringLiteral("SELECT SUM(Importe2) AS s FROM VentasSinZeta WHERE FormaPago = 'XXX' "
+                                                   "AND FormaPago2 = ? AND Caja = '1' AND Z = 0 AND Tipo <> 'A'"),
+                                    {f.Codigo});
+        EXPECT_DOUBLE_EQ(f.Ventas, enteros + partes1 + partes2);
+        EXPECT_DOUBLE_EQ(f.Propinas, suma(QStringLiteral("SELECT SUM(Importe) AS s FROM bote WHERE NCaja = '1' AND Z = 0 "
+                                                         "AND FormaPago = ?"),
+                                          {f.Codigo}));
+    }
+    ASSERT_EQ(m.BotesOperador.size(), 1);
+    EXPECT_DOUBLE_EQ(m.BotesOperador[0].Contado, 2);
+    EXPECT_DOUBLE_EQ(m.BotesOperador[0].Tarjeta, 1.5);
+    EXPECT_DOUBLE_EQ(m.BotesOperador[0].Total, 3.5);
+}
+
+TEST_P(InformeXTest, PendingBalancesUseEachLinesOwnVatWherePricesExcludeIt)
+{
+    periodo();
+    mesaAbierta(false);
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ASSERT_EQ(m.SaldosPendientes.size(), 2);
+    EXPECT_EQ(m.SaldosPendientes[0].NMesa, QStringLiteral("6"));
+    EXPECT_EQ(m.SaldosPendientes[0].Importe, QStringLiteral("17,05"));  // 10 + 10 % and 5 + 21 %
+    EXPECT_EQ(m.SaldosPendientes[0].NombreOperador, QStringLiteral("MARTA"));
+    EXPECT_EQ(m.SaldosPendientes[1].Descripcion, QStringLiteral("Aparcado"));
+    EXPECT_EQ(m.SaldosPendientes[1].Importe, QStringLiteral("5,00"));
+    EXPECT_TRUE(m.HaySaldosPendientes);
+    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("MARTA"))->Saldo, 17.05);
+    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("LUIS"))->Saldo, 5);  // parked by LUIS on this till
+    EXPECT_DOUBLE_EQ(m.TotalSaldos, 22.05);
+}
+
+TEST_P(InformeXTest, AnotherTillSeesOnlyItsOwnOpenPeriod)
+{
+    periodo();
+    mesaAbierta(true);
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("2"));
+    EXPECT_EQ(m.NumeroX, 42);
+    EXPECT_DOUBLE_EQ(m.TotalVentas, 100);
+    EXPECT_DOUBLE_EQ(m.Entradas, 9);
+    EXPECT_DOUBLE_EQ(m.TotalesContado, 109);
+    // The open table's lines belong to till 1; till 2 has no parked tickets.
+    ASSERT_EQ(m.SaldosPendientes.size(), 1);
+    EXPECT_FALSE(m.HaySaldosPendientes);
+}
+
+TEST_P(InformeXTest, SalesByPlaceGroupTheTablesAndKeepDeletedTablesApart)
+{
+    periodo();
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(SumaImportesLugar(m.VentasPorMesa, QStringLiteral("SAL")), QStringLiteral("37,50"));
+    EXPECT_EQ(SumaImportesLugar(m.VentasPorMesa, QStringLiteral("TER")), QStringLiteral("10,00"));
+    EXPECT_EQ(SumaImportesLugar(m.VentasPorMesa, QStringLiteral("NoEncontrado")), QStringLiteral("3,00"));
+}
+
+TEST_P(InformeXTest, APrintedXStoresItsCountAndAdvancesTheCounterOnly)
+{
+    periodo();
+    ModeloX m = CalculaModeloX(t.app(), QStringLiteral("2"));
+    CuadreX q;
+    q.TotalCaja = m.TotalesContado;
+    q.TotalContado = 100;  // typed as one amount: stored as counted
+    GrabaX(t.app(), m, q);
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("2")), 42);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '2' AND Z = 42 AND EsZeta = 0 "
+                                    "AND TotalContado = 100 AND TotalCaja = 109")),
+              1);
+    // A later X of the till printed elsewhere: this one does not take the
+    // counter back, and no earlier count is removed.
+    exec("UPDATE ContadorDocumentos SET Numero = 50 WHERE Codigo = 'X2'");
+    GrabaX(t.app(), m, q);
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("2")), 50);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '2'")), 2);
+    // A till without a counter row gets one.
+    exec("DELETE FROM ContadorDocumentos WHERE Codigo = 'X1'");
+    m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_EQ(m.NumeroX, 1);
+    GrabaX(t.app(), m, q);
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 1);
+    // The sales are untouched.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Z = 0")), 7);
+}
+
+TPV_ENGINE_TEST_SUITE(InformeXTest);
+
+} // namespace
+} // namespace tpv

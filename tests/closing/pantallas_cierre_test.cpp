@@ -1,0 +1,262 @@
+// The closing menu, the X report screen and the Z closing screen, driven
+// through their keys on the offscreen platform.
+#include "access/frm_clave.h"
+#include "backoffice/listados.h"
+#include "closing/frm_mov_caja.h"
+#include "closing/frm_x.h"
+#include "closing/frm_zeta.h"
+#include "core/mensajes.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include "cierres_fixture.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class CierresScreen : public test::CierresTest
+{
+protected:
+    void SetUp() override
+    {
+        CierresTest::SetUp();
+        ruta = t.folder().file(QStringLiteral("puerto.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("COM1"), ruta);
+        t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+        // Counted cash typed as one amount on the keypad.
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                         QStringLiteral("Dinero"), QStringLiteral("NO"));
+    }
+
+    void clave(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmClave"), [texto](QDialog &d) {
+            static_cast<FrmClave &>(d).txtCantidad->setText(texto);
+            d.accept();
+        });
+    }
+
+    void mensaje(QString *texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            *texto = t->state<EstadoDialogos>().TextoMensaje;
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+
+    void teclado(const QString &importe)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [importe](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(importe);
+            d.accept();
+        });
+    }
+
+    QByteArray impreso()
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString ruta;
+};
+
+TEST_P(CierresScreen, ThePasswordOfTheXOpensTheFullReportWhichPrintsAndRecordsIt)
+{
+    periodo();
+    clave(QStringLiteral("1234"));
+    t.dialogs().expect(QStringLiteral("FrmX"), [&](QDialog &d) {
+        auto &x = static_cast<FrmX &>(d);
+        EXPECT_FALSE(x.Xciega);
+        EXPECT_EQ(x.LblNX->text(), QStringLiteral("X nº 1"));
+        EXPECT_EQ(x.Cajas->currentText(), QStringLiteral("TPV1"));
+        EXPECT_TRUE(x.TotalVentas->isVisible());
+        const int totales = x.TotalVentas->rowCount() - 1;
+        EXPECT_EQ(x.TotalVentas->item(totales, 2)->text(), QStringLiteral("42,50"));
+        EXPECT_EQ(x.MshTotales->item(1, 3)->text(), QStringLiteral("78,50"));
+        // The count typed as one amount.
+        teclado(QStringLiteral("70"));
+        x.MSHCuadre_Click();
+        EXPECT_EQ(x.MSHCuadre->item(0, 1)->text(), QStringLiteral("70,00"));
+        x.Command1->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    FrmMovCaja menu(t.app());
+    menu.show();
+    menu.CmdX->click();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(impreso().contains("Contado en Caja     70,00"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = 1 "
+                                    "AND TotalContado = 70 AND TotalCaja = 78.5")),
+              1);
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 1);
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("Dinero")),
+              QStringLiteral("NO"));
+}
+
+TEST_P(CierresScreen, AWrongPasswordOpensNothing)
+{
+    clave(QStringLiteral("999"));
+    QString aviso;
+    mensaje(&aviso);
+    FrmMovCaja menu(t.app());
+    menu.show();
+    menu.CmdZeta->click();
+    EXPECT_EQ(aviso, QStringLiteral("Clave No VALIDA"));
+    EXPECT_TRUE(menu.isVisible());  // a refused Z leaves the menu open
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("999")));
+}
+
+TEST_P(CierresScreen, TheBlindXHidesTheFiguresUntilTheCashIsCounted)
+{
+    periodo();
+    FrmX x(t.app());
+    x.Xciega = true;
+    x.show();
+    EXPECT_FALSE(x.TotalVentas->isVisible());
+    EXPECT_FALSE(x.MshTotales->isVisible());
+    EXPECT_FALSE(x.Command1->isVisible());
+    EXPECT_EQ(x.MSHCuadre->item(0, 1)->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(x.Cajas->isEnabled());
+    teclado(QStringLiteral("0"));
+    x.MSHCuadre_Click();
+    EXPECT_FALSE(x.Command1->isVisible());
+    teclado(QStringLiteral("75"));
+    x.MSHCuadre_Click();
+    EXPECT_TRUE(x.Command1->isVisible());
+    x.Command1->click();
+    EXPECT_TRUE(impreso().contains("Contado en Caja     75,00"));
+    EXPECT_FALSE(impreso().contains("78,50"));
+}
+
+TEST_P(CierresScreen, AnXThatCannotBePrintedIsRecordedOnlyWhenTheOperatorSaysSo)
+{
+    t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("IMPRESORA");
+    FrmX x(t.app());
+    x.show();
+    QString pregunta;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        pregunta = t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+    });
+    x.Command1->click();
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("¿Desea grabarlo sin imprimir?"))) << pregunta.toStdString();
+    EXPECT_TRUE(x.isVisible());
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 0);
+}
+
+TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
+{
+    periodo();
+    FrmZeta z(t.app());
+    z.show();
+    EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre Caja Numero 1"));
+    EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("45,50"));
+    EXPECT_EQ(z.TotalVentas->item(5, 1)->text(), QStringLiteral("81,50"));
+    ASSERT_EQ(z.List1.size(), 3);  // two tills and all tills
+    // Counted 80,00: 1,50 short, all of it withdrawn.
+    teclado(QStringLiteral("80"));
+    z.MSHCuadre_Click();
+    EXPECT_EQ(z.MSHDescuadre->item(0, 1)->text(), QStringLiteral("-1,50"));
+    EXPECT_DOUBLE_EQ(z.DineroRetirar, 80);
+
+    // Parked tickets: the closing asks only where that is allowed.
+    exec("DELETE FROM Aparcados");
+    QStringList vistos;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        vistos << static_cast<FrmImprimir &>(d).List1->item(6)->text().trimmed();
+        d.accept();
+    });
+    QString aviso;
+    mensaje(&aviso);
+    z.Command1->click();
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Cierre Caja Numero 1")});
+    EXPECT_EQ(aviso, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+    EXPECT_FALSE(z.isVisible());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")), 6);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'ZETA_MOV' AND Importe = 80")), 1);
+}
+
+TEST_P(CierresScreen, ATestClosingOnTheScreenKeepsEverything)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    FrmZeta z(t.app());
+    z.show();
+    z.btntest->click();
+    EXPECT_TRUE(z.ModoTest());
+    QString aviso;
+    mensaje(&aviso);
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+    z.Command1->click();
+    EXPECT_EQ(aviso, QStringLiteral("Cierre en test concluido"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+}
+
+TEST_P(CierresScreen, AllTillsCloseInTurnAfterTheirSummary)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    FrmZeta z(t.app());
+    z.show();
+    z.Cajas->setCurrentIndex(2);
+    EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre de todas las cajas"));
+    EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("145,50"));
+    QStringList primero;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        auto *lista = static_cast<FrmImprimir &>(d).List1;
+        for (int i = 0; i < lista->count(); ++i)
+            primero << lista->item(i)->text();
+        d.accept();
+    });
+    QString aviso1, aviso2;
+    mensaje(&aviso1);
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+    mensaje(&aviso2);
+    z.Command1->click();
+    ASSERT_FALSE(primero.isEmpty());
+    EXPECT_EQ(primero[0].trimmed(), QStringLiteral("Agupacion de todas las cajas"));
+    EXPECT_TRUE(primero.join(u'\n').contains(QStringLiteral("150,50")));  // every document but delivery notes
+    EXPECT_EQ(aviso2, QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 2);
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("CajasZeta")),
+              QStringLiteral("T"));
+}
+
+TEST_P(CierresScreen, OpenTablesRefuseTheClosingAndCloseTheScreen)
+{
+    periodo();
+    mesaAbierta(true);
+    FrmZeta z(t.app());
+    z.show();
+    QString aviso;
+    mensaje(&aviso);
+    z.Command1->click();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Las siguientes mesas estan Abiertas")));
+    EXPECT_FALSE(z.isVisible());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+}
+
+TPV_ENGINE_TEST_SUITE(CierresScreen);
+
+} // namespace
+} // namespace tpv
