@@ -14,11 +14,12 @@
 #include "core/data_environment.h"
 #include "core/articulos.h"
 #include "core/operadores.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
 #include "startup/carga_datos_iniciales.h"
 #include "startup/catalogo_inicio.h"
 #include "startup/mesas_lugares_zonas.h"
-#include "state/parametros_globales.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -92,11 +93,12 @@ struct Caja {
                      : base.connectionString();
         bench::preparaGrabacion();
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
-        auto &aj = app->state<tpv::AjustesTerminal>();
-        aj.EsSqlServer = engine == Engine::PostgreSQL;
-        aj.RutaServidorDatos = QStringLiteral("LOCAL");
-        aj.CajaDefecto = QStringLiteral("1");
-        app->state<tpv::ParametrosGlobales>().VersionBaseDatos = 44;
+        auto &conexion = app->state<tpv::AjustesConexion>();
+        auto &ajCaja = app->state<tpv::AjustesCaja>();
+        conexion.EsSqlServer = engine == Engine::PostgreSQL;
+        conexion.RutaServidorDatos = QStringLiteral("LOCAL");
+        ajCaja.CajaDefecto = QStringLiteral("1");
+        app->state<tpv::ParametrosCierre>().VersionBaseDatos = 44;
 
         // The queries of one load, for the raw counterpart.
         bench::empiezaGrabacion();

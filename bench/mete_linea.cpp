@@ -13,7 +13,8 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -37,9 +38,10 @@ struct Caja {
                      : base.connectionString();
         bench::preparaGrabacion();
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
-        auto &aj = app->state<tpv::AjustesTerminal>();
-        aj.EsSqlServer = engine == Engine::PostgreSQL;
-        aj.CajaDefecto = QStringLiteral("1");
+        auto &conexion = app->state<tpv::AjustesConexion>();
+        auto &ajCaja = app->state<tpv::AjustesCaja>();
+        conexion.EsSqlServer = engine == Engine::PostgreSQL;
+        ajCaja.CajaDefecto = QStringLiteral("1");
         app->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
         app->state<tpv::AccionesPantallaVentas>().CargaLineaEnGrid = [](tpv::App &) {};
     }

@@ -12,7 +12,8 @@
 #include "core/data_environment.h"
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -37,10 +38,11 @@ struct Caja {
     Caja(const QString &cadena, int numero)
     {
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
-        auto &aj = app->state<tpv::AjustesTerminal>();
-        aj.EsSqlServer = true;
-        aj.CajaDefecto = QString::number(numero);
-        aj.SerieTerminal = QStringLiteral("A");
+        auto &conexion = app->state<tpv::AjustesConexion>();
+        auto &ajCaja = app->state<tpv::AjustesCaja>();
+        conexion.EsSqlServer = true;
+        ajCaja.CajaDefecto = QString::number(numero);
+        ajCaja.SerieTerminal = QStringLiteral("A");
         ajustaEspera(app->state<tpv::EstadoNumeracion>());
     }
 

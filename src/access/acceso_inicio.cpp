@@ -24,10 +24,13 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_ventas_tactil_super.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/frm_inicio.h"
 #include "startup/inicio_sin_clave.h"
-#include "state/parametros_globales.h"
 #include "startup/secuencia_arranque.h"
 #include "startup/servicios_inicio.h"
 #include "ui/touch_button.h"
@@ -154,7 +157,7 @@ void entra(App &app, FrmInicio &form, bool porDialogo)
         form.Label4->setText(QStringLiteral("Accediendo al sistema, espere por favor ..."));
     });
     paso(app, [&] {
-        if (app.state<AjustesTerminal>().RutaServidorDatos != QLatin1String("LOCAL"))
+        if (app.state<AjustesConexion>().RutaServidorDatos != QLatin1String("LOCAL"))
             return;
         DataConnection &c1 = app.state<DataEnvironment>().Connection1();
         if (c1.execute(TPV_SQL("select * from tiposmovcaja where codigo ='DEVOLUCION'")).isEmpty())
@@ -224,7 +227,7 @@ void MuestraDialogoAcceso(App &app, FrmInicio &form)
         if (!dialogo->EntradaAceptada())
             marca.clear();
     } catch (const std::exception &e) {
-        app.state<ParametrosGlobales>().HuellaActivo = false;
+        app.state<ParametrosCobro>().HuellaActivo = false;
         EscribeLog(app, QStringLiteral("MuestraDialogoAcceso ") + TextoError(e));
         return;
     }
@@ -269,10 +272,11 @@ void Numeros_Click(App &, FrmInicio &form, short Index)
 
 void Aceptarr_Click(App &app, FrmInicio &form, short Index)
 {
-    auto &pg = app.state<ParametrosGlobales>();
-    if (pg.EsPeluqueria)
+    auto &pgPantallaVentas = app.state<ParametrosPantallaVentas>();
+    auto &moneda = app.state<ParametrosMoneda>();
+    if (pgPantallaVentas.EsPeluqueria)
         app.state<InterruptoresInicio>().ConReservas = true;
-    if (pg.TipoMoneda == QLatin1String("SOL") && app.state<AjustesTerminal>().SerieTerminal == QLatin1String("C")) {
+    if (moneda.TipoMoneda == QLatin1String("SOL") && app.state<AjustesCaja>().SerieTerminal == QLatin1String("C")) {
         app.state<EstadoFrmMensaje>().EsImportante = true;
         Aviso(app, QStringLiteral("Necesita cambiar la serie en parametros locales, no puede usar la serie 'C'"));
         ServicioEnergia(app).quit();

@@ -15,8 +15,9 @@
 #include "platform/database_backup.h"
 #include "platform/vb_format.h"
 #include "services/transferencias.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_filas_creadas.h"
 #include "startup/parametros_locales.h"
 #include "startup/rutas_ficheros.h"
 
@@ -49,7 +50,7 @@ constexpr int kMaxSubcarpetas = 100;
 // NombreBase names a file or a database; it never carries a path.
 QString nombreBase(App &app)
 {
-    const QString nombre = app.state<AjustesTerminal>().NombreBase.trimmed();
+    const QString nombre = app.state<AjustesConexion>().NombreBase.trimmed();
     if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') || nombre == QLatin1String("..")
         || nombre == QLatin1String("."))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("Nombre de base de datos no válido"));
@@ -58,7 +59,7 @@ QString nombreBase(App &app)
 
 bool esServidorLocal(App &app, bool sinMayusculas)
 {
-    const QString servidor = app.state<AjustesTerminal>().ServidorSql;
+    const QString servidor = app.state<AjustesConexion>().ServidorSql;
     const QString local = DameNombreEquipo(app) + app.state<EstadoConexiones>().InstanciaSql;
     return sinMayusculas ? servidor.toUpper() == local.toUpper() : servidor == local;
 }
@@ -66,7 +67,7 @@ bool esServidorLocal(App &app, bool sinMayusculas)
 // The desktop database file the settings name.
 QString ficheroBaseEscritorio(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesConexion>();
     if (aj.RutaServidorDatos.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) == 0)
         return RutaReal(app.folder().file(nombreBase(app)));
     QString carpeta = RutaLocal(aj.RutaServidorDatos);
@@ -306,7 +307,7 @@ QVariant FrmApagar::seleccionaFolder()
 
 QString FrmApagar::CopiaBaseDatos()
 {
-    if (!m_app.state<AjustesTerminal>().EsSqlServer)
+    if (!m_app.state<AjustesConexion>().EsSqlServer)
         return QString();
     try {
         // The backup folder is not made here: a till without one keeps no backup.
@@ -335,7 +336,7 @@ void FrmApagar::CopiaBaseDatosShadow(const QString &carpeta, const QString &, co
 
 void FrmApagar::CopiaBaseDatosServidor()
 {
-    if (!m_app.state<AjustesTerminal>().EsSqlServer || !esServidorLocal(m_app, false))
+    if (!m_app.state<AjustesConexion>().EsSqlServer || !esServidorLocal(m_app, false))
         return;
     try {
         db::dumpPostgresDatabase(
@@ -353,7 +354,7 @@ void FrmApagar::RealizaShadowSql()
 {
     PonPunteroEspera();
     try {
-        m_app.state<ParametrosGlobales>().GrabaShadow = true;
+        m_app.state<ParametrosCierre>().GrabaShadow = true;
         Label2->setText(QStringLiteral("Realizando Shadow"));
         CreaCarpeta(CarpetaShadow(m_app));
         borraSiExiste(FicheroShadowSobrante(m_app));
@@ -384,8 +385,8 @@ void FrmApagar::RealizaShadowLocal()
                 fallos << TextoError(e);
             }
         };
-        if (m_app.state<ParametrosGlobales>().GrabaShadow) {
-            const auto &aj = m_app.state<AjustesTerminal>();
+        if (m_app.state<ParametrosCierre>().GrabaShadow) {
+            const auto &aj = m_app.state<AjustesConexion>();
             Label2->setText(QStringLiteral("Realizando Shadow"));
             CreaCarpeta(CarpetaShadow(m_app));
             auto &entorno = m_app.state<DataEnvironment>();
@@ -416,7 +417,7 @@ void FrmApagar::RealizaShadowLocal()
 
 void FrmApagar::RealizaCopiasSeguridad()
 {
-    const bool local = m_app.state<AjustesTerminal>().CopiasSeguridadLocal;
+    const bool local = m_app.state<AjustesConexion>().CopiasSeguridadLocal;
     const QString trasferencias = QStringLiteral("Realizando copia de seguridad y pasando a trasferencias  ......");
     if (SalirTrasferencias)
         Label1->setText(trasferencias);
@@ -424,7 +425,7 @@ void FrmApagar::RealizaCopiasSeguridad()
         Label1->setText(local ? QStringLiteral("Realizando copia de seguridad y apagando el equipo ......")
                               : QStringLiteral("Apagando el equipo ......"));
     QString ruta;
-    if (m_app.state<ParametrosGlobales>().CopiasDeSeguridad)
+    if (m_app.state<ParametrosFilasCreadas>().CopiasDeSeguridad)
         ruta = CopiaBaseDatos();
     if (local) {
         Label2->clear();
@@ -495,7 +496,7 @@ void recorreLista(App &app, QLabel *Label2, QPlainTextEdit *txtInfo, QProgressBa
 
 void FrmApagar::RealizaCopiasLista(const QString &rutaCopia)
 {
-    const bool servidor = m_app.state<AjustesTerminal>().EsSqlServer;
+    const bool servidor = m_app.state<AjustesConexion>().EsSqlServer;
     recorreLista(m_app, Label2, txtInfo, ProgressBar1, [this] { refresca(); }, FallosCopias, [&](int n, const FilaCopia &fila) {
         const std::optional<QString> destino = CarpetaListaCopias(m_app, fila.Destino);
         const int barra = PosicionUltimaBarra(fila.Origen);

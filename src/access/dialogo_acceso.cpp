@@ -17,12 +17,13 @@
 #include "state/estado_venta.h"
 #include "services/asistencia_remota.h"
 #include "services/internet.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_cobro.h"
 #include "startup/avisos_inicio.h"
 #include "startup/emergencias.h"
 #include "startup/estado_inicio.h"
 #include "startup/frm_inicio.h"
-#include "state/parametros_globales.h"
 #include "startup/rutas_ficheros.h"
 #include "startup/secuencia_arranque.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -275,13 +276,13 @@ void VerificationDialog2Sinhuella::Form_Load()
     Aceptarr[2]->setPicture(ui::FrmDibujosMesas::numeros(13));
     ui::CargaImagenesTeclado(*this);
 
-    auto &aj = m_app.state<AjustesTerminal>();
+    auto &aj = m_app.state<AjustesConexion>();
     if (aj.ModoOffline)
         Label2->setVisible(true);
 
     antesEntradaAutomatica();
     // A restart the program made by itself enters on its own, once.
-    auto &pg = m_app.state<ParametrosGlobales>();
+    auto &pg = m_app.state<ParametrosCierre>();
     const QString app = QStringLiteral("ZeltRestaurantes");
     const QString seccion = QStringLiteral("ValoresDefecto");
     if (m_app.machineSettings().getSetting(app, seccion, QStringLiteral("NUEVOSDATOS"), QStringLiteral("NO"))
@@ -498,7 +499,7 @@ void VerificationDialog2Sinhuella::fpEmer_Click()
 
 void VerificationDialog2Sinhuella::PasaABaseOffline()
 {
-    if (!m_app.state<AjustesTerminal>().ConBaseOffline) {
+    if (!m_app.state<AjustesConexion>().ConBaseOffline) {
         AvisoInicio(m_app, QStringLiteral("No tiene actalización para base OFFLINE."), true);
         return;
     }
@@ -533,7 +534,7 @@ void VerificationDialog2Sinhuella::fpBtn1_Click()
     frmmensajetiemposhow(m_app);
     EscribeLog(m_app, lineaReinicioCajon());
 
-    const QString tipo = m_app.state<ParametrosGlobales>().CajonTipo;
+    const QString tipo = m_app.state<ParametrosCobro>().CajonTipo;
     ReinicioCajon r;
     if (tipo == QLatin1String("1"))
         r = {{}, 0, 0};

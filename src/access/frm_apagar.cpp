@@ -14,8 +14,10 @@
 #include "services/enlace_camaras.h"
 #include "services/programas_companeros.h"
 #include "services/transferencias.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_filas_creadas.h"
 #include "startup/servicios_inicio.h"
 #include "ui/touch_style.h"
 
@@ -148,12 +150,12 @@ void FrmApagar::Form_Load()
          [&] { guardaValor(app, QStringLiteral("ZeltRestaurantes"), QStringLiteral("MUERE_BALANZA"), QStringLiteral("SI")); });
     if (app.state<InterruptoresInicio>().ConRepartoOnline)
         paso(QStringLiteral("Conectordadiva"), [&] { TerminaProceso(app, QStringLiteral("Conectordadiva.exe")); });
-    if (app.state<EstadoCajon>().ConCajonAuto && app.state<AjustesTerminal>().CajonServidor) {
+    if (app.state<EstadoCajon>().ConCajonAuto && app.state<AjustesCajonAutomatico>().CajonServidor) {
         paso(QStringLiteral("cajon"), [&] {
             QString prefijo = app.clock().now().toString(QStringLiteral("ddMMyy_HHmmss"));
             CierraProgramaCajon(app, prefijo);
             pausa(3000);
-            const QString tipo = app.state<ParametrosGlobales>().CajonTipo;
+            const QString tipo = app.state<ParametrosCobro>().CajonTipo;
             if (tipo == u"2")
                 TerminaProceso(app, QStringLiteral("cashlogicpalvo.exe"));
             else if (tipo == u"3")
@@ -186,12 +188,12 @@ void FrmApagar::Timer1_Timer()
     refresca();
 
     App &app = m_app;
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesConexion>();
     auto paso = [this](const QString &nombre, const std::function<void()> &accion) {
         IntentaPaso(m_app, QStringLiteral("Apagado, fallo en ") + nombre + QStringLiteral(": "), accion);
     };
 
-    if (app.state<ParametrosGlobales>().CopiasDeSeguridad) {
+    if (app.state<ParametrosFilasCreadas>().CopiasDeSeguridad) {
         paso(QStringLiteral("shadow"), [&] { aj.EsSqlServer ? RealizaShadowSql() : RealizaShadowLocal(); });
         refresca();
     }

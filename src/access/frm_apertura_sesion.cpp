@@ -16,7 +16,7 @@
 #include "core/sistema.h"
 #include "services/internet.h"
 #include "services/transferencias.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cierre.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -204,7 +204,7 @@ void FrmAperturaSesion::Form_Load()
     Timer1->stop();
     Label3->clear();
 
-    const bool cerrando = ESTOYENZETA && m_app.state<ParametrosGlobales>().ApagadoRapido;
+    const bool cerrando = ESTOYENZETA && m_app.state<ParametrosCierre>().ApagadoRapido;
     if (cerrando) {
         Label4->setVisible(true);
         for (QWidget *w : {static_cast<QWidget *>(lblTitulo), static_cast<QWidget *>(txtCantidad),

@@ -22,8 +22,10 @@
 #include "printing/visor_cliente.h"
 #include "state/estado_venta.h"
 #include "services/programas_companeros.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -48,7 +50,7 @@ const QString kBlancosVisor = QString(40, u' ');
 
 void escribeVisor(App &app, const QString &texto)
 {
-    if (!app.state<AjustesTerminal>().VisorActivo)
+    if (!app.state<AjustesDispositivos>().VisorActivo)
         return;
     QString t = texto;
     EscribeVisor(app, t);
@@ -198,8 +200,8 @@ void FrmSalir::SonicClickUltra1_Click()
     // The leaving steps below cannot be undone: the right is checked before them.
     if (!PermisoSalida())
         return;
-    const QString tipo = m_app.state<ParametrosGlobales>().CajonTipo;
-    if (m_app.state<EstadoCajon>().ConCajonAuto && tipo != u"1" && m_app.state<AjustesTerminal>().CajonServidor) {
+    const QString tipo = m_app.state<ParametrosCobro>().CajonTipo;
+    if (m_app.state<EstadoCajon>().ConCajonAuto && tipo != u"1" && m_app.state<AjustesCajonAutomatico>().CajonServidor) {
         const bool cortar = tipo == u"3" || tipo == u"4"
                             || Pregunta(m_app, QStringLiteral("¿Desea cortar la comunicación con el cajon?"), true);
         if (cortar) {
@@ -254,7 +256,7 @@ void FrmSalir::CierraMesasVacias()
 
 void FrmSalir::DescargaPantallasAuxiliares()
 {
-    const QStringList pantallas = m_app.state<ParametrosGlobales>().EsTienda
+    const QStringList pantallas = m_app.state<ParametrosPantallaVentas>().EsTienda
                                       ? QStringList{QStringLiteral("FrmBuscar"), QStringLiteral("FrmMusica")}
                                       : QStringList{QStringLiteral("FrmMusica")};
     for (const QString &nombre : pantallas) {

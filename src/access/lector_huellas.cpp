@@ -1,8 +1,8 @@
 #include "access/lector_huellas.h"
 
 #include "core/app.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cobro.h"
 
 #include <stdexcept>
 
@@ -24,7 +24,7 @@ PlantillaHuellaPtr LectorHuellas::plantillaDe(const QByteArray &datos)
 
 bool ModoHuella(App &app)
 {
-    return app.state<ParametrosGlobales>().HuellaActivo && app.state<AjustesTerminal>().EsSqlServer;
+    return app.state<ParametrosCobro>().HuellaActivo && app.state<AjustesConexion>().EsSqlServer;
 }
 
 } // namespace tpv

@@ -3,13 +3,13 @@
 #include "access/boton_operador.h"
 #include "core/app.h"
 #include "core/sistema.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
 
 namespace tpv {
 
 bool GuardaLlaveDallas(App &app)
 {
-    if (!app.state<AjustesTerminal>().LlaveDallas)
+    if (!app.state<AjustesDispositivos>().LlaveDallas)
         return false;
     QString &secuencia = app.state<SecuenciaTeclado>().SecuenciaTeclas;
     if (!EsSecuenciaSalida(app, secuencia))

@@ -9,9 +9,9 @@
 #include "platform/schema.h"
 #include "orders/carta_web.h"
 #include "orders/programa_servidor.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_moneda.h"
 #include "startup/datos_varios.h"
-#include "state/parametros_globales.h"
 #include "startup/scripts_sql.h"
 #include "startup/sondas_base.h"
 #include "platform/statement_registry.h"
@@ -105,7 +105,7 @@ void entregaScriptsActualizador(App &app)
         EscribeLog(app, QStringLiteral("No existe el lanzador del actualizador de base de datos (RevisarParametrosWeb)"));
         return;
     }
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesConexion>();
     // The values go as separate arguments: nothing stored becomes a command.
     IniciaProceso(app, lanzador,
                   {RutaEnCarpetaPrograma(app, act.carpeta + u'/' + act.programa), aj.ServidorSql, aj.NombreBase,
@@ -143,7 +143,7 @@ void preparaPeru(App &app)
 
 void PreparaBaseAcceso(App &app)
 {
-    if (!app.state<AjustesTerminal>().EsSqlServer) {
+    if (!app.state<AjustesConexion>().EsSqlServer) {
         paso(app, [&] { EjecutaScriptsSql(app, 0); });
         return;
     }
@@ -171,7 +171,7 @@ void PreparaBaseAcceso(App &app)
         ArrancaProgramaServidor(app, QStringLiteral("conectorrecever"), QStringLiteral("conectorrecever.exe"), QString(),
                                 true);
     });
-    if (app.state<ParametrosGlobales>().TipoMoneda == QLatin1String("SOL"))
+    if (app.state<ParametrosMoneda>().TipoMoneda == QLatin1String("SOL"))
         preparaPeru(app);
 }
 

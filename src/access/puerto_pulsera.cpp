@@ -3,13 +3,13 @@
 #include "core/app.h"
 #include "core/registro_diario.h"
 #include "platform/device_ports.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
 
 namespace tpv {
 
 void AbrePuertoPulsera(App &app)
 {
-    auto &ajustes = app.state<AjustesTerminal>();
+    auto &ajustes = app.state<AjustesDispositivos>();
     auto &control = app.state<PuertoPulsera>().MSPulseraOperador;
     if (!control)
         control = std::make_unique<QSerialPort>();

@@ -9,9 +9,9 @@
 #include "sales/busqueda_codigo.h"
 #include "sales/codigo_tactil.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -45,7 +45,7 @@ void AbrePuertoTarjetas(App &app)
 {
     auto &lector = app.state<PuertoTarjetas>();
     CierraPuertoTarjetas(app);
-    const QString numero = app.state<AjustesTerminal>().PuertoScaner.trimmed();
+    const QString numero = app.state<AjustesDispositivos>().PuertoScaner.trimmed();
     if (numero.isEmpty())
         return;
     const QString nombre = QStringLiteral("COM") + numero;
@@ -113,7 +113,7 @@ void TimerTarjetas2_Timer(App &app)
             return;
         auto &p = app.state<EstadoPantallaVentas>();
         p.TxtCodigo = codigo;
-        if (!app.state<ParametrosGlobales>().EsTienda) {
+        if (!app.state<ParametrosPantallaVentas>().EsTienda) {
             VerificaCodigo(app);
             return;
         }

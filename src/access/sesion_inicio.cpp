@@ -4,7 +4,7 @@
 #include "core/data_environment.h"
 #include "platform/command_catalog.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 
 namespace tpv {
 
@@ -34,7 +34,7 @@ void Operador_Apertura(App &app, const QString &codigo)
     venta.CodigoOperadorActual = rs.text(QStringLiteral("Codigo"));
     venta.NombreOperadorActual = rs.text(QStringLiteral("Nombre"));
     rs.close();
-    const QString mesa = app.state<AjustesTerminal>().MesaDefecto;
+    const QString mesa = app.state<AjustesCaja>().MesaDefecto;
     if (!mesa.isEmpty())
         de.run(QStringLiteral("OperadorMesaDefecto"), {venta.CodigoOperadorActual, mesa});
 }

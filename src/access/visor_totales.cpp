@@ -5,7 +5,7 @@
 #include "core/registro_diario.h"
 #include "printing/texto_impresora.h"
 #include "printing/visor_cliente.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
 
 #include <exception>
 
@@ -39,7 +39,7 @@ QString LineaVisorTotales(const QString &primero, const QString &segundo)
 
 void ImprimeVisorTotales(App &app, const QString &primero, const QString &segundo)
 {
-    if (app.state<TotalesPantallaVentas>().FpbTotalVisible || !app.state<AjustesTerminal>().VisorActivo)
+    if (app.state<TotalesPantallaVentas>().FpbTotalVisible || !app.state<AjustesDispositivos>().VisorActivo)
         return;
     const QString lugar = QStringLiteral("Imprime visor totales");
     QString linea;
@@ -54,7 +54,7 @@ void ImprimeVisorTotales(App &app, const QString &primero, const QString &segund
 void ImprimeMensajeTotales(App &app, const QString &caption, const QString &primero, const QString &segundo)
 {
     app.state<TotalesPantallaVentas>().FpbTotal = caption;
-    if (!app.state<AjustesTerminal>().VisorActivo)
+    if (!app.state<AjustesDispositivos>().VisorActivo)
         return;
     paso(app, QStringLiteral("ImprimeMensajeTotales"), [&] {
         QString linea = LineaVisorTotales(primero, segundo);

@@ -14,9 +14,11 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "printing/texto_impresora.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/estado_cajon.h"
-#include "state/parametros_globales.h"
 
 namespace tpv {
 
@@ -35,8 +37,8 @@ class Informe
 public:
     explicit Informe(App &app)
     {
-        const auto margen = fmt::parseNumber(app.state<ParametrosGlobales>().MargenTicket);
-        const auto ancho = fmt::parseNumber(app.state<AjustesTerminal>().AnchoTicket);
+        const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
+        const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
         // A width or margin that is no number must not stop the closing.
         m_margen = margen ? qMax(0, int(*margen)) : 0;
         m_ancho = (ancho && *ancho > m_margen ? int(*ancho) : 40) - m_margen;
@@ -180,7 +182,7 @@ RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
 QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
                               double teorico, QList<RangoTipo> &rangos)
 {
-    const auto &pg = app.state<ParametrosGlobales>();
+    const auto &pg = app.state<ParametrosDocumentos>();
     Informe inf(app);
     inf.columnas(ConvierteAcentos(pg.EmpresaNombre), QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(pg.EmpresaNif, QStringLiteral("1"), QStringLiteral("1"));
@@ -345,7 +347,7 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
                  QStringLiteral("0#2"), QStringLiteral("1#1"));
 
     // Covers.
-    if (app.state<AjustesTerminal>().ImprimirComensales) {
+    if (app.state<AjustesImpresion>().ImprimirComensales) {
         inf.separador();
         inf.columnas(QStringLiteral("Comensales ") + d.NombreCajaZeta, QStringLiteral("1"), QStringLiteral("1"));
         inf.columnas(QStringLiteral(" -Total Comensales ") + QString::number(x.Comensales), QStringLiteral("0"),
@@ -403,7 +405,7 @@ CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaj
 
 bool CompruebaPendientesCierre(App &app)
 {
-    const bool permitido = app.state<ParametrosGlobales>().CierreMesasAbierta;
+    const bool permitido = app.state<ParametrosPantallaVentas>().CierreMesasAbierta;
     const QString seguir = QStringLiteral("\r¿Desea continuar con el cierre?");
     const QString elimine = QStringLiteral("\rElimine esto documentos para poder hacer el cierre del día.");
     bool ok = true;
@@ -420,7 +422,7 @@ bool CompruebaPendientesCierre(App &app)
     if (!pedidos.isEmpty())
         consulta(QStringLiteral("Existen documentos aparcados en el Parking de pedidos"));
 
-    const bool tienda = app.state<ParametrosGlobales>().EsTienda;
+    const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
     QString lista;
     db::Recordset mesas = BuscaMesasAbiertas(app);
     for (mesas.moveFirst(); !mesas.eof(); mesas.moveNext()) {
@@ -453,7 +455,7 @@ bool CompruebaPendientesCierre(App &app)
 
 QStringList GeneraResumenTodasCajas(App &app, bool test)
 {
-    const auto &pg = app.state<ParametrosGlobales>();
+    const auto &pg = app.state<ParametrosDocumentos>();
     Informe inf(app);
     const auto una = [&](const QString &t) { inf.columnas(t, QStringLiteral("1"), QStringLiteral("1")); };
     una(QStringLiteral("Agupacion de todas las cajas"));

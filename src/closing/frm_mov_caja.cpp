@@ -12,10 +12,10 @@
 #include "core/registro_diario.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cobro.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -127,8 +127,8 @@ QString FrmMovCaja::Credencial(const QString &prompt, const QString &principal, 
     if (cancelado)
         return {};
     const QString ciega = QStringLiteral("ZCIEGA");
-    const auto &pg = m_app.state<ParametrosGlobales>();
-    if (pg.HuellaActivo && m_app.state<AjustesTerminal>().EsSqlServer && respuesta.contains(u'#')) {
+    const auto &pg = m_app.state<ParametrosCobro>();
+    if (pg.HuellaActivo && m_app.state<AjustesConexion>().EsSqlServer && respuesta.contains(u'#')) {
         const QString operador = respuesta.section(u'#', 0, 0);
         for (const QString &codigo : {principal, ciega})
             if (DamePermisoOperador(m_app, operador, codigo, true).startsWith(u'1'))

@@ -12,7 +12,10 @@
 #include "platform/statement_registry.h"
 #include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
@@ -167,7 +170,7 @@ void FrmX::Form_Load()
 
     // The tills; this terminal's is chosen (the last row with its number).
     int elegida = -1;
-    const QString cajaDefecto = m_app.state<AjustesTerminal>().CajaDefecto;
+    const QString cajaDefecto = m_app.state<AjustesCaja>().CajaDefecto;
     auto r = IntentaPaso(m_app, QStringLiteral("FrmX Form_Load "), [&] {
         db::Recordset rs = m_app.state<DataEnvironment>().Connection1().execute(
             TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
@@ -297,8 +300,10 @@ ConteoPantallaX FrmX::ConteoPantalla() const
 
 void FrmX::Command1_Click()
 {
-    const auto &aj = m_app.state<AjustesTerminal>();
-    if (aj.ModoOffline) {
+    const auto &conexion = m_app.state<AjustesConexion>();
+    const auto &impresoras = m_app.state<AjustesImpresoras>();
+    const auto &impresion = m_app.state<AjustesImpresion>();
+    if (conexion.ModoOffline) {
         Aviso(m_app, QStringLiteral("En OFFLINE no se puede realizar saldo parcial caja"));
         return;
     }
@@ -315,19 +320,19 @@ void FrmX::Command1_Click()
     const ConteoPantallaX conteo = ConteoPantalla();
     QString error;
     bool impreso = false;
-    if (EsPuertoTicket(aj.PuertoTicket)) {
+    if (EsPuertoTicket(impresoras.PuertoTicket)) {
         const QStringList lineas = Xciega          ? LineasXCiegaPuerto(m_app, Modelo, conteo)
-                                   : aj.TicketCorto ? LineasXPuertoCorto(m_app, Modelo, conteo)
+                                   : impresion.TicketCorto ? LineasXPuertoCorto(m_app, Modelo, conteo)
                                                     : LineasXPuerto(m_app, Modelo, conteo);
         impreso = ImprimeLineasPuerto(m_app, lineas, error);
-    } else if (EsImpresoraOpos(aj.PuertoTicket)) {
+    } else if (EsImpresoraOpos(impresoras.PuertoTicket)) {
         impreso = ImprimeElementosOpos(m_app, ElementosXOpos(m_app, Modelo, conteo, Xciega), error);
-    } else if (EsImpresoraTicket(aj.PuertoTicket)) {
+    } else if (EsImpresoraTicket(impresoras.PuertoTicket)) {
         const QStringList lineas =
             Xciega ? LineasXCiegaPuerto(m_app, Modelo, conteo) : LineasXSpool(m_app, Modelo, conteo);
         impreso = ImprimeLineasSpool(m_app, lineas, error);
     } else {
-        error = QStringLiteral("la impresora ") + aj.PuertoTicket + QStringLiteral(" no imprime el saldo parcial");
+        error = QStringLiteral("la impresora ") + impresoras.PuertoTicket + QStringLiteral(" no imprime el saldo parcial");
     }
     if (!impreso) {
         EscribeLog(m_app, QStringLiteral("Saldo parcial sin imprimir: ") + error);

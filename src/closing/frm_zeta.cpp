@@ -12,7 +12,8 @@
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "sales/frm_cambia_cantidad.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/estado_cajon.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/frm_mensaje.h"
@@ -169,8 +170,9 @@ bool FrmZeta::ModoTest() const { return btntest->property("tag").toString() == Q
 
 void FrmZeta::Form_Load()
 {
-    const auto &aj = m_app.state<AjustesTerminal>();
-    if (aj.EsSqlServer && aj.ModoOffline) {
+    const auto &conexion = m_app.state<AjustesConexion>();
+    const auto &ajCaja = m_app.state<AjustesCaja>();
+    if (conexion.EsSqlServer && conexion.ModoOffline) {
         btntest->setProperty("tag", QStringLiteral("TEST"));
         btntest->setForeColor(QColor(255, 0, 0));
     }
@@ -193,7 +195,7 @@ void FrmZeta::Form_Load()
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             Cajas->addItem(rs.text(QStringLiteral("DescripcionCaja")));
             List1 << rs.text(QStringLiteral("ncaja"));
-            if (List1.last() == aj.CajaDefecto)
+            if (List1.last() == ajCaja.CajaDefecto)
                 elegida = int(List1.size()) - 1;
         }
         if (List1.size() > 1) {
@@ -412,7 +414,7 @@ bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
 
 void FrmZeta::Command1_Click()
 {
-    const auto &aj = m_app.state<AjustesTerminal>();
+    const auto &aj = m_app.state<AjustesConexion>();
     if (aj.EsSqlServer && aj.ModoOffline) {
         Aviso(m_app, QStringLiteral("En OFFLINE no se puede realizar cierre de caja"));
         return;

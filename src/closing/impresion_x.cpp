@@ -9,8 +9,9 @@
 #include "platform/vb_format.h"
 #include "printing/puerto_impresora.h"
 #include "printing/texto_impresora.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_documentos.h"
 
 #include <QLocale>
 
@@ -63,7 +64,7 @@ void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStri
 
 void comensales(App &app, const ModeloX &m, QStringList &l)
 {
-    if (!app.state<AjustesTerminal>().ImprimirComensales)
+    if (!app.state<AjustesImpresion>().ImprimirComensales)
         return;
     l << separador(32) << QStringLiteral("Comensales ") + m.NombreCaja
       << QStringLiteral(" -Total Comensales ") + QString::number(m.Comensales);
@@ -103,7 +104,7 @@ CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
 QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
 {
     const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, M(x)); };
-    const auto &pg = app.state<ParametrosGlobales>();
+    const auto &pg = app.state<ParametrosDocumentos>();
     QStringList l;
     cabecera(app, m, l);
 
@@ -204,14 +205,14 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
     }
 
     l << QString() << QString();
-    for (int i = 0; i < app.state<AjustesTerminal>().LineasFinTicket; ++i)
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         l << QString();
     return l;
 }
 
 QStringList LineasXPuertoCorto(App &app, const ModeloX &m, const ConteoPantallaX &c)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesImpresion>();
     const bool comensales = aj.ImprimirComensales;
     aj.ImprimirComensales = false;
     QStringList l = LineasXPuerto(app, m, c);
@@ -231,7 +232,7 @@ QStringList LineasXCiegaPuerto(App &app, const ModeloX &m, const ConteoPantallaX
     // this till does not read: off, as the setting comes.
     cuadre(m, c, false, l);
     comensales(app, m, l);
-    for (int i = 0; i < app.state<AjustesTerminal>().LineasFinTicket; ++i)
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         l << QString();
     return l;
 }
@@ -239,8 +240,8 @@ QStringList LineasXCiegaPuerto(App &app, const ModeloX &m, const ConteoPantallaX
 QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
 {
     const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, M(x)); };
-    const auto margen = fmt::parseNumber(app.state<ParametrosGlobales>().MargenTicket);
-    const auto ancho = fmt::parseNumber(app.state<AjustesTerminal>().AnchoTicket);
+    const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
+    const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
     const int m0 = margen ? qMax(0, int(*margen)) : 0;
     // A width that is no number prints on the 40 characters of the port layout.
     const int anchoLinea = (ancho && *ancho > m0 ? int(*ancho) : 40) - m0;
@@ -272,8 +273,8 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
 
 bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error)
 {
-    if (!OpenPrinter(app, app.state<AjustesTerminal>().PuertoTicket)) {
-        error = QStringLiteral("La impresora ") + app.state<AjustesTerminal>().PuertoTicket
+    if (!OpenPrinter(app, app.state<AjustesImpresoras>().PuertoTicket)) {
+        error = QStringLiteral("La impresora ") + app.state<AjustesImpresoras>().PuertoTicket
                 + QStringLiteral(" no esta reconocida O DISPONIBLE");
         return false;
     }
@@ -371,7 +372,7 @@ QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPanta
             AsignaLugaresMesas(app, m.ListaLugares, pendientes);
             lugares(pendientes);
         }
-        if (app.state<ParametrosGlobales>().ImprimeComisiones) {
+        if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
             linea(QStringLiteral("Comisiones"));
             double suma = 0;
             for (const VentasOperador &o : m.Operadores) {
@@ -406,7 +407,7 @@ bool ImprimeElementosOpos(App &app, const QList<ElementoOpos> &elementos, QStrin
 bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error)
 {
     PuertoImpresora puerto;
-    if (!puerto.abre(app, app.state<AjustesTerminal>().PuertoTicket)) {
+    if (!puerto.abre(app, app.state<AjustesImpresoras>().PuertoTicket)) {
         error = puerto.error();
         return false;
     }

@@ -8,7 +8,7 @@
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cocina.h"
 
 #include <QHash>
 
@@ -68,7 +68,7 @@ int LeeContadorX(App &app, const QString &caja)
 void CargaLugaresServicios(App &app, ModeloX &m)
 {
     m.ListaLugares.clear();
-    db::Recordset rs = app.state<ParametrosGlobales>().ModoPedidos
+    db::Recordset rs = app.state<ParametrosCocina>().ModoPedidos
                            ? conexion(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM LugaresServicios ORDER BY Nombre"))
                            : conexion(app).execute(TPV_SQL(
                                  "SELECT Codigo, Nombre FROM LugaresServicios WHERE Codigo <> '000' ORDER BY Nombre"));
@@ -201,7 +201,7 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
     for (const SaldoPendiente &s : m.SaldosPendientes)
         if (!s.NombreOperador.isEmpty())
             saldoMesas[s.Operador] += LeeImporte(s.Importe);
-    const bool modoPedidos = app.state<ParametrosGlobales>().ModoPedidos;
+    const bool modoPedidos = app.state<ParametrosCocina>().ModoPedidos;
 
     double totalSaldos = 0;
     m.TotalContado = m.TotalVentas = 0;

@@ -3,7 +3,8 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/puntero_raton.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
 
 #include <QFileInfo>
@@ -307,7 +308,7 @@ QString SqlCacheArticulos(App &app)
     return TPV_SQL_PLANTILLA("SELECT %1 FROM maestroarticulos ORDER BY codigofamilia, %2",
                              "Codigo, Descripcion, DescripcionTactil|descripciontactil")
         .arg(listaColumnasCache(),
-             app.state<ParametrosGlobales>().OrdenacionDtactil ? QStringLiteral("descripciontactil")
+             app.state<ParametrosPantallaVentas>().OrdenacionDtactil ? QStringLiteral("descripciontactil")
                                                                 : QStringLiteral("descripcion"));
 }
 
@@ -425,7 +426,7 @@ QString BuscaDescripcionFamilia(App &app, const QString &codigo)
 
 QString DameTipoCalificaFamilia(App &app, const QString &codigo)
 {
-    if (!app.state<ParametrosGlobales>().BotonCocina)
+    if (!app.state<ParametrosCocina>().BotonCocina)
         return QStringLiteral("0");
     const DatosFamilia *f = buscaFamilia(app, codigo);
     return f && !f->TipoCalifica.isEmpty() ? f->TipoCalifica : QStringLiteral("0");

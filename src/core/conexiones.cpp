@@ -5,7 +5,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "platform/statement_registry.h"
 
 #include <QCoreApplication>
@@ -109,7 +109,7 @@ bool encontrado(const std::optional<QString> &ruta) { return ruta && !DameDirFic
 
 QString CadenaConexionBaseDatos(App &app, const QString &ruta)
 {
-    return CadenaConexionBaseDatos(ruta, app.state<AjustesTerminal>().ClaveBasesDatos);
+    return CadenaConexionBaseDatos(ruta, app.state<AjustesConexion>().ClaveBasesDatos);
 }
 
 QString CadenaConexionBaseDatos(const QString &ruta, const QString &clave)
@@ -259,7 +259,7 @@ QString DameDirFichero(const QString &ruta)
 bool ExisteFicheroBaseDatos(App &app)
 {
     try {
-        const auto &ajustes = app.state<AjustesTerminal>();
+        const auto &ajustes = app.state<AjustesConexion>();
         if (ajustes.EsSqlServer)
             return false;
         const std::optional<QString> principal

@@ -21,7 +21,7 @@ struct EstadoConexiones {
 };
 
 // The connection string of a desktop database file, with the installation's
-// desktop password (AjustesTerminal::ClaveBasesDatos):
+// desktop password (AjustesConexion::ClaveBasesDatos):
 // "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=<path>; Jet OLEDB:DataBase Password=<password>".
 // A value holding ';' or '"' is quoted, so a path or password can never add
 // keys of its own. Windows '\' separators in the path become '/'.

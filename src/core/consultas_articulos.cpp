@@ -8,7 +8,7 @@
 #include "state/estado_venta.h"
 #include "core/franja_horaria.h"
 #include "state/catalogo_listas.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
 
 #include <QStringList>
@@ -159,7 +159,7 @@ bool ArticuloTieneLotes(App &app, const QString &codigo)
         return false;
     if (rs.yes(QStringLiteral("TieneLotes")))
         return true;
-    return rs.text(QStringLiteral("TipoArticulo")) == u"L" && app.state<ParametrosGlobales>().EsTienda;
+    return rs.text(QStringLiteral("TipoArticulo")) == u"L" && app.state<ParametrosPantallaVentas>().EsTienda;
 }
 
 void DameArticulosConLotes(App &app)

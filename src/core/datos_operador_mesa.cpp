@@ -3,7 +3,7 @@
 #include "core/app.h"
 #include "core/operadores.h"
 #include "state/catalogo_mesas.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_documentos.h"
 
 namespace tpv {
 
@@ -41,7 +41,7 @@ QString DameDescripcionMesa(App &app, const QString &mesa)
     if (i < 0 || lista[i].NMesa.isEmpty())
         return QStringLiteral("Mesa Borrada");
     QString texto = lista[i].Descripcion;
-    if (app.state<ParametrosGlobales>().ImprimeLugar)
+    if (app.state<ParametrosDocumentos>().ImprimeLugar)
         texto += QStringLiteral(" en ") + lista[i].Nombre;
     return texto;
 }

@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/error_programa.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 
 #include "platform/vb_format.h"
 
@@ -14,7 +14,7 @@ namespace tpv {
 
 namespace {
 
-bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
+bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
 
 bool esNumero(const QVariant &v)
 {

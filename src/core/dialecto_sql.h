@@ -12,7 +12,7 @@ class App;
 // PostgreSQL form; on the desktop database it runs unchanged through the
 // SQLite connection's desktop layer. Each procedure comes in two forms: with
 // the dialect switch given, and with the application (reading
-// AjustesTerminal::EsSqlServer).
+// AjustesConexion::EsSqlServer).
 //
 // Matching is exact and case-sensitive unless said otherwise; '#' is only
 // rewritten outside quoted literals ('...', with '' inside).

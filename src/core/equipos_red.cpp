@@ -6,7 +6,7 @@
 
 #include "core/app.h"
 #include "platform/connection.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
@@ -44,7 +44,7 @@ void Registra(App &app, const char *borra, const char *agrega, bool conSerie, co
         de.run(QLatin1String(agrega), DatosRegistro(app, nombre));
         if (conSerie)
             de.Connection1().execute(TPV_SQL("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
-                                     {app.state<AjustesTerminal>().SerieTerminal, nombre});
+                                     {app.state<AjustesCaja>().SerieTerminal, nombre});
         tx.commit();
     } catch (const std::exception &) {
         EscribeLog(app, fallo);

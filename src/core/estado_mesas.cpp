@@ -7,8 +7,8 @@
 #include "state/estado_facturacion_certificada.h"
 #include "platform/command_catalog.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
@@ -37,7 +37,7 @@ const db::CommandDef kComandosEstadoMesas[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosEstadoMesas);
 
-bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
+bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
 
 DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
 
@@ -137,7 +137,7 @@ void GrabaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 
 QString DameOperadorBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 {
-    if (!esServidor(app) || !app.state<ParametrosGlobales>().ControlMesas)
+    if (!esServidor(app) || !app.state<ParametrosPantallaVentas>().ControlMesas)
         return {};
     const Recordset rs = filaMesa(app, QStringLiteral("MesaAbierta, OperadorBloqueo"), mesa);
     // A holder left on a closed table is harmless.
@@ -153,7 +153,7 @@ QString TomaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 {
     if (!esServidor(app))
         return {};
-    if (!app.state<ParametrosGlobales>().ControlMesas) {
+    if (!app.state<ParametrosPantallaVentas>().ControlMesas) {
         GrabaBloqueoMesa(app, mesa, operador);
         return {};
     }

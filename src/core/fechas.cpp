@@ -9,7 +9,7 @@
 #include "platform/wait.h"
 #include "core/contiene_letra.h"
 #include "state/catalogo_listas.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cierre.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +86,7 @@ bool HoyEnDias2(App &app, const QString &dias) { return dias.contains(letraDeHoy
 
 bool EsHoraDiaAnterior(App &app, const QTime &hora)
 {
-    const auto fin = leeHora(app.state<ParametrosGlobales>().HoraFinNoche);
+    const auto fin = leeHora(app.state<ParametrosCierre>().HoraFinNoche);
     if (!fin)
         throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
     return hora.isValid() && hora >= QTime(0, 0) && hora < *fin;

@@ -4,8 +4,8 @@
 #include "core/error_programa.h"
 
 #include "platform/vb_format.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_moneda.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,7 +32,7 @@ QString formateaTexto(const QString &texto, const QString &patron)
     return numero ? fmt::formatNumber(*numero, patron) : texto;
 }
 
-bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
+bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
 
 QString segunBase(App &app, double x, const QString &servidor, const QString &escritorio)
 {
@@ -117,7 +117,7 @@ double DamePrecioSinDescuento(double descuento, double precio)
 
 QString NormalizaDecimalTexto(App &app, const QString &texto)
 {
-    const bool coma = app.state<ParametrosGlobales>().ComaDecimal;
+    const bool coma = app.state<ParametrosMoneda>().ComaDecimal;
     QString out = texto;
     for (QChar &c : out) {
         if (coma && c == u'.')

@@ -4,7 +4,7 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "platform/db_error.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
@@ -16,7 +16,7 @@ void MarcaLineaTipoO(App &app, const QString &mesa, const QString &linea)
     if (!ok)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("«%1» no es un número de línea").arg(linea));
     auto &c = app.state<DataEnvironment>().Connection1();
-    if (app.state<AjustesTerminal>().EsSqlServer) {
+    if (app.state<AjustesConexion>().EsSqlServer) {
         c.execute(TPV_SQL("UPDATE mesas SET TipoArticulo = 'O' WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
         return;
     }

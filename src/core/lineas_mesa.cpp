@@ -11,8 +11,8 @@
 #include "platform/vb_format.h"
 #include "state/estado_venta.h"
 #include "core/lineas_impresion_cocina.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cocina.h"
 #include "platform/statement_registry.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ constexpr char kInsercionLineaMesa[] =
     "LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
-bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
+bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
 
 db::Connection &conexion(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
 
@@ -533,7 +533,7 @@ bool VaciaMesa(App &app, const QString &mesa)
 
 void BorrarOrdenesCocina(App &app, const QString &mesa)
 {
-    if (!app.state<ParametrosGlobales>().BotonCocina)
+    if (!app.state<ParametrosCocina>().BotonCocina)
         return;
     try {
         if (!QuitaAvisosCocina(app))

@@ -3,7 +3,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 #include "platform/statement_registry.h"
 
 #include <QDate>
@@ -33,7 +33,7 @@ void insertaSiFalta(DataConnection &c, const QString &busca, const QVariant &cla
 
 void CreaLugarYMesaPedidos(App &app)
 {
-    const auto &ajustes = app.state<AjustesTerminal>();
+    const auto &ajustes = app.state<AjustesCaja>();
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
     const bool servidor = c1.engine() == db::Engine::PostgreSQL;
 

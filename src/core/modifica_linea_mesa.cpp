@@ -4,7 +4,7 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "platform/db_error.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "platform/statement_registry.h"
 
 #include <QStringList>
@@ -41,7 +41,7 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const
     if (campos.isEmpty())
         return 0;
 
-    const bool servidor = app.state<AjustesTerminal>().EsSqlServer;
+    const bool servidor = app.state<AjustesConexion>().EsSqlServer;
     QString sql;
     if (servidor) {
         sql = TPV_SQL_SERVIDOR_PLANTILLA("UPDATE mesas SET %1 WHERE nmesa = ? AND nlinea = ?",

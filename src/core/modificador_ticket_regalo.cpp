@@ -3,14 +3,14 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/db_error.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
 
 void CreaModificadorTicketRegalo(App &app)
 {
-    if (!app.state<ParametrosGlobales>().EsTienda)
+    if (!app.state<ParametrosPantallaVentas>().EsTienda)
         return;
     // One conditional statement: another till starting at the same moment
     // cannot make it insert twice; if it wins the race, its row is ours.

@@ -12,8 +12,9 @@
 #include "core/numeracion_documentos.h"
 #include "platform/command_catalog.h"
 #include "platform/wait.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_documentos.h"
 #include "platform/statement_registry.h"
 
 #include <QElapsedTimer>
@@ -208,7 +209,7 @@ QString CodigoTipoDocumento(const QString &tipo)
 int NumeroCajaBloqueo(App &app)
 {
     bool ok = false;
-    const int caja = app.state<AjustesTerminal>().CajaDefecto.trimmed().toInt(&ok);
+    const int caja = app.state<AjustesCaja>().CajaDefecto.trimmed().toInt(&ok);
     return ok && caja > 0 ? caja : -1;
 }
 
@@ -304,7 +305,7 @@ qlonglong AvanzaContadorDocumentos(App &app, const QString &codigo)
 
 void CreaContadoresCaja(App &app)
 {
-    const auto &ajustes = app.state<AjustesTerminal>();
+    const auto &ajustes = app.state<AjustesCaja>();
     const QString codigos[] = {
         QStringLiteral("T") + ajustes.SerieTerminal, QStringLiteral("F") + ajustes.SerieTerminal,
         QStringLiteral("A") + ajustes.SerieTerminal, QStringLiteral("Z") + ajustes.CajaDefecto,
@@ -322,7 +323,7 @@ void CreaContadoresCaja(App &app)
 
 void CreaCajaTerminal(App &app)
 {
-    const QString caja = app.state<AjustesTerminal>().CajaDefecto;
+    const QString caja = app.state<AjustesCaja>().CajaDefecto;
     try {
         entorno(app).run(QStringLiteral("CreaCajaSiFalta"), {caja, QStringLiteral("TPV") + caja});
     } catch (const db::DbError &) {
@@ -338,7 +339,7 @@ void CreaContadoresSerie(App &app, const QString &serie)
 
 void CreaContadoresSeriesLugares(App &app)
 {
-    CreaContadoresSerie(app, app.state<AjustesTerminal>().SerieTerminal);
+    CreaContadoresSerie(app, app.state<AjustesCaja>().SerieTerminal);
     db::Recordset rs = principal(app).query(TPV_SQL("SELECT Serie FROM LugaresServicios"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (!rs.isNull(QStringLiteral("Serie")))
@@ -361,7 +362,7 @@ void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codig
 
 void GrabaCodigoEmergencias(App &app, const QVariant &numero, const QString &codigo)
 {
-    auto &ajustes = app.state<AjustesTerminal>();
+    auto &ajustes = app.state<AjustesConexion>();
     if (!ajustes.ConEmergenciasServidor)
         return;
     try {
@@ -463,7 +464,7 @@ QString DameCodigoBarrasDocumento(App &app, const QString &tipo, const QString &
         return {};
     if (numero.size() > 9) {
         Aviso(app, QStringLiteral("No se pueden generar los codigo de barras") + QChar(13) + QStringLiteral("poner contadores de ")
-                       + app.state<ParametrosGlobales>().TextoDocT + QStringLiteral(" a 0"));
+                       + app.state<ParametrosDocumentos>().TextoDocT + QStringLiteral(" a 0"));
         return {};
     }
     const QString cuerpo = digitoTipo + QString::number(serieLimpia.at(0).unicode()) + numero.rightJustified(9, u'0');

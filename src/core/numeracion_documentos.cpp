@@ -8,7 +8,7 @@
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
 #include "platform/wait.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_documentos.h"
 
 namespace tpv {
 
@@ -73,7 +73,7 @@ QString DameNumeroContador(App &app, const QString &serie, const QString &tipo)
             }
             auto &d = app.state<EstadoDialogos>();
             d.TipoMensaje = 1;
-            d.TextoMensaje = QStringLiteral("Error al asignar nº de ") + app.state<ParametrosGlobales>().TextoDocF
+            d.TextoMensaje = QStringLiteral("Error al asignar nº de ") + app.state<ParametrosDocumentos>().TextoDocF
                            + QStringLiteral(" ") + QChar(13) + e.message();
             EscribeLog(app, d.TextoMensaje + e.message());
             MuestraMensaje(app);

@@ -7,8 +7,9 @@
 
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
 
 #include <cmath>
@@ -17,14 +18,15 @@ namespace tpv {
 
 void CargaOperadores(App &app)
 {
-    auto &parametros = app.state<ParametrosGlobales>();
-    parametros.ImprimeComisiones = false;
+    auto &documentos = app.state<ParametrosDocumentos>();
+    auto &pantalla = app.state<ParametrosPantallaVentas>();
+    documentos.ImprimeComisiones = false;
     ActualizaEstructuraOperadores(app);
 
-    const bool servidor = app.state<AjustesTerminal>().EsSqlServer;
+    const bool servidor = app.state<AjustesConexion>().EsSqlServer;
     // Operators without a name come first on both engines.
     const QString &sql =
-        parametros.OrdenaOperadoresPorNombre
+        pantalla.OrdenaOperadoresPorNombre
             ? (servidor ? TPV_SQL_SERVIDOR("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision "
                                            "FROM Operadores ORDER BY Nombre NULLS FIRST")
                         : TPV_SQL_ESCRITORIO("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision "
@@ -85,7 +87,7 @@ void CargaOperadores(App &app)
     estado.ListaOperadoresLeidos = std::move(leidos);
     estado.ListaOperadores = std::move(porCodigo);
     estado.LongitudTarjetaOperador = longitud;
-    parametros.ImprimeComisiones = comisiones;
+    documentos.ImprimeComisiones = comisiones;
 }
 
 } // namespace tpv

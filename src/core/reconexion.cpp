@@ -9,7 +9,7 @@
 #include "core/grupos_usuarios.h"
 #include "core/lineas_mesa.h"
 #include "core/registro_diario.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "platform/statement_registry.h"
 
 #include <cstdlib>
@@ -29,7 +29,7 @@ void espera(App &app)
 void intento(App &app)
 {
     auto &estado = app.state<EstadoReconexion>();
-    const auto &ajustes = app.state<AjustesTerminal>();
+    const auto &ajustes = app.state<AjustesConexion>();
     if (ajustes.EsSqlServer && !ExisteCarpetaDatos(ajustes.RutaServidorDatos)) {
         estado.ConexionActiva = false;
         return;
@@ -60,7 +60,7 @@ void ReconectaBaseDatos(App &app)
     estado.ConexionActiva = false;
     AvisoTemporal(app,
                   QStringLiteral("Se ha perdidos la conexion con el servidor ") + QChar(13)
-                      + app.state<AjustesTerminal>().RutaServidorDatos,
+                      + app.state<AjustesConexion>().RutaServidorDatos,
                   true);
     espera(app);
     AvisoTemporal(app, QStringLiteral("Reconexion con la base"), false);

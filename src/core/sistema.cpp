@@ -11,8 +11,10 @@
 #include "state/diseno_actual.h"
 #include "state/cobro_parcial.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -183,7 +185,7 @@ QString DameNombreEquipo(App &app)
 bool EsSecuenciaSalida(App &app, QString &secuencia)
 {
     secuencia = secuencia.toUpper();
-    const QString codigo = app.state<AjustesTerminal>().CodigoSalidaOculta.toUpper();
+    const QString codigo = app.state<AjustesPantallaVentas>().CodigoSalidaOculta.toUpper();
     return !codigo.isEmpty() && secuencia.contains(codigo);
 }
 
@@ -195,9 +197,9 @@ void CancelaCierreDocumento(App &app)
 
 bool PreguntaParaLlevar(App &app)
 {
-    if (app.state<EstadoVenta>().MesaActual == app.state<AjustesTerminal>().PedidosMesa)
+    if (app.state<EstadoVenta>().MesaActual == app.state<AjustesCaja>().PedidosMesa)
         return true;
-    return app.state<ParametrosGlobales>().ActivarLlevarAll;
+    return app.state<ParametrosPantallaVentas>().ActivarLlevarAll;
 }
 
 void NoHaceNada() {}
@@ -313,7 +315,7 @@ double DameAltoLineaImpresa(double alto) { return RedondeaDosDecimales(alto / 20
 
 bool EsImpresoraFormatoTicket(App &app, const QString &impresora)
 {
-    return impresora.toUpper().contains(app.state<AjustesTerminal>().NombreTicketWin2.toUpper());
+    return impresora.toUpper().contains(app.state<AjustesImpresoras>().NombreTicketWin2.toUpper());
 }
 
 void CopiaLineasCobroParcial(App &app)

@@ -8,7 +8,7 @@
 #include "core/registro_diario.h"
 #include "platform/schema.h"
 #include "platform/vb_format.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 #include "platform/statement_registry.h"
 
 
@@ -189,7 +189,7 @@ void ActualizaEstructuraClientes(App &app)
 void RellenaCamposClientes(App &app)
 {
     auto &de = app.state<DataEnvironment>();
-    const bool tarjetaPuntos = app.state<AjustesTerminal>().TarjetaPuntos;
+    const bool tarjetaPuntos = app.state<AjustesCaja>().TarjetaPuntos;
     const QString hoy = app.clock().today().toString(QStringLiteral("dd/MM/yyyy"));
     const Recordset rs = principal(app).execute(TPV_SQL("Select * from clientes"));
     Recordset fila = rs;

@@ -27,8 +27,15 @@
 #include "sales/tarifa_dia.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
 
 #include <QChar>
@@ -104,7 +111,7 @@ QString EligeOperadorMesa(App &app, const QString &actual, const QString &guarda
     // A place without a responsible, or a table without an operator, stores
     // nothing (or blanks): that is no operator, and the current one stays.
     const QString operador = guardado.trimmed();
-    if (app.state<ParametrosGlobales>().CambiaOperAbre && !operador.isEmpty() && operador != QStringLiteral("0"))
+    if (app.state<ParametrosFilasCreadas>().CambiaOperAbre && !operador.isEmpty() && operador != QStringLiteral("0"))
         return operador;
     return actual;
 }
@@ -127,11 +134,18 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     auto &pantalla = app.state<EstadoPantallaVentas>();
     auto &abierta = app.state<EstadoMesaAbierta>();
     auto &id = app.state<EstadoIdentificacionOperador>();
-    auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
+    auto &ajConexion = app.state<AjustesConexion>();
+    auto &pantallaLocal = app.state<AjustesPantallaVentas>();
+    auto &ajCaja = app.state<AjustesCaja>();
+    auto &dispositivos = app.state<AjustesDispositivos>();
+    const auto &documentos = app.state<ParametrosDocumentos>();
+    const auto &pgPantallaVentas = app.state<ParametrosPantallaVentas>();
+    const auto &cobro = app.state<ParametrosCobro>();
+    const auto &filasCreadas = app.state<ParametrosFilasCreadas>();
+    const auto &cocina = app.state<ParametrosCocina>();
     PantallaMesaAbierta &vista = abierta.Pantalla;
     vista = PantallaMesaAbierta{};
-    const bool servidor = aj.EsSqlServer;
+    const bool servidor = ajConexion.EsSqlServer;
 
     // One handler for every step: a lost connection waits for the database
     // and runs the step again; any other error is told and tried once more.
@@ -174,7 +188,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         d.ValorDevuelto = venta.CodigoOperadorActual;
         id.OperadorDesdePedidos = false;
         if (id.TicksInactividad > 4) {
-            if (aj.OperadorGrafico && graficoPermitido)
+            if (pantallaLocal.OperadorGrafico && graficoPermitido)
                 MuestraCamareroGrafico(app);
             else
                 MuestraLoginCamarero(app);
@@ -188,13 +202,13 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     venta.ComensalesActual = QStringLiteral("0");
     pantalla.ReservaActiva.clear();
     pantalla.ObservacionesParking.clear();
-    if (pg.PretiDefecto == QStringLiteral("N"))
-        vista.CmdF1Visible = mesa != aj.MesaDefecto;
+    if (documentos.PretiDefecto == QStringLiteral("N"))
+        vista.CmdF1Visible = mesa != ajCaja.MesaDefecto;
 
     // The lock.
     bool estabaAbierta = false;
     bool abiertaAlTomar = false;  // the lock step itself marked the table open
-    if (servidor && pg.ControlMesas) {
+    if (servidor && pgPantallaVentas.ControlMesas) {
         for (;;) {
             QString titular;
             paso([&] { titular = TomaMesaBloqueada(app, mesa, venta.CodigoOperadorActual, estabaAbierta); });
@@ -208,13 +222,13 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
             Espera(500);
             d.ValorDevuelto = venta.CodigoOperadorActual;
             id.OperadorDesdePedidos = false;
-            if (aj.OperadorGrafico)
+            if (pantallaLocal.OperadorGrafico)
                 MuestraCamareroGrafico(app);
             else
                 MuestraLoginCamarero(app);
             venta.CodigoOperadorActual = d.ValorDevuelto;
             d.ValorDevuelto = mesa;
-            std::unique_ptr<FrmPlaning> selector = pg.PlaningGrafico ? std::make_unique<frmPlanoGrafico>(app)
+            std::unique_ptr<FrmPlaning> selector = pgPantallaVentas.PlaningGrafico ? std::make_unique<frmPlanoGrafico>(app)
                                                                      : std::make_unique<FrmPlaning>(app);
             selector->seleccionaMesa(mesa);
             app.dialogs().show(*selector);
@@ -225,9 +239,9 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     }
 
     // The card-payment key.
-    if (pg.BotonTarjetas) {
-        if (mesa != aj.MesaDefecto) {
-            const int segundos = pg.BotonTarjetasSeg;
+    if (cobro.BotonTarjetas) {
+        if (mesa != ajCaja.MesaDefecto) {
+            const int segundos = filasCreadas.BotonTarjetasSeg;
             vista.BotonTarjetaMs = segundos > 0 ? segundos * 1000 : 100;
         } else {
             vista.BotonTarjetaMs = 0;
@@ -253,21 +267,21 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     // 6-7. Who is asked, and delivery operators.
     const bool preguntaOperador = sinPedirOperador ? false : si("PedirOperador");
     bool reparto = false;
-    if (venta.MesaActual != aj.PedidosMesa && pg.ModoPedidos && EsOperadorReparto(app, venta.CodigoOperadorActual)) {
+    if (venta.MesaActual != ajCaja.PedidosMesa && cocina.ModoPedidos && EsOperadorReparto(app, venta.CodigoOperadorActual)) {
         reparto = true;
-        venta.CodigoOperadorActual = aj.OperadorDefecto;
+        venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
         graba();
     }
     venta.MesaActual = mesa;
 
     // The tariff.
-    if (pg.MultiTarifa && pg.MultiTarifaPersistente)
+    if (pgPantallaVentas.MultiTarifa && pgPantallaVentas.MultiTarifaPersistente)
         pantalla.Tarifa = QString::number(pantalla.TarifaSeleccionada);
     else
         pantalla.Tarifa = numeroTarifa(fila, QStringLiteral("Tarifa"));
     paso([&] { MuestraTarifa(app, pantalla.Tarifa); });
 
-    const bool mesaBarra = mesa == aj.MesaDefecto && aj.MesaDefectoBarra;
+    const bool mesaBarra = mesa == ajCaja.MesaDefecto && ajCaja.MesaDefectoBarra;
     const QDateTime ahora = app.clock().now();
     // The lock step may have marked it open; the row read after it then says so.
     const bool yaAbierta = abiertaAlTomar ? false : si("MesaAbierta");
@@ -277,9 +291,9 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     };
 
     if (yaAbierta) {
-        if (aj.LlaveDallas) {
+        if (dispositivos.LlaveDallas) {
             // Dallas keys: the operator of the last identification stays.
-        } else if (aj.PedirCamarero) {
+        } else if (pantallaLocal.PedirCamarero) {
             pideOperador(true);
             graba();
             identidad(venta.CodigoOperadorActual);
@@ -289,7 +303,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         } else {
             venta.OperadorVenta = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
             venta.ComensalesActual = comensalesFila();
-            if (pg.CambiaOperAbre) {
+            if (filasCreadas.CambiaOperAbre) {
                 venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Operador"));
                 graba();
                 identidad(venta.CodigoOperadorActual);
@@ -308,7 +322,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                 venta.DescuentoActual = fila.isNull(QStringLiteral("Descuento")) ? 0 : fila.number(QStringLiteral("Descuento"));
                 abierta.ClienteDocumento = venta.ClienteActual;
             }
-            if (preguntaOperador && !aj.OperadorGrafico) {
+            if (preguntaOperador && !pantallaLocal.OperadorGrafico) {
                 pideOperador(false);
                 graba();
                 identidad(venta.CodigoOperadorActual);
@@ -324,30 +338,30 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         venta.DescuentoActual = 0;
         venta.ComensalesActual = QStringLiteral("0");
         if (mesaBarra) {
-            if (!aj.LlaveDallas) {
+            if (!dispositivos.LlaveDallas) {
                 venta.CodigoOperadorActual = EligeOperadorMesa(
-                    app, venta.CodigoOperadorActual, pg.ResponsableLugar ? col("Responsable") : col("Operador"));
+                    app, venta.CodigoOperadorActual, filasCreadas.ResponsableLugar ? col("Responsable") : col("Operador"));
                 graba();
                 identidad(venta.CodigoOperadorActual);
             }
             GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
         } else {
             // The operator, by the first rule that applies.
-            if (pg.ResponsableLugar) {
+            if (filasCreadas.ResponsableLugar) {
                 venta.CodigoOperadorActual = EligeOperadorMesa(app, venta.CodigoOperadorActual, col("Responsable"));
                 graba();
                 identidad(venta.CodigoOperadorActual);
                 muestraFoto(abierta.DatosOperadorActual.Foto);
                 vista.Label2 = venta.NombreOperadorActual;
             } else if (preguntaOperador) {
-                if (!aj.LlaveDallas) {
+                if (!dispositivos.LlaveDallas) {
                     pideOperador(true);
                     graba();
                     identidad(venta.CodigoOperadorActual);
                     muestraFoto(abierta.DatosOperadorActual.Foto);
                     vista.Label2 = venta.NombreOperadorActual;
                 }
-            } else if (aj.LlaveDallas) {
+            } else if (dispositivos.LlaveDallas) {
                 venta.CodigoOperadorActual = id.CodigoOperadorIdentificado;
                 graba();
                 venta.NombreOperadorActual = id.NombreOperadorIdentificado;
@@ -355,9 +369,9 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                 muestraFoto(id.FotoOperadorIdentificado);
                 vista.Label2 = venta.NombreOperadorActual;
             } else if (venta.CodigoOperadorActual.isEmpty()) {
-                venta.CodigoOperadorActual = aj.OperadorDefecto;
+                venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
                 graba();
-                identidad(aj.OperadorDefecto);
+                identidad(ajCaja.OperadorDefecto);
                 muestraFoto(abierta.DatosOperadorActual.Foto);
                 vista.Label2 = venta.NombreOperadorActual;
             }
@@ -374,11 +388,11 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                 }
                 venta.ComensalesActual = comensalesDe(d.ValorDevuelto);
                 paso([&] { de.run(QStringLiteral("CambioPax"), {venta.ComensalesActual.toInt(), mesa}); });
-                if (!pg.CodigoCubierto.isEmpty() && venta.ComensalesActual != QStringLiteral("0")) {
+                if (!cocina.CodigoCubierto.isEmpty() && venta.ComensalesActual != QStringLiteral("0")) {
                     // The cover charge is the table's first line.
                     venta.SiguienteLinea = 1;
                     pantalla.txtCantidad = venta.ComensalesActual;
-                    pantalla.TxtCodigo = pg.CodigoCubierto;
+                    pantalla.TxtCodigo = cocina.CodigoCubierto;
                     paso([&] { VerificaCodigo(app); });
                 }
             }
@@ -396,7 +410,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                                                      pantalla.HoraAperturaMesa, QStringLiteral("0"), mesa});
         });
         venta.OperadorVenta = venta.CodigoOperadorActual;
-        if (pg.ArticulosTemporal)
+        if (pgPantallaVentas.ArticulosTemporal)
             paso([&] { de.run(QStringLiteral("MeteHoraSalida"), {QStringLiteral("SinHora"), false, mesa}); });
     }
 
@@ -437,14 +451,14 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
 
     // A delivery operator works the table as the default operator.
     if (reparto) {
-        venta.CodigoOperadorActual = aj.OperadorDefecto;
-        identidad(aj.OperadorDefecto);
+        venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
+        identidad(ajCaja.OperadorDefecto);
     }
     ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
 
     // The place's series.
-    if (!fila.isNull(QStringLiteral("Serie")) && pg.SeriePorLugares)
-        aj.SerieTerminal = col("Serie");
+    if (!fila.isNull(QStringLiteral("Serie")) && documentos.SeriePorLugares)
+        ajCaja.SerieTerminal = col("Serie");
 
     // 24-26. Captions and the family panel.
     vista.LblCamareroApertura = QStringLiteral("Camarero que Abrio la mesa -> ")
@@ -454,10 +468,10 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
     vista.lblMesaActual = pantalla.DefinicionMesaActual;
     vista.LblZona = QStringLiteral(" de ") + abierta.LugarServicio;
     const QString caja = col("Caja");
-    if (pg.CajaLugar && aj.CajaFamilias != caja) {
-        aj.CajaFamilias = caja;
+    if (filasCreadas.CajaLugar && ajCaja.CajaFamilias != caja) {
+        ajCaja.CajaFamilias = caja;
         vista.RefrescaFamilias = true;
-    } else if (!aj.FamiliaDefecto.isEmpty()) {
+    } else if (!ajCaja.FamiliaDefecto.isEmpty()) {
         vista.FamiliaDefecto = true;
     }
     {
@@ -471,7 +485,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         EnviaEventoCamaras(app, 22,
                            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                             QStringLiteral("Abrir ") + vista.lblMesaActual + vista.LblZona,
-                            venta.NombreOperadorActual, QStringLiteral("0"), QStringLiteral("0"), aj.CajaDefecto,
+                            venta.NombreOperadorActual, QStringLiteral("0"), QStringLiteral("0"), ajCaja.CajaDefecto,
                             QStringLiteral("abrimos mesa")});
 }
 

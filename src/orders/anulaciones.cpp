@@ -7,7 +7,7 @@
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 
 namespace tpv {
 
@@ -62,7 +62,7 @@ FilaAnulacion ComponeFilaAnulacion(App &app, const DatosLineaAnulada &linea, con
     fila.Pvp = pvp;
     fila.Z = QStringLiteral("0");
     fila.Familia = familia.left(20);
-    fila.Caja = app.state<AjustesTerminal>().CajaDefecto;
+    fila.Caja = app.state<AjustesCaja>().CajaDefecto;
     return fila;
 }
 

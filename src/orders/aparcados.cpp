@@ -3,8 +3,8 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/command_catalog.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_cocina.h"
 
 namespace tpv {
 
@@ -22,9 +22,9 @@ TPV_REGISTER_COMMANDS(kComandosAparcados);
 int HayAlgoEnParking(App &app)
 {
     auto &de = app.state<DataEnvironment>();
-    const bool porCaja = app.state<ParametrosGlobales>().ParkingPorCaja;
+    const bool porCaja = app.state<ParametrosCocina>().ParkingPorCaja;
     const QString comando = porCaja ? QStringLiteral("CuentaAparcadosCaja") : QStringLiteral("CuentaAparcados");
-    de.run(comando, porCaja ? QVariantList{app.state<AjustesTerminal>().CajaDefecto} : QVariantList{});
+    de.run(comando, porCaja ? QVariantList{app.state<AjustesCaja>().CajaDefecto} : QVariantList{});
     db::Recordset &rs = de.rs(comando);
     const int cuantos = rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("Cuantos")));
     rs.close();

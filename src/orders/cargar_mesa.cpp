@@ -16,7 +16,8 @@
 #include "platform/command_catalog.h"
 #include "platform/vb_format.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
 
 #include <cmath>
 #include <limits>
@@ -157,7 +158,7 @@ void cargaCampo(App &app, Cargador cargador, Campo campo, const Recordset &rs, L
     case Campo::Codigo: l.Codigo = texto(rs, QStringLiteral("Codigo")); break;
     case Campo::Descripcion: l.Descripcion = texto(rs, QStringLiteral("Descripcion")); break;
     case Campo::DescripcionTactil:
-        l.DescripcionTactil = app.state<AjustesTerminal>().ImprimeEntradas
+        l.DescripcionTactil = app.state<AjustesImpresion>().ImprimeEntradas
                                   ? DameDescripcionTactilArticulo(app, texto(rs, QStringLiteral("Codigo")))
                                   : texto(rs, QStringLiteral("Descripcion"));
         break;
@@ -254,7 +255,7 @@ void cargaLineas(App &app, Cargador cargador, const QString &mesa)
     }
     venta.SiguienteLinea = filas + 1;
 
-    if (cargador == Cargador::Parking && leidas && filas == 0 && !app.state<AjustesTerminal>().OperadorGrafico)
+    if (cargador == Cargador::Parking && leidas && filas == 0 && !app.state<AjustesPantallaVentas>().OperadorGrafico)
         CmdOperador_click(app);
 
     const auto &totales = app.state<TotalesPantallaVentas>();

@@ -23,10 +23,13 @@
 #include "sales/tarifas.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/cargas_pendientes.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
 #include "platform/statement_registry.h"
 
 #include <cmath>
@@ -130,7 +133,7 @@ qint64 guardaLinea(App &app, const LineaMesaNueva &fila, bool stockDia, const QS
 
 bool EsInvitacion(App &app, const QString &texto)
 {
-    const QString &palabra = app.state<ParametrosGlobales>().TextoInvitacion;
+    const QString &palabra = app.state<ParametrosDocumentos>().TextoInvitacion;
     if (palabra.isEmpty())
         return false;
     return texto.left(palabra.size()).compare(palabra, Qt::CaseInsensitive) == 0;
@@ -170,8 +173,9 @@ bool MeteLineaEnMesa(App &app)
     auto &p = app.state<EstadoPantallaVentas>();
     auto &venta = app.state<EstadoVenta>();
     auto &d = app.state<EstadoDialogos>();
-    const auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
+    const auto &caja = app.state<AjustesCaja>();
+    const auto &dispositivos = app.state<AjustesDispositivos>();
+    const auto &pg = app.state<ParametrosPantallaVentas>();
     const auto &curso = app.state<CursoActual>();
 
     bool guardada = false;
@@ -221,7 +225,7 @@ bool MeteLineaEnMesa(App &app)
 
         const QDateTime ahora = app.clock().now();
         LineaMesaNueva fila;
-        fila.Caja = aj.CajaDefecto;
+        fila.Caja = caja.CajaDefecto;
         fila.Calificador1 = p.CalificadoresLinea[1];
         fila.Calificador2 = p.CalificadoresLinea[2];
         fila.Calificador3 = p.CalificadoresLinea[3];
@@ -276,9 +280,9 @@ bool MeteLineaEnMesa(App &app)
             }
         };
 
-        if (aj.VisorActivo) {
+        if (dispositivos.VisorActivo) {
             paso([&] {
-                const QString tipoVisor = aj.TipoVisor.isEmpty() ? QStringLiteral("0") : aj.TipoVisor;
+                const QString tipoVisor = dispositivos.TipoVisor.isEmpty() ? QStringLiteral("0") : dispositivos.TipoVisor;
                 QString texto = TextoVisorLinea(cantidadTexto, precioTexto, descripcion, tipoVisor);
                 EscribeVisor(app, texto);
             });
@@ -327,7 +331,7 @@ bool MeteLineaEnMesa(App &app)
                 EnviaEventoCamaras(app, 5,
                                    {QStringLiteral("0"), textoNumero(importeCamara), cantidadTexto,
                                     FormateaDosDecimales(unitario), descripcion, venta.CodigoOperadorActual,
-                                    venta.MesaActual, venta.MesaActual, aj.CajaDefecto, QStringLiteral("-")});
+                                    venta.MesaActual, venta.MesaActual, caja.CajaDefecto, QStringLiteral("-")});
             });
         }
 
@@ -378,7 +382,7 @@ void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantida
             l.Cantidad += 1;
             l.Precio = l.Cantidad * l.Punitario;
             auto &c = app.state<DataEnvironment>().Connection1();
-            if (app.state<AjustesTerminal>().EsSqlServer) {
+            if (app.state<AjustesConexion>().EsSqlServer) {
                 c.execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
                                          "WHERE nmesa = ? AND nlinea = ?"),
                           {l.Cantidad, l.Precio, l.TipoArticulo, mesa, l.Nlinea.toLongLong()});

@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/registro_diario.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cobro.h"
 
 namespace tpv {
 
@@ -19,7 +19,7 @@ constexpr SufijoCajon kSufijos[] = {
 
 void ArrancaSistemaCajon(App &app)
 {
-    const QString tipo = app.state<ParametrosGlobales>().CajonTipo;
+    const QString tipo = app.state<ParametrosCobro>().CajonTipo;
     EscribeLog(app, QStringLiteral("Arrancando el sistema de control cajon Tipo ") + tipo);
     const bool conPrograma = tipo.size() == 1 && tipo[0] >= u'2' && tipo[0] <= u'9';
     app.state<ArranqueCajon>().TipoArrancado = conPrograma ? tipo : QString();

@@ -3,8 +3,8 @@
 #include "core/app.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/parametros_cobro.h"
 #include "startup/rutas_ficheros.h"
 
 #include <QDir>
@@ -53,7 +53,7 @@ void VaciaCarpetasCajon(App &app)
 {
     const QString destino = app.folder().file(QStringLiteral("seg_CAJON")) + u'/';
     QDir().mkpath(destino);
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesCajonAutomatico>();
     const QString ordenes = CarpetaCajon(app, aj.CajonRuta);
     const QString respuestas = CarpetaCajon(app, aj.CajonRutaResult);
     vaciaCarpeta(app, ordenes, destino);
@@ -63,8 +63,8 @@ void VaciaCarpetasCajon(App &app)
 
 int CierraProgramaCajon(App &app, QString &prefijo)
 {
-    const QString tipo = app.state<ParametrosGlobales>().CajonTipo;
-    const QString carpeta = CarpetaCajon(app, app.state<AjustesTerminal>().CajonRuta);
+    const QString tipo = app.state<ParametrosCobro>().CajonTipo;
+    const QString carpeta = CarpetaCajon(app, app.state<AjustesCajonAutomatico>().CajonRuta);
     if (carpeta.isEmpty() || !QDir().mkpath(carpeta)) {
         PonPunteroNormal();
         return -1;

@@ -4,7 +4,7 @@
 #include "sales/frm_cambia_cantidad.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
 #include "ui/touch_button.h"
 
 #include <QThread>
@@ -28,7 +28,7 @@ QString leeValor(App &app, const QString &clave)
 void LeePesoBalanzaRegistro(App &app, const QString &precio)
 {
     IntentaPaso(app, QStringLiteral("LeePesoBalanzaRegistro "), [&] {
-        if (app.state<AjustesTerminal>().BalanzaTipo == QLatin1String("6")) {
+        if (app.state<AjustesDispositivos>().BalanzaTipo == QLatin1String("6")) {
             LeePesoBalanzaSoloRegistro(app);
             return;
         }

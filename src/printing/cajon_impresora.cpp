@@ -5,7 +5,7 @@
 #include "printing/spool_impresora.h"
 
 #include "core/app.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cocina.h"
 
 namespace tpv {
 
@@ -14,7 +14,7 @@ namespace {
 QByteArray pulsoAvisador(App &app)
 {
     using escpos::ESC;
-    const QString tipo = app.state<ParametrosGlobales>().CocinaAvisadorTipo.trimmed();
+    const QString tipo = app.state<ParametrosCocina>().CocinaAvisadorTipo.trimmed();
     escpos::Builder b;
     if (tipo == QLatin1String("1"))
         b.pulse(0, 60, 240);

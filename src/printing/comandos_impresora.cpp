@@ -5,8 +5,9 @@
 #include "printing/spool_impresora.h"
 
 #include "core/app.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_moneda.h"
 
 namespace tpv {
 
@@ -22,7 +23,7 @@ enum class Salida { Spool, Puerto };
 
 const QString &modelo(App &app)
 {
-    return app.state<AjustesTerminal>().ModeloImpresora;
+    return app.state<AjustesImpresoras>().ModeloImpresora;
 }
 
 bool esModelo(const QString &m, std::initializer_list<const char *> nombres)
@@ -51,9 +52,10 @@ QByteArray corteTotal(const QString &m, Salida salida)
 
 QByteArray logo(App &app, const QString &tipo, Salida salida)
 {
-    const auto &aj = app.state<AjustesTerminal>();
-    const int n = tipo == QLatin1String("T") ? aj.LogoTicket : tipo == QLatin1String("F") ? aj.LogoFacturas : aj.LogoAlbaran;
-    const QString &m = aj.ModeloImpresora;
+    const auto &impresion = app.state<AjustesImpresion>();
+    const auto &impresoras = app.state<AjustesImpresoras>();
+    const int n = tipo == QLatin1String("T") ? impresion.LogoTicket : tipo == QLatin1String("F") ? impresion.LogoFacturas : impresion.LogoAlbaran;
+    const QString &m = impresoras.ModeloImpresora;
     const bool spool = salida == Salida::Spool;
     Builder b;
     if (m == QLatin1String("CUSTON"))
@@ -76,12 +78,12 @@ QByteArray logo(App &app, const QString &tipo, Salida salida)
 
 QString DameCodigoEuro(App &app, int selector)
 {
-    const auto &pg = app.state<ParametrosGlobales>();
+    const auto &pg = app.state<ParametrosMoneda>();
     if (pg.TipoMoneda == QLatin1String("SOL"))
         return QStringLiteral(" ");
     if (selector == 9)
         return QStringLiteral(" ") + QString::fromLatin1(Builder().bytes({ESC, 't', 19, 213, ESC, 't'}).data());
-    const QString &pagina = app.state<AjustesTerminal>().PaginaCodigoEuro;
+    const QString &pagina = app.state<AjustesImpresion>().PaginaCodigoEuro;
     if (pagina == QLatin1String("0"))
         return {};
     if (pagina == QLatin1String("1"))

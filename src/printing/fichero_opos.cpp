@@ -9,7 +9,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/print_output.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresoras.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,7 @@ QString alineacionOpos(int alineacion)
 void EstableceRutasOpos(App &app)
 {
     auto &rutas = app.state<RutasOpos>();
-    const QString puerto = app.state<AjustesTerminal>().PuertoTicket;
+    const QString puerto = app.state<AjustesImpresoras>().PuertoTicket;
     if (!puerto.toUpper().contains(QLatin1String("OPOS"))) {
         rutas = {};
         return;

@@ -6,7 +6,7 @@
 
 #include "core/app.h"
 #include "core/registro_diario.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cocina.h"
 
 namespace tpv {
 
@@ -95,7 +95,7 @@ void EscribeLineaSpool(App &app, const QString &linea)
 
 void CortaYAbreCajonSpool(App &app, const QString &nombre)
 {
-    if (!app.state<ParametrosGlobales>().CocinaSonido)
+    if (!app.state<ParametrosCocina>().CocinaSonido)
         return;
     if (!OpenPrinter(app, nombre))
         return;

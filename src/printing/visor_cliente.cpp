@@ -5,7 +5,7 @@
 #include "core/app.h"
 #include "core/registro_diario.h"
 #include "platform/device_ports.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
 
 #include <QSerialPort>
 
@@ -62,7 +62,7 @@ QByteArray Protocolo(const QString &tipo, QString &texto)
 
 void EscribeVisor(App &app, QString &texto)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesDispositivos>();
     if (!aj.VisorActivo)
         return;
     const QString tipo = aj.TipoVisor;

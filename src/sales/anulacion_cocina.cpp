@@ -19,8 +19,9 @@
 #include "sales/impresoras_cocina.h"
 #include "sales/lugares_office.h"
 #include "sales/tickets_anulacion.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cocina.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
@@ -68,7 +69,7 @@ bool NoEsPuerto(const QString &impresora)
 
 std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nlinea)
 {
-    if (!app.state<AjustesTerminal>().EsSqlServer)
+    if (!app.state<AjustesConexion>().EsSqlServer)
         return std::nullopt;
     db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
         TPV_SQL("select * from mesas where nlinea = ?"), {nlinea});
@@ -87,7 +88,7 @@ std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nline
 
 bool AnulaEnPantallaCocina(App &app, qint64 nlinea)
 {
-    if (!app.state<AjustesTerminal>().EsSqlServer) {
+    if (!app.state<AjustesConexion>().EsSqlServer) {
         Aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
         return false;
     }
@@ -104,7 +105,7 @@ bool AnulaEnPantallaCocina(App &app, qint64 nlinea)
 
 bool AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &linea)
 {
-    if (!app.state<AjustesTerminal>().EsSqlServer) {
+    if (!app.state<AjustesConexion>().EsSqlServer) {
         Aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
         return false;
     }
@@ -152,7 +153,7 @@ bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
 {
     const QString place = lugar.toUpper();
     auto &sistema = app.state<ImpresorasSistema>();
-    const bool cocinaWindows = app.state<AjustesTerminal>().CocinaWindows;
+    const bool cocinaWindows = app.state<AjustesCocina>().CocinaWindows;
     const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
     bool todos = true;
     for (const ImpresoraRemota &e : lista) {
@@ -200,7 +201,7 @@ bool EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const 
                           const QString &producto)
 {
     auto &sistema = app.state<ImpresorasSistema>();
-    const bool cocinaWindows = app.state<AjustesTerminal>().CocinaWindows;
+    const bool cocinaWindows = app.state<AjustesCocina>().CocinaWindows;
     const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
     const QString impresoraLugar = DameImpresoraLugar(app, lugar);
     bool todos = true;
@@ -230,13 +231,13 @@ bool EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const 
 bool EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
                        const QString &producto)
 {
-    if (EstaEnListaLugares(app, lugar) || !app.state<ParametrosGlobales>().ImprimeModifOffice
+    if (EstaEnListaLugares(app, lugar) || !app.state<ParametrosCocina>().ImprimeModifOffice
         || lugar.toUpper() == u"0")
         return true;
     auto &sistema = app.state<ImpresorasSistema>();
-    const bool cocinaWindows = app.state<AjustesTerminal>().CocinaWindows;
+    const bool cocinaWindows = app.state<AjustesCocina>().CocinaWindows;
     const QString place = lugar.toUpper();
-    const QStringList office = app.state<AjustesTerminal>().ImpresorasOffice;
+    const QStringList office = app.state<AjustesCocina>().ImpresorasOffice;
     bool todos = true;
     for (const QString &o : office) {
         if (!NoEsPuerto(o)) {

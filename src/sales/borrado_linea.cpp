@@ -24,8 +24,10 @@
 #include "state/estado_venta.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_restricciones.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
 
 #include <cmath>
@@ -43,7 +45,7 @@ const QString kYaBorrado = QStringLiteral("Este producto ya ha sido borrado por 
 const QString kMandando = QStringLiteral("Se procede a mandar un este producto en negativo a la cocina.");
 const QString kMandandoFast = QStringLiteral("Se procede a mandar este producto en negativo a la cocina.");
 
-bool esServidor(App &app) { return app.state<AjustesTerminal>().EsSqlServer; }
+bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
 db::Connection &conexion(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
 
 DatosLineaAnulada datosAnulada(const EstadoFrmModificarLinea &d)
@@ -98,7 +100,7 @@ void enviaCamaras(App &app, const QList<EventoCamara> &eventos)
     for (const EventoCamara &e : eventos)
         EnviaEventoCamaras(app, 6,
                            {QString(), e.precio, e.cantidad, e.unitario, e.descripcion, d.CamareroActualNombre, d.Mesa,
-                            d.Mesa, app.state<AjustesTerminal>().CajaDefecto, QStringLiteral("-")});
+                            d.Mesa, app.state<AjustesCaja>().CajaDefecto, QStringLiteral("-")});
 }
 
 bool permisoDe(App &app, const QString &operador, const QString &derecho, const QString &texto)
@@ -253,7 +255,7 @@ ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<Retira
 {
     const auto &d = app.state<EstadoFrmModificarLinea>();
     const DatosLineaAnulada datos = datosAnulada(d);
-    const bool stock = app.state<ParametrosGlobales>().ControlStockDia;
+    const bool stock = app.state<ParametrosPantallaVentas>().ControlStockDia;
     auto &de = app.state<DataEnvironment>();
     try {
         SubTransaction t(conexion(app));
@@ -444,7 +446,7 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
     const bool cocina = fila.yes(QStringLiteral("COCINA"));
     const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
     QString grupo = fila.text(QStringLiteral("Grupo"));
-    if (impreso && !app.state<AjustesTerminal>().PermiteBorrado) {
+    if (impreso && !app.state<AjustesRestricciones>().PermiteBorrado) {
         rehusa(app, b, kYaImpresa);
         return b;
     }
@@ -506,7 +508,7 @@ void BorraLinea(App &app)
         // Closing steps, a refusal included.
         app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = true;
         if (MesaSinLineas(app, d.Mesa)) {
-            if (d.Mesa == app.state<AjustesTerminal>().MesaDefecto) {
+            if (d.Mesa == app.state<AjustesCaja>().MesaDefecto) {
                 auto &abierta = app.state<EstadoMesaAbierta>();
                 app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
                 abierta.ClienteDocumento = QStringLiteral("0");
@@ -523,7 +525,7 @@ void BorraLinea(App &app)
         Aviso(app, e.descripcion());
     }
     // One use of the delete key: a printed set menu is refused again.
-    app.state<AjustesTerminal>().PermiteBorrado = false;
+    app.state<AjustesRestricciones>().PermiteBorrado = false;
 }
 
 } // namespace tpv

@@ -36,10 +36,14 @@
 #include "sales/tarifas.h"
 #include "sales/tipos_articulo.h"
 #include "sales/venta_sorteo.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/catalogo_listas.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
 
 #include <array>
 #include <cmath>
@@ -124,7 +128,6 @@ public:
         : m_app(app)
         , p(app.state<EstadoPantallaVentas>())
         , d(app.state<EstadoDialogos>())
-        , pg(app.state<ParametrosGlobales>())
     {
     }
 
@@ -281,7 +284,6 @@ private:
     App &m_app;
     EstadoPantallaVentas &p;
     EstadoDialogos &d;
-    ParametrosGlobales &pg;
     bool PreticketAlFinal = false;
     Fila m_fila;
 };
@@ -373,7 +375,7 @@ bool Busqueda::busca()
 
 void Busqueda::pesa(const Fila &)
 {
-    const auto &aj = m_app.state<AjustesTerminal>();
+    const auto &aj = m_app.state<AjustesDispositivos>();
     if (si([&] { return numero(p.TxtCantidadPeso) > 0; }))
         p.txtCantidad = p.TxtCantidadPeso;
     p.TxtCantidadPeso = QStringLiteral("0");
@@ -398,7 +400,7 @@ void Busqueda::codigoDesconocido()
         pasosFinales();
         return;
     }
-    pg.ArticuloNuevoAuto = false;
+    m_app.state<ParametrosFilasCreadas>().ArticuloNuevoAuto = false;
     if (p.PulsadoArticuloNuevo) {
         paso([&] {
             FrmNuevoArticulo f(m_app);
@@ -485,8 +487,8 @@ void Busqueda::botellaVip(const Fila &actual)
 {
     // Mode 1 adds the bottle's recipe lines on the buttons; here it, like a
     // mode that is no number, offers nothing.
-    const auto modo = fmt::parseNumber(pg.BotellasVipTipo);
-    if (actual.TipoArticulo != QString(QChar(kTipoLicor)) || pg.BotellasVip == 0 || !pg.UsoBonos || !modo
+    const auto modo = fmt::parseNumber(m_app.state<ParametrosCobro>().BotellasVipTipo);
+    if (actual.TipoArticulo != QString(QChar(kTipoLicor)) || m_app.state<ParametrosFilasCreadas>().BotellasVip == 0 || !m_app.state<ParametrosCobro>().UsoBonos || !modo
         || *modo == 1)
         return;
     paso([&] {
@@ -506,7 +508,7 @@ void Busqueda::licor(const Fila &articulo)
     p.TxtDescripcion = articulo.Descripcion;
     d.TextoMensaje = p.TxtDescripcion;
     d.ModoDialogo = p.TxtCodigo;
-    if (pg.EsTienda) {
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
         paso([&] {
             FrmCombinadoTienda f(m_app);
             f.DescripcionArticuloMaster = p.TxtDescripcion;
@@ -586,7 +588,7 @@ void Busqueda::fastFood(const Fila &articulo)
                 f = *leida;
         });
         const bool quita = opcion.Cantidad < 0;
-        p.TxtDescripcion = (quita ? pg.TextoSinFast : pg.TextoConFast) + u' ' + f.Descripcion;
+        p.TxtDescripcion = (quita ? m_app.state<ParametrosCocina>().TextoSinFast : m_app.state<ParametrosCocina>().TextoConFast) + u' ' + f.Descripcion;
         p.TipoArticuloLinea = QString(QChar(kTipoLineaOpcion));
         puntos(quita ? 0 : f.Puntos);
         cocinaYFamilia(f);
@@ -656,7 +658,7 @@ void Busqueda::menu(const Fila &articulo)
                 if (auto leida = leeArticulo(p.TxtCodigo))
                     f = *leida;
             });
-            p.TxtDescripcion = (pg.EsTienda ? QStringLiteral(" --- ") : pg.TextoMenu) + f.Descripcion;
+            p.TxtDescripcion = (m_app.state<ParametrosPantallaVentas>().EsTienda ? QStringLiteral(" --- ") : m_app.state<ParametrosDocumentos>().TextoMenu) + f.Descripcion;
             cocinaYFamilia(f);
             p.TipoArticuloLinea = QString(QChar(kTipoLineaPlato));
             p.PuntosLinea = 0;

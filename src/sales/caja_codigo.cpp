@@ -10,7 +10,7 @@
 #include "sales/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 
 namespace tpv {
 
@@ -72,7 +72,7 @@ void TxtCodigo_GotFocus(App &app)
 void TxtCodigo_Click(App &app)
 {
     auto &p = app.state<EstadoPantallaVentas>();
-    if (!app.state<ParametrosGlobales>().EsTienda || p.TxtCodigo.size() <= 2)
+    if (!app.state<ParametrosPantallaVentas>().EsTienda || p.TxtCodigo.size() <= 2)
         return;
     auto &d = app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral(" PLU ");

@@ -8,7 +8,8 @@
 #include "core/registro_diario.h"
 #include "sales/reintento_conexion.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
 
 #include <QFileInfo>
@@ -105,7 +106,7 @@ ArticuloBoton LeeArticuloBoton(App &app, const db::Recordset &rs, bool conPerece
     for (int i = 0; i < 10; ++i)
         a.Pvp[size_t(i)] = numero(columna(rs, QStringLiteral("Pvp%1").arg(i + 1).toLatin1().constData()));
     a.IvaArticulo = numero(columna(rs, "IvaArticulo"));
-    if (app.state<ParametrosGlobales>().ControlStockDia && !columna(rs, "StockDia").isNull()) {
+    if (app.state<ParametrosPantallaVentas>().ControlStockDia && !columna(rs, "StockDia").isNull()) {
         a.StockDia = numero(columna(rs, "StockDia"));
         a.CantidadRestarDia = numero(columna(rs, "CantidadRestarDia"));
         a.MinimoDia = numero(columna(rs, "MinimoDia"));
@@ -132,7 +133,8 @@ ArticuloBoton EntradaArticuloNuevo()
 
 void DimensionaArticulos(App &app, CatalogoArticulosPanel &catalogo, const QString &familia)
 {
-    const auto &pg = app.state<ParametrosGlobales>();
+    const auto &pantalla = app.state<ParametrosPantallaVentas>();
+    const auto &filasCreadas = app.state<ParametrosFilasCreadas>();
     catalogo.Command6Visible = false;
     catalogo.command4Visible = false;
     QList<ArticuloBoton> entradas;
@@ -141,7 +143,7 @@ void DimensionaArticulos(App &app, CatalogoArticulosPanel &catalogo, const QStri
         ReintentaSinConexion(
             app,
             [&] {
-                filas = pg.OrdenacionDtactil ? DameArticulosFamilia(app, familia)
+                filas = pantalla.OrdenacionDtactil ? DameArticulosFamilia(app, familia)
                                              : DameArticulosFamiliaPorDescripcion(app, familia);
             },
             QStringLiteral("DimensionaArticulos"), true, QStringLiteral("Fallo en la ruta de la base de datos"));
@@ -155,7 +157,7 @@ void DimensionaArticulos(App &app, CatalogoArticulosPanel &catalogo, const QStri
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DimensionaArticulos") + TextoError(e));
     }
-    if (pg.ArticuloNuevoFam)
+    if (filasCreadas.ArticuloNuevoFam)
         entradas.append(EntradaArticuloNuevo());
     catalogo.llena(entradas);
 }
@@ -167,7 +169,7 @@ void DimensionaArticulosRapidos(App &app, CatalogoArticulosPanel &catalogo)
     QList<ArticuloBoton> entradas;
     try {
         const QString condicion = DameFiltroArticulosTarifa(app);
-        const bool porTactil = app.state<ParametrosGlobales>().OrdenacionDtactil;
+        const bool porTactil = app.state<ParametrosPantallaVentas>().OrdenacionDtactil;
         // %1: the rate and place filter, made of quoted literals; %2: the order.
         const QString sql =
             TPV_SQL_PLANTILLA("SELECT MaestroArticulos.* From MaestroArticulos, ProductosRapidos "

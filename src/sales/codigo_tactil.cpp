@@ -23,7 +23,7 @@
 #include "sales/tarifas.h"
 #include "sales/tipos_articulo.h"
 #include "sales/venta_sorteo.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
 #include "startup/conexion_principal.h"
 
 #include <array>
@@ -166,7 +166,7 @@ void LookupTactil::ejecuta()
 
 void LookupTactil::pesa(bool alEmpezar)
 {
-    const auto tipo = fmt::parseNumber(m_app.state<AjustesTerminal>().BalanzaTipo);
+    const auto tipo = fmt::parseNumber(m_app.state<AjustesDispositivos>().BalanzaTipo);
     if (tipo && *tipo == 0) {
         paso([&] {
             const auto peso = fmt::parseNumber(p.Label7);

@@ -16,8 +16,8 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_filas_creadas.h"
 #include "platform/statement_registry.h"
 
 #include <cmath>
@@ -170,7 +170,7 @@ Ocupacion CalculaOcupacion(App &app)
 {
     const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
         TPV_SQL("SELECT Comensales, nMesa FROM DefMesas WHERE MesaAbierta = ? AND Lugar <> '000'"), {true});
-    const QString &mesaDefecto = app.state<AjustesTerminal>().MesaDefecto;
+    const QString &mesaDefecto = app.state<AjustesCaja>().MesaDefecto;
     Ocupacion o;
     double comensales = 0;
     db::Recordset filas = rs;
@@ -181,7 +181,7 @@ Ocupacion CalculaOcupacion(App &app)
         comensales += pax;
         ++o.Mesas;
     }
-    const short aforo = app.state<ParametrosGlobales>().AforoMaximo;
+    const short aforo = app.state<ParametrosFilasCreadas>().AforoMaximo;
     if (aforo > 0)
         comensales = std::nearbyint(comensales * 100.0 / aforo);  // halves to even
     o.Visible = comensales != 0;

@@ -10,8 +10,11 @@
 #include "printing/balanza.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_restricciones.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -135,7 +138,7 @@ FrmCambiaCantidad::~FrmCambiaCantidad() = default;
 void FrmCambiaCantidad::load()
 {
     auto &dialogos = m_app.state<EstadoDialogos>();
-    const auto &parametros = m_app.state<ParametrosGlobales>();
+    const auto &parametros = m_app.state<ParametrosDocumentos>();
     const QString &titulo = dialogos.TextoMensaje;
 
     const QPixmap contexto = ui::FrmDibujosMesas::NuevosimagenBotones128(2);
@@ -175,7 +178,7 @@ void FrmCambiaCantidad::load()
     }
     txtCantidad->selectAll();
     dialogos.ModoDialogo.clear();
-    if (m_app.state<AjustesTerminal>().NoNegativosCant)
+    if (m_app.state<AjustesRestricciones>().NoNegativosCant)
         Aceptarr[Signo]->hide();
 
     if (Nofoco)
@@ -186,7 +189,7 @@ void FrmCambiaCantidad::load()
 
 std::optional<double> FrmCambiaCantidad::leeNumero(const QString &texto) const
 {
-    if (m_app.state<ParametrosGlobales>().ComaDecimal)
+    if (m_app.state<ParametrosMoneda>().ComaDecimal)
         return fmt::parseNumber(texto);
     QString local = texto;
     for (QChar &c : local) {
@@ -201,7 +204,7 @@ std::optional<double> FrmCambiaCantidad::leeNumero(const QString &texto) const
 QString FrmCambiaCantidad::escribeNumero(double valor) const
 {
     QString texto = fmt::formatNumber(valor, QString());
-    if (!m_app.state<ParametrosGlobales>().ComaDecimal)
+    if (!m_app.state<ParametrosMoneda>().ComaDecimal)
         texto.replace(u',', u'.');
     return texto;
 }
@@ -219,7 +222,7 @@ void FrmCambiaCantidad::pulsaNumero(int digito)
 
 void FrmCambiaCantidad::pulsaSeparador()
 {
-    const QString separador = m_app.state<ParametrosGlobales>().ComaDecimal ? QStringLiteral(",")
+    const QString separador = m_app.state<ParametrosMoneda>().ComaDecimal ? QStringLiteral(",")
                                                                              : QStringLiteral(".");
     ponEntrada(txtCantidad->hasSelectedText() ? separador : txtCantidad->text() + separador);
 }
@@ -292,7 +295,7 @@ void FrmCambiaCantidad::quitaImpuesto()
     if (!valor)
         return;
     const double sinImpuesto = *valor / (1 + m_app.state<EstadoVenta>().IvaDefecto / 100);
-    const double redondeado = m_app.state<ParametrosGlobales>().EsTienda ? RedondeaTresDecimales(sinImpuesto)
+    const double redondeado = m_app.state<ParametrosPantallaVentas>().EsTienda ? RedondeaTresDecimales(sinImpuesto)
                                                                          : RedondeaDosDecimales(sinImpuesto);
     ponEntrada(escribeNumero(redondeado));
 }
@@ -304,7 +307,7 @@ void FrmCambiaCantidad::recuperaPeso()
 
 void FrmCambiaCantidad::precioUnitario()
 {
-    const std::optional<double> tipoBalanza = fmt::parseNumber(m_app.state<AjustesTerminal>().BalanzaTipo);
+    const std::optional<double> tipoBalanza = fmt::parseNumber(m_app.state<AjustesDispositivos>().BalanzaTipo);
     const std::optional<double> peso = fmt::parseNumber(Label7->caption());
     if (tipoBalanza && *tipoBalanza == 5 && peso && *peso > 0)
         ponEntrada(Label7->caption());

@@ -15,9 +15,14 @@
 #include "sales/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_restricciones.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
@@ -113,18 +118,19 @@ EstadoFrmModificarLinea &FrmModificarLinea::datos()
 
 void FrmModificarLinea::Form_Load()
 {
-    const auto &pg = m_app.state<ParametrosGlobales>();
+    const auto &pgPantallaVentas = m_app.state<ParametrosPantallaVentas>();
+    const auto &moneda = m_app.state<ParametrosMoneda>();
     for (int i = 0; i < kNumeroBotones; ++i) {
         botonmodifica[i]->setCaption(textoBoton(i));
         botonmodifica[i]->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(3));
     }
-    if (pg.EsTienda) {
+    if (pgPantallaVentas.EsTienda) {
         botonmodifica[4]->setCaption(QStringLiteral("Añadir + datos"));
         botonmodifica[5]->setCaption(QStringLiteral("Eliminar + datos"));
     }
-    if (pg.TipoMoneda == QLatin1String("SOL"))
+    if (moneda.TipoMoneda == QLatin1String("SOL"))
         botonmodifica[10]->hide();
-    botonmodifica[13]->setEnabled(m_app.state<AjustesTerminal>().TarjetaPuntos);
+    botonmodifica[13]->setEnabled(m_app.state<AjustesCaja>().TarjetaPuntos);
 }
 
 void FrmModificarLinea::showEvent(QShowEvent *event)
@@ -148,8 +154,12 @@ void FrmModificarLinea::showEvent(QShowEvent *event)
 void FrmModificarLinea::PreparaBotones()
 {
     auto &d = datos();
-    const auto &pg = m_app.state<ParametrosGlobales>();
-    const auto &aj = m_app.state<AjustesTerminal>();
+    const auto &filasCreadas = m_app.state<ParametrosFilasCreadas>();
+    const auto &cocina = m_app.state<ParametrosCocina>();
+    const auto &cobro = m_app.state<ParametrosCobro>();
+    const auto &pgPantallaVentas = m_app.state<ParametrosPantallaVentas>();
+    const auto &moneda = m_app.state<ParametrosMoneda>();
+    const auto &aj = m_app.state<AjustesRestricciones>();
     const auto &pantalla = m_app.state<EstadoPantallaVentas>();
     auto &b = botonmodifica;
 
@@ -171,7 +181,7 @@ void FrmModificarLinea::PreparaBotones()
         b[0]->setEnabled(true);
         b[2]->setEnabled(true);
     } else if (tipo == QLatin1String("PLATOFAST")) {
-        if (pg.FastFoodModExtra == QLatin1String("N")) {
+        if (filasCreadas.FastFoodModExtra == QLatin1String("N")) {
             b[0]->setEnabled(false);
             b[2]->setEnabled(false);
         }
@@ -191,7 +201,7 @@ void FrmModificarLinea::PreparaBotones()
         b[5]->setEnabled(true);
     }
 
-    if (!pg.BotonCocina)
+    if (!cocina.BotonCocina)
         for (int i : {4, 5, 12, 11})
             b[i]->hide();
 
@@ -222,7 +232,7 @@ void FrmModificarLinea::PreparaBotones()
         b[6]->setEnabled(false);
         b[7]->setEnabled(false);
     }
-    if (pg.UsoBonos) {
+    if (cobro.UsoBonos) {
         b[9]->show();
         b[13]->show();
         if (d.Producto.left(7) == QLatin1String(".BONO. "))
@@ -231,13 +241,13 @@ void FrmModificarLinea::PreparaBotones()
     } else {
         b[9]->hide();
     }
-    b[10]->setVisible(pg.DescuentoLinea);
+    b[10]->setVisible(pgPantallaVentas.DescuentoLinea);
     if (d.ElTipoArticulo == QLatin1String("K"))
         for (int i : {0, 2, 1, 6, 7, 10})
             b[i]->setEnabled(false);
-    if (pg.TipoMoneda == QLatin1String("SOL"))
+    if (moneda.TipoMoneda == QLatin1String("SOL"))
         b[10]->hide();
-    if (pg.EsTienda) {
+    if (pgPantallaVentas.EsTienda) {
         b[4]->setCaption(QStringLiteral("Añadir + datos"));
         b[4]->show();
         b[5]->setCaption(QStringLiteral("Eliminar + datos"));
@@ -313,14 +323,14 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
     // dialog closes so that the sales screen reloads the table.
     try {
         auto &d = datos();
-        const bool tienda = m_app.state<ParametrosGlobales>().EsTienda;
+        const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
         switch (indice) {
         case 0:
             if (permiso(QStringLiteral("C_B_LINEA"), QStringLiteral("Permisos borrar linea"))) {
                 PonPunteroEspera();
                 BorraLinea();
             }
-            m_app.state<AjustesTerminal>().PermiteBorrado = false;
+            m_app.state<AjustesRestricciones>().PermiteBorrado = false;
             PonPunteroNormal();
             return;
         case 1:

@@ -44,8 +44,17 @@
 #include "sales/panel_familias.h"
 #include "sales/tarifa_dia.h"
 #include "sales/tiempo_mesas.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/servicios_inicio.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -381,10 +390,11 @@ void FrmVentasTactilSuper::PreparaBotonesFamilias()
 
 void FrmVentasTactilSuper::ColocaBotonesCobro()
 {
-    const auto &aj = m_app.state<AjustesTerminal>();
-    if (aj.BotonContado) {
+    const auto &pantallaLocal = m_app.state<AjustesPantallaVentas>();
+    const auto &impresion = m_app.state<AjustesImpresion>();
+    if (pantallaLocal.BotonContado) {
         FpContado->show();
-        const QPixmap dibujo = ui::FrmDibujosMesas::ImageList128(aj.ImprimeContado ? 14 : 13);
+        const QPixmap dibujo = ui::FrmDibujosMesas::ImageList128(impresion.ImprimeContado ? 14 : 13);
         FpContado->setPicture(dibujo);
         if (dibujo.isNull())
             FpContado->setCaption(QStringLiteral("Contado"));
@@ -394,7 +404,7 @@ void FrmVentasTactilSuper::ColocaBotonesCobro()
         setLeft(CmdF12, FpContado->x());
         setLeft(CmdF1, izquierdaF12);
     }
-    if (!aj.BotonImprimir) {
+    if (!impresion.BotonImprimir) {
         CmdF1->hide();
         CmdParcial->setGeometry(CmdF1->geometry());
     }
@@ -417,18 +427,21 @@ void FrmVentasTactilSuper::SustituyeBotonesOcultos()
 
 void FrmVentasTactilSuper::botonesPedidosYModos()
 {
-    auto &pg = m_app.state<ParametrosGlobales>();
-    auto &aj = m_app.state<AjustesTerminal>();
+    auto &pgPantallaVentas = m_app.state<ParametrosPantallaVentas>();
+    auto &cocina = m_app.state<ParametrosCocina>();
+    auto &filasCreadas = m_app.state<ParametrosFilasCreadas>();
+    auto &cobro = m_app.state<ParametrosCobro>();
+    auto &aj = m_app.state<AjustesImpresion>();
 
     // Tariff button, hospital and hairdresser layout, course-button tip.
-    FpbTarifas->setVisible(pg.MultiTarifa);
-    if (pg.EsHospital || pg.EsPeluqueria)
+    FpbTarifas->setVisible(pgPantallaVentas.MultiTarifa);
+    if (pgPantallaVentas.EsHospital || pgPantallaVentas.EsPeluqueria)
         Command2->hide();
     CmdGrupos->setToolTip(QStringLiteral("Asigna Nº a los platos"));
 
     Timer5->setInterval(5000);
     Timer5->start();
-    if (pg.ModoPedidos) {
+    if (cocina.ModoPedidos) {
         Command3->setCaption(QStringLiteral("Pedidos"));
         FpPedidos->setToolTip(QStringLiteral("Pedidos Clientes"));
         FpPedidos->show();
@@ -436,7 +449,7 @@ void FrmVentasTactilSuper::botonesPedidosYModos()
         Command3->setToolTip(QStringLiteral("Parking pedidos"));
         Label3->show();
         Label3->setText(QStringLiteral("0"));
-        if (!pg.BotonesPedidos) {
+        if (!filasCreadas.BotonesPedidos) {
             FpPedidos->hide();
             Label3->hide();
             Command3->hide();
@@ -447,26 +460,26 @@ void FrmVentasTactilSuper::botonesPedidosYModos()
         Timer5->start();
     }
 
-    if (pg.UsaMultiOperador) {
+    if (pgPantallaVentas.UsaMultiOperador) {
         FpPedidos->setToolTip(QStringLiteral("Uso de multiples operadores"));
         FpPedidos->show();
         setLeft(Numeros[0], Numeros[5]->x());
         Numeros[5]->hide();
     }
 
-    if (!pg.BotonCocina) {
+    if (!cocina.BotonCocina) {
         setLeft(CmdCaja, CmdCocina->x());
         CmdCocina->hide();
         CmdGrupos->hide();
-        if (!pg.EsTienda)
+        if (!pgPantallaVentas.EsTienda)
             setTop(lblclock, CmdGrupos->y());
     }
 
-    if (pg.EsTienda) {
-        if (pg.BotonTarjetas) {
+    if (pgPantallaVentas.EsTienda) {
+        if (cobro.BotonTarjetas) {
             CmdPax->hide();
             SonicCobroTarjetas->show();
-            pg.BotonTarjetas = false;
+            cobro.BotonTarjetas = false;
             fpBtn1->show();
             fpBtn2->show();
         } else {
@@ -478,23 +491,23 @@ void FrmVentasTactilSuper::botonesPedidosYModos()
             fpBtn1->setGeometry(Command2->geometry());
             fpBtn2->show();
         }
-        CmdPlaning->setVisible(pg.EsHospital || (pg.EsPeluqueria && pg.NumeroMesasTienda > 1));
+        CmdPlaning->setVisible(pgPantallaVentas.EsHospital || (pgPantallaVentas.EsPeluqueria && pgPantallaVentas.NumeroMesasTienda > 1));
     }
 
     if (!aj.ImprimirComensales) {
         CmdPax->hide();
-        if (pg.BotonTarjetas) {
+        if (cobro.BotonTarjetas) {
             SonicCobroTarjetas->show();
-            pg.BotonTarjetas = false;
+            cobro.BotonTarjetas = false;
         }
     }
 
-    LblTiempoMesa->setVisible(pg.TiempoAperturaMesa);
+    LblTiempoMesa->setVisible(pgPantallaVentas.TiempoAperturaMesa);
 }
 
 void FrmVentasTactilSuper::textosYDibujos()
 {
-    const auto &pg = m_app.state<ParametrosGlobales>();
+    const auto &pg = m_app.state<ParametrosPantallaVentas>();
     using Lista = QPixmap (*)(int);
     struct Boton {
         ui::TouchButton *boton;
@@ -502,7 +515,7 @@ void FrmVentasTactilSuper::textosYDibujos()
         Lista lista;
         int posicion;
     };
-    const bool ticket = m_app.state<AjustesTerminal>().ImprimeTicket;
+    const bool ticket = m_app.state<AjustesImpresion>().ImprimeTicket;
     namespace D = ui::FrmDibujosMesas;
     const Boton botones[] = {
         {CmdF1, "Imprime", D::ImageList128, 10},
@@ -647,7 +660,7 @@ void FrmVentasTactilSuper::ArrancaTimerPresupuesto()
 void FrmVentasTactilSuper::comprobacionFecha()
 {
     auto &pantalla = m_app.state<EstadoPantallaVentas>();
-    const auto &aj = m_app.state<AjustesTerminal>();
+    const auto &aj = m_app.state<AjustesConexion>();
     auto &de = m_app.state<DataEnvironment>();
     const QDate hoy = m_app.clock().today();
 
@@ -704,7 +717,7 @@ void FrmVentasTactilSuper::comprobacionFecha()
 void FrmVentasTactilSuper::operadorCarga()
 {
     auto &venta = m_app.state<EstadoVenta>();
-    auto &aj = m_app.state<AjustesTerminal>();
+    auto &aj = m_app.state<AjustesCaja>();
     auto &de = m_app.state<DataEnvironment>();
     paso("Operador_Apertura", [&] { Operador_Apertura(m_app, venta.CodigoOperadorActual); });
     aj.OperadorDefecto = venta.CodigoOperadorActual;
@@ -734,16 +747,16 @@ void FrmVentasTactilSuper::operadorCarga()
         }
         CmdOperador->setPicture(dibujo);
     }
-    if (m_app.state<ParametrosGlobales>().EsTienda)
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda)
         CmdPax->hide();
 }
 
 void FrmVentasTactilSuper::comprobacionHotel()
 {
-    auto &aj = m_app.state<AjustesTerminal>();
+    auto &aj = m_app.state<AjustesConexion>();
     if (!aj.ConHotel)
         return;
-    auto &pg = m_app.state<ParametrosGlobales>();
+    auto &pg = m_app.state<ParametrosCobro>();
     auto &de = m_app.state<DataEnvironment>();
     paso("AbreBaseDatosMdb", [&] { AbreBaseDatosMdb(m_app, aj.RutaHotel); });
     bool tipoFijado = false;
@@ -776,7 +789,7 @@ void FrmVentasTactilSuper::comprobacionHotel()
 void FrmVentasTactilSuper::abreMesa(const QString &mesa, bool sinPedirOperador)
 {
     auto &venta = m_app.state<EstadoVenta>();
-    const auto &aj = m_app.state<AjustesTerminal>();
+    const auto &aj = m_app.state<AjustesCaja>();
     bool abierta = false;
     // A locked table may be swapped for the one the operator chooses.
     QString mesaAbierta = mesa;
@@ -800,8 +813,9 @@ void FrmVentasTactilSuper::abreMesa(const QString &mesa, bool sinPedirOperador)
 
 void FrmVentasTactilSuper::primeraMesa()
 {
-    auto &pg = m_app.state<ParametrosGlobales>();
-    auto &aj = m_app.state<AjustesTerminal>();
+    auto &pg = m_app.state<ParametrosPantallaVentas>();
+    auto &ajCaja = m_app.state<AjustesCaja>();
+    auto &pantallaLocal = m_app.state<AjustesPantallaVentas>();
     auto &venta = m_app.state<EstadoVenta>();
     auto &pantalla = m_app.state<EstadoPantallaVentas>();
     auto &dialogos = m_app.state<EstadoDialogos>();
@@ -814,15 +828,15 @@ void FrmVentasTactilSuper::primeraMesa()
             return;
         }
     }
-    if (!EstaDefinidaMesa(m_app, aj.MesaDefecto)) {
+    if (!EstaDefinidaMesa(m_app, ajCaja.MesaDefecto)) {
         if (pg.EsTienda)
             EscribeLog(m_app, QStringLiteral("Hay un problema con la mesa defecto, no existe o esta dañada"));
         else
             Aviso(m_app, QStringLiteral("Hay un problema con la mesas defecto, no existe o esta dañada"));
-        aj.CobrarPlaning = true;
+        pantallaLocal.CobrarPlaning = true;
     }
-    if (!aj.CobrarPlaning) {
-        abreMesa(aj.MesaDefecto, true);
+    if (!pantallaLocal.CobrarPlaning) {
+        abreMesa(ajCaja.MesaDefecto, true);
         return;
     }
     TmrTarifa->stop();
@@ -836,7 +850,7 @@ void FrmVentasTactilSuper::primeraMesa()
     selector.reset();
     pantalla.MesaCambio = dialogos.ValorDevuelto;
     if (dialogos.DialogoCancelado) {
-        abreMesa(aj.MesaDefecto, true);
+        abreMesa(ajCaja.MesaDefecto, true);
     } else {
         abreMesa(pantalla.MesaCambio, true);
         dialogos.DialogoCancelado = false;
@@ -850,8 +864,15 @@ void FrmVentasTactilSuper::Form_Load()
         return;
     m_cargando = true;
     auto &app = m_app;
-    auto &pg = app.state<ParametrosGlobales>();
-    auto &aj = app.state<AjustesTerminal>();
+    auto &documentos = app.state<ParametrosDocumentos>();
+    auto &pgPantallaVentas = app.state<ParametrosPantallaVentas>();
+    auto &cocina = app.state<ParametrosCocina>();
+    auto &impresion = app.state<AjustesImpresion>();
+    auto &conexion = app.state<AjustesConexion>();
+    auto &pantallaLocal = app.state<AjustesPantallaVentas>();
+    auto &cajonAuto = app.state<AjustesCajonAutomatico>();
+    auto &ajCaja = app.state<AjustesCaja>();
+    auto &dispositivos = app.state<AjustesDispositivos>();
     auto &venta = app.state<EstadoVenta>();
     auto &pantalla = app.state<EstadoPantallaVentas>();
     auto &de = app.state<DataEnvironment>();
@@ -873,52 +894,52 @@ void FrmVentasTactilSuper::Form_Load()
 
     // Certified invoicing prints every closed and quick-cash sale.
     if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada) {
-        aj.ImprimeTicket = true;
-        aj.ImprimeContado = true;
+        impresion.ImprimeTicket = true;
+        impresion.ImprimeContado = true;
     }
     // Pre-ticket key.
-    if (pg.PretiOff.trimmed() == QStringLiteral("S"))
+    if (documentos.PretiOff.trimmed() == QStringLiteral("S"))
         CmdF1->hide();
     // 7, 8, 11, 12, 14 (e-mail sender, card terminal, QR payments, PIN codes,
     // cash machine switch) start with the devices of the sales screen.
 
     // Online orders left waiting for cancellation are cancelled.
-    if (aj.EsSqlServer && app.state<InterruptoresInicio>().ConRepartoOnline) {
+    if (conexion.EsSqlServer && app.state<InterruptoresInicio>().ConRepartoOnline) {
         paso("pedidoonline", [&] { CancelaPedidosPendientesCancelar(app); });
     }
     // An offline till always takes payments.
-    if (aj.ModoOffline)
-        aj.CobrarActivo = true;
+    if (conexion.ModoOffline)
+        pantallaLocal.CobrarActivo = true;
     // Till-closing key on a till that does not serve the cash machine.
-    if (app.state<EstadoCajon>().ConCajonAuto && !aj.CajonServidor)
+    if (app.state<EstadoCajon>().ConCajonAuto && !cajonAuto.CajonServidor)
         CmdCierre->hide();
     // Computer name and the registry value DatosLocal.
     paso("DatosLocal", [&] {
         pantalla.NombreEquipo = DameNombreEquipo(app);
         QString descripcion;
-        paso("DameDescripcionCaja", [&] { descripcion = DameDescripcionCaja(app, aj.CajaDefecto); });
+        paso("DameDescripcionCaja", [&] { descripcion = DameDescripcionCaja(app, ajCaja.CajaDefecto); });
         app.machineSettings().saveSetting(kAplicacionRegistro, kSeccionRegistro, QStringLiteral("DatosLocal"),
                                           pantalla.NombreEquipo + QStringLiteral(" (") + descripcion + u')');
     });
     // Shop mode.
-    if (pg.EsTienda) {
-        pg.BotonCocina = false;
-        aj.ImprimirComensales = false;
-        pg.DescuentoLinea = true;
-        pg.MultiTarifa = true;
-        if (pg.NumeroTarifas == 0)
-            pg.NumeroTarifas = 5;
+    if (pgPantallaVentas.EsTienda) {
+        cocina.BotonCocina = false;
+        impresion.ImprimirComensales = false;
+        pgPantallaVentas.DescuentoLinea = true;
+        pgPantallaVentas.MultiTarifa = true;
+        if (pgPantallaVentas.NumeroTarifas == 0)
+            pgPantallaVentas.NumeroTarifas = 5;
     }
     // 17-19.
     app.state<EstadoReconexion>().ConexionActiva = true;
     TxtCodigo->show();
     {
         QFont f = Prueba->font();
-        f.setBold(!pg.EsTienda);
+        f.setBold(!pgPantallaVentas.EsTienda);
         Prueba->setFont(f);
     }
     EscribeLog(app, QStringLiteral("arrancamos ventas"));
-    if (pg.OcultarMultiplicador)
+    if (pgPantallaVentas.OcultarMultiplicador)
         for (int i = 2; i <= 5; ++i)
             Numeros[size_t(i)]->hide();
     // Receipt for the customer.
@@ -932,10 +953,10 @@ void FrmVentasTactilSuper::Form_Load()
     // 21, 23-25, 27 (display test line, lock watch, tray icon, camera event,
     // scale port) start with the devices of the sales screen.
     // No counter copies in offline mode.
-    if (aj.ModoOffline)
-        aj.CopiaContadoresOffline = false;
-    Command8->setVisible(pg.MostrarRepUltimo);
-    Label8->setText(aj.ModoOffline ? QStringLiteral("OFFLINE") : QString());
+    if (conexion.ModoOffline)
+        conexion.CopiaContadoresOffline = false;
+    Command8->setVisible(documentos.MostrarRepUltimo);
+    Label8->setText(conexion.ModoOffline ? QStringLiteral("OFFLINE") : QString());
 
     // Reservations of the day.
     Timer4->stop();
@@ -969,11 +990,11 @@ void FrmVentasTactilSuper::Form_Load()
     // 34, 35: cash machine and card terminal controls start with the devices.
     // The start form is closed by the login once VentasMostrada is set.
     // Serial readers.
-    if (!aj.PuertoPulseraOper.isEmpty()) {
+    if (!dispositivos.PuertoPulseraOper.isEmpty()) {
         BufferPulsera.clear();
         paso("AbrePuertoPulsera", [&] { AbrePuertoPulsera(app); });
     }
-    if (!aj.PuertoScaner.isEmpty()) {
+    if (!dispositivos.PuertoScaner.isEmpty()) {
         BufferTarjetas.clear();
         paso("AbrePuertoTarjetas", [&] { AbrePuertoTarjetas(app); });
     }
@@ -986,13 +1007,13 @@ void FrmVentasTactilSuper::Form_Load()
             const QString codigo = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Codigo"));
             rs.close();
             venta.CodigoOperadorActual = codigo;
-            aj.OperadorDefecto = codigo;
+            ajCaja.OperadorDefecto = codigo;
             Operador_Apertura(app, codigo);
         });
     } else {
         paso("CalculaEstadoSesion", [&] { CalculaEstadoSesion(app); });
     }
-    venta.IvaDefecto = pg.IvaVenta;
+    venta.IvaDefecto = documentos.IvaVenta;
     pantalla.TarifaSeleccionada = 1;
 
     // Button bar by mode.
@@ -1007,26 +1028,26 @@ void FrmVentasTactilSuper::Form_Load()
 
     // 42-44.
     if (venta.CodigoOperadorActual.isEmpty())
-        venta.CodigoOperadorActual = aj.OperadorDefecto;
+        venta.CodigoOperadorActual = ajCaja.OperadorDefecto;
     paso("Operador", [&] { operadorCarga(); });
     paso("Hotel", [&] { comprobacionHotel(); });
     paso("HayAlgoEnParking", [&] { ActualizaAparcados(); });
 
     // The first table.
     paso("PrimeraMesa", [&] { primeraMesa(); });
-    if (!aj.CobrarActivo) {
+    if (!pantallaLocal.CobrarActivo) {
         CmdF12->hide();
         CmdParcial->hide();
     }
-    if (aj.NoOpciones)
+    if (pantallaLocal.NoOpciones)
         CmdOpciones->hide();
     // Kitchen printers are matched with the devices.
     paso("TextosBotones", [&] { textosYDibujos(); });
     // Screen saver.
-    if (pg.Salvapantallas < 1)
-        pg.Salvapantallas = 900;
+    if (pgPantallaVentas.Salvapantallas < 1)
+        pgPantallaVentas.Salvapantallas = 900;
     // Parking key.
-    if (!app.state<EstadoCajon>().ConCajonAuto && !pg.ParkingMostrar) {
+    if (!app.state<EstadoCajon>().ConCajonAuto && !cocina.ParkingMostrar) {
         Command5->hide();
         Label4->hide();
     }

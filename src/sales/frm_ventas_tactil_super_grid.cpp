@@ -23,9 +23,8 @@
 #include "state/estado_venta.h"
 #include "sales/tiempo_mesas.h"
 #include "sales/total_mesa.h"
-#include "state/ajustes_terminal.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
@@ -117,7 +116,7 @@ enum class Relleno { Completo, Ligero };
 void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Relleno relleno)
 {
     const bool peso = app.state<EstadoPantallaVentas>().Label7Visible;
-    const bool tienda = app.state<ParametrosGlobales>().EsTienda;
+    const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
     if (n >= grid->rowCount())
         grid->setRowCount(n + 1);
     QTableWidgetItem *descripcion = celda(grid, n, 1);
@@ -198,7 +197,7 @@ void FrmVentasTactilSuper::DimensionarGrid()
         Prueba->horizontalHeader()->setMinimumSectionSize(0);
         Prueba->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     });
-    const bool tienda = m_app.state<ParametrosGlobales>().EsTienda;
+    const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
     const int anchos[kColumnas] = {280, 0, 0, 0, tienda ? 900 : 700, tienda ? 900 : 700, tienda ? 900 : 800};
     int resto = ancho - 200;
     for (int c = 0; c < kColumnas; ++c)
@@ -449,7 +448,7 @@ void FrmVentasTactilSuper::Timer1_Timer()
                                       .arg(minutos % 60, 2, 10, QLatin1Char('0')));
     });
     IntentaPaso(m_app, lugar, [&] {
-        if (!m_app.state<ParametrosGlobales>().ArticulosTemporal || !ControlMesasTiempo(m_app))
+        if (!m_app.state<ParametrosPantallaVentas>().ArticulosTemporal || !ControlMesasTiempo(m_app))
             return;
         const QString mesa = MuestraAvisosMesas(m_app);
         if (!mesa.isEmpty() && mesa != m_app.state<EstadoVenta>().MesaActual)

@@ -27,7 +27,7 @@
 #include "sales/lineas_impresion.h"
 #include "sales/ordena_lineas_familia.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
 
 #include <QTableWidget>
@@ -121,7 +121,7 @@ void preparaImpresion(App &app, bool conTicketBai)
     if (imprimir.isEmpty())
         imprimir.append(LineaTicket{});
     imprimir[0] = LineaTicket{};
-    if (app.state<ParametrosGlobales>().OrdenaFamilias)
+    if (app.state<ParametrosPantallaVentas>().OrdenaFamilias)
         OrdenaLineasPorFamilia(app);
 }
 

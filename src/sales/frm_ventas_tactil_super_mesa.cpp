@@ -17,8 +17,11 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/panel_familias.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
@@ -183,7 +186,7 @@ void FrmVentasTactilSuper::Timer3_Timer()
 
 void FrmVentasTactilSuper::MuestraMesaAbierta()
 {
-    const auto &pg = m_app.state<ParametrosGlobales>();
+    const auto &pg = m_app.state<ParametrosDocumentos>();
     const PantallaMesaAbierta &v = m_app.state<EstadoMesaAbierta>().Pantalla;
     if (v.CmdF1Visible)
         CmdF1->setVisible(*v.CmdF1Visible && pg.PretiOff.trimmed() != QStringLiteral("S"));
@@ -232,8 +235,8 @@ void FrmVentasTactilSuper::TmrBotonTarjeta_Timer()
 
 void FrmVentasTactilSuper::CuentaComensales()
 {
-    const auto &pg = m_app.state<ParametrosGlobales>();
-    if (pg.EsTienda && !m_app.state<AjustesTerminal>().ImprimirComensales)
+    const auto &pg = m_app.state<ParametrosPantallaVentas>();
+    if (pg.EsTienda && !m_app.state<AjustesImpresion>().ImprimirComensales)
         return;
     try {
         const Ocupacion o = CalculaOcupacion(m_app);
@@ -253,13 +256,14 @@ void FrmVentasTactilSuper::CuentaComensales()
 
 void FrmVentasTactilSuper::lblMesaActual_Click()
 {
-    const auto &pg = m_app.state<ParametrosGlobales>();
-    const auto &aj = m_app.state<AjustesTerminal>();
-    if (pg.EsTienda || pg.EsHospital)
+    const auto &pgPantallaVentas = m_app.state<ParametrosPantallaVentas>();
+    const auto &cocina = m_app.state<ParametrosCocina>();
+    const auto &aj = m_app.state<AjustesCaja>();
+    if (pgPantallaVentas.EsTienda || pgPantallaVentas.EsHospital)
         return;
     IntentaPaso(m_app, QStringLiteral("lblmesaactual"), [&] {
         const auto &venta = m_app.state<EstadoVenta>();
-        if (venta.MesaActual == aj.PedidosMesa && pg.ModoPedidos) {
+        if (venta.MesaActual == aj.PedidosMesa && cocina.ModoPedidos) {
             if (!estalamesavacia(m_app))
                 return;
         }

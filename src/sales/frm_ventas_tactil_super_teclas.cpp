@@ -22,6 +22,7 @@
 #include "startup/conexion_principal.h"
 #include "startup/parametros_globales.h"
 #include "ui/touch_button.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -102,7 +103,7 @@ void FrmVentasTactilSuper::fpBtn2_Click()
 {
     auto &pv = m_app.state<EstadoPantallaVentas>();
     pv.TxtCodigo = TxtCodigo->text();
-    if (m_app.state<ParametrosGlobales>().EsTienda && pv.TxtCodigo.size() > 2) {
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda && pv.TxtCodigo.size() > 2) {
         try {
             TxtCodigo_Click(m_app);
             Cargagrid();
@@ -116,7 +117,7 @@ void FrmVentasTactilSuper::fpBtn2_Click()
 
 std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()
 {
-    const auto &pg = m_app.state<ParametrosGlobales>();
+    const auto &pg = m_app.state<ParametrosPantallaVentas>();
     if (pg.PlaningNumero)
         return std::make_unique<FrmPlaningNumero>(m_app, this);
     if (pg.PlaningGrafico)

@@ -4,7 +4,7 @@
 #include "core/data_environment.h"
 #include "orders/curso_actual.h"
 #include "platform/db_error.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_filas_creadas.h"
 #include "platform/statement_registry.h"
 
 namespace tpv {
@@ -12,7 +12,7 @@ namespace tpv {
 void CargaImpresorasRemotas(App &app)
 {
     auto &de = app.state<DataEnvironment>();
-    const short perfil = app.state<ParametrosGlobales>().CocinaPerfil;
+    const short perfil = app.state<ParametrosFilasCreadas>().CocinaPerfil;
     db::Recordset rs =
         perfil > 0 ? de.Connection2().execute(TPV_SQL_LOCAL("SELECT Codigo, Impresora, OrdenadorRemoto, PuertoVirtual, EspacioCab, EspacioPie, Grupo "
                                                             "FROM ImpresorasCocina WHERE Grupo = ? ORDER BY Id"),

@@ -12,9 +12,10 @@
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
 #include "sales/tarifas.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -157,8 +158,9 @@ void PanelArticulos::DimensionaArticulosRapidos()
 
 void PanelArticulos::pintaBoton(int i)
 {
-    const auto &aj = m_app.state<AjustesTerminal>();
-    const bool imprimeEntradas = aj.ImprimeEntradas;
+    const auto &impresion = m_app.state<AjustesImpresion>();
+    const auto &pantallaLocal = m_app.state<AjustesPantallaVentas>();
+    const bool imprimeEntradas = impresion.ImprimeEntradas;
     auto *boton = BtArticulo[size_t(i)];
     auto *tira = LblTextoArti[size_t(i)];
     auto *precio = LblPrecio[size_t(i)];
@@ -191,8 +193,8 @@ void PanelArticulos::pintaBoton(int i)
                                                pv.TarifaNocturna, pv.TarifaFestivo, precios);
         precio->setText(FormateaTextoDosDecimales(m_app, texto));
     });
-    const int puntos = aj.TamanoLetraArticulo;
-    const bool negrita = aj.NegritaLetraArticulo;
+    const int puntos = pantallaLocal.TamanoLetraArticulo;
+    const bool negrita = pantallaLocal.NegritaLetraArticulo;
     if (a.Foto == u"SINFOTO") {
         paso([&] {
             QString elegido;
@@ -233,7 +235,7 @@ void PanelArticulos::pintaBoton(int i)
             boton->setPicture(foto.scaled(boton->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         });
     }
-    if (m_app.state<ParametrosGlobales>().ControlStockDia && a.MinimoDia > 0 && a.StockActualDia < a.MinimoDia) {
+    if (m_app.state<ParametrosPantallaVentas>().ControlStockDia && a.MinimoDia > 0 && a.StockActualDia < a.MinimoDia) {
         tira->show();
         if (boton->caption().isEmpty())
             boton->setCaption(a.Descripcion);

@@ -16,10 +16,11 @@
 #include "state/estado_venta.h"
 #include "sales/panel_articulos.h"
 #include "sales/reintento_conexion.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_documentos.h"
 #include "state/catalogo_listas.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -63,7 +64,7 @@ qint16 numeroGrupo(const QString &grupo)
 
 int tamanoLetraFamilia(App &app)
 {
-    const int t = app.state<AjustesTerminal>().TamanoLetraFamilia;
+    const int t = app.state<AjustesPantallaVentas>().TamanoLetraFamilia;
     return t > 0 ? t : 7;
 }
 
@@ -71,14 +72,14 @@ int tamanoLetraFamilia(App &app)
 
 bool EnMesaBarra(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesCaja>();
     return aj.MesaDefectoBarra && app.state<EstadoVenta>().MesaActual == aj.MesaDefecto;
 }
 
 bool TieneSubfamilias(App &app, const QString &codigo, QString &grupo)
 {
     if (grupo.isEmpty())
-        grupo = app.state<AjustesTerminal>().CajaDefecto;
+        grupo = app.state<AjustesCaja>().CajaDefecto;
     try {
         const qint16 n = numeroGrupo(grupo);
         const auto &lista = app.state<CatalogoInicio>().ListaFamiliasCaja;
@@ -191,7 +192,7 @@ void PanelFamilias::CargaBotonesFamilias(bool barra, qint16 grupo, const QString
         atras.Padre = QLatin1String(kFamiliaAtras);
         entradas.append(atras);
     }
-    const bool cortaGrupo = m_app.state<ParametrosGlobales>().ImprimirGrupo;
+    const bool cortaGrupo = m_app.state<ParametrosDocumentos>().ImprimirGrupo;
     const auto &lista = m_app.state<CatalogoInicio>().ListaFamiliasCaja;
     for (qsizetype i = 1; i < lista.size(); ++i) {
         const BotonFamilia &f = lista[i];
@@ -219,7 +220,7 @@ void PanelFamilias::MueveFamilias(bool mantenerPagina)
     Frame2->hide();
     if (EnSubfamilia && !mantenerPagina)
         PaginaFamilias = 0;
-    const auto &aj = m_app.state<AjustesTerminal>();
+    const auto &aj = m_app.state<AjustesPantallaVentas>();
     const QFont letra = ui::dialogFont(tamanoLetraFamilia(m_app), aj.NegritaLetraFamilia);
     for (int i = 0; i < kPorPagina; ++i) {
         const FamiliaBoton &c = entrada(i);
@@ -265,7 +266,7 @@ void PanelFamilias::MueveFamilias(bool mantenerPagina)
 
 void PanelFamilias::RefrescaFamilias(bool barra)
 {
-    auto &aj = m_app.state<AjustesTerminal>();
+    auto &aj = m_app.state<AjustesCaja>();
     auto &historial = m_app.state<EstadoPaneles>().HistorialFamilias;
     paso("RefrescaFamilias", [&] {
         IMAGE1->hide();
@@ -289,7 +290,7 @@ void PanelFamilias::AbreSubfamilias(const QString &codigo)
     // A full history only loses the way back; the level is still shown.
     paso("AbreSubfamilias", [&] { m_app.state<EstadoPaneles>().HistorialFamilias.Push(codigo); });
     paso("AbreSubfamilias", [&] {
-        CargaBotonesFamilias(EnMesaBarra(m_app), numeroGrupo(m_app.state<AjustesTerminal>().CajaFamilias), codigo);
+        CargaBotonesFamilias(EnMesaBarra(m_app), numeroGrupo(m_app.state<AjustesCaja>().CajaFamilias), codigo);
     });
     paso("AbreSubfamilias", [&] { MueveFamilias(false); });
 }
@@ -402,7 +403,7 @@ void PanelFamilias::BtFamilia_Click(int indice)
             pv.TxtCodigo.clear();
             RefrescaPantallaVentas(m_app);
             ReintentaPulsacion(m_app, [&] { VuelveFamiliaAnterior(); });
-        } else if (TieneSubfamilias(m_app, ep.FamiliaPulsada, m_app.state<AjustesTerminal>().CajaFamilias)) {
+        } else if (TieneSubfamilias(m_app, ep.FamiliaPulsada, m_app.state<AjustesCaja>().CajaFamilias)) {
             RefrescaPantallaVentas(m_app);
             ReintentaPulsacion(m_app, [&] { AbreSubfamilias(ep.FamiliaPulsada); });
             m_articulos.Frame4->hide();
@@ -420,7 +421,7 @@ void PanelFamilias::BtFamilia_Click(int indice)
 
 void PanelFamilias::pasaaabrirfamiliapordefecto()
 {
-    const QString defecto = m_app.state<AjustesTerminal>().FamiliaDefecto;
+    const QString defecto = m_app.state<AjustesCaja>().FamiliaDefecto;
     auto anota = [&](const std::exception &e) {
         EscribeLog(m_app, TextoError(e) + QStringLiteral("-") + QStringLiteral("pasaaabrirfamiliapordefecto"));
     };

@@ -9,7 +9,7 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/grabacion_prepago.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_moneda.h"
 
 namespace tpv {
 
@@ -33,7 +33,7 @@ void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
     d.RespuestaDialogo = false;
     paso(app, kLugar, [&] {
         d.TipoMensaje = 2;
-        d.TextoMensaje = QStringLiteral("¿Desea canjear puntos por ") + app.state<ParametrosGlobales>().SimboloMoneda
+        d.TextoMensaje = QStringLiteral("¿Desea canjear puntos por ") + app.state<ParametrosMoneda>().SimboloMoneda
                          + QStringLiteral(" ?");
         RefrescaPantallaVentas(app);
         MuestraMensaje(app);

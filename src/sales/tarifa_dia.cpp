@@ -11,7 +11,8 @@
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <cmath>
 
@@ -64,7 +65,7 @@ void CalculoTarifa(App &app)
         const QString hoy = momento.date().toString(QStringLiteral("dd/MM/yyyy"));
         const QString ayer = momento.date().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
         const QTime ahora(momento.time().hour(), momento.time().minute());
-        const QTime t = leeHora(app.state<ParametrosGlobales>().HorarioCierre);
+        const QTime t = leeHora(app.state<ParametrosFilasCreadas>().HorarioCierre);
         const QTime cierre(t.hour(), t.minute(), t.second());
 
         bool festivo = cierre < ahora && EsDiaFestivo(app, hoy);
@@ -105,7 +106,7 @@ void MuestraTarifa(App &app, QString &tarifa)
     const long n = leeEntero(tarifa);
     if (n < 0 || n > kTarifasMaximas)
         throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
-    const QString nombre = app.state<ParametrosGlobales>().NombresTarifa[n];
+    const QString nombre = app.state<ParametrosPantallaVentas>().NombresTarifa[n];
     const qsizetype y = nombre.indexOf(u'&');
     const QString codigo = y >= 0 ? nombre.mid(y + 1) : QStringLiteral("0");
     pantalla.FpbTarifasTexto = y >= 0 ? nombre.left(y) : nombre;
@@ -124,7 +125,7 @@ void FpbTarifas_Click(App &app)
         return;
     auto &pantalla = app.state<EstadoPantallaVentas>();
     // Names and prices exist for tariffs 1 to 10 only.
-    const int ultima = qMin<int>(app.state<ParametrosGlobales>().NumeroTarifas, kTarifasMaximas);
+    const int ultima = qMin<int>(app.state<ParametrosPantallaVentas>().NumeroTarifas, kTarifasMaximas);
     const int siguiente = pantalla.TarifaSeleccionada >= ultima ? 1 : pantalla.TarifaSeleccionada + 1;
     pantalla.TarifaSeleccionada = quint8(siguiente);
     pantalla.Tarifa = QString::number(siguiente);

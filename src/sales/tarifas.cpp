@@ -11,7 +11,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/horarios_tarifa.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
 
 #include <cmath>
@@ -95,7 +95,7 @@ short DameTarifaHoraria(App &app, short horario, quint8 tarifaSeleccionada)
     for (int tramo = 1; tramo <= EstadoHorariosTarifa::kTramos; ++tramo) {
         if (!contiene(horarios.tramo(horario, dia, tramo), ahora))
             continue;
-        if (!app.state<ParametrosGlobales>().MultiTarifa)
+        if (!app.state<ParametrosPantallaVentas>().MultiTarifa)
             return horarios.tramo(horario, dia, tramo).Tarifa;
         if (!enIntervalo(tarifaSeleccionada))
             throw fueraDeIntervalo();
@@ -166,7 +166,7 @@ double DamePvpTarifaArticulo(App &app, const QString &codigo, const QString &fam
     }
     if (precio != 0)
         return precio;
-    return app.state<ParametrosGlobales>().OfertasPrecio0 ? 0 : precioActual;
+    return app.state<ParametrosPantallaVentas>().OfertasPrecio0 ? 0 : precioActual;
 }
 
 void AplicaTarifaLineas(App &app, const QString &tarifa, QString &prefijo, short maximo)

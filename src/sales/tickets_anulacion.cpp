@@ -24,8 +24,11 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/impresoras_cocina.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -82,7 +85,7 @@ Contenido contenido(App &app, QString &grupo, const QString &cantidadTexto, cons
     c.operador = TextoImprimible(dialogo.CamareroActualNombre);
     const QDateTime ahora = app.clock().now();
     c.horaFecha = ahora.toString(QStringLiteral("HH:mm")) + QStringLiteral("   ") + ahora.toString(QStringLiteral("dd/MM/yy"));
-    c.caja = TextoImprimible(DameDescripcionCaja(app, app.state<AjustesTerminal>().CajaDefecto));
+    c.caja = TextoImprimible(DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto));
     c.hayCurso = fmt::parseNumber(grupo).value_or(0) != 0;
     if (c.hayCurso)
         c.curso = TextoImprimible(DameDescripcionTipoPlato(app, grupo));
@@ -168,8 +171,10 @@ private:
 void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugarDado, const Contenido &c)
 {
     const QString lugar = TextoImprimible(lugarDado);
-    const auto &pg = app.state<ParametrosGlobales>();
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &pg = app.state<ParametrosCocina>();
+    const auto &pantallaLocal = app.state<AjustesPantallaVentas>();
+    const auto &cocinaLocal = app.state<AjustesCocina>();
+    const auto &impresion = app.state<AjustesImpresion>();
     const bool cocina = forma == Forma::CocinaPuerto || forma == Forma::CocinaSpool;
     const bool puerto = forma == Forma::CocinaPuerto || forma == Forma::OfficePuerto;
 
@@ -204,7 +209,7 @@ void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugarDado
         else
             e.linea(conv(QStringLiteral("      Nº pedido ")) + c.pedido);
     }
-    if (!aj.ActivarParaLlevar)
+    if (!pantallaLocal.ActivarParaLlevar)
         e.linea(conv(c.mesa));
     e.linea(conv(c.operador));
     e.linea(c.horaFecha);
@@ -214,7 +219,7 @@ void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugarDado
     if (forma == Forma::CocinaPuerto)
         e.sinFin(pg.TamanoCocina == 1 ? esc(8) : esc(21));
     else if (forma == Forma::OfficePuerto)
-        e.sinFin(aj.OfficeGrande == 1 ? esc(8) : esc(21));
+        e.sinFin(cocinaLocal.OfficeGrande == 1 ? esc(8) : esc(21));
     e.linea();
     if (c.hayCurso) {
         if (puerto)
@@ -235,7 +240,7 @@ void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugarDado
         for (int i = 0; i < pie; ++i)
             e.linea();
     }
-    for (int i = 0; i < aj.LineasFinTicket + 1; ++i)
+    for (int i = 0; i < impresion.LineasFinTicket + 1; ++i)
         e.linea();
     e.corte();
 }
@@ -352,8 +357,9 @@ bool dibuja(App &app, bool office, const QString &lugar, QString &grupo, const Q
     platform::PageOutput salida;
     try {
         const Contenido c = contenido(app, grupo, cantidad, producto);
-        const auto &pg = app.state<ParametrosGlobales>();
-        const auto &aj = app.state<AjustesTerminal>();
+        const auto &pg = app.state<ParametrosCocina>();
+        const auto &pantallaLocal = app.state<AjustesPantallaVentas>();
+        const auto &cocinaLocal = app.state<AjustesCocina>();
         if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
             informaFallo(app, lugarLog, r.error);
             return false;
@@ -383,7 +389,7 @@ bool dibuja(App &app, bool office, const QString &lugar, QString &grupo, const Q
                 l.tamano(12);
             l.texto(1, fila * cm, QStringLiteral("      Nº pedido ") + c.pedido);
         }
-        if (!aj.ActivarParaLlevar) {
+        if (!pantallaLocal.ActivarParaLlevar) {
             fila += 0.5;
             l.texto(x, fila * cm, c.mesa);
         }
@@ -406,13 +412,13 @@ bool dibuja(App &app, bool office, const QString &lugar, QString &grupo, const Q
         }
         l.negrita(false);
         if (office)
-            l.tamano(aj.OfficeGrande);
+            l.tamano(cocinaLocal.OfficeGrande);
         l.texto(0, fila * cm, c.cantidad + QStringLiteral(" ") + c.producto);
         for (int i = 1; i <= 5; ++i) {
             if (!c.hayCalificador[i])
                 continue;
             fila += 0.5;
-            l.tamano(office ? aj.OfficeGrande : pg.TamanoCocina);
+            l.tamano(office ? cocinaLocal.OfficeGrande : pg.TamanoCocina);
             l.negrita(false);
             l.texto(567, fila * cm, QStringLiteral("- ") + c.calificadores[i]);
         }

@@ -2,13 +2,13 @@
 
 #include "core/app.h"
 #include "core/sistema.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cobro.h"
 
 namespace tpv {
 
 void CierraEnlaceCamaras(App &app)
 {
-    const short tipo = app.state<ParametrosGlobales>().CamaraSegurTipo;
+    const short tipo = app.state<ParametrosCobro>().CamaraSegurTipo;
     if (tipo == 2 || tipo == 4)
         return;
     TerminaProceso(app, QStringLiteral("ControlCamaras.exe"));

@@ -10,8 +10,8 @@
 #include "core/sistema.h"
 #include "platform/database_backup.h"
 #include "platform/vb_format.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
 #include "startup/rutas_ficheros.h"
 
 #include <QDir>
@@ -56,7 +56,7 @@ void ArrancaTransferencias(App &app)
 
 void ProgramaTransferencia(App &app)
 {
-    if (app.state<AjustesTerminal>().ModoOffline)
+    if (app.state<AjustesConexion>().ModoOffline)
         return;
     const QString lista = BuscaRuta(app.folder().file(QStringLiteral("listabases.mdb")));
     if (lista.isEmpty())
@@ -69,7 +69,7 @@ void ProgramaTransferencia(App &app)
         c5.open();
         const QTime ahora = app.clock().now().time();
         const QString hora = QTime(ahora.hour(), ahora.minute()).addSecs(60).toString(QStringLiteral("HH:mm:ss"));
-        if (!app.state<ParametrosGlobales>().ApagadoRapido)
+        if (!app.state<ParametrosCierre>().ApagadoRapido)
             app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("NUEVOSDATOS"), QStringLiteral("TURBOAUTO"));
         app.state<EstadoFrmMensajeTiempo>().MasTiempo = true;
@@ -90,7 +90,7 @@ void ProgramaTransferencia(App &app)
 
 QString CopiaSeguridadBaseLocal(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesConexion>();
     if (aj.RutaServidorDatos.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) != 0)
         return {};
     // The name is a setting: only a plain file name of the program folder.

@@ -1,6 +1,6 @@
 #include "startup/base_offline.h"
 
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "startup/avisos_inicio.h"
 #include "startup/conexion_principal.h"
 #include "startup/emergencias.h"
@@ -278,7 +278,7 @@ bool AbreYCierra(const QString &clave, const QString &ruta)
 
 bool FicheroEmergenciaConDatos(App &app, const QString &ruta)
 {
-    return ConDatos(app.state<AjustesTerminal>().ClaveBasesDatos, ruta);
+    return ConDatos(app.state<AjustesConexion>().ClaveBasesDatos, ruta);
 }
 
 void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &carpeta)
@@ -291,7 +291,7 @@ void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &car
     }
     PonPunteroEspera();
     Bitacora bitacora;
-    ActualizaCopia(app.state<AjustesTerminal>().ClaveBasesDatos, FechaHoy(app), base, carpeta, bitacora);
+    ActualizaCopia(app.state<AjustesConexion>().ClaveBasesDatos, FechaHoy(app), base, carpeta, bitacora);
     bitacora.escribe(app);
     PonPunteroNormal();
 }
@@ -299,7 +299,7 @@ void ActualizaCopiaEmergencias(App &app, const QString &base, const QString &car
 void CompactaEmergencias(App &app)
 {
     Bitacora bitacora;
-    Compacta(app.state<AjustesTerminal>().ClaveBasesDatos,
+    Compacta(app.state<AjustesConexion>().ClaveBasesDatos,
              BuscaRuta(app.folder().file(QStringLiteral("emergencias_servidor/emergencias.mdb"))), bitacora);
     bitacora.escribe(app);
 }
@@ -308,7 +308,7 @@ void CopiaEmergencias(App &app, const QString &origen, const QString &destino)
 {
     PonPunteroEspera();
     Bitacora bitacora;
-    Copia(app.state<AjustesTerminal>().ClaveBasesDatos, origen, destino, bitacora);
+    Copia(app.state<AjustesConexion>().ClaveBasesDatos, origen, destino, bitacora);
     bitacora.escribe(app);
     PonPunteroNormal();
 }
@@ -363,7 +363,7 @@ void IniciaRenovacionCopiaServidor(App &app, const QString &principal)
         estado.Hilo.reset();
     }
     // What the work needs from the program is taken here, on the UI thread.
-    const QString clave = app.state<AjustesTerminal>().ClaveBasesDatos;
+    const QString clave = app.state<AjustesConexion>().ClaveBasesDatos;
     const QString fecha = FechaHoy(app);
     const bool actualiza = HoraConsumida(app, CarpetaCopiaServidor(app));
     const QString base = RutaReal(principal);
@@ -456,7 +456,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
     Q_UNUSED(servidor);
     Q_UNUSED(rutaDatos);
     Q_UNUSED(nombreBase);
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     const QString nombre = app.state<EstadoBaseOffline>().NombreBaseOffline;
     try {
         if (!EsNombreTablaValido(nombre))
@@ -510,7 +510,7 @@ QString BuscaBaseEnServidor(App &app, const QString &servidor, const QString &no
 
 void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
     EscribeLog(app, QStringLiteral("Conectando con ") + servidor + u' ' + nombreBase);
     aj.BaseOfflineDisponible = true;
@@ -576,7 +576,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
 
 void CompruebaNormalizacion(App &app)
 {
-    if (!app.state<AjustesTerminal>().EsSqlServer)
+    if (!app.state<AjustesConexion>().EsSqlServer)
         return;
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
     bool normal = ExisteTabla(app, QStringLiteral("mesas"));

@@ -1,6 +1,11 @@
 #include "startup/carga_datos_iniciales.h"
 
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/avisos_inicio.h"
 #include "startup/cargas_pendientes.h"
 #include "startup/catalogo_inicio.h"
@@ -10,7 +15,6 @@
 #include "startup/frm_inicio.h"
 #include "startup/inicio_parametros.h"
 #include "startup/mesas_lugares_zonas.h"
-#include "state/parametros_globales.h"
 #include "startup/secuencia_arranque.h"
 #include "startup/servicios_arranque.h"
 #include "startup/servicios_inicio.h"
@@ -112,7 +116,7 @@ void CargaDatosIniciales(App &app)
     guarda([&] { st.ListaImpresorasRemotas = QStringList{QString()}; });
     guarda([&] {
         st.NivelAccesoActual = 0;
-        app.state<ParametrosGlobales>().ImprimeComisiones = false;
+        app.state<ParametrosDocumentos>().ImprimeComisiones = false;
     });
     guarda([&] {
         if (FrmInicio *form = FormularioInicio(app))
@@ -154,11 +158,15 @@ namespace {
 void Continua(App &app, CargaGuardada &guarda)
 {
     auto &st = app.state<EstadoSecuenciaArranque>();
-    auto &pg = app.state<ParametrosGlobales>();
-    auto &aj = app.state<AjustesTerminal>();
+    auto &cierre = app.state<ParametrosCierre>();
+    auto &cocina = app.state<ParametrosCocina>();
+    auto &pantalla = app.state<ParametrosPantallaVentas>();
+    auto &cobro = app.state<ParametrosCobro>();
+    auto &documentos = app.state<ParametrosDocumentos>();
+    auto &aj = app.state<AjustesConexion>();
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
-    const auto versionAntigua = [&app, &pg] {
-        return pg.VersionBaseDatos < app.state<InterruptoresInicio>().VersionEsquemaPrograma;
+    const auto versionAntigua = [&app, &cierre] {
+        return cierre.VersionBaseDatos < app.state<InterruptoresInicio>().VersionEsquemaPrograma;
     };
 
     PonProgresoArranque(app, 50);
@@ -208,7 +216,7 @@ void Continua(App &app, CargaGuardada &guarda)
     MuestraEstadoArranque(app, QString());
     guarda.paso(QStringLiteral("Carga combinados"));
     guarda([&] {
-        if (pg.ModoPedidos)
+        if (cocina.ModoPedidos)
             CreaArticulosEspeciales(app);
     });
     guarda([&] {
@@ -229,7 +237,7 @@ void Continua(App &app, CargaGuardada &guarda)
     guarda.paso(QStringLiteral("Carga Movimientos"));
     guarda([&] { CreaTiposMovCaja(app); });
 
-    if (pg.UsarOfertas) {
+    if (pantalla.UsarOfertas) {
         MuestraEstadoArranque(app, QStringLiteral("carga Ofertas ..."));
         guarda.paso(QStringLiteral("Carga Ofertas"));
         guarda([&] { CargaOfertas(app); });
@@ -276,7 +284,7 @@ void Continua(App &app, CargaGuardada &guarda)
     guarda([&] { CargaFamiliasArticulos(app); });
     MuestraEstadoArranque(app, QString());
 
-    if (pg.UsoBonos) {
+    if (cobro.UsoBonos) {
         guarda.paso(QStringLiteral("Carga Bonos"));
         guarda([&] { BorraBonosCaducados(app); });
     }
@@ -285,11 +293,11 @@ void Continua(App &app, CargaGuardada &guarda)
     PonProgresoArranque(app, 100);
 
     guarda([&] {
-        if (pg.BotonCocina)
+        if (cocina.BotonCocina)
             CreaTipoArticuloAvisos(app);
     });
-    if (st.ConTarjetaPrepago || pg.EsTienda)
-        pg.AlbaranPagoContado = true;
+    if (st.ConTarjetaPrepago || pantalla.EsTienda)
+        documentos.AlbaranPagoContado = true;
 
     EscribeLog(app, QStringLiteral("load"));
     PonPunteroNormal();

@@ -1,6 +1,11 @@
 #include "startup/conexion_principal.h"
 
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/avisos_inicio.h"
 #include "startup/base_offline.h"
 #include "startup/emergencias.h"
@@ -118,7 +123,7 @@ bool ProbarYAbrir(App &app, const QString &ruta)
 // The desktop file on this machine.
 void AbreFicheroLocal(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     const QString ruta = RutaBaseEscritorio(app);
     if (!ExisteRuta(ruta)) {
         AvisoInicio(app,
@@ -154,7 +159,7 @@ void SincronizaHora(App &app, const QString &ruta)
 // The desktop file in a network folder, or else in the secondary folder.
 void AbreFicheroRed(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     const QString ruta = aj.RutaServidorDatos + aj.NombreBase;
     if (ExisteRuta(ruta)) {
         if (ProbarYAbrir(app, ruta)) {
@@ -249,7 +254,7 @@ QString CadenaConexionOffline(App &app, const QString &base)
 
 QString RutaBaseEscritorio(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesConexion>();
     if (aj.RutaServidorDatos == kLocal)
         return DameRutaPrograma(app) + u'/' + aj.NombreBase;
     return aj.RutaServidorDatos + aj.NombreBase;
@@ -257,7 +262,7 @@ QString RutaBaseEscritorio(App &app)
 
 void EligeDialectoBase(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     MuestraEstadoArranque(app, QStringLiteral("Buscando la base de datos..."));
     if (aj.ServidorSql.isEmpty()) {
         aj.EsSqlServer = false;
@@ -275,7 +280,7 @@ void EligeDialectoBase(App &app)
 
 void AbreBasePrincipal(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     auto &ei = app.state<EstadoInicio>();
     ei.TextoPaso.clear();
     ei.TextoContexto.clear();
@@ -309,7 +314,7 @@ void AbreBasePrincipal(App &app)
 
 void CreaTablasEquiposRed(App &app)
 {
-    if (app.state<AjustesTerminal>().EsSqlServer)
+    if (app.state<AjustesConexion>().EsSqlServer)
         return;
     CreaTablaSiFalta(app, QStringLiteral("EquiposRed"), QStringLiteral("Creand tabla equipos en red"));
     CreaTablaSiFalta(app, QStringLiteral("EquiposRedOnline"), QString());
@@ -318,7 +323,7 @@ void CreaTablasEquiposRed(App &app)
 void NormalizaBaseServidor(App &app)
 {
     PonPunteroNormal();
-    if (app.state<AjustesTerminal>().EsSqlServer)
+    if (app.state<AjustesConexion>().EsSqlServer)
         CompruebaNormalizacion(app);
 }
 
@@ -331,18 +336,21 @@ void LeeParametrosGlobalesInicio(App &app)
 
 void AjustaParametrosDerivados(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
-    auto &pg = app.state<ParametrosGlobales>();
+    auto &aj = app.state<AjustesDispositivos>();
+    auto &cobro = app.state<ParametrosCobro>();
+    auto &pgPantallaVentas = app.state<ParametrosPantallaVentas>();
+    auto &cocina = app.state<ParametrosCocina>();
+    auto &documentos = app.state<ParametrosDocumentos>();
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
 
-    if (pg.CamaraSegurTipo == 3)
-        pg.CamaraBorraLinea = false;
-    if (pg.EsTienda) {
-        pg.BotonCocina = false;
-        pg.UsoBonos = true;
+    if (cobro.CamaraSegurTipo == 3)
+        cobro.CamaraBorraLinea = false;
+    if (pgPantallaVentas.EsTienda) {
+        cocina.BotonCocina = false;
+        cobro.UsoBonos = true;
         CreaModificadorTicketRegalo(app);
     }
-    if (pg.ControlStockDia)
+    if (pgPantallaVentas.ControlStockDia)
         c1.execute(TPV_SQL("UPDATE MaestroArticulos SET StockDia = 0, CantidadRestarDia = 0, MinimoDia = 0, "
                                   "StockActualDia = 0 WHERE StockActualDia IS NULL"));
     if (aj.BalanzaTipo == QLatin1String("5"))
@@ -350,10 +358,10 @@ void AjustaParametrosDerivados(App &app)
     if (!ClaveLocalLeida(app, QStringLiteral("SIGUI_PLATOSOFFICE")))
         app.state<DataEnvironment>().run(QStringLiteral("AñadeParametro"),
                                          {QStringLiteral("SIGUI_PLATOSOFFICE"), QStringLiteral("IMP.SIGPLATOS"), QStringLiteral("N")});
-    if (pg.ImprimirGrupo) {
+    if (documentos.ImprimirGrupo) {
         auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
         grupos = QList<LineaTicket>(6);
-        const QString textos[] = {pg.ImprimirGrupo1, pg.ImprimirGrupo2, pg.ImprimirGrupo3, pg.ImprimirGrupo4, pg.ImprimirGrupo5};
+        const QString textos[] = {documentos.ImprimirGrupo1, documentos.ImprimirGrupo2, documentos.ImprimirGrupo3, documentos.ImprimirGrupo4, documentos.ImprimirGrupo5};
         for (int g = 1; g <= 5; ++g)
             grupos[g].Descripcion = textos[g - 1];
     }
@@ -394,7 +402,7 @@ long NumeroError(const std::exception &error)
 
 AccionError ManejaErrorInicio(App &app, long numero, const QString &descripcion)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     auto &ei = app.state<EstadoInicio>();
 
     // The system message box: the error and where the procedure stood.

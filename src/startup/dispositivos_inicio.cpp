@@ -1,9 +1,11 @@
 #include "startup/dispositivos_inicio.h"
 
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_cocina.h"
 #include "startup/avisos_inicio.h"
 #include "startup/estado_inicio.h"
-#include "state/parametros_globales.h"
 #include "startup/rutas_ficheros.h"
 #include "startup/servicios_arranque.h"
 
@@ -65,7 +67,7 @@ QString AvisoHotelDesactivado()
 
 QString AvisoHotelPerdido(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesConexion>();
     return QStringLiteral("Se ha perdido la unidad de red con el Hotel, Se tratara de conectar con la ruta secundaria ")
            + kSaltoLinea + aj.RutaSecundariaHotel + aj.NombreBaseHotel;
 }
@@ -73,7 +75,7 @@ QString AvisoHotelPerdido(App &app)
 void DesactivaHotel(App &app)
 {
     AvisoInicio(app, AvisoHotelDesactivado());
-    app.state<AjustesTerminal>().ConHotel = false;
+    app.state<AjustesConexion>().ConHotel = false;
 }
 
 void TerminaHotel(App &app)
@@ -86,9 +88,10 @@ void TerminaHotel(App &app)
 // A port that is one of the other devices' is dropped with its notice.
 bool PuertoEnConflicto(App &app, const QString &puerto)
 {
-    const auto &aj = app.state<AjustesTerminal>();
-    return puerto == aj.PuertoTicket || puerto == aj.PuertoCajon || puerto == aj.PuertoVisor
-           || puerto == aj.ImpresoraFactura;
+    const auto &impresoras = app.state<AjustesImpresoras>();
+    const auto &dispositivos = app.state<AjustesDispositivos>();
+    return puerto == impresoras.PuertoTicket || puerto == dispositivos.PuertoCajon || puerto == dispositivos.PuertoVisor
+           || puerto == impresoras.ImpresoraFactura;
 }
 
 QTime Hora(const QVariant &valor)
@@ -109,7 +112,7 @@ QTime Hora(const QVariant &valor)
 
 void PreparaPuertosImpresora(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesImpresoras>();
     auto &d = app.state<DispositivosInicio>();
     try {
         if (aj.PuertoTicket.left(3) == QLatin1String("COM")) {
@@ -129,7 +132,7 @@ void PreparaPuertosImpresora(App &app)
 
 void CompruebaBaseHotel(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     auto &ei = app.state<EstadoInicio>();
     if (!aj.ConHotel)
         return;
@@ -163,7 +166,7 @@ void CompruebaBaseHotel(App &app)
 
 AccionError ManejaErrorHotel(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     AvisoInicio(app, AvisoHotelPerdido(app));
     const QString secundaria = BuscaRuta(aj.RutaSecundariaHotel + aj.NombreBaseHotel);
     bool abierta = false;
@@ -185,7 +188,7 @@ AccionError ManejaErrorHotel(App &app)
 
 void InicializaVisor(App &app)
 {
-    if (!app.state<AjustesTerminal>().VisorActivo)
+    if (!app.state<AjustesDispositivos>().VisorActivo)
         return;
     EscribeLog(app, QStringLiteral("Inicializando visor"));
     QString blancos(40, u' ');
@@ -196,7 +199,7 @@ void InicializaVisor(App &app)
 
 void CompruebaPuertoScaner(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesDispositivos>();
     if (aj.PuertoScaner.trimmed().isEmpty())
         return;
     if (PuertoEnConflicto(app, aj.PuertoScaner)) {
@@ -210,7 +213,7 @@ void CompruebaPuertoScaner(App &app)
 
 void CompruebaPuertoPulsera(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesDispositivos>();
     if (aj.PuertoPulseraOper.trimmed().isEmpty())
         return;
     if (PuertoEnConflicto(app, aj.PuertoPulseraOper)) {
@@ -257,13 +260,13 @@ void UltimosPasosInicio(App &app)
 {
     // The support-contact texts of the start screen (LeerPubli) belong to the
     // start form; its load sequence fills them.
-    auto &pg = app.state<ParametrosGlobales>();
+    auto &pg = app.state<ParametrosCocina>();
     app.state<DispositivosInicio>().EnvioEmailCarpeta = true;
     app.state<EstadoRegistro>().LineasInforme = QStringList{QString()};
     if (pg.ModoPedidos)
         pg.EnvioAutococinaActivo = false;
     else
-        app.state<AjustesTerminal>().ImpresoraPedidos.clear();
+        app.state<AjustesImpresoras>().ImpresoraPedidos.clear();
     app.state<EstadoInicio>().TextoContexto.clear();
 }
 

@@ -1,6 +1,6 @@
 #include "startup/emergencias.h"
 
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "startup/avisos_inicio.h"
 #include "startup/base_offline.h"
 #include "startup/conexion_principal.h"
@@ -45,7 +45,7 @@ QString Unir(const QString &carpeta, const QString &nombre)
 
 bool EsLocal(App &app)
 {
-    return app.state<AjustesTerminal>().RutaServidorDatos == kLocal;
+    return app.state<AjustesConexion>().RutaServidorDatos == kLocal;
 }
 
 QString CopiaServidorBajo(const QString &carpetaDatos)
@@ -218,7 +218,7 @@ bool EstaEnBlancoEmergencias(App &app, const QString &ruta)
     Q_UNUSED(ruta);
     auto &de = app.state<DataEnvironment>();
     try {
-        if (app.state<AjustesTerminal>().EsSqlServer) {
+        if (app.state<AjustesConexion>().EsSqlServer) {
             // Looked at on Connection7, which the offline link keeps afterwards
             // instead of opening the database again.
             const QString cadena = CadenaConexionOffline(app);
@@ -253,7 +253,7 @@ bool EstaEnBlancoEmergencias(App &app, const QString &ruta)
 
 void CambiaRutasEmergencias(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     aj.RutaServidorDatos = CarpetaEmergencias(app) + u'/';
     aj.NombreBase = QStringLiteral("emergencias.mdb");
     aj.RutaSecundaria = CarpetaEmergencias(app) + u'/';
@@ -261,7 +261,7 @@ void CambiaRutasEmergencias(App &app)
 
 void PreparaEmergenciasServidor(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     if (!aj.ConBaseOffline)
         return;
     MuestraEstadoArranque(app, QStringLiteral("Mirando o creando OFFLINE"));
@@ -270,7 +270,7 @@ void PreparaEmergenciasServidor(App &app)
 
 bool PreparaEmergenciasEscritorio(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     auto &ei = app.state<EstadoInicio>();
     const QString principal = RutaBaseEscritorio(app);
     const QString secundario = aj.RutaSecundaria + aj.NombreBase;
@@ -375,7 +375,7 @@ void ArrancaEnEmergencias(App &app)
 
 void ConectaEmergencias(App &app, CasoEmergencia caso)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     auto &de = app.state<DataEnvironment>();
     // The emergency file as the renewal under way will leave it.
     EsperaRenovacionEmergencias(app);
@@ -466,7 +466,7 @@ void PulsaSoporte(App &app)
 
 void ConectaOfflinePorPeticion(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
     EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
     if (!aj.EsSqlServer)
@@ -497,7 +497,7 @@ void ConectaOfflinePorPeticion(App &app)
 
 void EnlazaBaseOffline(App &app)
 {
-    auto &aj = app.state<AjustesTerminal>();
+    auto &aj = app.state<AjustesConexion>();
     if (!aj.ConBaseOffline || !aj.BaseOfflineDisponible || aj.ModoOffline) {
         // No link: the session the start-up's look left open goes.
         DataConnection &c7 = app.state<DataEnvironment>().Connection7();
@@ -518,7 +518,7 @@ void EnlazaBaseOffline(App &app)
 void MuestraEtiquetaOffline(App &app)
 {
     app.state<EstadoInicio>().LBLemergencias =
-        app.state<AjustesTerminal>().ModoOffline ? QStringLiteral("OFFLINE") : QString();
+        app.state<AjustesConexion>().ModoOffline ? QStringLiteral("OFFLINE") : QString();
 }
 
 } // namespace tpv

@@ -1,7 +1,7 @@
 #include "startup/filas_referencia.h"
 
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
 #include "startup/servicios_inicio.h"
 
 #include "core/app.h"
@@ -76,7 +76,7 @@ void CreaFormasPagoPedidos(App &app)
 
 void CreaTipoArticuloAvisos(App &app)
 {
-    if (app.state<ParametrosGlobales>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
+    if (app.state<ParametrosCierre>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
         return;
     try {
         insertaSiFalta(principal(app), TPV_SQL("SELECT * FROM tiposarticulos where tipoarticulo=?"),
@@ -88,7 +88,7 @@ void CreaTipoArticuloAvisos(App &app)
 
 void CreaArticulosEspeciales(App &app)
 {
-    if (!app.state<AjustesTerminal>().EsSqlServer || !app.state<InterruptoresInicio>().ConRepartoOnline)
+    if (!app.state<AjustesConexion>().EsSqlServer || !app.state<InterruptoresInicio>().ConRepartoOnline)
         return;
     if (ExisteArticulo(app, QStringLiteral("DTO")))
         return;

@@ -1,6 +1,5 @@
 #include "startup/formas_pago_iva.h"
 
-#include "state/ajustes_terminal.h"
 #include "startup/filas_referencia.h"
 
 #include "core/app.h"

@@ -1,6 +1,6 @@
 #include "startup/inicio_sin_clave.h"
 
-#include "state/parametros_globales.h"
+#include "state/parametros_cierre.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -23,7 +23,7 @@ void LeeInicioSinClave(App &app)
     }
     if (valor == QLatin1String("N") && QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat"))))
         valor = QStringLiteral("S");
-    app.state<ParametrosGlobales>().InicioSinClave = valor;
+    app.state<ParametrosCierre>().InicioSinClave = valor;
 }
 
 } // namespace tpv

@@ -1,7 +1,16 @@
 // What each local key sets in the program, and the keys added after the
 // reading of the local settings file.
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/ajustes_restricciones.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/parametros_locales.h"
 #include "startup/servicios_arranque.h"
 
@@ -29,7 +38,6 @@ namespace tpv {
 
 namespace {
 
-using Ajustes = AjustesTerminal;
 
 constexpr QLatin1String kAplicacion("ZeltRestaurantes");
 constexpr QLatin1String kValoresDefecto("ValoresDefecto");
@@ -100,111 +108,123 @@ void guardaRegistro(App &app, const QString &clave, const QString &valor)
         throw ErrorPrograma(75, QStringLiteral("No se puede guardar el valor %1 del registro").arg(clave));
 }
 
-Ajustes &aj(App &app) { return app.state<Ajustes>(); }
+// The setting a member pointer names, in the settings struct that holds it.
+template<typename T>
+struct Miembro;
+template<typename S, typename T>
+struct Miembro<T S::*> {
+    using Ajuste = S;
+};
+
+template<auto M>
+auto &campo(App &app)
+{
+    return app.state<typename Miembro<decltype(M)>::Ajuste>().*M;
+}
 
 // --- Reading rules ------------------------------------------------------------
 
 using Lectura = void (*)(App &, const QVariant &);
 
 // Flag: true when the upper-cased value is "S".
-template<bool Ajustes::*M>
-void flag(App &app, const QVariant &v) { aj(app).*M = esS(v); }
+template<auto M>
+void flag(App &app, const QVariant &v) { campo<M>(app) = esS(v); }
 
 // Exact flag: true only for "S" itself.
-template<bool Ajustes::*M>
-void flagExacto(App &app, const QVariant &v) { aj(app).*M = !v.isNull() && v.toString() == u"S"; }
+template<auto M>
+void flagExacto(App &app, const QVariant &v) { campo<M>(app) = !v.isNull() && v.toString() == u"S"; }
 
 // Text as stored; a Null stops the reading.
-template<QString Ajustes::*M>
-void texto(App &app, const QVariant &v) { aj(app).*M = exige(v); }
+template<auto M>
+void texto(App &app, const QVariant &v) { campo<M>(app) = exige(v); }
 
 // Upper text; a Null stops the reading.
-template<QString Ajustes::*M>
-void textoMayusculas(App &app, const QVariant &v) { aj(app).*M = exige(v).toUpper(); }
+template<auto M>
+void textoMayusculas(App &app, const QVariant &v) { campo<M>(app) = exige(v).toUpper(); }
 
 // Port text (trimmed and upper-cased); a Null stops the reading.
-template<QString Ajustes::*M>
-void textoPuerto(App &app, const QVariant &v) { aj(app).*M = exige(v).trimmed().toUpper(); }
+template<auto M>
+void textoPuerto(App &app, const QVariant &v) { campo<M>(app) = exige(v).trimmed().toUpper(); }
 
 // Text as stored; Null gives empty.
-template<QString Ajustes::*M>
-void textoONada(App &app, const QVariant &v) { aj(app).*M = v.isNull() ? QString() : v.toString(); }
+template<auto M>
+void textoONada(App &app, const QVariant &v) { campo<M>(app) = v.isNull() ? QString() : v.toString(); }
 
 // Text as stored; Null leaves the setting.
-template<QString Ajustes::*M>
+template<auto M>
 void textoSiNoNulo(App &app, const QVariant &v)
 {
     if (!v.isNull())
-        aj(app).*M = v.toString();
+        campo<M>(app) = v.toString();
 }
 
 // Trimmed text; Null leaves the setting.
-template<QString Ajustes::*M>
+template<auto M>
 void recortadoSiNoNulo(App &app, const QVariant &v)
 {
     if (!v.isNull())
-        aj(app).*M = v.toString().trimmed();
+        campo<M>(app) = v.toString().trimmed();
 }
 
 // Trimmed text; Null gives empty.
-template<QString Ajustes::*M>
-void recortado(App &app, const QVariant &v) { aj(app).*M = v.isNull() ? QString() : v.toString().trimmed(); }
+template<auto M>
+void recortado(App &app, const QVariant &v) { campo<M>(app) = v.isNull() ? QString() : v.toString().trimmed(); }
 
 // Upper text under the not-blank rule: a Null or blank value leaves the setting.
-template<QString Ajustes::*M>
+template<auto M>
 void mayusculasNoBlanco(App &app, const QVariant &v)
 {
     if (!esBlanco(v))
-        aj(app).*M = v.toString().toUpper();
+        campo<M>(app) = v.toString().toUpper();
 }
 
 // Port text under the not-blank rule.
-template<QString Ajustes::*M>
+template<auto M>
 void puertoNoBlanco(App &app, const QVariant &v)
 {
     if (!esBlanco(v))
-        aj(app).*M = v.toString().trimmed().toUpper();
+        campo<M>(app) = v.toString().trimmed().toUpper();
 }
 
 // Emptied first, then upper text under the not-blank rule.
-template<QString Ajustes::*M>
+template<auto M>
 void vaciaYMayusculas(App &app, const QVariant &v)
 {
-    aj(app).*M = QString();
+    campo<M>(app) = QString();
     mayusculasNoBlanco<M>(app, v);
 }
 
 // Upper text; Null or blank gives empty.
-template<QString Ajustes::*M>
-void mayusculasOVacio(App &app, const QVariant &v) { aj(app).*M = esBlanco(v) ? QString() : v.toString().toUpper(); }
+template<auto M>
+void mayusculasOVacio(App &app, const QVariant &v) { campo<M>(app) = esBlanco(v) ? QString() : v.toString().toUpper(); }
 
 // Width rule: a number is taken as stored, anything else gives "42".
-template<QString Ajustes::*M>
-void ancho(App &app, const QVariant &v) { aj(app).*M = numero(v) ? v.toString() : QStringLiteral("42"); }
+template<auto M>
+void ancho(App &app, const QVariant &v) { campo<M>(app) = numero(v) ? v.toString() : QStringLiteral("42"); }
 
 // Count rule: a number as a small number, anything else the fallback.
-template<quint8 Ajustes::*M, quint8 Defecto>
+template<auto M, quint8 Defecto>
 void cuenta(App &app, const QVariant &v)
 {
     const auto n = numero(v);
-    aj(app).*M = n ? aByte(*n) : Defecto;
+    campo<M>(app) = n ? aByte(*n) : Defecto;
 }
 
 // Copies: the count rule where 0 also gives one copy.
-template<quint8 Ajustes::*M>
+template<auto M>
 void copias(App &app, const QVariant &v)
 {
     cuenta<M, 1>(app, v);
-    if (aj(app).*M == 0)
-        aj(app).*M = 1;
+    if (campo<M>(app) == 0)
+        campo<M>(app) = 1;
 }
 
 // Integer when numeric, the fallback otherwise.
-template<short Ajustes::*M, short Defecto>
+template<auto M, short Defecto>
 void enteroONada(App &app, const QVariant &v)
 {
     const auto n = numero(v);
-    aj(app).*M = n ? aEntero(*n) : Defecto;
+    campo<M>(app) = n ? aEntero(*n) : Defecto;
 }
 
 // Splits a printer list at its commas; SIGUIENTESPLATOS drops the blanks.
@@ -238,7 +258,7 @@ quint8 tamanoLetra(const QVariant &v, double tope, quint8 defecto)
 
 void servidorSql(App &app, const QVariant &v)
 {
-    Ajustes &a = aj(app);
+    auto &a = app.state<AjustesConexion>();
     if (esBlanco(v)) {
         a.EsSqlServer = false;
         return;
@@ -264,14 +284,14 @@ void cajaDefecto(App &app, const QVariant &v)
 {
     const QString caja = exige(v).trimmed();
     if (caja.size() < 3) {
-        aj(app).CajaDefecto = caja;
+        app.state<AjustesCaja>().CajaDefecto = caja;
         return;
     }
     QMessageBox aviso(QMessageBox::Information, QStringLiteral("Error en la caja"),
                       QStringLiteral("La caja no puede ser mas de 2 digitos 1..99, modifique los parametros "
                                      "locales. Se cambia a la caja 1"));
     app.dialogs().show(aviso);
-    aj(app).CajaDefecto = QStringLiteral("1");
+    app.state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
 }
 
 // Every document of the till carries its series: a till whose series is
@@ -280,7 +300,7 @@ void serieTerminal(App &app, const QVariant &v)
 {
     const QString serie = exige(v).trimmed();
     if (EsSerieDocumentoValida(serie)) {
-        aj(app).SerieTerminal = serie;
+        app.state<AjustesCaja>().SerieTerminal = serie;
         return;
     }
     QMessageBox aviso(QMessageBox::Critical, QStringLiteral("Error en la serie"),
@@ -312,7 +332,7 @@ void pulsera(App &app, const QVariant &v)
 {
     if (esBlanco(v))
         return;
-    Ajustes &a = aj(app);
+    auto &a = app.state<AjustesDispositivos>();
     const QString valor = v.toString().toUpper();
     const qsizetype dosPuntos = valor.indexOf(u':');
     if (dosPuntos >= 0) {
@@ -326,13 +346,13 @@ void pulsera(App &app, const QVariant &v)
 
 // Second screen of the cash machine: a Null leaves it; the result is also
 // written to the registry value of the cash machine's program.
-void segundaPantalla(App &app, const QVariant &v, QString Ajustes::*m, const QString &registro,
+void segundaPantalla(App &app, const QVariant &v, QString AjustesCajonAutomatico::*m, const QString &registro,
                      const QString &siNoNumero)
 {
     if (v.isNull())
         return;
-    aj(app).*m = numero(v) ? v.toString() : siNoNumero;
-    guardaRegistro(app, registro, aj(app).*m);
+    app.state<AjustesCajonAutomatico>().*m = numero(v) ? v.toString() : siNoNumero;
+    guardaRegistro(app, registro, app.state<AjustesCajonAutomatico>().*m);
 }
 
 struct Regla {
@@ -342,104 +362,104 @@ struct Regla {
 
 const Regla kReglas[] = {
     // Printers, widths and layout numbers.
-    {"PUERTOTICKET", textoPuerto<&Ajustes::PuertoTicket>},
-    {"IMPRESORATICKET", mayusculasNoBlanco<&Ajustes::ModeloImpresora>},
-    {"TICKET_DEF_WINDOWS", flag<&Ajustes::TicketDefWindows>},
-    {"TICKET_NOMBRE_WIN2", recortadoSiNoNulo<&Ajustes::NombreTicketWin2>},
-    {"TICKETNUMERO", enteroONada<&Ajustes::NumeroFormatoTicket, 2>},
-    {"PUERTOTICKET_W", ancho<&Ajustes::AnchoTicket>},
-    {"IMPRESORAFACTURA", textoPuerto<&Ajustes::ImpresoraFactura>},
-    {"IMPRESORAFACTURA_W", ancho<&Ajustes::AnchoFactura>},
-    {"IMPRESORAFACTURA_PDF", textoPuerto<&Ajustes::ImpresoraFacturaPdf>},
+    {"PUERTOTICKET", textoPuerto<&AjustesImpresoras::PuertoTicket>},
+    {"IMPRESORATICKET", mayusculasNoBlanco<&AjustesImpresoras::ModeloImpresora>},
+    {"TICKET_DEF_WINDOWS", flag<&AjustesImpresoras::TicketDefWindows>},
+    {"TICKET_NOMBRE_WIN2", recortadoSiNoNulo<&AjustesImpresoras::NombreTicketWin2>},
+    {"TICKETNUMERO", enteroONada<&AjustesImpresoras::NumeroFormatoTicket, 2>},
+    {"PUERTOTICKET_W", ancho<&AjustesImpresoras::AnchoTicket>},
+    {"IMPRESORAFACTURA", textoPuerto<&AjustesImpresoras::ImpresoraFactura>},
+    {"IMPRESORAFACTURA_W", ancho<&AjustesImpresoras::AnchoFactura>},
+    {"IMPRESORAFACTURA_PDF", textoPuerto<&AjustesImpresoras::ImpresoraFacturaPdf>},
     {"IMPRESORAFACTURAAUX",
      [](App &app, const QVariant &v) {
-         aj(app).ImpresoraFacturaAux = esBlanco(v) ? QStringLiteral("SINIMPRESORA") : v.toString().toUpper();
+         app.state<AjustesImpresoras>().ImpresoraFacturaAux = esBlanco(v) ? QStringLiteral("SINIMPRESORA") : v.toString().toUpper();
      }},
-    {"IMPRESORAALBARANES", textoPuerto<&Ajustes::ImpresoraAlbaranes>},
-    {"IMPRESORAALBARANES_W", ancho<&Ajustes::AnchoAlbaran>},
-    {"IMPRESORAPEDIDOS", mayusculasOVacio<&Ajustes::ImpresoraPedidos>},
-    {"PUERTOANULACION", textoMayusculas<&Ajustes::PuertoAnulacion>},
-    {"INIC_IMP_REMOT", mayusculasOVacio<&Ajustes::ImpresorasRemotasInicio>},
+    {"IMPRESORAALBARANES", textoPuerto<&AjustesImpresoras::ImpresoraAlbaranes>},
+    {"IMPRESORAALBARANES_W", ancho<&AjustesImpresoras::AnchoAlbaran>},
+    {"IMPRESORAPEDIDOS", mayusculasOVacio<&AjustesImpresoras::ImpresoraPedidos>},
+    {"PUERTOANULACION", textoMayusculas<&AjustesImpresoras::PuertoAnulacion>},
+    {"INIC_IMP_REMOT", mayusculasOVacio<&AjustesImpresoras::ImpresorasRemotasInicio>},
     {"FACTURASNUMERO",
-     [](App &app, const QVariant &v) { aj(app).NumeroFormatoFactura = v.isNull() ? 1 : aByte(exigeNumero(v)); }},
-    {"FACTURASNUMERO_EMAIL", enteroONada<&Ajustes::NumeroFormatoEmail, 2>},
-    {"FACTURASNUMERO_Z", enteroONada<&Ajustes::NumeroFormatoZeta, 2>},
-    {"FACTURASSLIP", flag<&Ajustes::FacturasSlip>},
+     [](App &app, const QVariant &v) { app.state<AjustesImpresoras>().NumeroFormatoFactura = v.isNull() ? 1 : aByte(exigeNumero(v)); }},
+    {"FACTURASNUMERO_EMAIL", enteroONada<&AjustesImpresoras::NumeroFormatoEmail, 2>},
+    {"FACTURASNUMERO_Z", enteroONada<&AjustesImpresoras::NumeroFormatoZeta, 2>},
+    {"FACTURASSLIP", flag<&AjustesImpresoras::FacturasSlip>},
 
     // Print content and copies.
     {"PAUSA_IMP",
      [](App &app, const QVariant &v) {
          const auto n = numero(v);
          const qint32 pausa = n ? aLargo(*n) : 0;
-         aj(app).PausaImpresion = pausa > 0 ? pausa : 2500;
+         app.state<AjustesImpresion>().PausaImpresion = pausa > 0 ? pausa : 2500;
      }},
-    {"LINEASFINTICKET", cuenta<&Ajustes::LineasFinTicket, 4>},
-    {"LOGOTICKET", cuenta<&Ajustes::LogoTicket, 1>},
-    {"LOGOFACTURAS", cuenta<&Ajustes::LogoFacturas, 1>},
-    {"LOGOALBARAN", cuenta<&Ajustes::LogoAlbaran, 1>},
-    {"NTICKET_EMITIR", copias<&Ajustes::NTicketEmitir>},
-    {"NFACTURAS_EMITIR", copias<&Ajustes::NFacturasEmitir>},
+    {"LINEASFINTICKET", cuenta<&AjustesImpresion::LineasFinTicket, 4>},
+    {"LOGOTICKET", cuenta<&AjustesImpresion::LogoTicket, 1>},
+    {"LOGOFACTURAS", cuenta<&AjustesImpresion::LogoFacturas, 1>},
+    {"LOGOALBARAN", cuenta<&AjustesImpresion::LogoAlbaran, 1>},
+    {"NTICKET_EMITIR", copias<&AjustesImpresion::NTicketEmitir>},
+    {"NFACTURAS_EMITIR", copias<&AjustesImpresion::NFacturasEmitir>},
     {"NFACTURAS_EMITIRF1",
      [](App &app, const QVariant &v) {
          const auto n = numero(v);
-         aj(app).NFacturasEmitirF1 = n && *n > 0 ? aByte(*n) : 1;
+         app.state<AjustesImpresion>().NFacturasEmitirF1 = n && *n > 0 ? aByte(*n) : 1;
      }},
     {"PAGINACODIGOEURO",
      [](App &app, const QVariant &v) {
          if (!esBlanco(v))
-             aj(app).PaginaCodigoEuro = numero(v) ? v.toString().toUpper() : QStringLiteral("0");
+             app.state<AjustesImpresion>().PaginaCodigoEuro = numero(v) ? v.toString().toUpper() : QStringLiteral("0");
      }},
     {"IMPRIME_TICKET",
      [](App &app, const QVariant &v) {
-         aj(app).ImprimeTicket = esS(v);
-         aj(app).ImprimeTicketFijo = esS(v);
+         app.state<AjustesImpresion>().ImprimeTicket = esS(v);
+         app.state<AjustesImpresion>().ImprimeTicketFijo = esS(v);
      }},
-    {"TICKETCORTO", flag<&Ajustes::TicketCorto>},
-    {"IMPRIME_LOGO", flag<&Ajustes::ImprimeLogo>},
-    {"P_UNITARIO", flag<&Ajustes::ImprimePUnitario>},
-    {"IMPRIMIR_AGRUPAR", flag<&Ajustes::ImprimirAgrupar>},
-    {"IMPRIMIR_FCOBRO", flag<&Ajustes::ImprimirFcobro>},
-    {"IMPRIMIR_COMENSALES", flag<&Ajustes::ImprimirComensales>},
-    {"IMPRIMIR_ATENDIDO", flag<&Ajustes::ImprimirAtendido>},
-    {"IMPRIME_CONTADO", flag<&Ajustes::ImprimeContado>},
-    {"BOTON_IMPRIMIR", flag<&Ajustes::BotonImprimir>},
-    {"IMPRIME_ENTRADAS", flag<&Ajustes::ImprimeEntradas>},
-    {"IMPRIME_ENTRADA_NVAL", flag<&Ajustes::ImprimeEntradaNVal>},
+    {"TICKETCORTO", flag<&AjustesImpresion::TicketCorto>},
+    {"IMPRIME_LOGO", flag<&AjustesImpresion::ImprimeLogo>},
+    {"P_UNITARIO", flag<&AjustesImpresion::ImprimePUnitario>},
+    {"IMPRIMIR_AGRUPAR", flag<&AjustesImpresion::ImprimirAgrupar>},
+    {"IMPRIMIR_FCOBRO", flag<&AjustesImpresion::ImprimirFcobro>},
+    {"IMPRIMIR_COMENSALES", flag<&AjustesImpresion::ImprimirComensales>},
+    {"IMPRIMIR_ATENDIDO", flag<&AjustesImpresion::ImprimirAtendido>},
+    {"IMPRIME_CONTADO", flag<&AjustesImpresion::ImprimeContado>},
+    {"BOTON_IMPRIMIR", flag<&AjustesImpresion::BotonImprimir>},
+    {"IMPRIME_ENTRADAS", flag<&AjustesImpresion::ImprimeEntradas>},
+    {"IMPRIME_ENTRADA_NVAL", flag<&AjustesImpresion::ImprimeEntradaNVal>},
 
     // Kitchen.
-    {"COCINA_WINDOWS", flagExacto<&Ajustes::CocinaWindows>},
-    {"COCINA_COD_BARRAS", flagExacto<&Ajustes::CocinaCodBarras>},
-    {"PUERTOOFFICE", [](App &app, const QVariant &v) { aj(app).ImpresorasOffice = listaImpresoras(exige(v), false); }},
+    {"COCINA_WINDOWS", flagExacto<&AjustesCocina::CocinaWindows>},
+    {"COCINA_COD_BARRAS", flagExacto<&AjustesCocina::CocinaCodBarras>},
+    {"PUERTOOFFICE", [](App &app, const QVariant &v) { app.state<AjustesCocina>().ImpresorasOffice = listaImpresoras(exige(v), false); }},
     {"SIGUIENTESPLATOS",
-     [](App &app, const QVariant &v) { aj(app).ImpresorasSiguientesPlatos = listaImpresoras(exige(v), true); }},
+     [](App &app, const QVariant &v) { app.state<AjustesCocina>().ImpresorasSiguientesPlatos = listaImpresoras(exige(v), true); }},
     {"SIGUI_PLATOSOFFICE",
-     [](App &app, const QVariant &v) { aj(app).SiguiPlatosOffice = !v.isNull() && v.toString().trimmed() == u"S"; }},
-    {"PUERTO_OFFICE_EXCLU", vaciaYMayusculas<&Ajustes::PuertoOfficeExcluidos>},
+     [](App &app, const QVariant &v) { app.state<AjustesCocina>().SiguiPlatosOffice = !v.isNull() && v.toString().trimmed() == u"S"; }},
+    {"PUERTO_OFFICE_EXCLU", vaciaYMayusculas<&AjustesCocina::PuertoOfficeExcluidos>},
     {"OFFICE_GRANDE",
      [](App &app, const QVariant &v) {
          if (v.isNull())
-             aj(app).OfficeGrande = 0;
+             app.state<AjustesCocina>().OfficeGrande = 0;
          else if (const auto n = numero(v))
-             aj(app).OfficeGrande = aByte(*n);
+             app.state<AjustesCocina>().OfficeGrande = aByte(*n);
          else
-             aj(app).OfficeGrande = esS(v) ? 2 : 0;
+             app.state<AjustesCocina>().OfficeGrande = esS(v) ? 2 : 0;
      }},
-    {"IMPRIMEOFFICE", flag<&Ajustes::ImprimeOffice>},
+    {"IMPRIMEOFFICE", flag<&AjustesCocina::ImprimeOffice>},
 
     // Devices and ports.
-    {"PUERTOCAJON", recortado<&Ajustes::PuertoCajon>},
-    {"CAJON_CONTROL", flagExacto<&Ajustes::CajonControl>},
-    {"PUERTOSCANER", puertoNoBlanco<&Ajustes::PuertoScaner>},
-    {"PUERTOBALANZA", puertoNoBlanco<&Ajustes::PuertoBalanza>},
-    {"BALANZA_TIPO", vaciaYMayusculas<&Ajustes::BalanzaTipo>},
+    {"PUERTOCAJON", recortado<&AjustesDispositivos::PuertoCajon>},
+    {"CAJON_CONTROL", flagExacto<&AjustesDispositivos::CajonControl>},
+    {"PUERTOSCANER", puertoNoBlanco<&AjustesDispositivos::PuertoScaner>},
+    {"PUERTOBALANZA", puertoNoBlanco<&AjustesDispositivos::PuertoBalanza>},
+    {"BALANZA_TIPO", vaciaYMayusculas<&AjustesDispositivos::BalanzaTipo>},
     {"BALANZA_CONF",
      [](App &app, const QVariant &v) {
-         aj(app).ConfiguracionBalanza = QStringLiteral("9600,8,N,1");
-         mayusculasNoBlanco<&Ajustes::ConfiguracionBalanza>(app, v);
+         app.state<AjustesDispositivos>().ConfiguracionBalanza = QStringLiteral("9600,8,N,1");
+         mayusculasNoBlanco<&AjustesDispositivos::ConfiguracionBalanza>(app, v);
      }},
     {"VISOR",
      [](App &app, const QVariant &v) {
-         Ajustes &a = aj(app);
+         auto &a = app.state<AjustesDispositivos>();
          if (v.isNull() || v.toString() == u" ") {
              a.VisorActivo = false;
              a.PuertoVisor.clear();
@@ -451,163 +471,164 @@ const Regla kReglas[] = {
          a.VisorActivo = true;
      }},
     {"VISOR_TIPO",
-     [](App &app, const QVariant &v) { aj(app).TipoVisor = v.isNull() ? QStringLiteral("0") : v.toString().trimmed(); }},
-    {"VISOR_PUBLI", enteroONada<&Ajustes::VisorPubli, 0>},
+     [](App &app, const QVariant &v) { app.state<AjustesDispositivos>().TipoVisor = v.isNull() ? QStringLiteral("0") : v.toString().trimmed(); }},
+    {"VISOR_PUBLI", enteroONada<&AjustesDispositivos::VisorPubli, 0>},
     {"PUERTO_PULSERA_OPER", pulsera},
-    {"CAMARAS_IP", mayusculasNoBlanco<&Ajustes::CamarasIp>},
-    {"CAMARAS_PUERTO", mayusculasNoBlanco<&Ajustes::CamarasPuerto>},
-    {"PINCODE_DIRECCION", recortado<&Ajustes::PincodeDireccion>},
+    {"CAMARAS_IP", mayusculasNoBlanco<&AjustesDispositivos::CamarasIp>},
+    {"CAMARAS_PUERTO", mayusculasNoBlanco<&AjustesDispositivos::CamarasPuerto>},
+    {"PINCODE_DIRECCION", recortado<&AjustesDispositivos::PincodeDireccion>},
     {"TARJETA_RUTA",
      [](App &app, const QVariant &v) {
-         aj(app).TarjetaRuta.clear();
+         app.state<AjustesDispositivos>().TarjetaRuta.clear();
          if (!esBlanco(v)) {
-             aj(app).TarjetaRuta = v.toString().toUpper();
-             guardaRegistro(app, QStringLiteral("TARJETA_RUTA"), aj(app).TarjetaRuta);
+             app.state<AjustesDispositivos>().TarjetaRuta = v.toString().toUpper();
+             guardaRegistro(app, QStringLiteral("TARJETA_RUTA"), app.state<AjustesDispositivos>().TarjetaRuta);
          }
      }},
     {"TARJETA_RUTA_RESULT",
      [](App &app, const QVariant &v) {
          if (!esBlanco(v)) {
-             aj(app).TarjetaRutaResult = v.toString().toUpper();
-             guardaRegistro(app, QStringLiteral("TARJETA_RUTA_RESULT"), aj(app).TarjetaRutaResult);
+             app.state<AjustesDispositivos>().TarjetaRutaResult = v.toString().toUpper();
+             guardaRegistro(app, QStringLiteral("TARJETA_RUTA_RESULT"), app.state<AjustesDispositivos>().TarjetaRutaResult);
          }
      }},
-    {"LLAVE_DALLAS", flag<&Ajustes::LlaveDallas>},
+    {"LLAVE_DALLAS", flag<&AjustesDispositivos::LlaveDallas>},
 
     // Cash machine.
-    {"CAJON_TIPO", recortado<&Ajustes::CajonTipoLocal>},
+    {"CAJON_TIPO", recortado<&AjustesCajonAutomatico::CajonTipoLocal>},
     {"CAJON_AUTO_ON",
-     [](App &app, const QVariant &v) { aj(app).CajonAutoOn = v.isNull() ? QStringLiteral("S") : v.toString(); }},
-    {"CAJON_SERVIDOR", flag<&Ajustes::CajonServidor>},
+     [](App &app, const QVariant &v) { app.state<AjustesCajonAutomatico>().CajonAutoOn = v.isNull() ? QStringLiteral("S") : v.toString(); }},
+    {"CAJON_SERVIDOR", flag<&AjustesCajonAutomatico::CajonServidor>},
     {"CAJON_BACKGROUND",
      [](App &app, const QVariant &v) {
          // The stored "S" (messages in the background) is the program's window mode "0".
-         aj(app).CajonBackground = esS(v) ? QStringLiteral("0") : QStringLiteral("1");
+         app.state<AjustesCajonAutomatico>().CajonBackground = esS(v) ? QStringLiteral("0") : QStringLiteral("1");
          guardaRegistro(app, QStringLiteral("CAJON_BACKGROUND"),
-                        aj(app).CajonBackground == u"1" ? QStringLiteral("S") : QStringLiteral("N"));
+                        app.state<AjustesCajonAutomatico>().CajonBackground == u"1" ? QStringLiteral("S") : QStringLiteral("N"));
      }},
     {"CAJON_RUTA",
      [](App &app, const QVariant &v) {
          if (!esBlanco(v)) {
-             aj(app).CajonRuta = v.toString().toUpper();
-             guardaRegistro(app, QStringLiteral("CAJON_RUTA"), aj(app).CajonRuta);
+             app.state<AjustesCajonAutomatico>().CajonRuta = v.toString().toUpper();
+             guardaRegistro(app, QStringLiteral("CAJON_RUTA"), app.state<AjustesCajonAutomatico>().CajonRuta);
          }
      }},
     {"CAJON_RUTA_RESULT",
      [](App &app, const QVariant &v) {
-         aj(app).CajonRutaResult = aj(app).CajonRuta;
+         app.state<AjustesCajonAutomatico>().CajonRutaResult = app.state<AjustesCajonAutomatico>().CajonRuta;
          if (!esBlanco(v)) {
-             aj(app).CajonRutaResult = v.toString().toUpper();
-             guardaRegistro(app, QStringLiteral("CAJON_RUTA_RESULT"), aj(app).CajonRutaResult);
+             app.state<AjustesCajonAutomatico>().CajonRutaResult = v.toString().toUpper();
+             guardaRegistro(app, QStringLiteral("CAJON_RUTA_RESULT"), app.state<AjustesCajonAutomatico>().CajonRutaResult);
          }
      }},
     {"CAJON_ENVIO_ESTADO",
-     [](App &app, const QVariant &v) { aj(app).CajonEnvioEstado = numero(v) ? v.toString() : QStringLiteral("0"); }},
+     [](App &app, const QVariant &v) { app.state<AjustesCajonAutomatico>().CajonEnvioEstado = numero(v) ? v.toString() : QStringLiteral("0"); }},
     {"PANTALLA2_CAJON",
      [](App &app, const QVariant &v) {
          if (v.isNull())
              return;
-         aj(app).Pantalla2Cajon = esS(v) ? QStringLiteral("S") : QStringLiteral("N");
-         guardaRegistro(app, QStringLiteral("SEGUNDAPANTALLA_CAJON"), aj(app).Pantalla2Cajon);
+         app.state<AjustesCajonAutomatico>().Pantalla2Cajon = esS(v) ? QStringLiteral("S") : QStringLiteral("N");
+         guardaRegistro(app, QStringLiteral("SEGUNDAPANTALLA_CAJON"), app.state<AjustesCajonAutomatico>().Pantalla2Cajon);
      }},
     {"PANTALLA2_CAJON_X",
      [](App &app, const QVariant &v) {
-         segundaPantalla(app, v, &Ajustes::Pantalla2CajonX, QStringLiteral("SEGUNDAPANTALLA_CAJON_X"),
+         segundaPantalla(app, v, &AjustesCajonAutomatico::Pantalla2CajonX, QStringLiteral("SEGUNDAPANTALLA_CAJON_X"),
                          QStringLiteral("15360"));
      }},
     {"PANTALLA2_CAJON_Y",
      [](App &app, const QVariant &v) {
-         segundaPantalla(app, v, &Ajustes::Pantalla2CajonY, QStringLiteral("SEGUNDAPANTALLA_CAJON_Y"),
+         segundaPantalla(app, v, &AjustesCajonAutomatico::Pantalla2CajonY, QStringLiteral("SEGUNDAPANTALLA_CAJON_Y"),
                          QStringLiteral("0"));
      }},
-    {"RUTA_BACKOFFICE", textoSiNoNulo<&Ajustes::RutaBackoffice>},
+    {"RUTA_BACKOFFICE", textoSiNoNulo<&AjustesCajonAutomatico::RutaBackoffice>},
 
     // Till identity and defaults.
     {"CAJA_DEFECTO", cajaDefecto},
     {"SERIE", serieTerminal},
-    {"MESA_DEFECTO", texto<&Ajustes::MesaDefecto>},
-    {"CAMARERO", texto<&Ajustes::OperadorDefecto>},
-    {"OPERADOR", texto<&Ajustes::OperadorDefecto>},
+    {"MESA_DEFECTO", texto<&AjustesCaja::MesaDefecto>},
+    {"CAMARERO", texto<&AjustesCaja::OperadorDefecto>},
+    {"OPERADOR", texto<&AjustesCaja::OperadorDefecto>},
     {"CAJA_FAMILIAS",
      [](App &app, const QVariant &v) {
          if (esBlanco(v))
-             aj(app).CajaFamilias.clear();
+             app.state<AjustesCaja>().CajaFamilias.clear();
          else if (fmt::parseNumber(v.toString().trimmed()))
-             aj(app).CajaFamilias = v.toString();
+             app.state<AjustesCaja>().CajaFamilias = v.toString();
      }},
     {"FAMILIA_DEFECTO",
      [](App &app, const QVariant &v) {
          if (!v.isNull())
-             aj(app).FamiliaDefecto = esBlanco(v) ? QString() : v.toString();
+             app.state<AjustesCaja>().FamiliaDefecto = esBlanco(v) ? QString() : v.toString();
      }},
-    {"ALMACENDEFECTO", textoMayusculas<&Ajustes::AlmacenDefecto>},
+    {"ALMACENDEFECTO", textoMayusculas<&AjustesCaja::AlmacenDefecto>},
     {"PEDIDOS_MESA",
      [](App &app, const QVariant &v) {
          const bool numerico = numero(v).has_value();
          app.state<EstadoParametrosLocales>().PedidosMesaNumerico = numerico;
          if (numerico)
-             aj(app).PedidosMesa = v.toString();
+             app.state<AjustesCaja>().PedidosMesa = v.toString();
      }},
-    {"CARPETA_EMAIL", textoSiNoNulo<&Ajustes::CarpetaEmail>},
-    {"MESA_DEFECTO_BARRA", flag<&Ajustes::MesaDefectoBarra>},
-    {"TARJETA_PUNTOS", flag<&Ajustes::TarjetaPuntos>},
+    {"CARPETA_EMAIL", textoSiNoNulo<&AjustesCaja::CarpetaEmail>},
+    {"MESA_DEFECTO_BARRA", flag<&AjustesCaja::MesaDefectoBarra>},
+    {"TARJETA_PUNTOS", flag<&AjustesCaja::TarjetaPuntos>},
     {"ES_TIENDA",
      [](App &app, const QVariant &v) {
-         auto &globales = app.state<ParametrosGlobales>();
-         globales.EsTienda = esS(v);
-         if (globales.EsTienda)
-             globales.DesgloseAlbaranes = true;
+         auto &globalesPantallaVentas = app.state<ParametrosPantallaVentas>();
+         auto &documentos = app.state<ParametrosDocumentos>();
+         globalesPantallaVentas.EsTienda = esS(v);
+         if (globalesPantallaVentas.EsTienda)
+             documentos.DesgloseAlbaranes = true;
      }},
 
     // Databases and paths.
-    {"RUTA_SERVIDOR", textoPuerto<&Ajustes::RutaServidorDatos>},
-    {"RUTASECUNDARIA", textoMayusculas<&Ajustes::RutaSecundaria>},
-    {"NOMBRE_BASE", texto<&Ajustes::NombreBase>},
+    {"RUTA_SERVIDOR", textoPuerto<&AjustesConexion::RutaServidorDatos>},
+    {"RUTASECUNDARIA", textoMayusculas<&AjustesConexion::RutaSecundaria>},
+    {"NOMBRE_BASE", texto<&AjustesConexion::NombreBase>},
     {"RUTA_SERVIDOR_SQL", servidorSql},
-    {"RUTA_HOTEL", textoONada<&Ajustes::RutaHotel>},
-    {"RUTASECUNDARIAHOT", textoONada<&Ajustes::RutaSecundariaHotel>},
-    {"NOMBRE_HOTEL", textoONada<&Ajustes::NombreBaseHotel>},
-    {"PERMITE_COMPACTAR", [](App &app, const QVariant &) { aj(app).PermiteCompactar = false; }},
-    {"COPIASDESEGURIDAD", flag<&Ajustes::CopiasSeguridadLocal>},
+    {"RUTA_HOTEL", textoONada<&AjustesConexion::RutaHotel>},
+    {"RUTASECUNDARIAHOT", textoONada<&AjustesConexion::RutaSecundariaHotel>},
+    {"NOMBRE_HOTEL", textoONada<&AjustesConexion::NombreBaseHotel>},
+    {"PERMITE_COMPACTAR", [](App &app, const QVariant &) { app.state<AjustesConexion>().PermiteCompactar = false; }},
+    {"COPIASDESEGURIDAD", flag<&AjustesConexion::CopiasSeguridadLocal>},
 
     // Sales screen and behaviour.
-    {"TAMAÑOLETRAARTICULO", [](App &app, const QVariant &v) { aj(app).TamanoLetraArticulo = tamanoLetra(v, 15, 9); }},
-    {"TAMAÑOLETRAFAMILIA", [](App &app, const QVariant &v) { aj(app).TamanoLetraFamilia = tamanoLetra(v, 14, 7); }},
+    {"TAMAÑOLETRAARTICULO", [](App &app, const QVariant &v) { app.state<AjustesPantallaVentas>().TamanoLetraArticulo = tamanoLetra(v, 15, 9); }},
+    {"TAMAÑOLETRAFAMILIA", [](App &app, const QVariant &v) { app.state<AjustesPantallaVentas>().TamanoLetraFamilia = tamanoLetra(v, 14, 7); }},
     {"FOTO_LOCAL", fotoLocal},
     {"Z_CIEGA_AUTO_HORARIO",
      [](App &app, const QVariant &v) {
-         aj(app).ZCiegaAutoHorario = v.isNull() ? QStringLiteral("sin horario") : v.toString().trimmed();
+         app.state<AjustesPantallaVentas>().ZCiegaAutoHorario = v.isNull() ? QStringLiteral("sin horario") : v.toString().trimmed();
      }},
     {"MOSTRAR_TOD_FAM",
-     [](App &app, const QVariant &v) { aj(app).MostrarTodasFamilias = v.isNull() || v.toString().toUpper() != u"N"; }},
-    {"DESACTIVACOBAR", [](App &app, const QVariant &v) { aj(app).CobrarActivo = !esS(v); }},
-    {"DESACTIVA_COBRAR", [](App &app, const QVariant &v) { aj(app).CobrarActivo = !esS(v); }},
-    {"OPERADOR_GRAFICO", flag<&Ajustes::OperadorGrafico>},
-    {"PEDIR_CAMARERO", flag<&Ajustes::PedirCamarero>},
-    {"PEDIR_OPERADOR_CAJA", flag<&Ajustes::PedirOperadorCaja>},
-    {"NEGRITALETRAARTICULO", flag<&Ajustes::NegritaLetraArticulo>},
-    {"NEGRITALETRAFAMILIA", flag<&Ajustes::NegritaLetraFamilia>},
-    {"COBRAR_PLANING", flag<&Ajustes::CobrarPlaning>},
-    {"MOSTRAR_CAJA_ZCIEGA", flag<&Ajustes::MostrarCajaZCiega>},
-    {"ACTIVAR_PARA_LLEVAR", flag<&Ajustes::ActivarParaLlevar>},
-    {"VENTAS_OPERA_CIERRE", flag<&Ajustes::VentasOperaCierre>},
-    {"BOTON_CONTADO", flag<&Ajustes::BotonContado>},
-    {"NO_OPCIONES", flag<&Ajustes::NoOpciones>},
+     [](App &app, const QVariant &v) { app.state<AjustesPantallaVentas>().MostrarTodasFamilias = v.isNull() || v.toString().toUpper() != u"N"; }},
+    {"DESACTIVACOBAR", [](App &app, const QVariant &v) { app.state<AjustesPantallaVentas>().CobrarActivo = !esS(v); }},
+    {"DESACTIVA_COBRAR", [](App &app, const QVariant &v) { app.state<AjustesPantallaVentas>().CobrarActivo = !esS(v); }},
+    {"OPERADOR_GRAFICO", flag<&AjustesPantallaVentas::OperadorGrafico>},
+    {"PEDIR_CAMARERO", flag<&AjustesPantallaVentas::PedirCamarero>},
+    {"PEDIR_OPERADOR_CAJA", flag<&AjustesPantallaVentas::PedirOperadorCaja>},
+    {"NEGRITALETRAARTICULO", flag<&AjustesPantallaVentas::NegritaLetraArticulo>},
+    {"NEGRITALETRAFAMILIA", flag<&AjustesPantallaVentas::NegritaLetraFamilia>},
+    {"COBRAR_PLANING", flag<&AjustesPantallaVentas::CobrarPlaning>},
+    {"MOSTRAR_CAJA_ZCIEGA", flag<&AjustesPantallaVentas::MostrarCajaZCiega>},
+    {"ACTIVAR_PARA_LLEVAR", flag<&AjustesPantallaVentas::ActivarParaLlevar>},
+    {"VENTAS_OPERA_CIERRE", flag<&AjustesPantallaVentas::VentasOperaCierre>},
+    {"BOTON_CONTADO", flag<&AjustesPantallaVentas::BotonContado>},
+    {"NO_OPCIONES", flag<&AjustesPantallaVentas::NoOpciones>},
 
     // Restrictions and passwords per operation.
-    {"NO_MODIFCANT", flag<&Ajustes::NoModifCant>},
-    {"NO_BORRALINEA", flag<&Ajustes::NoBorraLinea>},
-    {"NO_MODIFICAPVP", flag<&Ajustes::NoModificaPvp>},
-    {"NO_INVITA", flag<&Ajustes::NoInvita>},
-    {"NO_NEGATIVOS_CANT", flag<&Ajustes::NoNegativosCant>},
-    {"PERMITE_BORRADO", flag<&Ajustes::PermiteBorrado>},
-    {"CLAVE_ABRIR_MESA", flag<&Ajustes::ClaveAbrirMesa>},
-    {"CLAVENUEVOPRECIO", flag<&Ajustes::ClaveNuevoPrecio>},
-    {"CLAVEANULACIONES", flag<&Ajustes::ClaveAnulaciones>},
-    {"CLAVECAJON", flag<&Ajustes::ClaveCajon>},
-    {"CLAVEDESCUENTO", flag<&Ajustes::ClaveDescuento>},
-    {"CLAVEMODIFICACANT", flag<&Ajustes::ClaveModificaCant>},
-    {"CLAVEBORRALINEA", flag<&Ajustes::ClaveBorraLinea>},
+    {"NO_MODIFCANT", flag<&AjustesRestricciones::NoModifCant>},
+    {"NO_BORRALINEA", flag<&AjustesRestricciones::NoBorraLinea>},
+    {"NO_MODIFICAPVP", flag<&AjustesRestricciones::NoModificaPvp>},
+    {"NO_INVITA", flag<&AjustesRestricciones::NoInvita>},
+    {"NO_NEGATIVOS_CANT", flag<&AjustesRestricciones::NoNegativosCant>},
+    {"PERMITE_BORRADO", flag<&AjustesRestricciones::PermiteBorrado>},
+    {"CLAVE_ABRIR_MESA", flag<&AjustesRestricciones::ClaveAbrirMesa>},
+    {"CLAVENUEVOPRECIO", flag<&AjustesRestricciones::ClaveNuevoPrecio>},
+    {"CLAVEANULACIONES", flag<&AjustesRestricciones::ClaveAnulaciones>},
+    {"CLAVECAJON", flag<&AjustesRestricciones::ClaveCajon>},
+    {"CLAVEDESCUENTO", flag<&AjustesRestricciones::ClaveDescuento>},
+    {"CLAVEMODIFICACANT", flag<&AjustesRestricciones::ClaveModificaCant>},
+    {"CLAVEBORRALINEA", flag<&AjustesRestricciones::ClaveBorraLinea>},
 
     // Known keys that nothing acts on.
     {"TACTIL", nullptr},
@@ -694,13 +715,13 @@ struct Ancho {
     const char *clave;
     const char *impresora;
     const char *descripcion;
-    QString Ajustes::*ajuste;
+    QString AjustesImpresoras::*ajuste;
 };
 
 const Ancho kAnchos[] = {
-    {"PUERTOTICKET_W", "Tickets", "Disposi tivos*Ancho caracteres tickets", &Ajustes::AnchoTicket},
-    {"IMPRESORAFACTURA_W", "Facturas", "Disposi tivos*Ancho caracteres Facturas", &Ajustes::AnchoFactura},
-    {"IMPRESORAALBARANES_W", "Albaranes", "Disposi tivos*Ancho caracteres Albaranes", &Ajustes::AnchoAlbaran},
+    {"PUERTOTICKET_W", "Tickets", "Disposi tivos*Ancho caracteres tickets", &AjustesImpresoras::AnchoTicket},
+    {"IMPRESORAFACTURA_W", "Facturas", "Disposi tivos*Ancho caracteres Facturas", &AjustesImpresoras::AnchoFactura},
+    {"IMPRESORAALBARANES_W", "Albaranes", "Disposi tivos*Ancho caracteres Albaranes", &AjustesImpresoras::AnchoAlbaran},
 };
 
 void preguntaAnchos(App &app)
@@ -711,7 +732,7 @@ void preguntaAnchos(App &app)
             continue;
         const QString respuesta = preguntaAncho(app, QString::fromUtf8(a.impresora));
         anade(app, {a.clave, a.descripcion, respuesta});
-        aj(app).*a.ajuste = respuesta;
+        app.state<AjustesImpresoras>().*a.ajuste = respuesta;
     }
 }
 
@@ -733,8 +754,8 @@ void anadeRutasTarjetas(App &app)
         envio = QStringLiteral("c:\\palvo\\Tarjetas\\t_envio");
         recepcion = QStringLiteral("c:\\palvo\\Tarjetas\\t_recep");
     }
-    aj(app).TarjetaRuta = envio;
-    aj(app).TarjetaRutaResult = recepcion;
+    app.state<AjustesDispositivos>().TarjetaRuta = envio;
+    app.state<AjustesDispositivos>().TarjetaRutaResult = recepcion;
 }
 
 } // namespace
@@ -759,14 +780,19 @@ void TrataParametroLocal(App &app, const QVariant &codigo, const QVariant &valor
 
 void AnadeParametrosLocalesFaltantes(App &app)
 {
-    Ajustes &a = aj(app);
+    auto &impresoras = app.state<AjustesImpresoras>();
+    auto &cajonAuto = app.state<AjustesCajonAutomatico>();
+    auto &dispositivos = app.state<AjustesDispositivos>();
+    auto &cocinaLocal = app.state<AjustesCocina>();
+    auto &aCaja = app.state<AjustesCaja>();
+    auto &conexion = app.state<AjustesConexion>();
     const QString vacio = QStringLiteral("");
 
     if (!leida(app, "TICKET_DEF_WINDOWS")) {
         anade(app, {"TICKET_DEF_WINDOWS", "Disposi tivos*TICKET definible", QStringLiteral("N")});
-        a.TicketDefWindows = false;
+        impresoras.TicketDefWindows = false;
     }
-    if (a.NombreTicketWin2 == u"xxx")
+    if (impresoras.NombreTicketWin2 == u"xxx")
         anade(app, {"TICKET_NOMBRE_WIN2", "Impresora q va actuar como ticketera", vacio});
     if (!leida(app, "PUERTO_PULSERA_OPER"))
         anadeEnSilencio(app, {{"PUERTO_PULSERA_OPER", "Puerto identifica pulsera", vacio}});
@@ -776,7 +802,7 @@ void AnadeParametrosLocalesFaltantes(App &app)
     }
     if (!leida(app, "CAJON_TIPO"))
         anade(app, {"CAJON_TIPO", "en Blanco->Parametros Globales", vacio});
-    if (a.AnchoTicket == u" ")
+    if (impresoras.AnchoTicket == u" ")
         preguntaAnchos(app);
     if (!leida(app, "Z_CIEGA_AUTO_HORARIO"))
         anadeEnSilencio(app, {{"Z_CIEGA_AUTO_HORARIO", "No cierra caja automatico. N para desactivar",
@@ -795,58 +821,58 @@ void AnadeParametrosLocalesFaltantes(App &app)
                               {"PANTALLA2_CAJON_Y", "Posicion Y segunda pantalla", QStringLiteral("0")}});
     if (!leida(app, "ES_TIENDA"))
         anadeEnSilencio(app, {{"ES_TIENDA", "Para activar local tienda,mirar P.global", QStringLiteral("N")}});
-    if (a.CajonAutoOn.isEmpty()) {
+    if (cajonAuto.CajonAutoOn.isEmpty()) {
         anadeEnSilencio(app, {{"CAJON_AUTO_ON", "Esta activo el cajon", QStringLiteral("S")}});
-        a.CajonAutoOn = QStringLiteral("S");
+        cajonAuto.CajonAutoOn = QStringLiteral("S");
     }
     if (!leida(app, "CAJON_SERVIDOR") && !leida(app, "CAJON_BACKGROUND") && !leida(app, "CAJON_RUTA"))
         anadeEnSilencio(app, {{"CAJON_SERVIDOR", "Equipo server control cajon", QStringLiteral("S")},
                               {"CAJON_BACKGROUND", "mensajes cajon background", QStringLiteral("N")},
                               {"CAJON_RUTA", "Ruta intercambio ", QStringLiteral("c:\\cash")}});
-    if (a.TarjetaRuta == u"-99")
+    if (dispositivos.TarjetaRuta == u"-99")
         anadeRutasTarjetas(app);
-    if (a.CajonRutaResult.isEmpty()) {
+    if (cajonAuto.CajonRutaResult.isEmpty()) {
         anadeEnSilencio(app, {{"CAJON_RUTA_RESULT", "Ruta intercambio RESULTADO", QStringLiteral("c:\\cash")}});
-        a.CajonRutaResult = a.CajonRuta;
+        cajonAuto.CajonRutaResult = cajonAuto.CajonRuta;
     }
     if (!leida(app, "CAMARAS_IP") && !leida(app, "CAMARAS_PUERTO")) {
         anadeEnSilencio(app, {{"CAMARAS_IP", "Ip servidor", QStringLiteral("192.168.0.222")},
                               {"CAMARAS_PUERTO", "Puerto Camara", QStringLiteral("6045")}});
-        a.CamarasIp = QStringLiteral("192.168.0.222");
-        a.CamarasPuerto = QStringLiteral("6045");
+        dispositivos.CamarasIp = QStringLiteral("192.168.0.222");
+        dispositivos.CamarasPuerto = QStringLiteral("6045");
     }
-    if (a.TipoVisor == u"NOTENGONADADENADA") {
+    if (dispositivos.TipoVisor == u"NOTENGONADADENADA") {
         anadeEnSilencio(app, {{"VISOR_TIPO", "Disposi tivos*0 EPSON 1 TOSHIBA", QStringLiteral("0")},
                               {"VISOR_PUBLI", "Disposi tivos*0 desactiva >0 segundos ", QStringLiteral("0")}});
-        a.TipoVisor = QStringLiteral("0");
-        a.VisorPubli = 0;
+        dispositivos.TipoVisor = QStringLiteral("0");
+        dispositivos.VisorPubli = 0;
     }
-    if (a.BalanzaTipo == u"NOTENGONADADENADA") {
+    if (dispositivos.BalanzaTipo == u"NOTENGONADADENADA") {
         anadeEnSilencio(app, {{"BALANZA_TIPO", "0 SOLO PESO 1 OHAUSS 2 EPELSA 5 TISA", QStringLiteral("0")}});
-        a.BalanzaTipo = QStringLiteral("0");
+        dispositivos.BalanzaTipo = QStringLiteral("0");
     }
-    if (a.ConfiguracionBalanza == u"NOTENGONADADENADA") {
+    if (dispositivos.ConfiguracionBalanza == u"NOTENGONADADENADA") {
         anade(app, {"BALANZA_CONF", "9600,N,8,1", QStringLiteral("9600,N,8,1")});
-        a.ConfiguracionBalanza = QStringLiteral("9600,N,8,1");
+        dispositivos.ConfiguracionBalanza = QStringLiteral("9600,N,8,1");
     }
-    const QString formatoFactura = QString::number(a.NumeroFormatoFactura);
-    if (a.NumeroFormatoZeta < 0) {
+    const QString formatoFactura = QString::number(impresoras.NumeroFormatoFactura);
+    if (impresoras.NumeroFormatoZeta < 0) {
         anade(app, {"FACTURASNUMERO_Z", "N formato para imprimir Z", formatoFactura});
-        a.NumeroFormatoZeta = a.NumeroFormatoFactura;
+        impresoras.NumeroFormatoZeta = impresoras.NumeroFormatoFactura;
     }
-    if (a.NumeroFormatoEmail < 0) {
+    if (impresoras.NumeroFormatoEmail < 0) {
         anade(app, {"FACTURASNUMERO_EMAIL", "N formato para imprimir pdf email", formatoFactura});
         anade(app, {"IMPRESORAFACTURA_PDF", "Nombre impresora pdf - email", QStringLiteral(" ")});
-        a.NumeroFormatoEmail = a.NumeroFormatoFactura;
-        a.ImpresoraFacturaPdf.clear();
+        impresoras.NumeroFormatoEmail = impresoras.NumeroFormatoFactura;
+        impresoras.ImpresoraFacturaPdf.clear();
     }
-    if (a.NumeroFormatoTicket < 0) {
+    if (impresoras.NumeroFormatoTicket < 0) {
         anade(app, {"TICKETNUMERO", "N formato para imprimir tickets windows", formatoFactura});
-        a.NumeroFormatoTicket = a.NumeroFormatoFactura;
+        impresoras.NumeroFormatoTicket = impresoras.NumeroFormatoFactura;
     }
-    if (a.PuertoOfficeExcluidos == u"NoExiste")
+    if (cocinaLocal.PuertoOfficeExcluidos == u"NoExiste")
         anadeEnSilencio(app, {{"PUERTO_OFFICE_EXCLU", "impresora office no imprimir", vacio}});
-    if (!a.PuertoPulseraOper.isEmpty()) {
+    if (!dispositivos.PuertoPulseraOper.isEmpty()) {
         if (auto &puerto = app.state<PuertoPulsera>().MSPulseraOperador; puerto && puerto->isOpen())
             puerto->clear(QSerialPort::Input);
         AbrePuertoPulsera(app);
@@ -857,7 +883,7 @@ void AnadeParametrosLocalesFaltantes(App &app)
         anadeEnSilencio(app, {{"CAJON_ENVIO_ESTADO", "Envio estado cajon.0,1,2--horas", QStringLiteral("0")}});
     if (!leida(app, "CAJON_CONTROL")) {
         anadeEnSilencio(app, {{"CAJON_CONTROL", "Disposi tivos*Controla apertura cajon , solo OPOS", QStringLiteral("N")}});
-        a.CajonControl = false;
+        dispositivos.CajonControl = false;
     }
     if (!leida(app, "PINCODE_DIRECCION"))
         CreaParametroPincodeDireccion(app);
@@ -865,18 +891,18 @@ void AnadeParametrosLocalesFaltantes(App &app)
         MeteMysql(app);
     if (!leida(app, "CAJA_FAMILIAS")) {
         anadeEnSilencio(app, {{"CAJA_FAMILIAS", "Mostrar las familias como si fuese otra caja", QStringLiteral("1")}});
-        a.CajaFamilias = a.CajaDefecto;
+        aCaja.CajaFamilias = aCaja.CajaDefecto;
     }
     if (!leida(app, "PERMITE_COMPACTAR"))
         anade(app, {"PERMITE_COMPACTAR", "Permite hacer compactacion emergencias",
-                    a.RutaServidorDatos == u"LOCAL" ? QStringLiteral("S") : QStringLiteral("N")});
+                    conexion.RutaServidorDatos == u"LOCAL" ? QStringLiteral("S") : QStringLiteral("N")});
 
     // Derived settings.
-    if (a.CajaFamilias.isEmpty())
-        a.CajaFamilias = a.CajaDefecto;
+    if (aCaja.CajaFamilias.isEmpty())
+        aCaja.CajaFamilias = aCaja.CajaDefecto;
     if (!app.state<EstadoParametrosLocales>().PedidosMesaNumerico)
-        a.PedidosMesa = QStringLiteral("999");
-    a.HayImpresoraFacturaAux = a.ImpresoraFacturaAux != u"SINIMPRESORA";
+        aCaja.PedidosMesa = QStringLiteral("999");
+    impresoras.HayImpresoraFacturaAux = impresoras.ImpresoraFacturaAux != u"SINIMPRESORA";
 }
 
 void MeteMysql(App &app)

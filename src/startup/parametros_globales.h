@@ -1,6 +1,5 @@
 #pragma once
 
-#include "state/parametros_globales.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,14 +18,14 @@ struct EstadoParametrosGlobales {
 
 class App;
 
-// Reads the rows of table Parametros of the main database into
-// ParametrosGlobales, once per start, after the main database is open:
-// every setting takes its reading default, each row's key (upper-cased)
-// picks its rule, then the rows this version needs and the table lacks are
-// added with their default value and description (once: never a second row
-// for a stored key). A row or step that fails writes "Error parametros
-// globales" and the current TextoErrorParametro to the day log, and the
-// reading goes on. Never throws.
+// Reads the rows of table Parametros of the main database into the shared
+// settings structs (ParametrosDocumentos, ParametrosCobro, ...), once per
+// start, after the main database is open: every setting takes its reading
+// default, each row's key (upper-cased) picks its rule, then the rows this
+// version needs and the table lacks are added with their default value and
+// description (once: never a second row for a stored key). A row or step that
+// fails writes "Error parametros globales" and the current TextoErrorParametro
+// to the day log, and the reading goes on. Never throws.
 void LeerparametrosGlobales(App &app);
 
 // Adds the row when no row of that key exists (one conditional statement);

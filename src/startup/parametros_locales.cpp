@@ -1,6 +1,9 @@
 #include "startup/parametros_locales.h"
 
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresoras.h"
 #include "startup/estado_inicio.h"
 #include "startup/servicios_arranque.h"
 
@@ -190,7 +193,7 @@ QString ClaveBasesDatosInstalacion(App &app, bool creando)
 
 void CreaParametrosLocales(App &app)
 {
-    auto &ajustes = app.state<AjustesTerminal>();
+    auto &ajustes = app.state<AjustesConexion>();
     ajustes.ClaveBasesDatos = ClaveBasesDatosInstalacion(app, !QFileInfo::exists(RutaParametrosLocales(app)));
     db::ConnectionString cadena =
         db::ConnectionString::parse(CadenaConexionBaseDatos(app, RutaParametrosLocales(app)));
@@ -201,15 +204,18 @@ void CreaParametrosLocales(App &app)
 
 void PreparaParametrosLocales(App &app)
 {
-    auto &ajustes = app.state<AjustesTerminal>();
+    auto &ajustesConexion = app.state<AjustesConexion>();
+    auto &impresoras = app.state<AjustesImpresoras>();
+    auto &caja = app.state<AjustesCaja>();
+    auto &cajonAuto = app.state<AjustesCajonAutomatico>();
     app.state<EstadoParametrosLocales>() = EstadoParametrosLocales();
-    ajustes.NombreBase = QStringLiteral("Base2003.mdb");
-    ajustes.NombreTicketWin2 = QStringLiteral("xxx");
-    ajustes.CarpetaEmail = DameRutaPrograma(app) + QStringLiteral("/envio");
-    ajustes.IntervaloCajon = 250;
+    ajustesConexion.NombreBase = QStringLiteral("Base2003.mdb");
+    impresoras.NombreTicketWin2 = QStringLiteral("xxx");
+    caja.CarpetaEmail = DameRutaPrograma(app) + QStringLiteral("/envio");
+    cajonAuto.IntervaloCajon = 250;
     LeeIntervaloCajon(app);
     // It cannot live in the file it opens.
-    ajustes.ClaveBasesDatos = ClaveBasesDatosInstalacion(app, false);
+    ajustesConexion.ClaveBasesDatos = ClaveBasesDatosInstalacion(app, false);
     PonPunteroEspera();
     MuestraEstadoArranque(app, QStringLiteral("Cargando parametros locales ..."));
 }
@@ -220,7 +226,7 @@ void AbreConexionLocal(App &app)
     if (conexion.isOpen())
         conexion.close();
     inicio(app).TextoPaso = QStringLiteral("Abriendo conexion");
-    auto &ajustes = app.state<AjustesTerminal>();
+    auto &ajustes = app.state<AjustesConexion>();
     ajustes.CadenaConexionLocal = CadenaConexionBaseDatos(app, RutaParametrosLocales(app));
     conexion.setConnectionString(ajustes.CadenaConexionLocal);
     conexion.open();

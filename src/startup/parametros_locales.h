@@ -76,7 +76,7 @@ void CreaParametrosLocales(App &app);
 // NombreTicketWin2, CarpetaEmail, IntervaloCajon from "intervalocajon.dat"),
 // clears the markers of EstadoParametrosLocales, reads ClaveBasesDatos from
 // the installation settings and shows "Cargando parametros locales ...".
-// Every other setting starts at its initialiser in AjustesTerminal.
+// Every other setting starts at its initialiser in its Ajustes* struct.
 void PreparaParametrosLocales(App &app);
 
 // Closes Connection2 when open, sets CadenaConexionLocal and opens
@@ -101,7 +101,7 @@ void RecorreParametrosLocales(App &app, db::Recordset &rs);
 
 // The handler of one row: the key is upper-cased (not trimmed) and matched
 // exactly; an unknown or Null key does nothing. Sets the terminal settings
-// (AjustesTerminal and, for ES_TIENDA, ParametrosGlobales) and the markers.
+// (the Ajustes* structs and, for ES_TIENDA, ParametrosPantallaVentas) and the markers.
 void TrataParametroLocal(App &app, const QVariant &codigo, const QVariant &valor);
 
 // After the loop, adds the keys the file lacks (with the width

@@ -6,13 +6,14 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/vb_format.h"
+#include "state/parametros_puntos.h"
 
 namespace tpv {
 
 void LeerPuntosValor(App &app)
 {
     auto &de = app.state<DataEnvironment>();
-    auto &pg = app.state<ParametrosGlobales>();
+    auto &pg = app.state<ParametrosPuntos>();
     auto &estado = app.state<EstadoParametrosGlobales>();
     const QString orden = QStringLiteral("ParametrosGenerales");
     if (de.rs(orden).isOpen())
@@ -46,7 +47,7 @@ void LeerPuntosValor(App &app)
 
 double PuntosDeImporte(App &app, double importe)
 {
-    const auto &pg = app.state<ParametrosGlobales>();
+    const auto &pg = app.state<ParametrosPuntos>();
     for (int i = 0; i < 9; ++i)
         if (pg.LimitePuntos[i] >= importe)
             return importe * pg.ValorPuntos[i];

@@ -1,6 +1,6 @@
 #include "startup/scripts_sql.h"
 
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "startup/sondas_base.h"
 
 #include "core/app.h"
@@ -85,7 +85,7 @@ QString RutaEnCarpetaPrograma(App &app, const QString &relativa)
 
 bool DameProcedimientosAlmacenados(App &app, const QString &nombre)
 {
-    if (!app.state<AjustesTerminal>().EsSqlServer)
+    if (!app.state<AjustesConexion>().EsSqlServer)
         return false;
     try {
         const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
@@ -125,7 +125,7 @@ void EjecutaScriptsSql(App &app, short tipo)
         return;
 
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
-    const bool servidor = app.state<AjustesTerminal>().EsSqlServer;
+    const bool servidor = app.state<AjustesConexion>().EsSqlServer;
     for (const QString &fichero : ficheros) {
         const QString ruta = carpeta.filePath(fichero);
         try {

@@ -1,10 +1,15 @@
 #include "startup/secuencia_arranque.h"
 
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/avisos_inicio.h"
 #include "startup/carga_datos_iniciales.h"
 #include "startup/frm_inicio.h"
-#include "state/parametros_globales.h"
 #include "startup/parametros_locales.h"
 #include "startup/servicios_arranque.h"
 #include "startup/servicios_inicio.h"
@@ -110,7 +115,7 @@ void PonProgresoArranque(App &app, int valor)
 
 QString TextoConexionInicio(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
+    const auto &aj = app.state<AjustesConexion>();
     if (aj.EsSqlServer) {
         if (aj.ModoOffline)
             return QStringLiteral("Servidor: ") + DameNombreEquipo(app) + QStringLiteral(" NombreBase: Emergencias");
@@ -126,8 +131,13 @@ namespace {
 void Secuencia(App &app, FrmInicio &form)
 {
     auto &st = app.state<EstadoSecuenciaArranque>();
-    auto &aj = app.state<AjustesTerminal>();
-    auto &pg = app.state<ParametrosGlobales>();
+    auto &cajonAuto = app.state<AjustesCajonAutomatico>();
+    auto &conexion = app.state<AjustesConexion>();
+    auto &ajCaja = app.state<AjustesCaja>();
+    auto &cobro = app.state<ParametrosCobro>();
+    auto &cierre = app.state<ParametrosCierre>();
+    auto &pantalla = app.state<ParametrosPantallaVentas>();
+    auto &filasCreadas = app.state<ParametrosFilasCreadas>();
     if (st.ArranqueHecho)
         return;
     const QString ocultame = app.folder().file(QStringLiteral("ocultame.dat"));
@@ -172,8 +182,8 @@ void Secuencia(App &app, FrmInicio &form)
     Paso([&] { PreparaImagenesTeclado(form); });
     Paso([&] {
         st.IpPublica = QStringLiteral("127.0.0.1");
-        pg.CajonTipo = QStringLiteral("1");
-        aj.CajonRuta = QStringLiteral("c:\\cash");
+        cobro.CajonTipo = QStringLiteral("1");
+        cajonAuto.CajonRuta = QStringLiteral("c:\\cash");
     });
     Paso([&] {
         PonPunteroEspera();
@@ -205,22 +215,22 @@ void Secuencia(App &app, FrmInicio &form)
     });
     Paso([&] { form.Label3->setText(TextoConexionInicio(app)); });
     Paso([&] {
-        if (aj.ModoOffline)
-            pg.ZetaCiegaAutomatica = false;
+        if (conexion.ModoOffline)
+            cierre.ZetaCiegaAutomatica = false;
     });
     Paso([&] { st.ContadorAvisoDatosCentral = 10; });
     Paso([&] {
-        if (aj.CajonAutoOn == QLatin1String("N"))
+        if (cajonAuto.CajonAutoOn == QLatin1String("N"))
             app.state<EstadoCajon>().ConCajonAuto = false;
     });
     Paso([&] { form.repaint(); });
     Paso([&] { ActualizaEsquemaTardio(app); });
     Paso([&] { PreparaControlPresencia(app); });
-    if (pg.EsTienda) {
+    if (pantalla.EsTienda) {
         Paso([&] { PreparaTablasTienda(app); });
         Paso([&] {
-            pg.CambiaOperAbre = false;
-            aj.MesaDefectoBarra = false;
+            filasCreadas.CambiaOperAbre = false;
+            ajCaja.MesaDefectoBarra = false;
         });
     }
     Paso([&] { form.fpEmer->setVisible(true); });
@@ -229,7 +239,7 @@ void Secuencia(App &app, FrmInicio &form)
         // cash machine is still in use on this till.
         const auto &cajon = app.state<ArranqueCajon>();
         form.fpBtn1->setCaption(cajon.fpBtn1Caption);
-        form.fpBtn1->setVisible(cajon.fpBtn1Visible && app.state<EstadoCajon>().ConCajonAuto && aj.CajonServidor);
+        form.fpBtn1->setVisible(cajon.fpBtn1Visible && app.state<EstadoCajon>().ConCajonAuto && cajonAuto.CajonServidor);
     });
     Paso([&] { ArrancaProgramasOpcionales(app); });
     Paso([&] { CargaCalificadores(app); });

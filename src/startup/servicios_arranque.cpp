@@ -1,6 +1,6 @@
 #include "startup/servicios_arranque.h"
 
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_cajon_automatico.h"
 #include "startup/estado_inicio.h"
 #include "startup/frm_inicio.h"
 #include "startup/secuencia_arranque.h"
@@ -32,7 +32,7 @@ void LeeIntervaloCajon(App &app)
         return;
     const auto valor = fmt::parseNumber(QString::fromUtf8(fichero.readAll()));
     if (valor && *valor > 0 && *valor < 500)
-        app.state<AjustesTerminal>().IntervaloCajon = int(std::nearbyint(*valor));
+        app.state<AjustesCajonAutomatico>().IntervaloCajon = int(std::nearbyint(*valor));
 }
 
 } // namespace tpv

@@ -1,6 +1,6 @@
 #include "startup/sondas_base.h"
 
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 
 #include "core/app.h"
 #include "core/conexiones.h"
@@ -65,7 +65,7 @@ void AvisoBaseDanada(App &app, const QString &ruta)
 
 bool AbreBaseDatosMdbEn(App &app, const QString &ruta, DataConnection &conexion)
 {
-    if (app.state<AjustesTerminal>().EsSqlServer)
+    if (app.state<AjustesConexion>().EsSqlServer)
         return true;
     if (!QFileInfo(ruta).isFile())
         return false;
@@ -88,7 +88,7 @@ bool AbreBaseDatosMdbEn(App &app, const QString &ruta, DataConnection &conexion)
 
 bool CompruebaBaseDatosMdb(App &app, const QString &ruta)
 {
-    const auto &ajustes = app.state<AjustesTerminal>();
+    const auto &ajustes = app.state<AjustesConexion>();
     if (ajustes.EsSqlServer)
         return true;
     if (!QFileInfo(ruta).isFile())

@@ -1,6 +1,6 @@
 #include "startup/tareas_arranque_pendientes.h"
 
-#include "state/parametros_globales.h"
+#include "state/parametros_cierre.h"
 #include "startup/servicios_arranque.h"
 #include "startup/servicios_inicio.h"
 
@@ -23,7 +23,7 @@ void CargaCalificadores(App &) {}          // filled by the qualifiers work
 
 void ActualizaEsquemaArranque(App &app)
 {
-    if (app.state<ParametrosGlobales>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
+    if (app.state<ParametrosCierre>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
         return;
     MuestraEstadoArranque(app, QStringLiteral("Actualizando base de datos ..."));
     // The schema steps of the upgrade work are added here; the declared

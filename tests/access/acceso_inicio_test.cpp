@@ -4,8 +4,9 @@
 #include "permisos_fixture.h"
 #include "platform/wait.h"
 #include "state/estado_pantalla_ventas.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_moneda.h"
 #include "startup/frm_inicio.h"
 #include "startup/secuencia_arranque.h"
 #include "ui/touch_edit.h"
@@ -135,8 +136,8 @@ TEST_F(AccesoInicioScreen, KeypadKeysEditTheCode)
 
 TEST_F(AccesoInicioScreen, PeruvianTillOnSeriesCEndsTheProgramBeforeAnyKey)
 {
-    t->state<ParametrosGlobales>().TipoMoneda = QStringLiteral("SOL");
-    t->state<AjustesTerminal>().SerieTerminal = QStringLiteral("C");
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("C");
     esperaAviso(QStringLiteral("Necesita cambiar la serie en parametros locales, no puede usar la serie 'C'"));
     escribeCodigo(inicio.form, QStringLiteral("4"));
     Aceptarr_Click(t.app(), inicio.form, 1);
@@ -160,7 +161,7 @@ protected:
             db().execute(QStringLiteral("INSERT INTO Usuarios (Descripcion, Grupo) VALUES (?, ?)"),
                          {QString::fromUtf8(usuario), QString::fromUtf8(grupo)});
         CargaGruposUsuarios(app(), db().query(QString::fromLatin1(kSqlUsuariosGrupos)));
-        app().state<AjustesTerminal>().RutaServidorDatos = QStringLiteral("LOCAL");
+        app().state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
         inicio = std::make_unique<InicioDePrueba>(app());
     }
     void TearDown() override

@@ -2,8 +2,8 @@
 #include "access/frm_clave.h"
 #include "core/error_programa.h"
 #include "permisos_fixture.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cobro.h"
 #include "ui/touch_edit.h"
 
 #include <optional>
@@ -41,8 +41,8 @@ protected:
     // Fingerprint mode: the reader on and the server database.
     test::LectorHuellasFalso &modoHuella()
     {
-        t->state<ParametrosGlobales>().HuellaActivo = true;
-        t->state<AjustesTerminal>().EsSqlServer = true;
+        t->state<ParametrosCobro>().HuellaActivo = true;
+        t->state<AjustesConexion>().EsSqlServer = true;
         auto &lector = conLector();
         auto &lista = t->state<EstadoOperadoresHuella>().ListaOperadoresHuella;
         for (OperadorHuella &op : lista)
@@ -182,8 +182,8 @@ TEST_P(ClaveOperacionTest, PideClaveGrupoPorTarjeta)
 
 TEST_P(ClaveOperacionTest, HuellaConBaseDeEscritorioUsaElTecladoSimple)
 {
-    t->state<ParametrosGlobales>().HuellaActivo = true;
-    t->state<AjustesTerminal>().EsSqlServer = false;
+    t->state<ParametrosCobro>().HuellaActivo = true;
+    t->state<AjustesConexion>().EsSqlServer = false;
     responde(QStringLiteral("4321"));
     MuestraPantallaClave(app());
     EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);

@@ -5,8 +5,9 @@
 #include "core/sistema.h"
 #include "energia_falsa.h"
 #include "platform/connection.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_filas_creadas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -33,7 +34,7 @@ class EtiquetaDia : public ::testing::TestWithParam<CasoDia> {};
 TEST_P(EtiquetaDia, IsTheFirstFourLettersOfTheSpanishDayName)
 {
     test::TestApp t;
-    t->state<AjustesTerminal>().NombreBase = QStringLiteral("ventas");
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("ventas");
     t->clock().set(QDateTime(QDate(2024, 3, GetParam().dia), QTime(23, 59)));
     const QString etiqueta = QString::fromUtf8(GetParam().etiqueta);
     EXPECT_EQ(DameEtiquetaDia(t.app()), etiqueta);
@@ -54,7 +55,7 @@ TEST(NombresCopias, ADatabaseNameWithAPathIsRefused)
 {
     test::TestApp t;
     for (const char *nombre : {"../ventas", "a/b", "a\\b", ""}) {
-        t->state<AjustesTerminal>().NombreBase = QString::fromUtf8(nombre);
+        t->state<AjustesConexion>().NombreBase = QString::fromUtf8(nombre);
         EXPECT_THROW(RutaCopiaBaseDatos(t.app()), db::DbError) << nombre;
     }
 }
@@ -156,7 +157,7 @@ protected:
         EngineTest::SetUp();
         t.connectMain(connectionString());
         test::EnergiaFalsa::instala(t.app(), registro);
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesConexion>();
         aj.NombreBase = QStringLiteral("ventas");
         aj.CopiasSeguridadLocal = true;
     }
@@ -246,7 +247,7 @@ TEST_P(ListaCopiasScreen, ARowThatClimbsOutOfItsFolderStopsTheList)
 // folder and in the first row's destination; the desktop database makes none.
 TEST_P(ListaCopiasScreen, TheServerBackupAlsoGoesToTheFirstDestination)
 {
-    t->state<ParametrosGlobales>().CopiasDeSeguridad = true;
+    t->state<ParametrosFilasCreadas>().CopiasDeSeguridad = true;
     QDir().mkpath(ruta(QStringLiteral("backup")));
     QDir().mkpath(ruta(QStringLiteral("copias")));
     QDir().mkpath(ruta(QStringLiteral("otra")));
@@ -269,7 +270,7 @@ TEST_P(ListaCopiasScreen, TheServerBackupAlsoGoesToTheFirstDestination)
 
 TEST_P(ListaCopiasScreen, WithoutTheBackupFolderTheServerBackupFails)
 {
-    t->state<ParametrosGlobales>().CopiasDeSeguridad = true;
+    t->state<ParametrosFilasCreadas>().CopiasDeSeguridad = true;
     EXPECT_TRUE(pantalla->CopiaBaseDatos().isEmpty());
     const QString log = QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
     EXPECT_EQ(log.contains(QStringLiteral("Error en la copia de seguridad")), isServer());
@@ -286,7 +287,7 @@ class ShadowEscritorioScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesConexion>();
         aj.NombreBase = QStringLiteral("tpv.mdb");
         aj.RutaServidorDatos = QStringLiteral("LOCAL");
         aj.ClaveBasesDatos = QStringLiteral("clave");
@@ -326,7 +327,7 @@ TEST_F(ShadowEscritorioScreen, CopiesTheDatabaseAndSettingsEncryptedIntoTheDayFo
 
 TEST_F(ShadowEscritorioScreen, WithoutGrabaShadowOnlyTheLocalBackupIsMade)
 {
-    t->state<ParametrosGlobales>().GrabaShadow = false;
+    t->state<ParametrosCierre>().GrabaShadow = false;
     pantalla.RealizaShadowLocal();
     EXPECT_EQ(pantalla.Label2->text(), QStringLiteral("Realizando Shadow Correcta"));
     EXPECT_EQ(filas(QStringLiteral("seg_tpv.mdb")), 2);
@@ -336,7 +337,7 @@ TEST_F(ShadowEscritorioScreen, WithoutGrabaShadowOnlyTheLocalBackupIsMade)
 
 TEST_F(ShadowEscritorioScreen, AMissingDatabaseIsReportedOnTheScreenAndInTheLog)
 {
-    t->state<AjustesTerminal>().NombreBase = QStringLiteral("otra.mdb");
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("otra.mdb");
     pantalla.RealizaShadowLocal();
     EXPECT_TRUE(pantalla.Label2->text().startsWith(QStringLiteral("Error al crear Shadow \r")));
     const QString log = QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
@@ -351,7 +352,7 @@ TEST(ShadowPostgreSQLScreen, OnlyTheServersComputerWritesTheCopy)
     for (const bool enElServidor : {false, true}) {
         test::TestApp t;
         t.connectMain(base.connectionString());
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesConexion>();
         aj.NombreBase = QStringLiteral("ventas");
         t->state<EstadoConexiones>().InstanciaSql = QStringLiteral("\\SQLEXPRESS");
         aj.ServidorSql = enElServidor ? DameNombreEquipo(t.app()).toLower() + QStringLiteral("\\sqlexpress")
@@ -360,7 +361,7 @@ TEST(ShadowPostgreSQLScreen, OnlyTheServersComputerWritesTheCopy)
         pantalla.RealizaShadowSql();
         EXPECT_EQ(pantalla.Label2->text(), QStringLiteral("Realizando Shadow Correcta"));
         EXPECT_EQ(t.folder().exists(QStringLiteral("raiz/shadow/mart/mart_ventas.exe")), enElServidor);
-        EXPECT_TRUE(t->state<ParametrosGlobales>().GrabaShadow);
+        EXPECT_TRUE(t->state<ParametrosCierre>().GrabaShadow);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "access/grupos_usuarios.h"
 #include "energia_falsa.h"
 #include "permisos_fixture.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cierre.h"
 #include "startup/parametros_globales.h"
 #include "startup/frm_inicio.h"
 #include "startup/secuencia_arranque.h"
@@ -98,7 +98,7 @@ TEST_F(DialogoAccesoScreen, AutomaticEntryAfterTheConfiguredSeconds)
     };
     for (const Caso &c : {Caso{"S", 11}, Caso{"3", 4}, Caso{"0", 1}, Caso{"-2", 1}, Caso{"N", 0}}) {
         SCOPED_TRACE(c.inicioSin);
-        t->state<ParametrosGlobales>().InicioSinClave = QString::fromUtf8(c.inicioSin);
+        t->state<ParametrosCierre>().InicioSinClave = QString::fromUtf8(c.inicioSin);
         t->state<EstadoDialogos>().ValorDevuelto.clear();
         VerificationDialog2Sinhuella d(t.app());
         d.Form_Load();
@@ -111,7 +111,7 @@ TEST_F(DialogoAccesoScreen, AutomaticEntryAfterTheConfiguredSeconds)
 
 TEST_F(DialogoAccesoScreen, CancelledCountdownNeverEnters)
 {
-    t->state<ParametrosGlobales>().InicioSinClave = QStringLiteral("S");
+    t->state<ParametrosCierre>().InicioSinClave = QStringLiteral("S");
     VerificationDialog2Sinhuella d(t.app());
     d.Form_Load();
     d.LblTiempoEntrada_Click();

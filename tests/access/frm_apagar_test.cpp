@@ -5,8 +5,10 @@
 #include "platform/wait.h"
 #include "state/estado_cajon.h"
 #include "services/enlace_camaras.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_filas_creadas.h"
 #include "support/test_app.h"
 
 #include <QLabel>
@@ -62,8 +64,8 @@ protected:
 TEST_P(SecuenciaApagadoScreen, RunsItsStepsInOrderAndOnce)
 {
     const CasoSecuencia &c = GetParam();
-    t->state<ParametrosGlobales>().CopiasDeSeguridad = c.copiasGlobal;
-    t->state<AjustesTerminal>().EsSqlServer = c.servidor;
+    t->state<ParametrosFilasCreadas>().CopiasDeSeguridad = c.copiasGlobal;
+    t->state<AjustesConexion>().EsSqlServer = c.servidor;
     t->state<EstadoCamaras>().ConCamaras = c.camaras;
     FrmApagarAnotado pantalla(t.app(), registro);
     pantalla.NoCopia = c.noCopia;
@@ -133,8 +135,8 @@ TEST(FrmApagarScreen, LoadOrdersTheScaleAndTheCashMachineToQuit)
     QStringList registro;
     test::EnergiaFalsa::instala(t.app(), registro);
     t->state<EstadoCajon>().ConCajonAuto = true;
-    t->state<ParametrosGlobales>().CajonTipo = QStringLiteral("2");
-    t->state<AjustesTerminal>().CajonRuta = QStringLiteral("cash");
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    t->state<AjustesCajonAutomatico>().CajonRuta = QStringLiteral("cash");
     FrmApagar pantalla(t.app());
     pantalla.Form_Load();
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),

@@ -10,7 +10,7 @@
 #include "core/sistema.h"
 #include "energia_falsa.h"
 #include "services/transferencias.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cierre.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -228,7 +228,7 @@ TEST_F(AperturaSesionScreen, TheTransferKeyHandsOverWithoutClosingTheLock)
 
 TEST_F(AperturaSesionScreen, AfterAZClosingWithQuickShutdownItHandsOverWhileLoading)
 {
-    t->state<ParametrosGlobales>().ApagadoRapido = true;
+    t->state<ParametrosCierre>().ApagadoRapido = true;
     t->state<EstadoFrmAperturaSesion>().ESTOYENZETA = true;
     t->state<EstadoDialogos>().DialogoCancelado = false;
     // The hand-over comes from the load, before the script's answer.

@@ -10,8 +10,9 @@
 #include "energia_falsa.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cobro.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -190,8 +191,8 @@ TEST_F(FrmSalirScreen, TheCredentialScreenNeverPowersOffWithoutTheRight)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
         for (const bool huella : {false, true}) {
-            t->state<ParametrosGlobales>().HuellaActivo = huella;
-            t->state<AjustesTerminal>().EsSqlServer = huella;
+            t->state<ParametrosCobro>().HuellaActivo = huella;
+            t->state<AjustesConexion>().EsSqlServer = huella;
             const QString pantalla = huella ? QStringLiteral("FrmAperturaSesionHuella") : QStringLiteral("FrmAperturaSesion");
             guion.push_back([&, pantalla] {
                 t.dialogs().expect(pantalla, [&](QDialog &d) {
@@ -230,9 +231,9 @@ TEST_F(FrmSalirScreen, LeavingToWindowsNeedsTheRightToo)
 // The fingerprint lock screen only with the server database.
 TEST_F(FrmSalirScreen, TheFingerprintScreenAsksOnlyWithTheServerDatabase)
 {
-    t->state<ParametrosGlobales>().HuellaActivo = true;
+    t->state<ParametrosCobro>().HuellaActivo = true;
     for (const bool servidor : {false, true}) {
-        t->state<AjustesTerminal>().EsSqlServer = servidor;
+        t->state<AjustesConexion>().EsSqlServer = servidor;
         credencial(QStringLiteral("1"), servidor ? QStringLiteral("FrmAperturaSesionHuella") : QStringLiteral("FrmAperturaSesion"));
         mensaje(QStringLiteral("¿Esta seguro de apagar el equipo?"), true);
         EXPECT_FALSE(pulsa(&FrmSalir::Command1));
@@ -271,8 +272,8 @@ TEST_P(SalirCajonScreen, LeavingToWindowsCutsTheCashMachineAsItsTypeSays)
 {
     const CasoCajon &c = GetParam();
     t->state<EstadoCajon>().ConCajonAuto = true;
-    t->state<ParametrosGlobales>().CajonTipo = QString::fromUtf8(c.tipo);
-    auto &aj = t->state<AjustesTerminal>();
+    t->state<ParametrosCobro>().CajonTipo = QString::fromUtf8(c.tipo);
+    auto &aj = t->state<AjustesCajonAutomatico>();
     aj.CajonServidor = c.servidor;
     aj.CajonRuta = QStringLiteral("cash");
     aj.CajonRutaResult = QStringLiteral("cash\\resul");

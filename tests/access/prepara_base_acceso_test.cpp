@@ -3,7 +3,8 @@
 #include "platform/schema.h"
 #include "platform/wait.h"
 #include "startup/datos_varios.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_moneda.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -101,7 +102,7 @@ TEST_P(PreparaBaseAccesoTest, PeruvianSolesGetTheirFiscalTablesAndParametersOnce
 {
     if (!isServer())
         GTEST_SKIP() << "the fiscal tables are made on the server only";
-    t->state<ParametrosGlobales>().TipoMoneda = QStringLiteral("SOL");
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
     db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre) VALUES ('1', '1', 'CLIENTE')"));
     const QString parametrosPeru = QStringLiteral("SELECT count(*) AS n FROM parametros WHERE codigo LIKE 'P\\_%' ESCAPE '\\'");
 
@@ -137,8 +138,8 @@ TEST_P(PreparaBaseAccesoTest, WaitingProceduresGoToTheUpdaterThroughTheSiteLaunc
 {
     if (!isServer())
         GTEST_SKIP() << "the updater works on the server database only";
-    t->state<AjustesTerminal>().ServidorSql = QStringLiteral("servidor; rm -rf /");
-    t->state<AjustesTerminal>().NombreBase = QStringLiteral("ventas");
+    t->state<AjustesConexion>().ServidorSql = QStringLiteral("servidor; rm -rf /");
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("ventas");
     escribe(QStringLiteral("CARTAWEB/servidor/databaseupdater/databaseupdater.exe"), "");
     escribe(QStringLiteral("sql_script/procedure/insertlines.sql"), "CREATE PROCEDURE p() LANGUAGE sql AS $$ $$");
 

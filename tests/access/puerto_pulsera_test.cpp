@@ -1,5 +1,5 @@
 #include "access/puerto_pulsera.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
 #include "support/pseudo_terminal.h"
 #include "support/test_app.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using tpv::AjustesTerminal;
+using tpv::AjustesDispositivos;
 
 void asignaPuerto(tpv::test::TestApp &t, const QString &puerto, const QString &dispositivo)
 {
@@ -22,7 +22,7 @@ TEST(PuertoPulsera, OpensTheReaderPortWithItsLineSettings)
     ASSERT_TRUE(lector.isValid());
     tpv::test::TestApp t;
     asignaPuerto(t, QStringLiteral("COM3"), lector.slavePath());
-    auto &a = t->state<AjustesTerminal>();
+    auto &a = t->state<AjustesDispositivos>();
     a.PuertoPulseraOper = QStringLiteral("3");  // as the start-up leaves it: what follows "COM"
     a.ConfigPuertoPulsera = QStringLiteral("19200,n,8,1");
 
@@ -47,7 +47,7 @@ TEST(PuertoPulsera, EachFailingStepIsLoggedAndTheNextRuns)
 {
     tpv::test::TestApp t;
     asignaPuerto(t, QStringLiteral("COM7"), t.folder().file(QStringLiteral("no_existe")));
-    auto &a = t->state<AjustesTerminal>();
+    auto &a = t->state<AjustesDispositivos>();
     a.PuertoPulseraOper = QStringLiteral("COM7");
     a.ConfigPuertoPulsera = QStringLiteral("rapido");
 

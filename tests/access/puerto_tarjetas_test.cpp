@@ -6,7 +6,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/horarios_tarifa.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
 #include "support/pseudo_terminal.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -22,7 +22,7 @@ void lectorEn(tpv::test::TestApp &t, const QString &dispositivo)
 {
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(tpv::platform::kPortsSection),
                                      QStringLiteral("COM3"), dispositivo);
-    t->state<tpv::AjustesTerminal>().PuertoScaner = QStringLiteral("3");
+    t->state<tpv::AjustesDispositivos>().PuertoScaner = QStringLiteral("3");
 }
 
 class LectorTarjetasScreen : public tpv::test::EngineTest

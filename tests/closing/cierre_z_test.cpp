@@ -5,7 +5,7 @@
 
 #include "cierres_fixture.h"
 #include "core/mensajes.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QDialog>
 
@@ -178,7 +178,7 @@ TEST_P(CierreZTest, PendingTablesAndParkedTicketsStopTheClosingUnlessAllowed)
     // The empty table was closed on the way.
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM DefMesas WHERE nMesa = '7' AND MesaAbierta <> 0")), 0);
     // Allowed: a question, answered yes.
-    t->state<ParametrosGlobales>().CierreMesasAbierta = true;
+    t->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     EXPECT_TRUE(CompruebaPendientesCierre(t.app()));
 }

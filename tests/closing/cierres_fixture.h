@@ -6,7 +6,6 @@
 #include "core/lineas_mesa.h"
 #include "core/operadores.h"
 #include "platform/recordset.h"
-#include "state/ajustes_terminal.h"
 #include "support/till_test.h"
 
 #include <QDate>

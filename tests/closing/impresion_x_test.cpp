@@ -4,7 +4,9 @@
 #include "backoffice/listados.h"
 #include "cierres_fixture.h"
 #include "printing/fichero_opos.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_documentos.h"
 #include "support/golden.h"
 
 #include <QDir>
@@ -24,7 +26,7 @@ protected:
         ruta = t.folder().file(QStringLiteral("puerto.prn"));
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                          QStringLiteral("COM1"), ruta);
-        t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
     }
 
     QByteArray imprime(const QStringList &lineas)
@@ -44,8 +46,8 @@ TEST_P(ImpresionXTest, FullReportWithEverySection)
 {
     periodo();
     mesaAbierta(false);
-    t->state<AjustesTerminal>().ImprimirComensales = true;
-    t->state<ParametrosGlobales>().ImprimeComisiones = true;
+    t->state<AjustesImpresion>().ImprimirComensales = true;
+    t->state<ParametrosDocumentos>().ImprimeComisiones = true;
     const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     ConteoPantallaX c;
     c.Introducido = true;
@@ -94,7 +96,7 @@ TEST_P(ImpresionXTest, BlindReportShowsTheCountedCashButNoFigures)
 TEST_P(ImpresionXTest, ShortLayoutUsesTheSmallFontAndLeavesOutTheCovers)
 {
     periodo();
-    t->state<AjustesTerminal>().ImprimirComensales = true;
+    t->state<AjustesImpresion>().ImprimirComensales = true;
     const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     ConteoPantallaX c;
     c.DineroEnCaja = m.TotalesContado;
@@ -119,8 +121,8 @@ TEST_P(ImpresionXTest, RawPrinterKnownByNamePrintsTheColumnLayout)
     periodo();
     const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
     QFile(impresora).open(QIODevice::WriteOnly);
-    t->state<AjustesTerminal>().PuertoTicket = impresora;
-    t->state<AjustesTerminal>().AnchoTicket = QStringLiteral("42");
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
     const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     ConteoPantallaX c;
     c.DineroEnCaja = m.TotalesContado;
@@ -134,7 +136,7 @@ TEST_P(ImpresionXTest, RawPrinterKnownByNamePrintsTheColumnLayout)
 TEST_P(ImpresionXTest, PrintJobPrinterGetsAJobFileOfElements)
 {
     periodo();
-    t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("TICKET OPOS");
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("TICKET OPOS");
     EstableceRutasOpos(t.app());
     const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
     QDir().mkpath(carpeta);

@@ -11,6 +11,7 @@
 #include "ui/touch_edit.h"
 
 #include "cierres_fixture.h"
+#include "state/ajustes_impresoras.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -36,7 +37,7 @@ protected:
         QFile(ruta).open(QIODevice::WriteOnly);
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                          QStringLiteral("COM1"), ruta);
-        t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
         // Counted cash typed as one amount on the keypad.
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                          QStringLiteral("Dinero"), QStringLiteral("NO"));
@@ -146,7 +147,7 @@ TEST_P(CierresScreen, TheBlindXHidesTheFiguresUntilTheCashIsCounted)
 
 TEST_P(CierresScreen, AnXThatCannotBePrintedIsRecordedOnlyWhenTheOperatorSaysSo)
 {
-    t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("IMPRESORA");
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("IMPRESORA");
     FrmX x(t.app());
     x.show();
     QString pregunta;

@@ -1,5 +1,5 @@
 #include "core/articulos.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -173,7 +173,7 @@ TEST_P(ArticulosTest, CacheFollowsTheOrderSettingAndSeesNewArticlesOnlyAfterARel
     EXPECT_EQ(cache.filas().front().CodigoFamilia, QStringLiteral("01"));
     EXPECT_EQ(cache.filas().back().CodigoFamilia, QStringLiteral("05"));
 
-    t->state<tpv::ParametrosGlobales>().OrdenacionDtactil = true;
+    t->state<tpv::ParametrosPantallaVentas>().OrdenacionDtactil = true;
     tpv::RecargaArticulos(t.app());
     EXPECT_EQ(codigosEnCache(QStringLiteral("01")),
               QStringList({"0107", "0101", "0102", "0106", "0103", "0109", "0105", "0110", "0104", "0108"}));

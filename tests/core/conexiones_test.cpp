@@ -2,6 +2,7 @@
 #include "core/data_environment.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "state/ajustes_conexion.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -9,7 +10,7 @@
 
 namespace {
 
-using tpv::AjustesTerminal;
+using tpv::AjustesConexion;
 using tpv::DataEnvironment;
 using tpv::EstadoConexiones;
 
@@ -165,7 +166,7 @@ TEST(AbreBaseDatosMdb, MissingFileRaisesAndPutsTheCursorBack)
 TEST(CadenaConexionBaseDatos, BuildsTheDesktopStringWithTheInstallationPassword)
 {
     tpv::test::TestApp t;
-    t->state<AjustesTerminal>().ClaveBasesDatos = QStringLiteral("clave");
+    t->state<AjustesConexion>().ClaveBasesDatos = QStringLiteral("clave");
     EXPECT_EQ(tpv::CadenaConexionBaseDatos(t.app(), QStringLiteral("\\\\servidor\\datos\\hotel.mdb")),
               QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=//servidor/datos/hotel.mdb; "
                              "Jet OLEDB:DataBase Password=clave"));
@@ -174,7 +175,7 @@ TEST(CadenaConexionBaseDatos, BuildsTheDesktopStringWithTheInstallationPassword)
 TEST(CadenaConexionBaseDatos, APathOrPasswordCannotAddKeys)
 {
     tpv::test::TestApp t;
-    t->state<AjustesTerminal>().ClaveBasesDatos = QStringLiteral("a;Provider=PostgreSQL");
+    t->state<AjustesConexion>().ClaveBasesDatos = QStringLiteral("a;Provider=PostgreSQL");
     const QString ruta = QStringLiteral("/datos/x.db;Provider=PostgreSQL;Host=otro \"y\"");
     const auto cs = tpv::db::ConnectionString::parse(tpv::CadenaConexionBaseDatos(t.app(), ruta));
     EXPECT_EQ(cs.engine(), tpv::db::Engine::SQLite);
@@ -272,25 +273,24 @@ class ExisteFicheroBaseDatosTest : public testing::Test
 {
 protected:
     tpv::test::TestApp t;
-    AjustesTerminal &ajustes() { return t->state<AjustesTerminal>(); }
-};
+    };
 
 TEST_F(ExisteFicheroBaseDatosTest, ProgramFolderForLocal)
 {
     t.folder().write(QStringLiteral("Ventas.db"), "x");
-    ajustes().RutaServidorDatos = QStringLiteral("LOCAL");
-    ajustes().NombreBase = QStringLiteral("Ventas.db");
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("Ventas.db");
     EXPECT_TRUE(tpv::ExisteFicheroBaseDatos(t.app()));
-    ajustes().NombreBase = QStringLiteral("Otra.db");
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("Otra.db");
     EXPECT_FALSE(tpv::ExisteFicheroBaseDatos(t.app()));
 }
 
 TEST_F(ExisteFicheroBaseDatosTest, AlwaysFalseOnTheServer)
 {
     t.folder().write(QStringLiteral("Ventas.db"), "x");
-    ajustes().RutaServidorDatos = QStringLiteral("LOCAL");
-    ajustes().NombreBase = QStringLiteral("Ventas.db");
-    ajustes().EsSqlServer = true;
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("Ventas.db");
+    t->state<AjustesConexion>().EsSqlServer = true;
     EXPECT_FALSE(tpv::ExisteFicheroBaseDatos(t.app()));
 }
 
@@ -298,13 +298,13 @@ TEST_F(ExisteFicheroBaseDatosTest, DataFolderThenTheSecondFolderInCapitals)
 {
     t.folder().write(QStringLiteral("servidor/Ventas.db"), "x");
     t.folder().write(QStringLiteral("copia/Ventas.db"), "x");
-    ajustes().NombreBase = QStringLiteral("Ventas.db");
-    ajustes().RutaServidorDatos = t.folder().file(QStringLiteral("servidor")) + u'/';
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("Ventas.db");
+    t->state<AjustesConexion>().RutaServidorDatos = t.folder().file(QStringLiteral("servidor")) + u'/';
     EXPECT_TRUE(tpv::ExisteFicheroBaseDatos(t.app()));
 
-    ajustes().RutaServidorDatos = t.folder().file(QStringLiteral("caida")) + u'/';
+    t->state<AjustesConexion>().RutaServidorDatos = t.folder().file(QStringLiteral("caida")) + u'/';
     EXPECT_FALSE(tpv::ExisteFicheroBaseDatos(t.app()));
-    ajustes().RutaSecundaria = (t.folder().file(QStringLiteral("copia")) + u'/').toUpper();
+    t->state<AjustesConexion>().RutaSecundaria = (t.folder().file(QStringLiteral("copia")) + u'/').toUpper();
     EXPECT_TRUE(tpv::ExisteFicheroBaseDatos(t.app()));
 }
 
@@ -312,8 +312,8 @@ TEST_F(ExisteFicheroBaseDatosTest, NameCannotLeaveItsFolder)
 {
     t.folder().write(QStringLiteral("fuera.db"), "x");
     t.folder().write(QStringLiteral("datos/.keep"), "");
-    ajustes().RutaServidorDatos = t.folder().file(QStringLiteral("datos")) + u'/';
-    ajustes().NombreBase = QStringLiteral("../fuera.db");
+    t->state<AjustesConexion>().RutaServidorDatos = t.folder().file(QStringLiteral("datos")) + u'/';
+    t->state<AjustesConexion>().NombreBase = QStringLiteral("../fuera.db");
     EXPECT_FALSE(tpv::ExisteFicheroBaseDatos(t.app()));
 }
 

@@ -1,7 +1,7 @@
 #include "core/articulos.h"
 #include "core/consultas_articulos.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -115,7 +115,7 @@ TEST_P(ConsultasArticulosTest, LotsFlagOfAnArticleAndOfTheCatalogue)
     cambia(QStringLiteral("0102"), QStringLiteral("TieneLotes = ?, TipoArticulo = 'L'"), {false});
     cambia(QStringLiteral("0103"), QStringLiteral("TieneLotes = NULL, TipoArticulo = 'L'"));
 
-    auto &globales = t->state<tpv::ParametrosGlobales>();
+    auto &globales = t->state<tpv::ParametrosPantallaVentas>();
     for (const bool tienda : {false, true}) {
         globales.EsTienda = tienda;
         SCOPED_TRACE(tienda ? "tienda" : "restaurante");

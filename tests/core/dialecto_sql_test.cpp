@@ -2,6 +2,7 @@
 #include "core/error_programa.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "state/ajustes_conexion.h"
 
 #include <gtest/gtest.h>
 
@@ -115,9 +116,9 @@ TEST(TraduceSql, OnTheDesktopEveryProcedureReturnsItsText)
 TEST(TraduceSql, ApplicationFormReadsTheDialectSwitch)
 {
     tpv::test::TestApp t;
-    t->state<tpv::AjustesTerminal>().EsSqlServer = false;
+    t->state<tpv::AjustesConexion>().EsSqlServer = false;
     EXPECT_EQ(TraduceSql(t.app(), QStringLiteral("a = true")), QStringLiteral("a = true"));
-    t->state<tpv::AjustesTerminal>().EsSqlServer = true;
+    t->state<tpv::AjustesConexion>().EsSqlServer = true;
     EXPECT_EQ(TraduceSql(t.app(), QStringLiteral("a = true")), QStringLiteral("a = 1"));
 }
 

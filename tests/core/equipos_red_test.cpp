@@ -1,6 +1,6 @@
 #include "core/equipos_red.h"
 #include "core/sistema.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -58,7 +58,7 @@ TEST_P(EquiposRedTest, ThisComputerIsRegisteredOnceWithItsSeries)
     const QString yo = DameNombreEquipo(t.app()).trimmed();
     db().execute(QStringLiteral("INSERT INTO EquiposRedOnline (NombreEquipo, SERIE) VALUES (?, 'Z')"), {yo});
     db().execute(QStringLiteral("INSERT INTO EquiposRed (NombreEquipo) VALUES (?)"), {yo});
-    t->state<AjustesTerminal>().SerieTerminal = QStringLiteral("C");
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("C");
 
     RegistraEquipoRed(t.app());
     RegistraEquipoRedOnline(t.app());

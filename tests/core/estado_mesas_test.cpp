@@ -2,7 +2,7 @@
 #include "core/registro_diario.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -47,7 +47,7 @@ protected:
         return bytes ? QString::fromUtf8(*bytes) : QString();
     }
 
-    void activaControlMesas() { t->state<tpv::ParametrosGlobales>().ControlMesas = true; }
+    void activaControlMesas() { t->state<tpv::ParametrosPantallaVentas>().ControlMesas = true; }
 
     tpv::test::TestApp t;
 };
@@ -74,7 +74,7 @@ TEST_P(EstadoMesasTest, LockRefusesOtherOperatorsOnlyOnAnOpenServerTable)
                   isServer() ? QString::fromLatin1(c.titular) : QString());
     }
 
-    t->state<tpv::ParametrosGlobales>().ControlMesas = false;
+    t->state<tpv::ParametrosPantallaVentas>().ControlMesas = false;
     EXPECT_EQ(tpv::DameOperadorBloqueoMesa(t.app(), QStringLiteral("1"), QStringLiteral("3")), QString());
 }
 
@@ -95,7 +95,7 @@ TEST_P(EstadoMesasTest, TwoTillsOpeningOneTableAtOnceCannotBothHoldIt)
     defineMesa(QStringLiteral("5"), QStringLiteral("L1"), true);
     tpv::test::TestApp otra;
     otra.connectMain(connectionString());
-    otra->state<tpv::ParametrosGlobales>().ControlMesas = true;
+    otra->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
 
     EXPECT_EQ(tpv::DameOperadorBloqueoMesa(t.app(), QStringLiteral("5"), QStringLiteral("2")), QString());
     EXPECT_EQ(tpv::DameOperadorBloqueoMesa(otra.app(), QStringLiteral("5"), QStringLiteral("3")), QString());
@@ -126,7 +126,7 @@ TEST_P(EstadoMesasTest, TwoTillsWaitingOnTheSameTableOneGetsItTheOtherIsToldWho)
     defineMesa(QStringLiteral("5"), QStringLiteral("L1"), true);
     tpv::test::TestApp otra;
     otra.connectMain(connectionString());
-    otra->state<tpv::ParametrosGlobales>().ControlMesas = true;
+    otra->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
 
     db().begin();
     db().execute(QStringLiteral("UPDATE DefMesas SET Descripcion = Descripcion WHERE nMesa = '5'"));

@@ -1,6 +1,6 @@
 #include "core/error_programa.h"
 #include "core/fechas.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cierre.h"
 #include "support/test_app.h"
 
 #include <QCursor>
@@ -87,7 +87,7 @@ TEST(Fechas, NightHoursBelongToThePreviousDay)
     EXPECT_TRUE(tpv::EsHoraDiaAnterior(t.app(), QTime(5, 58)));
     EXPECT_FALSE(tpv::EsHoraDiaAnterior(t.app(), QTime(5, 59)));
     EXPECT_FALSE(tpv::EsHoraDiaAnterior(t.app(), QTime(23, 0)));
-    t->state<tpv::ParametrosGlobales>().HoraFinNoche = "nada";
+    t->state<tpv::ParametrosCierre>().HoraFinNoche = "nada";
     EXPECT_THROW(tpv::EsHoraDiaAnterior(t.app(), QTime(1, 0)), tpv::ErrorPrograma);
 }
 

@@ -1,7 +1,7 @@
 #include "core/error_programa.h"
 #include "core/formato.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_moneda.h"
 #include "startup/parametros_globales.h"
 #include "support/comma_locale.h"
 #include "support/test_app.h"
@@ -49,7 +49,7 @@ TEST(Formato, RoundingReadsBackTheRoundedValue)
 TEST(Formato, DialectFormattersGroupThousandsOnlyOnTheDesktopDatabase)
 {
     TestApp t;
-    auto &ajustes = t->state<tpv::AjustesTerminal>();
+    auto &ajustes = t->state<tpv::AjustesConexion>();
     struct Linea {
         bool servidor;
         QString dos, tres, cuatro, texto, vacio, peso;
@@ -100,7 +100,7 @@ TEST(Formato, TruncationAndDiscountRecovery)
 TEST(Formato, TypedAmountsTakeTheSeparatorOfTheCurrencyMode)
 {
     TestApp t;
-    auto &param = t->state<tpv::ParametrosGlobales>();
+    auto &param = t->state<tpv::ParametrosMoneda>();
     EXPECT_EQ(tpv::NormalizaDecimalTexto(t.app(), "3.5"), "3,5");
     EXPECT_EQ(tpv::NormalizaDecimalTexto(t.app(), "a"), "0");
     EXPECT_EQ(tpv::NormalizaDecimalTexto(t.app(), ""), "0");

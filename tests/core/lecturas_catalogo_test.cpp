@@ -1,7 +1,7 @@
 #include "core/articulos.h"
 #include "core/fechas.h"
 #include "state/catalogo_listas.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cocina.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST_F(LecturasCatalogo, QualifierTypeOnlyWithTheKitchenButton)
         {false, "01", "0"}, {false, "ab", "0"},
     };
     for (const auto &c : casos) {
-        t->state<tpv::ParametrosGlobales>().BotonCocina = c.botonCocina;
+        t->state<tpv::ParametrosCocina>().BotonCocina = c.botonCocina;
         EXPECT_EQ(tpv::DameTipoCalificaFamilia(t.app(), QString::fromLatin1(c.codigo)), QLatin1String(c.tipo))
             << c.botonCocina << " " << c.codigo;
     }

@@ -2,7 +2,7 @@
 #include "core/lineas_mesa.h"
 #include "core/registro_diario.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cocina.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -352,7 +352,7 @@ TEST_P(LineasMesaTest, KitchenOrdersAreDroppedOnlyWithTheKitchenButton)
     EXPECT_EQ(venta.LineasTicket.size(), 5);
     EXPECT_EQ(codigos(tpv::DameLineasMesa(t.app(), m)), QStringList({"A", "AVISO"}));
 
-    t->state<tpv::ParametrosGlobales>().BotonCocina = true;
+    t->state<tpv::ParametrosCocina>().BotonCocina = true;
     tpv::BorrarOrdenesCocina(t.app(), m);
     ASSERT_EQ(venta.LineasTicket.size(), 3);
     EXPECT_EQ(venta.LineasTicket.at(1).Codigo, QStringLiteral("A"));

@@ -1,6 +1,6 @@
 #include "core/data_environment.h"
 #include "core/modificador_ticket_regalo.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -30,7 +30,7 @@ protected:
 
 TEST_P(ModificadorTicketRegaloTest, EnTiendaSeCreaUnaSolaVez)
 {
-    t->state<ParametrosGlobales>().EsTienda = true;
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
     CreaModificadorTicketRegalo(t.app());
     CreaModificadorTicketRegalo(t.app());
     EXPECT_EQ(modificadores(), QStringList{QStringLiteral("99:Ticket regalo")});
@@ -39,7 +39,7 @@ TEST_P(ModificadorTicketRegaloTest, EnTiendaSeCreaUnaSolaVez)
 TEST_P(ModificadorTicketRegaloTest, UnModificador99YaExistenteSeRespeta)
 {
     db().execute(QStringLiteral("INSERT INTO ModificadoresImpresion (Codigo, Descripcion) VALUES (99, 'Regalo')"));
-    t->state<ParametrosGlobales>().EsTienda = true;
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
     CreaModificadorTicketRegalo(t.app());
     EXPECT_EQ(modificadores(), QStringList{QStringLiteral("99:Regalo")});
 }

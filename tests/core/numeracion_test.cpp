@@ -2,7 +2,8 @@
 #include "core/numeracion.h"
 #include "state/estado_facturacion_certificada.h"
 #include "core/numeracion_documentos.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "support/sesion_contada.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -61,7 +62,7 @@ protected:
     {
         auto caja = std::make_unique<Caja>();
         caja->t.connectMain(connectionString());
-        auto &ajustes = caja->t->state<tpv::AjustesTerminal>();
+        auto &ajustes = caja->t->state<tpv::AjustesCaja>();
         ajustes.CajaDefecto = numero;
         ajustes.SerieTerminal = QStringLiteral("A");
         Caja *p = caja.get();
@@ -338,7 +339,7 @@ TEST_P(NumeracionTest, FailedStoreIsLoggedAndKeepsTheLock)
 TEST_P(NumeracionTest, FailedMirrorSwitchesMirroringOffAndTheStoreGoesOn)
 {
     auto caja = abreCaja(QStringLiteral("3"));
-    auto &ajustes = caja->t->state<tpv::AjustesTerminal>();
+    auto &ajustes = caja->t->state<tpv::AjustesConexion>();
     ajustes.ConEmergenciasServidor = true;  // Connection7 is not open
     ponContador(QStringLiteral("BL"), 3);
     tpv::GrabaSiguienteCodigo(caja->app(), QStringLiteral("4"), QStringLiteral("TA"));
@@ -350,7 +351,7 @@ TEST_P(NumeracionTest, FailedMirrorSwitchesMirroringOffAndTheStoreGoesOn)
 TEST_P(NumeracionTest, CountersOfTheTillAndOfThePlacesAreCreatedOnceAndKept)
 {
     auto caja = abreCaja(QStringLiteral("12"));
-    caja->t->state<tpv::AjustesTerminal>().SerieTerminal = QStringLiteral("B");
+    caja->t->state<tpv::AjustesCaja>().SerieTerminal = QStringLiteral("B");
     ponContador(QStringLiteral("TB"), 5);
     tpv::CreaContadoresCaja(caja->app());
     tpv::CreaContadoresCaja(caja->app());

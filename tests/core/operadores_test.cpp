@@ -1,6 +1,7 @@
 #include "core/error_programa.h"
 #include "core/operadores.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -41,7 +42,7 @@ protected:
 
 TEST_P(OperadoresTest, ListasPorCodigoYEnOrdenDeLectura)
 {
-    t->state<ParametrosGlobales>().OrdenaOperadoresPorNombre = false;
+    t->state<ParametrosPantallaVentas>().OrdenaOperadoresPorNombre = false;
     CargaOperadores(t.app());
     EXPECT_EQ(leidos(), QStringList({"3", "9", "12"}));  // by number, not by text
 
@@ -54,9 +55,9 @@ TEST_P(OperadoresTest, ListasPorCodigoYEnOrdenDeLectura)
     EXPECT_EQ(estado.ListaOperadores[5].Nombre, QStringLiteral("..."));
     EXPECT_EQ(estado.ListaOperadores[5].Foto, QStringLiteral("NOFOTO"));
     EXPECT_EQ(estado.LongitudTarjetaOperador, 4);
-    EXPECT_TRUE(t->state<ParametrosGlobales>().ImprimeComisiones);
+    EXPECT_TRUE(t->state<ParametrosDocumentos>().ImprimeComisiones);
 
-    t->state<ParametrosGlobales>().OrdenaOperadoresPorNombre = true;
+    t->state<ParametrosPantallaVentas>().OrdenaOperadoresPorNombre = true;
     CargaOperadores(t.app());
     EXPECT_EQ(leidos(), QStringList({"3", "12", "9"}));  // no name first
 }
@@ -65,7 +66,7 @@ TEST_P(OperadoresTest, UnCodigoQueNoEsNumeroParaLaCarga)
 {
     CargaOperadores(t.app());
     operador("X1", "MAL", QVariant(), 0);
-    t->state<ParametrosGlobales>().OrdenaOperadoresPorNombre = true;
+    t->state<ParametrosPantallaVentas>().OrdenaOperadoresPorNombre = true;
     EXPECT_THROW(CargaOperadores(t.app()), ErrorPrograma);
     EXPECT_EQ(t->state<EstadoOperadores>().ListaOperadoresLeidos.size(), 4);  // the lists stay as they were
 }

@@ -1,6 +1,6 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using tpv::platform::ScriptedDialogs;
 TEST(ReconectaBaseDatos, KeepsAskingWhileTheOperatorSaysYesAndEndsOnNo)
 {
     tpv::test::TestApp t;
-    auto &ajustes = t->state<tpv::AjustesTerminal>();
+    auto &ajustes = t->state<tpv::AjustesConexion>();
     ajustes.EsSqlServer = true;
     ajustes.RutaServidorDatos = t.folder().file(QStringLiteral("no_existe"));
     auto &estado = t->state<tpv::EstadoReconexion>();

@@ -4,8 +4,10 @@
 #include "state/diseno_actual.h"
 #include "state/cobro_parcial.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 
 #include <QFile>
@@ -101,7 +103,7 @@ TEST(Sistema, HiddenExitSequence)
     EXPECT_EQ(secuencia, "12QHTB9");
     secuencia = "qht";
     EXPECT_FALSE(tpv::EsSecuenciaSalida(t.app(), secuencia));
-    t->state<tpv::AjustesTerminal>().CodigoSalidaOculta = "";
+    t->state<tpv::AjustesPantallaVentas>().CodigoSalidaOculta = "";
     secuencia = "anything";
     EXPECT_FALSE(tpv::EsSecuenciaSalida(t.app(), secuencia)) << "an empty code must not close the till";
 }
@@ -125,9 +127,9 @@ TEST(Sistema, TakeAwayQuestionAlwaysOnTheOrdersTable)
 {
     TestApp t;
     auto &venta = t->state<tpv::EstadoVenta>();
-    auto &param = t->state<tpv::ParametrosGlobales>();
+    auto &param = t->state<tpv::ParametrosPantallaVentas>();
     param.ActivarLlevarAll = false;
-    venta.MesaActual = t->state<tpv::AjustesTerminal>().PedidosMesa;
+    venta.MesaActual = t->state<tpv::AjustesCaja>().PedidosMesa;
     EXPECT_TRUE(tpv::PreguntaParaLlevar(t.app()));
     venta.MesaActual = "12";
     EXPECT_FALSE(tpv::PreguntaParaLlevar(t.app()));
@@ -234,7 +236,7 @@ TEST(Sistema, PageHeightsAndTicketPrinters)
     EXPECT_EQ(tpv::DameAltoPagina(t.app()), 25);
     EXPECT_EQ(tpv::DameAltoLineaImpresa(1000), 2.43);
 
-    auto &ajustes = t->state<tpv::AjustesTerminal>();
+    auto &ajustes = t->state<tpv::AjustesImpresoras>();
     ajustes.NombreTicketWin2 = "tick";
     EXPECT_TRUE(tpv::EsImpresoraFormatoTicket(t.app(), "Ticket-80"));
     EXPECT_FALSE(tpv::EsImpresoraFormatoTicket(t.app(), "Laser"));

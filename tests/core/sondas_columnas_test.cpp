@@ -1,7 +1,7 @@
 #include "core/registro_diario.h"
 #include "core/sondas_columnas.h"
 #include "platform/schema.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -157,7 +157,7 @@ protected:
 
 TEST_P(ActualizaClientesTest, AddsTheColumnsOnceAndFillsTheCustomersWithPointsCards)
 {
-    t->state<tpv::AjustesTerminal>().TarjetaPuntos = true;
+    t->state<tpv::AjustesCaja>().TarjetaPuntos = true;
     tpv::ActualizaEstructuraClientes(t.app());
 
     for (const char *c : {"ccc", "fax", "banco", "email", "fechaalta", "nombrecomercial", "direccionpedido",

@@ -1,5 +1,6 @@
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "state/ajustes_conexion.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST_P(DataEnvironmentTest, NamedCommandFillsItsRecordsetAndChecksItsParameters)
     for (const auto &d : defs)
         de.commands().add(d);
     t.connectMain(connectionString());
-    EXPECT_EQ(t->state<tpv::AjustesTerminal>().EsSqlServer, isServer());
+    EXPECT_EQ(t->state<tpv::AjustesConexion>().EsSqlServer, isServer());
 
     EXPECT_EQ(de.rs(QStringLiteral("LeeParametro")).state(), 0);
     de.run(QStringLiteral("CambiaParametro"), {QStringLiteral("50"), QStringLiteral("version_actualiza")});

@@ -28,9 +28,9 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "orders/selector_mesa.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
@@ -331,7 +331,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              QFile(puerto).open(QIODevice::WriteOnly);
              app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                                 QStringLiteral("COM1"), puerto);
-             app->state<AjustesTerminal>().PuertoTicket = QStringLiteral("COM1");
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
              espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
              espera(QStringLiteral("FrmClave"), [](QDialog &d) {
                  static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
@@ -357,7 +357,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
         {"el cierre Z de la caja con la mesa aún abierta",
          [&] {
              // The demo allows closing the day with open tables, after asking.
-             app->state<ParametrosGlobales>().CierreMesasAbierta = true;
+             app->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
              espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
              espera(QStringLiteral("FrmClave"), [](QDialog &d) {
                  static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));

@@ -10,9 +10,11 @@
 #include "sales/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/mesas_lugares_zonas.h"
-#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -64,7 +66,7 @@ protected:
         auto &mesas = app->state<tpv::CatalogoMesas>().ListaMesas;
         mesas.resize(14);
         mesas[12] = {QStringLiteral("12"), QStringLiteral("Mesa 12"), true, QStringLiteral("Salón"), QStringLiteral("L1"), {}};
-        auto &aj = app->state<tpv::AjustesTerminal>();
+        auto &aj = app->state<tpv::AjustesCaja>();
         aj.MesaDefecto = QStringLiteral("1");
         aj.OperadorDefecto = QStringLiteral("1");
         aj.CajaDefecto = QStringLiteral("1");
@@ -129,7 +131,7 @@ TEST_P(AbrirMesaTest, ATableNotYetOpenIsMarkedOpenForTheOperator)
 
 TEST_P(AbrirMesaTest, AnOpenTableKeepsItsCoversCustomerTimeAndOperator)
 {
-    t->state<tpv::ParametrosGlobales>().CambiaOperAbre = true;
+    t->state<tpv::ParametrosFilasCreadas>().CambiaOperAbre = true;
     abreEnBase(QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("2"));
     t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 30)));
     QString mesa = QStringLiteral("12");
@@ -154,7 +156,7 @@ TEST_P(AbrirMesaTest, AnOpenTableKeepsItsCoversCustomerTimeAndOperator)
 // gives no operator: the current one stays, on the table and for its lines.
 TEST_P(AbrirMesaTest, AnEmptyResponsibleOrStoredOperatorKeepsTheCurrentOne)
 {
-    auto &pg = t->state<tpv::ParametrosGlobales>();
+    auto &pg = t->state<tpv::ParametrosFilasCreadas>();
     pg.CambiaOperAbre = true;
     pg.ResponsableLugar = true;
     const QVariant vacios[] = {QVariant(), QStringLiteral(""), QStringLiteral("  ")};
@@ -190,7 +192,7 @@ TEST_P(AbrirMesaTest, CoversAreAskedAsAWholeNumberWithoutCoverChargeForNone)
 {
     db().execute(QStringLiteral("UPDATE LugaresServicios SET PedirComensales = ?"), {true});
     // The cover charge article.
-    t->state<tpv::ParametrosGlobales>().CodigoCubierto = QStringLiteral("CUB");
+    t->state<tpv::ParametrosCocina>().CodigoCubierto = QStringLiteral("CUB");
     db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, TipoArticulo, "
                                 "PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10) VALUES ('CUB', 'SRV', "
                                 "'Cubierto', 'X', 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5)"));
@@ -258,7 +260,7 @@ TEST_P(AbrirMesaTest, DocumentKindOfThePreTicketKeyAndReservation)
 
 TEST_P(AbrirMesaTest, TheBarTableShowsOneCoverAsNone)
 {
-    auto &aj = t->state<tpv::AjustesTerminal>();
+    auto &aj = t->state<tpv::AjustesCaja>();
     aj.MesaDefecto = QStringLiteral("12");
     aj.MesaDefectoBarra = true;
     abreEnBase(QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("1"));
@@ -270,7 +272,7 @@ TEST_P(AbrirMesaTest, TheBarTableShowsOneCoverAsNone)
 
 TEST_P(AbrirMesaTest, ADeliveryOperatorWorksTheTableAsTheDefaultOperator)
 {
-    t->state<tpv::ParametrosGlobales>().ModoPedidos = true;
+    t->state<tpv::ParametrosCocina>().ModoPedidos = true;
     venta().CodigoOperadorActual = QStringLiteral("3");  // a delivery operator
     QString mesa = QStringLiteral("12");
     tpv::AbrirMesa(t.app(), mesa, false);
@@ -304,7 +306,7 @@ TEST_P(AbrirMesaTest, AnIdleTillAsksTheOperatorOfAPlaceThatWantsIt)
 
 TEST_P(AbrirMesaTest, ATableHeldByAnotherOperatorIsRefusedOnTheServer)
 {
-    t->state<tpv::ParametrosGlobales>().ControlMesas = true;
+    t->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
     abreEnBase(QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("2"));
     QString aviso;
     if (isServer()) {
@@ -336,7 +338,7 @@ TEST_P(AbrirMesaTest, ATableHeldByAnotherOperatorIsRefusedOnTheServer)
 
 TEST_P(AbrirMesaTest, TheSameOperatorOrAStaleHolderOfAClosedTableOpensWithoutAMessage)
 {
-    t->state<tpv::ParametrosGlobales>().ControlMesas = true;
+    t->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
     abreEnBase(QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("1"));
     db().execute(QStringLiteral("UPDATE DefMesas SET OperadorBloqueo = '2' WHERE nMesa = '13'"));
     for (const char *m : {"12", "13"}) {
@@ -351,14 +353,14 @@ TEST_P(AbrirMesaTest, TwoTillsRacingForOneTableNeverBothHoldIt)
 {
     if (!isServer())
         GTEST_SKIP() << "the table lock lives on the server database";
-    t->state<tpv::ParametrosGlobales>().ControlMesas = true;
+    t->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
     db().execute(QStringLiteral("UPDATE LugaresServicios SET PedirComensales = ?"), {true});
 
     // While this till asks the covers of table 12, after taking it, the
     // other till tries to open the same table.
     TestApp t2;
     prepara(t2);
-    t2->state<tpv::ParametrosGlobales>().ControlMesas = true;
+    t2->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
     t2->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
     QString aviso;
     t2.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
@@ -389,13 +391,13 @@ TEST_P(AbrirMesaTest, TwoTillsRacingForOneTableNeverBothHoldIt)
 
 TEST_P(AbrirMesaTest, ASecondTillCannotOpenATableTheFirstHolds)
 {
-    t->state<tpv::ParametrosGlobales>().ControlMesas = true;
+    t->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
     QString mesa = QStringLiteral("12");
     tpv::AbrirMesa(t.app(), mesa, false);
 
     TestApp t2;
     prepara(t2);
-    t2->state<tpv::ParametrosGlobales>().ControlMesas = true;
+    t2->state<tpv::ParametrosPantallaVentas>().ControlMesas = true;
     t2->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
     if (isServer()) {
         t2.dialogs().expect(QStringLiteral("FrmMensaje"), tpv::platform::ScriptedDialogs::accept());

@@ -3,7 +3,7 @@
 #include "orders/anulaciones.h"
 #include "orders/componentes_menu.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -22,7 +22,7 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        t->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("3");
+        t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("3");
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(21, 45, 10)));
     }
 

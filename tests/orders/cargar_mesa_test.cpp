@@ -7,7 +7,10 @@
 #include "core/reconexion.h"
 #include "orders/cargar_mesa.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -32,7 +35,7 @@ protected:
                      {kMesa});
         t.connectMain(connectionString());
         venta().IvaDefecto = 10;
-        t->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+        t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
     }
 
     EstadoVenta &venta() { return t->state<EstadoVenta>(); }
@@ -166,7 +169,7 @@ TEST_P(CargarMesaTest, ShortDescriptionsComeFromTheArticleMasterWhenSoSet)
                                 "VALUES ('C1', 'Caña de cerveza', 'CAÑA')"));
     linea(QStringLiteral("C1"), QStringLiteral("Caña grande"));
     linea(QStringLiteral("X9"), QStringLiteral("Borrado"));
-    t->state<tpv::AjustesTerminal>().ImprimeEntradas = true;
+    t->state<tpv::AjustesImpresion>().ImprimeEntradas = true;
 
     tpv::CargarMesa(t.app(), kMesa);
 
@@ -219,7 +222,7 @@ TEST_P(CargarMesaTest, AfterParkingAnEmptyTableAsksForItsOperatorUnlessTheGraphi
     for (const bool grafico : {false, true}) {
         int preguntas = 0;
         t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++preguntas; };
-        t->state<tpv::AjustesTerminal>().OperadorGrafico = grafico;
+        t->state<tpv::AjustesPantallaVentas>().OperadorGrafico = grafico;
         tpv::cargarMesadespuesParking(t.app(), kMesa);
         EXPECT_EQ(preguntas, grafico ? 0 : 1) << grafico;
     }
@@ -230,7 +233,7 @@ TEST_P(CargarMesaTest, ALostConnectionIsReopenedAndTheStepRunAgain)
     linea(QStringLiteral("C1"), QStringLiteral("Caña"));
     marcaImpresa(true, QStringLiteral("TA0000000000042"));
     t->state<tpv::EstadoConexiones>().CadenaConexionPrincipal = connectionString();
-    t->state<tpv::AjustesTerminal>().RutaServidorDatos = QStringLiteral("LOCAL");
+    t->state<tpv::AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
     t->state<tpv::EstadoReconexion>().EsperaIntentoMs = 0;
     t->state<tpv::DataEnvironment>().Connection1().close();
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), tpv::platform::ScriptedDialogs::accept());

@@ -12,9 +12,9 @@
 #include "state/estado_venta.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/cargas_pendientes.h"
-#include "state/parametros_globales.h"
 #include "startup/parametros_globales.h"
 #include "support/sesion_contada.h"
 #include "support/test_app.h"
@@ -40,7 +40,7 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        t->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+        t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
         venta().MesaActual = QStringLiteral("5");
         venta().CodigoOperadorActual = QStringLiteral("1");
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, "
@@ -130,7 +130,7 @@ TEST_P(MeteLineaEnMesaTest, LineIsStoredKeptInMemoryAndDrawnTogether)
 TEST_P(MeteLineaEnMesaTest, FailedStoreKeepsTheLineNowhereAndSaysWhy)
 {
     // The insert works, the day stock after it fails: both are undone.
-    t->state<tpv::ParametrosGlobales>().ControlStockDia = true;
+    t->state<tpv::ParametrosPantallaVentas>().ControlStockDia = true;
     t->state<tpv::DataEnvironment>().commands().setText(QStringLiteral("ModificaStockDia"),
                                                          QStringLiteral("UPDATE NoExiste SET a = ? WHERE b = ?"));
     QString texto;
@@ -149,7 +149,7 @@ TEST_P(MeteLineaEnMesaTest, FailedStoreKeepsTheLineNowhereAndSaysWhy)
 
 TEST_P(MeteLineaEnMesaTest, DayStockGoesDownWithTheLine)
 {
-    t->state<tpv::ParametrosGlobales>().ControlStockDia = true;
+    t->state<tpv::ParametrosPantallaVentas>().ControlStockDia = true;
     ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
     const auto rs = db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'COCA'"));
     EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("StockActualDia")), 46);
@@ -190,7 +190,7 @@ TEST_P(MeteLineaEnMesaTest, ALineIsOneStatementAndStoresOneRowWithItsNumber)
               3);
 
     // With the day stock the line and the stock go in one transaction.
-    t->state<tpv::ParametrosGlobales>().ControlStockDia = true;
+    t->state<tpv::ParametrosPantallaVentas>().ControlStockDia = true;
     sesion.sentencias.clear();
     ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
     EXPECT_EQ(sesion.sentencias.first(), QStringLiteral("BEGIN"));
@@ -237,7 +237,7 @@ TEST_P(MeteLineaEnMesaTest, FuelLineTakesTheAmountTheDialogGave)
 
 TEST_P(MeteLineaEnMesaTest, WeightTariffReplacesThePriceBeforeTheAmount)
 {
-    auto &pg = t->state<tpv::ParametrosGlobales>();
+    auto &pg = t->state<tpv::ParametrosPantallaVentas>();
     pg.UsarOfertas = true;
     tpv::Oferta o;
     o.Articulo = QStringLiteral("COCA");

@@ -3,8 +3,9 @@
 #include "impresora_prueba.h"
 #include "printing/esc_pos.h"
 #include "printing/texto_impresora.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_moneda.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,12 @@ TEST_P(SecuenciaModelo, EscribeSusBytes)
 {
     const CasoModelo &c = GetParam();
     test::ImpresoraPrueba impresora;
-    auto &aj = impresora.app().state<AjustesTerminal>();
-    aj.ModeloImpresora = QString::fromLatin1(c.modelo);
-    aj.LogoTicket = 3;
-    aj.LogoFacturas = 4;
-    aj.LogoAlbaran = 5;
+    auto &impresoras = impresora.app().state<AjustesImpresoras>();
+    auto &impresion = impresora.app().state<AjustesImpresion>();
+    impresoras.ModeloImpresora = QString::fromLatin1(c.modelo);
+    impresion.LogoTicket = 3;
+    impresion.LogoFacturas = 4;
+    impresion.LogoAlbaran = 5;
     const QString tipo = QString::fromLatin1(c.tipoDocumento);
     QByteArray salida;
     switch (c.rutina) {
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComandosImpresora, SinCorteNoTocaElResultadoDelSpool)
 {
     test::ImpresoraPrueba impresora;
-    impresora.app().state<AjustesTerminal>().ModeloImpresora = QStringLiteral("SINCORTE");
+    impresora.app().state<AjustesImpresoras>().ModeloImpresora = QStringLiteral("SINCORTE");
     auto &s = impresora.app().state<EstadoSpool>();
     ASSERT_TRUE(OpenPrinter(impresora.app(), impresora.ruta()));
     s.TextoImpresora = "anterior";
@@ -108,8 +110,8 @@ TEST_P(CodigoEuro, SegunMonedaYPagina)
 {
     const CasoEuro &c = GetParam();
     test::TestApp t;
-    t->state<ParametrosGlobales>().TipoMoneda = QString::fromLatin1(c.moneda);
-    t->state<AjustesTerminal>().PaginaCodigoEuro = QString::fromLatin1(c.pagina);
+    t->state<ParametrosMoneda>().TipoMoneda = QString::fromLatin1(c.moneda);
+    t->state<AjustesImpresion>().PaginaCodigoEuro = QString::fromLatin1(c.pagina);
     EXPECT_EQ(escpos::ansi(DameCodigoEuro(t.app(), c.selector)).toHex(' '), c.esperado.toHex(' '));
 }
 

@@ -5,7 +5,7 @@
 #include "core/sistema.h"
 #include "printing/comandos_impresora.h"
 #include "printing/texto_impresora.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresoras.h"
 #include "support/test_app.h"
 
 #include <QDialog>
@@ -90,7 +90,7 @@ TEST(FicheroOpos, CarpetasSegunLaImpresoraDeTickets)
         {"TICKET", "", ""},
     };
     for (const auto &c : casos) {
-        t->state<AjustesTerminal>().PuertoTicket = c.puerto;
+        t->state<AjustesImpresoras>().PuertoTicket = c.puerto;
         EstableceRutasOpos(t.app());
         EXPECT_EQ(t->state<RutasOpos>().RutaOposTicket, c.trabajos) << c.puerto.toStdString();
         EXPECT_EQ(t->state<RutasOpos>().RutaOposResultado, c.resultado) << c.puerto.toStdString();
@@ -104,7 +104,7 @@ protected:
     {
         t->state<EstadoSistema>().NombreEquipoGuardado = QStringLiteral("CAJA1");
         t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 5)));
-        t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("OPOS1");
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS1");
         EstableceRutasOpos(t.app());
         ASSERT_TRUE(QDir().mkpath(carpeta()));
     }

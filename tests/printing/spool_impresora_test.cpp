@@ -3,8 +3,9 @@
 #include "core/registro_diario.h"
 #include "impresora_prueba.h"
 #include "printing/cajon_impresora.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_cocina.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(SpoolImpresora, LineaSinEuroTalCualConCrLf)
 TEST(SpoolImpresora, EuroSustituidoYTextoEnCodigoWindows)
 {
     test::ImpresoraPrueba impresora;
-    impresora.app().state<AjustesTerminal>().PaginaCodigoEuro = QStringLiteral("1");
+    impresora.app().state<AjustesImpresion>().PaginaCodigoEuro = QStringLiteral("1");
     const QByteArray salida = impresora.trabajoSpool([](App &a) { EscribeLineaSpool(a, QStringLiteral("Año 12,40€")); });
     // The line's own letters are not converted here: ñ goes as its Windows byte.
     EXPECT_EQ(salida.toHex(' '), bytes({'A', 0xF1, 'o', ' ', '1', '2', ',', '4', '0', 27, 116, 19, 213, 27, 116, 0, 13, 10}).toHex(' '));
@@ -116,7 +117,7 @@ TEST_P(PulsoAvisador, SegunTipo)
 {
     const CasoAvisador &c = GetParam();
     test::ImpresoraPrueba impresora;
-    impresora.app().state<ParametrosGlobales>().CocinaAvisadorTipo = QString::fromLatin1(c.tipo);
+    impresora.app().state<ParametrosCocina>().CocinaAvisadorTipo = QString::fromLatin1(c.tipo);
     const QByteArray salida = c.spool ? impresora.trabajoSpool([](App &a) { AbreCajonSpool(a); })
                                       : impresora.trabajoPuerto([](App &a, PuertoImpresora &p) { AbreCajonPuerto(a, p); });
     EXPECT_EQ(salida.toHex(' '), c.esperado.toHex(' '));
@@ -136,14 +137,14 @@ TEST(SpoolImpresora, CortaYAbreCajonSoloConSonidoDeCocina)
 {
     test::ImpresoraPrueba impresora;
     App &app = impresora.app();
-    app.state<AjustesTerminal>().ModeloImpresora = QStringLiteral("TMT70");
-    app.state<ParametrosGlobales>().CocinaAvisadorTipo = QStringLiteral("1");
+    app.state<AjustesImpresoras>().ModeloImpresora = QStringLiteral("TMT70");
+    app.state<ParametrosCocina>().CocinaAvisadorTipo = QStringLiteral("1");
 
     CortaYAbreCajonSpool(app, impresora.ruta());
     EXPECT_EQ(impresora.leida(), QByteArray());
     EXPECT_FALSE(app.state<EstadoSpool>().HandleImpresora.isOpen());
 
-    app.state<ParametrosGlobales>().CocinaSonido = true;
+    app.state<ParametrosCocina>().CocinaSonido = true;
     CortaYAbreCajonSpool(app, impresora.ruta());
     EXPECT_EQ(impresora.leida().toHex(' '), bytes({29, 86, 0, 13, 10, 27, 112, 0, 60, 240, 13, 10}).toHex(' '));
     EXPECT_FALSE(app.state<EstadoSpool>().HandleImpresora.isOpen());

@@ -11,8 +11,8 @@
 #include "sales/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "sales/impresoras_cocina.h"
 #include "startup/parametros_globales.h"
 #include "support/test_app.h"
@@ -36,9 +36,9 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        t->state<AjustesTerminal>().CajaDefecto = QStringLiteral("1");
-        t->state<AjustesTerminal>().MesaDefecto = QStringLiteral("1");
-        t->state<ParametrosGlobales>().ControlStockDia = true;
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        t->state<AjustesCaja>().MesaDefecto = QStringLiteral("1");
+        t->state<ParametrosPantallaVentas>().ControlStockDia = true;
         db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('01', 'Bebidas')"));
         db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, "
                                     "CantidadRestarDia, StockActualDia) VALUES ('CA', '01', 'Caña', 1, 8)"));

@@ -18,9 +18,14 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/horarios_tarifa.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/catalogo_listas.h"
-#include "state/parametros_globales.h"
 #include "sales/reintento_conexion.h"
 #include "startup/parametros_globales.h"
 #include "support/test_app.h"
@@ -35,7 +40,11 @@ namespace {
 using tpv::EstadoDialogos;
 using tpv::EstadoPantallaVentas;
 using tpv::LineaTicket;
-using tpv::ParametrosGlobales;
+using tpv::ParametrosCobro;
+using tpv::ParametrosCocina;
+using tpv::ParametrosDocumentos;
+using tpv::ParametrosFilasCreadas;
+using tpv::ParametrosPantallaVentas;
 
 struct Articulo {
     QString codigo;
@@ -189,7 +198,7 @@ TEST_P(VerificaCodigoTest, WeighedArticleTakesTheWeight)
         SCOPED_TRACE(c.nombre);
         const QString codigo = QString::fromLatin1(c.nombre).left(20);
         alta({codigo, QStringLiteral("Queso"), QStringLiteral("X"), 10.0, false, 0, c.stockMax});
-        t->state<tpv::AjustesTerminal>().BalanzaTipo = QString::fromLatin1(c.balanza);
+        t->state<tpv::AjustesDispositivos>().BalanzaTipo = QString::fromLatin1(c.balanza);
         p().Label7 = QString::fromLatin1(c.etiqueta);
         p().TxtCantidadPeso = QString::fromLatin1(c.pesoTecleado);
         busca(codigo);
@@ -214,10 +223,10 @@ TEST_P(VerificaCodigoTest, UnknownCodeWithoutAFamilyTellsHowToCreateIt)
 TEST_P(VerificaCodigoTest, UnknownCodeWithAFamilyShown)
 {
     p().FamiliaActual = QStringLiteral("BEB");
-    t->state<ParametrosGlobales>().ArticuloNuevoAuto = true;
+    t->state<ParametrosFilasCreadas>().ArticuloNuevoAuto = true;
     busca(QStringLiteral("ZZ9"));  // no notice
     EXPECT_TRUE(p().TxtCodigo.isEmpty());
-    EXPECT_FALSE(t->state<ParametrosGlobales>().ArticuloNuevoAuto);
+    EXPECT_FALSE(t->state<ParametrosFilasCreadas>().ArticuloNuevoAuto);
 
     // From the new-article entry: the creation form, then the family again.
     p().PulsadoArticuloNuevo = true;
@@ -367,7 +376,7 @@ TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
     alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0, false, 0, 0, 5});
     alta({QStringLiteral("QUESO"), QStringLiteral("Queso"), QStringLiteral("X"), 0.5, false, 0, 0, 2});
     alta({QStringLiteral("CEBOLLA"), QStringLiteral("Cebolla"), QStringLiteral("X"), 0.0, false, 0, 0, 3});
-    auto &pg = t->state<ParametrosGlobales>();
+    auto &pg = t->state<ParametrosCocina>();
     pg.TextoConFast = QStringLiteral("CON");
     pg.TextoSinFast = QStringLiteral("SIN");
     t.dialogs().expect(QStringLiteral("FrmFastFood"), [this](QDialog &d) {
@@ -416,7 +425,7 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
     alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
     alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
     alta({QStringLiteral("POLLO"), QStringLiteral("Pollo"), QStringLiteral("X"), 7.0});
-    t->state<ParametrosGlobales>().TextoMenu = QStringLiteral("> ");
+    t->state<ParametrosDocumentos>().TextoMenu = QStringLiteral("> ");
     t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
         auto &f = static_cast<tpv::FrmMenus &>(d);
         const auto &dl = t->state<EstadoDialogos>();
@@ -479,7 +488,7 @@ TEST_P(VerificaCodigoTest, DrawArticleWithoutPriceIsSoldAtTheAmountAsked)
 
 TEST_P(VerificaCodigoTest, MixedDrinkInShopModeOpensTheVariantsOnly)
 {
-    t->state<ParametrosGlobales>().EsTienda = true;
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
     alta({QStringLiteral("CAMISA"), QStringLiteral("Camisa"), QStringLiteral("L"), 20.0});
     t.dialogs().expect(QStringLiteral("FrmCombinadoTienda"), [](QDialog &d) {
         auto &f = static_cast<tpv::FrmCombinadoTienda &>(d);
@@ -496,10 +505,11 @@ TEST_P(VerificaCodigoTest, MixedDrinkInShopModeOpensTheVariantsOnly)
 
 TEST_P(VerificaCodigoTest, MixedDrinkOffersTheVipBottleAndPrintsThePreTicket)
 {
-    auto &pg = t->state<ParametrosGlobales>();
-    pg.BotellasVip = 2;
-    pg.UsoBonos = true;
-    pg.BotellasVipTipo = QStringLiteral("2");
+    auto &filasCreadas = t->state<ParametrosFilasCreadas>();
+    auto &cobro = t->state<ParametrosCobro>();
+    filasCreadas.BotellasVip = 2;
+    cobro.UsoBonos = true;
+    cobro.BotellasVipTipo = QStringLiteral("2");
     t->state<tpv::CatalogoInicio>().ListaCombinados = QList<tpv::BotonCombinado>(5);
     t->state<tpv::CatalogoInicio>().ListaCombinados[3].Codigo = QStringLiteral("X");
     int preticket = 0;
@@ -526,7 +536,7 @@ TEST_P(VerificaCodigoTest, ALostConnectionIsReopenedAndNoTypedCodeIsDropped)
 {
     alta({QStringLiteral("CAFE"), QStringLiteral("Cafe solo")});
     t->state<tpv::EstadoConexiones>().CadenaConexionPrincipal = connectionString();
-    t->state<tpv::AjustesTerminal>().RutaServidorDatos = QStringLiteral("LOCAL");
+    t->state<tpv::AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
     t->state<tpv::EstadoReconexion>().EsperaIntentoMs = 0;
     t->state<tpv::EsperaSinConexion>().Milisegundos = 0;
     const auto guardadas = [&] { return tpv::DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(); };

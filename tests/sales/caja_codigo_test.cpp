@@ -6,7 +6,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/horarios_tarifa.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_edit.h"
@@ -123,7 +123,7 @@ TEST(CajaCodigoPlu, NothingOutsideShopModeOrWithAShortCode)
     auto &p = t->state<EstadoPantallaVentas>();
     p.TxtCodigo = QStringLiteral("12345");
     tpv::TxtCodigo_Click(t.app());
-    t->state<tpv::ParametrosGlobales>().EsTienda = true;
+    t->state<tpv::ParametrosPantallaVentas>().EsTienda = true;
     p.TxtCodigo = QStringLiteral("12");
     tpv::TxtCodigo_Click(t.app());
     EXPECT_EQ(p.TxtCodigo, QStringLiteral("12"));
@@ -138,7 +138,7 @@ protected:
         t.connectMain(connectionString());
         // Lines are stored with the open table.
         t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
-        t->state<tpv::ParametrosGlobales>().EsTienda = true;
+        t->state<tpv::ParametrosPantallaVentas>().EsTienda = true;
         auto &h = t->state<tpv::EstadoHorariosTarifa>();
         h.reinicia();
         h.tramo(1, 2, 1) = {QTime(0, 0), QTime(0, 0), 1};  // Tuesday, all day

@@ -5,7 +5,8 @@
 #include "sales/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 
@@ -61,10 +62,10 @@ TEST_F(CantidadMesaScreen, KeyZeroAsksTheQuantityOnTheKeypad)
 
 TEST_F(CantidadMesaScreen, WithTheHiddenExitSequenceAKeyOnlyEmptiesIt)
 {
-    t->state<tpv::AjustesTerminal>().LlaveDallas = true;
+    t->state<tpv::AjustesDispositivos>().LlaveDallas = true;
     screen->txtCantidad->setText(QStringLiteral("1"));
     auto &secuencia = t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas;
-    secuencia = QStringLiteral("12") + t->state<tpv::AjustesTerminal>().CodigoSalidaOculta;
+    secuencia = QStringLiteral("12") + t->state<tpv::AjustesPantallaVentas>().CodigoSalidaOculta;
     screen->Numeros_Click(3);
     EXPECT_EQ(screen->txtCantidad->text(), QStringLiteral("1"));
     EXPECT_EQ(secuencia, QString());

@@ -8,7 +8,7 @@
 #include "state/estado_venta.h"
 #include "sales/frm_gasolina.h"
 #include "sales/horarios_tarifa.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_edit.h"
@@ -30,7 +30,7 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        t->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+        t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("3");
         t->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
         auto &h = t->state<tpv::EstadoHorariosTarifa>();

@@ -4,8 +4,8 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_filas_creadas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -38,7 +38,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('000', 'Pedidos')"));
         t.connectMain(connectionString());
         t->state<tpv::AccionesPantallaVentas>().Cargagrid = [this](tpv::App &) { ++cargas; };
-        t->state<tpv::AjustesTerminal>().MesaDefecto = QStringLiteral("1");
+        t->state<tpv::AjustesCaja>().MesaDefecto = QStringLiteral("1");
     }
 
     void mesa(const QString &n, int comensales, bool abierta = true, const char *lugar = "L1")
@@ -144,7 +144,7 @@ TEST_P(EstadoMesaAbiertaTest, OccupancyCountsOpenTablesOutsideTheOrdersPlace)
             mesa(n, pax);
         mesa(QStringLiteral("90"), 6, false);          // closed
         mesa(QStringLiteral("999"), 5, true, "000");   // orders place
-        t->state<tpv::ParametrosGlobales>().AforoMaximo = c.aforo;
+        t->state<tpv::ParametrosFilasCreadas>().AforoMaximo = c.aforo;
         const tpv::Ocupacion o = tpv::CalculaOcupacion(t.app());
         EXPECT_EQ(o.Mesas, c.mesasContadas);
         EXPECT_EQ(o.Visible, c.visible);

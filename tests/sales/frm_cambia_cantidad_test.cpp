@@ -4,8 +4,10 @@
 #include "printing/balanza.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_restricciones.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "ui/mensajes_pantalla.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
@@ -87,7 +89,7 @@ TEST_F(FrmCambiaCantidadScreen, KeysEditTheEntry)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.inicial << " + " << c.teclas);
-        t->state<ParametrosGlobales>().ComaDecimal = c.comaDecimal;
+        t->state<ParametrosMoneda>().ComaDecimal = c.comaDecimal;
         muestra(QStringLiteral("Cantidad"), QString::fromLatin1(c.inicial), [&](FrmCambiaCantidad &d) {
             if (QByteArray(c.teclas).isEmpty()) {
                 EXPECT_EQ(d.txtCantidad->selectedText(), d.txtCantidad->text());
@@ -149,7 +151,7 @@ TEST_F(FrmCambiaCantidadScreen, ModeWordsAndSettingsChooseTheKeys)
          false, true, false, false},
         {"cash machine", "", "Cantidad", [](App &a) { a.state<EstadoCajon>().ConCajonAuto = true; }, false, true,
          false, false},
-        {"NO_NEGATIVOS_CANT", "", "Cantidad", [](App &a) { a.state<AjustesTerminal>().NoNegativosCant = true; },
+        {"NO_NEGATIVOS_CANT", "", "Cantidad", [](App &a) { a.state<AjustesRestricciones>().NoNegativosCant = true; },
          false, true, false, false},
     };
     for (const Case &c : cases) {
@@ -186,10 +188,10 @@ TEST_F(FrmCambiaCantidadScreen, TaxRemovalKeyTakesTheTaxOutOfAPrice)
     };
     t->state<EstadoPantallaVentas>().LblTotalSubrayado = true;
     t->state<EstadoVenta>().IvaDefecto = 21;
-    t->state<ParametrosGlobales>().TextoNombImpuesto = QStringLiteral("IGV");
+    t->state<ParametrosDocumentos>().TextoNombImpuesto = QStringLiteral("IGV");
     for (const Case c : {Case{false, "121", "100"}, Case{false, "10", "8,26"}, Case{true, "10", "8,264"}}) {
         SCOPED_TRACE(c.teclas);
-        t->state<ParametrosGlobales>().EsTienda = c.tienda;
+        t->state<ParametrosPantallaVentas>().EsTienda = c.tienda;
         muestra(QStringLiteral("Introduzca el Precio"), QString(), [&](FrmCambiaCantidad &d) {
             EXPECT_EQ(d.Command1->caption(), "Retrocede IGV");
             pulsa(d, QString::fromLatin1(c.teclas));

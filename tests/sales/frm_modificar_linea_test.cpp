@@ -10,8 +10,13 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_ventas_tactil_super.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_restricciones.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
 #include "support/test_database.h"
@@ -61,8 +66,8 @@ void PrintTo(const CasoTeclas &c, std::ostream *os) { *os << c.nombre; }
 // vouchers and no points cards.
 void restaurante(App &app)
 {
-    app.state<ParametrosGlobales>().BotonCocina = true;
-    app.state<ParametrosGlobales>().DescuentoLinea = true;
+    app.state<ParametrosCocina>().BotonCocina = true;
+    app.state<ParametrosPantallaVentas>().DescuentoLinea = true;
 }
 
 const CasoTeclas kCasosTeclas[] = {
@@ -73,33 +78,33 @@ const CasoTeclas kCasosTeclas[] = {
     {"Temporizador", "TEMPORIZADOR", "J", "Billar", {}, "EEEEEEEEEHEEED", "PARAR TIEMPO ", "Invitación a TODO"},
     {"FastFood", "FASTFOOD", "F", "Combo", {}, "EEEEEEEEEHEEED", "Borrar TODO", "Invitación a TODO"},
     {"ComponenteFastFoodSinExtras", "PLATOFAST", "W", "Patatas",
-     [](App &a) { a.state<ParametrosGlobales>().FastFoodModExtra = QStringLiteral("N"); },
+     [](App &a) { a.state<ParametrosFilasCreadas>().FastFoodModExtra = QStringLiteral("N"); },
      "DEDEEEEEEHEEED", "Borrar TODO", "Invitación a TODO"},
     {"ComponenteFastFoodConExtras", "PLATOFAST", "W", "Patatas",
-     [](App &a) { a.state<ParametrosGlobales>().FastFoodModExtra = QStringLiteral("S"); },
+     [](App &a) { a.state<ParametrosFilasCreadas>().FastFoodModExtra = QStringLiteral("S"); },
      "EEEEEEEEEHEEED", "Borrar TODO", "Invitación a TODO"},
     {"LineaK", "NoMENU", "K", "Vale", {}, "DDDEEEDDEHDEED", "Borrar TODO", "Invitación a TODO"},
     {"BonoVendido", "NoMENU", "N", ".BONO. 10 cafés",
      [](App &a) {
-         a.state<ParametrosGlobales>().UsoBonos = true;
-         a.state<AjustesTerminal>().TarjetaPuntos = true;
+         a.state<ParametrosCobro>().UsoBonos = true;
+         a.state<AjustesCaja>().TarjetaPuntos = true;
      },
      "DDDEEEEEEDEEEE", "Borrar TODO", "Invitación a TODO"},
-    {"MonedaSol", "NoMENU", "N", "Caña", [](App &a) { a.state<ParametrosGlobales>().TipoMoneda = QStringLiteral("SOL"); },
+    {"MonedaSol", "NoMENU", "N", "Caña", [](App &a) { a.state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL"); },
      "EEEEEEEEEHHEED", "Borrar TODO", "Invitación a TODO"},
-    {"SinDescuentoLinea", "NoMENU", "N", "Caña", [](App &a) { a.state<ParametrosGlobales>().DescuentoLinea = false; },
+    {"SinDescuentoLinea", "NoMENU", "N", "Caña", [](App &a) { a.state<ParametrosPantallaVentas>().DescuentoLinea = false; },
      "EEEEEEEEEHHEED", "Borrar TODO", "Invitación a TODO"},
-    {"SinTeclaCocina", "NoMENU", "N", "Caña", [](App &a) { a.state<ParametrosGlobales>().BotonCocina = false; },
+    {"SinTeclaCocina", "NoMENU", "N", "Caña", [](App &a) { a.state<ParametrosCocina>().BotonCocina = false; },
      "EEEEHHEEEHEHHD", "Borrar TODO", "Invitación a TODO"},
     {"Tienda", "NoMENU", "N", "Camisa",
      [](App &a) {
-         a.state<ParametrosGlobales>().EsTienda = true;
-         a.state<ParametrosGlobales>().BotonCocina = false;
+         a.state<ParametrosPantallaVentas>().EsTienda = true;
+         a.state<ParametrosCocina>().BotonCocina = false;
      },
      "EEEEEEEEEHEHHD", "Borrar TODO", "Invitación a TODO"},
     {"RestriccionesLocales", "NoMENU", "N", "Caña",
      [](App &a) {
-         auto &aj = a.state<AjustesTerminal>();
+         auto &aj = a.state<AjustesRestricciones>();
          aj.NoBorraLinea = aj.NoModificaPvp = aj.NoModifCant = aj.NoInvita = true;
      },
      "DDDDEEDDEHEEED", "Borrar TODO", "Invitación a TODO"},
@@ -135,7 +140,7 @@ TEST_P(FrmModificarLineaTeclasScreen, KeysFollowTheLineKindAndTheSettings)
     t->dialogs().show(f);
     EXPECT_EQ(d.EsMenu, QByteArray(c.palabra) == "MENU");
     EXPECT_EQ(d.EsFastFood, QByteArray(c.palabra) == "FASTFOOD");
-    if (t->state<ParametrosGlobales>().EsTienda) {
+    if (t->state<ParametrosPantallaVentas>().EsTienda) {
         EXPECT_EQ(f.botonmodifica[4]->caption(), QStringLiteral("Añadir + datos"));
         EXPECT_EQ(f.botonmodifica[5]->caption(), QStringLiteral("Eliminar + datos"));
     }
@@ -204,7 +209,7 @@ TEST_F(FrmModificarLineaScreen, EachOpeningResetsWhatTheLineBeforeChanged)
 
 TEST_F(FrmModificarLineaScreen, VisibleKeysCloseUpInTwoColumnsWithTheCloseKeyLast)
 {
-    t->state<ParametrosGlobales>().BotonCocina = false;  // 4, 5, 11, 12 hidden; 9 hidden without vouchers
+    t->state<ParametrosCocina>().BotonCocina = false;  // 4, 5, 11, 12 hidden; 9 hidden without vouchers
     FrmModificarLinea f(t.app());
     abre(f, "NoMENU", [&] {
         const QList<ui::TouchButton *> esperadas = {f.botonmodifica[0], f.botonmodifica[1], f.botonmodifica[2],
@@ -227,7 +232,7 @@ TEST_F(FrmModificarLineaScreen, VisibleKeysCloseUpInTwoColumnsWithTheCloseKeyLas
 TEST_F(FrmModificarLineaScreen, ARefusedRightLeavesTheDialogOpenAndClearsTheDeletePermission)
 {
     conDerecho(QStringLiteral("C_B_LINEA"), true);
-    t->state<AjustesTerminal>().PermiteBorrado = true;
+    t->state<AjustesRestricciones>().PermiteBorrado = true;
     FrmModificarLinea f(t.app());
     abre(f, "NoMENU", [&] {
         t.dialogs().expect(QStringLiteral("FrmClave"), [&](QDialog &d) {
@@ -237,7 +242,7 @@ TEST_F(FrmModificarLineaScreen, ARefusedRightLeavesTheDialogOpenAndClearsTheDele
         f.botonmodifica[0]->click();
         EXPECT_TRUE(f.isVisible());
     });
-    EXPECT_FALSE(t->state<AjustesTerminal>().PermiteBorrado);
+    EXPECT_FALSE(t->state<AjustesRestricciones>().PermiteBorrado);
 }
 
 TEST_F(FrmModificarLineaScreen, RightsAreCheckedOnlyForTheKeysThatNeedThem)
@@ -291,7 +296,7 @@ TEST_F(FrmModificarLineaScreen, RightsAreCheckedOnlyForTheKeysThatNeedThem)
 
 TEST_F(FrmModificarLineaScreen, PointsKeyOnALineWithoutPointsOnlyTellsSo)
 {
-    t->state<AjustesTerminal>().TarjetaPuntos = true;
+    t->state<AjustesCaja>().TarjetaPuntos = true;
     t->state<EstadoFrmModificarLinea>().LosPuntos = 0;
     FrmModificarLinea f(t.app());
     abre(f, "NoMENU", [&] {

@@ -8,7 +8,10 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/panel_familias.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "startup/catalogo_inicio.h"
 #include "support/test_app.h"
 #include "support/till_test.h"
@@ -116,7 +119,7 @@ TEST_P(FrmVentasTactilSuperScreen, MissingDefaultTableAsksForATable)
         SCOPED_TRACE(c.nombre);
         TestApp local;
         local.connectMain(connectionString());
-        auto &aj = local->state<tpv::AjustesTerminal>();
+        auto &aj = local->state<tpv::AjustesCaja>();
         aj.CajaDefecto = QStringLiteral("1");
         aj.MesaDefecto = QStringLiteral("99");
         aj.OperadorDefecto = QStringLiteral("1");
@@ -214,8 +217,8 @@ TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)
     const Caso casos[] = {
         {"no cash key and no print key: pay keys move left",
          [](TestApp &a) {
-             a->state<tpv::AjustesTerminal>().BotonContado = false;
-             a->state<tpv::AjustesTerminal>().BotonImprimir = false;
+             a->state<tpv::AjustesPantallaVentas>().BotonContado = false;
+             a->state<tpv::AjustesImpresion>().BotonImprimir = false;
          },
          [](tpv::FrmVentasTactilSuper &s) {
              EXPECT_FALSE(s.FpContado->isVisibleTo(s.FrameCentrado));
@@ -224,15 +227,15 @@ TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)
              EXPECT_EQ(s.CmdParcial->geometry(), s.CmdF1->geometry());
          }},
         {"payments off hide the pay keys",
-         [](TestApp &a) { a->state<tpv::AjustesTerminal>().CobrarActivo = false; },
+         [](TestApp &a) { a->state<tpv::AjustesPantallaVentas>().CobrarActivo = false; },
          [](tpv::FrmVentasTactilSuper &s) {
              EXPECT_FALSE(s.CmdF12->isVisibleTo(s.FrameCentrado));
              EXPECT_FALSE(s.CmdParcial->isVisibleTo(s.FrameCentrado));
          }},
         {"offline till takes payments and shows OFFLINE",
          [](TestApp &a) {
-             a->state<tpv::AjustesTerminal>().CobrarActivo = false;
-             a->state<tpv::AjustesTerminal>().ModoOffline = true;
+             a->state<tpv::AjustesPantallaVentas>().CobrarActivo = false;
+             a->state<tpv::AjustesConexion>().ModoOffline = true;
          },
          [](tpv::FrmVentasTactilSuper &s) {
              EXPECT_TRUE(s.CmdF12->isVisibleTo(s.FrameCentrado));
@@ -243,12 +246,13 @@ TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)
         SCOPED_TRACE(c.nombre);
         TestApp local;
         local.connectMain(connectionString());
-        auto &aj = local->state<tpv::AjustesTerminal>();
-        aj.CajaDefecto = QStringLiteral("1");
-        aj.MesaDefecto = QStringLiteral("1");
-        aj.OperadorDefecto = QStringLiteral("1");
+        auto &caja = local->state<tpv::AjustesCaja>();
+        auto &conexion = local->state<tpv::AjustesConexion>();
+        caja.CajaDefecto = QStringLiteral("1");
+        caja.MesaDefecto = QStringLiteral("1");
+        caja.OperadorDefecto = QStringLiteral("1");
         c.ajusta(local);
-        if (aj.ModoOffline)
+        if (conexion.ModoOffline)
             local.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), Dialogs::accept());
         else
             local.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command1")));

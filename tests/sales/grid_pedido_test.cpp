@@ -8,7 +8,7 @@
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 
@@ -159,7 +159,7 @@ TEST_F(GridPedidoScreen, NumberTextsFollowTheDecimalsTheScaleAndTheShopMode)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.textoCantidad);
-        t->state<tpv::ParametrosGlobales>().EsTienda = c.tienda;
+        t->state<tpv::ParametrosPantallaVentas>().EsTienda = c.tienda;
         pantalla().Label7Visible = c.peso;
         lineas({linea(QStringLiteral("Queso"), c.cantidad, 2, tpv::fmt::parseNumber(QString::fromLatin1(c.textoImporte)).value_or(0))});
         screen->Cargagrid();
@@ -182,7 +182,7 @@ TEST_F(GridPedidoScreen, ColumnWidthsFollowTheShopMode)
     EXPECT_EQ(Qt::Alignment(screen->Prueba->item(0, 1)->textAlignment()), Qt::AlignCenter);
     EXPECT_NE(Qt::Alignment(screen->Prueba->item(0, 5)->textAlignment()), Qt::AlignCenter);
 
-    t->state<tpv::ParametrosGlobales>().EsTienda = true;
+    t->state<tpv::ParametrosPantallaVentas>().EsTienda = true;
     screen->DimensionarGrid();
     for (int c = 4; c <= 6; ++c)
         EXPECT_EQ(screen->Prueba->columnWidth(c), 60) << c;  // 900 twips

@@ -9,9 +9,13 @@
 #include "sales/horarios_tarifa.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/catalogo_listas.h"
-#include "state/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
@@ -20,7 +24,9 @@
 
 namespace {
 
-using tpv::AjustesTerminal;
+using tpv::AjustesCaja;
+using tpv::AjustesDispositivos;
+using tpv::AjustesPantallaVentas;
 using tpv::BotonFamilia;
 using tpv::EstadoPaneles;
 using tpv::EstadoPantallaVentas;
@@ -72,7 +78,7 @@ struct Paneles {
 
     Paneles()
     {
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesCaja>();
         aj.CajaDefecto = QStringLiteral("1");
         aj.CajaFamilias = QStringLiteral("1");
         t->state<tpv::CatalogoInicio>().ListaFamiliasCaja = {
@@ -148,7 +154,7 @@ TEST(FamiliasNavegacionScreen, EmptyFamilyGroupTakesThisTill)
 {
     Paneles p;
     p.familias.RefrescaFamilias(false);
-    auto &aj = p.t->state<AjustesTerminal>();
+    auto &aj = p.t->state<AjustesCaja>();
     aj.CajaFamilias.clear();
     p.pulsa("A");
     EXPECT_EQ(aj.CajaFamilias, "1");
@@ -163,7 +169,7 @@ TEST(FamiliasNavegacionScreen, PagesOfThirtyAndPrintGroupCut)
     for (int i = 1; i <= 31; ++i)
         lista << familia(QByteArray::number(100 + i).constData(), "XX", 1, false, false,
                          (QByteArray::number(100 + i) + "#2").constData());
-    p.t->state<tpv::ParametrosGlobales>().ImprimirGrupo = true;
+    p.t->state<tpv::ParametrosDocumentos>().ImprimirGrupo = true;
     p.familias.RefrescaFamilias(false);
     EXPECT_EQ(p.familias.TotalPaginasFamilias, 2);
     EXPECT_EQ(familiasVisibles(p.familias).size(), 30);
@@ -185,9 +191,10 @@ TEST(FamiliasNavegacionScreen, DallasExitSequenceOnlyRunsTheOperatorButton)
 {
     Paneles p;
     p.familias.RefrescaFamilias(false);
-    auto &aj = p.t->state<AjustesTerminal>();
-    aj.LlaveDallas = true;
-    aj.CodigoSalidaOculta = QStringLiteral("ZELT");
+    auto &dispositivos = p.t->state<AjustesDispositivos>();
+    auto &pantallaLocal = p.t->state<AjustesPantallaVentas>();
+    dispositivos.LlaveDallas = true;
+    pantallaLocal.CodigoSalidaOculta = QStringLiteral("ZELT");
     auto &secuencia = p.t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas;
     secuencia = QStringLiteral("xxzelt");
     int operador = 0;
@@ -261,7 +268,7 @@ TEST_P(PanelArticulosScreen, FamilyArticlesOnlyWithPagesOfThirty)
 TEST_P(PanelArticulosScreen, NewArticleEntryIsLastAndNeverSold)
 {
     familiaDe(30);
-    t->state<tpv::ParametrosGlobales>().ArticuloNuevoFam = true;
+    t->state<tpv::ParametrosFilasCreadas>().ArticuloNuevoFam = true;
     PanelArticulos p(t.app());
     QStringList vendidos, nuevos;
     bool marcado = false;
@@ -319,7 +326,7 @@ TEST_P(PanelArticulosScreen, ColoursPriceOfTheTariffAndLowStock)
     db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockDia = 10, MinimoDia = 5, StockActualDia = 2 "
                                 "WHERE Codigo = ?"),
                  {QStringLiteral("A1")});
-    t->state<tpv::ParametrosGlobales>().ControlStockDia = true;
+    t->state<tpv::ParametrosPantallaVentas>().ControlStockDia = true;
     // Tariff 2 all Tuesday long in schedule 1.
     auto &h = t->state<tpv::EstadoHorariosTarifa>();
     h.reinicia();
@@ -366,7 +373,7 @@ TEST_P(PanelArticulosScreen, DefaultFamilyOpensOnlyWhenForSale)
     familiaDe(2, QStringLiteral("F9"));
     Paneles p;
     p.t.connectMain(connectionString());
-    auto &aj = p.t->state<AjustesTerminal>();
+    auto &aj = p.t->state<AjustesCaja>();
     aj.FamiliaDefecto = QStringLiteral("F9");
     p.familias.pasaaabrirfamiliapordefecto();
     EXPECT_TRUE(articulosVisibles(p.articulos).isEmpty()) << "not for sale: panels unchanged";

@@ -4,7 +4,7 @@
 #include "state/estado_venta.h"
 #include "sales/horarios_tarifa.h"
 #include "sales/precio_tarifa.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ void horarios(tpv::App &app, bool multiTarifa = false)
         if (g != 9)
             h.tramo(g, kMartes, 1) = {QTime(0, 0), QTime(0, 0), tarifas[g]};
     }
-    app.state<tpv::ParametrosGlobales>().MultiTarifa = multiTarifa;
+    app.state<tpv::ParametrosPantallaVentas>().MultiTarifa = multiTarifa;
 }
 
 QByteArray diario(tpv::test::TestApp &t)

@@ -7,9 +7,10 @@
 #include "sales/horarios_tarifa.h"
 #include "sales/tarifa_dia.h"
 #include "sales/tarifas.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/catalogo_listas.h"
-#include "state/parametros_globales.h"
 #include "startup/rapidos_festivos.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -20,7 +21,8 @@ namespace {
 
 using tpv::EstadoHorariosTarifa;
 using tpv::EstadoPantallaVentas;
-using tpv::ParametrosGlobales;
+using tpv::ParametrosFilasCreadas;
+using tpv::ParametrosPantallaVentas;
 
 struct Tramo {
     int dia;  // Monday 1
@@ -67,7 +69,7 @@ TEST_P(TarifaEnVigorTest, KindAndPriceAtTheMoment)
     const CasoMomento &c = GetParam();
     tpv::test::TestApp t;
     t->state<tpv::CatalogoInicio>().ListaFestivos = {QString(), QStringLiteral("05/03/2024")};
-    t->state<ParametrosGlobales>().HorarioCierre = QStringLiteral("5:59");
+    t->state<ParametrosFilasCreadas>().HorarioCierre = QStringLiteral("5:59");
     const std::vector<Tramo> diario{{1, "08:00", "20:00", 2}, {1, "20:00", "02:00", 3},
                                     {2, "08:00", "20:00", 2}, {2, "20:00", "02:00", 3},
                                     {3, "00:00", "00:00", 4}};
@@ -111,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalculoTarifa, ShowsTheLabelOnHolidaysOnly)
 {
     tpv::test::TestApp t;
-    t->state<ParametrosGlobales>().HorarioCierre = QStringLiteral("5:59");
+    t->state<ParametrosFilasCreadas>().HorarioCierre = QStringLiteral("5:59");
     t->state<tpv::CatalogoInicio>().ListaFestivos = {QString(), QStringLiteral("05/03/2024")};
     int refrescos = 0;
     t->state<tpv::AccionesPantallaVentas>().Refresca = [&](tpv::App &) { ++refrescos; };
@@ -132,7 +134,7 @@ TEST(CalculoTarifa, ShowsTheLabelOnHolidaysOnly)
 TEST(CalculoTarifa, KindChosenByHandHoldsUntilTheNextCheck)
 {
     tpv::test::TestApp t;
-    t->state<ParametrosGlobales>().HorarioCierre = QStringLiteral("5:59");
+    t->state<ParametrosFilasCreadas>().HorarioCierre = QStringLiteral("5:59");
     auto &p = t->state<EstadoPantallaVentas>();
     p.LblTarifa = QStringLiteral("Nocturna");
     p.LblTarifaVisible = true;
@@ -168,7 +170,7 @@ TEST_P(FestivosGuardadosTest, AStoredHolidayIsFoundByTheCheck)
     t.connectMain(connectionString());
     db().execute(QStringLiteral("INSERT INTO festivos (Fecha) VALUES (?)"), {QDate(2024, 3, 5)});
     tpv::CargaFestivos(t.app());
-    t->state<ParametrosGlobales>().HorarioCierre = QStringLiteral("5:59");
+    t->state<ParametrosFilasCreadas>().HorarioCierre = QStringLiteral("5:59");
     tpv::CalculoTarifa(t.app());
     EXPECT_EQ(t->state<EstadoPantallaVentas>().LblTarifa, QStringLiteral("Festivo"));
 }
@@ -191,7 +193,7 @@ TEST_P(MuestraTarifaTest, NameAndColourOfTheTariff)
 {
     const CasoNombre &c = GetParam();
     tpv::test::TestApp t;
-    t->state<ParametrosGlobales>().NombresTarifa[4] = QString::fromUtf8(c.texto);
+    t->state<ParametrosPantallaVentas>().NombresTarifa[4] = QString::fromUtf8(c.texto);
     auto &p = t->state<EstadoPantallaVentas>();
     p.Tarifa = QString::fromLatin1(c.tarifa);
     tpv::MuestraTarifa(t.app(), p.Tarifa);
@@ -232,7 +234,7 @@ TEST_P(FpbTarifasTest, MovesToTheNextTariff)
 {
     const CasoBoton &c = GetParam();
     tpv::test::TestApp t;
-    t->state<ParametrosGlobales>().NumeroTarifas = c.numeroTarifas;
+    t->state<ParametrosPantallaVentas>().NumeroTarifas = c.numeroTarifas;
     int focos = 0;
     t->state<tpv::AccionesPantallaVentas>().PonerFocoCodigo = [&](tpv::App &) { ++focos; };
     auto &p = t->state<EstadoPantallaVentas>();
@@ -253,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, FpbTarifasTest,
 TEST(FpbTarifas, ADallasKeyRunsTheOperatorButtonInstead)
 {
     tpv::test::TestApp t;
-    t->state<tpv::AjustesTerminal>().LlaveDallas = true;
+    t->state<tpv::AjustesDispositivos>().LlaveDallas = true;
     t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas = QStringLiteral("12qhtb");
     int operador = 0;
     t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++operador; };

@@ -5,7 +5,7 @@
 #include "state/estado_venta.h"
 #include "sales/horarios_tarifa.h"
 #include "sales/tarifas.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -16,7 +16,7 @@ namespace {
 using tpv::EstadoHorariosTarifa;
 using tpv::EstadoVenta;
 using tpv::LineaTicket;
-using tpv::ParametrosGlobales;
+using tpv::ParametrosPantallaVentas;
 
 // Tuesday 5 March 2024: weekday 2.
 constexpr int kMartes = 2;
@@ -113,7 +113,7 @@ TEST(TarifaHoraria, TodaysWeekdayDecides)
 TEST(TarifaHoraria, MultiTariffFindsTheSlotInTheScheduleAndReadsTheSelectedOne)
 {
     tpv::test::TestApp t;
-    t->state<ParametrosGlobales>().MultiTarifa = true;
+    t->state<ParametrosPantallaVentas>().MultiTarifa = true;
     horarioMartes(t.app(), 2, {{"08:00", "12:00", 2}, {"12:00", "16:00", 2}});
     horarioMartes(t.app(), 3, {{"00:00", "00:00", 9}, {"00:00", "00:00", 6}});  // slot 1 holds all day
     hora(t.app(), 13, 0);
@@ -262,7 +262,7 @@ TEST_P(TarifasBaseTest, TariffPriceWithItsFallBacks)
         {"NADA", 1, false, 9.9},  {"NADA", 1, true, 0},     // unknown article
     };
     for (const auto &c : casos) {
-        t->state<ParametrosGlobales>().OfertasPrecio0 = c.ofertasPrecio0;
+        t->state<ParametrosPantallaVentas>().OfertasPrecio0 = c.ofertasPrecio0;
         EXPECT_EQ(tpv::DamePvpTarifaArticulo(t.app(), QString::fromLatin1(c.codigo), QStringLiteral("01"), c.tarifa,
                                              9.9),
                   c.esperado)

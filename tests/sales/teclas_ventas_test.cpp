@@ -11,7 +11,8 @@
 #include "state/estado_venta.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "startup/catalogo_inicio.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/parametros_globales.h"
@@ -74,10 +75,11 @@ protected:
         auto &de = app->state<tpv::DataEnvironment>();
         de.Connection1().setConnectionString(connectionString());
         de.Connection1().open();
-        auto &aj = app->state<tpv::AjustesTerminal>();
-        aj.EsSqlServer = isServer();
-        aj.CajaDefecto = QStringLiteral("1");
-        aj.MesaDefecto = QStringLiteral("1");
+        auto &conexion = app->state<tpv::AjustesConexion>();
+        auto &ajCaja = app->state<tpv::AjustesCaja>();
+        conexion.EsSqlServer = isServer();
+        ajCaja.CajaDefecto = QStringLiteral("1");
+        ajCaja.MesaDefecto = QStringLiteral("1");
         tpv::LeerparametrosGlobales(*app);
         tpv::CargaHorariosTarifa(*app);
         tpv::CargaFamiliasArticulos(*app);

@@ -7,8 +7,8 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/tickets_anulacion.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_cocina.h"
 #include "support/golden.h"
 #include "startup/parametros_globales.h"
 #include "support/sesion_contada.h"
@@ -35,12 +35,12 @@ protected:
         db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', 7)"));
         db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
-        t->state<AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
         t->state<CursoActual>().TiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};
         t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 0, 0, 0, 0, 3};
         t->state<FormatoFactura>().PieAltoFactura = 2;
-        t->state<ParametrosGlobales>().ModoPedidos = true;
+        t->state<ParametrosCocina>().ModoPedidos = true;
         auto &d = t->state<EstadoFrmModificarLinea>();
         d.CamareroActualNombre = QStringLiteral("ANA");
         d.AuxDefinicionMesaActual = QStringLiteral("Mesa 5");

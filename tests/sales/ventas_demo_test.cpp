@@ -15,7 +15,7 @@
 #include "state/estado_venta.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
-#include "state/ajustes_terminal.h"
+#include "state/parametros_filas_creadas.h"
 #include "startup/catalogo_inicio.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/parametros_globales.h"
@@ -257,7 +257,7 @@ TEST_P(VentasDemoScreen, TypedCodeAndEnterOrOkAddTheArticle)
 // leaves no marker code in the code box.
 TEST_P(VentasDemoScreen, NewArticleButtonSaysItIsNotAvailable)
 {
-    t->state<tpv::ParametrosGlobales>().ArticuloNuevoFam = true;
+    t->state<tpv::ParametrosFilasCreadas>().ArticuloNuevoFam = true;
     screen->panelFamilias->BtFamilia[0]->click();
     auto &panel = *screen->panelArticulos;
     int nuevo = -1;

@@ -7,13 +7,14 @@
 #include "core/sistema.h"
 #include "orders/mete_linea.h"
 #include "platform/schema.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/avisos_inicio.h"
 #include "startup/carga_datos_iniciales.h"
 #include "startup/cargas_pendientes.h"
 #include "startup/formas_pago_iva.h"
 #include "startup/mesas_lugares_zonas.h"
-#include "state/parametros_globales.h"
 #include "startup/secuencia_arranque.h"
 #include "startup/servicios_inicio.h"
 #include "support/test_app.h"
@@ -35,12 +36,11 @@ protected:
         EngineTest::SetUp();
         loadDemoData();
         t.connectMain(connectionString());
-        pg().VersionBaseDatos = 44;
-        t->state<AjustesTerminal>().RutaServidorDatos = QStringLiteral("LOCAL");
+        t->state<ParametrosCierre>().VersionBaseDatos = 44;
+        t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
     }
 
-    ParametrosGlobales &pg() { return t->state<ParametrosGlobales>(); }
-    EstadoSecuenciaArranque &st() { return t->state<EstadoSecuenciaArranque>(); }
+        EstadoSecuenciaArranque &st() { return t->state<EstadoSecuenciaArranque>(); }
 
     int filas(const QString &tabla)
     {
@@ -120,7 +120,7 @@ TEST_P(CargaDatosInicialesTest, TheOfflineDatabaseGetsNoRegistrationButTheDateIs
 {
     for (const bool offline : {true, false}) {
         SCOPED_TRACE(offline ? "offline" : "online");
-        t->state<AjustesTerminal>().ModoOffline = offline;
+        t->state<AjustesConexion>().ModoOffline = offline;
         st().FechaRegistroEquipo.clear();
 
         CargaDatosTrasConexion(t.app());
@@ -157,7 +157,7 @@ TEST_P(CargaDatosInicialesTest, OffersLoadOnlyWhenInUse)
     altaOfertas(db());
     for (const bool usar : {false, true}) {
         SCOPED_TRACE(usar ? "offers on" : "offers off");
-        pg().UsarOfertas = usar;
+        t->state<ParametrosPantallaVentas>().UsarOfertas = usar;
         st().EstadosMostrados.clear();
 
         CargaDatosTrasConexion(t.app());
@@ -250,7 +250,7 @@ protected:
                                     "HoraIngreso varchar(5), DiaIngreso date, Unidad varchar(100))"));
         db().execute(QStringLiteral("INSERT INTO EquiposRedOnline (Codigo, NombreEquipo) VALUES (1, 'OTRA')"));
         t.connectMain(connectionString());
-        t->state<AjustesTerminal>().ModoOffline = true;  // no registration: the column alone is looked at
+        t->state<AjustesConexion>().ModoOffline = true;  // no registration: the column alone is looked at
     }
 
     bool tieneSerie() { return db().columnNames(QStringLiteral("EquiposRedOnline")).contains(QStringLiteral("serie"), Qt::CaseInsensitive); }
@@ -260,11 +260,11 @@ protected:
 
 TEST_P(SerieEquiposOnlineTest, AddedOnlyBelowTheProgramVersion)
 {
-    t->state<ParametrosGlobales>().VersionBaseDatos = 44;
+    t->state<ParametrosCierre>().VersionBaseDatos = 44;
     CargaDatosTrasConexion(t.app());
     EXPECT_FALSE(tieneSerie());
 
-    t->state<ParametrosGlobales>().VersionBaseDatos = 43;
+    t->state<ParametrosCierre>().VersionBaseDatos = 43;
     CargaDatosTrasConexion(t.app());
     ASSERT_TRUE(tieneSerie());
     EXPECT_EQ(db().query(QStringLiteral("SELECT SERIE FROM EquiposRedOnline WHERE Codigo = 1")).text(QStringLiteral("SERIE")),

@@ -5,7 +5,7 @@
 #include "startup/catalogo_inicio.h"
 #include "startup/estado_inicio.h"
 #include "startup/frm_inicio.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/servicios_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -210,7 +210,7 @@ TEST_P(CatalogoInicioTest, ArticlesComeByFamilyThenCaptionOrDescription)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.porTactil);
-        t->state<tpv::ParametrosGlobales>().OrdenacionDtactil = c.porTactil;
+        t->state<tpv::ParametrosPantallaVentas>().OrdenacionDtactil = c.porTactil;
         tpv::CargaFamiliasArticulos(t.app());
         QStringList familias, tapas;
         for (const tpv::ArticuloEnMemoria &a : t->state<tpv::CatalogoArticulos>().RsArticulos.filas()) {

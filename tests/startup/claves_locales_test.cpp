@@ -1,8 +1,16 @@
 // What each kind of local key sets in the terminal settings.
 #include "core/conexiones.h"
 #include "core/error_programa.h"
-#include "state/ajustes_terminal.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "startup/avisos_inicio.h"
 #include "startup/parametros_globales.h"
 #include "startup/parametros_locales.h"
@@ -17,7 +25,14 @@
 
 namespace {
 
-using tpv::AjustesTerminal;
+using tpv::AjustesCaja;
+using tpv::AjustesCajonAutomatico;
+using tpv::AjustesCocina;
+using tpv::AjustesConexion;
+using tpv::AjustesDispositivos;
+using tpv::AjustesImpresion;
+using tpv::AjustesImpresoras;
+using tpv::AjustesPantallaVentas;
 using tpv::App;
 using tpv::TrataParametroLocal;
 
@@ -26,11 +41,11 @@ QVariant nulo() { return QVariant(); }
 // A setting read back as text, whatever its type.
 using Lector = std::function<QString(App &)>;
 
-template<typename T>
-Lector de(T AjustesTerminal::*m)
+template<typename S, typename T>
+Lector de(T S::*m)
 {
     return [m](App &app) {
-        const T &v = app.state<AjustesTerminal>().*m;
+        const T &v = app.state<S>().*m;
         if constexpr (std::is_same_v<T, QString>)
             return v;
         else if constexpr (std::is_same_v<T, QStringList>)
@@ -57,90 +72,89 @@ QString caso(const Caso &c)
 
 TEST(ClavesLocales, EachKindOfKeySetsItsSettingAsTheRuleSays)
 {
-    using A = AjustesTerminal;
     const QString S = QStringLiteral("true"), N = QStringLiteral("false");
     const std::vector<Caso> casos = {
         // Flag: upper-cased "S"; exact flag: "S" alone.
-        {"TICKET_DEF_WINDOWS", "s", de(&A::TicketDefWindows), S},
-        {"IMPRIMIR_ATENDIDO", nulo(), de(&A::ImprimirAtendido), N},
-        {"COCINA_WINDOWS", "s", de(&A::CocinaWindows), N},
-        {"COCINA_COD_BARRAS", "S", de(&A::CocinaCodBarras), S},
-        {"SIGUI_PLATOSOFFICE", " S ", de(&A::SiguiPlatosOffice), S},
-        {"DESACTIVACOBAR", "s", de(&A::CobrarActivo), N},
-        {"DESACTIVA_COBRAR", nulo(), de(&A::CobrarActivo), S},
-        {"MOSTRAR_TOD_FAM", nulo(), de(&A::MostrarTodasFamilias), S},
-        {"MOSTRAR_TOD_FAM", "n", de(&A::MostrarTodasFamilias), N},
-        {"PERMITE_COMPACTAR", "S", de(&A::PermiteCompactar), N},
+        {"TICKET_DEF_WINDOWS", "s", de(&AjustesImpresoras::TicketDefWindows), S},
+        {"IMPRIMIR_ATENDIDO", nulo(), de(&AjustesImpresion::ImprimirAtendido), N},
+        {"COCINA_WINDOWS", "s", de(&AjustesCocina::CocinaWindows), N},
+        {"COCINA_COD_BARRAS", "S", de(&AjustesCocina::CocinaCodBarras), S},
+        {"SIGUI_PLATOSOFFICE", " S ", de(&AjustesCocina::SiguiPlatosOffice), S},
+        {"DESACTIVACOBAR", "s", de(&AjustesPantallaVentas::CobrarActivo), N},
+        {"DESACTIVA_COBRAR", nulo(), de(&AjustesPantallaVentas::CobrarActivo), S},
+        {"MOSTRAR_TOD_FAM", nulo(), de(&AjustesPantallaVentas::MostrarTodasFamilias), S},
+        {"MOSTRAR_TOD_FAM", "n", de(&AjustesPantallaVentas::MostrarTodasFamilias), N},
+        {"PERMITE_COMPACTAR", "S", de(&AjustesConexion::PermiteCompactar), N},
         // Texts: port text, upper text, trimmed text with its Null fallback.
-        {"PUERTOTICKET", " com2 ", de(&A::PuertoTicket), "COM2"},
-        {"RUTA_SERVIDOR", "local", de(&A::RutaServidorDatos), "LOCAL"},
-        {"RUTASECUNDARIA", "\\\\srv\\datos\\", de(&A::RutaSecundaria), "\\\\SRV\\DATOS\\"},
-        {"SERIE", "b", de(&A::SerieTerminal), "b"},
-        {"PUERTOCAJON", nulo(), de(&A::PuertoCajon), ""},
-        {"Z_CIEGA_AUTO_HORARIO", nulo(), de(&A::ZCiegaAutoHorario), "sin horario"},
-        {"VISOR_TIPO", nulo(), de(&A::TipoVisor), "0"},
-        {"TICKET_NOMBRE_WIN2", nulo(), de(&A::NombreTicketWin2), ""},
-        {"TICKET_NOMBRE_WIN2", " star ", de(&A::NombreTicketWin2), "star"},
-        {"IMPRESORAFACTURAAUX", " ", de(&A::ImpresoraFacturaAux), "SINIMPRESORA"},
-        {"IMPRESORAFACTURAAUX", "hp", de(&A::ImpresoraFacturaAux), "HP"},
-        {"FAMILIA_DEFECTO", "  ", de(&A::FamiliaDefecto), ""},
+        {"PUERTOTICKET", " com2 ", de(&AjustesImpresoras::PuertoTicket), "COM2"},
+        {"RUTA_SERVIDOR", "local", de(&AjustesConexion::RutaServidorDatos), "LOCAL"},
+        {"RUTASECUNDARIA", "\\\\srv\\datos\\", de(&AjustesConexion::RutaSecundaria), "\\\\SRV\\DATOS\\"},
+        {"SERIE", "b", de(&AjustesCaja::SerieTerminal), "b"},
+        {"PUERTOCAJON", nulo(), de(&AjustesDispositivos::PuertoCajon), ""},
+        {"Z_CIEGA_AUTO_HORARIO", nulo(), de(&AjustesPantallaVentas::ZCiegaAutoHorario), "sin horario"},
+        {"VISOR_TIPO", nulo(), de(&AjustesDispositivos::TipoVisor), "0"},
+        {"TICKET_NOMBRE_WIN2", nulo(), de(&AjustesImpresoras::NombreTicketWin2), ""},
+        {"TICKET_NOMBRE_WIN2", " star ", de(&AjustesImpresoras::NombreTicketWin2), "star"},
+        {"IMPRESORAFACTURAAUX", " ", de(&AjustesImpresoras::ImpresoraFacturaAux), "SINIMPRESORA"},
+        {"IMPRESORAFACTURAAUX", "hp", de(&AjustesImpresoras::ImpresoraFacturaAux), "HP"},
+        {"FAMILIA_DEFECTO", "  ", de(&AjustesCaja::FamiliaDefecto), ""},
         // Not-blank rule: a blank value leaves the start value.
-        {"IMPRESORATICKET", " ", de(&A::ModeloImpresora), "EPSON"},
-        {"IMPRESORATICKET", "star", de(&A::ModeloImpresora), "STAR"},
-        {"PUERTOBALANZA", " com3", de(&A::PuertoBalanza), "COM3"},
-        {"BALANZA_TIPO", " ", de(&A::BalanzaTipo), ""},
-        {"BALANZA_CONF", nulo(), de(&A::ConfiguracionBalanza), "9600,8,N,1"},
-        {"PUERTO_OFFICE_EXCLU", "cocina", de(&A::PuertoOfficeExcluidos), "COCINA"},
-        {"PAGINACODIGOEURO", " ", de(&A::PaginaCodigoEuro), "1"},
-        {"PAGINACODIGOEURO", "abc", de(&A::PaginaCodigoEuro), "0"},
-        {"PAGINACODIGOEURO", "850", de(&A::PaginaCodigoEuro), "850"},
-        {"CAJA_FAMILIAS", "x", de(&A::CajaFamilias), ""},
-        {"CAJA_FAMILIAS", "3 ", de(&A::CajaFamilias), "3 "},
-        {"CAJON_AUTO_ON", nulo(), de(&A::CajonAutoOn), "S"},
-        {"CAJON_AUTO_ON", "", de(&A::CajonAutoOn), ""},
-        {"CAJON_ENVIO_ESTADO", "x", de(&A::CajonEnvioEstado), "0"},
+        {"IMPRESORATICKET", " ", de(&AjustesImpresoras::ModeloImpresora), "EPSON"},
+        {"IMPRESORATICKET", "star", de(&AjustesImpresoras::ModeloImpresora), "STAR"},
+        {"PUERTOBALANZA", " com3", de(&AjustesDispositivos::PuertoBalanza), "COM3"},
+        {"BALANZA_TIPO", " ", de(&AjustesDispositivos::BalanzaTipo), ""},
+        {"BALANZA_CONF", nulo(), de(&AjustesDispositivos::ConfiguracionBalanza), "9600,8,N,1"},
+        {"PUERTO_OFFICE_EXCLU", "cocina", de(&AjustesCocina::PuertoOfficeExcluidos), "COCINA"},
+        {"PAGINACODIGOEURO", " ", de(&AjustesImpresion::PaginaCodigoEuro), "1"},
+        {"PAGINACODIGOEURO", "abc", de(&AjustesImpresion::PaginaCodigoEuro), "0"},
+        {"PAGINACODIGOEURO", "850", de(&AjustesImpresion::PaginaCodigoEuro), "850"},
+        {"CAJA_FAMILIAS", "x", de(&AjustesCaja::CajaFamilias), ""},
+        {"CAJA_FAMILIAS", "3 ", de(&AjustesCaja::CajaFamilias), "3 "},
+        {"CAJON_AUTO_ON", nulo(), de(&AjustesCajonAutomatico::CajonAutoOn), "S"},
+        {"CAJON_AUTO_ON", "", de(&AjustesCajonAutomatico::CajonAutoOn), ""},
+        {"CAJON_ENVIO_ESTADO", "x", de(&AjustesCajonAutomatico::CajonEnvioEstado), "0"},
         // Widths, counts, integers and the long.
-        {"PUERTOTICKET_W", "48", de(&A::AnchoTicket), "48"},
-        {"IMPRESORAFACTURA_W", "ancho", de(&A::AnchoFactura), "42"},
-        {"LINEASFINTICKET", nulo(), de(&A::LineasFinTicket), "4"},
-        {"LINEASFINTICKET", "6", de(&A::LineasFinTicket), "6"},
-        {"LOGOALBARAN", "x", de(&A::LogoAlbaran), "1"},
-        {"NTICKET_EMITIR", "0", de(&A::NTicketEmitir), "1"},
-        {"NFACTURAS_EMITIR", "3", de(&A::NFacturasEmitir), "3"},
-        {"NFACTURAS_EMITIRF1", "-2", de(&A::NFacturasEmitirF1), "1"},
-        {"FACTURASNUMERO", nulo(), de(&A::NumeroFormatoFactura), "1"},
-        {"TICKETNUMERO", "x", de(&A::NumeroFormatoTicket), "2"},
-        {"FACTURASNUMERO_Z", "-1", de(&A::NumeroFormatoZeta), "-1"},
-        {"VISOR_PUBLI", nulo(), de(&A::VisorPubli), "0"},
-        {"PAUSA_IMP", "0", de(&A::PausaImpresion), "2500"},
-        {"PAUSA_IMP", "-5", de(&A::PausaImpresion), "2500"},
-        {"PAUSA_IMP", "300", de(&A::PausaImpresion), "300"},
-        {"OFFICE_GRANDE", "s", de(&A::OfficeGrande), "2"},
-        {"OFFICE_GRANDE", "3", de(&A::OfficeGrande), "3"},
-        {"OFFICE_GRANDE", "grande", de(&A::OfficeGrande), "0"},
-        {"TAMAÑOLETRAARTICULO", "1", de(&A::TamanoLetraArticulo), "9"},
-        {"TAMAÑOLETRAARTICULO", "12", de(&A::TamanoLetraArticulo), "12"},
-        {"TAMAÑOLETRAARTICULO", "15", de(&A::TamanoLetraArticulo), "9"},
-        {"TAMAÑOLETRAARTICULO", "4", de(&A::TamanoLetraArticulo), "9"},
-        {"tamañoletraarticulo", "0", de(&A::TamanoLetraArticulo), "8"},
-        {"TAMAÑOLETRAFAMILIA", "14", de(&A::TamanoLetraFamilia), "7"},
-        {"TAMAÑOLETRAFAMILIA", "13", de(&A::TamanoLetraFamilia), "13"},
-        {"TAMAÑOLETRAFAMILIA", nulo(), de(&A::TamanoLetraFamilia), "7"},
+        {"PUERTOTICKET_W", "48", de(&AjustesImpresoras::AnchoTicket), "48"},
+        {"IMPRESORAFACTURA_W", "ancho", de(&AjustesImpresoras::AnchoFactura), "42"},
+        {"LINEASFINTICKET", nulo(), de(&AjustesImpresion::LineasFinTicket), "4"},
+        {"LINEASFINTICKET", "6", de(&AjustesImpresion::LineasFinTicket), "6"},
+        {"LOGOALBARAN", "x", de(&AjustesImpresion::LogoAlbaran), "1"},
+        {"NTICKET_EMITIR", "0", de(&AjustesImpresion::NTicketEmitir), "1"},
+        {"NFACTURAS_EMITIR", "3", de(&AjustesImpresion::NFacturasEmitir), "3"},
+        {"NFACTURAS_EMITIRF1", "-2", de(&AjustesImpresion::NFacturasEmitirF1), "1"},
+        {"FACTURASNUMERO", nulo(), de(&AjustesImpresoras::NumeroFormatoFactura), "1"},
+        {"TICKETNUMERO", "x", de(&AjustesImpresoras::NumeroFormatoTicket), "2"},
+        {"FACTURASNUMERO_Z", "-1", de(&AjustesImpresoras::NumeroFormatoZeta), "-1"},
+        {"VISOR_PUBLI", nulo(), de(&AjustesDispositivos::VisorPubli), "0"},
+        {"PAUSA_IMP", "0", de(&AjustesImpresion::PausaImpresion), "2500"},
+        {"PAUSA_IMP", "-5", de(&AjustesImpresion::PausaImpresion), "2500"},
+        {"PAUSA_IMP", "300", de(&AjustesImpresion::PausaImpresion), "300"},
+        {"OFFICE_GRANDE", "s", de(&AjustesCocina::OfficeGrande), "2"},
+        {"OFFICE_GRANDE", "3", de(&AjustesCocina::OfficeGrande), "3"},
+        {"OFFICE_GRANDE", "grande", de(&AjustesCocina::OfficeGrande), "0"},
+        {"TAMAÑOLETRAARTICULO", "1", de(&AjustesPantallaVentas::TamanoLetraArticulo), "9"},
+        {"TAMAÑOLETRAARTICULO", "12", de(&AjustesPantallaVentas::TamanoLetraArticulo), "12"},
+        {"TAMAÑOLETRAARTICULO", "15", de(&AjustesPantallaVentas::TamanoLetraArticulo), "9"},
+        {"TAMAÑOLETRAARTICULO", "4", de(&AjustesPantallaVentas::TamanoLetraArticulo), "9"},
+        {"tamañoletraarticulo", "0", de(&AjustesPantallaVentas::TamanoLetraArticulo), "8"},
+        {"TAMAÑOLETRAFAMILIA", "14", de(&AjustesPantallaVentas::TamanoLetraFamilia), "7"},
+        {"TAMAÑOLETRAFAMILIA", "13", de(&AjustesPantallaVentas::TamanoLetraFamilia), "13"},
+        {"TAMAÑOLETRAFAMILIA", nulo(), de(&AjustesPantallaVentas::TamanoLetraFamilia), "7"},
         // Printer lists.
-        {"SIGUIENTESPLATOS", " COCINA ", de(&A::ImpresorasSiguientesPlatos), "COCINA"},
-        {"SIGUIENTESPLATOS", "COCINA,,BAR RA", de(&A::ImpresorasSiguientesPlatos), "COCINA||BARRA"},
-        {"SIGUIENTESPLATOS", "COCINA, BARRA", de(&A::ImpresorasSiguientesPlatos), "COCINA|BARRA"},
-        {"PUERTOOFFICE", "COCINA, BARRA", de(&A::ImpresorasOffice), "COCINA| BARRA"},
+        {"SIGUIENTESPLATOS", " COCINA ", de(&AjustesCocina::ImpresorasSiguientesPlatos), "COCINA"},
+        {"SIGUIENTESPLATOS", "COCINA,,BAR RA", de(&AjustesCocina::ImpresorasSiguientesPlatos), "COCINA||BARRA"},
+        {"SIGUIENTESPLATOS", "COCINA, BARRA", de(&AjustesCocina::ImpresorasSiguientesPlatos), "COCINA|BARRA"},
+        {"PUERTOOFFICE", "COCINA, BARRA", de(&AjustesCocina::ImpresorasOffice), "COCINA| BARRA"},
         // Wristband reader and customer display.
-        {"PUERTO_PULSERA_OPER", "com2", de(&A::PuertoPulseraOper), "COM2"},
-        {"PUERTO_PULSERA_OPER", "com2", de(&A::ConfigPuertoPulsera), "9600,n,8,1"},
-        {"PUERTO_PULSERA_OPER", "COM3:19200,N,8,1", de(&A::ConfigPuertoPulsera), "19200,N,8,1"},
-        {"VISOR", " ", de(&A::VisorActivo), N},
-        {"VISOR", "COM4", de(&A::PuertoVisor), "COM4"},
-        {"VISOR", "COM4", de(&A::VisorActivo), S},
+        {"PUERTO_PULSERA_OPER", "com2", de(&AjustesDispositivos::PuertoPulseraOper), "COM2"},
+        {"PUERTO_PULSERA_OPER", "com2", de(&AjustesDispositivos::ConfigPuertoPulsera), "9600,n,8,1"},
+        {"PUERTO_PULSERA_OPER", "COM3:19200,N,8,1", de(&AjustesDispositivos::ConfigPuertoPulsera), "19200,N,8,1"},
+        {"VISOR", " ", de(&AjustesDispositivos::VisorActivo), N},
+        {"VISOR", "COM4", de(&AjustesDispositivos::PuertoVisor), "COM4"},
+        {"VISOR", "COM4", de(&AjustesDispositivos::VisorActivo), S},
         // Key matching: any case, but no trimming.
-        {"cajon_tipo", " 3 ", de(&A::CajonTipoLocal), "3"},
-        {" CAJON_TIPO", "3", de(&A::CajonTipoLocal), ""},
+        {"cajon_tipo", " 3 ", de(&AjustesCajonAutomatico::CajonTipoLocal), "3"},
+        {" CAJON_TIPO", "3", de(&AjustesCajonAutomatico::CajonTipoLocal), ""},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(caso(c).toStdString());
@@ -155,27 +169,28 @@ TEST(ClavesLocales, TheRowReadLastWins)
     tpv::test::TestApp t;
     TrataParametroLocal(t.app(), QStringLiteral("CAMARERO"), QStringLiteral("3"));
     TrataParametroLocal(t.app(), QStringLiteral("OPERADOR"), QStringLiteral("5"));
-    EXPECT_EQ(t->state<AjustesTerminal>().OperadorDefecto, "5");
+    EXPECT_EQ(t->state<AjustesCaja>().OperadorDefecto, "5");
     TrataParametroLocal(t.app(), QStringLiteral("CAMARERO"), QStringLiteral("3"));
-    EXPECT_EQ(t->state<AjustesTerminal>().OperadorDefecto, "3");
+    EXPECT_EQ(t->state<AjustesCaja>().OperadorDefecto, "3");
 
     // The answer folder takes the exchange folder as it stands when its row comes.
     TrataParametroLocal(t.app(), QStringLiteral("CAJON_RUTA_RESULT"), QStringLiteral(" "));
     TrataParametroLocal(t.app(), QStringLiteral("CAJON_RUTA"), QStringLiteral("/srv/cash"));
-    EXPECT_EQ(t->state<AjustesTerminal>().CajonRutaResult, "c:\\cash");
-    EXPECT_EQ(t->state<AjustesTerminal>().CajonRuta, "/SRV/CASH");
+    EXPECT_EQ(t->state<AjustesCajonAutomatico>().CajonRutaResult, "c:\\cash");
+    EXPECT_EQ(t->state<AjustesCajonAutomatico>().CajonRuta, "/SRV/CASH");
 }
 
 TEST(ClavesLocales, ShopModeSetsTheGlobalFlags)
 {
     tpv::test::TestApp t;
-    auto &g = t->state<tpv::ParametrosGlobales>();
+    auto &gPantallaVentas = t->state<tpv::ParametrosPantallaVentas>();
+    auto &documentos = t->state<tpv::ParametrosDocumentos>();
     TrataParametroLocal(t.app(), QStringLiteral("ES_TIENDA"), QStringLiteral("s"));
-    EXPECT_TRUE(g.EsTienda);
-    EXPECT_TRUE(g.DesgloseAlbaranes);
+    EXPECT_TRUE(gPantallaVentas.EsTienda);
+    EXPECT_TRUE(documentos.DesgloseAlbaranes);
     TrataParametroLocal(t.app(), QStringLiteral("ES_TIENDA"), QStringLiteral("N"));
-    EXPECT_FALSE(g.EsTienda);
-    EXPECT_TRUE(g.DesgloseAlbaranes);
+    EXPECT_FALSE(gPantallaVentas.EsTienda);
+    EXPECT_TRUE(documentos.DesgloseAlbaranes);
 }
 
 TEST(ClavesLocales, ServerNameTakesTheInstanceOrThePort)
@@ -202,11 +217,11 @@ TEST(ClavesLocales, ServerNameTakesTheInstanceOrThePort)
             ASSERT_TRUE(t.folder().write(QStringLiteral("qld.dat"), "1"));
         }
         TrataParametroLocal(t.app(), QStringLiteral("RUTA_SERVIDOR_SQL"), QString::fromUtf8(c.valor));
-        EXPECT_EQ(t->state<AjustesTerminal>().ServidorSql, c.esperado);
+        EXPECT_EQ(t->state<AjustesConexion>().ServidorSql, c.esperado);
     }
 
     tpv::test::TestApp t;
-    auto &a = t->state<AjustesTerminal>();
+    auto &a = t->state<AjustesConexion>();
     a.EsSqlServer = true;
     a.ServidorSql = QStringLiteral("ANTES");
     TrataParametroLocal(t.app(), QStringLiteral("RUTA_SERVIDOR_SQL"), QStringLiteral("  "));
@@ -245,9 +260,9 @@ TEST(ClavesLocales, CashMachineAndCardKeysAreMirroredInTheRegistry)
     }
     tpv::test::TestApp t;
     TrataParametroLocal(t.app(), QStringLiteral("CAJON_BACKGROUND"), QStringLiteral("S"));
-    EXPECT_EQ(t->state<AjustesTerminal>().CajonBackground, "0");
+    EXPECT_EQ(t->state<AjustesCajonAutomatico>().CajonBackground, "0");
     TrataParametroLocal(t.app(), QStringLiteral("TARJETA_RUTA"), QStringLiteral(" "));
-    EXPECT_EQ(t->state<AjustesTerminal>().TarjetaRuta, "");
+    EXPECT_EQ(t->state<AjustesDispositivos>().TarjetaRuta, "");
 }
 
 TEST(ClavesLocales, ValuesTheKeyCannotTakeStopTheReading)
@@ -295,7 +310,7 @@ TEST(ClavesLocales, TillNumberOfThreeCharactersBecomesOneWithAMessage)
             d.accept();
         });
         TrataParametroLocal(t.app(), QStringLiteral("CAJA_DEFECTO"), QString::fromUtf8(valor));
-        EXPECT_EQ(t->state<AjustesTerminal>().CajaDefecto, "1");
+        EXPECT_EQ(t->state<AjustesCaja>().CajaDefecto, "1");
         EXPECT_EQ(titulo, "Error en la caja");
         EXPECT_EQ(texto, "La caja no puede ser mas de 2 digitos 1..99, modifique los parametros locales. "
                          "Se cambia a la caja 1");
@@ -303,7 +318,7 @@ TEST(ClavesLocales, TillNumberOfThreeCharactersBecomesOneWithAMessage)
     for (const auto &[valor, caja] : {std::pair{"7", "7"}, {" 12 ", "12"}, {"AB", "AB"}}) {
         tpv::test::TestApp t;
         TrataParametroLocal(t.app(), QStringLiteral("CAJA_DEFECTO"), QString::fromUtf8(valor));
-        EXPECT_EQ(t->state<AjustesTerminal>().CajaDefecto, caja);
+        EXPECT_EQ(t->state<AjustesCaja>().CajaDefecto, caja);
     }
 }
 
@@ -327,19 +342,19 @@ TEST(ClavesLocales, ASeriesThatIsNotOneLetterStopsTheStartWithAMessage)
         EXPECT_EQ(texto, QStringLiteral("La serie del terminal «%1» no es válida: debe ser una sola letra, por ejemplo A. "
                                          "Corrija el parámetro local SERIE y vuelva a arrancar la aplicación.")
                              .arg(QString::fromUtf8(valor).trimmed()));
-        EXPECT_EQ(t->state<AjustesTerminal>().SerieTerminal, "A");  // the bad value is not taken
+        EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, "A");  // the bad value is not taken
     }
     for (const auto &[valor, serie] : {std::pair{"B", "B"}, {"c", "c"}, {" D ", "D"}}) {
         tpv::test::TestApp t;
         TrataParametroLocal(t.app(), QStringLiteral("SERIE"), QString::fromUtf8(valor));
-        EXPECT_EQ(t->state<AjustesTerminal>().SerieTerminal, serie);
+        EXPECT_EQ(t->state<AjustesCaja>().SerieTerminal, serie);
     }
 }
 
 TEST(ClavesLocales, CustomerDisplayWithoutValueIsLoggedAndOff)
 {
     tpv::test::TestApp t;
-    auto &a = t->state<AjustesTerminal>();
+    auto &a = t->state<AjustesDispositivos>();
     a.VisorActivo = true;
     a.PuertoVisor = QStringLiteral("COM5");
     TrataParametroLocal(t.app(), QStringLiteral("VISOR"), QVariant());
@@ -383,7 +398,7 @@ TEST(ClavesLocales, CashDrawerIntervalComesFromItsFile)
             ASSERT_TRUE(t.folder().write(QStringLiteral("intervalocajon.dat"), c.contenido));
         }
         tpv::LeeIntervaloCajon(t.app());
-        EXPECT_EQ(t->state<AjustesTerminal>().IntervaloCajon, c.esperado);
+        EXPECT_EQ(t->state<AjustesCajonAutomatico>().IntervaloCajon, c.esperado);
     }
 }
 

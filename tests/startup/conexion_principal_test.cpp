@@ -8,7 +8,7 @@
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "startup/avisos_inicio.h"
 #include "startup/base_offline.h"
 #include "startup/conexion_principal.h"
@@ -78,14 +78,13 @@ class BaseEscritorioTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesConexion>();
         aj.RutaServidorDatos = QStringLiteral("LOCAL");
         aj.NombreBase = QStringLiteral("BASE2003.MDB");
         aj.ClaveBasesDatos.clear();
     }
 
-    AjustesTerminal &aj() { return t->state<AjustesTerminal>(); }
-    DataConnection &c1() { return t->state<DataEnvironment>().Connection1(); }
+        DataConnection &c1() { return t->state<DataEnvironment>().Connection1(); }
 
     // A database file with the full schema at the path (folders made).
     void creaBase(const QString &ruta)
@@ -134,7 +133,7 @@ TEST_F(BaseEscritorioTest, EligeDialectoPorServidorYNombre)
     };
     for (const Caso &c : casos) {
         test::TestApp app;
-        auto &a = app->state<AjustesTerminal>();
+        auto &a = app->state<AjustesConexion>();
         a.ServidorSql = QString::fromLatin1(c.servidor);
         a.NombreBase = QString::fromLatin1(c.nombre);
         EligeDialectoBase(app.app());
@@ -148,10 +147,10 @@ TEST_F(BaseEscritorioTest, EligeDialectoPorServidorYNombre)
 TEST_F(BaseEscritorioTest, RutaDeLaBaseLocalYEnCarpeta)
 {
     EXPECT_EQ(RutaBaseEscritorio(t.app()), t.folder().path() + QStringLiteral("/BASE2003.MDB"));
-    aj().RutaServidorDatos = QStringLiteral("/srv/datos/");
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("/srv/datos/");
     EXPECT_EQ(RutaBaseEscritorio(t.app()), QStringLiteral("/srv/datos/BASE2003.MDB"));
     // no separator is added: a folder without its final one runs into the name
-    aj().RutaServidorDatos = QStringLiteral("/srv/datos");
+    t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("/srv/datos");
     EXPECT_EQ(RutaBaseEscritorio(t.app()), QStringLiteral("/srv/datosBASE2003.MDB"));
 }
 
@@ -164,8 +163,8 @@ TEST_F(BaseEscritorioTest, AbreLaBaseLocalYPreparaLasCopiasDeEmergencia)
 
     ASSERT_TRUE(c1().isOpen());
     EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 1);
-    EXPECT_FALSE(aj().ModoOffline);
-    EXPECT_FALSE(aj().EsSqlServer);
+    EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
+    EXPECT_FALSE(t->state<AjustesConexion>().EsSqlServer);
     // this machine holds the main file: server copy and its own emergency copy, sales stripped,
     // made on a thread of their own
     EsperaRenovacionEmergencias(t.app());
@@ -247,7 +246,7 @@ TEST_F(BaseEscritorioTest, UnaRenovacionFallidaSeAnotaYSeAvisa)
 
     AbreBasePrincipal(t.app());
     ASSERT_TRUE(c1().isOpen());
-    EXPECT_FALSE(aj().ModoOffline);
+    EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
 
     // the report reaches the UI thread through its event loop
     QElapsedTimer reloj;
@@ -286,9 +285,9 @@ TEST_F(BaseEscritorioTest, SinBasePrincipalArrancaEnEmergenciasConClaveDeAdminis
                                + QStringLiteral("Reinicie el equipo para sincronizar los datos"));
     ASSERT_TRUE(c1().isOpen());
     EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("raiz/emergencias/emergencias.mdb")));
-    EXPECT_TRUE(aj().ModoOffline);
-    EXPECT_EQ(aj().NombreBase, QStringLiteral("emergencias.mdb"));
-    EXPECT_EQ(aj().RutaServidorDatos, t.folder().file(QStringLiteral("raiz/emergencias/")));
+    EXPECT_TRUE(t->state<AjustesConexion>().ModoOffline);
+    EXPECT_EQ(t->state<AjustesConexion>().NombreBase, QStringLiteral("emergencias.mdb"));
+    EXPECT_EQ(t->state<AjustesConexion>().RutaServidorDatos, t.folder().file(QStringLiteral("raiz/emergencias/")));
     EXPECT_EQ(pedidas, QStringList{QStringLiteral("Clave Administrador o Avanzado para entrar en Emergencias")});
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectamos Bd emergencia")));
 }
@@ -331,7 +330,7 @@ TEST_F(BaseEscritorioTest, EmergenciasConDatosArrancaSinClaveYNoSeSobrescribe)
 
     ASSERT_EQ(m.textos.size(), 1);
     EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE")));
-    EXPECT_TRUE(aj().ModoOffline);
+    EXPECT_TRUE(t->state<AjustesConexion>().ModoOffline);
     EXPECT_TRUE(t->state<EstadoInicio>().HayDatosEmergencia);
     EXPECT_EQ(t->state<EstadoInicio>().LBLemergencias, QStringLiteral("OFFLINE"));
     ASSERT_TRUE(c1().isOpen());
@@ -354,7 +353,7 @@ TEST_F(BaseEscritorioTest, FicheroVentasNoEmerApagaElRecurso)
     EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("No se puede conectar con la base de datos")));
     EXPECT_EQ(m.textos[1], QStringLiteral("Base de datos defectuosa") + CR + CR + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION ")
                                + CR + CR + QStringLiteral("Contacte con su proveedor"));
-    EXPECT_FALSE(aj().ConBaseOffline);
+    EXPECT_FALSE(t->state<AjustesConexion>().ConBaseOffline);
     EXPECT_FALSE(c1().isOpen());
     // no copy was made or refreshed
     EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("emergencias_servidor"))));
@@ -363,9 +362,9 @@ TEST_F(BaseEscritorioTest, FicheroVentasNoEmerApagaElRecurso)
 TEST_F(BaseEscritorioTest, SinUnidadDeRedUsaLaRutaSecundaria)
 {
     QTemporaryDir red;
-    aj().RutaServidorDatos = red.filePath(QStringLiteral("datos/"));
-    aj().RutaSecundaria = red.filePath(QStringLiteral("SECUNDARIA/"));
-    aj().ConBaseOffline = false;
+    t->state<AjustesConexion>().RutaServidorDatos = red.filePath(QStringLiteral("datos/"));
+    t->state<AjustesConexion>().RutaSecundaria = red.filePath(QStringLiteral("SECUNDARIA/"));
+    t->state<AjustesConexion>().ConBaseOffline = false;
     creaBase(red.filePath(QStringLiteral("secundaria/base2003.mdb")));  // other letter case
 
     Mensajes m;
@@ -376,15 +375,15 @@ TEST_F(BaseEscritorioTest, SinUnidadDeRedUsaLaRutaSecundaria)
     EXPECT_EQ(m.textos[0], QStringLiteral("Se ha perdido la unidad de red, Se tratara de conectar con la ruta secundaria ") + CR
                                + red.filePath(QStringLiteral("SECUNDARIA/BASE2003.MDB")));
     ASSERT_TRUE(c1().isOpen());
-    EXPECT_EQ(aj().RutaServidorDatos, aj().RutaSecundaria);
+    EXPECT_EQ(t->state<AjustesConexion>().RutaServidorDatos, t->state<AjustesConexion>().RutaSecundaria);
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectando con ruta auxiliar")));
 }
 
 TEST_F(BaseEscritorioTest, SinRutaSecundariaNiRecursoEntregaElApagado)
 {
     QTemporaryDir red;
-    aj().RutaServidorDatos = red.filePath(QStringLiteral("datos/"));
-    aj().RutaSecundaria = red.filePath(QStringLiteral("sec/"));
+    t->state<AjustesConexion>().RutaServidorDatos = red.filePath(QStringLiteral("datos/"));
+    t->state<AjustesConexion>().RutaSecundaria = red.filePath(QStringLiteral("sec/"));
     ASSERT_TRUE(t.folder().write(QStringLiteral("VENTAS_NO_EMER.DAT"), ""));
 
     Mensajes m;
@@ -414,7 +413,7 @@ TEST_F(BaseEscritorioTest, BaseLocalDefectuosaPasaAEmergencias)
                                    + QStringLiteral(" esta dañada y no se puede recuperar"));
     ASSERT_TRUE(c1().isOpen());
     EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("emergencias.mdb")));
-    EXPECT_EQ(aj().NombreBase, QStringLiteral("emergencias.mdb"));
+    EXPECT_EQ(t->state<AjustesConexion>().NombreBase, QStringLiteral("emergencias.mdb"));
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conectamos Bd OFFLINE")));
 }
 
@@ -437,7 +436,7 @@ TEST_F(BaseEscritorioTest, EmergenciasAPeticionLlevanLosContadoresDeLaPrincipal)
     EXPECT_EQ(m.textos[0], QStringLiteral("¿Seguro que desea conectarse a la base de datos de EMERGENCIAS?"));
     ASSERT_TRUE(c1().isOpen());
     EXPECT_TRUE(c1().connectionString().contains(QStringLiteral("emergencias.mdb")));
-    EXPECT_TRUE(aj().ModoOffline);
+    EXPECT_TRUE(t->state<AjustesConexion>().ModoOffline);
     EXPECT_EQ(t->state<EstadoInicio>().LBLemergencias, QStringLiteral("OFFLINE"));
     // the numbers already issued on the main database are not issued again
     EXPECT_EQ(c1().session().query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'")).integer(QStringLiteral("Numero")), 50);
@@ -449,7 +448,7 @@ TEST_F(BaseEscritorioTest, SoporteSinConfirmarNoCambiaNada)
     Mensajes m;
     esperaMensaje(t, m, false);
     PulsaSoporte(t.app());
-    EXPECT_FALSE(aj().ModoOffline);
+    EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
     EXPECT_FALSE(c1().isOpen());
 }
 
@@ -508,13 +507,13 @@ TEST_F(ManejoErroresTest, FalloDelProveedorSigueEnEmergenciasSiExisten)
     ASSERT_EQ(m.textos.size(), 2);
     EXPECT_EQ(m.textos[0], QStringLiteral("La base a la que se quiere conectar esta defectuosa") + CR
                                + QStringLiteral("Se intenta conectar con la base de emergencias"));
-    EXPECT_FALSE(aj().ModoOffline);
+    EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
 
     creaBase(rutaEmergencias());
     esperaCaja(caja);
     esperaMensaje(t, m);
     EXPECT_EQ(ManejaErrorInicio(t.app(), kErrorProveedor, QStringLiteral("fallo")), AccionError::Reanudar);
-    EXPECT_TRUE(aj().ModoOffline);
+    EXPECT_TRUE(t->state<AjustesConexion>().ModoOffline);
 }
 
 TEST(NumeroErrorTest, ClasificaLosFallos)
@@ -581,7 +580,7 @@ protected:
         guarda("ServidorOffline", qgetenv("PGHOST"));
         ASSERT_TRUE(t.folder().write(QStringLiteral("SQL_PUERTO_ventas.DAT"), qgetenv("PGPORT")));
         LeePuertoSql(t.app());
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesConexion>();
         aj.ServidorSql = QString::fromLocal8Bit(qgetenv("PGHOST"));
         aj.NombreBase = m_base.toUpper();
         aj.EsSqlServer = true;
@@ -607,7 +606,7 @@ protected:
 
 TEST_P(ServidorTest, ConectaConLaBaseDelServidorSinDistinguirMayusculas)
 {
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesConexion>();
     ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
     DataConnection &c1 = t->state<DataEnvironment>().Connection1();
     ASSERT_TRUE(c1.isOpen());
@@ -623,7 +622,7 @@ TEST_P(ServidorTest, ConectaConLaBaseDelServidorSinDistinguirMayusculas)
 
 TEST_P(ServidorTest, UnaBaseQueNoExisteTerminaElPrograma)
 {
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesConexion>();
     aj.NombreBase = QStringLiteral("NO_EXISTE_ESTA_BASE");
     Mensajes m;
     esperaMensaje(t, m);
@@ -635,7 +634,7 @@ TEST_P(ServidorTest, UnaBaseQueNoExisteTerminaElPrograma)
 
 TEST_P(ServidorTest, LaBaseOfflineSeCreaYRecibeLosContadoresSinRetroceder)
 {
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesConexion>();
     ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 120), ('FA', 7)"));
 

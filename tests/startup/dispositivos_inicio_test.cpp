@@ -4,7 +4,9 @@
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
 #include "sales/horarios_tarifa.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/estado_inicio.h"
 #include "startup/rutas_ficheros.h"
@@ -57,7 +59,7 @@ TEST(VisorTest, ElVisorSeDespiertaPorElPuertoSerie)
     ASSERT_TRUE(pty.isValid());
     test::TestApp t;
     mapeaPuerto(t, QStringLiteral("COM4"), pty.slavePath());
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesDispositivos>();
     aj.VisorActivo = true;
     aj.PuertoVisor = QStringLiteral("COM4");
     aj.TipoVisor = QStringLiteral("0");
@@ -74,7 +76,7 @@ TEST(VisorTest, ElVisorSeDespiertaPorElPuertoSerie)
 TEST(VisorTest, UnVisorQueNoEsUnPuertoSeApaga)
 {
     test::TestApp t;
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesDispositivos>();
     aj.VisorActivo = true;
     aj.PuertoVisor = QStringLiteral("VISOR");
     aj.TipoVisor = QStringLiteral("0");
@@ -90,7 +92,7 @@ TEST(PuertosImpresoraTest, ElPuertoDelTicketQuedaA9600ConXonXoff)
     ASSERT_TRUE(pty.isValid());
     test::TestApp t;
     mapeaPuerto(t, QStringLiteral("COM2"), pty.slavePath());
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesImpresoras>();
     aj.PuertoTicket = QStringLiteral("LPT1");        // a parallel port: nothing prepared
     aj.ImpresoraFactura = QStringLiteral("COM2");
 
@@ -122,7 +124,7 @@ TEST(PuertosImpresoraTest, NumeroDePuertoPorNombre)
     };
     for (const Caso &c : casos) {
         test::TestApp t;
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesImpresoras>();
         aj.PuertoTicket = QString::fromLatin1(c.ticket);
         aj.ImpresoraFactura = QString::fromLatin1(c.factura);
         PreparaPuertosImpresora(t.app());
@@ -148,28 +150,30 @@ TEST(PuertosLectoresTest, ConflictosYNumeros)
     };
     for (const Caso &c : casos) {
         test::TestApp t;
-        auto &aj = t->state<AjustesTerminal>();
-        aj.PuertoTicket = QStringLiteral("COM1");
-        aj.PuertoCajon = QStringLiteral("COM3");
-        aj.PuertoScaner = QString::fromLatin1(c.scaner);
-        aj.PuertoPulseraOper = QString::fromLatin1(c.pulsera);
+        auto &impresoras = t->state<AjustesImpresoras>();
+        auto &dispositivos = t->state<AjustesDispositivos>();
+        impresoras.PuertoTicket = QStringLiteral("COM1");
+        dispositivos.PuertoCajon = QStringLiteral("COM3");
+        dispositivos.PuertoScaner = QString::fromLatin1(c.scaner);
+        dispositivos.PuertoPulseraOper = QString::fromLatin1(c.pulsera);
         QStringList textos;
         for (int i = 0; i < c.avisos; ++i)
             esperaMensaje(t, textos);
         CompruebaPuertoScaner(t.app());
         CompruebaPuertoPulsera(t.app());
-        EXPECT_EQ(aj.PuertoScaner, QString::fromLatin1(c.scanerFinal)) << c.scaner;
-        EXPECT_EQ(aj.PuertoPulseraOper, QString::fromLatin1(c.pulseraFinal)) << c.pulsera;
+        EXPECT_EQ(dispositivos.PuertoScaner, QString::fromLatin1(c.scanerFinal)) << c.scaner;
+        EXPECT_EQ(dispositivos.PuertoPulseraOper, QString::fromLatin1(c.pulseraFinal)) << c.pulsera;
     }
 }
 
 TEST(PuertosLectoresTest, AvisosDeConflicto)
 {
     test::TestApp t;
-    auto &aj = t->state<AjustesTerminal>();
-    aj.ImpresoraFactura = QStringLiteral("COM2");
-    aj.PuertoScaner = QStringLiteral("COM2");
-    aj.PuertoPulseraOper = QStringLiteral("COM2");
+    auto &impresoras = t->state<AjustesImpresoras>();
+    auto &dispositivos = t->state<AjustesDispositivos>();
+    impresoras.ImpresoraFactura = QStringLiteral("COM2");
+    dispositivos.PuertoScaner = QStringLiteral("COM2");
+    dispositivos.PuertoPulseraOper = QStringLiteral("COM2");
     QStringList textos;
     esperaMensaje(t, textos);
     esperaMensaje(t, textos);
@@ -187,7 +191,7 @@ class HotelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesConexion>();
         aj.ClaveBasesDatos.clear();
         aj.ConHotel = true;
         aj.NombreBaseHotel = QStringLiteral("DATOS.MDB");
@@ -203,7 +207,7 @@ protected:
 
 TEST_F(HotelTest, HotelLocalSinFicheroSeDesactivaSinProbarLaSecundaria)
 {
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesConexion>();
     aj.RutaHotel = QStringLiteral("LOCAL");
     aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("sec/"));
     creaHotel(t.folder().file(QStringLiteral("sec/DATOS.MDB")));
@@ -219,7 +223,7 @@ TEST_F(HotelTest, HotelLocalSinFicheroSeDesactivaSinProbarLaSecundaria)
 
 TEST_F(HotelTest, HotelLocalEnKopraSeAbreYSeCierra)
 {
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesConexion>();
     aj.RutaHotel = QStringLiteral("LOCAL");
     creaHotel(RaizUnidad(t.app()) + QStringLiteral("kopra/DATOS.MDB"));
     CompruebaBaseHotel(t.app());
@@ -230,7 +234,7 @@ TEST_F(HotelTest, HotelLocalEnKopraSeAbreYSeCierra)
 
 TEST_F(HotelTest, SinUnidadDelHotelUsaLaSecundaria)
 {
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesConexion>();
     aj.RutaHotel = t.folder().file(QStringLiteral("red/"));
     aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("sec/"));
     creaHotel(t.folder().file(QStringLiteral("sec/DATOS.MDB")));
@@ -245,7 +249,7 @@ TEST_F(HotelTest, SinUnidadDelHotelUsaLaSecundaria)
 
 TEST_F(HotelTest, FalloDelProveedorAlAbrirElHotelSigueConElArranque)
 {
-    auto &aj = t->state<AjustesTerminal>();
+    auto &aj = t->state<AjustesConexion>();
     aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("nada/"));
     QStringList textos;
     esperaMensaje(t, textos);

@@ -1,6 +1,6 @@
 // The emergency copies, their age and the counters carried into a fallback.
 #include "core/data_environment.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "startup/base_offline.h"
 #include "startup/emergencias.h"
 #include "support/test_app.h"
@@ -46,7 +46,7 @@ TEST(HoraConsumidaTest, UnaCopiaCaducaPasadosSieteDias)
 class CopiaEmergenciasTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { t->state<AjustesTerminal>().ClaveBasesDatos.clear(); }
+    void SetUp() override { t->state<AjustesConexion>().ClaveBasesDatos.clear(); }
 
     void creaBase(const QString &ruta)
     {
@@ -116,7 +116,7 @@ TEST_F(CopiaEmergenciasTest, SinFechaEnElOrigenNoSeCopia)
 
 TEST_F(CopiaEmergenciasTest, LaCopiaDeUnaBaseCifradaSigueCifrada)
 {
-    t->state<AjustesTerminal>().ClaveBasesDatos = QStringLiteral("brevok1964");
+    t->state<AjustesConexion>().ClaveBasesDatos = QStringLiteral("brevok1964");
     const QString base = t.folder().file(QStringLiteral("BASE.MDB"));
     {
         auto conn = db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True;Password=brevok1964").arg(base));

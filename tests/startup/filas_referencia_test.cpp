@@ -1,7 +1,7 @@
 #include "core/data_environment.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_cierre.h"
 #include "startup/filas_referencia.h"
-#include "state/parametros_globales.h"
 #include "startup/servicios_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -17,8 +17,8 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        t->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("2");
-        t->state<tpv::ParametrosGlobales>().VersionBaseDatos = 40;
+        t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("2");
+        t->state<tpv::ParametrosCierre>().VersionBaseDatos = 40;
     }
 
     int cuenta(const QString &sql) { return db().query(sql).value(0).toInt(); }
@@ -43,11 +43,11 @@ TEST_P(FilasReferenciaTest, PaymentMethodsAreAddedOnceAndExistingOnesKept)
 
 TEST_P(FilasReferenciaTest, KitchenNoticeTypeOnlyWhileTheUpgradeIsDueAndNeverOverwritten)
 {
-    t->state<tpv::ParametrosGlobales>().VersionBaseDatos = 44;
+    t->state<tpv::ParametrosCierre>().VersionBaseDatos = 44;
     tpv::CreaTipoArticuloAvisos(t.app());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM tiposarticulos")), 0);
 
-    t->state<tpv::ParametrosGlobales>().VersionBaseDatos = 43;
+    t->state<tpv::ParametrosCierre>().VersionBaseDatos = 43;
     tpv::CreaTipoArticuloAvisos(t.app());
     tpv::CreaTipoArticuloAvisos(t.app());
     EXPECT_EQ(db().query(QStringLiteral("SELECT Descripcion FROM tiposarticulos WHERE TipoArticulo = 'I'")).value(0),

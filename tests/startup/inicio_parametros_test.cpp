@@ -4,10 +4,10 @@
 #include "core/mensajes.h"
 #include "sales/horarios_tarifa.h"
 #include "startup/base_offline.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_documentos.h"
 #include "startup/estado_inicio.h"
 #include "startup/inicio_parametros.h"
-#include "state/parametros_globales.h"
 #include "startup/parametros_locales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -75,10 +75,10 @@ TEST_F(InicioParametrosTest, ArranqueCompletoEnLaBaseLocal)
     auto &de = t->state<DataEnvironment>();
     ASSERT_TRUE(de.Connection1().isOpen());
     EXPECT_TRUE(de.Connection2().isOpen());
-    EXPECT_FALSE(t->state<AjustesTerminal>().ModoOffline);
+    EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
     EXPECT_TRUE(t->state<EstadoInicio>().LBLemergencias.isEmpty());
-    EXPECT_TRUE(t->state<ParametrosGlobales>().ImprimirGrupo);
-    EXPECT_EQ(t->state<ParametrosGlobales>().ImprimirGrupo2, QStringLiteral("Bebidas"));
+    EXPECT_TRUE(t->state<ParametrosDocumentos>().ImprimirGrupo);
+    EXPECT_EQ(t->state<ParametrosDocumentos>().ImprimirGrupo2, QStringLiteral("Bebidas"));
     EXPECT_EQ(t->state<EstadoHorariosTarifa>().tramo(10, 7, 48).Codigo, 3359);
     // the document counters of the fixed series exist, the emergency copy is made
     EXPECT_EQ(de.Connection1().session().query(QStringLiteral(

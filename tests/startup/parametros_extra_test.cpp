@@ -1,7 +1,9 @@
 #include "core/data_environment.h"
 #include "payment/arranque_cajon.h"
 #include "state/estado_cajon.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/parametros_puntos.h"
 #include "startup/parametros_globales.h"
 #include "startup/puntos_valor.h"
 #include "startup/sondas_base.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-using tpv::ParametrosGlobales;
+using tpv::ParametrosPuntos;
 using tpv::test::TestApp;
 
 class ParametrosExtraTest : public tpv::test::EngineTest
@@ -22,7 +24,7 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        t->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+        t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
     }
 
     void fila(const QString &codigo, const QVariant &valor)
@@ -35,8 +37,7 @@ protected:
 
     QString diario() { return QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray())); }
 
-    ParametrosGlobales &pg() { return t->state<ParametrosGlobales>(); }
-
+    
     TestApp t;
 };
 
@@ -44,7 +45,7 @@ protected:
 
 TEST_P(ParametrosExtraTest, LoyaltyBracketsAreReadOnlyWithLoyaltyCardsOn)
 {
-    t->state<tpv::AjustesTerminal>().TarjetaPuntos = true;
+    t->state<tpv::AjustesCaja>().TarjetaPuntos = true;
     fila("TARJETA_PUNTOS", "S");
     fila("PUNTOSVALOR01", "2");
     fila("PUNTOSVALOR02", "0,5");
@@ -53,17 +54,17 @@ TEST_P(ParametrosExtraTest, LoyaltyBracketsAreReadOnlyWithLoyaltyCardsOn)
     fila("PUNTOSVALOR10", "3");
     fila("PUNTOS02", "100");
     fila("puntos01", "50");  // stored in lower case: not one of the keys
-    pg().ValorPuntos[2] = 9;  // a factor from before is reset by the read
+    t->state<ParametrosPuntos>().ValorPuntos[2] = 9;  // a factor from before is reset by the read
 
     tpv::LeerparametrosGlobales(*t.operator->());
 
-    EXPECT_DOUBLE_EQ(pg().ValorPuntos[0], 2);
-    EXPECT_DOUBLE_EQ(pg().ValorPuntos[1], 0.5);
-    EXPECT_DOUBLE_EQ(pg().ValorPuntos[2], 0);
-    EXPECT_DOUBLE_EQ(pg().ValorPuntos[3], 0);
-    EXPECT_DOUBLE_EQ(pg().ValorPuntos[9], 3);
-    EXPECT_DOUBLE_EQ(pg().LimitePuntos[0], 0);
-    EXPECT_DOUBLE_EQ(pg().LimitePuntos[1], 100);
+    EXPECT_DOUBLE_EQ(t->state<ParametrosPuntos>().ValorPuntos[0], 2);
+    EXPECT_DOUBLE_EQ(t->state<ParametrosPuntos>().ValorPuntos[1], 0.5);
+    EXPECT_DOUBLE_EQ(t->state<ParametrosPuntos>().ValorPuntos[2], 0);
+    EXPECT_DOUBLE_EQ(t->state<ParametrosPuntos>().ValorPuntos[3], 0);
+    EXPECT_DOUBLE_EQ(t->state<ParametrosPuntos>().ValorPuntos[9], 3);
+    EXPECT_DOUBLE_EQ(t->state<ParametrosPuntos>().LimitePuntos[0], 0);
+    EXPECT_DOUBLE_EQ(t->state<ParametrosPuntos>().LimitePuntos[1], 100);
     EXPECT_TRUE(t->state<tpv::EstadoParametrosGlobales>().TextoErrorParametro.startsWith(
         QLatin1String("Posible error en Parametros Globales en ")))
         << "the pass leaves the text of the last row it read";
@@ -73,22 +74,22 @@ TEST_P(ParametrosExtraTest, LoyaltyBracketsAreReadOnlyWithLoyaltyCardsOn)
 
 TEST_P(ParametrosExtraTest, LoyaltyBracketsStayAtZeroWithLoyaltyCardsOff)
 {
-    t->state<tpv::AjustesTerminal>().TarjetaPuntos = true;
+    t->state<tpv::AjustesCaja>().TarjetaPuntos = true;
     fila("TARJETA_PUNTOS", "N");
     fila("PUNTOSVALOR01", "2");
     fila("PUNTOS01", "10");
-    pg().ValorPuntos[0] = 7;
+    t->state<ParametrosPuntos>().ValorPuntos[0] = 7;
 
     tpv::LeerparametrosGlobales(*t.operator->());
 
-    EXPECT_DOUBLE_EQ(pg().ValorPuntos[0], 0);
-    EXPECT_DOUBLE_EQ(pg().LimitePuntos[0], 0);
+    EXPECT_DOUBLE_EQ(t->state<ParametrosPuntos>().ValorPuntos[0], 0);
+    EXPECT_DOUBLE_EQ(t->state<ParametrosPuntos>().LimitePuntos[0], 0);
 }
 
 TEST(PuntosDeImporte, TakesTheFirstBracketNotBelowTheAmountElseTheTenth)
 {
     TestApp t;
-    auto &p = t->state<ParametrosGlobales>();
+    auto &p = t->state<ParametrosPuntos>();
     p.LimitePuntos[0] = 10;
     p.LimitePuntos[1] = 50;
     for (int i = 0; i < 10; ++i)
@@ -100,7 +101,7 @@ TEST(PuntosDeImporte, TakesTheFirstBracketNotBelowTheAmountElseTheTenth)
         EXPECT_DOUBLE_EQ(tpv::PuntosDeImporte(*t.operator->(), c.importe), c.puntos) << c.importe;
 
     TestApp sinLimites;
-    sinLimites->state<ParametrosGlobales>().ValorPuntos[9] = 2;
+    sinLimites->state<ParametrosPuntos>().ValorPuntos[9] = 2;
     EXPECT_DOUBLE_EQ(tpv::PuntosDeImporte(*sinLimites.operator->(), 4), 8) << "missing limits fall to the tenth";
 }
 
@@ -187,9 +188,9 @@ TEST_P(ParametrosExtraTest, CashMachineTypeSetsTheRestartButtonAndAsksForItsProg
         SCOPED_TRACE(c.tipo);
         TestApp a;
         a.connectMain(connectionString());
-        a->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("1");
-        a->state<tpv::AjustesTerminal>().CajonServidor = c.servidor;
-        a->state<tpv::AjustesTerminal>().CajonAutoOn = QStringLiteral("S");
+        a->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        a->state<tpv::AjustesCajonAutomatico>().CajonServidor = c.servidor;
+        a->state<tpv::AjustesCajonAutomatico>().CajonAutoOn = QStringLiteral("S");
         a->state<tpv::EstadoCajon>().ConCajonAuto = c.conCajon;
         db().execute(QStringLiteral("DELETE FROM Parametros"));
         fila("CAJON_TIPO", QString::fromUtf8(c.tipo));

@@ -1,5 +1,16 @@
 #include "core/data_environment.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/ajustes_restricciones.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/parametros_puntos.h"
 #include "startup/parametros_globales.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -9,7 +20,14 @@
 
 namespace {
 
-using tpv::ParametrosGlobales;
+using tpv::ParametrosCierre;
+using tpv::ParametrosCobro;
+using tpv::ParametrosCocina;
+using tpv::ParametrosDocumentos;
+using tpv::ParametrosFilasCreadas;
+using tpv::ParametrosMoneda;
+using tpv::ParametrosPantallaVentas;
+using tpv::ParametrosPuntos;
 using tpv::test::TestApp;
 
 class ParametrosGlobalesTest : public tpv::test::EngineTest
@@ -19,7 +37,7 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        t->state<tpv::AjustesTerminal>().CajaDefecto = QStringLiteral("1");
+        t->state<tpv::AjustesCaja>().CajaDefecto = QStringLiteral("1");
     }
 
     void fila(const QString &codigo, const QVariant &valor)
@@ -42,7 +60,18 @@ protected:
 
     QString diario() { return QString::fromUtf8(t.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray())); }
 
-    ParametrosGlobales &pg() { return t->state<ParametrosGlobales>(); }
+    // Every shared setting back at its initialiser.
+    void reiniciaParametros()
+    {
+        t->state<ParametrosDocumentos>() = {};
+        t->state<ParametrosMoneda>() = {};
+        t->state<ParametrosFilasCreadas>() = {};
+        t->state<ParametrosCobro>() = {};
+        t->state<ParametrosPantallaVentas>() = {};
+        t->state<ParametrosCocina>() = {};
+        t->state<ParametrosPuntos>() = {};
+        t->state<ParametrosCierre>() = {};
+    }
 
     TestApp t;
 };
@@ -50,7 +79,7 @@ protected:
 struct Caso {
     const char *clave;
     QVariant valor;  // null QVariant: a Null Valor
-    std::function<QVariant(ParametrosGlobales &)> lee;
+    std::function<QVariant(tpv::App &)> lee;
     QVariant esperado;
 };
 
@@ -60,107 +89,107 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
 {
     const Caso casos[] = {
         // S-flag: Null false, other values leave it.
-        {"TICK_VER_OPERA", "S", [](auto &p) { return p.TickVerOpera; }, true},
-        {"TICK_VER_OPERA", kNulo, [](auto &p) { return p.TickVerOpera; }, false},
+        {"TICK_VER_OPERA", "S", [](tpv::App &p) { return p.state<ParametrosDocumentos>().TickVerOpera; }, true},
+        {"TICK_VER_OPERA", kNulo, [](tpv::App &p) { return p.state<ParametrosDocumentos>().TickVerOpera; }, false},
         // S-flag strict, upper-cased or not.
-        {"ANULACION_OPCIONES", "s", [](auto &p) { return p.AnulacionOpciones; }, true},
-        {"ANULACION_OPCIONES", kNulo, [](auto &p) { return p.AnulacionOpciones; }, false},
-        {"ARTICULO_NUEVO_AUTO", "s", [](auto &p) { return p.ArticuloNuevoAuto; }, false},
-        {"IMPRIME_FIRMA_ALB", "x", [](auto &p) { return p.ImprimeFirmaAlb; }, false},
+        {"ANULACION_OPCIONES", "s", [](tpv::App &p) { return p.state<ParametrosDocumentos>().AnulacionOpciones; }, true},
+        {"ANULACION_OPCIONES", kNulo, [](tpv::App &p) { return p.state<ParametrosDocumentos>().AnulacionOpciones; }, false},
+        {"ARTICULO_NUEVO_AUTO", "s", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().ArticuloNuevoAuto; }, false},
+        {"IMPRIME_FIRMA_ALB", "x", [](tpv::App &p) { return p.state<ParametrosDocumentos>().ImprimeFirmaAlb; }, false},
         // S-flag, Null true.
-        {"DEVOL_EFECT", kNulo, [](auto &p) { return p.DevolEfect; }, true},
-        {"DEVOL_EFECT", "n", [](auto &p) { return p.DevolEfect; }, false},
+        {"DEVOL_EFECT", kNulo, [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().DevolEfect; }, true},
+        {"DEVOL_EFECT", "n", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().DevolEfect; }, false},
         // N-flag.
-        {"LOGS_GRABAR", "n", [](auto &p) { return p.LogsGrabar; }, false},
-        {"LOGS_GRABAR", kNulo, [](auto &p) { return p.LogsGrabar; }, true},
-        {"LOGS_GRABAR", "x", [](auto &p) { return p.LogsGrabar; }, true},
+        {"LOGS_GRABAR", "n", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().LogsGrabar; }, false},
+        {"LOGS_GRABAR", kNulo, [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().LogsGrabar; }, true},
+        {"LOGS_GRABAR", "x", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().LogsGrabar; }, true},
         // Text: trimmed, upper-cased, Null fallback or unchanged.
-        {"TEXTO_DOC_A", " Nota ", [](auto &p) { return p.TextoDocA; }, "Nota"},
-        {"TEXTO_DOC_A", kNulo, [](auto &p) { return p.TextoDocA; }, "Albaran"},
-        {"TEXTO_NOMB_IMPUESTO", kNulo, [](auto &p) { return p.TextoNombImpuesto; }, "IVA"},
-        {"MODIFICA_T", "a", [](auto &p) { return p.ModificaT; }, "A"},
-        {"_CODIGO_DISTRIB", kNulo, [](auto &p) { return p.CodigoDistribuidor; }, "0"},
-        {"_CAB_LISTADO4", "   ", [](auto &p) { return p.CabListado4; }, ""},
-        {"_CAB_LISTADO4", " a b ", [](auto &p) { return p.CabListado4; }, " a b "},
+        {"TEXTO_DOC_A", " Nota ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().TextoDocA; }, "Nota"},
+        {"TEXTO_DOC_A", kNulo, [](tpv::App &p) { return p.state<ParametrosDocumentos>().TextoDocA; }, "Albaran"},
+        {"TEXTO_NOMB_IMPUESTO", kNulo, [](tpv::App &p) { return p.state<ParametrosDocumentos>().TextoNombImpuesto; }, "IVA"},
+        {"MODIFICA_T", "a", [](tpv::App &p) { return p.state<ParametrosDocumentos>().ModificaT; }, "A"},
+        {"_CODIGO_DISTRIB", kNulo, [](tpv::App &p) { return p.state<ParametrosDocumentos>().CodigoDistribuidor; }, "0"},
+        {"_CAB_LISTADO4", "   ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().CabListado4; }, ""},
+        {"_CAB_LISTADO4", " a b ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().CabListado4; }, " a b "},
         // Numbers: halves to even, fallbacks, not numeric.
-        {"DEVOLUCIONES_DIAS", " 30 ", [](auto &p) { return p.DiasDevolucion; }, 30},
-        {"DEVOLUCIONES_DIAS", "abc", [](auto &p) { return p.DiasDevolucion; }, 15},
-        {"BOTELLAS_VIP", "2,5", [](auto &p) { return p.BotellasVip; }, 2},
-        {"BOTELLAS_VIP", "3,5", [](auto &p) { return p.BotellasVip; }, 4},
-        {"IVA_VENTA", "10,5", [](auto &p) { return p.IvaVenta; }, 10.5},
-        {"CODIGO_QR_DIMENSION", kNulo, [](auto &p) { return p.CodigoQrDimension; }, 175},
-        {"MARGEN_TICKET", " 2 ", [](auto &p) { return p.MargenTicket; }, "2"},
-        {"MARGEN_TICKET", "x", [](auto &p) { return p.MargenTicket; }, "0"},
-        {"COCINA_PERFIL", "abc", [](auto &p) { return p.CocinaPerfil; }, 1},
+        {"DEVOLUCIONES_DIAS", " 30 ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().DiasDevolucion; }, 30},
+        {"DEVOLUCIONES_DIAS", "abc", [](tpv::App &p) { return p.state<ParametrosDocumentos>().DiasDevolucion; }, 15},
+        {"BOTELLAS_VIP", "2,5", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().BotellasVip; }, 2},
+        {"BOTELLAS_VIP", "3,5", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().BotellasVip; }, 4},
+        {"IVA_VENTA", "10,5", [](tpv::App &p) { return p.state<ParametrosDocumentos>().IvaVenta; }, 10.5},
+        {"CODIGO_QR_DIMENSION", kNulo, [](tpv::App &p) { return p.state<ParametrosDocumentos>().CodigoQrDimension; }, 175},
+        {"MARGEN_TICKET", " 2 ", [](tpv::App &p) { return p.state<ParametrosDocumentos>().MargenTicket; }, "2"},
+        {"MARGEN_TICKET", "x", [](tpv::App &p) { return p.state<ParametrosDocumentos>().MargenTicket; }, "0"},
+        {"COCINA_PERFIL", "abc", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().CocinaPerfil; }, 1},
         // Keys are upper-cased, not trimmed.
-        {"iva_venta", "21", [](auto &p) { return p.IvaVenta; }, 21.0},
-        {"IVA_VENTA ", "21", [](auto &p) { return p.IvaVenta; }, 8.0},
+        {"iva_venta", "21", [](tpv::App &p) { return p.state<ParametrosDocumentos>().IvaVenta; }, 21.0},
+        {"IVA_VENTA ", "21", [](tpv::App &p) { return p.state<ParametrosDocumentos>().IvaVenta; }, 8.0},
         // Rules told in words.
-        {"TIPO_MONEDA", " sol ", [](auto &p) { return QStringList{p.TipoMoneda, p.SimboloMoneda, p.TextoNifCif, p.ComaDecimal ? "coma" : "punto"}; },
+        {"TIPO_MONEDA", " sol ", [](tpv::App &p) { return QStringList{p.state<ParametrosMoneda>().TipoMoneda, p.state<ParametrosMoneda>().SimboloMoneda, p.state<ParametrosMoneda>().TextoNifCif, p.state<ParametrosMoneda>().ComaDecimal ? "coma" : "punto"}; },
          QStringList{"SOL", " S/", "RUC", "punto"}},
-        {"TIPO_MONEDA", "eus", [](auto &p) { return QStringList{p.SimboloMoneda, p.TextoNif, p.TextoCif}; }, QStringList{" €", "IFZ", "IFK"}},
-        {"TEXTO_MENU", "", [](auto &p) { return QStringList{p.TextoMenu, p.TextoMenuSinMen ? "sin" : "con"}; }, QStringList{" ", "sin"}},
-        {"TEXTO_MENU", "Carta del menu", [](auto &p) { return p.TextoMenuSinMen; }, false},
-        {"PEDIDOS", "S", [](auto &p) { return p.BotonCocina; }, true},
-        {"BOTELLAS_VIP", "2", [](auto &p) { return p.UsoBonos; }, true},
-        {"TIPO_MESAS", "0", [](auto &p) { return p.TipoMesas; }, 2},
+        {"TIPO_MONEDA", "eus", [](tpv::App &p) { return QStringList{p.state<ParametrosMoneda>().SimboloMoneda, p.state<ParametrosMoneda>().TextoNif, p.state<ParametrosMoneda>().TextoCif}; }, QStringList{" €", "IFZ", "IFK"}},
+        {"TEXTO_MENU", "", [](tpv::App &p) { return QStringList{p.state<ParametrosDocumentos>().TextoMenu, p.state<ParametrosDocumentos>().TextoMenuSinMen ? "sin" : "con"}; }, QStringList{" ", "sin"}},
+        {"TEXTO_MENU", "Carta del menu", [](tpv::App &p) { return p.state<ParametrosDocumentos>().TextoMenuSinMen; }, false},
+        {"PEDIDOS", "S", [](tpv::App &p) { return p.state<ParametrosCocina>().BotonCocina; }, true},
+        {"BOTELLAS_VIP", "2", [](tpv::App &p) { return p.state<ParametrosCobro>().UsoBonos; }, true},
+        {"TIPO_MESAS", "0", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().TipoMesas; }, 2},
         // Payment, vouchers and services.
-        {"BOTON_TARJETAS_SEG", "abc", [](auto &p) { return p.BotonTarjetasSeg; }, 10},
-        {"BOTON_TARJETAS_SEG", "7.6", [](auto &p) { return p.BotonTarjetasSeg; }, 8},
-        {"BOTON_TARJETAS_SEG", "7,6", [](auto &p) { return p.BotonTarjetasSeg; }, 7},
-        {"BOTON_TARJETAS_SEG", "40000", [](auto &p) { return p.BotonTarjetasSeg; }, -1},
-        {"COMBI_VENDEBOTELLA", kNulo, [](auto &p) { return p.CombiVendeBotella; }, true},
-        {"HUELLA_ACTIVO", "s", [](auto &p) { return p.HuellaActivo; }, true},
-        {"BOTELLAS_FAM", " 12 ", [](auto &p) { return p.BotellasFam; }, " 12 "},
-        {"BOTELLAS_FAM", "ab", [](auto &p) { return p.BotellasFam; }, "0"},
-        {"BOTELLAS_VIP", "300", [](auto &p) { return p.BotellasVip; }, 0},
-        {"BONO_BOT_MAX", "", [](auto &p) { return p.BonoBotMax; }, 99.0},
-        {"DTO_GAS_DESCRIP", "   ", [](auto &p) { return p.DtoGasDescrip; }, "Descuento"},
-        {"CAJON_TIPO", " 3 ", [](auto &p) { return p.CajonTipo; }, "3"},
-        {"HOTEL_TRANSPASO3", kNulo, [](auto &p) { return p.HotelTraspaso[3].Codigo; }, ""},
-        {"HOTEL_TRANSPASO2", "SRV", [](auto &p) { return p.HotelTraspaso[2].Codigo; }, "SRV"},
+        {"BOTON_TARJETAS_SEG", "abc", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().BotonTarjetasSeg; }, 10},
+        {"BOTON_TARJETAS_SEG", "7.6", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().BotonTarjetasSeg; }, 8},
+        {"BOTON_TARJETAS_SEG", "7,6", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().BotonTarjetasSeg; }, 7},
+        {"BOTON_TARJETAS_SEG", "40000", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().BotonTarjetasSeg; }, -1},
+        {"COMBI_VENDEBOTELLA", kNulo, [](tpv::App &p) { return p.state<ParametrosCobro>().CombiVendeBotella; }, true},
+        {"HUELLA_ACTIVO", "s", [](tpv::App &p) { return p.state<ParametrosCobro>().HuellaActivo; }, true},
+        {"BOTELLAS_FAM", " 12 ", [](tpv::App &p) { return p.state<ParametrosCobro>().BotellasFam; }, " 12 "},
+        {"BOTELLAS_FAM", "ab", [](tpv::App &p) { return p.state<ParametrosCobro>().BotellasFam; }, "0"},
+        {"BOTELLAS_VIP", "300", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().BotellasVip; }, 0},
+        {"BONO_BOT_MAX", "", [](tpv::App &p) { return p.state<ParametrosCobro>().BonoBotMax; }, 99.0},
+        {"DTO_GAS_DESCRIP", "   ", [](tpv::App &p) { return p.state<ParametrosCobro>().DtoGasDescrip; }, "Descuento"},
+        {"CAJON_TIPO", " 3 ", [](tpv::App &p) { return p.state<ParametrosCobro>().CajonTipo; }, "3"},
+        {"HOTEL_TRANSPASO3", kNulo, [](tpv::App &p) { return p.state<ParametrosCobro>().HotelTraspaso[3].Codigo; }, ""},
+        {"HOTEL_TRANSPASO2", "SRV", [](tpv::App &p) { return p.state<ParametrosCobro>().HotelTraspaso[2].Codigo; }, "SRV"},
         // Sales screen, modes, tables and articles.
-        {"MULTI_N_TARIFA", kNulo, [](auto &p) { return p.NumeroTarifas; }, 10},
-        {"MULTI_N_TARIFA", "12", [](auto &p) { return p.NumeroTarifas; }, 10},
-        {"MULTI_N_TARIFA", "abc", [](auto &p) { return p.NumeroTarifas; }, 10},
-        {"MULTI_N_TARIFA", "3", [](auto &p) { return p.NumeroTarifas; }, 3},
-        {"MULTI_N_TARIFA", "0", [](auto &p) { return p.NumeroTarifas; }, 0},
-        {"MULTI3_TEXTO", kNulo, [](auto &p) { return p.NombresTarifa[3]; }, "Tarifa 3"},
-        {"MULTI10_TEXTO", "Terraza&255", [](auto &p) { return p.NombresTarifa[10]; }, "Terraza&255"},
-        {"MOSTRAR_MULTIPLICAD", "s", [](auto &p) { return p.OcultarMultiplicador; }, false},
-        {"MOSTRAR_MULTIPLICAD", "N", [](auto &p) { return p.OcultarMultiplicador; }, true},
-        {"TEXTO_BOTON", "s", [](auto &p) { return p.TextoBoton; }, false},
-        {"ES_TIENDA", "s", [](auto &p) { return p.EsTienda; }, true},
-        {"FAMILIA_CALIFICADOR1", kNulo, [](auto &p) { return p.FamiliaCalificador1; }, "Comidas"},
-        {"FAMILIA_CALIFICADOR2", kNulo, [](auto &p) { return p.FamiliaCalificador2; }, ""},
-        {"ORDERNA_OPERADORES", kNulo, [](auto &p) { return p.OrdenaOperadoresPorNombre; }, true},
-        {"ORDERNA_OPERADORES", "x", [](auto &p) { return p.OrdenaOperadoresPorNombre; }, false},
-        {"CANTIDAD_0006", kNulo, [](auto &p) { return p.Cantidad0006; }, 0.0},
-        {"CANTIDAD_0006", "2,5", [](auto &p) { return p.Cantidad0006; }, 2.5},
+        {"MULTI_N_TARIFA", kNulo, [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().NumeroTarifas; }, 10},
+        {"MULTI_N_TARIFA", "12", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().NumeroTarifas; }, 10},
+        {"MULTI_N_TARIFA", "abc", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().NumeroTarifas; }, 10},
+        {"MULTI_N_TARIFA", "3", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().NumeroTarifas; }, 3},
+        {"MULTI_N_TARIFA", "0", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().NumeroTarifas; }, 0},
+        {"MULTI3_TEXTO", kNulo, [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().NombresTarifa[3]; }, "Tarifa 3"},
+        {"MULTI10_TEXTO", "Terraza&255", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().NombresTarifa[10]; }, "Terraza&255"},
+        {"MOSTRAR_MULTIPLICAD", "s", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().OcultarMultiplicador; }, false},
+        {"MOSTRAR_MULTIPLICAD", "N", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().OcultarMultiplicador; }, true},
+        {"TEXTO_BOTON", "s", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().TextoBoton; }, false},
+        {"ES_TIENDA", "s", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().EsTienda; }, true},
+        {"FAMILIA_CALIFICADOR1", kNulo, [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().FamiliaCalificador1; }, "Comidas"},
+        {"FAMILIA_CALIFICADOR2", kNulo, [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().FamiliaCalificador2; }, ""},
+        {"ORDERNA_OPERADORES", kNulo, [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().OrdenaOperadoresPorNombre; }, true},
+        {"ORDERNA_OPERADORES", "x", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().OrdenaOperadoresPorNombre; }, false},
+        {"CANTIDAD_0006", kNulo, [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().Cantidad0006; }, 0.0},
+        {"CANTIDAD_0006", "2,5", [](tpv::App &p) { return p.state<ParametrosPantallaVentas>().Cantidad0006; }, 2.5},
         // Kitchen, parked tickets and orders.
-        {"COCINA_SONIDO", "", [](auto &p) { return p.CocinaSonido; }, false},
-        {"COCINA_SONIDO", kNulo, [](auto &p) { return p.CocinaSonido; }, true},
-        {"COCINA_AUTO", kNulo, [](auto &p) { return p.CocinaAuto && p.CocinaAutoActual; }, true},
-        {"PARKING_MOSTRAR", "n", [](auto &p) { return p.ParkingMostrar; }, false},
-        {"PARKING_MOSTRAR", "X", [](auto &p) { return p.ParkingMostrar; }, true},
-        {"PARKING_OPERADOR", "S", [](auto &p) { return p.ParkingOperador; }, true},
-        {"PEDIDOS_SIN_REPARTO", " S ", [](auto &p) { return p.BotonesPedidos; }, false},
-        {"PEDIDOS_SIN_REPARTO", "s", [](auto &p) { return p.BotonesPedidos; }, true},
-        {"TAMAÑOCOCINA", "3", [](auto &p) { return p.TamanoCocina; }, 3},
-        {"COCINA_AVISADOR_TIPO", kNulo, [](auto &p) { return p.CocinaAvisadorTipo; }, "0"},
-        {"CODIGO_CUBIERTO", "ABC", [](auto &p) { return p.CodigoCubierto; }, ""},
-        {"CODIGO_REPARTO", "NOHAY", [](auto &p) { return p.CodigoReparto; }, ""},
-        {"REPARTO_EMPRESA", " mia ", [](auto &p) { return p.RepartoEmpresa; }, "MIA"},
-        {"MENU_LINEA_PVP10", "  s ", [](auto &p) { return p.MenuLineaPvp10; }, "S"},
-        {"FASTFOOD_MITADMAYORVALOR", "s", [](auto &p) { return p.FastFoodMitadMayor; }, false},
+        {"COCINA_SONIDO", "", [](tpv::App &p) { return p.state<ParametrosCocina>().CocinaSonido; }, false},
+        {"COCINA_SONIDO", kNulo, [](tpv::App &p) { return p.state<ParametrosCocina>().CocinaSonido; }, true},
+        {"COCINA_AUTO", kNulo, [](tpv::App &p) { return p.state<ParametrosCocina>().CocinaAuto && p.state<ParametrosCocina>().CocinaAutoActual; }, true},
+        {"PARKING_MOSTRAR", "n", [](tpv::App &p) { return p.state<ParametrosCocina>().ParkingMostrar; }, false},
+        {"PARKING_MOSTRAR", "X", [](tpv::App &p) { return p.state<ParametrosCocina>().ParkingMostrar; }, true},
+        {"PARKING_OPERADOR", "S", [](tpv::App &p) { return p.state<ParametrosCocina>().ParkingOperador; }, true},
+        {"PEDIDOS_SIN_REPARTO", " S ", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().BotonesPedidos; }, false},
+        {"PEDIDOS_SIN_REPARTO", "s", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().BotonesPedidos; }, true},
+        {"TAMAÑOCOCINA", "3", [](tpv::App &p) { return p.state<ParametrosCocina>().TamanoCocina; }, 3},
+        {"COCINA_AVISADOR_TIPO", kNulo, [](tpv::App &p) { return p.state<ParametrosCocina>().CocinaAvisadorTipo; }, "0"},
+        {"CODIGO_CUBIERTO", "ABC", [](tpv::App &p) { return p.state<ParametrosCocina>().CodigoCubierto; }, ""},
+        {"CODIGO_REPARTO", "NOHAY", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().CodigoReparto; }, ""},
+        {"REPARTO_EMPRESA", " mia ", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().RepartoEmpresa; }, "MIA"},
+        {"MENU_LINEA_PVP10", "  s ", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().MenuLineaPvp10; }, "S"},
+        {"FASTFOOD_MITADMAYORVALOR", "s", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().FastFoodMitadMayor; }, false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.clave) + " = " + c.valor.toString().toStdString());
         db().execute(QStringLiteral("DELETE FROM Parametros"));
         fila(QString::fromUtf8(c.clave), c.valor);
-        pg() = ParametrosGlobales{};
+        reiniciaParametros();
         tpv::LeerparametrosGlobales(t.app());
-        EXPECT_EQ(c.lee(pg()), c.esperado);
+        EXPECT_EQ(c.lee(t.app()), c.esperado);
     }
 }
 
@@ -168,14 +197,14 @@ TEST_P(ParametrosGlobalesTest, SFlagLeavesTheSettingForOtherValuesAndDefaultsAre
 {
     fila("TICK_VER_OPERA", "x");
     fila("DESGLOSE_ALBARANES", "N");
-    pg().TickVerOpera = true;
-    pg().EsTienda = true;  // set earlier from the till's own key
-    pg().DiasDevolucion = 99;
+    t->state<ParametrosDocumentos>().TickVerOpera = true;
+    t->state<ParametrosPantallaVentas>().EsTienda = true;  // set earlier from the till's own key
+    t->state<ParametrosDocumentos>().DiasDevolucion = 99;
     tpv::LeerparametrosGlobales(t.app());
-    EXPECT_TRUE(pg().TickVerOpera);
-    EXPECT_EQ(pg().DiasDevolucion, 15);
-    EXPECT_EQ(pg().IvaTienda, 8.0);  // takes IvaVenta when 0
-    EXPECT_TRUE(pg().DesgloseAlbaranes);  // always in shop mode
+    EXPECT_TRUE(t->state<ParametrosDocumentos>().TickVerOpera);
+    EXPECT_EQ(t->state<ParametrosDocumentos>().DiasDevolucion, 15);
+    EXPECT_EQ(t->state<ParametrosDocumentos>().IvaTienda, 8.0);  // takes IvaVenta when 0
+    EXPECT_TRUE(t->state<ParametrosDocumentos>().DesgloseAlbaranes);  // always in shop mode
 }
 
 TEST_P(ParametrosGlobalesTest, MissingRowsAreCreatedOnceWithTheirDefaults)
@@ -190,17 +219,17 @@ TEST_P(ParametrosGlobalesTest, MissingRowsAreCreatedOnceWithTheirDefaults)
     EXPECT_EQ(valorGuardado("TEXTO_PRETICKET"), QVariant("COMPROBANTE"));
     EXPECT_EQ(db().query("SELECT Descripcion FROM Parametros WHERE Codigo = 'BOTON_TARJETAS'").value(0),
               QVariant("Boton pago tarjetas visible "));
-    EXPECT_EQ(pg().TextoMenu, QStringLiteral("Menú "));
-    EXPECT_EQ(pg().TipoMoneda, QStringLiteral("EURO"));
-    EXPECT_EQ(pg().CodigoBarrArti, QStringLiteral("24"));
-    EXPECT_EQ(pg().VersionBaseDatos, 0);
+    EXPECT_EQ(t->state<ParametrosDocumentos>().TextoMenu, QStringLiteral("Menú "));
+    EXPECT_EQ(t->state<ParametrosMoneda>().TipoMoneda, QStringLiteral("EURO"));
+    EXPECT_EQ(t->state<ParametrosDocumentos>().CodigoBarrArti, QStringLiteral("24"));
+    EXPECT_EQ(t->state<ParametrosCierre>().VersionBaseDatos, 0);
     EXPECT_EQ(valorGuardado("VERSION_ACTUALIZA"), QVariant("0"));
     EXPECT_EQ(filas("CONTROL_MESAS"), isServer() ? 1 : 0);
 
     // A second start inserts nothing and reads what the first one stored.
     tpv::LeerparametrosGlobales(t.app());
     EXPECT_EQ(filas(), creadas);
-    EXPECT_EQ(pg().TextoMenu, QStringLiteral("Menú"));
+    EXPECT_EQ(t->state<ParametrosDocumentos>().TextoMenu, QStringLiteral("Menú"));
     for (const char *codigo : {"TICK_VER_OPERA", "EMAIL_Z", "CODIGO_BARR_DEPT", "TIPO_MONEDA"})
         EXPECT_EQ(filas(codigo), 1) << codigo;
     EXPECT_EQ(db().query("SELECT Descripcion FROM Parametros WHERE Codigo = 'CAJON_TIPO'").value(0),
@@ -220,9 +249,9 @@ TEST_P(ParametrosGlobalesTest, AGroupIsCreatedOnlyWhenNoneOfItsKeysIsStored)
     EXPECT_EQ(filas("CODIGO_BARR_ALBA"), 0);
     EXPECT_EQ(filas("ORDERMAN_ART_BLOQUE"), 0);
     EXPECT_EQ(filas("TIPO_MESAS"), 1);
-    EXPECT_EQ(pg().CodigoBarrDept, QStringLiteral("21"));
-    EXPECT_TRUE(pg().CodigoBarrAlba.isEmpty());
-    EXPECT_EQ(pg().TipoMesas, 2);
+    EXPECT_EQ(t->state<ParametrosDocumentos>().CodigoBarrDept, QStringLiteral("21"));
+    EXPECT_TRUE(t->state<ParametrosDocumentos>().CodigoBarrAlba.isEmpty());
+    EXPECT_EQ(t->state<ParametrosFilasCreadas>().TipoMesas, 2);
 }
 
 TEST_P(ParametrosGlobalesTest, ARowErrorIsLoggedAndTheReadingGoesOn)
@@ -230,11 +259,11 @@ TEST_P(ParametrosGlobalesTest, ARowErrorIsLoggedAndTheReadingGoesOn)
     fila("DEVOLUCIONES_DIAS", "70000");
     fila("IMPRIMIR_GRUPO_2", kNulo);
     fila("TEXTO_DOC_A", "Nota");
-    pg().ImprimirGrupo2 = QStringLiteral("antes");
+    t->state<ParametrosDocumentos>().ImprimirGrupo2 = QStringLiteral("antes");
     tpv::LeerparametrosGlobales(t.app());
-    EXPECT_EQ(pg().DiasDevolucion, 15);
-    EXPECT_EQ(pg().ImprimirGrupo2, QStringLiteral("antes"));
-    EXPECT_EQ(pg().TextoDocA, QStringLiteral("Nota"));
+    EXPECT_EQ(t->state<ParametrosDocumentos>().DiasDevolucion, 15);
+    EXPECT_EQ(t->state<ParametrosDocumentos>().ImprimirGrupo2, QStringLiteral("antes"));
+    EXPECT_EQ(t->state<ParametrosDocumentos>().TextoDocA, QStringLiteral("Nota"));
     const QString log = diario();
     EXPECT_TRUE(log.contains("Error parametros globales\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("Posible error en Parametros Globales en DEVOLUCIONES_DIAS\n")) << log.toStdString();
@@ -250,8 +279,8 @@ TEST_P(ParametrosGlobalesTest, SecretsAreNeverShownNorLogged)
     fila("TIENDA_PASS", "clave-tienda");
     fila("IMPRIMIR_GRUPO_1", kNulo);  // an error line while the reader runs
     tpv::LeerparametrosGlobales(t.app());
-    EXPECT_EQ(pg().MailClave, QStringLiteral("clave-correo"));
-    EXPECT_EQ(pg().DadivaToken, QStringLiteral("token-dadiva"));
+    EXPECT_EQ(t->state<ParametrosCocina>().MailClave, QStringLiteral("clave-correo"));
+    EXPECT_EQ(t->state<ParametrosCocina>().DadivaToken, QStringLiteral("token-dadiva"));
     const QStringList lineas = t->state<tpv::EstadoParametrosGlobales>().LineasEstado;
     EXPECT_TRUE(lineas.contains("MAIL_CLAVE"));
     EXPECT_TRUE(lineas.contains("IMPRIMIR_GRUPO_1 = "));
@@ -265,8 +294,8 @@ TEST_P(ParametrosGlobalesTest, TableModesAndTheOnlineRequestFollowTheEngine)
     fila("CONTROL_MESAS", "S");
     fila("ACTUALIZA_ONLINE", "s");
     tpv::LeerparametrosGlobales(t.app());
-    EXPECT_EQ(pg().ControlMesas, isServer());
-    EXPECT_EQ(pg().ActualizaOnline, QStringLiteral("S"));
+    EXPECT_EQ(t->state<ParametrosPantallaVentas>().ControlMesas, isServer());
+    EXPECT_EQ(t->state<ParametrosFilasCreadas>().ActualizaOnline, QStringLiteral("S"));
     EXPECT_EQ(valorGuardado("ACTUALIZA_ONLINE"), QVariant("N"));
     EXPECT_EQ(t.folder().read("ConectorDadiva/input/update").value_or(QByteArray()).trimmed(), QByteArray("Actualizamos carta"));
 }
@@ -275,9 +304,9 @@ TEST_P(ParametrosGlobalesTest, AnUnreadableTableKeepsEveryDefaultAndCreatesNothi
 {
     const int antes = filas();
     t->state<tpv::DataEnvironment>().Connection1().close();
-    pg().DiasDevolucion = 3;
+    t->state<ParametrosDocumentos>().DiasDevolucion = 3;
     tpv::LeerparametrosGlobales(t.app());
-    EXPECT_EQ(pg().DiasDevolucion, 15);
+    EXPECT_EQ(t->state<ParametrosDocumentos>().DiasDevolucion, 15);
     EXPECT_TRUE(diario().contains("Error parametros globales"));
     EXPECT_EQ(filas(), antes);
 }
@@ -287,25 +316,28 @@ TEST_P(ParametrosGlobalesTest, OrdersModeShowsTheKitchenButtonAndMakesItsPlace)
     fila("BOTONCOCINA", "N");
     fila("PEDIDOS", "s");
     tpv::LeerparametrosGlobales(t.app());
-    EXPECT_TRUE(pg().ModoPedidos);
-    EXPECT_TRUE(pg().BotonCocina);
+    EXPECT_TRUE(t->state<ParametrosCocina>().ModoPedidos);
+    EXPECT_TRUE(t->state<ParametrosCocina>().BotonCocina);
     EXPECT_EQ(db().query("SELECT COUNT(*) FROM LugaresServicios WHERE Codigo = '000'").value(0).toInt(), 1);
 }
 
 TEST_P(ParametrosGlobalesTest, TheTillsOwnKeysComeFirst)
 {
-    auto &a = t->state<tpv::AjustesTerminal>();
-    a.ClaveAbrirMesa = true;
-    a.ClaveAnulaciones = false;
-    a.ClaveNuevoPrecio = true;
-    a.TarjetaPuntos = true;
-    a.PermiteBorrado = true;
-    a.CajonTipoLocal = QStringLiteral("5");
-    a.FamiliaDefecto = QStringLiteral("03");
-    a.CobrarPlaning = true;
+    auto &restricciones = t->state<tpv::AjustesRestricciones>();
+    auto &caja = t->state<tpv::AjustesCaja>();
+    auto &cajonAuto = t->state<tpv::AjustesCajonAutomatico>();
+    auto &pantallaLocal = t->state<tpv::AjustesPantallaVentas>();
+    restricciones.ClaveAbrirMesa = true;
+    restricciones.ClaveAnulaciones = false;
+    restricciones.ClaveNuevoPrecio = true;
+    caja.TarjetaPuntos = true;
+    restricciones.PermiteBorrado = true;
+    cajonAuto.CajonTipoLocal = QStringLiteral("5");
+    caja.FamiliaDefecto = QStringLiteral("03");
+    pantallaLocal.CobrarPlaning = true;
     fila("FAMILIA_DEFECTO", "   ");
     fila("COBRAR_PLANING", "N");
-    a.ActivarParaLlevar = true;
+    pantallaLocal.ActivarParaLlevar = true;
     fila("ACTIVAR_PARA_LLEVAR", "N");
     fila("CLAVE_ABRIR_MESA", "N");
     fila("CLAVEANULACIONES", kNulo);
@@ -314,15 +346,15 @@ TEST_P(ParametrosGlobalesTest, TheTillsOwnKeysComeFirst)
     fila("PERMITE_BORRADO", "N");
     fila("CAJON_TIPO", "3");
     tpv::LeerparametrosGlobales(t.app());
-    EXPECT_TRUE(a.ClaveAbrirMesa);
-    EXPECT_FALSE(a.ClaveAnulaciones);
-    EXPECT_TRUE(a.ClaveNuevoPrecio);
-    EXPECT_TRUE(a.TarjetaPuntos);
-    EXPECT_FALSE(a.PermiteBorrado);
-    EXPECT_EQ(pg().CajonTipo, QStringLiteral("5"));
-    EXPECT_EQ(a.FamiliaDefecto, QStringLiteral("03"));
-    EXPECT_TRUE(a.CobrarPlaning);
-    EXPECT_TRUE(a.ActivarParaLlevar);
+    EXPECT_TRUE(restricciones.ClaveAbrirMesa);
+    EXPECT_FALSE(restricciones.ClaveAnulaciones);
+    EXPECT_TRUE(restricciones.ClaveNuevoPrecio);
+    EXPECT_TRUE(caja.TarjetaPuntos);
+    EXPECT_FALSE(restricciones.PermiteBorrado);
+    EXPECT_EQ(t->state<ParametrosCobro>().CajonTipo, QStringLiteral("5"));
+    EXPECT_EQ(caja.FamiliaDefecto, QStringLiteral("03"));
+    EXPECT_TRUE(pantallaLocal.CobrarPlaning);
+    EXPECT_TRUE(pantallaLocal.ActivarParaLlevar);
 }
 
 TPV_ENGINE_TEST_SUITE(ParametrosGlobalesTest);

@@ -2,7 +2,12 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "startup/estado_inicio.h"
 #include "startup/parametros_locales.h"
 #include "access/puerto_pulsera.h"
@@ -23,7 +28,12 @@
 
 namespace {
 
-using tpv::AjustesTerminal;
+using tpv::AjustesCaja;
+using tpv::AjustesCajonAutomatico;
+using tpv::AjustesConexion;
+using tpv::AjustesDispositivos;
+using tpv::AjustesImpresoras;
+using tpv::AjustesPantallaVentas;
 using tpv::App;
 using tpv::db::DbError;
 using tpv::db::ErrorKind;
@@ -57,8 +67,7 @@ protected:
 
     App &app() { return *m_app; }
     tpv::test::DialogScript &dialogos() { return *m_dialogos; }
-    AjustesTerminal &ajustes() { return m_app->state<AjustesTerminal>(); }
-
+    
     QString ruta() const { return m_carpeta.filePath(QStringLiteral("ParametrosLocales.mdb")); }
 
     // An installation whose key is set.
@@ -177,15 +186,15 @@ TEST_F(ParametrosLocalesTest, NewFileGetsEveryBuiltInAndMissingKeyWhileTheFirstS
     EXPECT_EQ(marca(), "2");
 
     // This start ran on the start values and the values the steps give.
-    EXPECT_EQ(ajustes().PuertoTicket, "");
-    EXPECT_EQ(ajustes().AnchoFactura, "48");
-    EXPECT_EQ(ajustes().CajonAutoOn, "S");
-    EXPECT_EQ(ajustes().CajonRutaResult, "c:\\cash");
-    EXPECT_EQ(ajustes().TarjetaRuta, m_carpeta.path() + "/Tarjetas/t_envio");
-    EXPECT_EQ(ajustes().PedidosMesa, "999");
-    EXPECT_EQ(ajustes().NombreTicketWin2, "xxx");
-    EXPECT_EQ(ajustes().BalanzaTipo, "0");
-    EXPECT_FALSE(ajustes().HayImpresoraFacturaAux);
+    EXPECT_EQ(m_app->state<AjustesImpresoras>().PuertoTicket, "");
+    EXPECT_EQ(m_app->state<AjustesImpresoras>().AnchoFactura, "48");
+    EXPECT_EQ(m_app->state<AjustesCajonAutomatico>().CajonAutoOn, "S");
+    EXPECT_EQ(m_app->state<AjustesCajonAutomatico>().CajonRutaResult, "c:\\cash");
+    EXPECT_EQ(m_app->state<AjustesDispositivos>().TarjetaRuta, m_carpeta.path() + "/Tarjetas/t_envio");
+    EXPECT_EQ(m_app->state<AjustesCaja>().PedidosMesa, "999");
+    EXPECT_EQ(m_app->state<AjustesImpresoras>().NombreTicketWin2, "xxx");
+    EXPECT_EQ(m_app->state<AjustesDispositivos>().BalanzaTipo, "0");
+    EXPECT_FALSE(m_app->state<AjustesImpresoras>().HayImpresoraFacturaAux);
     EXPECT_TRUE(registroDiario().contains("Parametros globales"));
     EXPECT_EQ(a.state<tpv::EstadoInicio>().EstadoArranque, "Fin cargar P.locales");
 }
@@ -201,17 +210,17 @@ TEST_F(ParametrosLocalesTest, LaterStartsReadTheRowsAndAddNothing)
     for (int inicio = 0; inicio < 2; ++inicio) {
         tpv::CargaParametrosLocales(arranca());
         EXPECT_EQ(filas().size(), primera.size());
-        EXPECT_EQ(ajustes().PuertoTicket, "COM1");
-        EXPECT_EQ(ajustes().RutaServidorDatos, "LOCAL");
-        EXPECT_EQ(ajustes().NombreBase, "BASE2003.MDB");
-        EXPECT_EQ(ajustes().AnchoTicket, "48");
-        EXPECT_EQ(ajustes().AnchoFactura, "80");
-        EXPECT_EQ(ajustes().ModeloImpresora, "EPSON");
-        EXPECT_EQ(ajustes().ImpresoraFacturaAux, "SINIMPRESORA");
-        EXPECT_EQ(ajustes().NumeroFormatoEmail, 1);
-        EXPECT_EQ(ajustes().TamanoLetraArticulo, 9);
-        EXPECT_EQ(ajustes().CajaFamilias, "1");
-        EXPECT_EQ(ajustes().ServidorSql, QSysInfo::machineHostName());  // 127.0.0.1, no instance read
+        EXPECT_EQ(m_app->state<AjustesImpresoras>().PuertoTicket, "COM1");
+        EXPECT_EQ(m_app->state<AjustesConexion>().RutaServidorDatos, "LOCAL");
+        EXPECT_EQ(m_app->state<AjustesConexion>().NombreBase, "BASE2003.MDB");
+        EXPECT_EQ(m_app->state<AjustesImpresoras>().AnchoTicket, "48");
+        EXPECT_EQ(m_app->state<AjustesImpresoras>().AnchoFactura, "80");
+        EXPECT_EQ(m_app->state<AjustesImpresoras>().ModeloImpresora, "EPSON");
+        EXPECT_EQ(m_app->state<AjustesImpresoras>().ImpresoraFacturaAux, "SINIMPRESORA");
+        EXPECT_EQ(m_app->state<AjustesImpresoras>().NumeroFormatoEmail, 1);
+        EXPECT_EQ(m_app->state<AjustesPantallaVentas>().TamanoLetraArticulo, 9);
+        EXPECT_EQ(m_app->state<AjustesCaja>().CajaFamilias, "1");
+        EXPECT_EQ(m_app->state<AjustesConexion>().ServidorSql, QSysInfo::machineHostName());  // 127.0.0.1, no instance read
         EXPECT_TRUE(tpv::ClaveLocalLeida(app(), QStringLiteral("SIGUIENTESPLATOS")));
         EXPECT_FALSE(tpv::ClaveLocalLeida(app(), QStringLiteral("SIGUI_PLATOSOFFICE")));
     }
@@ -237,11 +246,11 @@ TEST_F(ParametrosLocalesTest, ExistingFileKeepsItsValuesAndGainsTheMissingKeysOn
     EXPECT_FALSE(f.contains("IMPRESORAFACTURA_W"));
     EXPECT_FALSE(f.contains("APERTURACAJON"));  // built-in rows only while the marker is not "2"
     EXPECT_EQ(f.value("PERMITE_COMPACTAR").valor, "S");
-    EXPECT_EQ(ajustes().PuertoTicket, "LPT2");
-    EXPECT_EQ(ajustes().SerieTerminal, "B");
-    EXPECT_EQ(ajustes().AnchoTicket, "56");
-    EXPECT_EQ(ajustes().AnchoFactura, "");
-    EXPECT_EQ(ajustes().PedidosMesa, "999");
+    EXPECT_EQ(m_app->state<AjustesImpresoras>().PuertoTicket, "LPT2");
+    EXPECT_EQ(m_app->state<AjustesCaja>().SerieTerminal, "B");
+    EXPECT_EQ(m_app->state<AjustesImpresoras>().AnchoTicket, "56");
+    EXPECT_EQ(m_app->state<AjustesImpresoras>().AnchoFactura, "");
+    EXPECT_EQ(m_app->state<AjustesCaja>().PedidosMesa, "999");
 
     const int antes = f.size();
     tpv::CargaParametrosLocales(arranca());
@@ -265,11 +274,11 @@ TEST_F(ParametrosLocalesTest, StoredValuesThatMeanMissingNeverAddASecondRow)
     EXPECT_EQ(f.value("CAJON_AUTO_ON").valor, "");
     EXPECT_EQ(f.value("FACTURASNUMERO_Z").valor, "-1");
     EXPECT_EQ(f.value("IMPRESORAFACTURA_W").valor, "30");
-    EXPECT_EQ(ajustes().CajonAutoOn, "S");
-    EXPECT_EQ(ajustes().NumeroFormatoZeta, 3);
-    EXPECT_EQ(ajustes().AnchoFactura, "30");
-    EXPECT_EQ(ajustes().AnchoAlbaran, "40");
-    EXPECT_EQ(ajustes().TarjetaRuta, m_carpeta.path() + "/Tarjetas/t_envio");
+    EXPECT_EQ(m_app->state<AjustesCajonAutomatico>().CajonAutoOn, "S");
+    EXPECT_EQ(m_app->state<AjustesImpresoras>().NumeroFormatoZeta, 3);
+    EXPECT_EQ(m_app->state<AjustesImpresoras>().AnchoFactura, "30");
+    EXPECT_EQ(m_app->state<AjustesImpresoras>().AnchoAlbaran, "40");
+    EXPECT_EQ(m_app->state<AjustesDispositivos>().TarjetaRuta, m_carpeta.path() + "/Tarjetas/t_envio");
 }
 
 TEST_F(ParametrosLocalesTest, WristbandReaderPortIsOpenedAfterTheReading)
@@ -286,8 +295,8 @@ TEST_F(ParametrosLocalesTest, WristbandReaderPortIsOpenedAfterTheReading)
     const auto &puerto = a.state<tpv::PuertoPulsera>().MSPulseraOperador;
     ASSERT_TRUE(puerto);
     EXPECT_TRUE(puerto->isOpen());
-    EXPECT_EQ(ajustes().PuertoPulseraOper, "COM4");
-    EXPECT_EQ(ajustes().ConfigPuertoPulsera, "9600,n,8,1");
+    EXPECT_EQ(m_app->state<AjustesDispositivos>().PuertoPulseraOper, "COM4");
+    EXPECT_EQ(m_app->state<AjustesDispositivos>().ConfigPuertoPulsera, "9600,n,8,1");
 }
 
 TEST_F(ParametrosLocalesTest, WrongPasswordMissingOrCorruptFileFailWhileOpeningWithoutShowingTheKey)
@@ -305,7 +314,7 @@ TEST_F(ParametrosLocalesTest, WrongPasswordMissingOrCorruptFileFailWhileOpeningW
         EXPECT_FALSE(e.message().contains("otra")) << e.message().toStdString();
     }
     EXPECT_EQ(a.state<tpv::EstadoInicio>().TextoPaso, "Abriendo conexion");
-    EXPECT_EQ(ajustes().ClaveBasesDatos, "otra;clave");
+    EXPECT_EQ(m_app->state<AjustesConexion>().ClaveBasesDatos, "otra;clave");
     // The handler may go on with the next step, which finds no connection.
     EXPECT_THROW(tpv::LeeTablaParametrosLocales(a), DbError);
     EXPECT_EQ(a.state<tpv::EstadoInicio>().TextoPaso, "Cerrando Conexion");
@@ -405,7 +414,7 @@ TEST_F(ParametrosLocalesTest, ANewInstallationGetsARandomKeyOfItsOwn)
     tpv::CreaParametrosLocales(arranca());
     const QString primera = claveGuardada(app());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(primera).hasMatch()) << primera.toStdString();
-    EXPECT_EQ(ajustes().ClaveBasesDatos, primera);
+    EXPECT_EQ(m_app->state<AjustesConexion>().ClaveBasesDatos, primera);
     EXPECT_THROW(abreFichero(kClave), DbError) << "the built-in key no longer opens a new installation's file";
     EXPECT_NO_THROW(abreFichero(primera));
 
@@ -439,11 +448,11 @@ TEST_F(ParametrosLocalesTest, FilesMadeWithTheOldKeyAndNoSettingKeepOpening)
 
         App &a = arranca();
         tpv::CreaParametrosLocales(a);
-        EXPECT_EQ(ajustes().ClaveBasesDatos, kClave);
+        EXPECT_EQ(m_app->state<AjustesConexion>().ClaveBasesDatos, kClave);
         EXPECT_EQ(claveGuardada(a), kClave) << "the key in use becomes the setting";
         EXPECT_NO_THROW(abreFichero(kClave));
         tpv::PreparaParametrosLocales(arranca());
-        EXPECT_EQ(ajustes().ClaveBasesDatos, kClave);
+        EXPECT_EQ(m_app->state<AjustesConexion>().ClaveBasesDatos, kClave);
     }
 }
 

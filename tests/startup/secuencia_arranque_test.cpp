@@ -5,7 +5,7 @@
 #include "core/mensajes.h"
 #include "state/estado_facturacion_certificada.h"
 #include "platform/connection.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "startup/avisos_inicio.h"
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
@@ -234,7 +234,7 @@ TEST(TextoConexionInicioTest, NamesTheDatabaseTheTillWorksOn)
     };
     for (const Caso &c : casos) {
         test::TestApp t;
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesConexion>();
         aj.EsSqlServer = c.servidor;
         aj.ModoOffline = c.offline;
         aj.RutaServidorDatos = QLatin1String(c.ruta);

@@ -1,6 +1,6 @@
 #include "core/data_environment.h"
 #include "core/mensajes.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "startup/sondas_base.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -78,7 +78,7 @@ TEST(CompruebaBaseDatosMdb, GoodFileOpensAndConnection4IsLeftClosed)
     TestApp t;
     const QString ruta = t.folder().file(QStringLiteral("base.mdb"));
     {
-        auto c = tpv::db::openConnection(nuevoFichero(ruta, t->state<tpv::AjustesTerminal>().ClaveBasesDatos));
+        auto c = tpv::db::openConnection(nuevoFichero(ruta, t->state<tpv::AjustesConexion>().ClaveBasesDatos));
         c->execute(QStringLiteral("CREATE TABLE prueba (a int)"));
     }
     EXPECT_TRUE(tpv::CompruebaBaseDatosMdb(t.app(), ruta));
@@ -111,7 +111,7 @@ TEST(CompruebaBaseDatosMdb, FileWithAnotherPasswordIsDamaged)
     t.dialogs().expect(QStringLiteral("FrmMensaje"), tpv::platform::ScriptedDialogs::accept());
     EXPECT_FALSE(tpv::CompruebaBaseDatosMdb(t.app(), ruta));
     // With the right password (holding a ';') it opens.
-    t->state<tpv::AjustesTerminal>().ClaveBasesDatos = QStringLiteral("otra;clave");
+    t->state<tpv::AjustesConexion>().ClaveBasesDatos = QStringLiteral("otra;clave");
     EXPECT_TRUE(tpv::CompruebaBaseDatosMdb(t.app(), ruta));
 }
 

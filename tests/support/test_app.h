@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_conexion.h"
 #include "support/dialog_script.h"
 #include "ui/mensajes_pantalla.h"
 #include "support/temp_program_folder.h"
@@ -61,7 +61,7 @@ public:
         auto &de = m_app->state<DataEnvironment>();
         de.Connection1().setConnectionString(connectionString);
         de.Connection1().open();
-        m_app->state<AjustesTerminal>().EsSqlServer = de.Connection1().engine() == db::Engine::PostgreSQL;
+        m_app->state<AjustesConexion>().EsSqlServer = de.Connection1().engine() == db::Engine::PostgreSQL;
         return de;
     }
 

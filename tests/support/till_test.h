@@ -4,7 +4,7 @@
 #include "startup/catalogo_inicio.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/parametros_globales.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -27,7 +27,7 @@ protected:
         EngineTest::SetUp();
         loadDemoData();
         t.connectMain(connectionString());
-        auto &aj = t->state<AjustesTerminal>();
+        auto &aj = t->state<AjustesCaja>();
         aj.CajaDefecto = QStringLiteral("1");
         aj.MesaDefecto = QStringLiteral("1");
         aj.OperadorDefecto = QStringLiteral("1");

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace tpv {
+
+// How this till's sales screen looks and behaves.
+// Filled once at start-up from this till's local settings file (LeeParametrosLocales)
+// and the connection it opens; an initialiser is the value a setting keeps when
+// its key is absent.
+// Reached through app.state<AjustesPantallaVentas>().
+struct AjustesPantallaVentas {
+    // Letters that, typed on the table-plan bar, close the program (any case).
+    QString CodigoSalidaOculta = QStringLiteral("qhtb");
+    quint8 TamanoLetraArticulo = 0;
+    quint8 TamanoLetraFamilia = 0;
+    QString ZCiegaAutoHorario;
+    bool MostrarTodasFamilias = false;
+    bool CobrarActivo = true;               // the pay button CmdF12 is shown
+    bool OperadorGrafico = true;
+    bool PedirCamarero = false;
+    bool PedirOperadorCaja = false;
+    bool NegritaLetraArticulo = false;
+    bool NegritaLetraFamilia = false;
+    bool CobrarPlaning = false;
+    bool MostrarCajaZCiega = false;
+    bool ActivarParaLlevar = false;
+    bool VentasOperaCierre = false;
+    bool BotonContado = false;
+    bool NoOpciones = false;
+};
+
+} // namespace tpv
