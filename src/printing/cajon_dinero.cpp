@@ -7,7 +7,8 @@
 #include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
 #include "printing/spool_impresora.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -85,15 +86,14 @@ std::optional<bool> abreDispositivo(App &app, const QString &nombre)
 
 bool AbreCajonDinero(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
-    const QString nombre = aj.PuertoCajon.toUpper();
+    const QString nombre = app.state<AjustesDispositivos>().PuertoCajon.toUpper();
     try {
         if (const auto r = abreDispositivo(app, nombre))
             return *r;
-        const bool seiko = aj.ModeloImpresora.toUpper() == u"SEIKO";
-        if (EsImpresoraTicket(aj.PuertoCajon) || aj.TicketDefWindows) {
-            if (!OpenPrinter(app, aj.PuertoCajon)) {
-                const QString texto = QStringLiteral("La impresora ") + aj.PuertoCajon
+        const bool seiko = app.state<AjustesImpresoras>().ModeloImpresora.toUpper() == u"SEIKO";
+        if (EsImpresoraTicket(app.state<AjustesDispositivos>().PuertoCajon) || app.state<AjustesImpresoras>().TicketDefWindows) {
+            if (!OpenPrinter(app, app.state<AjustesDispositivos>().PuertoCajon)) {
+                const QString texto = QStringLiteral("La impresora ") + app.state<AjustesDispositivos>().PuertoCajon
                                       + QStringLiteral(" no esta reconocida O DISPONIBLE . No se puede abrir el cajon");
                 EscribeLog(app, texto);
                 Aviso(app, texto);
@@ -107,10 +107,10 @@ bool AbreCajonDinero(App &app)
                 EscribeLog(app, QStringLiteral("Fallo abrir cajon"));
             return escrito && cerrado;
         }
-        if (aj.PuertoCajon.trimmed().isEmpty())
+        if (app.state<AjustesDispositivos>().PuertoCajon.trimmed().isEmpty())
             return false;
         PuertoImpresora puerto;
-        bool ok = puerto.abre(app, aj.PuertoCajon);
+        bool ok = puerto.abre(app, app.state<AjustesDispositivos>().PuertoCajon);
         ok = ok && puerto.escribeBytes(seiko ? pulsoCajon(true) + "\r\n" : pulsoCajon(false));
         ok = puerto.cierra() && ok;
         if (!ok)
@@ -124,7 +124,7 @@ bool AbreCajonDinero(App &app)
 
 bool AbreCajonEnTicket(App &app)
 {
-    const QString nombre = app.state<AjustesTerminal>().PuertoCajon.toUpper();
+    const QString nombre = app.state<AjustesDispositivos>().PuertoCajon.toUpper();
     if (const auto r = abreDispositivo(app, nombre))
         return *r;
     return WritePrinter(app, pulsoCajon(false));

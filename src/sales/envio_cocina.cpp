@@ -29,10 +29,16 @@
 #include "sales/tickets_anulacion.h"
 #include "sales/total_mesa.h"
 #include "services/eventos_camaras.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QCoreApplication>
 
@@ -142,7 +148,7 @@ bool NadaNuevoParaCocina(App &app)
 
 bool EstaEnPuertosOffice(App &app, const QString &nombre)
 {
-    for (const QString &o : app.state<AjustesTerminal>().ImpresorasOffice)
+    for (const QString &o : app.state<AjustesCocina>().ImpresorasOffice)
         if (o.toUpper() == nombre.toUpper())
             return true;
     return false;
@@ -151,7 +157,7 @@ bool EstaEnPuertosOffice(App &app, const QString &nombre)
 bool CodigoEstaEnSiguientesPlatos(App &app, const QString &codigo)
 {
     const QString c = codigo.toUpper();
-    for (const QString &s : app.state<AjustesTerminal>().ImpresorasSiguientesPlatos)
+    for (const QString &s : app.state<AjustesCocina>().ImpresorasSiguientesPlatos)
         if (s.toUpper().contains(c))
             return true;
     return false;
@@ -194,7 +200,7 @@ void AgrupaLineasCocina(App &app)
 void PreparaLineasCocina(App &app)
 {
     app.state<EstadoEnvioCocina>().LineasCocina = lineasTicket(app);
-    if (app.state<ParametrosGlobales>().CocinaAgrupacion)
+    if (app.state<ParametrosCocina>().CocinaAgrupacion)
         AgrupaLineasCocina(app);
 }
 
@@ -236,7 +242,7 @@ int DamePerfilCocina(App &app)
 
 int DamePerfilImpresorasRemotas(App &app, const QString &)
 {
-    const short perfil = app.state<ParametrosGlobales>().CocinaPerfil;
+    const short perfil = app.state<ParametrosFilasCreadas>().CocinaPerfil;
     return perfil > 0 ? perfil : 1;
 }
 
@@ -287,18 +293,17 @@ bool entrega(App &app, F &&renderiza)
 // reported with the kitchen places (the kitchen lines are not held back).
 void parteOffice(App &app)
 {
-    const auto &aj = app.state<AjustesTerminal>();
-    if (!aj.ImprimeOffice)
+    if (!app.state<AjustesCocina>().ImprimeOffice)
         return;
     const bool nadaNuevo = NadaNuevoParaCocina(app);
-    if (nadaNuevo && !aj.SiguiPlatosOffice)
+    if (nadaNuevo && !app.state<AjustesCocina>().SiguiPlatosOffice)
         return;
     auto &sistema = app.state<ImpresorasSistema>();
-    for (const QString &office : aj.ImpresorasOffice) {
+    for (const QString &office : app.state<AjustesCocina>().ImpresorasOffice) {
         bool ok = false;
         if (NoEsPuerto(office) && !sistema.EstaInstalada(office)) {
             EscribeLog(app, QStringLiteral("La impresora ") + office + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-        } else if (NoEsPuerto(office) && aj.CocinaWindows) {
+        } else if (NoEsPuerto(office) && app.state<AjustesCocina>().CocinaWindows) {
             EscribeLog(app, QStringLiteral("Error Imprime Office:") + office + QStringLiteral(": Opción no disponible"));
         } else {
             ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, office); })
@@ -333,23 +338,21 @@ void EnviaCocinaPorLugares(App &app, bool)
 {
     auto &st = app.state<EstadoEnvioCocina>();
     auto &pv = app.state<EstadoPantallaVentas>();
-    auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
     const QString mesa = app.state<EstadoVenta>().MesaActual;
 
-    if (!st.PreguntaLlevarHecha && PreguntaParaLlevar(app) && aj.ActivarParaLlevar && HayAlgoNuevoEnLaComanda(app)) {
+    if (!st.PreguntaLlevarHecha && PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar && HayAlgoNuevoEnLaComanda(app)) {
         pv.EstePedidoParaLlevar = false;
         if (Pregunta(app, QStringLiteral("¿Pedido Para LLEVAR?"))) {
             pv.EstePedidoParaLlevar = true;
-            if (esCodigoReparto(pg.CodigoReparto))
-                MeteArticuloReparto(app, pg.CodigoReparto, mesa);
+            if (esCodigoReparto(app.state<ParametrosFilasCreadas>().CodigoReparto))
+                MeteArticuloReparto(app, app.state<ParametrosFilasCreadas>().CodigoReparto, mesa);
         }
     }
     const bool llevar = pv.EstePedidoParaLlevar;
-    const bool activar = aj.ActivarParaLlevar;
+    const bool activar = app.state<AjustesPantallaVentas>().ActivarParaLlevar;
     const auto restaura = [&] {
         pv.EstePedidoParaLlevar = llevar;
-        aj.ActivarParaLlevar = activar;
+        app.state<AjustesPantallaVentas>().ActivarParaLlevar = activar;
         st.PreguntaLlevarHecha = false;
         pv.ReenvioCocina = false;
     };
@@ -377,7 +380,7 @@ void EnviaCocinaPorLugares(App &app, bool)
             bool impreso = false;
             if (EstaConfiguradaImpresora(p.impresora, p.OrdenadorRemoto, p.PuertoVirtual)) {
                 if (hayDibujo)
-                    espera(app, aj.PausaImpresion + 1000);
+                    espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
                 hayPuerto = true;
                 ok &= entrega(app, [&] { return ImprimirCocinaPuerto(app, p, impreso); });
                 atendida = true;
@@ -387,10 +390,10 @@ void EnviaCocinaPorLugares(App &app, bool)
                 atendida = true;
             } else if (sistema.EstaInstalada(p.impresora)) {
                 const QString nombre = p.impresora.toUpper();
-                if (aj.CocinaWindows) {
+                if (app.state<AjustesCocina>().CocinaWindows) {
                     sistema.ImpresoraActual = p.impresora;
                     if (hayPuerto)
-                        espera(app, aj.PausaImpresion + 1000);
+                        espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
                     hayDibujo = true;
                     ok &= entrega(app, [&] { return ImprimirCocinaWindows(app, p, nombre, impreso); });
                 } else {
@@ -427,7 +430,7 @@ void EnviaCocinaPorLugares(App &app, bool)
 
 void MeteArticuloReparto(App &app, const QString &codigo, const QString &mesa)
 {
-    if (!app.state<AjustesTerminal>().EsSqlServer)
+    if (!app.state<AjustesConexion>().EsSqlServer)
         return;
     auto &c = app.state<DataEnvironment>().Connection1().session();
     if (!c.query(TPV_SQL("SELECT nlinea FROM mesas WHERE nmesa = ? AND codigo = ?"), {mesa, codigo}).isEmpty())
@@ -440,7 +443,7 @@ void MeteArticuloReparto(App &app, const QString &codigo, const QString &mesa)
     const QDateTime ahora = app.clock().now();
     LineaMesaNueva l;
     l.AceleraBorrado = QStringLiteral("0");
-    l.Caja = app.state<AjustesTerminal>().CajaDefecto;
+    l.Caja = app.state<AjustesCaja>().CajaDefecto;
     l.Cantidad = 1;
     l.Cocina = false;
     l.Codigo = codigo;
@@ -465,26 +468,24 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
 {
     auto &st = app.state<EstadoEnvioCocina>();
     auto &pv = app.state<EstadoPantallaVentas>();
-    auto &aj = app.state<AjustesTerminal>();
-    auto &pg = app.state<ParametrosGlobales>();
     QString mesa = app.state<EstadoVenta>().MesaActual;
     if (lineasTicket(app).size() <= 1 && TavaciaMesa(app, mesa))
         return;
-    const bool activar = aj.ActivarParaLlevar;
+    const bool activar = app.state<AjustesPantallaVentas>().ActivarParaLlevar;
     try {
         const short perfil = short(DamePerfilCocina(app));
-        if (perfil != pg.CocinaPerfil) {
-            pg.CocinaPerfil = perfil;
+        if (perfil != app.state<ParametrosFilasCreadas>().CocinaPerfil) {
+            app.state<ParametrosFilasCreadas>().CocinaPerfil = perfil;
             CargaImpresorasRemotas(app);
         }
         st.PreguntaLlevarHecha = false;
         if (PreguntaParaLlevar(app)) {
-            aj.ActivarParaLlevar = true;
+            app.state<AjustesPantallaVentas>().ActivarParaLlevar = true;
             pv.EstePedidoParaLlevar = false;
             if (Pregunta(app, QStringLiteral("¿Pedido Para LLEVAR?"))) {
                 pv.EstePedidoParaLlevar = true;
-                if (esCodigoReparto(pg.CodigoReparto))
-                    MeteArticuloReparto(app, pg.CodigoReparto, mesa);
+                if (esCodigoReparto(app.state<ParametrosFilasCreadas>().CodigoReparto))
+                    MeteArticuloReparto(app, app.state<ParametrosFilasCreadas>().CodigoReparto, mesa);
             }
             st.PreguntaLlevarHecha = true;
             auto &d = app.state<EstadoDialogos>();
@@ -508,22 +509,20 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
         EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoError(e));
         Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e));
     }
-    aj.ActivarParaLlevar = activar;
+    app.state<AjustesPantallaVentas>().ActivarParaLlevar = activar;
     if (acciones.MarcaGridEnviado)
         acciones.MarcaGridEnviado();
 }
 
 void EnvioAutococina(App &app, const AccionesEnvioCocina &acciones)
 {
-    auto &pg = app.state<ParametrosGlobales>();
-    const auto &aj = app.state<AjustesTerminal>();
     const QString mesa = app.state<EstadoVenta>().MesaActual;
     try {
-        bool activa = mesa != aj.MesaDefecto ? pg.CocinaAuto : pg.CocinaAuto && pg.CocinaAutoBarra;
-        if (aj.CocinaCodBarras)
+        bool activa = mesa != app.state<AjustesCaja>().MesaDefecto ? app.state<ParametrosCocina>().CocinaAuto : app.state<ParametrosCocina>().CocinaAuto && app.state<ParametrosCocina>().CocinaAutoBarra;
+        if (app.state<AjustesCocina>().CocinaCodBarras)
             activa = true;
-        pg.CocinaAutoActual = activa;
-        if (pg.ActivarLlevarAll)
+        app.state<ParametrosCocina>().CocinaAutoActual = activa;
+        if (app.state<ParametrosPantallaVentas>().ActivarLlevarAll)
             AseguraNumeroPedido(app, mesa);
         if (activa && lineasTicket(app).size() > 1 && HayAlgoNuevoEnLaComanda(app)) {
             EnviaCocinaPorLugares(app, true);
@@ -535,7 +534,7 @@ void EnvioAutococina(App &app, const AccionesEnvioCocina &acciones)
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error Envio Autococina") + TextoError(e));
     }
-    pg.CocinaAutoActual = pg.CocinaAuto;
+    app.state<ParametrosCocina>().CocinaAutoActual = app.state<ParametrosCocina>().CocinaAuto;
 }
 
 } // namespace tpv

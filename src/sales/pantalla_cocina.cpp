@@ -15,10 +15,10 @@
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
 
 namespace tpv {
 
@@ -27,14 +27,13 @@ namespace {
 // The extra's text: "Con x" becomes "+ x", "Sin x" becomes "- x".
 QString textoExtra(App &app, const QString &descripcion)
 {
-    const auto &pg = app.state<ParametrosGlobales>();
     QString texto = descripcion;
-    const QString con = pg.TextoConFast + u' ';
-    const QString sin = pg.TextoSinFast + u' ';
-    if (!pg.TextoConFast.trimmed().isEmpty() && texto.startsWith(pg.TextoConFast)) {
+    const QString con = app.state<ParametrosCocina>().TextoConFast + u' ';
+    const QString sin = app.state<ParametrosCocina>().TextoSinFast + u' ';
+    if (!app.state<ParametrosCocina>().TextoConFast.trimmed().isEmpty() && texto.startsWith(app.state<ParametrosCocina>().TextoConFast)) {
         if (const qsizetype i = texto.indexOf(con); i >= 0)
             texto.replace(i, con.size(), QStringLiteral("+ "));
-    } else if (!pg.TextoSinFast.trimmed().isEmpty()) {
+    } else if (!app.state<ParametrosCocina>().TextoSinFast.trimmed().isEmpty()) {
         if (const qsizetype i = texto.indexOf(sin); i >= 0)
             texto.replace(i, sin.size(), QStringLiteral("- "));
     }
@@ -62,7 +61,7 @@ bool ImprimirCocinaPantalla(App &app, const ImpresoraRemota &p)
             return true;
 
         const auto &pv = app.state<EstadoPantallaVentas>();
-        const bool llevar = app.state<AjustesTerminal>().ActivarParaLlevar && pv.EstePedidoParaLlevar;
+        const bool llevar = app.state<AjustesPantallaVentas>().ActivarParaLlevar && pv.EstePedidoParaLlevar;
         const QString pedido = DamePedidoMesa(app, mesa);
         PreparaLineasCocina(app);
         auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;

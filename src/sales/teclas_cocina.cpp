@@ -9,8 +9,9 @@
 #include "printing/spool_impresora.h"
 #include "sales/envio_cocina.h"
 #include "sales/frm_ventas_tactil_super.h"
-#include "state/ajustes_terminal.h"
 #include "ui/touch_button.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
 
 #include <QTimer>
 
@@ -43,9 +44,8 @@ void CmdCaja_Click(App &app, FrmVentasTactilSuper &pantalla)
 {
     if (GuardaLlaveDallas(app))
         return;
-    const auto &aj = app.state<AjustesTerminal>();
     // A drawer printer that cannot be opened has been reported already.
-    const bool impresora = EsImpresoraTicket(aj.PuertoCajon) || aj.TicketDefWindows;
+    const bool impresora = EsImpresoraTicket(app.state<AjustesDispositivos>().PuertoCajon) || app.state<AjustesImpresoras>().TicketDefWindows;
     if (!AbreCajonDinero(app) && !impresora)
         Aviso(app, QStringLiteral("No se ha podido abrir el cajón"));
     pantalla.RefrescaControles();

@@ -23,10 +23,13 @@
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
 
 #include <QCoreApplication>
 #include <stdexcept>
@@ -117,9 +120,9 @@ Cabecera cabecera(App &app, const ImpresoraRemota &p)
     c.hora = ahora.toString(QStringLiteral("HH:mm"));
     c.fecha = ahora.toString(QStringLiteral("dd/MM/yy"));
     c.operador = DameNombreFotoOperador(app, app.state<EstadoVenta>().CodigoOperadorActual).Nombre;
-    c.caja = DameDescripcionCaja(app, app.state<AjustesTerminal>().CajaDefecto);
+    c.caja = DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto);
     c.pedido = limpio(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
-    c.llevarAplica = PreguntaParaLlevar(app) && app.state<AjustesTerminal>().ActivarParaLlevar;
+    c.llevarAplica = PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar;
     return c;
 }
 
@@ -173,7 +176,7 @@ Eleccion elige(App &app, const FlagsCocina &flags, const QString &codigo, const 
 
 QString modoTamano(App &app)
 {
-    switch (app.state<ParametrosGlobales>().TamanoCocina) {
+    switch (app.state<ParametrosCocina>().TamanoCocina) {
     case 0: return modo(14);
     case 1: return modo(17);
     case 2: return modo(20);
@@ -184,7 +187,7 @@ QString modoTamano(App &app)
 
 QString reglaCurso(App &app)
 {
-    const short t = app.state<ParametrosGlobales>().TamanoCocina;
+    const short t = app.state<ParametrosCocina>().TamanoCocina;
     return QStringLiteral(" ") + QString(t >= 0 && t <= 2 ? 27 : 20, u'-');
 }
 
@@ -201,24 +204,23 @@ QString textoPuerto(App &app, const LineaTicket &l, bool conCurso)
 // title, label, rule, operator, size, table, covers, till).
 void cabeceraPuerto(App &app, Salida &s, PuertoImpresora &puerto, const Cabecera &c, bool logo)
 {
-    const auto &pg = app.state<ParametrosGlobales>();
     const auto &pv = app.state<EstadoPantallaVentas>();
     const auto &venta = app.state<EstadoVenta>();
-    if (pg.CocinaSonido)
+    if (app.state<ParametrosCocina>().CocinaSonido)
         AbreCajonPuerto(app, puerto);
     if (logo)
         ImprimeLogoPuerto(app, puerto, QStringLiteral("T"));
     if (pv.ReenvioCocina) {
         s.codigo(modo(21));
         s.linea(QStringLiteral("REENVIO para ") + c.codigo);
-    } else if (pg.CocinaNombre) {
+    } else if (app.state<ParametrosCocina>().CocinaNombre) {
         s.codigo(modo(32));
         s.linea(c.codigo);
     }
     if (c.llevarAplica) {
-        const QString etiqueta = pv.EstePedidoParaLlevar ? pg.CocinaLlevar
-                                 : pg.CocinaSala.trimmed().isEmpty() ? QString()
-                                                                    : pg.CocinaSala;
+        const QString etiqueta = pv.EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar
+                                 : app.state<ParametrosCocina>().CocinaSala.trimmed().isEmpty() ? QString()
+                                                                    : app.state<ParametrosCocina>().CocinaSala;
         if (!etiqueta.isEmpty()) {
             s.linea();
             s.codigo(modo(32));
@@ -228,18 +230,18 @@ void cabeceraPuerto(App &app, Salida &s, PuertoImpresora &puerto, const Cabecera
     }
     s.codigo(modo(21));
     s.linea(kD32);
-    if (pg.CocinaResponsable)
+    if (app.state<ParametrosCocina>().CocinaResponsable)
         s.linea(conv(c.operador + u' ' + c.hora + QStringLiteral("   ") + c.fecha));
     s.codigo(modoTamano(app));
-    if (pg.CocinaLugar) {
+    if (app.state<ParametrosCocina>().CocinaLugar) {
         s.codigo(modo(32));
         s.linea(c.mesa);
         s.codigo(modo(0));
     }
-    if (app.state<AjustesTerminal>().ImprimirComensales && venta.ComensalesActual > QStringLiteral("1"))
+    if (app.state<AjustesImpresion>().ImprimirComensales && venta.ComensalesActual > QStringLiteral("1"))
         s.linea(QStringLiteral("Comensales ") + limpio(venta.ComensalesActual));
     s.codigo(modo(0));
-    if (pg.CocinaDesde) {
+    if (app.state<ParametrosCocina>().CocinaDesde) {
         s.codigo(modo(0));
         s.linea(QStringLiteral("Enviado desde ") + conv(c.caja));
         s.codigo(modo(21));
@@ -248,12 +250,12 @@ void cabeceraPuerto(App &app, Salida &s, PuertoImpresora &puerto, const Cabecera
 
 void pedidoPuerto(App &app, Salida &s, const Cabecera &c)
 {
-    if (app.state<ParametrosGlobales>().ModoPedidos) {
+    if (app.state<ParametrosCocina>().ModoPedidos) {
         s.codigo(modo(32));
         s.linea(conv(QStringLiteral("Nº pedido ") + c.pedido));
     }
     s.codigo(modoTamano(app));
-    if (app.state<AjustesTerminal>().TicketCorto)
+    if (app.state<AjustesImpresion>().TicketCorto)
         Espera(1000);
 }
 
@@ -266,12 +268,11 @@ void itemPuerto(App &app, Salida &s, const LineaTicket &l, bool conCurso)
 
 void finPuerto(App &app, Salida &s, PuertoImpresora &puerto, const ImpresoraRemota &p)
 {
-    const auto &aj = app.state<AjustesTerminal>();
     for (int i = 0; i < p.espaciopie; ++i)
         s.linea();
-    for (int i = 0; i < aj.LineasFinTicket + 2; ++i)
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket + 2; ++i)
         s.linea();
-    if (aj.TicketCorto)
+    if (app.state<AjustesImpresion>().TicketCorto)
         CortaPapelPuerto(app, puerto);
     else
         CortaParcialPuerto(app, puerto);
@@ -290,7 +291,6 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
             return true;
         const Cabecera c = cabecera(app, p);
         const QString nombre = p.PuertoVirtual.left(3).toUpper() == u"LPT" ? p.PuertoVirtual : p.impresora;
-        const auto &pg = app.state<ParametrosGlobales>();
         if (eleccion == Eleccion::Ticket)
             PreparaLineasCocina(app);
         if (!puerto.abre(app, nombre)) {
@@ -312,7 +312,7 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
         } else {
             for (int i = 0; i < p.espaciocab; ++i)
                 s.linea();
-            cabeceraPuerto(app, s, puerto, c, pg.ImprimeLogoCocina);
+            cabeceraPuerto(app, s, puerto, c, app.state<ParametrosCocina>().ImprimeLogoCocina);
             pedidoPuerto(app, s, c);
 
             const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
@@ -395,19 +395,18 @@ void itemSpool(App &app, Salida &s, const LineaTicket &l, bool conCurso)
 // The shared header rows of the spooler ticket and notice.
 void mesaYResponsableSpool(App &app, Salida &s, const Cabecera &c, bool comensalesConModo)
 {
-    const auto &pg = app.state<ParametrosGlobales>();
     const auto &venta = app.state<EstadoVenta>();
-    if (pg.CocinaLugar)
+    if (app.state<ParametrosCocina>().CocinaLugar)
         s.linea(modo(32) + conv(c.mesa) + modo(0));
-    if (app.state<AjustesTerminal>().ImprimirComensales && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1) {
+    if (app.state<AjustesImpresion>().ImprimirComensales && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1) {
         const QString fila = QStringLiteral("Comensales ") + limpio(venta.ComensalesActual);
         s.linea(comensalesConModo ? modo(8) + fila + modo(0) : fila);
     }
-    if (pg.CocinaResponsable)
+    if (app.state<ParametrosCocina>().CocinaResponsable)
         s.linea(conv(c.operador + u' ' + c.hora + u' ' + c.fecha));
-    if (pg.CocinaDesde)
+    if (app.state<ParametrosCocina>().CocinaDesde)
         s.linea(QStringLiteral("Enviado desde ") + conv(c.caja));
-    if (pg.ModoPedidos) {
+    if (app.state<ParametrosCocina>().ModoPedidos) {
         s.linea();
         s.linea(modo(32) + QStringLiteral(" N pedido ") + c.pedido + modo(0));
     }
@@ -415,7 +414,7 @@ void mesaYResponsableSpool(App &app, Salida &s, const Cabecera &c, bool comensal
 
 void codigoBarrasSpool(App &app, Salida &s, const Cabecera &c)
 {
-    QString numero = app.state<ParametrosGlobales>().ModoPedidos ? c.pedido : QStringLiteral("0");
+    QString numero = app.state<ParametrosCocina>().ModoPedidos ? c.pedido : QStringLiteral("0");
     const QString ean = DameCodigoBarrasDocumento(app, QStringLiteral("T"), QStringLiteral("A"), numero);
     if (!ean.isEmpty())
         s.linea(QString(QChar(29)) + QChar(107) + QChar(2) + ean + QChar(0));
@@ -450,7 +449,6 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
         StartDocPrinter(app);
         StartPagePrinter(app);
         SalidaSpool s(app);
-        const auto &pg = app.state<ParametrosGlobales>();
         const auto &pv = app.state<EstadoPantallaVentas>();
         const bool llevar = c.llevarAplica && pv.EstePedidoParaLlevar;
         if (nueva) {
@@ -458,21 +456,21 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
                 s.linea();
             if (pv.ReenvioCocina)
                 s.linea(modo(32) + QStringLiteral("REENVIO para ") + c.codigo + modo(0));
-            else if (pg.CocinaNombre)
+            else if (app.state<ParametrosCocina>().CocinaNombre)
                 s.linea(modo(32) + c.codigo + modo(0));
             if (llevar)
-                s.linea(modo(32) + u' ' + limpio(pg.CocinaLlevar) + modo(0));
-            if (pg.CocinaLugar)
+                s.linea(modo(32) + u' ' + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modo(0));
+            if (app.state<ParametrosCocina>().CocinaLugar)
                 s.linea(modo(32) + conv(c.mesa) + modo(0));
             const auto &venta = app.state<EstadoVenta>();
-            if (app.state<AjustesTerminal>().ImprimirComensales
+            if (app.state<AjustesImpresion>().ImprimirComensales
                 && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1)
                 s.linea(modo(8) + QStringLiteral("Comensales ") + limpio(venta.ComensalesActual) + modo(0));
-            if (pg.CocinaResponsable)
+            if (app.state<ParametrosCocina>().CocinaResponsable)
                 s.linea(conv(c.operador + u' ' + c.hora + u' ' + c.fecha));
-            if (pg.CocinaDesde)
+            if (app.state<ParametrosCocina>().CocinaDesde)
                 s.linea(QStringLiteral("Enviado desde ") + conv(c.caja));
-            if (pg.ModoPedidos) {
+            if (app.state<ParametrosCocina>().ModoPedidos) {
                 s.linea();
                 s.linea(modo(32) + QStringLiteral(" N pedido ") + c.pedido + modo(0));
             }
@@ -509,7 +507,7 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
                 s.linea(kAsteriscos26);
             }
             impreso = contadas > 0;
-            if (app.state<AjustesTerminal>().CocinaCodBarras) {
+            if (app.state<AjustesCocina>().CocinaCodBarras) {
                 s.linea();
                 s.linea();
                 codigoBarrasSpool(app, s, c);
@@ -519,18 +517,18 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
         } else if (!HayAlgoNuevoEnLaComanda(app) && NombreImpresoraEstaEnSiguientesPlatos(app, nombre)) {
             for (int i = 0; i <= p.espaciocab; ++i)
                 s.linea();
-            if (pg.CocinaNombre)
+            if (app.state<ParametrosCocina>().CocinaNombre)
                 s.linea(modo(32) + c.codigo + modo(0));
             s.linea(kD34);
             if (llevar)
-                s.linea(modo(8) + QStringLiteral("   ") + limpio(pg.CocinaLlevar) + modo(0));
+                s.linea(modo(8) + QStringLiteral("   ") + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modo(0));
             mesaYResponsableSpool(app, s, c, false);
             s.linea(kAsteriscos26);
             s.linea(QStringLiteral(" "));
             s.linea(modo(8) + QStringLiteral("   SIGUIENTES PLATOS") + modo(0));
             s.linea(QStringLiteral(" "));
             s.linea(kAsteriscos26);
-            if (app.state<AjustesTerminal>().CocinaCodBarras)
+            if (app.state<AjustesCocina>().CocinaCodBarras)
                 codigoBarrasSpool(app, s, c);
             for (int i = 0; i <= p.espaciopie; ++i)
                 s.linea();

@@ -19,10 +19,13 @@
 #include "sales/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
 #include "sales/tickets_anulacion.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -81,8 +84,6 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
 {
     impreso = false;
     auto &sistema = app.state<ImpresorasSistema>();
-    const auto &pg = app.state<ParametrosGlobales>();
-    const auto &aj = app.state<AjustesTerminal>();
     const auto &pv = app.state<EstadoPantallaVentas>();
     const auto &venta = app.state<EstadoVenta>();
     platform::PageOutput salida;
@@ -102,7 +103,7 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
             }
             Lienzo l(salida);
             double r = p.espaciocab > 0 ? p.espaciocab : 0;
-            const short t = pg.TamanoCocina;
+            const short t = app.state<ParametrosCocina>().TamanoCocina;
             l.fuente(t == -1 ? QStringLiteral("Courier New") : QStringLiteral("ARIAL"));
             l.tamano(t == -1 ? 9 : (t >= 8 && t <= 16 ? t : 9));
             const double s = l.tamanoActual();
@@ -119,18 +120,18 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
                 l.tamano(z.grande);
                 if (pv.ReenvioCocina)
                     l.texto(kCm, r, QStringLiteral("REENVIO ") + codigo);
-                else if (pg.CocinaNombre)
+                else if (app.state<ParametrosCocina>().CocinaNombre)
                     l.texto(kCm, r, codigo);
-            } else if (pg.CocinaNombre) {
+            } else if (app.state<ParametrosCocina>().CocinaNombre) {
                 l.tamano(z.mediano);
                 l.texto(kCm, r, codigo);
             }
             l.raya(1701, r - 0.5);
-            if (PreguntaParaLlevar(app) && aj.ActivarParaLlevar) {
+            if (PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar) {
                 r += 0.5;
                 if (pv.EstePedidoParaLlevar) {
                     l.tamano(z.mediano);
-                    l.texto(1, r, QStringLiteral("   ") + TextoImprimible(pg.CocinaLlevar));
+                    l.texto(1, r, QStringLiteral("   ") + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar));
                     r += 0.2;
                 }
             }
@@ -141,7 +142,7 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
                 l.texto(1, r, QStringLiteral("Hora Prepara ") + TextoImprimible(hora));
                 r += 0.4;
             }
-            if (pg.CocinaLugar) {
+            if (app.state<ParametrosCocina>().CocinaLugar) {
                 if (principal) {
                     r += 1;
                     l.negrita(true);
@@ -157,12 +158,12 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
                     l.negrita(false);
                 }
             }
-            if (aj.ImprimirComensales && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1) {
+            if (app.state<AjustesImpresion>().ImprimirComensales && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1) {
                 l.tamano(z.normal);
                 r += 0.5;
                 l.texto(0, r, QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual));
             }
-            if (pg.CocinaResponsable) {
+            if (app.state<ParametrosCocina>().CocinaResponsable) {
                 r += 0.5;
                 l.tamano(z.normal);
                 QString fila = operador + u' ' + ahora.toString(QStringLiteral("HH:mm"));
@@ -170,14 +171,14 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
                     fila += u' ' + ahora.toString(QStringLiteral("dd/MM/yy"));
                 l.texto(0, r, fila);
             }
-            if (pg.CocinaDesde) {
+            if (app.state<ParametrosCocina>().CocinaDesde) {
                 r += 0.5;
                 l.negrita(false);
                 l.tamano(z.pequeno);
                 l.texto(0, r, QStringLiteral("Enviado desde ")
-                                  + TextoImprimible(DameDescripcionCaja(app, aj.CajaDefecto)));
+                                  + TextoImprimible(DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto)));
             }
-            if (pg.ModoPedidos) {
+            if (app.state<ParametrosCocina>().ModoPedidos) {
                 r += 0.5;
                 l.negrita(true);
                 l.tamano(z.grande);
@@ -189,7 +190,7 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
                 PreparaLineasCocina(app);
                 auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
                 r += 0.5;
-                if (pg.TextoMenuSinMen)
+                if (app.state<ParametrosDocumentos>().TextoMenuSinMen)
                     for (qsizetype k = 1; k < lineas.size(); ++k)
                         lineas[k].Grupo = QStringLiteral("0");
                 l.negrita(false);
@@ -199,7 +200,7 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
                     r += 0.5;
                     l.tamano(z.normal);
                     l.negrita(ln.Cantidad != 1);
-                    const QString menu = pg.TextoMenu.isEmpty() ? QStringLiteral(" ") : pg.TextoMenu;
+                    const QString menu = app.state<ParametrosDocumentos>().TextoMenu.isEmpty() ? QStringLiteral(" ") : app.state<ParametrosDocumentos>().TextoMenu;
                     if (conCurso && ln.TipoArticulo == u"P" && ln.Descripcion.left(menu.size()) != menu)
                         ln.Descripcion = menu + ln.Descripcion;
                     const QString texto = TextoImprimible(TextoCocinaLinea(app, ln));

@@ -20,10 +20,12 @@
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/lugares_office.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
 
 namespace tpv {
 
@@ -88,13 +90,13 @@ CabeceraOffice cabecera(App &app)
     const QDateTime ahora = app.clock().now();
     c.horaFecha = ahora.toString(QStringLiteral("HH:mm")) + QStringLiteral("   ") + ahora.toString(QStringLiteral("dd/MM/yy"));
     c.pedido = limpio(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
-    c.llevarAplica = PreguntaParaLlevar(app) && app.state<AjustesTerminal>().ActivarParaLlevar;
+    c.llevarAplica = PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar;
     return c;
 }
 
 QString modoOffice(App &app)
 {
-    switch (app.state<AjustesTerminal>().OfficeGrande) {
+    switch (app.state<AjustesCocina>().OfficeGrande) {
     case 0: return modo(14);
     case 1: return modo(17);
     case 2: return modo(20);
@@ -111,16 +113,14 @@ QString filaPedido(const CabeceraOffice &c)
 // The port form's header (rows to the order number).
 void cabeceraPuerto(App &app, Salida &s, const CabeceraOffice &c)
 {
-    const auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
     const auto &venta = app.state<EstadoVenta>();
-    for (int i = 0; i < aj.LineasFinTicket; ++i)
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         s.linea();
     s.codigo(modo(21));
     if (c.llevarAplica) {
-        const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? pg.CocinaLlevar
-                                 : pg.CocinaSala.trimmed().isEmpty() ? QString()
-                                                                    : pg.CocinaSala;
+        const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar
+                                 : app.state<ParametrosCocina>().CocinaSala.trimmed().isEmpty() ? QString()
+                                                                    : app.state<ParametrosCocina>().CocinaSala;
         if (!etiqueta.isEmpty()) {
             s.linea();
             s.codigo(modo(32));
@@ -134,18 +134,17 @@ void cabeceraPuerto(App &app, Salida &s, const CabeceraOffice &c)
     if (venta.ComensalesActual != u"1")
         s.linea(QStringLiteral("Comensales ") + limpio(venta.ComensalesActual));
     s.codigo(modoOffice(app));
-    if (pg.ModoPedidos)
+    if (app.state<ParametrosCocina>().ModoPedidos)
         s.linea(filaPedido(c));
 }
 
 void finPuerto(App &app, Salida &s, PuertoImpresora &puerto)
 {
-    const auto &aj = app.state<AjustesTerminal>();
-    if (aj.OfficeGrande != 0)
-        s.codigo(modo(aj.TicketCorto ? 1 : 0));
+    if (app.state<AjustesCocina>().OfficeGrande != 0)
+        s.codigo(modo(app.state<AjustesImpresion>().TicketCorto ? 1 : 0));
     s.linea();
     s.linea();
-    for (int i = 0; i < aj.LineasFinTicket; ++i)
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         s.linea();
     if (s.ok())
         CortaPapelPuerto(app, puerto);
@@ -154,22 +153,20 @@ void finPuerto(App &app, Salida &s, PuertoImpresora &puerto)
 // The spooler form's header.
 void cabeceraSpool(App &app, Salida &s, const CabeceraOffice &c, bool siguientes)
 {
-    const auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
     const auto &venta = app.state<EstadoVenta>();
-    for (int i = 0; i < aj.LineasFinTicket; ++i)
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         s.linea();
     if (c.llevarAplica && app.state<EstadoPantallaVentas>().EstePedidoParaLlevar) {
         if (!siguientes)
             s.linea();
-        s.linea(modo(32) + limpio(pg.CocinaLlevar) + modo(0));
+        s.linea(modo(32) + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modo(0));
     }
     s.linea(siguientes ? c.mesa : modo(32) + c.mesa + modo(0));
     s.linea(c.operador);
     s.linea(siguientes ? c.horaFecha : c.horaFecha + modo(0));
     if (venta.ComensalesActual != u"1")
         s.linea(QStringLiteral("Comensales ") + limpio(venta.ComensalesActual));
-    if (pg.ModoPedidos)
+    if (app.state<ParametrosCocina>().ModoPedidos)
         s.linea(filaPedido(c));
 }
 
@@ -304,16 +301,16 @@ bool ImprimeTicketOffice(App &app, const QString &nombre)
             cabeceraSpool(app, s, c, false);
             listado(app, s, flags, false);
             s.linea();
-            if (app.state<AjustesTerminal>().CocinaCodBarras) {
+            if (app.state<AjustesCocina>().CocinaCodBarras) {
                 s.linea();
                 s.linea();
-                QString numero = app.state<ParametrosGlobales>().ModoPedidos ? c.pedido : QString();
+                QString numero = app.state<ParametrosCocina>().ModoPedidos ? c.pedido : QString();
                 const QString ean = DameCodigoBarrasDocumento(app, QStringLiteral("T"), QStringLiteral("A"), numero);
                 if (!ean.isEmpty())
                     s.linea(QString(QChar(29)) + QChar(107) + QChar(2) + ean + QChar(0));
             }
             s.linea();
-            for (int i = 0; i < app.state<AjustesTerminal>().LineasFinTicket; ++i)
+            for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
                 s.linea();
         });
     } catch (const std::exception &e) {

@@ -2,7 +2,8 @@
 
 #include "core/mensajes.h"
 #include "impresora_prueba.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -27,9 +28,9 @@ TEST_P(PulsoCajon, LlegaAlDispositivo)
 {
     const CasoCajon &c = GetParam();
     test::ImpresoraPrueba impresora;
-    auto &aj = impresora.app().state<AjustesTerminal>();
-    aj.ModeloImpresora = QString::fromLatin1(c.modelo);
-    aj.TicketDefWindows = c.defWindows;
+    auto &aj = impresora.app().state<AjustesDispositivos>();
+    impresora.app().state<AjustesImpresoras>().ModeloImpresora = QString::fromLatin1(c.modelo);
+    impresora.app().state<AjustesImpresoras>().TicketDefWindows = c.defWindows;
     // A port name mapped to the test printer; a raw job opens its path.
     impresora.app().machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                                   QStringLiteral("COM1"), impresora.ruta());
@@ -55,15 +56,14 @@ TEST(Cajon, OposAndOrdermanGoThroughTheirDevices)
     auto &d = app.state<DispositivosCajon>();
     d.AbreCajonOpos = [&](App &) { abiertos << QStringLiteral("opos"); return true; };
     d.AbreCajonOrderman = [&](App &) { abiertos << QStringLiteral("orderman"); return true; };
-    auto &aj = app.state<AjustesTerminal>();
-    aj.PuertoCajon = QStringLiteral("opos1");
+    app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("opos1");
     EXPECT_TRUE(AbreCajonDinero(app));
-    aj.PuertoCajon = QStringLiteral("Orderman");
+    app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("Orderman");
     EXPECT_TRUE(AbreCajonDinero(app));
     EXPECT_EQ(abiertos, (QStringList{QStringLiteral("opos"), QStringLiteral("orderman")}));
     // Without a driver the drawer reports that it did not open.
     d.AbreCajonOpos = nullptr;
-    aj.PuertoCajon = QStringLiteral("OPOS1");
+    app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("OPOS1");
     EXPECT_FALSE(AbreCajonDinero(app));
 }
 
@@ -76,10 +76,9 @@ TEST(Cajon, DrawerProgramsAreStartedAndEndedByTheirOwnId)
     auto &d = app.state<DispositivosCajon>();
     d.ArrancaPrograma = [&](App &, const QString &programa) { arrancados << programa; return qint64(4242); };
     d.TerminaPrograma = [&](App &, qint64 pid) { terminados << pid; };
-    auto &aj = app.state<AjustesTerminal>();
-    aj.PuertoCajon = QStringLiteral("PT-6200");
+    app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("PT-6200");
     EXPECT_TRUE(AbreCajonDinero(app));
-    aj.PuertoCajon = QStringLiteral("poslab");
+    app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("poslab");
     EXPECT_TRUE(AbreCajonDinero(app));
     EXPECT_EQ(arrancados, (QStringList{QStringLiteral("DRAWER.exe"), QStringLiteral("Bsapio_ap.exe")}));
     EXPECT_EQ(terminados, QList<qint64>{4242});
@@ -89,7 +88,7 @@ TEST(Cajon, AMissingDrawerProgramDoesNothing)
 {
     test::ImpresoraPrueba impresora;
     App &app = impresora.app();
-    app.state<AjustesTerminal>().PuertoCajon = QStringLiteral("PT-6200");
+    app.state<AjustesDispositivos>().PuertoCajon = QStringLiteral("PT-6200");
     EXPECT_FALSE(AbreCajonDinero(app));  // no DRAWER.exe in the program folder, and no notice
 }
 
@@ -98,7 +97,7 @@ TEST(Cajon, ADrawerPrinterThatCannotBeOpenedIsReported)
     test::ImpresoraPrueba impresora;
     App &app = impresora.app();
     const QString nombre = impresora.t.folder().file(QStringLiteral("TICKET/no/existe"));
-    app.state<AjustesTerminal>().PuertoCajon = nombre;
+    app.state<AjustesDispositivos>().PuertoCajon = nombre;
     QString aviso;
     impresora.t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         aviso = app.state<EstadoDialogos>().TextoMensaje;
@@ -111,7 +110,7 @@ TEST(Cajon, ADrawerPrinterThatCannotBeOpenedIsReported)
 TEST(Cajon, InsideAnOpenTicketJobThePulseJoinsTheJob)
 {
     test::ImpresoraPrueba impresora;
-    impresora.app().state<AjustesTerminal>().PuertoCajon = QStringLiteral("COM1");
+    impresora.app().state<AjustesDispositivos>().PuertoCajon = QStringLiteral("COM1");
     EXPECT_EQ(impresora.trabajoSpool([](App &app) { AbreCajonEnTicket(app); }), bytes({27, 112, 0, 60, 240}));
 }
 

@@ -11,13 +11,17 @@
 #include "sales/ticket_cocina.h"
 #include "sales/ticket_office.h"
 #include "sales/tickets_anulacion.h"
-#include "state/ajustes_terminal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "support/golden.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_impresion.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QDialog>
 #include <QFile>
@@ -46,19 +50,17 @@ protected:
             db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil) "
                                         "VALUES ('%1', 'Articulo %1', '%2')")
                              .arg(QLatin1String(codigo), QString::fromUtf8(tactil)));
-        auto &aj = t->state<AjustesTerminal>();
-        aj.CajaDefecto = QStringLiteral("1");
-        aj.LineasFinTicket = 4;
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        t->state<AjustesImpresion>().LineasFinTicket = 4;
         t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
         t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
         t->state<EstadoPantallaVentas>().DefinicionMesaActual = QStringLiteral("Mesa 5");
         t->state<EstadoMesaAbierta>().LugarServicio = QStringLiteral("Salon");
         t->state<CursoActual>().TiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("1"), QStringLiteral("Primeros"), {}},
                                                TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};
-        auto &pg = t->state<ParametrosGlobales>();
-        pg.ActivarLlevarAll = false;
-        pg.ModoPedidos = true;
-        pg.CocinaPerfil = 1;
+        t->state<ParametrosPantallaVentas>().ActivarLlevarAll = false;
+        t->state<ParametrosCocina>().ModoPedidos = true;
+        t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
         t->state<EstadoEnvioCocina>().Espera = [](int) {};
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
@@ -170,7 +172,7 @@ TEST_P(EnvioCocinaTest, EverythingSentGivesTheNextCoursesNoticeToItsPrinters)
     bool impresoAlgo = true;
     EXPECT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
     EXPECT_TRUE(impreso(ruta).isEmpty());  // not in the next-courses list
-    t->state<AjustesTerminal>().ImpresorasSiguientesPlatos = {QStringLiteral("COCINA")};
+    t->state<AjustesCocina>().ImpresorasSiguientesPlatos = {QStringLiteral("COCINA")};
     EXPECT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
     EXPECT_FALSE(impresoAlgo);
     EXPECT_TRUE(impreso(ruta).contains("---------------------------\r\nMARCHANDO SIGUIENTES PLATOS\r\n"));
@@ -241,9 +243,8 @@ TEST_P(EnvioCocinaTest, OrderNumbersComeFromTheSharedCounter)
 
 TEST_P(EnvioCocinaTest, KitchenScreenRowFoldsTheFastFoodExtras)
 {
-    auto &pg = t->state<ParametrosGlobales>();
-    pg.TextoConFast = QStringLiteral("Con");
-    pg.TextoSinFast = QStringLiteral("Sin");
+    t->state<ParametrosCocina>().TextoConFast = QStringLiteral("Con");
+    t->state<ParametrosCocina>().TextoSinFast = QStringLiteral("Sin");
     linea(QStringLiteral("F1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("F"));
     linea(QStringLiteral("X1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
     linea(QStringLiteral("X2"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
@@ -277,7 +278,7 @@ TEST_P(EnvioCocinaTest, EqualLinesAreMergedWhenGroupingIsOn)
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 2);
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
-    t->state<ParametrosGlobales>().CocinaAgrupacion = true;
+    t->state<ParametrosCocina>().CocinaAgrupacion = true;
     PreparaLineasCocina(t.app());
     const auto &cocina = t->state<EstadoEnvioCocina>().LineasCocina;
     ASSERT_EQ(cocina.size(), 3);
@@ -306,7 +307,7 @@ TEST_P(EnvioCocinaTest, OfficeGetsNothingWhenNothingIsNewOrEverythingIsExcluded)
 {
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
     linea(QStringLiteral("A2"), QStringLiteral("POSTRES"), 1);
-    t->state<AjustesTerminal>().PuertoOfficeExcluidos = QStringLiteral("POSTRES10");
+    t->state<AjustesCocina>().PuertoOfficeExcluidos = QStringLiteral("POSTRES10");
     EXPECT_TRUE(ImprimeTicketOffice(t.app(), ruta));
     EXPECT_TRUE(impreso(ruta).isEmpty());
 }
