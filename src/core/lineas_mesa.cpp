@@ -494,7 +494,7 @@ void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString
     const auto marca = [&](const Almacen &a) {
         const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET cocina = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?")
                                 .arg(a.tabla, a.filtro());
-        conTablaLineas(app, a.mesa, [&] { return conexion(app).execute(sql, QVariantList{cocina} + a.parametros); });
+        conTablaLineas(app, a.mesa, [&] { return conexionLineasMesa(app).execute(sql, QVariantList{cocina} + a.parametros); });
     };
     if (linea.trimmed().isEmpty()) {
         marca(almacen(app, mesa));

@@ -38,9 +38,9 @@ namespace tpv {
 
 namespace {
 
-QString modo(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+QString modoTicketCocina(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
 
-QString conv(const QString &texto) { return ConvierteAcentos(texto); }
+QString convTicketCocina(const QString &texto) { return ConvierteAcentos(texto); }
 QString limpio(const QString &texto) { return TextoImprimible(texto); }
 
 QString cantidad(double valor) { return fmt::formatNumber(valor, QString()); }
@@ -53,10 +53,10 @@ const QString kAsteriscos26 = QStringLiteral(" ") + QString(26, u'*');
 
 // Where the lines of a ticket go. A write failure is kept; later writes
 // are skipped, so what got through is what prints.
-class Salida
+class SalidaTicketCocina
 {
 public:
-    virtual ~Salida() = default;
+    virtual ~SalidaTicketCocina() = default;
     virtual void linea(const QString &texto = {}) = 0;  // the text, then CR LF
     virtual void codigo(const QString &texto) = 0;      // no line end
     bool ok() const { return m_ok; }
@@ -65,7 +65,7 @@ protected:
     bool m_ok = true;
 };
 
-class SalidaPuerto : public Salida
+class SalidaPuerto : public SalidaTicketCocina
 {
 public:
     explicit SalidaPuerto(PuertoImpresora &p) : m_p(p) {}
@@ -76,7 +76,7 @@ private:
     PuertoImpresora &m_p;
 };
 
-class SalidaSpool : public Salida
+class SalidaSpool : public SalidaTicketCocina
 {
 public:
     explicit SalidaSpool(App &app) : m_app(app) {}
@@ -109,7 +109,7 @@ struct Cabecera {
     bool llevarAplica = false;  // the take-away question applies and the option is on
 };
 
-Cabecera cabecera(App &app, const ImpresoraRemota &p)
+Cabecera cabeceraTicketCocina(App &app, const ImpresoraRemota &p)
 {
     Cabecera c;
     const auto &pv = app.state<EstadoPantallaVentas>();
@@ -132,7 +132,7 @@ QStringList calificadores(App &app, const LineaTicket &l)
     QStringList textos;
     for (const short codigo : {l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5})
         if (codigo != 0)
-            textos << conv(DameDescripcionCalificador(app, codigo));
+            textos << convTicketCocina(DameDescripcionCalificador(app, codigo));
     return textos;
 }
 
@@ -177,11 +177,11 @@ Eleccion elige(App &app, const FlagsCocina &flags, const QString &codigo, const 
 QString modoTamano(App &app)
 {
     switch (app.state<ParametrosCocina>().TamanoCocina) {
-    case 0: return modo(14);
-    case 1: return modo(17);
-    case 2: return modo(20);
-    case 3: return modo(33);
-    default: return modo(32);
+    case 0: return modoTicketCocina(14);
+    case 1: return modoTicketCocina(17);
+    case 2: return modoTicketCocina(20);
+    case 3: return modoTicketCocina(33);
+    default: return modoTicketCocina(32);
     }
 }
 
@@ -193,7 +193,7 @@ QString reglaCurso(App &app)
 
 // The item text of the port ticket: under a course a line described
 // exactly "VARIOS" shows its touch text.
-QString textoPuerto(App &app, const LineaTicket &l, bool conCurso)
+QString textoPuertoTicketCocina(App &app, const LineaTicket &l, bool conCurso)
 {
     if (conCurso && l.Descripcion == u"VARIOS")
         return l.DescripcionTactil;
@@ -202,7 +202,7 @@ QString textoPuerto(App &app, const LineaTicket &l, bool conCurso)
 
 // Header rows shared by the ticket and the next-courses notice (alerter,
 // title, label, rule, operator, size, table, covers, till).
-void cabeceraPuerto(App &app, Salida &s, PuertoImpresora &puerto, const Cabecera &c, bool logo)
+void cabeceraPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, const Cabecera &c, bool logo)
 {
     const auto &pv = app.state<EstadoPantallaVentas>();
     const auto &venta = app.state<EstadoVenta>();
@@ -211,10 +211,10 @@ void cabeceraPuerto(App &app, Salida &s, PuertoImpresora &puerto, const Cabecera
     if (logo)
         ImprimeLogoPuerto(app, puerto, QStringLiteral("T"));
     if (pv.ReenvioCocina) {
-        s.codigo(modo(21));
+        s.codigo(modoTicketCocina(21));
         s.linea(QStringLiteral("REENVIO para ") + c.codigo);
     } else if (app.state<ParametrosCocina>().CocinaNombre) {
-        s.codigo(modo(32));
+        s.codigo(modoTicketCocina(32));
         s.linea(c.codigo);
     }
     if (c.llevarAplica) {
@@ -223,50 +223,50 @@ void cabeceraPuerto(App &app, Salida &s, PuertoImpresora &puerto, const Cabecera
                                                                     : app.state<ParametrosCocina>().CocinaSala;
         if (!etiqueta.isEmpty()) {
             s.linea();
-            s.codigo(modo(32));
+            s.codigo(modoTicketCocina(32));
             s.linea(QStringLiteral(" ") + limpio(etiqueta));
-            s.codigo(modo(21));
+            s.codigo(modoTicketCocina(21));
         }
     }
-    s.codigo(modo(21));
+    s.codigo(modoTicketCocina(21));
     s.linea(kD32);
     if (app.state<ParametrosCocina>().CocinaResponsable)
-        s.linea(conv(c.operador + u' ' + c.hora + QStringLiteral("   ") + c.fecha));
+        s.linea(convTicketCocina(c.operador + u' ' + c.hora + QStringLiteral("   ") + c.fecha));
     s.codigo(modoTamano(app));
     if (app.state<ParametrosCocina>().CocinaLugar) {
-        s.codigo(modo(32));
+        s.codigo(modoTicketCocina(32));
         s.linea(c.mesa);
-        s.codigo(modo(0));
+        s.codigo(modoTicketCocina(0));
     }
     if (app.state<AjustesImpresion>().ImprimirComensales && venta.ComensalesActual > QStringLiteral("1"))
         s.linea(QStringLiteral("Comensales ") + limpio(venta.ComensalesActual));
-    s.codigo(modo(0));
+    s.codigo(modoTicketCocina(0));
     if (app.state<ParametrosCocina>().CocinaDesde) {
-        s.codigo(modo(0));
-        s.linea(QStringLiteral("Enviado desde ") + conv(c.caja));
-        s.codigo(modo(21));
+        s.codigo(modoTicketCocina(0));
+        s.linea(QStringLiteral("Enviado desde ") + convTicketCocina(c.caja));
+        s.codigo(modoTicketCocina(21));
     }
 }
 
-void pedidoPuerto(App &app, Salida &s, const Cabecera &c)
+void pedidoPuerto(App &app, SalidaTicketCocina &s, const Cabecera &c)
 {
     if (app.state<ParametrosCocina>().ModoPedidos) {
-        s.codigo(modo(32));
-        s.linea(conv(QStringLiteral("Nº pedido ") + c.pedido));
+        s.codigo(modoTicketCocina(32));
+        s.linea(convTicketCocina(QStringLiteral("Nº pedido ") + c.pedido));
     }
     s.codigo(modoTamano(app));
     if (app.state<AjustesImpresion>().TicketCorto)
         Espera(1000);
 }
 
-void itemPuerto(App &app, Salida &s, const LineaTicket &l, bool conCurso)
+void itemPuerto(App &app, SalidaTicketCocina &s, const LineaTicket &l, bool conCurso)
 {
-    s.linea(conv(cantidad(l.Cantidad) + QStringLiteral("  ") + textoPuerto(app, l, conCurso)));
+    s.linea(convTicketCocina(cantidad(l.Cantidad) + QStringLiteral("  ") + textoPuertoTicketCocina(app, l, conCurso)));
     for (const QString &q : calificadores(app, l))
         s.linea(QStringLiteral("   > ") + q);
 }
 
-void finPuerto(App &app, Salida &s, PuertoImpresora &puerto, const ImpresoraRemota &p)
+void finPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, const ImpresoraRemota &p)
 {
     for (int i = 0; i < p.espaciopie; ++i)
         s.linea();
@@ -289,7 +289,7 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
         const Eleccion eleccion = elige(app, flags, p.Codigo, p.Codigo);
         if (eleccion == Eleccion::Nada)
             return true;
-        const Cabecera c = cabecera(app, p);
+        const Cabecera c = cabeceraTicketCocina(app, p);
         const QString nombre = p.PuertoVirtual.left(3).toUpper() == u"LPT" ? p.PuertoVirtual : p.impresora;
         if (eleccion == Eleccion::Ticket)
             PreparaLineasCocina(app);
@@ -323,8 +323,8 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
                 const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
                 if (delCurso.isEmpty())
                     continue;
-                s.codigo(modo(21));
-                s.linea(QStringLiteral(" *   ") + conv(tipos.at(t).Descripcion));
+                s.codigo(modoTicketCocina(21));
+                s.linea(QStringLiteral(" *   ") + convTicketCocina(tipos.at(t).Descripcion));
                 s.linea(regla);
                 s.codigo(modoTamano(app));
                 for (const qsizetype k : delCurso) {
@@ -362,29 +362,29 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
 
 namespace {
 
-void itemSpool(App &app, Salida &s, const LineaTicket &l, bool conCurso)
+void itemSpool(App &app, SalidaTicketCocina &s, const LineaTicket &l, bool conCurso)
 {
     const QString q = cantidad(l.Cantidad);
     const QString texto = TextoCocinaLinea(app, l);
     if (l.TipoArticulo == u"W") {
         if (std::abs(l.Cantidad) == 1)
-            s.linea(modo(0) + conv(texto) + modo(0));
+            s.linea(modoTicketCocina(0) + convTicketCocina(texto) + modoTicketCocina(0));
         else
-            s.linea(modo(8) + conv(q + u' ' + texto) + modo(0));
+            s.linea(modoTicketCocina(8) + convTicketCocina(q + u' ' + texto) + modoTicketCocina(0));
     } else {
         const bool uno = conCurso ? l.Cantidad == 1 : std::abs(l.Cantidad) == 1;
         const bool largo = texto.size() > 29;
         const QString primero = largo ? texto.left(28) : texto;
-        QStringList filas{conv(q + QStringLiteral("  ") + primero)};
+        QStringList filas{convTicketCocina(q + QStringLiteral("  ") + primero)};
         if (largo)
-            filas << conv(texto.mid(28));
+            filas << convTicketCocina(texto.mid(28));
         for (const QString &f : filas) {
             if (!uno)
-                s.linea(modo(8) + f + modo(0));
+                s.linea(modoTicketCocina(8) + f + modoTicketCocina(0));
             else if (conCurso)
                 s.linea(f);
             else
-                s.linea(modo(0) + f + modo(0));
+                s.linea(modoTicketCocina(0) + f + modoTicketCocina(0));
         }
     }
     const QString prefijo = conCurso ? QStringLiteral("   > ") : QStringLiteral(" > ");
@@ -393,26 +393,26 @@ void itemSpool(App &app, Salida &s, const LineaTicket &l, bool conCurso)
 }
 
 // The shared header rows of the spooler ticket and notice.
-void mesaYResponsableSpool(App &app, Salida &s, const Cabecera &c, bool comensalesConModo)
+void mesaYResponsableSpool(App &app, SalidaTicketCocina &s, const Cabecera &c, bool comensalesConModo)
 {
     const auto &venta = app.state<EstadoVenta>();
     if (app.state<ParametrosCocina>().CocinaLugar)
-        s.linea(modo(32) + conv(c.mesa) + modo(0));
+        s.linea(modoTicketCocina(32) + convTicketCocina(c.mesa) + modoTicketCocina(0));
     if (app.state<AjustesImpresion>().ImprimirComensales && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1) {
         const QString fila = QStringLiteral("Comensales ") + limpio(venta.ComensalesActual);
-        s.linea(comensalesConModo ? modo(8) + fila + modo(0) : fila);
+        s.linea(comensalesConModo ? modoTicketCocina(8) + fila + modoTicketCocina(0) : fila);
     }
     if (app.state<ParametrosCocina>().CocinaResponsable)
-        s.linea(conv(c.operador + u' ' + c.hora + u' ' + c.fecha));
+        s.linea(convTicketCocina(c.operador + u' ' + c.hora + u' ' + c.fecha));
     if (app.state<ParametrosCocina>().CocinaDesde)
-        s.linea(QStringLiteral("Enviado desde ") + conv(c.caja));
+        s.linea(QStringLiteral("Enviado desde ") + convTicketCocina(c.caja));
     if (app.state<ParametrosCocina>().ModoPedidos) {
         s.linea();
-        s.linea(modo(32) + QStringLiteral(" N pedido ") + c.pedido + modo(0));
+        s.linea(modoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + modoTicketCocina(0));
     }
 }
 
-void codigoBarrasSpool(App &app, Salida &s, const Cabecera &c)
+void codigoBarrasSpool(App &app, SalidaTicketCocina &s, const Cabecera &c)
 {
     QString numero = app.state<ParametrosCocina>().ModoPedidos ? c.pedido : QStringLiteral("0");
     const QString ean = DameCodigoBarrasDocumento(app, QStringLiteral("T"), QStringLiteral("A"), numero);
@@ -440,7 +440,7 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
         }
         if (!nueva && algunaNueva)
             return true;
-        const Cabecera c = cabecera(app, p);
+        const Cabecera c = cabeceraTicketCocina(app, p);
         if (!OpenPrinter(app, p.impresora)) {
             EscribeLog(app, QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE"));
             return false;
@@ -455,24 +455,24 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
             for (int i = 0; i <= p.espaciocab; ++i)
                 s.linea();
             if (pv.ReenvioCocina)
-                s.linea(modo(32) + QStringLiteral("REENVIO para ") + c.codigo + modo(0));
+                s.linea(modoTicketCocina(32) + QStringLiteral("REENVIO para ") + c.codigo + modoTicketCocina(0));
             else if (app.state<ParametrosCocina>().CocinaNombre)
-                s.linea(modo(32) + c.codigo + modo(0));
+                s.linea(modoTicketCocina(32) + c.codigo + modoTicketCocina(0));
             if (llevar)
-                s.linea(modo(32) + u' ' + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modo(0));
+                s.linea(modoTicketCocina(32) + u' ' + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modoTicketCocina(0));
             if (app.state<ParametrosCocina>().CocinaLugar)
-                s.linea(modo(32) + conv(c.mesa) + modo(0));
+                s.linea(modoTicketCocina(32) + convTicketCocina(c.mesa) + modoTicketCocina(0));
             const auto &venta = app.state<EstadoVenta>();
             if (app.state<AjustesImpresion>().ImprimirComensales
                 && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1)
-                s.linea(modo(8) + QStringLiteral("Comensales ") + limpio(venta.ComensalesActual) + modo(0));
+                s.linea(modoTicketCocina(8) + QStringLiteral("Comensales ") + limpio(venta.ComensalesActual) + modoTicketCocina(0));
             if (app.state<ParametrosCocina>().CocinaResponsable)
-                s.linea(conv(c.operador + u' ' + c.hora + u' ' + c.fecha));
+                s.linea(convTicketCocina(c.operador + u' ' + c.hora + u' ' + c.fecha));
             if (app.state<ParametrosCocina>().CocinaDesde)
-                s.linea(QStringLiteral("Enviado desde ") + conv(c.caja));
+                s.linea(QStringLiteral("Enviado desde ") + convTicketCocina(c.caja));
             if (app.state<ParametrosCocina>().ModoPedidos) {
                 s.linea();
-                s.linea(modo(32) + QStringLiteral(" N pedido ") + c.pedido + modo(0));
+                s.linea(modoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + modoTicketCocina(0));
             }
             const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
             if (!hora.isEmpty()) {
@@ -488,7 +488,7 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
                 if (delCurso.isEmpty())
                     continue;
                 s.linea();
-                s.linea(modo(33) + conv(tipos.at(t).Descripcion) + modo(0));
+                s.linea(modoTicketCocina(33) + convTicketCocina(tipos.at(t).Descripcion) + modoTicketCocina(0));
                 s.linea(kD34);
                 for (const qsizetype k : delCurso) {
                     ++contadas;
@@ -503,7 +503,7 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
             if (contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(app, nombre) && !HayAlgoNuevoEnLaComanda(app)) {
                 s.linea(kAsteriscos26);
                 s.linea(QStringLiteral(" "));
-                s.linea(modo(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + modo(0));
+                s.linea(modoTicketCocina(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + modoTicketCocina(0));
                 s.linea(kAsteriscos26);
             }
             impreso = contadas > 0;
@@ -518,14 +518,14 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
             for (int i = 0; i <= p.espaciocab; ++i)
                 s.linea();
             if (app.state<ParametrosCocina>().CocinaNombre)
-                s.linea(modo(32) + c.codigo + modo(0));
+                s.linea(modoTicketCocina(32) + c.codigo + modoTicketCocina(0));
             s.linea(kD34);
             if (llevar)
-                s.linea(modo(8) + QStringLiteral("   ") + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modo(0));
+                s.linea(modoTicketCocina(8) + QStringLiteral("   ") + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modoTicketCocina(0));
             mesaYResponsableSpool(app, s, c, false);
             s.linea(kAsteriscos26);
             s.linea(QStringLiteral(" "));
-            s.linea(modo(8) + QStringLiteral("   SIGUIENTES PLATOS") + modo(0));
+            s.linea(modoTicketCocina(8) + QStringLiteral("   SIGUIENTES PLATOS") + modoTicketCocina(0));
             s.linea(QStringLiteral(" "));
             s.linea(kAsteriscos26);
             if (app.state<AjustesCocina>().CocinaCodBarras)

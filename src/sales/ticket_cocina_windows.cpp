@@ -41,10 +41,10 @@ constexpr double kCm = 567;  // twips
 
 // Rows placed in twips on the page, the font kept from row to row as the
 // printer object kept it.
-class Lienzo
+class LienzoTicketCocinaWindows
 {
 public:
-    explicit Lienzo(platform::PageOutput &salida)
+    explicit LienzoTicketCocinaWindows(platform::PageOutput &salida)
         : m_p(salida.painter()), m_escala(salida.printer().resolution() / 1440.0),
           m_ancho(salida.printer().pageRect(QPrinter::DevicePixel).width() / m_escala)
     {
@@ -101,7 +101,7 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
                 CortaYAbreCajonSpool(app, nombre);
                 return false;
             }
-            Lienzo l(salida);
+            LienzoTicketCocinaWindows l(salida);
             double r = p.espaciocab > 0 ? p.espaciocab : 0;
             const short t = app.state<ParametrosCocina>().TamanoCocina;
             l.fuente(t == -1 ? QStringLiteral("Courier New") : QStringLiteral("ARIAL"));

@@ -31,10 +31,10 @@ namespace tpv {
 
 namespace {
 
-QString modo(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
-QString conv(const QString &texto) { return ConvierteAcentos(texto); }
-QString limpio(const QString &texto) { return TextoImprimible(texto); }
-QString cantidad(double valor) { return fmt::formatNumber(valor, QString()); }
+QString modoTicketOffice(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+QString convTicketOffice(const QString &texto) { return ConvierteAcentos(texto); }
+QString limpioTicketOffice(const QString &texto) { return TextoImprimible(texto); }
+QString cantidadTicketOffice(double valor) { return fmt::formatNumber(valor, QString()); }
 
 bool esPuerto(const QString &nombre)
 {
@@ -44,10 +44,10 @@ bool esPuerto(const QString &nombre)
 
 // Lines to a port or to the open spooler job; the first failure is kept and
 // later writes are skipped.
-class Salida
+class SalidaTicketOffice
 {
 public:
-    explicit Salida(App &app, PuertoImpresora *puerto) : m_app(app), m_puerto(puerto) {}
+    explicit SalidaTicketOffice(App &app, PuertoImpresora *puerto) : m_app(app), m_puerto(puerto) {}
     void linea(const QString &texto = {})
     {
         if (!m_ok)
@@ -81,15 +81,15 @@ struct CabeceraOffice {
     bool llevarAplica = false;
 };
 
-CabeceraOffice cabecera(App &app)
+CabeceraOffice cabeceraTicketOffice(App &app)
 {
     CabeceraOffice c;
-    c.mesa = conv(app.state<EstadoPantallaVentas>().DefinicionMesaActual) + QStringLiteral(" de ")
-             + conv(app.state<EstadoMesaAbierta>().LugarServicio);
-    c.operador = conv(DameNombreFotoOperador(app, app.state<EstadoVenta>().OperadorVenta).Nombre);
+    c.mesa = convTicketOffice(app.state<EstadoPantallaVentas>().DefinicionMesaActual) + QStringLiteral(" de ")
+             + convTicketOffice(app.state<EstadoMesaAbierta>().LugarServicio);
+    c.operador = convTicketOffice(DameNombreFotoOperador(app, app.state<EstadoVenta>().OperadorVenta).Nombre);
     const QDateTime ahora = app.clock().now();
     c.horaFecha = ahora.toString(QStringLiteral("HH:mm")) + QStringLiteral("   ") + ahora.toString(QStringLiteral("dd/MM/yy"));
-    c.pedido = limpio(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
+    c.pedido = limpioTicketOffice(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
     c.llevarAplica = PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar;
     return c;
 }
@@ -97,51 +97,51 @@ CabeceraOffice cabecera(App &app)
 QString modoOffice(App &app)
 {
     switch (app.state<AjustesCocina>().OfficeGrande) {
-    case 0: return modo(14);
-    case 1: return modo(17);
-    case 2: return modo(20);
-    case 3: return modo(33);
-    default: return modo(32);
+    case 0: return modoTicketOffice(14);
+    case 1: return modoTicketOffice(17);
+    case 2: return modoTicketOffice(20);
+    case 3: return modoTicketOffice(33);
+    default: return modoTicketOffice(32);
     }
 }
 
 QString filaPedido(const CabeceraOffice &c)
 {
-    return modo(32) + u'N' + QChar(248) + QStringLiteral(" pedido ") + c.pedido + modo(0);
+    return modoTicketOffice(32) + u'N' + QChar(248) + QStringLiteral(" pedido ") + c.pedido + modoTicketOffice(0);
 }
 
 // The port form's header (rows to the order number).
-void cabeceraPuerto(App &app, Salida &s, const CabeceraOffice &c)
+void cabeceraPuertoTicketOffice(App &app, SalidaTicketOffice &s, const CabeceraOffice &c)
 {
     const auto &venta = app.state<EstadoVenta>();
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         s.linea();
-    s.codigo(modo(21));
+    s.codigo(modoTicketOffice(21));
     if (c.llevarAplica) {
         const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar
                                  : app.state<ParametrosCocina>().CocinaSala.trimmed().isEmpty() ? QString()
                                                                     : app.state<ParametrosCocina>().CocinaSala;
         if (!etiqueta.isEmpty()) {
             s.linea();
-            s.codigo(modo(32));
-            s.linea(u' ' + limpio(etiqueta));
-            s.codigo(modo(21));
+            s.codigo(modoTicketOffice(32));
+            s.linea(u' ' + limpioTicketOffice(etiqueta));
+            s.codigo(modoTicketOffice(21));
         }
     }
     s.linea(c.mesa);
     s.linea(c.operador);
     s.linea(c.horaFecha);
     if (venta.ComensalesActual != u"1")
-        s.linea(QStringLiteral("Comensales ") + limpio(venta.ComensalesActual));
+        s.linea(QStringLiteral("Comensales ") + limpioTicketOffice(venta.ComensalesActual));
     s.codigo(modoOffice(app));
     if (app.state<ParametrosCocina>().ModoPedidos)
         s.linea(filaPedido(c));
 }
 
-void finPuerto(App &app, Salida &s, PuertoImpresora &puerto)
+void finPuertoTicketOffice(App &app, SalidaTicketOffice &s, PuertoImpresora &puerto)
 {
     if (app.state<AjustesCocina>().OfficeGrande != 0)
-        s.codigo(modo(app.state<AjustesImpresion>().TicketCorto ? 1 : 0));
+        s.codigo(modoTicketOffice(app.state<AjustesImpresion>().TicketCorto ? 1 : 0));
     s.linea();
     s.linea();
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
@@ -151,7 +151,7 @@ void finPuerto(App &app, Salida &s, PuertoImpresora &puerto)
 }
 
 // The spooler form's header.
-void cabeceraSpool(App &app, Salida &s, const CabeceraOffice &c, bool siguientes)
+void cabeceraSpool(App &app, SalidaTicketOffice &s, const CabeceraOffice &c, bool siguientes)
 {
     const auto &venta = app.state<EstadoVenta>();
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
@@ -159,44 +159,44 @@ void cabeceraSpool(App &app, Salida &s, const CabeceraOffice &c, bool siguientes
     if (c.llevarAplica && app.state<EstadoPantallaVentas>().EstePedidoParaLlevar) {
         if (!siguientes)
             s.linea();
-        s.linea(modo(32) + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modo(0));
+        s.linea(modoTicketOffice(32) + limpioTicketOffice(app.state<ParametrosCocina>().CocinaLlevar) + modoTicketOffice(0));
     }
-    s.linea(siguientes ? c.mesa : modo(32) + c.mesa + modo(0));
+    s.linea(siguientes ? c.mesa : modoTicketOffice(32) + c.mesa + modoTicketOffice(0));
     s.linea(c.operador);
-    s.linea(siguientes ? c.horaFecha : c.horaFecha + modo(0));
+    s.linea(siguientes ? c.horaFecha : c.horaFecha + modoTicketOffice(0));
     if (venta.ComensalesActual != u"1")
-        s.linea(QStringLiteral("Comensales ") + limpio(venta.ComensalesActual));
+        s.linea(QStringLiteral("Comensales ") + limpioTicketOffice(venta.ComensalesActual));
     if (app.state<ParametrosCocina>().ModoPedidos)
         s.linea(filaPedido(c));
 }
 
-QStringList calificadores(App &app, const LineaTicket &l)
+QStringList calificadoresTicketOffice(App &app, const LineaTicket &l)
 {
     QStringList textos;
     for (const short codigo : {l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5})
         if (codigo != 0)
-            textos << QStringLiteral("   - ") + conv(DameDescripcionCalificador(app, codigo));
+            textos << QStringLiteral("   - ") + convTicketOffice(DameDescripcionCalificador(app, codigo));
     return textos;
 }
 
 // The listing of both forms: courses in order, the separator, the lines
 // without course (a course that is not among the course types included).
-void listado(App &app, Salida &s, const FlagsCocina &flags, bool puerto)
+void listado(App &app, SalidaTicketOffice &s, const FlagsCocina &flags, bool puerto)
 {
     const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
     const auto &tipos = app.state<CursoActual>().TiposPlatos;
     for (qsizetype t = 1; t < tipos.size(); ++t) {
-        bool cabecera = false;
+        bool cabeceraTicketOffice = false;
         for (qsizetype k = 1; k < lineas.size(); ++k) {
             const LineaTicket &l = lineas.at(k);
             if (l.Grupo != tipos.at(t).Codigo || LineaExcluidaOffice(app, flags, l.Nlinea))
                 continue;
-            if (!cabecera) {
-                s.linea(puerto ? conv(tipos.at(t).Descripcion) : modo(33) + conv(tipos.at(t).Descripcion) + modo(0));
-                cabecera = true;
+            if (!cabeceraTicketOffice) {
+                s.linea(puerto ? convTicketOffice(tipos.at(t).Descripcion) : modoTicketOffice(33) + convTicketOffice(tipos.at(t).Descripcion) + modoTicketOffice(0));
+                cabeceraTicketOffice = true;
             }
-            s.linea(cantidad(l.Cantidad) + u' ' + conv(TextoCocinaLinea(app, l)));
-            for (const QString &q : calificadores(app, l))
+            s.linea(cantidadTicketOffice(l.Cantidad) + u' ' + convTicketOffice(TextoCocinaLinea(app, l)));
+            for (const QString &q : calificadoresTicketOffice(app, l))
                 s.linea(q);
         }
     }
@@ -205,8 +205,8 @@ void listado(App &app, Salida &s, const FlagsCocina &flags, bool puerto)
         const LineaTicket &l = lineas.at(k);
         if (!VaSinCurso(app, l.Grupo) || LineaExcluidaOffice(app, flags, l.Nlinea))
             continue;
-        s.linea(cantidad(l.Cantidad) + u' ' + conv(l.Descripcion));
-        for (const QString &q : calificadores(app, l))
+        s.linea(cantidadTicketOffice(l.Cantidad) + u' ' + convTicketOffice(l.Descripcion));
+        for (const QString &q : calificadoresTicketOffice(app, l))
             s.linea(q);
     }
 }
@@ -231,7 +231,7 @@ bool imprime(App &app, const QString &nombre, F &&cuerpo)
             EscribeLog(app, QStringLiteral("Error Imprime Office:") + puerto.error());
             return false;
         }
-        Salida s(app, &puerto);
+        SalidaTicketOffice s(app, &puerto);
         cuerpo(s, &puerto);
         const bool cerrado = puerto.cierra();
         if (!s.ok() || !cerrado) {
@@ -246,7 +246,7 @@ bool imprime(App &app, const QString &nombre, F &&cuerpo)
     }
     StartDocPrinter(app);
     StartPagePrinter(app);
-    Salida s(app, nullptr);
+    SalidaTicketOffice s(app, nullptr);
     cuerpo(s, nullptr);
     if (s.ok())
         CortaPapelSpool(app);
@@ -290,12 +290,12 @@ bool ImprimeTicketOffice(App &app, const QString &nombre)
         const FlagsCocina flags(app);
         if (!hayAlgoParaOffice(app, flags))
             return true;
-        const CabeceraOffice c = cabecera(app);
-        return imprime(app, nombre, [&](Salida &s, PuertoImpresora *puerto) {
+        const CabeceraOffice c = cabeceraTicketOffice(app);
+        return imprime(app, nombre, [&](SalidaTicketOffice &s, PuertoImpresora *puerto) {
             if (puerto) {
-                cabeceraPuerto(app, s, c);
+                cabeceraPuertoTicketOffice(app, s, c);
                 listado(app, s, flags, true);
-                finPuerto(app, s, *puerto);
+                finPuertoTicketOffice(app, s, *puerto);
                 return;
             }
             cabeceraSpool(app, s, c, false);
@@ -324,20 +324,20 @@ bool ImprimeSiguientesPlatosOffice(App &app, const QString &nombre)
     try {
         if (!HayLineasFueraListaLugares(app))
             return true;
-        const CabeceraOffice c = cabecera(app);
-        return imprime(app, nombre, [&](Salida &s, PuertoImpresora *puerto) {
+        const CabeceraOffice c = cabeceraTicketOffice(app);
+        return imprime(app, nombre, [&](SalidaTicketOffice &s, PuertoImpresora *puerto) {
             if (puerto) {
-                cabeceraPuerto(app, s, c);
+                cabeceraPuertoTicketOffice(app, s, c);
                 s.linea();
                 s.linea(QStringLiteral("    SIGUIENTES PLATOS"));
-                finPuerto(app, s, *puerto);
+                finPuertoTicketOffice(app, s, *puerto);
                 return;
             }
             cabeceraSpool(app, s, c, true);
             const QString asteriscos = u' ' + QString(26, u'*');
             s.linea(asteriscos);
             s.linea(QStringLiteral(" "));
-            s.linea(modo(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + modo(0));
+            s.linea(modoTicketOffice(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + modoTicketOffice(0));
             s.linea(asteriscos);
             for (double i = 0; i <= app.state<FormatoFactura>().PieAltoFactura; i += 1)
                 s.linea();
