@@ -18,7 +18,7 @@ namespace {
 
 // Runs one step; a failure is logged with the place text and the next step runs.
 template<class Paso>
-void paso(App &app, const char *lugar, Paso &&p)
+void pasoCajaCodigo(App &app, const char *lugar, Paso &&p)
 {
     IntentaPaso(app, QString::fromUtf8(lugar), std::forward<Paso>(p));
 }
@@ -35,11 +35,11 @@ void PonerFocoCodigo(App &app)
 void borrarlinea(App &app)
 {
     auto &p = app.state<EstadoPantallaVentas>();
-    paso(app, "borrarlinea", [&] { p.TxtDescripcion.clear(); });
-    paso(app, "borrarlinea", [&] { p.txtCantidad.clear(); });
-    paso(app, "borrarlinea", [&] { p.txtPrecio.clear(); });
-    paso(app, "borrarlinea", [&] { RefrescaPantallaVentas(app); });
-    paso(app, "borrarlinea", [&] { PonerFocoCodigo(app); });
+    pasoCajaCodigo(app, "borrarlinea", [&] { p.TxtDescripcion.clear(); });
+    pasoCajaCodigo(app, "borrarlinea", [&] { p.txtCantidad.clear(); });
+    pasoCajaCodigo(app, "borrarlinea", [&] { p.txtPrecio.clear(); });
+    pasoCajaCodigo(app, "borrarlinea", [&] { RefrescaPantallaVentas(app); });
+    pasoCajaCodigo(app, "borrarlinea", [&] { PonerFocoCodigo(app); });
 }
 
 void BorraCalificadores(App &app)
@@ -62,7 +62,7 @@ void anadecalificadores(App &app)
 void TxtCodigo_GotFocus(App &app)
 {
     auto &p = app.state<EstadoPantallaVentas>();
-    paso(app, "txtcodigo_gotfocus", [&] {
+    pasoCajaCodigo(app, "txtcodigo_gotfocus", [&] {
         p.TxtCodigoSelStart = 0;
         p.TxtCodigoSelLength = int(p.TxtCodigo.size());
         RefrescaPantallaVentas(app);
@@ -102,7 +102,7 @@ void TxtCodigo_KeyPress(App &app, int &tecla)
     if (tecla != 13 || p.TxtCodigo.size() <= 2)
         return;
     tecla = 0;
-    paso(app, "Keypress", [&] {
+    pasoCajaCodigo(app, "Keypress", [&] {
         p.TxtCodigo = p.TxtCodigo.trimmed();
         if (p.TxtCodigo.isEmpty())
             return;
@@ -142,12 +142,12 @@ void LblPrecio_Click(App &app, int indice)
 
 void LblTextoArti_Click(App &app, int indice)
 {
-    paso(app, "lbltextoarti_click", [&] { LblPrecio_Click(app, indice); });
+    pasoCajaCodigo(app, "lbltextoarti_click", [&] { LblPrecio_Click(app, indice); });
 }
 
 void lbltexto_Click(App &app, int indice)
 {
-    paso(app, "lbltexto_click", [&] {
+    pasoCajaCodigo(app, "lbltexto_click", [&] {
         const auto accion = app.state<AccionesPantallaVentas>().BtFamilia_Click;
         if (accion)
             accion(app, indice);
@@ -156,7 +156,7 @@ void lbltexto_Click(App &app, int indice)
 
 void CmdDescripcion_Click(App &app)
 {
-    paso(app, "Descripcion_click", [&] {
+    pasoCajaCodigo(app, "Descripcion_click", [&] {
         const auto accion = app.state<AccionesPantallaVentas>().fpBtn1_Click;
         if (accion)
             accion(app);

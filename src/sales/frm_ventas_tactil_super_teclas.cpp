@@ -18,6 +18,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/panel_articulos.h"
+#include "sales/teclas_cocina.h"
 #include "startup/conexion_principal.h"
 #include "startup/parametros_globales.h"
 #include "ui/touch_button.h"
@@ -36,6 +37,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(fpBtn2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn2_Click);
     connect(CmdPlaning, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPlaning_Click);
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
+    ConectaTeclasCocina(m_app, *this);
 
     // The closing key opens the closing menu (X report and Z closing).
     connect(CmdCierre, &QAbstractButton::clicked, this, [this] {
@@ -43,11 +45,11 @@ void FrmVentasTactilSuper::conectaTeclas()
         RefrescaControles();
     });
 
-    // Keys whose work (the other payments, printing, kitchen, transfers,
-    // parking, orders, customers, documents, options, the article search
-    // and the article creation) this till does not do yet.
-    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdPax, SonicCobroTarjetas, CmdCocina,
-                                   CmdCaja, CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
+    // Keys whose work (the other payments, printing, transfers, parking,
+    // orders, customers, documents, options, the article search and the
+    // article creation) this till does not do yet.
+    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdPax, SonicCobroTarjetas,
+                                   CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
                                    CmdOpciones, fpBtn1})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
@@ -127,6 +129,7 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
 {
     if (GuardaLlaveDallas(m_app))
         return;
+    EnvioAutococinaPantalla(m_app, *this);
     auto &venta = m_app.state<EstadoVenta>();
     auto &d = m_app.state<EstadoDialogos>();
     try {

@@ -3,10 +3,11 @@
 // offscreen platform and a walk of named steps drives it the way an
 // operator does: the login with the demo code, a table opened from the
 // table plan, lines added by button and by a typed code, a quantity key, a
-// line deleted, two settled sales, the X report and the Z closing from the
-// closing key, the table paid in cash with change on the payment screen, a
-// quick cash sale, and the way out. The stored data is checked against what
-// was done. New behaviour extends the walk with steps of its own.
+// line deleted, the kitchen send to a port printer with the order number,
+// two settled sales, the X report and the Z closing from the closing key,
+// the table paid in cash with change on the payment screen, a quick cash
+// sale, and the way out. The stored data is checked against what was done.
+// New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
@@ -21,11 +22,15 @@
 #include "core/documentos_venta.h"
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
+#include "platform/machine_settings.h"
+#include "sales/impresoras_cocina.h"
 #include "core/mensajes.h"
 #include "core/formato.h"
 #include "payment/frm_cobrar.h"
 #include "platform/vb_format.h"
+#include "core/sistema.h"
 #include "orders/selector_mesa.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -278,6 +283,47 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(lineasGuardadas(mesa), (QStringList{primero + QStringLiteral("x1"), QStringLiteral("0201x1"),
                                                            QStringLiteral("0303x1")}));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
+         }},
+        {"la comanda a la cocina por su impresora de puerto, con número de pedido",
+         [&] {
+             // The kitchen printer of the demo's place COCINA on LPT1, a
+             // file standing for the device.
+             const QString dispositivo = carpeta.filePath(QStringLiteral("cocina.prn"));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly));
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("LPT1"), dispositivo);
+             app->state<DataEnvironment>().Connection2().execute(
+                 QStringLiteral("INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('COCINA', 'LPT1')"));
+             CargaImpresorasRemotas(*app);
+             ASSERT_EQ(DamePedidoMesa(*app, mesa), QStringLiteral("0"));
+
+             // Where the take-away question applies, the order is to eat in.
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+                 });
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(ventas().CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+
+             QFile impreso(dispositivo);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray ticket = impreso.readAll();
+             EXPECT_TRUE(ticket.contains("COCINA\r\n")) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains("1  BRAVAS\r\n")) << ticket.toStdString();
+             EXPECT_FALSE(ticket.contains("SOLO"));  // the coffee has no kitchen
+             EXPECT_NE(DamePedidoMesa(*app, mesa), QStringLiteral("0"));
+             const auto &lineas = app->state<EstadoVenta>().LineasTicket;
+             for (qsizetype i = 1; i < lineas.size(); ++i)
+                 EXPECT_TRUE(lineas.at(i).Cocina) << i;
+             for (const bool enviada : DameCocinaLineasMesa(*app, mesa))
+                 EXPECT_TRUE(enviada);
          }},
         {"dos ventas cobradas en el periodo abierto",
          [&] {

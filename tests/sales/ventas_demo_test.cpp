@@ -39,7 +39,7 @@
 
 namespace {
 
-using Dialogs = tpv::platform::ScriptedDialogs;
+using DialogsVentasDemo = tpv::platform::ScriptedDialogs;
 
 class VentasDemoScreen : public tpv::test::TillTest
 {
@@ -290,7 +290,7 @@ TEST_P(VentasDemoScreen, ExitKeyLeavesThroughTheExitDialog)
 {
     QStringList energia;
     tpv::test::EnergiaFalsa::instala(t.app(), energia);
-    t.dialogs().expect(QStringLiteral("FrmSalir"), Dialogs::clickButton(QStringLiteral("Command3")));
+    t.dialogs().expect(QStringLiteral("FrmSalir"), DialogsVentasDemo::clickButton(QStringLiteral("Command3")));
     screen->Command1->click();
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(energia.isEmpty());
