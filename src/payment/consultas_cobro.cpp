@@ -8,7 +8,7 @@ namespace tpv {
 
 namespace {
 
-db::Connection &principal(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
+db::Connection &principalConsultasCobro(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
 
 } // namespace
 
@@ -16,7 +16,7 @@ ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
 {
     ClienteCobro c;
     const db::Recordset rs =
-        principal(app).query(TPV_SQL("SELECT Nombre, Dni, SaldoActual FROM Clientes WHERE CodInterno = ?"), {codInterno});
+        principalConsultasCobro(app).query(TPV_SQL("SELECT Nombre, Dni, SaldoActual FROM Clientes WHERE CodInterno = ?"), {codInterno});
     if (rs.isEmpty())
         return c;
     c.Existe = true;
@@ -28,7 +28,7 @@ ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
 
 double DescuentoMesa(App &app, const QString &mesa)
 {
-    const db::Recordset rs = principal(app).query(TPV_SQL("SELECT Descuento FROM DefMesas WHERE nMesa = ?"), {mesa});
+    const db::Recordset rs = principalConsultasCobro(app).query(TPV_SQL("SELECT Descuento FROM DefMesas WHERE nMesa = ?"), {mesa});
     if (rs.isEmpty())
         return 0;
     return rs.value(QStringLiteral("Descuento")).toDouble();

@@ -37,14 +37,14 @@ namespace tpv {
 
 namespace {
 
-const QChar CR(13);
+const QChar CRFrmCobrar(13);
 
 const QColor kAzul(0, 0, 255);
-const QColor kRojo(255, 0, 0);
+const QColor kRojoFrmCobrar(255, 0, 0);
 const QColor kGrisClaro(224, 224, 224);
-const QColor kGrisOscuro(28, 28, 28);
+const QColor kGrisOscuroFrmCobrar(28, 28, 28);
 
-double numero(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
+double numeroFrmCobrar(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
 
 bool sinCliente(const QString &cliente) { return cliente.isEmpty() || cliente == u"0"; }
 
@@ -72,7 +72,7 @@ void colorTexto(QLabel *l, const QColor &c)
     l->setPalette(p);
 }
 
-QTableWidget *rejilla(QWidget *padre, const QString &nombre, const QRect &r)
+QTableWidget *rejillaFrmCobrar(QWidget *padre, const QString &nombre, const QRect &r)
 {
     auto *t = new QTableWidget(padre);
     t->setObjectName(nombre);
@@ -163,10 +163,10 @@ void FrmCobrar::construye()
     connect(fpBtn2, &QAbstractButton::clicked, this, &FrmCobrar::Limpiar);
 
     // Grids.
-    FormasCobro = rejilla(f, QStringLiteral("FormasCobro"), {660, 10, 340, 330});
+    FormasCobro = rejillaFrmCobrar(f, QStringLiteral("FormasCobro"), {660, 10, 340, 330});
     FormasCobro->setColumnWidth(1, ui::twips(3730) > 320 ? 320 : ui::twips(3730));
     connect(FormasCobro, &QTableWidget::cellClicked, this, [this](int r, int) { SeleccionaFila(r); });
-    Tipo = rejilla(f, QStringLiteral("Tipo"), {660, 350, 340, 200});
+    Tipo = rejillaFrmCobrar(f, QStringLiteral("Tipo"), {660, 350, 340, 200});
     Tipo->setColumnWidth(1, ui::twips(3360) > 320 ? 320 : ui::twips(3360));
     connect(Tipo, &QTableWidget::cellClicked, this, [this](int r, int) {
         m_botonPulsado = true;
@@ -308,7 +308,7 @@ void FrmCobrar::PreparaPantallaCobro()
     Label6->setText(QStringLiteral("Contado"));
 
     m_sesion.ConfiguraMonedasBilletes(m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
-    m_sesion.Prepara(numero(cobro.TotalACobrar), m_sesion.Formas());
+    m_sesion.Prepara(numeroFrmCobrar(cobro.TotalACobrar), m_sesion.Formas());
 
     // The type of a printed ticket or invoice can no longer change.
     if (dialogos.TextoMensaje != u"ESTAIMPRESO")
@@ -321,9 +321,9 @@ void FrmCobrar::PreparaPantallaCobro()
     double descuento = 0;
     if (!sinCliente(venta.ClienteActual)) {
         const ClienteCobro c = BuscaClienteCobro(m_app, venta.ClienteActual);
-        LblClientes->setText(QStringLiteral("Cliente ") + CR + QStringLiteral("Codigo: ") + venta.ClienteActual + CR
-                             + m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ") + c.Dni + CR + QStringLiteral("Nombre: ") + c.Nombre
-                             + CR + QStringLiteral("Descuento: 0 %"));
+        LblClientes->setText(QStringLiteral("Cliente ") + CRFrmCobrar + QStringLiteral("Codigo: ") + venta.ClienteActual + CRFrmCobrar
+                             + m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ") + c.Dni + CRFrmCobrar + QStringLiteral("Nombre: ") + c.Nombre
+                             + CRFrmCobrar + QStringLiteral("Descuento: 0 %"));
     } else {
         venta.ClienteActual.clear();
         descuento = DescuentoMesa(m_app, venta.MesaActual);
@@ -361,9 +361,9 @@ void FrmCobrar::PreparaPantallaCobro()
     }
 
     CmdPax->setCaption(venta.ComensalesActual);
-    const double comensales = numero(venta.ComensalesActual);
+    const double comensales = numeroFrmCobrar(venta.ComensalesActual);
     if (comensales > 1)
-        Label10->setText(QStringLiteral("Importe unitario ") + CR
+        Label10->setText(QStringLiteral("Importe unitario ") + CRFrmCobrar
                          + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / comensales)) + u' '
                          + m_app.state<ParametrosMoneda>().SimboloMoneda);
     else
@@ -427,7 +427,7 @@ void FrmCobrar::SeleccionaFormaCobro()
     } else if (forma.Codigo == u"TJE") {
         // Paying with a prepaid card needs the card read first.
         if (sinCliente(venta.ClienteActual))
-            Aviso(m_app, QStringLiteral("Es necesario pasar la tarjeta antes de pulsar ") + CR
+            Aviso(m_app, QStringLiteral("Es necesario pasar la tarjeta antes de pulsar ") + CRFrmCobrar
                              + QStringLiteral(" TARJETA PREPAGO"));
         else
             noDisponible();
@@ -446,7 +446,7 @@ void FrmCobrar::SeleccionaFormaCobro()
     if (!TicketAsignado.isEmpty() && SesionCobro::FormaCobroNoPermitida(TicketAsignado.left(1), forma.TipoImpresion)) {
         m_sesion.Rechaza(QStringLiteral("No permitido"));
         Aviso(m_app, QStringLiteral("Esta intentando cerrar una venta con documento asociado como ") + forma.Descripcion
-                         + CR + QStringLiteral("para evitar problemas solo es posible cerrar ")
+                         + CRFrmCobrar + QStringLiteral("para evitar problemas solo es posible cerrar ")
                          + m_app.state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" con esta forma de cobro"));
     }
     if (forma.Codigo == u"TJE") {
@@ -464,7 +464,7 @@ void FrmCobrar::muestraImportes()
     lblTotalCobrado->setText(FormateaDosDecimales(m_sesion.Entregado()));
     Label5->setText(QStringLiteral("Devolver"));
     Label3->setText(SesionCobro::TextoCambio(m_sesion.Cambio()));
-    const QColor color = m_sesion.FaltaDinero() ? kRojo : kAzul;
+    const QColor color = m_sesion.FaltaDinero() ? kRojoFrmCobrar : kAzul;
     colorTexto(Label3, color);
     colorTexto(Label9, color);
     // The pay key is hidden while money is missing or the method is refused.
@@ -540,7 +540,7 @@ void FrmCobrar::Option1_Click()
     auto &cobro = m_app.state<EstadoCobro>();
     const bool activo = Option1->property("Tag").toString() != u"1";
     Option1->setProperty("Tag", activo ? QStringLiteral("1") : QStringLiteral("0"));
-    Option1->setForeColor(activo ? kRojo : kGrisOscuro);
+    Option1->setForeColor(activo ? kRojoFrmCobrar : kGrisOscuroFrmCobrar);
     cobro.DocumentoSinValorar = activo;
     if (!activo)
         cobro.ImprimeSinValorar = false;
@@ -565,7 +565,7 @@ void FrmCobrar::CmdCobrar_Click()
     auto &venta = m_app.state<EstadoVenta>();
     const auto resetOption1 = [this] {
         Option1->setProperty("Tag", QStringLiteral("0"));
-        Option1->setForeColor(kGrisOscuro);
+        Option1->setForeColor(kGrisOscuroFrmCobrar);
         Inicializar = false;
     };
     try {
@@ -575,7 +575,7 @@ void FrmCobrar::CmdCobrar_Click()
             return;
         }
         if (!m_sesion.Rechazo().isEmpty()) {
-            AvisoTemporal(m_app, QStringLiteral("Operacion no permitida") + CR + m_sesion.Rechazo());
+            AvisoTemporal(m_app, QStringLiteral("Operacion no permitida") + CRFrmCobrar + m_sesion.Rechazo());
             return;
         }
         if (m_sesion.FaltaDinero())
@@ -587,9 +587,9 @@ void FrmCobrar::CmdCobrar_Click()
             hayLineasD = hayLineasD || venta.LineasTicket.at(i).TipoArticulo == u"D";
         if (venta.TipoDocumentoVenta == u"A" && !hayLineasD && m_app.state<ParametrosDocumentos>().AlbaranPagoContado
             && forma.TipoImpresion != u"N" && forma.Codigo != u"CRE") {
-            if (!Pregunta(m_app, QStringLiteral("Esta apunto de cobrar un albaran como ") + CR + forma.Descripcion + CR
+            if (!Pregunta(m_app, QStringLiteral("Esta apunto de cobrar un albaran como ") + CRFrmCobrar + forma.Descripcion + CRFrmCobrar
                                      + QStringLiteral(" eso implica que ese albaran esta pagado y genera un movimiento de caja")
-                                     + CR + QStringLiteral(" ¿DESEA CONTINUAR?"))) {
+                                     + CRFrmCobrar + QStringLiteral(" ¿DESEA CONTINUAR?"))) {
                 Aviso(m_app, QStringLiteral("Si desea cobrar el albaran, pero dejarlo pendiente, seleccione forma de pago CREDITO"));
                 resetOption1();
                 return;
@@ -628,10 +628,10 @@ void FrmCobrar::TerminaCobro()
 
     if (forma.TipoImpresion == u"N") {
         cobro.CierraComoAlbaran = true;
-    } else if (numero(doc.CambioDocumento) > 0 && cobro.FormaPagoActual != u"CON") {
+    } else if (numeroFrmCobrar(doc.CambioDocumento) > 0 && cobro.FormaPagoActual != u"CON") {
         // A non-cash payment above the amount: the difference goes back in
         // cash when the operator says so, otherwise it is a tip.
-        const double diferencia = numero(doc.CambioDocumento);
+        const double diferencia = numeroFrmCobrar(doc.CambioDocumento);
         bool devolver = false;
         if (m_app.state<ParametrosFilasCreadas>().DevolEfect)
             devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + doc.CambioDocumento + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
@@ -653,7 +653,7 @@ void FrmCobrar::TerminaCobro()
     }
 
     // The document's amounts.
-    doc.ImporteDocumento = RedondeaDosDecimales(numero(Label1->caption()));
+    doc.ImporteDocumento = RedondeaDosDecimales(numeroFrmCobrar(Label1->caption()));
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     cobro.DescripcionFormaPagoDocumento = m_descripcionFormaCobro;
     CalculaDesgloseIva(m_app, ComoTaIva);
@@ -662,7 +662,7 @@ void FrmCobrar::TerminaCobro()
     cobro.TotalACobrar = fmt::formatNumber(RedondeaDosDecimales(totales.Total), QString());
     if (ComoTaIva) {
         cobro.IvaVentaTexto = QStringLiteral("0");
-        ImporteSinIva = numero(cobro.TotalACobrar);
+        ImporteSinIva = numeroFrmCobrar(cobro.TotalACobrar);
     } else {
         cobro.IvaVentaTexto = fmt::formatNumber(RedondeaDosDecimales(totales.Cuota), QString());
         ImporteSinIva = totales.Base;
@@ -670,7 +670,7 @@ void FrmCobrar::TerminaCobro()
     cobro.ImporteSinIva = ImporteSinIva;
 
     if (cobro.FormaPagoActual == u"CRE" && LblClientes->text().isEmpty()) {
-        Aviso(m_app, QStringLiteral("Es necesario el nombre del cliente") + CR + QStringLiteral("en pagos a credito"));
+        Aviso(m_app, QStringLiteral("Es necesario el nombre del cliente") + CRFrmCobrar + QStringLiteral("en pagos a credito"));
         m_botonPulsado = false;
         return;
     }

@@ -19,7 +19,7 @@ namespace tpv {
 
 namespace {
 
-db::Connection &principal(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
+db::Connection &principalTicketDocumento(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
 
 QString nombreTipo(App &app, const QString &tipo)
 {
@@ -43,7 +43,7 @@ QByteArray BytesReciboDocumento(App &app, const ReciboDocumento &recibo, int anc
 {
     if (ancho < 24 || ancho > 80)
         ancho = 40;
-    db::Connection &c = principal(app);
+    db::Connection &c = principalTicketDocumento(app);
     const db::Recordset cab =
         c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {recibo.Documento});
     if (cab.isEmpty())

@@ -43,7 +43,7 @@ namespace tpv {
 
 namespace {
 
-const QChar CR(13);
+const QChar CRCierreVenta(13);
 
 const db::CommandDef kComandosCierreVenta[] = {
     {"CambioImpreso", 1,
@@ -54,10 +54,10 @@ const db::CommandDef kComandosCierreVenta[] = {
 TPV_REGISTER_COMMANDS(kComandosCierreVenta);
 
 DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
-db::Connection &principal(App &app) { return entorno(app).Connection1().session(); }
+db::Connection &principalCierreVenta(App &app) { return entorno(app).Connection1().session(); }
 
-double numero(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
-QString textoNumero(double x) { return fmt::formatNumber(x, QString()); }
+double numeroCierreVenta(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
+QString textoNumeroCierreVenta(double x) { return fmt::formatNumber(x, QString()); }
 
 bool vacio(const QString &codigo) { return codigo.isEmpty() || codigo == u"0"; }
 
@@ -119,7 +119,7 @@ void calculaTotales(App &app, bool ivaIncluido)
     auto &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
     totales = DameTotalesIva(app, ivaIncluido);
     cobro.TotalACobrar = FormateaDosDecimales(RedondeaDosDecimales(totales.Total));
-    cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : textoNumero(RedondeaDosDecimales(totales.Cuota));
+    cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : textoNumeroCierreVenta(RedondeaDosDecimales(totales.Cuota));
     cobro.ImporteSinIva = ivaIncluido ? RedondeaDosDecimales(totales.Total) : totales.Base;
 }
 
@@ -152,7 +152,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
     auto &de = entorno(app);
-    db::Connection &c = principal(app);
+    db::Connection &c = principalCierreVenta(app);
 
     db::Transaction tx(c);
     EscribeLog(app, QStringLiteral("Transaccion Ini"));
@@ -190,7 +190,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     venta.TipoDocumentoVenta = tipo;
     doc.CodigoDocumento = codigo;
     const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
-    GuardaDocumento(app, numero(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
+    GuardaDocumento(app, numeroCierreVenta(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
     GuardaLineasDocumento(app, codigo);
 
     // A tip stays in the tips jar unless the card terminal took it.
@@ -253,15 +253,15 @@ void despuesDeGuardar(App &app, const QString &mesa)
 
     if (cobro.CambioVenta.isEmpty())
         cobro.CambioVenta = QStringLiteral("0");
-    const QString total = FormateaDosDecimales(numero(cobro.TotalACobrar));
-    const QString cambio = FormateaDosDecimales(numero(cobro.CambioVenta));
+    const QString total = FormateaDosDecimales(numeroCierreVenta(cobro.TotalACobrar));
+    const QString cambio = FormateaDosDecimales(numeroCierreVenta(cobro.CambioVenta));
     const QString lugar = DameDescripcionMesa(app, mesa);
     if (app.state<EstadoCajon>().ConCajonAuto)
-        cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CR + QStringLiteral("en ") + lugar;
+        cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CRCierreVenta + QStringLiteral("en ") + lugar;
     else
         cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral(" devol. ")
-                                + cambio + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CR + QStringLiteral("en ") + lugar;
-    cierre.TextoBotonTotal = QStringLiteral("Total  ") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CR + CR
+                                + cambio + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CRCierreVenta + QStringLiteral("en ") + lugar;
+    cierre.TextoBotonTotal = QStringLiteral("Total  ") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CRCierreVenta + CRCierreVenta
                              + QStringLiteral("Devol. ") + cambio + u' ' + app.state<ParametrosMoneda>().SimboloMoneda;
     MuestraBotonTotal(app, true);
     ImprimeMensajeTotales(app, cierre.TextoBotonTotal, QStringLiteral("Total  ") + total,
@@ -410,7 +410,7 @@ FinCierre CobraMesa(App &app)
         // The amounts the screen settled, the discount it took included.
         calculaTotales(app, d.impreso.IvaIncluido);
         cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
-        doc.ImporteDocumento = numero(cobro.TotalACobrar);
+        doc.ImporteDocumento = numeroCierreVenta(cobro.TotalACobrar);
         doc.FormaPagoDocumento = cobro.FormaPagoActual;
         doc.BoteDocumento = cobro.ImporteBote;
         cobro.CambioVenta = doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento;
@@ -452,7 +452,7 @@ FinCierre CobraContado(App &app)
         cobro.ImportePropina = 0;
         cobro.DescripcionFormaPagoDocumento = QStringLiteral("Contado");
         app.state<EstadoDialogos>().DialogoCancelado = false;
-        doc.ImporteDocumento = numero(cobro.TotalACobrar);
+        doc.ImporteDocumento = numeroCierreVenta(cobro.TotalACobrar);
         doc.FormaPagoDocumento = QStringLiteral("CON");
         doc.FormaPago1Documento = QStringLiteral("CON");
         doc.FormaPago2Documento = QStringLiteral("CON");
@@ -479,7 +479,7 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     if (documento.isEmpty())
         Aviso(app, QStringLiteral("Ojo.Datos de Factura en blanco"));
 
-    const double total = numero(cobro.TotalACobrar);
+    const double total = numeroCierreVenta(cobro.TotalACobrar);
     const int divisor = cobro.DivisorCuenta > 0 ? cobro.DivisorCuenta : 1;
     // A delivery note is recorded as paid cash, on credit, or by COS.
     if (tipo == u"A") {
@@ -517,11 +517,11 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     if (cobro.ImportePago2.isEmpty())
         cobro.ImportePago2 = QStringLiteral("0");
     if (cobro.FormaPago1Venta == u"CRE")
-        debido += numero(cobro.ImportePago1);
+        debido += numeroCierreVenta(cobro.ImportePago1);
     if (cobro.FormaPago2Venta.isEmpty())
         cobro.FormaPago2Venta = QStringLiteral("CON");
     if (cobro.FormaPago2Venta == u"CRE")
-        debido += numero(cobro.ImportePago2);
+        debido += numeroCierreVenta(cobro.ImportePago2);
 
     if (vacio(venta.CodigoOperadorActual))
         venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
@@ -548,7 +548,7 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     c.Importe = total / divisor;
     c.IVA = iva / divisor;
     c.Mesa = venta.MesaActual;
-    c.nComensales = int(numero(venta.ComensalesActual));
+    c.nComensales = int(numeroCierreVenta(venta.ComensalesActual));
     c.Numero = numeroDocumento;
     c.Operador = venta.OperadorVenta;
     c.Serie = serie;
@@ -562,8 +562,8 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     c.DocumentoAnula = QStringLiteral("0");
     c.FormaPago1 = cobro.FormaPago1Venta;
     c.FormaPago2 = cobro.FormaPago2Venta;
-    c.Importe1 = numero(cobro.ImportePago1) / divisor;
-    c.Importe2 = numero(cobro.ImportePago2) / divisor;
+    c.Importe1 = numeroCierreVenta(cobro.ImportePago1) / divisor;
+    c.Importe2 = numeroCierreVenta(cobro.ImportePago2) / divisor;
     const QString horaApertura = app.state<EstadoPantallaVentas>().HoraAperturaMesa;
     c.HoraInicio = QTime::fromString(horaApertura, QStringLiteral("HH:mm"));
     c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;

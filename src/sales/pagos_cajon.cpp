@@ -16,9 +16,9 @@ namespace tpv {
 
 namespace {
 
-double numero(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
+double numeroPagosCajon(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
 
-PagoCajon *entrada(App &app, int indice)
+PagoCajon *entradaPagosCajon(App &app, int indice)
 {
     auto &lista = app.state<EstadoPagosCajon>().PagosCajon;
     if (indice < 1 || indice >= lista.size())
@@ -75,7 +75,7 @@ void AñadePagoCajon(App &app, const DatosDocumento &documento, const QList<Line
 
 bool CobraDocumentoCajon(App &app, int indice)
 {
-    PagoCajon *p = entrada(app, indice);
+    PagoCajon *p = entradaPagosCajon(app, indice);
     if (!p || !app.state<EstadoCajon>().ConCajonAuto)
         return true;
     DatosDocumento &d = p->Documento;
@@ -95,7 +95,7 @@ bool CobraDocumentoCajon(App &app, int indice)
 
 void DesmarcaPagoCajon(App &app, int indice)
 {
-    if (PagoCajon *p = entrada(app, indice))
+    if (PagoCajon *p = entradaPagosCajon(app, indice))
         p->Documento.PendienteCajon = false;
 }
 
@@ -110,7 +110,7 @@ void DevuelvePagosCajon(App &app)
                                  || d.FormaPago2Documento == u"CON";
         if (d.Cancelado || !conEfectivo || d.OperacionCajon.isEmpty())
             continue;
-        const double importe = numero(d.EntregadoDocumento) - numero(d.CambioDocumento);
+        const double importe = numeroPagosCajon(d.EntregadoDocumento) - numeroPagosCajon(d.CambioDocumento);
         if (importe > 0)
             DevuelvePagoCajon(app, d.ImporteDocumento, importe);
     }

@@ -22,7 +22,7 @@ namespace tpv {
 
 namespace {
 
-const QChar CR(13);
+const QChar CRSalidaCobro(13);
 
 int anchoTipo(App &app, const QString &tipo)
 {
@@ -48,7 +48,7 @@ ReciboDocumento recibo(App &app)
 
 // The receipt on a port printer; the drawer opens first, as a port
 // printer's receipt always did, unless a cash machine takes the money.
-bool imprimePuerto(App &app, const QString &puerto, const QString &tipo, int copias)
+bool imprimePuertoSalidaCobro(App &app, const QString &puerto, const QString &tipo, int copias)
 {
     AbreCajonDinero(app);
     for (int i = 0; i < copias; ++i) {
@@ -58,7 +58,7 @@ bool imprimePuerto(App &app, const QString &puerto, const QString &tipo, int cop
         if (!r)
             error = r.error();
         if (!ok) {
-            const QString texto = QStringLiteral("Fallo al Imprimir ,") + CR + error;
+            const QString texto = QStringLiteral("Fallo al Imprimir ,") + CRSalidaCobro + error;
             Aviso(app, texto);
             EscribeLog(app, texto);
             return false;
@@ -94,7 +94,7 @@ bool ImprimirDocumentoImpresora(App &app, const QString &tipo)
     const QString nombre = ImpresoraDocumento(app, tipo);
     const auto r = AtrapaPaso([&]() -> bool {
         if (EsImpresoraPuerto(nombre))
-            return imprimePuerto(app, nombre, tipo, 1);
+            return imprimePuertoSalidaCobro(app, nombre, tipo, 1);
         if (EsImpresoraTicket(nombre) && !EsImpresoraOpos(nombre)) {
             QString error;
             if (ImprimeReciboSpool(app, nombre, recibo(app), anchoTipo(app, tipo), error))
@@ -136,7 +136,7 @@ void SalidaTrasCobro(App &app)
                 AbreCajonDinero(app);
             return;
         }
-        imprimePuerto(app, impresora, tipo, qMax(1, copias));
+        imprimePuertoSalidaCobro(app, impresora, tipo, qMax(1, copias));
         return;
     }
     if (!(tipo == u"A" && cobro.FormaPagoActual == u"COS"))

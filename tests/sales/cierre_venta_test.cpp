@@ -36,7 +36,7 @@
 namespace tpv {
 namespace {
 
-using Dialogs = platform::ScriptedDialogs;
+using DialogsCierreVenta = platform::ScriptedDialogs;
 
 class CierreVentaScreen : public test::TillTest
 {
@@ -281,7 +281,7 @@ TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
         EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
             << t->state<EstadoDialogos>().TextoMensaje.toStdString();
-        Dialogs::clickButton(QStringLiteral("Command1"))(d);
+        DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
     });
     screen->FpContado->click();
     t.dialogs().verifyAllShown();
@@ -391,7 +391,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
         cobrar.PonImporteEntregado(total + 5);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolver 5 € en efectivo ?"));
-            Dialogs::clickButton(QStringLiteral("Command1"))(m);
+            DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(m);
         });
         cobrar.CmdCobrar->click();
     });
@@ -420,7 +420,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
             if (formas.at(i).Codigo == u"TAR")
                 cobrar.SeleccionaFila(i + 1);
         cobrar.PonImporteEntregado(total + 5);
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command2")));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command2")));
         cobrar.CmdCobrar->click();
     });
     screen->CmdF12->click();
