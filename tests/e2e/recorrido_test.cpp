@@ -465,9 +465,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(documentos().size(), 2);
              EXPECT_EQ(documentos().value(1), QStringLiteral("TA0000000000002 ") + mesaBarra + QStringLiteral(" CON 1"));
              EXPECT_TRUE(lineasGuardadas(mesaBarra).isEmpty());
-             // Quick cash sales are not printed on the demo till: the
-             // drawer opens alone.
-             EXPECT_EQ(ticketImpreso().mid(impresoAntes), QByteArray("\x1bp\x00\x19\xfa", 5));
+             // Quick cash sales are not printed on the demo till, and its
+             // drawer has no port of its own: nothing reaches the printer.
+             EXPECT_EQ(ticketImpreso().mid(impresoAntes), QByteArray());
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
