@@ -12,6 +12,9 @@ class QTimer;
 
 namespace tpv {
 
+enum class FinCierre : int;
+
+
 class App;
 class PanelArticulos;
 class PanelFamilias;
@@ -245,6 +248,21 @@ public:
     void muestraReloj();
     QTimer *TmrReloj = nullptr;
 
+    // --- The pay keys (frm_ventas_tactil_super_cobro.cpp).
+    // CmdF12: the payment screen, then the sale stored; FpContado: the sale
+    // stored as cash in one touch. Then the screen moves to the next table.
+    void CmdF12_Click();
+    void FpContado_Click();
+    // The total button over the sales area after a payment, and its
+    // 15-second timer Timer2: both hide it and clear the customer display.
+    void FpbTotal_Click();
+    void Timer2_Timer();
+    void MuestraFpbTotal(bool mostrar);
+    // Connects the pay keys, the total button and its timer (from instalaAcciones).
+    void conectaCobro();
+    ui::TouchButton *FpbTotal = nullptr;
+    QTimer *Timer2 = nullptr;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -268,6 +286,8 @@ private:
     void comprobacionHotel();
     void primeraMesa();
     void abreMesa(const QString &mesa, bool sinPedirOperador);
+    // What the screen does once a pay key has ended.
+    void trasCobro(FinCierre fin);
     void textosYDibujos();
     // The table chooser the settings ask for (by number, graphic or list).
     std::unique_ptr<FrmPlaning> creaSelectorMesa();

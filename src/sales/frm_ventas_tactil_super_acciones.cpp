@@ -88,6 +88,7 @@ void FrmVentasTactilSuper::instalaAcciones()
 
     TxtCodigo->installEventFilter(new FiltroCajaCodigo(m_app, TxtCodigo));
     conectaTeclas();
+    conectaCobro();
 }
 
 void FrmVentasTactilSuper::quitaAcciones()

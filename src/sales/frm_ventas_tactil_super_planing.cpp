@@ -14,6 +14,7 @@
 #include "core/sistema.h"
 #include "orders/abrir_mesa.h"
 #include "orders/cierra_mesa.h"
+#include "sales/teclas_cocina.h"
 #include "orders/selector_mesa.h"
 #include "platform/vb_format.h"
 #include "sales/caja_codigo.h"
@@ -62,6 +63,8 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
         // The orders table goes to the kitchen before it is left.
         if (venta.MesaActual == caja.PedidosMesa && app.state<ParametrosCocina>().ModoPedidos)
             CmdCocina->click();
+        // New lines go to the kitchen by themselves before the table is left.
+        EnvioAutococinaPantalla(app, *this);
         QString mesa = venta.MesaActual;
         if (TavaciaMesa(app, mesa))
             CierraMesa(app, venta.MesaActual);

@@ -18,6 +18,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/panel_articulos.h"
+#include "sales/teclas_cocina.h"
 #include "startup/conexion_principal.h"
 #include "startup/parametros_globales.h"
 #include "ui/touch_button.h"
@@ -36,6 +37,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(fpBtn2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn2_Click);
     conectaCodigos();
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
+    ConectaTeclasCocina(m_app, *this);
 
     // The closing key opens the closing menu (X report and Z closing).
     connect(CmdCierre, &QAbstractButton::clicked, this, [this] {
@@ -43,10 +45,10 @@ void FrmVentasTactilSuper::conectaTeclas()
         RefrescaControles();
     });
 
-    // Keys whose work (payment, printing, kitchen, transfers, parking,
+    // Keys whose work (the other payments, printing, transfers, parking,
     // orders, customers, documents and options) this till does not do yet.
-    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdF12, FpContado, SonicCobroTarjetas, CmdCocina,
-                                   CmdCaja, CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
+    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, SonicCobroTarjetas,
+                                   CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
                                    CmdOpciones})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
