@@ -16,7 +16,7 @@ namespace tpv {
 
 namespace {
 
-bool soloDigitos(const QString &t)
+bool soloDigitosEtiquetaPeso(const QString &t)
 {
     if (t.isEmpty())
         return false;
@@ -40,7 +40,7 @@ QString sinCerosIzquierda(const QString &t)
 QString codigoCincoDigitos(const QString &codigo)
 {
     const QString c = codigo.trimmed();
-    return soloDigitos(c) ? sinCerosIzquierda(c).rightJustified(5, u'0') : c;
+    return soloDigitosEtiquetaPeso(c) ? sinCerosIzquierda(c).rightJustified(5, u'0') : c;
 }
 
 db::Connection &conexionEtiquetas(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
@@ -50,7 +50,7 @@ db::Recordset candidatosEtiqueta(App &app, const QString &codigo5)
 {
     return conexionEtiquetas(app).query(TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR ltrim(Codigo, '0') = ? "
                                        "ORDER BY CodigoFamilia, Descripcion, Codigo"),
-                               {codigo5, soloDigitos(codigo5) ? sinCerosIzquierda(codigo5) : codigo5});
+                               {codigo5, soloDigitosEtiquetaPeso(codigo5) ? sinCerosIzquierda(codigo5) : codigo5});
 }
 
 // The first article whose code written with five digits is codigo5; the
@@ -80,7 +80,7 @@ std::optional<DatosArticulo> leeEtiqueta(App &app, const QString &texto)
     const QString codigo5 = texto.mid(2, 5);
     const QString valor = texto.mid(7, 5);
     const bool conPrecio = ArticuloConPrecio(app, codigo5);
-    if (!soloDigitos(valor)) {
+    if (!soloDigitosEtiquetaPeso(valor)) {
         AvisoTemporal(app, conPrecio ? QStringLiteral("La etiqueta no tiene un peso correcto")
                                      : QStringLiteral("La etiqueta no tiene  un precio correcto"));
         return std::nullopt;
@@ -112,7 +112,7 @@ DatosArticulo leeCodigo(App &app, const QString &texto)
 {
     QVariantList valores(7, texto);
     db::Recordset rs;
-    if (soloDigitos(texto)) {
+    if (soloDigitosEtiquetaPeso(texto)) {
         // The same number with other leading zeros; an empty or zero barcode
         // is no barcode.
         const QString numero = sinCerosIzquierda(texto);
