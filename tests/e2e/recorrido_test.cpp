@@ -480,6 +480,18 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              // Quick cash sales are not printed on the demo till, and its
              // drawer has no port of its own: nothing reaches the printer.
              EXPECT_EQ(ticketImpreso().mid(impresoAntes), QByteArray());
+         }},
+        {"la mesa pagada abierta de nuevo desde el plano",
+         [&] {
+             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                 auto &plano = static_cast<FrmPlaning &>(d);
+                 plano.seleccionaMesa(mesa);
+                 plano.Aceptar->click();
+             });
+             pulsa(ventas().CmdPlaning);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+         }},
         {"una cantidad tecleada antes de la X, un código de barras leído y una etiqueta de balanza",
          [&] {
              auto &v = ventas();
@@ -494,7 +506,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              // A shop scale's label: three units of article 107.
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("2400107000036"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             EXPECT_EQ(lineasGuardadas(mesa).mid(3), (QStringList{QStringLiteral("0202x3"), QStringLiteral("0107x1"),
+             EXPECT_EQ(lineasGuardadas(mesa), (QStringList{QStringLiteral("0202x3"), QStringLiteral("0107x1"),
                                                                  QStringLiteral("0107x3")}));
          }},
         {"la tecla de búsqueda",
@@ -529,7 +541,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(ventas().CmdPlaning);
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
              EXPECT_FALSE(mesaAbierta(otra));
-             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 8);
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 5);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
