@@ -181,6 +181,17 @@ protected:
         return !rs.isEmpty() && rs.yes(QStringLiteral("MesaAbierta"));
     }
 
+    // The table-plan key, answering its chooser with the given table.
+    void eligeEnPlano(const QString &mesa)
+    {
+        espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+            auto &plano = static_cast<FrmPlaning &>(d);
+            plano.seleccionaMesa(mesa);
+            plano.Aceptar->click();
+        });
+        pulsa(ventas().CmdPlaning);
+    }
+
     void pulsa(QAbstractButton *tecla)
     {
         ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
@@ -253,12 +264,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          }},
         {"una mesa abierta desde el plano",
          [&] {
-             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-                 auto &plano = static_cast<FrmPlaning &>(d);
-                 plano.seleccionaMesa(mesa);
-                 plano.Aceptar->click();
-             });
-             pulsa(ventas().CmdPlaning);
+             eligeEnPlano(mesa);
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
              EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
          }},
@@ -483,12 +489,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          }},
         {"la mesa pagada abierta de nuevo desde el plano",
          [&] {
-             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-                 auto &plano = static_cast<FrmPlaning &>(d);
-                 plano.seleccionaMesa(mesa);
-                 plano.Aceptar->click();
-             });
-             pulsa(ventas().CmdPlaning);
+             eligeEnPlano(mesa);
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
              EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
          }},
@@ -523,22 +524,12 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
         {"a otra mesa y vuelta: la mesa vacía se cierra, la servida sigue abierta",
          [&] {
              const QString otra = QStringLiteral("7");
-             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-                 auto &plano = static_cast<FrmPlaning &>(d);
-                 plano.seleccionaMesa(otra);
-                 plano.Aceptar->click();
-             });
-             pulsa(ventas().CmdPlaning);
+             eligeEnPlano(otra);
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, otra);
              EXPECT_TRUE(mesaAbierta(mesa));
              EXPECT_TRUE(mesaAbierta(otra));
              EXPECT_EQ(app->state<EstadoVenta>().SiguienteLinea, 1);
-             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-                 auto &plano = static_cast<FrmPlaning &>(d);
-                 plano.seleccionaMesa(mesa);
-                 plano.Aceptar->click();
-             });
-             pulsa(ventas().CmdPlaning);
+             eligeEnPlano(mesa);
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
              EXPECT_FALSE(mesaAbierta(otra));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 5);
