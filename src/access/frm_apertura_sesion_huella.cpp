@@ -17,8 +17,8 @@ namespace tpv {
 namespace {
 
 // The result pictures: recognised and not recognised.
-QPixmap imagenReconocida() { return ui::FrmDibujosMesas::ImageList48(45); }
-QPixmap imagenFallida() { return ui::FrmDibujosMesas::ImageList48(46); }
+QPixmap imagenReconocidaFrmAperturaSesionHuella() { return ui::FrmDibujosMesas::ImageList48(45); }
+QPixmap imagenFallidaFrmAperturaSesionHuella() { return ui::FrmDibujosMesas::ImageList48(46); }
 
 } // namespace
 
@@ -61,7 +61,7 @@ void FrmAperturaSesionHuella::capturaCompleta(const QByteArray &muestra, int *es
                 continue;
             if (lector->verifica(muestra, *plantilla)) {
                 LblNombre->setText(operador.Nombre);
-                IMAGE1->setPixmap(imagenReconocida());
+                IMAGE1->setPixmap(imagenReconocidaFrmAperturaSesionHuella());
                 m_app.state<EstadoOperadoresHuella>().OperadorIdentificado = operador;
                 m_resultadoHuella = operador.Grupo;
                 AceptarAperturaSesion();
@@ -70,11 +70,11 @@ void FrmAperturaSesionHuella::capturaCompleta(const QByteArray &muestra, int *es
             if (estado)
                 *estado = 1;
             LblNombre->setText(QStringLiteral("Huella no registrada"));
-            IMAGE1->setPixmap(imagenFallida());
+            IMAGE1->setPixmap(imagenFallidaFrmAperturaSesionHuella());
         }
     }
     LblNombre->setText(QStringLiteral("No hay huellas registradas"));
-    IMAGE1->setPixmap(imagenFallida());
+    IMAGE1->setPixmap(imagenFallidaFrmAperturaSesionHuella());
 }
 
 void FrmAperturaSesionHuella::AceptarAperturaSesion()

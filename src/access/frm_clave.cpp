@@ -15,11 +15,11 @@ namespace tpv {
 
 namespace {
 
-constexpr int kAncho = 420;
-constexpr int kMargen = 10;
-constexpr int kHueco = 8;
-constexpr int kAnchoTecla = (kAncho - 2 * kMargen - 3 * kHueco) / 4;
-constexpr int kAltoTecla = 80;
+constexpr int kAnchoFrmClave = 420;
+constexpr int kMargenFrmClave = 10;
+constexpr int kHuecoFrmClave = 8;
+constexpr int kAnchoTecla = (kAnchoFrmClave - 2 * kMargenFrmClave - 3 * kHuecoFrmClave) / 4;
+constexpr int kAltoTeclaFrmClave = 80;
 constexpr int kAltoTitulo = 56;
 constexpr int kArribaEntrada = kAltoTitulo + 8;
 constexpr int kAltoEntrada = 58;
@@ -49,12 +49,12 @@ void FrmClave::construye(int altoExtra)
     const int arribaTeclas = kArribaExtra + altoExtra;
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(kAncho, arribaTeclas + 4 * kAltoTecla + 3 * kHueco + kMargen);
+    setFixedSize(kAnchoFrmClave, arribaTeclas + 4 * kAltoTeclaFrmClave + 3 * kHuecoFrmClave + kMargenFrmClave);
     ui::applyDialogStyle(*this, ui::kKeypadBackground);
 
     lblTitulo = new QLabel(QStringLiteral("Contraseña"), this);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setGeometry(0, 0, kAncho, kAltoTitulo);
+    lblTitulo->setGeometry(0, 0, kAnchoFrmClave, kAltoTitulo);
     lblTitulo->setAlignment(Qt::AlignCenter);
     lblTitulo->setWordWrap(true);
     lblTitulo->setFont(ui::dialogFont(15, true));
@@ -66,7 +66,7 @@ void FrmClave::construye(int altoExtra)
 
     txtCantidad = new ui::TouchEdit(this);
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
-    txtCantidad->setGeometry(kMargen, kArribaEntrada, kAncho - 2 * kMargen, kAltoEntrada);
+    txtCantidad->setGeometry(kMargenFrmClave, kArribaEntrada, kAnchoFrmClave - 2 * kMargenFrmClave, kAltoEntrada);
     txtCantidad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtCantidad->setFont(ui::dialogFont(26, true));
     // A password is never shown in clear.
@@ -74,8 +74,8 @@ void FrmClave::construye(int altoExtra)
     txtCantidad->installEventFilter(this);
 
     auto celda = [arribaTeclas](int fila, int columna, int filas = 1) {
-        return QRect(kMargen + columna * (kAnchoTecla + kHueco), arribaTeclas + fila * (kAltoTecla + kHueco),
-                     kAnchoTecla, filas * kAltoTecla + (filas - 1) * kHueco);
+        return QRect(kMargenFrmClave + columna * (kAnchoTecla + kHuecoFrmClave), arribaTeclas + fila * (kAltoTeclaFrmClave + kHuecoFrmClave),
+                     kAnchoTecla, filas * kAltoTeclaFrmClave + (filas - 1) * kHuecoFrmClave);
     };
     auto tecla = [this](const QString &nombre, const QRect &donde) {
         auto *boton = new ui::TouchButton(this);

@@ -42,9 +42,9 @@ namespace {
 
 constexpr int kAnchoBoton = 170;
 constexpr int kAltoBoton = 130;
-constexpr int kHueco = 12;
-constexpr int kAnchoMarco = 4 * kAnchoBoton + 5 * kHueco;
-constexpr int kAltoMarco = 60 + kAltoBoton + 2 * kHueco;
+constexpr int kHuecoFrmSalir = 12;
+constexpr int kAnchoMarcoFrmSalir = 4 * kAnchoBoton + 5 * kHuecoFrmSalir;
+constexpr int kAltoMarcoFrmSalir = 60 + kAltoBoton + 2 * kHuecoFrmSalir;
 
 const QString kBlancosVisor = QString(40, u' ');
 
@@ -76,22 +76,22 @@ FrmSalir::FrmSalir(App &app, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     ui::applyDialogStyle(*this);
-    resize(kAnchoMarco + 2 * kHueco, kAltoMarco + 2 * kHueco);
+    resize(kAnchoMarcoFrmSalir + 2 * kHuecoFrmSalir, kAltoMarcoFrmSalir + 2 * kHuecoFrmSalir);
 
     FrameCentrado = new QFrame(this);
     FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(kAnchoMarco, kAltoMarco);
+    FrameCentrado->setFixedSize(kAnchoMarcoFrmSalir, kAltoMarcoFrmSalir);
 
     Label1 = new QLabel(QStringLiteral("Salir de la aplicación"), FrameCentrado);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(0, 0, kAnchoMarco, 60);
+    Label1->setGeometry(0, 0, kAnchoMarcoFrmSalir, 60);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(ui::dialogFont(18, true));
 
     auto boton = [this](const char *nombre, const QString &texto, int columna, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, FrameCentrado);
         b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(kHueco + columna * (kAnchoBoton + kHueco), 60 + kHueco, kAnchoBoton, kAltoBoton);
+        b->setGeometry(kHuecoFrmSalir + columna * (kAnchoBoton + kHuecoFrmSalir), 60 + kHuecoFrmSalir, kAnchoBoton, kAltoBoton);
         b->setFont(ui::dialogFont(13, true));
         if (!dibujo.isNull())
             b->setPicture(dibujo);

@@ -55,7 +55,7 @@ const ParametroPeru kParametrosPeru[] = {
 
 // One step: its failure goes to the day log and the next step runs. Out of
 // memory is the start form's to handle.
-void paso(App &app, const std::function<void()> &accion)
+void pasoPreparaBaseAcceso(App &app, const std::function<void()> &accion)
 {
     IntentaPaso<std::bad_alloc>(app, QString(), accion);
 }
@@ -117,12 +117,12 @@ void entregaScriptsActualizador(App &app)
 void preparaPeru(App &app)
 {
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
-    paso(app, [&] {
+    pasoPreparaBaseAcceso(app, [&] {
         if (!ExisteTabla(app, QStringLiteral("DatosVarios")))
             creaTablaDelEsquema(c1, QStringLiteral("DatosVarios"));
     });
     bool creada = false;
-    paso(app, [&] {
+    pasoPreparaBaseAcceso(app, [&] {
         if (!ExisteTabla(app, QStringLiteral("ImporteTexto"))) {
             creaTablaDelEsquema(c1, QStringLiteral("ImporteTexto"));
             creada = true;
@@ -130,13 +130,13 @@ void preparaPeru(App &app)
     });
     if (creada) {
         for (const ParametroPeru &p : kParametrosPeru)
-            paso(app, [&] {
+            pasoPreparaBaseAcceso(app, [&] {
                 c1.execute(TPV_SQL("INSERT INTO parametros (codigo, valor, descripcion) VALUES (?, ?, ?)"),
                            {QString::fromLatin1(p.codigo), QString::fromLatin1(p.valor), QString::fromLatin1(p.descripcion)});
             });
-        paso(app, [&] { c1.execute(TPV_SQL("UPDATE Clientes SET FAX = 'RUC'")); });
+        pasoPreparaBaseAcceso(app, [&] { c1.execute(TPV_SQL("UPDATE Clientes SET FAX = 'RUC'")); });
     }
-    paso(app, [&] { LeeDatosVarios(app); });
+    pasoPreparaBaseAcceso(app, [&] { LeeDatosVarios(app); });
 }
 
 } // namespace
@@ -144,10 +144,10 @@ void preparaPeru(App &app)
 void PreparaBaseAcceso(App &app)
 {
     if (!app.state<AjustesConexion>().EsSqlServer) {
-        paso(app, [&] { EjecutaScriptsSql(app, 0); });
+        pasoPreparaBaseAcceso(app, [&] { EjecutaScriptsSql(app, 0); });
         return;
     }
-    paso(app, [&] {
+    pasoPreparaBaseAcceso(app, [&] {
         if (EjecutaScriptsActualizador(app)) {
             entregaScriptsActualizador(app);
         } else {
@@ -155,7 +155,7 @@ void PreparaBaseAcceso(App &app)
                 EjecutaScriptsSql(app, tipo);
         }
     });
-    paso(app, [&] {
+    pasoPreparaBaseAcceso(app, [&] {
         if (!ExisteCarpetaWeb(app, true))
             return;
         if (!DameProcedimientosAlmacenados(app, QStringLiteral("insertlines")))
@@ -163,8 +163,8 @@ void PreparaBaseAcceso(App &app)
                                            "funcionaran . Solicite los ficheros al distribuidor. "));
         ArrancaProgramaServidor(app, QStringLiteral("servidor"), QStringLiteral("dozudarizir.exe"), QString(), true);
     });
-    paso(app, [&] { EjecutaScriptsSql(app, 0); });
-    paso(app, [&] {
+    pasoPreparaBaseAcceso(app, [&] { EjecutaScriptsSql(app, 0); });
+    pasoPreparaBaseAcceso(app, [&] {
         if (!ExisteConectorRecever(app))
             return;
         EscribeLog(app, QStringLiteral("Esta la carpeta recever"));

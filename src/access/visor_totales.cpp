@@ -23,7 +23,7 @@ QString aLaDerecha(const QString &texto)
 
 // Runs one step; a failure is logged and the next step goes on.
 template<class Paso>
-void paso(App &app, const QString &lugar, Paso &&p)
+void pasoVisorTotales(App &app, const QString &lugar, Paso &&p)
 {
     IntentaPaso(app, lugar, std::forward<Paso>(p));
 }
@@ -43,12 +43,12 @@ void ImprimeVisorTotales(App &app, const QString &primero, const QString &segund
         return;
     const QString lugar = QStringLiteral("Imprime visor totales");
     QString linea;
-    paso(app, lugar, [&] { linea = LineaVisorTotales(primero, segundo); });
-    paso(app, lugar, [&] {
+    pasoVisorTotales(app, lugar, [&] { linea = LineaVisorTotales(primero, segundo); });
+    pasoVisorTotales(app, lugar, [&] {
         QString borrado(kLinea, u'*');
         EscribeVisor(app, borrado);
     });
-    paso(app, lugar, [&] { EscribeVisor(app, linea); });
+    pasoVisorTotales(app, lugar, [&] { EscribeVisor(app, linea); });
 }
 
 void ImprimeMensajeTotales(App &app, const QString &caption, const QString &primero, const QString &segundo)
@@ -56,7 +56,7 @@ void ImprimeMensajeTotales(App &app, const QString &caption, const QString &prim
     app.state<TotalesPantallaVentas>().FpbTotal = caption;
     if (!app.state<AjustesDispositivos>().VisorActivo)
         return;
-    paso(app, QStringLiteral("ImprimeMensajeTotales"), [&] {
+    pasoVisorTotales(app, QStringLiteral("ImprimeMensajeTotales"), [&] {
         QString linea = LineaVisorTotales(primero, segundo);
         EscribeVisor(app, linea);
     });

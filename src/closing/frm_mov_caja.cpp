@@ -31,9 +31,9 @@ namespace tpv {
 
 namespace {
 
-constexpr int kAncho = 2625;
-constexpr int kAlto = 1305;
-constexpr int kHueco = 150;
+constexpr int kAnchoFrmMovCaja = 2625;
+constexpr int kAltoFrmMovCaja = 1305;
+constexpr int kHuecoFrmMovCaja = 150;
 
 // The operation password of the code; "0" or blank opens nothing.
 bool EsClaveOperacion(App &app, const QString &codigo, const QString &credencial)
@@ -60,8 +60,8 @@ FrmMovCaja::FrmMovCaja(App &app, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     ui::applyDialogStyle(*this);
-    const int ancho = 3 * kAncho + 4 * kHueco;
-    const int alto = 900 + 2 * kAlto + 3 * kHueco;
+    const int ancho = 3 * kAnchoFrmMovCaja + 4 * kHuecoFrmMovCaja;
+    const int alto = 900 + 2 * kAltoFrmMovCaja + 3 * kHuecoFrmMovCaja;
     resize(ui::twips(ancho) + 24, ui::twips(alto) + 24);
 
     FrameCentrado = new QFrame(this);
@@ -76,14 +76,14 @@ FrmMovCaja::FrmMovCaja(App &app, QWidget *parent)
 
     Bar1 = new QProgressBar(FrameCentrado);
     Bar1->setObjectName(QStringLiteral("Bar1"));
-    Bar1->setGeometry(ui::twipsRect(kHueco, 620, ancho - 2 * kHueco, 200));
+    Bar1->setGeometry(ui::twipsRect(kHuecoFrmMovCaja, 620, ancho - 2 * kHuecoFrmMovCaja, 200));
     Bar1->hide();
 
     auto boton = [this](const char *nombre, const QString &texto, int fila, int columna, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, FrameCentrado);
         b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(ui::twipsRect(kHueco + columna * (kAncho + kHueco), 900 + kHueco + fila * (kAlto + kHueco),
-                                     kAncho, kAlto));
+        b->setGeometry(ui::twipsRect(kHuecoFrmMovCaja + columna * (kAnchoFrmMovCaja + kHuecoFrmMovCaja), 900 + kHuecoFrmMovCaja + fila * (kAltoFrmMovCaja + kHuecoFrmMovCaja),
+                                     kAnchoFrmMovCaja, kAltoFrmMovCaja));
         b->setFont(ui::dialogFont(13, true));
         if (!dibujo.isNull())
             b->setPicture(dibujo);

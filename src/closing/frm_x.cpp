@@ -51,7 +51,7 @@ QTableWidget *rejilla(QWidget *padre, const char *nombre, int filas, int columna
     return r;
 }
 
-void celda(QTableWidget *r, int fila, int columna, const QString &texto, bool cabecera = false)
+void celdaFrmX(QTableWidget *r, int fila, int columna, const QString &texto, bool cabecera = false)
 {
     auto *item = new QTableWidgetItem(texto);
     item->setTextAlignment(cabecera ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
@@ -192,13 +192,13 @@ void FrmX::Form_Load()
     const QStringList cabVentas{QStringLiteral("Operadores"), QStringLiteral("Contado"), QStringLiteral("Total"),
                                 QStringLiteral("Saldos Pendientes")};
     for (int c = 0; c < cabVentas.size(); ++c)
-        celda(TotalVentas, 0, c, cabVentas[c], true);
+        celdaFrmX(TotalVentas, 0, c, cabVentas[c], true);
     const QStringList cabTotales{QStringLiteral("Entradas"), QStringLiteral("Salidas"), QStringLiteral("Ventas Contado"),
                                  QStringLiteral("Totales Contado")};
     for (int c = 0; c < cabTotales.size(); ++c)
-        celda(MshTotales, 0, c, cabTotales[c], true);
-    celda(MSHCuadre, 0, 0, QStringLiteral("Dinero En caja"), true);
-    celda(MSHCuadre, 0, 1, FormateaDosDecimales(0));
+        celdaFrmX(MshTotales, 0, c, cabTotales[c], true);
+    celdaFrmX(MSHCuadre, 0, 0, QStringLiteral("Dinero En caja"), true);
+    celdaFrmX(MSHCuadre, 0, 1, FormateaDosDecimales(0));
 
     if (elegida >= 0)
         Cajas_Click();
@@ -206,7 +206,7 @@ void FrmX::Form_Load()
 
     if (Xciega) {
         Command1->hide();
-        celda(MSHCuadre, 0, 1, QStringLiteral("0,00"));
+        celdaFrmX(MSHCuadre, 0, 1, QStringLiteral("0,00"));
         MSHCuadre->setGeometry(ui::twipsRect(2400, 1500, 5895, 2600));
         MSHCuadre->setRowHeight(0, ui::twips(2000));
     }
@@ -233,30 +233,30 @@ void FrmX::MuestraModelo()
     TotalVentas->setRowCount(int(ops.size()) + 2);
     for (int i = 0; i < ops.size(); ++i) {
         const VentasOperador &o = ops[i];
-        celda(TotalVentas, i + 1, 0, o.Nombre);
+        celdaFrmX(TotalVentas, i + 1, 0, o.Nombre);
         TotalVentas->item(i + 1, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        celda(TotalVentas, i + 1, 1, FormateaDosDecimales(o.Contado));
-        celda(TotalVentas, i + 1, 2, FormateaDosDecimales(o.Total));
-        celda(TotalVentas, i + 1, 3, FormateaDosDecimales(o.Saldo));
-        celda(TotalVentas, i + 1, 4, QString::number(o.BaseComision));
-        celda(TotalVentas, i + 1, 5, QString::number(o.Comision));
-        celda(TotalVentas, i + 1, 6, o.Codigo);
+        celdaFrmX(TotalVentas, i + 1, 1, FormateaDosDecimales(o.Contado));
+        celdaFrmX(TotalVentas, i + 1, 2, FormateaDosDecimales(o.Total));
+        celdaFrmX(TotalVentas, i + 1, 3, FormateaDosDecimales(o.Saldo));
+        celdaFrmX(TotalVentas, i + 1, 4, QString::number(o.BaseComision));
+        celdaFrmX(TotalVentas, i + 1, 5, QString::number(o.Comision));
+        celdaFrmX(TotalVentas, i + 1, 6, o.Codigo);
     }
     const int r = int(ops.size()) + 1;
-    celda(TotalVentas, r, 0, QStringLiteral("Totales"));
-    celda(TotalVentas, r, 1, FormateaDosDecimales(Modelo.TotalContado));
-    celda(TotalVentas, r, 2, FormateaDosDecimales(Modelo.TotalVentas));
-    celda(TotalVentas, r, 3, FormateaDosDecimales(Modelo.TotalSaldos));
+    celdaFrmX(TotalVentas, r, 0, QStringLiteral("Totales"));
+    celdaFrmX(TotalVentas, r, 1, FormateaDosDecimales(Modelo.TotalContado));
+    celdaFrmX(TotalVentas, r, 2, FormateaDosDecimales(Modelo.TotalVentas));
+    celdaFrmX(TotalVentas, r, 3, FormateaDosDecimales(Modelo.TotalSaldos));
     for (int c = 0; c < 4; ++c) {
         TotalVentas->item(r, c)->setForeground(QColor(255, 255, 128));
         if (c > 0)
             TotalVentas->item(r, c)->setBackground(QColor(128, 128, 0));
     }
-    celda(MshTotales, 1, 0, FormateaDosDecimales(Modelo.Entradas));
-    celda(MshTotales, 1, 1, FormateaDosDecimales(Modelo.Salidas));
-    celda(MshTotales, 1, 2, FormateaDosDecimales(Modelo.VentasContado));
-    celda(MshTotales, 1, 3, FormateaDosDecimales(Modelo.TotalesContado));
-    celda(MSHCuadre, 0, 1, FormateaDosDecimales(Modelo.TotalesContado));
+    celdaFrmX(MshTotales, 1, 0, FormateaDosDecimales(Modelo.Entradas));
+    celdaFrmX(MshTotales, 1, 1, FormateaDosDecimales(Modelo.Salidas));
+    celdaFrmX(MshTotales, 1, 2, FormateaDosDecimales(Modelo.VentasContado));
+    celdaFrmX(MshTotales, 1, 3, FormateaDosDecimales(Modelo.TotalesContado));
+    celdaFrmX(MSHCuadre, 0, 1, FormateaDosDecimales(Modelo.TotalesContado));
 }
 
 void FrmX::MSHCuadre_Click()
@@ -274,7 +274,7 @@ void FrmX::MSHCuadre_Click()
         m_app.dialogs().show(teclado);
     }
     ConteoIntroducido = true;
-    celda(MSHCuadre, 0, 1, FormateaTextoDosDecimales(m_app, d.ValorDevuelto));
+    celdaFrmX(MSHCuadre, 0, 1, FormateaTextoDosDecimales(m_app, d.ValorDevuelto));
     if (Xciega)
         Command1->setVisible(LeeImporte(d.ValorDevuelto) > 0);
 }

@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "payment/pinpad_tarjeta.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -32,12 +33,12 @@ namespace tpv {
 
 namespace {
 
-const QString kAplicacion = QStringLiteral("ZeltRestaurantes");
-const QString kSeccion = QStringLiteral("ValoresDefecto");
+const QString kAplicacionFrmZeta = QStringLiteral("ZeltRestaurantes");
+const QString kSeccionFrmZeta = QStringLiteral("ValoresDefecto");
 const QString kTodas = QStringLiteral("T");
-const QColor kFondo(0x1C, 0x1C, 0x1C);
+const QColor kFondoFrmZeta(0x1C, 0x1C, 0x1C);
 
-QTableWidget *rejilla(QWidget *padre, const char *nombre, int filas, const QRect &donde, int ancho)
+QTableWidget *rejillaFrmZeta(QWidget *padre, const char *nombre, int filas, const QRect &donde, int ancho)
 {
     auto *r = new QTableWidget(filas, 2, padre);
     r->setObjectName(QLatin1String(nombre));
@@ -53,7 +54,7 @@ QTableWidget *rejilla(QWidget *padre, const char *nombre, int filas, const QRect
     return r;
 }
 
-void celda(QTableWidget *r, int fila, int columna, const QString &texto)
+void celdaFrmZeta(QTableWidget *r, int fila, int columna, const QString &texto)
 {
     auto *item = new QTableWidgetItem(texto);
     item->setTextAlignment(columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
@@ -70,7 +71,7 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     setWindowTitle(QStringLiteral("Cierre de caja"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    ui::applyDialogStyle(*this, kFondo);
+    ui::applyDialogStyle(*this, kFondoFrmZeta);
     resize(ui::twips(11535) + 16, ui::twips(9015) + 16);
 
     FrameCentrado = new QFrame(this);
@@ -108,22 +109,22 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
                     ui::FrmDibujosMesas::NuevosimagenBotones128(2));
     btntest->setProperty("tag", QString());
 
-    TotalVentas = rejilla(FrameCentrado, "TotalVentas", 6, ui::twipsRect(1680, 1200, 7215, 3615), 3000);
+    TotalVentas = rejillaFrmZeta(FrameCentrado, "TotalVentas", 6, ui::twipsRect(1680, 1200, 7215, 3615), 3000);
     Label3 = etiqueta("Label3", QStringLiteral("Comisiones  0,00 € "), ui::twipsRect(1320, 4800, 7335, 375), nullptr);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->hide();
     OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 4920, 1425, 1080),
                       ui::FrmDibujosMesas::ImageList128(12));
-    MSHCuadre = rejilla(FrameCentrado, "MSHCuadre", 1, ui::twipsRect(1680, 5160, 6375, 615), 3000);
-    MSHDescuadre = rejilla(FrameCentrado, "MSHDescuadre", 1, ui::twipsRect(1680, 5880, 7320, 615), 3000);
+    MSHCuadre = rejillaFrmZeta(FrameCentrado, "MSHCuadre", 1, ui::twipsRect(1680, 5160, 6375, 615), 3000);
+    MSHDescuadre = rejillaFrmZeta(FrameCentrado, "MSHDescuadre", 1, ui::twipsRect(1680, 5880, 7320, 615), 3000);
 
     auto *marco = new QFrame(FrameCentrado);
     marco->setObjectName(QStringLiteral("FrameDineroRetirar"));
     marco->setGeometry(ui::twipsRect(0, 6480, 11415, 975));
-    Total = rejilla(marco, "Total", 1, ui::twipsRect(120, 120, 4935, 615), 2000);
+    Total = rejillaFrmZeta(marco, "Total", 1, ui::twipsRect(120, 120, 4935, 615), 2000);
     Label5 = etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(120, 720, 4935, 255), marco);
     Label5->hide();
-    MshTotalCaja = rejilla(marco, "MshTotalCaja", 1, ui::twipsRect(5400, 120, 4935, 615), 2000);
+    MshTotalCaja = rejillaFrmZeta(marco, "MshTotalCaja", 1, ui::twipsRect(5400, 120, 4935, 615), 2000);
     Label4 = etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
                       ui::twipsRect(5400, 720, 4935, 255), marco);
     Label4->hide();
@@ -179,10 +180,10 @@ void FrmZeta::Form_Load()
     DineroDejarCaja = 0;
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     ModoContarDinero =
-        m_app.machineSettings().getSetting(kAplicacion, kSeccion, QStringLiteral("Dinero"), QStringLiteral("SI"))
+        m_app.machineSettings().getSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("Dinero"), QStringLiteral("SI"))
         == QLatin1String("SI");
     OptRecibo->setCaption(ModoContarDinero ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
-    const QString recordada = m_app.machineSettings().getSetting(kAplicacion, kSeccion, QStringLiteral("CajasZeta"), {});
+    const QString recordada = m_app.machineSettings().getSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), {});
     BorraConteoCaja(m_app);
 
     int elegida = 0;
@@ -208,7 +209,7 @@ void FrmZeta::Form_Load()
     });
     if (!r)
         Aviso(m_app, QStringLiteral("Error al leer las cajas ") + r.error());
-    celda(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     if (!List1.isEmpty())
         Cajas_Click();
     m_cargado = true;
@@ -228,7 +229,7 @@ void FrmZeta::Cajas_Click()
     if (entrada == kTodas) {
         LblNZeta->setText(QStringLiteral("Cierre de todas las cajas"));
         btntest->setProperty("tag", QString());
-        btntest->setForeColor(kFondo);
+        btntest->setForeColor(kFondoFrmZeta);
         // The balance of every till together.
         Cuadre = CuadreCajaZ{};
         for (const QString &caja : List1) {
@@ -264,24 +265,24 @@ void FrmZeta::Cajas_Click()
 void FrmZeta::MuestraCuadre()
 {
     const double teorico = Cuadre.Teorico();
-    celda(TotalVentas, 0, 1, QStringLiteral("Movimientos de caja"));
+    celdaFrmZeta(TotalVentas, 0, 1, QStringLiteral("Movimientos de caja"));
     const QStringList etiquetas{QStringLiteral("Total Ventas Contado"), QStringLiteral("+ Total ventas"),
                                 QStringLiteral("+ Total entradas          "), QStringLiteral("+ Total salidas"),
                                 QStringLiteral("TOTAL teórico")};
     const double importes[] = {Cuadre.TotalVentasContadoCaja, Cuadre.TotalVentasCaja, Cuadre.TotalEntradasCaja,
                                Cuadre.TotalSalidasCaja, teorico};
     for (int f = 0; f < 5; ++f) {
-        celda(TotalVentas, f + 1, 0, etiquetas[f]);
-        celda(TotalVentas, f + 1, 1, FormateaDosDecimales(importes[f]));
+        celdaFrmZeta(TotalVentas, f + 1, 0, etiquetas[f]);
+        celdaFrmZeta(TotalVentas, f + 1, 1, FormateaDosDecimales(importes[f]));
     }
     Command1->setVisible(Cuadre.TotalVentasCaja > 0 || Cuadre.HayDocumentos);
-    celda(Total, 0, 0, QStringLiteral("Dinero a retirar"));
-    celda(Total, 0, 1, FormateaDosDecimales(teorico));
-    celda(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
-    celda(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
-    celda(MSHCuadre, 0, 0, QStringLiteral("Cuadre de caja"));
-    celda(MSHCuadre, 0, 1, FormateaDosDecimales(teorico));
-    celda(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
+    celdaFrmZeta(Total, 0, 0, QStringLiteral("Dinero a retirar"));
+    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
+    celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    celdaFrmZeta(MSHCuadre, 0, 0, QStringLiteral("Cuadre de caja"));
+    celdaFrmZeta(MSHCuadre, 0, 1, FormateaDosDecimales(teorico));
+    celdaFrmZeta(MSHDescuadre, 0, 0, QStringLiteral("Descuadre de Caja"));
     PonDescuadre(0);
     DineroRetirar = teorico;
     DineroDejarCaja = 0;
@@ -290,7 +291,7 @@ void FrmZeta::MuestraCuadre()
 
 void FrmZeta::PonDescuadre(double diferencia)
 {
-    celda(MSHDescuadre, 0, 1, FormateaDosDecimales(diferencia));
+    celdaFrmZeta(MSHDescuadre, 0, 1, FormateaDosDecimales(diferencia));
     MSHDescuadre->item(0, 1)->setForeground(diferencia >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
 }
 
@@ -298,7 +299,7 @@ void FrmZeta::btntest_Click()
 {
     const bool activar = !ModoTest();
     btntest->setProperty("tag", activar ? QStringLiteral("TEST") : QString());
-    btntest->setForeColor(activar ? QColor(255, 0, 0) : kFondo);
+    btntest->setForeColor(activar ? QColor(255, 0, 0) : kFondoFrmZeta);
 }
 
 void FrmZeta::OptRecibo_Click()
@@ -330,13 +331,15 @@ bool FrmZeta::PideImporte(const QString &titulo, double inicial, bool porMonedas
 
 void FrmZeta::MSHCuadre_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     double contado = 0;
     if (!PideImporte(QStringLiteral("Total Dinero"), LeeImporte(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
         return;
     DineroContado = FormateaTextoDosDecimales(m_app, FormateaDosDecimales(contado));
-    celda(MSHCuadre, 0, 1, DineroContado);
-    celda(Total, 0, 1, DineroContado);
-    celda(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
+    celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
+    celdaFrmZeta(Total, 0, 1, DineroContado);
+    celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     if (CajaElegidaZeta != kTodas) {
         DineroRetirar = contado;
         DineroDejarCaja = 0;
@@ -346,6 +349,8 @@ void FrmZeta::MSHCuadre_Click()
 
 void FrmZeta::MshTotalCaja_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     if (CajaElegidaZeta == kTodas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
@@ -361,12 +366,14 @@ void FrmZeta::MshTotalCaja_Click()
     }
     DineroDejarCaja = dejar;
     DineroRetirar = RedondeaDosDecimales(k - dejar);
-    celda(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
-    celda(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
+    celdaFrmZeta(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
+    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
 }
 
 void FrmZeta::Total_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     if (CajaElegidaZeta == kTodas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
@@ -383,8 +390,8 @@ void FrmZeta::Total_Click()
     }
     DineroRetirar = retirar;
     DineroDejarCaja = RedondeaDosDecimales(k - retirar);
-    celda(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
-    celda(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
+    celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(DineroRetirar));
+    celdaFrmZeta(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
 }
 
 bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
@@ -419,16 +426,22 @@ void FrmZeta::Command1_Click()
         Aviso(m_app, QStringLiteral("En OFFLINE no se puede realizar cierre de caja"));
         return;
     }
+    if (auto abiertos = IntentaPaso(m_app, QStringLiteral("HayAvisosCartaAbiertos "),
+                                    [&] { return HayAvisosCartaAbiertos(m_app); });
+        abiertos && abiertos.valor()) {
+        Aviso(m_app, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre de caja"));
+        return;
+    }
     Command1->hide();
     Command2->hide();
     auto comprobado = IntentaPaso(m_app, QStringLiteral("CompruebaPendientesCierre "),
                                   [&] { return CompruebaPendientesCierre(m_app); });
     if (!comprobado || !comprobado.valor()) {
-        m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("CajasZeta"), CajaElegidaZeta);
+        m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);
         reject();
         return;
     }
-    m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("Dinero"),
+    m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("Dinero"),
                                         ModoContarDinero ? QStringLiteral("SI") : QStringLiteral("NO"));
     const bool test = ModoTest();
     const QDateTime inicio = QDateTime(m_app.clock().today(), m_app.clock().time());
@@ -473,14 +486,14 @@ void FrmZeta::Command1_Click()
         datos.Test = test;
         CierraCaja(datos);
     }
-    m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("CajasZeta"), CajaElegidaZeta);
+    m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);
     EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
     accept();
 }
 
 void FrmZeta::Command2_Click()
 {
-    m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("Dinero"),
+    m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("Dinero"),
                                         ModoContarDinero ? QStringLiteral("SI") : QStringLiteral("NO"));
     reject();
 }

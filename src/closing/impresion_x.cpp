@@ -25,7 +25,7 @@ QString resaltado(const QString &t) { return modo(8) + t + modo(0); }
 QString separador(int n = 40) { return RepiteCadena(QStringLiteral("_"), n); }
 QString L(const QString &t, int n) { return AlineaIzquierda(t, n); }
 QString R(const QString &t, int n) { return AlineaDerecha(t, n); }
-QString M(double x) { return FormateaDosDecimales(x); }
+QString MImpresionX(double x) { return FormateaDosDecimales(x); }
 QString A(const QString &t) { return ConvierteAcentos(t); }
 
 void cabecera(App &app, const ModeloX &m, QStringList &l)
@@ -56,9 +56,9 @@ void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStri
     }
     const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
     if (descuadre != 0) {
-        l << QStringLiteral("Contado en Caja ") + R(M(c.DineroEnCaja), 9);
+        l << QStringLiteral("Contado en Caja ") + R(MImpresionX(c.DineroEnCaja), 9);
         if (conDescuadre)
-            l << QStringLiteral("Descuadre        ") + R(M(descuadre), 9);
+            l << QStringLiteral("Descuadre        ") + R(MImpresionX(descuadre), 9);
     }
 }
 
@@ -103,7 +103,7 @@ CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
 
 QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
 {
-    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, M(x)); };
+    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MImpresionX(x)); };
     const auto &pg = app.state<ParametrosDocumentos>();
     QStringList l;
     cabecera(app, m, l);
@@ -113,8 +113,8 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
       << separador();
     for (const VentasOperador &o : m.Operadores)
         if (o.Total > 0)
-            l << L(A(o.Nombre), 15) + R(M(o.Contado), 10) + R(M(o.Total), 15);
-    l << separador() << L(QStringLiteral("Totales"), 15) + R(M(m.TotalContado), 10) + R(M(m.TotalVentas), 15)
+            l << L(A(o.Nombre), 15) + R(MImpresionX(o.Contado), 10) + R(MImpresionX(o.Total), 15);
+    l << separador() << L(QStringLiteral("Totales"), 15) + R(MImpresionX(m.TotalContado), 10) + R(MImpresionX(m.TotalVentas), 15)
       << separador();
 
     // Cash totals.
@@ -129,11 +129,11 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
       << QStringLiteral("          ") + m.NombreCaja << QStringLiteral("                      Ventas      Propinas ");
     double ventas = 0, propinas = 0;
     for (const VentasFormaPago &f : m.FormasPago) {
-        l << L(f.Descripcion, 20) + u' ' + R(M(f.Ventas), 8) + u' ' + R(M(f.Propinas), 8);
+        l << L(f.Descripcion, 20) + u' ' + R(MImpresionX(f.Ventas), 8) + u' ' + R(MImpresionX(f.Propinas), 8);
         ventas += f.Ventas;
         propinas += f.Propinas;
     }
-    l << L(QStringLiteral("TOTAL"), 20) + u' ' + R(M(ventas), 8) + u' ' + R(M(propinas), 8);
+    l << L(QStringLiteral("TOTAL"), 20) + u' ' + R(MImpresionX(ventas), 8) + u' ' + R(MImpresionX(propinas), 8);
 
     // Tips.
     if (!m.BotesOperador.isEmpty()) {
@@ -145,13 +145,13 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
         for (const BoteOperador &b : m.BotesOperador) {
             if (b.Nombre.isEmpty())
                 continue;
-            l << L(A(b.Nombre), 10) + R(M(b.Contado), 10) + R(M(b.Tarjeta), 10) + R(M(b.Total), 10);
+            l << L(A(b.Nombre), 10) + R(MImpresionX(b.Contado), 10) + R(MImpresionX(b.Tarjeta), 10) + R(MImpresionX(b.Total), 10);
             contado += b.Contado;
             tarjeta += b.Tarjeta;
             total += b.Total;
         }
         l << separador()
-          << L(QStringLiteral("Totales"), 10) + R(M(contado), 10) + R(M(tarjeta), 10) + R(M(total), 10);
+          << L(QStringLiteral("Totales"), 10) + R(MImpresionX(contado), 10) + R(MImpresionX(tarjeta), 10) + R(MImpresionX(total), 10);
     }
 
     // Pending balances.
@@ -167,9 +167,9 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
         }
         const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
         l << QStringLiteral("Aparcado") + R(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32)
-          << separador() << resaltado(QStringLiteral("Total Saldo pendiente") + R(M(aparcado + mesas), 19))
+          << separador() << resaltado(QStringLiteral("Total Saldo pendiente") + R(MImpresionX(aparcado + mesas), 19))
           << separador()
-          << resaltado(QStringLiteral("Total Real + Pendiente") + R(M(aparcado + mesas + m.TotalesContado), 18));
+          << resaltado(QStringLiteral("Total Real + Pendiente") + R(MImpresionX(aparcado + mesas + m.TotalesContado), 18));
     }
 
     // Sales by place.
@@ -198,10 +198,10 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
             if (o.BaseComision <= 0)
                 continue;
             const double comision = o.BaseComision * (o.Comision / 100);
-            l << L(A(o.Nombre), 15) + R(M(comision), 10);
+            l << L(A(o.Nombre), 15) + R(MImpresionX(comision), 10);
             suma += comision;
         }
-        l << separador() << L(QStringLiteral("Totales"), 15) + R(M(suma), 10);
+        l << separador() << L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10);
     }
 
     l << QString() << QString();
@@ -239,7 +239,7 @@ QStringList LineasXCiegaPuerto(App &app, const ModeloX &m, const ConteoPantallaX
 
 QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
 {
-    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, M(x)); };
+    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MImpresionX(x)); };
     const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
     const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
     const int m0 = margen ? qMax(0, int(*margen)) : 0;
@@ -257,8 +257,8 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
       << sep << col(QStringLiteral("Ventas por Operador"), "1", "2") << col(QStringLiteral("Contado#Total"), "2#2", "1#1");
     for (const VentasOperador &o : m.Operadores)
         if (o.Total > 0)
-            l << col(A(o.Nombre) + u'#' + M(o.Contado) + u'#' + M(o.Total), "1#2#2", "1");
-    l << sep << col(QStringLiteral("Totales#") + M(m.TotalContado) + u'#' + M(m.TotalVentas), "1#2#2", "1") << sep
+            l << col(A(o.Nombre) + u'#' + MImpresionX(o.Contado) + u'#' + MImpresionX(o.Total), "1#2#2", "1");
+    l << sep << col(QStringLiteral("Totales#") + MImpresionX(m.TotalContado) + u'#' + MImpresionX(m.TotalVentas), "1#2#2", "1") << sep
       << col(QStringLiteral("Totales Efectivo"), "1", "1") << QString()
       << col(QStringLiteral("Entradas#") + T(m.Entradas), "1#2", "1")
       << col(QStringLiteral("Salidas#") + T(m.Salidas), "1#2", "1")
@@ -290,7 +290,7 @@ bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error)
 
 QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPantallaX &c, bool ciega)
 {
-    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, M(x)); };
+    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MImpresionX(x)); };
     const int alineacion = ciega ? 1 : 2;
     QList<ElementoOpos> e;
     const auto linea = [&](const QString &texto) { e.append({1, 1, alineacion, texto}); };
@@ -304,8 +304,8 @@ QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPanta
         linea(L(QStringLiteral("Operador"), 15) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Total"), 15));
         for (const VentasOperador &o : m.Operadores)
             if (o.Total > 0)
-                linea(L(A(o.Nombre), 15) + R(M(o.Contado), 10) + R(M(o.Total), 15));
-        linea(L(QStringLiteral("Totales"), 15) + R(M(m.TotalContado), 10) + R(M(m.TotalVentas), 15));
+                linea(L(A(o.Nombre), 15) + R(MImpresionX(o.Contado), 10) + R(MImpresionX(o.Total), 15));
+        linea(L(QStringLiteral("Totales"), 15) + R(MImpresionX(m.TotalContado), 10) + R(MImpresionX(m.TotalVentas), 15));
         linea(QStringLiteral("Totales Efectivo"));
         linea(QStringLiteral("Entradas ") + R(T(m.Entradas), 9));
         linea(QStringLiteral("Salidas  ") + R(T(m.Salidas), 9));
@@ -331,12 +331,12 @@ QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPanta
             for (const BoteOperador &b : m.BotesOperador) {
                 if (b.Nombre.isEmpty())
                     continue;
-                linea(L(A(b.Nombre), 10) + R(M(b.Contado), 10) + R(M(b.Tarjeta), 10) + R(M(b.Total), 10));
+                linea(L(A(b.Nombre), 10) + R(MImpresionX(b.Contado), 10) + R(MImpresionX(b.Tarjeta), 10) + R(MImpresionX(b.Total), 10));
                 contado += b.Contado;
                 tarjeta += b.Tarjeta;
                 total += b.Total;
             }
-            linea(L(QStringLiteral("Totales"), 10) + R(M(contado), 10) + R(M(tarjeta), 10) + R(M(total), 10));
+            linea(L(QStringLiteral("Totales"), 10) + R(MImpresionX(contado), 10) + R(MImpresionX(tarjeta), 10) + R(MImpresionX(total), 10));
         }
         if (m.HaySaldosPendientes) {
             linea(QStringLiteral("Saldos Pendientes"));
@@ -350,8 +350,8 @@ QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPanta
             }
             const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
             linea(QStringLiteral("Aparcado") + R(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32));
-            linea(QStringLiteral("Total Saldo pendiente") + R(M(aparcado + mesas), 19));
-            linea(QStringLiteral("Total Real + Pendiente") + R(M(aparcado + mesas + m.TotalesContado), 18));
+            linea(QStringLiteral("Total Saldo pendiente") + R(MImpresionX(aparcado + mesas), 19));
+            linea(QStringLiteral("Total Real + Pendiente") + R(MImpresionX(aparcado + mesas + m.TotalesContado), 18));
         }
         // Every place is written, also without sales.
         const auto lugares = [&](const QList<ImporteMesa> &importes) {
@@ -379,10 +379,10 @@ QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPanta
                 if (o.BaseComision <= 0)
                     continue;
                 const double comision = o.BaseComision * (o.Comision / 100);
-                linea(L(o.Nombre, 15) + R(M(comision), 10));
+                linea(L(o.Nombre, 15) + R(MImpresionX(comision), 10));
                 suma += comision;
             }
-            linea(L(QStringLiteral("Totales"), 15) + R(M(suma), 10));
+            linea(L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10));
         }
     }
     e.append({99, 4, 1, QString()});

@@ -16,18 +16,18 @@ namespace tpv {
 
 namespace {
 
-DataConnection &conexion(App &app) { return app.state<DataEnvironment>().Connection1(); }
+DataConnection &conexionInformeX(App &app) { return app.state<DataEnvironment>().Connection1(); }
 
 const QString kContado = QStringLiteral("CON");
 const QString kDosFormas = QStringLiteral("XXX");
-const QString kNoEncontrado = QStringLiteral("NoEncontrado");
+const QString kNoEncontradoInformeX = QStringLiteral("NoEncontrado");
 
 
 // The counted payment methods (TipoImpresion other than "N"), by order and name.
 QList<VentasFormaPago> formasPagoContadas(App &app)
 {
     QList<VentasFormaPago> formas;
-    db::Recordset rs = conexion(app).execute(TPV_SQL(
+    db::Recordset rs = conexionInformeX(app).execute(TPV_SQL(
         "SELECT descripcion, Codigo, TipoImpresion FROM FormasPago WHERE tipoimpresion<>'N' ORDER BY orden,descripcion"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         formas.append({rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("descripcion")), 0, 0});
@@ -60,7 +60,7 @@ const std::array<double, 15> &ValoresMonedas()
 
 int LeeContadorX(App &app, const QString &caja)
 {
-    db::Recordset rs = conexion(app).execute(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"),
+    db::Recordset rs = conexionInformeX(app).execute(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"),
                                              {QStringLiteral("X") + caja});
     return rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("Numero")));
 }
@@ -69,8 +69,8 @@ void CargaLugaresServicios(App &app, ModeloX &m)
 {
     m.ListaLugares.clear();
     db::Recordset rs = app.state<ParametrosCocina>().ModoPedidos
-                           ? conexion(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM LugaresServicios ORDER BY Nombre"))
-                           : conexion(app).execute(TPV_SQL(
+                           ? conexionInformeX(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM LugaresServicios ORDER BY Nombre"))
+                           : conexionInformeX(app).execute(TPV_SQL(
                                  "SELECT Codigo, Nombre FROM LugaresServicios WHERE Codigo <> '000' ORDER BY Nombre"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ImporteMesa lugar;
@@ -97,15 +97,15 @@ double DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool iv
 double DameImporteAparcado(App &app, const QString &caja)
 {
     db::Recordset rs =
-        conexion(app).execute(TPV_SQL("SELECT SUM(Precio) AS Importe FROM Aparcados WHERE caja=?"), {caja});
+        conexionInformeX(app).execute(TPV_SQL("SELECT SUM(Precio) AS Importe FROM Aparcados WHERE caja=?"), {caja});
     return rs.isEmpty() ? 0 : rs.number(QStringLiteral("Importe"));
 }
 
 QString BuscaLugarMesa(App &app, const QString &mesa)
 {
     db::Recordset rs =
-        conexion(app).execute(TPV_SQL("SELECT Descripcion, Cliente, Lugar FROM DefMesas WHERE (nMesa = ?)"), {mesa});
-    return rs.isEmpty() ? kNoEncontrado : rs.text(QStringLiteral("Lugar"));
+        conexionInformeX(app).execute(TPV_SQL("SELECT Descripcion, Cliente, Lugar FROM DefMesas WHERE (nMesa = ?)"), {mesa});
+    return rs.isEmpty() ? kNoEncontradoInformeX : rs.text(QStringLiteral("Lugar"));
 }
 
 QString BuscaNombreLugar(const QList<ImporteMesa> &lugares, const QString &codigo)
@@ -113,7 +113,7 @@ QString BuscaNombreLugar(const QList<ImporteMesa> &lugares, const QString &codig
     for (const ImporteMesa &l : lugares)
         if (l.CodigoLugar == codigo)
             return l.NombreLugar;
-    return kNoEncontrado;
+    return kNoEncontradoInformeX;
 }
 
 void AsignaLugaresMesas(App &app, const QList<ImporteMesa> &lugares, QList<ImporteMesa> &importes)
@@ -143,7 +143,7 @@ void CalculaSaldosPendientes(App &app, ModeloX &m)
 {
     m.SaldosPendientes.clear();
     m.HaySaldosPendientes = false;
-    db::Recordset rs = conexion(app).execute(TPV_SQL(
+    db::Recordset rs = conexionInformeX(app).execute(TPV_SQL(
         "SELECT DefMesas.nMesa, DefMesas.Descripcion, DefMesas.MesaAbierta, DefMesas.Operador, DefMesas.Fecha, "
         "DefMesas.Hora, LugaresServicios.IvaIncluido FROM DefMesas, LugaresServicios "
         "WHERE DefMesas.Lugar = LugaresServicios.Codigo ORDER BY DefMesas.Codigo"));
@@ -182,7 +182,7 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
     // table lies in a known place.
     QHash<QString, QHash<QString, double>> porOperador;
     if (!m.CajaElegida.isEmpty()) {
-        db::Recordset rs = conexion(app).execute(
+        db::Recordset rs = conexionInformeX(app).execute(
             TPV_SQL("SELECT VentasSinZeta.Operador, VentasSinZeta.FormaPago, VentasSinZeta.FormaPago1, "
                     "VentasSinZeta.FormaPago2, VentasSinZeta.Importe, VentasSinZeta.Importe1, VentasSinZeta.Importe2 "
                     "FROM VentasSinZeta, DefMesas, LugaresServicios WHERE VentasSinZeta.Mesa = DefMesas.nMesa "
@@ -205,7 +205,7 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
 
     double totalSaldos = 0;
     m.TotalContado = m.TotalVentas = 0;
-    db::Recordset ops = conexion(app).execute(TPV_SQL("SELECT Codigo, Nombre, Comision FROM Operadores ORDER BY Nombre"));
+    db::Recordset ops = conexionInformeX(app).execute(TPV_SQL("SELECT Codigo, Nombre, Comision FROM Operadores ORDER BY Nombre"));
     for (ops.moveFirst(); !ops.eof(); ops.moveNext()) {
         VentasOperador v;
         v.Codigo = ops.text(QStringLiteral("Codigo"));
@@ -214,11 +214,11 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
 
         double saldo = saldoMesas.value(v.Codigo);
         if (modoPedidos) {
-            db::Recordset p = conexion(app).execute(
+            db::Recordset p = conexionInformeX(app).execute(
                 TPV_SQL("SELECT SUM(Precio) AS pvp FROM AparcadosPedidos WHERE operador = ?"), {v.Codigo});
             saldo += p.isEmpty() ? 0 : p.number(QStringLiteral("pvp"));
         }
-        db::Recordset a = conexion(app).execute(
+        db::Recordset a = conexionInformeX(app).execute(
             TPV_SQL("SELECT SUM(precio) AS Importe FROM Aparcados WHERE caja = ? AND operador = ?"),
             {m.CajaElegida, v.Codigo});
         saldo += a.isEmpty() ? 0 : a.number(QStringLiteral("Importe"));
@@ -235,7 +235,7 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
 
         // Commission base: the operator's own lines of the till's open
         // documents in sellable families, with VAT on documents that carry it.
-        db::Recordset l = conexion(app).execute(
+        db::Recordset l = conexionInformeX(app).execute(
             TPV_SQL("SELECT LineasVentasSinZeta.Numerico, LineasVentasSinZeta.IvaArticulo, VentasSinZeta.IVA "
                     "FROM LineasVentasSinZeta, VentasSinZeta, MaestroFamilia "
                     "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
@@ -261,7 +261,7 @@ void CalculaTotalesCaja(App &app, ModeloX &m)
 {
     double entradas = 0, salidas = 0;
     // Every movement of the till counts, also one whose type has no row.
-    db::Recordset rs = conexion(app).execute(
+    db::Recordset rs = conexionInformeX(app).execute(
         TPV_SQL("SELECT ENTRADA, Importe FROM MovCaja WHERE NCaja = ? AND Z = 0"), {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (rs.yes(QStringLiteral("ENTRADA")))
@@ -269,7 +269,7 @@ void CalculaTotalesCaja(App &app, ModeloX &m)
         else
             salidas += rs.number(QStringLiteral("Importe"));
     }
-    db::Recordset c = conexion(app).execute(
+    db::Recordset c = conexionInformeX(app).execute(
         TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
                 "WHERE z = 0 AND formacobro = 'CON' AND ncaja = ?"),
         {m.CajaElegida});
@@ -284,13 +284,13 @@ void CalculaVentasFormasPago(App &app, ModeloX &m)
 {
     m.FormasPago = formasPagoContadas(app);
     QHash<QString, double> ventas, propinas;
-    db::Recordset rs = conexion(app).execute(
+    db::Recordset rs = conexionInformeX(app).execute(
         TPV_SQL("SELECT FormaPago, FormaPago1, FormaPago2, Importe, Importe1, Importe2 FROM VentasSinZeta "
                 "WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
         {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         repartePorForma(rs, [&](const QString &forma, double importe) { ventas[forma] += importe; });
-    db::Recordset b = conexion(app).execute(
+    db::Recordset b = conexionInformeX(app).execute(
         TPV_SQL("SELECT FormaPago, SUM(Importe) AS importe FROM bote WHERE NCaja = ? AND Z = 0 GROUP BY FormaPago"),
         {m.CajaElegida});
     for (b.moveFirst(); !b.eof(); b.moveNext())
@@ -304,7 +304,7 @@ void CalculaVentasFormasPago(App &app, ModeloX &m)
 void CalculaBotesOperador(App &app, ModeloX &m)
 {
     m.BotesOperador.clear();
-    db::Recordset rs = conexion(app).execute(
+    db::Recordset rs = conexionInformeX(app).execute(
         TPV_SQL("SELECT Responsable, FormaPago, Importe FROM bote WHERE NCaja = ? AND Z = 0 ORDER BY Responsable"),
         {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -327,7 +327,7 @@ ModeloX CalculaModeloX(App &app, const QString &caja)
     m.CajaElegida = caja;
     m.Fecha = app.clock().today();
     m.Hora = app.clock().time();
-    db::Recordset c = conexion(app).execute(TPV_SQL("SELECT DescripcionCaja FROM Cajas WHERE ncaja = ?"), {caja});
+    db::Recordset c = conexionInformeX(app).execute(TPV_SQL("SELECT DescripcionCaja FROM Cajas WHERE ncaja = ?"), {caja});
     m.NombreCaja = c.isEmpty() ? caja : c.text(QStringLiteral("DescripcionCaja"));
     m.NumeroX = LeeContadorX(app, caja) + 1;
     CargaLugaresServicios(app, m);
@@ -337,13 +337,13 @@ ModeloX CalculaModeloX(App &app, const QString &caja)
     CalculaVentasFormasPago(app, m);
     CalculaBotesOperador(app, m);
 
-    db::Recordset vm = conexion(app).execute(
+    db::Recordset vm = conexionInformeX(app).execute(
         TPV_SQL("SELECT Importe, Mesa FROM VentasSinZeta WHERE caja = ? AND tipo<>'A' AND Z = 0 ORDER BY Mesa"), {caja});
     for (vm.moveFirst(); !vm.eof(); vm.moveNext())
-        m.VentasPorMesa.append({vm.text(QStringLiteral("Mesa")), vm.number(QStringLiteral("Importe")), kNoEncontrado, {}, caja});
+        m.VentasPorMesa.append({vm.text(QStringLiteral("Mesa")), vm.number(QStringLiteral("Importe")), kNoEncontradoInformeX, {}, caja});
     AsignaLugaresMesas(app, m.ListaLugares, m.VentasPorMesa);
 
-    db::Recordset cm = conexion(app).execute(
+    db::Recordset cm = conexionInformeX(app).execute(
         TPV_SQL("SELECT SUM(nComensales) AS TotalComensales FROM VentasSinZeta WHERE caja = ? AND Z = 0"), {caja});
     m.Comensales = cm.isEmpty() ? 0 : int(cm.integer(QStringLiteral("TotalComensales")));
     return m;
@@ -351,7 +351,7 @@ ModeloX CalculaModeloX(App &app, const QString &caja)
 
 void GrabaX(App &app, const ModeloX &m, const CuadreX &cuadre)
 {
-    db::Connection &c = conexion(app).session();
+    db::Connection &c = conexionInformeX(app).session();
     db::Transaction t(c);
     QVariantList valores;
     for (const MonedaConteo &mc : cuadre.Conteo)

@@ -37,11 +37,11 @@ const db::CommandDef kComandosEstadoMesas[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosEstadoMesas);
 
-bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
+bool esServidorEstadoMesas(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
 
-DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
+DataEnvironment &entornoEstadoMesas(App &app) { return app.state<DataEnvironment>(); }
 
-db::Connection &conexion(App &app) { return entorno(app).Connection1().session(); }
+db::Connection &conexion(App &app) { return entornoEstadoMesas(app).Connection1().session(); }
 
 // A table's row, or an error when the table has none.
 Recordset filaMesa(App &app, const QString &columnas, const QString &mesa)
@@ -126,7 +126,7 @@ void TraspasaEnvioCocina(App &app, const QString &origen, const QString &destino
 
 void GrabaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 {
-    if (!esServidor(app))
+    if (!esServidorEstadoMesas(app))
         return;
     try {
         conexion(app).execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = ? WHERE nMesa = ?"),
@@ -137,7 +137,7 @@ void GrabaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 
 QString DameOperadorBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 {
-    if (!esServidor(app) || !app.state<ParametrosPantallaVentas>().ControlMesas)
+    if (!esServidorEstadoMesas(app) || !app.state<ParametrosPantallaVentas>().ControlMesas)
         return {};
     const Recordset rs = filaMesa(app, QStringLiteral("MesaAbierta, OperadorBloqueo"), mesa);
     // A holder left on a closed table is harmless.
@@ -151,7 +151,7 @@ QString DameOperadorBloqueoMesa(App &app, const QString &mesa, const QString &op
 
 QString TomaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 {
-    if (!esServidor(app))
+    if (!esServidorEstadoMesas(app))
         return {};
     if (!app.state<ParametrosPantallaVentas>().ControlMesas) {
         GrabaBloqueoMesa(app, mesa, operador);
@@ -189,7 +189,7 @@ void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, con
 
 void MarcaMesaModificada(App &app, const QString &modificada, const QString &mesa)
 {
-    entorno(app).run(QStringLiteral("MesaModificada"), {banderaSiNo(modificada), mesa});
+    entornoEstadoMesas(app).run(QStringLiteral("MesaModificada"), {banderaSiNo(modificada), mesa});
 }
 
 QString DameNordenMesaImpresa(App &app, const QString &mesa)
@@ -203,7 +203,7 @@ QString DameNordenMesaImpresa(App &app, const QString &mesa)
 
 QString DamePedidoMesa(App &app, const QString &mesa)
 {
-    DataEnvironment &de = entorno(app);
+    DataEnvironment &de = entornoEstadoMesas(app);
     Recordset &rs = de.rs(QStringLiteral("PedidoMesa"));
     if (rs.isOpen())
         rs.close();
@@ -245,7 +245,7 @@ void BorraObservaParkingMesa(App &app, const QString &mesa)
 bool EstaDefinidaMesa(App &app, const QString &mesa)
 {
     try {
-        DataEnvironment &de = entorno(app);
+        DataEnvironment &de = entornoEstadoMesas(app);
         Recordset &rs = de.rs(QStringLiteral("Mesas"));
         if (rs.isOpen())
             rs.close();
@@ -276,10 +276,10 @@ Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar)
 void CierraMesaSinLineas(App &app, const QString &mesa)
 {
     const QVariantList cerrada{false, QStringLiteral("0"), QDate(2001, 1, 1), QStringLiteral("00:00"), QStringLiteral("0")};
-    if (esServidor(app))
-        entorno(app).run(QStringLiteral("CierraMesaSinLineas"), cerrada + QVariantList{mesa, mesa});
+    if (esServidorEstadoMesas(app))
+        entornoEstadoMesas(app).run(QStringLiteral("CierraMesaSinLineas"), cerrada + QVariantList{mesa, mesa});
     else if (DameLineasMesa(app, mesa).isEmpty())
-        entorno(app).run(QStringLiteral("ModificarMesa"), cerrada + QVariantList{mesa});
+        entornoEstadoMesas(app).run(QStringLiteral("ModificarMesa"), cerrada + QVariantList{mesa});
 }
 
 } // namespace tpv

@@ -32,11 +32,11 @@ QString formateaTexto(const QString &texto, const QString &patron)
     return numero ? fmt::formatNumber(*numero, patron) : texto;
 }
 
-bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
+bool esServidorFormato(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
 
 QString segunBase(App &app, double x, const QString &servidor, const QString &escritorio)
 {
-    return fmt::formatNumber(x, esServidor(app) ? servidor : escritorio);
+    return fmt::formatNumber(x, esServidorFormato(app) ? servidor : escritorio);
 }
 
 QString textoSegunBase(App &app, const QString &texto, const QString &servidor, const QString &escritorio,
@@ -44,7 +44,7 @@ QString textoSegunBase(App &app, const QString &texto, const QString &servidor, 
 {
     if (texto.isEmpty())
         return vacio;
-    return formateaTexto(texto, esServidor(app) ? servidor : escritorio);
+    return formateaTexto(texto, esServidorFormato(app) ? servidor : escritorio);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/lineas_mesa.h"
+#include "core/marca_cocina_lineas.h"
 
 #include "core/app.h"
 #include "core/articulos.h"
@@ -33,9 +34,9 @@ constexpr char kInsercionLineaMesa[] =
     "LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
-bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
+bool esServidorLineasMesa(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
 
-db::Connection &conexion(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
+db::Connection &conexionLineasMesa(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
 
 bool faltaTabla(const DbError &e)
 {
@@ -48,7 +49,7 @@ bool faltaTabla(const DbError &e)
 template<class F>
 auto conTablaLineas(App &app, const QString &mesa, F &&f)
 {
-    if (esServidor(app))
+    if (esServidorLineasMesa(app))
         return f();
     AseguraTablaLineasMesa(app, mesa);
     try {
@@ -85,7 +86,7 @@ struct Almacen {
 
 Almacen almacen(App &app, const QString &mesa)
 {
-    if (esServidor(app))
+    if (esServidorLineasMesa(app))
         return Almacen{mesa, QStringLiteral("mesas"), {QStringLiteral("nmesa = ?")}, {mesa}};
     return Almacen{mesa, NombreTablaLineasMesa(mesa), {}, {}};
 }
@@ -99,7 +100,7 @@ qint64 numeroLinea(const QString &linea)
     return n;
 }
 
-Recordset consulta(App &app, const QString &columnas, const Almacen &a, const QString &cola = {})
+Recordset consultaLineasMesa(App &app, const QString &columnas, const Almacen &a, const QString &cola = {})
 {
     // The sample names every column and condition the callers use.
     const QString sql = TPV_SQL_PLANTILLA("SELECT %1 FROM %2%3%4",
@@ -108,14 +109,14 @@ Recordset consulta(App &app, const QString &columnas, const Almacen &a, const QS
                                           "AND cocina <> 0 AND lugarpreparacion <> '0' AND tipoarticulo <> 'I' "
                                           "AND impreso = 0 AND caja = ? AND operador = ?| ORDER BY 1")
                             .arg(columnas, a.tabla, a.filtro(), cola);
-    return conTablaLineas(app, a.mesa, [&] { return conexion(app).query(sql, a.parametros); });
+    return conTablaLineas(app, a.mesa, [&] { return conexionLineasMesa(app).query(sql, a.parametros); });
 }
 
 int borra(App &app, const Almacen &a)
 {
     const QString sql = TPV_SQL_PLANTILLA("DELETE FROM %1%2", "mesas| WHERE nmesa = ? AND nlinea = ? AND tipoarticulo <> 'E'")
                             .arg(a.tabla, a.filtro());
-    return conTablaLineas(app, a.mesa, [&] { return conexion(app).execute(sql, a.parametros); });
+    return conTablaLineas(app, a.mesa, [&] { return conexionLineasMesa(app).execute(sql, a.parametros); });
 }
 
 // ---------------------------------------------------------------- values of a new line
@@ -271,7 +272,7 @@ qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea)
 
     QVariantList valores = valoresLinea(linea, true);
     valores << qlonglong(referida);
-    const Recordset rs = conexion(app).query(
+    const Recordset rs = conexionLineasMesa(app).query(
         TPV_SQL_SERVIDOR("INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, "
                        "Calificador4, Calificador5, Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, "
                        "Grupo, Hora, Impreso, IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, "
@@ -296,7 +297,7 @@ qint64 insertaEnEscritorio(App &app, const LineaMesaNueva &linea)
     QVariantList valores = valoresLinea(linea, false);
     valores.prepend(siNo(linea.AceleraBorrado));
     const QString sql = TPV_SQL_ESCRITORIO_PLANTILLA(kInsercionLineaMesa, "\"1\"").arg(NombreTablaLineasMesa(mesa));
-    db::Connection &c = conexion(app);
+    db::Connection &c = conexionLineasMesa(app);
     return conTablaLineas(app, mesa, [&] {
         c.execute(sql, valores);
         // The row id of this session's own last insert: no other till's
@@ -366,12 +367,12 @@ QString SqlCreaTablaLineasMesa(const QString &mesa)
 
 void AseguraTablaLineasMesa(App &app, const QString &mesa)
 {
-    if (esServidor(app))
+    if (esServidorLineasMesa(app))
         return;
     auto &hechas = app.state<TablasLineasMesa>().Aseguradas;
     if (hechas.contains(mesa))
         return;
-    conexion(app).execute(SqlCreaTablaLineasMesa(mesa));
+    conexionLineasMesa(app).execute(SqlCreaTablaLineasMesa(mesa));
     hechas.insert(mesa);
 }
 
@@ -380,7 +381,7 @@ void AseguraTablaLineasMesa(App &app, const QString &mesa)
 Recordset DameLineaMesa(App &app, const QString &mesa, const QString &linea)
 {
     const qint64 n = numeroLinea(linea);
-    return consulta(app, QStringLiteral("*"), almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {n}));
+    return consultaLineasMesa(app, QStringLiteral("*"), almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {n}));
 }
 
 Recordset DameLineaMesa2(App &app, const QString &mesa, const QString &linea)
@@ -390,18 +391,18 @@ Recordset DameLineaMesa2(App &app, const QString &mesa, const QString &linea)
 
 Recordset DameLineasMesa(App &app, const QString &mesa)
 {
-    return consulta(app, QStringLiteral("*"), almacen(app, mesa), QStringLiteral(" ORDER BY nlinea"));
+    return consultaLineasMesa(app, QStringLiteral("*"), almacen(app, mesa), QStringLiteral(" ORDER BY nlinea"));
 }
 
 Recordset DameLineasEnCocina(App &app, const QString &mesa)
 {
-    return consulta(app, QStringLiteral("*"),
+    return consultaLineasMesa(app, QStringLiteral("*"),
                     almacen(app, mesa).donde(QStringLiteral("cocina <> 0")).donde(QStringLiteral("lugarpreparacion <> '0'")));
 }
 
 Recordset DameLineasEnCocinaSinOrdenes(App &app, const QString &mesa)
 {
-    return consulta(app, QStringLiteral("*"),
+    return consultaLineasMesa(app, QStringLiteral("*"),
                     almacen(app, mesa)
                         .donde(QStringLiteral("cocina <> 0"))
                         .donde(QStringLiteral("lugarpreparacion <> '0'"))
@@ -410,42 +411,42 @@ Recordset DameLineasEnCocinaSinOrdenes(App &app, const QString &mesa)
 
 Recordset DameLineasSegunCocina(App &app, const QString &mesa, short enCocina)
 {
-    return consulta(app, QStringLiteral("*"),
+    return consultaLineasMesa(app, QStringLiteral("*"),
                     almacen(app, mesa).donde(enCocina != 0 ? QStringLiteral("cocina <> 0") : QStringLiteral("cocina = 0")));
 }
 
 Recordset CuentaLineasImpresas(App &app, const QString &mesa, short impresas)
 {
-    return consulta(app, QStringLiteral("COUNT(nlinea) AS suma"),
+    return consultaLineasMesa(app, QStringLiteral("COUNT(nlinea) AS suma"),
                     almacen(app, mesa).donde(impresas != 0 ? QStringLiteral("impreso <> 0") : QStringLiteral("impreso = 0")));
 }
 
 Recordset SumaLineasMesa(App &app, const QString &mesa)
 {
-    return consulta(app, QStringLiteral("SUM(Precio) AS Importe"), almacen(app, mesa));
+    return consultaLineasMesa(app, QStringLiteral("SUM(Precio) AS Importe"), almacen(app, mesa));
 }
 
 Recordset SumaLineasMesaCaja(App &app, const QString &mesa, const QString &caja)
 {
-    return consulta(app, QStringLiteral("SUM(Precio) AS Importe"),
+    return consultaLineasMesa(app, QStringLiteral("SUM(Precio) AS Importe"),
                     almacen(app, mesa).donde(QStringLiteral("caja = ?"), {caja}));
 }
 
 Recordset DameUltimaLineaMesa(App &app, const QString &mesa)
 {
-    return consulta(app, QStringLiteral("MAX(nlinea) AS codigointerno"), almacen(app, mesa));
+    return consultaLineasMesa(app, QStringLiteral("MAX(nlinea) AS codigointerno"), almacen(app, mesa));
 }
 
 bool DameLineasMesaOperador(App &app, const QString &operador, const QString &mesa)
 {
-    const Recordset rs = consulta(app, QStringLiteral("nlinea"),
+    const Recordset rs = consultaLineasMesa(app, QStringLiteral("nlinea"),
                                   almacen(app, mesa).donde(QStringLiteral("operador = ?"), {operador}));
     return rs.recordCount() > 0;
 }
 
 QHash<qint64, bool> DameCocinaLineasMesa(App &app, const QString &mesa)
 {
-    Recordset rs = consulta(app, QStringLiteral("nlinea, cocina"), almacen(app, mesa));
+    Recordset rs = consultaLineasMesa(app, QStringLiteral("nlinea, cocina"), almacen(app, mesa));
     QHash<qint64, bool> cocina;
     cocina.reserve(rs.recordCount());
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -486,6 +487,21 @@ bool EstaEnCocina(App &app, const QString &lineas)
         respuesta = true;
     }
     return respuesta;
+}
+
+void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString &linea)
+{
+    const auto marca = [&](const Almacen &a) {
+        const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET cocina = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?")
+                                .arg(a.tabla, a.filtro());
+        conTablaLineas(app, a.mesa, [&] { return conexionLineasMesa(app).execute(sql, QVariantList{cocina} + a.parametros); });
+    };
+    if (linea.trimmed().isEmpty()) {
+        marca(almacen(app, mesa));
+        return;
+    }
+    for (const QString &n : linea.split(u'#'))
+        marca(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(n)}));
 }
 
 // ---------------------------------------------------------------- deletes
@@ -530,10 +546,10 @@ void BorrarOrdenesCocina(App &app, const QString &mesa)
 
 void BorraLineasAlmohadillaMesas(App &app)
 {
-    if (esServidor(app))
+    if (esServidorLineasMesa(app))
         return;
     try {
-        db::Connection &c = conexion(app);
+        db::Connection &c = conexionLineasMesa(app);
         const Recordset mesas = c.query(TPV_SQL_ESCRITORIO("SELECT nMesa FROM DefMesas"));
         for (int i = 0; i < mesas.recordCount(); ++i) {
             try {
@@ -552,14 +568,14 @@ void BorraLineasAlmohadillaMesas(App &app)
 
 qint64 InsertaLineaMesa(App &app, const LineaMesaNueva &linea)
 {
-    return esServidor(app) ? insertaEnServidor(app, linea) : insertaEnEscritorio(app, linea);
+    return esServidorLineasMesa(app) ? insertaEnServidor(app, linea) : insertaEnEscritorio(app, linea);
 }
 
 void AsignaReferenciaLinea(App &app, qint32 linea, qint32 referida)
 {
-    if (!esServidor(app))
+    if (!esServidorLineasMesa(app))
         return;
-    conexion(app).execute(TPV_SQL_SERVIDOR("UPDATE mesas SET referencialinea = ? WHERE nlinea = ?"),
+    conexionLineasMesa(app).execute(TPV_SQL_SERVIDOR("UPDATE mesas SET referencialinea = ? WHERE nlinea = ?"),
                           {qlonglong(referida), qlonglong(linea)});
 }
 

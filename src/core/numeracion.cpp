@@ -46,8 +46,8 @@ const db::CommandDef kComandosNumeracion[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosNumeracion);
 
-DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
-db::Connection &principal(App &app) { return entorno(app).Connection1().session(); }
+DataEnvironment &entornoNumeracion(App &app) { return app.state<DataEnvironment>(); }
+db::Connection &principal(App &app) { return entornoNumeracion(app).Connection1().session(); }
 
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -233,15 +233,16 @@ void TomaBloqueoNumeracion(App &app)
             esperaBloqueo(app, c, 1, 0);
             continue;
         }
-        // Taken only when the row said free at the moment of writing.
+        // Taken only when the row said free, or this till's own, at the
+        // moment of writing.
         if (c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? "
-                                     "WHERE Codigo = 'BL' AND (Numero = 0 OR Numero IS NULL)"),
-                      {caja})
+                                     "WHERE Codigo = 'BL' AND (Numero = 0 OR Numero IS NULL OR Numero = ?)"),
+                      {caja, caja})
             == 1)
             return;
         const db::Recordset rs = c.query(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'BL'"));
         if (rs.isEmpty()) {
-            entorno(app).run(QStringLiteral("CreaBloqueo"));
+            entornoNumeracion(app).run(QStringLiteral("CreaBloqueo"));
             continue;
         }
         const qlonglong titular = rs.integer(QStringLiteral("Numero"));
@@ -254,12 +255,16 @@ void TomaBloqueoNumeracion(App &app)
             continue;
         }
         if (rondas >= kLecturasBloqueoAtascado) {
-            // A holder that never lets go stopped: take the lock over, unless
-            // it moved on in the meantime.
-            if (c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = 'BL' AND Numero = ?"),
-                          {caja, titular})
-                == 1)
-                return;
+            // Two tills must never number at once: a holder that does not let
+            // go is waited for as long as the operator wants, never overruled.
+            const auto &st = app.state<EstadoNumeracion>();
+            const bool sigue = st.SigueEsperandoBloqueo
+                                   ? st.SigueEsperandoBloqueo(app, titular)
+                                   : Pregunta(app, QStringLiteral("La numeración de documentos está bloqueada por la caja %1.")
+                                                           .arg(titular)
+                                                       + QChar(13) + QStringLiteral("¿Seguir esperando?"));
+            if (!sigue)
+                throw NumeracionBloqueada(titular);
             rondas = 0;
             continue;
         }
@@ -286,7 +291,7 @@ qlonglong AvanzaContadorDocumentos(App &app, const QString &codigo)
                                              {codigo});
             if (!rs.isEmpty())
                 return rs.integer(QStringLiteral("Numero"));
-            entorno(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
+            entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
         }
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se pudo crear el contador ") + codigo);
     }
@@ -313,7 +318,7 @@ void CreaContadoresCaja(App &app)
     };
     for (const QString &codigo : codigos) {
         try {
-            entorno(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
+            entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {codigo});
         } catch (const db::DbError &) {
             Aviso(app, QStringLiteral("Error importante al crear serie de contadores."));
         }
@@ -325,7 +330,7 @@ void CreaCajaTerminal(App &app)
 {
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     try {
-        entorno(app).run(QStringLiteral("CreaCajaSiFalta"), {caja, QStringLiteral("TPV") + caja});
+        entornoNumeracion(app).run(QStringLiteral("CreaCajaSiFalta"), {caja, QStringLiteral("TPV") + caja});
     } catch (const db::DbError &) {
         Aviso(app, QStringLiteral("Error al crear la caja ") + caja + QStringLiteral(" . Intente crearla manualmente"));
     }
@@ -334,7 +339,7 @@ void CreaCajaTerminal(App &app)
 void CreaContadoresSerie(App &app, const QString &serie)
 {
     for (const char *letra : {"T", "F", "A"})
-        entorno(app).run(QStringLiteral("CreaContadorSiFalta"), {QLatin1String(letra) + serie});
+        entornoNumeracion(app).run(QStringLiteral("CreaContadorSiFalta"), {QLatin1String(letra) + serie});
 }
 
 void CreaContadoresSeriesLugares(App &app)
@@ -351,7 +356,7 @@ void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codig
     try {
         const qlonglong n = numeroContador(numero);
         aislado(principal(app), [&] {
-            entorno(app).run(QStringLiteral("GrabaContadorYLibera"), {n, codigo, n, NumeroCajaBloqueo(app)});
+            entornoNumeracion(app).run(QStringLiteral("GrabaContadorYLibera"), {n, codigo, n, NumeroCajaBloqueo(app)});
             return 0;
         });
         GrabaCodigoEmergencias(app, n, codigo);
@@ -367,7 +372,7 @@ void GrabaCodigoEmergencias(App &app, const QVariant &numero, const QString &cod
         return;
     try {
         const qlonglong n = numeroContador(numero);
-        entorno(app).run(QStringLiteral("GrabaContadorEmergencias"), {n, codigo, n});
+        entornoNumeracion(app).run(QStringLiteral("GrabaContadorEmergencias"), {n, codigo, n});
     } catch (const std::exception &) {
         EscribeLog(app, QStringLiteral("Error al grabar codigo en emergencias"));
         ajustes.ConEmergenciasServidor = false;
@@ -433,7 +438,7 @@ void ReiniciaContadorPedidos(App &app)
 {
     try {
         SubTransaction sub(principal(app));
-        entorno(app).run(QStringLiteral("ActualizaCodigo"), {0, QStringLiteral("PD")});
+        entornoNumeracion(app).run(QStringLiteral("ActualizaCodigo"), {0, QStringLiteral("PD")});
         sub.commit();
     } catch (const std::exception &) {
     }

@@ -28,7 +28,7 @@ const db::CommandDef kComandosReservasDia[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosReservasDia);
 
-QTime leeHora(const QString &hora)
+QTime leeHoraReservasDia(const QString &hora)
 {
     QTime t = QTime::fromString(hora.trimmed(), QStringLiteral("H:mm"));
     if (!t.isValid())
@@ -40,7 +40,7 @@ QTime leeHora(const QString &hora)
 
 QString textoHora(const QTime &t) { return t.toString(QStringLiteral("HH:mm:ss")); }
 
-db::Recordset consulta(App &app, const QString &comando, const QVariantList &parametros)
+db::Recordset consultaReservasDia(App &app, const QString &comando, const QVariantList &parametros)
 {
     auto &de = app.state<DataEnvironment>();
     de.run(comando, parametros);
@@ -54,23 +54,23 @@ db::Recordset consulta(App &app, const QString &comando, const QVariantList &par
 
 db::Recordset DameReservasSinAvisar(App &app, const QDate &fecha, const QString &hora)
 {
-    const QTime t = leeHora(hora);
+    const QTime t = leeHoraReservasDia(hora);
     // Fifteen minutes back, but never into the day before: that would
     // compare as a late hour and hide every reservation.
     const QTime desde = t.msecsSinceStartOfDay() >= 15 * 60 * 1000 ? t.addSecs(-15 * 60) : QTime(0, 0);
-    return consulta(app, QStringLiteral("ReservasSinAvisar"),
+    return consultaReservasDia(app, QStringLiteral("ReservasSinAvisar"),
                     {fecha.toString(Qt::ISODate), textoHora(desde)});
 }
 
 db::Recordset DameReservasSinAvisarEntreHoras(App &app, const QDate &fecha, const QString &horaFin,
                                               const QString &horaInicio)
 {
-    const QTime inicio = leeHora(horaInicio);
-    QTime fin = leeHora(horaFin);
+    const QTime inicio = leeHoraReservasDia(horaInicio);
+    QTime fin = leeHoraReservasDia(horaFin);
     QString textoFin = textoHora(fin);
     if (fin < inicio)
         textoFin = QStringLiteral("23:59:59.999");
-    return consulta(app, QStringLiteral("ReservasSinAvisarEntreHoras"),
+    return consultaReservasDia(app, QStringLiteral("ReservasSinAvisarEntreHoras"),
                     {fecha.toString(Qt::ISODate), textoHora(inicio), textoFin});
 }
 

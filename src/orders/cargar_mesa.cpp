@@ -54,7 +54,7 @@ constexpr long kUsoNoValidoNull = 94;
 // again; any other error is reported as the loader reports them and the
 // loader goes on. Answers whether the step ran to its end.
 template<class Paso>
-bool paso(App &app, Cargador cargador, Paso &&p)
+bool pasoCargarMesa(App &app, Cargador cargador, Paso &&p)
 {
     for (;;) {
         try {
@@ -93,7 +93,7 @@ QVariant valor(const Recordset &rs, const QString &columna)
 
 QString texto(const Recordset &rs, const QString &columna) { return valor(rs, columna).toString(); }
 
-double numero(const Recordset &rs, const QString &columna)
+double numeroCargarMesa(const Recordset &rs, const QString &columna)
 {
     const QVariant v = valor(rs, columna);
     if (v.typeId() == QMetaType::QString) {
@@ -108,7 +108,7 @@ double numero(const Recordset &rs, const QString &columna)
 template<class Entero>
 Entero entero(const Recordset &rs, const QString &columna)
 {
-    const double n = std::nearbyint(numero(rs, columna));
+    const double n = std::nearbyint(numeroCargarMesa(rs, columna));
     if (n < double(std::numeric_limits<Entero>::min()) || n > double(std::numeric_limits<Entero>::max()))
         desbordamiento();
     return Entero(n);
@@ -154,7 +154,7 @@ void cargaCampo(App &app, Cargador cargador, Campo campo, const Recordset &rs, L
     const bool mesa = cargador == Cargador::Mesa;
     switch (campo) {
     case Campo::Nlinea: l.Nlinea = texto(rs, QStringLiteral("Nlinea")); break;
-    case Campo::Cantidad: l.Cantidad = numero(rs, QStringLiteral("Cantidad")); break;
+    case Campo::Cantidad: l.Cantidad = numeroCargarMesa(rs, QStringLiteral("Cantidad")); break;
     case Campo::Codigo: l.Codigo = texto(rs, QStringLiteral("Codigo")); break;
     case Campo::Descripcion: l.Descripcion = texto(rs, QStringLiteral("Descripcion")); break;
     case Campo::DescripcionTactil:
@@ -172,8 +172,8 @@ void cargaCampo(App &app, Cargador cargador, Campo campo, const Recordset &rs, L
             l.Lugarpreparacion = texto(rs, QStringLiteral("Lugarpreparacion"));
         break;
     }
-    case Campo::Punitario: l.Punitario = numero(rs, QStringLiteral("Punitario")); break;
-    case Campo::Precio: l.Precio = numero(rs, QStringLiteral("Precio")); break;
+    case Campo::Punitario: l.Punitario = numeroCargarMesa(rs, QStringLiteral("Punitario")); break;
+    case Campo::Precio: l.Precio = numeroCargarMesa(rs, QStringLiteral("Precio")); break;
     case Campo::Calificador1: l.Calificador1 = entero<short>(rs, QStringLiteral("Calificador1")); break;
     case Campo::Calificador2: l.Calificador2 = entero<short>(rs, QStringLiteral("Calificador2")); break;
     case Campo::Calificador3: l.Calificador3 = entero<short>(rs, QStringLiteral("Calificador3")); break;
@@ -185,7 +185,7 @@ void cargaCampo(App &app, Cargador cargador, Campo campo, const Recordset &rs, L
         if (mesa && rs.isNull(QStringLiteral("IvaArticulo")))
             l.IvaArticulo = app.state<EstadoVenta>().IvaDefecto;
         else
-            l.IvaArticulo = numero(rs, QStringLiteral("IvaArticulo"));
+            l.IvaArticulo = numeroCargarMesa(rs, QStringLiteral("IvaArticulo"));
         break;
     case Campo::FechaHora: l.FechaHora = fechaHora(app, rs); break;
     case Campo::Cocina: l.Cocina = rs.yes(QStringLiteral("COCINA")); break;
@@ -206,7 +206,7 @@ void leeEstadoImpreso(App &app, const QString &mesa)
     // than keeping the previous table's ticket number.
     venta.MesaImpresa = false;
     venta.NumeroTicketMesa.clear();
-    paso(app, Cargador::Mesa, [&] {
+    pasoCargarMesa(app, Cargador::Mesa, [&] {
         if (de.rs(comando).isOpen())
             de.rs(comando).close();
         de.run(comando, {mesa});
@@ -238,7 +238,7 @@ void cargaLineas(App &app, Cargador cargador, const QString &mesa)
 {
     auto &venta = app.state<EstadoVenta>();
     Recordset rs;
-    const bool leidas = paso(app, cargador, [&] { rs = DameLineasMesa(app, mesa); });
+    const bool leidas = pasoCargarMesa(app, cargador, [&] { rs = DameLineasMesa(app, mesa); });
     const int filas = leidas ? rs.recordCount() : 0;
 
     venta.LineasTicket = QList<LineaTicket>(filas + 1);
@@ -249,7 +249,7 @@ void cargaLineas(App &app, Cargador cargador, const QString &mesa)
         rs.setPosition(i - 1);
         LineaTicket &linea = venta.LineasTicket[i];
         for (const Campo campo : orden)
-            paso(app, cargador, [&] { cargaCampo(app, cargador, campo, rs, linea); });
+            pasoCargarMesa(app, cargador, [&] { cargaCampo(app, cargador, campo, rs, linea); });
         if (linea.TipoArticulo == u"K")
             venta.HayLineasEscandallo = true;
     }

@@ -60,7 +60,7 @@ std::optional<double> numeroCaja(const QString &texto)
     return fmt::parseNumber(texto);
 }
 
-double numero(const QString &texto)
+double numeroMeteLinea(const QString &texto)
 {
     return fmt::parseNumber(texto).value_or(0);
 }
@@ -116,7 +116,7 @@ qint64 guardaLinea(App &app, const LineaMesaNueva &fila, bool stockDia, const QS
                 return InsertaLineaMesa(app, fila);
             db::Transaction tx(de.Connection1().session());
             const qint64 nlinea = InsertaLineaMesa(app, fila);
-            de.run(QStringLiteral("ModificaStockDia"), {numero(cantidad), codigo});
+            de.run(QStringLiteral("ModificaStockDia"), {numeroMeteLinea(cantidad), codigo});
             tx.commit();
             return nlinea;
         } catch (const db::DbError &e) {
@@ -142,8 +142,8 @@ bool EsInvitacion(App &app, const QString &texto)
 QString TextoVisorLinea(const QString &cantidad, const QString &precio, const QString &descripcion,
                         const QString &tipoVisor)
 {
-    const double importe = numero(cantidad) * numero(precio);
-    const QString cabeza = numero(cantidad) == 1 ? cantidad + u'=' : cantidad + u'x' + precio + u'=';
+    const double importe = numeroMeteLinea(cantidad) * numeroMeteLinea(precio);
+    const QString cabeza = numeroMeteLinea(cantidad) == 1 ? cantidad + u'=' : cantidad + u'x' + precio + u'=';
     const QString primera = AlineaIzquierda(cabeza + FormateaDosDecimales(importe), 20);
     const QString desc = ConvierteAcentos(descripcion);
     const bool larga = desc.size() > 20;
@@ -187,7 +187,7 @@ bool MeteLineaEnMesa(App &app)
 
         // Card top-up.
         if (tipo == u"E") {
-            if (numero(p.txtPrecio) > 0) {
+            if (numeroMeteLinea(p.txtPrecio) > 0) {
                 avisa(app, QStringLiteral("Para realizar la recarga, cierre la cuenta y introduzca la tarjeta"));
             } else {
                 PreguntaCanjePuntos(app, 0, p.FamiliaLinea);

@@ -58,7 +58,7 @@ bool sigueEsperando(App &app)
 
 // Polls the answers, ".OK" first. limite < 0: no limit of the protocol's
 // own; the operator is still asked every ten minutes so no wait is endless.
-Respuesta espera(App &app, const Rutas &r, int pausa, int limite, bool preguntaTrasCadaSondeo, bool registra)
+Respuesta esperaComandosCajon(App &app, const Rutas &r, int pausa, int limite, bool preguntaTrasCadaSondeo, bool registra)
 {
     const int limiteEfectivo = limite < 0 ? 600000 : limite;
     QElapsedTimer reloj;
@@ -86,7 +86,7 @@ Respuesta espera(App &app, const Rutas &r, int pausa, int limite, bool preguntaT
 
 int pausaPolling(App &app) { return std::max(1, app.state<AjustesCajonAutomatico>().IntervaloCajon); }
 
-QString textoNumero(double v) { return fmt::formatNumber(v, QString()); }
+QString textoNumeroComandosCajon(double v) { return fmt::formatNumber(v, QString()); }
 
 // The commands of one line "1" that wait and move their answer into seg_CAJON.
 double conEspera(App &app, const QString &letra, const QString &clave, const QString &linea,
@@ -95,7 +95,7 @@ double conEspera(App &app, const QString &letra, const QString &clave, const QSt
     try {
         EscribeComandoCajon(app, letra, clave, {linea});
         const Rutas r = rutas(app, letra, clave);
-        const Respuesta res = espera(app, r, pausaPolling(app), -1, false, false);
+        const Respuesta res = esperaComandosCajon(app, r, pausaPolling(app), -1, false, false);
         double resultado = -1;
         const QString carpeta = CarpetaRespuestaCajon(app);
         if (res == Respuesta::Ok) {
@@ -164,7 +164,7 @@ double ConsultaNivelesCajon(App &app, const QString &clave)
         EscribeComandoCajon(app, QStringLiteral("I"), clave, {QStringLiteral("0")});
         const Rutas r = rutas(app, QStringLiteral("I"), clave);
         const Respuesta res =
-            espera(app, r, pausaPolling(app), app.state<TiemposCajon>().LimiteNiveles, true, true);
+            esperaComandosCajon(app, r, pausaPolling(app), app.state<TiemposCajon>().LimiteNiveles, true, true);
         double resultado = -1;
         if (res == Respuesta::Ok)
             resultado = LeeNivelesCajon(app, r.nombreOk);
@@ -269,7 +269,7 @@ double DispensaImporteCajon(App &app, const QString &clave, const QString &centi
     try {
         EscribeComandoCajon(app, QStringLiteral("P"), clave, {centimos, QStringLiteral("1")});
         const Rutas r = rutas(app, QStringLiteral("P"), clave);
-        const Respuesta res = espera(app, r, pausaPolling(app), -1, false, false);
+        const Respuesta res = esperaComandosCajon(app, r, pausaPolling(app), -1, false, false);
         const QString carpeta = CarpetaRespuestaCajon(app);
         double resultado = -1;
         if (res == Respuesta::Ok) {
@@ -296,10 +296,10 @@ bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave
         return true;
     try {
         EscribeComandoCajon(app, QStringLiteral("P"), clave,
-                            {textoNumero(fmt::roundHalfAway(std::abs(valor) * 100, 6)), QStringLiteral("1")});
+                            {textoNumeroComandosCajon(fmt::roundHalfAway(std::abs(valor) * 100, 6)), QStringLiteral("1")});
         const Rutas r = rutas(app, QStringLiteral("P"), clave);
         const Respuesta res =
-            espera(app, r, pausaPolling(app), app.state<TiemposCajon>().LimiteDevolucion, false, false);
+            esperaComandosCajon(app, r, pausaPolling(app), app.state<TiemposCajon>().LimiteDevolucion, false, false);
         PonPunteroNormal();
         if (res == Respuesta::Abandonada) {
             if (!QFile::exists(r.ok))

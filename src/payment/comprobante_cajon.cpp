@@ -28,7 +28,7 @@ namespace tpv {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Comprobante de movimientos de la caja");
+const QString kTituloComprobanteCajon = QStringLiteral("Comprobante de movimientos de la caja");
 const QByteArray kEsc = QByteArray(1, char(27)) + '!';
 
 struct Textos {
@@ -47,7 +47,7 @@ Textos textos(App &app, const QString &importe)
     return t;
 }
 
-QString modo(int n) { return QString::fromLatin1(kEsc + char(n)); }
+QString modoComprobanteCajon(int n) { return QString::fromLatin1(kEsc + char(n)); }
 
 // The raw layout; linea9 is the kind-of-movement line.
 QStringList lineasRaw(App &app, const Textos &t, const QString &linea9, const QString &concepto,
@@ -57,13 +57,13 @@ QStringList lineasRaw(App &app, const Textos &t, const QString &linea9, const QS
     QStringList l{raya,
                   QString(),
                   QString(),
-                  modo(8) + kTitulo + modo(0),
-                  modo(32) + TextoImprimible(t.caja) + modo(0),
+                  modoComprobanteCajon(8) + kTituloComprobanteCajon + modoComprobanteCajon(0),
+                  modoComprobanteCajon(32) + TextoImprimible(t.caja) + modoComprobanteCajon(0),
                   QString(),
                   ConvierteAcentos(t.fecha),
                   t.hora,
                   ConvierteAcentos(linea9),
-                  modo(32) + t.importe + modo(0),
+                  modoComprobanteCajon(32) + t.importe + modoComprobanteCajon(0),
                   ConvierteAcentos(QStringLiteral("en concepto de ") + concepto),
                   ConvierteAcentos(operador),
                   ConvierteAcentos(QStringLiteral("Observaciones : ") + observaciones),
@@ -75,7 +75,7 @@ QStringList lineasRaw(App &app, const Textos &t, const QString &linea9, const QS
     return l;
 }
 
-bool esPuerto(const QString &nombre)
+bool esPuertoComprobanteCajon(const QString &nombre)
 {
     return nombre.startsWith(QLatin1String("COM")) || nombre.startsWith(QLatin1String("LPT"));
 }
@@ -110,7 +110,7 @@ void imprimeRaw(App &app, const QStringList &lineas)
 }
 
 // Texts at twip positions from the page's top-left corner.
-void imprimeDibujado(App &app, const QList<QPair<double, QString>> &lineas)
+void imprimeDibujadoComprobanteCajon(App &app, const QList<QPair<double, QString>> &lineas)
 {
     auto &sistema = app.state<ImpresorasSistema>();
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
@@ -133,15 +133,15 @@ void imprimeDibujado(App &app, const QList<QPair<double, QString>> &lineas)
         throw std::runtime_error(r.error.toStdString());
 }
 
-void imprime(App &app, const Textos &t, const QString &linea9, const QString &concepto, const QString &operador,
+void imprimeComprobanteCajon(App &app, const Textos &t, const QString &linea9, const QString &concepto, const QString &operador,
              const QString &observaciones, bool cuadre)
 {
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
-    if (EsImpresoraTicket(nombre) || esPuerto(nombre)) {
+    if (EsImpresoraTicket(nombre) || esPuertoComprobanteCajon(nombre)) {
         imprimeRaw(app, lineasRaw(app, t, linea9, concepto, operador, observaciones));
         return;
     }
-    QList<QPair<double, QString>> l{{567, kTitulo}, {850.5, t.caja}, {1134, t.fecha + t.hora}};
+    QList<QPair<double, QString>> l{{567, kTituloComprobanteCajon}, {850.5, t.caja}, {1134, t.fecha + t.hora}};
     if (cuadre) {
         l += {{1417.5, linea9 + t.importe}, {1700.5, concepto}, {1984.5, t.operador},
               {2268, QStringLiteral("Observaciones : ") + observaciones}};
@@ -149,7 +149,7 @@ void imprime(App &app, const Textos &t, const QString &linea9, const QString &co
         l += {{1417.5, linea9 + t.importe}, {1701, t.operador},
               {1984.5, QStringLiteral("Observaciones : ") + observaciones}};
     }
-    imprimeDibujado(app, l);
+    imprimeDibujadoComprobanteCajon(app, l);
 }
 
 void agrega(App &app, const QStringList &lineas)
@@ -166,7 +166,7 @@ void ImprimeComprobanteMovimiento(App &app, const QString &observaciones, const 
     try {
         const Textos t = textos(app, importe);
         // The kind-of-movement line of this receipt is its observations.
-        imprime(app, t, observaciones, concepto, t.operador, observaciones, false);
+        imprimeComprobanteCajon(app, t, observaciones, concepto, t.operador, observaciones, false);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("ImprimeComprobanteMovimiento ") + TextoError(e));
     }
@@ -176,7 +176,7 @@ void ImprimeComprobanteCuadre(App &app, const QString &importe, const QString &t
                               const QString &observaciones)
 {
     const Textos t = textos(app, importe);
-    imprime(app, t, tipo + QStringLiteral(" de "), concepto, t.operador, observaciones, true);
+    imprimeComprobanteCajon(app, t, tipo + QStringLiteral(" de "), concepto, t.operador, observaciones, true);
 }
 
 void AgregaComprobanteInforme(App &app, const QString &importe, const QString &concepto,
@@ -184,7 +184,7 @@ void AgregaComprobanteInforme(App &app, const QString &importe, const QString &c
 {
     const Textos t = textos(app, importe);
     const QString raya(62, u'-');
-    agrega(app, {raya, QStringLiteral("Movimiento caja desde ") + DameNombreEquipo(app), QString(), kTitulo, t.caja,
+    agrega(app, {raya, QStringLiteral("Movimiento caja desde ") + DameNombreEquipo(app), QString(), kTituloComprobanteCajon, t.caja,
                  QString(), t.fecha, t.hora, t.importe, t.operador, QString(), concepto,
                  QStringLiteral("Observaciones : ") + observaciones, raya, QString(), QString()});
 }
@@ -194,7 +194,7 @@ void AgregaComprobanteCuadreInforme(App &app, const QString &importe, const QStr
 {
     const Textos t = textos(app, importe);
     const QString raya(62, u'-');
-    agrega(app, {raya, QStringLiteral("Movimiento caja desde ") + DameNombreEquipo(app), QString(), kTitulo, t.caja,
+    agrega(app, {raya, QStringLiteral("Movimiento caja desde ") + DameNombreEquipo(app), QString(), kTituloComprobanteCajon, t.caja,
                  QString(), t.fecha, t.hora, tipo + QStringLiteral(" de "), t.importe, t.operador, QString(), concepto,
                  QStringLiteral("Observaciones : ") + observaciones, raya, QString(), QString()});
 }

@@ -45,7 +45,7 @@ const db::CommandDef kComandosContado[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosContado);
 
-QString texto(double v) { return fmt::formatNumber(v, QString()); }
+QString textoContadoCajon(double v) { return fmt::formatNumber(v, QString()); }
 
 void aviso(App &app, const QString &t)
 {
@@ -162,10 +162,10 @@ void AjustaInicioCajaCajon(App &app)
         return;
     const double importe = std::abs(diferencia);
     if (diferencia > 0)
-        EscribeLog(app, QStringLiteral("Ajuste INICIOCAJA  por movimiento de salida backoffice CG  ") + texto(importe)
+        EscribeLog(app, QStringLiteral("Ajuste INICIOCAJA  por movimiento de salida backoffice CG  ") + textoContadoCajon(importe)
                             + u' ' + signo);
     else
-        EscribeLog(app, QStringLiteral("Ajuste  INICIOCAJA  por movimiento de entrada backoffice ") + texto(importe)
+        EscribeLog(app, QStringLiteral("Ajuste  INICIOCAJA  por movimiento de entrada backoffice ") + textoContadoCajon(importe)
                             + u' ' + signo);
     const QDateTime ahora = app.clock().now();
     MovimientoCaja m;
@@ -175,7 +175,7 @@ void AjustaInicioCajaCajon(App &app)
     m.ENTRADA = diferencia < 0;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
-    m.Responsable = QStringLiteral("Inicio caja. Ajuste inicial ") + texto(importe) + u' ' + signo;
+    m.Responsable = QStringLiteral("Inicio caja. Ajuste inicial ") + textoContadoCajon(importe) + u' ' + signo;
     GrabaMovimientoCaja(app, m);
 }
 
@@ -196,8 +196,8 @@ bool EliminaDescuadreCajon(App &app)
     const double diferencia = RedondeaDosDecimales(contado - niveles);
     if (diferencia > 0) {
         if (pregunta(app, QStringLiteral("Para cuadrar las cajas , tiene que introducir en el cajon automatico ")
-                              + texto(diferencia) + u' ' + signo)) {
-            EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Metiendo ") + texto(diferencia) + u' ' + signo);
+                              + textoContadoCajon(diferencia) + u' ' + signo)) {
+            EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Metiendo ") + textoContadoCajon(diferencia) + u' ' + signo);
             return IngresaDineroCuadre(app, diferencia);
         }
         return true;
@@ -205,17 +205,17 @@ bool EliminaDescuadreCajon(App &app)
     if (diferencia < 0) {
         const double sobra = std::abs(diferencia);
         if (!pregunta(app, QStringLiteral("Para cuadrar las cajas , tiene que sacar del cajon automatico ")
-                               + texto(sobra) + u' ' + signo))
+                               + textoContadoCajon(sobra) + u' ' + signo))
             return true;
         const double circulante = ConsultaCirculanteCajon(app);
         if (circulante < 0 || sobra > circulante)
             return true;
-        if (DispensaImporteCajon(app, c.ClaveComandoCajon, texto(fmt::roundHalfAway(sobra * 100, 6))) == -1) {
+        if (DispensaImporteCajon(app, c.ClaveComandoCajon, textoContadoCajon(fmt::roundHalfAway(sobra * 100, 6))) == -1) {
             aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
             return false;
         }
         aviso(app, QStringLiteral("Devolucion correcta"));
-        EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Sacando ") + texto(sobra) + u' ' + signo);
+        EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Sacando ") + textoContadoCajon(sobra) + u' ' + signo);
         return true;
     }
     aviso(app, QStringLiteral("Las cajas estan ajustadas."));
@@ -234,24 +234,24 @@ bool IngresaDineroCuadre(App &app, double necesario)
         return false;
     }
     const double metido = RedondeaDosDecimales(c.ImporteCajon / 100);
-    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon ") + texto(metido));
+    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon ") + textoContadoCajon(metido));
     if (metido <= necesario) {
         if (metido < necesario)
-            aviso(app, QStringLiteral("El dinero introducido es menor que ") + texto(necesario)
+            aviso(app, QStringLiteral("El dinero introducido es menor que ") + textoContadoCajon(necesario)
                            + QStringLiteral(" sigue existiendo descuadre de ")
-                           + texto(RedondeaDosDecimales(metido - necesario)) + u' ' + signo);
+                           + textoContadoCajon(RedondeaDosDecimales(metido - necesario)) + u' ' + signo);
         ImprimeEntradaCuadre(app, metido, 0);
         return true;
     }
     c.ClaveComandoCajon = ClaveCortaCajon(app);
     app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("0");
     const double sobrante = RedondeaDosDecimales(metido - necesario);
-    if (DispensaImporteCajon(app, c.ClaveComandoCajon, texto(fmt::roundHalfAway(sobrante * 100, 6))) == -1) {
+    if (DispensaImporteCajon(app, c.ClaveComandoCajon, textoContadoCajon(fmt::roundHalfAway(sobrante * 100, 6))) == -1) {
         aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
         return false;
     }
     const double total = RedondeaDosDecimales(c.ImporteCajon / 100);
-    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon devolucion auto ") + texto(total));
+    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon devolucion auto ") + textoContadoCajon(total));
     ImprimeEntradaCuadre(app, 0, total);
     return true;
 }

@@ -27,7 +27,7 @@ const db::CommandDef kComandosControlCajon[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosControlCajon);
 
-DataConnection &conexion(App &app) { return app.state<DataEnvironment>().Connection1(); }
+DataConnection &conexionControlCajon(App &app) { return app.state<DataEnvironment>().Connection1(); }
 
 double numeroTill(App &app, const QString &texto)
 {
@@ -41,7 +41,7 @@ double numeroTill(App &app, const QString &texto)
     return ok ? v : 0.0;
 }
 
-QString textoNumero(double v) { return fmt::formatNumber(v, QString()); }
+QString textoNumeroControlCajon(double v) { return fmt::formatNumber(v, QString()); }
 
 // The cash part of a header row: the whole amount for "CON", the cash
 // part of a split payment ("XXX"), else none.
@@ -69,23 +69,28 @@ void RegistraDocumentoCajon(App &app, const QString &nombre)
         return;
     const QString doc = nombre.mid(1, nombre.size() - 4);
     try {
-        conexion(app).execute(TPV_SQL("INSERT INTO ControlTicketsCajon (doc, Fecha) VALUES (?, ?)"),
+        conexionControlCajon(app).execute(TPV_SQL("INSERT INTO ControlTicketsCajon (doc, Fecha) VALUES (?, ?)"),
                               {doc, app.clock().now().date()});
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("RegistraDocumentoCajon ") + TextoError(e));
     }
 }
 
+void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
+                      bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos)
+{
+    conexionControlCajon(app).execute(
+        TPV_SQL("INSERT INTO ControlTicketsCajonCobrosManuales (doc, cobrado, devolucion, Operadoractual, "
+                "importemanual, cobromanual, fecha, Tarjetas, MasDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {doc, numeroTill(app, cobrado), numeroTill(app, devolucion), app.state<EstadoVenta>().NombreOperadorActual,
+         importeManual, cobroManual, app.clock().now().date(), tarjetas, masDatos});
+}
+
 void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
                       bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos)
 {
     try {
-        conexion(app).execute(
-            TPV_SQL("INSERT INTO ControlTicketsCajonCobrosManuales (doc, cobrado, devolucion, Operadoractual, "
-                    "importemanual, cobromanual, fecha, Tarjetas, MasDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {doc, numeroTill(app, cobrado), numeroTill(app, devolucion),
-             app.state<EstadoVenta>().NombreOperadorActual, importeManual, cobroManual, app.clock().now().date(),
-             tarjetas, masDatos});
+        AñadeCobroManual(app, doc, cobrado, devolucion, importeManual, cobroManual, tarjetas, masDatos);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("No puedo añadir ControlTicketsCajonCobrosManuales "));
         EscribeLog(app, TextoError(e));
@@ -94,7 +99,7 @@ void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, cons
 
 bool ExisteDocumentoControlCajon(App &app, const QString &doc)
 {
-    return conexion(app)
+    return conexionControlCajon(app)
                .execute(TPV_SQL("SELECT nlinea FROM ControlTicketsCajon WHERE doc = ?"), {doc})
                .recordCount()
            > 0;
@@ -117,7 +122,7 @@ namespace {
 
 db::Recordset cobrosManuales(App &app, const QString &doc)
 {
-    return conexion(app).execute(
+    return conexionControlCajon(app).execute(
         TPV_SQL("SELECT cobrado, devolucion FROM ControlTicketsCajonCobrosManuales WHERE doc = ? OR doc = ? "
                 "ORDER BY nlinea"),
         {doc, NormalizaCodigoDocumento(doc)});
@@ -143,19 +148,19 @@ void CargaCobroManualDocumento(App &app, const QString &doc)
         c.ImporteCambioCajon.clear();
         return;
     }
-    c.ImporteEntregadoCajon = textoNumero(rs.number(QStringLiteral("cobrado")));
-    c.ImporteCambioCajon = textoNumero(rs.number(QStringLiteral("devolucion")));
+    c.ImporteEntregadoCajon = textoNumeroControlCajon(rs.number(QStringLiteral("cobrado")));
+    c.ImporteCambioCajon = textoNumeroControlCajon(rs.number(QStringLiteral("devolucion")));
 }
 
 QString DameImporteCobradoDocumento(App &app, const QString &doc)
 {
     try {
-        db::Recordset rs = conexion(app).execute(
+        db::Recordset rs = conexionControlCajon(app).execute(
             TPV_SQL("SELECT ImporteCobrado FROM Cobros WHERE NDocumento = ? OR NDocumento = ?"),
             {doc, NormalizaCodigoDocumento(doc)});
         if (rs.eof())
             return QStringLiteral("0");
-        return textoNumero(rs.number(QStringLiteral("ImporteCobrado")));
+        return textoNumeroControlCajon(rs.number(QStringLiteral("ImporteCobrado")));
     } catch (const std::exception &) {
         return QStringLiteral("0");
     }
@@ -176,7 +181,7 @@ QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QStrin
         }
         const auto efectivo = parteEfectivo(rs);
         rs.close();
-        return efectivo ? textoNumero(*efectivo) : QStringLiteral("0");
+        return efectivo ? textoNumeroControlCajon(*efectivo) : QStringLiteral("0");
     }
     return QStringLiteral("0");
 }
@@ -185,8 +190,8 @@ void RenumeraDocumentoSinZeta(App &app, const QString &antiguo, const QString &n
 {
     const QString tipo = nuevo.left(1);
     const QString serie = nuevo.mid(1, 1);
-    const QString numero = textoNumero(fmt::parseNumber(nuevo.mid(2)).value_or(0.0));
-    auto &c = conexion(app);
+    const QString numero = textoNumeroControlCajon(fmt::parseNumber(nuevo.mid(2)).value_or(0.0));
+    auto &c = conexionControlCajon(app);
     c.execute(TPV_SQL("UPDATE LineasVentasSinZeta SET Documento = ? WHERE Documento = ?"), {nuevo, antiguo});
     c.execute(TPV_SQL("UPDATE VentasSinZeta SET Tipo = ?, Numero = ?, Serie = ?, Documento = ? WHERE Documento = ?"),
               {tipo, numero, serie, nuevo, antiguo});
@@ -195,7 +200,7 @@ void RenumeraDocumentoSinZeta(App &app, const QString &antiguo, const QString &n
 void RenumeraDocumentoControlCajon(App &app, const QString &antiguo, const QString &nuevo)
 {
     try {
-        auto &l = app.state<EstadoCajon>().TarjetasTratadas;
+        auto &l = app.state<TarjetasTratadas>().Documentos;
         const QString buscado = CodigoDocumentoCorto(NormalizaCodigoDocumento(antiguo));
         for (QString &e : l) {
             if (!e.isEmpty() && CodigoDocumentoCorto(e) == buscado) {
@@ -205,7 +210,7 @@ void RenumeraDocumentoControlCajon(App &app, const QString &antiguo, const QStri
         }
         const QString a = CodigoDocumentoCorto(antiguo);
         const QString n = CodigoDocumentoCorto(nuevo);
-        auto &c = conexion(app);
+        auto &c = conexionControlCajon(app);
         c.execute(TPV_SQL("UPDATE ControlTicketsCajon SET doc = ? WHERE doc = ?"), {n, a});
         c.execute(TPV_SQL("UPDATE ControlTicketsCajonCobrosManuales SET doc = ? WHERE doc = ?"), {n, a});
     } catch (const std::exception &) {

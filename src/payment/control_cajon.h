@@ -21,6 +21,10 @@ void RegistraDocumentoCajon(App &app, const QString &nombre);
 // and not raised.
 void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
                       bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos);
+// The same row, raising its error: for a caller's transaction that must not
+// commit without it.
+void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
+                      bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos);
 
 bool ExisteDocumentoControlCajon(App &app, const QString &doc);
 // 1 when the document was paid through the machine, 2 otherwise or on error.

@@ -45,7 +45,7 @@ struct OpcionesCajonAbiertas {
 
 const QString kMarca = QStringLiteral("ESPERANDO POL CAJON");
 
-QString texto(double v) { return fmt::formatNumber(v, QString()); }
+QString textoFrmOpcionesCajon(double v) { return fmt::formatNumber(v, QString()); }
 
 ui::TouchButton *boton(QWidget *padre, const char *nombre, const QString &caption, int ancho = 200, int alto = 100)
 {
@@ -505,7 +505,7 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     auto &c = m_app.state<EstadoCajon>();
     c.SaldoAntesCajon = DameSaldoCajon();
     log(QStringLiteral("Iniciado fondo de caja"));
-    log(QStringLiteral("Saldo antes de recaudar fondo ") + texto(c.SaldoAntesCajon));
+    log(QStringLiteral("Saldo antes de recaudar fondo ") + textoFrmOpcionesCajon(c.SaldoAntesCajon));
     IniciaProceso(m_app, DevuelveRuta(collect), {}, DameRutaPrograma(m_app));
     aviso(QStringLiteral("Pulse continuar cuando se termine de recaudar el fondo de caja"), true);
     PonPunteroEspera();
@@ -513,7 +513,7 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     PonPunteroNormal();
     c.SaldoDespuesCajon = DameSaldoCajon();
     log(QStringLiteral("Fondo caja terminado"));
-    log(QStringLiteral("Saldo despues fondo ") + texto(c.SaldoDespuesCajon));
+    log(QStringLiteral("Saldo despues fondo ") + textoFrmOpcionesCajon(c.SaldoDespuesCajon));
     if (c.SaldoAntesCajon == -9999 || c.SaldoDespuesCajon == -9999)
         return;
     if (c.SaldoAntesCajon == c.SaldoDespuesCajon) {
@@ -529,7 +529,7 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     aviso(resumen, true);
     const double importe = std::abs(c.SaldoAntesCajon);
     const QString signo = m_app.state<ParametrosMoneda>().SimboloMoneda;
-    log(QStringLiteral("Recaudación a fondo de caja") + texto(importe) + u' ' + signo);
+    log(QStringLiteral("Recaudación a fondo de caja") + textoFrmOpcionesCajon(importe) + u' ' + signo);
     const QDateTime ahora = m_app.clock().now();
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("MENU_CAJON");
@@ -538,11 +538,11 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     m.ENTRADA = false;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
-    m.Responsable = QStringLiteral("Recaudacion a fondo caja ") + texto(importe) + u' ' + signo;
+    m.Responsable = QStringLiteral("Recaudacion a fondo caja ") + textoFrmOpcionesCajon(importe) + u' ' + signo;
     try {
         GrabaMovimientoCaja(m_app, m);
     } catch (const std::exception &e) {
-        aviso(QStringLiteral("No se ha podido registrar la recaudación a fondo de caja de ") + texto(importe) + u' '
+        aviso(QStringLiteral("No se ha podido registrar la recaudación a fondo de caja de ") + textoFrmOpcionesCajon(importe) + u' '
               + signo);
         log(QStringLiteral("Recaudacion a fondo caja ") + QString::fromUtf8(e.what()));
     }

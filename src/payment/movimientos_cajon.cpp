@@ -23,9 +23,9 @@ namespace tpv {
 
 namespace {
 
-QString texto(double v) { return fmt::formatNumber(v, QString()); }
+QString textoMovimientosCajon(double v) { return fmt::formatNumber(v, QString()); }
 
-std::optional<double> numero(const QString &t)
+std::optional<double> numeroMovimientosCajon(const QString &t)
 {
     if (t.trimmed().isEmpty())
         return std::nullopt;
@@ -60,9 +60,9 @@ void avisoImportante(App &app, const QString &texto)
 void fondos(App &app, const QString &tipo, double importe, bool entrada, const QString &responsable,
             const QString &concepto)
 {
-    graba(app, tipo, importe, entrada, responsable + texto(importe));
+    graba(app, tipo, importe, entrada, responsable + textoMovimientosCajon(importe));
     ImprimeComprobanteMovimiento(app, entrada ? QStringLiteral("Entrada de fondos") : QStringLiteral("Retirada de fondos"),
-                                 concepto, texto(importe));
+                                 concepto, textoMovimientosCajon(importe));
 }
 
 } // namespace
@@ -74,13 +74,13 @@ void GrabaRetiradaCassette(App &app, double importe, bool monedas)
     try {
         graba(app, QStringLiteral("RETIRADA_CASSETTE"), importe, false,
               (monedas ? QStringLiteral("Retirada de staker monedas") : QStringLiteral("Retirada de staker"))
-                  + texto(std::abs(importe)));
+                  + textoMovimientosCajon(std::abs(importe)));
         ImprimeComprobanteMovimiento(app, QStringLiteral("Retirada de cassette"), QStringLiteral("Retirada de cassette"),
                                      FormateaDosDecimales(std::abs(importe)));
-        EscribeLog(app, QStringLiteral("Mov salida Retirada cassette por ") + texto(importe));
+        EscribeLog(app, QStringLiteral("Mov salida Retirada cassette por ") + textoMovimientosCajon(importe));
     } catch (const std::exception &) {
         const QString aviso = QStringLiteral("No se ha podido registrar la salida del cassete") + u'\r'
-                              + QStringLiteral("Seria necesario realizar una salida por valor de ") + texto(importe)
+                              + QStringLiteral("Seria necesario realizar una salida por valor de ") + textoMovimientosCajon(importe)
                               + QStringLiteral(" para no descuadrar la caja");
         EscribeLog(app, aviso);
         avisoImportante(app, aviso);
@@ -91,17 +91,17 @@ void GrabaRetiradaHopperMixto(App &app, double importe)
 {
     try {
         graba(app, QStringLiteral("RETIRADA_CASSETTE"), importe, false,
-              QStringLiteral("Retirada hopper mixto ") + texto(std::abs(importe)));
+              QStringLiteral("Retirada hopper mixto ") + textoMovimientosCajon(std::abs(importe)));
         ImprimeComprobanteMovimiento(app, QStringLiteral("Retirada hopper mixto cassette"),
                                      QStringLiteral("Retirada hopper mixto"), FormateaDosDecimales(std::abs(importe)));
-        EscribeLog(app, QStringLiteral("Mov salida Retirada hopper mixto por ") + texto(importe));
+        EscribeLog(app, QStringLiteral("Mov salida Retirada hopper mixto por ") + textoMovimientosCajon(importe));
     } catch (const std::exception &) {
         avisoImportante(app, QStringLiteral("No se ha podido registrar la salida del hopper mixto") + u'\r'
                                  + QStringLiteral("Seria necesario realizar acceder a opciones de cajon -> Eliminar "
                                                   "descuadre caja automatica - Palvo"));
         EscribeLog(app, QStringLiteral("No se ha podido registrar la salida del hopper mixto. Seria necesario realizar "
                                        "una salida por valor de ")
-                            + texto(importe) + QStringLiteral(" para no descuadrar la caja"));
+                            + textoMovimientosCajon(importe) + QStringLiteral(" para no descuadrar la caja"));
     }
 }
 
@@ -123,12 +123,12 @@ void GrabaFondosMenuCajon(App &app, const QString &ruta)
             const QStringList campos = linea.split(u'@');
             if (campos.size() < 3)
                 return;
-            entrada = numero(campos[1].mid(7));
-            salida = numero(campos[2].mid(6));
+            entrada = numeroMovimientosCajon(campos[1].mid(7));
+            salida = numeroMovimientosCajon(campos[2].mid(6));
         } else {
             if (!linea.contains(u'#'))
                 return;
-            salida = numero(linea.section(u'#', 1, 1));
+            salida = numeroMovimientosCajon(linea.section(u'#', 1, 1));
             if (salida && t != u"8")
                 *salida *= 100;
         }
@@ -158,13 +158,13 @@ void GrabaFondosZetaCajon(App &app, const QString &ruta)
             return;
         const QString concepto = QStringLiteral("CIERRE / FONDO CAJA");
         // The value marked ENTRADA left the till, the one marked SALIDA came in.
-        if (const auto e = numero(campos[1].mid(7))) {
+        if (const auto e = numeroMovimientosCajon(campos[1].mid(7))) {
             const double importe = std::abs(*e / 100);
             if (importe != 0)
                 fondos(app, QStringLiteral("ZETA_CASHLOGIC"), importe, false, QStringLiteral("salida fondos z cajon "),
                        concepto);
         }
-        const auto s = numero(linea.section(u'@', 2).mid(6));
+        const auto s = numeroMovimientosCajon(linea.section(u'@', 2).mid(6));
         if (!s)
             return;
         const double importe = std::abs(*s / 100);
@@ -191,7 +191,7 @@ void MirarSiHayMovStaker(App &app)
             } else {
                 const QString linea = LeePrimeraLineaCajon(billetes);
                 QFile::remove(billetes);
-                const auto importe = numero(linea);
+                const auto importe = numeroMovimientosCajon(linea);
                 if (!importe)
                     throw std::runtime_error("valor_retirada_staker.dat no es un número");
                 GrabaRetiradaCassette(app, *importe, false);
@@ -203,7 +203,7 @@ void MirarSiHayMovStaker(App &app)
         if (QFile::exists(monedas)) {
             const QString linea = LeePrimeraLineaCajon(monedas);
             QFile::remove(monedas);
-            const auto importe = numero(linea);
+            const auto importe = numeroMovimientosCajon(linea);
             if (!importe)
                 throw std::runtime_error("valor_retirada_staker_monedas.dat no es un número");
             GrabaRetiradaCassette(app, *importe, true);
@@ -219,14 +219,14 @@ void GrabaDescuadreCajon(App &app, double extra, const QString &clave)
 {
     if (extra > 0) {
         graba(app, QStringLiteral("DESCUADRE_CAJON"), extra / 100, false, QStringLiteral("Fondos añadidos en doc ") + clave);
-        EscribeLog(app, QStringLiteral("Fondos pagos manuales  ") + texto(extra / 100) + clave);
+        EscribeLog(app, QStringLiteral("Fondos pagos manuales  ") + textoMovimientosCajon(extra / 100) + clave);
         ImprimeComprobanteMovimiento(app, QStringLiteral("Anadir fondos"), QStringLiteral("Añadir fondos"),
-                                     texto(std::abs(extra / 100)));
+                                     textoMovimientosCajon(std::abs(extra / 100)));
     } else if (extra < 0) {
         graba(app, QStringLiteral("DESCUADRE_CAJON"), extra / 100, true, QStringLiteral("Pago manual en doc ") + clave);
         ImprimeComprobanteMovimiento(app, QStringLiteral("Salida fondos"), QStringLiteral("Cobro manual"),
-                                     texto(extra / 100));
-        EscribeLog(app, QStringLiteral("Fondos que pagados manualmente  ") + texto(extra / 100) + clave);
+                                     textoMovimientosCajon(extra / 100));
+        EscribeLog(app, QStringLiteral("Fondos que pagados manualmente  ") + textoMovimientosCajon(extra / 100) + clave);
     }
 }
 

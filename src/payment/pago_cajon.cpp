@@ -41,12 +41,12 @@ struct EsperaCajonAbierta {
 
 double leeImporte(const QString &texto) { return fmt::parseNumber(texto.trimmed()).value_or(0.0); }
 
-QString texto(double v) { return fmt::formatNumber(v, QString()); }
+QString textoPagoCajon(double v) { return fmt::formatNumber(v, QString()); }
 
 // An amount in the decimal form the collections table reads (ComaDecimal).
 QString textoSegunComa(App &app, double v)
 {
-    QString t = texto(v);
+    QString t = textoPagoCajon(v);
     if (!app.state<ParametrosMoneda>().ComaDecimal)
         t.replace(u',', u'.');
     return t;
@@ -89,7 +89,7 @@ void muestraUltimaVenta(App &app, const QString &caption)
 
 QString CentimosCajon(double importe)
 {
-    return texto(fmt::roundHalfAway(importe * 100, 6));
+    return textoPagoCajon(fmt::roundHalfAway(importe * 100, 6));
 }
 
 bool CobraVentaCajon(App &app, const QString &importe, const QString &clave)
@@ -290,7 +290,7 @@ void RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &cl
         // The machine holds the money: the booking is kept and tried again.
         const QString carpeta = carpetaPendientes(app);
         QDir().mkpath(carpeta);
-        EscribeLineaFichero(texto(extra), QDir(carpeta).filePath(QStringLiteral("descuadre_") + clave + QStringLiteral(".dat")));
+        EscribeLineaFichero(textoPagoCajon(extra), QDir(carpeta).filePath(QStringLiteral("descuadre_") + clave + QStringLiteral(".dat")));
         EscribeLog(app, QStringLiteral("No se pudo registrar el descuadre del cajon ") + clave + u' ' + TextoError(e));
         auto &d = app.state<EstadoDialogos>();
         d.TipoMensaje = 1;
@@ -346,8 +346,8 @@ double LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave
     }
     const double entregado = (*v[0] + *v[2]) / 100;
     const double cambio = (*v[1] + *v[3]) / 100;
-    c.ImporteEntregadoCajon = texto(entregado);
-    c.ImporteCambioCajon = texto(cambio);
+    c.ImporteEntregadoCajon = textoPagoCajon(entregado);
+    c.ImporteCambioCajon = textoPagoCajon(cambio);
     GrabaCobroManual(app, clave, textoSegunComa(app, entregado), textoSegunComa(app, cambio), false, 0, false,
                      QString());
     const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;

@@ -53,7 +53,7 @@ void vaciaCarpeta(App &app, const QString &carpeta, const QString &destino)
 
 QString tipoCajon(App &app) { return app.state<ParametrosCobro>().CajonTipo; }
 
-void espera(int ms)
+void esperaProgramaCajon(int ms)
 {
     PonPunteroEspera();
     platform::sleepKeepingAlive(ms);
@@ -310,7 +310,7 @@ bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumen
         fallaArranque(app, ruta);
         return false;
     }
-    espera(app.state<TiemposCajon>().EsperaArranque);
+    esperaProgramaCajon(app.state<TiemposCajon>().EsperaArranque);
     return true;
 }
 
@@ -343,7 +343,7 @@ void ReactivaCAjonAuto(App &app)
             if (tipo == u"3")
                 c.MarcaRelanzarCajon = QStringLiteral("ESPERANDO POL CAJON");
         }
-        espera(tiempos.EsperaRelanzar);
+        esperaProgramaCajon(tiempos.EsperaRelanzar);
         return;
     }
     EscribeLog(app, QStringLiteral("Reactivar cajon"));
@@ -354,30 +354,30 @@ void ReactivaCAjonAuto(App &app)
         for (const QString &p : ProgramasCajonTipo(tipo))
             TerminaProceso(app, p);
         if (tipo == u"4" || tipo == u"5" || tipo == u"6" || tipo == u"7") {
-            espera(1000);
+            esperaProgramaCajon(1000);
             mensajeTiempo(app, QStringLiteral("Reiniciando el sistema ...") + u'\r'
                                    + QStringLiteral("Esta operación puede demorar varios minutos"));
             if (ExisteRuta(DameRutaPrograma(app) + u'/' + programa)) {
                 const QStringList args = tipo == u"7" ? QStringList() : QStringList{QStringLiteral("SI")};
                 if (BuscaProcesoCajon(app, tipo, args))
-                    espera(tipo == u"7" ? 1000 : tiempos.EsperaRelanzarProgramas);
+                    esperaProgramaCajon(tipo == u"7" ? 1000 : tiempos.EsperaRelanzarProgramas);
             }
         } else {
             if (tipo != u"2" && tipo != u"3")
-                espera(1000);
+                esperaProgramaCajon(1000);
             BuscaProcesoCajon(app, tipo);
         }
         c.ConCajonAuto = true;
     }
     mensajeTiempo(app, QStringLiteral("Esperando respuesta del cajon ..."));
-    espera(tiempos.EsperaRelanzar);
+    esperaProgramaCajon(tiempos.EsperaRelanzar);
     c.MarcaRelanzarCajon.clear();
     // The wait ends when the control program runs; the operator may give up
     // after the time limit, which switches the machine off.
     QElapsedTimer reloj;
     reloj.start();
     while (c.ConCajonAuto && !programa.isEmpty() && !EstaProcesoEnMarcha(app, programa)) {
-        espera(1000);
+        esperaProgramaCajon(1000);
         if (reloj.elapsed() <= tiempos.LimiteRelanzar)
             continue;
         auto &d = app.state<EstadoDialogos>();

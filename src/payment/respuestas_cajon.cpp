@@ -27,7 +27,7 @@ bool tipoTexto(App &app)
     return t.size() == 1 && t[0] >= u'2' && t[0] <= u'9';
 }
 
-std::optional<double> numero(const QString &texto)
+std::optional<double> numeroRespuestasCajon(const QString &texto)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
@@ -90,8 +90,8 @@ double sumaNiveles(App &app, const QString &ruta, bool circulante)
         const QString pieza = piezas[i].trimmed();
         if (pieza.isEmpty() || !pieza.contains(u'='))
             continue;
-        const auto valor = numero(pieza.section(u'=', 0, 0));
-        const auto cantidad = numero(pieza.section(u'=', 1));
+        const auto valor = numeroRespuestasCajon(pieza.section(u'=', 0, 0));
+        const auto cantidad = numeroRespuestasCajon(pieza.section(u'=', 1));
         if (!valor || !cantidad)
             continue;
         const int fila = i + 1 < c.PiezasNivelesCajon.size() ? i + 1 : i;
@@ -109,7 +109,7 @@ double importeUnico(const QString &ruta, const QString &elementoBuscado)
         if (elemento == elementoBuscado)
             texto2 = t;
     });
-    return numero(texto2).value_or(0.0);
+    return numeroRespuestasCajon(texto2).value_or(0.0);
 }
 
 void leeVenta(App &app)
@@ -122,8 +122,8 @@ void leeVenta(App &app)
         else if (elemento == u"IMPORTETRANSACCION")
             transaccion = t;
     });
-    const auto entregado = numero(cobrado);
-    const auto venta = numero(transaccion);
+    const auto entregado = numeroRespuestasCajon(cobrado);
+    const auto venta = numeroRespuestasCajon(transaccion);
     if (!leido || !entregado || !venta) {
         c.ImporteEntregadoCajon = QStringLiteral("0");
         c.ImporteCambioCajon = QStringLiteral("0");
@@ -165,7 +165,7 @@ double DevuelveValorCajon(App &app, const QString &ruta)
         valor = linea.section(u'#', 1, 1);
     }
     EscribeLog(app, QStringLiteral("Devuelve valor 2. ") + valor);
-    return numero(valor).value_or(0.0);
+    return numeroRespuestasCajon(valor).value_or(0.0);
 }
 
 void LeeXmlCajon(App &app)

@@ -12,13 +12,7 @@ namespace tpv {
 
 namespace {
 
-QStringList &lista(App &app)
-{
-    auto &l = app.state<EstadoCajon>().TarjetasTratadas;
-    if (l.isEmpty())
-        l.append(QString());
-    return l;
-}
+QStringList &lista(App &app) { return app.state<TarjetasTratadas>().Documentos; }
 
 // The code as compared: two characters and the numeric value of the rest.
 QString comparable(const QString &codigo)
@@ -50,19 +44,17 @@ QString RutaTarjetasTratadas(App &app)
 
 int DamePosicionLibreTratadas(App &app)
 {
-    return int(lista(app).size()) - 1;
+    return int(lista(app).size());
 }
 
 void AnotaTarjetaTratada(App &app, QString &codigo)
 {
     if (codigo.isEmpty())
         return;
-    const int p = DamePosicionLibreTratadas(app);
     codigo = NormalizaCodigoDocumento(codigo);
-    auto &l = lista(app);
-    l[p] = codigo;
-    l.append(QString());
-    EscribeLineaFichero(codigo, RutaTarjetasTratadas(app));
+    lista(app).append(codigo);
+    if (!EscribeLineaFichero(codigo, RutaTarjetasTratadas(app)))
+        EscribeLog(app, QStringLiteral("No se pudo anotar la tarjeta tratada ") + codigo);
 }
 
 bool EsTarjetaTratada(App &app, QString &codigo)
@@ -82,11 +74,11 @@ void QuitaTarjetaTratada(App &app, QString &codigo)
     for (const QString &e : lista(app))
         if (!e.isEmpty() && e != codigo)
             quedan.append(e);
-    quedan.append(QString());
-    app.state<EstadoCajon>().TarjetasTratadas = quedan;
+    lista(app) = quedan;
     const QString ruta = RutaTarjetasTratadas(app);
     QFile::remove(ruta);
-    for (const QString &e : quedan)
+    // The file keeps its closing empty line.
+    for (const QString &e : quedan + QStringList{QString()})
         EscribeLineaFichero(e, ruta);
 }
 

@@ -1,23 +1,31 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tpv {
 
 class App;
 
-// The handled-payments log: the documents handed to a payment device today,
-// kept in EstadoCajon::TarjetasTratadas and mirrored, one normalised code a
-// line, in "log_tarjetas_tratadas_DDMMYYYY.dat" of the program folder so a
-// restart on the same day finds them again.
+// Documents handed to a payment device today, normalised.
+// Reached through app.state<TarjetasTratadas>().
+struct TarjetasTratadas {
+    QStringList Documentos;
+};
+
+// The handled-payments log: the documents handed to a payment device today
+// (the cash machine and the card pinpad alike), kept in memory and
+// mirrored, one normalised code a line, in "log_tarjetas_tratadas_DDMMYYYY.dat"
+// of the program folder so a restart on the same day finds them again.
 //
 // A normalised code is the first two characters (type and series) followed
 // by the rest zero-padded to 13 digits; every procedure normalises the
 // caller's variable in place.
 
-// The empty last position of the list (made when the list was never used).
+// The next free position of the list (its size).
 int DamePosicionLibreTratadas(App &app);
-// Records a document; an empty code is ignored.
+// Records a document; an empty code is ignored. A file that cannot be
+// written is logged; the memory list still holds the document.
 void AnotaTarjetaTratada(App &app, QString &codigo);
 // The document is listed (leading zeros of the number never decide).
 bool EsTarjetaTratada(App &app, QString &codigo);

@@ -5,7 +5,7 @@
 namespace tpv::db {
 
 namespace {
-std::vector<StatementDef> &registry()
+std::vector<StatementDef> &registryStatementRegistry()
 {
     // Filled during library loading and only read afterwards; a
     // function-local object avoids the initialisation order problem.
@@ -29,10 +29,10 @@ QString StatementDef::sampleText() const
 
 bool StatementRegistry::add(const StatementDef &def)
 {
-    registry().push_back(def);
+    registryStatementRegistry().push_back(def);
     return true;
 }
 
-const std::vector<StatementDef> &StatementRegistry::all() { return registry(); }
+const std::vector<StatementDef> &StatementRegistry::all() { return registryStatementRegistry(); }
 
 } // namespace tpv::db

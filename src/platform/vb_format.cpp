@@ -339,7 +339,7 @@ bool hasAmPm(const QString &pattern)
 }
 
 // Reads up to maxDigits digits at i; returns -1 when there are none.
-int readNumber(const QString &s, int &i, int maxDigits, int *count = nullptr)
+int readNumberVbFormat(const QString &s, int &i, int maxDigits, int *count = nullptr)
 {
     int value = 0, n = 0;
     while (i < s.size() && n < maxDigits && isDigit(s.at(i))) {
@@ -355,18 +355,18 @@ int readNumber(const QString &s, int &i, int maxDigits, int *count = nullptr)
 bool readDate(const QString &s, int &i, bool dayFirst, QDate &out)
 {
     int na = 0, nb = 0, nc = 0;
-    const int a = readNumber(s, i, 4, &na);
+    const int a = readNumberVbFormat(s, i, 4, &na);
     if (a < 0 || i >= s.size())
         return false;
     const QChar sep = s.at(i);
     if (sep != u'-' && (!dayFirst || (sep != u'/' && sep != u'.')))
         return false;
     ++i;
-    const int b = readNumber(s, i, 2, &nb);
+    const int b = readNumberVbFormat(s, i, 2, &nb);
     if (b < 0 || i >= s.size() || s.at(i) != sep)
         return false;
     ++i;
-    const int c = readNumber(s, i, 4, &nc);
+    const int c = readNumberVbFormat(s, i, 4, &nc);
     if (c < 0 || (i < s.size() && isDigit(s.at(i))))
         return false;
     int y, m, d;
@@ -390,23 +390,23 @@ bool readDate(const QString &s, int &i, bool dayFirst, QDate &out)
 bool readTime(const QString &s, int &i, bool allowAmPm, QTime &out)
 {
     int nh = 0, nm = 0, ns = 0;
-    int h = readNumber(s, i, 2, &nh);
+    int h = readNumberVbFormat(s, i, 2, &nh);
     if (h < 0 || i >= s.size() || s.at(i) != u':')
         return false;
     ++i;
-    const int m = readNumber(s, i, 2, &nm);
+    const int m = readNumberVbFormat(s, i, 2, &nm);
     if (m < 0 || nm != 2)
         return false;
     int sec = 0, ms = 0;
     if (i < s.size() && s.at(i) == u':') {
         ++i;
-        sec = readNumber(s, i, 2, &ns);
+        sec = readNumberVbFormat(s, i, 2, &ns);
         if (sec < 0 || ns != 2)
             return false;
         if (i + 1 < s.size() && (s.at(i) == u'.' || s.at(i) == u',') && isDigit(s.at(i + 1))) {
             ++i;
             int n = 0;
-            ms = readNumber(s, i, 3, &n);
+            ms = readNumberVbFormat(s, i, 3, &n);
             for (; n < 3; ++n)
                 ms *= 10;
             while (i < s.size() && isDigit(s.at(i)))

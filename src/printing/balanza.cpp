@@ -15,12 +15,12 @@ namespace tpv {
 
 namespace {
 
-const QString kAplicacion = QStringLiteral("ZeltRestaurantes");
-const QString kSeccion = QStringLiteral("ValoresDefecto");
+const QString kAplicacionBalanza = QStringLiteral("ZeltRestaurantes");
+const QString kSeccionBalanza = QStringLiteral("ValoresDefecto");
 
 QString leeValor(App &app, const QString &clave)
 {
-    return app.machineSettings().getSetting(kAplicacion, kSeccion, clave);
+    return app.machineSettings().getSetting(kAplicacionBalanza, kSeccionBalanza, clave);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void LeePesoBalanzaRegistro(App &app, const QString &precio)
             LeePesoBalanzaSoloRegistro(app);
             return;
         }
-        app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("PRECIO_BALANZA"), precio);
+        app.machineSettings().saveSetting(kAplicacionBalanza, kSeccionBalanza, QStringLiteral("PRECIO_BALANZA"), precio);
         // Held on purpose: no key of the screen may act meanwhile.
         const int espera = app.state<EstadoBalanza>().EsperaPrecioMs;
         if (espera > 0)

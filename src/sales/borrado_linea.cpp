@@ -46,7 +46,7 @@ const QString kMandando = QStringLiteral("Se procede a mandar un este producto e
 const QString kMandandoFast = QStringLiteral("Se procede a mandar este producto en negativo a la cocina.");
 
 bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
-db::Connection &conexion(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
+db::Connection &conexionBorradoLinea(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
 
 DatosLineaAnulada datosAnulada(const EstadoFrmModificarLinea &d)
 {
@@ -68,8 +68,8 @@ int borraLineaContada(App &app, const QString &mesa, const QString &linea)
 {
     const qint64 n = numeroLinea(linea);
     if (esServidor(app))
-        return conexion(app).execute(TPV_SQL("DELETE FROM mesas WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
-    return conexion(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1 WHERE nlinea = ?", "\"1\"").arg(NombreTablaLineasMesa(mesa)), {n});
+        return conexionBorradoLinea(app).execute(TPV_SQL("DELETE FROM mesas WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
+    return conexionBorradoLinea(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1 WHERE nlinea = ?", "\"1\"").arg(NombreTablaLineasMesa(mesa)), {n});
 }
 
 struct LineaYaBorrada {};
@@ -77,7 +77,7 @@ struct FalloAnulacion {
     QString texto;
 };
 
-QString textoNumero(double v) { return fmt::formatNumber(v, QString()); }
+QString textoNumeroBorradoLinea(double v) { return fmt::formatNumber(v, QString()); }
 
 // A CCTV event of kind 6 (cancellation).
 struct EventoCamara {
@@ -88,7 +88,7 @@ struct EventoCamara {
 EventoCamara eventoFila(const QString &pvp, double cantidad, const QString &descripcion)
 {
     const double precio = fmt::parseNumber(pvp).value_or(0);
-    return {pvp, textoNumero(cantidad), cantidad == 0 ? QStringLiteral("0") : textoNumero(precio / cantidad),
+    return {pvp, textoNumeroBorradoLinea(cantidad), cantidad == 0 ? QStringLiteral("0") : textoNumeroBorradoLinea(precio / cantidad),
             descripcion};
 }
 
@@ -186,12 +186,12 @@ db::Recordset DameLineasImpresas(App &app, const QString &mesa, bool impreso)
                   .arg(NombreTablaLineasMesa(mesa), condicion);
     }
     app.state<EstadoFrmModificarLinea>().sql = sql;
-    return conexion(app).query(sql, parametros);
+    return conexionBorradoLinea(app).query(sql, parametros);
 }
 
 bool CompruebaUltimaImpresa(App &app, const QString &mesa)
 {
-    const db::Recordset mesaRs = conexion(app).query(TPV_SQL("select * from defmesas where nmesa = ?"), {mesa});
+    const db::Recordset mesaRs = conexionBorradoLinea(app).query(TPV_SQL("select * from defmesas where nmesa = ?"), {mesa});
     const db::Recordset lineas = DameLineasMesa(app, mesa);
     DameLineasImpresas(app, mesa, true);
     const QString norden = mesaRs.isEmpty() ? QStringLiteral("0") : mesaRs.text(QStringLiteral("Norden"));
@@ -200,7 +200,7 @@ bool CompruebaUltimaImpresa(App &app, const QString &mesa)
     if (lineas.recordCount() > 1)
         return true;
     if (norden == u"TA0") {
-        conexion(app).execute(TPV_SQL("Update defMesas set MesaAbierta = ?, Norden = '0', Impreso = ?, "
+        conexionBorradoLinea(app).execute(TPV_SQL("Update defMesas set MesaAbierta = ?, Norden = '0', Impreso = ?, "
                                              "Modificado = ? where nmesa = ?"),
                               {false, false, false, mesa});
         return true;
@@ -234,11 +234,11 @@ void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &)
         const double precio = l.Punitario * cantidad;
         const qint64 n = numeroLinea(l.Nlinea);
         if (esServidor(app))
-            conexion(app).execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
+            conexionBorradoLinea(app).execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
                                                  "WHERE nmesa = ? AND nlinea = ?"),
                                   {cantidad, precio, l.TipoArticulo, mesa, n});
         else
-            conexion(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?", "\"1\"")
+            conexionBorradoLinea(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?", "\"1\"")
                                       .arg(NombreTablaLineasMesa(mesa)),
                                   {cantidad, precio, l.TipoArticulo, n});
         // Memory follows the stored line only once it is written.
@@ -258,7 +258,7 @@ ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<Retira
     const bool stock = app.state<ParametrosPantallaVentas>().ControlStockDia;
     auto &de = app.state<DataEnvironment>();
     try {
-        SubTransaction t(conexion(app));
+        SubTransaction t(conexionBorradoLinea(app));
         for (const RetiradaLinea &r : items) {
             try {
                 GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, r.descripcion, r.lugar, r.impreso, r.enviado,
@@ -416,7 +416,7 @@ Borrado borraFastFood(App &app, const db::Recordset &fila)
             items << componente(l, l.Lugarpreparacion, false, true, familia);
         else
             items << componente(l, d.AuxLugarServicio, impreso, impreso && cocina, familia);
-        eventos << EventoCamara{QStringLiteral("0"), impreso || enviadaSinImprimir ? QStringLiteral("1") : textoNumero(l.Cantidad),
+        eventos << EventoCamara{QStringLiteral("0"), impreso || enviadaSinImprimir ? QStringLiteral("1") : textoNumeroBorradoLinea(l.Cantidad),
                                 QStringLiteral("0"), l.Descripcion};
     }
     if (RetiraLineas(app, d.Mesa, items) != ResultadoRetirada::Hecha) {
@@ -466,7 +466,7 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
     for (const LineaTicket &l : platos) {
         items << componente(l, cocina ? l.Lugarpreparacion : d.AuxLugarServicio, false, cocina, QStringLiteral("MENU"));
         if (cocina)
-            eventos << EventoCamara{QStringLiteral("0"), textoNumero(cantidadFila), QStringLiteral("0"), l.Descripcion};
+            eventos << EventoCamara{QStringLiteral("0"), textoNumeroBorradoLinea(cantidadFila), QStringLiteral("0"), l.Descripcion};
     }
     if (RetiraLineas(app, d.Mesa, items, decrementoK(app, true)) != ResultadoRetirada::Hecha) {
         b.refusado = true;
@@ -482,7 +482,7 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
             if (l.Lugarpreparacion == u"0")
                 continue;
             QString grupoPlato = l.Grupo;
-            todos &= EnviaAvisoComponente(app, l.Lugarpreparacion, grupoPlato, textoNumero(l.Cantidad), l.Descripcion);
+            todos &= EnviaAvisoComponente(app, l.Lugarpreparacion, grupoPlato, textoNumeroBorradoLinea(l.Cantidad), l.Descripcion);
         }
         if (!todos)
             AvisoAnulacionNoImpresa(app);
@@ -513,7 +513,7 @@ void BorraLinea(App &app)
                 app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
                 abierta.ClienteDocumento = QStringLiteral("0");
                 app.state<EstadoVenta>().DescuentoActual = 0;
-                conexion(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE (nMesa = ?)"),
+                conexionBorradoLinea(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE (nMesa = ?)"),
                                       {QStringLiteral("0"), 0.0, d.Mesa});
                 app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;
             }

@@ -58,21 +58,21 @@ constexpr char kLugarLog[] = "VerificaCodigo";
 
 // A text read as a number, as the lookup reads its boxes: an error when it
 // is not one (the lookup's error rule then applies).
-double numero(const QString &texto)
+double numeroBusquedaCodigo(const QString &textoBusquedaCodigo)
 {
-    const auto n = fmt::parseNumber(texto);
+    const auto n = fmt::parseNumber(textoBusquedaCodigo);
     if (!n)
         throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
     return *n;
 }
 
-bool esNumero(const QString &texto)
+bool esNumero(const QString &textoBusquedaCodigo)
 {
-    return fmt::parseNumber(texto).has_value();
+    return fmt::parseNumber(textoBusquedaCodigo).has_value();
 }
 
 // A number written back into a box: "1,25".
-QString texto(double valor)
+QString textoBusquedaCodigo(double valor)
 {
     return fmt::formatNumber(valor, QString());
 }
@@ -116,7 +116,7 @@ Fila leeFila(const db::Recordset &rs)
     return f;
 }
 
-qint32 entero(double valor)
+qint32 enteroBusquedaCodigo(double valor)
 {
     return qint32(std::nearbyint(qBound(-2147483648.0, valor, 2147483647.0)));
 }
@@ -268,7 +268,7 @@ private:
         else if (p.LblTarifa == u"Festivo")
             tarifa = p.TarifaFestivo;
     }
-    void puntos(double valor) { p.PuntosLinea = entero(valor); }
+    void puntos(double valor) { p.PuntosLinea = enteroBusquedaCodigo(valor); }
 
     bool busca();
     void pesa(const Fila &f);
@@ -376,7 +376,7 @@ bool Busqueda::busca()
 void Busqueda::pesa(const Fila &)
 {
     const auto &aj = m_app.state<AjustesDispositivos>();
-    if (si([&] { return numero(p.TxtCantidadPeso) > 0; }))
+    if (si([&] { return numeroBusquedaCodigo(p.TxtCantidadPeso) > 0; }))
         p.txtCantidad = p.TxtCantidadPeso;
     p.TxtCantidadPeso = QStringLiteral("0");
     // A scale kind that is not a number is read as kind 0.
@@ -513,7 +513,7 @@ void Busqueda::licor(const Fila &articulo)
             FrmCombinadoTienda f(m_app);
             f.DescripcionArticuloMaster = p.TxtDescripcion;
             f.CodigoArticulo = p.TxtCodigo;
-            f.CantidadArticulo = numero(d.ValorDevuelto);
+            f.CantidadArticulo = numeroBusquedaCodigo(d.ValorDevuelto);
             f.TarifaAplicar = DameLaTarifaToca(m_app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna,
                                                p.TarifaFestivo);
             muestra(f);
@@ -576,7 +576,7 @@ void Busqueda::fastFood(const Fila &articulo)
         if (opcion.Cantidad == 0)
             continue;
         p.TxtCodigo = opcion.Codigo;
-        p.txtCantidad = texto(opcion.Cantidad);
+        p.txtCantidad = textoBusquedaCodigo(opcion.Cantidad);
         p.txtPrecio = FormateaDosDecimales(opcion.Precio);
         Fila f;
         f.Descripcion = opcion.Descripcion;
@@ -646,7 +646,7 @@ void Busqueda::menu(const Fila &articulo)
             if (plato.Cantidad == 0)
                 continue;
             p.TxtCodigo = plato.Codigo;
-            p.txtCantidad = texto(plato.Cantidad);
+            p.txtCantidad = textoBusquedaCodigo(plato.Cantidad);
             p.txtPrecio = QStringLiteral("0");
             calculacoloractual(m_app, plato.Grupo);
             Fila f;

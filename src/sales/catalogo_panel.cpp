@@ -27,9 +27,9 @@ QVariant columna(const db::Recordset &rs, const char *nombre)
     return rs.hasField(n) ? rs.value(n) : QVariant();
 }
 
-QString texto(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-double numero(const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); }
-bool siNo(const QVariant &v)
+QString textoCatalogoPanel(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+double numeroCatalogoPanel(const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); }
+bool siNoCatalogoPanel(const QVariant &v)
 {
     if (v.isNull())
         return false;
@@ -84,35 +84,35 @@ ArticuloBoton LeeArticuloBoton(App &app, const db::Recordset &rs, bool conPerece
 {
     ArticuloBoton a;
     const QVariant stockmax = columna(rs, "stockmax");
-    a.SoloPeso = !stockmax.isNull() && numero(stockmax) == 1;
+    a.SoloPeso = !stockmax.isNull() && numeroCatalogoPanel(stockmax) == 1;
     const QVariant color = columna(rs, "Color");
-    a.Color = color.isNull() ? QString::fromLatin1(kColorArticuloDefecto) : texto(color);
+    a.Color = color.isNull() ? QString::fromLatin1(kColorArticuloDefecto) : textoCatalogoPanel(color);
     const QVariant colorTexto = columna(rs, "ColorTexto");
-    a.ColorTexto = colorTexto.isNull() ? QStringLiteral("0") : texto(colorTexto);
-    const QString foto = texto(columna(rs, "fOTO"));
+    a.ColorTexto = colorTexto.isNull() ? QStringLiteral("0") : textoCatalogoPanel(colorTexto);
+    const QString foto = textoCatalogoPanel(columna(rs, "fOTO"));
     a.Foto = (foto.isEmpty() || foto == u"SINFOTO" || !QFileInfo::exists(foto)) ? QStringLiteral("SINFOTO") : foto;
-    a.Descripcion = texto(columna(rs, "Descripcion"));
-    a.DescripcionTactil = texto(columna(rs, "DescripcionTactil"));
-    a.Codigo = texto(columna(rs, "Codigo"));
-    a.CodigoFamilia = texto(columna(rs, "CodigoFamilia"));
-    a.TipoArticulo = texto(columna(rs, "TipoArticulo"));
-    a.Calificador = siNo(columna(rs, "Calificador"));
-    a.PararCantidad = siNo(columna(rs, "PararCantidad"));
+    a.Descripcion = textoCatalogoPanel(columna(rs, "Descripcion"));
+    a.DescripcionTactil = textoCatalogoPanel(columna(rs, "DescripcionTactil"));
+    a.Codigo = textoCatalogoPanel(columna(rs, "Codigo"));
+    a.CodigoFamilia = textoCatalogoPanel(columna(rs, "CodigoFamilia"));
+    a.TipoArticulo = textoCatalogoPanel(columna(rs, "TipoArticulo"));
+    a.Calificador = siNoCatalogoPanel(columna(rs, "Calificador"));
+    a.PararCantidad = siNoCatalogoPanel(columna(rs, "PararCantidad"));
     if (conPerecedero)
-        a.Perecedero = siNo(columna(rs, "Perecedero"));
-    a.TieneLotes = siNo(columna(rs, "TieneLotes"));
+        a.Perecedero = siNoCatalogoPanel(columna(rs, "Perecedero"));
+    a.TieneLotes = siNoCatalogoPanel(columna(rs, "TieneLotes"));
     const QVariant lugar = columna(rs, "Lugarpreparacion");
-    a.LugarPreparacion = lugar.isNull() ? QStringLiteral("0") : texto(lugar);
+    a.LugarPreparacion = lugar.isNull() ? QStringLiteral("0") : textoCatalogoPanel(lugar);
     for (int i = 0; i < 10; ++i)
-        a.Pvp[size_t(i)] = numero(columna(rs, QStringLiteral("Pvp%1").arg(i + 1).toLatin1().constData()));
-    a.IvaArticulo = numero(columna(rs, "IvaArticulo"));
+        a.Pvp[size_t(i)] = numeroCatalogoPanel(columna(rs, QStringLiteral("Pvp%1").arg(i + 1).toLatin1().constData()));
+    a.IvaArticulo = numeroCatalogoPanel(columna(rs, "IvaArticulo"));
     if (app.state<ParametrosPantallaVentas>().ControlStockDia && !columna(rs, "StockDia").isNull()) {
-        a.StockDia = numero(columna(rs, "StockDia"));
-        a.CantidadRestarDia = numero(columna(rs, "CantidadRestarDia"));
-        a.MinimoDia = numero(columna(rs, "MinimoDia"));
-        a.StockActualDia = numero(columna(rs, "StockActualDia"));
+        a.StockDia = numeroCatalogoPanel(columna(rs, "StockDia"));
+        a.CantidadRestarDia = numeroCatalogoPanel(columna(rs, "CantidadRestarDia"));
+        a.MinimoDia = numeroCatalogoPanel(columna(rs, "MinimoDia"));
+        a.StockActualDia = numeroCatalogoPanel(columna(rs, "StockActualDia"));
     }
-    a.Puntos = qint32(numero(columna(rs, "Puntos")));
+    a.Puntos = qint32(numeroCatalogoPanel(columna(rs, "Puntos")));
     return a;
 }
 

@@ -40,7 +40,7 @@ void ejecuta(App &app, const std::function<void(App &)> &accion)
         accion(app);
 }
 
-bool conexionPerdida(const std::exception &e)
+bool conexionPerdidaEstadoMesaAbierta(const std::exception &e)
 {
     const auto *d = dynamic_cast<const db::DbError *>(&e);
     return d && d->kind() == db::ErrorKind::ConnectionLost;
@@ -98,7 +98,7 @@ bool TavaciaMesa(App &app, QString &mesa)
                 return true;
             } catch (const std::exception &e) {
                 EscribeLog(app, QStringLiteral("TavaciaMesa") + TextoError(e));
-                if (conexionPerdida(e)) {
+                if (conexionPerdidaEstadoMesaAbierta(e)) {
                     ReconectaBaseDatos(app);
                     continue;
                 }

@@ -32,20 +32,20 @@ namespace tpv {
 
 namespace {
 
-constexpr int kAncho = 420;
-constexpr int kMargen = 10;
-constexpr int kHueco = 8;
-constexpr int kAnchoTecla = (kAncho - 2 * kMargen - 3 * kHueco) / 4;
-constexpr int kAltoTecla = 80;
+constexpr int kAnchoFrmCambiaCantidad = 420;
+constexpr int kMargenFrmCambiaCantidad = 10;
+constexpr int kHuecoFrmCambiaCantidad = 8;
+constexpr int kAnchoTeclaFrmCambiaCantidad = (kAnchoFrmCambiaCantidad - 2 * kMargenFrmCambiaCantidad - 3 * kHuecoFrmCambiaCantidad) / 4;
+constexpr int kAltoTeclaFrmCambiaCantidad = 80;
 constexpr int kArribaTeclas = 246;
-constexpr int kAlto = kArribaTeclas + 4 * kAltoTecla + 3 * kHueco + kMargen;
+constexpr int kAltoFrmCambiaCantidad = kArribaTeclas + 4 * kAltoTeclaFrmCambiaCantidad + 3 * kHuecoFrmCambiaCantidad + kMargenFrmCambiaCantidad;
 
 enum Funcion { Aceptar = 0, Retroceso = 1, Signo = 2, Cancelar = 3, Separador = 4 };
 
-QRect celda(int fila, int columna, int filas = 1)
+QRect celdaFrmCambiaCantidad(int fila, int columna, int filas = 1)
 {
-    return QRect(kMargen + columna * (kAnchoTecla + kHueco), kArribaTeclas + fila * (kAltoTecla + kHueco),
-                 kAnchoTecla, filas * kAltoTecla + (filas - 1) * kHueco);
+    return QRect(kMargenFrmCambiaCantidad + columna * (kAnchoTeclaFrmCambiaCantidad + kHuecoFrmCambiaCantidad), kArribaTeclas + fila * (kAltoTeclaFrmCambiaCantidad + kHuecoFrmCambiaCantidad),
+                 kAnchoTeclaFrmCambiaCantidad, filas * kAltoTeclaFrmCambiaCantidad + (filas - 1) * kHuecoFrmCambiaCantidad);
 }
 
 } // namespace
@@ -59,12 +59,12 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmCambiaCantidad"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(kAncho, kAlto);
+    setFixedSize(kAnchoFrmCambiaCantidad, kAltoFrmCambiaCantidad);
     ui::applyDialogStyle(*this, ui::kKeypadBackground);
 
     lblTitulo = new QLabel(QStringLiteral("Cambio de Cantidad"), this);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setGeometry(0, 0, kAncho, 56);
+    lblTitulo->setGeometry(0, 0, kAnchoFrmCambiaCantidad, 56);
     lblTitulo->setAlignment(Qt::AlignCenter);
     lblTitulo->setWordWrap(true);
     lblTitulo->setFont(ui::dialogFont(15, true));
@@ -76,19 +76,19 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
 
     Label7 = new ui::TouchButton(this);
     Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setGeometry(kMargen, 62, kAncho - 2 * kMargen, 38);
+    Label7->setGeometry(kMargenFrmCambiaCantidad, 62, kAnchoFrmCambiaCantidad - 2 * kMargenFrmCambiaCantidad, 38);
     Label7->setBackColor(QColor(16, 16, 16));
     Label7->setForeColor(QColor(40, 230, 60));
     Label7->setFont(ui::dialogFont(18, true));
 
     txtCantidad = new ui::TouchEdit(this);
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
-    txtCantidad->setGeometry(kMargen, 106, kAncho - 2 * kMargen, 58);
+    txtCantidad->setGeometry(kMargenFrmCambiaCantidad, 106, kAnchoFrmCambiaCantidad - 2 * kMargenFrmCambiaCantidad, 58);
     txtCantidad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtCantidad->setFont(ui::dialogFont(26, true));
     txtCantidad->installEventFilter(this);
 
-    const int anchoContexto = (kAncho - 2 * kMargen - kHueco) / 2;
+    const int anchoContexto = (kAnchoFrmCambiaCantidad - 2 * kMargenFrmCambiaCantidad - kHuecoFrmCambiaCantidad) / 2;
     auto contexto = [this](const QString &name, const QString &caption, int x, int width) {
         auto *button = new ui::TouchButton(caption, this);
         button->setObjectName(name);
@@ -97,10 +97,10 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
         button->hide();
         return button;
     };
-    Command1 = contexto(QStringLiteral("Command1"), QStringLiteral("Retrocede "), kMargen, anchoContexto);
-    Command2 = contexto(QStringLiteral("Command2"), QStringLiteral("Recupera PESO"), kMargen, anchoContexto);
+    Command1 = contexto(QStringLiteral("Command1"), QStringLiteral("Retrocede "), kMargenFrmCambiaCantidad, anchoContexto);
+    Command2 = contexto(QStringLiteral("Command2"), QStringLiteral("Recupera PESO"), kMargenFrmCambiaCantidad, anchoContexto);
     Command3 = contexto(QStringLiteral("Command3"), QStringLiteral("Precio unitario"),
-                        kMargen + anchoContexto + kHueco, anchoContexto);
+                        kMargenFrmCambiaCantidad + anchoContexto + kHuecoFrmCambiaCantidad, anchoContexto);
 
     auto tecla = [this](const QString &base, int index, const QRect &where) {
         auto *button = new ui::TouchButton(this);
@@ -109,15 +109,15 @@ FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
         return button;
     };
     const QString numeros = QStringLiteral("Numeros");
-    Numeros[0] = tecla(numeros, 0, celda(3, 0));
+    Numeros[0] = tecla(numeros, 0, celdaFrmCambiaCantidad(3, 0));
     for (int digito = 1; digito <= 9; ++digito)
-        Numeros[digito] = tecla(numeros, digito, celda(2 - (digito - 1) / 3, (digito - 1) % 3));
+        Numeros[digito] = tecla(numeros, digito, celdaFrmCambiaCantidad(2 - (digito - 1) / 3, (digito - 1) % 3));
     const QString aceptarr = QStringLiteral("Aceptarr");
-    Aceptarr[Aceptar] = tecla(aceptarr, Aceptar, celda(2, 3, 2));
-    Aceptarr[Retroceso] = tecla(aceptarr, Retroceso, celda(1, 3));
-    Aceptarr[Signo] = tecla(aceptarr, Signo, celda(3, 2));
-    Aceptarr[Cancelar] = tecla(aceptarr, Cancelar, celda(0, 3));
-    Aceptarr[Separador] = tecla(aceptarr, Separador, celda(3, 1));
+    Aceptarr[Aceptar] = tecla(aceptarr, Aceptar, celdaFrmCambiaCantidad(2, 3, 2));
+    Aceptarr[Retroceso] = tecla(aceptarr, Retroceso, celdaFrmCambiaCantidad(1, 3));
+    Aceptarr[Signo] = tecla(aceptarr, Signo, celdaFrmCambiaCantidad(3, 2));
+    Aceptarr[Cancelar] = tecla(aceptarr, Cancelar, celdaFrmCambiaCantidad(0, 3));
+    Aceptarr[Separador] = tecla(aceptarr, Separador, celdaFrmCambiaCantidad(3, 1));
 
     for (int digito = 0; digito <= 9; ++digito)
         connect(Numeros[digito], &ui::TouchButton::clicked, this, [this, digito] { pulsaNumero(digito); });

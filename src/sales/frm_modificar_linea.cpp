@@ -36,10 +36,10 @@ namespace {
 
 constexpr int kTwip = 15;
 // Sizes in twips.
-constexpr int kAnchoBoton = 2625;
-constexpr int kAltoBoton = 1305;
-constexpr int kAnchoMarco = 6255;
-constexpr int kAltoMarco = 11400;
+constexpr int kAnchoBotonFrmModificarLinea = 2625;
+constexpr int kAltoBotonFrmModificarLinea = 1305;
+constexpr int kAnchoMarcoFrmModificarLinea = 6255;
+constexpr int kAltoMarcoFrmModificarLinea = 11400;
 constexpr int kAltoLabel2 = 600;
 constexpr int kAltoLabel3 = 300;
 
@@ -77,32 +77,32 @@ FrmModificarLinea::FrmModificarLinea(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmModificarLinea"));
     setWindowTitle(QStringLiteral("Modificaciones en la linea"));
-    setFixedSize(kAnchoMarco / kTwip, kAltoMarco / kTwip);
+    setFixedSize(kAnchoMarcoFrmModificarLinea / kTwip, kAltoMarcoFrmModificarLinea / kTwip);
 
     FrameCentrado = new QWidget(this);
     FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(0, 0, kAnchoMarco / kTwip, kAltoMarco / kTwip);
+    FrameCentrado->setGeometry(0, 0, kAnchoMarcoFrmModificarLinea / kTwip, kAltoMarcoFrmModificarLinea / kTwip);
 
     Label2 = new QLabel(FrameCentrado);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(0, 0, kAnchoMarco / kTwip, kAltoLabel2 / kTwip);
+    Label2->setGeometry(0, 0, kAnchoMarcoFrmModificarLinea / kTwip, kAltoLabel2 / kTwip);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
     Label3 = new QLabel(FrameCentrado);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(0, kAltoLabel2 / kTwip, kAnchoMarco / kTwip, kAltoLabel3 / kTwip);
+    Label3->setGeometry(0, kAltoLabel2 / kTwip, kAnchoMarcoFrmModificarLinea / kTwip, kAltoLabel3 / kTwip);
     Label3->setAlignment(Qt::AlignCenter);
 
     for (int i = 0; i < kNumeroBotones; ++i) {
         auto *b = new ui::TouchButton(FrameCentrado);
         b->setObjectName(QStringLiteral("botonmodifica_%1").arg(i));
-        b->resize(kAnchoBoton / kTwip, kAltoBoton / kTwip);
+        b->resize(kAnchoBotonFrmModificarLinea / kTwip, kAltoBotonFrmModificarLinea / kTwip);
         connect(b, &QAbstractButton::clicked, this, [this, i] { botonmodifica_Click(i); });
         botonmodifica[i] = b;
     }
     Command2 = new ui::TouchButton(QStringLiteral("Cerrar"), FrameCentrado);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->resize(kAnchoBoton / kTwip, kAltoBoton / kTwip);
+    Command2->resize(kAnchoBotonFrmModificarLinea / kTwip, kAltoBotonFrmModificarLinea / kTwip);
     connect(Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
 
     Timer1 = new QTimer(this);
@@ -285,13 +285,13 @@ void FrmModificarLinea::ColocaBotones()
     const int alto = FrameCentrado->height() * kTwip;
     const int alto2 = Label2->height() * kTwip;
     const int alto3 = Label3->height() * kTwip;
-    const double gx = (ancho - 2 * kAnchoBoton) / 3.0;
-    const double gy = (alto - alto2 - alto3 - 8 * kAltoBoton) / 8.0;
+    const double gx = (ancho - 2 * kAnchoBotonFrmModificarLinea) / 3.0;
+    const double gy = (alto - alto2 - alto3 - 8 * kAltoBotonFrmModificarLinea) / 8.0;
     for (int k = 0; k < BotonesVisibles.size(); ++k) {
         const int c = k % 2;
         const int r = k / 2;
-        const double left = c * kAnchoBoton + (c + 1) * gx;
-        const double top = alto3 + alto2 + (r + 1) * gy + r * kAltoBoton;
+        const double left = c * kAnchoBotonFrmModificarLinea + (c + 1) * gx;
+        const double top = alto3 + alto2 + (r + 1) * gy + r * kAltoBotonFrmModificarLinea;
         BotonesVisibles[k]->move(qRound(left / kTwip), qRound(top / kTwip));
     }
 }

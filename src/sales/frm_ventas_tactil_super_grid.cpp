@@ -54,16 +54,16 @@ int pixeles(int twips) { return int(std::lround(double(twips) / kTwipsPorPixel))
 // A colour number red + 256 x green + 65536 x blue.
 QColor colorVb(quint32 n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
 
-[[noreturn]] void fueraDeIntervalo()
+[[noreturn]] void fueraDeIntervaloFrmVentasTactilSuperGrid()
 {
     throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
 }
 
 // The cell, created when empty; a cell outside the grid is an error.
-QTableWidgetItem *celda(QTableWidget *grid, int fila, int columna)
+QTableWidgetItem *celdaFrmVentasTactilSuperGrid(QTableWidget *grid, int fila, int columna)
 {
     if (fila < 0 || fila >= grid->rowCount() || columna < 0 || columna >= grid->columnCount())
-        fueraDeIntervalo();
+        fueraDeIntervaloFrmVentasTactilSuperGrid();
     QTableWidgetItem *item = grid->item(fila, columna);
     if (!item) {
         item = new QTableWidgetItem;
@@ -74,12 +74,12 @@ QTableWidgetItem *celda(QTableWidget *grid, int fila, int columna)
 
 QString textoCelda(QTableWidget *grid, int fila, int columna)
 {
-    return celda(grid, fila, columna)->text();
+    return celdaFrmVentasTactilSuperGrid(grid, fila, columna)->text();
 }
 
 void ponTexto(QTableWidget *grid, int fila, int columna, const QString &texto)
 {
-    celda(grid, fila, columna)->setText(texto);
+    celdaFrmVentasTactilSuperGrid(grid, fila, columna)->setText(texto);
 }
 
 void alinea(QTableWidgetItem *item, int codigo)
@@ -104,7 +104,7 @@ int filaSuperior(QTableWidget *grid) { return grid->rowAt(0); }
 void ponFilaSuperior(QTableWidget *grid, int fila)
 {
     if (fila < 0 || fila >= grid->rowCount())
-        fueraDeIntervalo();
+        fueraDeIntervaloFrmVentasTactilSuperGrid();
     grid->scrollTo(grid->model()->index(fila, 1), QAbstractItemView::PositionAtTop);
 }
 
@@ -119,7 +119,7 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
     const bool tienda = app.state<ParametrosPantallaVentas>().EsTienda;
     if (n >= grid->rowCount())
         grid->setRowCount(n + 1);
-    QTableWidgetItem *descripcion = celda(grid, n, 1);
+    QTableWidgetItem *descripcion = celdaFrmVentasTactilSuperGrid(grid, n, 1);
     grid->setCurrentItem(descripcion, QItemSelectionModel::NoUpdate);
     if (!l.Grupo.isEmpty() && l.Grupo != u"0") {
         calculacoloractual(app, l.Grupo);
@@ -149,7 +149,7 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
     ponTexto(grid, n, 5, FormateaDosDecimales(l.Punitario));
     ponTexto(grid, n, 6, textoCelda(grid, n, 3));
     for (int c = 2; c < kColumnas; ++c)
-        alinea(celda(grid, n, c), 7);
+        alinea(celdaFrmVentasTactilSuperGrid(grid, n, c), 7);
 
     const bool subrayado =
         l.Calificador1 != 0 || (relleno == Relleno::Completo && l.Calificador5 != 0);
@@ -217,7 +217,7 @@ void FrmVentasTactilSuper::DimensionarGrid()
             if (c >= 1)
                 ponTexto(Prueba, 0, c, titulos.last());
             if (c >= 1 && c <= 3)
-                alinea(celda(Prueba, 0, c), 4);
+                alinea(celdaFrmVentasTactilSuperGrid(Prueba, 0, c), 4);
         }
         Prueba->setHorizontalHeaderLabels(titulos);
         for (int c = 1; c <= 3; ++c)
@@ -345,7 +345,7 @@ void FrmVentasTactilSuper::Colocacursor()
     const qint32 linea = m_app.state<EstadoPantallaVentas>().LineaActual;
     IntentaPaso(m_app, lugar, [&] { ponTexto(Prueba, linea, 0, QStringLiteral("#")); });
     IntentaPaso(m_app, lugar, [&] {
-        QTableWidgetItem *marca = celda(Prueba, linea, 0);
+        QTableWidgetItem *marca = celdaFrmVentasTactilSuperGrid(Prueba, linea, 0);
         Prueba->setCurrentCell(linea, 0);
         alinea(marca, 7);
     });
@@ -368,7 +368,7 @@ void FrmVentasTactilSuper::cmdarriba_click()
             ponFilaSuperior(Prueba, arriba - 1);
         ponTexto(Prueba, linea, 0, QStringLiteral("#"));
         Prueba->setCurrentCell(linea, 0);
-        alinea(celda(Prueba, linea, 0), 7);
+        alinea(celdaFrmVentasTactilSuperGrid(Prueba, linea, 0), 7);
     });
     IntentaPaso(m_app, lugar, [&] { PonerFocoCodigo(m_app); });
     IntentaPaso(m_app, lugar, [&] { MuestraBotonTotal(m_app, false); });
@@ -391,7 +391,7 @@ void FrmVentasTactilSuper::cmdabajo_click()
             ponFilaSuperior(Prueba, arriba + 1);
         ponTexto(Prueba, linea, 0, QStringLiteral("#"));
         Prueba->setCurrentCell(linea, 0);
-        alinea(celda(Prueba, linea, 0), 7);
+        alinea(celdaFrmVentasTactilSuperGrid(Prueba, linea, 0), 7);
     });
     IntentaPaso(m_app, lugar, [&] { PonerFocoCodigo(m_app); });
     IntentaPaso(m_app, lugar, [&] { MuestraBotonTotal(m_app, false); });

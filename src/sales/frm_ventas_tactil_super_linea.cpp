@@ -42,7 +42,7 @@ namespace {
 // Light orange: the row being edited.
 const QColor kColorFilaPulsada(255, 192, 128);
 
-[[noreturn]] void fueraDeIntervalo()
+[[noreturn]] void fueraDeIntervaloFrmVentasTactilSuperLinea()
 {
     throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
 }
@@ -51,14 +51,14 @@ const LineaTicket &lineaTicket(App &app, qint64 indice)
 {
     const auto &lineas = app.state<EstadoVenta>().LineasTicket;
     if (indice < 0 || indice >= lineas.size())
-        fueraDeIntervalo();
+        fueraDeIntervaloFrmVentasTactilSuperLinea();
     return lineas[indice];
 }
 
-QString textoCelda(QTableWidget *grid, int fila, int columna)
+QString textoCeldaFrmVentasTactilSuperLinea(QTableWidget *grid, int fila, int columna)
 {
     if (fila < 0 || fila >= grid->rowCount() || columna < 0 || columna >= grid->columnCount())
-        fueraDeIntervalo();
+        fueraDeIntervaloFrmVentasTactilSuperLinea();
     const QTableWidgetItem *item = grid->item(fila, columna);
     return item ? item->text() : QString();
 }
@@ -109,7 +109,7 @@ void preparaImpresion(App &app, bool conTicketBai)
     doc.ComensalesDocumento = venta.ComensalesActual;
     doc.FechaDocumento = ahora.date().toString(QStringLiteral("dd/MM/yy"));
     doc.HoraDocumento = ahora.time().toString(QStringLiteral("HH:mm"));
-    doc.MesaDocumento = app.state<EstadoPantallaVentas>().DefinicionMesaActual;
+    doc.MesaDocumento = venta.MesaActual;
     doc.NumeroDocumentoImpreso.clear();
     doc.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
     if (conTicketBai) {
@@ -207,9 +207,9 @@ void FrmVentasTactilSuper::editaLinea(int r, bool desdeTecla)
     const LineaTicket linea = lineaTicket(m_app, r);
     d.Codigo = linea.Codigo;
     d.CodigoInterno = linea.Nlinea;
-    d.Producto = textoCelda(Prueba, r, 1);
-    d.Cantidad = textoCelda(Prueba, r, 2);
-    d.PVP = textoCelda(Prueba, r, 3);
+    d.Producto = textoCeldaFrmVentasTactilSuperLinea(Prueba, r, 1);
+    d.Cantidad = textoCeldaFrmVentasTactilSuperLinea(Prueba, r, 2);
+    d.PVP = textoCeldaFrmVentasTactilSuperLinea(Prueba, r, 3);
     d.CamareroActualNombre = venta.NombreOperadorActual;
     d.AuxDefinicionMesaActual = pantalla.DefinicionMesaActual;
     d.AuxLugarServicio = m_app.state<EstadoMesaAbierta>().LugarServicio;

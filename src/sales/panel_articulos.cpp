@@ -32,7 +32,7 @@ constexpr quint32 kFondoPrecio = 6135993; // red 185, green 160, blue 93
 
 // Plain number text, as the till writes a double: decimal comma, no
 // thousands separator, no fixed decimals.
-QString numeroTexto(double x)
+QString numeroTextoPanelArticulos(double x)
 {
     return QString::number(x, 'g', 15).replace(u'.', u',');
 }
@@ -187,7 +187,7 @@ void PanelArticulos::pintaBoton(int i)
         precio->show();
         std::array<QString, 10> precios;
         for (size_t k = 0; k < 10; ++k)
-            precios[k] = numeroTexto(a.Pvp[k]);
+            precios[k] = numeroTextoPanelArticulos(a.Pvp[k]);
         const auto &pv = m_app.state<EstadoPantallaVentas>();
         const QString texto = damepreciotarifa(m_app, pv.LblTarifa, pv.Tarifa, pv.TarifaFinsemana,
                                                pv.TarifaNocturna, pv.TarifaFestivo, precios);
@@ -239,7 +239,7 @@ void PanelArticulos::pintaBoton(int i)
         tira->show();
         if (boton->caption().isEmpty())
             boton->setCaption(a.Descripcion);
-        tira->setText(QStringLiteral(" * BAJO MIN =") + numeroTexto(a.StockActualDia));
+        tira->setText(QStringLiteral(" * BAJO MIN =") + numeroTextoPanelArticulos(a.StockActualDia));
     }
 }
 

@@ -43,8 +43,8 @@ const db::CommandDef kComandosPanelFamilias[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosPanelFamilias);
 
-constexpr int kPorPagina = 30;
-constexpr qint64 kGrisOscuro = 1842204;
+constexpr int kPorPaginaPanelFamilias = 30;
+constexpr qint64 kGrisOscuroPanelFamilias = 1842204;
 
 qint32 numeroColor(const QString &texto)
 {
@@ -112,7 +112,7 @@ void PanelFamilias::colocaControles()
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(ui::twipsRect(0, 450, 5 * 1380, 6 * 1050));
-    for (int i = 0; i < kPorPagina; ++i) {
+    for (int i = 0; i < kPorPaginaPanelFamilias; ++i) {
         const int x = (i % 5) * 1380;
         const int y = (i / 5) * 1050;
         auto *b = new ui::TouchButton(Frame2);
@@ -125,7 +125,7 @@ void PanelFamilias::colocaControles()
         t->setObjectName(QStringLiteral("lbltexto%1").arg(i));
         t->setGeometry(ui::twipsRect(x + 15, y + 1020 - 240, 1310, 240));
         t->setAlignment(Qt::AlignCenter);
-        t->setStyleSheet(QStringLiteral("background-color:%1;color:#ffffff;").arg(ColorDesdeNumero(kGrisOscuro).name()));
+        t->setStyleSheet(QStringLiteral("background-color:%1;color:#ffffff;").arg(ColorDesdeNumero(kGrisOscuroPanelFamilias).name()));
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
         t->hide();
         lbltexto[size_t(i)] = t;
@@ -146,7 +146,7 @@ void PanelFamilias::colocaControles()
 
 const FamiliaBoton &PanelFamilias::entrada(int indice) const
 {
-    if (indice < 0 || indice >= kPorPagina)
+    if (indice < 0 || indice >= kPorPaginaPanelFamilias)
         return m_vacia;
     const int col = 5 * PaginaFamilias + indice % 5;
     const auto &fila = m_familias[indice / 5];
@@ -168,14 +168,14 @@ void PanelFamilias::paso(const char *lugar, const std::function<void()> &accion)
 
 void PanelFamilias::llenaRejilla(const QList<FamiliaBoton> &entradas)
 {
-    const int paginas = int((entradas.size() + kPorPagina - 1) / kPorPagina);
+    const int paginas = int((entradas.size() + kPorPaginaPanelFamilias - 1) / kPorPaginaPanelFamilias);
     TotalPaginasFamilias = qint16(paginas);
     if (paginas > 1)
         IMAGE2->show();
     m_familias = QList<QList<FamiliaBoton>>(6, QList<FamiliaBoton>(5 * qMax(paginas, 1)));
     for (qsizetype k = 0; k < entradas.size(); ++k) {
-        const int enPagina = int(k % kPorPagina);
-        m_familias[enPagina / 5][5 * int(k / kPorPagina) + enPagina % 5] = entradas[k];
+        const int enPagina = int(k % kPorPaginaPanelFamilias);
+        m_familias[enPagina / 5][5 * int(k / kPorPaginaPanelFamilias) + enPagina % 5] = entradas[k];
     }
 }
 
@@ -222,7 +222,7 @@ void PanelFamilias::MueveFamilias(bool mantenerPagina)
         PaginaFamilias = 0;
     const auto &aj = m_app.state<AjustesPantallaVentas>();
     const QFont letra = ui::dialogFont(tamanoLetraFamilia(m_app), aj.NegritaLetraFamilia);
-    for (int i = 0; i < kPorPagina; ++i) {
+    for (int i = 0; i < kPorPaginaPanelFamilias; ++i) {
         const FamiliaBoton &c = entrada(i);
         auto *b = BtFamilia[size_t(i)];
         auto *t = lbltexto[size_t(i)];
@@ -249,7 +249,7 @@ void PanelFamilias::MueveFamilias(bool mantenerPagina)
                 b->setPicture(QPixmap(c.Dibujo).scaled(b->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
             } else {
                 // The back entry: an arrow on dark grey, no text.
-                b->setBackColor(ColorDesdeNumero(kGrisOscuro));
+                b->setBackColor(ColorDesdeNumero(kGrisOscuroPanelFamilias));
                 b->setPicture(style()->standardIcon(QStyle::SP_ArrowBack).pixmap(48, 48));
             }
         } else {
@@ -380,8 +380,8 @@ void PanelFamilias::BtFamilia_Click(int indice)
         if (GuardaLlaveDallas(m_app))
             return;
         const FamiliaBoton f = entrada(indice);
-        const auto *boton = BtFamilia[size_t(qBound(0, indice, kPorPagina - 1))];
-        const auto *texto = lbltexto[size_t(qBound(0, indice, kPorPagina - 1))];
+        const auto *boton = BtFamilia[size_t(qBound(0, indice, kPorPaginaPanelFamilias - 1))];
+        const auto *texto = lbltexto[size_t(qBound(0, indice, kPorPaginaPanelFamilias - 1))];
         if (!boton->caption().isEmpty())
             FpbFamilias->setText(boton->caption());
         else if (!texto->text().isEmpty())

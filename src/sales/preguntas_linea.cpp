@@ -17,7 +17,7 @@ namespace {
 
 // One step under the procedure's trap: logged and the next step runs.
 template<class Paso>
-void paso(App &app, const char *lugar, Paso &&f)
+void pasoPreguntasLinea(App &app, const char *lugar, Paso &&f)
 {
     // This procedure writes the place after the error text.
     if (const auto r = AtrapaPaso(std::forward<Paso>(f)); !r)
@@ -31,7 +31,7 @@ void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
     constexpr char kLugar[] = "GrabaSiguienteCodigo";
     auto &d = app.state<EstadoDialogos>();
     d.RespuestaDialogo = false;
-    paso(app, kLugar, [&] {
+    pasoPreguntasLinea(app, kLugar, [&] {
         d.TipoMensaje = 2;
         d.TextoMensaje = QStringLiteral("¿Desea canjear puntos por ") + app.state<ParametrosMoneda>().SimboloMoneda
                          + QStringLiteral(" ?");
@@ -41,7 +41,7 @@ void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
     if (!d.RespuestaDialogo)
         return;
     bool cancelado = true;
-    paso(app, kLugar, [&] {
+    pasoPreguntasLinea(app, kLugar, [&] {
         frmRecargaTEmpresa f(app);
         f.RecargaConPuntos = !(importe > 0);
         f.PVP = importe;
@@ -50,7 +50,7 @@ void PreguntaCanjePuntos(App &app, double importe, const QString &familia)
         cancelado = d.DialogoCancelado;
     });
     if (!cancelado)
-        paso(app, kLugar, [&] { pASAMOSagRABARiMPRIMIRpREPAGO(app, familia); });
+        pasoPreguntasLinea(app, kLugar, [&] { pASAMOSagRABARiMPRIMIRpREPAGO(app, familia); });
 }
 
 void ParaACrearBono(App &app, const QString &descripcion, const QString &codigo)
@@ -58,21 +58,21 @@ void ParaACrearBono(App &app, const QString &descripcion, const QString &codigo)
     constexpr char kLugar[] = "ParaACrearBono";
     auto &d = app.state<EstadoDialogos>();
     d.RespuestaDialogo = false;
-    paso(app, kLugar, [&] {
+    pasoPreguntasLinea(app, kLugar, [&] {
         d.TipoMensaje = 2;
         d.TextoMensaje = QStringLiteral("¿Desea crear la tarjeta Bono?");
         RefrescaPantallaVentas(app);
         MuestraMensaje(app);
     });
     if (d.RespuestaDialogo) {
-        paso(app, kLugar, [&] {
+        pasoPreguntasLinea(app, kLugar, [&] {
             FrmCreaBono f(app);
             f.NombreBono = descripcion;
             f.CodigoBono = codigo;
             app.dialogs().show(f);
         });
     } else {
-        paso(app, kLugar, [&] {
+        pasoPreguntasLinea(app, kLugar, [&] {
             d.TextoMensaje = QStringLiteral("No se Olvide de crear la tarjeta desde el backoffice");
             frmmensajetiemposhow(app);
         });

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kSegundosDia = 24 * 60 * 60;
 
-ErrorPrograma fueraDeIntervalo()
+ErrorPrograma fueraDeIntervaloTarifas()
 {
     return ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
 }
@@ -55,7 +55,7 @@ short numeroHorario(const QString &texto)
 
 // The leading number of a text, as the desktop val() reads it: blanks
 // ignored, an optional sign, digits and a '.' decimal part.
-double numeroInicial(const QString &texto)
+double numeroInicialTarifas(const QString &texto)
 {
     QString s = texto;
     s.remove(u' ');
@@ -88,7 +88,7 @@ short DameTarifaHoraria(App &app, short horario, quint8 tarifaSeleccionada)
 {
     auto &horarios = app.state<EstadoHorariosTarifa>();
     if (!enIntervalo(horario) || horarios.HorariosTarifa.empty())
-        throw fueraDeIntervalo();
+        throw fueraDeIntervaloTarifas();
     const QDateTime momento = app.clock().now();
     const int dia = momento.date().dayOfWeek();
     const int ahora = momento.time().hour() * 3600 + momento.time().minute() * 60;
@@ -98,7 +98,7 @@ short DameTarifaHoraria(App &app, short horario, quint8 tarifaSeleccionada)
         if (!app.state<ParametrosPantallaVentas>().MultiTarifa)
             return horarios.tramo(horario, dia, tramo).Tarifa;
         if (!enIntervalo(tarifaSeleccionada))
-            throw fueraDeIntervalo();
+            throw fueraDeIntervaloTarifas();
         return horarios.tramo(tarifaSeleccionada, dia, tramo).Tarifa;
     }
     return 1;
@@ -173,7 +173,7 @@ void AplicaTarifaLineas(App &app, const QString &tarifa, QString &prefijo, short
 {
     if (!prefijo.isEmpty())
         prefijo += u'.';
-    const double redondeado = std::nearbyint(numeroInicial(tarifa));  // half to even
+    const double redondeado = std::nearbyint(numeroInicialTarifas(tarifa));  // half to even
     if (std::fabs(redondeado) > 32767)
         throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
     const short numero = short(redondeado);

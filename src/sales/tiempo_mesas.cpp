@@ -29,7 +29,7 @@ public:
     }
 };
 
-QTime leeHora(const QString &texto)
+QTime leeHoraTiempoMesas(const QString &texto)
 {
     const auto hora = HoraMinutos(texto);
     if (!hora)
@@ -46,7 +46,7 @@ QTime ahoraMinutos(App &app)
 // One time-charged line brought up to the clock. Answers whether it changed.
 bool recalculaLinea(App &app, LineaTicket &l)
 {
-    const QTime inicio = leeHora(sacahora(l.FechaHora));
+    const QTime inicio = leeHoraTiempoMesas(sacahora(l.FechaHora));
     const double minutos = RedondeaDosDecimales(MinutosTranscurridos(inicio, ahoraMinutos(app)));
     // Amounts are kept to the cent, as when the line was added.
     const double importe = RedondeaDosDecimales(minutos * l.Punitario);
@@ -148,8 +148,8 @@ bool ControlMesasTiempo(App &app)
             if (rs.isNull(QStringLiteral("HoraFin")) || horaFin.compare(u"SinHora", Qt::CaseInsensitive) == 0
                 || horaFin.isEmpty())
                 continue;
-            const QTime inicio = leeHora(rs.text(QStringLiteral("Hora")));
-            const QTime fin = leeHora(horaFin);
+            const QTime inicio = leeHoraTiempoMesas(rs.text(QStringLiteral("Hora")));
+            const QTime fin = leeHoraTiempoMesas(horaFin);
             if (FueraDeTiempo(inicio, fin, ahora))
                 return true;
         } catch (const std::exception &e) {

@@ -33,6 +33,8 @@
 #include "core/registro_diario.h"
 #include "core/sondas_columnas.h"
 #include "platform/schema.h"
+#include "printing/carga_formatos.h"
+#include "printing/definicion_ticket.h"
 #include "sales/impresoras_cocina.h"
 #include "services/conector_pedidos.h"
 #include "platform/statement_registry.h"

@@ -85,8 +85,6 @@ void CargaOfertasPeso(App &app)
 void CompruebaFinDeSemana(App &) {}
 void CargaHorariosDes(App &) {}
 void BorraBonosCaducados(App &) {}
-void CargaDefinicionTicket(App &) {}
-void CargaFormatoFactura(App &) {}
 void CargaFormatoMenu(App &) {}
 void ActualizaImpresorasRemotas(App &, bool) {}
 void CreaTiposMovCaja(App &app)

@@ -84,8 +84,6 @@ void BorraBonosCaducados(App &app);
 // kept copy as it was.
 void CargaOfertas(App &app);
 void CargaOfertasPeso(App &app);
-void CargaDefinicionTicket(App &app);
-void CargaFormatoFactura(App &app);
 void CargaFormatoMenu(App &app);
 // Kitchen printers table and columns; the load runs it with false.
 void ActualizaImpresorasRemotas(App &app, bool soloTabla);

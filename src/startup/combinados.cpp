@@ -84,7 +84,7 @@ private:
 };
 
 // One row of a read with its columns by position.
-struct Fila {
+struct FilaCombinados {
     const Recordset::Row &r;
     const Columnas &columnas;
 
@@ -113,7 +113,7 @@ struct Posiciones {
 };
 
 // No picture of its own: a null Foto or "SINFOTO".
-bool sinFoto(const Fila &f, const Posiciones &p)
+bool sinFoto(const FilaCombinados &f, const Posiciones &p)
 {
     const QVariant &v = f.valor(p.foto);
     return v.isNull() || v.toString() == QLatin1String(kSinFoto);
@@ -124,7 +124,7 @@ class FotosExistentes
 {
 public:
     // The article's picture path when the file is there, else none.
-    QString de(const Fila &f, const Posiciones &p)
+    QString de(const FilaCombinados &f, const Posiciones &p)
     {
         const QString ruta = f.texto(p.foto);
         auto it = m_existe.constFind(ruta);
@@ -214,7 +214,7 @@ private:
     QList<qsizetype> m_largos;    // the distinct code lengths
 };
 
-BotonCombinado auxiliar(const Fila &f, const Posiciones &p, const QString &codigo)
+BotonCombinado auxiliar(const FilaCombinados &f, const Posiciones &p, const QString &codigo)
 {
     BotonCombinado b;
     b.Codigo = codigo;
@@ -226,7 +226,7 @@ BotonCombinado auxiliar(const Fila &f, const Posiciones &p, const QString &codig
     return b;
 }
 
-BotonCombinado refresco(const Fila &f, const Posiciones &p, FotosExistentes &fotos)
+BotonCombinado refresco(const FilaCombinados &f, const Posiciones &p, FotosExistentes &fotos)
 {
     BotonCombinado b;
     b.Codigo = f.textoNoNulo(p.codigo);
@@ -252,7 +252,7 @@ struct PosicionesPrecio {
 
 // A combined drink or a base article: the component's colours always, and
 // its picture when the article has none of its own.
-BotonCombinado conPrecios(const Fila &f, const Posiciones &p, const PosicionesPrecio &pp,
+BotonCombinado conPrecios(const FilaCombinados &f, const Posiciones &p, const PosicionesPrecio &pp,
                           const IndiceComponentes &componentes, FotosExistentes &fotos)
 {
     BotonCombinado b;
@@ -300,7 +300,7 @@ void cargaAuxiliares(CatalogoInicio &c, const Recordset &rs, const std::vector<i
     const Posiciones p(columnas);
     c.ListaCombinados = QList<BotonCombinado>(qsizetype(filas.size()) + 1);
     for (const int i : filas) {
-        const Fila f{rs.row(i), columnas};
+        const FilaCombinados f{rs.row(i), columnas};
         const QString codigo = f.textoNoNulo(p.codigo);
         if (codigo == u"0003") {
             ranuraFija(c.ListaCombinados, 0) = auxiliar(f, p, codigo);
@@ -322,7 +322,7 @@ void cargaRefrescos(CatalogoInicio &c, const Recordset &rs, const std::vector<in
     c.ListaRefrescos = QList<BotonCombinado>(qsizetype(filas.size()) + 1);
     int j = 0;
     for (const int i : filas)
-        c.ListaRefrescos[j++] = refresco(Fila{rs.row(i), columnas}, p, fotos);
+        c.ListaRefrescos[j++] = refresco(FilaCombinados{rs.row(i), columnas}, p, fotos);
 }
 
 // ListaBebidasCombinadas or ListaArticulosBase from the rows of the read
@@ -338,7 +338,7 @@ void cargaConPrecios(QList<BotonCombinado> &lista, const Recordset &rs, const st
     lista = QList<BotonCombinado>(qsizetype(filas.size()) + 1);
     int j = 0;
     for (const int i : filas) {
-        const Fila f{rs.row(i), columnas};
+        const FilaCombinados f{rs.row(i), columnas};
         if (tomada(f, p, tipo))
             lista[j] = conPrecios(f, p, pp, componentes, fotos);
         ++j;
@@ -363,12 +363,12 @@ void CargaCombinados(App &app)
         const Columnas columnas(bebidasYBases);
         // A type "F" article is a combined drink only with a code of 8 or more characters.
         cargaConPrecios(c.ListaBebidasCombinadas, bebidasYBases, filasCon(bebidasYBases, columnas("esbebida"), true),
-                        componentes, fotos, [](const Fila &f, const Posiciones &p, int tipo) {
+                        componentes, fotos, [](const FilaCombinados &f, const Posiciones &p, int tipo) {
                             const QString t = f.texto(tipo);
                             return esTipo(t, "C") || (esTipo(t, "F") && f.textoNoNulo(p.codigo).size() >= 8);
                         });
         cargaConPrecios(c.ListaArticulosBase, bebidasYBases, filasCon(bebidasYBases, columnas("esbase"), true),
-                        componentes, fotos, [](const Fila &, const Posiciones &, int) { return true; });
+                        componentes, fotos, [](const FilaCombinados &, const Posiciones &, int) { return true; });
     } catch (const std::exception &e) {
         QMessageBox caja(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                          QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea

@@ -30,7 +30,7 @@ const db::CommandDef kComandosDispositivosInicio[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosDispositivosInicio);
 
-const QString kLocal = QStringLiteral("LOCAL");
+const QString kLocalDispositivosInicio = QStringLiteral("LOCAL");
 
 // The number of "COMn" for n from 1 to `hasta`; 0 for any other name.
 int NumeroPuertoCom(const QString &nombre, int hasta)
@@ -54,14 +54,14 @@ void PreparaPuertoCom(App &app)
     platform::configureSerialDevice(dispositivo, linea, true);
 }
 
-QString Saltos(int n)
+QString SaltosDispositivosInicio(int n)
 {
     return QString(n, QChar(kSaltoLinea));
 }
 
 QString AvisoHotelDesactivado()
 {
-    return QStringLiteral("No se puede conectar con la ruta secundaria ") + Saltos(2)
+    return QStringLiteral("No se puede conectar con la ruta secundaria ") + SaltosDispositivosInicio(2)
            + QStringLiteral("Se desabilita las opciones del Hotel");
 }
 
@@ -139,7 +139,7 @@ void CompruebaBaseHotel(App &app)
     ei.TextoContexto = QStringLiteral(" Abriendo el Hotel");
     ei.AbriendoHotel = true;
     MuestraEstadoArranque(app, QStringLiteral("Buscando hotel ..."));
-    if (aj.RutaHotel == kLocal) {
+    if (aj.RutaHotel == kLocalDispositivosInicio) {
         const QString ruta = BuscaRuta(RaizUnidad(app) + QStringLiteral("kopra/") + aj.NombreBaseHotel);
         if (!ruta.isEmpty())
             AbreBaseDatosMdb(app, ruta);

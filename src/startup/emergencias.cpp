@@ -32,10 +32,10 @@ using db::DbError;
 
 namespace {
 
-const QString kLocal = QStringLiteral("LOCAL");
+const QString kLocalEmergencias = QStringLiteral("LOCAL");
 const QString kTextoClaveEmergencias = QStringLiteral("Clave Administrador o Avanzado para entrar en Emergencias");
 
-QString Unir(const QString &carpeta, const QString &nombre)
+QString UnirEmergencias(const QString &carpeta, const QString &nombre)
 {
     QString c = RutaLocal(carpeta);
     if (!c.isEmpty() && !c.endsWith(u'/'))
@@ -45,18 +45,18 @@ QString Unir(const QString &carpeta, const QString &nombre)
 
 bool EsLocal(App &app)
 {
-    return app.state<AjustesConexion>().RutaServidorDatos == kLocal;
+    return app.state<AjustesConexion>().RutaServidorDatos == kLocalEmergencias;
 }
 
 QString CopiaServidorBajo(const QString &carpetaDatos)
 {
-    return Unir(carpetaDatos, QStringLiteral("emergencias_servidor"));
+    return UnirEmergencias(carpetaDatos, QStringLiteral("emergencias_servidor"));
 }
 
 // The server copy kept under a data folder exists.
 bool ExisteCopiaServidorBajo(const QString &carpetaDatos)
 {
-    return ExisteRuta(Unir(CopiaServidorBajo(carpetaDatos), QStringLiteral("emergencias.mdb")));
+    return ExisteRuta(UnirEmergencias(CopiaServidorBajo(carpetaDatos), QStringLiteral("emergencias.mdb")));
 }
 
 // The machine that holds the main file makes its server copy from it and
@@ -89,7 +89,7 @@ void ApartaFicheroEmergencias(App &app)
 
 void BorraFechaEmergencias(App &app)
 {
-    const QString fecha = BuscaRuta(Unir(CarpetaEmergencias(app), QStringLiteral("fecha.txt")));
+    const QString fecha = BuscaRuta(UnirEmergencias(CarpetaEmergencias(app), QStringLiteral("fecha.txt")));
     if (!fecha.isEmpty())
         QFile::remove(fecha);
 }
@@ -191,7 +191,7 @@ bool HoraConsumida(App &app, const QString &carpeta)
 {
     PonPunteroEspera();
     try {
-        const QString ruta = BuscaRuta(Unir(carpeta, QStringLiteral("Fecha.txt")));
+        const QString ruta = BuscaRuta(UnirEmergencias(carpeta, QStringLiteral("Fecha.txt")));
         if (ruta.isEmpty())
             return true;
         QFile f(ruta);

@@ -22,7 +22,7 @@ const db::CommandDef kComandosFormasPagoIva[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosFormasPagoIva);
 
-DataConnection &principal(App &app)
+DataConnection &principalFormasPagoIva(App &app)
 {
     return app.state<DataEnvironment>().Connection1();
 }
@@ -36,7 +36,7 @@ void ejecutaOmitiendoFallo(DataConnection &c, const QString &sql)
 // the usual rates only in the run that adds it, so stored rates are kept.
 void AnadeRecargoTiposIva(App &app)
 {
-    DataConnection &c = principal(app);
+    DataConnection &c = principalFormasPagoIva(app);
     try {
         AnadeColumnaDelEsquema(app, QStringLiteral("TiposIva"), QStringLiteral("CodigoRecargo"));
     } catch (const std::exception &) {
@@ -62,7 +62,7 @@ void CargaFormasCobro(App &app)
 {
     CreaFormasPagoPedidos(app);
 
-    Recordset rs = principal(app).execute(
+    Recordset rs = principalFormasPagoIva(app).execute(
         TPV_SQL("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
     auto &lista = app.state<CatalogoCobros>().ListaFormasPago;
     lista = QList<FormaPagoLista>(rs.recordCount() + 1);
@@ -91,7 +91,7 @@ void CargaTiposIva(App &app)
     if (!ExisteCampoEnTabla(app, QStringLiteral("CodigoRecargo"), QStringLiteral("TIPOSIVA")))
         AnadeRecargoTiposIva(app);
 
-    Recordset rs = principal(app).execute(TPV_SQL("SELECT * FROM TiposIva ORDER BY CodigoIva"));
+    Recordset rs = principalFormasPagoIva(app).execute(TPV_SQL("SELECT * FROM TiposIva ORDER BY CodigoIva"));
     auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
 
     if (rs.isEmpty()) {

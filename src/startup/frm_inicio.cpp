@@ -26,8 +26,8 @@ namespace tpv {
 
 namespace {
 
-constexpr int kAnchoMarco = 640;
-constexpr int kAltoMarco = 700;
+constexpr int kAnchoMarcoFrmInicio = 640;
+constexpr int kAltoMarcoFrmInicio = 700;
 
 QLabel *Etiqueta(QWidget *padre, const char *nombre, double puntos, bool negrita = false)
 {
@@ -39,7 +39,7 @@ QLabel *Etiqueta(QWidget *padre, const char *nombre, double puntos, bool negrita
     return l;
 }
 
-ui::TouchButton *Tecla(QWidget *padre, const QString &base, int indice)
+ui::TouchButton *TeclaFrmInicio(QWidget *padre, const QString &base, int indice)
 {
     auto *b = new ui::TouchButton(padre);
     b->setObjectName(ui::indexedName(base, indice));
@@ -57,12 +57,12 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     setObjectName(QStringLiteral("frmInicio"));
     setWindowTitle(QStringLiteral("tpv"));
     ui::applyDialogStyle(*this);
-    setMinimumSize(kAnchoMarco, kAltoMarco);
+    setMinimumSize(kAnchoMarcoFrmInicio, kAltoMarcoFrmInicio);
     resize(1024, 768);
 
     FrameCentrado = new QFrame(this);
     FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setFixedSize(kAnchoMarco, kAltoMarco);
+    FrameCentrado->setFixedSize(kAnchoMarcoFrmInicio, kAltoMarcoFrmInicio);
     auto *columna = new QVBoxLayout(FrameCentrado);
 
     ImagenResta = Etiqueta(FrameCentrado, "ImagenResta", 10);
@@ -89,9 +89,9 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     txtCantidad->setVisible(false);
     teclado->addWidget(txtCantidad, 0, 0, 1, 4);
     for (int i = 0; i < 10; ++i)
-        Numeros[size_t(i)] = Tecla(Frame1, QStringLiteral("Numeros"), i);
+        Numeros[size_t(i)] = TeclaFrmInicio(Frame1, QStringLiteral("Numeros"), i);
     for (int i = 0; i < 4; ++i)
-        Aceptarr[size_t(i)] = Tecla(Frame1, QStringLiteral("Aceptarr"), i);
+        Aceptarr[size_t(i)] = TeclaFrmInicio(Frame1, QStringLiteral("Aceptarr"), i);
     for (int i = 1; i <= 9; ++i)
         teclado->addWidget(Numeros[size_t(i)], 1 + (9 - i) / 3, (i - 1) % 3);
     teclado->addWidget(Numeros[0], 4, 1);

@@ -39,7 +39,7 @@ namespace tpv {
 namespace {
 
 
-constexpr QLatin1String kAplicacion("ZeltRestaurantes");
+constexpr QLatin1String kAplicacionLecturaClavesLocales("ZeltRestaurantes");
 constexpr QLatin1String kValoresDefecto("ValoresDefecto");
 
 // --- Values as the reading takes them ----------------------------------------
@@ -49,7 +49,7 @@ constexpr QLatin1String kValoresDefecto("ValoresDefecto");
     throw ErrorPrograma(94, QStringLiteral("Uso no válido de Null"));
 }
 
-[[noreturn]] void desbordamiento()
+[[noreturn]] void desbordamientoLecturaClavesLocales()
 {
     throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
 }
@@ -72,7 +72,7 @@ bool esS(const QVariant &v)
     return !v.isNull() && v.toString().toUpper() == u"S";
 }
 
-std::optional<double> numero(const QVariant &v)
+std::optional<double> numeroLecturaClavesLocales(const QVariant &v)
 {
     if (v.isNull())
         return std::nullopt;
@@ -81,22 +81,22 @@ std::optional<double> numero(const QVariant &v)
 
 // Whole-number conversions round half to even and refuse what does not fit.
 template<typename T>
-T entero(double x, double menor, double mayor)
+T enteroLecturaClavesLocales(double x, double menor, double mayor)
 {
     const double r = std::nearbyint(x);
     if (!(r >= menor && r <= mayor))
-        desbordamiento();
+        desbordamientoLecturaClavesLocales();
     return T(r);
 }
 
-quint8 aByte(double x) { return entero<quint8>(x, 0, 255); }
-short aEntero(double x) { return entero<short>(x, -32768, 32767); }
-qint32 aLargo(double x) { return entero<qint32>(x, -2147483648.0, 2147483647.0); }
+quint8 aByte(double x) { return enteroLecturaClavesLocales<quint8>(x, 0, 255); }
+short aEntero(double x) { return enteroLecturaClavesLocales<short>(x, -32768, 32767); }
+qint32 aLargo(double x) { return enteroLecturaClavesLocales<qint32>(x, -2147483648.0, 2147483647.0); }
 
 // A number the key needs: not numeric text is a type mismatch.
 double exigeNumero(const QVariant &v)
 {
-    const auto n = numero(v);
+    const auto n = numeroLecturaClavesLocales(v);
     if (!n)
         throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
     return *n;
@@ -104,7 +104,7 @@ double exigeNumero(const QVariant &v)
 
 void guardaRegistro(App &app, const QString &clave, const QString &valor)
 {
-    if (!app.machineSettings().saveSetting(kAplicacion, kValoresDefecto, clave, valor))
+    if (!app.machineSettings().saveSetting(kAplicacionLecturaClavesLocales, kValoresDefecto, clave, valor))
         throw ErrorPrograma(75, QStringLiteral("No se puede guardar el valor %1 del registro").arg(clave));
 }
 
@@ -136,7 +136,7 @@ void flagExacto(App &app, const QVariant &v) { campo<M>(app) = !v.isNull() && v.
 
 // Text as stored; a Null stops the reading.
 template<auto M>
-void texto(App &app, const QVariant &v) { campo<M>(app) = exige(v); }
+void textoLecturaClavesLocales(App &app, const QVariant &v) { campo<M>(app) = exige(v); }
 
 // Upper text; a Null stops the reading.
 template<auto M>
@@ -200,13 +200,13 @@ void mayusculasOVacio(App &app, const QVariant &v) { campo<M>(app) = esBlanco(v)
 
 // Width rule: a number is taken as stored, anything else gives "42".
 template<auto M>
-void ancho(App &app, const QVariant &v) { campo<M>(app) = numero(v) ? v.toString() : QStringLiteral("42"); }
+void ancho(App &app, const QVariant &v) { campo<M>(app) = numeroLecturaClavesLocales(v) ? v.toString() : QStringLiteral("42"); }
 
 // Count rule: a number as a small number, anything else the fallback.
 template<auto M, quint8 Defecto>
 void cuenta(App &app, const QVariant &v)
 {
-    const auto n = numero(v);
+    const auto n = numeroLecturaClavesLocales(v);
     campo<M>(app) = n ? aByte(*n) : Defecto;
 }
 
@@ -223,7 +223,7 @@ void copias(App &app, const QVariant &v)
 template<auto M, short Defecto>
 void enteroONada(App &app, const QVariant &v)
 {
-    const auto n = numero(v);
+    const auto n = numeroLecturaClavesLocales(v);
     campo<M>(app) = n ? aEntero(*n) : Defecto;
 }
 
@@ -351,7 +351,7 @@ void segundaPantalla(App &app, const QVariant &v, QString AjustesCajonAutomatico
 {
     if (v.isNull())
         return;
-    app.state<AjustesCajonAutomatico>().*m = numero(v) ? v.toString() : siNoNumero;
+    app.state<AjustesCajonAutomatico>().*m = numeroLecturaClavesLocales(v) ? v.toString() : siNoNumero;
     guardaRegistro(app, registro, app.state<AjustesCajonAutomatico>().*m);
 }
 
@@ -389,7 +389,7 @@ const Regla kReglas[] = {
     // Print content and copies.
     {"PAUSA_IMP",
      [](App &app, const QVariant &v) {
-         const auto n = numero(v);
+         const auto n = numeroLecturaClavesLocales(v);
          const qint32 pausa = n ? aLargo(*n) : 0;
          app.state<AjustesImpresion>().PausaImpresion = pausa > 0 ? pausa : 2500;
      }},
@@ -401,13 +401,13 @@ const Regla kReglas[] = {
     {"NFACTURAS_EMITIR", copias<&AjustesImpresion::NFacturasEmitir>},
     {"NFACTURAS_EMITIRF1",
      [](App &app, const QVariant &v) {
-         const auto n = numero(v);
+         const auto n = numeroLecturaClavesLocales(v);
          app.state<AjustesImpresion>().NFacturasEmitirF1 = n && *n > 0 ? aByte(*n) : 1;
      }},
     {"PAGINACODIGOEURO",
      [](App &app, const QVariant &v) {
          if (!esBlanco(v))
-             app.state<AjustesImpresion>().PaginaCodigoEuro = numero(v) ? v.toString().toUpper() : QStringLiteral("0");
+             app.state<AjustesImpresion>().PaginaCodigoEuro = numeroLecturaClavesLocales(v) ? v.toString().toUpper() : QStringLiteral("0");
      }},
     {"IMPRIME_TICKET",
      [](App &app, const QVariant &v) {
@@ -439,7 +439,7 @@ const Regla kReglas[] = {
      [](App &app, const QVariant &v) {
          if (v.isNull())
              app.state<AjustesCocina>().OfficeGrande = 0;
-         else if (const auto n = numero(v))
+         else if (const auto n = numeroLecturaClavesLocales(v))
              app.state<AjustesCocina>().OfficeGrande = aByte(*n);
          else
              app.state<AjustesCocina>().OfficeGrande = esS(v) ? 2 : 0;
@@ -522,7 +522,7 @@ const Regla kReglas[] = {
          }
      }},
     {"CAJON_ENVIO_ESTADO",
-     [](App &app, const QVariant &v) { app.state<AjustesCajonAutomatico>().CajonEnvioEstado = numero(v) ? v.toString() : QStringLiteral("0"); }},
+     [](App &app, const QVariant &v) { app.state<AjustesCajonAutomatico>().CajonEnvioEstado = numeroLecturaClavesLocales(v) ? v.toString() : QStringLiteral("0"); }},
     {"PANTALLA2_CAJON",
      [](App &app, const QVariant &v) {
          if (v.isNull())
@@ -545,9 +545,9 @@ const Regla kReglas[] = {
     // Till identity and defaults.
     {"CAJA_DEFECTO", cajaDefecto},
     {"SERIE", serieTerminal},
-    {"MESA_DEFECTO", texto<&AjustesCaja::MesaDefecto>},
-    {"CAMARERO", texto<&AjustesCaja::OperadorDefecto>},
-    {"OPERADOR", texto<&AjustesCaja::OperadorDefecto>},
+    {"MESA_DEFECTO", textoLecturaClavesLocales<&AjustesCaja::MesaDefecto>},
+    {"CAMARERO", textoLecturaClavesLocales<&AjustesCaja::OperadorDefecto>},
+    {"OPERADOR", textoLecturaClavesLocales<&AjustesCaja::OperadorDefecto>},
     {"CAJA_FAMILIAS",
      [](App &app, const QVariant &v) {
          if (esBlanco(v))
@@ -563,7 +563,7 @@ const Regla kReglas[] = {
     {"ALMACENDEFECTO", textoMayusculas<&AjustesCaja::AlmacenDefecto>},
     {"PEDIDOS_MESA",
      [](App &app, const QVariant &v) {
-         const bool numerico = numero(v).has_value();
+         const bool numerico = numeroLecturaClavesLocales(v).has_value();
          app.state<EstadoParametrosLocales>().PedidosMesaNumerico = numerico;
          if (numerico)
              app.state<AjustesCaja>().PedidosMesa = v.toString();
@@ -583,7 +583,7 @@ const Regla kReglas[] = {
     // Databases and paths.
     {"RUTA_SERVIDOR", textoPuerto<&AjustesConexion::RutaServidorDatos>},
     {"RUTASECUNDARIA", textoMayusculas<&AjustesConexion::RutaSecundaria>},
-    {"NOMBRE_BASE", texto<&AjustesConexion::NombreBase>},
+    {"NOMBRE_BASE", textoLecturaClavesLocales<&AjustesConexion::NombreBase>},
     {"RUTA_SERVIDOR_SQL", servidorSql},
     {"RUTA_HOTEL", textoONada<&AjustesConexion::RutaHotel>},
     {"RUTASECUNDARIAHOT", textoONada<&AjustesConexion::RutaSecundariaHotel>},
@@ -679,7 +679,7 @@ bool existeClave(App &app, const QString &clave)
 
 // Adds the row unless the key has one already: the file keeps one row per
 // key, whatever a stored value that stands for "missing" says.
-void anade(App &app, const FilaNueva &fila)
+void anadeLecturaClavesLocales(App &app, const FilaNueva &fila)
 {
     const QString clave = QString::fromUtf8(fila.clave);
     if (existeClave(app, clave))
@@ -693,7 +693,7 @@ void anadeEnSilencio(App &app, std::initializer_list<FilaNueva> filas)
 {
     try {
         for (const FilaNueva &fila : filas)
-            anade(app, fila);
+            anadeLecturaClavesLocales(app, fila);
     } catch (const std::exception &) {
     }
 }
@@ -731,7 +731,7 @@ void preguntaAnchos(App &app)
         if (existeClave(app, QString::fromUtf8(a.clave)))
             continue;
         const QString respuesta = preguntaAncho(app, QString::fromUtf8(a.impresora));
-        anade(app, {a.clave, a.descripcion, respuesta});
+        anadeLecturaClavesLocales(app, {a.clave, a.descripcion, respuesta});
         app.state<AjustesImpresoras>().*a.ajuste = respuesta;
     }
 }
@@ -748,8 +748,8 @@ void anadeRutasTarjetas(App &app)
         recepcion = QStringLiteral("c:\\palvo\\Tarjetas\\t_recep");
     }
     try {
-        anade(app, {"TARJETA_RUTA", "Ruta mensajes Tarjetas", envio});
-        anade(app, {"TARJETA_RUTA_RESULT", "Ruta respuestas Tarjetas", recepcion});
+        anadeLecturaClavesLocales(app, {"TARJETA_RUTA", "Ruta mensajes Tarjetas", envio});
+        anadeLecturaClavesLocales(app, {"TARJETA_RUTA_RESULT", "Ruta respuestas Tarjetas", recepcion});
     } catch (const std::exception &) {
         envio = QStringLiteral("c:\\palvo\\Tarjetas\\t_envio");
         recepcion = QStringLiteral("c:\\palvo\\Tarjetas\\t_recep");
@@ -789,19 +789,19 @@ void AnadeParametrosLocalesFaltantes(App &app)
     const QString vacio = QStringLiteral("");
 
     if (!leida(app, "TICKET_DEF_WINDOWS")) {
-        anade(app, {"TICKET_DEF_WINDOWS", "Disposi tivos*TICKET definible", QStringLiteral("N")});
+        anadeLecturaClavesLocales(app, {"TICKET_DEF_WINDOWS", "Disposi tivos*TICKET definible", QStringLiteral("N")});
         impresoras.TicketDefWindows = false;
     }
     if (impresoras.NombreTicketWin2 == u"xxx")
-        anade(app, {"TICKET_NOMBRE_WIN2", "Impresora q va actuar como ticketera", vacio});
+        anadeLecturaClavesLocales(app, {"TICKET_NOMBRE_WIN2", "Impresora q va actuar como ticketera", vacio});
     if (!leida(app, "PUERTO_PULSERA_OPER"))
         anadeEnSilencio(app, {{"PUERTO_PULSERA_OPER", "Puerto identifica pulsera", vacio}});
     if (!leida(app, "COCINA_WINDOWS") && !leida(app, "COCINA_COD_BARRAS")) {
-        anade(app, {"COCINA_WINDOWS", "IMPRESION COCINA WINDOWS", QStringLiteral("S")});
-        anade(app, {"COCINA_COD_BARRAS", "IMPRIME CODIGO PEDIDO", QStringLiteral("N")});
+        anadeLecturaClavesLocales(app, {"COCINA_WINDOWS", "IMPRESION COCINA WINDOWS", QStringLiteral("S")});
+        anadeLecturaClavesLocales(app, {"COCINA_COD_BARRAS", "IMPRIME CODIGO PEDIDO", QStringLiteral("N")});
     }
     if (!leida(app, "CAJON_TIPO"))
-        anade(app, {"CAJON_TIPO", "en Blanco->Parametros Globales", vacio});
+        anadeLecturaClavesLocales(app, {"CAJON_TIPO", "en Blanco->Parametros Globales", vacio});
     if (impresoras.AnchoTicket == u" ")
         preguntaAnchos(app);
     if (!leida(app, "Z_CIEGA_AUTO_HORARIO"))
@@ -852,22 +852,22 @@ void AnadeParametrosLocalesFaltantes(App &app)
         dispositivos.BalanzaTipo = QStringLiteral("0");
     }
     if (dispositivos.ConfiguracionBalanza == u"NOTENGONADADENADA") {
-        anade(app, {"BALANZA_CONF", "9600,N,8,1", QStringLiteral("9600,N,8,1")});
+        anadeLecturaClavesLocales(app, {"BALANZA_CONF", "9600,N,8,1", QStringLiteral("9600,N,8,1")});
         dispositivos.ConfiguracionBalanza = QStringLiteral("9600,N,8,1");
     }
     const QString formatoFactura = QString::number(impresoras.NumeroFormatoFactura);
     if (impresoras.NumeroFormatoZeta < 0) {
-        anade(app, {"FACTURASNUMERO_Z", "N formato para imprimir Z", formatoFactura});
+        anadeLecturaClavesLocales(app, {"FACTURASNUMERO_Z", "N formato para imprimir Z", formatoFactura});
         impresoras.NumeroFormatoZeta = impresoras.NumeroFormatoFactura;
     }
     if (impresoras.NumeroFormatoEmail < 0) {
-        anade(app, {"FACTURASNUMERO_EMAIL", "N formato para imprimir pdf email", formatoFactura});
-        anade(app, {"IMPRESORAFACTURA_PDF", "Nombre impresora pdf - email", QStringLiteral(" ")});
+        anadeLecturaClavesLocales(app, {"FACTURASNUMERO_EMAIL", "N formato para imprimir pdf email", formatoFactura});
+        anadeLecturaClavesLocales(app, {"IMPRESORAFACTURA_PDF", "Nombre impresora pdf - email", QStringLiteral(" ")});
         impresoras.NumeroFormatoEmail = impresoras.NumeroFormatoFactura;
         impresoras.ImpresoraFacturaPdf.clear();
     }
     if (impresoras.NumeroFormatoTicket < 0) {
-        anade(app, {"TICKETNUMERO", "N formato para imprimir tickets windows", formatoFactura});
+        anadeLecturaClavesLocales(app, {"TICKETNUMERO", "N formato para imprimir tickets windows", formatoFactura});
         impresoras.NumeroFormatoTicket = impresoras.NumeroFormatoFactura;
     }
     if (cocinaLocal.PuertoOfficeExcluidos == u"NoExiste")
@@ -894,7 +894,7 @@ void AnadeParametrosLocalesFaltantes(App &app)
         aCaja.CajaFamilias = aCaja.CajaDefecto;
     }
     if (!leida(app, "PERMITE_COMPACTAR"))
-        anade(app, {"PERMITE_COMPACTAR", "Permite hacer compactacion emergencias",
+        anadeLecturaClavesLocales(app, {"PERMITE_COMPACTAR", "Permite hacer compactacion emergencias",
                     conexion.RutaServidorDatos == u"LOCAL" ? QStringLiteral("S") : QStringLiteral("N")});
 
     // Derived settings.
@@ -909,7 +909,7 @@ void MeteMysql(App &app)
 {
     auto &de = app.state<DataEnvironment>();
     try {
-        anade(app, {"RUTA_SERVIDOR_SQL", "Nombre Servidor Sql Server\\SqlExpress", QStringLiteral("127.0.0.1")});
+        anadeLecturaClavesLocales(app, {"RUTA_SERVIDOR_SQL", "Nombre Servidor Sql Server\\SqlExpress", QStringLiteral("127.0.0.1")});
     } catch (const std::exception &) {
     }
     for (const char *obsoleta : {"RUTA_SERVIDOR_MYSQL", "NOMBRE_DRIVER_MYSQL", "NOMBRE_BASE_MYSQL"}) {

@@ -26,19 +26,19 @@ const db::CommandDef kComandosMesas[] = {
 // clang-format on
 TPV_REGISTER_COMMANDS(kComandosMesas);
 
-const QString kColorDefecto = QStringLiteral("33023");
-const QString kSinFoto = QStringLiteral("SINFOTO");
+const QString kColorDefectoMesasLugaresZonas = QStringLiteral("33023");
+const QString kSinFotoMesasLugaresZonas = QStringLiteral("SINFOTO");
 
 QString colorBoton(const QVariant &v)
 {
     const QString texto = v.isNull() ? QString() : v.toString().trimmed();
-    return texto.isEmpty() || texto == u"0" ? kColorDefecto : texto;
+    return texto.isEmpty() || texto == u"0" ? kColorDefectoMesasLugaresZonas : texto;
 }
 
 QString fotoBoton(const QVariant &v)
 {
     const QString texto = v.isNull() ? QString() : v.toString().trimmed();
-    return texto.isEmpty() ? kSinFoto : texto;
+    return texto.isEmpty() ? kSinFotoMesasLugaresZonas : texto;
 }
 
 } // namespace
@@ -115,7 +115,7 @@ void CargaLugaresPlano(App &app)
     LugarPlano todos;
     todos.Codigo = QStringLiteral("X");
     todos.Descripcion = hayZonas ? QStringLiteral("Todas Zonas") : QStringLiteral("Todas los Lugares");
-    todos.Color = kColorDefecto;
+    todos.Color = kColorDefectoMesasLugaresZonas;
     lista.append(todos);
     if (hayZonas) {
         db::Recordset &z = zonas;

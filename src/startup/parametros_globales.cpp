@@ -63,29 +63,29 @@ TPV_REGISTER_COMMANDS(kComandosParametrosGlobales);
 
 // A settings member M, reached in the struct that holds it.
 template<typename T>
-struct Miembro;
+struct MiembroParametrosGlobales;
 template<typename S, typename T>
-struct Miembro<T S::*> {
+struct MiembroParametrosGlobales<T S::*> {
     using Ajuste = S;
     using Tipo = T;
 };
 
 template<auto M>
-typename Miembro<decltype(M)>::Tipo *campo(App &app)
+typename MiembroParametrosGlobales<decltype(M)>::Tipo *campoParametro(App &app)
 {
-    return &(app.state<typename Miembro<decltype(M)>::Ajuste>().*M);
+    return &(app.state<typename MiembroParametrosGlobales<decltype(M)>::Ajuste>().*M);
 }
 
 template<auto M>
-typename Miembro<decltype(M)>::Tipo inicialDe()
+typename MiembroParametrosGlobales<decltype(M)>::Tipo inicialDe()
 {
-    return typename Miembro<decltype(M)>::Ajuste{}.*M;
+    return typename MiembroParametrosGlobales<decltype(M)>::Ajuste{}.*M;
 }
 
 // The setting a rule writes, and its initialiser for the settings that
 // take their default before each read.
 template<typename T>
-struct Campo {
+struct CampoParametrosGlobales {
     T *(*en)(App &);
     T (*inicial)();
 };
@@ -111,20 +111,20 @@ enum Opcion : unsigned {
     Secreto = 16,       // the value is never shown
 };
 
-using Destino = std::variant<std::monostate, Campo<bool>, Campo<QString>, Campo<short>, Campo<qint32>,
-                             Campo<quint8>, Campo<double>>;
+using Destino = std::variant<std::monostate, CampoParametrosGlobales<bool>, CampoParametrosGlobales<QString>, CampoParametrosGlobales<short>, CampoParametrosGlobales<qint32>,
+                             CampoParametrosGlobales<quint8>, CampoParametrosGlobales<double>>;
 
 template<auto M>
 Destino en()
 {
-    using T = typename Miembro<decltype(M)>::Tipo;
-    return Campo<T>{&campo<M>, &inicialDe<M>};
+    using T = typename MiembroParametrosGlobales<decltype(M)>::Tipo;
+    return CampoParametrosGlobales<T>{&campoParametro<M>, &inicialDe<M>};
 }
 
-struct Lectura;
-using Extra = void (*)(Lectura &, const QVariant &);
+struct LecturaParametrosGlobales;
+using Extra = void (*)(LecturaParametrosGlobales &, const QVariant &);
 
-struct Regla {
+struct ReglaParametrosGlobales {
     const char *clave;
     Clase clase;
     Destino destino;
@@ -134,7 +134,7 @@ struct Regla {
     const char *grupo = nullptr;  // seen mark shared by a group of keys
 };
 
-struct Lectura {
+struct LecturaParametrosGlobales {
     App &app;
     QSet<QString> vistos;  // seen marks: keys and groups read
 };
@@ -144,7 +144,7 @@ struct Lectura {
     throw ErrorPrograma(94, QStringLiteral("Uso no válido de Null"));
 }
 
-QString textoDe(const Regla &r, const QVariant &valor)
+QString textoDe(const ReglaParametrosGlobales &r, const QVariant &valor)
 {
     QString t = valor.toString();
     if (r.opciones & Recorta)
@@ -166,21 +166,21 @@ T convierteEntero(double n)
 // Stores a number (or its text) into the setting.
 void asignaNumero(App &app, const Destino &d, double n, const QString &texto)
 {
-    if (auto m = std::get_if<Campo<short>>(&d))
+    if (auto m = std::get_if<CampoParametrosGlobales<short>>(&d))
         *m->en(app) = convierteEntero<short>(n);
-    else if (auto m = std::get_if<Campo<qint32>>(&d))
+    else if (auto m = std::get_if<CampoParametrosGlobales<qint32>>(&d))
         *m->en(app) = convierteEntero<qint32>(n);
-    else if (auto m = std::get_if<Campo<quint8>>(&d))
+    else if (auto m = std::get_if<CampoParametrosGlobales<quint8>>(&d))
         *m->en(app) = convierteEntero<quint8>(n);
-    else if (auto m = std::get_if<Campo<double>>(&d))
+    else if (auto m = std::get_if<CampoParametrosGlobales<double>>(&d))
         *m->en(app) = n;
-    else if (auto m = std::get_if<Campo<QString>>(&d))
+    else if (auto m = std::get_if<CampoParametrosGlobales<QString>>(&d))
         *m->en(app) = texto;
 }
 
 void asignaTexto(App &app, const Destino &d, const QString &t)
 {
-    if (auto m = std::get_if<Campo<QString>>(&d)) {
+    if (auto m = std::get_if<CampoParametrosGlobales<QString>>(&d)) {
         *m->en(app) = t;
         return;
     }
@@ -191,11 +191,11 @@ void asignaTexto(App &app, const Destino &d, const QString &t)
 
 void asignaBool(App &app, const Destino &d, bool b)
 {
-    if (auto m = std::get_if<Campo<bool>>(&d))
+    if (auto m = std::get_if<CampoParametrosGlobales<bool>>(&d))
         *m->en(app) = b;
 }
 
-void aplica(Lectura &l, const Regla &r, const QVariant &valor)
+void aplica(LecturaParametrosGlobales &l, const ReglaParametrosGlobales &r, const QVariant &valor)
 {
     App &app = l.app;
     const bool nulo = valor.isNull();
@@ -246,7 +246,7 @@ void aplica(Lectura &l, const Regla &r, const QVariant &valor)
 
 // --- Rules told in words.
 
-void leeTipoMoneda(Lectura &l, const QVariant &valor)
+void leeTipoMoneda(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     auto &moneda = l.app.state<ParametrosMoneda>();
     if (!valor.isNull())
@@ -270,7 +270,7 @@ void leeTipoMoneda(Lectura &l, const QVariant &valor)
     }
 }
 
-void leeTextoMenu(Lectura &l, const QVariant &valor)
+void leeTextoMenu(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     auto &documentos = l.app.state<ParametrosDocumentos>();
     documentos.TextoMenu = valor.isNull() ? QString() : valor.toString();
@@ -279,7 +279,7 @@ void leeTextoMenu(Lectura &l, const QVariant &valor)
     documentos.TextoMenuSinMen = !documentos.TextoMenu.toUpper().contains(QLatin1String("MEN"));
 }
 
-void leeSeriePorLugares(Lectura &l, const QVariant &valor)
+void leeSeriePorLugares(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     // Series by place is switched off: the series of a document is never
     // taken from the place.
@@ -289,52 +289,52 @@ void leeSeriePorLugares(Lectura &l, const QVariant &valor)
 }
 
 template<auto M>
-void leeCabecera(Lectura &l, const QVariant &valor)
+void leeCabecera(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     const QString t = valor.isNull() ? QString() : valor.toString();
-    *campo<M>(l.app) = t.trimmed().isEmpty() ? QString() : t;
+    *campoParametro<M>(l.app) = t.trimmed().isEmpty() ? QString() : t;
 }
 
-void leeImprimeEntradas(Lectura &l, const QVariant &valor)
+void leeImprimeEntradas(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     if (!valor.isNull() && valor.toString().toUpper() == u"S")
         l.app.state<AjustesImpresion>().ImprimeEntradas = true;
 }
 
-void leeImprimeComensales(Lectura &l, const QVariant &valor)
+void leeImprimeComensales(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<AjustesImpresion>().ImprimirComensales = !valor.isNull() && valor.toString().toUpper() == u"S";
 }
 
-void leeEsTienda(Lectura &l, const QVariant &)
+void leeEsTienda(LecturaParametrosGlobales &l, const QVariant &)
 {
     if (l.app.state<ParametrosPantallaVentas>().EsTienda)
         l.app.state<ParametrosDocumentos>().DesgloseAlbaranes = true;
 }
 
-void leeCombiVerPvp(Lectura &l, const QVariant &valor)
+void leeCombiVerPvp(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<ParametrosFilasCreadas>().CombiVerPvp = !valor.isNull() && valor.toString().toUpper() == u"S" ? QStringLiteral("S")
                                                                               : QStringLiteral("N");
 }
 
-void leeParkingDesdeMesas(Lectura &l, const QVariant &valor)
+void leeParkingDesdeMesas(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     if (!valor.isNull() && valor.toString().toUpper() == u"S")
         l.app.state<ParametrosFilasCreadas>().ParkingDesdeMesas = true;
 }
 
-void leeRepartoEmpresa(Lectura &l, const QVariant &valor)
+void leeRepartoEmpresa(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<ParametrosFilasCreadas>().RepartoEmpresa = valor.isNull() ? QString() : valor.toString().trimmed().toUpper();
 }
 
-void leeBotonesPedidos(Lectura &l, const QVariant &valor)
+void leeBotonesPedidos(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<ParametrosFilasCreadas>().BotonesPedidos = valor.isNull() || valor.toString().trimmed() != u"S";
 }
 
-void leeTipoMesas(Lectura &l, const QVariant &valor)
+void leeTipoMesas(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     if (valor.isNull()) {
         l.app.state<ParametrosFilasCreadas>().TipoMesas = 2;
@@ -346,14 +346,14 @@ void leeTipoMesas(Lectura &l, const QVariant &valor)
     l.app.state<ParametrosFilasCreadas>().TipoMesas = convierteEntero<short>(*n);
 }
 
-void leeActualizaOnline(Lectura &l, const QVariant &valor)
+void leeActualizaOnline(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<ParametrosFilasCreadas>().ActualizaOnline = valor.isNull() ? QString() : valor.toString().toUpper();
 }
 
 // The number a text begins with ("." as the decimal point, blanks
 // skipped); 0 when it does not begin with one.
-double numeroInicial(const QString &texto)
+double numeroInicialParametrosGlobales(const QString &texto)
 {
     QString t = texto;
     t.remove(u' ');
@@ -362,16 +362,16 @@ double numeroInicial(const QString &texto)
     return m.hasMatch() ? m.captured(0).toDouble() : 0;
 }
 
-void leeBotonTarjetasSeg(Lectura &l, const QVariant &valor)
+void leeBotonTarjetasSeg(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     if (valor.isNull() || !fmt::parseNumber(valor.toString().trimmed())) {
         l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg = 10;
         return;
     }
-    l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg = convierteEntero<short>(numeroInicial(valor.toString()));
+    l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg = convierteEntero<short>(numeroInicialParametrosGlobales(valor.toString()));
 }
 
-void leePincodeActualiza(Lectura &l, const QVariant &valor)
+void leePincodeActualiza(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     const auto n = valor.isNull() ? std::nullopt : fmt::parseNumber(valor.toString().trimmed());
     if (!n)
@@ -379,7 +379,7 @@ void leePincodeActualiza(Lectura &l, const QVariant &valor)
     l.app.state<ParametrosCobro>().PincodeActualiza = convierteEntero<short>(*n);
 }
 
-void leeCajonTipo(Lectura &l, const QVariant &valor)
+void leeCajonTipo(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<ParametrosCobro>().CajonTipo = valor.isNull() ? QStringLiteral("1") : valor.toString().trimmed();
     // The till's own setting wins.
@@ -396,72 +396,72 @@ void leeCajonTipo(Lectura &l, const QVariant &valor)
 }
 
 template<auto M>
-void textoOCero(Lectura &l, const QVariant &valor)
+void textoOCero(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     const QString t = valor.isNull() ? QString() : valor.toString().trimmed();
-    *campo<M>(l.app) = t.isEmpty() ? QStringLiteral("0") : t;
+    *campoParametro<M>(l.app) = t.isEmpty() ? QStringLiteral("0") : t;
 }
 
-void leeDtoGasDescrip(Lectura &l, const QVariant &valor)
+void leeDtoGasDescrip(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     const QString t = valor.isNull() ? QString() : valor.toString().trimmed();
     l.app.state<ParametrosCobro>().DtoGasDescrip = t.isEmpty() ? QStringLiteral("Descuento") : t;
 }
 
-bool esS(const QVariant &valor)
+bool esSParametrosGlobales(const QVariant &valor)
 {
     return !valor.isNull() && valor.toString().toUpper() == u"S";
 }
 
-void leeClaveAbrirMesa(Lectura &l, const QVariant &valor)
+void leeClaveAbrirMesa(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     auto &a = l.app.state<AjustesRestricciones>();
     if (!a.ClaveAbrirMesa)
-        a.ClaveAbrirMesa = esS(valor);
+        a.ClaveAbrirMesa = esSParametrosGlobales(valor);
 }
 
-void leeClaveAnulaciones(Lectura &l, const QVariant &valor)
+void leeClaveAnulaciones(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    if (esS(valor))
+    if (esSParametrosGlobales(valor))
         l.app.state<AjustesRestricciones>().ClaveAnulaciones = true;
 }
 
-void leeClaveNuevoPrecio(Lectura &l, const QVariant &valor)
+void leeClaveNuevoPrecio(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    if (esS(valor))
+    if (esSParametrosGlobales(valor))
         l.app.state<AjustesRestricciones>().ClaveNuevoPrecio = true;
 }
 
-void leePermiteBorrado(Lectura &l, const QVariant &valor)
+void leePermiteBorrado(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    l.app.state<AjustesRestricciones>().PermiteBorrado = esS(valor);
+    l.app.state<AjustesRestricciones>().PermiteBorrado = esSParametrosGlobales(valor);
 }
 
-void leeTarjetaPuntos(Lectura &l, const QVariant &valor)
+void leeTarjetaPuntos(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     auto &a = l.app.state<AjustesCaja>();
-    a.TarjetaPuntos = a.TarjetaPuntos && esS(valor);
+    a.TarjetaPuntos = a.TarjetaPuntos && esSParametrosGlobales(valor);
 }
 
 template<int N>
-void leeHotelTraspaso(Lectura &l, const QVariant &valor)
+void leeHotelTraspaso(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<ParametrosCobro>().HotelTraspaso[N].Codigo = valor.isNull() ? QString() : valor.toString();
 }
 
-void leeNumeroTarifas(Lectura &l, const QVariant &valor)
+void leeNumeroTarifas(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     const auto n = valor.isNull() ? std::nullopt : fmt::parseNumber(valor.toString().trimmed());
     l.app.state<ParametrosPantallaVentas>().NumeroTarifas = !n || *n > 10 ? short(10) : convierteEntero<short>(*n);
 }
 
 template<int N>
-void leeNombreTarifa(Lectura &l, const QVariant &valor)
+void leeNombreTarifa(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<ParametrosPantallaVentas>().NombresTarifa[N] = valor.isNull() ? QStringLiteral("Tarifa %1").arg(N) : valor.toString();
 }
 
-void leeCantidad0006(Lectura &l, const QVariant &valor)
+void leeCantidad0006(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     const auto n = valor.isNull() ? std::nullopt : fmt::parseNumber(valor.toString().trimmed());
     if (!n)
@@ -469,64 +469,64 @@ void leeCantidad0006(Lectura &l, const QVariant &valor)
     l.app.state<ParametrosPantallaVentas>().Cantidad0006 = *n;
 }
 
-void leeFamiliaDefecto(Lectura &l, const QVariant &valor)
+void leeFamiliaDefecto(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     if (!valor.isNull() && !valor.toString().trimmed().isEmpty())
         l.app.state<AjustesCaja>().FamiliaDefecto = valor.toString();
 }
 
-void leeCobrarPlaning(Lectura &l, const QVariant &valor)
+void leeCobrarPlaning(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    if (esS(valor))
+    if (esSParametrosGlobales(valor))
         l.app.state<AjustesPantallaVentas>().CobrarPlaning = true;
 }
 
-void leeMostrarMultiplicador(Lectura &l, const QVariant &valor)
+void leeMostrarMultiplicador(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     if (!valor.isNull())
         l.app.state<ParametrosPantallaVentas>().OcultarMultiplicador = valor.toString().toUpper() != u"S";
 }
 
-void leeOrdenaOperadores(Lectura &l, const QVariant &valor)
+void leeOrdenaOperadores(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     if (!valor.isNull())
         l.app.state<ParametrosPantallaVentas>().OrdenaOperadoresPorNombre = valor.toString().toUpper() == u"S";
 }
 
-void leePedidosModo(Lectura &l, const QVariant &valor)
+void leePedidosModo(LecturaParametrosGlobales &l, const QVariant &valor)
 {
-    l.app.state<ParametrosCocina>().ModoPedidos = esS(valor);
+    l.app.state<ParametrosCocina>().ModoPedidos = esSParametrosGlobales(valor);
     if (l.app.state<ParametrosCocina>().ModoPedidos) {
         CompruebaLugarPedidos(l.app);
         l.app.state<ParametrosCocina>().BotonCocina = true;
     }
 }
 
-void leeCocinaAuto(Lectura &l, const QVariant &valor)
+void leeCocinaAuto(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<ParametrosCocina>().CocinaAuto = l.app.state<ParametrosCocina>().CocinaAutoActual = valor.isNull() || valor.toString().toUpper() == u"S";
 }
 
-void leeParkingMostrar(Lectura &l, const QVariant &valor)
+void leeParkingMostrar(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     if (!valor.isNull() && valor.toString().toUpper() == u"N")
         l.app.state<ParametrosCocina>().ParkingMostrar = false;
 }
 
-void leeActivarParaLlevar(Lectura &l, const QVariant &valor)
+void leeActivarParaLlevar(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     auto &a = l.app.state<AjustesPantallaVentas>();
     if (!a.ActivarParaLlevar)
-        a.ActivarParaLlevar = esS(valor);
+        a.ActivarParaLlevar = esSParametrosGlobales(valor);
 }
 
-void leeMailClave(Lectura &l, const QVariant &valor)
+void leeMailClave(LecturaParametrosGlobales &l, const QVariant &valor)
 {
     l.app.state<ParametrosCocina>().MailClave = valor.isNull() ? QString() : valor.toString();
 }
 
 // clang-format off
-const Regla kReglas[] = {
+const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     // Documents, printing and company.
     {"TICK_VER_OPERA", Clase::SFlag, en<&ParametrosDocumentos::TickVerOpera>()},
     {"TEXTO_PRETICKET", Clase::Texto, en<&ParametrosDocumentos::TextoPreticket>(), FallbackAntes | ConDefecto, "COMPROBANTE"},
@@ -754,26 +754,26 @@ const Regla kReglas[] = {
 };
 // clang-format on
 
-const Regla *buscaRegla(const QString &clave)
+const ReglaParametrosGlobales *buscaReglaParametrosGlobales(const QString &clave)
 {
-    for (const Regla &r : kReglas)
+    for (const ReglaParametrosGlobales &r : kReglasParametrosGlobales)
         if (clave == QString::fromUtf8(r.clave))
             return &r;
     return nullptr;
 }
 
 // The rules by key, built for one read.
-QHash<QString, const Regla *> indiceReglas()
+QHash<QString, const ReglaParametrosGlobales *> indiceReglas()
 {
-    QHash<QString, const Regla *> indice;
-    for (const Regla &r : kReglas)
+    QHash<QString, const ReglaParametrosGlobales *> indice;
+    for (const ReglaParametrosGlobales &r : kReglasParametrosGlobales)
         indice.insert(QString::fromUtf8(r.clave), &r);
     return indice;
 }
 
 // --- Creation of missing rows.
 
-struct Fila {
+struct FilaParametrosGlobales {
     const char *codigo;
     const char *valor;  // nullptr: the value comes from `valorDe`
     const char *descripcion;
@@ -781,15 +781,15 @@ struct Fila {
 
 struct Creacion {
     const char *marca;                   // created when this seen mark is not set
-    bool (*cuando)(Lectura &) = nullptr; // or when this holds (with `marca` null)
-    std::array<Fila, 3> filas{};
-    void (*despues)(Lectura &, bool fallo) = nullptr;
+    bool (*cuando)(LecturaParametrosGlobales &) = nullptr; // or when this holds (with `marca` null)
+    std::array<FilaParametrosGlobales, 3> filas{};
+    void (*despues)(LecturaParametrosGlobales &, bool fallo) = nullptr;
     bool paraEnFallo = false;            // a failed insert skips the remaining ones
-    void (*antes)(Lectura &) = nullptr;
-    QString (*valorDe)(Lectura &) = nullptr;
+    void (*antes)(LecturaParametrosGlobales &) = nullptr;
+    QString (*valorDe)(LecturaParametrosGlobales &) = nullptr;
 };
 
-bool soloServidor(Lectura &l)
+bool soloServidor(LecturaParametrosGlobales &l)
 {
     return !l.vistos.contains(QStringLiteral("CONTROL_MESAS")) && l.app.state<AjustesConexion>().EsSqlServer;
 }
@@ -797,78 +797,78 @@ bool soloServidor(Lectura &l)
 // clang-format off
 const Creacion kCreaciones[] = {
     {"CODIGOPOSTAL_PEDIR", nullptr, {{{"CODIGOPOSTAL_PEDIR", "N", "Pedir cp al cerrar documentos"}}}},
-    {"TICK_VER_OPERA", nullptr, {{{"TICK_VER_OPERA", "N", "Añade 3caract Operador"}}}, [](Lectura &l, bool) { l.app.state<ParametrosDocumentos>().TickVerOpera = false; }},
-    {"Z_IMP_DESCUADRE", nullptr, {{{"Z_IMP_DESCUADRE", "N", "Imprimir descuadre en Z"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().ZImpDescuadre = false; }},
-    {"PARKING_D_MESAS", nullptr, {{{"PARKING_D_MESAS", "N", "Parking desde mesas"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().ParkingDesdeMesas = false; }},
+    {"TICK_VER_OPERA", nullptr, {{{"TICK_VER_OPERA", "N", "Añade 3caract Operador"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().TickVerOpera = false; }},
+    {"Z_IMP_DESCUADRE", nullptr, {{{"Z_IMP_DESCUADRE", "N", "Imprimir descuadre en Z"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().ZImpDescuadre = false; }},
+    {"PARKING_D_MESAS", nullptr, {{{"PARKING_D_MESAS", "N", "Parking desde mesas"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().ParkingDesdeMesas = false; }},
     {"EMAIL_Z", nullptr, {{{"EMAIL_X", "S", "EMAIL X"}, {"EMAIL_Z", "S", "EMAIL Z"}, {"EMAIL_MOV", "S", "EMAIL MOV CAJA"}}}, nullptr, true},
     {nullptr, soloServidor, {{{"CONTROL_MESAS", "N", "acceso a mesa bloqueada por operador"}}}},
     {"BOTON_TARJETAS", nullptr, {{{"BOTON_TARJETAS", "N", "Boton pago tarjetas visible "}}}},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg == -1; }, {{{"BOTON_TARJETAS_SEG", "10", "Segundos salir boton tarjetas "}}}, [](Lectura &l, bool f) { if (!f) l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg = 10; }},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().TraspasoMesaPvp.isEmpty(); }, {{{"TRASPASO_MESA_PVP", "S", "Modifica Precio al traspasar"}}}, [](Lectura &l, bool f) { l.app.state<ParametrosFilasCreadas>().TraspasoMesaPvp = f ? QStringLiteral("N") : QStringLiteral("S"); }},
-    {"CAJA_LUGAR", nullptr, {{{"CAJA_LUGAR", "N", "Mostrar las familias como si fuese otra caja"}}}, [](Lectura &l, bool f) { if (!f) l.app.state<ParametrosFilasCreadas>().CajaLugar = false; }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg == -1; }, {{{"BOTON_TARJETAS_SEG", "10", "Segundos salir boton tarjetas "}}}, [](LecturaParametrosGlobales &l, bool f) { if (!f) l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg = 10; }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().TraspasoMesaPvp.isEmpty(); }, {{{"TRASPASO_MESA_PVP", "S", "Modifica Precio al traspasar"}}}, [](LecturaParametrosGlobales &l, bool f) { l.app.state<ParametrosFilasCreadas>().TraspasoMesaPvp = f ? QStringLiteral("N") : QStringLiteral("S"); }},
+    {"CAJA_LUGAR", nullptr, {{{"CAJA_LUGAR", "N", "Mostrar las familias como si fuese otra caja"}}}, [](LecturaParametrosGlobales &l, bool f) { if (!f) l.app.state<ParametrosFilasCreadas>().CajaLugar = false; }},
     {"RECARGO_EQUIVALENCIA", nullptr, {{{"RECARGO_EQUIVALENCIA", "S", "sE PUEDE USAR EL REGARGO EQUIVALENCIA"}}}},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosCierre>().VersionBaseDatos == -1; }, {{{"VERSION_ACTUALIZA", "0", "Control para saber actualizar la base de datos "}}}, [](Lectura &l, bool) { l.app.state<ParametrosCierre>().VersionBaseDatos = 0; }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosCierre>().VersionBaseDatos == -1; }, {{{"VERSION_ACTUALIZA", "0", "Control para saber actualizar la base de datos "}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosCierre>().VersionBaseDatos = 0; }},
     {"ES_PELUQUERIA", nullptr, {{{"ES_PELUQUERIA", "N", " "}}}},
-    {"COCINA_IMP_TODO", nullptr, {{{"COCINA_IMP_TODO", "S", "Borrar todo no preguntar imprimir cocina"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().CocinaImpTodo = true; }},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().FastFoodModExtra.isEmpty(); }, {{{"FASTFOOD_MODEXTRA", "N", "Modificar cantidad de los Extras de Fast Food"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().FastFoodModExtra = QStringLiteral("N"); }},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().MenuLineaPvp10.isEmpty(); }, {{{"ORDERMAN_ART_BLOQUE", "N", "Art.en bloques no lista"}, {"MENU_LINEA_PVP10", "N", "Pvp para platos del menu con incremento"}}}, [](Lectura &l, bool f) { l.app.state<ParametrosFilasCreadas>().MenuLineaPvp10 = QStringLiteral("N"); if (f) l.app.state<ParametrosFilasCreadas>().OrdermanArtBloque = QStringLiteral("N"); }, true},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().EnvioHorarioCajas == u"-"; }, {{{"ENVIO_HORARIO_CAJAS", "07:00-01:00", "Horario envio cajas.Ej 07:00-01:00"}, {"ENVIO_TIEMPO_CAJAS", "3", "Cada cuantas horas e envia mail."}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().EnvioHorarioCajas = QStringLiteral("07:00-01:00"); l.app.state<ParametrosFilasCreadas>().EnvioTiempoCajas = QStringLiteral("3"); }, true},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().CombiVerPvp.isEmpty(); }, {{{"COMBI_VER_PVP", "N", "Activar para solo ver combi con pvp"}}}, [](Lectura &l, bool f) { if (!f) l.app.state<ParametrosFilasCreadas>().CombiVerPvp = QStringLiteral("N"); }},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosMoneda>().TipoMoneda.isEmpty(); }, {{{"TIPO_MONEDA", "EURO", "tipo moneda a poner"}}}, [](Lectura &l, bool) { l.app.state<ParametrosMoneda>().TipoMoneda = QStringLiteral("EURO"); }, false, [](Lectura &l) { l.app.state<ParametrosMoneda>().TipoMoneda = QStringLiteral("EURO"); }},
-    {"Z_IMP_DTALL_MOV", nullptr, {{{"Z_IMP_DTALL_MOV", "N", "En zeta listar detalles movimientos"}, {"MAIL_DTALL_MOV", "N", "En mail listar detalles movimientos"}}}, [](Lectura &l, bool f) { if (!f) { l.app.state<ParametrosFilasCreadas>().ZImpDetalleMov = false; l.app.state<ParametrosFilasCreadas>().MailDetalleMov = false; } }, true},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().CocinaPerfil == -1; }, {{{"COCINA_PERFIL", "1", "Perfil de impresora remota. 0 Automatico. 1-2-3 .... mantiene fijo el perfil"}}}, nullptr, false, [](Lectura &l) { l.app.state<ParametrosFilasCreadas>().CocinaPerfil = 1; }},
-    {"CLAVE_MOV_CAJA", nullptr, {{{"CLAVE_ENTRADA$", "N", "en movimientos de caja pedir clave"}, {"CLAVE_SALIDA$", "S", "en movimientos de caja pedir clave"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().ClaveEntrada = false; l.app.state<ParametrosFilasCreadas>().ClaveSalida = true; }},
+    {"COCINA_IMP_TODO", nullptr, {{{"COCINA_IMP_TODO", "S", "Borrar todo no preguntar imprimir cocina"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().CocinaImpTodo = true; }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().FastFoodModExtra.isEmpty(); }, {{{"FASTFOOD_MODEXTRA", "N", "Modificar cantidad de los Extras de Fast Food"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().FastFoodModExtra = QStringLiteral("N"); }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().MenuLineaPvp10.isEmpty(); }, {{{"ORDERMAN_ART_BLOQUE", "N", "Art.en bloques no lista"}, {"MENU_LINEA_PVP10", "N", "Pvp para platos del menu con incremento"}}}, [](LecturaParametrosGlobales &l, bool f) { l.app.state<ParametrosFilasCreadas>().MenuLineaPvp10 = QStringLiteral("N"); if (f) l.app.state<ParametrosFilasCreadas>().OrdermanArtBloque = QStringLiteral("N"); }, true},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().EnvioHorarioCajas == u"-"; }, {{{"ENVIO_HORARIO_CAJAS", "07:00-01:00", "Horario envio cajas.Ej 07:00-01:00"}, {"ENVIO_TIEMPO_CAJAS", "3", "Cada cuantas horas e envia mail."}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().EnvioHorarioCajas = QStringLiteral("07:00-01:00"); l.app.state<ParametrosFilasCreadas>().EnvioTiempoCajas = QStringLiteral("3"); }, true},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().CombiVerPvp.isEmpty(); }, {{{"COMBI_VER_PVP", "N", "Activar para solo ver combi con pvp"}}}, [](LecturaParametrosGlobales &l, bool f) { if (!f) l.app.state<ParametrosFilasCreadas>().CombiVerPvp = QStringLiteral("N"); }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosMoneda>().TipoMoneda.isEmpty(); }, {{{"TIPO_MONEDA", "EURO", "tipo moneda a poner"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosMoneda>().TipoMoneda = QStringLiteral("EURO"); }, false, [](LecturaParametrosGlobales &l) { l.app.state<ParametrosMoneda>().TipoMoneda = QStringLiteral("EURO"); }},
+    {"Z_IMP_DTALL_MOV", nullptr, {{{"Z_IMP_DTALL_MOV", "N", "En zeta listar detalles movimientos"}, {"MAIL_DTALL_MOV", "N", "En mail listar detalles movimientos"}}}, [](LecturaParametrosGlobales &l, bool f) { if (!f) { l.app.state<ParametrosFilasCreadas>().ZImpDetalleMov = false; l.app.state<ParametrosFilasCreadas>().MailDetalleMov = false; } }, true},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().CocinaPerfil == -1; }, {{{"COCINA_PERFIL", "1", "Perfil de impresora remota. 0 Automatico. 1-2-3 .... mantiene fijo el perfil"}}}, nullptr, false, [](LecturaParametrosGlobales &l) { l.app.state<ParametrosFilasCreadas>().CocinaPerfil = 1; }},
+    {"CLAVE_MOV_CAJA", nullptr, {{{"CLAVE_ENTRADA$", "N", "en movimientos de caja pedir clave"}, {"CLAVE_SALIDA$", "S", "en movimientos de caja pedir clave"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().ClaveEntrada = false; l.app.state<ParametrosFilasCreadas>().ClaveSalida = true; }},
     {"EPR_CLIENTESVARIOS", nullptr, {{{"EPR_CLIENTESVARIOS", "0", "OPCION*Codigo cliente varios enlace ERP"}}}},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().RepartoEmpresa == u"-1"; }, {{{"REPARTO_EMPRESA", "VAZORAVEDE", "Nombre reparto propio syncro"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().RepartoEmpresa = QStringLiteral("VAZORAVEDE"); }},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosDocumentos>().PretiOff == u" "; }, {{{"PRETI_OFF", "N", "OPCION*Preticket no visible"}, {"PRETI_PARK", "N", "OPCION*Preticket en mesa defecto-> parking"}, {"INICIO_SIN", "N", "OPCION*iNICIO VENTAS SIN CLAVE.Valores S N o Seg"}}}},
-    {"COPIASDESEGURIDAD", nullptr, {{{"COPIASDESEGURIDAD", "S", "Crear shadow o BAK"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().CopiasDeSeguridad = true; }},
-    {"LOGS_GRABAR", nullptr, {{{"LOGS_GRABAR", "S", "Guarda anulaciones y modificaciones"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().LogsGrabar = true; }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().RepartoEmpresa == u"-1"; }, {{{"REPARTO_EMPRESA", "VAZORAVEDE", "Nombre reparto propio syncro"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().RepartoEmpresa = QStringLiteral("VAZORAVEDE"); }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosDocumentos>().PretiOff == u" "; }, {{{"PRETI_OFF", "N", "OPCION*Preticket no visible"}, {"PRETI_PARK", "N", "OPCION*Preticket en mesa defecto-> parking"}, {"INICIO_SIN", "N", "OPCION*iNICIO VENTAS SIN CLAVE.Valores S N o Seg"}}}},
+    {"COPIASDESEGURIDAD", nullptr, {{{"COPIASDESEGURIDAD", "S", "Crear shadow o BAK"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().CopiasDeSeguridad = true; }},
+    {"LOGS_GRABAR", nullptr, {{{"LOGS_GRABAR", "S", "Guarda anulaciones y modificaciones"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().LogsGrabar = true; }},
     // The fast-food halves row is created under the key that is read, so
     // that it is created once and its value is used from the next start.
     {"FASTFOOD_MITADMAYORVALOR", nullptr, {{{"FASTFOOD_MITADMAYORVALOR", "S", "En las mitades Añade el Fastfood mayor"}}}},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosDocumentos>().PretiDefecto == u" "; }, {{{"PRETI_DEFECTO", "S", "OPCION*Preticket visible en mesa defecto"}}}, [](Lectura &l, bool) { l.app.state<ParametrosDocumentos>().PretiDefecto = QStringLiteral("S"); }},
-    {"DESGLOSE_ALBA_IMP", nullptr, {{{"DESGLOSE_ALBA_IMP", "N", "Imprimir desglose facturas albaranes"}}}, [](Lectura &l, bool) { l.app.state<ParametrosDocumentos>().DesgloseAlbaImp = false; }},
-    {"DEVOL_EFECT", nullptr, {{{"DEVOL_EFECT", "S", "Devolver en $ el sobrante de otras formas pago"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().DevolEfect = true; }},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosDocumentos>().MargenTicket == u" "; }, {{{"MARGEN_TICKET", "0", "OPCION*Margen al imprimir en ticket"}}}, [](Lectura &l, bool) { l.app.state<ParametrosDocumentos>().MargenTicket = QStringLiteral("0"); }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosDocumentos>().PretiDefecto == u" "; }, {{{"PRETI_DEFECTO", "S", "OPCION*Preticket visible en mesa defecto"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().PretiDefecto = QStringLiteral("S"); }},
+    {"DESGLOSE_ALBA_IMP", nullptr, {{{"DESGLOSE_ALBA_IMP", "N", "Imprimir desglose facturas albaranes"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().DesgloseAlbaImp = false; }},
+    {"DEVOL_EFECT", nullptr, {{{"DEVOL_EFECT", "S", "Devolver en $ el sobrante de otras formas pago"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().DevolEfect = true; }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosDocumentos>().MargenTicket == u" "; }, {{{"MARGEN_TICKET", "0", "OPCION*Margen al imprimir en ticket"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().MargenTicket = QStringLiteral("0"); }},
     {"Z_INICIA_APAGADO", nullptr, {{{"Z_INICIA_APAGADO", "", "Hora inicia apagado. En Blanco o N desactivar"}}}},
     // Not when the till's own setting already gave the closing hours.
-    {nullptr, [](Lectura &l) { return !l.vistos.contains(QStringLiteral("Z_CIEGA_AUTO_HORARIO")) && l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario.isEmpty(); }, {{{"Z_CIEGA_AUTO_HORARIO", "20:00-05:00", "OPCION*Cuando cerrar zeta si apagamos equipo"}, {"Z_CIEGA_AUTO", "N", "OPCION*Cuando salimos del equipo hacer zeta "}}}},
+    {nullptr, [](LecturaParametrosGlobales &l) { return !l.vistos.contains(QStringLiteral("Z_CIEGA_AUTO_HORARIO")) && l.app.state<AjustesPantallaVentas>().ZCiegaAutoHorario.isEmpty(); }, {{{"Z_CIEGA_AUTO_HORARIO", "20:00-05:00", "OPCION*Cuando cerrar zeta si apagamos equipo"}, {"Z_CIEGA_AUTO", "N", "OPCION*Cuando salimos del equipo hacer zeta "}}}},
     {"PLANING_NUMERO", nullptr, {{{"PLANING_NUMERO", "N", "OPCION*planing por numero"}}}},
-    {"ARTICULO_NUEVO_AUTO", nullptr, {{{"ARTICULO_NUEVO_AUTO", "N", "Si no existe un codigo barras->nuevo articulo"}}}, nullptr, false, [](Lectura &l) { l.app.state<ParametrosFilasCreadas>().ArticuloNuevoAuto = false; }},
+    {"ARTICULO_NUEVO_AUTO", nullptr, {{{"ARTICULO_NUEVO_AUTO", "N", "Si no existe un codigo barras->nuevo articulo"}}}, nullptr, false, [](LecturaParametrosGlobales &l) { l.app.state<ParametrosFilasCreadas>().ArticuloNuevoAuto = false; }},
     {"ACTUALIZA_ONLINE", nullptr, {{{"ACTUALIZA_ONLINE", "N", "Actualiza articulos a web"}}}},
-    {"ARTICULO_NUEVO_FAM", nullptr, {{{"ARTICULO_NUEVO_FAM", "N", "el ultimo articulo de la familia es nuevo articulo"}}}, nullptr, false, [](Lectura &l) { l.app.state<ParametrosFilasCreadas>().ArticuloNuevoFam = false; }},
+    {"ARTICULO_NUEVO_FAM", nullptr, {{{"ARTICULO_NUEVO_FAM", "N", "el ultimo articulo de la familia es nuevo articulo"}}}, nullptr, false, [](LecturaParametrosGlobales &l) { l.app.state<ParametrosFilasCreadas>().ArticuloNuevoFam = false; }},
     {"BOTON_", nullptr, {{{"BOTON_TIPO", "0", "0-20"}, {"BOTON_COLOR", "4210752", "Color Fondo"}, {"BOTON_TXT_COLOR", "16777215", "Color texto"}}}},
     {"CODIGO_QR_LOCAL", nullptr, {{{"CODIGO_QR_LOCAL", "6591", "Codigo QR codificar"}}}},
-    {"CODIGO_QR_DIMENSION", nullptr, {{{"CODIGO_QR_DIMENSION", "175", "DIMENSIONES "}}}, [](Lectura &l, bool) { l.app.state<ParametrosDocumentos>().CodigoQrDimension = 175; }},
+    {"CODIGO_QR_DIMENSION", nullptr, {{{"CODIGO_QR_DIMENSION", "175", "DIMENSIONES "}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().CodigoQrDimension = 175; }},
     {"GRABA_SHADOW", nullptr, {{{"GRABA_SHADOW", "S", "intenta realizar copia"}}}},
     {"MOSTRAR_ANULA_ZETA", nullptr, {{{"MOSTRAR_ANULA_ZETA", "S", "Mostrar anulaciones borrados"}}}},
     {"PINCODE_ACTUALIZA", nullptr, {{{"PINCODE_ACTUALIZA", "5", "tiempo en minutos para solicitar mas "}}}},
-    {"TEXTO_PRETICKET", nullptr, {{{"TEXTO_PRETICKET", nullptr, "Texto a poner preticket"}}}, nullptr, false, nullptr, [](Lectura &l) { return l.app.state<ParametrosDocumentos>().TextoPreticket; }},
+    {"TEXTO_PRETICKET", nullptr, {{{"TEXTO_PRETICKET", nullptr, "Texto a poner preticket"}}}, nullptr, false, nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosDocumentos>().TextoPreticket; }},
     {"PARKING_OPERADOR", nullptr, {{{"PARKING_OPERADOR", "N", "Parking por operador"}}}},
-    {"RECEVER_LICENCIA", nullptr, {{{"RECEVER_LICENCIA", nullptr, "uso recever"}}}, nullptr, false, nullptr, [](Lectura &l) { return l.app.state<AjustesCaja>().ReceverLicencia; }},
-    {"ACTIVAR_LLEVAR_ALL", nullptr, {{{"ACTIVAR_LLEVAR_ALL", "N", "Pregunta para llevar en todos lugares"}}}, [](Lectura &l, bool) { l.app.state<ParametrosPantallaVentas>().ActivarLlevarAll = false; }},
+    {"RECEVER_LICENCIA", nullptr, {{{"RECEVER_LICENCIA", nullptr, "uso recever"}}}, nullptr, false, nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<AjustesCaja>().ReceverLicencia; }},
+    {"ACTIVAR_LLEVAR_ALL", nullptr, {{{"ACTIVAR_LLEVAR_ALL", "N", "Pregunta para llevar en todos lugares"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosPantallaVentas>().ActivarLlevarAll = false; }},
     {"CONTROL_PRESENCIA_ON", nullptr, {{{"CONTROL_PRESENCIA_ON", "S", "Desactiva control presencia"}, {"HUELLA_ACTIVO", "N", "Control huella activa"}}}},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosDocumentos>().TextoMenu.isEmpty(); }, {{{"TEXTO_MENU", "Menú", "Texto que aparece delante de platos de menu"}}}, [](Lectura &l, bool) { l.app.state<ParametrosDocumentos>().TextoMenu = QStringLiteral("Menú "); }},
-    {"DESGLOSE_ALB_PANAD", nullptr, {{{"DESGLOSE_ALB_PANAD", "N", "Desglose tipo 6 -> descrip hijo"}}}, [](Lectura &l, bool) { l.app.state<ParametrosDocumentos>().DesgloseAlbPanad = false; }},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().CodigoReparto == u"NOHAY"; }, {{{"CODIGO_REPARTO", "", "Codigo art. para reparto llevar"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().CodigoReparto.clear(); }},
-    {"PARKING_CAJON_KO", nullptr, {{{"PARKING_CAJON_KO", "S", "Cancelacion cajon lo enviar a parking."}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().ParkingCajonKo = true; }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosDocumentos>().TextoMenu.isEmpty(); }, {{{"TEXTO_MENU", "Menú", "Texto que aparece delante de platos de menu"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().TextoMenu = QStringLiteral("Menú "); }},
+    {"DESGLOSE_ALB_PANAD", nullptr, {{{"DESGLOSE_ALB_PANAD", "N", "Desglose tipo 6 -> descrip hijo"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().DesgloseAlbPanad = false; }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().CodigoReparto == u"NOHAY"; }, {{{"CODIGO_REPARTO", "", "Codigo art. para reparto llevar"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().CodigoReparto.clear(); }},
+    {"PARKING_CAJON_KO", nullptr, {{{"PARKING_CAJON_KO", "S", "Cancelacion cajon lo enviar a parking."}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().ParkingCajonKo = true; }},
     {"CAJON_TIPO", nullptr, {{{"CAJON_TIPO", "1", "1CASHDRO 2CASHLOGIC 3CG 4Glory 5VNE 6Gunnebo 7ck"}}}},
-    {"TIENDA_OPER_MESA", nullptr, {{{"TIENDA_OPER_MESA", "N", "operador en tienda funciona como una mesa"}}}, nullptr, false, [](Lectura &l) { l.app.state<ParametrosPantallaVentas>().TiendaOperMesa = false; }},
+    {"TIENDA_OPER_MESA", nullptr, {{{"TIENDA_OPER_MESA", "N", "operador en tienda funciona como una mesa"}}}, nullptr, false, [](LecturaParametrosGlobales &l) { l.app.state<ParametrosPantallaVentas>().TiendaOperMesa = false; }},
     {"MOSTRAR_MULTIPLICAD", nullptr, {{{"MOSTRAR_MULTIPLICAD", "S", "OPCION*Ver los num suman cantidades ventas"}}}},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().MailTipoAuto.isEmpty(); }, {{{"MAIL_TIPO_AUTO", "3", "MAIL*1-2-3-4-5"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().MailTipoAuto = QStringLiteral("3"); }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().MailTipoAuto.isEmpty(); }, {{{"MAIL_TIPO_AUTO", "3", "MAIL*1-2-3-4-5"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().MailTipoAuto = QStringLiteral("3"); }},
     {"ARTICULO_EDICION", nullptr, {{{"ARTICULO_EDICION", "N", "Permite editar art pulsando"}}}},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().TipoMesas == 0; }, {{{"TIPO_MESAS", "2", "Modifica el estilo de las mesas"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().TipoMesas = 2; }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().TipoMesas == 0; }, {{{"TIPO_MESAS", "2", "Modifica el estilo de las mesas"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().TipoMesas = 2; }},
     {"SERIE_POR_LUGARES", nullptr, {{{"SERIE_POR_LUGARES", "N", "La serie la marca el lugar"}}}},
-    {"CAJON_IMP_COBRO", nullptr, {{{"CAJON_IMP_COBRO", "S", "OPCION*Imprime ticket cuando confirma cobro"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().CajonImpCobro = true; }},
-    {"PEDIDOS_SIN_REPARTO", nullptr, {{{"PEDIDOS_SIN_REPARTO", "N", "Actualizacion pedidos sin botones"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().BotonesPedidos = true; }},
-    {"CODIGO_BARR_", nullptr, {{{"CODIGO_BARR_ALBA", "26", "OPCION*N 2 primeros digitos del codigo barras"}, {"CODIGO_BARR_ARTI", "24", "OPCION*N 2 primeros digitos del codigo barras"}, {"CODIGO_BARR_DEPT", "20", "OPCION*N 2 primeros digitos del codigo barras"}}}, [](Lectura &l, bool) { l.app.state<ParametrosDocumentos>().CodigoBarrAlba = QStringLiteral("26"); l.app.state<ParametrosDocumentos>().CodigoBarrArti = QStringLiteral("24"); l.app.state<ParametrosDocumentos>().CodigoBarrDept = QStringLiteral("20"); }},
-    {"Z_IMP_DOCUM", nullptr, {{{"Z_IMP_DOCUM", "N", "OPCION*Listar documentos emitidos"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().ZImpDocum = false; }},
-    {nullptr, [](Lectura &l) { return l.app.state<ParametrosFilasCreadas>().AforoMaximo == -1; }, {{{"AFORO_MAXIMO", "0", "Aforo maximo"}}}, [](Lectura &l, bool) { l.app.state<ParametrosFilasCreadas>().AforoMaximo = 0; }},
+    {"CAJON_IMP_COBRO", nullptr, {{{"CAJON_IMP_COBRO", "S", "OPCION*Imprime ticket cuando confirma cobro"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().CajonImpCobro = true; }},
+    {"PEDIDOS_SIN_REPARTO", nullptr, {{{"PEDIDOS_SIN_REPARTO", "N", "Actualizacion pedidos sin botones"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().BotonesPedidos = true; }},
+    {"CODIGO_BARR_", nullptr, {{{"CODIGO_BARR_ALBA", "26", "OPCION*N 2 primeros digitos del codigo barras"}, {"CODIGO_BARR_ARTI", "24", "OPCION*N 2 primeros digitos del codigo barras"}, {"CODIGO_BARR_DEPT", "20", "OPCION*N 2 primeros digitos del codigo barras"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosDocumentos>().CodigoBarrAlba = QStringLiteral("26"); l.app.state<ParametrosDocumentos>().CodigoBarrArti = QStringLiteral("24"); l.app.state<ParametrosDocumentos>().CodigoBarrDept = QStringLiteral("20"); }},
+    {"Z_IMP_DOCUM", nullptr, {{{"Z_IMP_DOCUM", "N", "OPCION*Listar documentos emitidos"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().ZImpDocum = false; }},
+    {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().AforoMaximo == -1; }, {{{"AFORO_MAXIMO", "0", "Aforo maximo"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().AforoMaximo = 0; }},
 };
 // clang-format on
 
 // Tables outside the orders place; 1 when they cannot be counted.
-short CuentaMesas(App &app)
+short CuentaMesasParametros(App &app)
 {
     try {
         const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
@@ -880,13 +880,13 @@ short CuentaMesas(App &app)
 }
 
 // Writes the reader's two error lines.
-void registraError(Lectura &l)
+void registraError(LecturaParametrosGlobales &l)
 {
     EscribeLog(l.app, QStringLiteral("Error parametros globales"));
     EscribeLog(l.app, l.app.state<EstadoParametrosGlobales>().TextoErrorParametro);
 }
 
-void ejecutaCreacion(Lectura &l, const Creacion &c)
+void ejecutaCreacion(LecturaParametrosGlobales &l, const Creacion &c)
 {
     const bool toca = c.marca ? !l.vistos.contains(QString::fromLatin1(c.marca)) : c.cuando(l);
     if (!toca)
@@ -894,7 +894,7 @@ void ejecutaCreacion(Lectura &l, const Creacion &c)
     if (c.antes)
         c.antes(l);
     bool fallo = false;
-    for (const Fila &f : c.filas) {
+    for (const FilaParametrosGlobales &f : c.filas) {
         if (!f.codigo)
             break;
         // A row already stored counts as a refused insert, as a unique key would.
@@ -917,7 +917,7 @@ void ejecutaCreacion(Lectura &l, const Creacion &c)
 
 // Runs the creation steps from the one whose first key is `desde` up to the
 // one whose first key is `hasta`, in table order.
-void creaParametros(Lectura &l, const char *desde, const char *hasta)
+void creaParametros(LecturaParametrosGlobales &l, const char *desde, const char *hasta)
 {
     bool dentro = false;
     for (const Creacion &c : kCreaciones) {
@@ -933,7 +933,7 @@ void creaParametros(Lectura &l, const char *desde, const char *hasta)
 
 // Runs one post-read step; a failure is logged and the sequence goes on.
 template<typename F>
-void paso(Lectura &l, F &&f)
+void pasoParametrosGlobales(LecturaParametrosGlobales &l, F &&f)
 {
     if (!AtrapaPaso(std::forward<F>(f)))
         registraError(l);
@@ -953,7 +953,7 @@ void renuevaDescripcionCajonTipo(App &app)
 
 void defectos(App &app)
 {
-    for (const Regla &r : kReglas) {
+    for (const ReglaParametrosGlobales &r : kReglasParametrosGlobales) {
         if (!(r.opciones & ConDefecto))
             continue;
         std::visit(
@@ -992,7 +992,7 @@ bool AnadeParametroGlobal(App &app, const QString &codigo, const QString &descri
 
 void LeerparametrosGlobales(App &app)
 {
-    Lectura l{app, {}};
+    LecturaParametrosGlobales l{app, {}};
     const auto reglas = indiceReglas();
     auto &estado = app.state<EstadoParametrosGlobales>();
     const auto &conexion = app.state<AjustesConexion>();
@@ -1035,7 +1035,7 @@ void LeerparametrosGlobales(App &app)
                 continue;
             // Every stored key counts as seen, with or without a rule.
             l.vistos.insert(clave);
-            const Regla *r = reglas.value(clave);
+            const ReglaParametrosGlobales *r = reglas.value(clave);
             if (!r)
                 continue;
             if (r->grupo)
@@ -1056,18 +1056,18 @@ void LeerparametrosGlobales(App &app)
     // The two tables are made before the shared write below opens: a
     // refused creation inside it would undo every row added with it.
     if (!ExisteTabla(app, QStringLiteral("GrupoTablas")))
-        paso(l, [&] { ActualizaGrupoTablas(app); });
+        pasoParametrosGlobales(l, [&] { ActualizaGrupoTablas(app); });
     if (!ExisteTabla(app, QStringLiteral("PinCode")))
-        paso(l, [&] { CreaTablaPinCode(app); });
+        pasoParametrosGlobales(l, [&] { CreaTablaPinCode(app); });
 
     // On the desktop file the inserts share one write (a failed statement
     // there does not spoil the others); on the server each stands alone.
     std::optional<db::Transaction> escritura;
     if (!conexion.EsSqlServer)
-        paso(l, [&] { escritura.emplace(app.state<DataEnvironment>().Connection1().session()); });
+        pasoParametrosGlobales(l, [&] { escritura.emplace(app.state<DataEnvironment>().Connection1().session()); });
 
     if (l.app.state<ParametrosPantallaVentas>().EsTienda)
-        l.app.state<ParametrosPantallaVentas>().NumeroMesasTienda = CuentaMesas(app);
+        l.app.state<ParametrosPantallaVentas>().NumeroMesasTienda = CuentaMesasParametros(app);
     creaParametros(l, "CODIGOPOSTAL_PEDIR", "PARKING_D_MESAS");
     creaParametros(l, "EMAIL_X", "BOTON_TARJETAS_SEG");
     if (l.app.state<ParametrosPantallaVentas>().ControlMesas) {
@@ -1086,34 +1086,34 @@ void LeerparametrosGlobales(App &app)
     if (l.app.state<ParametrosCobro>().CajonTipo == u"1" && cajonAuto.CajonAutoOn != u"S")
         app.state<EstadoCajon>().ConCajonAuto = false;
     creaParametros(l, "DESGLOSE_ALB_PANAD", "CAJON_TIPO");
-    paso(l, [&] { renuevaDescripcionCajonTipo(app); });
+    pasoParametrosGlobales(l, [&] { renuevaDescripcionCajonTipo(app); });
     creaParametros(l, "TIENDA_OPER_MESA", "PEDIDOS_SIN_REPARTO");
     if (impresion.ImprimeEntradas)
         l.app.state<ParametrosPantallaVentas>().OrdenacionDtactil = false;
     if (ajustesCaja.TarjetaPuntos)
-        paso(l, [&] { LeerPuntosValor(app); });
+        pasoParametrosGlobales(l, [&] { LeerPuntosValor(app); });
     if (l.app.state<ParametrosPantallaVentas>().EsTienda)
         l.app.state<ParametrosDocumentos>().DesgloseAlbaranes = true;
     if (l.app.state<ParametrosDocumentos>().IvaTienda == 0)
         l.app.state<ParametrosDocumentos>().IvaTienda = l.app.state<ParametrosDocumentos>().IvaVenta;
     creaParametros(l, "CODIGO_BARR_ALBA", "Z_IMP_DOCUM");
     if (l.app.state<ParametrosFilasCreadas>().ActualizaOnline == u"S") {
-        paso(l, [&] { EnviaEstadoPedidoOnline(app, QStringLiteral("0"), 0, QStringLiteral("Actualizamos carta"), QString()); });
-        paso(l, [&] {
+        pasoParametrosGlobales(l, [&] { EnviaEstadoPedidoOnline(app, QStringLiteral("0"), 0, QStringLiteral("Actualizamos carta"), QString()); });
+        pasoParametrosGlobales(l, [&] {
             app.state<DataEnvironment>().Connection1().execute(
                 TPV_SQL("update parametros set valor='N' where codigo='ACTUALIZA_ONLINE'"));
         });
     }
     creaParametros(l, "AFORO_MAXIMO", "AFORO_MAXIMO");
     if (escritura)
-        paso(l, [&] { escritura->commit(); });
-    paso(l, [&] { CreaContadoresSeriesLugares(app); });
+        pasoParametrosGlobales(l, [&] { escritura->commit(); });
+    pasoParametrosGlobales(l, [&] { CreaContadoresSeriesLugares(app); });
 }
 
 bool EsParametroSecreto(const QString &clave)
 {
     const QString k = clave.toUpper();
-    if (const Regla *r = buscaRegla(k); r && (r->opciones & Secreto))
+    if (const ReglaParametrosGlobales *r = buscaReglaParametrosGlobales(k); r && (r->opciones & Secreto))
         return true;
     // Keys of outside services' passwords and tokens added later stay hidden too.
     for (const char *parte : {"PASS", "TOKEN", "_CLAVE", "LICENCIA", "PWD", "SECRET"})

@@ -26,9 +26,9 @@ namespace tpv {
 
 namespace {
 
-constexpr QLatin1String kAplicacion("ZeltRestaurantes");
+constexpr QLatin1String kAplicacionParametrosLocales("ZeltRestaurantes");
 constexpr QLatin1String kInstalacion("Instalacion");
-constexpr QLatin1String kValoresDefecto("ValoresDefecto");
+constexpr QLatin1String kValoresDefectoParametrosLocales("ValoresDefecto");
 constexpr QLatin1String kMarcaDefectos("UltimaActualizacion");
 
 // The built-in keys, in list order: key, default, description. An empty
@@ -165,9 +165,9 @@ QString ClaveBasesDatosInstalacion(App &app, bool creando)
     // Before installations had keys of their own, this one encrypted them all.
     const QString claveAnterior = QStringLiteral("brevok1964");
     auto &registro = app.machineSettings();
-    const QStringList guardadas = registro.keys(kAplicacion, kInstalacion);
+    const QStringList guardadas = registro.keys(kAplicacionParametrosLocales, kInstalacion);
     if (guardadas.contains(nombre, Qt::CaseInsensitive))
-        return registro.getSetting(kAplicacion, kInstalacion, nombre);
+        return registro.getSetting(kAplicacionParametrosLocales, kInstalacion, nombre);
 
     const QDir carpeta(app.folder().path());
     const bool hayFicheros =
@@ -175,7 +175,7 @@ QString ClaveBasesDatosInstalacion(App &app, bool creando)
         || QFileInfo::exists(RutaParametrosLocales(app));
     if (hayFicheros) {
         // Kept as the setting, so the files stay readable if the default ever goes.
-        registro.saveSetting(kAplicacion, kInstalacion, nombre, claveAnterior);
+        registro.saveSetting(kAplicacionParametrosLocales, kInstalacion, nombre, claveAnterior);
         return claveAnterior;
     }
     if (!creando)
@@ -183,11 +183,11 @@ QString ClaveBasesDatosInstalacion(App &app, bool creando)
     QString clave;
     for (int i = 0; i < 4; ++i)
         clave += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
-    if (!registro.saveSetting(kAplicacion, kInstalacion, nombre, clave)
-        || registro.getSetting(kAplicacion, kInstalacion, nombre) != clave)
+    if (!registro.saveSetting(kAplicacionParametrosLocales, kInstalacion, nombre, clave)
+        || registro.getSetting(kAplicacionParametrosLocales, kInstalacion, nombre) != clave)
         throw db::DbError(db::ErrorKind::Other,
                           QStringLiteral("No se puede guardar la clave de las bases de datos en ")
-                              + registro.filePath(kAplicacion));
+                              + registro.filePath(kAplicacionParametrosLocales));
     return clave;
 }
 
@@ -243,7 +243,7 @@ db::Recordset LeeTablaParametrosLocales(App &app)
 void CargaParametrosLocalesDefecto(App &app)
 {
     inicio(app).TextoPaso = QStringLiteral("Solucion Rs");
-    if (app.machineSettings().getSetting(kAplicacion, kValoresDefecto, kMarcaDefectos, QStringLiteral("0")) == u"2")
+    if (app.machineSettings().getSetting(kAplicacionParametrosLocales, kValoresDefectoParametrosLocales, kMarcaDefectos, QStringLiteral("0")) == u"2")
         return;
     auto &de = app.state<DataEnvironment>();
     try {
@@ -266,7 +266,7 @@ void CargaParametrosLocalesDefecto(App &app)
         // The kitchen printer columns are part of the file's schema (AbreConexionLocal).
         BorraParametrosLocalesObsoletos(app);
         transaccion.commit();
-        app.machineSettings().saveSetting(kAplicacion, kValoresDefecto, kMarcaDefectos, QStringLiteral("2"));
+        app.machineSettings().saveSetting(kAplicacionParametrosLocales, kValoresDefectoParametrosLocales, kMarcaDefectos, QStringLiteral("2"));
     } catch (const std::exception &error) {
         // Without the marker the next start goes through the list again.
         EscribeLog(app, QStringLiteral("Fallo al cargar parametros locales por defecto: ")

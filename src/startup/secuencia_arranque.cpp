@@ -52,7 +52,7 @@ namespace {
 // One step of the sequence: a failure skips it silently; the end of the
 // program passes through.
 template<class F>
-void Paso(F &&paso)
+void PasoSecuenciaArranque(F &&paso)
 {
     try {
         paso();
@@ -144,26 +144,26 @@ void Secuencia(App &app, FrmInicio &form)
         return;
     const QString ocultame = app.folder().file(QStringLiteral("ocultame.dat"));
 
-    Paso([&] {
+    PasoSecuenciaArranque([&] {
         app.state<InterruptoresInicio>().VersionEsquemaPrograma = db::CurrentSchemaVersion;
         st.MaxModificadoresLinea = 5;
     });
     // A copy hidden by the sales screen shows itself again once the marker goes.
-    Paso([&] {
+    PasoSecuenciaArranque([&] {
         if (HayOtraCopiaEnMarcha(app) && QFileInfo::exists(ocultame)) {
             QFile::remove(ocultame);
             TerminaPrograma(app, 0);
         }
     });
-    Paso([&] { st.ClaveRegimenIvaTicketBai = QStringLiteral("01"); });
-    Paso([&] {
+    PasoSecuenciaArranque([&] { st.ClaveRegimenIvaTicketBai = QStringLiteral("01"); });
+    PasoSecuenciaArranque([&] {
         if (HayOtraCopiaEnMarcha(app)) {
             CajaSistema(app, QMessageBox::Information, QStringLiteral("La aplicación ya está abierta"),
                         QStringLiteral("Si la aplicación no aparece. Pinche el la barra de tareas. \nSi esto no es posible\n Reinicie el equipo"));
             TerminaPrograma(app, 1);
         }
     });
-    Paso([&] {
+    PasoSecuenciaArranque([&] {
         if (!app.state<EstadoFacturacionCertificada>().ConFacturacionCertificada)
             return;
         form.ImagenCertificado->setVisible(true);
@@ -174,15 +174,15 @@ void Secuencia(App &app, FrmInicio &form)
                             + kSaltoLinea + QStringLiteral("solicitelo al distribuidor"),
                         true);
     });
-    Paso([&] { form.Frame1->setVisible(false); });
-    Paso([&] { EscribeLog(app, QStringLiteral("Arrancamos")); });
-    Paso([&] { st.ModoPruebaAutomatica = QFileInfo::exists(app.folder().file(QStringLiteral("test.dat"))); });
-    Paso([&] { LeeInstanciaSql(app); });
-    Paso([&] { LeePuertoSql(app); });
-    Paso([&] { EscribeAyudaPdf(app); });
-    Paso([&] { ArchivaLogsAnteriores(app); });
-    Paso([&] { PreparaImagenesTeclado(form); });
-    Paso([&] {
+    PasoSecuenciaArranque([&] { form.Frame1->setVisible(false); });
+    PasoSecuenciaArranque([&] { EscribeLog(app, QStringLiteral("Arrancamos")); });
+    PasoSecuenciaArranque([&] { st.ModoPruebaAutomatica = QFileInfo::exists(app.folder().file(QStringLiteral("test.dat"))); });
+    PasoSecuenciaArranque([&] { LeeInstanciaSql(app); });
+    PasoSecuenciaArranque([&] { LeePuertoSql(app); });
+    PasoSecuenciaArranque([&] { EscribeAyudaPdf(app); });
+    PasoSecuenciaArranque([&] { ArchivaLogsAnteriores(app); });
+    PasoSecuenciaArranque([&] { PreparaImagenesTeclado(form); });
+    PasoSecuenciaArranque([&] {
         st.IpPublica = QStringLiteral("127.0.0.1");
         cobro.CajonTipo = QStringLiteral("1");
         cajonAuto.CajonRuta = QStringLiteral("c:\\cash");
@@ -197,7 +197,7 @@ void Secuencia(App &app, FrmInicio &form)
                 .toUpper()
             == u"S";
     });
-    Paso([&] {
+    PasoSecuenciaArranque([&] {
         PonPunteroEspera();
         form.show();
     });
@@ -208,56 +208,56 @@ void Secuencia(App &app, FrmInicio &form)
                         + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper());
         TerminaPrograma(app, 1);
     }
-    Paso([&] { CargaDatosIniciales(app); });
-    Paso([&] { ArrancaEnlaceCamarasInicio(app); });
-    Paso([&] { form.Barra->setVisible(false); });
+    PasoSecuenciaArranque([&] { CargaDatosIniciales(app); });
+    PasoSecuenciaArranque([&] { ArrancaEnlaceCamarasInicio(app); });
+    PasoSecuenciaArranque([&] { form.Barra->setVisible(false); });
 
-    Paso([&] { ActualizaEstructuraExtras(app); });
-    Paso([&] { ActualizaEsquemaArranque(app); });
-    Paso([&] { MuestraEstadoArranque(app, QString()); });
-    Paso([&] { TareasDiarias(app); });
-    Paso([&] { OfreceActualizacion(app); });
-    Paso([&] { form.Timer1_Timer(); });
-    Paso([&] {
+    PasoSecuenciaArranque([&] { ActualizaEstructuraExtras(app); });
+    PasoSecuenciaArranque([&] { ActualizaEsquemaArranque(app); });
+    PasoSecuenciaArranque([&] { MuestraEstadoArranque(app, QString()); });
+    PasoSecuenciaArranque([&] { TareasDiarias(app); });
+    PasoSecuenciaArranque([&] { OfreceActualizacion(app); });
+    PasoSecuenciaArranque([&] { form.Timer1_Timer(); });
+    PasoSecuenciaArranque([&] {
         for (ui::TouchButton *tecla : form.Numeros)
             tecla->setVisible(true);
         for (ui::TouchButton *tecla : form.Aceptarr)
             tecla->setVisible(true);
         form.txtCantidad->setVisible(true);
     });
-    Paso([&] { form.Label3->setText(TextoConexionInicio(app)); });
-    Paso([&] {
+    PasoSecuenciaArranque([&] { form.Label3->setText(TextoConexionInicio(app)); });
+    PasoSecuenciaArranque([&] {
         if (conexion.ModoOffline)
             cierre.ZetaCiegaAutomatica = false;
     });
-    Paso([&] { st.ContadorAvisoDatosCentral = 10; });
-    Paso([&] {
+    PasoSecuenciaArranque([&] { st.ContadorAvisoDatosCentral = 10; });
+    PasoSecuenciaArranque([&] {
         if (cajonAuto.CajonAutoOn == QLatin1String("N"))
             app.state<EstadoCajon>().ConCajonAuto = false;
     });
-    Paso([&] { ArrancaProgramaCajon(app); });
-    Paso([&] { form.repaint(); });
-    Paso([&] { ActualizaEsquemaTardio(app); });
-    Paso([&] { PreparaControlPresencia(app); });
+    PasoSecuenciaArranque([&] { ArrancaProgramaCajon(app); });
+    PasoSecuenciaArranque([&] { form.repaint(); });
+    PasoSecuenciaArranque([&] { ActualizaEsquemaTardio(app); });
+    PasoSecuenciaArranque([&] { PreparaControlPresencia(app); });
     if (pantalla.EsTienda) {
-        Paso([&] { PreparaTablasTienda(app); });
-        Paso([&] {
+        PasoSecuenciaArranque([&] { PreparaTablasTienda(app); });
+        PasoSecuenciaArranque([&] {
             filasCreadas.CambiaOperAbre = false;
             ajCaja.MesaDefectoBarra = false;
         });
     }
-    Paso([&] { form.fpEmer->setVisible(true); });
-    Paso([&] {
+    PasoSecuenciaArranque([&] { form.fpEmer->setVisible(true); });
+    PasoSecuenciaArranque([&] {
         // The restart button as the global parameters left it, while the
         // cash machine is still in use on this till.
         const auto &cajon = app.state<ArranqueCajon>();
         form.fpBtn1->setCaption(cajon.fpBtn1Caption);
         form.fpBtn1->setVisible(cajon.fpBtn1Visible && app.state<EstadoCajon>().ConCajonAuto && cajonAuto.CajonServidor);
     });
-    Paso([&] { ArrancaProgramasOpcionales(app); });
-    Paso([&] { CargaCalificadores(app); });
-    Paso([&] { GrabaVersionActualiza(app, app.state<InterruptoresInicio>().VersionEsquemaPrograma); });
-    Paso([&] { MuestraDialogoAcceso(app, form); });
+    PasoSecuenciaArranque([&] { ArrancaProgramasOpcionales(app); });
+    PasoSecuenciaArranque([&] { CargaCalificadores(app); });
+    PasoSecuenciaArranque([&] { GrabaVersionActualiza(app, app.state<InterruptoresInicio>().VersionEsquemaPrograma); });
+    PasoSecuenciaArranque([&] { MuestraDialogoAcceso(app, form); });
     st.ArranqueHecho = true;
 }
 

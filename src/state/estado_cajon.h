@@ -41,9 +41,6 @@ struct EstadoCajon {
     QVector<QStringList> PiezasNivelesCajon;
     // Caption of the sales screen's last-sale label, set by a paid answer.
     QString UltimaVentaCajon;
-    // Documents handed to a payment device today, normalised; the last
-    // position is always empty.
-    QStringList TarjetasTratadas;
 
     // The options menu of the machine, which stays loaded for the whole run.
     bool OpcionesCajonCargadas = false;

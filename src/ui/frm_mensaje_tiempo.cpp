@@ -20,8 +20,8 @@ namespace tpv {
 
 namespace {
 
-constexpr int kAncho = 513;
-constexpr int kAlto = 226;
+constexpr int kAnchoFrmMensajeTiempo = 513;
+constexpr int kAltoFrmMensajeTiempo = 226;
 
 } // namespace
 
@@ -33,19 +33,19 @@ FrmMensajeTiempo::FrmMensajeTiempo(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmMensajeTiempo"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(kAncho, kAlto);
+    setFixedSize(kAnchoFrmMensajeTiempo, kAltoFrmMensajeTiempo);
     ui::applyDialogStyle(*this);
 
     LblMensaje = new QLabel(this);
     LblMensaje->setObjectName(QStringLiteral("LblMensaje"));
-    LblMensaje->setGeometry(16, 16, kAncho - 32, 150);
+    LblMensaje->setGeometry(16, 16, kAnchoFrmMensajeTiempo - 32, 150);
     LblMensaje->setFont(ui::dialogFont(15.75));
     LblMensaje->setAlignment(Qt::AlignCenter);
     LblMensaje->setWordWrap(true);
 
     Label1 = new QLabel(QStringLiteral("Espere por favor ..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 172, kAncho - 32, 36);
+    Label1->setGeometry(16, 172, kAnchoFrmMensajeTiempo - 32, 36);
     Label1->setFont(ui::dialogFont(14, true));
     Label1->setAlignment(Qt::AlignCenter);
 

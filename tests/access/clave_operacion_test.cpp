@@ -1,4 +1,5 @@
 #include "access/clave_operacion.h"
+#include "support/imprime_qstring.h"
 #include "access/frm_clave.h"
 #include "core/error_programa.h"
 #include "permisos_fixture.h"
@@ -8,7 +9,6 @@
 
 #include <optional>
 
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tpv {
 namespace {

@@ -1,4 +1,5 @@
 #include "access/frm_clave.h"
+#include "support/imprime_qstring.h"
 #include "access/frm_clave_huella.h"
 #include "core/mensajes.h"
 #include "permisos_fixture.h"
@@ -12,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tpv {
 namespace {

@@ -1,4 +1,5 @@
 #include "access/claves_operadores.h"
+#include "support/imprime_qstring.h"
 #include "access/grupo_tablas.h"
 #include "platform/recordset.h"
 #include "platform/schema.h"
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tpv {
 namespace {

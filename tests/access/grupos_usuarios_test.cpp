@@ -1,4 +1,5 @@
 #include "access/claves_operadores.h"
+#include "support/imprime_qstring.h"
 #include "access/frm_apertura_sesion.h"
 #include "core/data_environment.h"
 #include "access/grupos_usuarios.h"
@@ -12,7 +13,6 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tpv {
 namespace {

@@ -1,4 +1,5 @@
 #include "access/operadores_huella.h"
+#include "support/imprime_qstring.h"
 #include "core/error_programa.h"
 #include "access/grupos_usuarios.h"
 #include "permisos_fixture.h"
@@ -6,7 +7,6 @@
 
 #include <QDialog>
 
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tpv {
 namespace {

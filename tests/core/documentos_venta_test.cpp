@@ -1,4 +1,5 @@
 #include "core/data_environment.h"
+#include "support/imprime_qstring.h"
 #include "core/documentos_venta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 // Readable failure messages.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -15,14 +15,14 @@ namespace {
 using tpv::test::TestApp;
 
 template<class In, class Out>
-struct Caso {
+struct CasoFormato {
     In entrada;
     Out esperado;
 };
 
 TEST(Formato, TwoAndFourDecimalsRoundHalfAwayWithSpanishSeparators)
 {
-    const std::vector<Caso<double, QString>> dos = {
+    const std::vector<CasoFormato<double, QString>> dos = {
         {1234567.891, "1.234.567,89"}, {-0.5, "-0,50"}, {0, "0,00"},       {2.675, "2,68"},
         {-2.675, "-2,68"},             {0.125, "0,13"}, {-0.004, "0,00"},  {999.995, "1.000,00"},
     };
@@ -77,7 +77,7 @@ TEST(Formato, DialectFormattersGroupThousandsOnlyOnTheDesktopDatabase)
 
 TEST(Formato, AmountWithPointDropsGroupingAndUsesAPoint)
 {
-    const std::vector<Caso<QString, QString>> casos = {
+    const std::vector<CasoFormato<QString, QString>> casos = {
         {"1234,5", "1234.50"}, {"1.234.567,891", "1234567.89"}, {"-3", "-3.00"}, {"abc", "abc"}, {"", ""},
     };
     for (const auto &c : casos)

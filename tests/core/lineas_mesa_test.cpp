@@ -35,7 +35,7 @@ LineaMesaNueva nueva(const QString &mesa, const QString &codigo, double precio =
     return l;
 }
 
-QStringList codigos(Recordset rs)
+QStringList codigosLineasMesa(Recordset rs)
 {
     QStringList out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -92,7 +92,7 @@ TEST_P(LineasMesaTest, InsertedLineComesBackWithItsValuesAndItsNumber)
 
     const Recordset ultima = tpv::DameUltimaLineaMesa(t.app(), QStringLiteral("12"));
     EXPECT_EQ(ultima.integer(QStringLiteral("codigointerno")), segunda);
-    EXPECT_EQ(codigos(tpv::DameLineasMesa(t.app(), QStringLiteral("12"))),
+    EXPECT_EQ(codigosLineasMesa(tpv::DameLineasMesa(t.app(), QStringLiteral("12"))),
               QStringList({QStringLiteral("CAFE"), QStringLiteral("AGUA")}));
     EXPECT_DOUBLE_EQ(tpv::SumaLineasMesa(t.app(), QStringLiteral("12")).number(QStringLiteral("Importe")), 4.0);
     EXPECT_TRUE(tpv::DameLineasMesaOperador(t.app(), QStringLiteral("2"), QStringLiteral("12")));
@@ -128,7 +128,7 @@ TEST_P(LineasMesaTest, ReadsAndDeletesKeepToTheirOwnTableAndTill)
 
     EXPECT_TRUE(tpv::VaciaMesa(t.app(), QStringLiteral("3")));
     EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("3")).recordCount(), 0);
-    EXPECT_EQ(codigos(tpv::DameLineasMesa(t.app(), QStringLiteral("4"))), QStringList{QStringLiteral("C")});
+    EXPECT_EQ(codigosLineasMesa(tpv::DameLineasMesa(t.app(), QStringLiteral("4"))), QStringList{QStringLiteral("C")});
 
     tpv::BorraLineaMesa(t.app(), QStringLiteral("4"), QString::number(ajena));
     EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("4")).recordCount(), 0);
@@ -159,10 +159,10 @@ TEST_P(LineasMesaTest, KitchenAndPrintedFiltersLeaveNullFlagsOut)
     }
     auto &app = t.app();
     const QString m = QStringLiteral("5");
-    EXPECT_EQ(codigos(tpv::DameLineasEnCocina(app, m)), QStringList({"SENT", "ORDER"}));
-    EXPECT_EQ(codigos(tpv::DameLineasEnCocinaSinOrdenes(app, m)), QStringList({"SENT"}));
-    EXPECT_EQ(codigos(tpv::DameLineasSegunCocina(app, m, -1)), QStringList({"SENT", "SENTNOPLACE", "ORDER"}));
-    EXPECT_EQ(codigos(tpv::DameLineasSegunCocina(app, m, 0)), QStringList({"UNSENT"}));
+    EXPECT_EQ(codigosLineasMesa(tpv::DameLineasEnCocina(app, m)), QStringList({"SENT", "ORDER"}));
+    EXPECT_EQ(codigosLineasMesa(tpv::DameLineasEnCocinaSinOrdenes(app, m)), QStringList({"SENT"}));
+    EXPECT_EQ(codigosLineasMesa(tpv::DameLineasSegunCocina(app, m, -1)), QStringList({"SENT", "SENTNOPLACE", "ORDER"}));
+    EXPECT_EQ(codigosLineasMesa(tpv::DameLineasSegunCocina(app, m, 0)), QStringList({"UNSENT"}));
     EXPECT_EQ(tpv::CuentaLineasImpresas(app, m, 1).integer(QStringLiteral("suma")), 1);
     EXPECT_EQ(tpv::CuentaLineasImpresas(app, m, 0).integer(QStringLiteral("suma")), 2);
 }
@@ -175,7 +175,7 @@ TEST_P(LineasMesaTest, EmptyingSaveKindEKeepsKindEAndLinesWithoutKind)
     sinTipo.TipoArticulo = QVariant();
     inserta(sinTipo);
     tpv::VaciaMesaSalvoTipoE(t.app(), QStringLiteral("6"));
-    EXPECT_EQ(codigos(tpv::DameLineasMesa(t.app(), QStringLiteral("6"))), QStringList({"TOPUP", "NOKIND"}));
+    EXPECT_EQ(codigosLineasMesa(tpv::DameLineasMesa(t.app(), QStringLiteral("6"))), QStringList({"TOPUP", "NOKIND"}));
 }
 
 TEST_P(LineasMesaTest, EmptyingClearsTheParkingRemarkAndReportsAFailedDelete)
@@ -350,19 +350,19 @@ TEST_P(LineasMesaTest, KitchenOrdersAreDroppedOnlyWithTheKitchenButton)
 
     tpv::BorrarOrdenesCocina(t.app(), m);
     EXPECT_EQ(venta.LineasTicket.size(), 5);
-    EXPECT_EQ(codigos(tpv::DameLineasMesa(t.app(), m)), QStringList({"A", "AVISO"}));
+    EXPECT_EQ(codigosLineasMesa(tpv::DameLineasMesa(t.app(), m)), QStringList({"A", "AVISO"}));
 
     t->state<tpv::ParametrosCocina>().BotonCocina = true;
     tpv::BorrarOrdenesCocina(t.app(), m);
     ASSERT_EQ(venta.LineasTicket.size(), 3);
     EXPECT_EQ(venta.LineasTicket.at(1).Codigo, QStringLiteral("A"));
     EXPECT_EQ(venta.LineasTicket.at(2).Codigo, QStringLiteral("B"));
-    EXPECT_EQ(codigos(tpv::DameLineasMesa(t.app(), m)), QStringList({"A"}));
+    EXPECT_EQ(codigosLineasMesa(tpv::DameLineasMesa(t.app(), m)), QStringList({"A"}));
 
     // Nothing left in memory: the store is not touched.
     inserta(nueva(m, QStringLiteral("AVISO2"), 0, QStringLiteral("I")));
     tpv::BorrarOrdenesCocina(t.app(), m);
-    EXPECT_EQ(codigos(tpv::DameLineasMesa(t.app(), m)), QStringList({"A", "AVISO2"}));
+    EXPECT_EQ(codigosLineasMesa(tpv::DameLineasMesa(t.app(), m)), QStringList({"A", "AVISO2"}));
 }
 
 TEST_P(LineasMesaTest, MarkerLinesArePurgedFromDesktopLineTablesOnly)
@@ -372,7 +372,7 @@ TEST_P(LineasMesaTest, MarkerLinesArePurgedFromDesktopLineTablesOnly)
     inserta(nueva(QStringLiteral("16"), QStringLiteral("#1")));
     inserta(nueva(QStringLiteral("16"), QStringLiteral("A#1")));
     tpv::BorraLineasAlmohadillaMesas(t.app());  // table 17 has no lines of its own: passed over
-    const QStringList quedan = codigos(tpv::DameLineasMesa(t.app(), QStringLiteral("16")));
+    const QStringList quedan = codigosLineasMesa(tpv::DameLineasMesa(t.app(), QStringLiteral("16")));
     EXPECT_EQ(quedan, isServer() ? QStringList({"#1", "A#1"}) : QStringList({"A#1"}));
 }
 

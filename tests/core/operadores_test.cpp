@@ -1,4 +1,5 @@
 #include "core/error_programa.h"
+#include "support/imprime_qstring.h"
 #include "core/operadores.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tpv {
 namespace {

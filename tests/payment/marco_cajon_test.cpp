@@ -116,7 +116,7 @@ TEST_F(MarcoCajon, RecordedDocumentsArePaddedFoundWithOrWithoutZerosAndSurviveAR
     TestApp otra;
     otra.folder().write(fichero, lee(fichero));
     CargaTarjetasTratadas(otra.app());
-    EXPECT_EQ(otra->state<EstadoCajon>().TarjetasTratadas, (QStringList{QStringLiteral("FA0000000000007"), QString()}));
+    EXPECT_EQ(otra->state<TarjetasTratadas>().Documentos, QStringList{QStringLiteral("FA0000000000007")});
 }
 
 // ---------------------------------------------------------------- answers

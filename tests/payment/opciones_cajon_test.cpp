@@ -13,6 +13,7 @@
 #include "support/test_app.h"
 #include "ui/touch_button.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -129,6 +130,8 @@ TEST_F(MonitorCajonScreen, OnlyAnswersNoCommandWaitsForAreTidied)
         SCOPED_TRACE(std::string(c.tipo) + " " + c.nombre);
         tipo(c.tipo);
         const QString nombre = QString::fromUtf8(c.nombre);
+        // Cases share a name: a copy left by an earlier case does not count.
+        QFile::remove(t.folder().file(QStringLiteral("seg_CAJON/") + nombre));
         t.folder().write(QStringLiteral("cash/result/") + nombre, "1");
         Frm_ControlCajonAuto monitor(t.app());
         monitor.Timer1->stop();

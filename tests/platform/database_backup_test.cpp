@@ -93,7 +93,10 @@ TEST(CopiaSqliteFallos, WrongPasswordOrMissingFileLeavesTheOldCopy)
 }
 
 // pg_dump against the test server: a custom-format archive of the database.
-TEST(CopiaPostgreSQL, DumpsTheDatabaseTheConnectionNames)
+class CopiaPostgreSQL : public ::testing::TestWithParam<db::Engine>
+{};
+
+TEST_P(CopiaPostgreSQL, DumpsTheDatabaseTheConnectionNames)
 {
     test::TestDatabase base(Engine::PostgreSQL);
     QTemporaryDir dir;
@@ -105,7 +108,7 @@ TEST(CopiaPostgreSQL, DumpsTheDatabaseTheConnectionNames)
     EXPECT_FALSE(QFile::exists(destino + QStringLiteral(".tmp")));
 }
 
-TEST(CopiaPostgreSQL, AFailedDumpReportsPgDumpsMessage)
+TEST_P(CopiaPostgreSQL, AFailedDumpReportsPgDumpsMessage)
 {
     QTemporaryDir dir;
     const QString destino = dir.filePath(QStringLiteral("copia.exe"));
@@ -117,6 +120,8 @@ TEST(CopiaPostgreSQL, AFailedDumpReportsPgDumpsMessage)
     }
     EXPECT_FALSE(QFile::exists(destino));
 }
+
+TPV_SERVER_TEST_SUITE(CopiaPostgreSQL);
 
 } // namespace
 } // namespace tpv::db

@@ -2,6 +2,7 @@
 
 #include "platform/pg_connection.h"
 #include "platform/pg_connection_p.h"
+#include "support/test_database.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -29,7 +30,7 @@ std::optional<DbError> errorOf(const std::function<void()> &action)
 }
 
 // Type and value in one readable string, so a failure shows both.
-std::string describe(const QVariant &v)
+std::string describePgConnection(const QVariant &v)
 {
     if (!v.isValid())
         return "null";
@@ -85,7 +86,7 @@ TEST(PostgreSQLParameterNumbering, NumbersOnlyMarksOutsideLiteralsAndComments)
 }
 
 // Each program run gets a database of its own, dropped at the end.
-class PostgreSQLConnection : public ::testing::Test
+class PostgreSQLConnection : public ::testing::TestWithParam<db::Engine>
 {
 protected:
     static ConnectionString admin()
@@ -153,7 +154,7 @@ private:
     }
 };
 
-TEST_F(PostgreSQLConnection, BindsEveryParameterTypeAndReadsItBackTyped)
+TEST_P(PostgreSQLConnection, BindsEveryParameterTypeAndReadsItBackTyped)
 {
     struct Case {
         const char *name;
@@ -197,7 +198,7 @@ TEST_F(PostgreSQLConnection, BindsEveryParameterTypeAndReadsItBackTyped)
         EXPECT_EQ(db().execute(QStringLiteral("INSERT INTO valor (v) VALUES (?)"), {c.in}), 1);
         const Recordset rs = db().query(QStringLiteral("SELECT v FROM valor"));
         ASSERT_EQ(rs.recordCount(), 1);
-        EXPECT_EQ(describe(rs.value(0)), describe(c.expected));
+        EXPECT_EQ(describePgConnection(rs.value(0)), describePgConnection(c.expected));
         // the value also finds its row when bound in a comparison
         if (c.expected.isValid()) {
             EXPECT_EQ(db().query(QStringLiteral("SELECT 1 FROM valor WHERE v = ?"), {c.in}).recordCount(), 1);
@@ -205,7 +206,7 @@ TEST_F(PostgreSQLConnection, BindsEveryParameterTypeAndReadsItBackTyped)
     }
 }
 
-TEST_F(PostgreSQLConnection, ReadsServerTypesAsQtTypes)
+TEST_P(PostgreSQLConnection, ReadsServerTypesAsQtTypes)
 {
     struct Case {
         const char *expression;
@@ -236,11 +237,11 @@ TEST_F(PostgreSQLConnection, ReadsServerTypesAsQtTypes)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expression);
         const Recordset rs = db().query(QStringLiteral("SELECT %1 AS v").arg(QString::fromLatin1(c.expression)));
-        EXPECT_EQ(describe(rs.value(QStringLiteral("V"))), describe(c.expected));
+        EXPECT_EQ(describePgConnection(rs.value(QStringLiteral("V"))), describePgConnection(c.expected));
     }
 }
 
-TEST_F(PostgreSQLConnection, MarksInsideLiteralsAndCommentsAreNotBound)
+TEST_P(PostgreSQLConnection, MarksInsideLiteralsAndCommentsAreNotBound)
 {
     const Recordset rs = db().query(
         QStringLiteral("SELECT '?' AS a, ?::text AS b, $$?$$ AS c /* ? */, \"?\".x AS d "
@@ -252,7 +253,7 @@ TEST_F(PostgreSQLConnection, MarksInsideLiteralsAndCommentsAreNotBound)
     EXPECT_EQ(rs.text(QStringLiteral("d")), QStringLiteral("it's"));
 }
 
-TEST_F(PostgreSQLConnection, CitextComparesWithoutCaseAfterEnsureCitext)
+TEST_P(PostgreSQLConnection, CitextComparesWithoutCaseAfterEnsureCitext)
 {
     ensureCitext(db());
     ensureCitext(db());  // a second call finds it installed
@@ -261,10 +262,10 @@ TEST_F(PostgreSQLConnection, CitextComparesWithoutCaseAfterEnsureCitext)
     const Recordset rs =
         db().query(QStringLiteral("SELECT nombre FROM cliente WHERE nombre = ?"), {QStringLiteral("CAFÉ BAR")});
     ASSERT_EQ(rs.recordCount(), 1);
-    EXPECT_EQ(describe(rs.value(0)), describe(QStringLiteral("Café Bar")));
+    EXPECT_EQ(describePgConnection(rs.value(0)), describePgConnection(QStringLiteral("Café Bar")));
 }
 
-TEST_F(PostgreSQLConnection, ExecuteCountsChangedRowsAndScriptsRunSeveralStatements)
+TEST_P(PostgreSQLConnection, ExecuteCountsChangedRowsAndScriptsRunSeveralStatements)
 {
     db().executeScript(QStringLiteral("CREATE TABLE t (id int); INSERT INTO t VALUES (1), (2), (3);"));
     EXPECT_EQ(db().execute(QStringLiteral("UPDATE t SET id = id + 10 WHERE id >= ?"), {2}), 2);
@@ -272,7 +273,7 @@ TEST_F(PostgreSQLConnection, ExecuteCountsChangedRowsAndScriptsRunSeveralStateme
     EXPECT_EQ(db().execute(QStringLiteral("CREATE TABLE u (id int)")), 0);
 }
 
-TEST_F(PostgreSQLConnection, ErrorsCarryKindStateAndStatement)
+TEST_P(PostgreSQLConnection, ErrorsCarryKindStateAndStatement)
 {
     db().executeScript(QStringLiteral(
         "CREATE TABLE padre (id int PRIMARY KEY, nombre text NOT NULL, precio float8 CHECK (precio >= 0));"
@@ -312,7 +313,7 @@ TEST_F(PostgreSQLConnection, ErrorsCarryKindStateAndStatement)
     EXPECT_EQ(count(QStringLiteral("padre")), 1);  // the session survived every error
 }
 
-TEST_F(PostgreSQLConnection, RowLockedByAnotherSessionIsConflict)
+TEST_P(PostgreSQLConnection, RowLockedByAnotherSessionIsConflict)
 {
     db().executeScript(QStringLiteral("CREATE TABLE contador (id int, valor int); INSERT INTO contador VALUES (1, 0)"));
     auto other = open();
@@ -326,7 +327,7 @@ TEST_F(PostgreSQLConnection, RowLockedByAnotherSessionIsConflict)
     EXPECT_EQ(error->code(), QStringLiteral("55P03"));
 }
 
-TEST_F(PostgreSQLConnection, TerminatedSessionIsConnectionLost)
+TEST_P(PostgreSQLConnection, TerminatedSessionIsConnectionLost)
 {
     const qlonglong pid = db().query(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
     auto adminConn = openPostgres(admin());
@@ -338,7 +339,7 @@ TEST_F(PostgreSQLConnection, TerminatedSessionIsConnectionLost)
     EXPECT_FALSE(db().isOpen());
 }
 
-TEST_F(PostgreSQLConnection, ClosedConnectionIsConnectionLost)
+TEST_P(PostgreSQLConnection, ClosedConnectionIsConnectionLost)
 {
     db().close();
     EXPECT_FALSE(db().isOpen());
@@ -347,7 +348,7 @@ TEST_F(PostgreSQLConnection, ClosedConnectionIsConnectionLost)
     EXPECT_STREQ(errorKindName(error->kind()), errorKindName(ErrorKind::ConnectionLost));
 }
 
-TEST_F(PostgreSQLConnection, OpenFailuresAreConnectionLostWithoutThePassword)
+TEST_P(PostgreSQLConnection, OpenFailuresAreConnectionLostWithoutThePassword)
 {
     const QString password = QStringLiteral("not-the-password-7f3a");
     const std::vector<QString> strings = {
@@ -366,7 +367,7 @@ TEST_F(PostgreSQLConnection, OpenFailuresAreConnectionLostWithoutThePassword)
     }
 }
 
-TEST_F(PostgreSQLConnection, CommittedRowsReachOtherSessionsOnlyAfterCommit)
+TEST_P(PostgreSQLConnection, CommittedRowsReachOtherSessionsOnlyAfterCommit)
 {
     db().executeScript(QStringLiteral("CREATE TABLE t (id int)"));
     auto other = open();
@@ -382,7 +383,7 @@ TEST_F(PostgreSQLConnection, CommittedRowsReachOtherSessionsOnlyAfterCommit)
     EXPECT_EQ(count(QStringLiteral("t")), 1);
 }
 
-TEST_F(PostgreSQLConnection, InnerRollbackMakesOuterCommitFail)
+TEST_P(PostgreSQLConnection, InnerRollbackMakesOuterCommitFail)
 {
     db().executeScript(QStringLiteral("CREATE TABLE t (id int)"));
     db().begin();
@@ -404,7 +405,7 @@ TEST_F(PostgreSQLConnection, InnerRollbackMakesOuterCommitFail)
     EXPECT_EQ(count(QStringLiteral("t")), 1);
 }
 
-TEST_F(PostgreSQLConnection, CommitAfterFailedStatementFailsInsteadOfLosingWrites)
+TEST_P(PostgreSQLConnection, CommitAfterFailedStatementFailsInsteadOfLosingWrites)
 {
     db().executeScript(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
     db().begin();
@@ -416,7 +417,7 @@ TEST_F(PostgreSQLConnection, CommitAfterFailedStatementFailsInsteadOfLosingWrite
     EXPECT_EQ(count(QStringLiteral("t")), 0);
 }
 
-TEST_F(PostgreSQLConnection, PrepareChecksStatementsWithoutRunningThem)
+TEST_P(PostgreSQLConnection, PrepareChecksStatementsWithoutRunningThem)
 {
     db().executeScript(QStringLiteral("CREATE TABLE t (id int, nombre text)"));
     EXPECT_NO_THROW(db().prepare(QStringLiteral("INSERT INTO t (id, nombre) VALUES (?, ?)")));
@@ -442,7 +443,7 @@ TEST_F(PostgreSQLConnection, PrepareChecksStatementsWithoutRunningThem)
     }
 }
 
-TEST_F(PostgreSQLConnection, TableAndColumnProbesIgnoreCaseInCurrentSchema)
+TEST_P(PostgreSQLConnection, TableAndColumnProbesIgnoreCaseInCurrentSchema)
 {
     db().executeScript(QStringLiteral("CREATE TABLE Articulos (Codigo int, \"Descripcion\" text, precio float8);"
                                       "CREATE SCHEMA otro; CREATE TABLE otro.familias (id int);"));
@@ -454,6 +455,8 @@ TEST_F(PostgreSQLConnection, TableAndColumnProbesIgnoreCaseInCurrentSchema)
               QStringList({QStringLiteral("codigo"), QStringLiteral("Descripcion"), QStringLiteral("precio")}));
     EXPECT_TRUE(db().columnNames(QStringLiteral("familias")).isEmpty());
 }
+
+TPV_SERVER_TEST_SUITE(PostgreSQLConnection);
 
 } // namespace
 } // namespace tpv::db

@@ -17,15 +17,15 @@ using namespace tpv::db;
 
 namespace {
 
-std::string str(const QString &s) { return s.toStdString(); }
+std::string strSqliteConnection(const QString &s) { return s.toStdString(); }
 
-std::string describe(const QVariant &v)
+std::string describeSqliteConnection(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return "null";
     if (v.typeId() == QMetaType::QByteArray)
         return "QByteArray:" + v.toByteArray().toHex().toStdString();
-    return std::string(v.typeName()) + ":" + str(v.toString());
+    return std::string(v.typeName()) + ":" + strSqliteConnection(v.toString());
 }
 
 template<typename F>
@@ -84,7 +84,7 @@ TEST_F(SqliteConnectionTest, MissingFileIsAnErrorUnlessCreateIsAsked)
 {
     const DbError e = expectDbError([&] { open(path("falta.mdb")); });
     EXPECT_EQ(e.kind(), ErrorKind::ConnectionLost);
-    EXPECT_TRUE(e.message().contains(QStringLiteral("falta.mdb"))) << str(e.message());
+    EXPECT_TRUE(e.message().contains(QStringLiteral("falta.mdb"))) << strSqliteConnection(e.message());
     EXPECT_FALSE(QFile::exists(path("falta.mdb")));
 
     auto conn = create(path("nueva.mdb"));
@@ -109,7 +109,7 @@ TEST_F(SqliteConnectionTest, PasswordEncryptsTheFileAndIsChecked)
     EXPECT_EQ(count(*reopened), 1);
 
     for (const QString &wrong : {QStringLiteral("otra"), QString()}) {
-        SCOPED_TRACE(str(wrong));
+        SCOPED_TRACE(strSqliteConnection(wrong));
         const DbError e = expectDbError([&] { open(path("cifrada.mdb"), wrong); });
         EXPECT_EQ(e.kind(), ErrorKind::WrongPassword);
         EXPECT_FALSE(e.message().contains(secret));
@@ -170,11 +170,11 @@ TEST_F(SqliteConnectionTest, ValuesRoundTripWithTheirTypes)
         EXPECT_EQ(conn->execute(QStringLiteral("INSERT INTO v (%1) VALUES (?)").arg(col), {c.param}), 1);
         Recordset rs = conn->query(QStringLiteral("SELECT %1 FROM v").arg(col));
         ASSERT_EQ(rs.recordCount(), 1);
-        EXPECT_EQ(describe(rs.value(0)), describe(c.expected));
+        EXPECT_EQ(describeSqliteConnection(rs.value(0)), describeSqliteConnection(c.expected));
     }
     // An expression over a date column has no declared type: plain text.
     conn->execute(QStringLiteral("UPDATE v SET d = ?"), {day});
-    EXPECT_EQ(describe(conn->query(QStringLiteral("SELECT d || '' FROM v")).value(0)), "QString:2024-03-05");
+    EXPECT_EQ(describeSqliteConnection(conn->query(QStringLiteral("SELECT d || '' FROM v")).value(0)), "QString:2024-03-05");
 }
 
 TEST_F(SqliteConnectionTest, FieldsAreFoundWithoutRegardToCase)
@@ -193,7 +193,7 @@ TEST_F(SqliteConnectionTest, FieldsAreFoundWithoutRegardToCase)
     EXPECT_EQ(empty.fieldCount(), 2);
 }
 
-struct ErrorCase {
+struct ErrorCaseSqliteConnection {
     const char *name;
     const char *sql;
     QVariantList params;
@@ -205,7 +205,7 @@ TEST_F(SqliteConnectionTest, ErrorsCarryKindMessageAndSql)
     auto conn = create(path());
     conn->executeScript(QStringLiteral("INSERT INTO t VALUES (1, 'uno');"
                                        "CREATE TABLE hijo (id INTEGER, padre INTEGER REFERENCES t(id));"));
-    const std::vector<ErrorCase> cases = {
+    const std::vector<ErrorCaseSqliteConnection> cases = {
         {"unique", "INSERT INTO t VALUES (?, ?)", {1, QStringLiteral("otro")}, ErrorKind::Constraint},
         {"not null", "INSERT INTO t VALUES (?, ?)", {2, QVariant()}, ErrorKind::Constraint},
         {"foreign key", "INSERT INTO hijo VALUES (?, ?)", {1, 99}, ErrorKind::Constraint},
@@ -216,17 +216,17 @@ TEST_F(SqliteConnectionTest, ErrorsCarryKindMessageAndSql)
         {"two statements", "DELETE FROM t; DELETE FROM hijo", {}, ErrorKind::Other},
         {"empty", " -- nada", {}, ErrorKind::Other},
     };
-    for (const ErrorCase &c : cases) {
+    for (const ErrorCaseSqliteConnection &c : cases) {
         SCOPED_TRACE(c.name);
         const QString sql = QString::fromUtf8(c.sql);
         const DbError e = expectDbError([&] { conn->execute(sql, c.params); });
-        EXPECT_EQ(e.kind(), c.kind) << str(e.message());
+        EXPECT_EQ(e.kind(), c.kind) << strSqliteConnection(e.message());
         EXPECT_EQ(e.sql(), sql);
         EXPECT_FALSE(e.message().isEmpty());
     }
     EXPECT_EQ(count(*conn), 1);  // nothing ran, not even the first of two statements
     const DbError unique = expectDbError([&] { conn->execute(QStringLiteral("INSERT INTO t VALUES (1, 'x')")); });
-    EXPECT_TRUE(unique.message().contains(QStringLiteral("UNIQUE"))) << str(unique.message());
+    EXPECT_TRUE(unique.message().contains(QStringLiteral("UNIQUE"))) << strSqliteConnection(unique.message());
     EXPECT_FALSE(unique.code().isEmpty());
 }
 
@@ -254,7 +254,7 @@ TEST_F(SqliteConnectionTest, ScriptRunsEveryStatementThroughTheDialect)
 
     const DbError e = expectDbError([&] { conn->executeScript(QStringLiteral("DELETE FROM a; DELET FROM a;")); });
     EXPECT_EQ(e.kind(), ErrorKind::Other);
-    EXPECT_TRUE(e.sql().startsWith(QStringLiteral("DELET FROM"))) << str(e.sql());
+    EXPECT_TRUE(e.sql().startsWith(QStringLiteral("DELET FROM"))) << strSqliteConnection(e.sql());
 }
 
 TEST_F(SqliteConnectionTest, PrepareChecksWithoutRunning)

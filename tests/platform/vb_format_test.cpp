@@ -10,18 +10,18 @@ using namespace tpv::fmt;
 
 namespace {
 
-std::string str(const QString &s) { return s.toStdString(); }
+std::string strVbFormat(const QString &s) { return s.toStdString(); }
 
 // "QDate:2024-03-05" etc., so a wrong type shows as plainly as a wrong value.
-std::string describe(const QVariant &v)
+std::string describeVbFormat(const QVariant &v)
 {
     if (!v.isValid())
         return "invalid";
     switch (v.typeId()) {
-    case QMetaType::QDate: return "QDate:" + str(v.toDate().toString(Qt::ISODate));
-    case QMetaType::QTime: return "QTime:" + str(v.toTime().toString(Qt::ISODateWithMs));
-    case QMetaType::QDateTime: return "QDateTime:" + str(v.toDateTime().toString(Qt::ISODateWithMs));
-    default: return std::string(v.typeName()) + ":" + str(v.toString());
+    case QMetaType::QDate: return "QDate:" + strVbFormat(v.toDate().toString(Qt::ISODate));
+    case QMetaType::QTime: return "QTime:" + strVbFormat(v.toTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QDateTime: return "QDateTime:" + strVbFormat(v.toDateTime().toString(Qt::ISODateWithMs));
+    default: return std::string(v.typeName()) + ":" + strVbFormat(v.toString());
     }
 }
 
@@ -108,7 +108,7 @@ TEST(VbFormatNumber, SpanishSeparatorsAndPlaceholders)
     };
     for (const NumberCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " with '" << c.pattern << "'");
-        EXPECT_EQ(str(formatNumber(c.value, QString::fromUtf8(c.pattern))), c.expected);
+        EXPECT_EQ(strVbFormat(formatNumber(c.value, QString::fromUtf8(c.pattern))), c.expected);
     }
 }
 
@@ -154,7 +154,7 @@ TEST(VbFormatDate, PatternsAndNamedFormats)
     };
     for (const DateCase &c : cases) {
         SCOPED_TRACE(c.pattern);
-        EXPECT_EQ(str(formatDateTime(when, QString::fromUtf8(c.pattern))), c.expected);
+        EXPECT_EQ(strVbFormat(formatDateTime(when, QString::fromUtf8(c.pattern))), c.expected);
     }
 }
 
@@ -163,11 +163,11 @@ TEST(VbFormatDate, SpanishWeekdayAbbreviations)
     const char *expected[] = {"lun", "mar", "mié", "jue", "vie", "sáb", "dom"};
     for (int i = 0; i < 7; ++i) {
         const QDateTime day(QDate(2024, 3, 4).addDays(i), QTime(0, 0));  // 4 March 2024 is a Monday
-        EXPECT_EQ(str(formatDateTime(day, QStringLiteral("ddd"))), expected[i]);
+        EXPECT_EQ(strVbFormat(formatDateTime(day, QStringLiteral("ddd"))), expected[i]);
     }
-    EXPECT_EQ(str(formatDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 5)), QStringLiteral("hh:mm AM/PM"))),
+    EXPECT_EQ(strVbFormat(formatDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 5)), QStringLiteral("hh:mm AM/PM"))),
               "12:05 AM");
-    EXPECT_EQ(str(formatDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QStringLiteral("General Date"))),
+    EXPECT_EQ(strVbFormat(formatDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QStringLiteral("General Date"))),
               "05/03/2024");
 }
 
@@ -200,7 +200,7 @@ TEST(VbFormatAny, PicksDateOrNumberByValueAndPattern)
     };
     for (const AnyCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(str(formatVb(c.value, QString::fromUtf8(c.pattern))), c.expected);
+        EXPECT_EQ(strVbFormat(formatVb(c.value, QString::fromUtf8(c.pattern))), c.expected);
     }
     EXPECT_TRUE(formatVb(QVariant(), QStringLiteral("0")).isNull());
 }
@@ -286,8 +286,8 @@ TEST(VbFormatParse, DatesAndTimes)
     };
     for (const DateTextCase &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(describe(parseDateTime(QString::fromUtf8(c.text))), describe(c.dayFirst));
-        EXPECT_EQ(describe(parseIsoDateTime(QString::fromUtf8(c.text))), describe(c.iso));
+        EXPECT_EQ(describeVbFormat(parseDateTime(QString::fromUtf8(c.text))), describeVbFormat(c.dayFirst));
+        EXPECT_EQ(describeVbFormat(parseIsoDateTime(QString::fromUtf8(c.text))), describeVbFormat(c.iso));
     }
 }
 
@@ -342,10 +342,10 @@ TEST(ComaDecimalLocale, NumbersReadAndShowAsUnderTheCLocale)
         {0.5, "0%", "50%"},
     };
     for (const auto &c : shows)
-        EXPECT_EQ(str(formatNumber(c.value, QString::fromUtf8(c.pattern))), c.expected) << c.value << " " << c.pattern;
+        EXPECT_EQ(strVbFormat(formatNumber(c.value, QString::fromUtf8(c.pattern))), c.expected) << c.value << " " << c.pattern;
     EXPECT_DOUBLE_EQ(roundHalfAway(2.675, 2), 2.68);
     EXPECT_DOUBLE_EQ(roundHalfAway(-1234.5678, 3), -1234.568);
-    EXPECT_EQ(str(formatVb(QStringLiteral("3,5"), QStringLiteral("0.0"))), "3,5");
+    EXPECT_EQ(strVbFormat(formatVb(QStringLiteral("3,5"), QStringLiteral("0.0"))), "3,5");
 }
 
 } // namespace

@@ -31,7 +31,7 @@
 namespace {
 
 using tpv::test::TestApp;
-using Dialogs = tpv::platform::ScriptedDialogs;
+using DialogsFrmVentasTactilSuper = tpv::platform::ScriptedDialogs;
 
 // The sales screen on the demo database, the till's clock at 5 March 2024
 // 10:00, default table "1" and default operator "1" (ANA).
@@ -123,7 +123,7 @@ TEST_P(FrmVentasTactilSuperScreen, MissingDefaultTableAsksForATable)
         aj.CajaDefecto = QStringLiteral("1");
         aj.MesaDefecto = QStringLiteral("99");
         aj.OperadorDefecto = QStringLiteral("1");
-        local.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command1")));
+        local.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsFrmVentasTactilSuper::clickButton(QStringLiteral("Command1")));
         QString aviso;
         local.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
             aviso = local->state<tpv::EstadoDialogos>().TextoMensaje;
@@ -161,7 +161,7 @@ TEST_P(FrmVentasTactilSuperScreen, WrongDateAnsweredNoMovesTheTillsDate)
         const QString texto = t->state<tpv::EstadoDialogos>().TextoMensaje;
         EXPECT_TRUE(texto.startsWith(QStringLiteral("Verifique la fecha del sistema\r¿La fecha ")));
         EXPECT_TRUE(texto.endsWith(QStringLiteral("2024 es correcta?")));
-        Dialogs::clickButton(QStringLiteral("Command2"))(d);
+        DialogsFrmVentasTactilSuper::clickButton(QStringLiteral("Command2"))(d);
     });
     t.dialogs().expect(QStringLiteral("FrmSeleccionaFecha"), [](QDialog &d) {
         auto &f = static_cast<tpv::FrmSeleccionaFecha &>(d);
@@ -177,8 +177,8 @@ TEST_P(FrmVentasTactilSuperScreen, LoadWithTheConnectionDownStillFinishes)
     de().Connection1().close();
     // Every database step is skipped; the default table cannot be checked,
     // so the notice and the chooser follow, and the load ends all the same.
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::accept());
-    t.dialogs().expect(QStringLiteral("FrmPlaning"), Dialogs::clickButton(QStringLiteral("Cancelar")));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsFrmVentasTactilSuper::accept());
+    t.dialogs().expect(QStringLiteral("FrmPlaning"), DialogsFrmVentasTactilSuper::clickButton(QStringLiteral("Cancelar")));
     auto screen = muestra();
     EXPECT_TRUE(t->state<tpv::EstadoPantallaVentas>().VentasMostrada);
     EXPECT_TRUE(t->state<tpv::EstadoVenta>().MesaActual.isEmpty());
@@ -253,9 +253,9 @@ TEST_P(FrmVentasTactilSuperScreen, LayoutRulesOfTheLoad)
         caja.OperadorDefecto = QStringLiteral("1");
         c.ajusta(local);
         if (conexion.ModoOffline)
-            local.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), Dialogs::accept());
+            local.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), DialogsFrmVentasTactilSuper::accept());
         else
-            local.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::clickButton(QStringLiteral("Command1")));
+            local.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsFrmVentasTactilSuper::clickButton(QStringLiteral("Command1")));
         tpv::FrmVentasTactilSuper screen(local.app());
         screen.show();
         c.comprueba(screen);

@@ -19,9 +19,9 @@ using tpv::LineaTicket;
 using tpv::ParametrosPantallaVentas;
 
 // Tuesday 5 March 2024: weekday 2.
-constexpr int kMartes = 2;
+constexpr int kMartesTarifas = 2;
 
-struct Tramo {
+struct TramoTarifas {
     const char *ini;
     const char *fin;
     short tarifa;
@@ -29,28 +29,28 @@ struct Tramo {
 
 // Schedule `grupo` of Tuesday holds exactly the slots given; the rest of the
 // day's 48 slots hold no time (start equal to end), unlike an unfilled slot.
-void horarioMartes(tpv::App &app, int grupo, const std::vector<Tramo> &tramos)
+void horarioMartes(tpv::App &app, int grupo, const std::vector<TramoTarifas> &tramos)
 {
     auto &h = app.state<EstadoHorariosTarifa>();
     if (h.HorariosTarifa.empty())
         h.reinicia();
     for (int n = 1; n <= EstadoHorariosTarifa::kTramos; ++n)
-        h.tramo(grupo, kMartes, n) = {QTime(10, 0), QTime(10, 0), 9};
+        h.tramo(grupo, kMartesTarifas, n) = {QTime(10, 0), QTime(10, 0), 9};
     int n = 1;
-    for (const Tramo &t : tramos)
-        h.tramo(grupo, kMartes, n++) = {QTime::fromString(QString::fromLatin1(t.ini), QStringLiteral("HH:mm")),
+    for (const TramoTarifas &t : tramos)
+        h.tramo(grupo, kMartesTarifas, n++) = {QTime::fromString(QString::fromLatin1(t.ini), QStringLiteral("HH:mm")),
                                        QTime::fromString(QString::fromLatin1(t.fin), QStringLiteral("HH:mm")),
                                        t.tarifa};
 }
 
-void hora(tpv::App &app, int h, int m, int s = 0)
+void horaTarifas(tpv::App &app, int h, int m, int s = 0)
 {
     app.clock().set(QDateTime(QDate(2024, 3, 5), QTime(h, m, s)));
 }
 
 struct CasoHorario {
     const char *nombre;
-    std::vector<Tramo> tramos;
+    std::vector<TramoTarifas> tramos;
     QTime ahora;
     short esperada;
 };
@@ -66,8 +66,8 @@ TEST_P(TarifaHorariaTest, TariffOfTheFirstSlotHoldingTheTime)
     EXPECT_EQ(tpv::DameTarifaHoraria(t.app(), 4, 1), c.esperada);
 }
 
-const std::vector<Tramo> kDia{{"08:00", "14:00", 2}, {"14:00", "00:00", 3}};
-const std::vector<Tramo> kNoche{{"22:00", "02:00", 4}};
+const std::vector<TramoTarifas> kDia{{"08:00", "14:00", 2}, {"14:00", "00:00", 3}};
+const std::vector<TramoTarifas> kNoche{{"22:00", "02:00", 4}};
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TarifaHorariaTest,
@@ -92,10 +92,10 @@ TEST(TarifaHoraria, UnfilledSlotHoldsAnyTimeWithTariffZero)
 {
     tpv::test::TestApp t;
     t->state<EstadoHorariosTarifa>().reinicia();
-    t->state<EstadoHorariosTarifa>().tramo(1, kMartes, 1) = {QTime(8, 0), QTime(9, 0), 2};
-    hora(t.app(), 8, 30);
+    t->state<EstadoHorariosTarifa>().tramo(1, kMartesTarifas, 1) = {QTime(8, 0), QTime(9, 0), 2};
+    horaTarifas(t.app(), 8, 30);
     EXPECT_EQ(tpv::DameTarifaHoraria(t.app(), 1, 1), 2);
-    hora(t.app(), 12, 0);
+    horaTarifas(t.app(), 12, 0);
     EXPECT_EQ(tpv::DameTarifaHoraria(t.app(), 1, 1), 0);
 }
 
@@ -104,7 +104,7 @@ TEST(TarifaHoraria, TodaysWeekdayDecides)
     tpv::test::TestApp t;
     horarioMartes(t.app(), 1, {{"00:00", "00:00", 2}});
     t->state<EstadoHorariosTarifa>().tramo(1, 3, 1) = {QTime(0, 0), QTime(0, 0), 8};  // Wednesday
-    hora(t.app(), 10, 0);
+    horaTarifas(t.app(), 10, 0);
     EXPECT_EQ(tpv::DameTarifaHoraria(t.app(), 1, 1), 2);
     t->clock().set(QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
     EXPECT_EQ(tpv::DameTarifaHoraria(t.app(), 1, 1), 8);
@@ -116,7 +116,7 @@ TEST(TarifaHoraria, MultiTariffFindsTheSlotInTheScheduleAndReadsTheSelectedOne)
     t->state<ParametrosPantallaVentas>().MultiTarifa = true;
     horarioMartes(t.app(), 2, {{"08:00", "12:00", 2}, {"12:00", "16:00", 2}});
     horarioMartes(t.app(), 3, {{"00:00", "00:00", 9}, {"00:00", "00:00", 6}});  // slot 1 holds all day
-    hora(t.app(), 13, 0);
+    horaTarifas(t.app(), 13, 0);
     EXPECT_EQ(tpv::DameTarifaHoraria(t.app(), 2, 3), 6);  // schedule 2's slot 2, read in schedule 3
     EXPECT_THROW(tpv::DameTarifaHoraria(t.app(), 2, 0), tpv::ErrorPrograma);
 }
@@ -151,7 +151,7 @@ TEST_P(PrecioTarifaTest, PriceOfTheTariffInForceForTheDayKind)
     tpv::test::TestApp t;
     for (auto [grupo, tarifa] : {std::pair{1, 2}, {3, 3}, {5, 5}, {6, 6}, {7, 0}, {8, 11}})
         horarioMartes(t.app(), grupo, {{"00:00", "00:00", short(tarifa)}});
-    hora(t.app(), 12, 0);
+    horaTarifas(t.app(), 12, 0);
     const std::array<QString, 10> precios{"1,10", "2,20", "3,30", "4,40", "5,50",
                                           "6,60", "7,70", "8,80", "9,90", "10,00"};
     const QString precio = tpv::damepreciotarifa(t.app(), QString::fromUtf8(c.tipoDia), QString::fromUtf8(c.normal),

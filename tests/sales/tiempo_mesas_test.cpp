@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kMesa = QStringLiteral("5");
+const QString kMesaTiempoMesas = QStringLiteral("5");
 
 class TiempoMesasTest : public tpv::test::EngineTest
 {
@@ -26,7 +26,7 @@ protected:
     {
         EngineTest::SetUp();
         t.connectMain(connectionString());
-        venta().MesaActual = kMesa;
+        venta().MesaActual = kMesaTiempoMesas;
         t->state<tpv::AccionesPantallaVentas>().cargagrid2 = [this](tpv::App &) { ++refrescos; };
     }
 
@@ -47,7 +47,7 @@ protected:
         l.Fecha = QStringLiteral("05/03/24");
         l.Hora = inicio + QStringLiteral(":00");
         l.Grupo = QStringLiteral("0");
-        l.NMESA = kMesa;
+        l.NMESA = kMesaTiempoMesas;
         l.TipoArticulo = QStringLiteral("J");
         const qint64 n = tpv::InsertaLineaMesa(t.app(), l);
 
@@ -63,7 +63,7 @@ protected:
 
     std::pair<double, double> guardada()
     {
-        const auto rs = tpv::DameLineaMesa(t.app(), kMesa, venta().LineasTicket[1].Nlinea);
+        const auto rs = tpv::DameLineaMesa(t.app(), kMesaTiempoMesas, venta().LineasTicket[1].Nlinea);
         return {rs.value(QStringLiteral("Cantidad")).toDouble(), rs.value(QStringLiteral("Precio")).toDouble()};
     }
 
@@ -166,10 +166,10 @@ TEST_P(TiempoMesasTest, ATableRunsOutOfTimeAtItsEndTime)
 
 TEST_P(TiempoMesasTest, TheFirstLineMarksTheTableOpenWithoutEndTime)
 {
-    mesa(kMesa, QStringLiteral("08:00"), QStringLiteral("09:00"), false, true);
+    mesa(kMesaTiempoMesas, QStringLiteral("08:00"), QStringLiteral("09:00"), false, true);
     reloj(5, 10, 20);
     tpv::PonerContadoresDeMesaAbierta(t.app());
-    const auto rs = db().query(QStringLiteral("SELECT * FROM DefMesas WHERE nMesa = ?"), {kMesa});
+    const auto rs = db().query(QStringLiteral("SELECT * FROM DefMesas WHERE nMesa = ?"), {kMesaTiempoMesas});
     EXPECT_TRUE(rs.yes(QStringLiteral("MesaAbierta")));
     EXPECT_FALSE(rs.yes(QStringLiteral("Avisado")));
     EXPECT_EQ(rs.text(QStringLiteral("Hora")), QStringLiteral("10:20"));

@@ -23,9 +23,9 @@
 namespace tpv {
 namespace {
 
-const QChar CR(u'\r');
+const QChar CRDispositivosInicio(u'\r');
 
-void esperaMensaje(test::TestApp &t, QStringList &textos)
+void esperaMensajeDispositivosInicio(test::TestApp &t, QStringList &textos)
 {
     App *app = &t.app();
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [app, &textos](QDialog &d) {
@@ -158,7 +158,7 @@ TEST(PuertosLectoresTest, ConflictosYNumeros)
         dispositivos.PuertoPulseraOper = QString::fromLatin1(c.pulsera);
         QStringList textos;
         for (int i = 0; i < c.avisos; ++i)
-            esperaMensaje(t, textos);
+            esperaMensajeDispositivosInicio(t, textos);
         CompruebaPuertoScaner(t.app());
         CompruebaPuertoPulsera(t.app());
         EXPECT_EQ(dispositivos.PuertoScaner, QString::fromLatin1(c.scanerFinal)) << c.scaner;
@@ -175,14 +175,14 @@ TEST(PuertosLectoresTest, AvisosDeConflicto)
     dispositivos.PuertoScaner = QStringLiteral("COM2");
     dispositivos.PuertoPulseraOper = QStringLiteral("COM2");
     QStringList textos;
-    esperaMensaje(t, textos);
-    esperaMensaje(t, textos);
+    esperaMensajeDispositivosInicio(t, textos);
+    esperaMensajeDispositivosInicio(t, textos);
     CompruebaPuertoScaner(t.app());
     CompruebaPuertoPulsera(t.app());
     ASSERT_EQ(textos.size(), 2);
-    EXPECT_EQ(textos[0], QStringLiteral("Revise la configuracion del puerto del scaner, esta en conflicto con dispositivo") + CR
+    EXPECT_EQ(textos[0], QStringLiteral("Revise la configuracion del puerto del scaner, esta en conflicto con dispositivo") + CRDispositivosInicio
                              + QStringLiteral("Scaner no activado"));
-    EXPECT_EQ(textos[1], QStringLiteral("Revise la configuracion del puerto del Pulsera, esta en conflicto con dispositivo") + CR
+    EXPECT_EQ(textos[1], QStringLiteral("Revise la configuracion del puerto del Pulsera, esta en conflicto con dispositivo") + CRDispositivosInicio
                              + QStringLiteral("Pulsera Operador no activada"));
 }
 
@@ -212,11 +212,11 @@ TEST_F(HotelTest, HotelLocalSinFicheroSeDesactivaSinProbarLaSecundaria)
     aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("sec/"));
     creaHotel(t.folder().file(QStringLiteral("sec/DATOS.MDB")));
     QStringList textos;
-    esperaMensaje(t, textos);
+    esperaMensajeDispositivosInicio(t, textos);
     CompruebaBaseHotel(t.app());
     EXPECT_FALSE(aj.ConHotel);
     ASSERT_EQ(textos.size(), 1);
-    EXPECT_EQ(textos[0], QStringLiteral("No se puede conectar con la ruta secundaria ") + CR + CR
+    EXPECT_EQ(textos[0], QStringLiteral("No se puede conectar con la ruta secundaria ") + CRDispositivosInicio + CRDispositivosInicio
                              + QStringLiteral("Se desabilita las opciones del Hotel"));
     EXPECT_TRUE(t->state<EstadoInicio>().AbriendoHotel);
 }
@@ -239,7 +239,7 @@ TEST_F(HotelTest, SinUnidadDelHotelUsaLaSecundaria)
     aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("sec/"));
     creaHotel(t.folder().file(QStringLiteral("sec/DATOS.MDB")));
     QStringList textos;
-    esperaMensaje(t, textos);
+    esperaMensajeDispositivosInicio(t, textos);
     CompruebaBaseHotel(t.app());
     EXPECT_TRUE(aj.ConHotel);
     EXPECT_EQ(aj.RutaHotel, aj.RutaSecundariaHotel);
@@ -252,8 +252,8 @@ TEST_F(HotelTest, FalloDelProveedorAlAbrirElHotelSigueConElArranque)
     auto &aj = t->state<AjustesConexion>();
     aj.RutaSecundariaHotel = t.folder().file(QStringLiteral("nada/"));
     QStringList textos;
-    esperaMensaje(t, textos);
-    esperaMensaje(t, textos);
+    esperaMensajeDispositivosInicio(t, textos);
+    esperaMensajeDispositivosInicio(t, textos);
     EXPECT_EQ(ManejaErrorHotel(t.app()), AccionError::Reanudar);
     EXPECT_FALSE(aj.ConHotel);
     ASSERT_EQ(textos.size(), 2);

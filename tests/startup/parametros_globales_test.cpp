@@ -76,7 +76,7 @@ protected:
     TestApp t;
 };
 
-struct Caso {
+struct CasoParametrosGlobales {
     const char *clave;
     QVariant valor;  // null QVariant: a Null Valor
     std::function<QVariant(tpv::App &)> lee;
@@ -87,7 +87,7 @@ const QVariant kNulo;
 
 TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
 {
-    const Caso casos[] = {
+    const CasoParametrosGlobales casos[] = {
         // S-flag: Null false, other values leave it.
         {"TICK_VER_OPERA", "S", [](tpv::App &p) { return p.state<ParametrosDocumentos>().TickVerOpera; }, true},
         {"TICK_VER_OPERA", kNulo, [](tpv::App &p) { return p.state<ParametrosDocumentos>().TickVerOpera; }, false},
@@ -183,7 +183,7 @@ TEST_P(ParametrosGlobalesTest, EachValueKindReadsItsRow)
         {"MENU_LINEA_PVP10", "  s ", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().MenuLineaPvp10; }, "S"},
         {"FASTFOOD_MITADMAYORVALOR", "s", [](tpv::App &p) { return p.state<ParametrosFilasCreadas>().FastFoodMitadMayor; }, false},
     };
-    for (const Caso &c : casos) {
+    for (const CasoParametrosGlobales &c : casos) {
         SCOPED_TRACE(std::string(c.clave) + " = " + c.valor.toString().toStdString());
         db().execute(QStringLiteral("DELETE FROM Parametros"));
         fila(QString::fromUtf8(c.clave), c.valor);

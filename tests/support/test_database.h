@@ -6,6 +6,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace tpv::db {
+// A case's engine parameter prints as the engine's name, which is what the
+// shared main() reads to run each case on its engine's run.
+inline void PrintTo(Engine engine, std::ostream *os) { *os << engineName(engine); }
+} // namespace tpv::db
+
 namespace tpv::test {
 
 enum class Schema {
@@ -77,4 +83,10 @@ void dropProgramDatabases();
     INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                      \
                              ::testing::Values(::tpv::db::Engine::SQLite,                         \
                                                ::tpv::db::Engine::PostgreSQL),                    \
+                             ::tpv::test::engineParamName)
+
+// A suite that speaks to the PostgreSQL server only (its fixture a
+// TestWithParam<db::Engine>): its cases run on the server run.
+#define TPV_SERVER_TEST_SUITE(Suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(Servidor, Suite, ::testing::Values(::tpv::db::Engine::PostgreSQL),   \
                              ::tpv::test::engineParamName)

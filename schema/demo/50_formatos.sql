@@ -1,0 +1,47 @@
+-- An A4 invoice layout (number 1) for documents drawn on a page printer or
+-- a PDF: header with the bar's name, document, date, table and customer;
+-- one row per line; VAT breakdown, total and payment in the footer.
+INSERT INTO DimensionFactura (NFactura, AnchoPapel, CabeceraAlto, CuerpoAlto, PieAlto, CargaCentral, Descripcion)
+  VALUES (1, 21, 7, 16, 5, false, 'Factura A4');
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 1, 1, 'TEXTO', 'BAR DEMO', 'Arial', 16, true, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 3, 1, 'NDOCUMENTO', '', 'Arial', 11, true, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 3.6, 1, 'FECHA', 'Fecha:', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 4.2, 1, 'NMESA', '', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 4.8, 1, 'OPERADOR', 'Atendido por:', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 5.4, 1, 'DOCANULA', '', 'Arial', 10, true, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 3, 11, 'NOMBRE', 'Cliente:', 'Arial', 10, false, false, 40, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 3.6, 11, 'DNI', 'NIF:', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 4.2, 11, 'DIRECCION', '', 'Arial', 10, false, false, 40, '0', false);
+INSERT INTO FacturaCabecera (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 6.3, 1, 'LINEA', '', 'Arial', 0, false, false, 20, '0', false);
+INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 0, 1, 'CANTIDAD', '', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 0, 3, 'DESCRIPCION', '', 'Arial', 10, false, false, 40, '0', false);
+INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 0, 13, 'PUNITARIO', '', 'Arial', 10, false, true, 8, '0', true);
+INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 0, 16.5, 'IMPORTE', '', 'Arial', 10, false, true, 9, '0', true);
+INSERT INTO FacturaCuerpo (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 22.6, 14, 'SUMAYSIGUE', 'Suma y sigue', 'Arial', 10, true, false, 0, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 23.5, 1, 'LINEA', '', 'Arial', 0, false, false, 20, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 24, 1, 'BASE', 'Base', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 24, 6, 'IVA', '', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 24, 14, 'TOTAL', 'EUR', 'Arial', 12, true, false, 0, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 26, 1, 'FORMAPAGO', '', 'Arial', 10, false, false, 0, '0', false);
+INSERT INTO FacturaPie (NFactura, Fila, Columna, TipoDato, Texto, Fuente, Tamano, Negrita, EsNumero, Alto, Color, FormatoDecimal)
+  VALUES (1, 27, 1, 'TEXTO', 'Gracias por su visita', 'Arial', 10, false, false, 0, '0', false);

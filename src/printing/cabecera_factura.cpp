@@ -1,0 +1,182 @@
+#include "printing/cabecera_factura.h"
+
+#include "printing/campos_formato.h"
+#include "printing/cliente_impreso.h"
+#include "printing/documento_impreso.h"
+#include "printing/numero_documento.h"
+#include "printing/superficie_pagina.h"
+
+#include "core/app.h"
+#include "core/datos_operador_mesa.h"
+#include "core/formato.h"
+#include "platform/vb_format.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+
+namespace tpv {
+
+namespace {
+
+struct TextosClienteCabecera {
+    QString Nombre, CodigoPostal, Direccion, Poblacion, Provincia, Telefono, Observaciones, Dni;
+};
+
+TextosClienteCabecera textosClienteCabecera(App &app)
+{
+    const auto &doc = app.state<DocumentoImpreso>();
+    TextosClienteCabecera t;
+    if (!HayCliente(doc.ClienteDocumento)) {
+        if (!doc.DniClienteHotel.isEmpty()) {
+            t.Nombre = doc.ClienteHotel;
+            t.Direccion = QStringLiteral("Traspaso a la Habitación ") + doc.HabitacionHotel;
+        }
+        return t;
+    }
+    // A customer code that finds no row prints the labels alone.
+    const auto c = LeeClienteImpreso(app, doc.ClienteDocumento);
+    if (!c)
+        return t;
+    t.Nombre = c->Nombre;
+    t.Dni = c->Dni;
+    t.CodigoPostal = c->CodigoPostal;
+    t.Direccion = c->Direccion;
+    t.Poblacion = c->Poblacion;
+    t.Telefono = c->Telefono;
+    t.Provincia = c->Provincia;
+    t.Observaciones = c->Observaciones;
+    if (t.Observaciones.compare(QLatin1String("Sin Observaciones"), Qt::CaseInsensitive) == 0)
+        t.Observaciones.clear();
+    return t;
+}
+
+QString numeroSinCerosCabecera(const QString &numero)
+{
+    return fmt::formatNumber(fmt::parseNumber(numero).value_or(0), QString());
+}
+
+// "VALE", with the expiry of a delivery note's voucher; or the annulment
+// text on the first page; or nothing.
+QString textoAnulacionValeCabecera(App &app, const SuperficiePagina &sup)
+{
+    const auto &doc = app.state<DocumentoImpreso>();
+    QString texto;
+    const QString anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
+    if (anulado != QLatin1String("0") && sup.pagina() == 1)
+        texto = QStringLiteral("Anulación Doc.") + numeroSinCerosCabecera(anulado);
+    if (HayLineasVale(app)) {
+        texto = QStringLiteral("VALE");
+        if (doc.TipoDocumentoImpreso == QLatin1String("A")) {
+            if (app.state<ParametrosDocumentos>().DiasDevolucion != 0) {
+                const QVariant fecha = fmt::parseDateTime(doc.FechaDocumento.left(8));
+                const QDate d = fecha.toDate().addDays(app.state<ParametrosDocumentos>().DiasDevolucion);
+                texto += QStringLiteral(" Este Vale caduca el ")
+                         + fmt::formatDateTime(d.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy"));
+            } else {
+                texto += QStringLiteral(" Este Vale no tiene caducidad");
+            }
+        }
+    }
+    return texto;
+}
+
+enum class MiembroCabecera { Factura, Email };
+
+void imprimeCabeceraDiseno(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket, MiembroCabecera miembro)
+{
+    const auto &doc = app.state<DocumentoImpreso>();
+    const TextosClienteCabecera cliente = textosClienteCabecera(app);
+
+    for (const CampoFormato &c : diseno)
+        if (c.TipoDato == QLatin1String("LOGO"))
+            ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, c.Texto);
+
+    QString nombreTipo;
+    if (doc.TipoDocumentoImpreso == QLatin1String("T"))
+        nombreTipo = app.state<ParametrosDocumentos>().TextoDocT;
+    else if (doc.TipoDocumentoImpreso == QLatin1String("A"))
+        nombreTipo = app.state<ParametrosDocumentos>().TextoDocA;
+    else if (doc.TipoDocumentoImpreso == QLatin1String("F"))
+        nombreTipo = app.state<ParametrosDocumentos>().TextoDocF;
+
+    for (const CampoFormato &c : diseno) {
+        const QString &k = c.TipoDato;
+        CampoFormato c4 = c;
+        c4.Color = QStringLiteral("4");
+        auto etiqueta = [&](const QString &valor) { return c.Texto + u' ' + valor; };
+        if (k == QLatin1String("TEXTO")) {
+            ImprimeCampo(app, sup, c, c.Texto, c.Fila);
+        } else if (k == QLatin1String("CODIGOPOSTAL")) {
+            ImprimeCampo(app, sup, c, etiqueta(cliente.CodigoPostal), c.Fila);
+        } else if (k == QLatin1String("COMENSALES")) {
+            ImprimeCampo(app, sup, c, etiqueta(doc.ComensalesDocumento), c.Fila);
+        } else if (k == QLatin1String("CUADRADO")) {
+            DibujaLinea(sup, false, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, QStringLiteral("SinRelleno"));
+        } else if (k == QLatin1String("CUADRADORELLENO")) {
+            DibujaLinea(sup, false, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, QString());
+        } else if (k == QLatin1String("LINEA")) {
+            DibujaLinea(sup, true, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, c.Texto);
+        } else if (k == QLatin1String("DESCUENTO")) {
+            if (doc.DescuentoDocumento != 0)
+                ImprimeCampo(app, sup, c,
+                             etiqueta(fmt::formatNumber(doc.DescuentoDocumento, QString()) + QStringLiteral("%  -")
+                                      + FormateaDosDecimales(doc.ImporteDescuentoDocumento) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda),
+                             c.Fila);
+        } else if (k == QLatin1String("OBSERVACIONES")) {
+            if (!cliente.Observaciones.isEmpty())
+                ImprimeCampo(app, sup, c4, etiqueta(cliente.Observaciones), c.Fila);
+        } else if (k == QLatin1String("DIRECCION")) {
+            ImprimeCampo(app, sup, c4, etiqueta(cliente.Direccion), c.Fila);
+        } else if (k == QLatin1String("DNI")) {
+            ImprimeCampo(app, sup, c4, etiqueta(cliente.Dni), c.Fila);
+        } else if (k == QLatin1String("FECHA")) {
+            QString valor = doc.FechaDocumento;
+            if (app.state<ParametrosDocumentos>().ImprimeHora)
+                valor += u' ' + doc.HoraDocumento;
+            ImprimeCampo(app, sup, c4, etiqueta(valor), c.Fila);
+        } else if (k == QLatin1String("NDOCUMENTO")) {
+            QString valor;
+            const QString serie = doc.CodigoDocumento.mid(1, 1);
+            if (miembro == MiembroCabecera::Email && doc.TipoDocumentoImpreso == QLatin1String("P"))
+                valor = QStringLiteral("Presupuesto ") + numeroSinCerosCabecera(doc.NumeroDocumentoImpreso);
+            else if (esPreticket && doc.PreticketSinNumero)
+                valor = app.state<ParametrosDocumentos>().TextoPreticket;
+            else if (miembro == MiembroCabecera::Email)
+                valor = DameTextoNumeroDocumento(app, doc.CodigoDocumento.left(1), serie,
+                                                 numeroSinCerosCabecera(doc.NumeroDocumentoImpreso), false);
+            else
+                valor = DameTextoNumeroDocumento(app, nombreTipo, serie, numeroSinCerosCabecera(doc.NumeroDocumentoImpreso),
+                                                 false);
+            ImprimeCampo(app, sup, c4, valor, c.Fila);
+        } else if (k == QLatin1String("NMESA")) {
+            ImprimeCampo(app, sup, c4, DameDescripcionMesa(app, doc.MesaDocumento), c.Fila);
+        } else if (k == QLatin1String("NOMBRE")) {
+            ImprimeCampo(app, sup, c4, etiqueta(cliente.Nombre), c.Fila);
+        } else if (k == QLatin1String("POBLACION")) {
+            QString valor = cliente.Poblacion;
+            const QString provincia = cliente.Provincia.trimmed();
+            if (!provincia.isEmpty() && provincia != QLatin1String("-"))
+                valor += QStringLiteral(" (") + cliente.Provincia + u')';
+            ImprimeCampo(app, sup, c4, etiqueta(valor), c.Fila);
+        } else if (k == QLatin1String("TELEFONO")) {
+            ImprimeCampo(app, sup, c4, etiqueta(cliente.Telefono), c.Fila);
+        } else if (k == QLatin1String("OPERADOR")) {
+            ImprimeCampo(app, sup, c, etiqueta(doc.NombreOperadorDocumento), c.Fila);
+        } else if (k == QLatin1String("DOCANULA")) {
+            ImprimeCampo(app, sup, c, textoAnulacionValeCabecera(app, sup), c.Fila);
+        }
+    }
+}
+
+} // namespace
+
+void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket)
+{
+    imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Factura.Cabecera, esPreticket, MiembroCabecera::Factura);
+}
+
+void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, bool esPreticket)
+{
+    imprimeCabeceraDiseno(app, sup, app.state<FormatoFactura>().Email.Cabecera, esPreticket, MiembroCabecera::Email);
+}
+
+} // namespace tpv

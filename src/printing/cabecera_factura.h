@@ -1,0 +1,30 @@
+#pragma once
+
+#include "printing/formato_factura.h"
+
+namespace tpv {
+
+class App;
+class SuperficiePagina;
+
+// The header block of a document drawn with a layout: every field of the
+// layout's header section at its own position, by its keyword: fixed texts
+// ("TEXTO"), the document's values behind the field's text as a label
+// ("FECHA", "NDOCUMENTO", "NMESA", "COMENSALES", "OPERADOR", "DESCUENTO",
+// "DOCANULA"), the customer's ("NOMBRE", "DNI", "DIRECCION", "POBLACION",
+// "CODIGOPOSTAL", "TELEFONO", "OBSERVACIONES"), lines and boxes ("LINEA",
+// "CUADRADO", "CUADRADORELLENO") and pictures ("LOGO", drawn first). A
+// keyword is compared exactly; an unknown one draws nothing.
+//
+// The header reads the document (DocumentoImpreso; the customer of
+// ClienteDocumento, or the hotel guest); it changes no sale or document
+// state. The annulment text shows on the first page only.
+
+// Invoice format (FormatoFactura::Factura); the lines block calls it again
+// at each page break.
+void ImprimeCabeceraFactura(App &app, SuperficiePagina &sup, bool esPreticket);
+// The e-mail PDF layout: "NDOCUMENTO" names a budget "Presupuesto n" and
+// takes the kind letter from the document code.
+void ImprimeCabeceraFacturaEmail(App &app, SuperficiePagina &sup, bool esPreticket);
+
+} // namespace tpv

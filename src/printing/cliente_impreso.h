@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace tpv {
+
+class App;
+
+// The customer row a printed document shows (table Clientes, by CodInterno).
+// Null columns stay null in the variants; texts read empty.
+struct ClienteImpreso {
+    QString Nombre;
+    QString Dni;
+    QString Telefono;
+    QString Direccion;
+    QString Poblacion;
+    QString CodigoPostal;
+    QString Provincia;
+    QString Observaciones;
+    QVariant Descuento;
+    QVariant Puntos;
+    QVariant SaldoActual;
+    bool TelefonoNulo = true;
+    bool PoblacionNula = true;
+    bool CodigoPostalNulo = true;
+};
+
+// The customer of that code; nullopt when no row has it. Throws db::DbError.
+std::optional<ClienteImpreso> LeeClienteImpreso(App &app, const QString &codigo);
+
+// "0" or empty: no customer.
+inline bool HayCliente(const QString &codigo) { return !codigo.isEmpty() && codigo != QLatin1String("0"); }
+
+} // namespace tpv

@@ -1,0 +1,24 @@
+#include "printing/numero_documento.h"
+
+#include "core/app.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+
+namespace tpv {
+
+QString DameTextoNumeroDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero,
+                                 bool serieFija)
+{
+    if (app.state<ParametrosMoneda>().TipoMoneda == QLatin1String("SOL"))
+        return tipo.left(1) + (serieFija ? QStringLiteral("C") : serie) + QStringLiteral("01-") + numero;
+    QString nombre = tipo;
+    if (tipo == QLatin1String("T"))
+        nombre = app.state<ParametrosDocumentos>().TextoDocT;
+    else if (tipo == QLatin1String("A"))
+        nombre = app.state<ParametrosDocumentos>().TextoDocA;
+    else if (tipo == QLatin1String("F"))
+        nombre = app.state<ParametrosDocumentos>().TextoDocF;
+    return nombre + QStringLiteral(": ") + serie + u'/' + numero;
+}
+
+} // namespace tpv

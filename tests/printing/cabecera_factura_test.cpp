@@ -1,0 +1,140 @@
+#include "printing/cabecera_factura.h"
+#include "printing/documento_impreso.h"
+#include "printing/formato_factura.h"
+
+#include "core/data_environment.h"
+#include "sales/lineas_impresion.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "pagina_prueba.h"
+#include "state/parametros_documentos.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+CampoFormato campo(const char *tipo, double fila, const char *etiqueta = "")
+{
+    CampoFormato c;
+    c.TipoDato = QString::fromLatin1(tipo);
+    c.Texto = QString::fromUtf8(etiqueta);
+    c.Fila = fila;
+    c.Columna = 1;
+    c.Fuente = QStringLiteral("Arial");
+    return c;
+}
+
+class CabeceraFactura : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto &doc = t->state<DocumentoImpreso>();
+        doc.TipoDocumentoImpreso = QStringLiteral("T");
+        doc.CodigoDocumento = QStringLiteral("TA0000000000123");
+        doc.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
+        doc.FechaDocumento = QStringLiteral("01/03/26");
+        doc.HoraDocumento = QStringLiteral("14:30");
+        t->state<FormatoFactura>().Factura.Cabecera = {
+            campo("NDOCUMENTO", 1), campo("FECHA", 2, "Fecha:"), campo("DOCANULA", 3), campo("NOMBRE", 4, "Cliente:"),
+            campo("DIRECCION", 5, "Dir:"), campo("OBSERVACIONES", 6, "Obs:"), campo("DESCUENTO", 7, "Dto."),
+            campo("nombre", 8, "minusculas"), campo("TEXTO", 9, "Gracias")};
+    }
+
+    QStringList dibuja(bool esPreticket = false)
+    {
+        test::PaginaPrueba p;
+        ImprimeCabeceraFactura(t.app(), p.sup(), esPreticket);
+        if (segundaPagina) {
+            p.sup().saltoPagina();
+            ImprimeCabeceraFactura(t.app(), p.sup(), esPreticket);
+        }
+        return p.sup().textos();
+    }
+
+    test::TestApp t;
+    bool segundaPagina = false;
+};
+
+TEST_F(CabeceraFactura, ValoresDelDocumentoYEtiquetasSinCliente)
+{
+    t->state<ParametrosDocumentos>().ImprimeHora = true;
+    const QStringList textos = dibuja();
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("Ticket: A/123"), QStringLiteral("Fecha: 01/03/26 14:30"),
+                                   QString(), QStringLiteral("Cliente: "), QStringLiteral("Dir: "),
+                                   QStringLiteral("Gracias")}));
+    EXPECT_EQ(t->state<DocumentoImpreso>().ClienteDocumento, QStringLiteral("0"));
+}
+
+TEST_F(CabeceraFactura, PreticketSinNumeroDescuentoYHuespedDeHotel)
+{
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.PreticketSinNumero = true;
+    doc.DescuentoDocumento = 10;
+    doc.ImporteDescuentoDocumento = 1234.5;
+    doc.DniClienteHotel = QStringLiteral("12345678Z");
+    doc.ClienteHotel = QStringLiteral("ANA");
+    doc.HabitacionHotel = QStringLiteral("12");
+    const QStringList textos = dibuja(true);
+    EXPECT_EQ(textos[0], QStringLiteral("COMPROBANTE"));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Cliente: ANA")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Dir: Traspaso a la Habitación 12")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Dto. 10%  -1.234,50 €")));
+}
+
+TEST_F(CabeceraFactura, LaAnulacionSoloEnLaPrimeraPaginaYSinCambiarElDocumento)
+{
+    t->state<DocumentoImpreso>().DocumentoAnulado = QStringLiteral("0000000000057");
+    segundaPagina = true;
+    const QStringList textos = dibuja();
+    EXPECT_EQ(textos.count(QStringLiteral("Anulación Doc.57")), 1);
+    EXPECT_EQ(t->state<DocumentoImpreso>().DocumentoAnulado, QStringLiteral("0000000000057"));
+}
+
+TEST_F(CabeceraFactura, TextosDeVale)
+{
+    auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
+    auto &doc = t->state<DocumentoImpreso>();
+    const struct {
+        const char *tipo;
+        bool vale;
+        int dias;
+        const char *esperado;
+    } casos[] = {{"A", true, 15, "VALE Este Vale caduca el lun 16/mar/2026"},
+                 {"A", true, 0, "VALE Este Vale no tiene caducidad"},
+                 {"T", true, 15, "VALE"},
+                 {"T", false, 15, ""}};
+    for (const auto &c : casos) {
+        lineas = {LineaTicket{}, LineaTicket{}};
+        lineas[1].TipoArticulo = c.vale ? QStringLiteral("D") : QStringLiteral("N");
+        doc.TipoDocumentoImpreso = QString::fromLatin1(c.tipo);
+        t->state<ParametrosDocumentos>().DiasDevolucion = short(c.dias);
+        EXPECT_EQ(dibuja()[2], QString::fromUtf8(c.esperado)) << c.tipo << c.dias;
+    }
+}
+
+class CabeceraFacturaCliente : public test::EngineTest
+{
+};
+
+TEST_P(CabeceraFacturaCliente, LosDatosDelClienteDelDocumento)
+{
+    test::TestApp t;
+    auto &c1 = t.connectMain(connectionString()).Connection1();
+    c1.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni, Direccion, poblacion, provincia, "
+                              "Observaciones) VALUES ('7', 'BAR LUIS', 'B123', 'Mayor 1', 'Irun', 'Gipuzkoa', "
+                              "'SIN OBSERVACIONES')"));
+    t->state<DocumentoImpreso>().ClienteDocumento = QStringLiteral("7");
+    t->state<FormatoFactura>().Factura.Cabecera = {campo("NOMBRE", 1, "Cliente:"), campo("DNI", 2, "NIF:"),
+                                                   campo("POBLACION", 3, "Pob.:"), campo("OBSERVACIONES", 4, "Obs:")};
+    test::PaginaPrueba p;
+    ImprimeCabeceraFactura(t.app(), p.sup(), false);
+    EXPECT_EQ(p.sup().textos(), (QStringList{QStringLiteral("Cliente: BAR LUIS"), QStringLiteral("NIF: B123"),
+                                             QStringLiteral("Pob.: Irun (Gipuzkoa)")}));
+}
+
+TPV_ENGINE_TEST_SUITE(CabeceraFacturaCliente);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,129 @@
+#include "printing/ticket_opos.h"
+
+#include "printing/definicion_ticket.h"
+#include "printing/documento_impreso.h"
+#include "printing/fichero_opos.h"
+
+#include "core/mensajes.h"
+#include "sales/lineas_impresion.h"
+#include "sales/totales_iva.h"
+#include "startup/formas_pago_iva.h"
+#include "state/estado_venta.h"
+#include "support/golden.h"
+#include "support/test_app.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+
+#include <QDialog>
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class TicketOpos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("OPOS1");
+        t->state<AjustesImpresion>().ImprimirAtendido = false;
+        EstableceRutasOpos(t.app());
+        QDir().mkpath(t->state<RutasOpos>().RutaOposTicket);
+        auto &doc = t->state<DocumentoImpreso>();
+        doc.TipoDocumentoImpreso = QStringLiteral("T");
+        doc.CodigoDocumento = QStringLiteral("TA0000000000012");
+        doc.NumeroDocumentoImpreso = QStringLiteral("0000000000012");
+        doc.FechaDocumento = QStringLiteral("05/03/24");
+        doc.HoraDocumento = QStringLiteral("10:00");
+        doc.MesaDocumento = QStringLiteral("3");
+        doc.ImporteDocumento = 2.4;
+        auto &tt = t->state<TextosTicket>();
+        tt.DefinicionesTicket[0] = {QString(), QStringLiteral("  CAFÉ PEPE  "), true, false, true};
+        tt.DefinicionesTicket[6] = {QString(), QStringLiteral("Gracias"), false, true, true};
+        tt.DefinicionesTicket[7] = {QString(), QStringLiteral("Vuelva pronto"), true, false, true};
+        tt.DefinicionesTicket[8] = {QString(), QStringLiteral("oculta"), false, false, false};
+        LineaTicket cafe;
+        cafe.Cantidad = 2;
+        cafe.Punitario = 1.2;
+        cafe.Precio = 2.4;
+        cafe.Descripcion = QStringLiteral("CAFÉ");
+        LineaTicket plato;
+        plato.TipoArticulo = QStringLiteral("P");
+        plato.Descripcion = QStringLiteral("PLATO MENU");
+        LineaTicket pesado;
+        pesado.TipoArticulo = QStringLiteral("W");
+        pesado.Cantidad = 0.125;
+        pesado.Descripcion = QStringLiteral("QUESO");
+        pesado.Punitario = 12;
+        pesado.Precio = 1.5;
+        LineaTicket pesadoSinImporte = pesado;
+        pesadoSinImporte.Precio = 0;
+        t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, cafe, plato, pesado, pesadoSinImporte};
+        t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 0, 2.18, 0.22, 2.4},
+                                                    GrupoIva{21, QStringLiteral("GENERAL")}};
+        t->state<EstadoTotalesVenta>().TotalesVenta.Total = 2.4;
+    }
+
+    QByteArray trabajo()
+    {
+        const QDir dir(t->state<RutasOpos>().RutaOposTicket);
+        const QStringList ficheros = dir.entryList(QDir::Files);
+        if (ficheros.size() != 1)
+            return "<" + QByteArray::number(ficheros.size()) + " trabajos>";
+        QFile f(dir.filePath(ficheros[0]));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    test::TestApp t;
+};
+
+TEST_F(TicketOpos, UnTicketEnteroEnUnTrabajo)
+{
+    ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, false, QStringLiteral("OPOS1")));
+    EXPECT_TRUE(test::matchesGolden(trabajo(), QStringLiteral("ticket_opos.txt")));
+    // nothing is left in the program folder, and no marker
+    EXPECT_TRUE(QDir(t.folder().path()).entryList({QStringLiteral("Ticket_opos_*")}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(t->state<RutasOpos>().RutaOposTicket).filePath(QStringLiteral("Espera.txt"))));
+}
+
+TEST_F(TicketOpos, SinValorarYPreticketSinNumero)
+{
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.SinValorar = true;
+    doc.PreticketSinNumero = true;
+    ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, true, QStringLiteral("OPOS1")));
+    const QByteArray job = trabajo();
+    EXPECT_TRUE(job.contains("1#1#completo#COMPROBANTE|05/03/24\r\n")) << job.constData();
+    EXPECT_TRUE(job.contains("1#1#venta#2,00|CAF\x90|\r\n") || job.contains("1#1#venta#2,00|CAF\x82|\r\n")) << job.constData();
+    EXPECT_FALSE(job.contains("Total"));
+    EXPECT_FALSE(doc.SinValorar);  // one document only
+}
+
+TEST_F(TicketOpos, ElErrorDeLaImpresoraSeAvisaYElDocumentoSeImprime)
+{
+    QDir().mkpath(t->state<RutasOpos>().RutaOposResultado);
+    t.folder().write(QStringLiteral("OPOS1/result/error.txt"), "");
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_TRUE(ImprimeTicketOpos(t.app(), false, false, QStringLiteral("OPOS1")));
+    EXPECT_EQ(aviso, QStringLiteral("Hay un error en la impresora. OPOS1"));
+    const QByteArray job = trabajo();
+    // prices without VAT: the breakdown first, then the total
+    EXPECT_LT(job.indexOf("Base"), job.indexOf("Total"));
+    EXPECT_TRUE(job.endsWith("99#1#centrado#CORTE\r\n"));
+}
+
+TEST_F(TicketOpos, UnaCarpetaDeTrabajosQueNoExisteFallaSinDejarMedioTrabajo)
+{
+    QDir(t->state<RutasOpos>().RutaOposTicket).removeRecursively();
+    EXPECT_FALSE(ImprimeTicketOpos(t.app(), true, false, QStringLiteral("OPOS1")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Generar copia opos")));
+}
+
+} // namespace
+} // namespace tpv
