@@ -281,14 +281,20 @@ QString ProcesaResultadoTarjeta(App &app, const QString &textoRespuesta, const Q
     return resultado;
 }
 
-bool CobraVentaConTarjeta(App &app, const QString &importe, const QString &documento)
+QString ReferenciaVentaTarjeta(App &app, const QString &documento)
 {
     QString caja;
     if (auto r = AtrapaPaso([&] { return DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto); }))
         caja = r.valor();
     if (caja.isEmpty())
         caja = QStringLiteral("Sin Nombre");
-    return CobraConTarjeta(app, importe, documento + u' ' + caja, documento) == QLatin1String(kTarjetaOk);
+    return documento + u' ' + caja;
+}
+
+bool CobraVentaConTarjeta(App &app, const QString &importe, const QString &documento)
+{
+    return CobraConTarjeta(app, importe, ReferenciaVentaTarjeta(app, documento), documento)
+           == QLatin1String(kTarjetaOk);
 }
 
 } // namespace tpv

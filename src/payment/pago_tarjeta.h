@@ -54,6 +54,9 @@ QString ProcesaResultadoTarjeta(App &app, const QString &textoRespuesta, const Q
 // terminal with the reference "<document> <till description>"; true only
 // when the gateway approved it.
 bool CobraVentaConTarjeta(App &app, const QString &importe, const QString &documento);
+// That reference: the document, a blank and this till's description ("Sin
+// Nombre" when it has none).
+QString ReferenciaVentaTarjeta(App &app, const QString &documento);
 
 // A card charge the gateway approved, not recorded yet.
 struct CargoTarjeta {

@@ -14,8 +14,10 @@
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
 #include "core/registro_diario.h"
+#include "fiscal/cadena_ticketbai.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobrar.h"
+#include "payment/pago_tarjeta.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "printing/documento_impreso.h"
@@ -36,6 +38,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 
@@ -171,7 +174,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     GuardaLineasDocumento(app, codigo);
 
     // A tip stays in the tips jar unless the card terminal took it.
-    if (cobro.ImporteBote > 0) {
+    if (cobro.ImporteBote > 0
+        && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
         const QDateTime ahora = app.clock().now();
         c.execute(TPV_SQL("INSERT INTO bote (NCaja, Z, FormaPago, Importe, Responsable, Fecha, Hora) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -281,8 +285,54 @@ FinCierre fallo(App &app, const QString &lugar, const QString &texto)
     return FinCierre::Fallida;
 }
 
-// The common tail of both keys: the cash machine, the transaction, the
-// output.
+// Under certified invoicing the stored ticket or invoice enters the chain of
+// its series and goes to the signing program after the earlier documents
+// still pending; it prints once signed. A signature that is late leaves the
+// document pending for the next signing; the sale stays stored whatever
+// happens here.
+void firmaVentaCierre(App &app)
+{
+    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        return;
+    const auto &cierre = app.state<EstadoCierreVenta>();
+    if (cierre.CodigosCertificados.isEmpty())
+        return;
+    auto &cadena = app.state<EstadoCadenaTicketBai>();
+    const auto anterior = cadena.ImprimeDocumentoCertificado;
+    const QString codigo = cierre.CodigoDocumento;
+    bool salida = false;
+    if (!anterior)
+        cadena.ImprimeDocumentoCertificado = [codigo, &salida](App &a, const QString &documento, bool firmado) {
+            if (documento != codigo)
+                return;
+            salida = true;
+            SalidaTrasFirma(a, firmado);
+        };
+    const auto r = IntentaPaso(app, QStringLiteral("Error al firmar la venta "),
+                               [&] { FirmaDocumentosCertificados(app, cierre.CodigosCertificados); });
+    cadena.ImprimeDocumentoCertificado = anterior;
+    // The drawer still opens when the document could not go to the signing.
+    if (!anterior && !salida)
+        SalidaTrasFirma(app, false);
+    if (!r)
+        Aviso(app, QStringLiteral("La venta está guardada y queda pendiente de firma: ") + r.error());
+}
+
+// What the card terminal charges for the sale: the card part with its tip
+// and any difference handed back in cash.
+QString importeTarjetaCierre(App &app)
+{
+    const auto &cobro = app.state<EstadoCobro>();
+    double importe = numeroCierreVenta(cobro.TotalACobrar) + cobro.ImporteBote + cobro.DevolucionEfectivo;
+    if (cobro.FormaPagoActual == u"XXX")
+        importe = cobro.FormaPago1Venta == u"TAR"
+                      ? numeroCierreVenta(cobro.ImportePago1) + cobro.ImporteBote
+                      : numeroCierreVenta(cobro.ImportePago2);
+    return FormateaDosDecimales(RedondeaDosDecimales(importe));
+}
+
+// The common tail of both keys: the cash machine, the card terminal, the
+// transaction, the output.
 FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
 {
     // The machine collects the cash before the transaction opens.
@@ -297,22 +347,43 @@ FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
         doc.EntregadoDocumento = pago.Documento.EntregadoDocumento;
         doc.CambioDocumento = pago.Documento.CambioDocumento;
     }
+    // The card is charged before the transaction too: a refused, failed or
+    // cancelled charge never counts as paid and leaves the table open.
+    {
+        const auto &cobro = app.state<EstadoCobro>();
+        const QString documento = d.codigoGuardado ? d.impreso.Norden : app.state<EstadoVenta>().TipoDocumentoVenta + d.serie;
+        if (!CobraTarjetaVenta(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta,
+                               importeTarjetaCierre(app), ReferenciaVentaTarjeta(app, documento))) {
+            EscribeLog(app, QStringLiteral("Cobro con tarjeta no realizado: la venta no se guarda"));
+            DevuelvePagosCajon(app);
+            return FinCierre::Cancelada;
+        }
+    }
     try {
         guardaVenta(app, d);
     } catch (const CierreRechazado &e) {
         DevuelvePagosCajon(app);
+        DevuelveTarjetaVenta(app);
         return fallo(app, lugarError, e.texto());
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("f12") + TextoError(e));
         EscribeLog(app, QStringLiteral("Se cancela el pago"));
         DevuelvePagosCajon(app);
+        DevuelveTarjetaVenta(app);
         return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + TextoError(e));
     }
     DesmarcaPagoCajon(app, 1);
     AnotaPagoCajon(app, 1);
+    // The approved charge is recorded with the stored document; the sale
+    // stays stored when the record cannot be written, and the operator is told.
+    if (const auto r = IntentaPaso(app, QStringLiteral("Error al registrar el cobro con tarjeta "),
+                                   [&] { RegistraTarjetaVenta(app, app.state<EstadoCierreVenta>().CodigoDocumento); });
+        !r)
+        Aviso(app, QStringLiteral("La venta está guardada, pero no se pudo registrar el cobro con tarjeta: ") + r.error());
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     despuesDeGuardar(app, d.mesa);
     SalidaTrasCobro(app);
+    firmaVentaCierre(app);
     app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
     return FinCierre::Cobrada;
 }

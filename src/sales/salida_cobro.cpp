@@ -112,18 +112,15 @@ bool ImprimirDocumentoImpresora(App &app, const QString &tipo)
     return r.valor();
 }
 
-void SalidaTrasCobro(App &app)
+namespace {
+
+void salidaDocumentoCobro(App &app, bool puedeImprimir)
 {
     const auto &cobro = app.state<EstadoCobro>();
     const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
     const bool cajonAuto = app.state<EstadoCajon>().ConCajonAuto;
-    if (tipo != u"T" && tipo != u"F" && tipo != u"A")
-        return;
-    // Certified tickets and invoices print once signed, by the signing.
-    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada && tipo != u"A")
-        return;
     const QString impresora = ImpresoraDocumento(app, tipo);
-    const bool imprime = app.state<AjustesImpresion>().ImprimeTicket;
+    const bool imprime = app.state<AjustesImpresion>().ImprimeTicket && puedeImprimir;
     if (impresora.trimmed().isEmpty()) {
         // A till without a printer for this type prints nothing.
         EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
@@ -146,6 +143,27 @@ void SalidaTrasCobro(App &app)
     for (int i = 0; i < qMax(1, int(app.state<AjustesImpresion>().NFacturasEmitir)); ++i)
         if (!ImprimirDocumentoImpresora(app, tipo))
             break;
+}
+
+} // namespace
+
+void SalidaTrasCobro(App &app)
+{
+    const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
+    if (tipo != u"T" && tipo != u"F" && tipo != u"A")
+        return;
+    // Certified tickets and invoices print once signed, by the signing.
+    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada && tipo != u"A")
+        return;
+    salidaDocumentoCobro(app, true);
+}
+
+void SalidaTrasFirma(App &app, bool firmado)
+{
+    const QString tipo = app.state<EstadoVenta>().TipoDocumentoVenta;
+    if (tipo != u"T" && tipo != u"F")
+        return;
+    salidaDocumentoCobro(app, firmado);
 }
 
 } // namespace tpv

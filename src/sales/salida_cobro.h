@@ -11,6 +11,10 @@ class App;
 // the cash drawer opened. A failure is told to the operator and logged; the
 // stored sale is never touched by it.
 void SalidaTrasCobro(App &app);
+// The same for a certified ticket or invoice once its signing has been
+// waited for: printed only when signed (a document still unsigned is never
+// printed as if it were); the drawer opens as it would without printing.
+void SalidaTrasFirma(App &app, bool firmado);
 
 // Prints the document just stored (EstadoCierreVenta::CodigoDocumento) of
 // type `tipo` on the printer of that type ("T" PuertoTicket, "F"

@@ -6,6 +6,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "startup/arranque_certificado.h"
 #include "startup/avisos_inicio.h"
 #include "startup/cargas_pendientes.h"
 #include "startup/catalogo_inicio.h"

@@ -103,6 +103,5 @@ void CreaTiposMovCaja(App &app)
                       {QLatin1String(t[0]), QLatin1String(t[1])});
     }
 }
-void ActualizaTablasTicketBai(App &) {}
 
 } // namespace tpv

@@ -89,7 +89,5 @@ void CargaFormatoMenu(App &app);
 void ActualizaImpresorasRemotas(App &app, bool soloTabla);
 // The reserved cash movement types.
 void CreaTiposMovCaja(App &app);
-// The certified-invoicing tables.
-void ActualizaTablasTicketBai(App &app);
 
 } // namespace tpv

@@ -10,7 +10,8 @@
 // applied at a quick cash sale, a quantity typed before "X", a scanned barcode, a scale label, the
 // article search, a switch to another table and back (the empty one
 // closed), a cash sale through a fake cash machine that refuses it (the
-// table stays open) and then takes it, and the way out. The stored data is checked against what was
+// table stays open) and then takes it, a card sale the fake gateway refuses
+// (the table stays open) and then approves, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
 #include "state/parametros_cobro.h"
@@ -43,6 +44,8 @@
 #include "payment/frm_mensaje_cajon_espera.h"
 #include "payment/frm_opciones_cajon.h"
 #include "payment/maquina_falsa.h"
+#include "payment/pasarela_falsa.h"
+#include "state/estado_tarjeta.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
 #include "state/ajustes_impresoras.h"
@@ -224,6 +227,29 @@ protected:
                          + u' ' + QString::number(lineas);
         }
         return lista;
+    }
+
+    // The pay key's screen, the card method and its pay key; the card
+    // terminal's exchange with the fake gateway runs for real.
+    void pagaConTarjeta(const test::PasarelaFalsa &pasarela)
+    {
+        auto &st = app->state<EstadoTarjeta>();
+        st.DatosPeticionTarjeta[0] = QStringLiteral("127.0.0.1");
+        st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+        st.EsperaConexionMs = st.EsperaRespuestaMs = 5000;
+        st.EsperaTrasRespuestaMs = 0;
+        espera(QStringLiteral("FrmCobrar"), [this](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            const auto &formas = cobrar.sesion().Formas();
+            int fila = 0;
+            for (int i = 0; i < formas.size(); ++i)
+                if (formas.at(i).Codigo == u"TAR")
+                    fila = i + 1;
+            ASSERT_GT(fila, 0);
+            cobrar.SeleccionaFila(fila);
+            pulsa(cobrar.CmdCobrar);
+        });
+        dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
     }
 
     // A cash machine of type "5" whose control program is a fake answering
@@ -693,6 +719,40 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("cobrado")), 50);
              EXPECT_FALSE(cobro.yes(QStringLiteral("Tarjetas")));
              apagaCajon();
+         }},
+        {"una venta con tarjeta que la pasarela rechaza deja la mesa abierta",
+         [&] {
+             eligeEnPlano(mesa);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             ASSERT_EQ(lineasGuardadas(mesa).size(), 1);
+             const QStringList antes = documentos();
+             test::PasarelaFalsa pasarela(test::respuestaPasarela('D', "DENEGADA"));
+             pagaConTarjeta(pasarela);
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(
+                     QStringLiteral("Codigo resultado 001 DENEGADA")));
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             pulsa(ventas().CmdF12);
+             EXPECT_EQ(pasarela.conexiones(), 1);
+             EXPECT_EQ(documentos(), antes);
+             EXPECT_EQ(lineasGuardadas(mesa).size(), 1);
+             EXPECT_TRUE(mesaAbierta(mesa));
+         }},
+        {"la misma venta con tarjeta aprobada por la pasarela",
+         [&] {
+             test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
+             const qsizetype antes = documentos().size();
+             pagaConTarjeta(pasarela);
+             pulsa(ventas().CmdF12);
+             EXPECT_EQ(pasarela.conexiones(), 1);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(docs.last().endsWith(QStringLiteral(" ") + mesa + QStringLiteral(" TAR 1"))) << docs.last().toStdString();
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+             const QString codigo = docs.last().section(u' ', 0, 0);
+             auto &c = app->state<DataEnvironment>().Connection1();
+             EXPECT_EQ(c.execute(QStringLiteral("SELECT doc FROM TARJETA_VENTAS WHERE doc = ?"), {codigo}).recordCount(), 1);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -5,6 +5,10 @@
 // everything as it was; a failure stores nothing.
 #include "sales/cierre_venta.h"
 
+#include "payment/ajustes_tarjeta.h"
+#include "payment/pasarela_falsa.h"
+#include "state/estado_tarjeta.h"
+
 #include "payment/cobro_cajon.h"
 #include "payment/tarjetas_tratadas.h"
 #include "state/estado_cajon.h"
@@ -389,6 +393,8 @@ TEST_P(CierreVentaScreen, TableWithVatSwitchedOffAddsItToTheTotal)
 // (a till movement "DEVOLUCION" stored with the sale) or left as a tip.
 TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
 {
+    // A card payment recorded by hand: card payments through the terminal are off.
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
     dosLineas();
     const double total = totalMostrado();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
@@ -423,6 +429,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
 
 TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
 {
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
     dosLineas();
     const double total = totalMostrado();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
@@ -507,6 +514,84 @@ TEST_P(CierreVentaScreen, TheCashMachineCollectsBeforeTheSaleIsStoredAndBooksItW
     EXPECT_EQ(pagados.size(), 1);
     EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
     EXPECT_TRUE(t->state<TarjetasTratadas>().Documentos.contains(QStringLiteral("TA0000000000001")));
+}
+
+// A card payment through the terminal: the card is charged before the sale
+// is stored; a refusal stores nothing and leaves the table open, an approved
+// charge is recorded with the document, and a charge whose sale could not be
+// stored is refunded.
+TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    dosLineas();
+    const double total = totalMostrado();
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const auto filas = [&](const char *tabla) {
+        return c.query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabla))).recordCount();
+    };
+    const auto pagaConTarjeta = [&](const test::PasarelaFalsa &pasarela) {
+        st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            const auto &formas = cobrar.sesion().Formas();
+            for (int i = 0; i < formas.size(); ++i)
+                if (formas.at(i).Codigo == u"TAR")
+                    cobrar.SeleccionaFila(i + 1);
+            cobrar.CmdCobrar->click();
+        });
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+    };
+
+    {
+        test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
+        pagaConTarjeta(denegada);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(denegada.conexiones(), 1);
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_TRUE(mesaAbierta());
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
+        EXPECT_EQ(filas("movimiento"), 0);
+    }
+    {
+        // Approved, but the document cannot be stored: the charge is refunded.
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
+        pagaConTarjeta(aprobada);
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aprobada.conexiones(), 2);
+        EXPECT_EQ(aprobada.recibido().at(7), 'D');
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
+        EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM movimiento WHERE Descripcion = 'DEVOLUCION PAY'")).recordCount(), 1);
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    }
+    {
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        pagaConTarjeta(aprobada);
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        // The request carries the sale's amount in cents.
+        EXPECT_EQ(aprobada.recibido().mid(152, 10),
+                  QByteArray::number(qRound64(total * 100)).rightJustified(10, '0'));
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+        const db::Recordset tarjeta = c.query(QStringLiteral("SELECT doc FROM TARJETA_VENTAS"));
+        ASSERT_EQ(tarjeta.recordCount(), 1);
+        EXPECT_EQ(tarjeta.text(QStringLiteral("doc")), QStringLiteral("TA0000000000001"));
+        EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM movimiento WHERE Descripcion = 'VENTA PAY'")).recordCount(), 1);
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+    }
 }
 
 // Offers and customers at payment.

@@ -1,0 +1,170 @@
+#include "startup/arranque_certificado.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/error_programa.h"
+#include "core/errores.h"
+#include "core/fechas.h"
+#include "core/registro_diario.h"
+#include "fiscal/impresion_ticketbai.h"
+#include "fiscal/programa_firma.h"
+#include "fiscal/ticketbai.h"
+#include "platform/statement_registry.h"
+#include "printing/documento_impreso.h"
+#include "startup/avisos_inicio.h"
+#include "state/ajustes_conexion.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/parametros_filas_creadas.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace tpv {
+
+namespace {
+
+db::Connection &principalArranqueCertificado(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
+
+// An important notice, then the program ends.
+[[noreturn]] void terminaArranqueCertificado(App &app, const QString &texto)
+{
+    AvisoInicio(app, texto, true);
+    throw FinPrograma();
+}
+
+bool hayActivoCertificado(App &app)
+{
+    return !principalArranqueCertificado(app).query(TPV_SQL("SELECT fecha FROM ActivoCertificado")).isEmpty();
+}
+
+// Certified invoicing on for this start: the offline emergency database is
+// not used and pre-tickets carry no document number.
+void enciendeFacturacionCertificada(App &app)
+{
+    auto &fc = app.state<EstadoFacturacionCertificada>();
+    fc.ConFacturacionCertificada = true;
+    fc.FacturacionCertificada = true;
+    auto &doc = app.state<DocumentoImpreso>();
+    doc.PreticketSinNumero = true;
+    doc.PreticketSinNumeroDefecto = true;
+    app.state<AjustesConexion>().ConBaseOffline = false;
+}
+
+} // namespace
+
+void CompruebaModoPruebasTbai(App &app)
+{
+    app.state<EstadoFacturacionCertificada>().ModoPruebasTicketBai =
+        QFileInfo::exists(app.folder().file(QStringLiteral("tbai_pruebas.dat")));
+}
+
+void CreaActivoCertificado(App &app)
+{
+    principalArranqueCertificado(app).execute(TPV_SQL("INSERT INTO ActivoCertificado (fecha) VALUES (?)"),
+                                              {app.clock().today()});
+}
+
+void CompruebaCaducidadCertificado(App &app)
+{
+    const db::Recordset rs = principalArranqueCertificado(app).query(
+        TPV_SQL("SELECT FechaCaducaCertificado FROM FCertificada ORDER BY id"));
+    if (rs.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("FCertificada sin filas"));
+    const QDate caduca = rs.value(QStringLiteral("FechaCaducaCertificado")).toDate();
+    if (rs.isNull(QStringLiteral("FechaCaducaCertificado")) || !caduca.isValid()) {
+        AvisoInicio(app, QStringLiteral("El certificado no tiene caducidad correcta"), true);
+        return;
+    }
+    const QDate hoy = app.clock().today();
+    if (hoy > caduca)
+        terminaArranqueCertificado(app, QStringLiteral("El certificado esta caducado. No se puede iniciar el tpv"));
+    const qint64 dias = hoy.daysTo(caduca);
+    if (dias < 30)
+        AvisoInicio(app,
+                    QStringLiteral("El certificado caduca en ") + QString::number(dias)
+                        + QStringLiteral(" días. Solicite un nuevo certificado"),
+                    true);
+}
+
+void CompruebaCertificadoInicio(App &app)
+{
+    LeerParametrosFCertificada(app);
+    CompruebaCaducidadCertificado(app);
+}
+
+void ArrancaFacturacionCertificada(App &app)
+{
+    const auto r = AtrapaPaso<FinPrograma>([&] {
+        CompruebaModoPruebasTbai(app);
+        if (hayActivoCertificado(app)) {
+            enciendeFacturacionCertificada(app);
+            CompruebaCertificadoInicio(app);
+            return;
+        }
+        const db::Recordset rs = principalArranqueCertificado(app).query(
+            TPV_SQL("SELECT Activo, FechaAlta FROM FCertificada ORDER BY id"));
+        if (rs.isEmpty() || !rs.yes(QStringLiteral("Activo")))
+            return;
+        const QDate alta = rs.value(QStringLiteral("FechaAlta")).toDate();
+        if (!alta.isValid())
+            return;
+        if (alta > app.clock().today()) {
+            EscribeLog(app, QStringLiteral("Arranque de certificado en ") + alta.toString(QStringLiteral("dd/MM/yyyy")));
+            return;
+        }
+        QMessageBox caja(QMessageBox::Warning, QString(), QStringLiteral("Se inicia la facturacion certificada"),
+                         QMessageBox::Ok);
+        app.dialogs().show(caja);
+        CreaActivoCertificado(app);
+        enciendeFacturacionCertificada(app);
+        CompruebaCertificadoInicio(app);
+    });
+    Q_UNUSED(r);
+}
+
+void ActualizaTablasTicketBai(App &app)
+{
+    // Pre-tickets carry no document number: a number is only ever given to
+    // the document that is issued.
+    auto &doc = app.state<DocumentoImpreso>();
+    doc.PreticketSinNumero = true;
+    doc.PreticketSinNumeroDefecto = true;
+    // The desktop database file never works with certified invoicing: its
+    // tables and columns come with the schema, and that is all.
+    if (!app.state<AjustesConexion>().EsSqlServer)
+        return;
+    auto &fc = app.state<EstadoFacturacionCertificada>();
+    const auto r = AtrapaPaso([&] {
+        if (hayActivoCertificado(app) && !fc.ConFacturacionCertificada) {
+            EscribeLog(app, QStringLiteral("Base de datos con facturacion certificada, pero sin actualización"));
+            enciendeFacturacionCertificada(app);
+        }
+    });
+    Q_UNUSED(r);
+    ArrancaFacturacionCertificada(app);
+    if (!fc.FacturacionCertificada)
+        return;
+    const auto territorio = AtrapaPaso([&] { CargaTerritorioCertificado(app); });
+    Q_UNUSED(territorio);
+    LeerRutaFCertificada(app);
+    const QString programa = app.state<RutasProgramaFirma>().RutaProgramaFirma;
+    if (!ExisteProgramaFirma(app)) {
+        EscribeLog(app, QStringLiteral("No hay programa de firmas"));
+        terminaArranqueCertificado(app, QStringLiteral("No existe el programa de firmas en ") + programa + kSaltoLinea
+                                            + QStringLiteral("No se puede continuar"));
+    }
+    EscribeLog(app, QStringLiteral("Arrancando fcertifica"));
+    ReiniciaProgramaFirma(app);
+    Espera(500);
+    if (!EstaArrancadoProgramaFirma(app)) {
+        EscribeLog(app, QStringLiteral("No arranca es programa de firmas"));
+        terminaArranqueCertificado(app, QStringLiteral("El programa de firmas no puede arrancar") + kSaltoLinea
+                                            + QStringLiteral("No se puede continuar"));
+    }
+    EscribeLog(app, QStringLiteral("Fcertifica corriendo"));
+    auto &filas = app.state<ParametrosFilasCreadas>();
+    filas.ParkingCajonKo = true;
+    filas.CajonImpCobro = true;
+}
+
+} // namespace tpv
