@@ -14,6 +14,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "orders/selector_mesa.h"
+#include "printing/preticket.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -46,7 +47,13 @@ void FrmVentasTactilSuper::conectaTeclas()
     // Keys whose work (payment, printing, kitchen, transfers, parking,
     // orders, customers, documents, options, the article search
     // and the article creation) this till does not do yet.
-    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, CmdF12, FpContado, CmdPax, SonicCobroTarjetas, CmdCocina,
+    // The pre-ticket key prints the bill of the open table.
+    connect(CmdF1, &QAbstractButton::clicked, this, [this] {
+        tpv::CmdF1_Click(m_app);
+        Cargagrid();
+        RefrescaControles();
+    });
+    for (ui::TouchButton *tecla : {CmdParcial, CmdF12, FpContado, CmdPax, SonicCobroTarjetas, CmdCocina,
                                    CmdCaja, CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
                                    CmdOpciones, fpBtn1})
