@@ -56,6 +56,9 @@ struct Caja {
                 std::this_thread::sleep_for(std::chrono::milliseconds(std::max(1, ms)));
             };
         }
+        // Nobody to ask off the screen thread: keep waiting.
+        if constexpr (requires { estado.SigueEsperandoBloqueo; })
+            estado.SigueEsperandoBloqueo = [](tpv::App &, qlonglong) { return true; };
     }
 
     QTemporaryDir carpeta;

@@ -48,8 +48,9 @@ void say(const QString &text)
 }
 
 // The till's local settings file, pointing at the desktop database of the
-// program folder, with the printer widths set so the first start asks nothing
-// and the demo bar's first table as the till's default table.
+// program folder, with the printer widths set so the first start asks nothing,
+// the demo bar's first table as the till's default table and the quick cash
+// key on the sales screen.
 void createLocalSettings(tpv::App &app)
 {
     using namespace tpv::db;
@@ -64,6 +65,7 @@ void createLocalSettings(tpv::App &app)
         {"PUERTOTICKET_W", QStringLiteral("42")},
         {"IMPRESORAFACTURA_W", QStringLiteral("42")},
         {"IMPRESORAALBARANES_W", QStringLiteral("42")},
+        {"BOTON_CONTADO", QStringLiteral("S")},
     };
     // The local file's own named commands, run on this session.
     const CommandCatalog &comandos = app.state<tpv::DataEnvironment>().commands();

@@ -3,3 +3,6 @@
 INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('HORARIO_CIERRE', '5:59', 'Hora de cierre del dia de negocio');
 -- The drinks family opens with each table.
 INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('FAMILIA_DEFECTO', '01', 'Familia que se abre con la mesa');
+-- The kitchen key is on the sales screen: the kitchen dishes go to their
+-- place COCINA (its printer is set up in the local settings).
+INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('BOTONCOCINA', 'S', 'Boton de envio a cocina');

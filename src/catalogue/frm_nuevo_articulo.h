@@ -6,12 +6,18 @@ class QLineEdit;
 
 namespace tpv {
 
-// Quick creation of an article. With AnadeArticuloNuevo set it opens with
-// the code field holding CodigoArticuloNuevo, locked, and the family
-// FamiliaActual chosen.
+// Quick creation of an article: code, family, description and price. With
+// AnadeArticuloNuevo set it opens with the code field holding
+// CodigoArticuloNuevo, locked (left open to typing when that is empty), and
+// the family FamiliaActual, locked.
 //
-// The form shows the code and family it was given; it has no article
-// card fields and saves nothing.
+// Aceptar stores the article (CreaArticuloRapido: the price for every
+// tariff, the VAT rate of new sales) and closes with DialogoCancelado
+// false; nothing is stored before. A missing code or description or a
+// price that is no number is told ("Falta el código del artículo", "Falta
+// la descripción del artículo", "El precio no es correcto") and the form
+// stays open; so does a failed store ("No se ha podido crear el artículo: "
+// and the error). Salir stores nothing and leaves DialogoCancelado true.
 class FrmNuevoArticulo : public DialogoConstructor
 {
     Q_OBJECT
@@ -25,6 +31,10 @@ public:
 
     QLineEdit *TxtCodigo;
     QLineEdit *TxtFamilia;
+    QLineEdit *TxtDescripcion;
+    QLineEdit *TxtPrecio;
+
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "payment/pinpad_tarjeta.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -330,6 +331,8 @@ bool FrmZeta::PideImporte(const QString &titulo, double inicial, bool porMonedas
 
 void FrmZeta::MSHCuadre_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     double contado = 0;
     if (!PideImporte(QStringLiteral("Total Dinero"), LeeImporte(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
         return;
@@ -346,6 +349,8 @@ void FrmZeta::MSHCuadre_Click()
 
 void FrmZeta::MshTotalCaja_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     if (CajaElegidaZeta == kTodas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
@@ -367,6 +372,8 @@ void FrmZeta::MshTotalCaja_Click()
 
 void FrmZeta::Total_Click()
 {
+    if (!MSHCuadre->item(0, 1))
+        return;  // no till to balance
     if (CajaElegidaZeta == kTodas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
@@ -417,6 +424,12 @@ void FrmZeta::Command1_Click()
     const auto &aj = m_app.state<AjustesConexion>();
     if (aj.EsSqlServer && aj.ModoOffline) {
         Aviso(m_app, QStringLiteral("En OFFLINE no se puede realizar cierre de caja"));
+        return;
+    }
+    if (auto abiertos = IntentaPaso(m_app, QStringLiteral("HayAvisosCartaAbiertos "),
+                                    [&] { return HayAvisosCartaAbiertos(m_app); });
+        abiertos && abiertos.valor()) {
+        Aviso(m_app, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el cierre de caja"));
         return;
     }
     Command1->hide();

@@ -1,4 +1,5 @@
 #include "core/lineas_mesa.h"
+#include "core/marca_cocina_lineas.h"
 
 #include "core/app.h"
 #include "core/articulos.h"
@@ -486,6 +487,21 @@ bool EstaEnCocina(App &app, const QString &lineas)
         respuesta = true;
     }
     return respuesta;
+}
+
+void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString &linea)
+{
+    const auto marca = [&](const Almacen &a) {
+        const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET cocina = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?")
+                                .arg(a.tabla, a.filtro());
+        conTablaLineas(app, a.mesa, [&] { return conexionLineasMesa(app).execute(sql, QVariantList{cocina} + a.parametros); });
+    };
+    if (linea.trimmed().isEmpty()) {
+        marca(almacen(app, mesa));
+        return;
+    }
+    for (const QString &n : linea.split(u'#'))
+        marca(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(n)}));
 }
 
 // ---------------------------------------------------------------- deletes

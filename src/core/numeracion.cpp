@@ -233,10 +233,11 @@ void TomaBloqueoNumeracion(App &app)
             esperaBloqueo(app, c, 1, 0);
             continue;
         }
-        // Taken only when the row said free at the moment of writing.
+        // Taken only when the row said free, or this till's own, at the
+        // moment of writing.
         if (c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? "
-                                     "WHERE Codigo = 'BL' AND (Numero = 0 OR Numero IS NULL)"),
-                      {caja})
+                                     "WHERE Codigo = 'BL' AND (Numero = 0 OR Numero IS NULL OR Numero = ?)"),
+                      {caja, caja})
             == 1)
             return;
         const db::Recordset rs = c.query(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'BL'"));
@@ -254,12 +255,16 @@ void TomaBloqueoNumeracion(App &app)
             continue;
         }
         if (rondas >= kLecturasBloqueoAtascado) {
-            // A holder that never lets go stopped: take the lock over, unless
-            // it moved on in the meantime.
-            if (c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = 'BL' AND Numero = ?"),
-                          {caja, titular})
-                == 1)
-                return;
+            // Two tills must never number at once: a holder that does not let
+            // go is waited for as long as the operator wants, never overruled.
+            const auto &st = app.state<EstadoNumeracion>();
+            const bool sigue = st.SigueEsperandoBloqueo
+                                   ? st.SigueEsperandoBloqueo(app, titular)
+                                   : Pregunta(app, QStringLiteral("La numeración de documentos está bloqueada por la caja %1.")
+                                                           .arg(titular)
+                                                       + QChar(13) + QStringLiteral("¿Seguir esperando?"));
+            if (!sigue)
+                throw NumeracionBloqueada(titular);
             rondas = 0;
             continue;
         }

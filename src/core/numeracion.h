@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db_error.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -30,11 +32,29 @@ struct EstadoNumeracion {
     // then the timed notice "Espere por favor ..." (about one second) for
     // every further round. Tests replace it to interleave two tills.
     std::function<void(App &)> EsperaBloqueo;
+    // Asked when the lock has stayed with the same holder (the till number
+    // given) for kLecturasBloqueoAtascado rounds: true keeps waiting. Empty:
+    // the operator is asked. Tests and benchmarks that number from threads
+    // other than the screen's answer it themselves.
+    std::function<bool(App &, qlonglong)> SigueEsperandoBloqueo;
 };
 
 // Rounds (about a second each) that a lock may stay with the same holder
-// before it is taken as stale and taken over.
+// before the operator is asked whether to keep waiting. The lock is never
+// taken over: only its holder frees it (or the Z closing, which resets it).
 inline constexpr int kLecturasBloqueoAtascado = 7;
+
+// The numbering lock stays with another till and the operator stopped
+// waiting: no number was taken.
+class NumeracionBloqueada : public db::DbError
+{
+public:
+    explicit NumeracionBloqueada(qlonglong caja)
+        : db::DbError(db::ErrorKind::Conflict,
+                      QStringLiteral("La numeración de documentos está bloqueada por la caja %1").arg(caja))
+    {
+    }
+};
 
 // Collisions CompruebaDocumentoLibre resolves before it gives up.
 inline constexpr int kIntentosDocumentoLibre = 100;
@@ -54,9 +74,11 @@ int NumeroCajaBloqueo(App &app);
 // A series as documents carry it: exactly one letter.
 bool EsSerieDocumentoValida(const QString &serie);
 
-// Takes the numbering lock for this till, waiting while another till holds
-// it; a lock that stays with the same holder over kLecturasBloqueoAtascado
-// rounds is taken over. A wait shorter than a second shows nothing. Throws
+// Takes the numbering lock for this till (at once when this till already
+// holds it, as after a restart), waiting while another till holds it; when
+// it stays with the same holder over kLecturasBloqueoAtascado rounds the
+// operator is asked "¿Seguir esperando?", and a no throws
+// NumeracionBloqueada. A wait shorter than a second shows nothing. Throws
 // db::DbError.
 void TomaBloqueoNumeracion(App &app);
 // Frees the lock when this till holds it; true when it did.

@@ -64,6 +64,8 @@ QString DameNumeroContador(App &app, const QString &serie, const QString &tipo)
             if (enCadena)
                 TomaBloqueoNumeracion(app);
             return QString::number(AvanzaContadorDocumentos(app, codigo));
+        } catch (const NumeracionBloqueada &) {
+            throw;
         } catch (const db::DbError &e) {
             if (e.kind() == db::ErrorKind::ConnectionLost && intento < kIntentosConexion) {
                 EscribeLog(app, QStringLiteral("error obtener documento"));

@@ -30,7 +30,8 @@ QString DameNumeroContador(App &app, const QString &serie, const QString &tipo);
 // FacturacionCertificada on, numbers whose document is already in
 // VentasSinZeta are skipped ("Colision temporal" in the day log). Throws
 // db::DbError when no number could be taken after a few attempts (the user
-// has been told each time).
+// has been told each time), and NumeracionBloqueada at once when the operator
+// stops waiting for a numbering lock another till holds.
 QString DameSiguienteNumeroDocumento(App &app, const QString &serie, const QString &tipo);
 
 } // namespace tpv

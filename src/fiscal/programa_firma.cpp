@@ -1,9 +1,19 @@
 #include "fiscal/programa_firma.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/conexiones.h"
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "platform/statement_registry.h"
+#include "platform/wait.h"
+#include "state/ajustes_conexion.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tpv {
@@ -42,6 +52,145 @@ bool ExisteProgramaFirma(App &app)
 {
     const QString &ruta = app.state<RutasProgramaFirma>().RutaProgramaFirma;
     return !ruta.isEmpty() && QFileInfo(ruta).isFile();
+}
+
+} // namespace tpv
+
+// ------------------------------------------------------------------ signing
+
+
+
+namespace tpv {
+
+namespace {
+
+const QString kProgramaFirma = QStringLiteral("fcertificada.exe");
+
+QString carpetaFirma(App &app)
+{
+    return QFileInfo(app.state<RutasProgramaFirma>().RutaProgramaFirma).absolutePath();
+}
+
+QString marcaEnvio(App &app)
+{
+    return app.folder().file(QStringLiteral("fcertificada/EnvioDatos.dat"));
+}
+
+} // namespace
+
+bool ExisteProgramaQrTbai(App &app)
+{
+    return QFileInfo(app.folder().file(QStringLiteral("qr/tbai/qr.exe"))).isFile();
+}
+
+bool EstaArrancadoProgramaFirma(App &app)
+{
+    return EstaProcesoEnMarcha(app, kProgramaFirma);
+}
+
+void ReiniciaProgramaFirma(App &app)
+{
+    const QString envio = EsEquipoEnvioDatos(app) ? QStringLiteral("True") : QStringLiteral("False");
+    TerminaProceso(app, kProgramaFirma);
+    const QString &programa = app.state<RutasProgramaFirma>().RutaProgramaFirma;
+    const auto &aj = app.state<AjustesConexion>();
+    if (ExisteProgramaFirma(app)
+        && IniciaProceso(app, programa, {aj.ServidorSql, aj.NombreBase, envio}, carpetaFirma(app)) != 0) {
+        platform::sleepKeepingAlive(500);
+        return;
+    }
+    const QString texto = QStringLiteral("No se ha podido arrancar la certificacion ") + programa;
+    EscribeLog(app, texto);
+    Aviso(app, QStringLiteral("La certificación no funciona.") + QChar(13) + texto);
+}
+
+bool EsperaResultadoFirma(App &app, const QString &documento)
+{
+    const auto &espera = app.state<EsperaFirma>();
+    QElapsedTimer reloj;
+    reloj.start();
+    EscribeLog(app, QStringLiteral("Esperando resultado firma."));
+    const QString firmado =
+        QDir(app.state<RutasProgramaFirma>().RutaSalidaFirma).filePath(documento + QStringLiteral(".xml"));
+    bool encontrado = false;
+    for (int ronda = 0; ronda < 2 && !encontrado; ++ronda) {
+        for (int pasada = 0; pasada <= espera.PasadasFirma; ++pasada) {
+            if (QFile::exists(firmado)) {
+                encontrado = true;
+                break;
+            }
+            if (pasada < espera.PasadasFirma)
+                platform::sleepKeepingAlive(espera.PausaFirmaMs);
+        }
+        if (!encontrado && ronda == 0) {
+            EscribeLog(app, QStringLiteral("Salimios sin respuesta del programa de firma"));
+            EscribeLog(app, QStringLiteral("Intentamos arrancar fcertificada.exe"));
+            ReiniciaProgramaFirma(app);
+            platform::sleepKeepingAlive(espera.PausaReinicioMs);
+        }
+    }
+    if (encontrado) {
+        ArchivaResultadoFirma(app, documento);
+    } else {
+        app.state<EstadoFrmMensaje>().EsImportante = true;
+        Aviso(app, QStringLiteral("No se esta pudiendo firmar los documentos.") + QChar(13)
+                       + QStringLiteral("Repita el documento mas tarde"));
+    }
+    EscribeLog(app, QStringLiteral("Fin resultado firma. Tardo ") + QString::number(reloj.elapsed() / 1000 % 60)
+                        + QStringLiteral(" seg"));
+    return encontrado;
+}
+
+void ArchivaResultadoFirma(App &app, const QString &documento)
+{
+    const QDir salida(app.state<RutasProgramaFirma>().RutaSalidaFirma);
+    const QString archivo = app.folder().file(QStringLiteral("XmlCertificados"));
+    if (!QDir().mkpath(archivo))
+        return;
+    const QStringList nombres{documento + QStringLiteral(".xml"), documento + QStringLiteral("_firma.txt")};
+    for (const QString &nombre : nombres) {
+        const QString destino = QDir(archivo).filePath(nombre);
+        if (QFile::exists(destino) && !QFile::remove(destino))
+            return;
+        if (!QFile::copy(salida.filePath(nombre), destino))
+            return;
+    }
+    for (const QString &nombre : nombres)
+        if (!QFile::remove(salida.filePath(nombre)))
+            return;
+}
+
+void ActivaEnvioDatos(App &app, bool activa)
+{
+    if (!activa) {
+        QFile::remove(marcaEnvio(app));
+        return;
+    }
+    QDir().mkpath(QFileInfo(marcaEnvio(app)).absolutePath());
+    EscribeLineaFichero(QStringLiteral("Este equipo enviar datos a los servidores de hacienda. Solo tiene que enviarlo un equipo"),
+                        marcaEnvio(app));
+}
+
+bool EsEquipoEnvioDatos(App &app)
+{
+    return QFileInfo(marcaEnvio(app)).isFile();
+}
+
+QString DameUrlHuellaDocumento(App &app, const QString &documento)
+{
+    try {
+        const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+            TPV_SQL("SELECT Url, Huella FROM FCertificadaDocumento WHERE Doc = ? ORDER BY Id"), {documento});
+        if (rs.isEmpty()) {
+            EscribeLog(app, QStringLiteral("El doc ") + documento + QStringLiteral(" no esta en concatenado"));
+            return {};
+        }
+        const QString url = rs.text(QStringLiteral("Url"));
+        const QString huella = rs.isNull(QStringLiteral("Huella")) ? QString() : rs.text(QStringLiteral("Huella"));
+        return huella.isEmpty() ? url : url + u'#' + huella;
+    } catch (const std::exception &) {
+        return {};
+    }
 }
 
 } // namespace tpv

@@ -22,5 +22,41 @@ struct RutasProgramaFirma {
 void LeerRutaFCertificada(App &app);
 // The signing program file RutaProgramaFirma exists.
 bool ExisteProgramaFirma(App &app);
+// The QR picture generator "qr/tbai/qr.exe" of the program folder exists.
+bool ExisteProgramaQrTbai(App &app);
+
+// How long the till waits for a signed result: passes of PausaFirmaMs, a
+// restart of the signing program and a second run of passes.
+// Reached through app.state<EsperaFirma>().
+struct EsperaFirma {
+    int PausaFirmaMs = 200;
+    int PasadasFirma = 31;
+    int PausaReinicioMs = 1000;
+};
+
+// A signing program started by this till is running.
+bool EstaArrancadoProgramaFirma(App &app);
+// Stops the signing programs this till started and starts RutaProgramaFirma
+// in the signing folder with the arguments ServidorSql, NombreBase and
+// "True"/"False" (this till sends the data: EsEquipoEnvioDatos), as an
+// argument list. A missing or non-starting program is shown and logged.
+void ReiniciaProgramaFirma(App &app);
+// Waits for "<document>.xml" in the output folder and archives it: passes
+// every PausaFirmaMs; when the first run finds nothing, the signing program
+// is restarted and a second run follows; when that finds nothing either,
+// the operator is told "No se esta pudiendo firmar los documentos." and the
+// answer is false (the document stays pending).
+bool EsperaResultadoFirma(App &app, const QString &documento);
+// Copies "<document>.xml" and "<document>_firma.txt" of the output folder
+// into the program folder's "XmlCertificados" (replacing older copies), then
+// removes them from the output folder; the first failing step stops it.
+void ArchivaResultadoFirma(App &app, const QString &documento);
+// Writes (true) or removes (false) the marker "fcertificada/EnvioDatos.dat"
+// of the program folder that makes this till the one sending the data.
+void ActivaEnvioDatos(App &app, bool activa);
+bool EsEquipoEnvioDatos(App &app);
+// What the signing program stored for the document: "Url#Huella", the URL
+// alone when there is no identifier, empty when it has no row (logged).
+QString DameUrlHuellaDocumento(App &app, const QString &documento);
 
 } // namespace tpv

@@ -5,12 +5,15 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "catalogue/frm_nuevo_articulo.h"
+#include "platform/vb_format.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/codigo_tactil.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "startup/conexion_principal.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/parametros_filas_creadas.h"
 
 namespace tpv {
 
@@ -96,10 +99,95 @@ void TxtCodigo_Click(App &app)
     MuestraMensaje(app);
 }
 
-void TxtCodigo_KeyPress(App &app, int &tecla)
+namespace {
+
+// Presses the family button pressed last again: its page shows a new article.
+void repiteFamilia(App &app)
+{
+    const auto accion = app.state<AccionesPantallaVentas>().BtFamilia_Click;
+    if (accion)
+        accion(app, app.state<EstadoPantallaVentas>().IndiceFamiliaPulsada);
+}
+
+// The quick creation form for the code in the family shown; true when it
+// was accepted. The new-article entry's marker is no code: the form then
+// asks for one.
+bool creaArticulo(App &app, const QString &codigo)
 {
     auto &p = app.state<EstadoPantallaVentas>();
-    if (tecla != 13 || p.TxtCodigo.size() <= 2)
+    FrmNuevoArticulo f(app);
+    f.AnadeArticuloNuevo = true;
+    f.CodigoArticuloNuevo = codigo == QLatin1String(kCodigoArticuloNuevo) ? QString() : codigo;
+    f.FamiliaActual = p.FamiliaActual;
+    RefrescaPantallaVentas(app);
+    app.dialogs().show(f);
+    return !app.state<EstadoDialogos>().DialogoCancelado;
+}
+
+void codigoNoEncontrado(App &app, int profundidad)
+{
+    auto &p = app.state<EstadoPantallaVentas>();
+    auto &d = app.state<EstadoDialogos>();
+    const QString codigo = p.TxtCodigo;
+    RefrescaPantallaVentas(app);
+    if (p.FamiliaActual.isEmpty()) {
+        d.TipoMensaje = 1;
+        d.TextoMensaje = QStringLiteral("El articulo no existe ") + codigo + QChar(13)
+                         + QStringLiteral("si quiere crear el articulo, necesita seleccionar una familia");
+        MuestraMensaje(app);
+        return;
+    }
+    if (app.state<ParametrosFilasCreadas>().ArticuloNuevoAuto || p.PulsadoArticuloNuevo) {
+        const bool creado = creaArticulo(app, codigo);
+        if (p.PulsadoArticuloNuevo) {
+            p.TxtCodigo.clear();
+            PonerFocoCodigo(app);
+            repiteFamilia(app);
+        } else if (creado && profundidad == 0) {
+            // The code, still in the box, now names the new article.
+            int intro = 13;
+            TxtCodigo_KeyPressDesde(app, intro, profundidad + 1);
+            repiteFamilia(app);
+            PonerFocoCodigo(app);
+        } else {
+            p.TxtCodigo.clear();
+            PonerFocoCodigo(app);
+        }
+        RefrescaPantallaVentas(app);
+        return;
+    }
+    d.TipoMensaje = 3;
+    d.TextoMensaje = QStringLiteral("El articulo no existe ") + codigo + QChar(13)
+                     + QStringLiteral("Pulse boton nuevo articulo, para crearlo");
+    MuestraMensaje(app);
+    if (d.TextoMensaje != QLatin1String("nuevoarticulo"))
+        return;
+    d.TextoMensaje.clear();
+    const bool creado = creaArticulo(app, codigo);
+    p.TxtCodigo.clear();
+    if (creado)
+        repiteFamilia(app);
+    RefrescaPantallaVentas(app);
+    PonerFocoCodigo(app);
+}
+
+} // namespace
+
+void TxtCodigo_KeyPressDesde(App &app, int &tecla, int profundidad)
+{
+    auto &p = app.state<EstadoPantallaVentas>();
+    if (p.TxtCodigo.size() <= 2)
+        return;
+    if (tecla == 'X' || tecla == 'x') {
+        tecla = 0;
+        pasoCajaCodigo(app, "Keypress", [&] {
+            p.txtCantidad = fmt::parseNumber(p.TxtCodigo.trimmed()) ? p.TxtCodigo.trimmed() : QStringLiteral("1");
+            p.TxtCodigo.clear();
+            RefrescaPantallaVentas(app);
+        });
+        return;
+    }
+    if (tecla != 13)
         return;
     tecla = 0;
     pasoCajaCodigo(app, "Keypress", [&] {
@@ -111,26 +199,16 @@ void TxtCodigo_KeyPress(App &app, int &tecla)
             VerificaCodigoTactil(app, articulo);
             return;
         }
-        auto &d = app.state<EstadoDialogos>();
-        const QString codigo = p.TxtCodigo;
-        RefrescaPantallaVentas(app);
-        if (p.FamiliaActual.isEmpty()) {
-            d.TipoMensaje = 1;
-            d.TextoMensaje = QStringLiteral("El articulo no existe ") + codigo + QChar(13)
-                             + QStringLiteral("si quiere crear el articulo, necesita seleccionar una familia");
-            MuestraMensaje(app);
-            return;
-        }
-        d.TipoMensaje = 3;
-        d.TextoMensaje = QStringLiteral("El articulo no existe ") + codigo + QChar(13)
-                         + QStringLiteral("Pulse boton nuevo articulo, para crearlo");
-        MuestraMensaje(app);
-        if (d.TextoMensaje != QLatin1String("nuevoarticulo"))
-            return;
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("Opción no disponible");
-        MuestraMensaje(app);
+        codigoNoEncontrado(app, profundidad);
     });
+}
+
+void TxtCodigo_KeyPress(App &app, int &tecla) { TxtCodigo_KeyPressDesde(app, tecla, 0); }
+
+void PasameElcodigoARticulo(App &app, QString &codigo)
+{
+    DatosArticulo articulo = VerificaEtiquetaPeso(app, codigo);
+    VerificaCodigoTactil(app, articulo);
 }
 
 void LblPrecio_Click(App &app, int indice)

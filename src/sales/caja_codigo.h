@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tpv {
 
 class App;
@@ -42,16 +44,32 @@ void TxtCodigo_GotFocus(App &app);
 void TxtCodigo_Click(App &app);
 
 // The code box's key handler; it acts only when the box holds more than two
-// characters. Enter (13) looks the trimmed code up (a scale label, an
-// article code or one of its barcodes) and adds the article it names
-// (VerificaCodigoTactil). A code no article bears: with no family shown,
-// the notice "El articulo no existe <code>" + CR + "si quiere crear el
-// articulo, necesita seleccionar una familia"; with a family shown, the
-// question "El articulo no existe <code>" + CR + "Pulse boton nuevo
-// articulo, para crearlo", whose article key answers "Opción no
-// disponible" (articles are not created from the till). The key is set
-// to 0 when swallowed. A failing step is logged as "Keypress".
+// characters (the key is set to 0 when swallowed):
+//  - "X" or "x": the box's text becomes the quantity of the next line
+//    (txtCantidad) when it is a number, else the quantity becomes "1"; the
+//    box is emptied;
+//  - Enter (13): the trimmed code is looked up (VerificaEtiquetaPeso: a
+//    scale label, an article code or one of its barcodes) and the article
+//    added (VerificaCodigoTactil). A code no article bears: with no family
+//    shown, the notice "El articulo no existe <code>" + CR + "si quiere
+//    crear el articulo, necesita seleccionar una familia"; with a family
+//    shown and ArticuloNuevoAuto on, or from the article button "NUEVO",
+//    the quick creation form FrmNuevoArticulo for the code in that family
+//    (accepted from the box, the new article is added and the family page
+//    drawn again; cancelled, the box is emptied); otherwise the question
+//    "El articulo no existe <code>" + CR + "Pulse boton nuevo articulo,
+//    para crearlo", whose article key opens the creation form (the page
+//    then shows the new article; the table gets no line).
+// A failing step is logged as "Keypress".
 void TxtCodigo_KeyPress(App &app, int &tecla);
+// The same, run again from inside itself after an article was created
+// (`profundidad` 1): the second run creates nothing.
+void TxtCodigo_KeyPressDesde(App &app, int &tecla, int profundidad);
+
+// Adds the article of a code (scale label, code or barcode) to the open
+// table, as the code box's Enter does but without the not-found handling: an
+// unknown code adds nothing. The code comes back trimmed.
+void PasameElcodigoARticulo(App &app, QString &codigo);
 
 // Touches on the captions lying on the buttons act as touches on the
 // buttons: the price and text captions of article button `indice`

@@ -356,20 +356,7 @@ void LookupTactil::fin()
 
 } // namespace
 
-DatosArticulo VerificaEtiquetaPeso(App &app, QString &codigo)
-{
-    codigo = codigo.trimmed();
-    db::Recordset rs = DameArticuloPorCodigoOBarras(app, codigo, codigo);
-    if (rs.isEmpty())
-        return DatosArticulo{};
-    rs.moveFirst();
-    for (int i = 0; i < rs.recordCount(); ++i, rs.moveNext())
-        if (rs.text(QStringLiteral("Codigo")).compare(codigo, Qt::CaseInsensitive) == 0)
-            break;
-    if (rs.eof())
-        rs.moveFirst();
-    return LeeArticuloBoton(app, rs);
-}
+// VerificaEtiquetaPeso lives in etiqueta_peso.cpp.
 
 void VerificaCodigoTactil(App &app, DatosArticulo &articulo)
 {

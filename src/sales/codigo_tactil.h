@@ -15,11 +15,9 @@ using DatosArticulo = ArticuloBoton;
 // The touch lookup's entry points, as the code box, the article buttons and
 // the reader use them.
 
-// The article record for a code: trims the code (the caller's text too)
-// and fills the record from the article whose code, or sellable barcode,
-// it is (the code wins). Codigo is empty when nothing matched. Throws
-// db::DbError when the articles cannot be read. Scale labels are not read
-// yet.
+// The article record for a text of the code box (etiqueta_peso.h): a scale
+// label, an article code or one of its barcodes. The text comes back
+// trimmed; Codigo is empty when nothing matched.
 DatosArticulo VerificaEtiquetaPeso(App &app, QString &codigo);
 
 // Turns the article of the record into lines of the open table by its type

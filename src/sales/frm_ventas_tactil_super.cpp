@@ -1,5 +1,8 @@
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "payment/ajustes_tarjeta.h"
+#include "state/estado_tarjeta.h"
+
 #include "sales/codigo_tactil.h"
 #include "access/puerto_tarjetas.h"
 
@@ -902,6 +905,8 @@ void FrmVentasTactilSuper::Form_Load()
         CmdF1->hide();
     // 7, 8, 11, 12, 14 (e-mail sender, card terminal, QR payments, PIN codes,
     // cash machine switch) start with the devices of the sales screen.
+    if (app.state<EstadoTarjeta>().ConPagoTarjetas)
+        paso("CargaAjustesTarjeta", [&] { CargaAjustesTarjeta(app); });
 
     // Online orders left waiting for cancellation are cancelled.
     if (conexion.EsSqlServer && app.state<InterruptoresInicio>().ConRepartoOnline) {

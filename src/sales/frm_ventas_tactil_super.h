@@ -12,6 +12,9 @@ class QTimer;
 
 namespace tpv {
 
+enum class FinCierre : int;
+
+
 class App;
 class PanelArticulos;
 class PanelFamilias;
@@ -216,8 +219,24 @@ public:
     // mode the OK key asks the PLU instead (TxtCodigo_Click).
     void TxtCodigo_Intro();
     void fpBtn2_Click();
-    // The table-plan key: the table chooser, then the chosen table opens.
+    // The table-plan key (frm_ventas_tactil_super_planing.cpp): the table
+    // left safe (closed when empty), an optional privileged password, the
+    // chooser, then cambiomesa to the chosen table; in shop and hospital
+    // modes with one table, the toggle between tables "1" and "0".
     void CmdPlaning_Click();
+    // The covers key: the covers of the current table asked and stored.
+    void CmdPax_Click();
+    // The search key fpBtn1 and F2 (frm_ventas_tactil_super_busqueda.cpp):
+    // the article search FrmBuscar, then the code it leaves is looked up.
+    void fpBtn1_Click();
+    // The screen's key-down: F2 (113) searches; with Dallas keys the keys
+    // are collected and Enter after the hidden sequence presses CmdOperador.
+    void Form_KeyDown(int &tecla);
+    // Connects the table-plan, covers and search keys, the screen's keys and
+    // the code box's "X" (from conectaTeclas).
+    void conectaCodigos();
+    // Installs the screen's key-down (Form_KeyDown) and the code box's "X".
+    void conectaTeclado();
     // The exit key: the exit dialog FrmSalir (which judges SALIR_WIN2), then
     // the shutdown screen or the end of the program.
     void Command1_Click();
@@ -228,6 +247,21 @@ public:
     // Shows the clock's time in lblclock; TmrReloj runs it every second.
     void muestraReloj();
     QTimer *TmrReloj = nullptr;
+
+    // --- The pay keys (frm_ventas_tactil_super_cobro.cpp).
+    // CmdF12: the payment screen, then the sale stored; FpContado: the sale
+    // stored as cash in one touch. Then the screen moves to the next table.
+    void CmdF12_Click();
+    void FpContado_Click();
+    // The total button over the sales area after a payment, and its
+    // 15-second timer Timer2: both hide it and clear the customer display.
+    void FpbTotal_Click();
+    void Timer2_Timer();
+    void MuestraFpbTotal(bool mostrar);
+    // Connects the pay keys, the total button and its timer (from instalaAcciones).
+    void conectaCobro();
+    ui::TouchButton *FpbTotal = nullptr;
+    QTimer *Timer2 = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -252,6 +286,8 @@ private:
     void comprobacionHotel();
     void primeraMesa();
     void abreMesa(const QString &mesa, bool sinPedirOperador);
+    // What the screen does once a pay key has ended.
+    void trasCobro(FinCierre fin);
     void textosYDibujos();
     // The table chooser the settings ask for (by number, graphic or list).
     std::unique_ptr<FrmPlaning> creaSelectorMesa();

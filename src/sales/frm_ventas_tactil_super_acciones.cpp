@@ -7,6 +7,7 @@
 #include "core/registro_diario.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
+#include "sales/cambio_mesa.h"
 #include "startup/conexion_principal.h"
 #include "state/estado_pantalla_ventas.h"
 #include "sales/panel_articulos.h"
@@ -87,12 +88,14 @@ void FrmVentasTactilSuper::instalaAcciones()
 
     TxtCodigo->installEventFilter(new FiltroCajaCodigo(m_app, TxtCodigo));
     conectaTeclas();
+    conectaCobro();
 }
 
 void FrmVentasTactilSuper::quitaAcciones()
 {
     // The hooks hold this screen; nobody may call them once it is gone.
     m_app.state<AccionesPantallaVentas>() = AccionesPantallaVentas{};
+    m_app.state<EstadoCambioMesa>().RefrescaFamilias = nullptr;
 }
 
 void FrmVentasTactilSuper::RefrescaControles()

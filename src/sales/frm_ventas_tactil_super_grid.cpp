@@ -54,7 +54,7 @@ int pixeles(int twips) { return int(std::lround(double(twips) / kTwipsPorPixel))
 // A colour number red + 256 x green + 65536 x blue.
 QColor colorVb(quint32 n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
 
-[[noreturn]] void fueraDeIntervalo()
+[[noreturn]] void fueraDeIntervaloFrmVentasTactilSuperGrid()
 {
     throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
 }
@@ -63,7 +63,7 @@ QColor colorVb(quint32 n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), i
 QTableWidgetItem *celdaFrmVentasTactilSuperGrid(QTableWidget *grid, int fila, int columna)
 {
     if (fila < 0 || fila >= grid->rowCount() || columna < 0 || columna >= grid->columnCount())
-        fueraDeIntervalo();
+        fueraDeIntervaloFrmVentasTactilSuperGrid();
     QTableWidgetItem *item = grid->item(fila, columna);
     if (!item) {
         item = new QTableWidgetItem;
@@ -104,7 +104,7 @@ int filaSuperior(QTableWidget *grid) { return grid->rowAt(0); }
 void ponFilaSuperior(QTableWidget *grid, int fila)
 {
     if (fila < 0 || fila >= grid->rowCount())
-        fueraDeIntervalo();
+        fueraDeIntervaloFrmVentasTactilSuperGrid();
     grid->scrollTo(grid->model()->index(fila, 1), QAbstractItemView::PositionAtTop);
 }
 

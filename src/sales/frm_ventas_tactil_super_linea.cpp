@@ -42,7 +42,7 @@ namespace {
 // Light orange: the row being edited.
 const QColor kColorFilaPulsada(255, 192, 128);
 
-[[noreturn]] void fueraDeIntervalo()
+[[noreturn]] void fueraDeIntervaloFrmVentasTactilSuperLinea()
 {
     throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
 }
@@ -51,14 +51,14 @@ const LineaTicket &lineaTicket(App &app, qint64 indice)
 {
     const auto &lineas = app.state<EstadoVenta>().LineasTicket;
     if (indice < 0 || indice >= lineas.size())
-        fueraDeIntervalo();
+        fueraDeIntervaloFrmVentasTactilSuperLinea();
     return lineas[indice];
 }
 
 QString textoCeldaFrmVentasTactilSuperLinea(QTableWidget *grid, int fila, int columna)
 {
     if (fila < 0 || fila >= grid->rowCount() || columna < 0 || columna >= grid->columnCount())
-        fueraDeIntervalo();
+        fueraDeIntervaloFrmVentasTactilSuperLinea();
     const QTableWidgetItem *item = grid->item(fila, columna);
     return item ? item->text() : QString();
 }

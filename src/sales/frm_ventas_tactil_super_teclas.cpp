@@ -19,6 +19,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/panel_articulos.h"
+#include "sales/teclas_cocina.h"
 #include "startup/conexion_principal.h"
 #include "startup/parametros_globales.h"
 #include "ui/touch_button.h"
@@ -35,8 +36,9 @@ void FrmVentasTactilSuper::conectaTeclas()
 {
     connect(TxtCodigo, &QLineEdit::returnPressed, this, &FrmVentasTactilSuper::TxtCodigo_Intro);
     connect(fpBtn2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn2_Click);
-    connect(CmdPlaning, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPlaning_Click);
+    conectaCodigos();
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
+    ConectaTeclasCocina(m_app, *this);
 
     // The closing key opens the closing menu (X report and Z closing).
     connect(CmdCierre, &QAbstractButton::clicked, this, [this] {
@@ -44,27 +46,22 @@ void FrmVentasTactilSuper::conectaTeclas()
         RefrescaControles();
     });
 
-    // Keys whose work (payment, printing, kitchen, transfers, parking,
-    // orders, customers, documents, options, the article search
-    // and the article creation) this till does not do yet.
     // The pre-ticket key prints the bill of the open table.
     connect(CmdF1, &QAbstractButton::clicked, this, [this] {
         tpv::CmdF1_Click(m_app);
         Cargagrid();
         RefrescaControles();
     });
-    for (ui::TouchButton *tecla : {CmdParcial, CmdF12, FpContado, CmdPax, SonicCobroTarjetas, CmdCocina,
-                                   CmdCaja, CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
+    // Keys whose work (the other payments, transfers, parking,
+    // orders, customers, documents and options) this till does not do yet.
+    for (ui::TouchButton *tecla : {CmdParcial, SonicCobroTarjetas,
+                                   CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
-                                   CmdOpciones, fpBtn1})
+                                   CmdOpciones})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
-    connect(panelArticulos, &PanelArticulos::nuevoArticuloPulsado, this, [this](const QString &) {
-        // The article button "NUEVO" leaves its marker code in the code box.
-        auto &pv = m_app.state<EstadoPantallaVentas>();
-        pv.TxtCodigo.clear();
-        RefrescaControles();
-        noDisponible();
-    });
+    // The article button "NUEVO": the code typed in the box is looked up,
+    // and created when no article bears it.
+    connect(panelArticulos, &PanelArticulos::nuevoArticuloPulsado, this, [this](const QString &) { TxtCodigo_Intro(); });
 
     TmrReloj = new QTimer(this);
     TmrReloj->setObjectName(QStringLiteral("TmrReloj"));
@@ -128,32 +125,6 @@ std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()
     if (pg.PlaningGrafico)
         return std::make_unique<frmPlanoGrafico>(m_app, this);
     return std::make_unique<FrmPlaning>(m_app, this);
-}
-
-void FrmVentasTactilSuper::CmdPlaning_Click()
-{
-    if (GuardaLlaveDallas(m_app))
-        return;
-    auto &venta = m_app.state<EstadoVenta>();
-    auto &d = m_app.state<EstadoDialogos>();
-    try {
-        TmrTarifa->stop();
-        d.ValorDevuelto = venta.MesaActual;
-        {
-            std::unique_ptr<FrmPlaning> selector = creaSelectorMesa();
-            selector->seleccionaMesa(venta.MesaActual);
-            m_app.dialogs().show(*selector);
-        }
-        if (!d.DialogoCancelado && !d.ValorDevuelto.trimmed().isEmpty()) {
-            m_app.state<EstadoPantallaVentas>().MesaCambio = d.ValorDevuelto.trimmed();
-            abreMesa(m_app.state<EstadoPantallaVentas>().MesaCambio, false);
-        }
-        d.DialogoCancelado = false;
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("CmdPlaning_Click ") + TextoError(e));
-    }
-    TmrTarifa->start();
-    PonerFocoCodigo(m_app);
 }
 
 void FrmVentasTactilSuper::Command1_Click()

@@ -14,6 +14,9 @@ struct ImpresoraRemota {
     QString impresora;  // port name, printer (queue) name, or "PANTALLA" for the kitchen screen
     QString OrdenadorRemoto = QStringLiteral("-");  // remote computer of a shared printer; "-" none
     QString PuertoVirtual = QStringLiteral("-");    // local port mapped to it; "-" none
+    int espaciocab = 0;  // blank lines (or centimetres, drawn) before the ticket
+    int espaciopie = 0;  // blank lines after it
+    int Grupo = 1;       // the printer profile the entry belongs to
 };
 
 // What the kitchen dispatch keeps for the sales screen.

@@ -2,6 +2,9 @@
 
 #include "access/visor_totales.h"
 #include "core/app.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "sales/cierre_venta.h"
 #include "core/formato.h"
 #include "printing/visor_cliente.h"
 #include "state/estado_pantalla_ventas.h"
@@ -26,17 +29,22 @@ bool ivaIncluido(App &app, const QString &mesa)
 
 double DameTotalMesa(App &app, const QString &mesa)
 {
-    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
-    const bool incluido = ivaIncluido(app, mesa);
+    auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    bool incluido = true;
+    if (app.state<DataEnvironment>().Connection1().isOpen()) {
+        const auto leido = AtrapaPaso([&] { return PreciosConIva(app, mesa); });
+        incluido = leido ? leido.valor() : ivaIncluido(app, mesa);
+    } else {
+        incluido = ivaIncluido(app, mesa);
+    }
     double total = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const LineaTicket &l = lineas.at(i);
-        total += l.Precio;
-        if (!incluido)
-            total += RedondeaDosDecimales(l.Precio * l.IvaArticulo / 100.0);
+        LineaTicket &l = lineas[i];
+        l.Precio = RedondeaDosDecimales(l.Precio);
+        total += incluido ? l.Precio : l.Precio * l.IvaArticulo / 100.0 + l.Precio;
     }
     app.state<EstadoPantallaVentas>().LblTotalSubrayado = !incluido;
-    return RedondeaDosDecimales(total);
+    return total;
 }
 
 void MuestraBotonTotal(App &app, bool mostrar)

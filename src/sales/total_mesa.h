@@ -7,14 +7,15 @@ namespace tpv {
 class App;
 
 // The open table's total as the sales screen shows it, and the big total
-// button. (The payment entry builds these further.)
+// button shown after a payment.
 
 // The total of the in-memory lines (LineasTicket from 1, their amounts
-// Precio). When the table's service place shows prices without VAT
-// (IvaIncluido off in the tables cache) each line's VAT is added, rounded
-// to two decimals, and the total label is marked underlined
-// (EstadoPantallaVentas::LblTotalSubrayado). A table missing from the cache
-// counts as VAT included.
+// Precio, each first rounded to two decimals in place). When the table's
+// prices exclude VAT (its place's IvaIncluido, inverted by the table's
+// DesactivaIva) each line's VAT is added and the total label is marked
+// underlined (EstadoPantallaVentas::LblTotalSubrayado). The sum is returned
+// unrounded. When the table's row cannot be read, the tables cache decides,
+// a table missing from it counting as VAT included.
 double DameTotalMesa(App &app, const QString &mesa);
 
 // true shows the big total button FpbTotal (which then owns the customer

@@ -49,7 +49,7 @@ constexpr QLatin1String kValoresDefecto("ValoresDefecto");
     throw ErrorPrograma(94, QStringLiteral("Uso no válido de Null"));
 }
 
-[[noreturn]] void desbordamiento()
+[[noreturn]] void desbordamientoLecturaClavesLocales()
 {
     throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));
 }
@@ -85,7 +85,7 @@ T enteroLecturaClavesLocales(double x, double menor, double mayor)
 {
     const double r = std::nearbyint(x);
     if (!(r >= menor && r <= mayor))
-        desbordamiento();
+        desbordamientoLecturaClavesLocales();
     return T(r);
 }
 

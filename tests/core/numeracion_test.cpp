@@ -148,7 +148,7 @@ class BloqueoNumeracionTest : public NumeracionTest
 {
 };
 
-TEST_P(BloqueoNumeracionTest, HeldLockIsWaitedForAndAStaleOneTakenOver)
+TEST_P(BloqueoNumeracionTest, HeldLockIsWaitedForAndNeverTakenOver)
 {
     const CasoBloqueo casos[] = {
         {"freed at the second wait",
@@ -157,13 +157,20 @@ TEST_P(BloqueoNumeracionTest, HeldLockIsWaitedForAndAStaleOneTakenOver)
                  c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL'"));
          },
          2},
-        {"stopped for good", {}, tpv::kLecturasBloqueoAtascado},
-        {"passed to another till at the third wait",
+        {"held on: the operator keeps waiting until it is freed",
+         [](tpv::db::Connection &c, int n) {
+             if (n == tpv::kLecturasBloqueoAtascado + 2)
+                 c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL'"));
+         },
+         tpv::kLecturasBloqueoAtascado + 2},
+        {"passed to another till at the third wait, then freed",
          [](tpv::db::Connection &c, int n) {
              if (n == 3)
                  c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = 8 WHERE Codigo = 'BL'"));
+             if (n == 5)
+                 c.execute(QStringLiteral("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL'"));
          },
-         3 + tpv::kLecturasBloqueoAtascado},
+         5},
     };
     for (const CasoBloqueo &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -171,6 +178,9 @@ TEST_P(BloqueoNumeracionTest, HeldLockIsWaitedForAndAStaleOneTakenOver)
         ponContador(QStringLiteral("TA"), 10);
         auto caja = abreCaja(QStringLiteral("3"));
         enCadena(*caja);
+        if (caso.esperas > tpv::kLecturasBloqueoAtascado)
+            caja->t.dialogs().expect(QStringLiteral("FrmMensaje"),
+                                     tpv::platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
         caja->alEsperar = [&](int n) {
             EXPECT_NE(contador(QStringLiteral("BL")), 3) << "taken while held";
             if (caso.titular)
@@ -183,7 +193,7 @@ TEST_P(BloqueoNumeracionTest, HeldLockIsWaitedForAndAStaleOneTakenOver)
     }
 }
 
-TEST_P(BloqueoNumeracionTest, TakingOverAStaleLockNeverHandsOutTheHoldersNumber)
+TEST_P(BloqueoNumeracionTest, AStoppedHolderIsNeverTakenOverAndPassesWhenItComesBack)
 {
     auto lenta = abreCaja(QStringLiteral("1"));
     auto otra = abreCaja(QStringLiteral("2"));
@@ -191,20 +201,24 @@ TEST_P(BloqueoNumeracionTest, TakingOverAStaleLockNeverHandsOutTheHoldersNumber)
     enCadena(*otra);
     ponContador(QStringLiteral("TA"), 20);
 
-    // Till 1 takes a number and is slow to store it; till 2 takes the lock over.
+    // Till 1 takes a number and stops before storing it; till 2 waits, and
+    // its operator gives up: no number, and the lock stays with till 1.
     const QString primero = tpv::DameSiguienteNumeroDocumento(lenta->app(), QStringLiteral("A"), QStringLiteral("1"));
-    const QString segundo = tpv::DameSiguienteNumeroDocumento(otra->app(), QStringLiteral("A"), QStringLiteral("1"));
-    EXPECT_EQ(otra->esperas, tpv::kLecturasBloqueoAtascado);
     EXPECT_EQ(primero, QStringLiteral("21"));
-    EXPECT_EQ(segundo, QStringLiteral("22"));
+    otra->t.dialogs().expect(QStringLiteral("FrmMensaje"),
+                             tpv::platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    EXPECT_THROW(tpv::DameSiguienteNumeroDocumento(otra->app(), QStringLiteral("A"), QStringLiteral("1")),
+                 tpv::NumeracionBloqueada);
+    EXPECT_EQ(otra->esperas, tpv::kLecturasBloqueoAtascado);
+    EXPECT_EQ(contador(QStringLiteral("BL")), 1);
+    EXPECT_EQ(contador(QStringLiteral("TA")), 21);
 
-    // The late store neither lowers the counter nor frees the lock till 2 holds.
-    tpv::GrabaSiguienteCodigo(lenta->app(), primero, QStringLiteral("TA"));
-    EXPECT_EQ(contador(QStringLiteral("TA")), 22);
-    EXPECT_EQ(contador(QStringLiteral("BL")), 2);
-    tpv::GrabaSiguienteCodigo(otra->app(), segundo, QStringLiteral("TA"));
+    // Till 1, back, holds its own lock: it passes at once.
+    EXPECT_EQ(tpv::DameSiguienteNumeroDocumento(lenta->app(), QStringLiteral("A"), QStringLiteral("1")), QStringLiteral("22"));
+    EXPECT_EQ(lenta->esperas, 0);
+    tpv::GrabaSiguienteCodigo(lenta->app(), QStringLiteral("22"), QStringLiteral("TA"));
     EXPECT_EQ(contador(QStringLiteral("BL")), 0);
-    EXPECT_EQ(tpv::DameSiguienteNumeroDocumento(lenta->app(), QStringLiteral("A"), QStringLiteral("1")), QStringLiteral("23"));
+    EXPECT_EQ(tpv::DameSiguienteNumeroDocumento(otra->app(), QStringLiteral("A"), QStringLiteral("1")), QStringLiteral("23"));
 }
 
 TEST_P(BloqueoNumeracionTest, TwoTillsRacingForNumbersNeverShareOne)
@@ -221,6 +235,8 @@ TEST_P(BloqueoNumeracionTest, TwoTillsRacingForNumbersNeverShareOne)
         caja->t->state<tpv::EstadoNumeracion>().EsperaBloqueo = [](App &) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
+        // No operator off the screen thread: it keeps waiting.
+        caja->t->state<tpv::EstadoNumeracion>().SigueEsperandoBloqueo = [](App &, qlonglong) { return true; };
         hilos.emplace_back([caja, &tomados, i] {
             for (int k = 0; k < kPorCaja; ++k) {
                 const QString n = tpv::DameSiguienteNumeroDocumento(caja->app(), QStringLiteral("A"), QStringLiteral("1"));
@@ -527,6 +543,7 @@ TEST_P(BloqueoNumeracionTest, ConcurrentTillsNeverShareANumberNorGoBack)
             cajas.back()->t->state<tpv::EstadoNumeracion>().EsperaBloqueo = [](App &) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             };
+            cajas.back()->t->state<tpv::EstadoNumeracion>().SigueEsperandoBloqueo = [](App &, qlonglong) { return true; };
         }
         std::vector<std::vector<int>> tomados(kCajas);
         std::vector<std::thread> hilos;
@@ -574,6 +591,7 @@ TEST_P(BloqueoNumeracionTest, ChainedNumbersFollowTheHolderAndWaitersAreServedIn
                 ++esperasSegunda;
             std::this_thread::sleep_for(std::chrono::milliseconds(40));
         };
+        caja->t->state<tpv::EstadoNumeracion>().SigueEsperandoBloqueo = [](App &, qlonglong) { return true; };
     }
 
     const QString n1 = tpv::DameSiguienteNumeroDocumento(primera->app(), QStringLiteral("A"), QStringLiteral("1"));

@@ -3,8 +3,12 @@
 // offscreen platform and a walk of named steps drives it the way an
 // operator does: the login with the demo code, a table opened from the
 // table plan, lines added by button and by a typed code, a quantity key, a
-// line deleted, two settled sales, the X report and the Z closing from the
-// closing key, and the way out. The stored data is checked against what was
+// line deleted, the kitchen send to a port printer with the order number,
+// two settled sales, the X report and the Z closing from the closing key,
+// the table paid in cash with change on the payment screen, a quick cash
+// sale, a quantity typed before "X", a scanned barcode, a scale label, the
+// article search, a switch to another table and back (the empty one
+// closed), and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
 #include "access/dialogo_acceso.h"
@@ -12,6 +16,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "access/frm_clave.h"
 #include "access/frm_salir.h"
+#include "backoffice/frm_buscar.h"
 #include "backoffice/listados.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_x.h"
@@ -20,8 +25,15 @@
 #include "core/documentos_venta.h"
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
+#include "platform/machine_settings.h"
+#include "sales/impresoras_cocina.h"
 #include "core/mensajes.h"
+#include "core/formato.h"
+#include "payment/frm_cobrar.h"
+#include "platform/vb_format.h"
+#include "core/sistema.h"
 #include "orders/selector_mesa.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -93,6 +105,13 @@ protected:
         app = std::make_unique<App>(std::move(options));
         tpv::InstalaPantallasMensaje(*app);
         test::EnergiaFalsa::instala(*app, energia);
+        // The receipt printer COM1 is a file standing for the device.
+        impresora = carpeta.filePath(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("COM1"), impresora);
     }
 
     void TearDown() override
@@ -153,14 +172,58 @@ protected:
         return lineas;
     }
 
+    // The table is open in DefMesas.
+    bool mesaAbierta(const QString &n)
+    {
+        db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {n});
+        rs.moveFirst();
+        return !rs.isEmpty() && rs.yes(QStringLiteral("MesaAbierta"));
+    }
+
+    // The table-plan key, answering its chooser with the given table.
+    void eligeEnPlano(const QString &mesa)
+    {
+        espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+            auto &plano = static_cast<FrmPlaning &>(d);
+            plano.seleccionaMesa(mesa);
+            plano.Aceptar->click();
+        });
+        pulsa(ventas().CmdPlaning);
+    }
+
     void pulsa(QAbstractButton *tecla)
     {
         ASSERT_TRUE(tecla->isVisible()) << tecla->objectName().toStdString();
         QTest::mouseClick(tecla, Qt::LeftButton);
     }
 
+    // The stored documents: code, table, payment method and line count.
+    QStringList documentos()
+    {
+        QStringList lista;
+        db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+        db::Recordset rs = c.query(QStringLiteral("SELECT Documento, Mesa, FormaPago FROM VentasSinZeta ORDER BY Documento"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString documento = rs.text(QStringLiteral("Documento"));
+            const int lineas =
+                c.query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE Documento = ?"), {documento})
+                    .recordCount();
+            lista << documento + u' ' + rs.text(QStringLiteral("Mesa")) + u' ' + rs.text(QStringLiteral("FormaPago"))
+                         + u' ' + QString::number(lineas);
+        }
+        return lista;
+    }
+
+    QByteArray ticketImpreso()
+    {
+        QFile f(impresora);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     QTemporaryDir carpeta;
     QTemporaryDir registro;
+    QString impresora;
     test::DialogScript *dialogos = nullptr;
     QStringList energia;
     std::unique_ptr<App> app;
@@ -201,12 +264,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          }},
         {"una mesa abierta desde el plano",
          [&] {
-             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-                 auto &plano = static_cast<FrmPlaning &>(d);
-                 plano.seleccionaMesa(mesa);
-                 plano.Aceptar->click();
-             });
-             pulsa(ventas().CmdPlaning);
+             eligeEnPlano(mesa);
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
              EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
          }},
@@ -243,6 +301,47 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(lineasGuardadas(mesa), (QStringList{primero + QStringLiteral("x1"), QStringLiteral("0201x1"),
                                                            QStringLiteral("0303x1")}));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
+         }},
+        {"la comanda a la cocina por su impresora de puerto, con número de pedido",
+         [&] {
+             // The kitchen printer of the demo's place COCINA on LPT1, a
+             // file standing for the device.
+             const QString dispositivo = carpeta.filePath(QStringLiteral("cocina.prn"));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly));
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("LPT1"), dispositivo);
+             app->state<DataEnvironment>().Connection2().execute(
+                 QStringLiteral("INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('COCINA', 'LPT1')"));
+             CargaImpresorasRemotas(*app);
+             ASSERT_EQ(DamePedidoMesa(*app, mesa), QStringLiteral("0"));
+
+             // Where the take-away question applies, the order is to eat in.
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+                 });
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(ventas().CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+
+             QFile impreso(dispositivo);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray ticket = impreso.readAll();
+             EXPECT_TRUE(ticket.contains("COCINA\r\n")) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains("1  BRAVAS\r\n")) << ticket.toStdString();
+             EXPECT_FALSE(ticket.contains("SOLO"));  // the coffee has no kitchen
+             EXPECT_NE(DamePedidoMesa(*app, mesa), QStringLiteral("0"));
+             const auto &lineas = app->state<EstadoVenta>().LineasTicket;
+             for (qsizetype i = 1; i < lineas.size(); ++i)
+                 EXPECT_TRUE(lineas.at(i).Cocina) << i;
+             for (const bool enviada : DameCocinaLineasMesa(*app, mesa))
+                 EXPECT_TRUE(enviada);
          }},
         {"dos ventas cobradas en el periodo abierto",
          [&] {
@@ -342,6 +441,98 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1")).integer(QStringLiteral("n")), 1);
              // The open table keeps its lines for the next period.
              EXPECT_EQ(lineasGuardadas(mesa).size(), 3);
+         }},
+        {"la mesa cobrada en efectivo con un billete y su cambio",
+         [&] {
+             // This till's receipt printer is on COM1.
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("COM1"), impresora);
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             const QString total = ventas().LblTotal->text();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 EXPECT_EQ(cobrar.Label1->caption(), total);
+                 pulsa(cobrar.fpBilletes[3]);  // 50
+                 EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("50,00"));
+                 const double cambio = 50 - fmt::parseNumber(total).value_or(0);
+                 EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(RedondeaDosDecimales(cambio)));
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             EXPECT_EQ(documentos(), QStringList{QStringLiteral("TA0000000000001 ") + mesa + QStringLiteral(" CON 3")});
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+             EXPECT_FALSE(app->state<DataEnvironment>()
+                              .Connection1()
+                              .session()
+                              .query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa})
+                              .yes(QStringLiteral("MesaAbierta")));
+             const QByteArray ticket = ticketImpreso();
+             EXPECT_TRUE(ticket.contains("Ticket A-1")) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains("50,00"));
+             EXPECT_TRUE(ventas().FpbTotal->isVisible());
+             EXPECT_NE(app->state<EstadoVenta>().MesaActual, QString());
+         }},
+        {"un cobro rápido en efectivo de la mesa de barra",
+         [&] {
+             pulsa(ventas().FpbTotal);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const QString mesaBarra = app->state<EstadoVenta>().MesaActual;
+             ASSERT_EQ(lineasGuardadas(mesaBarra).size(), 1);
+             const qsizetype impresoAntes = ticketImpreso().size();
+             pulsa(ventas().FpContado);
+             EXPECT_EQ(documentos().size(), 2);
+             EXPECT_EQ(documentos().value(1), QStringLiteral("TA0000000000002 ") + mesaBarra + QStringLiteral(" CON 1"));
+             EXPECT_TRUE(lineasGuardadas(mesaBarra).isEmpty());
+             // Quick cash sales are not printed on the demo till, and its
+             // drawer has no port of its own: nothing reaches the printer.
+             EXPECT_EQ(ticketImpreso().mid(impresoAntes), QByteArray());
+         }},
+        {"la mesa pagada abierta de nuevo desde el plano",
+         [&] {
+             eligeEnPlano(mesa);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+         }},
+        {"una cantidad tecleada antes de la X, un código de barras leído y una etiqueta de balanza",
+         [&] {
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("003"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_X);
+             EXPECT_EQ(v.txtCantidad->text(), QStringLiteral("003"));
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0202"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             // The scanner types the barcode of the mineral water and Enter.
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("8410000001078"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             // A shop scale's label: three units of article 107.
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("2400107000036"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(lineasGuardadas(mesa), (QStringList{QStringLiteral("0202x3"), QStringLiteral("0107x1"),
+                                                                 QStringLiteral("0107x3")}));
+         }},
+        {"la tecla de búsqueda",
+         [&] {
+             espera(QStringLiteral("FrmBuscar"), [](QDialog &d) {
+                 auto &buscar = static_cast<FrmBuscar &>(d);
+                 QTest::keyClicks(buscar.TxtBuscar, QStringLiteral("tortilla"));
+                 ASSERT_EQ(buscar.Lista->count(), 1);
+                 buscar.fpAceptar->click();
+             });
+             pulsa(ventas().fpBtn1);
+             EXPECT_EQ(lineasGuardadas(mesa).last(), QStringLiteral("0301x1"));
+         }},
+        {"a otra mesa y vuelta: la mesa vacía se cierra, la servida sigue abierta",
+         [&] {
+             const QString otra = QStringLiteral("7");
+             eligeEnPlano(otra);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, otra);
+             EXPECT_TRUE(mesaAbierta(mesa));
+             EXPECT_TRUE(mesaAbierta(otra));
+             EXPECT_EQ(app->state<EstadoVenta>().SiguienteLinea, 1);
+             eligeEnPlano(mesa);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_FALSE(mesaAbierta(otra));
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 5);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -14,7 +14,7 @@ namespace {
 
 using Elemento = SuperficiePagina::Elemento;
 
-CampoFormato campo(double columna, double tamano = 0, bool esNumero = false, double alto = 0, bool decimal = false)
+CampoFormato campoCamposFormato(double columna, double tamano = 0, bool esNumero = false, double alto = 0, bool decimal = false)
 {
     CampoFormato c;
     c.Columna = columna;
@@ -31,7 +31,7 @@ TEST(CamposFormato, TextoEnSuSitioConTamanoColorYLimite)
 {
     test::TestApp t;
     test::PaginaPrueba p;
-    CampoFormato c = campo(2, 0, false, 5);
+    CampoFormato c = campoCamposFormato(2, 0, false, 5);
     c.Color = QStringLiteral("255");
     ImprimeCampo(t.app(), p.sup(), c, QStringLiteral("Cliente Varios"), 3);
 
@@ -49,7 +49,7 @@ TEST(CamposFormato, LosNumerosTerminanDondeTerminariaUnNumeroDeAltoCaracteres)
 {
     test::TestApp t;
     test::PaginaPrueba p;
-    const CampoFormato c = campo(10, 9, true, 8, true);
+    const CampoFormato c = campoCamposFormato(10, 9, true, 8, true);
     ImprimeCampo(t.app(), p.sup(), c, QStringLiteral("1234.5"), 1);
     ImprimeCampo(t.app(), p.sup(), c, QStringLiteral("12.5"), 2);
     ImprimeCampo(t.app(), p.sup(), c, QString(), 3);  // not a number: a text at the column
@@ -68,7 +68,7 @@ TEST(CamposFormato, EnTiendaElTercerDecimalSeImprimeSinUnidad)
     test::TestApp t;
     t->state<ParametrosPantallaVentas>().EsTienda = true;
     test::PaginaPrueba p;
-    const CampoFormato c = campo(1, 9, true, 8, true);
+    const CampoFormato c = campoCamposFormato(1, 9, true, 8, true);
     ImprimeCampo(t.app(), p.sup(), c, QStringLiteral(" 1,125"), 1);
     ImprimeCampo(t.app(), p.sup(), c, QStringLiteral(" 2,5"), 2);
     EXPECT_EQ(p.elementos()[0].texto, QStringLiteral("1,125"));
@@ -81,7 +81,7 @@ TEST(CamposFormato, CentradoEnElPapelDelTicket)
     test::TestApp t;
     t->state<FormatoFactura>().Ticket.AnchoPapel = 8;
     test::PaginaPrueba p;
-    ImprimeCampo(t.app(), p.sup(), campo(5), QStringLiteral("GRACIAS"), 1, false, true);
+    ImprimeCampo(t.app(), p.sup(), campoCamposFormato(5), QStringLiteral("GRACIAS"), 1, false, true);
     const Elemento &e = p.elementos()[0];
     EXPECT_NEAR(e.twips.left() + e.twips.width() / 2, 4 * 567, 1);
 }

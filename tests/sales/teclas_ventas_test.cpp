@@ -190,8 +190,9 @@ TEST_P(TeclasVentasScreen, EveryShownKeyActsOrSaysItIsNotAvailable)
             mudas << nombre;
     }
     EXPECT_TRUE(mudas.isEmpty()) << "silent keys: " << mudas.join(QStringLiteral(", ")).toStdString();
-    // The payment, printing and kitchen keys are among those that say so.
-    for (const char *tecla : {"CmdF12", "CmdF1", "CmdCocina", "Command2", "CmdOpciones", "fpBtn1"})
+    // The partial payment and printing keys are among those that say so
+    // (the pay, kitchen and search keys do their work).
+    for (const char *tecla : {"CmdParcial", "CmdF1", "Command2", "CmdOpciones"})
         if (nombres.contains(QString::fromLatin1(tecla))) {
             EXPECT_TRUE(noDisponibles.contains(QString::fromLatin1(tecla))) << tecla;
         }

@@ -1,5 +1,6 @@
 // The sales screen on the demo bar as the till starts it: global settings,
 // tariff schedules and catalogue loaded as the start-up loads them.
+#include "catalogue/frm_nuevo_articulo.h"
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "access/acceso_inicio.h"
@@ -253,9 +254,10 @@ TEST_P(VentasDemoScreen, TypedCodeAndEnterOrOkAddTheArticle)
     EXPECT_EQ(venta.LineasTicket.size(), 3);
 }
 
-// The new-article entry of an article page says it is not available and
-// leaves no marker code in the code box.
-TEST_P(VentasDemoScreen, NewArticleButtonSaysItIsNotAvailable)
+// The new-article entry of an article page opens the creation form for a
+// code still to be typed, in the family shown; left, it adds nothing and
+// the family's page is drawn again.
+TEST_P(VentasDemoScreen, NewArticleButtonOpensTheCreationForm)
 {
     t->state<tpv::ParametrosFilasCreadas>().ArticuloNuevoFam = true;
     screen->panelFamilias->BtFamilia[0]->click();
@@ -265,14 +267,17 @@ TEST_P(VentasDemoScreen, NewArticleButtonSaysItIsNotAvailable)
         if (panel.catalogo().entrada(i).TipoArticulo == QStringLiteral("NUEVO"))
             nuevo = i;
     ASSERT_GE(nuevo, 0) << "the page shows no new-article entry";
-    QString aviso;
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-        aviso = t->state<tpv::EstadoDialogos>().TextoMensaje;
-        d.accept();
+    const QString familia = t->state<tpv::EstadoPantallaVentas>().FamiliaActual;
+    t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [&](QDialog &d) {
+        auto &f = static_cast<tpv::FrmNuevoArticulo &>(d);
+        EXPECT_TRUE(f.TxtCodigo->text().isEmpty());
+        EXPECT_FALSE(f.TxtCodigo->isReadOnly());
+        EXPECT_EQ(f.TxtFamilia->text(), familia);
+        d.reject();
     });
     panel.BtArticulo[size_t(nuevo)]->click();
-    EXPECT_EQ(aviso, QStringLiteral("Opción no disponible"));
-    EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
+    // The family pressed again shows its own code, not the entry's marker.
+    EXPECT_EQ(screen->TxtCodigo->text(), familia);
     EXPECT_EQ(t->state<tpv::EstadoVenta>().LineasTicket.size(), 1);
 }
 

@@ -1,0 +1,113 @@
+#include "backoffice/frm_buscar.h"
+
+#include "backoffice/busqueda_articulos.h"
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "platform/vb_format.h"
+#include "state/estado_pantalla_ventas.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+FrmBuscar::FrmBuscar(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmBuscar"));
+    setWindowTitle(QStringLiteral("Buscar artículos"));
+    resize(760, 560);
+    auto *titulo = new QLabel(QStringLiteral("Código, descripción, familia o código de barras"), this);
+    TxtBuscar = new ui::TouchEdit(this);
+    TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
+    QFont f = TxtBuscar->font();
+    f.setPointSize(16);
+    TxtBuscar->setFont(f);
+    Lista = new QListWidget(this);
+    Lista->setObjectName(QStringLiteral("Lista"));
+    Lista->setFont(f);
+    LblAviso = new QLabel(this);
+    LblAviso->setObjectName(QStringLiteral("LblAviso"));
+    LblAviso->setWordWrap(true);
+    fpAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
+    fpAceptar->setObjectName(QStringLiteral("fpAceptar"));
+    fpSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
+    fpSalir->setObjectName(QStringLiteral("fpSalir"));
+    for (ui::TouchButton *b : {fpAceptar, fpSalir})
+        b->setMinimumHeight(70);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addWidget(TxtBuscar);
+    layout->addWidget(Lista, 1);
+    layout->addWidget(LblAviso);
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(fpAceptar);
+    botones->addWidget(fpSalir);
+    layout->addLayout(botones);
+
+    connect(TxtBuscar, &QLineEdit::textChanged, this, &FrmBuscar::Busca);
+    connect(TxtBuscar, &QLineEdit::returnPressed, this, &FrmBuscar::accept);
+    connect(Lista, &QListWidget::itemDoubleClicked, this, &FrmBuscar::accept);
+    connect(fpAceptar, &QAbstractButton::clicked, this, &FrmBuscar::accept);
+    connect(fpSalir, &QAbstractButton::clicked, this, &FrmBuscar::reject);
+    // Every showing starts as cancelled: only a choice clears it.
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    Busca();
+}
+
+void FrmBuscar::Busca()
+{
+    Lista->clear();
+    LblAviso->clear();
+    const auto leido = AtrapaPaso([&] { return BuscaArticulos(m_app, TxtBuscar->text()); });
+    if (!leido) {
+        LblAviso->setText(QStringLiteral("No se pueden buscar los artículos: ") + leido.error());
+        return;
+    }
+    db::Recordset rs = leido.valor();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString codigo = rs.text(QStringLiteral("Codigo"));
+        auto *item = new QListWidgetItem(codigo + QStringLiteral("  ") + rs.text(QStringLiteral("Descripcion"))
+                                             + QStringLiteral("  ")
+                                             + fmt::formatNumber(rs.number(QStringLiteral("PVP1")), QStringLiteral("##,##0.00")),
+                                         Lista);
+        item->setData(Qt::UserRole, codigo);
+    }
+    if (Lista->count() > 0)
+        Lista->setCurrentRow(0);
+}
+
+void FrmBuscar::seleccionaArticulo(const QString &codigo)
+{
+    for (int i = 0; i < Lista->count(); ++i)
+        if (Lista->item(i)->data(Qt::UserRole).toString() == codigo) {
+            Lista->setCurrentRow(i);
+            return;
+        }
+}
+
+void FrmBuscar::accept()
+{
+    QListWidgetItem *item = Lista->currentItem();
+    if (!item) {
+        reject();
+        return;
+    }
+    m_app.state<EstadoPantallaVentas>().TxtCodigo = item->data(Qt::UserRole).toString();
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    QDialog::accept();
+}
+
+void FrmBuscar::reject()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    QDialog::reject();
+}
+
+} // namespace tpv

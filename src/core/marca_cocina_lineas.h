@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// Sets the kitchen flag of the table's stored lines (server: table mesas;
+// desktop: the table's own line table): of every line when `linea` is
+// empty, else of the lines given (numbers joined by "#"). Database errors
+// reach the caller.
+void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString &linea);
+
+} // namespace tpv

@@ -1,0 +1,39 @@
+#include "fiscal/desglose_iva_ticketbai.h"
+
+#include "core/formato.h"
+
+namespace tpv {
+
+void CalculaDesgloseIvaTicketBai(bool ivaIncluido, const QList<LineaDesgloseTbai> &lineas, QList<TipoIvaTbai> &tipos)
+{
+    for (TipoIvaTbai &t : tipos) {
+        t.base = t.cuota = t.total = t.recargoImporte = 0;
+    }
+    for (const LineaDesgloseTbai &l : lineas) {
+        qsizetype k = 0;
+        while (k < tipos.size() && tipos.at(k).tipo != l.iva)
+            ++k;
+        if (k == tipos.size()) {
+            TipoIvaTbai nuevo;
+            nuevo.tipo = l.iva;
+            tipos << nuevo;
+        }
+        TipoIvaTbai &t = tipos[k];
+        t.recargoImporte += l.recargoImporte;
+        t.recargoTipo = l.recargo;
+        if (ivaIncluido) {
+            t.total += l.importe - l.recargoImporte;
+            t.base = RedondeaDosDecimales(t.total / (1 + t.tipo / 100.0));
+            t.cuota = t.total - t.base;
+        } else {
+            t.base += l.importe + l.recargoImporte;
+            t.cuota = RedondeaDosDecimales(t.tipo / 100.0 * t.base);
+            t.total = t.cuota + t.base;
+        }
+    }
+    if (ivaIncluido)
+        for (TipoIvaTbai &t : tipos)
+            t.total += t.recargoImporte;
+}
+
+} // namespace tpv

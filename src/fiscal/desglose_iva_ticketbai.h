@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+
+namespace tpv {
+
+// One document line as the VAT breakdown reads it.
+struct LineaDesgloseTbai {
+    double importe = 0;         // the line amount (numerico)
+    double iva = 0;             // VAT rate in percent
+    double recargo = 0;         // equivalence-surcharge rate
+    double recargoImporte = 0;  // equivalence-surcharge amount
+};
+
+// One VAT rate's breakdown.
+struct TipoIvaTbai {
+    double tipo = 0;
+    double base = 0;
+    double cuota = 0;
+    double total = 0;
+    double recargoImporte = 0;
+    double recargoTipo = 0;  // the surcharge rate of the rate's last line
+};
+
+// The breakdown per VAT rate of a group of document lines. `tipos` holds the
+// catalogue's rates, in order; every other field is recomputed. A rate that
+// a line carries and the catalogue no longer has gets an entry of its own at
+// the end, so every line counts. With prices including VAT, each rate's
+// surcharge is taken out, the base rounded once from the sum and the VAT is
+// the difference (base + VAT = amounts less surcharge, to the cent), then the
+// surcharge goes back into the total; with net prices the base is the sum of
+// amounts and surcharges and the VAT is rounded from it.
+void CalculaDesgloseIvaTicketBai(bool ivaIncluido, const QList<LineaDesgloseTbai> &lineas, QList<TipoIvaTbai> &tipos);
+
+} // namespace tpv

@@ -1,0 +1,92 @@
+#include "fiscal/impresion_ticketbai.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "platform/statement_registry.h"
+#include "state/estado_facturacion_certificada.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+namespace tpv {
+
+namespace {
+
+bool esNumeroImpresionTicketbai(const QString &t)
+{
+    bool ok = false;
+    t.trimmed().toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+void LeerParametrosFCertificada(App &app)
+{
+    auto &fc = app.state<EstadoFacturacionCertificada>();
+    fc.DimensionQrTicketBai = {QStringLiteral("0"), QStringLiteral("3")};
+    const auto r = AtrapaPaso([&] {
+        const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+            TPV_SQL("SELECT DimensionQr, ClaveRegimenIvaOpTrascendencia FROM FCertificada ORDER BY id"));
+        if (rs.isEmpty())
+            return;
+        const QString dimension = rs.text(QStringLiteral("DimensionQr"));
+        if (!rs.isNull(QStringLiteral("DimensionQr")) && dimension.contains(u'#')) {
+            const QStringList partes = dimension.split(u'#');
+            fc.DimensionQrTicketBai[0] = esNumeroImpresionTicketbai(partes.at(0)) ? partes.at(0) : QStringLiteral("0");
+            fc.DimensionQrTicketBai[1] = esNumeroImpresionTicketbai(partes.at(1)) ? partes.at(1) : QStringLiteral("3");
+        }
+        fc.ClaveRegimenTicketBai = rs.isNull(QStringLiteral("ClaveRegimenIvaOpTrascendencia"))
+                                       ? QStringLiteral("01")
+                                       : rs.text(QStringLiteral("ClaveRegimenIvaOpTrascendencia"));
+    });
+    Q_UNUSED(r);
+}
+
+int PartirHuellaTbaiImpresora(QString &linea1, QString &linea2, QString &huella, double anchoTwips,
+                              const QString &fuente, double tamano, bool negrita, double posicionTwips)
+{
+    linea1.clear();
+    linea2.clear();
+    huella = huella.trimmed();
+    // One point is 20 twips: a font of 20 pixels per point measures in twips.
+    QFont f(fuente);
+    f.setPixelSize(qMax(1, qRound(tamano * 20)));
+    f.setBold(negrita);
+    const double ancho = QFontMetricsF(f).horizontalAdvance(huella);
+    if (anchoTwips - posicionTwips - ancho >= 0) {
+        linea1 = huella;
+        return 1;
+    }
+    const qsizetype primero = huella.indexOf(u'-');
+    const qsizetype segundo = primero < 0 ? -1 : huella.indexOf(u'-', primero + 1);
+    const qsizetype corte = segundo < 0 ? primero + 1 : segundo + 1;
+    linea1 = huella.left(corte);
+    linea2 = huella.mid(corte);
+    return 2;
+}
+
+int PartirHuellaTbaiTexto(QString &linea1, QString &linea2, const QString &huella, int maximo)
+{
+    linea1.clear();
+    linea2.clear();
+    const QStringList piezas = huella.split(u'-');
+    if (huella.isEmpty())
+        return 0;
+    int resultado = 0;
+    for (qsizetype i = 0; i < piezas.size(); ++i) {
+        const QString &pieza = piezas.at(i);
+        if ((linea1 + u'-' + pieza).size() < maximo) {
+            linea1 = linea1.isEmpty() ? pieza : linea1 + u'-' + pieza;
+            resultado = 1;
+            continue;
+        }
+        for (qsizetype j = i; j < piezas.size(); ++j)
+            linea2 += u'-' + piezas.at(j);
+        return 2;
+    }
+    return resultado;
+}
+
+} // namespace tpv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// Reads the print settings of certified invoicing from the first row of
+// FCertificada: DimensionQrTicketBai from DimensionQr ("position#size", each
+// part falling back to "0" and "3" when missing or not a number) and
+// ClaveRegimenTicketBai ("01" when null). Without a row both QR values take
+// their defaults and the key keeps its value.
+void LeerParametrosFCertificada(App &app);
+
+// Splits the TicketBAI identifier (trimmed in place) for a drawn page: one
+// line when its width in the font fits the available width (both in twips),
+// else cut after its second "-". Returns the number of lines, 1 or 2.
+int PartirHuellaTbaiImpresora(QString &linea1, QString &linea2, QString &huella, double anchoTwips,
+                              const QString &fuente, double tamano, bool negrita, double posicionTwips = 0);
+
+// Splits the identifier for a text layout of at most `maximo` characters a
+// line: its pieces (split at "-") fill the first line while it stays below
+// the maximum; the first piece that does not fit and all after it go to the
+// second line, each led by "-". Returns 0 (no pieces), 1 or 2.
+int PartirHuellaTbaiTexto(QString &linea1, QString &linea2, const QString &huella, int maximo);
+
+} // namespace tpv

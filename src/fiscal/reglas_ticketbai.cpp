@@ -1,0 +1,137 @@
+#include "fiscal/reglas_ticketbai.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+
+#include <QRegularExpression>
+
+namespace tpv {
+
+namespace {
+
+const QString kLetrasDni = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE");
+
+QChar letraDni(qlonglong numero)
+{
+    return kLetrasDni.at(int(numero % 23));
+}
+
+bool controlCif(const QString &nif)
+{
+    const QChar tipo = nif.at(0);
+    const QString digitos = nif.mid(1, 7);
+    int pares = 0;
+    int impares = 0;
+    for (int i = 0; i < 7; ++i) {
+        const int d = digitos.at(i).digitValue();
+        if (i % 2 == 1) {
+            pares += d;
+        } else {
+            const int doble = d * 2;
+            impares += doble / 10 + doble % 10;
+        }
+    }
+    const int control = (10 - (pares + impares) % 10) % 10;
+    const QChar ultimo = nif.at(8);
+    const QChar letra = QStringLiteral("JABCDEFGHI").at(control);
+    // Some kinds carry a letter, some a digit; either form is accepted for
+    // the rest.
+    if (QStringLiteral("KPQRSNW").contains(tipo))
+        return ultimo == letra;
+    if (QStringLiteral("ABEH").contains(tipo))
+        return ultimo.digitValue() == control;
+    return ultimo == letra || ultimo.digitValue() == control;
+}
+
+} // namespace
+
+bool CompruebaPatronNif(const QString &nif)
+{
+    if (nif == u"0")
+        return true;
+    static const QRegularExpression dni(QStringLiteral("^\\d{8}[A-Z]$"));
+    static const QRegularExpression nie(QStringLiteral("^[XYZ]\\d{7}[A-Z]$"));
+    static const QRegularExpression cif(QStringLiteral("^[ABCDEFGHJKLMNPQRSUVW]\\d{7}[0-9A-J]$"));
+    if (dni.match(nif).hasMatch())
+        return nif.at(8) == letraDni(nif.left(8).toLongLong());
+    if (nie.match(nif).hasMatch()) {
+        const qlonglong n = (QString::number(QStringLiteral("XYZ").indexOf(nif.at(0))) + nif.mid(1, 7)).toLongLong();
+        return nif.at(8) == letraDni(n);
+    }
+    if (cif.match(nif).hasMatch())
+        return controlCif(nif);
+    return false;
+}
+
+bool CompruebaNifCliente(App &app, const QString &nif, const QString &codigoCliente)
+{
+    if (codigoCliente.isEmpty())
+        return CompruebaPatronNif(nif);
+    const auto r = AtrapaPaso([&] {
+        const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+            TPV_SQL("SELECT exportacioncero FROM Clientes WHERE CodInterno = ?"), {codigoCliente});
+        if (rs.isEmpty())
+            return true;
+        if (!rs.isNull(QStringLiteral("exportacioncero")) && rs.yes(QStringLiteral("exportacioncero")))
+            return true;
+        return CompruebaPatronNif(nif);
+    });
+    return r ? r.valor() : false;
+}
+
+QString FormateaNifX(const QString &texto)
+{
+    return (QString(14, u'0') + texto).right(8) + u'X';
+}
+
+QString EscapaTextoXml(const QString &texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto) {
+        switch (c.unicode()) {
+        case u'&': r += QLatin1String("&amp;"); break;
+        case u'"': r += QLatin1String("&quot;"); break;
+        case u'\'': r += QLatin1String("&apos;"); break;
+        case u'<':
+        case u'>': break;
+        default:
+            if (c.unicode() >= 0x20 || c == u'\t')
+                r += c;
+        }
+    }
+    return r;
+}
+
+double QuitaIvaPrecio(double precio, bool quitar, double iva)
+{
+    return quitar ? precio / (iva / 100.0 + 1.0) : precio;
+}
+
+double SumaIvaImporte(double importe, double iva)
+{
+    return importe + iva / 100.0 * importe;
+}
+
+QString FormateaDosDecimalesTbai(double valor)
+{
+    return fmt::formatNumber(valor, QStringLiteral("##,##0.00"));
+}
+
+QString FormateaOchoDecimalesTbai(double valor)
+{
+    return fmt::formatNumber(valor, QStringLiteral("##,##0.00000000"));
+}
+
+QString FormateaNumeroXml(const QString &texto)
+{
+    QString r = texto;
+    r.remove(u'.');
+    r.replace(u',', u'.');
+    return r;
+}
+
+} // namespace tpv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The small rules every value of a TicketBAI record passes through, and the
+// tax-number check that keeps unusable tax numbers off certified documents.
+
+// The tax number may go on a certified document: with an empty customer
+// code, CompruebaPatronNif; a customer that does not exist, or one marked
+// exportacioncero (a foreign customer), passes; any other customer needs
+// CompruebaPatronNif. A database failure gives false.
+bool CompruebaNifCliente(App &app, const QString &nif, const QString &codigoCliente);
+
+// The whole text is a Spanish tax number with a right check character: a
+// national identity number (8 digits and its letter), a foreigner's number
+// (X, Y or Z, 7 digits and its letter) or a company's number (its letter,
+// 7 digits and its check digit or letter). "0", the generic customer,
+// passes.
+bool CompruebaPatronNif(const QString &nif);
+
+// The last 8 characters of 14 zeros followed by the text, then "X".
+QString FormateaNifX(const QString &texto);
+
+// "&" -> "&amp;", '"' -> "&quot;", "'" -> "&apos;"; '<', '>' and control
+// characters are removed. Apply once.
+QString EscapaTextoXml(const QString &texto);
+
+// price / (1 + rate / 100) when `quitar`, else the price; no rounding.
+double QuitaIvaPrecio(double precio, bool quitar, double iva);
+// amount + amount * rate / 100; no rounding.
+double SumaIvaImporte(double importe, double iva);
+
+// "##,##0.00" and "##,##0.00000000", halves away from zero.
+QString FormateaDosDecimalesTbai(double valor);
+QString FormateaOchoDecimalesTbai(double valor);
+// The number text as an XML decimal: the thousands points go and the
+// decimal comma becomes a point ("1.234,56" -> "1234.56"), on either
+// database.
+QString FormateaNumeroXml(const QString &texto);
+
+} // namespace tpv

@@ -1,0 +1,258 @@
+#include "fiscal/ticketbai.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/registro_diario.h"
+#include "fiscal/encriptado.h"
+#include "fiscal/programa_firma.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "state/estado_facturacion_certificada.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace tpv {
+
+namespace {
+
+db::Connection &principalTicketbai(App &app)
+{
+    return app.state<DataEnvironment>().Connection1().session();
+}
+
+QDate comoFecha(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    const QVariant leido = fmt::parseDateTime(v.toString());
+    return leido.typeId() == QMetaType::QDateTime ? leido.toDateTime().date() : leido.toDate();
+}
+
+QString comoHora(const QVariant &v)
+{
+    QTime t;
+    if (v.typeId() == QMetaType::QTime)
+        t = v.toTime();
+    else if (v.typeId() == QMetaType::QDateTime)
+        t = v.toDateTime().time();
+    else {
+        const QVariant leido = fmt::parseDateTime(v.toString());
+        t = leido.typeId() == QMetaType::QDateTime ? leido.toDateTime().time() : leido.toTime();
+    }
+    return (t.isValid() ? t : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
+}
+
+// A document code: type letter, series and digits; it names files too.
+bool esCodigoDocumento(const QString &documento)
+{
+    static const QRegularExpression patron(QStringLiteral("^[A-Za-z][A-Za-z0-9]\\d{1,13}$"));
+    return patron.match(documento).hasMatch();
+}
+
+void cargaEmisor(App &app)
+{
+    auto &fc = app.state<EstadoFacturacionCertificada>();
+    if (!fc.CifCertificado.isEmpty() && !fc.NombreComercialCertificado.isEmpty())
+        return;
+    const db::Recordset rs =
+        principalTicketbai(app).query(TPV_SQL("SELECT Cif, NombreComercial FROM FCertificada ORDER BY id"));
+    if (rs.isEmpty())
+        throw ErrorTicketBai(QStringLiteral("No hay datos de facturación certificada (FCertificada)"));
+    const QString clave = DameClavesEncriptado(app).ClaveDatosCertificado;
+    fc.CifCertificado = DesencriptaTexto(rs.text(QStringLiteral("Cif")), clave);
+    fc.NombreComercialCertificado = DesencriptaTexto(rs.text(QStringLiteral("NombreComercial")), clave);
+}
+
+QString ajuste(App &app, const char *clave, const char *defecto)
+{
+    return app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("TicketBai"),
+                                            QLatin1String(clave), QLatin1String(defecto));
+}
+
+} // namespace
+
+const ConfiguracionSoftwareTicketBai &DameConfiguracionSoftwareTicketBai(App &app)
+{
+    auto &c = app.state<ConfiguracionSoftwareTicketBai>();
+    if (c.NombreSoftware.isEmpty()) {
+        c.LicenciaBizkaiaPruebas = ajuste(app, "LicenciaBizkaiaPruebas", "");
+        c.LicenciaBizkaia = ajuste(app, "LicenciaBizkaia", "");
+        c.LicenciaAraba = ajuste(app, "LicenciaAraba", "");
+        c.LicenciaGipuzkoaPruebas = ajuste(app, "LicenciaGipuzkoaPruebas", "");
+        c.LicenciaGipuzkoa = ajuste(app, "LicenciaGipuzkoa", "");
+        c.NifDesarrollador = ajuste(app, "NifDesarrollador", "");
+        c.NombreSoftware = ajuste(app, "NombreSoftware", "tpv");
+    }
+    return c;
+}
+
+SoftwareTicketBai DameSoftwareTicketBai(App &app)
+{
+    const auto &c = DameConfiguracionSoftwareTicketBai(app);
+    const auto &fc = app.state<EstadoFacturacionCertificada>();
+    const QString territorio = fc.TerritorioCertificado.trimmed().toUpper();
+    SoftwareTicketBai s;
+    if (territorio == u"BIZKAIA")
+        s.licencia = fc.ModoPruebasTicketBai ? c.LicenciaBizkaiaPruebas : c.LicenciaBizkaia;
+    else if (territorio == u"ALAVA")
+        s.licencia = c.LicenciaAraba;
+    else
+        s.licencia = fc.ModoPruebasTicketBai ? c.LicenciaGipuzkoaPruebas : c.LicenciaGipuzkoa;
+    s.nifDesarrollador = c.NifDesarrollador;
+    s.nombre = c.NombreSoftware;
+    return s;
+}
+
+void CargaTerritorioCertificado(App &app)
+{
+    const db::Recordset rs = principalTicketbai(app).query(TPV_SQL("SELECT Territorio FROM FCertificada ORDER BY id"));
+    app.state<EstadoFacturacionCertificada>().TerritorioCertificado =
+        rs.isEmpty() ? QString() : rs.text(QStringLiteral("Territorio"));
+}
+
+DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
+{
+    if (!esCodigoDocumento(documento))
+        throw ErrorTicketBai(QStringLiteral("Código de documento no válido: ") + documento);
+    auto &fc = app.state<EstadoFacturacionCertificada>();
+    db::Connection &c = principalTicketbai(app);
+    cargaEmisor(app);
+
+    DocumentoTicketBai doc;
+    doc.nifEmisor = fc.CifCertificado;
+    doc.nombreEmisor = fc.NombreComercialCertificado;
+    doc.claveRegimen = fc.ClaveRegimenTicketBai.isEmpty() ? QStringLiteral("01") : fc.ClaveRegimenTicketBai;
+
+    bool abierto = true;
+    db::Recordset cab = c.query(TPV_SQL("SELECT Documento, Serie, Numero, Fecha, Hora, Tipo, Cliente, Importe, IVA "
+                                        "FROM VentasSinZeta WHERE Documento = ?"),
+                                {documento});
+    if (cab.isEmpty()) {
+        abierto = false;
+        cab = c.query(TPV_SQL("SELECT Documento, Serie, Numero, Fecha, Hora, Tipo, Cliente, Importe, IVA "
+                              "FROM Ventas WHERE Documento = ? ORDER BY Z DESC"),
+                      {documento});
+    }
+    if (cab.isEmpty())
+        throw ErrorTicketBai(QStringLiteral("No existe el documento ") + documento);
+    doc.documento = cab.text(QStringLiteral("Documento"));
+    doc.serie = cab.text(QStringLiteral("Serie"));
+    doc.numero = cab.text(QStringLiteral("Numero"));
+    doc.fecha = comoFecha(cab.value(QStringLiteral("Fecha")));
+    doc.hora = comoHora(cab.value(QStringLiteral("Hora")));
+    doc.tipo = cab.text(QStringLiteral("Tipo"));
+    doc.importe = cab.number(QStringLiteral("Importe"));
+    doc.ivaIncluido = cab.number(QStringLiteral("IVA")) == 0;
+
+    const QString cliente = cab.text(QStringLiteral("Cliente")).trimmed();
+    if (!cliente.isEmpty() && cliente != u"0") {
+        const db::Recordset cl =
+            c.query(TPV_SQL("SELECT Dni, Nombre, CodigoPostal, Direccion, exportacioncero FROM Clientes WHERE CodInterno = ?"),
+                    {cliente});
+        if (cl.isEmpty())
+            throw ErrorTicketBai(QStringLiteral("No existe el cliente ") + cliente + QStringLiteral(" del documento ") + documento);
+        DestinatarioTicketBai d;
+        d.nif = cl.text(QStringLiteral("Dni")).trimmed();
+        d.nombre = cl.text(QStringLiteral("Nombre"));
+        d.codigoPostal = cl.text(QStringLiteral("CodigoPostal"));
+        d.direccion = cl.text(QStringLiteral("Direccion"));
+        d.exportacionCero = !cl.isNull(QStringLiteral("exportacioncero")) && cl.yes(QStringLiteral("exportacioncero"));
+        if (!d.nif.isEmpty())
+            doc.destinatario = d;
+    }
+
+    const db::Recordset lin =
+        abierto ? c.query(TPV_SQL("SELECT Descripcion, Cantidad, Numerico, IvaArticulo, Recargo, RecargoImporte "
+                                  "FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"),
+                          {documento})
+                : c.query(TPV_SQL("SELECT Descripcion, Cantidad, Numerico, IvaArticulo, Recargo, RecargoImporte "
+                                  "FROM LineasVentas WHERE Documento = ? ORDER BY Linea"),
+                          {documento});
+    if (lin.isEmpty()) {
+        EscribeLog(app, abierto ? QStringLiteral("Ocurrio el error de lineas 0 en SINZ")
+                                : QStringLiteral("Ocurrio el error de lineas 0 en Z"));
+        throw ErrorTicketBai(QStringLiteral("El documento ") + documento + QStringLiteral(" no tiene líneas"));
+    }
+    db::Recordset l = lin;
+    for (l.moveFirst(); !l.eof(); l.moveNext()) {
+        LineaTicketBai x;
+        x.descripcion = l.text(QStringLiteral("Descripcion"));
+        x.cantidad = l.number(QStringLiteral("Cantidad"));
+        x.numerico = l.number(QStringLiteral("Numerico"));
+        x.iva = l.number(QStringLiteral("IvaArticulo"));
+        x.recargo = l.number(QStringLiteral("Recargo"));
+        x.recargoImporte = l.number(QStringLiteral("RecargoImporte"));
+        doc.lineas << x;
+    }
+
+    db::Recordset tipos = c.query(TPV_SQL("SELECT CodigoIva FROM TiposIva ORDER BY CodigoIva"));
+    for (tipos.moveFirst(); !tipos.eof(); tipos.moveNext())
+        doc.tiposCatalogo << tipos.number(QStringLiteral("CodigoIva"));
+
+    db::Recordset ant = c.query(TPV_SQL("SELECT Serie, Documento, Fecha, SignatureValue FROM FCertificadaConcatena "
+                                        "WHERE Serie = ? AND Documento <> ? AND SignatureValue IS NOT NULL "
+                                        "AND TRIM(SignatureValue) <> '' ORDER BY Id DESC"),
+                                {documento.mid(1, 1), documento});
+    if (!ant.isEmpty()) {
+        AnteriorTicketBai a;
+        a.serie = ant.text(QStringLiteral("Serie"));
+        a.documento = ant.text(QStringLiteral("Documento"));
+        a.fecha = QDate::fromString(ant.text(QStringLiteral("Fecha")), QStringLiteral("dd-MM-yyyy"));
+        a.signatureValue = ant.text(QStringLiteral("SignatureValue"));
+        doc.anterior = a;
+    }
+    return doc;
+}
+
+bool GeneraXmlTicketBai(App &app, const QString &documento)
+{
+    auto &fc = app.state<EstadoFacturacionCertificada>();
+    if (!fc.FacturacionCertificada)
+        return false;
+    if (fc.TerritorioCertificado.isEmpty())
+        CargaTerritorioCertificado(app);
+    if (documento.startsWith(u'A'))
+        return false;
+    const DocumentoTicketBai doc = LeeDocumentoTicketBai(app, documento);
+    const QByteArray xml = ComponeXmlTicketBai(doc, DameSoftwareTicketBai(app));
+    const QString ruta = QDir(app.state<RutasProgramaFirma>().RutaEntradaFirma).filePath(documento + QStringLiteral(".xml"));
+    if (QFile::exists(ruta))
+        EscribeLog(app, QStringLiteral("Xml ya generado ") + documento + QStringLiteral(" lo vuelvo a generar"));
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit())
+        throw ErrorTicketBai(QStringLiteral("No se pudo escribir ") + ruta + QStringLiteral(": ") + f.errorString());
+    return true;
+}
+
+QString DameDocumentosSinFirmar(App &app, const QString &documento)
+{
+    db::Recordset rs = principalTicketbai(app).query(
+        TPV_SQL("SELECT Documento FROM FCertificadaConcatena WHERE Serie = ? AND Documento <> ? "
+                "AND (SignatureValue IS NULL OR TRIM(SignatureValue) = '') ORDER BY Id"),
+        {documento.mid(1, 1), documento});
+    QStringList lista;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lista << rs.text(QStringLiteral("Documento"));
+    return lista.join(u'#');
+}
+
+bool ExisteDocumentoAFirmar(App &app, const QString &documento)
+{
+    db::Connection &c = principalTicketbai(app);
+    if (!c.query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"), {documento}).isEmpty())
+        return true;
+    EscribeLog(app, QStringLiteral("No existe el documento que queremos firmar ") + documento);
+    if (!c.query(TPV_SQL("SELECT Documento FROM Ventas WHERE Documento = ?"), {documento}).isEmpty())
+        return true;
+    c.execute(TPV_SQL("DELETE FROM FCertificadaConcatena WHERE Documento = ? "
+                      "AND (SignatureValue IS NULL OR TRIM(SignatureValue) = '')"),
+              {documento});
+    return false;
+}
+
+} // namespace tpv

@@ -1,0 +1,216 @@
+#include "fiscal/ticketbai_xml.h"
+
+#include "fiscal/desglose_iva_ticketbai.h"
+#include "fiscal/reglas_ticketbai.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+QString dos(double v)
+{
+    return FormateaNumeroXml(FormateaDosDecimalesTbai(v));
+}
+
+QString ocho(double v)
+{
+    return FormateaNumeroXml(FormateaOchoDecimalesTbai(v));
+}
+
+QString textoTicketbaiXml(const QString &t, int maximo)
+{
+    return EscapaTextoXml(t.left(maximo));
+}
+
+class Xml
+{
+public:
+    void abre(const char *e) { m_t += u'<' + QLatin1String(e) + u'>'; }
+    void cierra(const char *e) { m_t += QLatin1String("</") + QLatin1String(e) + u'>'; }
+    void elemento(const char *e, const QString &valor)
+    {
+        abre(e);
+        m_t += valor;
+        cierra(e);
+    }
+    void crudo(const QString &t) { m_t += t; }
+    const QString &texto() const { return m_t; }
+
+private:
+    QString m_t;
+};
+
+QList<double> tiposDe(const QList<LineaTicketBai> &lineas)
+{
+    QList<double> tipos;
+    for (const LineaTicketBai &l : lineas)
+        if (!tipos.contains(l.iva))
+            tipos << l.iva;
+    std::sort(tipos.begin(), tipos.end());
+    return tipos;
+}
+
+QList<TipoIvaTbai> desgloseTicketbaiXml(const DocumentoTicketBai &doc, const QList<LineaTicketBai> &lineas)
+{
+    QList<TipoIvaTbai> tipos;
+    for (double t : doc.tiposCatalogo) {
+        TipoIvaTbai e;
+        e.tipo = t;
+        tipos << e;
+    }
+    QList<LineaDesgloseTbai> grupo;
+    for (const LineaTicketBai &l : lineas)
+        grupo << LineaDesgloseTbai{l.numerico, l.iva, l.recargo, l.recargoImporte};
+    CalculaDesgloseIvaTicketBai(doc.ivaIncluido, grupo, tipos);
+    return tipos;
+}
+
+} // namespace
+
+QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTicketBai &software)
+{
+    Xml x;
+    x.crudo(QStringLiteral("<?xml version='1.0' encoding='UTF-8' standalone='no'?>"
+                           "<T:TicketBai xmlns:T='urn:ticketbai:emision' "
+                           "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+                           "xsi:schemaLocation='urn:ticketbai:emision ticketBaiV12.xsd'>"));
+    x.abre("Cabecera");
+    x.elemento("IDVersionTBAI", QStringLiteral("1.2"));
+    x.cierra("Cabecera");
+
+    x.abre("Sujetos");
+    x.abre("Emisor");
+    x.elemento("NIF", doc.nifEmisor);
+    x.elemento("ApellidosNombreRazonSocial", textoTicketbaiXml(doc.nombreEmisor, 120));
+    x.cierra("Emisor");
+    if (doc.destinatario && !doc.destinatario->nif.isEmpty()) {
+        const DestinatarioTicketBai &d = *doc.destinatario;
+        x.abre("Destinatarios");
+        x.abre("IDDestinatario");
+        if (d.exportacionCero) {
+            x.abre("IDOtro");
+            x.elemento("IDType", QStringLiteral("02"));
+            x.elemento("ID", textoTicketbaiXml(d.nif, 20));
+            x.cierra("IDOtro");
+        } else {
+            x.elemento("NIF", d.nif);
+        }
+        x.elemento("ApellidosNombreRazonSocial", textoTicketbaiXml(d.nombre, 120));
+        x.elemento("CodigoPostal", textoTicketbaiXml(d.codigoPostal, 20));
+        x.elemento("Direccion", textoTicketbaiXml(d.direccion, 250));
+        x.cierra("IDDestinatario");
+        x.cierra("Destinatarios");
+    }
+    x.cierra("Sujetos");
+
+    x.abre("Factura");
+    x.abre("CabeceraFactura");
+    x.elemento("SerieFactura", textoTicketbaiXml(doc.serie, 20));
+    x.elemento("NumFactura", textoTicketbaiXml(doc.numero, 20));
+    x.elemento("FechaExpedicionFactura", doc.fecha.toString(QStringLiteral("dd-MM-yyyy")));
+    x.elemento("HoraExpedicionFactura", doc.hora);
+    x.elemento("FacturaSimplificada", doc.tipo == u"T" ? QStringLiteral("S") : QStringLiteral("N"));
+    x.cierra("CabeceraFactura");
+
+    x.abre("DatosFactura");
+    x.elemento("DescripcionFactura", textoTicketbaiXml(doc.documento, 250));
+    x.abre("DetallesFactura");
+    QList<LineaTicketBai> exentas;
+    QList<LineaTicketBai> noExentas;
+    for (const LineaTicketBai &l : doc.lineas) {
+        (l.iva == 0 ? exentas : noExentas) << l;
+        const double unitario =
+            l.cantidad == 0 ? 0 : std::fabs((l.numerico - l.recargoImporte) / l.cantidad);
+        x.abre("IDDetalleFactura");
+        x.elemento("DescripcionDetalle", textoTicketbaiXml(l.descripcion, 250));
+        x.elemento("Cantidad", dos(l.cantidad));
+        x.elemento("ImporteUnitario", ocho(QuitaIvaPrecio(unitario, doc.ivaIncluido, l.iva)));
+        x.elemento("ImporteTotal", dos(doc.ivaIncluido ? l.numerico : SumaIvaImporte(l.numerico, l.iva)));
+        x.cierra("IDDetalleFactura");
+    }
+    x.cierra("DetallesFactura");
+    x.elemento("ImporteTotalFactura", dos(doc.importe));
+    x.abre("Claves");
+    x.abre("IDClave");
+    x.elemento("ClaveRegimenIvaOpTrascendencia", doc.claveRegimen);
+    x.cierra("IDClave");
+    x.cierra("Claves");
+    x.cierra("DatosFactura");
+
+    x.abre("TipoDesglose");
+    x.abre("DesgloseFactura");
+    x.abre("Sujeta");
+    if (!exentas.isEmpty()) {
+        x.abre("Exenta");
+        x.abre("DetalleExenta");
+        x.elemento("CausaExencion", QStringLiteral("E1"));
+        const QList<TipoIvaTbai> tipos = desgloseTicketbaiXml(doc, exentas);
+        for (double tipo : tiposDe(exentas))
+            for (const TipoIvaTbai &e : tipos)
+                if (e.tipo == tipo)
+                    x.elemento("BaseImponible", dos(e.base));
+        x.cierra("DetalleExenta");
+        x.cierra("Exenta");
+    }
+    if (!noExentas.isEmpty()) {
+        const bool simplificado = doc.claveRegimen == u"51" || doc.claveRegimen == u"52";
+        x.abre("NoExenta");
+        x.abre("DetalleNoExenta");
+        x.elemento("TipoNoExenta", QStringLiteral("S1"));
+        x.abre("DesgloseIVA");
+        const QList<TipoIvaTbai> tipos = desgloseTicketbaiXml(doc, noExentas);
+        for (double tipo : tiposDe(noExentas)) {
+            for (const TipoIvaTbai &e : tipos) {
+                if (e.tipo != tipo)
+                    continue;
+                x.abre("DetalleIVA");
+                x.elemento("BaseImponible", dos(e.base));
+                x.elemento("TipoImpositivo", dos(tipo));
+                x.elemento("CuotaImpuesto", dos(e.cuota));
+                if (!simplificado && e.recargoImporte != 0) {
+                    x.elemento("TipoRecargoEquivalencia", dos(std::fabs(e.recargoTipo)));
+                    x.elemento("CuotaRecargoEquivalencia", dos(e.recargoImporte));
+                }
+                x.elemento("OperacionEnRecargoDeEquivalenciaORegimenSimplificado",
+                           simplificado ? QStringLiteral("S") : QStringLiteral("N"));
+                x.cierra("DetalleIVA");
+            }
+        }
+        x.cierra("DesgloseIVA");
+        x.cierra("DetalleNoExenta");
+        x.cierra("NoExenta");
+    }
+    x.cierra("Sujeta");
+    x.cierra("DesgloseFactura");
+    x.cierra("TipoDesglose");
+    x.cierra("Factura");
+
+    x.abre("HuellaTBAI");
+    if (doc.anterior) {
+        const AnteriorTicketBai &a = *doc.anterior;
+        x.abre("EncadenamientoFacturaAnterior");
+        x.elemento("SerieFacturaAnterior", textoTicketbaiXml(a.serie, 20));
+        x.elemento("NumFacturaAnterior", QString::number(a.documento.mid(2).toLongLong()));
+        x.elemento("FechaExpedicionFacturaAnterior", a.fecha.toString(QStringLiteral("dd-MM-yyyy")));
+        x.elemento("SignatureValueFirmaFacturaAnterior", textoTicketbaiXml(a.signatureValue, 100));
+        x.cierra("EncadenamientoFacturaAnterior");
+    }
+    x.abre("Software");
+    x.elemento("LicenciaTBAI", textoTicketbaiXml(software.licencia, 20));
+    x.abre("EntidadDesarrolladora");
+    x.elemento("NIF", software.nifDesarrollador);
+    x.cierra("EntidadDesarrolladora");
+    x.elemento("Nombre", textoTicketbaiXml(software.nombre, 120));
+    x.elemento("Version", textoTicketbaiXml(software.version, 20));
+    x.cierra("Software");
+    x.cierra("HuellaTBAI");
+    x.crudo(QStringLiteral("</T:TicketBai>"));
+    return QByteArray("\xEF\xBB\xBF") + x.texto().toUtf8();
+}
+
+} // namespace tpv

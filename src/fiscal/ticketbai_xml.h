@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tpv {
+
+// A stored ticket or invoice as its TicketBAI record reads it: a plain view,
+// filled from the database by GeneraXmlTicketBai.
+struct LineaTicketBai {
+    QString descripcion;
+    double cantidad = 0;
+    double numerico = 0;        // line amount
+    double iva = 0;             // VAT rate in percent
+    double recargo = 0;         // equivalence-surcharge rate
+    double recargoImporte = 0;  // equivalence-surcharge amount
+};
+
+struct DestinatarioTicketBai {
+    QString nif;
+    QString nombre;
+    QString codigoPostal;
+    QString direccion;
+    bool exportacionCero = false;  // a foreign customer: IDOtro of type 02
+};
+
+// The last signed record of the series.
+struct AnteriorTicketBai {
+    QString serie;
+    QString documento;
+    QDate fecha;
+    QString signatureValue;
+};
+
+struct SoftwareTicketBai {
+    QString licencia;
+    QString nifDesarrollador;
+    QString nombre;
+    QString version = QStringLiteral("22.09.27");
+};
+
+struct DocumentoTicketBai {
+    QString nifEmisor;
+    QString nombreEmisor;
+    QString documento;  // type letter, series, 13-digit number
+    QString serie;
+    QString numero;
+    QDate fecha;
+    QString hora;       // "HH:MM:SS"
+    QString tipo;       // "T" ticket, "F" invoice
+    double importe = 0;
+    bool ivaIncluido = true;  // stored line figures include VAT
+    std::optional<DestinatarioTicketBai> destinatario;
+    QList<LineaTicketBai> lineas;
+    std::optional<AnteriorTicketBai> anterior;
+    QList<double> tiposCatalogo;  // the catalogue's VAT rates, in order
+    QString claveRegimen = QStringLiteral("01");
+};
+
+// The TicketBAI 1.2 record of the document, unsigned: UTF-8 with its
+// byte-order mark, one line, single-quoted attributes. Numbers are XML
+// decimals ("1234.50"). Texts are cut to the record's limits before they are
+// escaped.
+QByteArray ComponeXmlTicketBai(const DocumentoTicketBai &doc, const SoftwareTicketBai &software);
+
+} // namespace tpv

@@ -1,0 +1,90 @@
+#include "orders/cierra_mesa.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/reconexion.h"
+#include "core/registro_diario.h"
+#include "platform/connection.h"
+#include "platform/db_error.h"
+#include "platform/statement_registry.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/ajustes_conexion.h"
+
+namespace tpv {
+
+namespace {
+
+// True when the table still holds lines.
+bool tieneLineas(App &app, db::Connection &c, const QString &mesa)
+{
+    if (app.state<AjustesConexion>().EsSqlServer)
+        return !c.query(TPV_SQL_SERVIDOR("SELECT nlinea FROM mesas WHERE nmesa = ? LIMIT 1"), {mesa}).isEmpty();
+    return !DameLineasMesa(app, mesa).isEmpty();
+}
+
+void cierraEnTransaccion(App &app, const QString &mesa)
+{
+    const bool servidor = app.state<AjustesConexion>().EsSqlServer;
+    db::Connection &c = app.state<DataEnvironment>().Connection1().session();
+    db::Transaction t(c);
+    if (servidor)
+        c.execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = '' WHERE nMesa = ?"), {mesa});
+    c.execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
+    const db::Recordset rs = c.query(TPV_SQL("SELECT Reserva, MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa});
+    // A table with a seated reservation, or one that holds lines, stays as
+    // it is: only its lock and kitchen counter were reset.
+    if (rs.isEmpty() || !rs.text(QStringLiteral("Reserva")).isEmpty() || tieneLineas(app, c, mesa)) {
+        t.commit();
+        return;
+    }
+    if (rs.yes(QStringLiteral("MesaAbierta"))) {
+        const QDateTime ahora = app.clock().now();
+        c.execute(TPV_SQL("UPDATE DefMesas SET MesaAbierta = ?, Operador = ?, Fecha = ?, Hora = ?, Prepago = ? "
+                          "WHERE nMesa = ?"),
+                  {false, app.state<EstadoVenta>().CodigoOperadorActual, ahora.date(),
+                   ahora.time().toString(QStringLiteral("HH:mm")), QStringLiteral("0"), mesa});
+        if (app.state<ParametrosPantallaVentas>().ArticulosTemporal)
+            c.execute(TPV_SQL("UPDATE DefMesas SET HoraFin = ?, Avisado = ? WHERE nMesa = ?"),
+                      {QStringLiteral("SinHora"), false, mesa});
+    }
+    c.execute(TPV_SQL("UPDATE DefMesas SET NPedido = 0, Cliente = '0', Descuento = 0, Modificado = ?, "
+                      "DesactivaIva = ?, ObservaParking = '' WHERE nMesa = ?"),
+              {false, false, mesa});
+    t.commit();
+}
+
+bool cierreConConexionPerdida(const std::exception &e)
+{
+    const auto *d = dynamic_cast<const db::DbError *>(&e);
+    return d && d->kind() == db::ErrorKind::ConnectionLost;
+}
+
+} // namespace
+
+void CierraMesa(App &app, const QString &mesa)
+{
+    app.state<EstadoDialogos>().HoraPreparacion.clear();
+    // A lost connection is reopened and the whole closing run again; a
+    // reconnection that keeps failing gives up after a few rounds.
+    for (int intento = 0;; ++intento) {
+        try {
+            cierraEnTransaccion(app, mesa);
+            break;
+        } catch (const std::exception &e) {
+            if (cierreConConexionPerdida(e) && intento < 5) {
+                IntentaPaso(app, QStringLiteral("cierra mesa"), [&] { ReconectaBaseDatos(app); });
+                continue;
+            }
+            EscribeLog(app, QStringLiteral("cierra mesa") + TextoError(e));
+            break;
+        }
+    }
+    app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;
+}
+
+} // namespace tpv

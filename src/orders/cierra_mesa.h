@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// Returns a table of DefMesas to the closed state once its sale is settled
+// or it is left without lines. In one transaction: the table's lock holder
+// is released (server only) and its kitchen-send counter set to 0; unless a
+// reservation is seated at it (Reserva neither null nor empty, "0"
+// included) and unless it still holds lines (another till may have added
+// one), an open table is marked closed with the closing operator, today's
+// date and the time "hh:mm" (Prepago "0"; HoraFin "SinHora" and Avisado off
+// with ArticulosTemporal), and its order number, customer, discount,
+// modified flag, VAT switch and parking remark are emptied. The lines
+// themselves are never touched and the sales screen keeps its table.
+// Afterwards ModificadaTrasPreticket is off and HoraPreparacion empty.
+//
+// A lost connection reconnects and runs the closing again; any other error
+// rolls it back whole and is written to the day log as "cierra mesa" and
+// the error.
+void CierraMesa(App &app, const QString &mesa);
+
+} // namespace tpv

@@ -1,0 +1,57 @@
+#include "payment/cobro_cajon.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/formato.h"
+#include "core/registro_diario.h"
+#include "platform/vb_format.h"
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+const QChar CR(13);
+
+QString centimos(double importe) { return QString::number(std::llround(RedondeaDosDecimales(importe) * 100)); }
+
+} // namespace
+
+bool DevuelveCambioCajon(App &app, double importe)
+{
+    auto &enlace = app.state<EnlaceCajonCobro>();
+    const double circulante = enlace.ConsultaCirculanteCajon ? enlace.ConsultaCirculanteCajon(app) : 0;
+    if (importe > circulante) {
+        Aviso(app, QStringLiteral("No hay dinero para devolver en el cajon") + CR
+                       + QStringLiteral("no se puede hacer la devolución"));
+        EscribeLog(app, QStringLiteral("No hay dinero para devolver en el cajon"));
+        return false;
+    }
+    const double r = enlace.DispensaImporteCajon ? enlace.DispensaImporteCajon(app, centimos(importe)) : -1;
+    if (r == -1) {
+        Aviso(app, QStringLiteral("Problema al devolver dinero del cajon") + CR
+                       + QStringLiteral("no se puede hacer la devolución"));
+        EscribeLog(app, QStringLiteral("Problema al devolver dinero del cajon. No se puede devolver"));
+        return false;
+    }
+    return true;
+}
+
+bool DevuelvePagoCajon(App &app, double importeDocumento, double importe)
+{
+    auto &enlace = app.state<EnlaceCajonCobro>();
+    EscribeLog(app, QStringLiteral("Anulando el pago nº 1."));
+    AvisoTemporal(app, QStringLiteral("Anulando el pago nº 1. Contado ") + fmt::formatNumber(importeDocumento, QString())
+                           + QStringLiteral(" devolviendo ") + FormateaDosDecimales(importe));
+    const double r = enlace.DispensaImporteCajon ? enlace.DispensaImporteCajon(app, centimos(importe)) : -1;
+    if (r == -1) {
+        Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
+        EscribeLog(app, QStringLiteral("No se pudo devolver el pago: ") + FormateaDosDecimales(importe));
+        return false;
+    }
+    EscribeLog(app, QStringLiteral("Devolucion ticket cancelado ") + FormateaDosDecimales(importe));
+    return true;
+}
+
+} // namespace tpv

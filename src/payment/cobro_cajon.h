@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tpv {
+
+class App;
+
+// Where the automatic cash machine takes part in a payment. The machine's
+// driver fills these in when it starts; while one is empty the till treats
+// the machine as unable to do that step and tells the operator so.
+// Reached through app.state<EnlaceCajonCobro>().
+struct EnlaceCajonCobro {
+    // Collects the amount ("##,##0.00") under the operation's name; true
+    // when collected, leaving the amount handed over and the change in
+    // entregado and cambio; false when the collection was cancelled.
+    std::function<bool(App &, const QString &importe, const QString &operacion, QString &entregado, QString &cambio)>
+        CobraVentaCajon;
+    // The cash the machine can pay out, in currency units.
+    std::function<double(App &)> ConsultaCirculanteCajon;
+    // Pays the amount (in cents, as text) out of the machine: 1 done, -1 failed.
+    std::function<double(App &, const QString &centimos)> DispensaImporteCajon;
+};
+
+// Gives the difference of a non-cash payment back through the machine:
+// refused with "No hay dinero para devolver en el cajon" when the machine
+// holds less, and with "Problema al devolver dinero del cajon" when the
+// payout fails (both shown and logged). True when the money was paid out.
+bool DevuelveCambioCajon(App &app, double importe);
+
+// Pays back through the machine the cash it had collected for a document
+// (of that amount) that could not be stored; a failure is shown ("Problema
+// en consulta INGRESO del cajon") and logged. True when paid back.
+bool DevuelvePagoCajon(App &app, double importeDocumento, double importe);
+
+} // namespace tpv

@@ -1,0 +1,37 @@
+#include "payment/consultas_cobro.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "platform/statement_registry.h"
+
+namespace tpv {
+
+namespace {
+
+db::Connection &principalConsultasCobro(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
+
+} // namespace
+
+ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
+{
+    ClienteCobro c;
+    const db::Recordset rs =
+        principalConsultasCobro(app).query(TPV_SQL("SELECT Nombre, Dni, SaldoActual FROM Clientes WHERE CodInterno = ?"), {codInterno});
+    if (rs.isEmpty())
+        return c;
+    c.Existe = true;
+    c.Nombre = rs.text(QStringLiteral("Nombre"));
+    c.Dni = rs.text(QStringLiteral("Dni"));
+    c.SaldoActual = rs.value(QStringLiteral("SaldoActual")).toDouble();
+    return c;
+}
+
+double DescuentoMesa(App &app, const QString &mesa)
+{
+    const db::Recordset rs = principalConsultasCobro(app).query(TPV_SQL("SELECT Descuento FROM DefMesas WHERE nMesa = ?"), {mesa});
+    if (rs.isEmpty())
+        return 0;
+    return rs.value(QStringLiteral("Descuento")).toDouble();
+}
+
+} // namespace tpv

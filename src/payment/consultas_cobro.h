@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// What the payment screen reads of the database: the sale's customer and
+// the table's discount. Database errors reach the caller as db::DbError.
+
+struct ClienteCobro {
+    bool Existe = false;
+    QString Nombre;
+    QString Dni;
+    double SaldoActual = 0;  // prepaid balance; 0 when none
+};
+
+// The customer of that internal code (CodInterno); Existe false when none.
+ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno);
+
+// The discount percentage of the table (DefMesas.Descuento); 0 when it has
+// none or no row.
+double DescuentoMesa(App &app, const QString &mesa);
+
+} // namespace tpv

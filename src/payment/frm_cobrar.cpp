@@ -1,0 +1,710 @@
+#include "payment/frm_cobrar.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "payment/cobro_cajon.h"
+#include "payment/consultas_cobro.h"
+#include "platform/vb_format.h"
+#include "printing/visor_cliente.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/totales_iva.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/estado_cajon.h"
+#include "state/estado_cobro.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
+#include "ui/touch_button.h"
+#include "ui/geometry.h"
+#include "ui/touch_style.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTableWidget>
+
+namespace tpv {
+
+namespace {
+
+const QChar CRFrmCobrar(13);
+
+const QColor kAzul(0, 0, 255);
+const QColor kRojoFrmCobrar(255, 0, 0);
+const QColor kGrisClaro(224, 224, 224);
+const QColor kGrisOscuroFrmCobrar(28, 28, 28);
+
+double numeroFrmCobrar(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
+
+bool sinCliente(const QString &cliente) { return cliente.isEmpty() || cliente == u"0"; }
+
+QLabel *etiqueta(QWidget *padre, const QString &nombre, const QRect &r, double puntos, bool negrita = false)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(nombre);
+    l->setGeometry(r);
+    l->setFont(ui::dialogFont(puntos, negrita));
+    return l;
+}
+
+ui::TouchButton *tecla(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
+{
+    auto *b = new ui::TouchButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setGeometry(r);
+    return b;
+}
+
+void colorTexto(QLabel *l, const QColor &c)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+QTableWidget *rejillaFrmCobrar(QWidget *padre, const QString &nombre, const QRect &r)
+{
+    auto *t = new QTableWidget(padre);
+    t->setObjectName(nombre);
+    t->setGeometry(r);
+    t->setColumnCount(3);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setFont(ui::dialogFont(14, true));
+    t->setColumnHidden(0, true);
+    t->setColumnHidden(2, true);
+    t->horizontalHeader()->setStretchLastSection(false);
+    return t;
+}
+
+void fila(QTableWidget *t, int n, const QString &codigo, const QString &texto, const QString &extra)
+{
+    t->setItem(n, 0, new QTableWidgetItem(codigo));
+    t->setItem(n, 1, new QTableWidgetItem(texto));
+    t->setItem(n, 2, new QTableWidgetItem(extra));
+    t->setRowHeight(n, ui::twips(700));
+}
+
+} // namespace
+
+FrmCobrar::FrmCobrar(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmCobrar"));
+    setWindowTitle(QStringLiteral("Cobrar"));
+    ui::applyDialogStyle(*this);
+    construye();
+    cargaFormasCobroPantalla();
+}
+
+FrmCobrar::~FrmCobrar() = default;
+
+void FrmCobrar::construye()
+{
+    resize(1010, 700);
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setGeometry(0, 0, 1010, 700);
+    QWidget *f = FrameCentrado;
+
+    // Amounts.
+    Label2 = etiqueta(f, QStringLiteral("Label2"), {10, 10, 300, 28}, 14, true);
+    Label2->setText(QStringLiteral("TOTAL A PAGAR"));
+    Label1 = tecla(f, QStringLiteral("Label1"), QStringLiteral("0,00"), {10, 40, 260, 60});
+    Label1->setFlat(true);
+    Label1->setFont(ui::dialogFont(28, true));
+    Label4 = etiqueta(f, QStringLiteral("Label4"), {10, 105, 300, 28}, 14, true);
+    Label4->setText(QStringLiteral("TOTAL ENTREGADO"));
+    lblTotalCobrado = etiqueta(f, QStringLiteral("lblTotalCobrado"), {10, 135, 260, 50}, 26, true);
+    Label5 = etiqueta(f, QStringLiteral("Label5"), {10, 190, 300, 28}, 14, true);
+    Label5->setText(QStringLiteral("DEVOLUCIÓN"));
+    Label3 = etiqueta(f, QStringLiteral("Label3"), {10, 220, 260, 50}, 26, true);
+    const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
+    Label7 = etiqueta(f, QStringLiteral("Label7"), {275, 50, 35, 40}, 20, true);
+    Label8 = etiqueta(f, QStringLiteral("Label8"), {275, 140, 35, 40}, 20, true);
+    Label9 = etiqueta(f, QStringLiteral("Label9"), {275, 225, 35, 40}, 20, true);
+    for (QLabel *l : {Label7, Label8, Label9})
+        l->setText(moneda);
+    Label6 = etiqueta(f, QStringLiteral("Label6"), {10, 275, 300, 28}, 12, true);
+    Label10 = etiqueta(f, QStringLiteral("Label10"), {10, 305, 300, 45}, 11);
+    LblClientes = etiqueta(f, QStringLiteral("LblClientes"), {10, 355, 300, 95}, 10);
+    LblClientes->setWordWrap(true);
+
+    // Coins and notes.
+    Frame1 = new QFrame(f);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(320, 10, 330, 450);
+    for (int i = 0; i < SesionCobro::kBilletes; ++i) {
+        fpBilletes[size_t(i)] = tecla(Frame1, QStringLiteral("fpBilletes%1").arg(i), QString(),
+                                      {5 + (i % 2) * 160, 5 + (i / 2) * 60, 155, 55});
+        connect(fpBilletes[size_t(i)], &QAbstractButton::clicked, this, [this, i] { PulsaBillete(i); });
+    }
+    for (int i = 0; i < SesionCobro::kMonedas; ++i) {
+        fpMonedas[size_t(i)] = tecla(Frame1, QStringLiteral("fpMonedas%1").arg(i), QString(),
+                                     {5 + (i % 4) * 80, 250 + (i / 4) * 60, 75, 55});
+        connect(fpMonedas[size_t(i)], &QAbstractButton::clicked, this, [this, i] { PulsaMoneda(i); });
+    }
+    fpBtn2 = tecla(Frame1, QStringLiteral("fpBtn2"), QStringLiteral("Limpiar"), {5, 375, 315, 55});
+    fpBtn2->setToolTip(QStringLiteral("Borrar monedas contadas"));
+    connect(fpBtn2, &QAbstractButton::clicked, this, &FrmCobrar::Limpiar);
+
+    // Grids.
+    FormasCobro = rejillaFrmCobrar(f, QStringLiteral("FormasCobro"), {660, 10, 340, 330});
+    FormasCobro->setColumnWidth(1, ui::twips(3730) > 320 ? 320 : ui::twips(3730));
+    connect(FormasCobro, &QTableWidget::cellClicked, this, [this](int r, int) { SeleccionaFila(r); });
+    Tipo = rejillaFrmCobrar(f, QStringLiteral("Tipo"), {660, 350, 340, 200});
+    Tipo->setColumnWidth(1, ui::twips(3360) > 320 ? 320 : ui::twips(3360));
+    connect(Tipo, &QTableWidget::cellClicked, this, [this](int r, int) {
+        m_botonPulsado = true;
+        if (r >= 1 && r <= 3)
+            aplicaTipo(Tipo->item(r, 0)->text());
+    });
+
+    // Keys.
+    CmdCobrar = tecla(f, QStringLiteral("CmdCobrar"), QStringLiteral("Cobrar"), {760, 600, 240, 90});
+    CmdCobrar->setFont(ui::dialogFont(20, true));
+    connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmCobrar::CmdCobrar_Click);
+    cmdSalir = tecla(f, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {610, 600, 140, 90});
+    connect(cmdSalir, &QAbstractButton::clicked, this, &FrmCobrar::cmdSalir_Click);
+    Option1 = tecla(f, QStringLiteral("Option1"), QStringLiteral("Sin Valorar"), {10, 470, 145, 55});
+    Option1->setProperty("Tag", QStringLiteral("0"));
+    connect(Option1, &QAbstractButton::clicked, this, &FrmCobrar::Option1_Click);
+    CmdImprimir = tecla(f, QStringLiteral("CmdImprimir"), QStringLiteral("Imprimir - SI"), {165, 470, 145, 55});
+    connect(CmdImprimir, &QAbstractButton::clicked, this, &FrmCobrar::CmdImprimir_Click);
+    SonicClickUltra1 = tecla(f, QStringLiteral("SonicClickUltra1"), QStringLiteral("Propina"), {460, 600, 140, 90});
+    SonicClickUltra1->hide();
+
+    struct Lateral {
+        ui::TouchButton *&boton;
+        const char *nombre;
+        const char *texto;
+    };
+    const Lateral laterales[] = {
+        {CmdClientes, "CmdClientes", "Clientes"},     {CmdDivide, "CmdDivide", "Div Factura"},
+        {CmdCobro2, "CmdCobro2", "2 Cobros"},         {CmdPax, "CmdPax", ""},
+        {CmdModifica, "CmdModifica", "Modifica"},     {CmdSinDescuento, "CmdSinDescuento", "0 %"},
+        {CmdHotel, "CmdHotel", "Hotel"},              {FpTarjetaRegalo, "FpTarjetaRegalo", "Vale Devol..."},
+        {fpBtn1, "fpBtn1", "Tarjeta prepago"},        {CmdPuntos, "CmdPuntos", "Puntos"},
+    };
+    int n = 0;
+    for (const Lateral &l : laterales) {
+        l.boton = tecla(f, QString::fromLatin1(l.nombre), QString::fromUtf8(l.texto),
+                        {10 + (n % 6) * 100, 535 + (n / 6) * 60 + (n >= 6 ? 0 : 0), 95, 55});
+        if (n >= 6)
+            l.boton->setGeometry(10 + (n - 6) * 100, 600, 95, 55);
+        connect(l.boton, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+        ++n;
+    }
+    CmdHotel->hide();
+    CmdPuntos->hide();
+    fpBtn1->hide();
+    FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
+                                || m_app.state<ParametrosDocumentos>().AnulacionOpciones);
+    connect(Label1, &QAbstractButton::clicked, this, &FrmCobrar::Label1_Click);
+}
+
+void FrmCobrar::cargaFormasCobroPantalla()
+{
+    const QList<FormaCobroPantalla> formas =
+        SesionCobro::FormasListadas(m_app.state<CatalogoCobros>().ListaFormasPago);
+    FormasCobro->setRowCount(int(formas.size()) + 1);
+    fila(FormasCobro, 0, QString(), QStringLiteral("Formas de Cobro"), QString());
+    for (int i = 0; i < formas.size(); ++i)
+        fila(FormasCobro, i + 1, formas.at(i).Codigo, formas.at(i).Descripcion, formas.at(i).TipoImpresion);
+    m_sesion.Prepara(0, formas);
+
+    Tipo->setRowCount(4);
+    fila(Tipo, 0, QString(), QStringLiteral("   Impreso"), QString());
+    fila(Tipo, 1, QStringLiteral("T"), m_app.state<ParametrosDocumentos>().TextoDocT, QString());
+    fila(Tipo, 2, QStringLiteral("F"), m_app.state<ParametrosDocumentos>().TextoDocF, QString());
+    fila(Tipo, 3, QStringLiteral("A"), m_app.state<ParametrosDocumentos>().TextoDocA, QString());
+}
+
+void FrmCobrar::pintaFilas(QTableWidget *t, int seleccionada)
+{
+    for (int r = 1; r < t->rowCount(); ++r) {
+        QTableWidgetItem *item = t->item(r, 1);
+        if (!item)
+            continue;
+        const bool sel = r == seleccionada;
+        item->setBackground(sel ? kAzul : kGrisClaro);
+        item->setForeground(sel ? QColor(Qt::white) : QColor(Qt::black));
+    }
+}
+
+void FrmCobrar::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        CmdImprimir->setEnabled(false);
+    if (m_botonPulsado)
+        return;
+    CmdCobrar->show();
+    cmdSalir->setVisible(!PAgoParcial);
+    if (!Inicializar) {
+        IntentaPaso(m_app, QStringLiteral("PreparaPantallaCobro "), [&] { PreparaPantallaCobro(); });
+        MarcaTipoYFormaCobro();
+        m_app.state<EstadoVenta>().AplicaRecargoEquivalencia = false;
+    }
+    CmdDivide->setVisible(!PAgoParcial);
+}
+
+void FrmCobrar::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+}
+
+void FrmCobrar::PreparaPantallaCobro()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &doc = m_app.state<DatosDocumento>();
+    auto &dialogos = m_app.state<EstadoDialogos>();
+
+    Inicializar = true;
+    EstaCargado = false;
+    m_botonPulsado = false;
+    Frame1->setVisible(!m_app.state<EstadoCajon>().ConCajonAuto);
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda) {
+        CmdModifica->hide();
+        CmdDivide->hide();
+        CmdPax->hide();
+    }
+    cobro.DocumentoSinValorar = false;
+    m_importeInicial = cobro.TotalACobrar;
+    m_propinaElegida = 0;
+    CmdImprimir->setCaption(m_app.state<AjustesImpresion>().ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
+
+    // The payment block starts empty.
+    cobro.CobroDesdePantalla = false;
+    cobro.CierraComoAlbaran = false;
+    cobro.FormaPagoActual.clear();
+    cobro.FormaPago1Venta.clear();
+    cobro.FormaPago2Venta.clear();
+    cobro.ImporteEntregado.clear();
+    cobro.ImportePago1.clear();
+    cobro.ImportePago2.clear();
+    cobro.ImporteDevolucion.clear();
+    cobro.ModificadorImpresionVenta = QStringLiteral("0");
+    cobro.CantidadModificadorVenta = QStringLiteral("0");
+    cobro.HayPropina = false;
+    cobro.ImportePropina = 0;
+    cobro.DevolucionEfectivo = 0;
+    Label6->setText(QStringLiteral("Contado"));
+
+    m_sesion.ConfiguraMonedasBilletes(m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
+    m_sesion.Prepara(numeroFrmCobrar(cobro.TotalACobrar), m_sesion.Formas());
+
+    // The type of a printed ticket or invoice can no longer change.
+    if (dialogos.TextoMensaje != u"ESTAIMPRESO")
+        Tipo->show();
+    else if (!TipoImpresionEsAlbaran)
+        Tipo->hide();
+
+    // Customer panel, or the table's discount.
+    LblClientes->clear();
+    double descuento = 0;
+    if (!sinCliente(venta.ClienteActual)) {
+        const ClienteCobro c = BuscaClienteCobro(m_app, venta.ClienteActual);
+        LblClientes->setText(QStringLiteral("Cliente ") + CRFrmCobrar + QStringLiteral("Codigo: ") + venta.ClienteActual + CRFrmCobrar
+                             + m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ") + c.Dni + CRFrmCobrar + QStringLiteral("Nombre: ") + c.Nombre
+                             + CRFrmCobrar + QStringLiteral("Descuento: 0 %"));
+    } else {
+        venta.ClienteActual.clear();
+        descuento = DescuentoMesa(m_app, venta.MesaActual);
+    }
+    venta.DescuentoActual = descuento;
+    if (descuento != 0) {
+        const double total = m_sesion.Total();
+        const double aCobrar = total - total * descuento / 100;
+        cobro.ImporteDescontado = total - aCobrar;
+        m_sesion.CambiaTotal(aCobrar);
+        m_sesion.Limpia();
+        CmdSinDescuento->setCaption(fmt::formatNumber(descuento, QString()) + QStringLiteral(" %"));
+        cobro.DescuentoDocumento = descuento;
+        cobro.ImporteDescuentoDocumento = cobro.ImporteDescontado;
+    } else {
+        CmdSinDescuento->setCaption(QStringLiteral("0 %"));
+        cobro.DescuentoDocumento = 0;
+        cobro.ImporteDescuentoDocumento = 0;
+        cobro.ImporteDescontado = 0;
+    }
+    doc.EntregadoDocumento = QStringLiteral("0,00");
+    doc.CambioDocumento = QStringLiteral("0,00");
+
+    // The first method is in force.
+    cobro.CobroDesdePantalla = true;
+    const FormaCobroPantalla forma = m_sesion.Forma();
+    m_descripcionFormaCobro = forma.Descripcion;
+    Label6->setText(QStringLiteral("Forma de Pago: ") + forma.Descripcion);
+    cobro.FormaPagoActual = forma.Codigo;
+    cobro.CierraComoAlbaran = forma.TipoImpresion == u"N";
+
+    if (m_app.state<AjustesDispositivos>().VisorActivo) {
+        QString visor = AlineaIzquierda(QStringLiteral("Total ") + FormateaDosDecimales(m_sesion.Total()), 40);
+        EscribeVisor(m_app, visor);
+    }
+
+    CmdPax->setCaption(venta.ComensalesActual);
+    const double comensales = numeroFrmCobrar(venta.ComensalesActual);
+    if (comensales > 1)
+        Label10->setText(QStringLiteral("Importe unitario ") + CRFrmCobrar
+                         + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / comensales)) + u' '
+                         + m_app.state<ParametrosMoneda>().SimboloMoneda);
+    else
+        Label10->clear();
+    muestraImportes();
+    EstaCargado = true;
+}
+
+void FrmCobrar::MarcaTipoYFormaCobro()
+{
+    pintaFilas(FormasCobro, 1);
+    FormasCobro->setCurrentCell(1, 1);
+    const QString elegido = m_app.state<EstadoCobro>().TipoDocumentoElegido;
+    pintaFilas(Tipo, 0);
+    if (elegido == u"T" || elegido == u"F" || elegido == u"A")
+        aplicaTipo(elegido);
+}
+
+void FrmCobrar::aplicaTipo(const QString &letra)
+{
+    const int r = letra == u"T" ? 1 : letra == u"F" ? 2 : letra == u"A" ? 3 : 0;
+    pintaFilas(Tipo, r);
+    if (r == 0)
+        return;
+    Tipo->setCurrentCell(r, 1);
+    m_sesion.EligeTipo(letra);
+    m_app.state<EstadoVenta>().TipoDocumentoVenta = letra;
+}
+
+void FrmCobrar::SeleccionaTipoPorLetra(const QString &letra) { aplicaTipo(letra); }
+
+void FrmCobrar::SeleccionaFila(int filaRejilla)
+{
+    if (filaRejilla < 1 || filaRejilla > m_sesion.Formas().size())
+        return;
+    m_botonPulsado = true;
+    pintaFilas(FormasCobro, filaRejilla);
+    FormasCobro->setCurrentCell(filaRejilla, 1);
+    m_sesion.EligeForma(filaRejilla - 1);
+    SeleccionaFormaCobro();
+}
+
+void FrmCobrar::SeleccionaFormaCobro()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &venta = m_app.state<EstadoVenta>();
+    const bool tipoVisible = Tipo->isVisible();
+    m_sesion.Rechaza(QString());
+    const FormaCobroPantalla forma = m_sesion.Forma();
+    if (!(cobro.FormaPagoActual == u"CON" && forma.Descripcion == m_descripcionFormaCobro))
+        m_propinaElegida = 0;
+    cobro.CobroDesdePantalla = true;
+    m_descripcionFormaCobro = forma.Descripcion;
+    Label6->setText(QStringLiteral("Forma de Pago: ") + forma.Descripcion);
+    cobro.FormaPagoActual = forma.Codigo;
+    lblTotalCobrado->setEnabled(forma.Codigo != u"CRE");
+
+    if (forma.TipoImpresion == u"N") {
+        cobro.CierraComoAlbaran = true;
+        SeleccionaTipoPorLetra(QStringLiteral("A"));
+    } else if (forma.Codigo == u"TJE") {
+        // Paying with a prepaid card needs the card read first.
+        if (sinCliente(venta.ClienteActual))
+            Aviso(m_app, QStringLiteral("Es necesario pasar la tarjeta antes de pulsar ") + CRFrmCobrar
+                             + QStringLiteral(" TARJETA PREPAGO"));
+        else
+            noDisponible();
+    } else {
+        cobro.CierraComoAlbaran = false;
+        if (forma.Codigo == u"CON" && m_app.state<ParametrosCobro>().CobrarCalculadora) {
+            Label1_Click();
+            Tipo->setVisible(tipoVisible);
+            return;
+        }
+    }
+
+    if (forma.Codigo == u"CRE" && LblClientes->text().isEmpty())
+        noDisponible();  // the customer key
+
+    if (!TicketAsignado.isEmpty() && SesionCobro::FormaCobroNoPermitida(TicketAsignado.left(1), forma.TipoImpresion)) {
+        m_sesion.Rechaza(QStringLiteral("No permitido"));
+        Aviso(m_app, QStringLiteral("Esta intentando cerrar una venta con documento asociado como ") + forma.Descripcion
+                         + CRFrmCobrar + QStringLiteral("para evitar problemas solo es posible cerrar ")
+                         + m_app.state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" con esta forma de cobro"));
+    }
+    if (forma.Codigo == u"TJE") {
+        m_sesion.Rechaza(QStringLiteral("NO TARJETAS PREPAGO"));
+        AvisoTemporal(m_app, QStringLiteral("Para volver a pasar la tarjeta, pulse en forma de pago"));
+    }
+    PonImporteEntregado(m_sesion.Entregado());
+    Tipo->setVisible(tipoVisible);
+}
+
+void FrmCobrar::muestraImportes()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    Label1->setCaption(FormateaDosDecimales(m_sesion.Total()));
+    lblTotalCobrado->setText(FormateaDosDecimales(m_sesion.Entregado()));
+    Label5->setText(QStringLiteral("Devolver"));
+    Label3->setText(SesionCobro::TextoCambio(m_sesion.Cambio()));
+    const QColor color = m_sesion.FaltaDinero() ? kRojoFrmCobrar : kAzul;
+    colorTexto(Label3, color);
+    colorTexto(Label9, color);
+    // The pay key is hidden while money is missing or the method is refused.
+    CmdCobrar->setVisible(!m_sesion.FaltaDinero() && m_sesion.Rechazo().isEmpty());
+    SonicClickUltra1->setVisible(m_sesion.PropinaVisible() && !m_sesion.FaltaDinero());
+    fpBtn2->setVisible(m_sesion.LimpiarVisible());
+    for (int i = 0; i < SesionCobro::kBilletes; ++i) {
+        const TeclaDinero &t = m_sesion.Billetes()[size_t(i)];
+        fpBilletes[size_t(i)]->setVisible(t.Visible);
+        fpBilletes[size_t(i)]->setCaption(FormateaDosDecimales(t.Valor).replace(QStringLiteral(",00"), QString())
+                                          + (t.Piezas ? QStringLiteral("  x") + QString::number(t.Piezas) : QString()));
+    }
+    for (int i = 0; i < SesionCobro::kMonedas; ++i) {
+        const TeclaDinero &t = m_sesion.Monedas()[size_t(i)];
+        fpMonedas[size_t(i)]->setVisible(t.Visible);
+        fpMonedas[size_t(i)]->setCaption(fmt::formatNumber(t.Valor, QString())
+                                         + (t.Piezas ? QStringLiteral(" x") + QString::number(t.Piezas) : QString()));
+    }
+    cobro.TotalACobrar = Label1->caption();
+    cobro.ImporteEntregado = lblTotalCobrado->text();
+    cobro.ImporteDevolucion = Label3->text();
+}
+
+void FrmCobrar::PulsaBillete(int indice)
+{
+    m_botonPulsado = true;
+    m_sesion.PulsaBillete(indice);
+    muestraImportes();
+}
+
+void FrmCobrar::PulsaMoneda(int indice)
+{
+    m_botonPulsado = true;
+    m_sesion.PulsaMoneda(indice);
+    muestraImportes();
+}
+
+void FrmCobrar::Limpiar()
+{
+    m_botonPulsado = true;
+    m_sesion.Limpia();
+    muestraImportes();
+}
+
+void FrmCobrar::PonImporteEntregado(double entregado)
+{
+    m_sesion.PonImporteEntregado(entregado);
+    muestraImportes();
+}
+
+void FrmCobrar::Label1_Click()
+{
+    m_botonPulsado = true;
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("Cantidad pagada");
+    d.ValorDevuelto = Label1->caption();
+    d.ModoDialogo.clear();
+    FrmCambiaCantidad teclado(m_app, this);
+    m_app.dialogs().show(teclado);
+    if (d.DialogoCancelado)
+        return;
+    const std::optional<double> valor = fmt::parseNumber(d.ValorDevuelto);
+    if (!valor) {
+        Aviso(m_app, QStringLiteral("Importe no válido: ") + d.ValorDevuelto);
+        return;
+    }
+    PonImporteEntregado(*valor);
+}
+
+void FrmCobrar::Option1_Click()
+{
+    m_botonPulsado = true;
+    auto &cobro = m_app.state<EstadoCobro>();
+    const bool activo = Option1->property("Tag").toString() != u"1";
+    Option1->setProperty("Tag", activo ? QStringLiteral("1") : QStringLiteral("0"));
+    Option1->setForeColor(activo ? kRojoFrmCobrar : kGrisOscuroFrmCobrar);
+    cobro.DocumentoSinValorar = activo;
+    if (!activo)
+        cobro.ImprimeSinValorar = false;
+}
+
+void FrmCobrar::CmdImprimir_Click()
+{
+    m_botonPulsado = true;
+    m_app.state<AjustesImpresion>().ImprimeTicket = !m_app.state<AjustesImpresion>().ImprimeTicket;
+    CmdImprimir->setCaption(m_app.state<AjustesImpresion>().ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
+}
+
+void FrmCobrar::noDisponible()
+{
+    m_botonPulsado = true;
+    Aviso(m_app, QStringLiteral("Opción no disponible"));
+}
+
+void FrmCobrar::CmdCobrar_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &venta = m_app.state<EstadoVenta>();
+    const auto resetOption1 = [this] {
+        Option1->setProperty("Tag", QStringLiteral("0"));
+        Option1->setForeColor(kGrisOscuroFrmCobrar);
+        Inicializar = false;
+    };
+    try {
+        // An invoice names its customer.
+        if (venta.TipoDocumentoVenta == u"F" && LblClientes->text().isEmpty()) {
+            noDisponible();  // the customer key
+            return;
+        }
+        if (!m_sesion.Rechazo().isEmpty()) {
+            AvisoTemporal(m_app, QStringLiteral("Operacion no permitida") + CRFrmCobrar + m_sesion.Rechazo());
+            return;
+        }
+        if (m_sesion.FaltaDinero())
+            return;
+        Inicializar = false;
+        const FormaCobroPantalla forma = m_sesion.Forma();
+        bool hayLineasD = false;
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+            hayLineasD = hayLineasD || venta.LineasTicket.at(i).TipoArticulo == u"D";
+        if (venta.TipoDocumentoVenta == u"A" && !hayLineasD && m_app.state<ParametrosDocumentos>().AlbaranPagoContado
+            && forma.TipoImpresion != u"N" && forma.Codigo != u"CRE") {
+            if (!Pregunta(m_app, QStringLiteral("Esta apunto de cobrar un albaran como ") + CRFrmCobrar + forma.Descripcion + CRFrmCobrar
+                                     + QStringLiteral(" eso implica que ese albaran esta pagado y genera un movimiento de caja")
+                                     + CRFrmCobrar + QStringLiteral(" ¿DESEA CONTINUAR?"))) {
+                Aviso(m_app, QStringLiteral("Si desea cobrar el albaran, pero dejarlo pendiente, seleccione forma de pago CREDITO"));
+                resetOption1();
+                return;
+            }
+        }
+        TerminaCobro();
+        resetOption1();
+    } catch (const std::exception &e) {
+        resetOption1();
+        Aviso(m_app, QStringLiteral("Error al añadir el Bote ") + TextoError(e));
+    }
+    (void)cobro;
+}
+
+void FrmCobrar::TerminaCobro()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &doc = m_app.state<DatosDocumento>();
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    const FormaCobroPantalla forma = m_sesion.Forma();
+
+    m_botonPulsado = true;
+    CmdCobrar->hide();
+    cmdSalir->hide();
+    cobro.ImporteEntregado = lblTotalCobrado->text();
+    cobro.ImporteDevolucion = Label3->text();
+    cobro.TotalACobrar = Label1->caption();
+    dialogos.DialogoCancelado = false;
+    cobro.HayPropina = m_propinaElegida > 0;
+    cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
+    cobro.DosFormasPago = false;
+    cobro.DevolucionEfectivo = 0;
+
+    doc.EntregadoDocumento = lblTotalCobrado->text();
+    doc.CambioDocumento = cobro.HayPropina ? QStringLiteral("0,00") : Label3->text();
+
+    if (forma.TipoImpresion == u"N") {
+        cobro.CierraComoAlbaran = true;
+    } else if (numeroFrmCobrar(doc.CambioDocumento) > 0 && cobro.FormaPagoActual != u"CON") {
+        // A non-cash payment above the amount: the difference goes back in
+        // cash when the operator says so, otherwise it is a tip.
+        const double diferencia = numeroFrmCobrar(doc.CambioDocumento);
+        bool devolver = false;
+        if (m_app.state<ParametrosFilasCreadas>().DevolEfect)
+            devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + doc.CambioDocumento + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
+                                           + QStringLiteral(" en efectivo ?"));
+        if (devolver && m_app.state<EstadoCajon>().ConCajonAuto) {
+            if (!DevuelveCambioCajon(m_app, diferencia)) {
+                // Told to the operator; the difference stays as change.
+            } else {
+                cobro.DevolucionEfectivo = diferencia;
+            }
+        } else if (devolver) {
+            cobro.DevolucionEfectivo = diferencia;
+        } else {
+            m_propinaElegida = diferencia;
+            doc.CambioDocumento = QStringLiteral("0,00");
+            cobro.HayPropina = m_propinaElegida > 0;
+            cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
+        }
+    }
+
+    // The document's amounts.
+    doc.ImporteDocumento = RedondeaDosDecimales(numeroFrmCobrar(Label1->caption()));
+    doc.FormaPagoDocumento = cobro.FormaPagoActual;
+    cobro.DescripcionFormaPagoDocumento = m_descripcionFormaCobro;
+    CalculaDesgloseIva(m_app, ComoTaIva);
+    auto &totales = m_app.state<EstadoTotalesVenta>().TotalesVenta;
+    totales = DameTotalesIva(m_app, ComoTaIva);
+    cobro.TotalACobrar = fmt::formatNumber(RedondeaDosDecimales(totales.Total), QString());
+    if (ComoTaIva) {
+        cobro.IvaVentaTexto = QStringLiteral("0");
+        ImporteSinIva = numeroFrmCobrar(cobro.TotalACobrar);
+    } else {
+        cobro.IvaVentaTexto = fmt::formatNumber(RedondeaDosDecimales(totales.Cuota), QString());
+        ImporteSinIva = totales.Base;
+    }
+    cobro.ImporteSinIva = ImporteSinIva;
+
+    if (cobro.FormaPagoActual == u"CRE" && LblClientes->text().isEmpty()) {
+        Aviso(m_app, QStringLiteral("Es necesario el nombre del cliente") + CRFrmCobrar + QStringLiteral("en pagos a credito"));
+        m_botonPulsado = false;
+        return;
+    }
+    Inicializar = false;
+    Label10->clear();
+    m_botonPulsado = false;
+    QDialog::accept();
+}
+
+void FrmCobrar::cmdSalir_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &venta = m_app.state<EstadoVenta>();
+    venta.AplicaRecargoEquivalencia = false;
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    if (m_app.state<AjustesDispositivos>().VisorActivo) {
+        QString blancos(40, u' ');
+        EscribeVisor(m_app, blancos);
+    }
+    if (venta.DescuentoActual != 0) {
+        venta.DescuentoActual = 0;
+        cobro.TotalACobrar = m_importeInicial;
+    }
+    Inicializar = false;
+    Option1->setProperty("Tag", QStringLiteral("0"));
+    m_botonPulsado = false;
+    QDialog::reject();
+}
+
+void FrmCobrar::reject()
+{
+    // Escape and the window's close leave as the exit key does.
+    if (cmdSalir->isVisible())
+        cmdSalir_Click();
+}
+
+} // namespace tpv

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "payment/sesion_cobro.h"
+
+#include <QDialog>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+
+namespace ui {
+class TouchButton;
+}
+
+// The payment screen: settles the sale of the open table. The caller sets
+// the shared sale values (EstadoCobro, EstadoVenta, EstadoDialogos) and the
+// public members below, shows it through the dialog service and reads the
+// result back from them: DialogoCancelado true when left with the exit key;
+// otherwise FormaPagoActual, TipoDocumentoVenta, CierraComoAlbaran,
+// TotalACobrar, ImporteEntregado, ImporteDevolucion, the tip and the
+// document amounts (DatosDocumento) describe the payment.
+//
+// The screen decides and writes nothing to the database: what the payment
+// leaves to record (a cash refund, a tip) is handed to the closing of the
+// sale, which stores it with the document.
+class FrmCobrar : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmCobrar(App &app, QWidget *parent = nullptr);
+    ~FrmCobrar() override;
+
+    // Set by the caller before showing the screen.
+    bool PAgoParcial = false;            // partial payment: no exit or split key
+    bool TipoImpresionEsAlbaran = true;  // with "ESTAIMPRESO": the printed document is a delivery note
+    double ImporteSinIva = 0;            // base of the sale; set again by the closing step
+    bool ComoTaIva = true;               // the sale's prices include VAT
+    QString TicketAsignado;              // code already assigned to the table; "" none
+    // False asks the screen to prepare itself for a new sale when it shows.
+    bool Inicializar = false;
+    bool EstaCargado = false;            // false while the preparation runs
+
+    SesionCobro &sesion() { return m_sesion; }
+
+    QFrame *FrameCentrado = nullptr;
+    QFrame *Frame1 = nullptr;                         // coin and note keys
+    std::array<ui::TouchButton *, SesionCobro::kBilletes> fpBilletes{};
+    std::array<ui::TouchButton *, SesionCobro::kMonedas> fpMonedas{};
+    ui::TouchButton *fpBtn2 = nullptr;                // "Limpiar"
+    QLabel *Label2 = nullptr;                         // "TOTAL A PAGAR"
+    ui::TouchButton *Label1 = nullptr;                // amount to pay; pressed to type the tendered amount
+    QLabel *Label4 = nullptr;                         // "TOTAL ENTREGADO"
+    QLabel *lblTotalCobrado = nullptr;                // amount tendered
+    QLabel *Label5 = nullptr;                         // "DEVOLUCIÓN" / "Devolver"
+    QLabel *Label3 = nullptr;                         // change
+    QLabel *Label6 = nullptr;                         // the chosen method
+    QLabel *Label7 = nullptr;                         // currency signs
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label10 = nullptr;                        // amount per cover
+    QLabel *LblClientes = nullptr;                    // customer panel
+    QTableWidget *FormasCobro = nullptr;              // payment methods
+    QTableWidget *Tipo = nullptr;                     // document type
+    ui::TouchButton *CmdCobrar = nullptr;             // "Cobrar"
+    ui::TouchButton *cmdSalir = nullptr;              // "Salir"
+    ui::TouchButton *Option1 = nullptr;               // "Sin Valorar"
+    ui::TouchButton *CmdImprimir = nullptr;           // "Imprimir - SI" / "Imprimir - NO"
+    ui::TouchButton *SonicClickUltra1 = nullptr;      // "Propina"
+    // Keys whose work this till does not do: they answer "Opción no disponible".
+    ui::TouchButton *CmdClientes = nullptr;
+    ui::TouchButton *CmdDivide = nullptr;
+    ui::TouchButton *CmdCobro2 = nullptr;
+    ui::TouchButton *CmdPax = nullptr;
+    ui::TouchButton *CmdModifica = nullptr;
+    ui::TouchButton *CmdSinDescuento = nullptr;
+    ui::TouchButton *CmdHotel = nullptr;
+    ui::TouchButton *FpTarjetaRegalo = nullptr;
+    ui::TouchButton *fpBtn1 = nullptr;
+    ui::TouchButton *CmdPuntos = nullptr;
+
+    // The screen's steps, also run by scripts and tests.
+    void PreparaPantallaCobro();
+    void MarcaTipoYFormaCobro();
+    void SeleccionaFila(int fila);                    // a click on a method row (1 = first method)
+    void SeleccionaTipoPorLetra(const QString &letra);
+    void PulsaBillete(int indice);
+    void PulsaMoneda(int indice);
+    void Limpiar();
+    void Label1_Click();                              // types the tendered amount on the keypad
+    void PonImporteEntregado(double entregado);
+    void CmdCobrar_Click();
+    void cmdSalir_Click();
+    void Option1_Click();
+    void CmdImprimir_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void reject() override;
+
+private:
+    void construye();
+    void cargaFormasCobroPantalla();
+    void SeleccionaFormaCobro();
+    void aplicaTipo(const QString &letra);
+    void pintaFilas(QTableWidget *rejilla, int seleccionada);
+    void muestraImportes();
+    void TerminaCobro();
+    void noDisponible();
+
+    App &m_app;
+    SesionCobro m_sesion;
+    bool m_botonPulsado = false;
+    QString m_descripcionFormaCobro;
+    double m_propinaElegida = 0;
+    QString m_importeInicial;
+};
+
+} // namespace tpv

@@ -1,0 +1,98 @@
+#include "payment/frm_tarjetas_spire.h"
+
+#include "core/app.h"
+#include "core/registro_diario.h"
+#include "payment/intercambio_tarjeta.h"
+#include "platform/wait.h"
+#include "state/estado_tarjeta.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace tpv {
+
+Frm_TarjetasSpire::Frm_TarjetasSpire(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("Frm_TarjetasSpire"));
+    setWindowTitle(QStringLiteral("Tarjetillas"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(520, 420);
+    ui::applyDialogStyle(*this);
+
+    Label8 = new QLabel(QStringLiteral("PAGO TARJETAS"), this);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setGeometry(16, 12, 488, 40);
+    Label8->setFont(ui::dialogFont(18, true));
+    Label8->setAlignment(Qt::AlignCenter);
+
+    mMemo = new QPlainTextEdit(this);
+    mMemo->setObjectName(QStringLiteral("mMemo"));
+    mMemo->setGeometry(16, 60, 488, 240);
+    mMemo->setReadOnly(true);
+
+    Command1 = new ui::TouchButton(QStringLiteral("Cancelar operación"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(160, 312, 200, 96);
+    Command1->setPicture(ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    connect(Command1, &QAbstractButton::clicked, this, &Frm_TarjetasSpire::Command1_Click);
+}
+
+Frm_TarjetasSpire::~Frm_TarjetasSpire() = default;
+
+void Frm_TarjetasSpire::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_iniciado)
+        return;
+    m_iniciado = true;
+    // Until the exchange has ended, the outcome is a cancel.
+    m_app.state<EstadoTarjeta>().DatosRespuestaTarjeta = RespuestaCanceladaTarjeta();
+    QTimer::singleShot(0, this, &Frm_TarjetasSpire::EnviaPeticionTarjeta);
+}
+
+void Frm_TarjetasSpire::traza(const QString &texto)
+{
+    mMemo->appendPlainText(texto);
+}
+
+void Frm_TarjetasSpire::EnviaPeticionTarjeta()
+{
+    auto &st = m_app.state<EstadoTarjeta>();
+    if (st.DatosPeticionTarjeta.size() < 10)
+        st.DatosPeticionTarjeta.resize(10);
+    st.DatosPeticionTarjeta[2] = st.DatosPeticionTarjeta[2].toUpper();
+    IntercambioTarjeta intercambio;
+    intercambio.traza = [this](const QString &t) { traza(t); };
+    intercambio.cancelado = [this] { return m_cancelado; };
+    m_enCurso = true;
+    const QStringList respuesta = intercambio.ejecuta(st.DatosPeticionTarjeta, st.EsperaConexionMs, st.EsperaRespuestaMs);
+    m_enCurso = false;
+    st.DatosRespuestaTarjeta = m_cancelado ? RespuestaCanceladaTarjeta() : respuesta;
+    EscribeLog(m_app, QStringLiteral("DataArrival ") + respuesta.value(6));
+    if (!m_cancelado && st.EsperaTrasRespuestaMs > 0)
+        platform::sleepKeepingAlive(st.EsperaTrasRespuestaMs);
+    done(QDialog::Accepted);
+}
+
+void Frm_TarjetasSpire::Command1_Click()
+{
+    m_cancelado = true;
+    m_app.state<EstadoTarjeta>().DatosRespuestaTarjeta = RespuestaCanceladaTarjeta();
+    // While the exchange runs, it sees the cancel and closes the dialog.
+    if (!m_enCurso)
+        done(QDialog::Accepted);
+}
+
+void Frm_TarjetasSpire::reject()
+{
+    Command1_Click();
+}
+
+} // namespace tpv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// The card terminal dialog: on showing it runs one exchange with the
+// gateway for the request list of EstadoTarjeta, shows its trace, leaves the
+// outcome in DatosRespuestaTarjeta and closes itself. "Cancelar operación"
+// (Command1) ends the wait; any other way of closing it counts as a cancel,
+// so an earlier answer is never read as this one's.
+class Frm_TarjetasSpire : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Frm_TarjetasSpire(App &app, QWidget *parent = nullptr);
+    ~Frm_TarjetasSpire() override;
+
+    QLabel *Label8;          // "PAGO TARJETAS"
+    QPlainTextEdit *mMemo;   // trace of the exchange
+    ui::TouchButton *Command1;  // "Cancelar operación"
+
+public slots:
+    void Command1_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void reject() override;
+
+private:
+    void EnviaPeticionTarjeta();
+    void traza(const QString &texto);
+
+    App &m_app;
+    bool m_iniciado = false;
+    bool m_enCurso = false;
+    bool m_cancelado = false;
+};
+
+} // namespace tpv

@@ -1,0 +1,89 @@
+#include "payment/pinpad_tarjeta.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "payment/registro_tarjeta.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/estado_tarjeta.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+
+namespace tpv {
+
+QString RutaEnvioTarjetas(App &app)
+{
+    const QString ajuste = app.state<AjustesDispositivos>().TarjetaRuta.trimmed();
+    if (ajuste.isEmpty() || ajuste == u"-99")
+        return app.folder().file(QStringLiteral("Tarjetas/t_envio"));
+    return QDir::fromNativeSeparators(ajuste);
+}
+
+void AnotaTarjetaTratada(App &app, QString &documento)
+{
+    if (documento.isEmpty())
+        return;
+    documento = NormalizaDocumentoTarjeta(documento);
+    app.state<TarjetasTratadas>().Documentos << documento;
+    const QString fichero = QStringLiteral("log_tarjetas_tratadas_")
+                          + app.clock().today().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".dat");
+    if (!EscribeLineaFichero(documento, app.folder().file(fichero)))
+        EscribeLog(app, QStringLiteral("No se pudo anotar la tarjeta tratada ") + documento);
+}
+
+bool EnviaImportePinpad(App &app, const QString &importe, const QString &documento)
+{
+    if (!app.state<EstadoTarjeta>().ConPagoTarjetas)
+        return true;
+    auto &d = app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("Enviando datos al pinpad...");
+    frmmensajetiemposhow(app);
+    const double valor = fmt::parseNumber(importe.trimmed()).value_or(0);
+    bool ok = true;
+    if (valor != 0) {
+        if (valor < 0) {
+            EscribeLog(app, QStringLiteral("Pasamos importe negativo a la tarjeta. Raro raro"));
+            EscribeLog(app, documento);
+        }
+        // The document code names the file: it must stay a plain name.
+        if (documento.isEmpty() || documento.contains(u'/') || documento.contains(u'\\') || documento.contains(u"..")) {
+            ok = false;
+        } else {
+            const QString carpeta = RutaEnvioTarjetas(app);
+            QFile f(QDir(carpeta).filePath(documento + QStringLiteral("V.txt")));
+            const QByteArray linea = QByteArray::number(std::llround(fmt::roundHalfAway(valor, 2) * 100.0)) + "\r\n";
+            ok = f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(linea) == linea.size();
+            f.close();
+        }
+        if (!ok)
+            EscribeLog(app, QStringLiteral("No se pudo enviar el importe al pinpad ") + documento);
+    }
+    if (ok) {
+        QString codigo = documento;
+        AnotaTarjetaTratada(app, codigo);
+    }
+    PonPunteroNormal();
+    return ok;
+}
+
+bool HayAvisosCartaAbiertos(App &app)
+{
+    if (!app.state<AjustesConexion>().EsSqlServer)
+        return false;
+    return !app.state<DataEnvironment>()
+                .Connection1()
+                .session()
+                .query(TPV_SQL_SERVIDOR("SELECT nlinea FROM mesas WHERE Operador = 'C' LIMIT 1"))
+                .isEmpty();
+}
+
+} // namespace tpv

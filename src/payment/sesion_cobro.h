@@ -1,0 +1,106 @@
+#pragma once
+
+#include "startup/formas_pago_iva.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace tpv {
+
+// One payment method as the payment screen lists it.
+struct FormaCobroPantalla {
+    QString Codigo;
+    QString Descripcion;
+    QString TipoImpresion;  // "N": the method closes the sale as a delivery note
+};
+
+// A coin or note key: its face value, whether it is shown, and the pieces
+// counted on it. Only shown keys count.
+struct TeclaDinero {
+    double Valor = 0;
+    bool Visible = false;
+    int Piezas = 0;
+};
+
+// The payment of one sale as the payment screen holds it, without widgets:
+// the amount to pay, the document type and method chosen, the coins and
+// notes counted or the amount typed, and the change. Amounts are numbers;
+// the texts are only what the screen shows of them.
+class SesionCobro
+{
+public:
+    static constexpr int kBilletes = 7;
+    static constexpr int kMonedas = 8;
+
+    // The methods the screen lists, in the cache's order: all but "ZAP" (QR
+    // payments, settled elsewhere) and those ordered 100 or more.
+    static QList<FormaCobroPantalla> FormasListadas(const QList<FormaPagoLista> &lista);
+    // A method of print type "N" fits only a delivery note ("A").
+    static bool FormaCobroNoPermitida(const QString &tipoDocumento, const QString &tipoImpresion);
+    // The change as the screen shows it: the plain number when nothing is
+    // missing ("1,5", "0"), else two decimals ("-3,50").
+    static QString TextoCambio(double cambio);
+
+    // Face values of the keys: the euro set, or the sol set (TipoMoneda
+    // "SOL"), where the 0,02 coin and the 5 and 10 notes stay hidden.
+    void ConfiguraMonedasBilletes(bool sol);
+
+    // A new sale: the amount to pay and the methods; the counts are cleared,
+    // the tendered amount is the amount to pay and the first method is
+    // chosen.
+    void Prepara(double total, const QList<FormaCobroPantalla> &formas);
+
+    // One more piece on a note or coin key; the tendered amount is the sum
+    // of all counted pieces.
+    void PulsaBillete(int indice);
+    void PulsaMoneda(int indice);
+    // Forgets the counts: the tendered amount is the amount to pay again.
+    void Limpia();
+    // An amount typed on the keypad.
+    void PonImporteEntregado(double entregado);
+    // A new amount to pay (a discount taken off), the tendered amount kept.
+    void CambiaTotal(double total);
+
+    double Total() const { return m_total; }
+    double Entregado() const { return m_entregado; }
+    double Cambio() const { return m_cambio; }
+    bool FaltaDinero() const { return m_cambio < 0; }
+    bool LimpiarVisible() const { return m_limpiarVisible; }
+    // The tip key is offered when there is change to leave.
+    bool PropinaVisible() const { return m_cambio > 0; }
+
+    const std::array<TeclaDinero, kBilletes> &Billetes() const { return m_billetes; }
+    const std::array<TeclaDinero, kMonedas> &Monedas() const { return m_monedas; }
+
+    const QList<FormaCobroPantalla> &Formas() const { return m_formas; }
+    int FormaActual() const { return m_formaActual; }
+    // The chosen method; an empty one when the list is empty.
+    FormaCobroPantalla Forma() const;
+    void EligeForma(int indice);
+
+    QString TipoDocumento() const { return m_tipo; }
+    void EligeTipo(const QString &tipo) { m_tipo = tipo; }
+
+    // Why the pay key refuses ("No permitido", "NO TARJETAS PREPAGO"); empty
+    // when paying is allowed.
+    QString Rechazo() const { return m_rechazo; }
+    void Rechaza(const QString &motivo) { m_rechazo = motivo; }
+
+private:
+    void calculaEntregado();
+    void calculaCambio();
+
+    double m_total = 0;
+    double m_entregado = 0;
+    double m_cambio = 0;
+    bool m_limpiarVisible = false;
+    std::array<TeclaDinero, kBilletes> m_billetes{};
+    std::array<TeclaDinero, kMonedas> m_monedas{};
+    QList<FormaCobroPantalla> m_formas;
+    int m_formaActual = 0;
+    QString m_tipo;
+    QString m_rechazo;
+};
+
+} // namespace tpv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+namespace tpv {
+
+class App;
+
+// The till's cash drawer, opened by whatever way PuertoCajon names.
+//
+// The OPOS drawers ("OPOS" in the name, and the two-drawer "ORDERMAN"
+// terminal) need drivers this system does not have: they are reached
+// through these hooks, which answer whether the drawer opened. Without a
+// hook the drawer cannot be opened and the day log says so.
+// Reached through app.state<DispositivosCajon>().
+struct DispositivosCajon {
+    std::function<bool(App &)> AbreCajonOpos;
+    std::function<bool(App &)> AbreCajonOrderman;
+    // Starts a drawer program of the program folder minimised; answers the
+    // process id (0 when it could not start). Tests replace it.
+    std::function<qint64(App &, const QString &)> ArrancaPrograma;
+    // Ends the process the till started, by its id.
+    std::function<void(App &, qint64)> TerminaPrograma;
+};
+
+// Opens the drawer by PuertoCajon (upper-cased), first rule that matches:
+// "OPOS" inside: the OPOS drawer; "PT-6200": the program DRAWER.exe of the
+// program folder, not waited for; "POSLAB": the program Bsapio_ap.exe,
+// ended again after 100 ms (by its own process id); "ORDERMAN": the
+// two-drawer terminal; a ticket printer name (EsImpresoraTicket) or any name
+// with TicketDefWindows on: a raw job of its own with the drawer pulse
+// (ESC p 0 60 240; ESC p 0 50 250 for the SEIKO model); any other name: the
+// port, the same pulse (SEIKO followed by CR LF). A printer that cannot be
+// opened gives "La impresora <name> no esta reconocida O DISPONIBLE . No se
+// puede abrir el cajon" on screen and in the day log; any other failure the
+// day-log line "Fallo abrir cajon". True when the pulse or the device took
+// the order; false when nothing is configured or something failed.
+bool AbreCajonDinero(App &app);
+
+// The drawer opened inside the caller's open raw spooler job: the OPOS and
+// program drawers as AbreCajonDinero; anything else the pulse ESC p 0 60 240
+// in one write to the job.
+bool AbreCajonEnTicket(App &app);
+
+} // namespace tpv

@@ -1,0 +1,93 @@
+#include "sales/cambio_mesa.h"
+
+#include "access/visor_totales.h"
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/estado_mesas.h"
+#include "orders/abrir_mesa.h"
+#include "orders/cargar_mesa.h"
+#include "orders/cierra_mesa.h"
+#include "platform/vb_format.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/reintento_conexion.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_caja.h"
+
+namespace tpv {
+
+namespace {
+
+// One step of the switch: a lost connection is waited out and the step run
+// again; any other error is logged and the switch goes on.
+template<class Paso>
+bool pasoCambioMesa(App &app, Paso &&p)
+{
+    return bool(IntentaPaso(app, QStringLiteral("cambiomesa"), [&] { ReintentaPulsacion(app, p); }));
+}
+
+bool esMesaBarra(App &app, const QString &mesa)
+{
+    const auto &aj = app.state<AjustesCaja>();
+    return mesa == aj.MesaDefecto && aj.MesaDefectoBarra;
+}
+
+} // namespace
+
+void cambiomesa(App &app, QString mesa)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &pantalla = app.state<EstadoPantallaVentas>();
+    auto &estado = app.state<EstadoCambioMesa>();
+    const auto &acciones = app.state<AccionesPantallaVentas>();
+
+    pasoCambioMesa(app, [&] {
+        if (acciones.ActivaModificacion)
+            acciones.ActivaModificacion(app, false);
+    });
+    pasoCambioMesa(app, [&] { GrabaBloqueoMesa(app, venta.MesaActual, QString()); });
+    pasoCambioMesa(app, [&] {
+        if (estalamesavacia(app))
+            CierraMesa(app, venta.MesaActual);
+    });
+    estado.FamiliasBarra = esMesaBarra(app, venta.MesaActual);
+    venta.MesaActual = mesa;
+    // AbrirMesa may hand back another table when this one is held elsewhere.
+    const bool abierta = pasoCambioMesa(app, [&] {
+        AbrirMesa(app, mesa, false);
+        venta.MesaActual = mesa;
+    });
+    if (abierta)
+        pasoCambioMesa(app, [&] { CargarMesa(app, venta.MesaActual); });
+
+    const bool barra = esMesaBarra(app, venta.MesaActual);
+    if (barra != estado.FamiliasBarra) {
+        pasoCambioMesa(app, [&] {
+            if (estado.RefrescaFamilias)
+                estado.RefrescaFamilias(app, barra);
+        });
+        estado.FamiliasBarra = barra;
+    }
+    pasoCambioMesa(app, [&] {
+        if (acciones.Cargagrid)
+            acciones.Cargagrid(app);
+    });
+    pantalla.LineaActual = venta.SiguienteLinea - 1;
+    if (venta.MesaImpresa)
+        pasoCambioMesa(app, [&] {
+            if (acciones.ActivaModificacion)
+                acciones.ActivaModificacion(app, pantalla.ModificadaTrasPreticket);
+        });
+    pasoCambioMesa(app, [&] {
+        if (acciones.Colocacursor)
+            acciones.Colocacursor(app);
+    });
+    pasoCambioMesa(app, [&] {
+        const auto &totales = app.state<TotalesPantallaVentas>();
+        if (fmt::parseNumber(totales.LblTotal).value_or(0) > 0 && !totales.FpbTotalVisible)
+            ImprimeMensajeTotales(app, QString(), totales.LblTotal, QString());
+    });
+}
+
+} // namespace tpv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tpv {
+
+class App;
+
+// What the table switch keeps between switches, and the one thing it needs
+// the sales screen to do besides AccionesPantallaVentas.
+// Reached through app.state<EstadoCambioMesa>().
+struct EstadoCambioMesa {
+    // The family panel shows the bar families (those seen at the bar table).
+    bool FamiliasBarra = false;
+    // The shop and hospital toggle of the table-plan key: true = table "1",
+    // false = table "0"; false when the sales screen loads.
+    bool MesaAlterna = false;
+    // Redraws the family panel from its first page with the bar families
+    // (true) or the others (false).
+    std::function<void(App &, bool barra)> RefrescaFamilias;
+};
+
+// Makes `mesa` the current table of the sales screen: the table left loses
+// its lock holder and is closed when it has no lines in memory (CierraMesa);
+// the new one is opened for the operator (AbrirMesa, which may swap a
+// locked table for the one the operator chooses) and its lines loaded; the
+// family panel changes set when moving to or from the bar table (MesaDefecto
+// with MesaDefectoBarra); the grid is refilled with the cursor on the last
+// line; the pre-ticket key blinks again for a printed table modified after
+// its pre-ticket; a total above 0 goes to the customer display while the big
+// total button is hidden. Passing the current table reloads it.
+//
+// A lost connection shows "base de datos sin conexion" / "Por favor espere
+// ....", reconnects and runs the failed step again; any other failing step
+// is written to the day log as "cambiomesa" and the error, and the switch
+// goes on (the lines of a table that could not be opened are not loaded).
+void cambiomesa(App &app, QString mesa);
+
+} // namespace tpv

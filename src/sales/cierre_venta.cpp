@@ -1,0 +1,661 @@
+#include "sales/cierre_venta.h"
+
+#include "access/visor_totales.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/data_environment.h"
+#include "core/datos_operador_mesa.h"
+#include "core/documentos_venta.h"
+#include "core/errores.h"
+#include "core/estado_mesas.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/numeracion.h"
+#include "core/numeracion_documentos.h"
+#include "core/registro_diario.h"
+#include "payment/cobro_cajon.h"
+#include "payment/frm_cobrar.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "printing/documento_impreso.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/pagos_cajon.h"
+#include "sales/salida_cobro.h"
+#include "sales/total_mesa.h"
+#include "sales/totales_iva.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/estado_cajon.h"
+#include "state/estado_cobro.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+const QChar CRCierreVenta(13);
+
+const db::CommandDef kComandosCierreVenta[] = {
+    {"CambioImpreso", 1,
+     "UPDATE DefMesas SET Impreso = ?, Norden = ?, Comensales = ?, Operador = ?, MesaAbierta = ? WHERE nMesa = ?",
+     nullptr, false},
+    {"CambiaClienteMesa", 1, "UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?", nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosCierreVenta);
+
+DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
+db::Connection &principalCierreVenta(App &app) { return entorno(app).Connection1().session(); }
+
+double numeroCierreVenta(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
+QString textoNumeroCierreVenta(double x) { return fmt::formatNumber(x, QString()); }
+
+bool vacio(const QString &codigo) { return codigo.isEmpty() || codigo == u"0"; }
+
+// A closing that cannot go on; its text is what the user is told.
+class CierreRechazado : public std::runtime_error
+{
+public:
+    explicit CierreRechazado(const QString &texto) : std::runtime_error(texto.toStdString()), m_texto(texto) {}
+    const QString &texto() const { return m_texto; }
+
+private:
+    QString m_texto;
+};
+
+// The table's row as the pay keys read it (command Impreso).
+struct EstadoImpreso {
+    QString Norden = QStringLiteral("0");
+    QString F12 = QStringLiteral("T");
+    QString Prepago = QStringLiteral("0");
+    bool Impreso = false;
+    bool IvaIncluido = true;
+};
+
+EstadoImpreso leeImpreso(App &app, const QString &mesa)
+{
+    auto &de = entorno(app);
+    const QString comando = QStringLiteral("Impreso");
+    if (de.rs(comando).isOpen())
+        de.rs(comando).close();
+    de.run(comando, {mesa});
+    db::Recordset &rs = de.rs(comando);
+    EstadoImpreso e;
+    if (rs.isEmpty()) {
+        rs.close();
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa %1 o su lugar").arg(mesa));
+    }
+    const QString norden = rs.text(QStringLiteral("Norden")).trimmed();
+    e.Norden = norden.isEmpty() ? QStringLiteral("0") : norden;
+    e.F12 = rs.text(QStringLiteral("F12")).trimmed().toUpper();
+    e.Prepago = rs.text(QStringLiteral("Prepago"));
+    e.Impreso = rs.yes(QStringLiteral("Impreso"));
+    const bool desactiva = !rs.value(QStringLiteral("DesactivaIva")).isNull() && rs.yes(QStringLiteral("DesactivaIva"));
+    e.IvaIncluido = rs.yes(QStringLiteral("IvaIncluido")) != desactiva;
+    rs.close();
+    return e;
+}
+
+// The code a table carries decides the document: a document code of 15
+// characters is kept; "0" and a pre-ticket printed without number ("TA0")
+// take a new number.
+bool tieneCodigo(const EstadoImpreso &e) { return e.Norden != u"0" && e.Norden.size() >= 4; }
+
+// The sale's totals from its lines (the one calculation the payment screen
+// and the printers share): VAT breakdown, total to pay, VAT to store.
+void calculaTotales(App &app, bool ivaIncluido)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    CalculaDesgloseIva(app, ivaIncluido);
+    auto &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
+    totales = DameTotalesIva(app, ivaIncluido);
+    cobro.TotalACobrar = FormateaDosDecimales(RedondeaDosDecimales(totales.Total));
+    cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : textoNumeroCierreVenta(RedondeaDosDecimales(totales.Cuota));
+    cobro.ImporteSinIva = ivaIncluido ? RedondeaDosDecimales(totales.Total) : totales.Base;
+}
+
+// Loyalty points: per line with an amount above 0, the whole number nearest
+// to the running sum (halves to even).
+qint32 calculaPuntos(App &app)
+{
+    double puntos = 0;
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).Precio > 0)
+            puntos = std::nearbyint(puntos + lineas.at(i).Puntos * lineas.at(i).Precio);
+    return qint32(puntos);
+}
+
+// Everything one document needs besides the shared state.
+struct DocumentoACerrar {
+    QString mesa;
+    EstadoImpreso impreso;
+    bool codigoGuardado = false;  // the table's code is kept
+    QString serie;
+};
+
+// Number, header, lines, payment rows, the table reset and emptied: one
+// transaction. Answers the stored code; throws on any failure, leaving the
+// database as it was.
+QString guardaVenta(App &app, DocumentoACerrar &d)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    auto &de = entorno(app);
+    db::Connection &c = principalCierreVenta(app);
+
+    db::Transaction tx(c);
+    EscribeLog(app, QStringLiteral("Transaccion Ini"));
+    // The table's row first: a second till closing the same table waits
+    // here and then finds it emptied.
+    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {d.mesa});
+    const db::Recordset guardadas = DameLineasMesa(app, d.mesa);
+    if (guardadas.isEmpty())
+        throw CierreRechazado(QStringLiteral("La mesa ya no tiene líneas: otro terminal la ha cobrado"));
+
+    QString tipo = venta.TipoDocumentoVenta;
+    QString numeroTexto;
+    QString codigo;
+    if (d.codigoGuardado) {
+        codigo = d.impreso.Norden;
+        tipo = codigo.left(1);
+        numeroTexto = codigo.right(13);
+    } else {
+        if (tipo != u"T" && tipo != u"F" && tipo != u"A")
+            throw CierreRechazado(QStringLiteral("Tipo de documento desconocido: ") + tipo);
+        const QString numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
+        GrabaSiguienteCodigo(app, numeroNuevo, tipo + d.serie);
+        numeroTexto = RellenaCeros(numeroNuevo);
+        if (venta.ComensalesActual.isEmpty())
+            venta.ComensalesActual = QStringLiteral("0");
+        codigo = tipo + d.serie + numeroTexto;
+        de.run(QStringLiteral("CambioImpreso"),
+               {true, codigo, venta.ComensalesActual, venta.CodigoOperadorActual, true, d.mesa});
+    }
+    if (cobro.IvaACobrar.isEmpty())
+        cobro.IvaACobrar = QStringLiteral("0");
+    codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
+    if (codigo.isEmpty())
+        throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
+    venta.TipoDocumentoVenta = tipo;
+    doc.CodigoDocumento = codigo;
+    const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
+    GuardaDocumento(app, numeroCierreVenta(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
+    GuardaLineasDocumento(app, codigo);
+
+    // A tip stays in the tips jar unless the card terminal took it.
+    if (cobro.ImporteBote > 0) {
+        const QDateTime ahora = app.clock().now();
+        c.execute(TPV_SQL("INSERT INTO bote (NCaja, Z, FormaPago, Importe, Responsable, Fecha, Hora) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {app.state<AjustesCaja>().CajaDefecto, 0, cobro.FormaPagoActual, cobro.ImporteBote, venta.CodigoOperadorActual,
+                   ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss"))});
+        cobro.ImporteBote = 0;
+    }
+    // Cash given back for a non-cash payment's difference.
+    if (cobro.DevolucionEfectivo > 0) {
+        const QDateTime ahora = app.clock().now();
+        c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {0, QStringLiteral("DEVOLUCION"), app.state<AjustesCaja>().CajaDefecto, cobro.DevolucionEfectivo, false, ahora.date(),
+                   ahora.time().toString(QStringLiteral("HH:mm:ss")),
+                   (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)).left(100)});
+    }
+    // A cash sale not printed keeps a mark.
+    if (!app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
+        MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
+
+    // The table: reset, emptied and closed.
+    de.run(QStringLiteral("CambioImpreso"),
+           {false, QStringLiteral("0"), QStringLiteral("1"), venta.CodigoOperadorActual, false, d.mesa});
+    if (!VaciaMesa(app, d.mesa))
+        throw CierreRechazado(QStringLiteral("No se han podido borrar las líneas de la mesa"));
+    de.run(QStringLiteral("CambiaClienteMesa"), {QStringLiteral("0"), 0, d.mesa});
+    CierraMesaSinLineas(app, d.mesa);
+    tx.commit();
+    EscribeLog(app, QStringLiteral("Transaccion ok"));
+
+    auto &cierre = app.state<EstadoCierreVenta>();
+    cierre.CodigoDocumento = codigo;
+    cierre.NumeroDocumentoMesa = numeroSinCeros;
+    cierre.Serie = d.serie;
+    cierre.IvaIncluido = d.impreso.IvaIncluido;
+    if (codigo.startsWith(u'T') || codigo.startsWith(u'F'))
+        cierre.CodigosCertificados << codigo;
+    return codigo;
+}
+
+// After the commit: the sale in memory is gone, the screen shows the total.
+void despuesDeGuardar(App &app, const QString &mesa)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    auto &cierre = app.state<EstadoCierreVenta>();
+
+    venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
+    venta.SiguienteLinea = 1;
+    venta.ClienteActual = QStringLiteral("0");
+    app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+    venta.MesaImpresa = false;
+    venta.NumeroTicketMesa.clear();
+    venta.DescuentoActual = 0;
+
+    if (cobro.CambioVenta.isEmpty())
+        cobro.CambioVenta = QStringLiteral("0");
+    const QString total = FormateaDosDecimales(numeroCierreVenta(cobro.TotalACobrar));
+    const QString cambio = FormateaDosDecimales(numeroCierreVenta(cobro.CambioVenta));
+    const QString lugar = DameDescripcionMesa(app, mesa);
+    if (app.state<EstadoCajon>().ConCajonAuto)
+        cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CRCierreVenta + QStringLiteral("en ") + lugar;
+    else
+        cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral(" devol. ")
+                                + cambio + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CRCierreVenta + QStringLiteral("en ") + lugar;
+    cierre.TextoBotonTotal = QStringLiteral("Total  ") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CRCierreVenta + CRCierreVenta
+                             + QStringLiteral("Devol. ") + cambio + u' ' + app.state<ParametrosMoneda>().SimboloMoneda;
+    MuestraBotonTotal(app, true);
+    ImprimeMensajeTotales(app, cierre.TextoBotonTotal, QStringLiteral("Total  ") + total,
+                          QStringLiteral("Devolución ") + cambio);
+
+    auto &impreso = app.state<DocumentoImpreso>();
+    impreso.NumeroDocumentoImpreso = cierre.NumeroDocumentoMesa;
+    impreso.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
+    impreso.MesaDocumento = mesa;
+    impreso.ComensalesDocumento = venta.ComensalesActual;
+    (void)doc;
+}
+
+// Shared end of a failed closing: the user is told, the day log keeps it.
+FinCierre fallo(App &app, const QString &lugar, const QString &texto)
+{
+    app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+    Aviso(app, texto);
+    EscribeLog(app, lugar + texto);
+    return FinCierre::Fallida;
+}
+
+// The common tail of both keys: the cash machine, the transaction, the
+// output.
+FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
+{
+    // The machine collects the cash before the transaction opens.
+    IniciaPagosCajon(app);
+    AñadePagoCajon(app, app.state<DatosDocumento>(), app.state<EstadoVenta>().LineasTicket);
+    if (!CobraDocumentoCajon(app, 1))
+        return FinCierre::Cancelada;
+    const PagoCajon &pago = app.state<EstadoPagosCajon>().PagosCajon.at(1);
+    if (!pago.Documento.OperacionCajon.isEmpty()) {
+        auto &doc = app.state<DatosDocumento>();
+        doc.OperacionCajon = pago.Documento.OperacionCajon;
+        doc.EntregadoDocumento = pago.Documento.EntregadoDocumento;
+        doc.CambioDocumento = pago.Documento.CambioDocumento;
+    }
+    try {
+        guardaVenta(app, d);
+    } catch (const CierreRechazado &e) {
+        DevuelvePagosCajon(app);
+        return fallo(app, lugarError, e.texto());
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("f12") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Se cancela el pago"));
+        DevuelvePagosCajon(app);
+        return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + TextoError(e));
+    }
+    DesmarcaPagoCajon(app, 1);
+    EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
+    despuesDeGuardar(app, d.mesa);
+    SalidaTrasCobro(app);
+    app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+    return FinCierre::Cobrada;
+}
+
+// Steps shared by both keys before the payment: the table still holds its
+// lines, it is read, the totals are made.
+std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    d.mesa = venta.MesaActual;
+
+    QString mesa = d.mesa;
+    if (TavaciaMesa(app, mesa)) {
+        // Another till has settled the table: nothing is left to pay.
+        venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
+        venta.SiguienteLinea = 1;
+        return FinCierre::MesaVaciada;
+    }
+    MuestraBotonTotal(app, false);
+    BorrarOrdenesCocina(app, d.mesa);
+    if (estalamesavacia(app)) {
+        CierraMesaSinLineas(app, d.mesa);
+        return FinCierre::SinLineas;
+    }
+    d.impreso = leeImpreso(app, d.mesa);
+    d.codigoGuardado = tieneCodigo(d.impreso);
+    cobro.TicketAsignado = d.codigoGuardado ? d.impreso.Norden : QString();
+    cobro.TipoDocumentoElegido = d.codigoGuardado ? d.impreso.Norden.left(1) : d.impreso.F12;
+    venta.TipoDocumentoVenta = cobro.TipoDocumentoElegido;
+    venta.AplicaRecargoEquivalencia = false;
+
+    cobro.DosFormasPago = false;
+    cobro.ImporteBote = 0;
+    cobro.ImpresoraElegida.clear();
+    cobro.DivisorCuenta = 1;
+    cobro.DevolucionEfectivo = 0;
+    doc = DatosDocumento{};
+    venta.DescuentoActual = 0;
+    cobro.DescuentoDocumento = 0;
+    cobro.ImporteDescuentoDocumento = 0;
+    cobro.ImporteDescontado = 0;
+    app.state<EstadoCierreVenta>() = EstadoCierreVenta{};
+    calculaTotales(app, d.impreso.IvaIncluido);
+    cobro.PuntosVenta = calculaPuntos(app);
+    d.serie = app.state<AjustesCaja>().SerieTerminal;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool PreciosConIva(App &app, const QString &mesa) { return leeImpreso(app, mesa).IvaIncluido; }
+
+FinCierre CobraMesa(App &app)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    auto &dialogos = app.state<EstadoDialogos>();
+    DocumentoACerrar d;
+    try {
+        if (auto fin = preparaCierre(app, d))
+            return *fin;
+
+        // The payment screen.
+        const bool impresa = d.codigoGuardado && d.impreso.Impreso;
+        dialogos.TextoMensaje = impresa ? QStringLiteral("ESTAIMPRESO") : QStringLiteral("NOESTAIMPRESO");
+        dialogos.ValorDevuelto = QStringLiteral("NoCobrar");
+        app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+        FrmCobrar pantalla(app);
+        pantalla.Inicializar = false;
+        pantalla.TicketAsignado = cobro.TicketAsignado;
+        pantalla.TipoImpresionEsAlbaran = impresa ? d.impreso.Norden.startsWith(u'A') : true;
+        pantalla.ImporteSinIva = cobro.ImporteSinIva;
+        pantalla.ComoTaIva = d.impreso.IvaIncluido;
+        pantalla.PAgoParcial = false;
+        RefrescaPantallaVentas(app);
+        app.dialogs().show(pantalla);
+        if (dialogos.DialogoCancelado || pantalla.result() != QDialog::Accepted) {
+            app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+            return FinCierre::Cancelada;
+        }
+        // A type change on the screen drops the table's code unless the
+        // document stays a delivery note.
+        if (d.codigoGuardado && venta.TipoDocumentoVenta != u"A" && pantalla.TipoImpresionEsAlbaran)
+            d.codigoGuardado = false;
+        if (d.codigoGuardado && venta.TipoDocumentoVenta != d.impreso.Norden.left(1))
+            d.codigoGuardado = false;
+        if (cobro.CierraComoAlbaran)
+            venta.TipoDocumentoVenta = QStringLiteral("A");
+
+        // The amounts the screen settled, the discount it took included.
+        calculaTotales(app, d.impreso.IvaIncluido);
+        cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
+        doc.ImporteDocumento = numeroCierreVenta(cobro.TotalACobrar);
+        doc.FormaPagoDocumento = cobro.FormaPagoActual;
+        doc.BoteDocumento = cobro.ImporteBote;
+        cobro.CambioVenta = doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento;
+    } catch (const std::exception &e) {
+        return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
+    }
+    return cierra(app, d, QStringLiteral("Error pago contado "));
+}
+
+FinCierre CobraContado(App &app)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    DocumentoACerrar d;
+    try {
+        if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
+            Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+            return FinCierre::Cancelada;
+        }
+        if (auto fin = preparaCierre(app, d))
+            return *fin;
+        // A delivery note assigned before, paid on the spot, goes through
+        // the payment screen.
+        if (d.codigoGuardado && d.impreso.Norden.startsWith(u'A') && app.state<ParametrosDocumentos>().AlbaranPagoContado)
+            return CobraMesa(app);
+        if (!d.impreso.Impreso && d.codigoGuardado)
+            d.codigoGuardado = false;
+
+        cobro.FormaPagoActual = QStringLiteral("CON");
+        cobro.FormaPago1Venta = QStringLiteral("CON");
+        cobro.FormaPago2Venta = QStringLiteral("CON");
+        cobro.ImportePago1.clear();
+        cobro.ImportePago2.clear();
+        cobro.CambioVenta = QStringLiteral("0");
+        cobro.ModificadorImpresionVenta = QStringLiteral("0");
+        cobro.CantidadModificadorVenta = QStringLiteral("0");
+        cobro.HayPropina = false;
+        cobro.ImportePropina = 0;
+        cobro.DescripcionFormaPagoDocumento = QStringLiteral("Contado");
+        app.state<EstadoDialogos>().DialogoCancelado = false;
+        doc.ImporteDocumento = numeroCierreVenta(cobro.TotalACobrar);
+        doc.FormaPagoDocumento = QStringLiteral("CON");
+        doc.FormaPago1Documento = QStringLiteral("CON");
+        doc.FormaPago2Documento = QStringLiteral("CON");
+        doc.EntregadoDocumento = cobro.TotalACobrar;
+        doc.CambioDocumento = QStringLiteral("0");
+        cobro.ImporteEntregado = cobro.TotalACobrar;
+        cobro.ImporteDevolucion = QStringLiteral("0");
+        app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeContado;
+    } catch (const std::exception &e) {
+        return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
+    }
+    return cierra(app, d, QStringLiteral("Error pago contado "));
+}
+
+void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
+                     const QString &numeroDocumento)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    EscribeLog(app, QStringLiteral(" Guardando documento ") + documento);
+    const QDateTime ahora = app.clock().now();
+    if (venta.ComensalesActual.isEmpty())
+        venta.ComensalesActual = QStringLiteral("0");
+    if (documento.isEmpty())
+        Aviso(app, QStringLiteral("Ojo.Datos de Factura en blanco"));
+
+    const double total = numeroCierreVenta(cobro.TotalACobrar);
+    const int divisor = cobro.DivisorCuenta > 0 ? cobro.DivisorCuenta : 1;
+    // A delivery note is recorded as paid cash, on credit, or by COS.
+    if (tipo == u"A") {
+        const bool noImprime = [&] {
+            for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
+                if (f.Codigo == cobro.FormaPagoActual)
+                    return f.TipoImpresion == u"N";
+            return false;
+        }();
+        if (app.state<ParametrosDocumentos>().AlbaranPagoContado) {
+            if (cobro.FormaPagoActual != u"CRE" && cobro.FormaPagoActual != u"COS" && !noImprime) {
+                CobroDocumento cobroAlbaran;
+                cobroAlbaran.Anio = ahora.toString(QStringLiteral("yy"));
+                cobroAlbaran.FormaCobro = cobro.FormaPagoActual;
+                cobroAlbaran.ImporteCobrado = total;
+                cobroAlbaran.NDocumento = documento;
+                cobroAlbaran.Ncaja = app.state<AjustesCaja>().CajaDefecto;
+                cobroAlbaran.Observaciones = QStringLiteral("Pago ALBARAN  ") + tipo + serie + numeroDocumento;
+                cobroAlbaran.Serie = serie;
+                cobroAlbaran.IdCobroPrevision = QStringLiteral("0");
+                GrabaCobroDocumento(app, cobroAlbaran);
+            }
+        } else if (!noImprime && cobro.FormaPagoActual != u"COS" && cobro.FormaPagoActual != u"CON"
+                   && cobro.FormaPagoActual != u"CRE") {
+            cobro.FormaPagoActual = QStringLiteral("CON");
+        }
+    }
+
+    // Credit: the amount stays owed.
+    double debido = cobro.FormaPagoActual == u"CRE" ? total : 0;
+    if (cobro.FormaPago1Venta.isEmpty())
+        cobro.FormaPago1Venta = QStringLiteral("CON");
+    if (cobro.ImportePago1.isEmpty())
+        cobro.ImportePago1 = QStringLiteral("0");
+    if (cobro.ImportePago2.isEmpty())
+        cobro.ImportePago2 = QStringLiteral("0");
+    if (cobro.FormaPago1Venta == u"CRE")
+        debido += numeroCierreVenta(cobro.ImportePago1);
+    if (cobro.FormaPago2Venta.isEmpty())
+        cobro.FormaPago2Venta = QStringLiteral("CON");
+    if (cobro.FormaPago2Venta == u"CRE")
+        debido += numeroCierreVenta(cobro.ImportePago2);
+
+    if (vacio(venta.CodigoOperadorActual))
+        venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
+    if (vacio(venta.OperadorVenta))
+        venta.OperadorVenta = venta.CodigoOperadorActual;
+    if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
+        venta.OperadorVenta = venta.CodigoOperadorActual;
+    const double base = iva > 0 ? total - iva : total;
+    if (venta.ClienteActual.isEmpty()) {
+        venta.ClienteActual = QStringLiteral("0");
+        app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+    }
+    if (venta.DescuentoActual != 0)
+        cobro.ImporteDescontado = RedondeaDosDecimales(cobro.ImporteDescontado);
+
+    CabeceraVenta c;
+    c.Anio = ahora.toString(QStringLiteral("yy"));
+    c.Base = base / divisor;
+    c.Cliente = vacio(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    c.Documento = documento;
+    c.Fecha = ahora.date();
+    c.FormaPago = cobro.FormaPagoActual;
+    c.Hora = QTime(ahora.time().hour(), ahora.time().minute());
+    c.Importe = total / divisor;
+    c.IVA = iva / divisor;
+    c.Mesa = venta.MesaActual;
+    c.nComensales = int(numeroCierreVenta(venta.ComensalesActual));
+    c.Numero = numeroDocumento;
+    c.Operador = venta.OperadorVenta;
+    c.Serie = serie;
+    c.Tipo = tipo;
+    c.Z = 0;
+    c.Caja = app.state<AjustesCaja>().CajaDefecto;
+    c.CodImpresion = cobro.ModificadorImpresionVenta;
+    c.NumImpresion = cobro.CantidadModificadorVenta;
+    c.Descuento = venta.DescuentoActual;
+    c.ImporteDescuento = venta.DescuentoActual != 0 ? cobro.ImporteDescontado / divisor : 0;
+    c.DocumentoAnula = QStringLiteral("0");
+    c.FormaPago1 = cobro.FormaPago1Venta;
+    c.FormaPago2 = cobro.FormaPago2Venta;
+    c.Importe1 = numeroCierreVenta(cobro.ImportePago1) / divisor;
+    c.Importe2 = numeroCierreVenta(cobro.ImportePago2) / divisor;
+    const QString horaApertura = app.state<EstadoPantallaVentas>().HoraAperturaMesa;
+    c.HoraInicio = QTime::fromString(horaApertura, QStringLiteral("HH:mm"));
+    c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
+    c.Devido = debido / divisor;
+    GrabaCabeceraVentaSinZeta(app, c);
+    EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
+}
+
+void GuardaLineasDocumento(App &app, const QString &documento)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + documento);
+    const int divisor = cobro.DivisorCuenta > 0 ? cobro.DivisorCuenta : 1;
+    const double descuento = venta.DescuentoActual;
+
+    struct Fuente {
+        QString Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador;
+        double Cantidad = 0, Punitario = 0, Precio = 0, IvaArticulo = 0;
+    };
+    QList<Fuente> lineas;
+    if (!app.state<ParametrosPantallaVentas>().UsarOfertas) {
+        db::Recordset rs = DameLineasMesa(app, venta.MesaActual);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            Fuente f;
+            f.Codigo = rs.text(QStringLiteral("Codigo"));
+            f.CodigoFamilia = rs.text(QStringLiteral("CodigoFamilia"));
+            f.Descripcion = rs.text(QStringLiteral("Descripcion"));
+            f.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
+            f.Operador = rs.text(QStringLiteral("Operador"));
+            f.Cantidad = rs.number(QStringLiteral("Cantidad"));
+            f.Punitario = rs.number(QStringLiteral("Punitario"));
+            f.Precio = rs.number(QStringLiteral("Precio"));
+            f.IvaArticulo = rs.number(QStringLiteral("IvaArticulo"));
+            lineas << f;
+        }
+    } else {
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
+            const LineaTicket &l = venta.LineasTicket.at(i);
+            lineas << Fuente{l.Codigo, l.CodigoFamilia, l.Descripcion, l.TipoArticulo, l.Operador,
+                             l.Cantidad, l.Punitario, l.Precio, l.IvaArticulo};
+        }
+    }
+
+    // The lines must add up to what is collected: the stored lines are the
+    // ones another till may have changed since the screen loaded them.
+    double suma = 0;
+    for (const Fuente &f : lineas)
+        suma += f.Precio;
+    double sumaMemoria = 0;
+    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+        sumaMemoria += venta.LineasTicket.at(i).Precio;
+    if (lineas.isEmpty() || RedondeaDosDecimales(suma) != RedondeaDosDecimales(sumaMemoria))
+        throw CierreRechazado(QStringLiteral("Error al cerrar el documento. Intentelo otra vez"));
+
+    int n = 0;
+    for (const Fuente &f : lineas) {
+        ++n;
+        double importe = f.Precio;
+        double precioUnidad = 0;
+        QString descripcion = f.Descripcion;
+        if (descuento != 0) {
+            importe = RedondeaTresDecimales(f.Precio - f.Precio * descuento / 100);
+            precioUnidad = RedondeaTresDecimales(f.Punitario - f.Punitario * descuento / 100);
+            if (app.state<ParametrosPantallaVentas>().UsarOfertas == false)
+                precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
+        } else {
+            if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
+                descripcion = descripcion.left(100);
+            precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
+        }
+        QString operador = f.Operador;
+        if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
+            operador = venta.CodigoOperadorActual;
+        else if (vacio(operador))
+            operador = app.state<AjustesCaja>().OperadorDefecto;
+        LineaVenta l;
+        l.Cantidad = RedondeaTresDecimales(f.Cantidad / divisor);
+        l.CodigoArticulo = f.Codigo;
+        l.CodigoFamilia = f.CodigoFamilia;
+        l.Descripcion = descripcion.left(100);
+        l.Documento = documento;
+        l.Linea = n;
+        l.Numerico = importe / divisor;
+        l.Operador = operador;
+        l.PUnitario = precioUnidad / divisor;
+        l.TipoArticulo = f.TipoArticulo;
+        l.IvaArticulo = f.IvaArticulo;
+        l.Caja = app.state<AjustesCaja>().CajaDefecto;
+        GrabaLineaVentaSinZeta(app, l);
+    }
+    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
+}
+
+} // namespace tpv

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+class FrmCobrar;
+
+// Closing the open table (MesaActual) into a stored sales document: the pay
+// key CmdF12 through the payment screen, the quick cash key FpContado in
+// one touch.
+//
+// One sale, one transaction on Connection1: the table's row is locked first
+// (so two tills never close the same table), then the number is taken from
+// its counter, the header, the lines, the payment rows and the table's reset
+// and emptying are written, and everything commits together or not at all.
+// The drawer, the printer and the customer display act after the commit; a
+// print failure is reported and the sale stays stored.
+
+// How a closing ended.
+enum class FinCierre : int {
+    Cobrada,       // the document is stored and the table closed
+    Cancelada,     // the payment screen was left: nothing changed
+    SinLineas,     // the table had no lines: it was closed without a document
+    MesaVaciada,   // another till emptied the table meanwhile: reloaded, nothing stored
+    Fallida,       // the closing failed and was rolled back (the user has been told)
+};
+
+// What the last closing left for the screen and the printers.
+// Reached through app.state<EstadoCierreVenta>().
+struct EstadoCierreVenta {
+    QString CodigoDocumento;       // the stored document's code; "" none
+    QString NumeroDocumentoMesa;   // its number without leading zeros
+    QString Serie;
+    bool IvaIncluido = true;       // the sale's prices include VAT
+    QString LblUltimaVenta;        // caption of the last-sale label
+    QString TextoBotonTotal;       // caption of the total button
+    QStringList CodigosCertificados;  // tickets and invoices stored, for the certified chain
+};
+
+// The prices of the table include VAT: the place's IvaIncluido, inverted by
+// the table's DesactivaIva. Throws db::DbError.
+bool PreciosConIva(App &app, const QString &mesa);
+
+// The pay key: totals the sale, runs the payment screen and stores the
+// document. Never throws: failures are shown and logged ("Error al cerrar
+// ventas ").
+FinCierre CobraMesa(App &app);
+// The quick cash key: the same close as cash for the whole amount, without
+// the payment screen ("Error pago contado ").
+FinCierre CobraContado(App &app);
+
+// The writers of one document inside the caller's transaction. They trap no
+// error. GuardaDocumento writes the header row into VentasSinZeta (and the
+// Cobros row of a delivery note paid on the spot); GuardaLineasDocumento
+// writes its lines into LineasVentasSinZeta from the stored lines of the
+// table (or from LineasTicket when offers are in use), refusing with
+// "Error al cerrar el documento. Intentelo otra vez" when they do not add up
+// to the amount collected.
+void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
+                     const QString &numero);
+void GuardaLineasDocumento(App &app, const QString &documento);
+
+} // namespace tpv

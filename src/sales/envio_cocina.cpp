@@ -1,0 +1,540 @@
+#include "sales/envio_cocina.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/consultas_articulos.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "core/estado_mesas.h"
+#include "core/fechas.h"
+#include "core/lineas_mesa.h"
+#include "core/marca_cocina_lineas.h"
+#include "core/mensajes.h"
+#include "core/numeracion.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "orders/curso_actual.h"
+#include "platform/db_error.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "printing/spool_impresora.h"
+#include "sales/anulacion_cocina.h"
+#include "sales/caja_codigo.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "sales/impresoras_cocina.h"
+#include "sales/pantalla_cocina.h"
+#include "sales/ticket_cocina.h"
+#include "sales/ticket_office.h"
+#include "sales/tickets_anulacion.h"
+#include "sales/total_mesa.h"
+#include "services/eventos_camaras.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
+
+#include <QCoreApplication>
+
+namespace tpv {
+
+namespace {
+
+QList<LineaTicket> &lineasTicket(App &app) { return app.state<EstadoVenta>().LineasTicket; }
+
+bool mismasCocina(const LineaTicket &a, const LineaTicket &b)
+{
+    return a.Codigo == b.Codigo && a.Descripcion == b.Descripcion && a.Grupo == b.Grupo
+        && a.Calificador1 == b.Calificador1 && a.Calificador2 == b.Calificador2 && a.Calificador3 == b.Calificador3
+        && a.Calificador4 == b.Calificador4 && a.Calificador5 == b.Calificador5 && a.Cocina == b.Cocina;
+}
+
+bool esCodigoReparto(const QString &codigo)
+{
+    return !codigo.trimmed().isEmpty() && fmt::parseNumber(codigo).has_value();
+}
+
+void espera(App &app, int ms)
+{
+    auto &st = app.state<EstadoEnvioCocina>();
+    if (st.Espera)
+        st.Espera(ms);
+    else
+        Espera(ms);
+}
+
+// The lines whose place holds one of the failed codes stay new.
+bool lineaRetenida(const LineaTicket &linea, const QStringList &fallidos)
+{
+    for (const QString &codigo : fallidos)
+        if (linea.Lugarpreparacion.contains(codigo))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- flags
+
+FlagsCocina::FlagsCocina(App &app)
+    : m_flags(DameCocinaLineasMesa(app, app.state<EstadoVenta>().MesaActual))
+{
+}
+
+bool FlagsCocina::enCocina(const QString &lineas) const
+{
+    if (lineas.isEmpty())
+        return false;
+    for (const QString &linea : lineas.split(u'#')) {
+        bool ok = false;
+        const qint64 n = linea.trimmed().toLongLong(&ok);
+        const auto it = ok ? m_flags.constFind(n) : m_flags.constEnd();
+        if (it != m_flags.constEnd() && !*it)
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- helpers
+
+bool HayLineasParaImpresora(App &app, const ImpresoraRemota &impresora)
+{
+    const auto &lineas = lineasTicket(app);
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).Lugarpreparacion.contains(impresora.Codigo))
+            return true;
+    return false;
+}
+
+bool HayAlgoNuevoEnLaComanda(App &app)
+{
+    const auto &lineas = lineasTicket(app);
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).Lugarpreparacion != u"0" && !lineas.at(i).Cocina)
+            return true;
+    return false;
+}
+
+bool EstaTodoImpreso(App &app)
+{
+    const auto &lineas = lineasTicket(app);
+    try {
+        const FlagsCocina flags(app);
+        for (qsizetype i = 1; i < lineas.size(); ++i)
+            if (!flags.enCocina(lineas.at(i).Nlinea))
+                return false;
+        return true;
+    } catch (const db::DbError &e) {
+        EscribeLog(app, e.message() + QStringLiteral("EstaTodoImpreso"));
+        return lineas.size() <= 1;
+    }
+}
+
+bool NadaNuevoParaCocina(App &app)
+{
+    const auto &lineas = lineasTicket(app);
+    const FlagsCocina flags(app);
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).Lugarpreparacion != u"0" && !flags.enCocina(lineas.at(i).Nlinea))
+            return false;
+    return true;
+}
+
+bool EstaEnPuertosOffice(App &app, const QString &nombre)
+{
+    for (const QString &o : app.state<AjustesCocina>().ImpresorasOffice)
+        if (o.toUpper() == nombre.toUpper())
+            return true;
+    return false;
+}
+
+bool CodigoEstaEnSiguientesPlatos(App &app, const QString &codigo)
+{
+    const QString c = codigo.toUpper();
+    for (const QString &s : app.state<AjustesCocina>().ImpresorasSiguientesPlatos)
+        if (s.toUpper().contains(c))
+            return true;
+    return false;
+}
+
+bool NombreImpresoraEstaEnSiguientesPlatos(App &app, const QString &nombre)
+{
+    if (CodigoEstaEnSiguientesPlatos(app, nombre))
+        return true;
+    for (const ImpresoraRemota &e : app.state<EstadoDespachoCocina>().ListaImpresorasRemotas)
+        if (e.impresora.toUpper() == nombre.toUpper())
+            return CodigoEstaEnSiguientesPlatos(app, e.Codigo);
+    return false;
+}
+
+void AgrupaLineasCocina(App &app)
+{
+    auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
+    QList<LineaTicket> agrupadas{LineaTicket{}};
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &l = lineas.at(i);
+        const bool aparte = l.TipoArticulo == u"W" || l.TipoArticulo == u"F";
+        bool unida = false;
+        if (!aparte) {
+            for (qsizetype j = 1; j < agrupadas.size() && !unida; ++j) {
+                LineaTicket &g = agrupadas[j];
+                if (g.TipoArticulo == u"W" || g.TipoArticulo == u"F" || !mismasCocina(g, l))
+                    continue;
+                g.Cantidad += l.Cantidad;
+                g.Nlinea += u'#' + l.Nlinea;
+                unida = true;
+            }
+        }
+        if (!unida)
+            agrupadas.append(l);
+    }
+    lineas = std::move(agrupadas);
+}
+
+void PreparaLineasCocina(App &app)
+{
+    app.state<EstadoEnvioCocina>().LineasCocina = lineasTicket(app);
+    if (app.state<ParametrosCocina>().CocinaAgrupacion)
+        AgrupaLineasCocina(app);
+}
+
+bool EsCursoConocido(App &app, const QString &grupo)
+{
+    const auto &tipos = app.state<CursoActual>().TiposPlatos;
+    for (qsizetype i = 1; i < tipos.size(); ++i)
+        if (tipos.at(i).Codigo == grupo)
+            return true;
+    return false;
+}
+
+bool VaSinCurso(App &app, const QString &grupo)
+{
+    return fmt::parseNumber(grupo).value_or(0) == 0 || !EsCursoConocido(app, grupo);
+}
+
+QString TextoCocinaLinea(App &app, const LineaTicket &linea)
+{
+    if (linea.TipoArticulo == u"W" || linea.TipoArticulo == u"P")
+        return linea.Descripcion;
+    const QString texto = Devuelvetactil(app, linea.Codigo);
+    return texto.toUpper() == u"VARIOS" ? linea.Descripcion : texto;
+}
+
+int DamePerfilCocina(App &app)
+{
+    try {
+        const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+            TPV_SQL("SELECT Valor FROM parametros WHERE Codigo = 'COCINA_PERFIL'"));
+        if (rs.isEmpty())
+            return 1;
+        const auto n = fmt::parseNumber(rs.text(QStringLiteral("Valor")));
+        return n ? int(*n) : 1;
+    } catch (const db::DbError &) {
+        return 1;
+    }
+}
+
+int DamePerfilImpresorasRemotas(App &app, const QString &)
+{
+    const short perfil = app.state<ParametrosFilasCreadas>().CocinaPerfil;
+    return perfil > 0 ? perfil : 1;
+}
+
+// ---------------------------------------------------------------- order numbers
+
+QString AsignaNumeroPedido(App &app)
+{
+    try {
+        return QString::number(AvanzaContadorDocumentos(app, QStringLiteral("PD")));
+    } catch (const std::exception &e) {
+        const QString texto = QStringLiteral("Error al asignar nº de pedido ") + u'\r' + TextoError(e);
+        EscribeLog(app, texto + TextoError(e));
+        Aviso(app, texto);
+    }
+    return {};
+}
+
+bool AseguraNumeroPedido(App &app, const QString &mesa)
+{
+    if (fmt::parseNumber(DamePedidoMesa(app, mesa)).value_or(0) != 0)
+        return true;
+    const QString numero = AsignaNumeroPedido(app);
+    if (numero.isEmpty())
+        return false;
+    app.state<DataEnvironment>().Connection1().session().execute(
+        TPV_SQL("UPDATE DefMesas SET NPedido = ? WHERE nmesa = ?"), {numero.toLongLong(), mesa});
+    return true;
+}
+
+// ---------------------------------------------------------------- sends
+
+namespace {
+
+// Calls one renderer; a failure it did not trap is logged and counts as not
+// delivered, so the place's lines stay new.
+template<class F>
+bool entrega(App &app, F &&renderiza)
+{
+    try {
+        return renderiza();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("imprimirCocina ") + TextoError(e));
+    }
+    return false;
+}
+
+// The office copies; an office printer that did not take its copy is
+// reported with the kitchen places (the kitchen lines are not held back).
+void parteOffice(App &app)
+{
+    if (!app.state<AjustesCocina>().ImprimeOffice)
+        return;
+    const bool nadaNuevo = NadaNuevoParaCocina(app);
+    if (nadaNuevo && !app.state<AjustesCocina>().SiguiPlatosOffice)
+        return;
+    auto &sistema = app.state<ImpresorasSistema>();
+    for (const QString &office : app.state<AjustesCocina>().ImpresorasOffice) {
+        bool ok = false;
+        if (NoEsPuerto(office) && !sistema.EstaInstalada(office)) {
+            EscribeLog(app, QStringLiteral("La impresora ") + office + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+        } else if (NoEsPuerto(office) && app.state<AjustesCocina>().CocinaWindows) {
+            EscribeLog(app, QStringLiteral("Error Imprime Office:") + office + QStringLiteral(": Opción no disponible"));
+        } else {
+            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, office); })
+                           : entrega(app, [&] { return ImprimeTicketOffice(app, office); });
+        }
+        if (!ok)
+            app.state<EstadoEnvioCocina>().LugaresSinEnviar << office;
+    }
+}
+
+void marcaEnviadas(App &app, const QStringList &fallidos)
+{
+    const QString mesa = app.state<EstadoVenta>().MesaActual;
+    auto &lineas = lineasTicket(app);
+    if (fallidos.isEmpty()) {
+        MarcaCocinaLineas(app, mesa, true, QString());
+        for (qsizetype i = 1; i < lineas.size(); ++i)
+            lineas[i].Cocina = true;
+        return;
+    }
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        if (lineas.at(i).Cocina || lineaRetenida(lineas.at(i), fallidos))
+            continue;
+        MarcaCocinaLineas(app, mesa, true, lineas.at(i).Nlinea);
+        lineas[i].Cocina = true;
+    }
+}
+
+} // namespace
+
+void EnviaCocinaPorLugares(App &app, bool)
+{
+    auto &st = app.state<EstadoEnvioCocina>();
+    auto &pv = app.state<EstadoPantallaVentas>();
+    const QString mesa = app.state<EstadoVenta>().MesaActual;
+
+    if (!st.PreguntaLlevarHecha && PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar && HayAlgoNuevoEnLaComanda(app)) {
+        pv.EstePedidoParaLlevar = false;
+        if (Pregunta(app, QStringLiteral("¿Pedido Para LLEVAR?"))) {
+            pv.EstePedidoParaLlevar = true;
+            if (esCodigoReparto(app.state<ParametrosFilasCreadas>().CodigoReparto))
+                MeteArticuloReparto(app, app.state<ParametrosFilasCreadas>().CodigoReparto, mesa);
+        }
+    }
+    const bool llevar = pv.EstePedidoParaLlevar;
+    const bool activar = app.state<AjustesPantallaVentas>().ActivarParaLlevar;
+    const auto restaura = [&] {
+        pv.EstePedidoParaLlevar = llevar;
+        app.state<AjustesPantallaVentas>().ActivarParaLlevar = activar;
+        st.PreguntaLlevarHecha = false;
+        pv.ReenvioCocina = false;
+    };
+    st.LugaresSinEnviar.clear();
+    try {
+        MuestraBotonTotal(app, false);
+        AseguraNumeroPedido(app, mesa);
+        IncrementaEnvioCocina(app, mesa);
+        if (lineasTicket(app).size() <= 1) {
+            restaura();
+            return;
+        }
+
+        const int perfil = DamePerfilImpresorasRemotas(app, mesa);
+        const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
+        auto &sistema = app.state<ImpresorasSistema>();
+        bool hayPuerto = false;
+        bool hayDibujo = false;
+        QStringList fallidos;
+        for (const ImpresoraRemota &p : lista) {
+            if (p.Grupo != perfil || !HayLineasParaImpresora(app, p))
+                continue;
+            bool ok = true;
+            bool atendida = false;
+            bool impreso = false;
+            if (EstaConfiguradaImpresora(p.impresora, p.OrdenadorRemoto, p.PuertoVirtual)) {
+                if (hayDibujo)
+                    espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
+                hayPuerto = true;
+                ok &= entrega(app, [&] { return ImprimirCocinaPuerto(app, p, impreso); });
+                atendida = true;
+            }
+            if (p.impresora.toUpper() == u"PANTALLA") {
+                ok &= entrega(app, [&] { return ImprimirCocinaPantalla(app, p); });
+                atendida = true;
+            } else if (sistema.EstaInstalada(p.impresora)) {
+                const QString nombre = p.impresora.toUpper();
+                if (app.state<AjustesCocina>().CocinaWindows) {
+                    sistema.ImpresoraActual = p.impresora;
+                    if (hayPuerto)
+                        espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
+                    hayDibujo = true;
+                    ok &= entrega(app, [&] { return ImprimirCocinaWindows(app, p, nombre, impreso); });
+                } else {
+                    ok &= entrega(app, [&] { return ImprimirCocinaHibrido(app, p, nombre, impreso); });
+                }
+                atendida = true;
+            }
+            if (!atendida) {
+                EscribeLog(app, QStringLiteral("La impresora ") + p.impresora + QStringLiteral(" de ") + p.Codigo
+                                    + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+                ok = false;
+            }
+            if (!ok && !fallidos.contains(p.Codigo))
+                fallidos << p.Codigo;
+        }
+        st.LugaresSinEnviar = fallidos;
+        parteOffice(app);
+
+        marcaEnviadas(app, fallidos);
+        if (!st.LugaresSinEnviar.isEmpty())
+            Aviso(app, QStringLiteral("No se ha podido enviar a ") + st.LugaresSinEnviar.join(QStringLiteral(", "))
+                           + (fallidos.isEmpty() ? QStringLiteral(".")
+                                                 : QStringLiteral(". Sus productos quedan pendientes de envío.")));
+    } catch (const std::exception &e) {
+        restaura();
+        EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoError(e));
+        Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e));
+        PonerFocoCodigo(app);
+        return;
+    }
+    restaura();
+    PonerFocoCodigo(app);
+}
+
+void MeteArticuloReparto(App &app, const QString &codigo, const QString &mesa)
+{
+    if (!app.state<AjustesConexion>().EsSqlServer)
+        return;
+    auto &c = app.state<DataEnvironment>().Connection1().session();
+    if (!c.query(TPV_SQL("SELECT nlinea FROM mesas WHERE nmesa = ? AND codigo = ?"), {mesa, codigo}).isEmpty())
+        return;
+    const db::Recordset art = c.query(
+        TPV_SQL("SELECT CodigoFamilia, Descripcion, IvaArticulo, Pvp1, TipoArticulo FROM MaestroArticulos WHERE Codigo = ?"),
+        {codigo});
+    if (art.isEmpty())
+        return;
+    const QDateTime ahora = app.clock().now();
+    LineaMesaNueva l;
+    l.AceleraBorrado = QStringLiteral("0");
+    l.Caja = app.state<AjustesCaja>().CajaDefecto;
+    l.Cantidad = 1;
+    l.Cocina = false;
+    l.Codigo = codigo;
+    l.CodigoFamilia = art.value(QStringLiteral("CodigoFamilia"));
+    l.Descripcion = art.value(QStringLiteral("Descripcion"));
+    l.IvaArticulo = art.value(QStringLiteral("IvaArticulo"));
+    l.Fecha = ahora.toString(QStringLiteral("dd/MM/yy"));
+    l.Grupo = QString();
+    l.Hora = ahora.toString(QStringLiteral("HH:mm:ss"));
+    l.Impreso = false;
+    l.LugarPreparacion = QString();
+    l.NMESA = mesa;
+    l.Operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    l.Precio = art.value(QStringLiteral("Pvp1"));
+    l.Punitario = art.value(QStringLiteral("Pvp1"));
+    l.TipoArticulo = art.value(QStringLiteral("TipoArticulo"));
+    l.puntos = 0;
+    InsertaLineaMesa(app, l);
+}
+
+void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
+{
+    auto &st = app.state<EstadoEnvioCocina>();
+    auto &pv = app.state<EstadoPantallaVentas>();
+    QString mesa = app.state<EstadoVenta>().MesaActual;
+    if (lineasTicket(app).size() <= 1 && TavaciaMesa(app, mesa))
+        return;
+    const bool activar = app.state<AjustesPantallaVentas>().ActivarParaLlevar;
+    try {
+        const short perfil = short(DamePerfilCocina(app));
+        if (perfil != app.state<ParametrosFilasCreadas>().CocinaPerfil) {
+            app.state<ParametrosFilasCreadas>().CocinaPerfil = perfil;
+            CargaImpresorasRemotas(app);
+        }
+        st.PreguntaLlevarHecha = false;
+        if (PreguntaParaLlevar(app)) {
+            app.state<AjustesPantallaVentas>().ActivarParaLlevar = true;
+            pv.EstePedidoParaLlevar = false;
+            if (Pregunta(app, QStringLiteral("¿Pedido Para LLEVAR?"))) {
+                pv.EstePedidoParaLlevar = true;
+                if (esCodigoReparto(app.state<ParametrosFilasCreadas>().CodigoReparto))
+                    MeteArticuloReparto(app, app.state<ParametrosFilasCreadas>().CodigoReparto, mesa);
+            }
+            st.PreguntaLlevarHecha = true;
+            auto &d = app.state<EstadoDialogos>();
+            if (st.EnvioHoraPedir && d.HoraPreparacion.isEmpty()) {
+                app.state<EstadoFrmMensaje>().miTiempo = 10;
+                const bool cambia = Pregunta(app, QStringLiteral("¿Cambio hora preparación ?"));
+                app.state<EstadoFrmMensaje>().miTiempo = 0;
+                if (cambia)
+                    PideHoraPreparacion(app);
+            }
+        }
+        AseguraNumeroPedido(app, mesa);
+        EnviaEventoCamaras(app, 22,
+                           {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                            QStringLiteral("Envio Preparacion"), QStringLiteral("0"), QStringLiteral("0"),
+                            QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+        EnviaCocinaPorLugares(app, false);
+        if (acciones.MuestraMensajeEnviado)
+            acciones.MuestraMensajeEnviado();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoError(e));
+        Aviso(app, QStringLiteral("Error al mandar productos cocina") + u'\r' + TextoError(e));
+    }
+    app.state<AjustesPantallaVentas>().ActivarParaLlevar = activar;
+    if (acciones.MarcaGridEnviado)
+        acciones.MarcaGridEnviado();
+}
+
+void EnvioAutococina(App &app, const AccionesEnvioCocina &acciones)
+{
+    const QString mesa = app.state<EstadoVenta>().MesaActual;
+    try {
+        bool activa = mesa != app.state<AjustesCaja>().MesaDefecto ? app.state<ParametrosCocina>().CocinaAuto : app.state<ParametrosCocina>().CocinaAuto && app.state<ParametrosCocina>().CocinaAutoBarra;
+        if (app.state<AjustesCocina>().CocinaCodBarras)
+            activa = true;
+        app.state<ParametrosCocina>().CocinaAutoActual = activa;
+        if (app.state<ParametrosPantallaVentas>().ActivarLlevarAll)
+            AseguraNumeroPedido(app, mesa);
+        if (activa && lineasTicket(app).size() > 1 && HayAlgoNuevoEnLaComanda(app)) {
+            EnviaCocinaPorLugares(app, true);
+            if (acciones.MuestraMensajeEnviado)
+                acciones.MuestraMensajeEnviado();
+            if (acciones.MarcaGridEnviado)
+                acciones.MarcaGridEnviado();
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error Envio Autococina") + TextoError(e));
+    }
+    app.state<ParametrosCocina>().CocinaAutoActual = app.state<ParametrosCocina>().CocinaAuto;
+}
+
+} // namespace tpv

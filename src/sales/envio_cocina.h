@@ -1,0 +1,131 @@
+#pragma once
+
+#include "state/linea_ticket.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace tpv {
+
+class App;
+struct ImpresoraRemota;
+
+// The kitchen send: the lines of the open table that the kitchen has not
+// received yet go to the printers (or the kitchen screen) of their
+// preparation places, the office printers get their copy, and the lines that
+// reached their places are marked as sent.
+
+// State of the send, read by the renderers.
+// Reached through app.state<EstadoEnvioCocina>().
+struct EstadoEnvioCocina {
+    // The kitchen key asked the take-away question in this send already.
+    bool PreguntaLlevarHecha = false;
+    // The key asks whether to change the preparation time (machine setting
+    // EnvioHoraPedir of ValoresDefecto; the delivery-customer screen sets it).
+    bool EnvioHoraPedir = false;
+    // The kitchen lines of the renderer at work, from index 1: a copy of
+    // LineasTicket, equal lines merged when CocinaAgrupacion is on.
+    QList<LineaTicket> LineasCocina{LineaTicket{}};
+    // The places whose printer did not take the last send ("" when all did).
+    QStringList LugaresSinEnviar;
+    // How the send waits between a port ticket and a drawn one (Espera by
+    // default); tests make it instant.
+    std::function<void(int)> Espera;
+};
+
+// The kitchen flags of the open table's stored lines, read once, answering
+// as EstaEnCocina does (lines joined with "#" are all asked; a line the
+// table does not hold counts as sent). Reading throws db::DbError.
+class FlagsCocina
+{
+public:
+    explicit FlagsCocina(App &app);
+    bool enCocina(const QString &lineas) const;
+
+private:
+    QHash<qint64, bool> m_flags;
+};
+
+// ------------------------------------------------------------ helpers
+
+// Some line of LineasTicket holds the record's code inside its place text
+// (substring test; the kitchen flag is not looked at).
+bool HayLineasParaImpresora(App &app, const ImpresoraRemota &impresora);
+// Some line with a place other than "0" is not in the kitchen (memory flag).
+bool HayAlgoNuevoEnLaComanda(App &app);
+// Every line of the table has its stored kitchen flag. A read failure is
+// logged ("EstaTodoImpreso") and counts as not sent.
+bool EstaTodoImpreso(App &app);
+// No line with a place other than "0" is without its stored kitchen flag.
+bool NadaNuevoParaCocina(App &app);
+// The name equals an office printer (ImpresorasOffice), both upper-cased.
+bool EstaEnPuertosOffice(App &app, const QString &nombre);
+// The upper-cased code occurs inside an entry of SiguientesPlatos.
+bool CodigoEstaEnSiguientesPlatos(App &app, const QString &codigo);
+// The printer takes next-course notices: its name occurs inside an entry of
+// SiguientesPlatos, or the first kitchen printer of that name has a code
+// that does.
+bool NombreImpresoraEstaEnSiguientesPlatos(App &app, const QString &nombre);
+// Merges the lines of LineasCocina equal in article, description, course,
+// qualifiers and kitchen flag (weighed "W" and fast-food "F" lines stay
+// apart) into one line with the summed quantity; Nlinea joins the members'
+// numbers with "#".
+void AgrupaLineasCocina(App &app);
+// LineasCocina made afresh from LineasTicket, merged when CocinaAgrupacion is on.
+void PreparaLineasCocina(App &app);
+// The course code is one of the course types held in memory.
+bool EsCursoConocido(App &app, const QString &grupo);
+// The line belongs to the no-course block: course 0, or a course that is not
+// among the course types (so it is printed rather than lost).
+bool VaSinCurso(App &app, const QString &grupo);
+
+// The kitchen text of a line: the line's description for set-menu dishes
+// ("P") and weighed lines ("W"), else the article's kitchen text, unless
+// that is "VARIOS" (any case).
+QString TextoCocinaLinea(App &app, const LineaTicket &linea);
+
+// The kitchen printer profile: CocinaPerfil when it is not 0, else 1.
+int DamePerfilImpresorasRemotas(App &app, const QString &mesa);
+// The parameter COCINA_PERFIL as a number; 1 when missing or not a number.
+int DamePerfilCocina(App &app);
+
+// ------------------------------------------------------------ order numbers
+
+// The next order number, taken from the shared counter "PD" in one atomic
+// statement (no two tills get the same number, and no lock is left held).
+// On a failure: the notice "Error al asignar nº de pedido " + the error, a
+// day-log line, and an empty result.
+QString AsignaNumeroPedido(App &app);
+// When the table has no order number yet, gives it the next one. True when
+// the table has a number afterwards.
+bool AseguraNumeroPedido(App &app, const QString &mesa);
+
+// ------------------------------------------------------------ sends
+
+// The per-place send. Each kitchen printer record of the active profile that
+// serves a line gets its renderer; the office printers their part; then the
+// lines are marked as sent, except the lines of a place whose printer did
+// not take its ticket: those stay new, the operator is told, and a later
+// send delivers them. Errors end the send with "Error al mandar productos
+// cocina" and leave the lines unmarked.
+void EnviaCocinaPorLugares(App &app, bool automatico);
+
+// What the sales screen does around a send.
+struct AccionesEnvioCocina {
+    std::function<void()> MuestraMensajeEnviado;  // arms the after-send message
+    std::function<void()> MarcaGridEnviado;       // paints the grid in the sent colour
+};
+
+// The kitchen key: take-away and preparation-time questions, order number,
+// camera event, the send, the grid in the sent colour. Nothing on an empty
+// table.
+void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones = {});
+// The automatic send before payment and other actions: runs the send when
+// the settings ask for it and the table holds new kitchen lines.
+void EnvioAutococina(App &app, const AccionesEnvioCocina &acciones = {});
+// Adds the delivery article to the table once (server database only).
+void MeteArticuloReparto(App &app, const QString &codigo, const QString &mesa);
+
+} // namespace tpv

@@ -1,0 +1,170 @@
+#include "sales/etiqueta_peso.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "sales/catalogo_panel.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/parametros_documentos.h"
+
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+bool soloDigitosEtiquetaPeso(const QString &t)
+{
+    if (t.isEmpty())
+        return false;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// A text of digits without its leading zeros ("0" for zeros only).
+QString sinCerosIzquierda(const QString &t)
+{
+    qsizetype i = 0;
+    while (i < t.size() - 1 && t.at(i) == u'0')
+        ++i;
+    return t.mid(i);
+}
+
+// The article code as a label carries it: a code of digits with five digits
+// at least, any other code as it is.
+QString codigoCincoDigitos(const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    return soloDigitosEtiquetaPeso(c) ? sinCerosIzquierda(c).rightJustified(5, u'0') : c;
+}
+
+db::Connection &conexionEtiquetas(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
+
+// The articles a label's five-digit code may name, in catalogue order.
+db::Recordset candidatosEtiqueta(App &app, const QString &codigo5)
+{
+    return conexionEtiquetas(app).query(TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR ltrim(Codigo, '0') = ? "
+                                       "ORDER BY CodigoFamilia, Descripcion, Codigo"),
+                               {codigo5, soloDigitosEtiquetaPeso(codigo5) ? sinCerosIzquierda(codigo5) : codigo5});
+}
+
+// The first article whose code written with five digits is codigo5; the
+// recordset is left on it. False when none is.
+bool buscaEtiqueta(App &app, const QString &codigo5, db::Recordset &rs)
+{
+    rs = candidatosEtiqueta(app, codigo5);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (codigoCincoDigitos(rs.text(QStringLiteral("Codigo"))) == codigo5)
+            return true;
+    return false;
+}
+
+bool esEtiqueta(App &app, const QString &texto)
+{
+    if (texto.size() < 13)
+        return false;
+    const auto &pg = app.state<ParametrosDocumentos>();
+    const QString prefijo = texto.left(2);
+    return prefijo == pg.CodigoBarrArti || prefijo == pg.CodigoBarrDept || prefijo == pg.CodigoBarrAlba;
+}
+
+// The label's record, or nothing when its value is no number (the message
+// has been shown then).
+std::optional<DatosArticulo> leeEtiqueta(App &app, const QString &texto)
+{
+    const QString codigo5 = texto.mid(2, 5);
+    const QString valor = texto.mid(7, 5);
+    const bool conPrecio = ArticuloConPrecio(app, codigo5);
+    if (!soloDigitosEtiquetaPeso(valor)) {
+        AvisoTemporal(app, conPrecio ? QStringLiteral("La etiqueta no tiene un peso correcto")
+                                     : QStringLiteral("La etiqueta no tiene  un precio correcto"));
+        return std::nullopt;
+    }
+    const double numero = valor.toDouble();
+    double precio = 0;
+    QString cantidad;
+    if (conPrecio) {
+        const double peso = EsArticuloPeso(app, codigo5) ? numero / 1000 : numero;
+        cantidad = FormateaTextoTresDecimales(app, fmt::formatNumber(peso, QStringLiteral("0.000")));
+    } else {
+        precio = numero / 100;
+        cantidad = QStringLiteral("1");
+    }
+    db::Recordset rs;
+    if (!buscaEtiqueta(app, codigo5, rs))
+        return DatosArticulo{};
+    DatosArticulo a = LeeArticuloBoton(app, rs);
+    if (conPrecio)
+        precio = a.Pvp[0];
+    a.Pvp.fill(precio);
+    a.SoloPeso = false;
+    a.PararCantidad = false;
+    app.state<EstadoPantallaVentas>().txtCantidad = cantidad;
+    return a;
+}
+
+DatosArticulo leeCodigo(App &app, const QString &texto)
+{
+    QVariantList valores(7, texto);
+    db::Recordset rs;
+    if (soloDigitosEtiquetaPeso(texto)) {
+        // The same number with other leading zeros; an empty or zero barcode
+        // is no barcode.
+        const QString numero = sinCerosIzquierda(texto);
+        if (numero == u"0")
+            return DatosArticulo{};
+        valores << QVariantList(6, numero);
+        rs = conexionEtiquetas(app).query(
+            TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR CodigoBarras = ? OR CodigoBarras2 = ? "
+                    "OR CodigoBarras3 = ? OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ? "
+                    "OR ltrim(CodigoBarras, '0') = ? OR ltrim(CodigoBarras2, '0') = ? OR ltrim(CodigoBarras3, '0') = ? "
+                    "OR ltrim(CodigoBarras4, '0') = ? OR ltrim(CodigoBarras5, '0') = ? OR ltrim(CodigoBarras6, '0') = ? "
+                    "ORDER BY CodigoFamilia, Descripcion, Codigo"),
+            valores);
+    } else {
+        rs = conexionEtiquetas(app).query(
+            TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR CodigoBarras = ? OR CodigoBarras2 = ? "
+                    "OR CodigoBarras3 = ? OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ? "
+                    "ORDER BY CodigoFamilia, Descripcion, Codigo"),
+            valores);
+    }
+    if (rs.isEmpty())
+        return DatosArticulo{};
+    // An article whose code is the text wins over one whose barcode is.
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (rs.text(QStringLiteral("Codigo")).compare(texto, Qt::CaseInsensitive) == 0)
+            return LeeArticuloBoton(app, rs);
+    rs.moveFirst();
+    return LeeArticuloBoton(app, rs);
+}
+
+} // namespace
+
+bool ArticuloConPrecio(App &app, const QString &codigo5)
+{
+    db::Recordset rs;
+    return buscaEtiqueta(app, codigo5, rs) && rs.number(QStringLiteral("PVP1")) != 0;
+}
+
+bool EsArticuloPeso(App &app, const QString &codigo5)
+{
+    db::Recordset rs;
+    return buscaEtiqueta(app, codigo5, rs) && rs.number(QStringLiteral("StockMax")) != 0;
+}
+
+DatosArticulo VerificaEtiquetaPeso(App &app, QString &codigo)
+{
+    codigo = codigo.trimmed();
+    if (esEtiqueta(app, codigo)) {
+        if (const std::optional<DatosArticulo> etiqueta = leeEtiqueta(app, codigo))
+            return *etiqueta;
+    }
+    return leeCodigo(app, codigo);
+}
+
+} // namespace tpv

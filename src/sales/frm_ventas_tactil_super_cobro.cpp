@@ -1,0 +1,130 @@
+// The sales screen's pay keys: the pay key CmdF12 (payment screen, then the
+// sale stored) and the quick cash key FpContado, the total button shown
+// after a payment, and the move to the next table.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/visor_totales.h"
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
+#include "printing/visor_cliente.h"
+#include "sales/caja_codigo.h"
+#include "sales/cierre_venta.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/total_mesa.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace tpv {
+
+void FrmVentasTactilSuper::conectaCobro()
+{
+    FpbTotal = new ui::TouchButton(FrameCentrado);
+    FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
+    FpbTotal->setGeometry(Prueba->geometry().adjusted(0, 0, 0, 0));
+    QFont f = FpbTotal->font();
+    f.setPointSize(22);
+    f.setBold(true);
+    FpbTotal->setFont(f);
+    FpbTotal->hide();
+    connect(FpbTotal, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpbTotal_Click);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    connect(Timer2, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer2_Timer);
+
+    connect(CmdF12, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdF12_Click);
+    connect(FpContado, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpContado_Click);
+}
+
+void FrmVentasTactilSuper::MuestraFpbTotal(bool mostrar)
+{
+    tpv::MuestraBotonTotal(m_app, mostrar);
+    if (mostrar) {
+        FpbTotal->setCaption(m_app.state<TotalesPantallaVentas>().FpbTotal);
+        FpbTotal->show();
+        FpbTotal->raise();
+        Timer2->start(15000);
+    } else {
+        FpbTotal->hide();
+        Timer2->stop();
+    }
+}
+
+void FrmVentasTactilSuper::FpbTotal_Click()
+{
+    FpbTotal->hide();
+    m_app.state<TotalesPantallaVentas>().FpbTotalVisible = false;
+    QString blancos(40, u' ');
+    EscribeVisor(m_app, blancos);
+}
+
+void FrmVentasTactilSuper::Timer2_Timer()
+{
+    Timer2->stop();
+    FpbTotal_Click();
+}
+
+void FrmVentasTactilSuper::CmdF12_Click()
+{
+    MuestraFpbTotal(false);
+    TmrTarifa->stop();
+    RefrescaControles();
+    trasCobro(CobraMesa(m_app));
+}
+
+void FrmVentasTactilSuper::FpContado_Click()
+{
+    MuestraFpbTotal(false);
+    TmrTarifa->stop();
+    RefrescaControles();
+    trasCobro(CobraContado(m_app));
+}
+
+void FrmVentasTactilSuper::trasCobro(FinCierre fin)
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    const auto recarga = [this] {
+        QString mesa = m_app.state<EstadoVenta>().MesaActual;
+        IntentaPaso(m_app, QStringLiteral("RecargaMesa "), [&] { RecargaMesa(m_app, mesa); });
+        IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });
+    };
+    switch (fin) {
+    case FinCierre::Cobrada: {
+        const auto &cierre = m_app.state<EstadoCierreVenta>();
+        LblUltimaVenta->setText(cierre.LblUltimaVenta);
+        LblUltimaVenta->show();
+        IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });
+        if (m_app.state<AjustesPantallaVentas>().CobrarPlaning)
+            CmdPlaning_Click();
+        else
+            abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
+        MuestraFpbTotal(true);
+        break;
+    }
+    case FinCierre::SinLineas:
+        abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
+        break;
+    case FinCierre::MesaVaciada:
+        IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });
+        break;
+    case FinCierre::Fallida:
+        recarga();
+        break;
+    case FinCierre::Cancelada:
+        break;
+    }
+    (void)venta;
+    TmrTarifa->start();
+    RefrescaControles();
+    PonerFocoCodigo(m_app);
+}
+
+} // namespace tpv

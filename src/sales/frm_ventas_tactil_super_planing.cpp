@@ -1,0 +1,182 @@
+// The sales screen's table keys: the table-plan key, which leaves the
+// current table for the one chosen, and the covers key.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/boton_operador.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/grupos_usuarios.h"
+#include "access/llave_dallas.h"
+#include "access/login_camarero.h"
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "orders/abrir_mesa.h"
+#include "orders/cierra_mesa.h"
+#include "sales/teclas_cocina.h"
+#include "orders/selector_mesa.h"
+#include "platform/vb_format.h"
+#include "sales/caja_codigo.h"
+#include "sales/cambio_mesa.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "sales/panel_familias.h"
+#include "sales/total_mesa.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_restricciones.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/touch_button.h"
+
+#include <QTimer>
+#include <cmath>
+
+namespace tpv {
+
+void FrmVentasTactilSuper::conectaCodigos()
+{
+    connect(CmdPlaning, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPlaning_Click);
+    connect(CmdPax, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdPax_Click);
+    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::fpBtn1_Click);
+    auto &cambio = m_app.state<EstadoCambioMesa>();
+    cambio.MesaAlterna = false;
+    cambio.RefrescaFamilias = [this](App &, bool barra) {
+        panelFamilias->RefrescaFamilias(barra);  // from its first page
+        EnMesaBarra = barra;
+    };
+    conectaTeclado();
+}
+
+void FrmVentasTactilSuper::CmdPlaning_Click()
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    auto &d = app.state<EstadoDialogos>();
+    const auto &pg = app.state<ParametrosPantallaVentas>();
+    const auto &caja = app.state<AjustesCaja>();
+    auto &pantalla = app.state<EstadoPantallaVentas>();
+    auto &cambio = app.state<EstadoCambioMesa>();
+    const auto r = IntentaPaso(app, QStringLiteral("Error pulsar planing "), [&] {
+        // The orders table goes to the kitchen before it is left.
+        if (venta.MesaActual == caja.PedidosMesa && app.state<ParametrosCocina>().ModoPedidos)
+            CmdCocina->click();
+        // New lines go to the kitchen by themselves before the table is left.
+        EnvioAutococinaPantalla(app, *this);
+        QString mesa = venta.MesaActual;
+        if (TavaciaMesa(app, mesa))
+            CierraMesa(app, venta.MesaActual);
+        if (GuardaLlaveDallas(app))
+            return;
+
+        bool permitido = true;
+        if (app.state<AjustesRestricciones>().ClaveAbrirMesa) {
+            d.TextoMensaje = QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para ABRIR MESAS");
+            FrmAperturaSesion clave(app, this);
+            clave.OcultaSalir = true;
+            clave.SoloCredencial = true;
+            app.dialogs().show(clave);
+            permitido = EsUsuarioPrivilegiado(app, d.ValorDevuelto);
+        }
+        bool reabre = false;
+        if (permitido) {
+            PonerMesaModificada(app);
+            TmrTarifa->stop();
+            const bool conSelector = !(pg.EsTienda || pg.EsHospital) || pg.NumeroMesasTienda > 1;
+            if (conSelector) {
+                d.ValorDevuelto = venta.MesaActual;
+                d.DialogoCancelado = false;
+                {
+                    std::unique_ptr<FrmPlaning> selector = creaSelectorMesa();
+                    selector->seleccionaMesa(venta.MesaActual);
+                    app.dialogs().show(*selector);
+                }
+                CuentaComensales();
+                const QString valor = d.ValorDevuelto.trimmed();
+                const bool restaurante = !(pg.EsTienda || pg.EsHospital);
+                if (d.DialogoCancelado || valor.isEmpty()) {
+                    // Nothing chosen: the current table is reloaded.
+                    pantalla.MesaCambio = venta.MesaActual;
+                } else if (restaurante && valor.startsWith(u'-')) {
+                    // The web-menu table notices are not handled on this till.
+                    noDisponible();
+                    TmrTarifa->start();
+                    PonerFocoCodigo(app);
+                    return;
+                } else if (restaurante && valor == QLatin1String("REABRE")) {
+                    reabre = true;
+                } else if (restaurante && valor.startsWith(u'R')) {
+                    pantalla.MesaCambio = valor.mid(1);
+                } else {
+                    pantalla.MesaCambio = valor;
+                }
+            } else {
+                cambio.MesaAlterna = !cambio.MesaAlterna;
+                pantalla.MesaCambio = cambio.MesaAlterna ? QStringLiteral("1") : QStringLiteral("0");
+            }
+            d.DialogoCancelado = reabre;
+            if (!reabre) {
+                auto &identificacion = app.state<EstadoIdentificacionOperador>();
+                if (pg.Salvapantallas < 30 && identificacion.TicksInactividad > 4) {
+                    identificacion.TicksInactividad = 0;
+                    CmdOperador_click(app);
+                }
+                cambiomesa(app, pantalla.MesaCambio);
+                PonerFocoCodigo(app);
+                d.DialogoCancelado = false;
+                auto &secuencia = app.state<SecuenciaTeclado>().SecuenciaTeclas;
+                if (secuencia == QLatin1String("salida por patas")) {
+                    secuencia.clear();
+                    CmdOperador_click(app);
+                }
+            }
+            TmrTarifa->start();
+        }
+        if (d.ValorDevuelto == QLatin1String("REABRE")) {
+            d.ValorDevuelto.clear();
+            CmdPlaning_Click();
+        }
+    });
+    Q_UNUSED(r);
+    unsetCursor();
+    PonerFocoCodigo(app);
+}
+
+void FrmVentasTactilSuper::CmdPax_Click()
+{
+    auto &app = m_app;
+    if (GuardaLlaveDallas(app))
+        return;
+    auto &venta = app.state<EstadoVenta>();
+    auto &d = app.state<EstadoDialogos>();
+    const auto r = AtrapaPaso([&] {
+        MuestraBotonTotal(app, false);
+        d.ValorDevuelto = venta.ComensalesActual;
+        d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+        d.TextoMensaje = QStringLiteral("Cambio de comensales");
+        {
+            FrmCambiaCantidad teclado(app, this);
+            teclado.Nofoco = true;
+            app.dialogs().show(teclado);
+        }
+        const std::optional<double> n = fmt::parseNumber(d.ValorDevuelto);
+        if (!n || !std::isfinite(*n) || std::abs(*n) > 1e6)
+            throw std::runtime_error("comensales no numericos");
+        d.ValorDevuelto = QString::number(qlonglong(std::trunc(*n)));
+        venta.ComensalesActual = d.ValorDevuelto;
+        GrabaComensalesMesa(app, d.ValorDevuelto, venta.MesaActual);
+        CmdPax->setCaption(d.ValorDevuelto);
+        PonerFocoCodigo(app);
+    });
+    if (!r) {
+        // Anything but a number stores no covers.
+        venta.ComensalesActual = QStringLiteral("0");
+        GrabaComensalesMesa(app, venta.ComensalesActual, venta.MesaActual);
+        CmdPax->setCaption(venta.ComensalesActual);
+        PonerFocoCodigo(app);
+    }
+}
+
+} // namespace tpv

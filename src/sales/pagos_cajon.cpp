@@ -1,0 +1,119 @@
+#include "sales/pagos_cajon.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/datos_operador_mesa.h"
+#include "core/formato.h"
+#include "core/registro_diario.h"
+#include "payment/cobro_cajon.h"
+#include "platform/vb_format.h"
+#include "state/estado_cajon.h"
+#include "state/estado_venta.h"
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+double numeroPagosCajon(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
+
+PagoCajon *entradaPagosCajon(App &app, int indice)
+{
+    auto &lista = app.state<EstadoPagosCajon>().PagosCajon;
+    if (indice < 1 || indice >= lista.size())
+        return nullptr;
+    return &lista[indice];
+}
+
+// The operation's name: operator, table and time, fit for a file name.
+QString nombreOperacion(App &app)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    QString nombre = venta.NombreOperadorActual.left(20) + u' ' + DameDescripcionMesa(app, venta.MesaActual) + u' '
+                     + app.clock().time().toString(QStringLiteral("HHmm"));
+    for (const QChar c : {u'.', u'/', u'\\', u':', u';'})
+        nombre.replace(c, u'_');
+    return nombre;
+}
+
+// One collection; its outcome replaces an earlier one of the same entry.
+bool cobra(App &app, PagoCajon &p, double importe, const QString &nombre, bool &resultado)
+{
+    auto &enlace = app.state<EnlaceCajonCobro>();
+    auto &estado = app.state<EstadoPagosCajon>();
+    p.Documento.OperacionCajon = nombre;
+    if (!enlace.CobraVentaCajon) {
+        Aviso(app, QStringLiteral("Opción no disponible"));
+        p.Documento.Cancelado = true;
+        resultado = false;
+        return false;
+    }
+    QString entregado, cambio;
+    if (enlace.CobraVentaCajon(app, FormateaDosDecimales(importe), nombre, entregado, cambio)) {
+        estado.EntregadoCajon = entregado;
+        estado.CambioCajon = cambio;
+        p.Documento.EntregadoDocumento = entregado;
+        p.Documento.CambioDocumento = cambio;
+        p.Documento.Cancelado = false;
+        resultado = true;
+        return true;
+    }
+    p.Documento.Cancelado = true;
+    resultado = false;
+    return false;
+}
+
+} // namespace
+
+void IniciaPagosCajon(App &app) { app.state<EstadoPagosCajon>().PagosCajon = QList<PagoCajon>{PagoCajon{}}; }
+
+void AñadePagoCajon(App &app, const DatosDocumento &documento, const QList<LineaTicket> &lineas)
+{
+    app.state<EstadoPagosCajon>().PagosCajon.append(PagoCajon{documento, lineas});
+}
+
+bool CobraDocumentoCajon(App &app, int indice)
+{
+    PagoCajon *p = entradaPagosCajon(app, indice);
+    if (!p || !app.state<EstadoCajon>().ConCajonAuto)
+        return true;
+    DatosDocumento &d = p->Documento;
+    // A part of a split bill is collected for its own base.
+    const double importe = d.BaseDocumento != 0 ? d.BaseDocumento : d.ImporteDocumento;
+    bool resultado = true;
+    if (d.FormaPagoDocumento == u"CON") {
+        cobra(app, *p, d.BoteDocumento + importe, nombreOperacion(app), resultado);
+    } else if (d.FormaPagoDocumento == u"XXX") {
+        if (d.FormaPago1Documento == u"CON")
+            cobra(app, *p, d.BoteDocumento + d.Importe1Documento, nombreOperacion(app), resultado);
+        if (d.FormaPago2Documento == u"CON")
+            cobra(app, *p, d.Importe2Documento, nombreOperacion(app), resultado);
+    }
+    return resultado;
+}
+
+void DesmarcaPagoCajon(App &app, int indice)
+{
+    if (PagoCajon *p = entradaPagosCajon(app, indice))
+        p->Documento.PendienteCajon = false;
+}
+
+void DevuelvePagosCajon(App &app)
+{
+    if (!app.state<EstadoCajon>().ConCajonAuto)
+        return;
+    const auto &lista = app.state<EstadoPagosCajon>().PagosCajon;
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const DatosDocumento &d = lista.at(i).Documento;
+        const bool conEfectivo = d.FormaPagoDocumento == u"CON" || d.FormaPago1Documento == u"CON"
+                                 || d.FormaPago2Documento == u"CON";
+        if (d.Cancelado || !conEfectivo || d.OperacionCajon.isEmpty())
+            continue;
+        const double importe = numeroPagosCajon(d.EntregadoDocumento) - numeroPagosCajon(d.CambioDocumento);
+        if (importe > 0)
+            DevuelvePagoCajon(app, d.ImporteDocumento, importe);
+    }
+}
+
+} // namespace tpv

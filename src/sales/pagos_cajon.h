@@ -1,0 +1,48 @@
+#pragma once
+
+#include "state/estado_cobro.h"
+#include "state/linea_ticket.h"
+
+#include <QList>
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The documents of one sale closing whose cash is collected through the
+// automatic cash machine: each is collected before its transaction begins,
+// and what was collected is paid back when the closing then fails.
+
+// One entry: the document's record and its lines.
+struct PagoCajon {
+    DatosDocumento Documento;
+    QList<LineaTicket> Lineas;
+};
+
+// Reached through app.state<EstadoPagosCajon>().
+struct EstadoPagosCajon {
+    // Entries from 1; entry 0 stays empty.
+    QList<PagoCajon> PagosCajon{PagoCajon{}};
+    // The amount handed over and the change of the last collection.
+    QString EntregadoCajon;
+    QString CambioCajon;
+};
+
+// Empties the list.
+void IniciaPagosCajon(App &app);
+// Appends an entry with copies of the record and the lines.
+void AñadePagoCajon(App &app, const DatosDocumento &documento, const QList<LineaTicket> &lineas);
+// Collects the entry's cash parts through the machine (the method "CON", or
+// each "CON" part of a two-method payment) while the machine is in use:
+// the tip and the amount, or the entry's base when the document is a part
+// of a split bill. True unless a collection was cancelled; the entry keeps
+// the amount handed over and the change the machine reported.
+bool CobraDocumentoCajon(App &app, int indice);
+// Clears the entry's pending mark.
+void DesmarcaPagoCajon(App &app, int indice);
+// Pays back, entry by entry, the cash the machine collected for documents
+// that were not stored: handed over minus change, in cents.
+void DevuelvePagosCajon(App &app);
+
+} // namespace tpv

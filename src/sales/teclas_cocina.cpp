@@ -1,0 +1,77 @@
+#include "sales/teclas_cocina.h"
+
+#include "access/llave_dallas.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
+#include "printing/cajon_dinero.h"
+#include "printing/spool_impresora.h"
+#include "sales/envio_cocina.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "ui/touch_button.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresoras.h"
+
+#include <QTimer>
+
+namespace tpv {
+
+namespace {
+
+const QString kProductosEnviados = QStringLiteral("Productos en su lugar de Preparación");
+
+void CmdCocina_Click(App &app, FrmVentasTactilSuper &pantalla, QTimer &mensaje)
+{
+    if (GuardaLlaveDallas(app))
+        return;
+    try {
+        AccionesEnvioCocina acciones;
+        acciones.MuestraMensajeEnviado = [&app, &mensaje] {
+            // Only a send whose lines all reached their places says so.
+            if (app.state<EstadoEnvioCocina>().LugaresSinEnviar.isEmpty())
+                mensaje.start();
+        };
+        acciones.MarcaGridEnviado = [&pantalla] { pantalla.Cargagrid(); };
+        EnvioPreparacion(app, acciones);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("CmdCocina_Click ") + TextoError(e));
+    }
+    pantalla.RefrescaControles();
+}
+
+void CmdCaja_Click(App &app, FrmVentasTactilSuper &pantalla)
+{
+    if (GuardaLlaveDallas(app))
+        return;
+    // A drawer printer that cannot be opened has been reported already.
+    const bool impresora = EsImpresoraTicket(app.state<AjustesDispositivos>().PuertoCajon) || app.state<AjustesImpresoras>().TicketDefWindows;
+    if (!AbreCajonDinero(app) && !impresora)
+        Aviso(app, QStringLiteral("No se ha podido abrir el cajón"));
+    pantalla.RefrescaControles();
+}
+
+} // namespace
+
+void ConectaTeclasCocina(App &app, FrmVentasTactilSuper &pantalla)
+{
+    // One-shot: the notice comes once the send has returned to the screen.
+    auto *mensaje = new QTimer(&pantalla);
+    mensaje->setObjectName(QStringLiteral("TimerMensajeCocina"));
+    mensaje->setSingleShot(true);
+    mensaje->setInterval(250);
+    QObject::connect(mensaje, &QTimer::timeout, &pantalla, [&app] { AvisoTemporal(app, kProductosEnviados); });
+    QObject::connect(pantalla.CmdCocina, &QAbstractButton::clicked, &pantalla,
+                     [&app, &pantalla, mensaje] { CmdCocina_Click(app, pantalla, *mensaje); });
+    QObject::connect(pantalla.CmdCaja, &QAbstractButton::clicked, &pantalla,
+                     [&app, &pantalla] { CmdCaja_Click(app, pantalla); });
+}
+
+void EnvioAutococinaPantalla(App &app, FrmVentasTactilSuper &pantalla)
+{
+    AccionesEnvioCocina acciones;
+    acciones.MarcaGridEnviado = [&pantalla] { pantalla.Cargagrid(); };
+    EnvioAutococina(app, acciones);
+}
+
+} // namespace tpv

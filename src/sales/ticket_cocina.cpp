@@ -1,0 +1,557 @@
+// The kitchen ticket as raw text: on a port printer and through the spooler.
+#include "sales/ticket_cocina.h"
+
+#include "core/app.h"
+#include "core/descripcion_caja.h"
+#include "core/descripcion_calificador.h"
+#include "core/errores.h"
+#include "core/estado_mesas.h"
+#include "core/fechas.h"
+#include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "core/numeracion.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "orders/curso_actual.h"
+#include "platform/vb_format.h"
+#include "printing/cajon_impresora.h"
+#include "printing/comandos_impresora.h"
+#include "printing/esc_pos.h"
+#include "printing/puerto_impresora.h"
+#include "printing/spool_impresora.h"
+#include "printing/texto_impresora.h"
+#include "sales/envio_cocina.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/impresoras_cocina.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+namespace tpv {
+
+namespace {
+
+QString modoTicketCocina(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+
+QString convTicketCocina(const QString &texto) { return ConvierteAcentos(texto); }
+QString limpio(const QString &texto) { return TextoImprimible(texto); }
+
+QString cantidad(double valor) { return fmt::formatNumber(valor, QString()); }
+
+const QString kD32(32, u'-');
+const QString kD27(27, u'-');
+const QString kD34(34, u'-');
+const QString kAsteriscos39(39, u'*');
+const QString kAsteriscos26 = QStringLiteral(" ") + QString(26, u'*');
+
+// Where the lines of a ticket go. A write failure is kept; later writes
+// are skipped, so what got through is what prints.
+class SalidaTicketCocina
+{
+public:
+    virtual ~SalidaTicketCocina() = default;
+    virtual void linea(const QString &texto = {}) = 0;  // the text, then CR LF
+    virtual void codigo(const QString &texto) = 0;      // no line end
+    bool ok() const { return m_ok; }
+
+protected:
+    bool m_ok = true;
+};
+
+class SalidaPuerto : public SalidaTicketCocina
+{
+public:
+    explicit SalidaPuerto(PuertoImpresora &p) : m_p(p) {}
+    void linea(const QString &texto = {}) override { m_ok = m_ok && m_p.escribeLinea(texto); }
+    void codigo(const QString &texto) override { m_ok = m_ok && m_p.escribe(texto); }
+
+private:
+    PuertoImpresora &m_p;
+};
+
+class SalidaSpool : public SalidaTicketCocina
+{
+public:
+    explicit SalidaSpool(App &app) : m_app(app) {}
+    void linea(const QString &texto = {}) override
+    {
+        if (m_ok) {
+            EscribeLineaSpool(m_app, texto);
+            m_ok = m_app.state<EstadoSpool>().ImpresoraAbierta;
+        }
+    }
+    void codigo(const QString &texto) override
+    {
+        if (m_ok)
+            m_ok = WritePrinter(m_app, escpos::ansi(texto));
+    }
+
+private:
+    App &m_app;
+};
+
+// What the header rows of every kitchen ticket say.
+struct Cabecera {
+    QString codigo;       // the place code, printable
+    QString mesa;         // DefinicionMesaActual upper-cased + " de " + place
+    QString operador;     // converted name + " " + time
+    QString fecha;        // "dd/MM/yy"
+    QString hora;         // "HH:mm"
+    QString caja;         // till description
+    QString pedido;       // order number text
+    bool llevarAplica = false;  // the take-away question applies and the option is on
+};
+
+Cabecera cabeceraTicketCocina(App &app, const ImpresoraRemota &p)
+{
+    Cabecera c;
+    const auto &pv = app.state<EstadoPantallaVentas>();
+    c.codigo = limpio(p.Codigo);
+    c.mesa = limpio(pv.DefinicionMesaActual.toUpper() + QStringLiteral(" de ")
+                    + app.state<EstadoMesaAbierta>().LugarServicio);
+    const QDateTime ahora = app.clock().now();
+    c.hora = ahora.toString(QStringLiteral("HH:mm"));
+    c.fecha = ahora.toString(QStringLiteral("dd/MM/yy"));
+    c.operador = DameNombreFotoOperador(app, app.state<EstadoVenta>().CodigoOperadorActual).Nombre;
+    c.caja = DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto);
+    c.pedido = limpio(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
+    c.llevarAplica = PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar;
+    return c;
+}
+
+// The qualifier rows of a line.
+QStringList calificadores(App &app, const LineaTicket &l)
+{
+    QStringList textos;
+    for (const short codigo : {l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5})
+        if (codigo != 0)
+            textos << convTicketCocina(DameDescripcionCalificador(app, codigo));
+    return textos;
+}
+
+// The lines of LineasCocina of one course (or of the no-course block) that
+// are new for the place, in order.
+QList<qsizetype> lineasDe(App &app, const FlagsCocina &flags, const QString &codigo, const QString *curso)
+{
+    const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
+    QList<qsizetype> elegidas;
+    for (qsizetype k = 1; k < lineas.size(); ++k) {
+        const LineaTicket &l = lineas.at(k);
+        if (!l.Lugarpreparacion.contains(codigo) || flags.enCocina(l.Nlinea))
+            continue;
+        if (curso ? l.Grupo == *curso : VaSinCurso(app, l.Grupo))
+            elegidas << k;
+    }
+    return elegidas;
+}
+
+enum class Eleccion { Ticket, Nada, Siguientes };
+
+// The first new line of the place decides; with none, a table where some
+// line is still not in the kitchen gets nothing, and one with everything
+// sent the next-courses notice when the printer takes it.
+Eleccion elige(App &app, const FlagsCocina &flags, const QString &codigo, const QString &nombre)
+{
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    bool algunaFuera = false;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const bool enCocina = flags.enCocina(lineas.at(i).Nlinea);
+        if (!enCocina && lineas.at(i).Lugarpreparacion.contains(codigo))
+            return Eleccion::Ticket;
+        algunaFuera |= !enCocina;
+    }
+    if (algunaFuera)
+        return Eleccion::Nada;
+    return NombreImpresoraEstaEnSiguientesPlatos(app, nombre) ? Eleccion::Siguientes : Eleccion::Nada;
+}
+
+// ------------------------------------------------------------ port printer
+
+QString modoTamano(App &app)
+{
+    switch (app.state<ParametrosCocina>().TamanoCocina) {
+    case 0: return modoTicketCocina(14);
+    case 1: return modoTicketCocina(17);
+    case 2: return modoTicketCocina(20);
+    case 3: return modoTicketCocina(33);
+    default: return modoTicketCocina(32);
+    }
+}
+
+QString reglaCurso(App &app)
+{
+    const short t = app.state<ParametrosCocina>().TamanoCocina;
+    return QStringLiteral(" ") + QString(t >= 0 && t <= 2 ? 27 : 20, u'-');
+}
+
+// The item text of the port ticket: under a course a line described
+// exactly "VARIOS" shows its touch text.
+QString textoPuertoTicketCocina(App &app, const LineaTicket &l, bool conCurso)
+{
+    if (conCurso && l.Descripcion == u"VARIOS")
+        return l.DescripcionTactil;
+    return TextoCocinaLinea(app, l);
+}
+
+// Header rows shared by the ticket and the next-courses notice (alerter,
+// title, label, rule, operator, size, table, covers, till).
+void cabeceraPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, const Cabecera &c, bool logo)
+{
+    const auto &pv = app.state<EstadoPantallaVentas>();
+    const auto &venta = app.state<EstadoVenta>();
+    if (app.state<ParametrosCocina>().CocinaSonido)
+        AbreCajonPuerto(app, puerto);
+    if (logo)
+        ImprimeLogoPuerto(app, puerto, QStringLiteral("T"));
+    if (pv.ReenvioCocina) {
+        s.codigo(modoTicketCocina(21));
+        s.linea(QStringLiteral("REENVIO para ") + c.codigo);
+    } else if (app.state<ParametrosCocina>().CocinaNombre) {
+        s.codigo(modoTicketCocina(32));
+        s.linea(c.codigo);
+    }
+    if (c.llevarAplica) {
+        const QString etiqueta = pv.EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar
+                                 : app.state<ParametrosCocina>().CocinaSala.trimmed().isEmpty() ? QString()
+                                                                    : app.state<ParametrosCocina>().CocinaSala;
+        if (!etiqueta.isEmpty()) {
+            s.linea();
+            s.codigo(modoTicketCocina(32));
+            s.linea(QStringLiteral(" ") + limpio(etiqueta));
+            s.codigo(modoTicketCocina(21));
+        }
+    }
+    s.codigo(modoTicketCocina(21));
+    s.linea(kD32);
+    if (app.state<ParametrosCocina>().CocinaResponsable)
+        s.linea(convTicketCocina(c.operador + u' ' + c.hora + QStringLiteral("   ") + c.fecha));
+    s.codigo(modoTamano(app));
+    if (app.state<ParametrosCocina>().CocinaLugar) {
+        s.codigo(modoTicketCocina(32));
+        s.linea(c.mesa);
+        s.codigo(modoTicketCocina(0));
+    }
+    if (app.state<AjustesImpresion>().ImprimirComensales && venta.ComensalesActual > QStringLiteral("1"))
+        s.linea(QStringLiteral("Comensales ") + limpio(venta.ComensalesActual));
+    s.codigo(modoTicketCocina(0));
+    if (app.state<ParametrosCocina>().CocinaDesde) {
+        s.codigo(modoTicketCocina(0));
+        s.linea(QStringLiteral("Enviado desde ") + convTicketCocina(c.caja));
+        s.codigo(modoTicketCocina(21));
+    }
+}
+
+void pedidoPuerto(App &app, SalidaTicketCocina &s, const Cabecera &c)
+{
+    if (app.state<ParametrosCocina>().ModoPedidos) {
+        s.codigo(modoTicketCocina(32));
+        s.linea(convTicketCocina(QStringLiteral("Nº pedido ") + c.pedido));
+    }
+    s.codigo(modoTamano(app));
+    if (app.state<AjustesImpresion>().TicketCorto)
+        Espera(1000);
+}
+
+void itemPuerto(App &app, SalidaTicketCocina &s, const LineaTicket &l, bool conCurso)
+{
+    s.linea(convTicketCocina(cantidad(l.Cantidad) + QStringLiteral("  ") + textoPuertoTicketCocina(app, l, conCurso)));
+    for (const QString &q : calificadores(app, l))
+        s.linea(QStringLiteral("   > ") + q);
+}
+
+void finPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, const ImpresoraRemota &p)
+{
+    for (int i = 0; i < p.espaciopie; ++i)
+        s.linea();
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket + 2; ++i)
+        s.linea();
+    if (app.state<AjustesImpresion>().TicketCorto)
+        CortaPapelPuerto(app, puerto);
+    else
+        CortaParcialPuerto(app, puerto);
+}
+
+} // namespace
+
+bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
+{
+    impreso = false;
+    PuertoImpresora puerto;
+    try {
+        const FlagsCocina flags(app);
+        const Eleccion eleccion = elige(app, flags, p.Codigo, p.Codigo);
+        if (eleccion == Eleccion::Nada)
+            return true;
+        const Cabecera c = cabeceraTicketCocina(app, p);
+        const QString nombre = p.PuertoVirtual.left(3).toUpper() == u"LPT" ? p.PuertoVirtual : p.impresora;
+        if (eleccion == Eleccion::Ticket)
+            PreparaLineasCocina(app);
+        if (!puerto.abre(app, nombre)) {
+            EscribeLog(app, QStringLiteral("imprimirCocina puerto ") + puerto.error());
+            return false;
+        }
+        SalidaPuerto s(puerto);
+        if (eleccion == Eleccion::Siguientes) {
+            cabeceraPuerto(app, s, puerto, c, false);
+            s.linea();
+            s.linea();
+            const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+            if (!hora.isEmpty())
+                s.linea(QStringLiteral(" Hora Prepara ") + limpio(hora));
+            pedidoPuerto(app, s, c);
+            s.linea(kD27);
+            s.linea(QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
+            s.linea(kD27);
+        } else {
+            for (int i = 0; i < p.espaciocab; ++i)
+                s.linea();
+            cabeceraPuerto(app, s, puerto, c, app.state<ParametrosCocina>().ImprimeLogoCocina);
+            pedidoPuerto(app, s, c);
+
+            const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
+            int contadas = 0;
+            const auto &tipos = app.state<CursoActual>().TiposPlatos;
+            const QString regla = reglaCurso(app);
+            for (qsizetype t = 1; t < tipos.size(); ++t) {
+                const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
+                if (delCurso.isEmpty())
+                    continue;
+                s.codigo(modoTicketCocina(21));
+                s.linea(QStringLiteral(" *   ") + convTicketCocina(tipos.at(t).Descripcion));
+                s.linea(regla);
+                s.codigo(modoTamano(app));
+                for (const qsizetype k : delCurso) {
+                    ++contadas;
+                    itemPuerto(app, s, lineas.at(k), true);
+                }
+            }
+            s.linea(regla);
+            for (const qsizetype k : lineasDe(app, flags, p.Codigo, nullptr)) {
+                ++contadas;
+                itemPuerto(app, s, lineas.at(k), false);
+            }
+            if (contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(app, p.Codigo)) {
+                s.linea(QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
+                s.linea(kD27);
+            }
+            impreso = contadas > 0;
+        }
+        finPuerto(app, s, puerto, p);
+        const bool cerrado = puerto.cierra();
+        if (!s.ok() || !cerrado) {
+            EscribeLog(app, QStringLiteral("imprimirCocina puerto ") + puerto.error());
+            return false;
+        }
+        return true;
+    } catch (const std::exception &e) {
+        if (puerto.abierto())
+            puerto.cierra();
+        EscribeLog(app, QStringLiteral("imprimirCocina puerto ") + TextoError(e));
+    }
+    return false;
+}
+
+// ------------------------------------------------------------ raw spooler
+
+namespace {
+
+void itemSpool(App &app, SalidaTicketCocina &s, const LineaTicket &l, bool conCurso)
+{
+    const QString q = cantidad(l.Cantidad);
+    const QString texto = TextoCocinaLinea(app, l);
+    if (l.TipoArticulo == u"W") {
+        if (std::abs(l.Cantidad) == 1)
+            s.linea(modoTicketCocina(0) + convTicketCocina(texto) + modoTicketCocina(0));
+        else
+            s.linea(modoTicketCocina(8) + convTicketCocina(q + u' ' + texto) + modoTicketCocina(0));
+    } else {
+        const bool uno = conCurso ? l.Cantidad == 1 : std::abs(l.Cantidad) == 1;
+        const bool largo = texto.size() > 29;
+        const QString primero = largo ? texto.left(28) : texto;
+        QStringList filas{convTicketCocina(q + QStringLiteral("  ") + primero)};
+        if (largo)
+            filas << convTicketCocina(texto.mid(28));
+        for (const QString &f : filas) {
+            if (!uno)
+                s.linea(modoTicketCocina(8) + f + modoTicketCocina(0));
+            else if (conCurso)
+                s.linea(f);
+            else
+                s.linea(modoTicketCocina(0) + f + modoTicketCocina(0));
+        }
+    }
+    const QString prefijo = conCurso ? QStringLiteral("   > ") : QStringLiteral(" > ");
+    for (const QString &c : calificadores(app, l))
+        s.linea(prefijo + c);
+}
+
+// The shared header rows of the spooler ticket and notice.
+void mesaYResponsableSpool(App &app, SalidaTicketCocina &s, const Cabecera &c, bool comensalesConModo)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    if (app.state<ParametrosCocina>().CocinaLugar)
+        s.linea(modoTicketCocina(32) + convTicketCocina(c.mesa) + modoTicketCocina(0));
+    if (app.state<AjustesImpresion>().ImprimirComensales && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1) {
+        const QString fila = QStringLiteral("Comensales ") + limpio(venta.ComensalesActual);
+        s.linea(comensalesConModo ? modoTicketCocina(8) + fila + modoTicketCocina(0) : fila);
+    }
+    if (app.state<ParametrosCocina>().CocinaResponsable)
+        s.linea(convTicketCocina(c.operador + u' ' + c.hora + u' ' + c.fecha));
+    if (app.state<ParametrosCocina>().CocinaDesde)
+        s.linea(QStringLiteral("Enviado desde ") + convTicketCocina(c.caja));
+    if (app.state<ParametrosCocina>().ModoPedidos) {
+        s.linea();
+        s.linea(modoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + modoTicketCocina(0));
+    }
+}
+
+void codigoBarrasSpool(App &app, SalidaTicketCocina &s, const Cabecera &c)
+{
+    QString numero = app.state<ParametrosCocina>().ModoPedidos ? c.pedido : QStringLiteral("0");
+    const QString ean = DameCodigoBarrasDocumento(app, QStringLiteral("T"), QStringLiteral("A"), numero);
+    if (!ean.isEmpty())
+        s.linea(QString(QChar(29)) + QChar(107) + QChar(2) + ean + QChar(0));
+}
+
+} // namespace
+
+bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &nombre, bool &impreso)
+{
+    impreso = false;
+    bool abierta = false;
+    try {
+        const FlagsCocina flags(app);
+        // The place's lines are found by the same substring rule that routed
+        // the printer here, so no line of the place is passed over.
+        const auto &lineasTicket = app.state<EstadoVenta>().LineasTicket;
+        bool nueva = false;
+        bool algunaNueva = false;
+        for (qsizetype i = 1; i < lineasTicket.size(); ++i) {
+            const bool enCocina = flags.enCocina(lineasTicket.at(i).Nlinea);
+            nueva |= !enCocina && lineasTicket.at(i).Lugarpreparacion.contains(p.Codigo);
+            algunaNueva |= !enCocina;
+        }
+        if (!nueva && algunaNueva)
+            return true;
+        const Cabecera c = cabeceraTicketCocina(app, p);
+        if (!OpenPrinter(app, p.impresora)) {
+            EscribeLog(app, QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+            return false;
+        }
+        abierta = true;
+        StartDocPrinter(app);
+        StartPagePrinter(app);
+        SalidaSpool s(app);
+        const auto &pv = app.state<EstadoPantallaVentas>();
+        const bool llevar = c.llevarAplica && pv.EstePedidoParaLlevar;
+        if (nueva) {
+            for (int i = 0; i <= p.espaciocab; ++i)
+                s.linea();
+            if (pv.ReenvioCocina)
+                s.linea(modoTicketCocina(32) + QStringLiteral("REENVIO para ") + c.codigo + modoTicketCocina(0));
+            else if (app.state<ParametrosCocina>().CocinaNombre)
+                s.linea(modoTicketCocina(32) + c.codigo + modoTicketCocina(0));
+            if (llevar)
+                s.linea(modoTicketCocina(32) + u' ' + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modoTicketCocina(0));
+            if (app.state<ParametrosCocina>().CocinaLugar)
+                s.linea(modoTicketCocina(32) + convTicketCocina(c.mesa) + modoTicketCocina(0));
+            const auto &venta = app.state<EstadoVenta>();
+            if (app.state<AjustesImpresion>().ImprimirComensales
+                && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1)
+                s.linea(modoTicketCocina(8) + QStringLiteral("Comensales ") + limpio(venta.ComensalesActual) + modoTicketCocina(0));
+            if (app.state<ParametrosCocina>().CocinaResponsable)
+                s.linea(convTicketCocina(c.operador + u' ' + c.hora + u' ' + c.fecha));
+            if (app.state<ParametrosCocina>().CocinaDesde)
+                s.linea(QStringLiteral("Enviado desde ") + convTicketCocina(c.caja));
+            if (app.state<ParametrosCocina>().ModoPedidos) {
+                s.linea();
+                s.linea(modoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + modoTicketCocina(0));
+            }
+            const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+            if (!hora.isEmpty()) {
+                s.linea();
+                s.linea(QStringLiteral("Hora Prepara ") + limpio(hora));
+            }
+            PreparaLineasCocina(app);
+            const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
+            int contadas = 0;
+            const auto &tipos = app.state<CursoActual>().TiposPlatos;
+            for (qsizetype t = 1; t < tipos.size(); ++t) {
+                const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
+                if (delCurso.isEmpty())
+                    continue;
+                s.linea();
+                s.linea(modoTicketCocina(33) + convTicketCocina(tipos.at(t).Descripcion) + modoTicketCocina(0));
+                s.linea(kD34);
+                for (const qsizetype k : delCurso) {
+                    ++contadas;
+                    itemSpool(app, s, lineas.at(k), true);
+                }
+            }
+            s.linea(kAsteriscos39);
+            for (const qsizetype k : lineasDe(app, flags, p.Codigo, nullptr)) {
+                ++contadas;
+                itemSpool(app, s, lineas.at(k), false);
+            }
+            if (contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(app, nombre) && !HayAlgoNuevoEnLaComanda(app)) {
+                s.linea(kAsteriscos26);
+                s.linea(QStringLiteral(" "));
+                s.linea(modoTicketCocina(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + modoTicketCocina(0));
+                s.linea(kAsteriscos26);
+            }
+            impreso = contadas > 0;
+            if (app.state<AjustesCocina>().CocinaCodBarras) {
+                s.linea();
+                s.linea();
+                codigoBarrasSpool(app, s, c);
+            }
+            for (int i = 0; i <= p.espaciopie; ++i)
+                s.linea();
+        } else if (!HayAlgoNuevoEnLaComanda(app) && NombreImpresoraEstaEnSiguientesPlatos(app, nombre)) {
+            for (int i = 0; i <= p.espaciocab; ++i)
+                s.linea();
+            if (app.state<ParametrosCocina>().CocinaNombre)
+                s.linea(modoTicketCocina(32) + c.codigo + modoTicketCocina(0));
+            s.linea(kD34);
+            if (llevar)
+                s.linea(modoTicketCocina(8) + QStringLiteral("   ") + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modoTicketCocina(0));
+            mesaYResponsableSpool(app, s, c, false);
+            s.linea(kAsteriscos26);
+            s.linea(QStringLiteral(" "));
+            s.linea(modoTicketCocina(8) + QStringLiteral("   SIGUIENTES PLATOS") + modoTicketCocina(0));
+            s.linea(QStringLiteral(" "));
+            s.linea(kAsteriscos26);
+            if (app.state<AjustesCocina>().CocinaCodBarras)
+                codigoBarrasSpool(app, s, c);
+            for (int i = 0; i <= p.espaciopie; ++i)
+                s.linea();
+        }
+        for (int i = 0; i < 5; ++i)
+            s.linea();
+        if (s.ok())
+            CortaPapelSpool(app);
+        const bool enviado = s.ok() && app.state<EstadoSpool>().ImpresoraAbierta;
+        abierta = false;
+        const bool cerrado = ClosePrinter(app);
+        QCoreApplication::processEvents();
+        if (!enviado || !cerrado) {
+            EscribeLog(app, QStringLiteral("imprimirCocina hibrido ") + app.state<EstadoSpool>().ErrorImpresora);
+            return false;
+        }
+        return true;
+    } catch (const std::exception &e) {
+        if (abierta)
+            ClosePrinter(app);
+        EscribeLog(app, QStringLiteral("imprimirCocina hibrido") + TextoError(e));
+    }
+    return false;
+}
+
+} // namespace tpv

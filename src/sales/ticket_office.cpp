@@ -1,0 +1,353 @@
+#include "sales/ticket_office.h"
+
+#include "core/app.h"
+#include "core/descripcion_calificador.h"
+#include "core/errores.h"
+#include "core/estado_mesas.h"
+#include "core/nombre_foto_operador.h"
+#include "core/numeracion.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "orders/curso_actual.h"
+#include "platform/device_ports.h"
+#include "platform/vb_format.h"
+#include "printing/comandos_impresora.h"
+#include "printing/esc_pos.h"
+#include "printing/formato_factura.h"
+#include "printing/puerto_impresora.h"
+#include "printing/spool_impresora.h"
+#include "printing/texto_impresora.h"
+#include "sales/envio_cocina.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/lugares_office.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_cocina.h"
+
+namespace tpv {
+
+namespace {
+
+QString modoTicketOffice(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
+QString convTicketOffice(const QString &texto) { return ConvierteAcentos(texto); }
+QString limpioTicketOffice(const QString &texto) { return TextoImprimible(texto); }
+QString cantidadTicketOffice(double valor) { return fmt::formatNumber(valor, QString()); }
+
+bool esPuerto(const QString &nombre)
+{
+    const QString inicio = nombre.left(3);
+    return inicio == u"LPT" || inicio == u"COM";
+}
+
+// Lines to a port or to the open spooler job; the first failure is kept and
+// later writes are skipped.
+class SalidaTicketOffice
+{
+public:
+    explicit SalidaTicketOffice(App &app, PuertoImpresora *puerto) : m_app(app), m_puerto(puerto) {}
+    void linea(const QString &texto = {})
+    {
+        if (!m_ok)
+            return;
+        if (m_puerto) {
+            m_ok = m_puerto->escribeLinea(texto);
+        } else {
+            EscribeLineaSpool(m_app, texto);
+            m_ok = m_app.state<EstadoSpool>().ImpresoraAbierta;
+        }
+    }
+    void codigo(const QString &texto)
+    {
+        if (!m_ok)
+            return;
+        m_ok = m_puerto ? m_puerto->escribe(texto) : WritePrinter(m_app, escpos::ansi(texto));
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    App &m_app;
+    PuertoImpresora *m_puerto;
+    bool m_ok = true;
+};
+
+struct CabeceraOffice {
+    QString mesa;      // converted "table de place"
+    QString operador;  // converted name of OperadorVenta
+    QString horaFecha;
+    QString pedido;
+    bool llevarAplica = false;
+};
+
+CabeceraOffice cabeceraTicketOffice(App &app)
+{
+    CabeceraOffice c;
+    c.mesa = convTicketOffice(app.state<EstadoPantallaVentas>().DefinicionMesaActual) + QStringLiteral(" de ")
+             + convTicketOffice(app.state<EstadoMesaAbierta>().LugarServicio);
+    c.operador = convTicketOffice(DameNombreFotoOperador(app, app.state<EstadoVenta>().OperadorVenta).Nombre);
+    const QDateTime ahora = app.clock().now();
+    c.horaFecha = ahora.toString(QStringLiteral("HH:mm")) + QStringLiteral("   ") + ahora.toString(QStringLiteral("dd/MM/yy"));
+    c.pedido = limpioTicketOffice(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
+    c.llevarAplica = PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar;
+    return c;
+}
+
+QString modoOffice(App &app)
+{
+    switch (app.state<AjustesCocina>().OfficeGrande) {
+    case 0: return modoTicketOffice(14);
+    case 1: return modoTicketOffice(17);
+    case 2: return modoTicketOffice(20);
+    case 3: return modoTicketOffice(33);
+    default: return modoTicketOffice(32);
+    }
+}
+
+QString filaPedido(const CabeceraOffice &c)
+{
+    return modoTicketOffice(32) + u'N' + QChar(248) + QStringLiteral(" pedido ") + c.pedido + modoTicketOffice(0);
+}
+
+// The port form's header (rows to the order number).
+void cabeceraPuertoTicketOffice(App &app, SalidaTicketOffice &s, const CabeceraOffice &c)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+        s.linea();
+    s.codigo(modoTicketOffice(21));
+    if (c.llevarAplica) {
+        const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar
+                                 : app.state<ParametrosCocina>().CocinaSala.trimmed().isEmpty() ? QString()
+                                                                    : app.state<ParametrosCocina>().CocinaSala;
+        if (!etiqueta.isEmpty()) {
+            s.linea();
+            s.codigo(modoTicketOffice(32));
+            s.linea(u' ' + limpioTicketOffice(etiqueta));
+            s.codigo(modoTicketOffice(21));
+        }
+    }
+    s.linea(c.mesa);
+    s.linea(c.operador);
+    s.linea(c.horaFecha);
+    if (venta.ComensalesActual != u"1")
+        s.linea(QStringLiteral("Comensales ") + limpioTicketOffice(venta.ComensalesActual));
+    s.codigo(modoOffice(app));
+    if (app.state<ParametrosCocina>().ModoPedidos)
+        s.linea(filaPedido(c));
+}
+
+void finPuertoTicketOffice(App &app, SalidaTicketOffice &s, PuertoImpresora &puerto)
+{
+    if (app.state<AjustesCocina>().OfficeGrande != 0)
+        s.codigo(modoTicketOffice(app.state<AjustesImpresion>().TicketCorto ? 1 : 0));
+    s.linea();
+    s.linea();
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+        s.linea();
+    if (s.ok())
+        CortaPapelPuerto(app, puerto);
+}
+
+// The spooler form's header.
+void cabeceraSpool(App &app, SalidaTicketOffice &s, const CabeceraOffice &c, bool siguientes)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+        s.linea();
+    if (c.llevarAplica && app.state<EstadoPantallaVentas>().EstePedidoParaLlevar) {
+        if (!siguientes)
+            s.linea();
+        s.linea(modoTicketOffice(32) + limpioTicketOffice(app.state<ParametrosCocina>().CocinaLlevar) + modoTicketOffice(0));
+    }
+    s.linea(siguientes ? c.mesa : modoTicketOffice(32) + c.mesa + modoTicketOffice(0));
+    s.linea(c.operador);
+    s.linea(siguientes ? c.horaFecha : c.horaFecha + modoTicketOffice(0));
+    if (venta.ComensalesActual != u"1")
+        s.linea(QStringLiteral("Comensales ") + limpioTicketOffice(venta.ComensalesActual));
+    if (app.state<ParametrosCocina>().ModoPedidos)
+        s.linea(filaPedido(c));
+}
+
+QStringList calificadoresTicketOffice(App &app, const LineaTicket &l)
+{
+    QStringList textos;
+    for (const short codigo : {l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5})
+        if (codigo != 0)
+            textos << QStringLiteral("   - ") + convTicketOffice(DameDescripcionCalificador(app, codigo));
+    return textos;
+}
+
+// The listing of both forms: courses in order, the separator, the lines
+// without course (a course that is not among the course types included).
+void listado(App &app, SalidaTicketOffice &s, const FlagsCocina &flags, bool puerto)
+{
+    const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
+    const auto &tipos = app.state<CursoActual>().TiposPlatos;
+    for (qsizetype t = 1; t < tipos.size(); ++t) {
+        bool cabeceraTicketOffice = false;
+        for (qsizetype k = 1; k < lineas.size(); ++k) {
+            const LineaTicket &l = lineas.at(k);
+            if (l.Grupo != tipos.at(t).Codigo || LineaExcluidaOffice(app, flags, l.Nlinea))
+                continue;
+            if (!cabeceraTicketOffice) {
+                s.linea(puerto ? convTicketOffice(tipos.at(t).Descripcion) : modoTicketOffice(33) + convTicketOffice(tipos.at(t).Descripcion) + modoTicketOffice(0));
+                cabeceraTicketOffice = true;
+            }
+            s.linea(cantidadTicketOffice(l.Cantidad) + u' ' + convTicketOffice(TextoCocinaLinea(app, l)));
+            for (const QString &q : calificadoresTicketOffice(app, l))
+                s.linea(q);
+        }
+    }
+    s.linea(QString(32, u'-'));
+    for (qsizetype k = 1; k < lineas.size(); ++k) {
+        const LineaTicket &l = lineas.at(k);
+        if (!VaSinCurso(app, l.Grupo) || LineaExcluidaOffice(app, flags, l.Nlinea))
+            continue;
+        s.linea(cantidadTicketOffice(l.Cantidad) + u' ' + convTicketOffice(l.Descripcion));
+        for (const QString &q : calificadoresTicketOffice(app, l))
+            s.linea(q);
+    }
+}
+
+bool hayAlgoParaOffice(App &app, const FlagsCocina &flags)
+{
+    const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
+    for (qsizetype k = 1; k < lineas.size(); ++k)
+        if (lineas.at(k).Lugarpreparacion != u"0" && !LineaExcluidaOffice(app, flags, lineas.at(k).Nlinea))
+            return true;
+    return false;
+}
+
+// Opens the office printer (port or spooler job), runs the body, ends the
+// output; true when all of it got through.
+template<class F>
+bool imprime(App &app, const QString &nombre, F &&cuerpo)
+{
+    if (esPuerto(nombre)) {
+        PuertoImpresora puerto;
+        if (!puerto.abre(app, nombre)) {
+            EscribeLog(app, QStringLiteral("Error Imprime Office:") + puerto.error());
+            return false;
+        }
+        SalidaTicketOffice s(app, &puerto);
+        cuerpo(s, &puerto);
+        const bool cerrado = puerto.cierra();
+        if (!s.ok() || !cerrado) {
+            EscribeLog(app, QStringLiteral("Error Imprime Office:") + puerto.error());
+            return false;
+        }
+        return true;
+    }
+    if (!OpenPrinter(app, nombre)) {
+        EscribeLog(app, QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+        return false;
+    }
+    StartDocPrinter(app);
+    StartPagePrinter(app);
+    SalidaTicketOffice s(app, nullptr);
+    cuerpo(s, nullptr);
+    if (s.ok())
+        CortaPapelSpool(app);
+    const bool enviado = s.ok() && app.state<EstadoSpool>().ImpresoraAbierta;
+    const bool cerrado = ClosePrinter(app);
+    if (!enviado || !cerrado) {
+        EscribeLog(app, QStringLiteral("Error Imprime Office:") + app.state<EstadoSpool>().ErrorImpresora);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool LineaExcluidaOffice(App &app, const FlagsCocina &flags, const QString &nlinea)
+{
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &l = lineas.at(i);
+        if (l.Nlinea != nlinea)
+            continue;
+        return l.Lugarpreparacion == u"0" || flags.enCocina(nlinea) || EstaEnListaLugares(app, l.Lugarpreparacion);
+    }
+    // A merged or unknown line: asked by its stored flags.
+    return flags.enCocina(nlinea);
+}
+
+bool HayLineasFueraListaLugares(App &app)
+{
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).Lugarpreparacion != u"0" && !EstaEnListaLugares(app, lineas.at(i).Lugarpreparacion))
+            return true;
+    return false;
+}
+
+bool ImprimeTicketOffice(App &app, const QString &nombre)
+{
+    try {
+        app.state<EstadoEnvioCocina>().LineasCocina = app.state<EstadoVenta>().LineasTicket;
+        const FlagsCocina flags(app);
+        if (!hayAlgoParaOffice(app, flags))
+            return true;
+        const CabeceraOffice c = cabeceraTicketOffice(app);
+        return imprime(app, nombre, [&](SalidaTicketOffice &s, PuertoImpresora *puerto) {
+            if (puerto) {
+                cabeceraPuertoTicketOffice(app, s, c);
+                listado(app, s, flags, true);
+                finPuertoTicketOffice(app, s, *puerto);
+                return;
+            }
+            cabeceraSpool(app, s, c, false);
+            listado(app, s, flags, false);
+            s.linea();
+            if (app.state<AjustesCocina>().CocinaCodBarras) {
+                s.linea();
+                s.linea();
+                QString numero = app.state<ParametrosCocina>().ModoPedidos ? c.pedido : QString();
+                const QString ean = DameCodigoBarrasDocumento(app, QStringLiteral("T"), QStringLiteral("A"), numero);
+                if (!ean.isEmpty())
+                    s.linea(QString(QChar(29)) + QChar(107) + QChar(2) + ean + QChar(0));
+            }
+            s.linea();
+            for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+                s.linea();
+        });
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
+    }
+    return false;
+}
+
+bool ImprimeSiguientesPlatosOffice(App &app, const QString &nombre)
+{
+    try {
+        if (!HayLineasFueraListaLugares(app))
+            return true;
+        const CabeceraOffice c = cabeceraTicketOffice(app);
+        return imprime(app, nombre, [&](SalidaTicketOffice &s, PuertoImpresora *puerto) {
+            if (puerto) {
+                cabeceraPuertoTicketOffice(app, s, c);
+                s.linea();
+                s.linea(QStringLiteral("    SIGUIENTES PLATOS"));
+                finPuertoTicketOffice(app, s, *puerto);
+                return;
+            }
+            cabeceraSpool(app, s, c, true);
+            const QString asteriscos = u' ' + QString(26, u'*');
+            s.linea(asteriscos);
+            s.linea(QStringLiteral(" "));
+            s.linea(modoTicketOffice(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + modoTicketOffice(0));
+            s.linea(asteriscos);
+            for (double i = 0; i <= app.state<FormatoFactura>().PieAltoFactura; i += 1)
+                s.linea();
+            for (int i = 0; i < 5; ++i)
+                s.linea();
+        });
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
+    }
+    return false;
+}
+
+} // namespace tpv

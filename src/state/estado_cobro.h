@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+// What a payment hands on, from the pay keys of the sales screen through
+// the payment screen to the closing of the sale and its printing.
+// Amounts shown to the operator travel as the texts the payment screen
+// showed ("##,##0.00"); the closing reads them back locale-free.
+// Reached through app.state<EstadoCobro>().
+struct EstadoCobro {
+    QString TotalACobrar;                  // amount to pay
+    QString ImporteEntregado;              // amount tendered, as shown
+    QString ImporteDevolucion;             // change, as shown
+    QString FormaPagoActual;               // method code: "CON", "TAR", "CRE", ...; "XXX" two methods
+    QString FormaPago1Venta;               // the two methods of a two-method payment
+    QString FormaPago2Venta;
+    QString ImportePago1;
+    QString ImportePago2;
+    QString TipoDocumentoElegido;          // type letter proposed to the payment screen
+    QString TicketAsignado;                // code already assigned to the table; "" none
+    QString DescripcionFormaPagoDocumento; // the method's name as printed
+    bool CierraComoAlbaran = false;        // the method closes the sale as a delivery note
+    bool CobroDesdePantalla = false;       // a method was taken on the payment screen
+    bool DocumentoSinValorar = false;      // print one more copy without prices
+    bool ImprimeSinValorar = false;        // the copy being printed carries no prices
+    bool HayPropina = false;               // the change is left as a tip
+    double ImportePropina = 0;
+    double ImporteBote = 0;                // tip the closing stores in the tips jar
+    qint32 PuntosVenta = 0;                // loyalty points the sale earns
+    QString IvaACobrar = QStringLiteral("0");   // VAT of the sale; "0" when prices include it
+    QString IvaVentaTexto = QStringLiteral("0");
+    double ImporteSinIva = 0;              // base of the sale (its total when prices include VAT)
+    QString CambioVenta = QStringLiteral("0");
+    double ImporteDescontado = 0;          // amount a sale discount took off
+    double DescuentoDocumento = 0;
+    double ImporteDescuentoDocumento = 0;
+    QString ImpresoraElegida;              // printer chosen for this document; "" the one of its type
+    int DivisorCuenta = 1;                 // documents the bill is split into
+    bool DosFormasPago = false;
+    QString ModificadorImpresionVenta = QStringLiteral("0");
+    QString CantidadModificadorVenta = QStringLiteral("0");
+    // Cash given back for a non-cash payment's difference, to be recorded
+    // as a till movement "DEVOLUCION" with the sale (0 none).
+    double DevolucionEfectivo = 0;
+};
+
+// The document being closed and printed (its customer is
+// EstadoMesaAbierta::ClienteDocumento). Reached through
+// app.state<DatosDocumento>().
+struct DatosDocumento {
+    // Cash-machine bookkeeping of the document.
+    QString OperacionCajon;                // cash-machine operation; "" none
+    bool PendienteCajon = false;
+    int ImporteManualCajon = 0;
+    bool Cancelado = false;                // the machine collection was cancelled
+    double BoteDocumento = 0;              // tip
+    QString CodigoDocumento;               // type letter + series + 13-digit number
+    double ImporteDocumento = 0;
+    double BaseDocumento = 0;
+    QString FormaPagoDocumento;
+    QString FormaPago1Documento;
+    QString FormaPago2Documento;
+    double Importe1Documento = 0;
+    double Importe2Documento = 0;
+    QString EntregadoDocumento = QStringLiteral("0,00");
+    QString CambioDocumento = QStringLiteral("0,00");
+    QString DocumentoAnulado = QStringLiteral("0");
+};
+
+} // namespace tpv

@@ -1,0 +1,289 @@
+// The chain of signed records, its lock and the signing sequence, with a
+// fake signing program that answers through the exchange folders.
+#include "core/data_environment.h"
+#include "fiscal/cadena_ticketbai.h"
+#include "fiscal/certificada_fixture.h"
+#include "fiscal/impresion_ticketbai.h"
+#include "core/sistema.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+// Signs what appears in the input folder the way the signing program does:
+// the record moves to the output folder with its "_firma.txt", the signature
+// goes into the chain row and the identifier into FCertificadaDocumento.
+class FirmaFalsa
+{
+public:
+    FirmaFalsa(App &app, db::Connection &c) : m_app(app), m_c(c)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { firma(); });
+        m_timer.start(20);
+    }
+    QStringList firmados;
+    QList<QByteArray> registros;
+
+private:
+    void firma()
+    {
+        const auto &r = m_app.state<RutasProgramaFirma>();
+        for (const QFileInfo &f : QDir(r.RutaEntradaFirma).entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
+            const QString doc = f.completeBaseName();
+            QFile in(f.filePath());
+            in.open(QIODevice::ReadOnly);
+            registros << in.readAll();
+            in.close();
+            QFile::remove(r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
+            QFile::rename(f.filePath(), r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
+            QFile firma(r.RutaSalidaFirma + u'/' + doc + QStringLiteral("_firma.txt"));
+            firma.open(QIODevice::WriteOnly);
+            firma.write("firmado");
+            m_c.execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = ? WHERE Documento = ?"),
+                        {QStringLiteral("FIRMA-") + doc, doc});
+            m_c.execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Huella, Url) VALUES (?, ?, ?)"),
+                        {doc, QStringLiteral("TBAI-B12345674-050324-ABCDEFGHIJKLM-123"),
+                         QStringLiteral("https://qr.example/?id=") + doc});
+            firmados << doc;
+        }
+    }
+    App &m_app;
+    db::Connection &m_c;
+    QTimer m_timer;
+};
+
+class CadenaTest : public test::CertificadaTest
+{
+protected:
+    void SetUp() override
+    {
+        CertificadaTest::SetUp();
+        auto &c = t->state<EstadoCadenaTicketBai>();
+        c.PausaBloqueoMs = 5;
+        c.PausasBloqueo = 3;
+        c.PausaPendientesMs = 0;
+        auto &e = t->state<EsperaFirma>();
+        e.PausaFirmaMs = 20;
+        e.PasadasFirma = 10;
+        e.PausaReinicioMs = 0;
+    }
+    QString identidad(const QString &llamador = {}) { return IdentidadBloqueo(t.app(), llamador); }
+    int pendientes()
+    {
+        return db().query(QStringLiteral("SELECT Id FROM FCertificadaConcatena WHERE SignatureValue IS NULL OR SignatureValue = ''"))
+            .recordCount();
+    }
+};
+
+TEST_P(CadenaTest, LockIsHeldByOneIdentityAndFreedOnlyByIt)
+{
+    EXPECT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), identidad()));
+    EXPECT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), identidad()));
+    EXPECT_FALSE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), identidad(QStringLiteral("Cash"))));
+    EXPECT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("B"), identidad(QStringLiteral("Cash"))));
+    DesbloqueaConcatena(t.app(), QStringLiteral("A"), QStringLiteral("Cash"));
+    EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), identidad());
+    DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
+    EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QString());
+    EXPECT_TRUE(TomaBloqueoConcatena(t.app(), QStringLiteral("A"), identidad(QStringLiteral("Cash"))));
+}
+
+TEST_P(CadenaTest, DocumentWaitsForTheLockAndIsKeptPendingWhenTheOperatorStops)
+{
+    TomaBloqueoConcatena(t.app(), QStringLiteral("A"), QStringLiteral("otra caja"));
+    const QString doc = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    EXPECT_FALSE(InsertaDocumentoConcatena(t.app(), doc, QString()));
+    // Not taken over: the other holder keeps it, and the document is pending.
+    EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QStringLiteral("otra caja"));
+    EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TA0000000000099")), doc);
+    EXPECT_FALSE(InsertaDocumentoConcatena(t.app(), QStringLiteral("AA0000000000001"), QString()));
+    EXPECT_FALSE(InsertaDocumentoConcatena(t.app(), QStringLiteral("XT0000000000001"), QString()));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaConcatena")).recordCount(), 1);
+}
+
+TEST_P(CadenaTest, PendingDocumentsAreListedOldestFirstAndVanishedOnesDropped)
+{
+    const QString d5 = guarda(QStringLiteral("T"), 5, {{QStringLiteral("x"), 1, 1, 10}});
+    const QString d7 = guarda(QStringLiteral("T"), 7, {{QStringLiteral("x"), 1, 1, 10}});
+    auto fila = [&](const QString &doc, const QString &firma) {
+        db().execute(QStringLiteral("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue) "
+                                    "VALUES ('1', ?, 'A', '05-03-2024', ?)"),
+                     {doc, firma});
+    };
+    fila(d5, QString());
+    fila(QStringLiteral("TA0000000000006"), QStringLiteral("FIRMADO"));
+    fila(d7, QStringLiteral("   "));
+    fila(QStringLiteral("TA0000000000066"), QString());
+    EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TA0000000000008")),
+              d5 + u'#' + d7 + QStringLiteral("#TA0000000000066"));
+    EXPECT_TRUE(ExisteDocumentoAFirmar(t.app(), d5));
+    EXPECT_FALSE(ExisteDocumentoAFirmar(t.app(), QStringLiteral("TA0000000000066")));
+    EXPECT_FALSE(ExisteDocumentoAFirmar(t.app(), QStringLiteral("TA0000000000006")));
+    EXPECT_EQ(DameDocumentosSinFirmar(t.app(), QStringLiteral("TA0000000000008")), d5 + u'#' + d7);
+    // The signed row of a vanished document stays.
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaConcatena")).recordCount(), 3);
+}
+
+TEST_P(CadenaTest, SignedDocumentsChainToEachOtherAndArePrintedSigned)
+{
+    FirmaFalsa firma(t.app(), db());
+    QStringList impresos;
+    t->state<EstadoCadenaTicketBai>().ImprimeDocumentoCertificado = [&](App &, const QString &d, bool firmado) {
+        impresos << d + (firmado ? QStringLiteral(" firmado") : QStringLiteral(" sin firma"));
+    };
+    const QString d1 = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    const QString d2 = guarda(QStringLiteral("F"), 1, {{QStringLiteral("Menú"), 1, 12.1, 21}});
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {d1, QString(), d2}), QStringList({d1, d2}));
+    EXPECT_EQ(impresos, QStringList({d1 + QStringLiteral(" firmado"), d2 + QStringLiteral(" firmado")}));
+    ASSERT_EQ(firma.registros.size(), 2);
+    EXPECT_FALSE(firma.registros.at(0).contains("EncadenamientoFacturaAnterior"));
+    EXPECT_TRUE(firma.registros.at(1).contains("<NumFacturaAnterior>1</NumFacturaAnterior>"));
+    EXPECT_TRUE(firma.registros.at(1).contains("<SignatureValueFirmaFacturaAnterior>FIRMA-" + d1.toUtf8()));
+    // Archived, and the series is free again.
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("XmlCertificados/") + d1 + QStringLiteral("_firma.txt"))));
+    EXPECT_FALSE(QFile::exists(t->state<RutasProgramaFirma>().RutaSalidaFirma + u'/' + d1 + QStringLiteral(".xml")));
+    EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QString());
+    EXPECT_EQ(DameUrlHuellaDocumento(t.app(), d2),
+              QStringLiteral("https://qr.example/?id=") + d2 + QStringLiteral("#TBAI-B12345674-050324-ABCDEFGHIJKLM-123"));
+}
+
+TEST_P(CadenaTest, UnsignedDocumentIsReportedAndSignedWithTheNextOne)
+{
+    QStringList impresos;
+    t->state<EstadoCadenaTicketBai>().ImprimeDocumentoCertificado = [&](App &, const QString &d, bool firmado) {
+        impresos << d + (firmado ? QStringLiteral(" firmado") : QStringLiteral(" sin firma"));
+    };
+    const QString d1 = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    // No signing program: the restart fails, then the wait gives up.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d1}).isEmpty());
+    EXPECT_EQ(impresos, QStringList{d1 + QStringLiteral(" sin firma")});
+    EXPECT_EQ(pendientes(), 1);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se ha podido arrancar la certificacion")));
+
+    FirmaFalsa firma(t.app(), db());
+    const QString d2 = guarda(QStringLiteral("T"), 2, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {d2}), QStringList{d2});
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Hay un Doc sin firmar, lo intento firmar ") + d1));
+    EXPECT_TRUE(firma.firmados.contains(d1));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+TEST_P(CadenaTest, TwoTillsNeverChainAtOnce)
+{
+    if (!isServer())
+        GTEST_SKIP() << "two sessions on one database: the server";
+    test::TestApp otra;
+    otra.connectMain(connectionString());
+    otra->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    // Two computers: two identities.
+    const QString yo = identidad();
+    const QString ella = identidad() + QStringLiteral("-2");
+    int tomados = 0;
+    for (int i = 0; i < 20; ++i) {
+        const bool a = TomaBloqueoConcatena(t.app(), QStringLiteral("A"), yo);
+        const bool b = TomaBloqueoConcatena(otra.app(), QStringLiteral("A"), ella);
+        EXPECT_NE(a, b) << i;
+        tomados += a + b;
+        DesbloqueaConcatena(t.app(), QStringLiteral("A"), QString());
+        if (b)
+            otra->state<DataEnvironment>().Connection1().session().execute(
+                QStringLiteral("UPDATE FCertificadaBloqueo SET Bloqueado = 0, QuienBloquea = '' WHERE QuienBloquea = ?"), {ella});
+    }
+    EXPECT_EQ(tomados, 20);
+}
+
+TEST_P(CadenaTest, PrintSettingsComeFromTheFirstRowWithTheirDefaults)
+{
+    struct Caso {
+        const char *dimension;  // nullptr: null
+        const char *posicion;
+        const char *tamano;
+    };
+    const Caso casos[] = {{nullptr, "0", "3"}, {"14", "0", "3"}, {"1#4", "1", "4"}, {"x#y", "0", "3"}, {"2#5#9", "2", "5"}};
+    for (const Caso &c : casos) {
+        db().execute(QStringLiteral("UPDATE FCertificada SET DimensionQr = ?, ClaveRegimenIvaOpTrascendencia = NULL"),
+                     {c.dimension ? QVariant(QString::fromLatin1(c.dimension)) : QVariant()});
+        LeerParametrosFCertificada(t.app());
+        const auto &fc = t->state<EstadoFacturacionCertificada>();
+        EXPECT_EQ(fc.DimensionQrTicketBai, QStringList({QLatin1String(c.posicion), QLatin1String(c.tamano)}))
+            << (c.dimension ? c.dimension : "null");
+        EXPECT_EQ(fc.ClaveRegimenTicketBai, QStringLiteral("01"));
+    }
+}
+
+TEST(ProgramaFirmaProceso, StartedAsAnArgumentListAndRestartedByTheTill)
+{
+    test::TestApp t;
+    QDir().mkpath(t.folder().file(QStringLiteral("fcertificada")));
+    LeerRutaFCertificada(t.app());
+    const QString programa = t->state<RutasProgramaFirma>().RutaProgramaFirma;
+    QFile f(programa);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\nexec sleep 30\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto &aj = t->state<AjustesConexion>();
+    aj.ServidorSql = QStringLiteral("servidor; rm -rf x");
+    aj.NombreBase = QStringLiteral("ventas");
+    auto argumentos = [&] {
+        QFile a(t.folder().file(QStringLiteral("fcertificada/args.txt")));
+        return a.open(QIODevice::ReadOnly) ? QString::fromUtf8(a.readAll()) : QString();
+    };
+
+    EXPECT_FALSE(EstaArrancadoProgramaFirma(t.app()));
+    ReiniciaProgramaFirma(t.app());
+    EXPECT_TRUE(EstaArrancadoProgramaFirma(t.app()));
+    EXPECT_EQ(argumentos(), QStringLiteral("servidor; rm -rf x\nventas\nFalse\n"));
+
+    ActivaEnvioDatos(t.app(), true);
+    EXPECT_TRUE(EsEquipoEnvioDatos(t.app()));
+    ReiniciaProgramaFirma(t.app());
+    EXPECT_EQ(argumentos(), QStringLiteral("servidor; rm -rf x\nventas\nTrue\n"));
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    ActivaEnvioDatos(t.app(), false);
+    EXPECT_FALSE(EsEquipoEnvioDatos(t.app()));
+}
+
+TPV_ENGINE_TEST_SUITE(CadenaTest);
+
+TEST(HuellaTicketBai, TextSplitKeepsPiecesBelowTheWidth)
+{
+    QString l1, l2;
+    EXPECT_EQ(PartirHuellaTbaiTexto(l1, l2, QStringLiteral("TBAI-12345678Z-151222-ABCDEFGHIJKLM-123"), 30), 2);
+    EXPECT_EQ(l1, QStringLiteral("TBAI-12345678Z-151222"));
+    EXPECT_EQ(l2, QStringLiteral("-ABCDEFGHIJKLM-123"));
+    EXPECT_EQ(PartirHuellaTbaiTexto(l1, l2, QStringLiteral("TBAI-1"), 30), 1);
+    EXPECT_EQ(l1, QStringLiteral("TBAI-1"));
+    EXPECT_EQ(PartirHuellaTbaiTexto(l1, l2, QStringLiteral("TBAI-1"), 5), 2);
+    EXPECT_EQ(l1, QString());
+    EXPECT_EQ(l2, QStringLiteral("-TBAI-1"));
+    EXPECT_EQ(PartirHuellaTbaiTexto(l1, l2, QString(), 30), 0);
+}
+
+TEST(HuellaTicketBai, PrinterSplitCutsAfterTheTaxNumber)
+{
+    QString l1, l2;
+    QString huella = QStringLiteral("  TBAI-12345678Z-151222-ABCDEFGHIJKLM-123 ");
+    EXPECT_EQ(PartirHuellaTbaiImpresora(l1, l2, huella, 1e6, QStringLiteral("Arial"), 9, false), 1);
+    EXPECT_EQ(huella, QStringLiteral("TBAI-12345678Z-151222-ABCDEFGHIJKLM-123"));
+    EXPECT_EQ(l1, huella);
+    EXPECT_EQ(PartirHuellaTbaiImpresora(l1, l2, huella, 100, QStringLiteral("Arial"), 9, false), 2);
+    EXPECT_EQ(l1, QStringLiteral("TBAI-12345678Z-"));
+    EXPECT_EQ(l2, QStringLiteral("151222-ABCDEFGHIJKLM-123"));
+    QString una = QStringLiteral("TBAI-1234567890");
+    EXPECT_EQ(PartirHuellaTbaiImpresora(l1, l2, una, 100, QStringLiteral("Arial"), 9, true), 2);
+    EXPECT_EQ(l1, QStringLiteral("TBAI-"));
+    EXPECT_EQ(l2, QStringLiteral("1234567890"));
+}
+
+} // namespace
+} // namespace tpv

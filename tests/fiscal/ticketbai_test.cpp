@@ -1,0 +1,164 @@
+// The TicketBAI record of stored documents, validated against the official
+// schema, on both engines.
+#include "fiscal/certificada_fixture.h"
+#include "fiscal/esquema_ticketbai.h"
+#include "fiscal/ticketbai.h"
+
+namespace tpv {
+namespace {
+
+class TicketBaiTest : public test::CertificadaTest
+{
+protected:
+    test::EsquemaTicketBai esquema;
+};
+
+TEST_P(TicketBaiTest, TicketWithoutCustomerIsASimplifiedInvoiceWithoutRecipient)
+{
+    const QString doc = guarda(QStringLiteral("T"), 123, {{QStringLiteral("Caña"), 2, 3.0, 10}});
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), doc));
+    const QByteArray xml = registro(doc);
+    EXPECT_TRUE(xml.startsWith("\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8' standalone='no'?><T:TicketBai "));
+    EXPECT_FALSE(xml.contains('\n'));
+    EXPECT_TRUE(esquema.valida(xml));
+    const QString texto = QString::fromUtf8(xml);
+    EXPECT_TRUE(texto.contains(QStringLiteral("<Emisor><NIF>B12345674</NIF><ApellidosNombreRazonSocial>Bar Iñaki &amp; Cía"
+                                              "</ApellidosNombreRazonSocial></Emisor>")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Destinatarios")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<CabeceraFactura><SerieFactura>A</SerieFactura><NumFactura>0000000000123"
+                                              "</NumFactura><FechaExpedicionFactura>05-03-2024</FechaExpedicionFactura>"
+                                              "<HoraExpedicionFactura>13:45:10</HoraExpedicionFactura>"
+                                              "<FacturaSimplificada>S</FacturaSimplificada></CabeceraFactura>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<IDDetalleFactura><DescripcionDetalle>Caña</DescripcionDetalle><Cantidad>2.00"
+                                              "</Cantidad><ImporteUnitario>1.36363636</ImporteUnitario><ImporteTotal>3.00"
+                                              "</ImporteTotal></IDDetalleFactura>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<DetalleIVA><BaseImponible>2.73</BaseImponible><TipoImpositivo>10.00"
+                                              "</TipoImpositivo><CuotaImpuesto>0.27</CuotaImpuesto>"
+                                              "<OperacionEnRecargoDeEquivalenciaORegimenSimplificado>N"
+                                              "</OperacionEnRecargoDeEquivalenciaORegimenSimplificado></DetalleIVA>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<Software><LicenciaTBAI>TBAIBI00000000000001</LicenciaTBAI>"
+                                              "<EntidadDesarrolladora><NIF>A39200019</NIF></EntidadDesarrolladora>"
+                                              "<Nombre>tpv</Nombre><Version>22.09.27</Version></Software>")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("EncadenamientoFacturaAnterior")));
+}
+
+TEST_P(TicketBaiTest, InvoiceWithCustomerAndNetPricesAtMixedRates)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal) "
+                                "VALUES ('7', '7', 'Ostatu <Zaharra> & Co', '12345678Z', 'Kale Nagusia 1', '48001')"));
+    const QString doc = guarda(QStringLiteral("F"), 9,
+                               {{QStringLiteral("Menú"), 1, 10.0, 21}, {QStringLiteral("Pan"), 1, 2.0, 0},
+                                {QStringLiteral("Vino"), 2, 20.0, 21, 5.2, 1.04}, {QStringLiteral("Agua"), 1, 1.5, 10}},
+                               QStringLiteral("7"), 21);
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), doc));
+    const QByteArray xml = registro(doc);
+    EXPECT_TRUE(esquema.valida(xml));
+    const QString texto = QString::fromUtf8(xml);
+    EXPECT_TRUE(texto.contains(QStringLiteral("<Destinatarios><IDDestinatario><NIF>12345678Z</NIF>"
+                                              "<ApellidosNombreRazonSocial>Ostatu Zaharra &amp; Co</ApellidosNombreRazonSocial>"
+                                              "<CodigoPostal>48001</CodigoPostal><Direccion>Kale Nagusia 1</Direccion>"
+                                              "</IDDestinatario></Destinatarios>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<FacturaSimplificada>N</FacturaSimplificada>")));
+    // Net prices: the unit price is the stored one, the total carries the VAT.
+    EXPECT_TRUE(texto.contains(QStringLiteral("<DescripcionDetalle>Menú</DescripcionDetalle><Cantidad>1.00</Cantidad>"
+                                              "<ImporteUnitario>10.00000000</ImporteUnitario><ImporteTotal>12.10</ImporteTotal>")));
+    // Exempt part first, both under one Sujeta; one DetalleIVA per rate.
+    EXPECT_TRUE(texto.contains(QStringLiteral("<Sujeta><Exenta><DetalleExenta><CausaExencion>E1</CausaExencion>"
+                                              "<BaseImponible>2.00</BaseImponible></DetalleExenta></Exenta><NoExenta>")));
+    EXPECT_EQ(texto.count(QStringLiteral("<DetalleIVA>")), 2);
+    EXPECT_TRUE(texto.contains(QStringLiteral("<BaseImponible>31.04</BaseImponible><TipoImpositivo>21.00</TipoImpositivo>"
+                                              "<CuotaImpuesto>6.52</CuotaImpuesto><TipoRecargoEquivalencia>5.20"
+                                              "</TipoRecargoEquivalencia><CuotaRecargoEquivalencia>1.04"
+                                              "</CuotaRecargoEquivalencia>")));
+}
+
+TEST_P(TicketBaiTest, AnnulmentIsWrittenFromItsOwnNegativeAmounts)
+{
+    const QString doc = guarda(QStringLiteral("T"), 5, {{QStringLiteral("Caña"), -2, -3.0, 10}});
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), doc));
+    const QByteArray xml = registro(doc);
+    EXPECT_TRUE(esquema.valida(xml));
+    const QString texto = QString::fromUtf8(xml);
+    EXPECT_TRUE(texto.contains(QStringLiteral("<Cantidad>-2.00</Cantidad><ImporteUnitario>1.36363636</ImporteUnitario>"
+                                              "<ImporteTotal>-3.00</ImporteTotal>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<ImporteTotalFactura>-3.00</ImporteTotalFactura>")));
+}
+
+TEST_P(TicketBaiTest, ForeignCustomerGoesAsAnotherIdentifier)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal, exportacioncero) "
+                                "VALUES ('8', '8', 'Jean Dupont', 'FR123456789', 'Rue 1', '64100', ?)"),
+                 {isServer() ? 1 : -1});
+    const QString doc = guarda(QStringLiteral("F"), 10, {{QStringLiteral("Menú"), 1, 12.1, 21}}, QStringLiteral("8"));
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), doc));
+    const QByteArray xml = registro(doc);
+    EXPECT_TRUE(esquema.valida(xml));
+    EXPECT_TRUE(xml.contains("<IDOtro><IDType>02</IDType><ID>FR123456789</ID></IDOtro>"));
+}
+
+TEST_P(TicketBaiTest, ChainsToTheLastSignedRecordOfItsSeries)
+{
+    const QString firma(344, u'S');
+    db().execute(QStringLiteral("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue) "
+                                "VALUES ('1', 'TA0000000000120', 'A', '04-03-2024', 'OLD')"));
+    db().execute(QStringLiteral("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue) "
+                                "VALUES ('1', 'TA0000000000121', 'A', '05-03-2024', ?)"),
+                 {firma});
+    db().execute(QStringLiteral("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue) "
+                                "VALUES ('1', 'TB0000000000500', 'B', '05-03-2024', 'OTRA')"));
+    const QString doc = guarda(QStringLiteral("T"), 122, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), doc));
+    const QByteArray xml = registro(doc);
+    EXPECT_TRUE(esquema.valida(xml));
+    EXPECT_TRUE(xml.contains("<EncadenamientoFacturaAnterior><SerieFacturaAnterior>A</SerieFacturaAnterior>"
+                             "<NumFacturaAnterior>121</NumFacturaAnterior><FechaExpedicionFacturaAnterior>05-03-2024"
+                             "</FechaExpedicionFacturaAnterior><SignatureValueFirmaFacturaAnterior>"
+                             + QByteArray(100, 'S') + "</SignatureValueFirmaFacturaAnterior>"));
+    // Signed rows are never removed.
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Id FROM FCertificadaConcatena")).recordCount(), 3);
+}
+
+TEST_P(TicketBaiTest, DocumentWithoutLinesIsRefusedNotInvented)
+{
+    const QString doc = guarda(QStringLiteral("T"), 7, {});
+    EXPECT_THROW(GeneraXmlTicketBai(t.app(), doc), ErrorTicketBai);
+    EXPECT_TRUE(registro(doc).isEmpty());
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta")).recordCount(), 0);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Ocurrio el error de lineas 0 en SINZ")));
+}
+
+TEST_P(TicketBaiTest, NothingForDeliveryNotesOrWithCertifiedInvoicingOff)
+{
+    const QString albaran = guarda(QStringLiteral("A"), 3, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    EXPECT_FALSE(GeneraXmlTicketBai(t.app(), albaran));
+    EXPECT_TRUE(registro(albaran).isEmpty());
+    const QString doc = guarda(QStringLiteral("T"), 3, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
+    EXPECT_FALSE(GeneraXmlTicketBai(t.app(), doc));
+    EXPECT_TRUE(registro(doc).isEmpty());
+    EXPECT_THROW(LeeDocumentoTicketBai(t.app(), QStringLiteral("TA../../x")), ErrorTicketBai);
+}
+
+TEST_P(TicketBaiTest, LicenceFollowsTheTerritoryAndTheTestMode)
+{
+    struct Caso {
+        const char *territorio;
+        bool pruebas;
+        const char *licencia;
+    };
+    const Caso casos[] = {
+        {"Bizkaia", false, "TBAIBI00000000000001"}, {"BIZKAIA", true, "TBAIBI00000000000099"},
+        {"Alava", true, "TBAIARA0000000000001"},   {"", false, "TBAIGI00000000000001"},
+    };
+    for (const Caso &c : casos) {
+        auto &fc = t->state<EstadoFacturacionCertificada>();
+        fc.TerritorioCertificado = QLatin1String(c.territorio);
+        fc.ModoPruebasTicketBai = c.pruebas;
+        EXPECT_EQ(DameSoftwareTicketBai(t.app()).licencia, QLatin1String(c.licencia)) << c.territorio;
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(TicketBaiTest);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,139 @@
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "orders/cierra_mesa.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CierraMesaTest : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('L1', 'Salón')"));
+        t.connectMain(connectionString());
+        t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+        t->state<tpv::EstadoVenta>().CodigoOperadorActual = QStringLiteral("3");
+    }
+
+    // Table 7, open and held by operator 2, with a customer, an order number,
+    // a discount, the modified and VAT flags, a parking remark and a kitchen
+    // count; `reserva` in its Reserva column.
+    void mesaAbierta(const QVariant &reserva, bool abierta = true)
+    {
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Operador, "
+                                    "OperadorBloqueo, Cliente, NPedido, Descuento, Modificado, DesactivaIva, "
+                                    "ObservaParking, CantidadEnvioCocina, Prepago, Hora, HoraFin, Avisado, Reserva) "
+                                    "VALUES ('7', 'L1', 7, 'Mesa 7', ?, '2', '2', '44', 12, 5, ?, ?, 'Llamar', 3, "
+                                    "'9', '10:00', '11:00', ?, ?)"),
+                     {abierta, true, true, true, reserva});
+    }
+
+    tpv::db::Recordset fila()
+    {
+        tpv::db::Recordset rs = db().query(QStringLiteral("SELECT * FROM DefMesas WHERE nMesa = '7'"));
+        rs.moveFirst();
+        return rs;
+    }
+
+    tpv::test::TestApp t;
+};
+
+TEST_P(CierraMesaTest, AnOpenTableWithoutLinesIsClosedAndEmptied)
+{
+    mesaAbierta(QString());
+    t->state<tpv::ParametrosPantallaVentas>().ArticulosTemporal = true;
+    t->state<tpv::EstadoPantallaVentas>().ModificadaTrasPreticket = true;
+    t->state<tpv::EstadoDialogos>().HoraPreparacion = QStringLiteral("13:00");
+
+    tpv::CierraMesa(t.app(), QStringLiteral("7"));
+
+    const auto rs = fila();
+    EXPECT_FALSE(rs.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("3"));
+    EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(rs.text(QStringLiteral("Hora")), QStringLiteral("14:07"));
+    EXPECT_EQ(rs.text(QStringLiteral("Prepago")), QStringLiteral("0"));
+    EXPECT_EQ(rs.text(QStringLiteral("HoraFin")), QStringLiteral("SinHora"));
+    EXPECT_FALSE(rs.yes(QStringLiteral("Avisado")));
+    EXPECT_EQ(rs.text(QStringLiteral("OperadorBloqueo")), isServer() ? QString() : QStringLiteral("2"));
+    EXPECT_EQ(rs.integer(QStringLiteral("CantidadEnvioCocina")), 0);
+    EXPECT_EQ(rs.integer(QStringLiteral("NPedido")), 0);
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("0"));
+    EXPECT_EQ(rs.number(QStringLiteral("Descuento")), 0);
+    EXPECT_FALSE(rs.yes(QStringLiteral("Modificado")));
+    EXPECT_FALSE(rs.yes(QStringLiteral("DesactivaIva")));
+    EXPECT_TRUE(rs.text(QStringLiteral("ObservaParking")).isEmpty());
+    EXPECT_FALSE(t->state<tpv::EstadoPantallaVentas>().ModificadaTrasPreticket);
+    EXPECT_TRUE(t->state<tpv::EstadoDialogos>().HoraPreparacion.isEmpty());
+}
+
+TEST_P(CierraMesaTest, ASeatedReservationOnlyLosesTheLockAndKitchenCount)
+{
+    for (const QString reserva : {QStringLiteral("0"), QStringLiteral("R15")}) {
+        db().execute(QStringLiteral("DELETE FROM DefMesas"));
+        mesaAbierta(reserva);
+        tpv::CierraMesa(t.app(), QStringLiteral("7"));
+        const auto rs = fila();
+        EXPECT_TRUE(rs.yes(QStringLiteral("MesaAbierta"))) << reserva.toStdString();
+        EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("44"));
+        EXPECT_EQ(rs.integer(QStringLiteral("NPedido")), 12);
+        EXPECT_EQ(rs.integer(QStringLiteral("CantidadEnvioCocina")), 0);
+        EXPECT_EQ(rs.text(QStringLiteral("OperadorBloqueo")), isServer() ? QString() : QStringLiteral("2"));
+    }
+}
+
+TEST_P(CierraMesaTest, AClosedTableKeepsItsClosingButLosesItsValues)
+{
+    mesaAbierta(QString(), false);
+    tpv::CierraMesa(t.app(), QStringLiteral("7"));
+    const auto rs = fila();
+    EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("2"));
+    EXPECT_EQ(rs.text(QStringLiteral("Hora")), QStringLiteral("10:00"));
+    EXPECT_EQ(rs.text(QStringLiteral("Prepago")), QStringLiteral("9"));
+    EXPECT_EQ(rs.text(QStringLiteral("HoraFin")), QStringLiteral("11:00"));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("0"));
+    EXPECT_TRUE(rs.text(QStringLiteral("ObservaParking")).isEmpty());
+}
+
+TEST_P(CierraMesaTest, ATableThatStillHoldsLinesStaysOpen)
+{
+    mesaAbierta(QString());
+    auto &venta = t->state<tpv::EstadoVenta>();
+    venta.MesaActual = QStringLiteral("7");
+    tpv::AseguraTablaLineasMesa(t.app(), QStringLiteral("7"));
+    if (isServer())
+        db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, descripcion, cantidad) VALUES (7, 'A', 'a', 1)"));
+    else
+        db().execute(QStringLiteral("INSERT INTO \"7\" (codigo, descripcion, cantidad) VALUES ('A', 'a', 1)"));
+    tpv::CierraMesa(t.app(), QStringLiteral("7"));
+    const auto rs = fila();
+    EXPECT_TRUE(rs.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("44"));
+    EXPECT_EQ(tpv::DameLineasMesa(t.app(), QStringLiteral("7")).recordCount(), 1);
+}
+
+TEST_P(CierraMesaTest, AFailureRollsTheWholeClosingBackAndIsLogged)
+{
+    mesaAbierta(QString());
+    // A table number the desktop line tables refuse, and on the server a
+    // number the integer column cannot take: the closing stops.
+    db().execute(QStringLiteral("UPDATE DefMesas SET nMesa = '7x' WHERE nMesa = '7'"));
+    tpv::CierraMesa(t.app(), QStringLiteral("7x"));
+    tpv::db::Recordset rs = db().query(QStringLiteral("SELECT * FROM DefMesas WHERE nMesa = '7x'"));
+    rs.moveFirst();
+    EXPECT_TRUE(rs.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(rs.integer(QStringLiteral("CantidadEnvioCocina")), 3);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("cierra mesa"))) << t.dayLog().toStdString();
+}
+
+TPV_ENGINE_TEST_SUITE(CierraMesaTest);
+
+} // namespace

@@ -1,0 +1,386 @@
+// Card sale, refund and pinpad results on both engines: what is recorded,
+// what is printed and what the operator is told.
+#include "core/data_environment.h"
+#include "core/mensajes.h"
+#include "payment/ajustes_tarjeta.h"
+#include "payment/intercambio_tarjeta.h"
+#include "payment/pago_tarjeta.h"
+#include "payment/pasarela_falsa.h"
+#include "payment/pinpad_tarjeta.h"
+#include "payment/registro_tarjeta.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_tarjeta.h"
+#include "state/estado_venta.h"
+#include "support/golden.h"
+#include "support/till_test.h"
+
+#include "core/formato.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+using test::PasarelaFalsa;
+using test::respuestaPasarela;
+
+class PagoTarjetaTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        CargaAjustesTarjeta(t.app());
+        auto &st = t->state<EstadoTarjeta>();
+        st.EsperaConexionMs = 3000;
+        st.EsperaRespuestaMs = 3000;
+        st.EsperaTrasRespuestaMs = 0;
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        t->state<AjustesImpresoras>().PuertoTicket = t.folder().file(QStringLiteral("TICKET.prn"));
+    }
+
+    void apuntaA(const PasarelaFalsa &p) { t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(p.puerto()); }
+
+    int filas(const char *tabla)
+    {
+        return int(db().query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabla))).recordCount());
+    }
+
+    QByteArray ticket()
+    {
+        QFile f(t.folder().file(QStringLiteral("TICKET.prn")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void esperaTerminal() { t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr); }
+};
+
+TEST_P(PagoTarjetaTest, ApprovedSaleIsRecordedWithItsCentsAndAMaskedCard)
+{
+    PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA"));
+    apuntaA(pasarela);
+    auto &venta = t->state<EstadoVenta>();
+    venta.ClienteActual.clear();
+    esperaTerminal();
+    EXPECT_EQ(CobraConTarjeta(t.app(), QStringLiteral("25,60"), QStringLiteral("TA0000000000007 TPV1"),
+                              QStringLiteral("TA0000000000007")),
+              QStringLiteral("OK"));
+    EXPECT_EQ(pasarela.recibido().mid(152, 10), QByteArray("0000002560"));
+    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.isEmpty());
+
+    const db::Recordset rs = db().query(QStringLiteral("SELECT * FROM TARJETA_VENTAS"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("doc")), QStringLiteral("TA0000000000007"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("importe")), 25.60);
+    EXPECT_EQ(rs.text(QStringLiteral("NTarjeta")).trimmed(), QStringLiteral("454801******1234"));
+    EXPECT_EQ(rs.integer(QStringLiteral("Firma")), 0);
+    EXPECT_EQ(rs.text(QStringLiteral("NombreComercio")), QStringLiteral("PAYTEF"));
+
+    const db::Recordset mov = db().query(QStringLiteral("SELECT * FROM movimiento"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(mov.text(QStringLiteral("Descripcion")), QStringLiteral("VENTA PAY"));
+    EXPECT_EQ(mov.text(QStringLiteral("CodigoCliente")), QStringLiteral("0"));
+    EXPECT_EQ(mov.text(QStringLiteral("NombreCliente")), QStringLiteral(" "));
+    EXPECT_EQ(mov.text(QStringLiteral("Fecha")), QStringLiteral("05/03/24"));
+    EXPECT_EQ(mov.text(QStringLiteral("Hora")), QStringLiteral("10:00"));
+    EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("importe")), 25.60);
+    EXPECT_EQ(venta.ClienteActual, QStringLiteral("0"));
+    EXPECT_EQ(DameTarjetaDocumento(t.app(), QStringLiteral("TA7")), QStringLiteral("454801******1234 VISA CONTACTLESS"));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("4548010000001234")));
+}
+
+TEST_P(PagoTarjetaTest, RefusedSaleRecordsNothingPrintsTheTicketAndTellsWhy)
+{
+    PasarelaFalsa pasarela(respuestaPasarela('D', "SALDO INSUFICIENTE"));
+    apuntaA(pasarela);
+    esperaTerminal();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_EQ(CobraVentaConTarjeta(t.app(), QStringLiteral("25,60"), QStringLiteral("TA0000000000007")), false);
+    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(
+        QStringLiteral("Codigo resultado 001 SALDO INSUFICIENTE")));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
+    EXPECT_EQ(filas("movimiento"), 0);
+    EXPECT_TRUE(test::matchesGolden(ticket(), QStringLiteral("fallo_tarjeta_venta.prn")));
+}
+
+TEST_P(PagoTarjetaTest, UnreadableAnswerIsAFailure)
+{
+    PasarelaFalsa pasarela(respuestaPasarela('?', "RARO"));
+    apuntaA(pasarela);
+    esperaTerminal();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_EQ(CobraConTarjeta(t.app(), QStringLiteral("1,00"), QStringLiteral("r"), QStringLiteral("TA1")),
+              QStringLiteral("FALLO"));
+    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral(" Error en lectura RARO"));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
+}
+
+TEST_P(PagoTarjetaTest, RefundCancelledByTheOperatorFailsQuietlyAfterItsTicket)
+{
+    PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA", "D"), PasarelaFalsa::Modo::Calla);
+    apuntaA(pasarela);
+    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+    QTimer::singleShot(200, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Frm_TarjetasSpire" && w->isVisible())
+                QMetaObject::invokeMethod(w, "Command1_Click");
+    });
+    EXPECT_EQ(DevuelveConTarjeta(t.app(), QStringLiteral("5,00"), QStringLiteral("TA1"), QStringLiteral("TA1")),
+              QStringLiteral("FALLO"));
+    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.isEmpty());
+    EXPECT_EQ(filas("movimiento"), 0);
+    // No answer: neither contactless nor a sale.
+    EXPECT_TRUE(test::matchesGolden(ticket(), QStringLiteral("fallo_tarjeta_cancelada.prn")));
+}
+
+TEST_P(PagoTarjetaTest, ApprovedRefundWritesItsMovement)
+{
+    PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA", "D"));
+    apuntaA(pasarela);
+    esperaTerminal();
+    EXPECT_EQ(DevuelveConTarjeta(t.app(), QStringLiteral("5,00"), QStringLiteral("TA1"), QStringLiteral("TA1")),
+              QStringLiteral("OK"));
+    EXPECT_EQ(pasarela.recibido().at(7), 'D');
+    const db::Recordset mov = db().query(QStringLiteral("SELECT * FROM movimiento"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(mov.text(QStringLiteral("Descripcion")), QStringLiteral("DEVOLUCION PAY"));
+    EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("importe")), 5.0);
+}
+
+TEST_P(PagoTarjetaTest, PinpadResultIsRecordedWithItsOwnListsOnly)
+{
+    const QStringList antes = t->state<EstadoTarjeta>().DatosPeticionTarjeta;
+    QStringList respuesta = CortaRespuestaTarjeta(respuestaPasarela('A', "APROBADA"));
+    QStringList peticion(10, QString());
+    peticion[0] = QStringLiteral("10.0.0.9");
+    peticion[4] = QStringLiteral("2560");
+    peticion[5] = QStringLiteral("T1123");
+    EXPECT_EQ(ProcesaResultadoTarjeta(t.app(), respuesta.join(u'#'), peticion.join(u'#')), QStringLiteral("OK"));
+    EXPECT_EQ(t->state<EstadoTarjeta>().DatosPeticionTarjeta, antes);
+    const db::Recordset rs = db().query(QStringLiteral("SELECT doc FROM TARJETA_VENTAS"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("doc")), QStringLiteral("T10000000000123"));
+    const db::Recordset mov = db().query(QStringLiteral("SELECT * FROM movimiento"));
+    EXPECT_EQ(mov.text(QStringLiteral("numerodocumento")), QStringLiteral("T10000000000123"));
+    EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("importe")), 25.60);
+
+    // A value holding the separator shifts the fields: not a whole answer.
+    respuesta[13] = QStringLiteral("APRO#BADA");
+    EXPECT_EQ(ProcesaResultadoTarjeta(t.app(), respuesta.join(u'#'), peticion.join(u'#')), QStringLiteral("FALLO"));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 1);
+}
+
+TEST_P(PagoTarjetaTest, CardRecordVerificationCodes)
+{
+    struct Caso {
+        const char *modo;
+        int firma;  // -1: refused
+    };
+    const Caso casos[] = {{"F", 1}, {"P", 0}, {" ", 2}, {"*", 2}, {"3", 3}, {"X", -1}};
+    QStringList peticion(10, QString());
+    peticion[7] = QStringLiteral("Bar O'Hara");
+    int documento = 0;
+    for (const Caso &c : casos) {
+        QStringList r = CortaRespuestaTarjeta(respuestaPasarela('A', "OK"));
+        r[17] = QLatin1String(c.modo);
+        const QString doc = QStringLiteral("TA%1").arg(RellenaCeros(QString::number(++documento)));
+        EXPECT_EQ(GrabaPagoTarjeta(t.app(), doc, doc, r, peticion), c.firma >= 0) << c.modo;
+        const db::Recordset rs =
+            db().query(QStringLiteral("SELECT Firma, NombreComercio FROM TARJETA_VENTAS WHERE doc = ?"), {doc});
+        ASSERT_EQ(rs.recordCount(), c.firma >= 0 ? 1 : 0) << c.modo;
+        if (c.firma >= 0) {
+            EXPECT_EQ(rs.integer(QStringLiteral("Firma")), c.firma) << c.modo;
+            EXPECT_EQ(rs.text(QStringLiteral("NombreComercio")), QStringLiteral("Bar O'Hara"));
+        }
+    }
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al añadir mo tarjeta")));
+    EXPECT_EQ(DameTarjetaDocumento(t.app(), QStringLiteral("TB1")), QStringLiteral(" Tarjeta mal registrada"));
+}
+
+TEST_P(PagoTarjetaTest, WebMenuLinesHoldTheClosingOnTheServerOnly)
+{
+    EXPECT_FALSE(HayAvisosCartaAbiertos(t.app()));
+    if (!isServer())
+        return;
+    db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, Operador) VALUES (5, '1', 'C')"));
+    EXPECT_TRUE(HayAvisosCartaAbiertos(t.app()));
+}
+
+TEST_P(PagoTarjetaTest, SaleChargedBeforeItIsStoredIsRecordedWithItsDocumentOrRefunded)
+{
+    PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA"));
+    apuntaA(pasarela);
+    // Not through the terminal: nothing to charge.
+    EXPECT_TRUE(CobraTarjetaVenta(t.app(), QStringLiteral("CON"), QString(), QString(), QStringLiteral("9,00"),
+                                  QStringLiteral("Mesa 1")));
+    EXPECT_EQ(pasarela.conexiones(), 0);
+
+    esperaTerminal();
+    EXPECT_TRUE(CobraTarjetaVenta(t.app(), QStringLiteral("XXX"), QStringLiteral("CON"), QStringLiteral("TAR"),
+                                  QStringLiteral("9,00"), QStringLiteral("Mesa 1")));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
+    RegistraTarjetaVenta(t.app(), QStringLiteral("TA0000000000003"));
+    const db::Recordset rs = db().query(QStringLiteral("SELECT doc FROM TARJETA_VENTAS"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("doc")), QStringLiteral("TA0000000000003"));
+    // Recorded once only.
+    RegistraTarjetaVenta(t.app(), QStringLiteral("TA0000000000003"));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 1);
+
+    // A sale whose document could not be stored gets its charge back.
+    PasarelaFalsa devolucion(respuestaPasarela('A', "DEVUELTA", "D"));
+    esperaTerminal();
+    EXPECT_TRUE(CobraTarjetaVenta(t.app(), QStringLiteral("TAR"), QString(), QString(), QStringLiteral("4,00"),
+                                  QStringLiteral("Mesa 2")));
+    apuntaA(devolucion);
+    esperaTerminal();
+    DevuelveTarjetaVenta(t.app());
+    EXPECT_EQ(devolucion.recibido().at(7), 'D');
+    EXPECT_EQ(devolucion.recibido().mid(152, 10), QByteArray("0000000400"));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 1);
+    const db::Recordset mov = db().query(QStringLiteral("SELECT * FROM movimiento WHERE Descripcion = 'DEVOLUCION PAY'"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("importe")), 4.0);
+}
+
+TEST_P(PagoTarjetaTest, RefusedSaleChargeStopsTheSale)
+{
+    PasarelaFalsa pasarela(respuestaPasarela('D', "DENEGADA"));
+    apuntaA(pasarela);
+    esperaTerminal();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_FALSE(CobraTarjetaVenta(t.app(), QStringLiteral("TAR"), QString(), QString(), QStringLiteral("9,00"),
+                                   QStringLiteral("Mesa 1")));
+    RegistraTarjetaVenta(t.app(), QStringLiteral("TA0000000000003"));
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
+    EXPECT_EQ(filas("movimiento"), 0);
+}
+
+TPV_ENGINE_TEST_SUITE(PagoTarjetaTest);
+
+TEST(PagoTarjeta, IntegratedCardPaymentNeedsTheSwitchAndACardMethod)
+{
+    test::TestApp t;
+    struct Caso {
+        const char *forma, *f1, *f2;
+        bool integrada;
+    };
+    const Caso casos[] = {
+        {"TAR", "", "", true}, {"XXX", "CON", "TAR", true}, {"XXX", "TAR", "CON", true},
+        {"CON", "", "", false}, {"XXX", "CON", "CON", false},
+    };
+    for (const Caso &c : casos) {
+        t->state<EstadoTarjeta>().ConPagoTarjetas = true;
+        EXPECT_EQ(EsPagoTarjetaIntegrada(t.app(), QLatin1String(c.forma), QLatin1String(c.f1), QLatin1String(c.f2)),
+                  c.integrada)
+            << c.forma << c.f1 << c.f2;
+        t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+        EXPECT_FALSE(EsPagoTarjetaIntegrada(t.app(), QLatin1String(c.forma), QLatin1String(c.f1), QLatin1String(c.f2)));
+    }
+}
+
+TEST(PagoTarjeta, AmountInCentsFromTheTwoDecimalForms)
+{
+    EXPECT_EQ(ImporteCentimosTarjeta(QStringLiteral("1.234,56")), QStringLiteral("123456"));
+    EXPECT_EQ(ImporteCentimosTarjeta(QStringLiteral("25,60")), QStringLiteral("2560"));
+    EXPECT_EQ(ImporteCentimosTarjeta(QStringLiteral("0,00")), QStringLiteral("0"));
+    EXPECT_EQ(ImporteCentimosTarjeta(QStringLiteral("-3,00")), QString());
+    EXPECT_EQ(ImporteCentimosTarjeta(QStringLiteral("abc")), QString());
+}
+
+TEST(PagoTarjeta, CardNumberKeepsAtMostSixAndFourDigits)
+{
+    EXPECT_EQ(EnmascaraTarjeta(QStringLiteral("4548010000001234    ")), QStringLiteral("454801******1234    "));
+    EXPECT_EQ(EnmascaraTarjeta(QStringLiteral("454801******1234")), QStringLiteral("454801******1234"));
+    EXPECT_EQ(EnmascaraTarjeta(QStringLiteral("1234")), QStringLiteral("1234"));
+}
+
+TEST(AjustesTarjeta, MissingFileIsWrittenWithTheDefaults)
+{
+    test::TestApp t;
+    CargaAjustesTarjeta(t.app());
+    const QStringList &p = t->state<EstadoTarjeta>().DatosPeticionTarjeta;
+    EXPECT_EQ(p.at(0), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(p.at(1), QStringLiteral("8888"));
+    EXPECT_EQ(p.at(3), QStringLiteral("58317690"));
+    EXPECT_EQ(p.at(6), QStringLiteral("QRT47"));
+    EXPECT_EQ(p.at(7), QStringLiteral("PAYTEF"));
+    EXPECT_EQ(p.at(8), QStringLiteral("28223 MADRID"));
+    QFile f(t.folder().file(QStringLiteral("Spire.ini")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[PAYMENTS]\r\nIP=127.0.0.1\r\nPUERTO=8888\r\nCODIGO_LECTOR=58317690\r\nTCOD=\r\n"
+                                      "NOMBRE_LOCAL=PAYTEF\r\nPOBLACION=28223 MADRID\r\n"));
+    // The next start reads the empty terminal code.
+    CargaAjustesTarjeta(t.app());
+    EXPECT_EQ(t->state<EstadoTarjeta>().DatosPeticionTarjeta.at(6), QString());
+}
+
+TEST(AjustesTarjeta, KeysMissingFromTheFileTakeTheirDefaultsAndLongValuesAreCut)
+{
+    test::TestApp t;
+    const QByteArray largo(300, 'n');
+    t.folder().write(QStringLiteral("Spire.ini"), "[payments]\r\nip = 10.1.2.3\r\nNOMBRE_LOCAL=" + largo + "\r\n");
+    t->state<EstadoTarjeta>().DatosPeticionTarjeta[2] = QStringLiteral("V");
+    CargaAjustesTarjeta(t.app());
+    const QStringList &p = t->state<EstadoTarjeta>().DatosPeticionTarjeta;
+    EXPECT_EQ(p.at(0), QStringLiteral("10.1.2.3"));
+    EXPECT_EQ(p.at(1), QStringLiteral("8888"));
+    EXPECT_EQ(p.at(2), QString());
+    EXPECT_EQ(p.at(6), QString());
+    EXPECT_EQ(p.at(7), QString(255, u'n'));
+}
+
+class PinpadTest : public ::testing::Test
+{
+protected:
+    QString fichero() { return t.folder().file(QStringLiteral("Tarjetas/t_envio/TA0000000000007V.txt")); }
+    QByteArray contenido()
+    {
+        QFile f(fichero());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    }
+    void SetUp() override
+    {
+        QDir().mkpath(t.folder().file(QStringLiteral("Tarjetas/t_envio")));
+        t.dialogs().setFailureHandler({});
+    }
+    test::TestApp t;
+};
+
+TEST_F(PinpadTest, AmountFileGetsOneLineInCentsPerHandOver)
+{
+    EXPECT_TRUE(EnviaImportePinpad(t.app(), QStringLiteral("25,60"), QStringLiteral("TA0000000000007")));
+    EXPECT_EQ(contenido(), QByteArray("2560\r\n"));
+    EXPECT_TRUE(EnviaImportePinpad(t.app(), QStringLiteral("-3,00"), QStringLiteral("TA0000000000007")));
+    EXPECT_EQ(contenido(), QByteArray("2560\r\n-300\r\n"));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Pasamos importe negativo a la tarjeta. Raro raro")));
+    EXPECT_EQ(t->state<TarjetasTratadas>().Documentos.size(), 2);
+}
+
+TEST_F(PinpadTest, ZeroAmountWritesNoFileButCountsAsHandedOver)
+{
+    EXPECT_TRUE(EnviaImportePinpad(t.app(), QStringLiteral("0,00"), QStringLiteral("TA7")));
+    EXPECT_EQ(contenido(), QByteArray("<none>"));
+    EXPECT_EQ(t->state<TarjetasTratadas>().Documentos, QStringList{QStringLiteral("TA0000000000007")});
+    QFile f(t.folder().file(QStringLiteral("log_tarjetas_tratadas_05032024.dat")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("TA0000000000007"));
+}
+
+TEST_F(PinpadTest, CardPaymentsOffDoNothingAndAMissingFolderFails)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    EXPECT_TRUE(EnviaImportePinpad(t.app(), QStringLiteral("25,60"), QStringLiteral("TA0000000000007")));
+    EXPECT_EQ(contenido(), QByteArray("<none>"));
+    t->state<EstadoTarjeta>().ConPagoTarjetas = true;
+    QDir(t.folder().file(QStringLiteral("Tarjetas"))).removeRecursively();
+    EXPECT_FALSE(EnviaImportePinpad(t.app(), QStringLiteral("25,60"), QStringLiteral("TA0000000000007")));
+    EXPECT_TRUE(t->state<TarjetasTratadas>().Documentos.isEmpty());
+}
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,440 @@
+// Closing the open table into a stored document, on both engines: the quick
+// cash key and the pay key through the payment screen store one document
+// with its lines, take the next number of the till's series, close and
+// empty the table and print the receipt; a cancelled payment leaves
+// everything as it was; a failure stores nothing.
+#include "sales/cierre_venta.h"
+
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "orders/cargar_mesa.h"
+#include "startup/parametros_globales.h"
+#include "payment/frm_cobrar.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
+#include "core/formato.h"
+#include "platform/vb_format.h"
+#include "platform/device_ports.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cobro.h"
+#include "state/estado_venta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+
+#include <QFile>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using DialogsCierreVenta = platform::ScriptedDialogs;
+
+class CierreVentaScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        // The receipt printer is COM1, a file standing for the device.
+        impresora = t.folder().file(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                         QStringLiteral("COM1"), impresora);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("COM1");
+        t->state<AjustesImpresoras>().ImpresoraAlbaranes = QStringLiteral("COM1");
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = true;
+        t->state<AjustesImpresion>().ImprimeContado = true;
+        t->state<AjustesImpresion>().NTicketEmitir = 1;
+        screen = openSalesScreen();
+        mesa = t->state<EstadoVenta>().MesaActual;
+    }
+
+    // Two article lines on the open table; their total as shown.
+    void dosLineas()
+    {
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->panelArticulos->BtArticulo[1]->click();
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+    }
+
+    double totalMostrado()
+    {
+        return fmt::parseNumber(screen->LblTotal->text()).value_or(-1);
+    }
+
+    db::Recordset documentos()
+    {
+        return t->state<DataEnvironment>().Connection1().session().query(
+            QStringLiteral("SELECT * FROM VentasSinZeta ORDER BY Documento"));
+    }
+
+    int lineasDocumento(const QString &documento)
+    {
+        return t->state<DataEnvironment>()
+            .Connection1()
+            .session()
+            .query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE Documento = ?"), {documento})
+            .recordCount();
+    }
+
+    QByteArray impreso()
+    {
+        QFile f(impresora);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    bool mesaAbierta()
+    {
+        return t->state<DataEnvironment>()
+            .Connection1()
+            .session()
+            .query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa})
+            .yes(QStringLiteral("MesaAbierta"));
+    }
+
+    // The code the table carries; "0" once its document is stored.
+    QString nordenMesa()
+    {
+        return t->state<DataEnvironment>()
+            .Connection1()
+            .session()
+            .query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa})
+            .text(QStringLiteral("Norden"));
+    }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    QString impresora;
+    QString mesa;
+};
+
+TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
+{
+    dosLineas();
+    const double total = totalMostrado();
+    ASSERT_GT(total, 0);
+    screen->FpContado->click();
+
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    const QString documento = rs.text(QStringLiteral("Documento"));
+    EXPECT_EQ(documento, QStringLiteral("TA0000000000001"));
+    EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("T"));
+    EXPECT_EQ(rs.text(QStringLiteral("Serie")), QStringLiteral("A"));
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("CON"));
+    EXPECT_EQ(rs.text(QStringLiteral("Mesa")), mesa);
+    EXPECT_EQ(rs.text(QStringLiteral("Caja")), QStringLiteral("1"));
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total, 0.001);
+    EXPECT_EQ(lineasDocumento(documento), 2);
+    EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+    EXPECT_EQ(nordenMesa(), QStringLiteral("0"));
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+    // The receipt went to the printer and the total button shows the sale.
+    const QByteArray bytes = impreso();
+    EXPECT_TRUE(bytes.contains("Ticket A-1"));
+    EXPECT_TRUE(bytes.contains("TOTAL"));
+    EXPECT_TRUE(screen->FpbTotal->isVisible());
+    EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ult.")));
+}
+
+TEST_P(CierreVentaScreen, NumbersFollowTheCounterAndAreNeverReused)
+{
+    for (int i = 0; i < 2; ++i) {
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->FpContado->click();
+    }
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("TA0000000000001"));
+    rs.moveNext();
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("TA0000000000002"));
+    const db::Recordset contador = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'"));
+    EXPECT_EQ(contador.value(QStringLiteral("Numero")).toLongLong(), 2);
+}
+
+TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
+{
+    dosLineas();
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_EQ(cobrar.Label1->caption(), screen->LblTotal->text());
+        cobrar.PulsaBillete(1);  // 200
+        EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("200,00"));
+        EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(RedondeaDosDecimales(200 - total)));
+        ASSERT_TRUE(cobrar.CmdCobrar->isVisible());
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("CON"));
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total, 0.001);
+    EXPECT_EQ(nordenMesa(), QStringLiteral("0"));
+    const QByteArray bytes = impreso();
+    EXPECT_TRUE(bytes.contains("Entregado"));
+    EXPECT_TRUE(bytes.contains("200,00"));
+}
+
+TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
+{
+    dosLineas();
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            auto &teclado = static_cast<FrmCambiaCantidad &>(k);
+            teclado.txtCantidad->setText(QStringLiteral("50,5"));
+            teclado.accept();
+        });
+        cobrar.Label1->click();
+        EXPECT_EQ(cobrar.lblTotalCobrado->text(), QStringLiteral("50,50"));
+        EXPECT_EQ(cobrar.Label3->text(), SesionCobro::TextoCambio(RedondeaDosDecimales(50.5 - total)));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(documentos().recordCount(), 1);
+    EXPECT_TRUE(impreso().contains("50,50"));
+}
+
+TEST_P(CierreVentaScreen, MissingMoneyHidesThePayKey)
+{
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.Limpiar();
+        cobrar.PulsaMoneda(7);  // 0,01
+        EXPECT_FALSE(cobrar.CmdCobrar->isVisible());
+        EXPECT_TRUE(cobrar.Label3->text().startsWith(u'-'));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    EXPECT_EQ(documentos().recordCount(), 0);
+}
+
+TEST_P(CierreVentaScreen, LeavingThePaymentScreenChangesNothing)
+{
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) { static_cast<FrmCobrar &>(d).cmdSalir->click(); });
+    screen->CmdF12->click();
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+    const db::Recordset contador = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'"));
+    EXPECT_EQ(contador.isEmpty() ? 0 : contador.value(QStringLiteral("Numero")).toLongLong(), 0);
+}
+
+TEST_P(CierreVentaScreen, DeliveryNoteChosenOnTheScreenTakesItsOwnCounter)
+{
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("AA0000000000001"));
+    EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+}
+
+TEST_P(CierreVentaScreen, LinesAddedElsewhereAreReloadedAndStored)
+{
+    dosLineas();
+    // Another till adds a line the screen has not loaded.
+    screen->panelArticulos->BtArticulo[2]->click();
+    t->state<EstadoVenta>().LineasTicket.removeLast();
+    screen->FpContado->click();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(lineasDocumento(rs.text(QStringLiteral("Documento"))), 3);
+}
+
+TEST_P(CierreVentaScreen, AFailedClosingStoresNothingAndKeepsTheTable)
+{
+    dosLineas();
+    // A series no document code can be made with fails after the number
+    // was taken and written to the table.
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
+            << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+        DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
+    });
+    screen->FpContado->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+    EXPECT_TRUE(mesaAbierta());
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    EXPECT_TRUE(c.query(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TAB'")).isEmpty());
+    EXPECT_EQ(c.query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa}).text(QStringLiteral("Norden")),
+              QStringLiteral("0"));
+}
+
+// A second till on the same database, with the same table loaded.
+TEST_P(CierreVentaScreen, ATableIsNeverClosedTwiceAndTillsGetDistinctNumbers)
+{
+    dosLineas();
+    test::TestApp otra;
+    otra.connectMain(connectionString());
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+    t->state<AjustesCaja>().MesaDefecto = mesa;
+    t->state<AjustesCaja>().OperadorDefecto = QStringLiteral("1");
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+    t->state<AjustesImpresion>().ImprimeContado = false;
+    LeerparametrosGlobales(otra.app());
+    CargaFormasCobro(otra.app());
+    CargaTiposIva(otra.app());
+    otra->state<EstadoVenta>().MesaActual = mesa;
+    otra->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    CargarMesa(otra.app(), mesa);
+    ASSERT_EQ(otra->state<EstadoVenta>().LineasTicket.size(), 3);
+
+    screen->FpContado->click();
+    ASSERT_EQ(documentos().recordCount(), 1);
+    // The other till still shows the lines; its closing finds the table
+    // emptied and stores nothing.
+    EXPECT_EQ(CobraContado(otra.app()), FinCierre::MesaVaciada);
+    EXPECT_EQ(documentos().recordCount(), 1);
+    EXPECT_EQ(otra->state<EstadoVenta>().LineasTicket.size(), 1);
+
+    // Both tills sell again: the numbers of the series follow each other.
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->FpContado->click();
+    otra->state<EstadoVenta>().MesaActual = QStringLiteral("2");
+    LineaMesaNueva l;
+    l.Caja = QStringLiteral("2");
+    l.Cantidad = 1;
+    l.Codigo = QStringLiteral("0201");
+    l.Descripcion = QStringLiteral("Prueba");
+    l.NMESA = QStringLiteral("2");
+    l.Operador = QStringLiteral("1");
+    l.Precio = 2.5;
+    l.Punitario = 2.5;
+    l.IvaArticulo = 10;
+    l.TipoArticulo = QStringLiteral("N");
+    InsertaLineaMesa(otra.app(), l);
+    LineaTicket enMemoria;
+    enMemoria.Codigo = QStringLiteral("0201");
+    enMemoria.Cantidad = 1;
+    enMemoria.Precio = enMemoria.Punitario = 2.5;
+    enMemoria.IvaArticulo = 10;
+    otra->state<EstadoVenta>().LineasTicket = {LineaTicket{}, enMemoria};
+    ASSERT_EQ(CobraContado(otra.app()), FinCierre::Cobrada);
+    db::Recordset rs = documentos();
+    QStringList codigos;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        codigos << rs.text(QStringLiteral("Documento"));
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("TA0000000000001"), QStringLiteral("TA0000000000002"),
+                                    QStringLiteral("TA0000000000003")}));
+}
+
+// The table total: a table whose VAT is switched off in a VAT-included
+// place shows its lines with VAT added, underlined, and is stored so.
+TEST_P(CierreVentaScreen, TableWithVatSwitchedOffAddsItToTheTotal)
+{
+    t->state<DataEnvironment>().Connection1().session().execute(
+        QStringLiteral("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = ?"), {true, mesa});
+    screen->panelArticulos->BtArticulo[0]->click();
+    const LineaTicket l = t->state<EstadoVenta>().LineasTicket.at(1);
+    ASSERT_GT(l.IvaArticulo, 0);
+    const double esperado = l.Precio + l.Precio * l.IvaArticulo / 100;
+    EXPECT_EQ(screen->LblTotal->text(), FormateaDosDecimales(esperado));
+    EXPECT_TRUE(t->state<EstadoPantallaVentas>().LblTotalSubrayado);
+    screen->FpContado->click();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), RedondeaDosDecimales(esperado), 0.011);
+    EXPECT_GT(rs.number(QStringLiteral("IVA")), 0);
+}
+
+// A card payment above the amount: the difference is given back in cash
+// (a till movement "DEVOLUCION" stored with the sale) or left as a tip.
+TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
+{
+    dosLineas();
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto &formas = cobrar.sesion().Formas();
+        int fila = 0;
+        for (int i = 0; i < formas.size(); ++i)
+            if (formas.at(i).Codigo == u"TAR")
+                fila = i + 1;
+        ASSERT_GT(fila, 0);
+        cobrar.SeleccionaFila(fila);
+        cobrar.PonImporteEntregado(total + 5);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolver 5 € en efectivo ?"));
+            DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(m);
+        });
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const db::Recordset mov = c.query(QStringLiteral("SELECT TMOVIMI, Importe, ENTRADA FROM MovCaja"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(mov.text(QStringLiteral("TMOVIMI")), QStringLiteral("DEVOLUCION"));
+    EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("Importe")), 5);
+    EXPECT_FALSE(mov.yes(QStringLiteral("ENTRADA")));
+    EXPECT_TRUE(c.query(QStringLiteral("SELECT Importe FROM bote")).isEmpty());
+}
+
+TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
+{
+    dosLineas();
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto &formas = cobrar.sesion().Formas();
+        for (int i = 0; i < formas.size(); ++i)
+            if (formas.at(i).Codigo == u"TAR")
+                cobrar.SeleccionaFila(i + 1);
+        cobrar.PonImporteEntregado(total + 5);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command2")));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(documentos().recordCount(), 1);
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const db::Recordset bote = c.query(QStringLiteral("SELECT Importe, FormaPago FROM bote"));
+    ASSERT_EQ(bote.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(bote.number(QStringLiteral("Importe")), 5);
+    EXPECT_EQ(bote.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+    EXPECT_TRUE(c.query(QStringLiteral("SELECT Importe FROM MovCaja")).isEmpty());
+}
+
+TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,314 @@
+// The code box, the search key, the keyboard and the table keys of the
+// sales screen on the demo bar, on each engine.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/boton_operador.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/llave_dallas.h"
+#include "backoffice/busqueda_articulos.h"
+#include "backoffice/frm_buscar.h"
+#include "catalogue/frm_nuevo_articulo.h"
+#include "core/grupos_usuarios.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "orders/selector_mesa.h"
+#include "sales/cambio_mesa.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "sales/panel_familias.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_restricciones.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_filas_creadas.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class CodigosMesasScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+    }
+
+    void abre() { screen = openSalesScreen(); }
+
+    // Code and quantity of the stored lines of a table, in line order.
+    QStringList lineas(const QString &mesa)
+    {
+        QStringList l;
+        db::Recordset rs = DameLineasMesa(t.app(), mesa);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            l << rs.text(QStringLiteral("Codigo")) + u'x' + QString::number(rs.number(QStringLiteral("Cantidad")));
+        return l;
+    }
+
+    db::Recordset mesa(const QString &n)
+    {
+        db::Recordset rs = db().query(QStringLiteral("SELECT * FROM DefMesas WHERE nMesa = ?"), {n});
+        rs.moveFirst();
+        return rs;
+    }
+
+    // The table chooser picks `n`.
+    void eligeMesa(const QString &n)
+    {
+        t.dialogs().expect(QStringLiteral("FrmPlaning"), [n](QDialog &d) {
+            auto &plano = static_cast<FrmPlaning &>(d);
+            plano.seleccionaMesa(n);
+            plano.Aceptar->click();
+        });
+    }
+
+    void teclea(const QString &texto)
+    {
+        screen->TxtCodigo->setFocus();
+        QTest::keyClicks(screen->TxtCodigo, texto);
+    }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+};
+
+TEST_P(CodigosMesasScreen, AQuantityTypedBeforeXGoesToTheNextArticle)
+{
+    abre();
+    teclea(QStringLiteral("003"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_X);
+    EXPECT_EQ(screen->txtCantidad->text(), QStringLiteral("003"));
+    EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
+    teclea(QStringLiteral("0201"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+    EXPECT_EQ(lineas(QStringLiteral("1")), QStringList{QStringLiteral("0201x3")});
+
+    // Not a number: one unit. Two characters or fewer: "X" is typed.
+    teclea(QStringLiteral("ABC"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_X);
+    EXPECT_EQ(screen->txtCantidad->text(), QStringLiteral("1"));
+    teclea(QStringLiteral("12"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_X);
+    EXPECT_EQ(screen->TxtCodigo->text(), QStringLiteral("12x"));
+}
+
+TEST_P(CodigosMesasScreen, AMissingCodeIsCreatedInTheFamilyShownAndAdded)
+{
+    t->state<ParametrosFilasCreadas>().ArticuloNuevoAuto = true;
+    abre();
+    screen->panelFamilias->BtFamilia[0]->click();
+    const QString familia = t->state<EstadoPantallaVentas>().FamiliaActual;
+    ASSERT_FALSE(familia.isEmpty());
+    t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [&](QDialog &d) {
+        auto &f = static_cast<FrmNuevoArticulo &>(d);
+        EXPECT_EQ(f.TxtCodigo->text(), QStringLiteral("777"));
+        EXPECT_TRUE(f.TxtCodigo->isReadOnly());
+        EXPECT_EQ(f.TxtFamilia->text(), familia);
+        // Without a description nothing is stored and the form stays.
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Falta la descripción del artículo"));
+            m.accept();
+        });
+        f.fpAceptar->click();
+        EXPECT_EQ(db().query(QStringLiteral("SELECT Codigo FROM MaestroArticulos WHERE Codigo = '777'")).recordCount(), 0);
+        f.TxtDescripcion->setText(QStringLiteral("Tostada"));
+        f.TxtPrecio->setText(QStringLiteral("2,40"));
+        f.fpAceptar->click();
+    });
+    teclea(QStringLiteral("777"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+    EXPECT_EQ(lineas(QStringLiteral("1")), QStringList{QStringLiteral("777x1")});
+    db::Recordset rs = db().query(QStringLiteral("SELECT * FROM MaestroArticulos WHERE Codigo = '777'"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    rs.moveFirst();
+    EXPECT_EQ(rs.text(QStringLiteral("CodigoFamilia")), familia);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("PVP3")), 2.4);
+    // The family pressed again shows its code in the box, as a press does.
+    EXPECT_EQ(screen->TxtCodigo->text(), familia);
+}
+
+TEST_P(CodigosMesasScreen, AMissingCodeLeftUncreatedAddsNothing)
+{
+    abre();
+    screen->panelFamilias->BtFamilia[0]->click();
+    // The question's third key creates; the plain answer ends it.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.endsWith(QStringLiteral("Pulse boton nuevo articulo, para crearlo")));
+        d.accept();
+    });
+    teclea(QStringLiteral("778"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("nuevoarticulo");
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [](QDialog &d) { d.reject(); });
+    teclea(QStringLiteral("778"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+    EXPECT_TRUE(lineas(QStringLiteral("1")).isEmpty());
+    EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
+}
+
+TEST_P(CodigosMesasScreen, TheSearchAddsTheArticleChosenAndACancelNothing)
+{
+    abre();
+    t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &d) {
+        auto &b = static_cast<FrmBuscar &>(d);
+        b.TxtBuscar->setText(QStringLiteral("cortado"));
+        ASSERT_EQ(b.Lista->count(), 1);
+        b.fpAceptar->click();
+    });
+    screen->fpBtn1->click();
+    EXPECT_EQ(lineas(QStringLiteral("1")), QStringList{QStringLiteral("0202x1")});
+
+    screen->TxtCodigo->setText(QStringLiteral("0101"));
+    t->state<EstadoPantallaVentas>().TxtCodigo = QStringLiteral("0101");
+    t.dialogs().expect(QStringLiteral("FrmBuscar"), [](QDialog &d) { static_cast<FrmBuscar &>(d).fpSalir->click(); });
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_F2);
+    EXPECT_TRUE(screen->TxtCodigo->text().isEmpty());
+    EXPECT_EQ(lineas(QStringLiteral("1")).size(), 1);
+}
+
+TEST_P(CodigosMesasScreen, TheSearchFindsByBarcodeFamilyAndPartOfTheText)
+{
+    const auto codigos = [this](const QString &texto) {
+        QStringList l;
+        db::Recordset rs = BuscaArticulos(t.app(), texto);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            l << rs.text(QStringLiteral("Codigo"));
+        return l;
+    };
+    EXPECT_EQ(codigos(QStringLiteral("8410000001078")), QStringList{QStringLiteral("0107")});
+    EXPECT_EQ(codigos(QStringLiteral("postres")).size(), 3);  // the family's description
+    EXPECT_EQ(codigos(QStringLiteral("LECHE")),
+              (QStringList{QStringLiteral("0503"), QStringLiteral("0203")}));  // by description
+    EXPECT_EQ(codigos(QString()).size(), 30);
+    EXPECT_TRUE(codigos(QStringLiteral("%' OR '1'='1")).isEmpty());
+}
+
+TEST_P(CodigosMesasScreen, DallasKeysTypedPressTheOperatorKeyOnEnter)
+{
+    auto &aj = t->state<AjustesDispositivos>();
+    abre();
+    int operador = 0;
+    t->state<BotonOperador>().Accion = [&](App &) { ++operador; };
+    auto &secuencia = t->state<SecuenciaTeclado>().SecuenciaTeclas;
+    secuencia.clear();
+    // The reader types like a keyboard; here straight at the screen.
+    QWidget *pantalla = screen.get();
+    QTest::keyClicks(pantalla, QStringLiteral("qh"));
+    EXPECT_TRUE(secuencia.isEmpty());  // without Dallas keys nothing is collected
+    aj.LlaveDallas = true;
+    QTest::keyClicks(pantalla, QStringLiteral("12"));
+    QTest::keyClick(pantalla, Qt::Key_Return);
+    EXPECT_EQ(secuencia, QStringLiteral("12"));
+    EXPECT_EQ(operador, 0);
+    QTest::keyClicks(pantalla, QStringLiteral("qhtb"));
+    QTest::keyClick(pantalla, Qt::Key_Return);
+    EXPECT_EQ(operador, 1);
+    EXPECT_TRUE(secuencia.isEmpty());
+}
+
+TEST_P(CodigosMesasScreen, SwitchingTablesClosesAnEmptyOneAndKeepsOneWithLines)
+{
+    abre();
+    auto &venta = t->state<EstadoVenta>();
+    ASSERT_EQ(venta.MesaActual, QStringLiteral("1"));
+    ASSERT_TRUE(mesa(QStringLiteral("1")).yes(QStringLiteral("MesaAbierta")));
+
+    eligeMesa(QStringLiteral("5"));
+    screen->CmdPlaning->click();
+    EXPECT_EQ(venta.MesaActual, QStringLiteral("5"));
+    EXPECT_FALSE(mesa(QStringLiteral("1")).yes(QStringLiteral("MesaAbierta")));
+    EXPECT_TRUE(mesa(QStringLiteral("5")).yes(QStringLiteral("MesaAbierta")));
+
+    teclea(QStringLiteral("0201"));
+    QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+    eligeMesa(QStringLiteral("1"));
+    screen->CmdPlaning->click();
+    EXPECT_EQ(venta.MesaActual, QStringLiteral("1"));
+    EXPECT_TRUE(mesa(QStringLiteral("5")).yes(QStringLiteral("MesaAbierta")));
+    EXPECT_TRUE(mesa(QStringLiteral("5")).text(QStringLiteral("OperadorBloqueo")).isEmpty());
+    EXPECT_EQ(venta.SiguienteLinea, 1);
+
+    // Back on table 5: its line is loaded, with the cursor on it.
+    eligeMesa(QStringLiteral("5"));
+    screen->CmdPlaning->click();
+    EXPECT_EQ(venta.SiguienteLinea, 2);
+    EXPECT_EQ(t->state<EstadoPantallaVentas>().LineaActual, 1);
+    EXPECT_EQ(lineas(QStringLiteral("5")), QStringList{QStringLiteral("0201x1")});
+}
+
+TEST_P(CodigosMesasScreen, TheBarTableShowsItsOwnFamilies)
+{
+    t->state<AjustesCaja>().MesaDefectoBarra = true;
+    abre();
+    auto &cambio = t->state<EstadoCambioMesa>();
+    std::vector<bool> redibujos;
+    const auto original = cambio.RefrescaFamilias;
+    cambio.RefrescaFamilias = [&](App &app, bool barra) {
+        redibujos.push_back(barra);
+        original(app, barra);
+    };
+    for (const char *m : {"5", "6", "1", "1"})
+        cambiomesa(t.app(), QString::fromLatin1(m));
+    EXPECT_EQ(redibujos, (std::vector<bool>{false, true}));
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("1"));
+}
+
+TEST_P(CodigosMesasScreen, AWrongPasswordSwitchesNothing)
+{
+    t->state<AjustesRestricciones>().ClaveAbrirMesa = true;
+    CargaGruposUsuarios(t.app(), db().query(QString::fromLatin1(kSqlUsuariosGrupos)));
+    abre();
+    t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para ABRIR MESAS"));
+        auto &s = static_cast<FrmAperturaSesion &>(d);
+        s.txtCantidad->setText(QStringLiteral("2"));  // LUIS, a waiter
+        s.AceptarAperturaSesion();
+    });
+    screen->CmdPlaning->click();
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("1"));
+
+    t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [&](QDialog &d) {
+        auto &s = static_cast<FrmAperturaSesion &>(d);
+        s.txtCantidad->setText(QStringLiteral("1"));  // ANA, administrator
+        s.AceptarAperturaSesion();
+    });
+    eligeMesa(QStringLiteral("6"));
+    screen->CmdPlaning->click();
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("6"));
+}
+
+TEST_P(CodigosMesasScreen, TheCoversKeyStoresTheWholeNumberTyped)
+{
+    t->state<AjustesImpresion>().ImprimirComensales = true;
+    abre();
+    for (const auto &[tecleado, guardado] : {std::pair{"3,7", 3}, std::pair{"abc", 0}}) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&, tecleado = tecleado](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cambio de comensales"));
+            t->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(tecleado);
+            d.done(QDialog::Accepted);
+        });
+        screen->CmdPax_Click();
+        EXPECT_EQ(mesa(QStringLiteral("1")).integer(QStringLiteral("Comensales")), guardado);
+        EXPECT_EQ(screen->CmdPax->caption(), QString::number(guardado));
+        EXPECT_EQ(t->state<EstadoVenta>().ComensalesActual, QString::number(guardado));
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(CodigosMesasScreen);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,342 @@
+#include "core/data_environment.h"
+#include "core/estado_mesas.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "orders/curso_actual.h"
+#include "platform/machine_settings.h"
+#include "sales/envio_cocina.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/impresoras_cocina.h"
+#include "sales/pantalla_cocina.h"
+#include "sales/ticket_cocina.h"
+#include "sales/ticket_office.h"
+#include "sales/tickets_anulacion.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "support/golden.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_impresion.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
+
+#include <QDialog>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+// Table 5 ("Mesa 5" in "Salon") at till 1 ("Caja uno"), operator 1; course
+// types 1 "Primeros" and 2 "Segundos"; qualifier 3 "Sin sal". Articles: A1
+// with its kitchen text "TORTILLA", A2 "CHULETON", A3 whose kitchen text
+// is "varios", B1 "CAÑA".
+class EnvioCocinaTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion) VALUES ('5', 'Mesa 5')"));
+        db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
+        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
+        for (const auto &[codigo, tactil] : {std::pair{"A1", "TORTILLA"}, {"A2", "CHULETON"}, {"A3", "varios"},
+                                             {"B1", "CAÑA"}, {"F1", "MENU BURGER"}})
+            db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil) "
+                                        "VALUES ('%1', 'Articulo %1', '%2')")
+                             .arg(QLatin1String(codigo), QString::fromUtf8(tactil)));
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        t->state<AjustesImpresion>().LineasFinTicket = 4;
+        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
+        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        t->state<EstadoPantallaVentas>().DefinicionMesaActual = QStringLiteral("Mesa 5");
+        t->state<EstadoMesaAbierta>().LugarServicio = QStringLiteral("Salon");
+        t->state<CursoActual>().TiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("1"), QStringLiteral("Primeros"), {}},
+                                               TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};
+        t->state<ParametrosPantallaVentas>().ActivarLlevarAll = false;
+        t->state<ParametrosCocina>().ModoPedidos = true;
+        t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+        t->state<EstadoEnvioCocina>().Espera = [](int) {};
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+
+    // A line of the table, stored and in LineasTicket.
+    void linea(const QString &codigo, const QString &lugar, double cantidad, const QString &grupo = QStringLiteral("0"),
+               const QString &tipo = QStringLiteral("N"), short calificador = 0, bool cocina = false)
+    {
+        LineaMesaNueva l;
+        l.NMESA = QStringLiteral("5");
+        l.Codigo = codigo;
+        l.Descripcion = QStringLiteral("Linea ") + codigo;
+        l.Cantidad = cantidad;
+        l.LugarPreparacion = lugar;
+        l.Grupo = grupo;
+        l.Cocina = cocina;
+        l.TipoArticulo = tipo;
+        l.Calificador1 = calificador;
+        LineaTicket lt;
+        lt.Nlinea = QString::number(InsertaLineaMesa(t.app(), l));
+        lt.Codigo = codigo;
+        lt.Descripcion = QStringLiteral("Linea ") + codigo;
+        lt.Cantidad = cantidad;
+        lt.Lugarpreparacion = lugar;
+        lt.Grupo = grupo;
+        lt.TipoArticulo = tipo;
+        lt.Calificador1 = calificador;
+        lt.Cocina = cocina;
+        t->state<EstadoVenta>().LineasTicket.append(lt);
+    }
+
+    void comanda()
+    {
+        linea(QStringLiteral("A2"), QStringLiteral("COCINA"), 2, QStringLiteral("2"), QStringLiteral("N"), 3);
+        linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("1"));
+        linea(QStringLiteral("A3"), QStringLiteral("COCINA"), 1);
+        linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("7"));  // no such course
+        linea(QStringLiteral("B1"), QStringLiteral("BARRA"), 3);
+        linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("1"), QStringLiteral("N"), 0, true);
+    }
+
+    ImpresoraRemota impresora(const QString &codigo, const QString &nombre)
+    {
+        ImpresoraRemota p;
+        p.Codigo = codigo;
+        p.impresora = nombre;
+        return p;
+    }
+
+    QByteArray impreso(const QString &fichero)
+    {
+        QFile f(fichero);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    // Notices shown, in order, each accepted.
+    void anotaAvisos(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                avisos << t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+    }
+
+    test::TestApp t;
+    QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
+    QStringList avisos;
+};
+
+TEST_P(EnvioCocinaTest, PortTicketBytes)
+{
+    comanda();
+    DamePedidoMesa(t.app(), QStringLiteral("5"));
+    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
+    bool impresoAlgo = false;
+    ASSERT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
+    EXPECT_TRUE(impresoAlgo);
+    // Courses in order, the unknown course in the block without course, the
+    // line already sent and the other place's line left out.
+    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("cocina_puerto.prn")));
+}
+
+TEST_P(EnvioCocinaTest, SpoolTicketBytes)
+{
+    comanda();
+    bool impresoAlgo = false;
+    // A device path stands for the installed printer.
+    ASSERT_TRUE(ImprimirCocinaHibrido(t.app(), impresora(QStringLiteral("COCINA"), ruta), ruta.toUpper(), impresoAlgo));
+    EXPECT_TRUE(impresoAlgo);
+    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("cocina_spool.prn")));
+}
+
+TEST_P(EnvioCocinaTest, NothingNewForThePlacePrintsNothing)
+{
+    linea(QStringLiteral("B1"), QStringLiteral("BARRA"), 1);
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
+    bool impresoAlgo = true;
+    EXPECT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
+    EXPECT_TRUE(ImprimirCocinaHibrido(t.app(), impresora(QStringLiteral("COCINA"), ruta), ruta, impresoAlgo));
+    EXPECT_FALSE(impresoAlgo);
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+}
+
+TEST_P(EnvioCocinaTest, EverythingSentGivesTheNextCoursesNoticeToItsPrinters)
+{
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
+    bool impresoAlgo = true;
+    EXPECT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
+    EXPECT_TRUE(impreso(ruta).isEmpty());  // not in the next-courses list
+    t->state<AjustesCocina>().ImpresorasSiguientesPlatos = {QStringLiteral("COCINA")};
+    EXPECT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
+    EXPECT_FALSE(impresoAlgo);
+    EXPECT_TRUE(impreso(ruta).contains("---------------------------\r\nMARCHANDO SIGUIENTES PLATOS\r\n"));
+}
+
+TEST_P(EnvioCocinaTest, SendMarksOnlyTheLinesWhosePrinterTookThem)
+{
+    comanda();
+    const QString sinDispositivo = t.folder().file(QStringLiteral("barra.prn"));  // not plugged in yet
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), ruta),
+                                                               impresora(QStringLiteral("BARRA"), sinDispositivo)};
+    // The device paths are not port names: map them as ports.
+    auto &lista = t->state<EstadoDespachoCocina>().ListaImpresorasRemotas;
+    lista[0].impresora = QStringLiteral("LPT1");
+    lista[1].impresora = QStringLiteral("LPT2");
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT2"),
+                                     sinDispositivo);
+    anotaAvisos(1);
+    EnviaCocinaPorLugares(t.app(), false);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos.at(0), QStringLiteral("No se ha podido enviar a BARRA. Sus productos quedan pendientes de envío."));
+    EXPECT_TRUE(impreso(ruta).contains("CHULETON"));
+
+    const auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    const QHash<qint64, bool> guardadas = DameCocinaLineasMesa(t.app(), QStringLiteral("5"));
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const bool barra = lineas.at(i).Lugarpreparacion == u"BARRA";
+        EXPECT_EQ(lineas.at(i).Cocina, !barra) << i;
+        EXPECT_EQ(guardadas.value(lineas.at(i).Nlinea.toLongLong()), !barra) << i;
+    }
+    // The table got its order number and its send was counted.
+    EXPECT_EQ(DamePedidoMesa(t.app(), QStringLiteral("5")), QStringLiteral("1"));
+    EXPECT_EQ(DameEnvioCocina(t.app(), QStringLiteral("5")), QStringLiteral("1"));
+
+    // Once the bar's printer works, the next send delivers its line only.
+    QFile(sinDispositivo).open(QIODevice::WriteOnly);
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    EnviaCocinaPorLugares(t.app(), false);
+    EXPECT_TRUE(impreso(sinDispositivo).contains("CA\xa5" "A"));
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+    for (const bool enviada : DameCocinaLineasMesa(t.app(), QStringLiteral("5")))
+        EXPECT_TRUE(enviada);
+}
+
+TEST_P(EnvioCocinaTest, PrinterOfAnotherProfileGetsNothing)
+{
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+    ImpresoraRemota otra = impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"));
+    otra.Grupo = 2;
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {otra};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    EnviaCocinaPorLugares(t.app(), false);
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+    EXPECT_TRUE(t->state<EstadoVenta>().LineasTicket.at(1).Cocina);  // no printer of the profile serves it
+}
+
+TEST_P(EnvioCocinaTest, OrderNumbersComeFromTheSharedCounter)
+{
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion) VALUES ('6', 'Mesa 6')"));
+    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
+    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));  // keeps its number
+    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("6")));
+    EXPECT_EQ(DamePedidoMesa(t.app(), QStringLiteral("5")), QStringLiteral("1"));
+    EXPECT_EQ(DamePedidoMesa(t.app(), QStringLiteral("6")), QStringLiteral("2"));
+    EXPECT_EQ(AsignaNumeroPedido(t.app()), QStringLiteral("3"));
+}
+
+TEST_P(EnvioCocinaTest, KitchenScreenRowFoldsTheFastFoodExtras)
+{
+    t->state<ParametrosCocina>().TextoConFast = QStringLiteral("Con");
+    t->state<ParametrosCocina>().TextoSinFast = QStringLiteral("Sin");
+    linea(QStringLiteral("F1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("F"));
+    linea(QStringLiteral("X1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
+    linea(QStringLiteral("X2"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
+    auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    // The extras' descriptions as the fast-food builder writes them.
+    lineas[2].Descripcion = QStringLiteral("Con queso");
+    lineas[3].Descripcion = QStringLiteral("Sin cebolla");
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 2, QStringLiteral("0"), QStringLiteral("I"));
+    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
+
+    EXPECT_TRUE(ImprimirCocinaPantalla(t.app(), impresora(QStringLiteral("COCINA"), QStringLiteral("pantalla"))));
+    db::Recordset rs = db().query(QStringLiteral("SELECT Codigo, Descripcion, ArticulosPonerExtras, TipoOrden, "
+                                                 "NumeroPedido, Cantidad FROM avisococina ORDER BY id"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text(QStringLiteral("Codigo")), QStringLiteral("F1"));
+    EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("MENU BURGER"));
+    EXPECT_EQ(rs.text(QStringLiteral("ArticulosPonerExtras")), QStringLiteral("+ queso#- cebolla"));
+    EXPECT_EQ(rs.integer(QStringLiteral("NumeroPedido")), 1);
+    rs.moveNext();
+    EXPECT_EQ(rs.integer(QStringLiteral("TipoOrden")), 5);
+    EXPECT_EQ(rs.value(QStringLiteral("Cantidad")).toDouble(), 2.0);
+    // The extras are sent with their line; the main lines wait for the send.
+    const QHash<qint64, bool> guardadas = DameCocinaLineasMesa(t.app(), QStringLiteral("5"));
+    EXPECT_FALSE(guardadas.value(lineas.at(1).Nlinea.toLongLong()));
+    EXPECT_TRUE(guardadas.value(lineas.at(2).Nlinea.toLongLong()));
+    EXPECT_TRUE(guardadas.value(lineas.at(3).Nlinea.toLongLong()));
+}
+
+TEST_P(EnvioCocinaTest, EqualLinesAreMergedWhenGroupingIsOn)
+{
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 2);
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("W"));
+    t->state<ParametrosCocina>().CocinaAgrupacion = true;
+    PreparaLineasCocina(t.app());
+    const auto &cocina = t->state<EstadoEnvioCocina>().LineasCocina;
+    ASSERT_EQ(cocina.size(), 3);
+    EXPECT_EQ(cocina.at(1).Cantidad, 3.0);
+    const auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    EXPECT_EQ(cocina.at(1).Nlinea, lineas.at(1).Nlinea + u'#' + lineas.at(2).Nlinea);
+    bool impresoAlgo = false;
+    ASSERT_TRUE(ImprimirCocinaPuerto(t.app(), impresora(QStringLiteral("COCINA"), ruta), impresoAlgo));
+    EXPECT_TRUE(impreso(ruta).contains("3  TORTILLA\r\n"));
+}
+
+TEST_P(EnvioCocinaTest, OfficeTicketBytesOnAPortAndThroughTheSpooler)
+{
+    comanda();
+    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("4");
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    ASSERT_TRUE(ImprimeTicketOffice(t.app(), QStringLiteral("LPT1")));
+    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office_puerto.prn")));
+    const QString cola = t.folder().file(QStringLiteral("office.prn"));
+    QFile(cola).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ImprimeTicketOffice(t.app(), cola));
+    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office_spool.prn")));
+}
+
+TEST_P(EnvioCocinaTest, OfficeGetsNothingWhenNothingIsNewOrEverythingIsExcluded)
+{
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
+    linea(QStringLiteral("A2"), QStringLiteral("POSTRES"), 1);
+    t->state<AjustesCocina>().PuertoOfficeExcluidos = QStringLiteral("POSTRES10");
+    EXPECT_TRUE(ImprimeTicketOffice(t.app(), ruta));
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+}
+
+TEST_P(EnvioCocinaTest, DrawnTicketGoesToTheInstalledPrinter)
+{
+    comanda();
+    const QString pdf = t.folder().file(QStringLiteral("cocina.pdf"));
+    QStringList impresoras;
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.ImpresoraActual = QStringLiteral("Cocina");
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        impresoras << nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    bool impresoAlgo = false;
+    EXPECT_TRUE(ImprimirCocinaWindows(t.app(), impresora(QStringLiteral("COCINA"), QStringLiteral("Cocina")),
+                                      QStringLiteral("COCINA"), impresoAlgo));
+    EXPECT_TRUE(impresoAlgo);
+    EXPECT_EQ(impresoras, QStringList{QStringLiteral("Cocina")});
+    EXPECT_GT(QFile(pdf).size(), 0);
+    // A place with nothing new draws nothing.
+    impresoras.clear();
+    EXPECT_TRUE(ImprimirCocinaWindows(t.app(), impresora(QStringLiteral("POSTRES"), QStringLiteral("Cocina")),
+                                      QStringLiteral("COCINA"), impresoAlgo));
+    EXPECT_FALSE(impresoAlgo);
+    EXPECT_TRUE(impresoras.isEmpty());
+}
+
+TPV_ENGINE_TEST_SUITE(EnvioCocinaTest);
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "core/mensajes.h"
+#include "sales/etiqueta_peso.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/parametros_documentos.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tpv::EstadoPantallaVentas;
+
+class EtiquetaPesoTest : public tpv::test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        auto &pg = t->state<tpv::ParametrosDocumentos>();
+        pg.CodigoBarrArti = QStringLiteral("24");
+        pg.CodigoBarrDept = QStringLiteral("20");
+        pg.CodigoBarrAlba = QStringLiteral("26");
+        // 123 sold by weight at 10,00; 124 counted at 2,00; 125 without price.
+        alta(QStringLiteral("123"), 10, 1);
+        alta(QStringLiteral("124"), 2, 0);
+        alta(QStringLiteral("125"), 0, 0);
+        t->state<EstadoPantallaVentas>().txtCantidad = QStringLiteral("7");
+    }
+
+    void alta(const QString &codigo, double pvp, double stockmax, const QString &barras = QStringLiteral("0"),
+              const QString &barras4 = QStringLiteral("0"))
+    {
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, PVP2, "
+                                    "StockMax, TipoArticulo, CodigoBarras, CodigoBarras4) "
+                                    "VALUES (?, '01', ?, ?, 99, ?, 'N', ?, ?)"),
+                     {codigo, QStringLiteral("Art ") + codigo, pvp, stockmax, barras, barras4});
+    }
+
+    tpv::DatosArticulo lee(QString texto) { return tpv::VerificaEtiquetaPeso(t.app(), texto); }
+    QString cantidad() { return t->state<EstadoPantallaVentas>().txtCantidad; }
+
+    tpv::test::TestApp t;
+};
+
+TEST_P(EtiquetaPesoTest, LabelsGiveQuantityAndPriceByTheArticle)
+{
+    struct Caso {
+        const char *etiqueta;
+        const char *codigo;
+        const char *cantidad;
+        double precio;
+    };
+    const Caso casos[] = {
+        {"2400123012505", "123", "1,250", 10},      // weight in grams
+        {"2600123012505", "123", "1,250", 10},      // any prefix marks a label
+        {"2000124000035", "124", "3,000", 2},       // a count for an article not weighed
+        {"2400125012505", "125", "1", 12.5},        // a price in hundredths
+        {"2400125012505999", "125", "1", 12.5},     // characters after the twelfth are not read
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.etiqueta);
+        const tpv::DatosArticulo a = lee(QString::fromLatin1(c.etiqueta));
+        EXPECT_EQ(a.Codigo, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(cantidad(), QString::fromLatin1(c.cantidad));
+        for (double p : a.Pvp)
+            EXPECT_DOUBLE_EQ(p, c.precio);
+        EXPECT_FALSE(a.SoloPeso);
+        EXPECT_FALSE(a.PararCantidad);
+    }
+}
+
+TEST_P(EtiquetaPesoTest, ALabelOfNoKnownArticleFindsNothing)
+{
+    EXPECT_TRUE(lee(QStringLiteral("2499999012505")).Codigo.isEmpty());
+}
+
+TEST_P(EtiquetaPesoTest, ABadValueIsToldAndTheTextLookedUpAsACode)
+{
+    alta(QStringLiteral("9"), 1, 0, QStringLiteral("24001230A2505"));
+    QString texto;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        texto = t->state<tpv::EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    const tpv::DatosArticulo a = lee(QStringLiteral("24001230A2505"));
+    EXPECT_EQ(texto, QStringLiteral("La etiqueta no tiene un peso correcto"));
+    EXPECT_EQ(a.Codigo, QStringLiteral("9"));
+    EXPECT_EQ(cantidad(), QStringLiteral("7"));
+}
+
+TEST_P(EtiquetaPesoTest, CodesAndBarcodesWithoutLabel)
+{
+    alta(QStringLiteral("500"), 1, 0, QStringLiteral("8410001"), QStringLiteral("0077"));
+    alta(QStringLiteral("600"), 1, 0, QStringLiteral("500"));
+    struct Caso {
+        const char *texto;
+        const char *codigo;
+    };
+    const Caso casos[] = {
+        {"500", "500"},               // the code wins over another's barcode
+        {"  8410001 ", "500"},        // trimmed
+        {"008410001", "500"},         // the same number with leading zeros
+        {"77", "500"},                // a barcode stored with leading zeros
+        {"0500", "600"},              // leading zeros reach barcodes, not codes
+        {"000", ""},                  // a zero barcode is no barcode
+        {"ZZZ", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        QString texto = QString::fromLatin1(c.texto);
+        EXPECT_EQ(tpv::VerificaEtiquetaPeso(t.app(), texto).Codigo, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(texto, texto.trimmed());
+        EXPECT_EQ(cantidad(), QStringLiteral("7"));
+    }
+}
+
+TEST_P(EtiquetaPesoTest, ATwelveCharacterTextIsLookedUpAsACode)
+{
+    alta(QStringLiteral("X1"), 1, 0, QStringLiteral("240012301250"));
+    EXPECT_EQ(lee(QStringLiteral("240012301250")).Codigo, QStringLiteral("X1"));
+    EXPECT_EQ(cantidad(), QStringLiteral("7"));
+}
+
+TPV_ENGINE_TEST_SUITE(EtiquetaPesoTest);
+
+} // namespace

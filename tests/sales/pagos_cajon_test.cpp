@@ -1,0 +1,126 @@
+// The cash-machine side of a closing, against a fake machine: what it is
+// asked to collect, what a cancelled collection leaves, and what is paid
+// back when the document could not be stored.
+#include "sales/pagos_cajon.h"
+
+#include "payment/cobro_cajon.h"
+#include "state/estado_cajon.h"
+#include "support/test_app.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class PagosCajonTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t->state<EstadoCajon>().ConCajonAuto = true;
+        auto &enlace = t->state<EnlaceCajonCobro>();
+        enlace.CobraVentaCajon = [this](App &, const QString &importe, const QString &, QString &entregado,
+                                        QString &cambio) {
+            pedidos << importe;
+            entregado = QStringLiteral("50,00");
+            cambio = QStringLiteral("29,50");
+            return !cancela;
+        };
+        enlace.DispensaImporteCajon = [this](App &, const QString &centimos) {
+            pagados << centimos;
+            return 1.0;
+        };
+    }
+
+    DatosDocumento documento(const QString &forma, double importe, double bote = 0)
+    {
+        DatosDocumento d;
+        d.FormaPagoDocumento = forma;
+        d.ImporteDocumento = importe;
+        d.BoteDocumento = bote;
+        return d;
+    }
+
+    test::TestApp t;
+    QStringList pedidos;
+    QStringList pagados;
+    bool cancela = false;
+};
+
+TEST_F(PagosCajonTest, CashIsCollectedWithItsTip)
+{
+    IniciaPagosCajon(t.app());
+    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 20, 1.5), {});
+    EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("21,50")});
+    const auto &p = t->state<EstadoPagosCajon>().PagosCajon.at(1);
+    EXPECT_EQ(p.Documento.EntregadoDocumento, QStringLiteral("50,00"));
+    EXPECT_EQ(p.Documento.CambioDocumento, QStringLiteral("29,50"));
+    EXPECT_FALSE(p.Documento.OperacionCajon.isEmpty());
+}
+
+TEST_F(PagosCajonTest, APartOfASplitBillIsCollectedForItsBase)
+{
+    IniciaPagosCajon(t.app());
+    DatosDocumento d = documento(QStringLiteral("CON"), 40);
+    d.BaseDocumento = 15;
+    AñadePagoCajon(t.app(), d, {});
+    EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("15,00")});
+    EXPECT_DOUBLE_EQ(t->state<EstadoPagosCajon>().PagosCajon.at(1).Documento.ImporteDocumento, 40);
+}
+
+TEST_F(PagosCajonTest, TwoCashMethodsAreCollectedTwice)
+{
+    IniciaPagosCajon(t.app());
+    DatosDocumento d = documento(QStringLiteral("XXX"), 30, 1);
+    d.FormaPago1Documento = d.FormaPago2Documento = QStringLiteral("CON");
+    d.Importe1Documento = 10;
+    d.Importe2Documento = 20;
+    AñadePagoCajon(t.app(), d, {});
+    EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("11,00"), QStringLiteral("20,00")}));
+}
+
+TEST_F(PagosCajonTest, CardIsNotCollectedNorPaidBack)
+{
+    IniciaPagosCajon(t.app());
+    AñadePagoCajon(t.app(), documento(QStringLiteral("TAR"), 20), {});
+    EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
+    DevuelvePagosCajon(t.app());
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_TRUE(pagados.isEmpty());
+}
+
+TEST_F(PagosCajonTest, ACancelledCollectionIsNotPaidBack)
+{
+    cancela = true;
+    IniciaPagosCajon(t.app());
+    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 20), {});
+    EXPECT_FALSE(CobraDocumentoCajon(t.app(), 1));
+    EXPECT_TRUE(t->state<EstadoPagosCajon>().PagosCajon.at(1).Documento.Cancelado);
+    DevuelvePagosCajon(t.app());
+    EXPECT_TRUE(pagados.isEmpty());
+}
+
+TEST_F(PagosCajonTest, WhatWasCollectedIsPaidBackInCents)
+{
+    IniciaPagosCajon(t.app());
+    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 20.5), {});
+    ASSERT_TRUE(CobraDocumentoCajon(t.app(), 1));
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    DevuelvePagosCajon(t.app());
+    EXPECT_EQ(pagados, QStringList{QStringLiteral("2050")});
+}
+
+TEST_F(PagosCajonTest, WithoutTheMachineNothingIsCollected)
+{
+    t->state<EstadoCajon>().ConCajonAuto = false;
+    IniciaPagosCajon(t.app());
+    AñadePagoCajon(t.app(), documento(QStringLiteral("CON"), 20), {});
+    EXPECT_TRUE(CobraDocumentoCajon(t.app(), 1));
+    EXPECT_TRUE(pedidos.isEmpty());
+}
+
+} // namespace
+} // namespace tpv
