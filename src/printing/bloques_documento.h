@@ -50,8 +50,9 @@ QStringList PartirTextoEnLineas(QString texto, int ancho);
 // come from the document's VAT breakdown (ListaTiposIva, one rate per
 // group) and totals (EstadoTotalesVenta), in both modes: `ivaIncluido`
 // only chooses the set of fields printed. A VAT row wider than its field
-// widens the field for this document only. With SinValorar no amounts
-// print, and SinValorar is cleared afterwards.
+// widens the loaded field. The receipt QR drawn is the picture made for
+// this document (generaDAtosFicheroQr), never one left by another. With
+// SinValorar no amounts print, and SinValorar is cleared afterwards.
 void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
 
 } // namespace tpv

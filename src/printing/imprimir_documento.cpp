@@ -13,21 +13,21 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cobro.h"
 
 namespace tpv {
 
 QString ImpresoraDelTipo(App &app, const QString &tipo)
 {
-    const QString elegida = app.state<EstadoImpresionDocumentos>().ImpresoraElegida;
+    const QString elegida = app.state<EstadoCobro>().ImpresoraElegida;
     if (!elegida.isEmpty())
         return elegida;
-    const auto &aj = app.state<AjustesTerminal>();
     if (tipo == QLatin1String("F"))
-        return aj.ImpresoraFactura;
+        return app.state<AjustesImpresoras>().ImpresoraFactura;
     if (tipo == QLatin1String("A"))
-        return aj.ImpresoraAlbaranes;
-    return aj.PuertoTicket;
+        return app.state<AjustesImpresoras>().ImpresoraAlbaranes;
+    return app.state<AjustesImpresoras>().PuertoTicket;
 }
 
 bool EsPuertoImpresora(const QString &impresora)

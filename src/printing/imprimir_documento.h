@@ -9,19 +9,17 @@ namespace tpv {
 
 class App;
 
-// How documents reach their printers.
+// How drawn documents reach their page printers.
 // Reached through app.state<EstadoImpresionDocumentos>().
 struct EstadoImpresionDocumentos {
-    // The printer chosen for the next document, in place of the printer of
-    // its kind; empty for none.
-    QString ImpresoraElegida;
     // Starts the drawn pages of a document on the printer of that name:
     // by default the CUPS queue of that name (tests write a PDF instead).
     std::function<platform::PrintResult(platform::PageOutput &, const QString &impresora)> AbrePaginas;
 };
 
 // The printer of a document kind: PuertoTicket for "T", ImpresoraFactura
-// for "F", ImpresoraAlbaranes for "A" (ImpresoraElegida when set).
+// for "F", ImpresoraAlbaranes for "A" (the payment's ImpresoraElegida
+// when set).
 QString ImpresoraDelTipo(App &app, const QString &tipo);
 
 // The printer is a port: its first three characters are exactly "LPT" or
@@ -40,7 +38,8 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
 // Prints the document prepared in DocumentoImpreso, LineasImprimir,
 // ListaTiposIva and EstadoTotalesVenta on the printer path of its kind
 // (`tipo` "T", "F" or "A"), `copias` times: a port printer gets the port
-// receipt on PuertoTicket, any other printer goes through
+// receipt on PuertoTicket (also in place of the short and the text-mode
+// layouts, which this till does not make), any other printer goes through
 // ImprimirDocumentoImpresora. This is what the pay keys and the re-issue of
 // a stored document call once they have prepared the document. False when a
 // copy did not get through.

@@ -10,26 +10,25 @@
 #include "platform/vb_format.h"
 #include "sales/grupos_impresion.h"
 #include "sales/lineas_impresion.h"
-#include "state/parametros_globales.h"
 
 namespace tpv {
 
 namespace {
 
-constexpr double kFila = 0.5;
+constexpr double kFilaLineas = 0.5;
 // Rows are sums of halves and layout measures: a row within this of the
 // end of the body is taken as on it.
-constexpr double kMargen = 1e-6;
+constexpr double kMargenLineas = 1e-6;
 
-QString numeroVb(double v) { return fmt::formatNumber(v, QString()); }
+QString numeroLineas(double v) { return fmt::formatNumber(v, QString()); }
 
-bool esDescuento(const QString &texto) { return texto.left(5).toUpper() == QLatin1String(".DTO."); }
+bool esDescuentoLineas(const QString &texto) { return texto.left(5).toUpper() == QLatin1String(".DTO."); }
 
 } // namespace
 
 QString DameTextoTrasDescuento(const QString &texto)
 {
-    if (!esDescuento(texto))
+    if (!esDescuentoLineas(texto))
         return texto;
     const qsizetype p = texto.indexOf(u'%');
     return (p < 0 ? texto : texto.mid(p + 1)).trimmed();
@@ -37,7 +36,7 @@ QString DameTextoTrasDescuento(const QString &texto)
 
 double DamePorcentajeDescuento(const QString &texto)
 {
-    if (!esDescuento(texto))
+    if (!esDescuentoLineas(texto))
         return 0;
     const qsizetype p = texto.indexOf(u'%');
     if (p < 0)
@@ -73,7 +72,6 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
                             bool sinSaltoPagina, double filaInicio, double altoCuerpo)
 {
     auto &b = app.state<EstadoBloquesImpresion>();
-    const auto &pg = app.state<ParametrosGlobales>();
     const bool sinValorar = app.state<DocumentoImpreso>().SinValorar;
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     const qsizetype n = lineas.size() - 1;
@@ -95,19 +93,19 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
         sup.saltoPagina();
         ImprimeCabeceraFactura(app, sup, esPreticket);
         if (conSuma)
-            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + numeroVb(b.ImporteSumaYSigue), sumaYSigue.Fila);
-        b.FilaImpresionActual = filaInicio + kFila;
+            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + numeroLineas(b.ImporteSumaYSigue), sumaYSigue.Fila);
+        b.FilaImpresionActual = filaInicio + kFilaLineas;
     };
     // The page is full when the row after this line would pass the body.
     auto paginaLlena = [&](qsizetype i) {
-        return saltos && i != n && b.FilaImpresionActual + kFila > finCuerpo + kMargen;
+        return saltos && i != n && b.FilaImpresionActual + kFilaLineas > finCuerpo + kMargenLineas;
     };
 
     for (qsizetype i = 1; i <= n; ++i) {
         LineaTicket &l = lineas[i];
         if (l.TipoArticulo == QLatin1String("W") && l.Precio == 0)
             continue;
-        if (l.TipoArticulo == QLatin1String("P") && (l.Precio != 0 || pg.ImprimirPlatosMenu))
+        if (l.TipoArticulo == QLatin1String("P") && (l.Precio != 0 || app.state<ParametrosDocumentos>().ImprimirPlatosMenu))
             l.TipoArticulo = QStringLiteral("PP");
         if (l.TipoArticulo == QLatin1String("P"))
             continue;
@@ -123,14 +121,14 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
             if (paginaLlena(i))
                 saltaPagina(!sinValorar && haySumaYSigue);
             else
-                b.FilaImpresionActual += kFila;
+                b.FilaImpresionActual += kFilaLineas;
             continue;
         }
 
         if (l.Codigo == QLatin1String("0098")) {
             l.TipoArticulo = QStringLiteral("Z");
             if (l.Descripcion.startsWith(u'_'))
-                l.TipoArticulo = pg.DesgloseAlbaImp ? QStringLiteral("Z") : QStringLiteral("NO");
+                l.TipoArticulo = app.state<ParametrosDocumentos>().DesgloseAlbaImp ? QStringLiteral("Z") : QStringLiteral("NO");
         }
         int filasObservacion = 0;
         if (l.TipoArticulo != QLatin1String("NO")) {
@@ -140,19 +138,19 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
                 if (k == QLatin1String("TEXTO")) {
                     ImprimeCampo(app, sup, c, c.Texto, fila);
                 } else if (k == QLatin1String("CANTIDAD")) {
-                    ImprimeCampo(app, sup, c, numeroVb(l.Cantidad) + c.Texto, fila, pg.EsTienda);
+                    ImprimeCampo(app, sup, c, numeroLineas(l.Cantidad) + c.Texto, fila, app.state<ParametrosPantallaVentas>().EsTienda);
                 } else if (k == QLatin1String("CODIGO")) {
                     ImprimeCampo(app, sup, c, l.Codigo, fila);
                 } else if (k == QLatin1String("DESCRIPCION")) {
                     ImprimeCampo(app, sup, c, conDescuento ? DameTextoTrasDescuento(l.Descripcion) : l.Descripcion, fila);
-                    if (pg.EsTienda && !l.Observaciones.isEmpty()) {
+                    if (app.state<ParametrosPantallaVentas>().EsTienda && !l.Observaciones.isEmpty()) {
                         const QStringList piezas = PartirTextoEnLineas(l.Observaciones, qRound(c.Alto));
                         CampoFormato obs = c;
                         obs.Tamano = c.Tamano - 2;
                         obs.Alto = 100;
                         for (qsizetype k2 = 1; k2 < piezas.size(); ++k2) {
                             ++filasObservacion;
-                            ImprimeCampo(app, sup, obs, piezas[k2], fila + filasObservacion * kFila);
+                            ImprimeCampo(app, sup, obs, piezas[k2], fila + filasObservacion * kFilaLineas);
                         }
                     }
                 } else if (k == QLatin1String("IMPORTE")) {
@@ -168,19 +166,19 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
                             precio = DamePrecioSinDescuento(p, l.Punitario);
                             b.TotalDescuentoUnitario += precio - l.Punitario;
                         }
-                        ImprimeCampo(app, sup, c, numeroVb(precio), fila);
+                        ImprimeCampo(app, sup, c, numeroLineas(precio), fila);
                     }
                 } else if (k == QLatin1String("DTO_UNITARIO")) {
                     const double p = DamePorcentajeDescuento(l.Descripcion);
                     if (p != 0)
-                        ImprimeCampo(app, sup, c, numeroVb(p), fila);
+                        ImprimeCampo(app, sup, c, numeroLineas(p), fila);
                 } else if (k == QLatin1String("SUMAYSIGUE")) {
                     sumaYSigue = c;
                     haySumaYSigue = true;
                 }
             }
         }
-        b.FilaImpresionActual += filasObservacion * kFila;
+        b.FilaImpresionActual += filasObservacion * kFilaLineas;
         b.ImporteSumaYSigue += l.Precio;
         if (paginaLlena(i)) {
             saltaPagina(haySumaYSigue && sumaYSigue.Columna != 0 && sumaYSigue.Fila != 0);
@@ -188,12 +186,12 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
         }
         if (!sinSaltoPagina && l.TipoArticulo == QLatin1String("NO"))
             continue;
-        b.FilaImpresionActual += kFila;
+        b.FilaImpresionActual += kFilaLineas;
     }
 
     // Print groups: one bold row each, 20 characters of text and the amount.
-    if (n >= 2 && pg.ImprimirGrupo && app.state<DocumentoImpreso>().DivisorCuenta == 1) {
-        b.FilaImpresionActual += kFila;
+    if (n >= 2 && app.state<ParametrosDocumentos>().ImprimirGrupo && app.state<DocumentoImpreso>().DivisorCuenta == 1) {
+        b.FilaImpresionActual += kFilaLineas;
         const CampoFormato *descripcion = nullptr;
         for (const CampoFormato &c : diseno)
             if (!descripcion && c.TipoDato == QLatin1String("DESCRIPCION"))
@@ -209,7 +207,7 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
             c.Fuente = fuenteImporte;
             ImprimeCampo(app, sup, c, AlineaIzquierda(grupos[k].Descripcion, 20).left(20) + FormateaDosDecimales(grupos[k].Precio),
                          b.FilaImpresionActual);
-            b.FilaImpresionActual += kFila;
+            b.FilaImpresionActual += kFilaLineas;
         }
     }
 }

@@ -3,171 +3,202 @@
 #include "printing/documento_impreso.h"
 #include "printing/imprimir_documento.h"
 
+#include "access/llave_dallas.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/descripcion_calificador.h"
-#include "core/dialecto_sql.h"
+#include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
+#include "core/marca_cocina_lineas.h"
 #include "core/nombre_foto_operador.h"
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
 #include "core/registro_diario.h"
-#include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "sales/caja_codigo.h"
+#include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/lineas_impresion.h"
 #include "sales/ordena_lineas_familia.h"
 #include "sales/total_mesa.h"
 #include "sales/totales_iva.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 
 namespace tpv {
 
 namespace {
 
-// The table's printed state: printed, its document code, covers, operator,
-// open.
-void CambioImpreso(App &app, const QString &norden)
-{
-    const auto &venta = app.state<EstadoVenta>();
-    const int si = TraduceSql(app, QStringLiteral("-1")).toInt();
-    app.state<DataEnvironment>().Connection1().execute(
-        TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = ?, Comensales = ?, Operador = ?, MesaAbierta = ? "
-                "WHERE nMesa = ?"),
-        {si, norden, int(fmt::parseNumber(venta.ComensalesActual).value_or(0)), venta.CodigoOperadorActual, si,
-         venta.MesaActual});
-}
-
-// Every line of the open table marked printed.
-void MarcaImpresoLineas(App &app, const QString &mesa)
-{
-    const int si = TraduceSql(app, QStringLiteral("-1")).toInt();
-    auto &c1 = app.state<DataEnvironment>().Connection1();
-    if (app.state<AjustesTerminal>().EsSqlServer) {
-        c1.execute(TPV_SQL_SERVIDOR("UPDATE mesas SET impreso = ? WHERE nmesa = ?"), {si, mesa.toInt()});
-        return;
-    }
-    AseguraTablaLineasMesa(app, mesa);
-    c1.execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET impreso = ?", "\"1\"").arg(NombreTablaLineasMesa(mesa)), {si});
-}
-
-struct FilaMesa {
-    QString Norden;
-    bool IvaIncluido = true;
-    bool DesactivaIva = false;
+// The table's row as the pre-ticket reads it (command Impreso).
+struct FilaPreticket {
+    QString Norden = QStringLiteral("0");
+    bool PreciosConIva = true;
 };
 
-FilaMesa leeMesa(App &app, const QString &mesa)
+FilaPreticket leeFilaPreticket(App &app, const QString &mesa)
 {
-    const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        TPV_SQL("SELECT DefMesas.Norden, DefMesas.DesactivaIva, LugaresServicios.IvaIncluido FROM DefMesas, "
-                "LugaresServicios WHERE DefMesas.Lugar = LugaresServicios.Codigo AND DefMesas.nMesa = ?"),
-        {mesa});
-    if (rs.isEmpty())
-        throw std::runtime_error(QStringLiteral("No existe la mesa %1 o su lugar").arg(mesa).toStdString());
-    if (rs.isNull(QStringLiteral("IvaIncluido")))
-        throw std::runtime_error("Uso no válido de Null");
-    return {rs.text(QStringLiteral("Norden")), rs.yes(QStringLiteral("IvaIncluido")),
-            !rs.isNull(QStringLiteral("DesactivaIva")) && rs.yes(QStringLiteral("DesactivaIva"))};
+    auto &de = app.state<DataEnvironment>();
+    const QString comando = QStringLiteral("Impreso");
+    if (de.rs(comando).isOpen())
+        de.rs(comando).close();
+    de.run(comando, {mesa});
+    db::Recordset &rs = de.rs(comando);
+    if (rs.isEmpty()) {
+        rs.close();
+        throw ErrorPrograma(ErrorPrograma::kArgumentoNoValido, QStringLiteral("No existe la mesa %1 o su lugar").arg(mesa));
+    }
+    if (rs.isNull(QStringLiteral("IvaIncluido"))) {
+        rs.close();
+        throw ErrorPrograma(94, QStringLiteral("Uso no válido de Null"));
+    }
+    FilaPreticket f;
+    const QString norden = rs.text(QStringLiteral("Norden")).trimmed();
+    f.Norden = norden.isEmpty() ? QStringLiteral("0") : norden;
+    const bool desactiva = !rs.isNull(QStringLiteral("DesactivaIva")) && rs.yes(QStringLiteral("DesactivaIva"));
+    // Prices include VAT by the place, reversed when the table says so.
+    f.PreciosConIva = rs.yes(QStringLiteral("IvaIncluido")) != desactiva;
+    rs.close();
+    return f;
 }
 
-QString letraTipo(int tipoF1)
+// The type letter of the pre-ticket key's kind: 0 invoice, 2 delivery note,
+// anything else a ticket.
+QString letraPreticket(int tipoF1)
 {
     return tipoF1 == 0 ? QStringLiteral("F") : (tipoF1 == 2 ? QStringLiteral("A") : QStringLiteral("T"));
 }
 
+void cambioImpresoPreticket(App &app, const QString &codigo)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    const QString comensales = venta.ComensalesActual.isEmpty() ? QStringLiteral("0") : venta.ComensalesActual;
+    app.state<DataEnvironment>().run(QStringLiteral("CambioImpreso"),
+                                     {true, codigo, comensales, venta.CodigoOperadorActual, true, venta.MesaActual});
+}
+
+// The code a table already carries is kept: a document code, not "0" and
+// not the numberless mark "TA0".
+bool tieneCodigoPreticket(const QString &norden)
+{
+    return norden != QLatin1String("0") && norden != QLatin1String("TA0") && norden.size() >= 4;
+}
+
 } // namespace
 
-void ImprimirPreticket(App &app, bool /*sinEnvioCocina*/)
+void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &acciones)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &doc = app.state<DocumentoImpreso>();
-    const auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
+    auto &cobro = app.state<EstadoCobro>();
     QString mesa = venta.MesaActual;
     try {
         doc.DosFormasPago = false;
+        cobro.DosFormasPago = false;
         venta.AplicaRecargoEquivalencia = false;
         if (TavaciaMesa(app, mesa)) {
             RecargaMesa(app, mesa);
             doc.PreticketSinNumero = doc.PreticketSinNumeroDefecto;
             return;
         }
-        // A second pre-ticket after changes: the change state is cleared.
-        if (venta.MesaImpresa && app.state<EstadoPantallaVentas>().ModificadaTrasPreticket) {
+        if (!sinEnvioCocina)
+            EnvioAutococina(app);
+        if (GuardaLlaveDallas(app))
+            return;
+
+        // A second pre-ticket after changes clears the change state.
+        if (!venta.MesaImpresa)
+            venta.MesaImpresa = true;
+        else if (app.state<EstadoPantallaVentas>().ModificadaTrasPreticket) {
             MarcaMesaModificada(app, QStringLiteral("0"), mesa);
             ActivaModificacion(app, false);
         }
-        venta.MesaImpresa = true;
         MuestraBotonTotal(app, false);
         doc.DniClienteHotel.clear();
         doc.DivisorCuenta = 1;
-        app.state<EstadoImpresionDocumentos>().ImpresoraElegida.clear();
+        cobro.DivisorCuenta = 1;
+        cobro.ImpresoraElegida.clear();
         BorrarOrdenesCocina(app, mesa);
         if (venta.LineasTicket.size() <= 1) {
             PonerFocoCodigo(app);
             return;
         }
 
-        const FilaMesa fila = leeMesa(app, mesa);
-        const bool preciosConIva = fila.IvaIncluido ? !fila.DesactivaIva : fila.DesactivaIva;
+        const FilaPreticket fila = leeFilaPreticket(app, mesa);
+        const bool preciosConIva = fila.PreciosConIva;
 
-        double total = 0;
-        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
-            total += venta.LineasTicket[i].Precio;
-        total = RedondeaDosDecimales(total);
-        if (venta.DescuentoActual != 0)
-            doc.ImporteDescontado = total - (total - total * (venta.DescuentoActual / 100));
+        // Totals from the lines' VAT breakdown, one group per rate.
         CalculaDesgloseIva(app, preciosConIva);
-        app.state<EstadoTotalesVenta>().TotalesVenta = DameTotalesIva(app, preciosConIva);
+        auto &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
+        totales = DameTotalesIva(app, preciosConIva);
+        if (venta.DescuentoActual != 0) {
+            double bruto = 0;
+            for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+                bruto += venta.LineasTicket.at(i).Precio;
+            bruto = RedondeaDosDecimales(bruto);
+            const double neto = bruto - bruto * (venta.DescuentoActual / 100);
+            cobro.ImporteDescontado = bruto - neto;
+            doc.ImporteDescontado = cobro.ImporteDescontado;
+        }
+        cobro.TotalACobrar = fmt::formatNumber(RedondeaDosDecimales(totales.Total), QString());
+        cobro.IvaACobrar = preciosConIva ? QStringLiteral("0") : fmt::formatNumber(RedondeaDosDecimales(totales.Cuota), QString());
+        cobro.ImporteSinIva = preciosConIva ? RedondeaDosDecimales(totales.Total) : totales.Base;
 
-        // The document code: kept from an earlier pre-ticket, or a new
-        // number from the series' counter, or "TA0" without number.
+        // The document code: the one the table keeps, a numberless "TA0",
+        // or the next number of the till's series for the key's kind.
+        const QString serie = app.state<AjustesCaja>().SerieTerminal;
         QString codigo;
         QString numero;
-        QString tipo = venta.TipoDocumentoVenta;
-        if (fila.Norden != QLatin1String("0") && fila.Norden != QLatin1String("TA0") && fila.Norden.size() > 2) {
+        if (tieneCodigoPreticket(fila.Norden)) {
             codigo = fila.Norden;
-            tipo = codigo.left(1);
-            numero = fmt::formatNumber(fmt::parseNumber(codigo.right(13)).value_or(0), QString());
+            venta.TipoDocumentoVenta = codigo.left(1);
+            numero = QString::number(codigo.right(13).toLongLong());
         } else if (doc.PreticketSinNumero) {
             numero = QStringLiteral("0");
-            CambioImpreso(app, QStringLiteral("TA0"));
+            cambioImpresoPreticket(app, QStringLiteral("TA0"));
         } else {
-            const QString letra = letraTipo(app.state<EstadoMesaAbierta>().TipoDocumentoF1);
-            numero = DameSiguienteNumeroDocumento(app, aj.SerieTerminal, letra);
-            GrabaSiguienteCodigo(app, numero, letra + aj.SerieTerminal);
-            tipo = letra;
-            codigo = ComponeNumeroDocumento(letra, aj.SerieTerminal, numero);
-            CambioImpreso(app, codigo);
+            const QString letra = letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1);
+            numero = DameSiguienteNumeroDocumento(app, serie, letra);
+            GrabaSiguienteCodigo(app, numero, letra + serie);
+            venta.TipoDocumentoVenta = letra;
+            codigo = ComponeNumeroDocumento(letra, serie, numero);
+            cambioImpresoPreticket(app, codigo);
         }
-        if (tipo.isEmpty())
-            tipo = letraTipo(app.state<EstadoMesaAbierta>().TipoDocumentoF1);
-        venta.TipoDocumentoVenta = tipo;
         if (codigo.startsWith(u'T'))
-            venta.NumeroTicketMesa = codigo.mid(2);
-        MarcaImpresoLineas(app, mesa);
+            venta.NumeroTicketMesa = numero;
+        MarcaImpresoLineas(app, mesa, true, QString());
 
-        // The document.
-        const QDateTime ahora = app.clock().now();
+        // The document being printed.
         doc.NombreOperadorDocumento = DameNombreFotoOperador(app, venta.OperadorVenta).Nombre;
         doc.OperadorDocumento = venta.OperadorVenta;
         doc.ComensalesDocumento = venta.ComensalesActual;
         doc.ClienteDocumento = venta.ClienteActual;
-        doc.FechaDocumento = ahora.date().toString(QStringLiteral("dd/MM/yy"));
-        doc.HoraDocumento = ahora.time().toString(QStringLiteral("HH:mm"));
+        const QDateTime ahora = app.clock().now();
+        const QDate apertura = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
+        if (app.state<ParametrosDocumentos>().ImprimeHoraApertura && apertura.isValid()) {
+            doc.FechaDocumento = apertura.toString(QStringLiteral("dd/MM/yy"));
+            doc.HoraDocumento = app.state<EstadoPantallaVentas>().HoraAperturaMesa.left(5);
+        } else {
+            doc.FechaDocumento = ahora.date().toString(QStringLiteral("dd/MM/yy"));
+            doc.HoraDocumento = ahora.time().toString(QStringLiteral("HH:mm"));
+        }
         doc.MesaDocumento = mesa;
-        doc.NumeroDocumentoImpreso = doc.PreticketSinNumero ? QStringLiteral("0") : RellenaCeros(numero);
-        if (doc.PreticketSinNumero)
+        if (doc.PreticketSinNumero) {
+            doc.NumeroDocumentoImpreso = QStringLiteral("0");
             doc.CodigoDocumentoOrigen.clear();
-        doc.TipoDocumentoImpreso = tipo;
+        } else {
+            doc.NumeroDocumentoImpreso = numero;
+        }
+        doc.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
         doc.FormaPagoDocumento.clear();
         doc.EntregadoDocumento.clear();
         doc.CambioDocumento.clear();
@@ -176,21 +207,24 @@ void ImprimirPreticket(App &app, bool /*sinEnvioCocina*/)
         doc.TicketBaiId.clear();
         doc.TicketBaiQr.clear();
         doc.CodigoDocumento = codigo;
-        doc.DocumentoAnulado = QStringLiteral("0");
 
         auto &imprimir = app.state<EstadoLineasImpresion>().LineasImprimir;
         imprimir = venta.LineasTicket;
         imprimir[0] = LineaTicket{};
-        if (pg.EsTienda)
+        if (app.state<ParametrosPantallaVentas>().EsTienda)
             for (qsizetype i = 1; i < imprimir.size(); ++i)
-                if (imprimir[i].Calificador5 != 0)
-                    imprimir[i].Observaciones = DameDescripcionCalificador(app, imprimir[i].Calificador5);
-        if (pg.OrdenaFamilias)
+                if (imprimir.at(i).Calificador5 != 0)
+                    imprimir[i].Observaciones = DameDescripcionCalificador(app, imprimir.at(i).Calificador5);
+        if (app.state<ParametrosPantallaVentas>().OrdenaFamilias)
             OrdenaLineasPorFamilia(app);
 
-        doc.ImporteDocumento = app.state<EstadoTotalesVenta>().TotalesVenta.Total;
-        ImprimeDocumentoPorTipo(app, letraTipo(app.state<EstadoMesaAbierta>().TipoDocumentoF1), preciosConIva, true,
-                                qMax<int>(aj.NFacturasEmitirF1, 1));
+        doc.ImporteDocumento = totales.Total;
+        const int copias = qMax<int>(app.state<AjustesImpresion>().NFacturasEmitirF1, 1);
+        ImprimeDocumentoPorTipo(app, letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1), preciosConIva,
+                                true, copias);
+
+        if (acciones.Cargagrid)
+            acciones.Cargagrid();
         doc.PreticketSinNumero = doc.PreticketSinNumeroDefecto;
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Err Preimp ") + TextoError(e));
@@ -198,14 +232,30 @@ void ImprimirPreticket(App &app, bool /*sinEnvioCocina*/)
     }
 }
 
-void CmdF1_Click(App &app)
+void CmdF1_Click(App &app, const AccionesPreticket &acciones)
 {
     const auto &venta = app.state<EstadoVenta>();
     app.state<DocumentoImpreso>().DocumentoAnulado = QStringLiteral("0");
     EscribeLog(app, QStringLiteral("Preticket de  ") + venta.MesaActual);
-    // The orders table's bill goes out with its kitchen order, not here.
-    if (venta.MesaActual != app.state<AjustesTerminal>().PedidosMesa)
-        ImprimirPreticket(app, false);
+    const bool modoPedidos = app.state<ParametrosCocina>().ModoPedidos;
+    QString mesa = venta.MesaActual;
+    if (mesa == app.state<AjustesCaja>().PedidosMesa) {
+        // The orders table's bill goes out with its kitchen order.
+        if (!TavaciaMesa(app, mesa) && modoPedidos && acciones.CmdCocina_Click)
+            acciones.CmdCocina_Click();
+    } else {
+        if (app.state<AjustesCocina>().CocinaCodBarras && !TodoEnviadoCocina(app) && modoPedidos
+            && acciones.CmdCocina_Click)
+            acciones.CmdCocina_Click();
+        ImprimirPreticket(app, false, acciones);
+    }
+    if (app.state<ParametrosDocumentos>().PretiPark.trimmed() == QLatin1String("S")) {
+        const auto &caja = app.state<AjustesCaja>();
+        // Parking the bar ticket is not done: the default bar table stays.
+        const bool barra = venta.MesaActual == caja.MesaDefecto && caja.MesaDefectoBarra;
+        if (!barra && acciones.CmdPlaning_Click)
+            acciones.CmdPlaning_Click();
+    }
     PonerFocoCodigo(app);
 }
 

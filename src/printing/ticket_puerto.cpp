@@ -1,5 +1,6 @@
 #include "printing/ticket_puerto.h"
 
+#include "printing/cajon_dinero.h"
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
@@ -21,25 +22,29 @@
 #include "sales/lineas_impresion.h"
 #include "sales/totales_iva.h"
 #include "startup/formas_pago_iva.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
 #include "state/estado_cajon.h"
+#include "state/estado_cobro.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 
 namespace tpv {
 
 namespace {
 
-QString modo(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
+QString modoPuerto(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
 
-QString numeroVb(double v) { return fmt::formatNumber(v, QString()); }
+QString numeroPuerto(double v) { return fmt::formatNumber(v, QString()); }
 
-QString regla() { return QString(42, u'_'); }
+QString reglaPuerto() { return QString(42, u'_'); }
 
-bool tieneSeparadorDecimal(const QString &texto) { return texto.contains(u',') || texto.contains(u'.'); }
+bool TieneSeparadorDecimal(const QString &texto) { return texto.contains(u',') || texto.contains(u'.'); }
 
 // The receipt as one text of one character per byte.
-class Recibo
+class ReciboPuerto
 {
 public:
     void linea(const QString &texto = {}) { m_texto += texto + QStringLiteral("\r\n"); }
@@ -50,23 +55,39 @@ private:
     QString m_texto;
 };
 
-void textoDefinido(Recibo &r, const DefinicionTicket &d)
+void textoDefinidoPuerto(ReciboPuerto &r, const DefinicionTicket &d)
 {
     if (d.Expandido)
-        r.linea(modo(32) + ConvierteAcentos(d.Texto) + modo(0));
+        r.linea(modoPuerto(32) + ConvierteAcentos(d.Texto) + modoPuerto(0));
     else if (d.Negrita)
-        r.linea(modo(8) + ConvierteAcentos(d.Texto) + modo(0));
+        r.linea(modoPuerto(8) + ConvierteAcentos(d.Texto) + modoPuerto(0));
     else
         r.linea(ConvierteAcentos(d.Texto));
 }
 
 } // namespace
 
+void AbreCajonParaCobro(App &app)
+{
+    const auto &cobro = app.state<EstadoCobro>();
+    const bool automatico = app.state<EstadoCajon>().ConCajonAuto;
+    const QString &forma = cobro.FormaPagoActual;
+    bool abre;
+    if (forma == QLatin1String("XXX"))
+        abre = (cobro.FormaPago1Venta == QLatin1String("CON") || cobro.FormaPago2Venta == QLatin1String("CON")) && !automatico;
+    else if (forma == QLatin1String("COS"))
+        abre = false;
+    else if (forma == QLatin1String("CON"))
+        abre = !automatico;
+    else
+        abre = true;  // card and the other methods: the drawer holds the slip
+    if (abre)
+        AbreCajonDinero(app);
+}
+
 QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
 {
     const auto &doc = app.state<DocumentoImpreso>();
-    const auto &aj = app.state<AjustesTerminal>();
-    const auto &pg = app.state<ParametrosGlobales>();
     const auto &venta = app.state<EstadoVenta>();
     const auto &tt = app.state<TextosTicket>();
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
@@ -80,24 +101,24 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
     double puntos = 0;
 
     {
-        Recibo r;
+        ReciboPuerto r;
         // 4-7. Mode reset, logo, header texts of the till and of the place.
         // (The stored logo follows the mode reset; it is written to the port below.)
-        r.sinFin(modo(0));
+        r.sinFin(modoPuerto(0));
         for (int i = 0; i <= 5; ++i)
             if (tt.DefinicionesTicket[size_t(i)].Mostrar)
-                textoDefinido(r, tt.DefinicionesTicket[size_t(i)]);
+                textoDefinidoPuerto(r, tt.DefinicionesTicket[size_t(i)]);
         if (tt.HayLineasCabeceraLugar)
             for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
                 if (d.CodigoLugar == venta.LugarMesaActual)
-                    textoDefinido(r, d);
+                    textoDefinidoPuerto(r, d);
 
         // 8. Order number of a pre-ticket in orders mode.
-        if (esPreticket && pg.ModoPedidos) {
+        if (esPreticket && app.state<ParametrosCocina>().ModoPedidos) {
             const QString pedido = DamePedidoMesa(app, venta.MesaActual);
             if (pedido != QLatin1String("0")) {
                 r.linea();
-                r.linea(modo(32) + QStringLiteral("   N") + QChar(248) + QStringLiteral(" pedido: ") + pedido + modo(0));
+                r.linea(modoPuerto(32) + QStringLiteral("   N") + QChar(248) + QStringLiteral(" pedido: ") + pedido + modoPuerto(0));
                 r.linea();
             }
         }
@@ -108,13 +129,13 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
             if (!cliente)
                 throw std::runtime_error(QStringLiteral("No existe el cliente %1").arg(venta.ClienteActual).toStdString());
             clienteImpreso = true;
-            r.linea(regla());
-            r.linea(modo(8) + ConvierteAcentos(cliente->Nombre) + modo(0));
-            if (venta.MesaActual == aj.PedidosMesa && pg.ModoPedidos) {
+            r.linea(reglaPuerto());
+            r.linea(modoPuerto(8) + ConvierteAcentos(cliente->Nombre) + modoPuerto(0));
+            if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa && app.state<ParametrosCocina>().ModoPedidos) {
                 if (!cliente->TelefonoNulo)
-                    r.linea(modo(8) + QStringLiteral("Tlf: ") + cliente->Telefono + modo(0));
+                    r.linea(modoPuerto(8) + QStringLiteral("Tlf: ") + cliente->Telefono + modoPuerto(0));
             } else {
-                r.linea(modo(8) + cliente->Dni + modo(0));
+                r.linea(modoPuerto(8) + cliente->Dni + modoPuerto(0));
             }
             if (!cliente->Direccion.trimmed().isEmpty())
                 r.linea(ConvierteAcentos(cliente->Direccion));
@@ -127,53 +148,53 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
                 r.linea(cliente->CodigoPostal);
             if (!cliente->Provincia.trimmed().isEmpty())
                 r.linea(ConvierteAcentos(cliente->Provincia));
-            if (aj.TarjetaPuntos && !cliente->Puntos.isNull()) {
+            if (app.state<AjustesCaja>().TarjetaPuntos && !cliente->Puntos.isNull()) {
                 if (cliente->Puntos.toDouble() > 0)
-                    r.linea(QStringLiteral("Puntos Acumulados ") + numeroVb(cliente->Puntos.toDouble()));
+                    r.linea(QStringLiteral("Puntos Acumulados ") + numeroPuerto(cliente->Puntos.toDouble()));
                 if (!cliente->SaldoActual.isNull() && cliente->SaldoActual.toDouble() > 0)
-                    r.linea(QStringLiteral("** Saldo tarjeta prepago  ") + numeroVb(cliente->SaldoActual.toDouble())
+                    r.linea(QStringLiteral("** Saldo tarjeta prepago  ") + numeroPuerto(cliente->SaldoActual.toDouble())
                             + QStringLiteral(" ***"));
             }
-            r.linea(regla());
+            r.linea(reglaPuerto());
         }
 
         // 10-11. Title with the date (and the time of this print).
         QString fecha = doc.FechaDocumento;
-        if (pg.ImprimeHora)
+        if (app.state<ParametrosDocumentos>().ImprimeHora)
             fecha += u' ' + doc.HoraDocumento.left(5);
         if (esPreticket && doc.PreticketSinNumero && !clienteImpreso) {
-            r.linea(AlineaIzquierda(u' ' + pg.TextoPreticket, 27) + u' ' + fecha);
+            r.linea(AlineaIzquierda(u' ' + app.state<ParametrosDocumentos>().TextoPreticket, 27) + u' ' + fecha);
         } else {
             QString nombre;
             if (doc.TipoDocumentoImpreso == QLatin1String("A"))
-                nombre = pg.TextoDocA;
+                nombre = app.state<ParametrosDocumentos>().TextoDocA;
             else if (doc.TipoDocumentoImpreso == QLatin1String("T"))
-                nombre = pg.TextoDocT;
+                nombre = app.state<ParametrosDocumentos>().TextoDocT;
             else if (doc.TipoDocumentoImpreso == QLatin1String("F"))
-                nombre = pg.TextoDocF;
+                nombre = app.state<ParametrosDocumentos>().TextoDocF;
             if (!nombre.isEmpty()) {
                 const QString titulo = AlineaIzquierda(
-                    u' ' + nombre + u':' + numeroVb(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)), 27);
-                r.linea(esPreticket ? modo(128) + titulo + modo(0) + u' ' + fecha : titulo + u' ' + fecha);
+                    u' ' + nombre + u':' + numeroPuerto(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)), 27);
+                r.linea(esPreticket ? modoPuerto(128) + titulo + modoPuerto(0) + u' ' + fecha : titulo + u' ' + fecha);
             }
         }
 
         // 12-13. Table, covers and waiter.
         QString mesa = AlineaIzquierda(u' ' + ConvierteAcentos(DameDescripcionMesa(app, doc.MesaDocumento)), 27);
-        if (fmt::parseNumber(doc.ComensalesDocumento).value_or(0) > 1 && aj.ImprimirComensales)
+        if (fmt::parseNumber(doc.ComensalesDocumento).value_or(0) > 1 && app.state<AjustesImpresion>().ImprimirComensales)
             mesa += QStringLiteral(" Comensales:") + doc.ComensalesDocumento;
         r.linea(mesa);
-        if (aj.ImprimirAtendido)
+        if (app.state<AjustesImpresion>().ImprimirAtendido)
             r.linea(QStringLiteral(" Atendido por ")
                     + ConvierteAcentos(DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre));
 
         // 14. Column heading.
-        if (aj.ImprimePUnitario) {
-            r.sinFin(modo(141));
+        if (app.state<AjustesImpresion>().ImprimePUnitario) {
+            r.sinFin(modoPuerto(141));
             r.linea(QStringLiteral("Cant   Articulo                      Punit          PVP"));
-            r.sinFin(modo(0));
+            r.sinFin(modoPuerto(0));
         } else {
-            r.linea(modo(140) + QStringLiteral("Cant   Articulo                       PVP ") + modo(0));
+            r.linea(modoPuerto(140) + QStringLiteral("Cant   Articulo                       PVP ") + modoPuerto(0));
         }
 
         // 15. Lines.
@@ -182,24 +203,24 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
             puntos += l.Puntos;
             if (l.Precio == 0 && l.TipoArticulo == QLatin1String("P"))
                 l.TipoArticulo = QStringLiteral("O");
-            if (l.Precio == 0 && !pg.ImprimirPlatosMenu)
+            if (l.Precio == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
                 continue;
             QString cantidad;
             if (l.Precio >= 1000)
-                cantidad = numeroVb(l.Cantidad);
+                cantidad = numeroPuerto(l.Cantidad);
             else if (doc.DivisorCuenta > 1)
-                cantidad = numeroVb(RedondeaDosDecimales(l.Cantidad));
+                cantidad = numeroPuerto(RedondeaDosDecimales(l.Cantidad));
             else
-                cantidad = numeroVb(l.Cantidad);
+                cantidad = numeroPuerto(l.Cantidad);
             const bool corta = cantidad.size() <= 3;
             if (corta)
                 cantidad = AlineaDerecha(cantidad, 3);
-            else if (tieneSeparadorDecimal(cantidad))
+            else if (TieneSeparadorDecimal(cantidad))
                 cantidad = FormateaTextoDosDecimales(app, cantidad);
             const int largo = int(cantidad.size());
             int ancho;
             int anchoImporte;
-            if (aj.ImprimePUnitario) {
+            if (app.state<AjustesImpresion>().ImprimePUnitario) {
                 ancho = corta ? 31 : 34 - largo;
                 anchoImporte = 13;
             } else if (l.Precio >= 1000) {
@@ -210,26 +231,26 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
                 anchoImporte = 6;
             }
             const QString fuente =
-                l.TipoArticulo == QLatin1String("A") && !pg.ConceptoTiempo.isEmpty() ? pg.ConceptoTiempo : l.Descripcion;
+                l.TipoArticulo == QLatin1String("A") && !app.state<ParametrosDocumentos>().ConceptoTiempo.isEmpty() ? app.state<ParametrosDocumentos>().ConceptoTiempo : l.Descripcion;
             const QString descripcion = AlineaIzquierda(ConvierteAcentos(fuente.left(qMax(ancho, 0))), ancho);
             const QString importe = AlineaDerecha(FormateaDosDecimales(l.Precio), anchoImporte);
-            if (aj.ImprimePUnitario) {
-                r.sinFin(modo(1));
+            if (app.state<AjustesImpresion>().ImprimePUnitario) {
+                r.sinFin(modoPuerto(1));
                 r.linea(cantidad + u' ' + descripcion + u' ' + AlineaDerecha(FormateaDosDecimales(l.Punitario), 6) + u' ' + importe);
-                r.sinFin(modo(0));
+                r.sinFin(modoPuerto(0));
             } else {
                 r.linea(cantidad + u' ' + descripcion + u' ' + importe);
             }
         }
 
         // Payment, totals and footer.
-        r.linea(regla());
+        r.linea(reglaPuerto());
         if (doc.DosFormasPago) {
             r.linea(AlineaIzquierda(doc.TextoPago1, 16)
                     + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.ImportePago1).value_or(0)), 11));
             r.linea(AlineaIzquierda(doc.TextoPago2, 16)
                     + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.ImportePago2).value_or(0)), 11));
-        } else if (aj.ImprimirFcobro) {
+        } else if (app.state<AjustesImpresion>().ImprimirFcobro) {
             r.linea(AlineaIzquierda(doc.FormaPagoDocumento, 16));
         }
 
@@ -240,19 +261,19 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
             for (qsizetype k = 1; k < tiposIva.size(); ++k)
                 if (tiposIva[k].Base > 0) {
                     r.linea(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
-                    r.linea(AlineaDerecha(pg.TextoNombImpuesto + u' ' + numeroVb(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 31)
+                    r.linea(AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroPuerto(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 31)
                             + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
                 }
             r.linea(AlineaDerecha(QString(10, u'_'), 42));
         };
         auto lineaDescuento = [&](int anchoEtiqueta, int anchoImporte) {
             if (descuento != 0)
-                r.linea(AlineaDerecha(palabraDescuento + numeroVb(descuento) + QStringLiteral("% "), anchoEtiqueta)
+                r.linea(AlineaDerecha(palabraDescuento + numeroPuerto(descuento) + QStringLiteral("% "), anchoEtiqueta)
                         + AlineaDerecha(FormateaDosDecimales(-doc.ImporteDescontado), anchoImporte));
         };
         auto lineaTotal = [&](const QString &etiqueta, bool negrita) {
-            r.linea(AlineaDerecha(etiqueta, 29) + (negrita ? modo(24) : QString())
-                    + AlineaDerecha(FormateaDosDecimales(total), 11) + euro + (negrita ? modo(0) : QString()));
+            r.linea(AlineaDerecha(etiqueta, 29) + (negrita ? modoPuerto(24) : QString())
+                    + AlineaDerecha(FormateaDosDecimales(total), 11) + euro + (negrita ? modoPuerto(0) : QString()));
         };
         const QString totalCon = QStringLiteral("Total     ");
         const QString totalSin = QStringLiteral("Total    ");
@@ -265,7 +286,7 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
         } else if (tipo == QLatin1String("T") || tipo.isEmpty()) {
             if (preciosConIva) {
                 lineaDescuento(1, 1);
-                lineaTotal(conDescuento ? totalLargo : QStringLiteral("TOTAL ") + pg.TextoImpuestos + QStringLiteral("    "), true);
+                lineaTotal(conDescuento ? totalLargo : QStringLiteral("TOTAL ") + app.state<ParametrosDocumentos>().TextoImpuestos + QStringLiteral("    "), true);
             } else {
                 desglose();
                 lineaDescuento(31, 11);
@@ -278,7 +299,7 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
                 lineaTotal(conDescuento ? totalCon : totalSin, !conDescuento);
             } else if (preciosConIva) {
                 lineaDescuento(29, 11);
-                lineaTotal(conDescuento ? totalLargo : QStringLiteral("TOTAL ") + pg.TextoImpuestos + u' ', true);
+                lineaTotal(conDescuento ? totalLargo : QStringLiteral("TOTAL ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ', true);
             } else {
                 desglose();
                 lineaDescuento(31, 11);
@@ -301,13 +322,13 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
                             + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.CambioDocumento).value_or(0)), 8));
             }
         }
-        if (puntos > 0 && aj.TarjetaPuntos)
-            r.linea(QStringLiteral("Ha obtenido ") + numeroVb(puntos) + QStringLiteral(" Puntos"));
-        if (doc.TipoDocumentoImpreso == QLatin1String("A") && pg.ImprimeFirmaAlb) {
+        if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
+            r.linea(QStringLiteral("Ha obtenido ") + numeroPuerto(puntos) + QStringLiteral(" Puntos"));
+        if (doc.TipoDocumentoImpreso == QLatin1String("A") && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
             r.linea(QStringLiteral("FIRMA ") + QString(35, u'_'));
             for (int k = 0; k < 4; ++k)
                 r.linea();
-            r.linea(regla());
+            r.linea(reglaPuerto());
         }
 
         // Footer texts of the till, the place and the customer.
@@ -317,11 +338,11 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
                 if (!d.Mostrar)
                     continue;
                 if (d.Expandido) {
-                    r.sinFin(modo(32));
+                    r.sinFin(modoPuerto(32));
                     r.linea(ConvierteAcentos(d.Texto));
-                    r.sinFin(modo(0));
+                    r.sinFin(modoPuerto(0));
                 } else {
-                    textoDefinido(r, d);
+                    textoDefinidoPuerto(r, d);
                 }
             }
             if (tt.HayLineasPieLugar)
@@ -329,27 +350,27 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
                     if (!d.CodigoLugar.contains(venta.LugarMesaActual))
                         continue;
                     if (d.Expandido) {
-                        r.sinFin(modo(33));
+                        r.sinFin(modoPuerto(33));
                         r.linea(ConvierteAcentos(d.Texto));
-                        r.sinFin(modo(0));
+                        r.sinFin(modoPuerto(0));
                     } else {
-                        textoDefinido(r, d);
+                        textoDefinidoPuerto(r, d);
                     }
                 }
             if (hayCliente && tt.HayLineasCliente)
                 for (const DefinicionTicket &d : tt.LineasCliente) {
                     if (d.Expandido)
-                        r.linea(modo(1) + ConvierteAcentos(d.Texto) + modo(0));
+                        r.linea(modoPuerto(1) + ConvierteAcentos(d.Texto) + modoPuerto(0));
                     else
-                        textoDefinido(r, d);
+                        textoDefinidoPuerto(r, d);
                 }
         }
         if (UsaLineasPreticket(app, doc.PreticketSinNumero, esPreticket, clienteImpreso))
             for (const DefinicionTicket &d : tt.LineasPreticket)
-                textoDefinido(r, d);
+                textoDefinidoPuerto(r, d);
 
         // 17. The feed; the cut goes with the output.
-        for (int k = 0; k < aj.LineasFinTicket; ++k)
+        for (int k = 0; k < app.state<AjustesImpresion>().LineasFinTicket; ++k)
             r.linea();
         return r.texto();
     }
@@ -357,15 +378,16 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
 
 bool imprimirticket(App &app, bool preciosConIva, bool esPreticket)
 {
-    const auto &aj = app.state<AjustesTerminal>();
     try {
+        if (!esPreticket)
+            AbreCajonParaCobro(app);
         const QString recibo = TextoReciboPuerto(app, preciosConIva, esPreticket);
         PuertoImpresora puerto;
-        if (!puerto.abre(app, aj.PuertoTicket))
+        if (!puerto.abre(app, app.state<AjustesImpresoras>().PuertoTicket))
             throw std::runtime_error(puerto.error().toStdString());
         // The stored logo goes right after the first mode reset.
         puerto.escribe(recibo.left(3));
-        if (aj.ImprimeLogo)
+        if (app.state<AjustesImpresion>().ImprimeLogo)
             ImprimeLogoPuerto(app, puerto, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
         puerto.escribe(recibo.mid(3));
         CortaPapelPuerto(app, puerto);
@@ -391,7 +413,7 @@ bool ImprimeReciboSpool(App &app, const QString &impresora, bool preciosConIva, 
         StartDocPrinter(app);
         StartPagePrinter(app);
         WritePrinter(app, escpos::ansi(recibo.left(3)));
-        if (app.state<AjustesTerminal>().ImprimeLogo)
+        if (app.state<AjustesImpresion>().ImprimeLogo)
             ImprimeLogoSpool(app, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
         WritePrinter(app, escpos::ansi(recibo.mid(3)));
         CortaPapelSpool(app);

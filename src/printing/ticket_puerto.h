@@ -23,6 +23,12 @@ class App;
 // LineasImprimir.
 bool imprimirticket(App &app, bool preciosConIva, bool esPreticket);
 
+// The cash drawer before a paid receipt, by the sale's payment method:
+// cash ("CON", or a two-method payment with cash) unless a cash machine
+// takes it; never for internal consumption ("COS"); always for any other
+// method. Failures are the drawer's to report.
+void AbreCajonParaCobro(App &app);
+
 // The same receipt as a raw job on a raw printer (a name holding "TICKET":
 // a CUPS queue or a device). A printer that cannot be opened is told:
 // "La impresora " + name + " no esta reconocida O DISPONIBLE".

@@ -6,6 +6,8 @@
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
+#include "fiscal/impresion_ticketbai.h"
+#include "printing/formato_factura.h"
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "platform/vb_format.h"
@@ -13,7 +15,6 @@
 #include "services/qr_recibo.h"
 #include "startup/formas_pago_iva.h"
 #include "state/estado_facturacion_certificada.h"
-#include "state/parametros_globales.h"
 
 #include <QFileInfo>
 
@@ -21,11 +22,11 @@ namespace tpv {
 
 namespace {
 
-constexpr double kFila = 0.5;
+constexpr double kFilaTotales = 0.5;
 
-QString numeroVb(double v) { return fmt::formatNumber(v, QString()); }
+QString numeroTotales(double v) { return fmt::formatNumber(v, QString()); }
 
-QString descripcionFormaPago(App &app, const QString &codigo)
+QString descripcionFormaPagoTotales(App &app, const QString &codigo)
 {
     if (codigo.compare(QLatin1String("XXX"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Multi.");
@@ -40,7 +41,6 @@ QString descripcionFormaPago(App &app, const QString &codigo)
 void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
 {
     auto &doc = app.state<DocumentoImpreso>();
-    const auto &pg = app.state<ParametrosGlobales>();
     const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
     const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
     const double descuentoUnitario = app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario;
@@ -67,14 +67,16 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
 
     auto filaIva = [](const GrupoIva &g) {
         return AlineaDerecha(FormateaDosDecimales(g.Cuota), 6) + QStringLiteral(" al ")
-               + AlineaDerecha(numeroVb(g.CodigoIva) + u'%', 3);
+               + AlineaDerecha(numeroTotales(g.CodigoIva) + u'%', 3);
     };
-    // A VAT row wider than its field widens the field (for this document).
-    auto filaAncha = [](CampoFormato c, const QString &texto) {
+    // A VAT row wider than its field widens the loaded field, so the later
+    // documents print it whole too; the row prints as plain text.
+    auto filaAncha = [](CampoFormato &campo, const QString &texto) {
         QString ancho = texto;
         ancho.replace(u'%', QStringLiteral("% "));
-        if (ancho.size() > c.Alto)
-            c.Alto = ancho.size();
+        if (ancho.size() > campo.Alto)
+            campo.Alto = ancho.size();
+        CampoFormato c = campo;
         c.EsNumero = false;
         c.FormatoDecimal = false;
         return c;
@@ -83,19 +85,19 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
         c.FormatoDecimal = false;
         return c;
     };
-    auto filasIva = [&](const CampoFormato &c) {
+    auto filasIva = [&](CampoFormato &c) {
         double fila = c.Fila;
         for (const GrupoIva *g : presentes) {
             const QString texto = filaIva(*g);
             ImprimeCampo(app, sup, filaAncha(c, texto), texto, fila);
-            fila += kFila;
+            fila += kFilaTotales;
         }
     };
     auto base = [&](const GrupoIva &g) {
-        return ivaIncluido ? FormateaDosDecimales(g.Base) : FormateaTextoDosDecimales(app, numeroVb(g.Base));
+        return ivaIncluido ? FormateaDosDecimales(g.Base) : FormateaTextoDosDecimales(app, numeroTotales(g.Base));
     };
 
-    for (const CampoFormato &c : app.state<FormatoFactura>().Factura.Pie) {
+    for (CampoFormato &c : app.state<FormatoFactura>().Factura.Pie) {
         const QString &k = c.TipoDato;
         const QString &t = c.Texto;
         if (k == QLatin1String("OPCCLIENTE")) {
@@ -105,12 +107,12 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
                 double fila = c.Fila;
                 for (const GrupoIva *g : presentes) {
                     ImprimeCampo(app, sup, c,
-                                 ivaIncluido ? FormateaTextoDosDecimales(app, numeroVb(g->Base)) + u' ' + t : numeroVb(g->Base),
+                                 ivaIncluido ? FormateaTextoDosDecimales(app, numeroTotales(g->Base)) + u' ' + t : numeroTotales(g->Base),
                                  fila);
-                    fila += kFila;
+                    fila += kFilaTotales;
                 }
             } else if (t == QLatin1String("*TOTAL")) {
-                const QString importe = FormateaTextoDosDecimales(app, numeroVb(total));
+                const QString importe = FormateaTextoDosDecimales(app, numeroTotales(total));
                 ImprimeCampo(app, sup, c, ivaIncluido ? importe + u' ' + t : importe, c.Fila);
             } else if (t == QLatin1String("*IVA")) {
                 filasIva(c);
@@ -130,12 +132,12 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
         } else if (k == QLatin1String("DESCUENTO")) {
             if (sinValorar || doc.DescuentoDocumento == 0)
                 continue;
-            const QString porcentaje = numeroVb(doc.DescuentoDocumento);
+            const QString porcentaje = numeroTotales(doc.DescuentoDocumento);
             const QString importe = FormateaDosDecimales(doc.ImporteDescuentoDocumento);
             if (!ivaIncluido)
-                ImprimeCampo(app, sup, c, t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + pg.SimboloMoneda, c.Fila);
+                ImprimeCampo(app, sup, c, t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + app.state<ParametrosMoneda>().SimboloMoneda, c.Fila);
             else if (doc.DescuentoDocumento > 0)
-                ImprimeCampo(app, sup, plano(c), t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + pg.SimboloMoneda, c.Fila);
+                ImprimeCampo(app, sup, plano(c), t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + app.state<ParametrosMoneda>().SimboloMoneda, c.Fila);
             else
                 ImprimeCampo(app, sup, plano(c), QStringLiteral("Suplemento ") + porcentaje + QStringLiteral("%   ") + importe + u' ' + t, c.Fila);
         } else if (k == QLatin1String("DTO_UNITARIO")) {
@@ -145,7 +147,7 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
             ImprimeCampo(app, sup, c, t, c.Fila);
         } else if (k == QLatin1String("TOTAL")) {
             if (!sinValorar)
-                ImprimeCampo(app, sup, c, FormateaTextoDosDecimales(app, numeroVb(total)) + u' ' + t, c.Fila);
+                ImprimeCampo(app, sup, c, FormateaTextoDosDecimales(app, numeroTotales(total)) + u' ' + t, c.Fila);
         } else if (k == QLatin1String("IVA")) {
             if (!sinValorar)
                 filasIva(c);
@@ -156,9 +158,9 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
             for (qsizetype r = 1; r < tipos.size(); ++r)
                 if (tipos[r].BaseMasRecargo != 0) {
                     const QString texto = QStringLiteral("Recargo ") + AlineaDerecha(FormateaDosDecimales(tipos[r].CuotaRecargo), 6)
-                                          + QStringLiteral(" al ") + AlineaDerecha(numeroVb(tipos[r].CodigoRecargo) + u'%', 3);
+                                          + QStringLiteral(" al ") + AlineaDerecha(numeroTotales(tipos[r].CodigoRecargo) + u'%', 3);
                     ImprimeCampo(app, sup, filaAncha(c, texto), texto, fila);
-                    fila += kFila;
+                    fila += kFilaTotales;
                 }
         } else if (k == QLatin1String("FORMAPAGO")) {
             if (doc.FormaPagoDocumento.isEmpty())
@@ -166,7 +168,7 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
             if (!ivaIncluido)
                 ImprimeCampo(app, sup, c, doc.FormaPagoDocumento, c.Fila);
             else if (!esPreticket)
-                ImprimeCampo(app, sup, c, albaran ? QStringLiteral("Albaran") : descripcionFormaPago(app, doc.FormaPagoDocumento),
+                ImprimeCampo(app, sup, c, albaran ? QStringLiteral("Albaran") : descripcionFormaPagoTotales(app, doc.FormaPagoDocumento),
                              c.Fila);
         } else if (k == QLatin1String("LOGO")) {
             if (!ivaIncluido)
@@ -188,14 +190,14 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
                                  + QStringLiteral(" Devolución : ") + FormateaTextoDosDecimales(app, cambio) + u' ' + t,
                              c.Fila);
             else if (!ivaIncluido && e)
-                ImprimeCampo(app, sup, c, numeroVb(*e) + u' ' + t, c.Fila);
+                ImprimeCampo(app, sup, c, numeroTotales(*e) + u' ' + t, c.Fila);
         } else if (k == QLatin1String("BASE")) {
             if (sinValorar)
                 continue;
             double fila = c.Fila;
             for (const GrupoIva *g : presentes) {
                 ImprimeCampo(app, sup, c, base(*g) + u' ' + t, fila);
-                fila += kFila;
+                fila += kFilaTotales;
             }
         } else if (k == QLatin1String("LINEA")) {
             DibujaLinea(sup, true, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, QString());
@@ -209,23 +211,23 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
                 continue;
             }
             // The TicketBAI identifier of the signed document, in one line
-            // or cut after its second "-" when it does not fit.
+            // or cut after its second "-" when it does not fit the page.
             if (esPreticket || doc.TicketBaiId.trimmed().isEmpty())
                 continue;
             CampoFormato id = c;
             id.Alto = 0;
             id.Tamano = 0;
             id.FormatoDecimal = false;
-            const QString huella = doc.TicketBaiId.trimmed();
+            QString huella = doc.TicketBaiId;
+            QString linea1, linea2;
             sup.ponFuente(c.Fuente, 9, c.Negrita);
-            if (sup.anchoTexto(huella) <= sup.anchoPagina() - c.Columna * 567) {
-                ImprimeCampo(app, sup, id, huella, c.Fila);
+            const int lineas = PartirHuellaTbaiImpresora(linea1, linea2, huella, sup.anchoPagina(), c.Fuente, 9,
+                                                         c.Negrita, c.Columna * 567);
+            if (lineas > 1) {
+                ImprimeCampo(app, sup, id, linea1, c.Fila);
+                ImprimeCampo(app, sup, id, linea2, c.Fila + kFilaTotales);
             } else {
-                const qsizetype primero = huella.indexOf(u'-');
-                const qsizetype segundo = primero < 0 ? -1 : huella.indexOf(u'-', primero + 1);
-                const qsizetype corte = (segundo >= 0 ? segundo : primero) + 1;
-                ImprimeCampo(app, sup, id, huella.left(corte), c.Fila);
-                ImprimeCampo(app, sup, id, huella.mid(corte), c.Fila + kFila);
+                ImprimeCampo(app, sup, id, huella, c.Fila);
             }
         } else if (k == QLatin1String("QR2")) {
             if (certificada && !qr.isEmpty())

@@ -48,7 +48,11 @@ void FrmVentasTactilSuper::conectaTeclas()
 
     // The pre-ticket key prints the bill of the open table.
     connect(CmdF1, &QAbstractButton::clicked, this, [this] {
-        tpv::CmdF1_Click(m_app);
+        AccionesPreticket acciones;
+        acciones.CmdCocina_Click = [this] { CmdCocina->click(); };
+        acciones.CmdPlaning_Click = [this] { CmdPlaning_Click(); };
+        acciones.Cargagrid = [this] { Cargagrid(); };
+        tpv::CmdF1_Click(m_app, acciones);
         Cargagrid();
         RefrescaControles();
     });

@@ -7,7 +7,7 @@
 #include "sales/lineas_impresion.h"
 #include "sales/totales_iva.h"
 #include "startup/formas_pago_iva.h"
-#include "state/parametros_globales.h"
+#include "state/parametros_documentos.h"
 #include "support/test_app.h"
 #include "pagina_prueba.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using Elemento = SuperficiePagina::Elemento;
 
-CampoFormato campo(const char *tipo, double columna, const char *texto = "", double fila = 0)
+CampoFormato campoBloque(const char *tipo, double columna, const char *texto = "", double fila = 0)
 {
     CampoFormato c;
     c.TipoDato = QString::fromLatin1(tipo);
@@ -30,7 +30,7 @@ CampoFormato campo(const char *tipo, double columna, const char *texto = "", dou
     return c;
 }
 
-LineaTicket linea(const char *descripcion, double cantidad, double punitario, const char *tipo = "")
+LineaTicket lineaBloque(const char *descripcion, double cantidad, double punitario, const char *tipo = "")
 {
     LineaTicket l;
     l.Descripcion = QString::fromUtf8(descripcion);
@@ -67,8 +67,8 @@ protected:
 
 TEST_F(BloquesDocumento, LasLineasBajanMedioCentimetroYLaPaginaSaltaAntesDeSalirseDelCuerpo)
 {
-    const DisenoFormato diseno{campo("DESCRIPCION", 1), campo("IMPORTE", 15), campo("SUMAYSIGUE", 12, "Suma y sigue", 27)};
-    lineas({linea("A", 1, 1), linea("B", 1, 2), linea("C", 1, 3), linea("D", 1, 4), linea("E", 1, 5), linea("F", 1, 6)});
+    const DisenoFormato diseno{campoBloque("DESCRIPCION", 1), campoBloque("IMPORTE", 15), campoBloque("SUMAYSIGUE", 12, "Suma y sigue", 27)};
+    lineas({lineaBloque("A", 1, 1), lineaBloque("B", 1, 2), lineaBloque("C", 1, 3), lineaBloque("D", 1, 4), lineaBloque("E", 1, 5), lineaBloque("F", 1, 6)});
 
     ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, false, 8, 2);
 
@@ -84,8 +84,8 @@ TEST_F(BloquesDocumento, LasLineasBajanMedioCentimetroYLaPaginaSaltaAntesDeSalir
 
 TEST_F(BloquesDocumento, UnCuerpoQueNoEsMultiploDeMedioTambienSalta)
 {
-    const DisenoFormato diseno{campo("DESCRIPCION", 1)};
-    lineas({linea("A", 1, 1), linea("B", 1, 1), linea("C", 1, 1), linea("D", 1, 1)});
+    const DisenoFormato diseno{campoBloque("DESCRIPCION", 1)};
+    lineas({lineaBloque("A", 1, 1), lineaBloque("B", 1, 1), lineaBloque("C", 1, 1), lineaBloque("D", 1, 1)});
     ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, false, 8, 1.3);
     // 8, 8.5 and 9 fit in the body (to 9.3); 9.5 would not
     EXPECT_EQ(filas(QStringLiteral("C")), (QList<QPair<int, double>>{{1, 9}}));
@@ -96,12 +96,12 @@ TEST_F(BloquesDocumento, UnCuerpoQueNoEsMultiploDeMedioTambienSalta)
 
 TEST_F(BloquesDocumento, PesadosSinImporteMenusDescuentosYGrupos)
 {
-    t->state<ParametrosGlobales>().ImprimirGrupo = true;
+    t->state<ParametrosDocumentos>().ImprimirGrupo = true;
     auto &grupos = t->state<EstadoGruposImpresion>().GruposImpresion;
-    grupos = {LineaTicket{}, linea("BEBIDAS", 2, 1.5)};
-    const DisenoFormato diseno{campo("CANTIDAD", 1, " ud"), campo("DESCRIPCION", 3), campo("PUNITARIO", 10),
-                               campo("DTO_UNITARIO", 12), campo("IMPORTE", 15)};
-    lineas({linea("QUESO", 0.5, 0, "W"), linea("PLATO", 1, 0, "P"), linea(".DTO. 20% CAFE", 2, 8)});
+    grupos = {LineaTicket{}, lineaBloque("BEBIDAS", 2, 1.5)};
+    const DisenoFormato diseno{campoBloque("CANTIDAD", 1, " ud"), campoBloque("DESCRIPCION", 3), campoBloque("PUNITARIO", 10),
+                               campoBloque("DTO_UNITARIO", 12), campoBloque("IMPORTE", 15)};
+    lineas({lineaBloque("QUESO", 0.5, 0, "W"), lineaBloque("PLATO", 1, 0, "P"), lineaBloque(".DTO. 20% CAFE", 2, 8)});
 
     ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, true, 8, 2);
 
@@ -123,8 +123,10 @@ TEST(TextosDescuento, TextoPorcentajeYPartido)
     EXPECT_EQ(DameTextoTrasDescuento(QStringLiteral("CAFE")), QStringLiteral("CAFE"));
     EXPECT_EQ(DamePorcentajeDescuento(QStringLiteral(".DTO. 12,5% CAFE")), 12.5);
     EXPECT_EQ(DamePorcentajeDescuento(QStringLiteral(".DTO. diez% CAFE")), 0);
+    // The blank counted before the first word leaves entry 1 empty when
+    // that word fills the width.
     EXPECT_EQ(PartirTextoEnLineas(QStringLiteral("AAAAAAAAAABBBBBBBBBBCCCCC"), 10),
-              (QStringList{QString(), QStringLiteral("AAAAAAAAAA"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("CCCCC")}));
+              (QStringList{QString(), QString(), QStringLiteral("AAAAAAAAAA"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("CCCCC")}));
     EXPECT_EQ(PartirTextoEnLineas(QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii"), 20),
               (QStringList{QString(), QStringLiteral("aaaa bbbb cccc dddd"), QStringLiteral("eeee ffff gggg hhhh"),
                            QStringLiteral("iiii")}));
@@ -143,9 +145,9 @@ protected:
         total.Cuota = 4.09;
         total.Total = 45;
         t->state<EstadoTotalesVenta>().TotalesVenta = total;
-        t->state<FormatoFactura>().Factura.Pie = {campo("IVA", 1, "", 20), campo("BASE", 6, "Base", 20),
-                                                  campo("SUBTOTAL", 10, "Subtotal", 21), campo("DESCUENTO", 10, "Dto", 22),
-                                                  campo("TOTAL", 10, "EUR", 23), campo("FORMAPAGO", 1, "", 24)};
+        t->state<FormatoFactura>().Factura.Pie = {campoBloque("IVA", 1, "", 20), campoBloque("BASE", 6, "Base", 20),
+                                                  campoBloque("SUBTOTAL", 10, "Subtotal", 21), campoBloque("DESCUENTO", 10, "Dto", 22),
+                                                  campoBloque("TOTAL", 10, "EUR", 23), campoBloque("FORMAPAGO", 1, "", 24)};
     }
 };
 

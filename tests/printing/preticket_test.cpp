@@ -6,7 +6,8 @@
 #include "core/lineas_mesa.h"
 #include "orders/cargar_mesa.h"
 #include "startup/formas_pago_iva.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
 #include "support/till_test.h"
 
@@ -26,7 +27,7 @@ protected:
         CargaTiposIva(t.app());
         ruta = t.folder().file(QStringLiteral("ticket.prn"));
         QFile(ruta).open(QIODevice::WriteOnly);
-        t->state<AjustesTerminal>().PuertoTicket = ruta;
+        t->state<AjustesImpresoras>().PuertoTicket = ruta;
         auto &venta = t->state<EstadoVenta>();
         venta.MesaActual = QStringLiteral("5");
         venta.OperadorVenta = QStringLiteral("1");
@@ -46,6 +47,8 @@ protected:
         l.Precio = precio;
         l.IvaArticulo = 10;
         l.TipoArticulo = QStringLiteral("N");
+        l.CodigoFamilia = QStringLiteral("02");
+        l.Grupo = QStringLiteral("0");
         l.Fecha = QStringLiteral("05/03/24");
         l.Hora = QStringLiteral("10:00:00");
         InsertaLineaMesa(t.app(), l);
@@ -94,7 +97,7 @@ TEST_P(PreticketTest, ElPrimerPreticketTomaNumeroDelContadorYElSegundoLoConserva
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Preticket de  5")));
 
     // a second pre-ticket: the same number, no new one; three copies
-    t->state<AjustesTerminal>().NFacturasEmitirF1 = 3;
+    t->state<AjustesImpresion>().NFacturasEmitirF1 = 3;
     QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
     CmdF1_Click(t.app());
     recibo = impreso();

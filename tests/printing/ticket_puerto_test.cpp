@@ -7,9 +7,9 @@
 #include "sales/lineas_impresion.h"
 #include "sales/totales_iva.h"
 #include "startup/formas_pago_iva.h"
-#include "state/ajustes_terminal.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
-#include "state/parametros_globales.h"
 #include "support/golden.h"
 #include "support/test_app.h"
 
@@ -21,7 +21,7 @@
 namespace tpv {
 namespace {
 
-LineaTicket linea(const char *descripcion, double cantidad, double punitario)
+LineaTicket lineaPuerto(const char *descripcion, double cantidad, double punitario)
 {
     LineaTicket l;
     l.Descripcion = QString::fromUtf8(descripcion);
@@ -39,10 +39,9 @@ protected:
     {
         ruta = t.folder().file(QStringLiteral("ticket.prn"));
         QFile(ruta).open(QIODevice::WriteOnly);
-        auto &aj = t->state<AjustesTerminal>();
-        aj.PuertoTicket = ruta;
-        aj.ImprimirAtendido = true;
-        aj.ImprimirComensales = true;
+        t->state<AjustesImpresoras>().PuertoTicket = ruta;
+        t->state<AjustesImpresion>().ImprimirAtendido = true;
+        t->state<AjustesImpresion>().ImprimirComensales = true;
         auto &doc = t->state<DocumentoImpreso>();
         doc.TipoDocumentoImpreso = QStringLiteral("T");
         doc.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
@@ -55,8 +54,8 @@ protected:
         tt.DefinicionesTicket[0] = {QString(), QStringLiteral("BAR EL AÑO"), false, true, true};
         tt.DefinicionesTicket[1] = {QString(), QStringLiteral("C/ Mayor 1"), true, false, true};
         tt.DefinicionesTicket[6] = {QString(), QStringLiteral("Gracias"), true, false, true};
-        t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, linea("CAFÉ", 2, 1.2), linea("MENU DIA", 1, 1200),
-                                                            linea("AGUA", 0.5, 2)};
+        t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, lineaPuerto("CAFÉ", 2, 1.2), lineaPuerto("MENU DIA", 1, 1200),
+                                                            lineaPuerto("AGUA", 0.5, 2)};
         t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 0, 1093.27, 109.33, 1202.6},
                                                     GrupoIva{21, QStringLiteral("GENERAL")}};
         t->state<EstadoTotalesVenta>().TotalesVenta.Total = 1203.4;
@@ -80,7 +79,7 @@ TEST_F(TicketPuerto, TicketConIvaIncluido)
 
 TEST_F(TicketPuerto, PreticketDeFacturaConDescuentoYPreciosUnitarios)
 {
-    t->state<AjustesTerminal>().ImprimePUnitario = true;
+    t->state<AjustesImpresion>().ImprimePUnitario = true;
     t->state<EstadoVenta>().DescuentoActual = 10;
     auto &doc = t->state<DocumentoImpreso>();
     doc.TipoDocumentoImpreso = QStringLiteral("F");
@@ -91,7 +90,7 @@ TEST_F(TicketPuerto, PreticketDeFacturaConDescuentoYPreciosUnitarios)
 
 TEST_F(TicketPuerto, UnPuertoQueNoEsUnPuertoSeAvisaYNoDejaFichero)
 {
-    t->state<AjustesTerminal>().PuertoTicket = QStringLiteral("IMPRESORA1");
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("IMPRESORA1");
     QString aviso;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         aviso = t->state<EstadoDialogos>().TextoMensaje;
