@@ -506,7 +506,7 @@ void MarcaImpresoLineas(App &app, const QString &mesa, bool impreso, const QStri
     const auto marca = [&](const Almacen &a) {
         const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET impreso = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?")
                                 .arg(a.tabla, a.filtro());
-        conTablaLineas(app, a.mesa, [&] { return conexionLineasMesa(app).execute(sql, QVariantList{impreso} + a.parametros); });
+        conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, QVariantList{impreso} + a.parametros); });
     };
     if (linea.trimmed().isEmpty()) {
         marca(almacen(app, mesa));

@@ -13,6 +13,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
+#include "sales/tickets_anulacion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
 
@@ -43,9 +44,10 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
     if (EsImpresoraTicket(impresora))
         return ImprimeReciboSpool(app, impresora, ivaIncluido, esPreticket);
 
+    auto &sistema = app.state<ImpresorasSistema>();
+    const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
     platform::PageOutput salida;
-    const auto &abre = app.state<EstadoImpresionDocumentos>().AbrePaginas;
-    const platform::PrintResult inicio = abre ? abre(salida, impresora) : salida.beginQueue(impresora, QStringLiteral("TICKET"));
+    const platform::PrintResult inicio = sistema.Comienza(salida, pagina);
     if (!inicio) {
         EscribeLog(app, QStringLiteral("imprimir factura") + inicio.error);
         return false;

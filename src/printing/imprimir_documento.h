@@ -1,21 +1,10 @@
 #pragma once
 
-#include "platform/print_output.h"
-
 #include <QString>
-#include <functional>
 
 namespace tpv {
 
 class App;
-
-// How drawn documents reach their page printers.
-// Reached through app.state<EstadoImpresionDocumentos>().
-struct EstadoImpresionDocumentos {
-    // Starts the drawn pages of a document on the printer of that name:
-    // by default the CUPS queue of that name (tests write a PDF instead).
-    std::function<platform::PrintResult(platform::PageOutput &, const QString &impresora)> AbrePaginas;
-};
 
 // The printer of a document kind: PuertoTicket for "T", ImpresoraFactura
 // for "F", ImpresoraAlbaranes for "A" (the payment's ImpresoraElegida
@@ -29,8 +18,10 @@ bool EsPuertoImpresora(const QString &impresora);
 // The prepared document on a printer that is not a port: a print-job
 // printer (name holding "OPOS") gets the whole document as one job; a raw
 // printer (name holding "TICKET") the receipt as a raw job; any other name
-// is a page printer (CUPS queue) on which the document is drawn with the
-// invoice-format layout: header, lines (with page breaks) and totals.
+// is a page printer on which the document is drawn with the invoice-format
+// layout: header, lines (with page breaks) and totals; the printer of that
+// name when it is installed, else the current printer
+// (ImpresorasSistema).
 // False when it did not get through (the reason is in the day log or was
 // told).
 bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo);

@@ -29,6 +29,7 @@
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_cobro.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
@@ -154,7 +155,11 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         cobro.ImporteSinIva = preciosConIva ? RedondeaDosDecimales(totales.Total) : totales.Base;
 
         // The document code: the one the table keeps, a numberless "TA0",
-        // or the next number of the till's series for the key's kind.
+        // or the next number of the till's series for the key's kind. Under
+        // certified invoicing a number is only taken when the document is
+        // issued, so that the chain follows the issue order.
+        const bool sinNumero =
+            doc.PreticketSinNumero || app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
         const QString serie = app.state<AjustesCaja>().SerieTerminal;
         QString codigo;
         QString numero;
@@ -162,7 +167,7 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
             codigo = fila.Norden;
             venta.TipoDocumentoVenta = codigo.left(1);
             numero = QString::number(codigo.right(13).toLongLong());
-        } else if (doc.PreticketSinNumero) {
+        } else if (sinNumero) {
             numero = QStringLiteral("0");
             cambioImpresoPreticket(app, QStringLiteral("TA0"));
         } else {
@@ -192,7 +197,8 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
             doc.HoraDocumento = ahora.time().toString(QStringLiteral("HH:mm"));
         }
         doc.MesaDocumento = mesa;
-        if (doc.PreticketSinNumero) {
+        doc.PreticketSinNumero = sinNumero;
+        if (sinNumero) {
             doc.NumeroDocumentoImpreso = QStringLiteral("0");
             doc.CodigoDocumentoOrigen.clear();
         } else {

@@ -5,6 +5,13 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "orders/cargar_mesa.h"
+#include "platform/print_output.h"
+#include "printing/carga_formatos.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/tickets_anulacion.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/parametros_cocina.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -95,6 +102,9 @@ TEST_P(PreticketTest, ElPrimerPreticketTomaNumeroDelContadorYElSegundoLoConserva
     EXPECT_EQ(contador(), 1);
     EXPECT_TRUE(t->state<EstadoVenta>().MesaImpresa);
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Preticket de  5")));
+    db::Recordset lineas = DameLineasMesa(t.app(), QStringLiteral("5"));
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        EXPECT_TRUE(lineas.yes(QStringLiteral("impreso")));
 
     // a second pre-ticket: the same number, no new one; three copies
     t->state<AjustesImpresion>().NFacturasEmitirF1 = 3;
@@ -124,6 +134,57 @@ TEST_P(PreticketTest, UnaMesaVaciaNoImprimeNada)
     CmdF1_Click(t.app());
     EXPECT_TRUE(impreso().isEmpty());
     EXPECT_EQ(norden(), QStringLiteral("0"));
+}
+
+TEST_P(PreticketTest, FacturaEnImpresoraDePaginaConSuPropioContador)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    CargaFormatoFactura(t.app());
+    t->state<EstadoMesaAbierta>().TipoDocumentoF1 = 0;
+    t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("Oficina");
+    const QString pdf = t.folder().file(QStringLiteral("factura.pdf"));
+    QStringList impresoras;
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre == QLatin1String("Oficina"); };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        impresoras << nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+
+    CmdF1_Click(t.app());
+    EXPECT_EQ(impresoras, QStringList{QStringLiteral("Oficina")});
+    EXPECT_GT(QFile(pdf).size(), 0);
+    EXPECT_TRUE(impreso().isEmpty());  // nothing on the receipt port
+    EXPECT_EQ(norden(), QStringLiteral("FA0000000000001"));
+    EXPECT_EQ(contador(), 0);
+    EXPECT_EQ(t->state<DocumentoImpreso>().TipoDocumentoImpreso, QStringLiteral("F"));
+}
+
+TEST_P(PreticketTest, LaMesaDePedidosNoImprimeYPasaALaCocina)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<AjustesCaja>().PedidosMesa = QStringLiteral("5");
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    int cocina = 0;
+    AccionesPreticket acciones;
+    acciones.CmdCocina_Click = [&] { ++cocina; };
+    CmdF1_Click(t.app(), acciones);
+    EXPECT_EQ(cocina, 1);
+    EXPECT_TRUE(impreso().isEmpty());
+    EXPECT_EQ(norden(), QStringLiteral("0"));
+}
+
+TEST_P(PreticketTest, ConFacturacionCertificadaNoSeTomaNumero)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    CmdF1_Click(t.app());
+    EXPECT_TRUE(impreso().contains(" COMPROBANTE")) << impreso().toStdString();
+    EXPECT_EQ(norden(), QStringLiteral("TA0"));
+    EXPECT_EQ(contador(), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(PreticketTest);

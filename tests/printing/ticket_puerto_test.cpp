@@ -9,7 +9,11 @@
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/estado_cajon.h"
+#include "state/estado_cobro.h"
 #include "state/estado_venta.h"
+#include "state/parametros_documentos.h"
 #include "support/golden.h"
 #include "support/test_app.h"
 
@@ -87,6 +91,92 @@ TEST_F(TicketPuerto, PreticketDeFacturaConDescuentoYPreciosUnitarios)
     ASSERT_TRUE(imprimirticket(t.app(), false, true));
     EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("preticket_factura_puerto.prn")));
 }
+
+TEST_F(TicketPuerto, AlbaranPagadoConTextosDelLugarYFirma)
+{
+    t->state<ParametrosDocumentos>().ConceptoTiempo = QStringLiteral("Tiempo de mesa");
+    t->state<EstadoVenta>().LugarMesaActual = QStringLiteral("TERRAZA");
+    auto &tt = t->state<TextosTicket>();
+    tt.LineasCabeceraLugar = {{QStringLiteral("TERRAZA"), QStringLiteral("Terraza de verano"), true, false, true},
+                              {QStringLiteral("terraza"), QStringLiteral("no sale"), false, false, true}};
+    tt.HayLineasCabeceraLugar = true;
+    tt.LineasPieLugar = {{QStringLiteral("SALON-TERRAZA"), QStringLiteral("Vuelva pronto"), false, true, true}};
+    tt.HayLineasPieLugar = true;
+    auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
+    lineas[2].TipoArticulo = QStringLiteral("A");  // a time-charged line
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.TipoDocumentoImpreso = QStringLiteral("A");
+    doc.ImprimirEntregado = true;  // a delivery note shows no paid and change lines
+    doc.EntregadoDocumento = QStringLiteral("1210");
+    doc.CambioDocumento = QStringLiteral("6,60");
+    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");  // no drawer
+    ASSERT_TRUE(imprimirticket(t.app(), true, false));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("albaran_puerto.prn")));
+}
+
+TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
+{
+    t->state<AjustesImpresion>().ImprimirFcobro = true;
+    t->state<ParametrosDocumentos>().ImprimeHora = true;
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.FormaPagoDocumento = QStringLiteral("EFECTIVO");
+    doc.ImprimirEntregado = true;
+    doc.EntregadoDocumento = QStringLiteral("1210");
+    doc.CambioDocumento = QStringLiteral("6,6");
+    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");
+    ASSERT_TRUE(imprimirticket(t.app(), false, false));
+    ASSERT_TRUE(imprimirticket(t.app(), false, false));
+    const QByteArray recibo = impreso();
+    // Each copy carries the time once, and the amount paid with its change.
+    EXPECT_EQ(recibo.count(" Ticket:123                 05/03/24 10:00\r\n"), 2) << recibo.toStdString();
+    EXPECT_EQ(recibo.count("Pagado     1.210,00\r\nDevoluci\xa2n     6,60\r\n"), 2) << recibo.toStdString();
+    EXPECT_EQ(recibo.count("EFECTIVO        \r\n"), 2);
+    EXPECT_EQ(doc.FechaDocumento, QStringLiteral("05/03/24"));
+}
+
+// The drawer before a paid receipt, by the payment method.
+struct CasoCajonPuerto {
+    const char *forma;
+    const char *forma1;
+    const char *forma2;
+    bool cajonAutomatico;
+    bool abre;
+};
+
+class CajonTicketPuerto : public TicketPuerto, public ::testing::WithParamInterface<CasoCajonPuerto>
+{
+};
+
+TEST_P(CajonTicketPuerto, SeAbreSegunLaFormaDePago)
+{
+    const CasoCajonPuerto c = GetParam();
+    const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
+    QFile(cajon).open(QIODevice::WriteOnly);
+    t->state<AjustesDispositivos>().PuertoCajon = cajon;
+    t->state<EstadoCajon>().ConCajonAuto = c.cajonAutomatico;
+    auto &cobro = t->state<EstadoCobro>();
+    cobro.FormaPagoActual = QString::fromLatin1(c.forma);
+    cobro.FormaPago1Venta = QString::fromLatin1(c.forma1);
+    cobro.FormaPago2Venta = QString::fromLatin1(c.forma2);
+    ASSERT_TRUE(imprimirticket(t.app(), true, false));
+    QFile f(cajon);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(!f.readAll().isEmpty(), c.abre);
+    // A pre-ticket never opens it.
+    f.close();
+    QFile(cajon).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ASSERT_TRUE(imprimirticket(t.app(), true, true));
+    EXPECT_EQ(QFile(cajon).size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, CajonTicketPuerto,
+                         ::testing::Values(CasoCajonPuerto{"CON", "", "", false, true},
+                                           CasoCajonPuerto{"CON", "", "", true, false},
+                                           CasoCajonPuerto{"TAR", "", "", true, true},
+                                           CasoCajonPuerto{"COS", "", "", false, false},
+                                           CasoCajonPuerto{"XXX", "TAR", "CON", false, true},
+                                           CasoCajonPuerto{"XXX", "TAR", "CRE", false, false},
+                                           CasoCajonPuerto{"XXX", "CON", "TAR", true, false}));
 
 TEST_F(TicketPuerto, UnPuertoQueNoEsUnPuertoSeAvisaYNoDejaFichero)
 {
