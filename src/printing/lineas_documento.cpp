@@ -10,6 +10,8 @@
 #include "platform/vb_format.h"
 #include "sales/grupos_impresion.h"
 #include "sales/lineas_impresion.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 
 namespace tpv {
 

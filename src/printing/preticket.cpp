@@ -22,6 +22,7 @@
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/lineas_impresion.h"
+#include "sales/ofertas_venta.h"
 #include "sales/ordena_lineas_familia.h"
 #include "sales/total_mesa.h"
 #include "sales/totales_iva.h"
@@ -137,22 +138,29 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         const FilaPreticket fila = leeFilaPreticket(app, mesa);
         const bool preciosConIva = fila.PreciosConIva;
 
-        // Totals from the lines' VAT breakdown, one group per rate.
-        CalculaDesgloseIva(app, preciosConIva);
-        auto &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-        totales = DameTotalesIva(app, preciosConIva);
-        if (venta.DescuentoActual != 0) {
-            double bruto = 0;
-            for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
-                bruto += venta.LineasTicket.at(i).Precio;
-            bruto = RedondeaDosDecimales(bruto);
-            const double neto = bruto - bruto * (venta.DescuentoActual / 100);
-            cobro.ImporteDescontado = bruto - neto;
-            doc.ImporteDescontado = cobro.ImporteDescontado;
-        }
-        cobro.TotalACobrar = fmt::formatNumber(RedondeaDosDecimales(totales.Total), QString());
-        cobro.IvaACobrar = preciosConIva ? QStringLiteral("0") : fmt::formatNumber(RedondeaDosDecimales(totales.Cuota), QString());
-        cobro.ImporteSinIva = preciosConIva ? RedondeaDosDecimales(totales.Total) : totales.Base;
+        // Offers apply to the bill only: the lines come back without them
+        // afterwards, also when a step fails.
+        struct LineasSinOfertas {
+            EstadoVenta &venta;
+            QList<LineaTicket> lineas;
+            double descuento;
+            bool activo;
+            ~LineasSinOfertas()
+            {
+                if (activo) {
+                    venta.LineasTicket = lineas;
+                    venta.DescuentoActual = descuento;
+                }
+            }
+        } sinOfertas{venta, venta.LineasTicket, venta.DescuentoActual,
+                     app.state<ParametrosPantallaVentas>().UsarOfertas};
+        const bool ofertasEnLineas = AplicaOfertasVenta(app);
+
+        // Totals from the lines' VAT breakdown, one group per rate, as the
+        // payment works them out.
+        CalculaTotalesVenta(app, preciosConIva);
+        const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
+        doc.ImporteDescontado = cobro.ImporteDescontado;
 
         // The document code: the one the table keeps, a numberless "TA0",
         // or the next number of the till's series for the key's kind. Under
@@ -229,8 +237,13 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         ImprimeDocumentoPorTipo(app, letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1), preciosConIva,
                                 true, copias);
 
-        if (acciones.Cargagrid)
-            acciones.Cargagrid();
+        if (sinOfertas.activo) {
+            venta.LineasTicket = sinOfertas.lineas;
+            venta.DescuentoActual = sinOfertas.descuento;
+            sinOfertas.activo = false;
+            if (ofertasEnLineas && acciones.Cargagrid)
+                acciones.Cargagrid();
+        }
         doc.PreticketSinNumero = doc.PreticketSinNumeroDefecto;
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Err Preimp ") + TextoError(e));

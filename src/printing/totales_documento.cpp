@@ -3,18 +3,19 @@
 #include "printing/campos_formato.h"
 #include "printing/cliente_impreso.h"
 #include "printing/documento_impreso.h"
+#include "printing/formato_factura.h"
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
-#include "fiscal/impresion_ticketbai.h"
-#include "printing/formato_factura.h"
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
+#include "fiscal/impresion_ticketbai.h"
 #include "platform/vb_format.h"
 #include "sales/totales_iva.h"
 #include "services/qr_recibo.h"
 #include "startup/formas_pago_iva.h"
 #include "state/estado_facturacion_certificada.h"
+#include "state/parametros_moneda.h"
 
 #include <QFileInfo>
 
