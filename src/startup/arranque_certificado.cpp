@@ -124,11 +124,6 @@ void ArrancaFacturacionCertificada(App &app)
 
 void ActualizaTablasTicketBai(App &app)
 {
-    // Pre-tickets carry no document number: a number is only ever given to
-    // the document that is issued.
-    auto &doc = app.state<DocumentoImpreso>();
-    doc.PreticketSinNumero = true;
-    doc.PreticketSinNumeroDefecto = true;
     // The desktop database file never works with certified invoicing: its
     // tables and columns come with the schema, and that is all.
     if (!app.state<AjustesConexion>().EsSqlServer)

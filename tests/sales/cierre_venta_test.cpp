@@ -5,6 +5,15 @@
 // everything as it was; a failure stores nothing.
 #include "sales/cierre_venta.h"
 
+#include "fiscal/encriptado.h"
+#include "fiscal/programa_firma.h"
+#include "fiscal/ticketbai.h"
+#include "state/estado_facturacion_certificada.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
 #include "payment/ajustes_tarjeta.h"
 #include "payment/pasarela_falsa.h"
 #include "state/estado_tarjeta.h"
@@ -592,6 +601,72 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
         EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM movimiento WHERE Descripcion = 'VENTA PAY'")).recordCount(), 1);
         EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
     }
+}
+
+// Under certified invoicing the stored ticket goes to the signing program
+// after the sale and prints once signed; one still unsigned when the wait
+// ends stays stored and pending, and is not printed.
+TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSigned)
+{
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const QString clave = QStringLiteral("tulvek3618");
+    c.execute(QStringLiteral("INSERT INTO FCertificada (Territorio, Cif, NombreComercial) VALUES ('Bizkaia', ?, ?)"),
+              {EncriptaTexto(QStringLiteral("B12345674"), clave), EncriptaTexto(QStringLiteral("Bar Uno"), clave)});
+    auto &sw = t->state<ConfiguracionSoftwareTicketBai>();
+    sw.LicenciaBizkaia = QStringLiteral("TBAIBI00000000000001");
+    sw.NifDesarrollador = QStringLiteral("A39200019");
+    sw.NombreSoftware = QStringLiteral("tpv");
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    QDir().mkpath(t.folder().file(QStringLiteral("fcertificada")));
+    LeerRutaFCertificada(t.app());
+    auto &espera = t->state<EsperaFirma>();
+    espera.PausaFirmaMs = 20;
+    espera.PasadasFirma = 10;
+    espera.PausaReinicioMs = 0;
+    const auto &r = t->state<RutasProgramaFirma>();
+    const auto pendientes = [&] {
+        return c.query(QStringLiteral("SELECT Documento FROM FCertificadaConcatena WHERE SignatureValue IS NULL "
+                                      "OR SignatureValue = ''"))
+            .recordCount();
+    };
+
+    // No signing program answers: the sale is stored, the operator told,
+    // the document kept pending and nothing printed.
+    dosLineas();
+    QStringList avisos;
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+    screen->FpContado->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(avisos.last().startsWith(QStringLiteral("No se esta pudiendo firmar los documentos."))) << avisos.join(u'|').toStdString();
+    ASSERT_EQ(documentos().recordCount(), 1);
+    EXPECT_EQ(pendientes(), 1);
+    EXPECT_FALSE(impreso().contains("Ticket A-1"));
+    EXPECT_TRUE(QFileInfo::exists(r.RutaEntradaFirma + QStringLiteral("/TA0000000000001.xml")));
+
+    // A signing program that signs what it finds: the next sale signs the
+    // pending one first, then its own, and prints its ticket.
+    QTimer firma;
+    QObject::connect(&firma, &QTimer::timeout, [&] {
+        for (const QFileInfo &f : QDir(r.RutaEntradaFirma).entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
+            const QString doc = f.completeBaseName();
+            QFile::remove(r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
+            QFile::rename(f.filePath(), r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
+            c.execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = ? WHERE Documento = ?"),
+                      {QStringLiteral("FIRMA-") + doc, doc});
+        }
+    });
+    firma.start(10);
+    dosLineas();
+    screen->FpContado->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(documentos().recordCount(), 2);
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_TRUE(impreso().contains("Ticket A-2"));
+    EXPECT_FALSE(impreso().contains("Ticket A-1"));
 }
 
 // Offers and customers at payment.

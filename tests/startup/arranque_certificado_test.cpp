@@ -75,7 +75,7 @@ TEST_P(ArranqueCertificadoTest, OnlyAServerDatabaseSwitchesItOnFromItsStartDate)
     fcertificada(hoy().addDays(1), hoy().addDays(400));
     ActualizaTablasTicketBai(t.app());
     EXPECT_FALSE(fc().FacturacionCertificada);
-    EXPECT_TRUE(t->state<DocumentoImpreso>().PreticketSinNumero);
+    EXPECT_FALSE(t->state<DocumentoImpreso>().PreticketSinNumero);
     EXPECT_EQ(activos(), 0);
 
     db().execute(QStringLiteral("UPDATE FCertificada SET FechaAlta = ?"), {hoy()});
@@ -93,6 +93,8 @@ TEST_P(ArranqueCertificadoTest, OnlyAServerDatabaseSwitchesItOnFromItsStartDate)
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(fc().FacturacionCertificada);
     EXPECT_TRUE(fc().ConFacturacionCertificada);
+    // Pre-tickets take no number while documents are chained.
+    EXPECT_TRUE(t->state<DocumentoImpreso>().PreticketSinNumero);
     EXPECT_EQ(fc().TerritorioCertificado, QStringLiteral("BIZKAIA"));
     EXPECT_FALSE(t->state<AjustesConexion>().ConBaseOffline);
     EXPECT_TRUE(EstaArrancadoProgramaFirma(t.app()));
