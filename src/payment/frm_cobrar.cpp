@@ -9,6 +9,7 @@
 #include "customers/frm_clientes2.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "payment/consultas_cobro.h"
+#include "payment/frm_dos_cobros.h"
 #include "platform/vb_format.h"
 #include "printing/visor_cliente.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -219,6 +220,8 @@ void FrmCobrar::construye()
     }
     disconnect(CmdClientes, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
     connect(CmdClientes, &QAbstractButton::clicked, this, &FrmCobrar::CmdClientes_Click);
+    disconnect(CmdCobro2, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(CmdCobro2, &QAbstractButton::clicked, this, &FrmCobrar::CmdCobro2_Click);
     CmdHotel->hide();
     CmdPuntos->hide();
     fpBtn1->hide();
@@ -519,6 +522,37 @@ void FrmCobrar::CmdClientes_Click()
         Aviso(m_app, QStringLiteral("Error al buscar el cliente ") + TextoError(e));
         calculaImporteVenta();
     }
+}
+
+void FrmCobrar::CmdCobro2_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    Inicializar = false;
+    m_botonPulsado = true;
+    const bool tipoVisible = Tipo->isVisible();
+    cobro.TotalACobrar = FormateaDosDecimales(m_sesion.Total());
+    Frm2Cobros dos(m_app, this);
+    m_app.dialogs().show(dos);
+    if (!dialogos.DialogoCancelado && dos.result() == QDialog::Accepted) {
+        cobro.CierraComoAlbaran = false;
+        cobro.CobroDesdePantalla = true;
+        Label10->clear();
+        m_botonPulsado = false;
+        QDialog::accept();
+        return;
+    }
+    // Left: the payment goes on here with one method.
+    cobro.FormaPagoActual = m_sesion.Forma().Codigo;
+    cobro.FormaPago1Venta.clear();
+    cobro.FormaPago2Venta.clear();
+    cobro.ImportePago1.clear();
+    cobro.ImportePago2.clear();
+    cobro.DosFormasPago = false;
+    m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
+    if (!tipoVisible)
+        dialogos.TextoMensaje = QStringLiteral("ESTAIMPRESO");
+    muestraImportes();
 }
 
 void FrmCobrar::CompruebaAbonoAlbaran()
