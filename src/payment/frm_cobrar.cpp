@@ -427,7 +427,8 @@ void FrmCobrar::calculaImporteVenta()
     auto &cobro = m_app.state<EstadoCobro>();
     auto &venta = m_app.state<EstadoVenta>();
     const double descuento = std::max(venta.DescuentoActual, DameDescuentoGlobal(m_app));
-    venta.LineasTicket = m_lineasAlAbrir;
+    if (!m_lineasAlAbrir.isEmpty())
+        venta.LineasTicket = m_lineasAlAbrir;
     venta.DescuentoActual = 0;
     if (m_app.state<ParametrosPantallaVentas>().UsarOfertas) {
         AplicaOfertasVenta(m_app);
@@ -571,9 +572,12 @@ void FrmCobrar::CompruebaAbonoAlbaran()
 void FrmCobrar::RestauraCobro()
 {
     auto &venta = m_app.state<EstadoVenta>();
-    venta.LineasTicket = m_lineasAlAbrir;
-    venta.ClienteActual = m_clienteAlAbrir;
-    venta.CodInternoCliente = m_tarjetaAlAbrir;
+    // Nothing to put back when the screen was never prepared.
+    if (!m_lineasAlAbrir.isEmpty()) {
+        venta.LineasTicket = m_lineasAlAbrir;
+        venta.ClienteActual = m_clienteAlAbrir;
+        venta.CodInternoCliente = m_tarjetaAlAbrir;
+    }
     venta.DescuentoActual = 0;
     m_app.state<EstadoCobro>().TotalACobrar = m_importeInicial;
     m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
