@@ -1,5 +1,7 @@
 #include "payment/frm_cobrar.h"
 
+#include "payment/pago_tarjeta.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -839,6 +841,7 @@ void FrmCobrar::TerminaCobro()
     cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
     cobro.DosFormasPago = false;
     cobro.DevolucionEfectivo = 0;
+    cobro.DevolucionCajonTrasTarjeta = false;
 
     // The sale's points go to a points-card customer with the document.
     const auto &venta = m_app.state<EstadoVenta>();
@@ -860,7 +863,12 @@ void FrmCobrar::TerminaCobro()
         if (m_app.state<ParametrosFilasCreadas>().DevolEfect)
             devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + doc.CambioDocumento + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda
                                            + QStringLiteral(" en efectivo ?"));
-        if (devolver && m_app.state<EstadoCajon>().ConCajonAuto) {
+        if (devolver && m_app.state<EstadoCajon>().ConCajonAuto
+            && EsPagoTarjetaIntegrada(m_app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
+            // The machine pays it out once the terminal approved the card.
+            cobro.DevolucionEfectivo = diferencia;
+            cobro.DevolucionCajonTrasTarjeta = true;
+        } else if (devolver && m_app.state<EstadoCajon>().ConCajonAuto) {
             if (!DevuelveCambioCajon(m_app, diferencia)) {
                 // Told to the operator; the difference stays as change.
             } else {

@@ -358,6 +358,20 @@ FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
             return FinCierre::Cancelada;
         }
     }
+    // Cash handed back for a card charged above the amount leaves the
+    // machine only after the card paid; when the machine cannot pay it out
+    // the charge goes back and the sale stays open.
+    {
+        auto &cobro = app.state<EstadoCobro>();
+        if (cobro.DevolucionCajonTrasTarjeta) {
+            cobro.DevolucionCajonTrasTarjeta = false;
+            if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, cobro.DevolucionEfectivo)) {
+                DevuelveTarjetaVenta(app);
+                DevuelvePagosCajon(app);
+                return FinCierre::Cancelada;
+            }
+        }
+    }
     try {
         guardaVenta(app, d);
     } catch (const CierreRechazado &e) {
@@ -421,6 +435,7 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     cobro.ImpresoraElegida.clear();
     cobro.DivisorCuenta = 1;
     cobro.DevolucionEfectivo = 0;
+    cobro.DevolucionCajonTrasTarjeta = false;
     app.state<EstadoClienteVenta>().ApuntaPuntos = false;
     doc = DatosDocumento{};
     venta.DescuentoActual = 0;

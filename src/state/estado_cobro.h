@@ -44,6 +44,9 @@ struct EstadoCobro {
     // Cash given back for a non-cash payment's difference, to be recorded
     // as a till movement "DEVOLUCION" with the sale (0 none).
     double DevolucionEfectivo = 0;
+    // That difference is still to be paid out by the automatic cash
+    // machine: a card charged through the terminal is approved first.
+    bool DevolucionCajonTrasTarjeta = false;
 };
 
 // The document being closed and printed (its customer is

@@ -232,15 +232,21 @@ protected:
         return lista;
     }
 
-    // The pay key's screen, the card method and its pay key; the card
-    // terminal's exchange with the fake gateway runs for real.
-    void pagaConTarjeta(const test::PasarelaFalsa &pasarela)
+    // The card terminal talks to the fake gateway.
+    void apuntaPasarela(const test::PasarelaFalsa &pasarela)
     {
         auto &st = app->state<EstadoTarjeta>();
         st.DatosPeticionTarjeta[0] = QStringLiteral("127.0.0.1");
         st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
         st.EsperaConexionMs = st.EsperaRespuestaMs = 5000;
         st.EsperaTrasRespuestaMs = 0;
+    }
+
+    // The pay key's screen, the card method and its pay key; the card
+    // terminal's exchange with the fake gateway runs for real.
+    void pagaConTarjeta(const test::PasarelaFalsa &pasarela)
+    {
+        apuntaPasarela(pasarela);
         espera(QStringLiteral("FrmCobrar"), [this](QDialog &d) {
             auto &cobrar = static_cast<FrmCobrar &>(d);
             const auto &formas = cobrar.sesion().Formas();
@@ -640,6 +646,10 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(ventas().FpbTotal);
              pulsa(ventas().panelArticulos->BtArticulo[1]);
              const QString mesaBarra = app->state<EstadoVenta>().MesaActual;
+             const double total = fmt::parseNumber(ventas().LblTotal->text()).value_or(0);
+             // The card part goes through the card terminal.
+             test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
+             apuntaPasarela(pasarela);
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);
                  dialogos->expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
@@ -654,11 +664,15 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                      });
                      pulsa(dos.LblCobradoA);
                      EXPECT_EQ(dos.LblCobradoA->caption(), QStringLiteral("1,00"));
+                     dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
                      pulsa(dos.CmdCobrar);
                  });
                  pulsa(cobrar.CmdCobro2);
              });
              pulsa(ventas().CmdF12);
+             EXPECT_EQ(pasarela.conexiones(), 1);
+             EXPECT_EQ(pasarela.recibido().mid(152, 10),
+                       QByteArray::number(qRound64((total - 1) * 100)).rightJustified(10, '0'));
              EXPECT_TRUE(documentos().contains(QStringLiteral("TA0000000000003 ") + mesaBarra + QStringLiteral(" XXX 1")))
                  << documentos().join(u',').toStdString();
              const db::Recordset rs = app->state<DataEnvironment>().Connection1().session().query(

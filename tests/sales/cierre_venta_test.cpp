@@ -17,6 +17,7 @@
 #include "payment/ajustes_tarjeta.h"
 #include "payment/pasarela_falsa.h"
 #include "state/estado_tarjeta.h"
+#include "state/parametros_filas_creadas.h"
 
 #include "payment/cobro_cajon.h"
 #include "payment/tarjetas_tratadas.h"
@@ -604,6 +605,62 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
     }
 }
 
+// Cash handed back through the cash machine for a card charged above the
+// amount leaves the machine only once the terminal approved the card.
+TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    QStringList pagados;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    enlace.ConsultaCirculanteCajon = [](App &) { return 100.0; };
+    enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
+        pagados << centimos;
+        return 1.0;
+    };
+    dosLineas();
+    const double total = totalMostrado();
+    const auto paga = [&](const test::PasarelaFalsa &pasarela, bool rechazada) {
+        st.DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&, rechazada](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            const auto &formas = cobrar.sesion().Formas();
+            for (int i = 0; i < formas.size(); ++i)
+                if (formas.at(i).Codigo == u"TAR")
+                    cobrar.SeleccionaFila(i + 1);
+            cobrar.PonImporteEntregado(total + 5);
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+            t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+            if (rechazada)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+            cobrar.CmdCobrar->click();
+        });
+    };
+    {
+        test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
+        paga(denegada, true);
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(pagados.isEmpty()) << "no cash for a refused card";
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_TRUE(mesaAbierta());
+    }
+    {
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        paga(aprobada, false);
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(pagados, QStringList{QStringLiteral("500")});
+        // The card paid the sale and the cash handed back.
+        EXPECT_EQ(aprobada.recibido().mid(152, 10),
+                  QByteArray::number(qRound64((total + 5) * 100)).rightJustified(10, '0'));
+        EXPECT_EQ(documentos().recordCount(), 1);
+    }
+}
+
 // Under certified invoicing the stored ticket goes to the signing program
 // after the sale and prints once signed; one still unsigned when the wait
 // ends stays stored and pending, and is not printed.
@@ -878,6 +935,8 @@ TEST_P(CobroClientesScreen, EnterInTheMethodGridChoosesTheMethod)
 
 TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
 {
+    // The card part is recorded by hand: card payments through the terminal are off.
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
     clienteAna();
     dosLineas();
     auto &lineas = t->state<EstadoVenta>().LineasTicket;
