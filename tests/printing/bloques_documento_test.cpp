@@ -252,6 +252,15 @@ protected:
         return n;
     }
 
+    // The companion program makes the picture after `ms`; the timer goes
+    // with the test, so it never fires into a later one.
+    void respondeCompanero(int ms)
+    {
+        companero.setSingleShot(true);
+        QObject::connect(&companero, &QTimer::timeout, [this] { dejaImagen(); });
+        companero.start(ms);
+    }
+
     void dejaImagen()
     {
         QImage qr(20, 20, QImage::Format_RGB32);
@@ -260,6 +269,7 @@ protected:
     }
 
     QString imagen;
+    QTimer companero;
 };
 
 TEST_F(QrTotalesDocumento, UnaImagenDeOtroDocumentoNoSeImprime)
@@ -274,7 +284,7 @@ TEST_F(QrTotalesDocumento, UnaImagenDeOtroDocumentoNoSeImprime)
 
 TEST_F(QrTotalesDocumento, LaImagenHechaParaEsteDocumentoSeImprime)
 {
-    QTimer::singleShot(30, [this] { dejaImagen(); });  // the companion program answers
+    respondeCompanero(30);
     ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
     EXPECT_EQ(imagenes(), 1);
 }
@@ -282,7 +292,7 @@ TEST_F(QrTotalesDocumento, LaImagenHechaParaEsteDocumentoSeImprime)
 TEST_F(QrTotalesDocumento, UnAlbaranNoPideNiImprimeQr)
 {
     t->state<DocumentoImpreso>().TipoDocumentoImpreso = QStringLiteral("A");
-    QTimer::singleShot(30, [this] { dejaImagen(); });
+    respondeCompanero(30);
     ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
     EXPECT_EQ(imagenes(), 0);
     EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("qr/doc.qr"))));
