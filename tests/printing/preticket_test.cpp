@@ -10,6 +10,7 @@
 #include "sales/estado_mesa_abierta.h"
 #include "sales/tickets_anulacion.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -229,6 +230,25 @@ TEST_P(PreticketTest, UnFalloSeAnotaYNoImprimeNiNumera)
     EXPECT_TRUE(impreso().isEmpty());
     EXPECT_EQ(norden(), QStringLiteral("0"));
     EXPECT_EQ(contador(), 0);
+}
+
+TEST_P(PreticketTest, CadaCopiaLlevaSuPropiaClaveWifi)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    auto &c = t->state<DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('ABCDE12345')"));
+    c.execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('FGHIJ67890')"));
+    c.execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('KLMNO00000')"));
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("https://claves.example");
+    t->state<AjustesImpresion>().NFacturasEmitirF1 = 2;
+    CmdF1_Click(t.app());
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("\x1b!\x08 Claves de acceso a la WIFI \x1b!\x00\r\n\r\n Usuario:ABCDE Contrase\xa4"
+                                "a:12345\r\n"))
+        << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(" Usuario:FGHIJ Contrase\xa4" "a:67890\r\n")) << recibo.toStdString();
+    EXPECT_EQ(c.execute(QStringLiteral("SELECT Codigo FROM PinCode")).recordCount(), 1);
 }
 
 TPV_ENGINE_TEST_SUITE(PreticketTest);
