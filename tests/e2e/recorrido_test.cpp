@@ -6,7 +6,8 @@
 // line deleted, the kitchen send to a port printer with the order number,
 // two settled sales, the X report and the Z closing from the closing key,
 // the table paid in cash with change on the payment screen, a quick cash
-// sale, a quantity typed before "X", a scanned barcode, a scale label, the
+// sale, an invoice to a customer chosen on the payment screen, an offer
+// applied at a quick cash sale, a quantity typed before "X", a scanned barcode, a scale label, the
 // article search, a switch to another table and back (the empty one
 // closed), and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
@@ -34,6 +35,8 @@
 #include "payment/frm_cobrar.h"
 #include "platform/vb_format.h"
 #include "core/sistema.h"
+#include "customers/frm_clientes2.h"
+#include "startup/cargas_pendientes.h"
 #include "orders/selector_mesa.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -487,6 +490,65 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              // drawer has no port of its own: nothing reaches the printer.
              EXPECT_EQ(ticketImpreso().mid(impresoAntes), QByteArray());
          }},
+        {"una factura a un cliente elegido en la pantalla de cobro",
+         [&] {
+             pulsa(ventas().FpbTotal);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const QString mesaBarra = app->state<EstadoVenta>().MesaActual;
+             const QString total = ventas().LblTotal->text();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 const QRect factura = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(2, 1));
+                 QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, factura.center());
+                 EXPECT_EQ(app->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("F"));
+                 // An invoice names its customer: the pay key opens the picker first.
+                 dialogos->expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+                     auto &selector = static_cast<FrmClientes2 &>(c);
+                     QTest::keyClicks(selector.TxtBuscar, QStringLiteral("norte"));
+                     selector.CmdBuscar->click();
+                     ASSERT_EQ(selector.Rejilla->rowCount(), 1);
+                     selector.CmdAceptar->click();
+                 });
+                 pulsa(cobrar.CmdCobrar);
+                 EXPECT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Nombre: Eventos Norte S.L.")));
+                 EXPECT_EQ(cobrar.Label1->caption(), total);  // this customer has no discount
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             EXPECT_TRUE(documentos().contains(QStringLiteral("FA0000000000001 ") + mesaBarra + QStringLiteral(" CON 1")))
+                 << documentos().join(u',').toStdString();
+             EXPECT_EQ(app->state<DataEnvironment>()
+                           .Connection1()
+                           .session()
+                           .query(QStringLiteral("SELECT Cliente FROM VentasSinZeta WHERE Documento = 'FA0000000000001'"))
+                           .text(QStringLiteral("Cliente")),
+                       QStringLiteral("1002"));
+             EXPECT_TRUE(lineasGuardadas(mesaBarra).isEmpty());
+         }},
+        {"una oferta dos por uno aplicada al cobro rápido",
+         [&] {
+             pulsa(ventas().FpbTotal);
+             auto &panel = *ventas().panelArticulos;
+             app->state<DataEnvironment>().Connection1().session().execute(
+                 QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Articulo, Tipo, Dias, DTo) VALUES ('1', '2x1', ?, '2X1', 'LMXJVSD', 0)"),
+                 {panel.catalogo().entrada(0).Codigo});
+             CargaOfertas(*app);
+             app->state<ParametrosPantallaVentas>().UsarOfertas = true;
+             pulsa(panel.BtArticulo[0]);
+             pulsa(panel.BtArticulo[0]);
+             const QString mesaBarra = app->state<EstadoVenta>().MesaActual;
+             const double unidad = app->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+             pulsa(ventas().FpContado);
+             app->state<ParametrosPantallaVentas>().UsarOfertas = false;
+             EXPECT_TRUE(documentos().contains(QStringLiteral("TA0000000000003 ") + mesaBarra + QStringLiteral(" CON 2")))
+                 << documentos().join(u',').toStdString();
+             EXPECT_NEAR(app->state<DataEnvironment>()
+                             .Connection1()
+                             .session()
+                             .query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = 'TA0000000000003'"))
+                             .number(QStringLiteral("Importe")),
+                         unidad, 0.001);
+         }},
         {"una mesa cobrada en efectivo con el ticket entero en una impresora de tickets por nombre",
          [&] {
              // The till's ticket printer is a raw printer known by name,
@@ -502,13 +564,13 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  pulsa(cobrar.CmdCobrar);
              });
              pulsa(ventas().CmdF12);
-             ASSERT_EQ(documentos().size(), 3);
-             EXPECT_TRUE(documentos().value(2).startsWith(QStringLiteral("TA0000000000003 8 CON 1")));
+             EXPECT_TRUE(documentos().contains(QStringLiteral("TA0000000000004 8 CON 1")))
+                 << documentos().join(u',').toStdString();
              QFile impreso(raw);
              ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
              const QByteArray bytes = impreso.readAll();
              EXPECT_TRUE(bytes.startsWith("\x1b!\x00\r\n")) << bytes.toStdString();
-             EXPECT_TRUE(bytes.contains("Ticket: A/3")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("Ticket: A/4")) << bytes.toStdString();
              EXPECT_TRUE(bytes.contains("Total IVA incluido")) << bytes.toStdString();
              EXPECT_TRUE(bytes.contains("Pagado        50,00")) << bytes.toStdString();
              EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').toStdString();
