@@ -208,6 +208,9 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     if (!app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
         MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
 
+    // What the cash machine collected is booked with the sale.
+    RegistraPagoCajon(app, 1, codigo);
+
     // The table: reset, emptied and closed.
     de.run(QStringLiteral("CambioImpreso"),
            {false, QStringLiteral("0"), QStringLiteral("1"), venta.CodigoOperadorActual, false, d.mesa});
@@ -306,6 +309,7 @@ FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
         return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + TextoError(e));
     }
     DesmarcaPagoCajon(app, 1);
+    AnotaPagoCajon(app, 1);
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     despuesDeGuardar(app, d.mesa);
     SalidaTrasCobro(app);

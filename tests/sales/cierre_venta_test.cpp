@@ -5,6 +5,10 @@
 // everything as it was; a failure stores nothing.
 #include "sales/cierre_venta.h"
 
+#include "payment/cobro_cajon.h"
+#include "payment/tarjetas_tratadas.h"
+#include "state/estado_cajon.h"
+
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -473,6 +477,69 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
     EXPECT_DOUBLE_EQ(bote.number(QStringLiteral("Importe")), 5);
     EXPECT_EQ(bote.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
     EXPECT_TRUE(c.query(QStringLiteral("SELECT Importe FROM MovCaja")).isEmpty());
+}
+
+// The automatic cash machine collects the quick cash sale before it is
+// stored; its collection is booked with the sale, a refusal leaves the
+// table as it was, and a sale that cannot be stored is paid back.
+TEST_P(CierreVentaScreen, TheCashMachineCollectsBeforeTheSaleIsStoredAndBooksItWithIt)
+{
+    dosLineas();
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    QStringList pedidos, pagados;
+    bool acepta = false;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    enlace.CobraVentaCajon = [&](App &, const QString &importe, const QString &, QString &entregado,
+                                 QString &cambio) {
+        pedidos << importe;
+        entregado = QStringLiteral("50");
+        cambio = QStringLiteral("20");
+        return acepta;
+    };
+    enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
+        pagados << centimos;
+        return 1.0;
+    };
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const auto cobros = [&] {
+        return c.query(QStringLiteral("SELECT doc, cobrado, devolucion FROM ControlTicketsCajonCobrosManuales"));
+    };
+
+    // Refused at the machine: nothing stored, the table stays open.
+    screen->FpContado->click();
+    EXPECT_EQ(pedidos, QStringList{FormateaDosDecimales(totalMostrado())});
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_TRUE(mesaAbierta());
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    EXPECT_TRUE(cobros().isEmpty());
+
+    // Collected, but the document cannot be stored: the money goes back.
+    acepta = true;
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Anulando el pago nº 1.")));
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+    screen->FpContado->click();
+    EXPECT_EQ(pagados, QStringList{QStringLiteral("3000")});
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_TRUE(cobros().isEmpty());
+    EXPECT_TRUE(mesaAbierta());
+
+    // Collected and stored: the collection is booked under the document.
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    screen->FpContado->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(documentos().recordCount(), 1);
+    const db::Recordset cobro = cobros();
+    ASSERT_EQ(cobro.recordCount(), 1);
+    EXPECT_EQ(cobro.text(QStringLiteral("doc")), QStringLiteral("TA0000000000001"));
+    EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("cobrado")), 50);
+    EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("devolucion")), 20);
+    EXPECT_EQ(pagados.size(), 1);
+    EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+    EXPECT_TRUE(t->state<TarjetasTratadas>().Documentos.contains(QStringLiteral("TA0000000000001")));
 }
 
 // Offers and customers at payment.
