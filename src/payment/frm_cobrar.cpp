@@ -363,6 +363,9 @@ void FrmCobrar::PreparaPantallaCobro()
     }
     if (m_app.state<ParametrosPantallaVentas>().EsPeluqueria)
         CmdModifica->hide();
+    if (m_app.state<AjustesImpresion>().ImprimeEntradas)
+        CmdPuntos->setCaption(QStringLiteral("Valida Entradas"));
+    CmdPuntos->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos || m_app.state<AjustesImpresion>().ImprimeEntradas);
     cobro.DocumentoSinValorar = false;
     m_importeInicial = cobro.TotalACobrar;
     m_propinaElegida = 0;
