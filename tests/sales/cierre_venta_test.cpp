@@ -208,6 +208,39 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     EXPECT_TRUE(bytes.contains("200,00"));
 }
 
+TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
+{
+    // A printer known by name ("TICKET" in it) on a device file.
+    const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), "");
+    t->state<AjustesImpresoras>().PuertoTicket = raw;
+    t->state<AjustesImpresion>().NFacturasEmitir = 1;
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.PulsaBillete(1);  // 200
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+
+    QFile f(raw);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    const QByteArray total = FormateaDosDecimales(rs.number(QStringLiteral("Importe"))).toLatin1();
+    EXPECT_TRUE(bytes.startsWith("\x1b!\x00\r\n")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Ticket: A/1")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Total IVA incluido")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains(total)) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Pagado       200,00")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Base ")) << bytes.constData();
+    // Nothing reached the port receipt, and the job ended with the cut.
+    EXPECT_FALSE(impreso().contains("TOTAL"));
+    EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').constData();
+}
+
 TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
 {
     dosLineas();
