@@ -705,6 +705,38 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                              .number(QStringLiteral("Importe")),
                          unidad, 0.001);
          }},
+        {"una mesa cobrada en efectivo con el ticket entero en una impresora de tickets por nombre",
+         [&] {
+             // The till's ticket printer is a raw printer known by name,
+             // here a file standing for the device.
+             const QString raw = carpeta.filePath(QStringLiteral("TICKET_BARRA.prn"));
+             QFile(raw).open(QIODevice::WriteOnly);
+             app->state<AjustesImpresoras>().PuertoTicket = raw;
+             eligeEnPlano(QStringLiteral("8"));
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 pulsa(cobrar.fpBilletes[3]);  // 50
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             const QString codigo = app->state<DataEnvironment>()
+                                        .Connection1()
+                                        .session()
+                                        .query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Mesa = '8'"))
+                                        .text(QStringLiteral("Documento"));
+             EXPECT_TRUE(documentos().contains(codigo + QStringLiteral(" 8 CON 1"))) << documentos().join(u',').toStdString();
+             const QByteArray numero = "Ticket: A/" + QByteArray::number(codigo.mid(2).toLongLong());
+             QFile impreso(raw);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray bytes = impreso.readAll();
+             EXPECT_TRUE(bytes.startsWith("\x1b!\x00\r\n")) << bytes.toStdString();
+             EXPECT_TRUE(codigo.startsWith(u"TA") && bytes.contains(numero)) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("Total IVA incluido")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("Pagado        50,00")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').toStdString();
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+         }},
         {"la mesa pagada abierta de nuevo desde el plano",
          [&] {
              eligeEnPlano(mesa);

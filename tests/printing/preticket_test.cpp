@@ -10,13 +10,18 @@
 #include "sales/estado_mesa_abierta.h"
 #include "sales/tickets_anulacion.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/parametros_cocina.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "startup/cargas_pendientes.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
 #include "support/till_test.h"
+
+#include "platform/device_ports.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -32,9 +37,12 @@ protected:
         TillTest::SetUp();
         loadStartupState();
         CargaTiposIva(t.app());
-        ruta = t.folder().file(QStringLiteral("ticket.prn"));
+        // The receipt printer on COM1, a file standing for the device.
+        ruta = t.folder().file(QStringLiteral("com1.prn"));
         QFile(ruta).open(QIODevice::WriteOnly);
-        t->state<AjustesImpresoras>().PuertoTicket = ruta;
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                         QStringLiteral("COM1"), ruta);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
         auto &venta = t->state<EstadoVenta>();
         venta.MesaActual = QStringLiteral("5");
         venta.OperadorVenta = QStringLiteral("1");
@@ -115,6 +123,31 @@ TEST_P(PreticketTest, ElPrimerPreticketTomaNumeroDelContadorYElSegundoLoConserva
     EXPECT_EQ(contador(), 1);
 }
 
+TEST_P(PreticketTest, EnUnaImpresoraDeTicketsPorNombreSaleElTicketEnteroEnCrudo)
+{
+    const QString crudo = t.folder().file(QStringLiteral("TICKET_barra.prn"));
+    QFile(crudo).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = crudo;
+    anadeLinea("0201", "CAFE", 1.2);
+    anadeLinea("0303", "TOSTADA", 2.5);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<AjustesImpresion>().NFacturasEmitirF1 = 2;
+
+    CmdF1_Click(t.app());
+    QFile f(crudo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray trabajo = f.readAll();
+    // Two whole jobs, each with its number, lines, total and cut, and no
+    // paid or change lines.
+    EXPECT_EQ(trabajo.count("Ticket: A/1"), 2) << trabajo.toStdString();
+    EXPECT_TRUE(trabajo.contains("TOSTADA")) << trabajo.toStdString();
+    EXPECT_EQ(trabajo.count("Total IVA incluido"), 2) << trabajo.toStdString();
+    EXPECT_TRUE(trabajo.contains("3,70")) << trabajo.toStdString();
+    EXPECT_FALSE(trabajo.contains("Pagado"));
+    EXPECT_TRUE(trabajo.endsWith("\x1bi\r\n")) << trabajo.toHex(' ').toStdString();
+    EXPECT_TRUE(impreso().isEmpty());
+}
+
 TEST_P(PreticketTest, SinNumeroSeGuardaTA0YSeImprimeElTitulo)
 {
     anadeLinea("0201", "CAFE", 1.2);
@@ -185,6 +218,67 @@ TEST_P(PreticketTest, ConFacturacionCertificadaNoSeTomaNumero)
     EXPECT_TRUE(impreso().contains(" COMPROBANTE")) << impreso().toStdString();
     EXPECT_EQ(norden(), QStringLiteral("TA0"));
     EXPECT_EQ(contador(), 0);
+}
+
+TEST_P(PreticketTest, LasOfertasSeAplicanSoloALaCuenta)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+    Oferta dosPorUno;
+    dosPorUno.Norden = QStringLiteral("1");
+    dosPorUno.Articulo = QStringLiteral("0201");
+    dosPorUno.Tipo = QStringLiteral("2X1");
+    dosPorUno.Descripcion = QStringLiteral("Oferta");
+    dosPorUno.Dias = QStringLiteral("LMXJVSD");
+    dosPorUno.HoraInicio = QStringLiteral("NO");
+    dosPorUno.DiasFijos = QStringLiteral("NO");
+    t->state<OfertasCargadas>().OfertasCopia = {Oferta{}, dosPorUno};
+    int recargas = 0;
+    AccionesPreticket acciones;
+    acciones.Cargagrid = [&] { ++recargas; };
+
+    CmdF1_Click(t.app(), acciones);
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("TOTAL IVA incluido    \x1b!\x18       1,20")) << recibo.toStdString();
+    // The table keeps its lines as they were, and the grid shows them again.
+    const auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_DOUBLE_EQ(lineas.at(1).Precio + lineas.at(2).Precio, 2.4);
+    EXPECT_EQ(recargas, 1);
+}
+
+TEST_P(PreticketTest, UnFalloSeAnotaYNoImprimeNiNumera)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<DataEnvironment>().Connection1().execute(QStringLiteral(
+        "UPDATE LugaresServicios SET IvaIncluido = NULL WHERE Codigo = (SELECT Lugar FROM DefMesas WHERE nMesa = '5')"));
+    CmdF1_Click(t.app());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Err Preimp Uso no válido de Null"))) << t.dayLog().toStdString();
+    EXPECT_TRUE(impreso().isEmpty());
+    EXPECT_EQ(norden(), QStringLiteral("0"));
+    EXPECT_EQ(contador(), 0);
+}
+
+TEST_P(PreticketTest, CadaCopiaLlevaSuPropiaClaveWifi)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    auto &c = t->state<DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('ABCDE12345')"));
+    c.execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('FGHIJ67890')"));
+    c.execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('KLMNO00000')"));
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("https://claves.example");
+    t->state<AjustesImpresion>().NFacturasEmitirF1 = 2;
+    CmdF1_Click(t.app());
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("\x1b!\x08 Claves de acceso a la WIFI \x1b!\x00\r\n\r\n Usuario:ABCDE Contrase\xa4"
+                                "a:12345\r\n"))
+        << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(" Usuario:FGHIJ Contrase\xa4" "a:67890\r\n")) << recibo.toStdString();
+    EXPECT_EQ(c.execute(QStringLiteral("SELECT Codigo FROM PinCode")).recordCount(), 1);
 }
 
 TPV_ENGINE_TEST_SUITE(PreticketTest);

@@ -222,6 +222,39 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     EXPECT_TRUE(bytes.contains("200,00"));
 }
 
+TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
+{
+    // A printer known by name ("TICKET" in it) on a device file.
+    const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), "");
+    t->state<AjustesImpresoras>().PuertoTicket = raw;
+    t->state<AjustesImpresion>().NFacturasEmitir = 1;
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.PulsaBillete(1);  // 200
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+
+    QFile f(raw);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    const QByteArray total = FormateaDosDecimales(rs.number(QStringLiteral("Importe"))).toLatin1();
+    EXPECT_TRUE(bytes.startsWith("\x1b!\x00\r\n")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Ticket: A/1")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Total IVA incluido")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains(total)) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Pagado       200,00")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Base ")) << bytes.constData();
+    // Nothing reached the port receipt, and the job ended with the cut.
+    EXPECT_FALSE(impreso().contains("TOTAL"));
+    EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').constData();
+}
+
 TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
 {
     dosLineas();
@@ -985,6 +1018,63 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     ASSERT_EQ(mov.recordCount(), 1);
     EXPECT_EQ(mov.text(QStringLiteral("movpuntos")), QString::number(puntos));
     EXPECT_EQ(mov.text(QStringLiteral("Tarjeta")), QStringLiteral("sintarjeta"));
+}
+
+TEST_P(CobroClientesScreen, LeavingThePaymentScreenTakesTheOffersBack)
+{
+    oferta(QStringLiteral("91"), QStringLiteral("2X1"), false);
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[0]->click();
+    const QList<LineaTicket> antes = t->state<EstadoVenta>().LineasTicket;
+    const double unidad = antes.at(1).Punitario;
+    QString total;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_NEAR(cobrar.sesion().Total(), unidad, 0.001);
+        total = FormateaDosDecimales(2 * unidad);
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    const QList<LineaTicket> &despues = t->state<EstadoVenta>().LineasTicket;
+    ASSERT_EQ(despues.size(), antes.size());
+    for (qsizetype i = 1; i < antes.size(); ++i) {
+        EXPECT_DOUBLE_EQ(despues.at(i).Precio, antes.at(i).Precio) << i;
+        EXPECT_EQ(despues.at(i).Descripcion, antes.at(i).Descripcion) << i;
+        EXPECT_FALSE(despues.at(i).MarcaOferta) << i;
+    }
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_EQ(t->state<EstadoCobro>().TotalACobrar, total);
+}
+
+TEST_P(CobroClientesScreen, CreditAsksForTheCustomerAndStaysOwed)
+{
+    clienteAna();
+    conexion().execute(QStringLiteral("UPDATE Clientes SET Descuento = 0 WHERE CodInterno = 'C1'"));
+    conexion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('CRE', 'CREDITO', 'F', 3)"));
+    CargaFormasCobro(t.app());
+    dosLineas();
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto &formas = cobrar.sesion().Formas();
+        int fila = 0;
+        for (int i = 0; i < formas.size(); ++i)
+            if (formas.at(i).Codigo == u"CRE")
+                fila = i + 1;
+        ASSERT_GT(fila, 0);
+        eligeAna();
+        cobrar.SeleccionaFila(fila);
+        EXPECT_FALSE(cobrar.LblClientes->text().isEmpty());
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("CRE"));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
+    EXPECT_NEAR(rs.number(QStringLiteral("Devido")), total, 0.001);
 }
 
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
