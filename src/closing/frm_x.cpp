@@ -1,6 +1,10 @@
 #include "closing/frm_x.h"
 
+#include "backoffice/listados.h"
+#include "closing/detalle_x.h"
 #include "closing/frm_cuadre_caja.h"
+#include "closing/impresion_x_otros.h"
+#include "closing/listados_cierre.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -10,13 +14,20 @@
 #include "core/registro_diario.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
+#include "printing/cajon_dinero.h"
 #include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
+#include "services/buzon_email.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_filas_creadas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -26,6 +37,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -123,11 +135,36 @@ FrmX::FrmX(App &app, QWidget *parent)
     CmdCaja = boton("CmdCaja", QStringLiteral("Abrir"), 7320, ui::FrmDibujosMesas::ImageList128(4));
     OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), 9600, ui::FrmDibujosMesas::ImageList128(12));
 
+    // The detail panel, hidden until a figure is opened up.
+    Frame1 = new QFrame(FrameCentrado);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(ui::twipsRect(120, 840, 10695, 6600));
+    Frame1->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: #E0E0E0; }"));
+    List2 = new QListWidget(Frame1);
+    List2->setObjectName(QStringLiteral("List2"));
+    QFont fija(QStringLiteral("Courier"), 12, QFont::Bold);
+    fija.setStyleHint(QFont::TypeWriter);
+    List2->setFont(fija);
+    Command3 = new ui::TouchButton(QStringLiteral("Cerrar"), Frame1);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setFont(ui::dialogFont(11, true));
+    Frame1->hide();
+
+    connect(Command3, &ui::TouchButton::clicked, Frame1, &QWidget::hide);
+    connect(MshTotales, &QTableWidget::cellClicked, this, [this](int, int c) { MshTotales_Click(c); });
+    connect(TotalVentas, &QTableWidget::cellClicked, this, [this](int f, int c) { TotalVentas_Click(f, c); });
     connect(Command1, &ui::TouchButton::clicked, this, &FrmX::Command1_Click);
     connect(Command2, &ui::TouchButton::clicked, this, &FrmX::Command2_Click);
     connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmX::OptRecibo_Click);
-    connect(command4, &ui::TouchButton::clicked, this, &FrmX::noDisponible);
-    connect(CmdCaja, &ui::TouchButton::clicked, this, &FrmX::noDisponible);
+    connect(command4, &ui::TouchButton::clicked, this, [this] {
+        auto r = IntentaPaso(m_app, QStringLiteral("FrmX familias "),
+                             [&] { return ListadoVentasFamilias(m_app, CajaElegida, Xciega); });
+        if (r)
+            MuestraListado(m_app, r.valor(), this);
+        else
+            Aviso(m_app, QStringLiteral("Error al leer las ventas por familias ") + r.error());
+    });
+    connect(CmdCaja, &ui::TouchButton::clicked, this, &FrmX::CmdCaja_Click);
     connect(Cajas, &QComboBox::currentIndexChanged, this, [this] {
         if (m_cargado)
             Cajas_Click();
@@ -148,7 +185,6 @@ void FrmX::resizeEvent(QResizeEvent *event)
     FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
 }
 
-void FrmX::noDisponible() { Aviso(m_app, QStringLiteral("Opción no disponible")); }
 
 void FrmX::Form_Load()
 {
@@ -315,8 +351,8 @@ void FrmX::Command1_Click()
                                         ContarPorMonedas ? QStringLiteral("SI") : QStringLiteral("NO"));
 
     // The receipt printer decides the path: a port, a print-job printer, a
-    // raw printer known by name. A drawn page is not printed by this till;
-    // the X can still be recorded.
+    // raw printer known by name, else a page drawn on the invoice printer.
+    // When printing fails the X can still be recorded.
     const ConteoPantallaX conteo = ConteoPantalla();
     QString error;
     bool impreso = false;
@@ -332,7 +368,7 @@ void FrmX::Command1_Click()
             Xciega ? LineasXCiegaPuerto(m_app, Modelo, conteo) : LineasXSpool(m_app, Modelo, conteo);
         impreso = ImprimeLineasSpool(m_app, lineas, error);
     } else {
-        error = QStringLiteral("la impresora ") + impresoras.PuertoTicket + QStringLiteral(" no imprime el saldo parcial");
+        impreso = ImprimeXPagina(m_app, Modelo, conteo, Xciega, error);
     }
     if (!impreso) {
         EscribeLog(m_app, QStringLiteral("Saldo parcial sin imprimir: ") + error);
@@ -348,8 +384,104 @@ void FrmX::Command1_Click()
         Aviso(m_app, QStringLiteral("No se ha grabado el saldo parcial: ") + r.error());
         return;
     }
+    EnviaInformes(conteo);
     accept();
 }
+
+void FrmX::EnviaInformes(const ConteoPantallaX &conteo)
+{
+    if (BuzonEmailActivo(m_app) && m_app.state<ParametrosCierre>().EmailX) {
+        IntentaPaso(m_app, QStringLiteral("Saldo parcial email "), [&] {
+            QStringList lineas{QString()};
+            lineas << LineasXEmail(m_app, Modelo, conteo);
+            if (m_app.state<ParametrosFilasCreadas>().MailDetalleMov)
+                lineas << ListadoMovimientosCaja(m_app, CajaElegida);
+            if (m_app.state<ParametrosCierre>().MailVentas)
+                lineas << ListadoVentasFamilias(m_app, CajaElegida, false);
+            m_app.state<EstadoRegistro>().LineasInforme = lineas;
+            QString asunto = Xciega ? QStringLiteral("Saldo parcial CIEGO ") : QStringLiteral("Saldo parcial Completo ");
+            EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
+        });
+    }
+    if (m_app.state<EstadoCamaras>().ConCamaras) {
+        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+        const auto cifra = [this](int c) { return MshTotales->item(1, c) ? MshTotales->item(1, c)->text() : QString(); };
+        const auto titulo = [this](int c) { return MshTotales->item(0, c) ? MshTotales->item(0, c)->text() : QString(); };
+        const QString total = cifra(3);
+        EnviaEventoCamaras(m_app, 16,
+                           {QString::number(NumeroX) + u'-' + CajaElegida, total, QStringLiteral("1"), total,
+                            QStringLiteral("X"), operador, QStringLiteral("0"), QStringLiteral("0"), CajaElegida,
+                            Xciega ? QStringLiteral("X ciega") : QStringLiteral("X completa")});
+        const double descuadre = LeeImporte(MSHCuadre->item(0, 1)->text()) - LeeImporte(total);
+        QStringList textos;
+        for (int c = 0; c < 4; ++c)
+            textos << titulo(c) + QStringLiteral(" : ") + cifra(c);
+        textos << QStringLiteral("DESCUADRE : ") + QString::number(descuadre, 'g', 15).replace(u'.', u',');
+        for (const QString &t : textos)
+            EnviaEventoCamaras(m_app, 22,
+                               {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), t,
+                                operador, QStringLiteral("0"), QStringLiteral("0"), CajaElegida,
+                                QStringLiteral("X completa")});
+    }
+}
+
+void FrmX::MuestraPanel(const QStringList &lineas, int arriba)
+{
+    List2->clear();
+    List2->addItems(lineas);
+    Frame1->setGeometry(ui::twips(120), arriba, Frame1->width(), FrameCentrado->height() - arriba);
+    List2->setGeometry(0, 0, Frame1->width(), Frame1->height() - ui::twips(900));
+    Command3->setGeometry(Frame1->width() - ui::twips(1545), Frame1->height() - ui::twips(900), ui::twips(1425),
+                          ui::twips(840));
+    Frame1->show();
+    Frame1->raise();
+}
+
+void FrmX::MshTotales_Click(int columna)
+{
+    if (columna >= 2) {
+        MuestraVentasCaja();
+        return;
+    }
+    const bool entradas = columna == 0;
+    if ((entradas ? Modelo.Entradas : Modelo.Salidas) <= 0)
+        return;
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmX detalle "),
+                         [&] { return LineasDetalleMovimientos(m_app, CajaElegida, entradas); });
+    if (!r) {
+        Aviso(m_app, QStringLiteral("Error al leer los movimientos de caja ") + r.error());
+        return;
+    }
+    MuestraPanel(r.valor(), ui::twips(2500));
+}
+
+void FrmX::MuestraVentasCaja() { MuestraPanel(LineasVentasCaja(Modelo), Frame1->y()); }
+
+void FrmX::TotalVentas_Click(int fila, int columna)
+{
+    if (columna != 2)
+        return;
+    if (fila == TotalVentas->rowCount() - 1)
+        MuestraVentasCaja();
+    else
+        listado2(fila);
+}
+
+void FrmX::listado2(int fila)
+{
+    if (fila <= 0 || fila > Modelo.Operadores.size())
+        return;
+    const VentasOperador &o = Modelo.Operadores[fila - 1];
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmX listado operador "),
+                         [&] { return LineasVentasOperador(m_app, Modelo, o.Codigo, o.Nombre); });
+    if (!r) {
+        Aviso(m_app, QStringLiteral("Error al leer las ventas del operador ") + r.error());
+        return;
+    }
+    MuestraPanel(r.valor(), Frame1->y());
+}
+
+void FrmX::CmdCaja_Click() { AbreCajonDinero(m_app); }
 
 void FrmX::Command2_Click() { reject(); }
 

@@ -1,5 +1,6 @@
 // The closing menu, the X report screen and the Z closing screen, driven
 // through their keys on the offscreen platform.
+#include "support/imprime_qstring.h"
 #include "access/frm_clave.h"
 #include "backoffice/listados.h"
 #include "closing/frm_mov_caja.h"
@@ -11,11 +12,21 @@
 #include "ui/touch_edit.h"
 
 #include "cierres_fixture.h"
+#include "sales/tickets_anulacion.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
+#include "startup/dispositivos_inicio.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cierre.h"
+#include "ui/touch_button.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -148,6 +159,9 @@ TEST_P(CierresScreen, TheBlindXHidesTheFiguresUntilTheCashIsCounted)
 TEST_P(CierresScreen, AnXThatCannotBePrintedIsRecordedOnlyWhenTheOperatorSaysSo)
 {
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("IMPRESORA");
+    t->state<ImpresorasSistema>().Comienza = [](platform::PageOutput &, const QString &) {
+        return platform::PrintResult::failed(QStringLiteral("no hay impresora"));
+    };
     FrmX x(t.app());
     x.show();
     QString pregunta;
@@ -159,6 +173,90 @@ TEST_P(CierresScreen, AnXThatCannotBePrintedIsRecordedOnlyWhenTheOperatorSaysSo)
     EXPECT_TRUE(pregunta.contains(QStringLiteral("¿Desea grabarlo sin imprimir?"))) << pregunta.toStdString();
     EXPECT_TRUE(x.isVisible());
     EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 0);
+}
+
+TEST_P(CierresScreen, AnXOnThePagePrinterIsRecordedThenMailedAndSentToTheCameras)
+{
+    periodo();
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("HP LaserJet");
+    const QString pdf = t.folder().file(QStringLiteral("x.pdf"));
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<AjustesCaja>().CarpetaEmail = carpeta;
+    t->state<EstadoCamaras>().ConCamaras = true;
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+    FrmX x(t.app());
+    x.show();
+    teclado(QStringLiteral("70"));
+    x.MSHCuadre_Click();
+    x.Command1->click();
+    EXPECT_FALSE(x.isVisible());
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 1);
+    QFile correo(carpeta + QStringLiteral("/Saldo parcial Completo .txt"));
+    ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
+    const QByteArray texto = correo.readAll();
+    EXPECT_TRUE(texto.startsWith("X n\xba 1\r\nTPV1\r\n")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Descuadre            -8,50\r\n"));
+    QFile eventos(t.folder().file(QString::fromLatin1(kFicheroEventosCamaras)));
+    ASSERT_TRUE(eventos.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromUtf8(eventos.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 6);
+    EXPECT_EQ(lineas[0], QStringLiteral("16|1-1|78,50|1|78,50|X|7|0|0|1|X completa"));
+    EXPECT_EQ(lineas[1], QStringLiteral("22|1|1|1|1|Entradas : 80,00|7|0|0|1|X completa"));
+    EXPECT_EQ(lineas[5], QStringLiteral("22|1|1|1|1|DESCUADRE : -8,5|7|0|0|1|X completa"));
+}
+
+TEST_P(CierresScreen, AnXIsNotMailedWhenEmailXIsOff)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<AjustesCaja>().CarpetaEmail = carpeta;
+    t->state<ParametrosCierre>().EmailX = false;
+    FrmX x(t.app());
+    x.Xciega = true;
+    x.show();
+    teclado(QStringLiteral("5"));
+    x.MSHCuadre_Click();
+    x.Command1->click();
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 1);
+    EXPECT_FALSE(QDir(carpeta).exists());
+}
+
+TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
+{
+    periodo();
+    FrmX x(t.app());
+    x.show();
+    EXPECT_FALSE(x.Frame1->isVisible());
+    x.MshTotales_Click(0);
+    ASSERT_TRUE(x.Frame1->isVisible());
+    EXPECT_EQ(x.List2->count(), 1);  // no movement type rows in the demo: the collections only
+    EXPECT_EQ(x.List2->item(0)->text(), QStringLiteral(" -Cobros pendientes      30,00"));
+    x.Command3->click();
+    EXPECT_FALSE(x.Frame1->isVisible());
+    x.MshTotales_Click(3);
+    EXPECT_EQ(x.List2->item(0)->text(), QStringLiteral("          TPV1"));
+    // The Total column of an operator's row: that operator's listing.
+    x.TotalVentas_Click(1, 2);
+    EXPECT_TRUE(x.List2->item(0)->text().contains(QStringLiteral(" por operador ")));
+    x.TotalVentas_Click(1, 1);  // another column does nothing
+    EXPECT_TRUE(x.List2->item(0)->text().contains(QStringLiteral(" por operador ")));
+    // "Por familias" shows the listing.
+    QStringList listado;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        auto *lista = static_cast<FrmImprimir &>(d).List1;
+        for (int i = 0; i < lista->count(); ++i)
+            listado << lista->item(i)->text();
+        d.accept();
+    });
+    x.command4->click();
+    ASSERT_FALSE(listado.isEmpty());
+    EXPECT_EQ(listado[0].trimmed(), QStringLiteral("Listado Ventas por familias"));
 }
 
 TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)

@@ -1,0 +1,103 @@
+#include "closing/detalle_x.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "state/parametros_documentos.h"
+
+#include <QHash>
+
+namespace tpv {
+
+namespace {
+
+DataConnection &conexionDetalleX(App &app) { return app.state<DataEnvironment>().Connection1(); }
+
+const QString kTitulosDetalleX = QStringLiteral("                      Ventas      Propinas ");
+
+QString lineaFormaDetalleX(const QString &texto, double ventas, double propinas)
+{
+    return AlineaIzquierda(texto, 20) + u' ' + AlineaDerecha(FormateaDosDecimales(ventas), 8) + u' '
+           + AlineaDerecha(FormateaDosDecimales(propinas), 8);
+}
+
+QStringList lineasFormasDetalleX(const QList<VentasFormaPago> &formas)
+{
+    QStringList l;
+    double ventas = 0, propinas = 0;
+    for (const VentasFormaPago &f : formas) {
+        l << lineaFormaDetalleX(f.Descripcion, f.Ventas, f.Propinas);
+        ventas += f.Ventas;
+        propinas += f.Propinas;
+    }
+    l << lineaFormaDetalleX(QStringLiteral("TOTAL"), ventas, propinas);
+    return l;
+}
+
+} // namespace
+
+QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entradas)
+{
+    QStringList l;
+    db::Recordset rs = conexionDetalleX(app).execute(
+        TPV_SQL("SELECT MovCaja.ENTRADA, MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.TMOVIMI, "
+                "MovCaja.Responsable, TiposMovCaja.Descripcion FROM MovCaja, TiposMovCaja "
+                "WHERE MovCaja.TMOVIMI = TiposMovCaja.Codigo AND (MovCaja.NCaja = ?) AND (MovCaja.Z = 0)"),
+        {caja});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.yes(QStringLiteral("ENTRADA")) != entradas)
+            continue;
+        const QVariant hora = rs.value(QStringLiteral("Hora"));
+        const QString textoHora =
+            hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm:ss")) : hora.toString();
+        l << AlineaIzquierda(rs.text(QStringLiteral("Descripcion")).section(u'#', 0, 0), 10) + u' '
+                 + AlineaDerecha(FormateaDosDecimales(rs.number(QStringLiteral("Importe"))), 8) + u' '
+                 + rs.text(QStringLiteral("Responsable")) + u' ' + textoHora;
+    }
+    if (entradas) {
+        db::Recordset cobros = conexionDetalleX(app).execute(
+            TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
+                    "WHERE z = ? AND formacobro = ? AND ncaja=?"),
+            {0, QStringLiteral("CON"), caja});
+        if (!cobros.isEmpty() && cobros.integer(QStringLiteral("Ndocumentos")) > 0) {
+            const auto &pd = app.state<ParametrosDocumentos>();
+            const QString etiqueta = pd.AlbaranPagoContado
+                                         ? QStringLiteral(" -") + pd.TextoDocA + QStringLiteral(" contado y cobros pendientes")
+                                         : QStringLiteral(" -Cobros pendientes");
+            l << AlineaIzquierda(etiqueta, 20)
+                     + AlineaDerecha(FormateaDosDecimales(cobros.number(QStringLiteral("ImporteCobrado"))), 10);
+        }
+    }
+    return l;
+}
+
+QStringList LineasVentasCaja(const ModeloX &m)
+{
+    QStringList l{QStringLiteral("          ") + m.NombreCaja, kTitulosDetalleX};
+    return l + lineasFormasDetalleX(m.FormasPago);
+}
+
+QStringList LineasVentasOperador(App &app, const ModeloX &m, const QString &operador, const QString &nombre)
+{
+    QHash<QString, double> ventas;
+    db::Recordset rs = conexionDetalleX(app).execute(
+        TPV_SQL("SELECT FormaPago, FormaPago1, FormaPago2, Importe, Importe1, Importe2 FROM VentasSinZeta "
+                "WHERE Z = 0 AND Caja = ? AND Operador = ? AND Tipo <> 'A'"),
+        {m.CajaElegida, operador});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        ventas[rs.text(QStringLiteral("FormaPago"))] += rs.number(QStringLiteral("Importe"));
+        ventas[rs.text(QStringLiteral("FormaPago1"))] += rs.number(QStringLiteral("Importe1"));
+        ventas[rs.text(QStringLiteral("FormaPago2"))] += rs.number(QStringLiteral("Importe2"));
+    }
+    QList<VentasFormaPago> formas = m.FormasPago;
+    for (VentasFormaPago &f : formas)
+        f.Ventas = RedondeaDosDecimales(ventas.value(f.Codigo));
+    QStringList l{QStringLiteral("          ") + m.NombreCaja + QStringLiteral(" por operador ") + nombre,
+                  kTitulosDetalleX};
+    return l + lineasFormasDetalleX(formas);
+}
+
+} // namespace tpv
