@@ -39,14 +39,20 @@ QStringList lineasFormasDetalleX(const QList<VentasFormaPago> &formas)
 
 } // namespace
 
-QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entradas)
+QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entradas, bool efectivo)
 {
     QStringList l;
-    db::Recordset rs = conexionDetalleX(app).execute(
-        TPV_SQL("SELECT MovCaja.ENTRADA, MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.TMOVIMI, "
-                "MovCaja.Responsable, TiposMovCaja.Descripcion FROM MovCaja, TiposMovCaja "
-                "WHERE MovCaja.TMOVIMI = TiposMovCaja.Codigo AND (MovCaja.NCaja = ?) AND (MovCaja.Z = 0)"),
-        {caja});
+    const bool todas = caja == QLatin1String("T");
+    db::Recordset rs =
+        todas ? conexionDetalleX(app).execute(
+                    TPV_SQL("SELECT MovCaja.ENTRADA, MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.TMOVIMI, "
+                            "MovCaja.Responsable, TiposMovCaja.Descripcion FROM MovCaja, TiposMovCaja "
+                            "WHERE MovCaja.TMOVIMI = TiposMovCaja.Codigo AND (MovCaja.Z = 0)"))
+              : conexionDetalleX(app).execute(
+                    TPV_SQL("SELECT MovCaja.ENTRADA, MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.TMOVIMI, "
+                            "MovCaja.Responsable, TiposMovCaja.Descripcion FROM MovCaja, TiposMovCaja "
+                            "WHERE MovCaja.TMOVIMI = TiposMovCaja.Codigo AND (MovCaja.NCaja = ?) AND (MovCaja.Z = 0)"),
+                    {caja});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (rs.yes(QStringLiteral("ENTRADA")) != entradas)
             continue;
@@ -57,7 +63,7 @@ QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entrada
                  + AlineaDerecha(FormateaDosDecimales(rs.number(QStringLiteral("Importe"))), 8) + u' '
                  + rs.text(QStringLiteral("Responsable")) + u' ' + textoHora;
     }
-    if (entradas) {
+    if (entradas && !todas) {
         db::Recordset cobros = conexionDetalleX(app).execute(
             TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
                     "WHERE z = ? AND formacobro = ? AND ncaja=?"),
@@ -65,12 +71,39 @@ QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entrada
         if (!cobros.isEmpty() && cobros.integer(QStringLiteral("Ndocumentos")) > 0) {
             const auto &pd = app.state<ParametrosDocumentos>();
             const QString etiqueta = pd.AlbaranPagoContado
-                                         ? QStringLiteral(" -") + pd.TextoDocA + QStringLiteral(" contado y cobros pendientes")
+                                         ? QStringLiteral(" -") + pd.TextoDocA
+                                               + (efectivo ? QStringLiteral(" efectivo y cobros pendientes")
+                                                           : QStringLiteral(" contado y cobros pendientes"))
                                          : QStringLiteral(" -Cobros pendientes");
             l << AlineaIzquierda(etiqueta, 20)
                      + AlineaDerecha(FormateaDosDecimales(cobros.number(QStringLiteral("ImporteCobrado"))), 10);
         }
     }
+    return l;
+}
+
+QStringList LineasVentasFormasPago(App &app, const QString &caja, const QString &nombre)
+{
+    if (caja != QLatin1String("T")) {
+        ModeloX m;
+        m.CajaElegida = caja;
+        m.NombreCaja = nombre;
+        CalculaVentasFormasPago(app, m);
+        return LineasVentasCaja(m);
+    }
+    QStringList l;
+    db::Recordset cajas = conexionDetalleX(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+    for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext())
+        l << LineasVentasFormasPago(app, cajas.text(QStringLiteral("ncaja")), cajas.text(QStringLiteral("DescripcionCaja")));
+    return l;
+}
+
+QStringList LineasComisiones(const QList<ComisionOperador> &comisiones)
+{
+    QStringList l;
+    for (const ComisionOperador &k : comisiones)
+        if (k.ImporteComision > 0)
+            l << AlineaIzquierda(k.Nombre.trimmed(), 15) + u' ' + AlineaDerecha(FormateaDosDecimales(k.ImporteComision), 10);
     return l;
 }
 

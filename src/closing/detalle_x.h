@@ -1,5 +1,6 @@
 #pragma once
 
+#include "closing/cierre_z.h"
 #include "closing/informe_x.h"
 
 #include <QString>
@@ -14,8 +15,17 @@ class App;
 
 // The cash movements of the till's open period that put money in (entradas)
 // or took it out, one line each: type, amount, responsible and time; the
-// money put in ends with the cash collections of the period, when any.
-QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entradas);
+// money put in ends with the cash collections of the period, when any
+// (labelled "contado", or "efectivo" on the Z screen). The till "T" stands
+// for every till, without the collections.
+QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entradas, bool efectivo = false);
+
+// The sales and tips of a till by counted payment method under its name,
+// with the total line; every till in turn for "T".
+QStringList LineasVentasFormasPago(App &app, const QString &caja, const QString &nombre);
+
+// The commissions paid from the till, one line per operator with one.
+QStringList LineasComisiones(const QList<ComisionOperador> &comisiones);
 
 // The sales and tips of the till by counted payment method, as the model
 // holds them, with their total line: heading, column titles, methods, total.

@@ -1,6 +1,7 @@
 #include "closing/frm_x.h"
 
 #include "backoffice/listados.h"
+#include "closing/controles_cierre.h"
 #include "closing/detalle_x.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/impresion_x_otros.h"
@@ -49,28 +50,11 @@ const QString kAplicacion = QStringLiteral("ZeltRestaurantes");
 const QString kSeccion = QStringLiteral("ValoresDefecto");
 const QColor kFondo(0x1C, 0x1C, 0x1C);
 
-QTableWidget *rejilla(QWidget *padre, const char *nombre, int filas, int columnas, const QRect &donde)
-{
-    auto *r = new QTableWidget(filas, columnas, padre);
-    r->setObjectName(QLatin1String(nombre));
-    r->setGeometry(donde);
-    r->horizontalHeader()->hide();
-    r->verticalHeader()->hide();
-    r->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    r->setSelectionMode(QAbstractItemView::NoSelection);
-    r->setFont(ui::dialogFont(12, true));
-    r->setStyleSheet(QStringLiteral("QTableWidget { background: #E0E0E0; color: #1C1C1C; }"));
-    return r;
-}
-
 void celdaFrmX(QTableWidget *r, int fila, int columna, const QString &texto, bool cabecera = false)
 {
-    auto *item = new QTableWidgetItem(texto);
-    item->setTextAlignment(cabecera ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
-    if (cabecera) {
-        item->setBackground(QColor(0xC0, 0xC0, 0xC0));
-    }
-    r->setItem(fila, columna, item);
+    CeldaCierre(r, fila, columna, texto, cabecera ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+    if (cabecera)
+        r->item(fila, columna)->setBackground(QColor(0xC0, 0xC0, 0xC0));
 }
 
 } // namespace
@@ -107,16 +91,16 @@ FrmX::FrmX(App &app, QWidget *parent)
     Cajas->setPlaceholderText(QStringLiteral("Selecciona Caja"));
     Cajas->setFont(ui::dialogFont(16, true));
 
-    TotalVentas = rejilla(FrameCentrado, "TotalVentas", 2, 7, ui::twipsRect(120, 840, 10695, 4215));
+    TotalVentas = RejillaCierre(FrameCentrado, "TotalVentas", 2, 7, ui::twipsRect(120, 840, 10695, 4215), 12);
     const int anchos[] = {2500, 2300, 2500, 2300, 0, 0, 0};
     for (int c = 0; c < 7; ++c) {
         TotalVentas->setColumnWidth(c, ui::twips(anchos[c]));
         TotalVentas->setColumnHidden(c, anchos[c] == 0);
     }
-    MshTotales = rejilla(FrameCentrado, "MshTotales", 2, 4, ui::twipsRect(120, 5400, 10695, 1095));
+    MshTotales = RejillaCierre(FrameCentrado, "MshTotales", 2, 4, ui::twipsRect(120, 5400, 10695, 1095), 12);
     for (int c = 0; c < 4; ++c)
         MshTotales->setColumnWidth(c, ui::twips(2600));
-    MSHCuadre = rejilla(FrameCentrado, "MSHCuadre", 1, 2, ui::twipsRect(2400, 6840, 5895, 615));
+    MSHCuadre = RejillaCierre(FrameCentrado, "MSHCuadre", 1, 2, ui::twipsRect(2400, 6840, 5895, 615), 12);
     MSHCuadre->setColumnWidth(0, ui::twips(2600));
     MSHCuadre->setColumnWidth(1, ui::twips(2600));
 
@@ -136,21 +120,10 @@ FrmX::FrmX(App &app, QWidget *parent)
     OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), 9600, ui::FrmDibujosMesas::ImageList128(12));
 
     // The detail panel, hidden until a figure is opened up.
-    Frame1 = new QFrame(FrameCentrado);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(ui::twipsRect(120, 840, 10695, 6600));
-    Frame1->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: #E0E0E0; }"));
-    List2 = new QListWidget(Frame1);
-    List2->setObjectName(QStringLiteral("List2"));
-    QFont fija(QStringLiteral("Courier"), 12, QFont::Bold);
-    fija.setStyleHint(QFont::TypeWriter);
-    List2->setFont(fija);
-    Command3 = new ui::TouchButton(QStringLiteral("Cerrar"), Frame1);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setFont(ui::dialogFont(11, true));
-    Frame1->hide();
+    Frame1 = new PanelDetalleCierre(FrameCentrado, ui::twipsRect(120, 840, 10695, 6600));
+    List2 = Frame1->List2;
+    Command3 = Frame1->Command3;
 
-    connect(Command3, &ui::TouchButton::clicked, Frame1, &QWidget::hide);
     connect(MshTotales, &QTableWidget::cellClicked, this, [this](int, int c) { MshTotales_Click(c); });
     connect(TotalVentas, &QTableWidget::cellClicked, this, [this](int f, int c) { TotalVentas_Click(f, c); });
     connect(Command1, &ui::TouchButton::clicked, this, &FrmX::Command1_Click);
@@ -425,17 +398,7 @@ void FrmX::EnviaInformes(const ConteoPantallaX &conteo)
     }
 }
 
-void FrmX::MuestraPanel(const QStringList &lineas, int arriba)
-{
-    List2->clear();
-    List2->addItems(lineas);
-    Frame1->setGeometry(ui::twips(120), arriba, Frame1->width(), FrameCentrado->height() - arriba);
-    List2->setGeometry(0, 0, Frame1->width(), Frame1->height() - ui::twips(900));
-    Command3->setGeometry(Frame1->width() - ui::twips(1545), Frame1->height() - ui::twips(900), ui::twips(1425),
-                          ui::twips(840));
-    Frame1->show();
-    Frame1->raise();
-}
+void FrmX::MuestraPanel(const QStringList &lineas, int arriba) { Frame1->muestra(lineas, arriba); }
 
 void FrmX::MshTotales_Click(int columna)
 {

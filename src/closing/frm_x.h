@@ -15,6 +15,7 @@ class QTableWidget;
 namespace tpv {
 
 class App;
+class PanelDetalleCierre;
 namespace ui {
 class TouchButton;
 }
@@ -53,7 +54,7 @@ public:
     ui::TouchButton *Command2;   // "Salir"
     ui::TouchButton *CmdCaja;    // "Abrir"
     ui::TouchButton *OptRecibo;  // "Contar"
-    QFrame *Frame1;              // the detail panel over the operators grid
+    PanelDetalleCierre *Frame1;  // the detail panel over the operators grid
     QListWidget *List2;
     ui::TouchButton *Command3;   // closes the detail panel
 

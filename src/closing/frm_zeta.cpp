@@ -1,7 +1,19 @@
 #include "closing/frm_zeta.h"
 
+#include "services/buzon_email.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_cobro.h"
+
 #include "backoffice/listados.h"
+#include "closing/controles_cierre.h"
+#include "closing/detalle_x.h"
 #include "closing/frm_cuadre_caja.h"
+#include "closing/listados_cierre.h"
+#include "printing/cajon_dinero.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -40,15 +52,7 @@ const QColor kFondoFrmZeta(0x1C, 0x1C, 0x1C);
 
 QTableWidget *rejillaFrmZeta(QWidget *padre, const char *nombre, int filas, const QRect &donde, int ancho)
 {
-    auto *r = new QTableWidget(filas, 2, padre);
-    r->setObjectName(QLatin1String(nombre));
-    r->setGeometry(donde);
-    r->horizontalHeader()->hide();
-    r->verticalHeader()->hide();
-    r->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    r->setSelectionMode(QAbstractItemView::NoSelection);
-    r->setFont(ui::dialogFont(11, true));
-    r->setStyleSheet(QStringLiteral("QTableWidget { background: #E0E0E0; color: #1C1C1C; }"));
+    auto *r = RejillaCierre(padre, nombre, filas, 2, donde, 11);
     r->setColumnWidth(0, ui::twips(ancho));
     r->setColumnWidth(1, ui::twips(ancho));
     return r;
@@ -56,9 +60,8 @@ QTableWidget *rejillaFrmZeta(QWidget *padre, const char *nombre, int filas, cons
 
 void celdaFrmZeta(QTableWidget *r, int fila, int columna, const QString &texto)
 {
-    auto *item = new QTableWidgetItem(texto);
-    item->setTextAlignment(columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-    r->setItem(fila, columna, item);
+    CeldaCierre(r, fila, columna, texto,
+                columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -142,9 +145,20 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmZeta::OptRecibo_Click);
     connect(Command1, &ui::TouchButton::clicked, this, &FrmZeta::Command1_Click);
     connect(Command2, &ui::TouchButton::clicked, this, &FrmZeta::Command2_Click);
-    const auto noDisponible = [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); };
-    connect(command4, &ui::TouchButton::clicked, this, noDisponible);
-    connect(CmdCaja, &ui::TouchButton::clicked, this, noDisponible);
+    Frame1 = new PanelDetalleCierre(FrameCentrado, ui::twipsRect(120, 2500, 11295, 6000));
+    List2 = Frame1->List2;
+    Command3 = Frame1->Command3;
+    connect(TotalVentas, &QTableWidget::cellClicked, this, [this](int f, int) { TotalVentas_Click(f); });
+    connect(command4, &ui::TouchButton::clicked, this, [this] {
+        const QString caja = CajaElegidaZeta == kTodas ? kTodas : CajaZeta;
+        auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta ventas "),
+                             [&] { return ListadoVentasFamilias(m_app, caja, false); });
+        if (r)
+            MuestraListado(m_app, r.valor(), this);
+        else
+            Aviso(m_app, QStringLiteral("Error al leer las ventas por familias ") + r.error());
+    });
+    connect(CmdCaja, &ui::TouchButton::clicked, this, [this] { AbreCajonDinero(m_app); });
     connect(MSHCuadre, &QTableWidget::cellClicked, this, [this] { MSHCuadre_Click(); });
     connect(MshTotalCaja, &QTableWidget::cellClicked, this, [this] { MshTotalCaja_Click(); });
     connect(Total, &QTableWidget::cellClicked, this, [this] { Total_Click(); });
@@ -235,7 +249,7 @@ void FrmZeta::Cajas_Click()
         for (const QString &caja : List1) {
             if (caja == kTodas)
                 continue;
-            auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] { return CalculaCuadreCaja(m_app, caja, false); });
+            auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] { return CalculaCuadreCaja(m_app, caja, m_app.state<ParametrosCierre>().ComisionesACaja); });
             if (!r)
                 continue;
             Cuadre.TotalVentasCaja += r.valor().TotalVentasCaja;
@@ -251,7 +265,7 @@ void FrmZeta::Cajas_Click()
     NombreCajaZeta = Cajas->currentText();
     auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] {
         NumeroZeta = SiguienteNumeroZeta(m_app, CajaZeta);
-        Cuadre = CalculaCuadreCaja(m_app, CajaZeta, false);
+        Cuadre = CalculaCuadreCaja(m_app, CajaZeta, m_app.state<ParametrosCierre>().ComisionesACaja);
     });
     if (!r) {
         Aviso(m_app, QStringLiteral("Error al calcular el cuadre de la caja ") + r.error());
@@ -276,6 +290,8 @@ void FrmZeta::MuestraCuadre()
         celdaFrmZeta(TotalVentas, f + 1, 1, FormateaDosDecimales(importes[f]));
     }
     Command1->setVisible(Cuadre.TotalVentasCaja > 0 || Cuadre.HayDocumentos);
+    Label3->setText(QStringLiteral("Comisiones  ") + FormateaDosDecimales(Cuadre.TotalComisionesCaja) + QStringLiteral(" € "));
+    Label3->setVisible(Cuadre.TotalComisionesCaja > 0);
     celdaFrmZeta(Total, 0, 0, QStringLiteral("Dinero a retirar"));
     celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(teorico));
     celdaFrmZeta(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
@@ -413,10 +429,72 @@ bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
         MuestraListado(m_app, UltimoCierre.Informe, this);
     } else {
         MuestraListado(m_app, UltimoCierre.Informe, this);
+        EnviaInformesZeta(datos);
         Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
                          + QStringLiteral("\r¡Se ha realizado correctamente!"));
     }
     return true;
+}
+
+void FrmZeta::TotalVentas_Click(int fila)
+{
+    const bool todas = LblNZeta->text() == QLatin1String("Cierre de todas las cajas");
+    const QString caja = todas ? kTodas : CajaZeta;
+    const auto importe = [this](int f) { return TotalVentas->item(f, 1) ? LeeImporte(TotalVentas->item(f, 1)->text()) : 0; };
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta detalle "), [&] {
+        QStringList l;
+        int arriba = 2500;
+        if (fila == 2) {
+            l = LineasVentasFormasPago(m_app, caja, NombreCajaZeta);
+        } else if (fila == 3 && importe(3) != 0) {
+            l = LineasDetalleMovimientos(m_app, caja, true, true);
+            arriba = todas ? 2500 : 3120;
+        } else if (fila == 4 && importe(4) != 0) {
+            l = LineasDetalleMovimientos(m_app, caja, false, true);
+            if (m_app.state<ParametrosCierre>().ComisionesACaja)
+                l << LineasComisiones(Cuadre.Comisiones);
+            arriba = todas ? 2500 : 3120;
+        } else {
+            return -1;
+        }
+        Frame1->muestra(l, ui::twips(arriba));
+        return 0;
+    });
+    if (!r)
+        Aviso(m_app, QStringLiteral("Error al leer el detalle de la caja ") + r.error());
+}
+
+void FrmZeta::EnviaInformesZeta(const DatosCierreZ &datos)
+{
+    if (BuzonEmailActivo(m_app)) {
+        QString asunto = QStringLiteral("Cierre_Caja_Completo");
+        QStringList lineas{QString()};
+        lineas << UltimoCierre.Informe;
+        EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
+    }
+    if (!m_app.state<EstadoCamaras>().ConCamaras || m_app.state<ParametrosCobro>().CamaraSegurTipo == 2)
+        return;
+    const auto celda = [](QTableWidget *g, int f, int c) {
+        return g->item(f, c) ? g->item(f, c)->text() : QString();
+    };
+    const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    const QString descuadre = celda(MSHDescuadre, 0, 1);
+    const auto evento = [&](short tipo, const QStringList &cinco) {
+        EnviaEventoCamaras(m_app, tipo, cinco + QStringList{operador, QStringLiteral("0"), QStringLiteral("0"),
+                                                            datos.CajaZeta, descuadre});
+    };
+    const QString uno = QStringLiteral("1");
+    evento(17, {QStringLiteral("Z ") + QString::number(UltimoCierre.NumeroZeta) + u' ' + datos.NombreCajaZeta,
+                celda(MSHCuadre, 0, 1), celda(Total, 0, 1), celda(MshTotalCaja, 0, 1), QStringLiteral("Z")});
+    for (int f = 1; f <= 5; ++f) {
+        QString etiqueta = celda(TotalVentas, f, 0);
+        if (f >= 2 && f <= 4)
+            etiqueta.remove(0, 1);
+        evento(22, {uno, uno, uno, uno, etiqueta + QStringLiteral(" : ") + celda(TotalVentas, f, 1)});
+    }
+    evento(22, {uno, uno, uno, uno, QStringLiteral("Descuadre  : ") + descuadre});
+    evento(22, {uno, uno, uno, uno, celda(Total, 0, 0) + QStringLiteral(" : ") + celda(Total, 0, 1)});
+    evento(22, {uno, uno, uno, uno, celda(MshTotalCaja, 0, 0) + QStringLiteral(" : ") + celda(MshTotalCaja, 0, 1)});
 }
 
 void FrmZeta::Command1_Click()
@@ -457,7 +535,7 @@ void FrmZeta::Command1_Click()
         for (qsizetype i = 0; i < List1.size(); ++i) {
             if (List1[i] == kTodas)
                 continue;
-            auto cuadre = IntentaPaso(m_app, QStringLiteral("FrmZeta "), [&] { return CalculaCuadreCaja(m_app, List1[i], false); });
+            auto cuadre = IntentaPaso(m_app, QStringLiteral("FrmZeta "), [&] { return CalculaCuadreCaja(m_app, List1[i], m_app.state<ParametrosCierre>().ComisionesACaja); });
             if (!cuadre || cuadre.valor().TotalVentasCaja <= 0)
                 continue;
             DatosCierreZ datos;
@@ -467,6 +545,8 @@ void FrmZeta::Command1_Click()
             datos.DineroRetirar = cuadre.valor().Teorico();
             datos.DineroContado = cuadre.valor().Teorico();
             datos.Test = test;
+            datos.ModoContarDinero = ModoContarDinero;
+            datos.TodasCajas = true;
             if (CierraCaja(datos, resumen))
                 resumen.clear();
         }
@@ -484,6 +564,7 @@ void FrmZeta::Command1_Click()
         if (!DineroContado.isEmpty() && ModoContarDinero && !conteo[0].Texto.isEmpty())
             datos.DesgloseContado = conteo;
         datos.Test = test;
+        datos.ModoContarDinero = ModoContarDinero;
         CierraCaja(datos);
     }
     m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);

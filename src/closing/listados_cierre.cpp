@@ -110,6 +110,7 @@ struct FormaListado {
     int Resumen;       // family summary label width
     bool Totales;      // family total lines
     bool Ciega;
+    bool Subfamilias = true;  // a family stands for its sub-families
 };
 
 // The family lines; the grand total of the amounts goes to `total`.
@@ -124,7 +125,9 @@ QStringList familias(App &app, const QString &caja, const FormaListado &f, doubl
         "ORDER BY Descripcion"));
     for (fams.moveFirst(); !fams.eof(); fams.moveNext()) {
         const QString descripcion = fams.text(QStringLiteral("Descripcion"));
-        const QList<LineaVendida> lineas = lineasFamilia(app, codigosFamilia(app, fams.text(QStringLiteral("Codigo"))), caja);
+        const QString codigo = fams.text(QStringLiteral("Codigo"));
+        const QList<LineaVendida> lineas =
+            lineasFamilia(app, f.Subfamilias ? codigosFamilia(app, codigo) : QStringList{codigo}, caja);
         if (lineas.isEmpty())
             continue;
         if (!fams.yes(QStringLiteral("DesgloseZeta"))) {
@@ -248,10 +251,27 @@ QStringList ListadoVentasFamilias(App &app, const QString &caja, bool ciega)
     return l;
 }
 
+QStringList ListadoVentasFamiliasSeleccionadas(App &app, const QString &caja)
+{
+    const QLocale es(QLocale::Spanish, QLocale::Spain);
+    const QString cuando = es.toString(app.clock().today(), QStringLiteral("dddd, d MMMM yyyy")) + QStringLiteral(" a las ")
+                           + app.clock().time().toString(QStringLiteral("HH:mm"));
+    const bool todas = caja == QLatin1String("T");
+    QStringList l{todas ? QStringLiteral("Listado Ventas sin cierre de las familias seleccionadas")
+                        : QStringLiteral("Listado Ventas sin cierre de las familias seleccionadas "),
+                  todas ? QStringLiteral("y de todas las cajas ") + cuando
+                        : QStringLiteral("y de la caja ") + DameDescripcionCaja(app, caja) + u' ' + cuando,
+                  QString()};
+    double total = 0;
+    l << familias(app, caja, {27, 30, 27, true, false, false}, total);
+    l << QString() << QStringLiteral(" Total   ") + AlineaDerecha(FormateaDosDecimales(total), 7);
+    return l;
+}
+
 QStringList VentasFamiliasZeta(App &app, const QString &caja)
 {
     double total = 0;
-    return familias(app, caja, {34, 40, 40, false, false}, total);
+    return familias(app, caja, {34, 40, 40, false, false, false}, total);
 }
 
 } // namespace tpv

@@ -23,6 +23,11 @@ QStringList ListadoMovimientosCaja(App &app, const QString &caja, int ancho = 0)
 // line. Blind: quantities and descriptions only, no amounts or totals.
 QStringList ListadoVentasFamilias(App &app, const QString &caja, bool ciega);
 
+// "Listado Ventas sin cierre de las familias seleccionadas": the sales by
+// family the Z report prints, of the lines recorded under each family's own
+// code (40 columns, with the family totals and the grand total).
+QStringList ListadoVentasFamiliasSeleccionadas(App &app, const QString &caja);
+
 // The same sales by family as a block of a report (47 columns, no title,
 // no grand total). Empty when no family sold anything.
 QStringList VentasFamiliasZeta(App &app, const QString &caja);

@@ -3,6 +3,7 @@
 #include "support/imprime_qstring.h"
 #include "access/frm_clave.h"
 #include "backoffice/listados.h"
+#include "closing/controles_cierre.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
@@ -290,6 +291,73 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")), 6);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'ZETA_MOV' AND Importe = 80")), 1);
+}
+
+TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<AjustesCaja>().CarpetaEmail = carpeta;
+    t->state<EstadoCamaras>().ConCamaras = true;
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+    const QString correo = carpeta + QStringLiteral("/Cierre_Caja_Completo.txt");
+    const QString eventos = t.folder().file(QString::fromLatin1(kFicheroEventosCamaras));
+    {
+        // A test closing hands nothing over.
+        FrmZeta z(t.app());
+        z.show();
+        z.btntest->click();
+        QString aviso;
+        mensaje(&aviso);
+        t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+        z.Command1->click();
+        EXPECT_FALSE(QFile::exists(correo));
+        EXPECT_FALSE(QFile::exists(eventos));
+    }
+    FrmZeta z(t.app());
+    z.show();
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+    QString aviso;
+    mensaje(&aviso);
+    z.Command1->click();
+    QFile f(correo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Cierre Caja Numero 1"));
+    QFile e(eventos);
+    ASSERT_TRUE(e.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromUtf8(e.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 9);
+    EXPECT_EQ(lineas[0], QStringLiteral("17|Z 1 TPV1|81,50|81,50|0,00|Z|7|0|0|1|0,00"));
+    EXPECT_EQ(lineas[2], QStringLiteral("22|1|1|1|1| Total ventas : 45,50|7|0|0|1|0,00"));
+}
+
+TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
+{
+    periodo();
+    FrmZeta z(t.app());
+    z.show();
+    EXPECT_FALSE(z.Frame1->isVisible());
+    z.TotalVentas_Click(2);
+    ASSERT_TRUE(z.Frame1->isVisible());
+    EXPECT_EQ(z.List2->item(0)->text(), QStringLiteral("          TPV1"));
+    z.Command3->click();
+    EXPECT_FALSE(z.Frame1->isVisible());
+    z.TotalVentas_Click(3);
+    EXPECT_TRUE(z.Frame1->isVisible());
+    EXPECT_EQ(z.List2->item(z.List2->count() - 1)->text(), QStringLiteral(" -Cobros pendientes      30,00"));
+    // "Ventas": the sales by family.
+    QStringList listado;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        auto *lista = static_cast<FrmImprimir &>(d).List1;
+        for (int i = 0; i < lista->count(); ++i)
+            listado << lista->item(i)->text();
+        d.accept();
+    });
+    z.command4->click();
+    ASSERT_FALSE(listado.isEmpty());
+    EXPECT_EQ(listado[0].trimmed(), QStringLiteral("Listado Ventas por familias"));
 }
 
 TEST_P(CierresScreen, ATestClosingOnTheScreenKeepsEverything)
