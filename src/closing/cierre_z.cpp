@@ -22,6 +22,7 @@
 #include "state/parametros_cierre.h"
 #include "state/parametros_filas_creadas.h"
 #include "closing/listados_cierre.h"
+#include "closing/stock_cierre.h"
 #include "core/nombre_foto_operador.h"
 
 namespace tpv {
@@ -811,6 +812,9 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
     }
     r.NumeroZeta = int(numero);
 
+    // The stock of the lines sold, before the period is stamped.
+    DescuentaStockCierre(app, caja);
+
     // The report, from the open period as it stands.
     const ModeloX x = CalculaModeloX(app, caja);
     const CuadreCajaZ cuadre = CalculaCuadreCaja(app, caja, comisionesACaja);
@@ -845,6 +849,8 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
               {numero, caja, numero});
     c.execute(TPV_SQL("UPDATE MovCaja SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
     c.execute(TPV_SQL("UPDATE bote SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
+
+    RecalculaStockArticulos(app);
 
     // Commissions paid from the till belong to the new Z as well.
     if (comisionesACaja) {

@@ -5,6 +5,7 @@
 #include "support/imprime_qstring.h"
 
 #include "backoffice/listados.h"
+#include "platform/db_error.h"
 #include "cierres_fixture.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_documentos.h"
@@ -168,6 +169,49 @@ TEST_P(InformeZetaTest, TheZDetailListsEveryTillsMethodsAndTheMovements)
               QStringLiteral(" -Albaran efectivo y cobros pendientes     30,00"));
     // Every till's entries, without collections.
     EXPECT_EQ(LineasDetalleMovimientos(t.app(), QStringLiteral("T"), true, true).size(), 2);
+}
+
+TEST_P(InformeZetaTest, RecipesLowerTheirComponentsToAnyDepth)
+{
+    // Two dishes of recipe 0101 take 0,25 of recipe R2 each, which takes 4
+    // of article 0102: 2 of 0102 go, from the dish's warehouse BARRA.
+    exec("UPDATE MaestroArticulos SET Almacen = 'BARRA' WHERE Codigo = '0101'");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('0101', 'PLATO')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('R2', 'SALSA')");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('0101', 'R2', 0.25)");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('R2', '0102', 4)");
+    exec("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('BARRA', '0102', 10)");
+    exec("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('CENTRAL', '0102', 5)");
+    documento("1", "1", "1", "1", "CON", 12.5);  // 0101 and an invitation line of 0101 at 0
+    DatosCierreZ d = datos();
+    d.Test = false;
+    RealizaCierreCaja(t.app(), d);
+    EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT Stock AS s FROM AlmacenProductos WHERE CodigoProducto = '0102' "
+                                         "AND CodigoAlmacen = 'BARRA'")),
+                     8);
+    // The recipe itself keeps no stock row; the total follows the warehouses.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM AlmacenProductos WHERE CodigoProducto = '0101'")), 0);
+    EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT Stock AS s FROM MaestroArticulos WHERE Codigo = '0102'")), 13);
+}
+
+TEST_P(InformeZetaTest, ARecipeThatContainsItselfStopsTheClosing)
+{
+    periodo();
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('0101', 'PLATO')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('R2', 'SALSA')");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('0101', 'R2', 1)");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('R2', '0101', 1)");
+    DatosCierreZ d = datos();
+    d.Test = false;
+    try {
+        RealizaCierreCaja(t.app(), d);
+        FAIL() << "the closing went on";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("REVISE LOS ESCANDALLOS"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("0101 > R2 > 0101"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(InformeZetaTest);
