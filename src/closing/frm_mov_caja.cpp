@@ -1,4 +1,5 @@
 #include "closing/frm_mov_caja.h"
+#include "state/ajustes_cajon_automatico.h"
 
 #include "access/clave_operacion.h"
 #include "access/operadores_huella.h"
@@ -10,6 +11,7 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "payment/frm_opciones_cajon.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_conexion.h"
@@ -95,13 +97,18 @@ FrmMovCaja::FrmMovCaja(App &app, QWidget *parent)
     Command27->hide();
 
     // With an automatic cash machine only the terminal that serves it
-    // closes; that terminal's machine menu is not offered here.
+    // closes, and there the machine's options are offered.
     if (app.state<EstadoCajon>().ConCajonAuto) {
-        CmdX->hide();
-        CmdZeta->hide();
+        if (app.state<AjustesCajonAutomatico>().CajonServidor) {
+            Command27->show();
+        } else {
+            CmdX->hide();
+            CmdZeta->hide();
+        }
     }
 
     connect(CmdMovCaja, &ui::TouchButton::clicked, this, &FrmMovCaja::CmdMovCaja_Click);
+    connect(Command27, &ui::TouchButton::clicked, this, [this] { MenuCajonAutomatico(m_app, this); });
     connect(CmdX, &ui::TouchButton::clicked, this, &FrmMovCaja::CmdX_Click);
     connect(CmdZeta, &ui::TouchButton::clicked, this, &FrmMovCaja::CmdZeta_Click);
     connect(cmdCancelar, &ui::TouchButton::clicked, this, &FrmMovCaja::cmdCancelar_Click);

@@ -28,7 +28,7 @@ public:
     QFrame *FrameCentrado;
     QLabel *Label1;
     ui::TouchButton *CmdMovCaja;   // "Entrada Salida"
-    ui::TouchButton *Command27;    // "Cajón Automático", hidden
+    ui::TouchButton *Command27;    // "Cajón Automático", at the till that serves the machine
     ui::TouchButton *CmdX;         // "Saldo parcial"
     ui::TouchButton *CmdZeta;      // "Cierre del día"
     ui::TouchButton *cmdCancelar;  // "Salir"

@@ -1,5 +1,6 @@
 #include "core/dialecto_sql.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/error_programa.h"
 #include "state/ajustes_conexion.h"
@@ -13,8 +14,6 @@
 namespace tpv {
 
 namespace {
-
-bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
 
 bool esNumero(const QVariant &v)
 {
@@ -279,19 +278,19 @@ QString FormateaHoraSql(bool EsSqlServer, const QVariant &hora, const QString &f
     return fmt::formatVb(hora, QStringLiteral("hh:mm:ss")).left(5);
 }
 
-QString TraduceSql(App &app, const QVariant &valor) { return TraduceSql(esServidor(app), valor); }
-QString TraduceSqlFunciones(App &app, const QVariant &valor) { return TraduceSqlFunciones(esServidor(app), valor); }
-QString TraduceBooleanosSql(App &app, const QString &sql) { return TraduceBooleanosSql(esServidor(app), sql); }
-QString FormateaNumeroSql(App &app, const QVariant &valor) { return FormateaNumeroSql(esServidor(app), valor); }
+QString TraduceSql(App &app, const QVariant &valor) { return TraduceSql(EsServidorSql(app), valor); }
+QString TraduceSqlFunciones(App &app, const QVariant &valor) { return TraduceSqlFunciones(EsServidorSql(app), valor); }
+QString TraduceBooleanosSql(App &app, const QString &sql) { return TraduceBooleanosSql(EsServidorSql(app), sql); }
+QString FormateaNumeroSql(App &app, const QVariant &valor) { return FormateaNumeroSql(EsServidorSql(app), valor); }
 QString FormateaFechaSql(App &app, const QVariant &fecha, const QString &formatoDesktop)
 {
-    return FormateaFechaSql(esServidor(app), fecha, formatoDesktop);
+    return FormateaFechaSql(EsServidorSql(app), fecha, formatoDesktop);
 }
 QString FormateaHoraSql(App &app, const QVariant &hora, const QString &formatoDesktop)
 {
-    return FormateaHoraSql(esServidor(app), hora, formatoDesktop);
+    return FormateaHoraSql(EsServidorSql(app), hora, formatoDesktop);
 }
-QString TraduceTrimSql(App &app, const QString &sql) { return TraduceTrimSql(esServidor(app), sql); }
-QString TraduceValSql(App &app, const QString &sql) { return TraduceValSql(esServidor(app), sql); }
+QString TraduceTrimSql(App &app, const QString &sql) { return TraduceTrimSql(EsServidorSql(app), sql); }
+QString TraduceValSql(App &app, const QString &sql) { return TraduceValSql(EsServidorSql(app), sql); }
 
 } // namespace tpv

@@ -1,5 +1,6 @@
 #include "core/estado_mesas.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
@@ -37,16 +38,12 @@ const db::CommandDef kComandosEstadoMesas[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosEstadoMesas);
 
-bool esServidorEstadoMesas(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
-
 DataEnvironment &entornoEstadoMesas(App &app) { return app.state<DataEnvironment>(); }
-
-db::Connection &conexion(App &app) { return entornoEstadoMesas(app).Connection1().session(); }
 
 // A table's row, or an error when the table has none.
 Recordset filaMesa(App &app, const QString &columnas, const QString &mesa)
 {
-    Recordset rs = conexion(app).query(TPV_SQL_PLANTILLA("SELECT %1 FROM DefMesas WHERE nMesa = ?",
+    Recordset rs = SesionPrincipal(app).query(TPV_SQL_PLANTILLA("SELECT %1 FROM DefMesas WHERE nMesa = ?",
                                                          "CantidadEnvioCocina, MesaAbierta, OperadorBloqueo, "
                                                          "Operador, ObservaParking")
                                            .arg(columnas),
@@ -78,7 +75,7 @@ bool banderaSiNo(const QString &valor)
 void EnvioCocinaCero(App &app, const QString &mesa)
 {
     try {
-        conexion(app).execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
     } catch (const DbError &) {
         EscribeLog(app, QStringLiteral("error al EnvioCocinaCero Envio cocina"));
     }
@@ -88,7 +85,7 @@ void IncrementaEnvioCocina(App &app, const QString &mesa)
 {
     try {
         // One statement, so two sends never count as one.
-        conexion(app).execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = "
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = "
                                              "COALESCE(CantidadEnvioCocina, 0) + 1 WHERE nMesa = ?"),
                               {mesa});
     } catch (const DbError &) {
@@ -112,7 +109,7 @@ QString DameEnvioCocina(App &app, const QString &mesa)
 
 void TraspasaEnvioCocina(App &app, const QString &origen, const QString &destino)
 {
-    db::Connection &c = conexion(app);
+    db::Connection &c = SesionPrincipal(app);
     db::Transaction tx(c);
     c.execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = COALESCE(("
                              "SELECT CASE WHEN o.CantidadEnvioCocina > 0 THEN o.CantidadEnvioCocina ELSE 0 END "
@@ -126,10 +123,10 @@ void TraspasaEnvioCocina(App &app, const QString &origen, const QString &destino
 
 void GrabaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 {
-    if (!esServidorEstadoMesas(app))
+    if (!EsServidorSql(app))
         return;
     try {
-        conexion(app).execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = ? WHERE nMesa = ?"),
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = ? WHERE nMesa = ?"),
                               {operador, mesa});
     } catch (const DbError &) {
     }
@@ -137,7 +134,7 @@ void GrabaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 
 QString DameOperadorBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 {
-    if (!esServidorEstadoMesas(app) || !app.state<ParametrosPantallaVentas>().ControlMesas)
+    if (!EsServidorSql(app) || !app.state<ParametrosPantallaVentas>().ControlMesas)
         return {};
     const Recordset rs = filaMesa(app, QStringLiteral("MesaAbierta, OperadorBloqueo"), mesa);
     // A holder left on a closed table is harmless.
@@ -151,7 +148,7 @@ QString DameOperadorBloqueoMesa(App &app, const QString &mesa, const QString &op
 
 QString TomaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
 {
-    if (!esServidorEstadoMesas(app))
+    if (!EsServidorSql(app))
         return {};
     if (!app.state<ParametrosPantallaVentas>().ControlMesas) {
         GrabaBloqueoMesa(app, mesa, operador);
@@ -161,7 +158,7 @@ QString TomaBloqueoMesa(App &app, const QString &mesa, const QString &operador)
     // holder is read to tell the user. A holder who left in between lets the
     // next attempt through.
     for (int intento = 0; intento < 3; ++intento) {
-        const int tomadas = conexion(app).execute(
+        const int tomadas = SesionPrincipal(app).execute(
             TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = ? WHERE nMesa = ? AND ("
                            "MesaAbierta IS NULL OR MesaAbierta = 0 OR OperadorBloqueo IS NULL "
                            "OR OperadorBloqueo = '' OR OperadorBloqueo = ?)"),
@@ -182,7 +179,7 @@ void MarcaMesaAbierta(App &app, const QString &mesa, const QString &cliente, con
 {
     const QString orden = app.state<EstadoFacturacionCertificada>().FacturacionCertificada ? QStringLiteral("TA0")
                                                                                            : norden;
-    conexion(app).execute(TPV_SQL("UPDATE DefMesas SET MesaAbierta = ?, Impreso = ?, Operador = ?, "
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET MesaAbierta = ?, Impreso = ?, Operador = ?, "
                                          "Norden = ?, Comensales = ?, Cliente = ? WHERE nMesa = ?"),
                           {true, true, operador, orden, comensales, cliente, mesa});
 }
@@ -194,7 +191,7 @@ void MarcaMesaModificada(App &app, const QString &modificada, const QString &mes
 
 QString DameNordenMesaImpresa(App &app, const QString &mesa)
 {
-    const Recordset rs = conexion(app).query(
+    const Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT Impreso, Norden FROM DefMesas WHERE nMesa = ?"), {mesa});
     if (rs.isEmpty() || !rs.yes(QStringLiteral("Impreso")) || rs.isNull(QStringLiteral("Norden")))
         return QStringLiteral("0");
@@ -237,7 +234,7 @@ QString DameObservaParkingMesa(App &app, const QString &mesa)
 void BorraObservaParkingMesa(App &app, const QString &mesa)
 {
     try {
-        conexion(app).execute(TPV_SQL("UPDATE DefMesas SET ObservaParking = '' WHERE nMesa = ?"), {mesa});
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET ObservaParking = '' WHERE nMesa = ?"), {mesa});
     } catch (const DbError &) {
     }
 }
@@ -260,7 +257,7 @@ bool EstaDefinidaMesa(App &app, const QString &mesa)
 
 Recordset BuscaMesasAbiertas(App &app)
 {
-    return conexion(app).query(
+    return SesionPrincipal(app).query(
         TPV_SQL("SELECT LugaresServicios.Nombre, DefMesas.Descripcion, DefMesas.nMesa "
                        "FROM LugaresServicios, DefMesas WHERE LugaresServicios.Codigo = DefMesas.Lugar "
                        "AND DefMesas.MesaAbierta <> 0"));
@@ -268,7 +265,7 @@ Recordset BuscaMesasAbiertas(App &app)
 
 Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar)
 {
-    return conexion(app).query(TPV_SQL("SELECT * FROM DefMesas WHERE MesaAbierta <> 0 AND Lugar = ? "
+    return SesionPrincipal(app).query(TPV_SQL("SELECT * FROM DefMesas WHERE MesaAbierta <> 0 AND Lugar = ? "
                                               "ORDER BY Codigo, Descripcion"),
                                {lugar});
 }
@@ -276,7 +273,7 @@ Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar)
 void CierraMesaSinLineas(App &app, const QString &mesa)
 {
     const QVariantList cerrada{false, QStringLiteral("0"), QDate(2001, 1, 1), QStringLiteral("00:00"), QStringLiteral("0")};
-    if (esServidorEstadoMesas(app))
+    if (EsServidorSql(app))
         entornoEstadoMesas(app).run(QStringLiteral("CierraMesaSinLineas"), cerrada + QVariantList{mesa, mesa});
     else if (DameLineasMesa(app, mesa).isEmpty())
         entornoEstadoMesas(app).run(QStringLiteral("ModificarMesa"), cerrada + QVariantList{mesa});

@@ -1,5 +1,6 @@
 #include "core/formato.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/error_programa.h"
 
@@ -32,11 +33,9 @@ QString formateaTexto(const QString &texto, const QString &patron)
     return numero ? fmt::formatNumber(*numero, patron) : texto;
 }
 
-bool esServidorFormato(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
-
 QString segunBase(App &app, double x, const QString &servidor, const QString &escritorio)
 {
-    return fmt::formatNumber(x, esServidorFormato(app) ? servidor : escritorio);
+    return fmt::formatNumber(x, EsServidorSql(app) ? servidor : escritorio);
 }
 
 QString textoSegunBase(App &app, const QString &texto, const QString &servidor, const QString &escritorio,
@@ -44,7 +43,7 @@ QString textoSegunBase(App &app, const QString &texto, const QString &servidor, 
 {
     if (texto.isEmpty())
         return vacio;
-    return formateaTexto(texto, esServidorFormato(app) ? servidor : escritorio);
+    return formateaTexto(texto, EsServidorSql(app) ? servidor : escritorio);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/lineas_mesa.h"
+#include "core/base_principal.h"
 #include "core/marca_cocina_lineas.h"
 
 #include "core/app.h"
@@ -34,10 +35,6 @@ constexpr char kInsercionLineaMesa[] =
     "LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
-bool esServidorLineasMesa(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
-
-db::Connection &conexionLineasMesa(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
-
 bool faltaTabla(const DbError &e)
 {
     return e.message().contains(QLatin1String("no such table"), Qt::CaseInsensitive);
@@ -49,7 +46,7 @@ bool faltaTabla(const DbError &e)
 template<class F>
 auto conTablaLineas(App &app, const QString &mesa, F &&f)
 {
-    if (esServidorLineasMesa(app))
+    if (EsServidorSql(app))
         return f();
     AseguraTablaLineasMesa(app, mesa);
     try {
@@ -86,7 +83,7 @@ struct Almacen {
 
 Almacen almacen(App &app, const QString &mesa)
 {
-    if (esServidorLineasMesa(app))
+    if (EsServidorSql(app))
         return Almacen{mesa, QStringLiteral("mesas"), {QStringLiteral("nmesa = ?")}, {mesa}};
     return Almacen{mesa, NombreTablaLineasMesa(mesa), {}, {}};
 }
@@ -109,14 +106,14 @@ Recordset consultaLineasMesa(App &app, const QString &columnas, const Almacen &a
                                           "AND cocina <> 0 AND lugarpreparacion <> '0' AND tipoarticulo <> 'I' "
                                           "AND impreso = 0 AND caja = ? AND operador = ?| ORDER BY 1")
                             .arg(columnas, a.tabla, a.filtro(), cola);
-    return conTablaLineas(app, a.mesa, [&] { return conexionLineasMesa(app).query(sql, a.parametros); });
+    return conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).query(sql, a.parametros); });
 }
 
 int borra(App &app, const Almacen &a)
 {
     const QString sql = TPV_SQL_PLANTILLA("DELETE FROM %1%2", "mesas| WHERE nmesa = ? AND nlinea = ? AND tipoarticulo <> 'E'")
                             .arg(a.tabla, a.filtro());
-    return conTablaLineas(app, a.mesa, [&] { return conexionLineasMesa(app).execute(sql, a.parametros); });
+    return conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, a.parametros); });
 }
 
 // ---------------------------------------------------------------- values of a new line
@@ -272,7 +269,7 @@ qint64 insertaEnServidor(App &app, const LineaMesaNueva &linea)
 
     QVariantList valores = valoresLinea(linea, true);
     valores << qlonglong(referida);
-    const Recordset rs = conexionLineasMesa(app).query(
+    const Recordset rs = SesionPrincipal(app).query(
         TPV_SQL_SERVIDOR("INSERT INTO mesas (AceleraBorrado, Caja, Calificador1, Calificador2, Calificador3, "
                        "Calificador4, Calificador5, Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, "
                        "Grupo, Hora, Impreso, IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, "
@@ -297,7 +294,7 @@ qint64 insertaEnEscritorio(App &app, const LineaMesaNueva &linea)
     QVariantList valores = valoresLinea(linea, false);
     valores.prepend(siNo(linea.AceleraBorrado));
     const QString sql = TPV_SQL_ESCRITORIO_PLANTILLA(kInsercionLineaMesa, "\"1\"").arg(NombreTablaLineasMesa(mesa));
-    db::Connection &c = conexionLineasMesa(app);
+    db::Connection &c = SesionPrincipal(app);
     return conTablaLineas(app, mesa, [&] {
         c.execute(sql, valores);
         // The row id of this session's own last insert: no other till's
@@ -367,12 +364,12 @@ QString SqlCreaTablaLineasMesa(const QString &mesa)
 
 void AseguraTablaLineasMesa(App &app, const QString &mesa)
 {
-    if (esServidorLineasMesa(app))
+    if (EsServidorSql(app))
         return;
     auto &hechas = app.state<TablasLineasMesa>().Aseguradas;
     if (hechas.contains(mesa))
         return;
-    conexionLineasMesa(app).execute(SqlCreaTablaLineasMesa(mesa));
+    SesionPrincipal(app).execute(SqlCreaTablaLineasMesa(mesa));
     hechas.insert(mesa);
 }
 
@@ -494,7 +491,7 @@ void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString
     const auto marca = [&](const Almacen &a) {
         const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET cocina = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?")
                                 .arg(a.tabla, a.filtro());
-        conTablaLineas(app, a.mesa, [&] { return conexionLineasMesa(app).execute(sql, QVariantList{cocina} + a.parametros); });
+        conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, QVariantList{cocina} + a.parametros); });
     };
     if (linea.trimmed().isEmpty()) {
         marca(almacen(app, mesa));
@@ -546,10 +543,10 @@ void BorrarOrdenesCocina(App &app, const QString &mesa)
 
 void BorraLineasAlmohadillaMesas(App &app)
 {
-    if (esServidorLineasMesa(app))
+    if (EsServidorSql(app))
         return;
     try {
-        db::Connection &c = conexionLineasMesa(app);
+        db::Connection &c = SesionPrincipal(app);
         const Recordset mesas = c.query(TPV_SQL_ESCRITORIO("SELECT nMesa FROM DefMesas"));
         for (int i = 0; i < mesas.recordCount(); ++i) {
             try {
@@ -568,14 +565,14 @@ void BorraLineasAlmohadillaMesas(App &app)
 
 qint64 InsertaLineaMesa(App &app, const LineaMesaNueva &linea)
 {
-    return esServidorLineasMesa(app) ? insertaEnServidor(app, linea) : insertaEnEscritorio(app, linea);
+    return EsServidorSql(app) ? insertaEnServidor(app, linea) : insertaEnEscritorio(app, linea);
 }
 
 void AsignaReferenciaLinea(App &app, qint32 linea, qint32 referida)
 {
-    if (!esServidorLineasMesa(app))
+    if (!EsServidorSql(app))
         return;
-    conexionLineasMesa(app).execute(TPV_SQL_SERVIDOR("UPDATE mesas SET referencialinea = ? WHERE nlinea = ?"),
+    SesionPrincipal(app).execute(TPV_SQL_SERVIDOR("UPDATE mesas SET referencialinea = ? WHERE nlinea = ?"),
                           {qlonglong(referida), qlonglong(linea)});
 }
 

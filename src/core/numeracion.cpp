@@ -1,4 +1,5 @@
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/numeracion.h"
 
@@ -47,7 +48,6 @@ const db::CommandDef kComandosNumeracion[] = {
 TPV_REGISTER_COMMANDS(kComandosNumeracion);
 
 DataEnvironment &entornoNumeracion(App &app) { return app.state<DataEnvironment>(); }
-db::Connection &principal(App &app) { return entornoNumeracion(app).Connection1().session(); }
 
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -220,7 +220,7 @@ bool EsSerieDocumentoValida(const QString &serie)
 
 void TomaBloqueoNumeracion(App &app)
 {
-    db::Connection &c = principal(app);
+    db::Connection &c = SesionPrincipal(app);
     const int caja = NumeroCajaBloqueo(app);
     const bool servidor = c.engine() == db::Engine::PostgreSQL;
     TurnoNumeracion turno(c);
@@ -275,7 +275,7 @@ void TomaBloqueoNumeracion(App &app)
 
 bool LiberaBloqueoNumeracion(App &app)
 {
-    return principal(app).execute(
+    return SesionPrincipal(app).execute(
                TPV_SQL("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL' AND Numero = ?"),
                {NumeroCajaBloqueo(app)})
         == 1;
@@ -283,7 +283,7 @@ bool LiberaBloqueoNumeracion(App &app)
 
 qlonglong AvanzaContadorDocumentos(App &app, const QString &codigo)
 {
-    db::Connection &c = principal(app);
+    db::Connection &c = SesionPrincipal(app);
     if (c.engine() == db::Engine::PostgreSQL) {
         for (int intento = 0; intento < 2; ++intento) {
             const db::Recordset rs = c.query(TPV_SQL_SERVIDOR("UPDATE ContadorDocumentos SET Numero = COALESCE(Numero, 0) + 1 "
@@ -345,7 +345,7 @@ void CreaContadoresSerie(App &app, const QString &serie)
 void CreaContadoresSeriesLugares(App &app)
 {
     CreaContadoresSerie(app, app.state<AjustesCaja>().SerieTerminal);
-    db::Recordset rs = principal(app).query(TPV_SQL("SELECT Serie FROM LugaresServicios"));
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Serie FROM LugaresServicios"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (!rs.isNull(QStringLiteral("Serie")))
             CreaContadoresSerie(app, rs.text(QStringLiteral("Serie")));
@@ -355,7 +355,7 @@ void GrabaSiguienteCodigo(App &app, const QVariant &numero, const QString &codig
 {
     try {
         const qlonglong n = numeroContador(numero);
-        aislado(principal(app), [&] {
+        aislado(SesionPrincipal(app), [&] {
             entornoNumeracion(app).run(QStringLiteral("GrabaContadorYLibera"), {n, codigo, n, NumeroCajaBloqueo(app)});
             return 0;
         });
@@ -381,7 +381,7 @@ void GrabaCodigoEmergencias(App &app, const QVariant &numero, const QString &cod
 
 bool ExisteDocumentoSinZeta(App &app, const QString &numero, const QString &serie, const QString &tipo)
 {
-    return !principal(app)
+    return !SesionPrincipal(app)
                 .query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"),
                        {ComponeNumeroDocumento(tipo, serie, numero)})
                 .isEmpty();
@@ -400,7 +400,7 @@ QString CompruebaDocumentoLibre(App &app, const QString &numero, const QString &
 {
     QString candidato = !numero.isEmpty() && esDigito(numero.at(0)) ? ComponeNumeroDocumento(tipo, serie, numero) : numero;
     for (int colisiones = 0;; ++colisiones) {
-        const bool usado = !principal(app)
+        const bool usado = !SesionPrincipal(app)
                                 .query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"),
                                        {candidato})
                                 .isEmpty();
@@ -429,7 +429,7 @@ QString CompruebaDocumentoLibre(App &app, const QString &numero, const QString &
 
 void ReiniciaContadorBloqueo(App &app)
 {
-    db::Connection &c = principal(app);
+    db::Connection &c = SesionPrincipal(app);
     c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = 1 WHERE Codigo = 'BL'"));
     c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = 0 WHERE Codigo = 'BL'"));
 }
@@ -437,7 +437,7 @@ void ReiniciaContadorBloqueo(App &app)
 void ReiniciaContadorPedidos(App &app)
 {
     try {
-        SubTransaction sub(principal(app));
+        SubTransaction sub(SesionPrincipal(app));
         entornoNumeracion(app).run(QStringLiteral("ActualizaCodigo"), {0, QStringLiteral("PD")});
         sub.commit();
     } catch (const std::exception &) {

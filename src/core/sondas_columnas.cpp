@@ -1,4 +1,5 @@
 #include "core/errores.h"
+#include "core/base_principal.h"
 #include "core/sondas_columnas.h"
 
 #include "core/app.h"
@@ -10,7 +11,6 @@
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
 #include "platform/statement_registry.h"
-
 
 namespace tpv {
 
@@ -50,11 +50,6 @@ void compruebaIdentificadores(const QString &campo, const QString &tabla)
             throw DbError(ErrorKind::Other, QStringLiteral("Nombre de tabla o columna no válido: %1").arg(nombre));
 }
 
-DataConnection &principalSondasColumnas(App &app)
-{
-    return app.state<DataEnvironment>().Connection1();
-}
-
 // A column an upgrade adds, declared as the schema files declare columns, so
 // it gets the same type on each engine as a column created with the table.
 struct ColumnaNueva {
@@ -74,12 +69,12 @@ QString sqlAgregaColumna(App &app, const char *tabla, const ColumnaNueva &c)
     columna.length = c.longitud;
     if (c.defecto)
         columna.defaultValue = QString::fromLatin1(c.defecto);
-    return db::addColumnSql(t, columna, principalSondasColumnas(app).engine());
+    return db::addColumnSql(t, columna, BasePrincipal(app).engine());
 }
 
 void ejecuta(App &app, const QString &sql, const QVariantList &parametros = {})
 {
-    principalSondasColumnas(app).execute(sql, parametros);
+    BasePrincipal(app).execute(sql, parametros);
 }
 
 // Runs the statement; a failure is skipped and the next statement runs.
@@ -116,7 +111,7 @@ bool ExisteCampoEnTabla(App &app, const QString &campo, const QString &tabla)
 {
     try {
         compruebaIdentificadores(campo, tabla);
-        db::Connection &s = principalSondasColumnas(app).session();
+        db::Connection &s = BasePrincipal(app).session();
         if (s.engine() == Engine::PostgreSQL) {
             const Recordset rs = s.query(TPV_SQL_SERVIDOR("SELECT 1 FROM information_schema.columns "
                                                         "WHERE table_schema = current_schema() "
@@ -191,7 +186,7 @@ void RellenaCamposClientes(App &app)
     auto &de = app.state<DataEnvironment>();
     const bool tarjetaPuntos = app.state<AjustesCaja>().TarjetaPuntos;
     const QString hoy = app.clock().today().toString(QStringLiteral("dd/MM/yyyy"));
-    const Recordset rs = principalSondasColumnas(app).execute(TPV_SQL("Select * from clientes"));
+    const Recordset rs = BasePrincipal(app).execute(TPV_SQL("Select * from clientes"));
     Recordset fila = rs;
     for (fila.moveFirst(); !fila.eof(); fila.moveNext()) {
         QString fechaAlta = hoy;
@@ -233,8 +228,8 @@ void ActualizaEstructuraExtras(App &app)
 
         // The extras' prices follow their articles' first price at every start;
         // an extra whose article costs nothing is marked free for good.
-        const Recordset extras = principalSondasColumnas(app).execute(TPV_SQL("select * from extras"));
-        db::Transaction tx(principalSondasColumnas(app).session());
+        const Recordset extras = BasePrincipal(app).execute(TPV_SQL("select * from extras"));
+        db::Transaction tx(BasePrincipal(app).session());
         Recordset fila = extras;
         for (fila.moveFirst(); !fila.eof(); fila.moveNext()) {
             if (fila.yes(QStringLiteral("pvpcero")))
@@ -270,7 +265,7 @@ void AnadeColumnaDelEsquema(App &app, const QString &tabla, const QString &campo
         if (t.name.compare(tabla, Qt::CaseInsensitive) != 0 || t.extends)
             continue;
         if (const db::SchemaColumn *c = t.column(campo)) {
-            ejecuta(app, db::addColumnSql(t, *c, principalSondasColumnas(app).engine()));
+            ejecuta(app, db::addColumnSql(t, *c, BasePrincipal(app).engine()));
             return;
         }
     }
@@ -280,7 +275,7 @@ void AnadeColumnaDelEsquema(App &app, const QString &tabla, const QString &campo
 
 void AmpliaTextosParametros(App &app)
 {
-    if (principalSondasColumnas(app).engine() != Engine::PostgreSQL)
+    if (BasePrincipal(app).engine() != Engine::PostgreSQL)
         return;
     ejecuta(app, TPV_SQL_SERVIDOR("ALTER TABLE parametros ALTER COLUMN descripcion TYPE citext"));
     ejecuta(app, TPV_SQL_SERVIDOR("ALTER TABLE parametros ALTER COLUMN valor TYPE citext"));
@@ -288,7 +283,7 @@ void AmpliaTextosParametros(App &app)
 
 void AmpliaCodigoContadores(App &app)
 {
-    if (principalSondasColumnas(app).engine() != Engine::PostgreSQL) {
+    if (BasePrincipal(app).engine() != Engine::PostgreSQL) {
         auto &dlg = app.state<EstadoDialogos>();
         dlg.TipoMensaje = 1;
         dlg.TextoMensaje = QStringLiteral("Error fatal: no se puede ampliar el campo de la tabla ContadorDocumentos");
@@ -296,7 +291,7 @@ void AmpliaCodigoContadores(App &app)
         return;
     }
     try {
-        db::Connection &s = principalSondasColumnas(app).session();
+        db::Connection &s = BasePrincipal(app).session();
         db::Transaction tx(s);
         // Only the key: the catalogue also lists the NOT NULL checks.
         const Recordset rs = s.query(TPV_SQL_SERVIDOR(

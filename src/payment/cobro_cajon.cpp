@@ -4,6 +4,9 @@
 #include "core/avisos.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
+#include "payment/comandos_cajon.h"
+#include "payment/pago_cajon.h"
+#include "state/estado_cajon.h"
 #include "platform/vb_format.h"
 
 #include <cmath>
@@ -17,6 +20,26 @@ const QChar CR(13);
 QString centimos(double importe) { return QString::number(std::llround(RedondeaDosDecimales(importe) * 100)); }
 
 } // namespace
+
+bool CobraVentaCajonEnlace(App &app, const QString &importe, const QString &operacion, QString &entregado,
+                           QString &cambio)
+{
+    if (!CobraVentaCajon(app, importe, operacion))
+        return false;
+    const auto &c = app.state<EstadoCajon>();
+    entregado = c.ImporteEntregadoCajon;
+    cambio = c.ImporteCambioCajon;
+    return true;
+}
+
+double ConsultaCirculanteCajonEnlace(App &app) { return ConsultaCirculanteCajon(app); }
+
+double DispensaImporteCajonEnlace(App &app, const QString &centimos)
+{
+    auto &c = app.state<EstadoCajon>();
+    c.ClaveComandoCajon = ClaveCortaCajon(app);
+    return DispensaImporteCajon(app, c.ClaveComandoCajon, centimos);
+}
 
 bool DevuelveCambioCajon(App &app, double importe)
 {

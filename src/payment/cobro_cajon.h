@@ -7,20 +7,28 @@ namespace tpv {
 
 class App;
 
-// Where the automatic cash machine takes part in a payment. The machine's
-// driver fills these in when it starts; while one is empty the till treats
-// the machine as unable to do that step and tells the operator so.
+// The cash machine's own steps behind the link below: the waiting-screen
+// collection (delivered and change as the machine reported them), the cash
+// available for paying out and the payout under a fresh command key.
+bool CobraVentaCajonEnlace(App &app, const QString &importe, const QString &operacion, QString &entregado,
+                           QString &cambio);
+double ConsultaCirculanteCajonEnlace(App &app);
+double DispensaImporteCajonEnlace(App &app, const QString &centimos);
+
+// Where the automatic cash machine takes part in a payment: the machine's
+// own steps unless a caller (a test) puts others in; while one is empty the
+// till treats the machine as unable to do that step and tells the operator so.
 // Reached through app.state<EnlaceCajonCobro>().
 struct EnlaceCajonCobro {
     // Collects the amount ("##,##0.00") under the operation's name; true
     // when collected, leaving the amount handed over and the change in
     // entregado and cambio; false when the collection was cancelled.
     std::function<bool(App &, const QString &importe, const QString &operacion, QString &entregado, QString &cambio)>
-        CobraVentaCajon;
+        CobraVentaCajon = CobraVentaCajonEnlace;
     // The cash the machine can pay out, in currency units.
-    std::function<double(App &)> ConsultaCirculanteCajon;
+    std::function<double(App &)> ConsultaCirculanteCajon = ConsultaCirculanteCajonEnlace;
     // Pays the amount (in cents, as text) out of the machine: 1 done, -1 failed.
-    std::function<double(App &, const QString &centimos)> DispensaImporteCajon;
+    std::function<double(App &, const QString &centimos)> DispensaImporteCajon = DispensaImporteCajonEnlace;
 };
 
 // Gives the difference of a non-cash payment back through the machine:

@@ -4,6 +4,8 @@
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 
+#include <cmath>
+
 namespace tpv {
 
 namespace {
@@ -16,13 +18,16 @@ ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
 {
     ClienteCobro c;
     const db::Recordset rs =
-        principalConsultasCobro(app).query(TPV_SQL("SELECT Nombre, Dni, SaldoActual FROM Clientes WHERE CodInterno = ?"), {codInterno});
+        principalConsultasCobro(app).query(TPV_SQL("SELECT Nombre, Dni, SaldoActual, Descuento, Puntos, Codigo FROM Clientes WHERE CodInterno = ?"), {codInterno});
     if (rs.isEmpty())
         return c;
     c.Existe = true;
     c.Nombre = rs.text(QStringLiteral("Nombre"));
     c.Dni = rs.text(QStringLiteral("Dni"));
     c.SaldoActual = rs.value(QStringLiteral("SaldoActual")).toDouble();
+    c.Descuento = rs.value(QStringLiteral("Descuento")).toDouble();
+    c.Puntos = qint32(std::llround(rs.value(QStringLiteral("Puntos")).toDouble()));
+    c.Codigo = rs.text(QStringLiteral("Codigo"));
     return c;
 }
 

@@ -14,6 +14,9 @@ struct ClienteCobro {
     QString Nombre;
     QString Dni;
     double SaldoActual = 0;  // prepaid balance; 0 when none
+    double Descuento = 0;    // discount in percent
+    qint32 Puntos = 0;       // loyalty points
+    QString Codigo;          // card code
 };
 
 // The customer of that internal code (CodInterno); Existe false when none.

@@ -6,12 +6,16 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "payment/cobro_cajon.h"
+#include "customers/frm_clientes2.h"
+#include "fiscal/reglas_ticketbai.h"
 #include "payment/consultas_cobro.h"
 #include "platform/vb_format.h"
 #include "printing/visor_cliente.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "sales/estado_mesa_abierta.h"
+#include "sales/ofertas_venta.h"
 #include "sales/totales_iva.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/parametros_cobro.h"
@@ -20,6 +24,7 @@
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_cajon.h"
+#include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
@@ -28,7 +33,9 @@
 #include "ui/touch_style.h"
 
 #include <QFrame>
+#include <algorithm>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QTableWidget>
@@ -82,7 +89,7 @@ QTableWidget *rejillaFrmCobrar(QWidget *padre, const QString &nombre, const QRec
     t->horizontalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->setFocusPolicy(Qt::NoFocus);
+    t->setFocusPolicy(Qt::StrongFocus);
     t->setFont(ui::dialogFont(14, true));
     t->setColumnHidden(0, true);
     t->setColumnHidden(2, true);
@@ -143,6 +150,7 @@ void FrmCobrar::construye()
     Label10 = etiqueta(f, QStringLiteral("Label10"), {10, 305, 300, 45}, 11);
     LblClientes = etiqueta(f, QStringLiteral("LblClientes"), {10, 355, 300, 95}, 10);
     LblClientes->setWordWrap(true);
+    lblPuntos = etiqueta(f, QStringLiteral("lblPuntos"), {10, 450, 300, 20}, 10);
 
     // Coins and notes.
     Frame1 = new QFrame(f);
@@ -209,12 +217,16 @@ void FrmCobrar::construye()
         connect(l.boton, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
         ++n;
     }
+    disconnect(CmdClientes, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(CmdClientes, &QAbstractButton::clicked, this, &FrmCobrar::CmdClientes_Click);
     CmdHotel->hide();
     CmdPuntos->hide();
     fpBtn1->hide();
     FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
                                 || m_app.state<ParametrosDocumentos>().AnulacionOpciones);
     connect(Label1, &QAbstractButton::clicked, this, &FrmCobrar::Label1_Click);
+    FormasCobro->installEventFilter(this);
+    Tipo->installEventFilter(this);
 }
 
 void FrmCobrar::cargaFormasCobroPantalla()
@@ -232,6 +244,43 @@ void FrmCobrar::cargaFormasCobroPantalla()
     fila(Tipo, 1, QStringLiteral("T"), m_app.state<ParametrosDocumentos>().TextoDocT, QString());
     fila(Tipo, 2, QStringLiteral("F"), m_app.state<ParametrosDocumentos>().TextoDocF, QString());
     fila(Tipo, 3, QStringLiteral("A"), m_app.state<ParametrosDocumentos>().TextoDocA, QString());
+
+    // Moving in the method grid only paints the row; moving in the type
+    // grid chooses the type.
+    connect(FormasCobro, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
+        if (c != 1 && r >= 0)
+            FormasCobro->setCurrentCell(r, 1);
+        pintaFilas(FormasCobro, r);
+    });
+    connect(Tipo, &QTableWidget::currentCellChanged, this, [this](int r, int) {
+        if (r >= 1 && r <= 3)
+            aplicaTipo(Tipo->item(r, 0)->text());
+    });
+}
+
+bool FrmCobrar::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    const int tecla = static_cast<QKeyEvent *>(evento)->key();
+    const bool intro = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    if (objeto == FormasCobro) {
+        if (intro) {
+            SeleccionaFila(FormasCobro->currentRow());
+            m_app.state<EstadoDialogos>().DialogoCancelado = false;
+            return true;
+        }
+        if (tecla == Qt::Key_Right) {
+            Tipo->setFocus();
+            return true;
+        }
+    } else if (objeto == Tipo) {
+        if (intro || tecla == Qt::Key_Left) {
+            FormasCobro->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmCobrar::pintaFilas(QTableWidget *t, int seleccionada)
@@ -259,6 +308,10 @@ void FrmCobrar::showEvent(QShowEvent *event)
         IntentaPaso(m_app, QStringLiteral("PreparaPantallaCobro "), [&] { PreparaPantallaCobro(); });
         MarcaTipoYFormaCobro();
         m_app.state<EstadoVenta>().AplicaRecargoEquivalencia = false;
+        try {
+            CompruebaAbonoAlbaran();
+        } catch (const std::exception &) {
+        }
     }
     CmdDivide->setVisible(!PAgoParcial);
 }
@@ -288,6 +341,12 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.DocumentoSinValorar = false;
     m_importeInicial = cobro.TotalACobrar;
     m_propinaElegida = 0;
+    m_lineasAlAbrir = venta.LineasTicket;
+    m_clienteAlAbrir = venta.ClienteActual;
+    m_tarjetaAlAbrir = venta.CodInternoCliente;
+    m_clienteConTarjeta = false;
+    m_clienteConOferta = false;
+    m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
     CmdImprimir->setCaption(m_app.state<AjustesImpresion>().ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
 
     // The payment block starts empty.
@@ -316,34 +375,27 @@ void FrmCobrar::PreparaPantallaCobro()
     else if (!TipoImpresionEsAlbaran)
         Tipo->hide();
 
-    // Customer panel, or the table's discount.
+    // Customer panel, or the table's discount; then the offers and the
+    // discount make the amount to pay.
     LblClientes->clear();
-    double descuento = 0;
     if (!sinCliente(venta.ClienteActual)) {
         const ClienteCobro c = BuscaClienteCobro(m_app, venta.ClienteActual);
-        LblClientes->setText(QStringLiteral("Cliente ") + CRFrmCobrar + QStringLiteral("Codigo: ") + venta.ClienteActual + CRFrmCobrar
-                             + m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ") + c.Dni + CRFrmCobrar + QStringLiteral("Nombre: ") + c.Nombre
-                             + CRFrmCobrar + QStringLiteral("Descuento: 0 %"));
+        auto &cliente = m_app.state<EstadoClienteVenta>();
+        cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
+        cliente.NombreClienteVenta = c.Nombre;
+        cliente.DescuentoCliente = c.Descuento;
+        cliente.PuntosCliente = c.Puntos;
+        cliente.SaldoCliente = c.SaldoActual;
+        venta.CodInternoCliente = c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo;
+        venta.DescuentoActual = c.Descuento;
+        muestraCliente();
+        if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
+            m_clienteConOferta = DameOfertasCliente(m_app, venta.ClienteActual).size() > 1;
     } else {
         venta.ClienteActual.clear();
-        descuento = DescuentoMesa(m_app, venta.MesaActual);
+        venta.DescuentoActual = DescuentoMesa(m_app, venta.MesaActual);
     }
-    venta.DescuentoActual = descuento;
-    if (descuento != 0) {
-        const double total = m_sesion.Total();
-        const double aCobrar = total - total * descuento / 100;
-        cobro.ImporteDescontado = total - aCobrar;
-        m_sesion.CambiaTotal(aCobrar);
-        m_sesion.Limpia();
-        CmdSinDescuento->setCaption(fmt::formatNumber(descuento, QString()) + QStringLiteral(" %"));
-        cobro.DescuentoDocumento = descuento;
-        cobro.ImporteDescuentoDocumento = cobro.ImporteDescontado;
-    } else {
-        CmdSinDescuento->setCaption(QStringLiteral("0 %"));
-        cobro.DescuentoDocumento = 0;
-        cobro.ImporteDescuentoDocumento = 0;
-        cobro.ImporteDescontado = 0;
-    }
+    calculaImporteVenta();
     doc.EntregadoDocumento = QStringLiteral("0,00");
     doc.CambioDocumento = QStringLiteral("0,00");
 
@@ -355,11 +407,6 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.FormaPagoActual = forma.Codigo;
     cobro.CierraComoAlbaran = forma.TipoImpresion == u"N";
 
-    if (m_app.state<AjustesDispositivos>().VisorActivo) {
-        QString visor = AlineaIzquierda(QStringLiteral("Total ") + FormateaDosDecimales(m_sesion.Total()), 40);
-        EscribeVisor(m_app, visor);
-    }
-
     CmdPax->setCaption(venta.ComensalesActual);
     const double comensales = numeroFrmCobrar(venta.ComensalesActual);
     if (comensales > 1)
@@ -370,6 +417,133 @@ void FrmCobrar::PreparaPantallaCobro()
         Label10->clear();
     muestraImportes();
     EstaCargado = true;
+}
+
+void FrmCobrar::calculaImporteVenta()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &venta = m_app.state<EstadoVenta>();
+    const double descuento = std::max(venta.DescuentoActual, DameDescuentoGlobal(m_app));
+    venta.LineasTicket = m_lineasAlAbrir;
+    venta.DescuentoActual = 0;
+    if (m_app.state<ParametrosPantallaVentas>().UsarOfertas) {
+        AplicaOfertasVenta(m_app);
+        venta.DescuentoActual = 0;
+        CalculaTotalesVenta(m_app, ComoTaIva);
+    } else {
+        cobro.TotalACobrar = m_importeInicial;
+    }
+    const double importe = numeroFrmCobrar(cobro.TotalACobrar);
+    venta.DescuentoActual = descuento;
+    m_sesion.CambiaTotal(importe);
+    m_sesion.Limpia();
+    if (descuento != 0) {
+        cobro.ImporteDescontado = m_sesion.AplicaDescuento(importe, descuento);
+        cobro.DescuentoDocumento = descuento;
+        cobro.ImporteDescuentoDocumento = cobro.ImporteDescontado;
+        CmdSinDescuento->setCaption(fmt::formatNumber(descuento, QString()) + QStringLiteral(" %"));
+    } else {
+        cobro.ImporteDescontado = 0;
+        cobro.DescuentoDocumento = 0;
+        cobro.ImporteDescuentoDocumento = 0;
+        CmdSinDescuento->setCaption(QStringLiteral("0 %"));
+    }
+    lblPuntos->setText(QStringLiteral("Puntos : ") + QString::number(cobro.PuntosVenta));
+    muestraImportes();
+    if (m_app.state<AjustesDispositivos>().VisorActivo) {
+        QString visor = AlineaIzquierda(QStringLiteral("Total ") + FormateaDosDecimales(m_sesion.Total()), 40);
+        EscribeVisor(m_app, visor);
+    }
+}
+
+void FrmCobrar::muestraCliente()
+{
+    const auto &venta = m_app.state<EstadoVenta>();
+    const auto &cliente = m_app.state<EstadoClienteVenta>();
+    const bool puntos = m_app.state<AjustesCaja>().TarjetaPuntos;
+    LblClientes->setText(SesionCobro::TextoPanelCliente(venta.ClienteActual, m_app.state<ParametrosMoneda>().TextoNif,
+                                                        cliente.CodigoClienteVenta, cliente.NombreClienteVenta,
+                                                        venta.DescuentoActual, puntos, cliente.PuntosCliente));
+    m_clienteConTarjeta = puntos;
+}
+
+void FrmCobrar::quitaCliente()
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &cliente = m_app.state<EstadoClienteVenta>();
+    venta.ClienteActual.clear();
+    venta.CodInternoCliente = QStringLiteral("0");
+    venta.DescuentoActual = 0;
+    cliente.CodigoClienteVenta = QStringLiteral("0");
+    cliente.NombreClienteVenta.clear();
+    LblClientes->clear();
+    m_clienteConTarjeta = false;
+}
+
+void FrmCobrar::CmdClientes_Click()
+{
+    m_botonPulsado = true;
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &cliente = m_app.state<EstadoClienteVenta>();
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    venta.AplicaRecargoEquivalencia = false;
+    if (m_clienteConOferta) {
+        // The customer's offers have taken the lines: a change starts over.
+        Aviso(m_app, QStringLiteral("No se puede cambiar otra vez de cliente") + CRFrmCobrar
+                         + QStringLiteral("el cliente ya tiene asociada una oferta") + CRFrmCobrar
+                         + QStringLiteral("para realizar el cambio, salga de cobrar y vuelva entrar"));
+        if (Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?"))) {
+            m_clienteConOferta = false;
+            cmdSalir_Click();
+        }
+        return;
+    }
+    try {
+        venta.DescuentoActual = 0;
+        FrmClientes2 selector(m_app, this);
+        m_app.dialogs().show(selector);
+        if (!dialogos.DialogoCancelado && m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+            && !CompruebaNifCliente(m_app, cliente.CodigoClienteVenta, venta.ClienteActual)) {
+            Aviso(m_app, QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha"));
+            quitaCliente();
+        } else if (dialogos.DialogoCancelado) {
+            if (Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?")))
+                quitaCliente();
+        } else {
+            muestraCliente();
+            if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
+                m_clienteConOferta = DameOfertasCliente(m_app, venta.ClienteActual).size() > 1;
+        }
+        calculaImporteVenta();
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al buscar el cliente ") + TextoError(e));
+        calculaImporteVenta();
+    }
+}
+
+void FrmCobrar::CompruebaAbonoAlbaran()
+{
+    bool hayLineasD = false;
+    const auto &lineas = m_app.state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        hayLineasD = hayLineasD || lineas.at(i).TipoArticulo == u"D";
+    if (!hayLineasD || m_sesion.Total() >= 0)
+        return;
+    FpTarjetaRegalo->hide();
+    aplicaTipo(QStringLiteral("A"));
+    Tipo->hide();
+}
+
+void FrmCobrar::RestauraCobro()
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    venta.LineasTicket = m_lineasAlAbrir;
+    venta.ClienteActual = m_clienteAlAbrir;
+    venta.CodInternoCliente = m_tarjetaAlAbrir;
+    venta.DescuentoActual = 0;
+    m_app.state<EstadoCobro>().TotalACobrar = m_importeInicial;
+    m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
 }
 
 void FrmCobrar::MarcaTipoYFormaCobro()
@@ -441,7 +615,7 @@ void FrmCobrar::SeleccionaFormaCobro()
     }
 
     if (forma.Codigo == u"CRE" && LblClientes->text().isEmpty())
-        noDisponible();  // the customer key
+        CmdClientes_Click();
 
     if (!TicketAsignado.isEmpty() && SesionCobro::FormaCobroNoPermitida(TicketAsignado.left(1), forma.TipoImpresion)) {
         m_sesion.Rechaza(QStringLiteral("No permitido"));
@@ -571,7 +745,7 @@ void FrmCobrar::CmdCobrar_Click()
     try {
         // An invoice names its customer.
         if (venta.TipoDocumentoVenta == u"F" && LblClientes->text().isEmpty()) {
-            noDisponible();  // the customer key
+            CmdClientes_Click();
             return;
         }
         if (!m_sesion.Rechazo().isEmpty()) {
@@ -594,12 +768,17 @@ void FrmCobrar::CmdCobrar_Click()
                 resetOption1();
                 return;
             }
+            if (sinCliente(venta.ClienteActual))
+                CmdClientes_Click();
         }
         TerminaCobro();
         resetOption1();
     } catch (const std::exception &e) {
         resetOption1();
-        Aviso(m_app, QStringLiteral("Error al añadir el Bote ") + TextoError(e));
+        if (m_clienteConTarjeta)
+            Aviso(m_app, QStringLiteral("Error al Actualizar puntos ") + CRFrmCobrar + TextoError(e));
+        else
+            Aviso(m_app, QStringLiteral("Error al añadir el Bote ") + TextoError(e));
     }
     (void)cobro;
 }
@@ -622,6 +801,13 @@ void FrmCobrar::TerminaCobro()
     cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
     cobro.DosFormasPago = false;
     cobro.DevolucionEfectivo = 0;
+
+    // The sale's points go to a points-card customer with the document.
+    const auto &venta = m_app.state<EstadoVenta>();
+    auto &cliente = m_app.state<EstadoClienteVenta>();
+    cliente.ApuntaPuntos = m_clienteConTarjeta && !sinCliente(venta.ClienteActual);
+    cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
+    cliente.TarjetaPuntos = cliente.ApuntaPuntos ? venta.CodInternoCliente : QString();
 
     doc.EntregadoDocumento = lblTotalCobrado->text();
     doc.CambioDocumento = cobro.HayPropina ? QStringLiteral("0,00") : Label3->text();
@@ -656,21 +842,13 @@ void FrmCobrar::TerminaCobro()
     doc.ImporteDocumento = RedondeaDosDecimales(numeroFrmCobrar(Label1->caption()));
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     cobro.DescripcionFormaPagoDocumento = m_descripcionFormaCobro;
-    CalculaDesgloseIva(m_app, ComoTaIva);
-    auto &totales = m_app.state<EstadoTotalesVenta>().TotalesVenta;
-    totales = DameTotalesIva(m_app, ComoTaIva);
-    cobro.TotalACobrar = fmt::formatNumber(RedondeaDosDecimales(totales.Total), QString());
-    if (ComoTaIva) {
-        cobro.IvaVentaTexto = QStringLiteral("0");
-        ImporteSinIva = numeroFrmCobrar(cobro.TotalACobrar);
-    } else {
-        cobro.IvaVentaTexto = fmt::formatNumber(RedondeaDosDecimales(totales.Cuota), QString());
-        ImporteSinIva = totales.Base;
-    }
-    cobro.ImporteSinIva = ImporteSinIva;
+    CalculaTotalesVenta(m_app, ComoTaIva);
+    cobro.IvaVentaTexto = cobro.IvaACobrar;
+    ImporteSinIva = cobro.ImporteSinIva;
 
     if (cobro.FormaPagoActual == u"CRE" && LblClientes->text().isEmpty()) {
         Aviso(m_app, QStringLiteral("Es necesario el nombre del cliente") + CRFrmCobrar + QStringLiteral("en pagos a credito"));
+        cliente.ApuntaPuntos = false;
         m_botonPulsado = false;
         return;
     }
@@ -682,7 +860,6 @@ void FrmCobrar::TerminaCobro()
 
 void FrmCobrar::cmdSalir_Click()
 {
-    auto &cobro = m_app.state<EstadoCobro>();
     auto &venta = m_app.state<EstadoVenta>();
     venta.AplicaRecargoEquivalencia = false;
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
@@ -690,10 +867,7 @@ void FrmCobrar::cmdSalir_Click()
         QString blancos(40, u' ');
         EscribeVisor(m_app, blancos);
     }
-    if (venta.DescuentoActual != 0) {
-        venta.DescuentoActual = 0;
-        cobro.TotalACobrar = m_importeInicial;
-    }
+    RestauraCobro();
     Inicializar = false;
     Option1->setProperty("Tag", QStringLiteral("0"));
     m_botonPulsado = false;

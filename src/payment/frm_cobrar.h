@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payment/sesion_cobro.h"
+#include "state/linea_ticket.h"
 
 #include <QDialog>
 #include <array>
@@ -65,6 +66,7 @@ public:
     QLabel *Label9 = nullptr;
     QLabel *Label10 = nullptr;                        // amount per cover
     QLabel *LblClientes = nullptr;                    // customer panel
+    QLabel *lblPuntos = nullptr;                      // points of the sale
     QTableWidget *FormasCobro = nullptr;              // payment methods
     QTableWidget *Tipo = nullptr;                     // document type
     ui::TouchButton *CmdCobrar = nullptr;             // "Cobrar"
@@ -72,8 +74,8 @@ public:
     ui::TouchButton *Option1 = nullptr;               // "Sin Valorar"
     ui::TouchButton *CmdImprimir = nullptr;           // "Imprimir - SI" / "Imprimir - NO"
     ui::TouchButton *SonicClickUltra1 = nullptr;      // "Propina"
+    ui::TouchButton *CmdClientes = nullptr;           // "Clientes": attaches a customer
     // Keys whose work this till does not do: they answer "Opción no disponible".
-    ui::TouchButton *CmdClientes = nullptr;
     ui::TouchButton *CmdDivide = nullptr;
     ui::TouchButton *CmdCobro2 = nullptr;
     ui::TouchButton *CmdPax = nullptr;
@@ -98,11 +100,20 @@ public:
     void cmdSalir_Click();
     void Option1_Click();
     void CmdImprimir_Click();
+    // The customer key: picks a customer (or takes it off) and works the
+    // amount out again with its offers and discount.
+    void CmdClientes_Click();
+    // A sale whose return voucher is worth more than the goods closes as a
+    // delivery note.
+    void CompruebaAbonoAlbaran();
+    // A points-card customer is attached: the sale's points go to it.
+    bool ClienteConTarjeta() const { return m_clienteConTarjeta; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void reject() override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void construye();
@@ -113,6 +124,14 @@ private:
     void muestraImportes();
     void TerminaCobro();
     void noDisponible();
+    // The amount to pay from the sale lines as they were when the screen
+    // opened: the offers of the sale's customer (or those for any
+    // customer), then the discount in DescuentoActual (the customer's or
+    // the table's), raised to the global discount offer.
+    void calculaImporteVenta();
+    void muestraCliente();
+    void quitaCliente();
+    void RestauraCobro();
 
     App &m_app;
     SesionCobro m_sesion;
@@ -120,6 +139,12 @@ private:
     QString m_descripcionFormaCobro;
     double m_propinaElegida = 0;
     QString m_importeInicial;
+    bool m_clienteConTarjeta = false;
+    bool m_clienteConOferta = false;
+    // The sale as it was when the screen was prepared, put back on exit.
+    QList<LineaTicket> m_lineasAlAbrir;
+    QString m_clienteAlAbrir;
+    QString m_tarjetaAlAbrir;
 };
 
 } // namespace tpv

@@ -28,18 +28,6 @@ QString RutaEnvioTarjetas(App &app)
     return QDir::fromNativeSeparators(ajuste);
 }
 
-void AnotaTarjetaTratada(App &app, QString &documento)
-{
-    if (documento.isEmpty())
-        return;
-    documento = NormalizaDocumentoTarjeta(documento);
-    app.state<TarjetasTratadas>().Documentos << documento;
-    const QString fichero = QStringLiteral("log_tarjetas_tratadas_")
-                          + app.clock().today().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".dat");
-    if (!EscribeLineaFichero(documento, app.folder().file(fichero)))
-        EscribeLog(app, QStringLiteral("No se pudo anotar la tarjeta tratada ") + documento);
-}
-
 bool EnviaImportePinpad(App &app, const QString &importe, const QString &documento)
 {
     if (!app.state<EstadoTarjeta>().ConPagoTarjetas)

@@ -3,26 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "payment/tarjetas_tratadas.h"
+
 namespace tpv {
 
 class App;
 
-// Documents handed to a payment device today, in memory.
-// Reached through app.state<TarjetasTratadas>().
-struct TarjetasTratadas {
-    QStringList Documentos;
-};
 
 // The card send folder of the pinpad program: the local setting TARJETA_RUTA,
 // else the program folder's "Tarjetas/t_envio".
 QString RutaEnvioTarjetas(App &app);
-
-// Records a document as handed to a payment device: the code is normalised
-// in place (its first two characters and the rest padded to 13 digits),
-// added to the in-memory list and appended to today's
-// "log_tarjetas_tratadas_DDMMYYYY.dat" in the program folder. An empty code
-// is left alone.
-void AnotaTarjetaTratada(App &app, QString &documento);
 
 // Hands a card amount to the pinpad program: appends the amount in cents as
 // one line to "<document>V.txt" in the card send folder (an amount of 0

@@ -1,16 +1,36 @@
 #include "payment/programa_cajon.h"
 
 #include "core/app.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/movimientos_caja.h"
+#include "platform/vb_format.h"
+#include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
-#include "state/ajustes_cajon_automatico.h"
+#include "core/sistema.h"
+#include "payment/contado_cajon.h"
+#include "payment/frm_control_cajon_auto.h"
+#include "payment/frm_opciones_cajon.h"
+#include "payment/marco_cajon.h"
+#include "orders/anulaciones.h"
+#include "platform/wait.h"
 #include "state/parametros_cobro.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/parametros_moneda.h"
+#include "state/estado_cajon.h"
+#include "state/estado_venta.h"
 #include "startup/rutas_ficheros.h"
+#include "payment/arranque_cajon.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace tpv {
 
@@ -31,7 +51,133 @@ void vaciaCarpeta(App &app, const QString &carpeta, const QString &destino)
     }
 }
 
+QString tipoCajon(App &app) { return app.state<ParametrosCobro>().CajonTipo; }
+
+void esperaProgramaCajon(int ms)
+{
+    PonPunteroEspera();
+    platform::sleepKeepingAlive(ms);
+    PonPunteroNormal();
+}
+
+void mensajeTiempo(App &app, const QString &texto)
+{
+    app.state<EstadoDialogos>().TextoMensaje = texto;
+    frmmensajetiemposhow(app);
+}
+
+void fallaArranque(App &app, const QString &ruta)
+{
+    const QString texto = QStringLiteral("No se ha podido arrancar el control del cajon en ") + ruta;
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = texto;
+    MuestraMensaje(app);
+    EscribeLog(app, texto);
+    auto &c = app.state<EstadoCajon>();
+    c.ConCajonAuto = false;
+    c.FalloArranqueCajon = true;
+}
+
 } // namespace
+
+QStringList ProgramasCajonTipo(const QString &tipo)
+{
+    if (tipo == u"2")
+        return {QStringLiteral("cashlogicpalvo.exe"), QStringLiteral("cashlogyconnector.exe")};
+    const QString p = ProgramaCajon(tipo);
+    return p.isEmpty() ? QStringList() : QStringList{p};
+}
+
+namespace {
+
+} // namespace
+
+namespace {
+
+// After a visit to the CashGuard back office: a change of the machine's
+// total is booked, once the operator confirms it.
+void compruebaBackoffice(App &app)
+{
+    auto &c = app.state<EstadoCajon>();
+    const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
+    c.SaldoDespuesCajon = DameSaldoCajon(app);
+    if (c.SaldoDespuesCajon == -9999) {
+        EscribeLog(app, QStringLiteral("El cajon devolvio error a la hora de entrar tras visitar el backoffice"));
+        return;
+    }
+    if (c.SaldoAntesCajon == -9999)
+        return;
+    const double diferencia = c.SaldoAntesCajon - c.SaldoDespuesCajon;
+    if (RedondeaDosDecimales(diferencia) == 0)
+        return;
+    const double antes = c.SaldoAntesCajon;
+    c.SaldoAntesCajon = diferencia;
+    auto &d = app.state<EstadoDialogos>();
+    const QString texto = QStringLiteral("Saldo antes de salir del palvo ") + FormateaDosDecimales(antes) + u'€' + u'\r'
+                          + QStringLiteral("Saldo despues salir del cashguard ") + FormateaDosDecimales(c.SaldoDespuesCajon)
+                          + u'€' + u'\r'
+                          + (diferencia > 0 ? QStringLiteral("¿Es correcto salida de ")
+                                            : QStringLiteral("¿Es correcto entrada de "))
+                          + FormateaDosDecimales(diferencia) + QStringLiteral("?)");
+    EscribeLog(app, texto);
+    app.state<EstadoFrmMensaje>().EsImportante = true;
+    d.TipoMensaje = 2;
+    d.TextoMensaje = texto;
+    MuestraMensaje(app);
+    if (!d.RespuestaDialogo) {
+        EscribeLog(app, QStringLiteral("Cancelador por operador"));
+        return;
+    }
+    const double a = std::abs(diferencia);
+    const QString textoA = fmt::formatNumber(a, QString());
+    const QDateTime ahora = app.clock().now();
+    MovimientoCaja m;
+    m.NCaja = app.state<AjustesCaja>().CajaDefecto;
+    m.Importe = a;
+    m.Fecha = ahora.date();
+    m.Hora = ahora.time();
+    if (diferencia > 0) {
+        EscribeLog(app, QStringLiteral("Ajuste cajon por movimiento de salida backoffice CG") + textoA + u' ' + signo);
+        m.TMOVIMI = QStringLiteral("MENU_CAJON");
+        m.ENTRADA = false;
+        m.Responsable = QStringLiteral("Movimiento desde BackofficeCG ") + textoA + u' ' + signo;
+    } else {
+        EscribeLog(app, QStringLiteral("Ajuste cajon por movimiento de entrada backoffice CG") + textoA + u' ' + signo);
+        m.TMOVIMI = QStringLiteral("MENU_CASHLOGIC");
+        m.ENTRADA = true;
+        m.Responsable = QStringLiteral("Movimiento desde  BackofficeCG ") + textoA + u' ' + signo;
+    }
+    GrabaMovimientoCaja(app, m);
+}
+
+} // namespace
+
+void GrabaDesactivaCajon(App &app)
+{
+    try {
+        const QDateTime ahora = app.clock().now();
+        FilaAnulacion f;
+        f.Camarero = app.state<EstadoVenta>().NombreOperadorActual;
+        f.Cantidad = QStringLiteral("1");
+        f.Descripcion = QStringLiteral("*** DESACTIVA cajon");
+        f.Fecha = ahora.date();
+        f.Hora = ahora.time();
+        f.Impreso = QStringLiteral("-1");
+        f.ImpresoLugar = QStringLiteral("-1");
+        f.LugarServicio = QStringLiteral("000");
+        f.nMesa = QStringLiteral(" ");
+        f.Pvp = QStringLiteral("0");
+        f.Familia = QStringLiteral("00");
+        f.Caja = app.state<AjustesCaja>().CajaDefecto;
+        GrabaAnulacion(app, f);
+    } catch (const std::exception &e) {
+        auto &d = app.state<EstadoDialogos>();
+        d.TipoMensaje = 1;
+        d.TextoMensaje = QStringLiteral("Fallo al guardar desactiva cajon") + u'\r' + TextoError(e);
+        MuestraMensaje(app);
+    }
+}
 
 QString CarpetaCajon(App &app, const QString &ruta)
 {
@@ -61,10 +207,10 @@ void VaciaCarpetasCajon(App &app)
         vaciaCarpeta(app, respuestas, destino);
 }
 
-int CierraProgramaCajon(App &app, QString &prefijo)
+int CierraProgramaCajon(App &app, QString &clave)
 {
-    const QString tipo = app.state<ParametrosCobro>().CajonTipo;
-    const QString carpeta = CarpetaCajon(app, app.state<AjustesCajonAutomatico>().CajonRuta);
+    const QString tipo = tipoCajon(app);
+    const QString carpeta = CarpetaEnvioCajon(app);
     if (carpeta.isEmpty() || !QDir().mkpath(carpeta)) {
         PonPunteroNormal();
         return -1;
@@ -74,16 +220,222 @@ int CierraProgramaCajon(App &app, QString &prefijo)
         return 0;
     }
     if (tipo.size() == 1 && tipo[0] >= u'3' && tipo[0] <= u'9')
-        prefijo = QStringLiteral("_xpoxcag");
-    // The prefix names a file: it never reaches another folder.
-    if (prefijo.contains(u'/') || prefijo.contains(u'\\') || prefijo.contains(QLatin1String(".."))) {
+        clave = QStringLiteral("_xpoxcag");
+    try {
+        EscribeComandoCajon(app, QStringLiteral("X"), clave, {QStringLiteral("1")});
+    } catch (const std::exception &) {
         PonPunteroNormal();
         return -1;
     }
-    QFile orden(carpeta + prefijo + QStringLiteral("X.txt"));
-    const bool escrito = orden.open(QIODevice::WriteOnly | QIODevice::Append) && orden.write("1\n") == 2;
     PonPunteroNormal();
-    return escrito ? 0 : -1;
+    return 0;
+}
+
+QString RutaConfigCajon(App &app)
+{
+    return app.folder().file(tipoCajon(app) == u"3" ? QStringLiteral("ConfigCashGuard.dat")
+                                                     : QStringLiteral("ConfigCajon.dat"));
+}
+
+bool AgregaLineaConfigCajon(App &app, const QString &linea)
+{
+    QFile f(RutaConfigCajon(app));
+    const QByteArray datos = linea.toLatin1() + "\r\n";
+    const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(datos) == datos.size();
+    PonPunteroNormal();
+    return ok;
+}
+
+void EscribeConfigCajon(App &app)
+{
+    const auto &aj = app.state<AjustesCajonAutomatico>();
+    QFile::remove(RutaConfigCajon(app));
+    auto numero = [](const QString &t, const QString &defecto) {
+        bool ok = false;
+        t.trimmed().toDouble(&ok);
+        return ok ? t.trimmed() : defecto;
+    };
+    const QStringList lineas{
+        QStringLiteral("ENVIO@") + aj.CajonRuta,
+        QStringLiteral("recepcion@") + (aj.CajonRutaResult.trimmed().isEmpty() ? aj.CajonRuta : aj.CajonRutaResult),
+        aj.CajonBackground == u"0" ? QStringLiteral("BACKGROUND@N") : QStringLiteral("BACKGROUND@S"),
+        QStringLiteral("SegundaPantalla@") + (aj.Pantalla2Cajon.trimmed().toUpper() == u"S" ? u'S' : u'N'),
+        QStringLiteral("DimensionesPantalla@") + numero(aj.Pantalla2CajonX, QStringLiteral("15360")) + u','
+            + numero(aj.Pantalla2CajonY, QStringLiteral("0")) + QStringLiteral(",800,600"),
+        QStringLiteral("EnvioEstado@") + (aj.CajonEnvioEstado.isEmpty() ? QStringLiteral("0") : aj.CajonEnvioEstado),
+        QStringLiteral("RutaBack@") + aj.RutaBackoffice,
+    };
+    for (const QString &l : lineas) {
+        if (!AgregaLineaConfigCajon(app, l)) {
+            EscribeLog(app, QStringLiteral("Error al escribir log cg"));
+            return;
+        }
+    }
+}
+
+QString ProgramaCajon(const QString &tipo)
+{
+    static const char *const kProgramas[] = {nullptr,
+                                             nullptr,
+                                             "cashlogicpalvo.exe",
+                                             "cashguardpalvo.exe",
+                                             "palvoglory.exe",
+                                             "palvoVNE.exe",
+                                             "palvoGunnebo.exe",
+                                             "palvocashkeeper.exe",
+                                             "palvocashAuto.exe",
+                                             "PalvoCCompact.exe"};
+    if (tipo.size() != 1 || tipo[0] < u'2' || tipo[0] > u'9')
+        return QString();
+    return QLatin1String(kProgramas[tipo[0].unicode() - u'0']);
+}
+
+bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumentos)
+{
+    const QString programa = ProgramaCajon(tipo);
+    if (programa.isEmpty())
+        return true;
+    if (EstaProcesoEnMarcha(app, programa)) {
+        EscribeLog(app, QStringLiteral("proceso encontrado ") + programa);
+        return true;
+    }
+    const QString ruta = DameRutaPrograma(app) + u'/' + programa;
+    const QString real = BuscaRuta(ruta);
+    if (real.isEmpty()) {
+        fallaArranque(app, ruta);
+        return false;
+    }
+    EscribeLog(app, QStringLiteral("Arrancamos ") + real);
+    if (IniciaProceso(app, DevuelveRuta(real), argumentos, DameRutaPrograma(app)) == 0) {
+        fallaArranque(app, ruta);
+        return false;
+    }
+    esperaProgramaCajon(app.state<TiemposCajon>().EsperaArranque);
+    return true;
+}
+
+void ArrancaProgramaCajon(App &app)
+{
+    const QString tipo = app.state<ArranqueCajon>().TipoArrancado;
+    if (tipo.isEmpty() || !app.state<EstadoCajon>().ConCajonAuto || !app.state<AjustesCajonAutomatico>().CajonServidor)
+        return;
+    try {
+        BuscaProcesoCajon(app, tipo);
+    } catch (const std::exception &e) {
+        app.state<EstadoCajon>().ConCajonAuto = false;
+        EscribeLog(app, TextoError(e));
+    }
+}
+
+void ReactivaCAjonAuto(App &app)
+{
+    auto &c = app.state<EstadoCajon>();
+    const auto &tiempos = app.state<TiemposCajon>();
+    const QString tipo = tipoCajon(app);
+    CargaOpcionesCajon(app);
+    if (c.MarcaRelanzarCajon != u"ESPERANDO POL CAJON") {
+        mensajeTiempo(app, QStringLiteral("Reiniciando sistema, espere por favor ..."));
+        if (tipo == u"2" || tipo == u"3") {
+            for (const QString &p : ProgramasCajonTipo(tipo))
+                TerminaProceso(app, p);
+            VaciaCarpetasCajon(app);
+            BuscaProcesoCajon(app, tipo);
+            if (tipo == u"3")
+                c.MarcaRelanzarCajon = QStringLiteral("ESPERANDO POL CAJON");
+        }
+        esperaProgramaCajon(tiempos.EsperaRelanzar);
+        return;
+    }
+    EscribeLog(app, QStringLiteral("Reactivar cajon"));
+    c.ConCajonAuto = true;
+    const QString programa = ProgramaCajon(tipo);
+    if (!programa.isEmpty()) {
+        VaciaCarpetasCajon(app);
+        for (const QString &p : ProgramasCajonTipo(tipo))
+            TerminaProceso(app, p);
+        if (tipo == u"4" || tipo == u"5" || tipo == u"6" || tipo == u"7") {
+            esperaProgramaCajon(1000);
+            mensajeTiempo(app, QStringLiteral("Reiniciando el sistema ...") + u'\r'
+                                   + QStringLiteral("Esta operación puede demorar varios minutos"));
+            if (ExisteRuta(DameRutaPrograma(app) + u'/' + programa)) {
+                const QStringList args = tipo == u"7" ? QStringList() : QStringList{QStringLiteral("SI")};
+                if (BuscaProcesoCajon(app, tipo, args))
+                    esperaProgramaCajon(tipo == u"7" ? 1000 : tiempos.EsperaRelanzarProgramas);
+            }
+        } else {
+            if (tipo != u"2" && tipo != u"3")
+                esperaProgramaCajon(1000);
+            BuscaProcesoCajon(app, tipo);
+        }
+        c.ConCajonAuto = true;
+    }
+    mensajeTiempo(app, QStringLiteral("Esperando respuesta del cajon ..."));
+    esperaProgramaCajon(tiempos.EsperaRelanzar);
+    c.MarcaRelanzarCajon.clear();
+    // The wait ends when the control program runs; the operator may give up
+    // after the time limit, which switches the machine off.
+    QElapsedTimer reloj;
+    reloj.start();
+    while (c.ConCajonAuto && !programa.isEmpty() && !EstaProcesoEnMarcha(app, programa)) {
+        esperaProgramaCajon(1000);
+        if (reloj.elapsed() <= tiempos.LimiteRelanzar)
+            continue;
+        auto &d = app.state<EstadoDialogos>();
+        d.TipoMensaje = 2;
+        d.TextoMensaje = QStringLiteral("El cajón esta tardando mucho en responder") + u'\r'
+                         + QStringLiteral("¿desea seguir esperando?");
+        MuestraMensaje(app);
+        EscribeLog(app, QStringLiteral("El cajon esta tardando mucho en responder"));
+        if (!d.RespuestaDialogo) {
+            d.TipoMensaje = 1;
+            d.TextoMensaje = QStringLiteral("Se desactiva el enlace con el cajon automatico") + u'\r'
+                             + QStringLiteral("Si hay mas TPV hay que desconectarlos individualmente");
+            MuestraMensaje(app);
+            GrabaDesactivaCajon(app);
+            c.ConCajonAuto = false;
+            EscribeLog(app, QStringLiteral("Desactivamos cajon xq no arranca en 5 min"));
+            OcultaOpciones(app);
+            return;
+        }
+        reloj.restart();
+    }
+    if (tipo == u"3")
+        ReanudaMonitorCajon(app);
+    if (app.state<VisitaBackofficeCajon>().Visitado && tipo == u"3") {
+        app.state<VisitaBackofficeCajon>().Visitado = false;
+        compruebaBackoffice(app);
+    }
+    c.AccesoDesdeCaja = false;
+    PonPunteroNormal();
+    OcultaOpciones(app);
+}
+
+void ArrancaControlCajonPantallaVentas(App &app, QWidget *ventana)
+{
+    auto &c = app.state<EstadoCajon>();
+    if (!c.ConCajonAuto || !app.state<AjustesCajonAutomatico>().CajonServidor)
+        return;
+    EscribeLog(app, QStringLiteral("Arrancando control cajon ..."));
+    EscribeConfigCajon(app);
+    MuestraMonitorCajon(app, ventana);
+    const QString tipo = tipoCajon(app);
+    const char *linea = tipo == u"3"   ? "Cajon tipo Cashguard CalculaContadoCG..."
+                        : tipo == u"6" ? "Cajon tipo gunnebo CalculaContado..."
+                        : tipo == u"8" ? "Cajon tipo AtCAsh CalculaContado..."
+                                       : nullptr;
+    if (!linea)
+        return;
+    EscribeLog(app, QLatin1String(linea));
+    try {
+        AjustaInicioCajaCajon(app);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("AjustaInicioCajaCajon ") + TextoError(e));
+    }
+}
+
+void CierraControlCajonAuto(App &app)
+{
+    CierraMonitorCajon(app);
 }
 
 } // namespace tpv

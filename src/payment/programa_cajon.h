@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 namespace tpv {
 
 class App;
 
-// Talking to the automatic cash machine's companion program through its
-// exchange folders (CajonRuta for orders, CajonRutaResult for answers).
+// The cash machine's control program: its folders, its configuration file,
+// its start, relaunch and stop. Programs are started as argument lists and
+// stopped only when this till started them (by process id).
 
 // The local folder of a cash-machine folder setting: '\' becomes '/', a
 // Windows drive ("C:\CASH") stands under the drive-root folder
@@ -21,12 +25,48 @@ QString CarpetaCajon(App &app, const QString &ruta);
 // the next one follows; never throws.
 void VaciaCarpetasCajon(App &app);
 
-// Tells the companion program to quit: writes the line "1" to the order
-// file of command "X" in the exchange folder (appending when the file
-// exists). For machine types "3" to "9" the file is "_xpoxcagX.txt" and the
-// prefix becomes "_xpoxcag"; for type "2" it is prefix + "X.txt"; nothing
-// is written for type "1". Returns 0, or -1 when the file cannot be
-// written. Never throws.
-int CierraProgramaCajon(App &app, QString &prefijo);
+// Tells the control program to quit: the command X + key + ".txt" with the
+// line "1" in the exchange folder (appended when the file exists). For
+// machine types "3" to "9" the key becomes "_xpoxcag"; nothing is written
+// for type "1". Returns 0, or -1 when the file cannot be written. Never throws.
+int CierraProgramaCajon(App &app, QString &clave);
+
+// The control program's configuration file in the program folder
+// ("ConfigCashGuard.dat" for type "3", else "ConfigCajon.dat"), written anew
+// with its seven "key@value" lines.
+QString RutaConfigCajon(App &app);
+void EscribeConfigCajon(App &app);
+bool AgregaLineaConfigCajon(App &app, const QString &linea);
+
+// The control program of the machine type, as started in the program
+// folder; empty for type "1" and unknown types.
+QString ProgramaCajon(const QString &tipo);
+// Starts the type's control program unless this till already runs it. A
+// program file that is missing, or that does not start, is reported ("No
+// se ha podido arrancar el control del cajon en ..."), switches the
+// machine off and sets FalloArranqueCajon; returns false then.
+bool BuscaProcesoCajon(App &app, const QString &tipo, const QStringList &argumentos = {});
+// The start-up's start of the control program chosen by
+// ArrancaSistemaCajon, while the machine is on at the till that serves it.
+void ArrancaProgramaCajon(App &app);
+
+// Relaunches the control program (the options menu's relaunch key and the
+// waiting screen after a cancelled payment) and switches the machine back
+// on; the wait for the program has a limit and the operator may give up,
+// which switches the machine off.
+void ReactivaCAjonAuto(App &app);
+
+// What the sales screen does with the cash machine as it loads, at the till
+// that serves it: the configuration file, the payment monitor (a child of
+// the given window) and, for types "3", "6" and "8", the opening adjustment.
+void ArrancaControlCajonPantallaVentas(App &app, QWidget *ventana);
+// The audit row "*** DESACTIVA cajon" in Anulaciones; a failure is shown.
+void GrabaDesactivaCajon(App &app);
+// Programs of the machine type stopped when the link is switched off or the
+// program relaunched (only those this till started).
+QStringList ProgramasCajonTipo(const QString &tipo);
+
+// Closes the payment monitor when the program ends.
+void CierraControlCajonAuto(App &app);
 
 } // namespace tpv

@@ -113,6 +113,26 @@ void SesionCobro::CambiaTotal(double total)
     calculaCambio();
 }
 
+double SesionCobro::AplicaDescuento(double importe, double porcentaje)
+{
+    const double aCobrar = RedondeaDosDecimales(importe - importe * porcentaje / 100);
+    m_total = aCobrar;
+    Limpia();
+    return RedondeaDosDecimales(importe - aCobrar);
+}
+
+QString SesionCobro::TextoPanelCliente(const QString &codigo, const QString &textoNif, const QString &dni,
+                                       const QString &nombre, double descuento, bool conPuntos, qint32 puntos)
+{
+    const QChar cr(13);
+    QString texto = QStringLiteral("Cliente ") + cr + QStringLiteral("Codigo: ") + codigo + cr + textoNif + QStringLiteral(": ")
+                    + dni + cr + QStringLiteral("Nombre: ") + nombre + cr + QStringLiteral("Descuento: ")
+                    + fmt::formatNumber(descuento, QString()) + QStringLiteral(" %");
+    if (conPuntos)
+        texto += cr + QStringLiteral("Puntos Existentes: ") + QString::number(puntos);
+    return texto;
+}
+
 FormaCobroPantalla SesionCobro::Forma() const
 {
     if (m_formaActual < 0 || m_formaActual >= m_formas.size())

@@ -61,6 +61,15 @@ public:
     void PonImporteEntregado(double entregado);
     // A new amount to pay (a discount taken off), the tendered amount kept.
     void CambiaTotal(double total);
+    // A discount in percent on the amount before discounts: the amount to
+    // pay becomes that amount less the discount (two decimals) and the
+    // counts are cleared. Answers the amount taken off.
+    double AplicaDescuento(double importe, double porcentaje);
+
+    // The customer panel: code, tax identifier (under the currency's name
+    // for it), name, discount and, for a points card, the points held.
+    static QString TextoPanelCliente(const QString &codigo, const QString &textoNif, const QString &dni,
+                                     const QString &nombre, double descuento, bool conPuntos, qint32 puntos);
 
     double Total() const { return m_total; }
     double Entregado() const { return m_entregado; }

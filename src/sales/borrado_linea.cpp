@@ -1,5 +1,6 @@
 #include "sales/borrado_linea.h"
 
+#include "core/base_principal.h"
 #include "access/clave_operacion.h"
 #include "access/operadores_huella.h"
 #include "core/app.h"
@@ -45,9 +46,6 @@ const QString kYaBorrado = QStringLiteral("Este producto ya ha sido borrado por 
 const QString kMandando = QStringLiteral("Se procede a mandar un este producto en negativo a la cocina.");
 const QString kMandandoFast = QStringLiteral("Se procede a mandar este producto en negativo a la cocina.");
 
-bool esServidor(App &app) { return app.state<AjustesConexion>().EsSqlServer; }
-db::Connection &conexionBorradoLinea(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
-
 DatosLineaAnulada datosAnulada(const EstadoFrmModificarLinea &d)
 {
     return {d.CamareroActualNombre, d.Cantidad, d.AuxDefinicionMesaActual, d.AuxLugarServicio};
@@ -67,9 +65,9 @@ qint64 numeroLinea(const QString &linea)
 int borraLineaContada(App &app, const QString &mesa, const QString &linea)
 {
     const qint64 n = numeroLinea(linea);
-    if (esServidor(app))
-        return conexionBorradoLinea(app).execute(TPV_SQL("DELETE FROM mesas WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
-    return conexionBorradoLinea(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1 WHERE nlinea = ?", "\"1\"").arg(NombreTablaLineasMesa(mesa)), {n});
+    if (EsServidorSql(app))
+        return SesionPrincipal(app).execute(TPV_SQL("DELETE FROM mesas WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
+    return SesionPrincipal(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1 WHERE nlinea = ?", "\"1\"").arg(NombreTablaLineasMesa(mesa)), {n});
 }
 
 struct LineaYaBorrada {};
@@ -174,7 +172,7 @@ db::Recordset DameLineasImpresas(App &app, const QString &mesa, bool impreso)
     const QString condicion = impreso ? QStringLiteral("impreso <> 0") : QStringLiteral("impreso = 0");
     QString sql;
     QVariantList parametros;
-    if (esServidor(app)) {
+    if (EsServidorSql(app)) {
         sql = TPV_SQL_PLANTILLA("SELECT * FROM mesas WHERE nmesa = ? AND %1 AND tipoarticulo <> 'P' ORDER BY nlinea",
                                 "impreso = 0")
                   .arg(condicion);
@@ -186,12 +184,12 @@ db::Recordset DameLineasImpresas(App &app, const QString &mesa, bool impreso)
                   .arg(NombreTablaLineasMesa(mesa), condicion);
     }
     app.state<EstadoFrmModificarLinea>().sql = sql;
-    return conexionBorradoLinea(app).query(sql, parametros);
+    return SesionPrincipal(app).query(sql, parametros);
 }
 
 bool CompruebaUltimaImpresa(App &app, const QString &mesa)
 {
-    const db::Recordset mesaRs = conexionBorradoLinea(app).query(TPV_SQL("select * from defmesas where nmesa = ?"), {mesa});
+    const db::Recordset mesaRs = SesionPrincipal(app).query(TPV_SQL("select * from defmesas where nmesa = ?"), {mesa});
     const db::Recordset lineas = DameLineasMesa(app, mesa);
     DameLineasImpresas(app, mesa, true);
     const QString norden = mesaRs.isEmpty() ? QStringLiteral("0") : mesaRs.text(QStringLiteral("Norden"));
@@ -200,7 +198,7 @@ bool CompruebaUltimaImpresa(App &app, const QString &mesa)
     if (lineas.recordCount() > 1)
         return true;
     if (norden == u"TA0") {
-        conexionBorradoLinea(app).execute(TPV_SQL("Update defMesas set MesaAbierta = ?, Norden = '0', Impreso = ?, "
+        SesionPrincipal(app).execute(TPV_SQL("Update defMesas set MesaAbierta = ?, Norden = '0', Impreso = ?, "
                                              "Modificado = ? where nmesa = ?"),
                               {false, false, false, mesa});
         return true;
@@ -233,12 +231,12 @@ void QuitaUnidadLineaK(App &app, const QString &mesa, const QString &)
         const double cantidad = l.Cantidad - 1;
         const double precio = l.Punitario * cantidad;
         const qint64 n = numeroLinea(l.Nlinea);
-        if (esServidor(app))
-            conexionBorradoLinea(app).execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
+        if (EsServidorSql(app))
+            SesionPrincipal(app).execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
                                                  "WHERE nmesa = ? AND nlinea = ?"),
                                   {cantidad, precio, l.TipoArticulo, mesa, n});
         else
-            conexionBorradoLinea(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?", "\"1\"")
+            SesionPrincipal(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("UPDATE %1 SET Cantidad = ?, Precio = ?, TipoArticulo = ? WHERE nlinea = ?", "\"1\"")
                                       .arg(NombreTablaLineasMesa(mesa)),
                                   {cantidad, precio, l.TipoArticulo, n});
         // Memory follows the stored line only once it is written.
@@ -258,7 +256,7 @@ ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<Retira
     const bool stock = app.state<ParametrosPantallaVentas>().ControlStockDia;
     auto &de = app.state<DataEnvironment>();
     try {
-        SubTransaction t(conexionBorradoLinea(app));
+        SubTransaction t(SesionPrincipal(app));
         for (const RetiradaLinea &r : items) {
             try {
                 GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, r.descripcion, r.lugar, r.impreso, r.enviado,
@@ -513,7 +511,7 @@ void BorraLinea(App &app)
                 app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
                 abierta.ClienteDocumento = QStringLiteral("0");
                 app.state<EstadoVenta>().DescuentoActual = 0;
-                conexionBorradoLinea(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE (nMesa = ?)"),
+                SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE (nMesa = ?)"),
                                       {QStringLiteral("0"), 0.0, d.Mesa});
                 app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;
             }

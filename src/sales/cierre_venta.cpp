@@ -21,6 +21,7 @@
 #include "printing/documento_impreso.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/estado_mesa_abierta.h"
+#include "sales/ofertas_venta.h"
 #include "sales/pagos_cajon.h"
 #include "sales/salida_cobro.h"
 #include "sales/total_mesa.h"
@@ -33,6 +34,7 @@
 #include "state/parametros_moneda.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_cajon.h"
+#include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -110,31 +112,6 @@ EstadoImpreso leeImpreso(App &app, const QString &mesa)
 // take a new number.
 bool tieneCodigo(const EstadoImpreso &e) { return e.Norden != u"0" && e.Norden.size() >= 4; }
 
-// The sale's totals from its lines (the one calculation the payment screen
-// and the printers share): VAT breakdown, total to pay, VAT to store.
-void calculaTotales(App &app, bool ivaIncluido)
-{
-    auto &cobro = app.state<EstadoCobro>();
-    CalculaDesgloseIva(app, ivaIncluido);
-    auto &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-    totales = DameTotalesIva(app, ivaIncluido);
-    cobro.TotalACobrar = FormateaDosDecimales(RedondeaDosDecimales(totales.Total));
-    cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : textoNumeroCierreVenta(RedondeaDosDecimales(totales.Cuota));
-    cobro.ImporteSinIva = ivaIncluido ? RedondeaDosDecimales(totales.Total) : totales.Base;
-}
-
-// Loyalty points: per line with an amount above 0, the whole number nearest
-// to the running sum (halves to even).
-qint32 calculaPuntos(App &app)
-{
-    double puntos = 0;
-    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
-    for (qsizetype i = 1; i < lineas.size(); ++i)
-        if (lineas.at(i).Precio > 0)
-            puntos = std::nearbyint(puntos + lineas.at(i).Puntos * lineas.at(i).Precio);
-    return qint32(puntos);
-}
-
 // Everything one document needs besides the shared state.
 struct DocumentoACerrar {
     QString mesa;
@@ -211,9 +188,28 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                    ahora.time().toString(QStringLiteral("HH:mm:ss")),
                    (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)).left(100)});
     }
+    // Loyalty points the payment booked to the customer.
+    auto &cliente = app.state<EstadoClienteVenta>();
+    if (cliente.ApuntaPuntos) {
+        const QDateTime ahora = app.clock().now();
+        const bool conTarjeta = !vacio(cliente.TarjetaPuntos) && cobro.PuntosVenta >= 1;
+        if (conTarjeta)
+            c.execute(TPV_SQL("UPDATE Clientes SET Puntos = COALESCE(Puntos, 0) + ? WHERE Codigo = ?"),
+                      {cobro.PuntosVenta, cliente.TarjetaPuntos});
+        else
+            c.execute(TPV_SQL("UPDATE Clientes SET Puntos = COALESCE(Puntos, 0) + ? WHERE CodInterno = ?"),
+                      {cobro.PuntosVenta, cliente.ClientePuntos});
+        c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {cliente.ClientePuntos, ahora.toString(QStringLiteral("dd/MM/yyyy")), ahora.toString(QStringLiteral("HH:mm:ss")),
+                   QStringLiteral("Incrementa puntos desde Ventas"), QString::number(cobro.PuntosVenta),
+                   conTarjeta ? cliente.TarjetaPuntos : QStringLiteral("sintarjeta")});
+    }
     // A cash sale not printed keeps a mark.
     if (!app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
         MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
+
+    // What the cash machine collected is booked with the sale.
+    RegistraPagoCajon(app, 1, codigo);
 
     // The table: reset, emptied and closed.
     de.run(QStringLiteral("CambioImpreso"),
@@ -224,6 +220,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     CierraMesaSinLineas(app, d.mesa);
     tx.commit();
     EscribeLog(app, QStringLiteral("Transaccion ok"));
+    cliente.ApuntaPuntos = false;
 
     auto &cierre = app.state<EstadoCierreVenta>();
     cierre.CodigoDocumento = codigo;
@@ -312,6 +309,7 @@ FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
         return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + TextoError(e));
     }
     DesmarcaPagoCajon(app, 1);
+    AnotaPagoCajon(app, 1);
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     despuesDeGuardar(app, d.mesa);
     SalidaTrasCobro(app);
@@ -353,14 +351,14 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     cobro.ImpresoraElegida.clear();
     cobro.DivisorCuenta = 1;
     cobro.DevolucionEfectivo = 0;
+    app.state<EstadoClienteVenta>().ApuntaPuntos = false;
     doc = DatosDocumento{};
     venta.DescuentoActual = 0;
     cobro.DescuentoDocumento = 0;
     cobro.ImporteDescuentoDocumento = 0;
     cobro.ImporteDescontado = 0;
     app.state<EstadoCierreVenta>() = EstadoCierreVenta{};
-    calculaTotales(app, d.impreso.IvaIncluido);
-    cobro.PuntosVenta = calculaPuntos(app);
+    CalculaTotalesVenta(app, d.impreso.IvaIncluido);
     d.serie = app.state<AjustesCaja>().SerieTerminal;
     return std::nullopt;
 }
@@ -407,8 +405,8 @@ FinCierre CobraMesa(App &app)
         if (cobro.CierraComoAlbaran)
             venta.TipoDocumentoVenta = QStringLiteral("A");
 
-        // The amounts the screen settled, the discount it took included.
-        calculaTotales(app, d.impreso.IvaIncluido);
+        // The amounts the screen settled, its offers and discount included.
+        CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
         doc.ImporteDocumento = numeroCierreVenta(cobro.TotalACobrar);
         doc.FormaPagoDocumento = cobro.FormaPagoActual;
@@ -439,6 +437,9 @@ FinCierre CobraContado(App &app)
             return CobraMesa(app);
         if (!d.impreso.Impreso && d.codigoGuardado)
             d.codigoGuardado = false;
+        // The offers in force take the lines before the amounts are made.
+        if (AplicaOfertasVenta(app) || app.state<EstadoVenta>().DescuentoActual != 0)
+            CalculaTotalesVenta(app, d.impreso.IvaIncluido);
 
         cobro.FormaPagoActual = QStringLiteral("CON");
         cobro.FormaPago1Venta = QStringLiteral("CON");

@@ -1,5 +1,6 @@
 #include "sales/etiqueta_peso.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -43,12 +44,10 @@ QString codigoCincoDigitos(const QString &codigo)
     return soloDigitosEtiquetaPeso(c) ? sinCerosIzquierda(c).rightJustified(5, u'0') : c;
 }
 
-db::Connection &conexionEtiquetas(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
-
 // The articles a label's five-digit code may name, in catalogue order.
 db::Recordset candidatosEtiqueta(App &app, const QString &codigo5)
 {
-    return conexionEtiquetas(app).query(TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR ltrim(Codigo, '0') = ? "
+    return SesionPrincipal(app).query(TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR ltrim(Codigo, '0') = ? "
                                        "ORDER BY CodigoFamilia, Descripcion, Codigo"),
                                {codigo5, soloDigitosEtiquetaPeso(codigo5) ? sinCerosIzquierda(codigo5) : codigo5});
 }
@@ -119,7 +118,7 @@ DatosArticulo leeCodigo(App &app, const QString &texto)
         if (numero == u"0")
             return DatosArticulo{};
         valores << QVariantList(6, numero);
-        rs = conexionEtiquetas(app).query(
+        rs = SesionPrincipal(app).query(
             TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR CodigoBarras = ? OR CodigoBarras2 = ? "
                     "OR CodigoBarras3 = ? OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ? "
                     "OR ltrim(CodigoBarras, '0') = ? OR ltrim(CodigoBarras2, '0') = ? OR ltrim(CodigoBarras3, '0') = ? "
@@ -127,7 +126,7 @@ DatosArticulo leeCodigo(App &app, const QString &texto)
                     "ORDER BY CodigoFamilia, Descripcion, Codigo"),
             valores);
     } else {
-        rs = conexionEtiquetas(app).query(
+        rs = SesionPrincipal(app).query(
             TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ? OR CodigoBarras = ? OR CodigoBarras2 = ? "
                     "OR CodigoBarras3 = ? OR CodigoBarras4 = ? OR CodigoBarras5 = ? OR CodigoBarras6 = ? "
                     "ORDER BY CodigoFamilia, Descripcion, Codigo"),

@@ -1,5 +1,6 @@
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "payment/programa_cajon.h"
 #include "payment/ajustes_tarjeta.h"
 #include "state/estado_tarjeta.h"
 
@@ -1058,6 +1059,8 @@ void FrmVentasTactilSuper::Form_Load()
     }
     // Print-job folders (the rest of the devices start with them).
     paso("EstableceRutasOpos", [&] { EstableceRutasOpos(app); });
+    // The cash machine's configuration file, payment monitor and opening adjustment.
+    paso("ControlCajon", [&] { ArrancaControlCajonPantallaVentas(app, this); });
     app.state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
     MarcaPantallaMostrada();
     // Automatic budgets.

@@ -4,8 +4,11 @@
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
 #include "core/formato.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
 #include "payment/cobro_cajon.h"
+#include "payment/control_cajon.h"
+#include "payment/tarjetas_tratadas.h"
 #include "platform/vb_format.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
@@ -91,6 +94,46 @@ bool CobraDocumentoCajon(App &app, int indice)
             cobra(app, *p, d.Importe2Documento, nombreOperacion(app), resultado);
     }
     return resultado;
+}
+
+void RegistraPagoCajon(App &app, int indice, const QString &codigo)
+{
+    PagoCajon *p = entradaPagosCajon(app, indice);
+    if (!p || p->Documento.OperacionCajon.isEmpty())
+        return;
+    DatosDocumento &d = p->Documento;
+    d.CodigoDocumento = codigo;
+    QList<bool> partes;  // card flag of each recorded part
+    auto parte = [&](const QString &forma) {
+        if (forma == u"CON")
+            partes << false;
+        else if (forma == u"TAR")
+            partes << true;
+    };
+    if (d.FormaPagoDocumento == u"XXX") {
+        parte(d.FormaPago1Documento);
+        parte(d.FormaPago2Documento);
+    } else {
+        parte(d.FormaPagoDocumento);
+    }
+    try {
+        for (const bool tarjeta : partes)
+            AñadeCobroManual(app, codigo, d.EntregadoDocumento, d.CambioDocumento, d.ImporteManualCajon,
+                             numeroPagosCajon(d.EntregadoDocumento), tarjeta, QString());
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error Pagos cajon al modificar ") + d.OperacionCajon + QStringLiteral(" por ")
+                            + TextoError(e));
+        throw;
+    }
+}
+
+void AnotaPagoCajon(App &app, int indice)
+{
+    PagoCajon *p = entradaPagosCajon(app, indice);
+    if (!p || p->Documento.OperacionCajon.isEmpty() || p->Documento.CodigoDocumento.isEmpty())
+        return;
+    QString codigo = p->Documento.CodigoDocumento;
+    AnotaTarjetaTratada(app, codigo);
 }
 
 void DesmarcaPagoCajon(App &app, int indice)

@@ -39,6 +39,15 @@ void AñadePagoCajon(App &app, const DatosDocumento &documento, const QList<Line
 // of a split bill. True unless a collection was cancelled; the entry keeps
 // the amount handed over and the change the machine reported.
 bool CobraDocumentoCajon(App &app, int indice);
+// Books the collection of an entry that went through the machine, under the
+// stored document's code: one row of ControlTicketsCajonCobrosManuales per
+// cash or card part, each with the whole amount handed over. Runs inside the
+// sale's transaction and raises its errors, so the sale is never stored
+// without the record of its collection (the caller then pays the cash back).
+void RegistraPagoCajon(App &app, int indice, const QString &codigo);
+// After the commit: the document of an entry that went through the machine
+// joins the handled-payments log.
+void AnotaPagoCajon(App &app, int indice);
 // Clears the entry's pending mark.
 void DesmarcaPagoCajon(App &app, int indice);
 // Pays back, entry by entry, the cash the machine collected for documents

@@ -87,7 +87,22 @@ void CargaHorariosDes(App &) {}
 void BorraBonosCaducados(App &) {}
 void CargaFormatoMenu(App &) {}
 void ActualizaImpresorasRemotas(App &, bool) {}
-void CreaTiposMovCaja(App &) {}
+void CreaTiposMovCaja(App &app)
+{
+    // The movement types the cash machine books; a movement whose type is
+    // not listed stays out of the till's expected cash.
+    static const char *const kTipos[][2] = {
+        {"RETIRADA_CASSETTE", "Retirada cassette#S"}, {"MENU_CAJON", "Menu cajon"},
+        {"MENU_CASHLOGIC", "Menu cajon#E"},           {"ZETA_CASHLOGIC", "Cierre fondo caja"},
+        {"DESCUADRE_CAJON", "Descuadre cajon"},       {"INICIACAJA", "Inicio caja"},
+    };
+    auto &c = app.state<DataEnvironment>().Connection1();
+    for (const auto &t : kTipos) {
+        if (c.execute(TPV_SQL("SELECT Codigo FROM TiposMovCaja WHERE Codigo = ?"), {QLatin1String(t[0])}).isEmpty())
+            c.execute(TPV_SQL("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES (?, ?)"),
+                      {QLatin1String(t[0]), QLatin1String(t[1])});
+    }
+}
 void ActualizaTablasTicketBai(App &) {}
 
 } // namespace tpv

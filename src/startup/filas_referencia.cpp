@@ -1,5 +1,6 @@
 #include "startup/filas_referencia.h"
 
+#include "core/base_principal.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cierre.h"
 #include "startup/servicios_inicio.h"
@@ -27,11 +28,6 @@ const db::CommandDef kComandosFilasReferencia[] = {
      nullptr, false},
 };
 TPV_REGISTER_COMMANDS(kComandosFilasReferencia);
-
-DataConnection &principal(App &app)
-{
-    return app.state<DataEnvironment>().Connection1();
-}
 
 // Adds the row when the key finds none; a till that adds it at the same
 // moment makes the insert fail on the primary key, which counts as done.
@@ -61,13 +57,13 @@ void CreaFormasPagoPedidos(App &app)
 {
     const QString busca = TPV_SQL("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago WHERE CODIGO=?");
     try {
-        insertaSiFalta(principal(app), busca, QStringLiteral("PED"),
+        insertaSiFalta(BasePrincipal(app), busca, QStringLiteral("PED"),
                        TPV_SQL("insert into formaspago (Codigo, Descripcion, TipoImpresion, orden) "
                                       "VALUES ('PED','PEDIDO','N',100)"));
     } catch (...) {
     }
     try {
-        insertaSiFalta(principal(app), busca, QStringLiteral("PON"),
+        insertaSiFalta(BasePrincipal(app), busca, QStringLiteral("PON"),
                        TPV_SQL("insert into formaspago (Codigo, Descripcion, TipoImpresion, orden) "
                                       "VALUES ('PON','PEDIDO ONLINE','A',101)"));
     } catch (...) {
@@ -79,7 +75,7 @@ void CreaTipoArticuloAvisos(App &app)
     if (app.state<ParametrosCierre>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
         return;
     try {
-        insertaSiFalta(principal(app), TPV_SQL("SELECT * FROM tiposarticulos where tipoarticulo=?"),
+        insertaSiFalta(BasePrincipal(app), TPV_SQL("SELECT * FROM tiposarticulos where tipoarticulo=?"),
                        QStringLiteral("I"),
                        TPV_SQL("insert into tiposarticulos (TipoArticulo,Descripcion) values ('I','Avisos COCINA')"));
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "startup/formas_pago_iva.h"
 
+#include "core/base_principal.h"
 #include "startup/filas_referencia.h"
 
 #include "core/app.h"
@@ -22,11 +23,6 @@ const db::CommandDef kComandosFormasPagoIva[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosFormasPagoIva);
 
-DataConnection &principalFormasPagoIva(App &app)
-{
-    return app.state<DataEnvironment>().Connection1();
-}
-
 void ejecutaOmitiendoFallo(DataConnection &c, const QString &sql)
 {
     AtrapaPaso([&] { c.execute(sql); });
@@ -36,7 +32,7 @@ void ejecutaOmitiendoFallo(DataConnection &c, const QString &sql)
 // the usual rates only in the run that adds it, so stored rates are kept.
 void AnadeRecargoTiposIva(App &app)
 {
-    DataConnection &c = principalFormasPagoIva(app);
+    DataConnection &c = BasePrincipal(app);
     try {
         AnadeColumnaDelEsquema(app, QStringLiteral("TiposIva"), QStringLiteral("CodigoRecargo"));
     } catch (const std::exception &) {
@@ -62,7 +58,7 @@ void CargaFormasCobro(App &app)
 {
     CreaFormasPagoPedidos(app);
 
-    Recordset rs = principalFormasPagoIva(app).execute(
+    Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
     auto &lista = app.state<CatalogoCobros>().ListaFormasPago;
     lista = QList<FormaPagoLista>(rs.recordCount() + 1);
@@ -91,7 +87,7 @@ void CargaTiposIva(App &app)
     if (!ExisteCampoEnTabla(app, QStringLiteral("CodigoRecargo"), QStringLiteral("TIPOSIVA")))
         AnadeRecargoTiposIva(app);
 
-    Recordset rs = principalFormasPagoIva(app).execute(TPV_SQL("SELECT * FROM TiposIva ORDER BY CodigoIva"));
+    Recordset rs = BasePrincipal(app).execute(TPV_SQL("SELECT * FROM TiposIva ORDER BY CodigoIva"));
     auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
 
     if (rs.isEmpty()) {

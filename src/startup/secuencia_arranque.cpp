@@ -1,5 +1,7 @@
 #include "startup/secuencia_arranque.h"
 
+#include "payment/programa_cajon.h"
+
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_conexion.h"
@@ -184,6 +186,16 @@ void Secuencia(App &app, FrmInicio &form)
         st.IpPublica = QStringLiteral("127.0.0.1");
         cobro.CajonTipo = QStringLiteral("1");
         cajonAuto.CajonRuta = QStringLiteral("c:\\cash");
+        // An installation with an automatic cash machine says so in its
+        // machine settings; the type and the till's own switch may still
+        // turn it off.
+        app.state<EstadoCajon>().ConCajonAuto =
+            app.machineSettings()
+                .getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                            QStringLiteral("CajonAutomatico"))
+                .trimmed()
+                .toUpper()
+            == u"S";
     });
     PasoSecuenciaArranque([&] {
         PonPunteroEspera();
@@ -223,6 +235,7 @@ void Secuencia(App &app, FrmInicio &form)
         if (cajonAuto.CajonAutoOn == QLatin1String("N"))
             app.state<EstadoCajon>().ConCajonAuto = false;
     });
+    PasoSecuenciaArranque([&] { ArrancaProgramaCajon(app); });
     PasoSecuenciaArranque([&] { form.repaint(); });
     PasoSecuenciaArranque([&] { ActualizaEsquemaTardio(app); });
     PasoSecuenciaArranque([&] { PreparaControlPresencia(app); });

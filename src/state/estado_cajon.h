@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
 namespace tpv {
 
 // The automatic cash machine's program-wide state.
@@ -10,6 +14,64 @@ struct EstadoCajon {
     bool ConCajonAuto = false;
     // The last start of the machine's control program failed.
     bool FalloArranqueCajon = false;
+
+    // Key of the current cash-machine command; its files are named after it.
+    QString ClaveComandoCajon;
+    // Value of the last answer read: euros after a levels answer, cents
+    // after a deposit or withdrawal answer.
+    double ImporteCajon = 0;
+    // Path and kind ("VENTAS", "NIVELES", ...) of the answer being read.
+    QString RutaXmlCajon;
+    QString TipoXmlCajon;
+    // Delivered and change of the last sale answer, in currency units.
+    QString ImporteEntregadoCajon;
+    QString ImporteCambioCajon;
+    // Copies of the two above for the printed document.
+    QString EntregadoDocumento;
+    QString CambioDocumento;
+    // The operator confirmed the cancellation of the payment in progress.
+    bool CancelaPagoCajon = false;
+    // State of an order payment: "Tratando", "SI" or "NO".
+    QString EstadoCobroPedidos;
+    // An order collection is under way: a sale closed meanwhile does not
+    // send its own payment to the machine.
+    bool PedidosEnCurso = false;
+    // Face value (euros) and count of each denomination of the last levels
+    // document read; row 0 stays empty.
+    QVector<QStringList> PiezasNivelesCajon;
+    // Caption of the sales screen's last-sale label, set by a paid answer.
+    QString UltimaVentaCajon;
+
+    // The options menu of the machine, which stays loaded for the whole run.
+    bool OpcionesCajonCargadas = false;
+    // Tag of its relaunch key: "ESPERANDO POL CAJON" arms the relaunch.
+    QString MarcaRelanzarCajon;
+    // Machine totals before and after a float collection or a visit to the
+    // machine's own back office.
+    double SaldoAntesCajon = 0;
+    double SaldoDespuesCajon = 0;
+    bool AccesoDesdeCaja = false;
+    // Keys of the menu hidden until the program starts again.
+    QStringList BotonesOcultosCajon;
+};
+
+// How long the cash machine's waits last, in milliseconds; tests shorten them.
+// Reached through app.state<TiemposCajon>().
+struct TiemposCajon {
+    int PausaPago = 500;           // between two looks for a payment's answer
+    int PausaCancelacion = 30000;  // before a cancelled payment is looked at
+    int CierreTrasCancelar = 10000;
+    int RevelaEspera = 1000;       // tick of the waiting screen's reveal timer
+    int LimiteNiveles = 30000;     // before the levels query asks to go on waiting
+    int LimiteIngreso = 300000;    // the same for a deposit
+    int LimiteDevolucion = 60000;  // the same for a pay back
+    int PausaIngreso = 500;
+    int EsperaReinicio = 20000;    // after the reset of a machine
+    int EsperaRecaudacion = 5000;  // after the float collection program
+    int EsperaArranque = 3000;     // after a control program is started
+    int EsperaRelanzar = 15000;    // relaunch: before the wait for the machine
+    int EsperaRelanzarProgramas = 30000;
+    int LimiteRelanzar = 300000;
 };
 
 } // namespace tpv

@@ -142,7 +142,7 @@ TEST(FrmApagarScreen, LoadOrdersTheScaleAndTheCashMachineToQuit)
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("MUERE_BALANZA")),
               QStringLiteral("SI"));
-    EXPECT_EQ(t.folder().read(QStringLiteral("cash/050324_100000X.txt")), QByteArray("1\n"));
+    EXPECT_EQ(t.folder().read(QStringLiteral("cash/X050324_100000.txt")), QByteArray("1\r\n"));
     EXPECT_EQ(registro, QStringList{QStringLiteral("pausa 3000")});
 }
 

@@ -288,16 +288,16 @@ TEST_P(SalirCajonScreen, LeavingToWindowsCutsTheCashMachineAsItsTypeSays)
     EXPECT_EQ(tipoSalida(), QStringLiteral("WINDOWS"));
     const bool cortado = *c.orden != '\0';
     if (cortado) {
-        EXPECT_EQ(t.folder().read(QStringLiteral("cash/") + QString::fromUtf8(c.orden)), QByteArray("1\n"));
+        EXPECT_EQ(t.folder().read(QStringLiteral("cash/") + QString::fromUtf8(c.orden)), QByteArray("1\r\n"));
     }
     EXPECT_EQ(t.folder().exists(QStringLiteral("seg_CAJON/viejo.txt")), cortado);
     EXPECT_EQ(t.folder().exists(QStringLiteral("cash/resul/viejo.txt")), !cortado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, SalirCajonScreen,
-                         ::testing::Values(CasoCajon{"Tipo3SinPreguntar", "3", true, -1, "_xpoxcagX.txt"},
-                                           CasoCajon{"Tipo4SinPreguntar", "4", true, -1, "_xpoxcagX.txt"},
-                                           CasoCajon{"Tipo2Si", "2", true, 1, "050324_100000X.txt"},
+                         ::testing::Values(CasoCajon{"Tipo3SinPreguntar", "3", true, -1, "X_xpoxcag.txt"},
+                                           CasoCajon{"Tipo4SinPreguntar", "4", true, -1, "X_xpoxcag.txt"},
+                                           CasoCajon{"Tipo2Si", "2", true, 1, "X050324_100000.txt"},
                                            CasoCajon{"Tipo2No", "2", true, 0, ""},
                                            CasoCajon{"Tipo1", "1", true, -1, ""},
                                            CasoCajon{"OtraCajaSirveElCajon", "3", false, -1, ""}),

@@ -6,11 +6,14 @@
 // line deleted, the kitchen send to a port printer with the order number,
 // two settled sales, the X report and the Z closing from the closing key,
 // the table paid in cash with change on the payment screen, a quick cash
-// sale, a quantity typed before "X", a scanned barcode, a scale label, the
+// sale, an invoice to a customer chosen on the payment screen, an offer
+// applied at a quick cash sale, a quantity typed before "X", a scanned barcode, a scale label, the
 // article search, a switch to another table and back (the empty one
-// closed), and the way out. The stored data is checked against what was
+// closed), a cash sale through a fake cash machine that refuses it (the
+// table stays open) and then takes it, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
+#include "state/parametros_cobro.h"
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
@@ -35,7 +38,14 @@
 #include "payment/frm_cobrar.h"
 #include "platform/vb_format.h"
 #include "core/sistema.h"
+#include "customers/frm_clientes2.h"
+#include "startup/cargas_pendientes.h"
 #include "orders/selector_mesa.h"
+#include "payment/frm_mensaje_cajon_espera.h"
+#include "payment/frm_opciones_cajon.h"
+#include "payment/maquina_falsa.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/estado_cajon.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -120,6 +130,7 @@ protected:
         if (inicio)
             inicio->Timer2->stop();
         inicio.reset();
+        maquina.reset();
         app.reset();
     }
 
@@ -216,6 +227,32 @@ protected:
         return lista;
     }
 
+    // A cash machine of type "5" whose control program is a fake answering
+    // in a folder of the program's own.
+    void enciendeCajon()
+    {
+        app->state<ParametrosCobro>().CajonTipo = QStringLiteral("5");
+        auto &aj = app->state<AjustesCajonAutomatico>();
+        aj.CajonRuta = QStringLiteral("cash");
+        aj.CajonRutaResult = QStringLiteral("cash\\result");
+        aj.IntervaloCajon = 5;
+        app->state<TiemposCajon>().PausaPago = 5;
+        app->state<EstadoCajon>().ConCajonAuto = true;
+        maquina = std::make_unique<test::MaquinaFalsa>(carpeta.filePath(QStringLiteral("cash")),
+                                                       carpeta.filePath(QStringLiteral("cash/result")));
+    }
+    void apagaCajon()
+    {
+        app->state<EstadoCajon>().ConCajonAuto = false;
+        maquina.reset();
+    }
+    // The waiting screen of the machine runs the payment as its timer does.
+    void esperaCajon()
+    {
+        dialogos->expect(QStringLiteral("FrmMensajeCajonEspera"),
+                         [](QDialog &d) { static_cast<FrmMensajeCajonEspera &>(d).RealizaPagoEspera(); });
+    }
+
     QByteArray ticketImpreso()
     {
         QFile f(impresora);
@@ -229,6 +266,7 @@ protected:
     QStringList energia;
     std::unique_ptr<App> app;
     std::unique_ptr<FrmInicio> inicio;
+    std::unique_ptr<test::MaquinaFalsa> maquina;
     bool arrancado = false;
 };
 
@@ -460,6 +498,26 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
              EXPECT_TRUE(correo.readAll().contains("Total ventas caja TPV1 20,50"));
          }},
+        {"el menú del cajón automático desde la tecla de cierres",
+         [&] {
+             // A till working with a VNE cash machine: its menu offers the
+             // machine's keys and closes with "Salir".
+             app->state<ParametrosCobro>().CajonTipo = QStringLiteral("5");
+             app->state<EstadoCajon>().ConCajonAuto = true;
+             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) {
+                 auto &caja = static_cast<FrmMovCaja &>(d);
+                 caja.Command27->click();
+                 caja.cmdCancelar->click();
+             });
+             espera(QStringLiteral("FrmOpcionesCajon"), [](QDialog &d) {
+                 auto &menu = static_cast<FrmOpcionesCajon &>(d);
+                 EXPECT_EQ(menu.Label1->text(), QStringLiteral("Opciones Cajón Automático"));
+                 EXPECT_TRUE(menu.SonicClickUltra5->isVisible()) << "the VNE reset key";
+                 menu.Command3->click();
+             });
+             pulsa(ventas().CmdCierre);
+             app->state<EstadoCajon>().ConCajonAuto = false;
+         }},
         {"la mesa cobrada en efectivo con un billete y su cambio",
          [&] {
              // This till's receipt printer is on COM1.
@@ -504,6 +562,65 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              // Quick cash sales are not printed on the demo till, and its
              // drawer has no port of its own: nothing reaches the printer.
              EXPECT_EQ(ticketImpreso().mid(impresoAntes), QByteArray());
+         }},
+        {"una factura a un cliente elegido en la pantalla de cobro",
+         [&] {
+             pulsa(ventas().FpbTotal);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const QString mesaBarra = app->state<EstadoVenta>().MesaActual;
+             const QString total = ventas().LblTotal->text();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 const QRect factura = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(2, 1));
+                 QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, factura.center());
+                 EXPECT_EQ(app->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("F"));
+                 // An invoice names its customer: the pay key opens the picker first.
+                 dialogos->expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+                     auto &selector = static_cast<FrmClientes2 &>(c);
+                     QTest::keyClicks(selector.TxtBuscar, QStringLiteral("norte"));
+                     selector.CmdBuscar->click();
+                     ASSERT_EQ(selector.Rejilla->rowCount(), 1);
+                     selector.CmdAceptar->click();
+                 });
+                 pulsa(cobrar.CmdCobrar);
+                 EXPECT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Nombre: Eventos Norte S.L.")));
+                 EXPECT_EQ(cobrar.Label1->caption(), total);  // this customer has no discount
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             EXPECT_TRUE(documentos().contains(QStringLiteral("FA0000000000001 ") + mesaBarra + QStringLiteral(" CON 1")))
+                 << documentos().join(u',').toStdString();
+             EXPECT_EQ(app->state<DataEnvironment>()
+                           .Connection1()
+                           .session()
+                           .query(QStringLiteral("SELECT Cliente FROM VentasSinZeta WHERE Documento = 'FA0000000000001'"))
+                           .text(QStringLiteral("Cliente")),
+                       QStringLiteral("1002"));
+             EXPECT_TRUE(lineasGuardadas(mesaBarra).isEmpty());
+         }},
+        {"una oferta dos por uno aplicada al cobro rápido",
+         [&] {
+             pulsa(ventas().FpbTotal);
+             auto &panel = *ventas().panelArticulos;
+             app->state<DataEnvironment>().Connection1().session().execute(
+                 QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Articulo, Tipo, Dias, DTo) VALUES ('1', '2x1', ?, '2X1', 'LMXJVSD', 0)"),
+                 {panel.catalogo().entrada(0).Codigo});
+             CargaOfertas(*app);
+             app->state<ParametrosPantallaVentas>().UsarOfertas = true;
+             pulsa(panel.BtArticulo[0]);
+             pulsa(panel.BtArticulo[0]);
+             const QString mesaBarra = app->state<EstadoVenta>().MesaActual;
+             const double unidad = app->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+             pulsa(ventas().FpContado);
+             app->state<ParametrosPantallaVentas>().UsarOfertas = false;
+             EXPECT_TRUE(documentos().contains(QStringLiteral("TA0000000000003 ") + mesaBarra + QStringLiteral(" CON 2")))
+                 << documentos().join(u',').toStdString();
+             EXPECT_NEAR(app->state<DataEnvironment>()
+                             .Connection1()
+                             .session()
+                             .query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = 'TA0000000000003'"))
+                             .number(QStringLiteral("Importe")),
+                         unidad, 0.001);
          }},
         {"la mesa pagada abierta de nuevo desde el plano",
          [&] {
@@ -551,6 +668,49 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
              EXPECT_FALSE(mesaAbierta(otra));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 5);
+         }},
+        {"una venta en efectivo que el cajón automático rechaza deja la mesa abierta",
+         [&] {
+             enciendeCajon();
+             maquina->responde(u'V', QStringLiteral(".KO"));
+             const QStringList antes = documentos();
+             const QStringList lineas = lineasGuardadas(mesa);
+             ASSERT_FALSE(lineas.isEmpty());
+             esperaCajon();
+             pulsa(ventas().FpContado);
+             ASSERT_EQ(maquina->tomados.size(), 1);
+             EXPECT_TRUE(maquina->tomados.at(0).startsWith(u'V'));
+             EXPECT_EQ(documentos(), antes);
+             EXPECT_EQ(lineasGuardadas(mesa), lineas);
+             EXPECT_TRUE(mesaAbierta(mesa));
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+         }},
+        {"la misma venta cobrada por el cajón automático que responde .OK",
+         [&] {
+             maquina->responde(u'V', QStringLiteral(".OK"), "#5000#0#0#0");
+             const QString total = ventas().LblTotal->text();
+             const qsizetype antes = documentos().size();
+             esperaCajon();
+             pulsa(ventas().FpContado);
+             ASSERT_EQ(maquina->contenidos.size(), 2);
+             // The command asks for the sale's amount in cents.
+             const double importe = fmt::parseNumber(total).value_or(0);
+             EXPECT_EQ(maquina->contenidos.at(1).split('\r').value(0),
+                       QByteArray::number(qRound64(importe * 100)));
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(docs.last().endsWith(QStringLiteral(" ") + mesa + QStringLiteral(" CON 4"))) << docs.last().toStdString();
+             EXPECT_TRUE(lineasGuardadas(mesa).isEmpty());
+             EXPECT_FALSE(mesaAbierta(mesa));
+             // The machine's collection is booked under the stored document.
+             const QString codigo = docs.last().section(u' ', 0, 0);
+             auto &c = app->state<DataEnvironment>().Connection1();
+             db::Recordset cobro = c.execute(
+                 QStringLiteral("SELECT cobrado, Tarjetas FROM ControlTicketsCajonCobrosManuales WHERE doc = ?"), {codigo});
+             ASSERT_EQ(cobro.recordCount(), 1);
+             EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("cobrado")), 50);
+             EXPECT_FALSE(cobro.yes(QStringLiteral("Tarjetas")));
+             apagaCajon();
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -150,5 +150,30 @@ TEST(SesionCobro, PrintTypeNFitsOnlyADeliveryNote)
     EXPECT_FALSE(SesionCobro::FormaCobroNoPermitida(QStringLiteral("T"), QStringLiteral("S")));
 }
 
+TEST(SesionCobro, DiscountTakesOffTheAmountBeforeDiscounts)
+{
+    SesionCobro s = sesion(25);
+    s.PulsaBillete(4);
+    EXPECT_DOUBLE_EQ(s.AplicaDescuento(25, 10), 2.5);
+    EXPECT_DOUBLE_EQ(s.Total(), 22.5);
+    EXPECT_DOUBLE_EQ(s.Entregado(), 22.5);
+    EXPECT_EQ(s.Billetes()[4].Piezas, 0);
+    // A third off 10,00 rounds the amount to pay, not the amount taken off.
+    EXPECT_DOUBLE_EQ(s.AplicaDescuento(10, 100.0 / 3), 3.33);
+    EXPECT_DOUBLE_EQ(s.Total(), 6.67);
+}
+
+TEST(SesionCobro, CustomerPanelShowsPointsOnlyForAPointsCard)
+{
+    test::CommaDecimalLocale locale;
+    const QChar cr(13);
+    EXPECT_EQ(SesionCobro::TextoPanelCliente(QStringLiteral("C1"), QStringLiteral("NIF"), QStringLiteral("12345678Z"),
+                                             QStringLiteral("Ana"), 7.5, false, 40),
+              QStringLiteral("Cliente ") + cr + QStringLiteral("Codigo: C1") + cr + QStringLiteral("NIF: 12345678Z") + cr
+                  + QStringLiteral("Nombre: Ana") + cr + QStringLiteral("Descuento: 7,5 %"));
+    EXPECT_TRUE(SesionCobro::TextoPanelCliente(QStringLiteral("C1"), QStringLiteral("NIF"), QString(), QString(), 0, true, 40)
+                    .endsWith(cr + QStringLiteral("Puntos Existentes: 40")));
+}
+
 } // namespace
 } // namespace tpv

@@ -5,18 +5,27 @@
 // everything as it was; a failure stores nothing.
 #include "sales/cierre_venta.h"
 
+#include "payment/cobro_cajon.h"
+#include "payment/tarjetas_tratadas.h"
+#include "state/estado_cajon.h"
+
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/cargar_mesa.h"
 #include "startup/parametros_globales.h"
+#include "customers/frm_clientes2.h"
 #include "payment/frm_cobrar.h"
+#include "startup/cargas_pendientes.h"
+#include "state/estado_cliente_venta.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "ui/touch_edit.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
 #include "platform/device_ports.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/ofertas_venta.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
@@ -28,7 +37,10 @@
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTableWidget>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -434,7 +446,277 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
     EXPECT_TRUE(c.query(QStringLiteral("SELECT Importe FROM MovCaja")).isEmpty());
 }
 
+// The automatic cash machine collects the quick cash sale before it is
+// stored; its collection is booked with the sale, a refusal leaves the
+// table as it was, and a sale that cannot be stored is paid back.
+TEST_P(CierreVentaScreen, TheCashMachineCollectsBeforeTheSaleIsStoredAndBooksItWithIt)
+{
+    dosLineas();
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    QStringList pedidos, pagados;
+    bool acepta = false;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    enlace.CobraVentaCajon = [&](App &, const QString &importe, const QString &, QString &entregado,
+                                 QString &cambio) {
+        pedidos << importe;
+        entregado = QStringLiteral("50");
+        cambio = QStringLiteral("20");
+        return acepta;
+    };
+    enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
+        pagados << centimos;
+        return 1.0;
+    };
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    const auto cobros = [&] {
+        return c.query(QStringLiteral("SELECT doc, cobrado, devolucion FROM ControlTicketsCajonCobrosManuales"));
+    };
+
+    // Refused at the machine: nothing stored, the table stays open.
+    screen->FpContado->click();
+    EXPECT_EQ(pedidos, QStringList{FormateaDosDecimales(totalMostrado())});
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_TRUE(mesaAbierta());
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    EXPECT_TRUE(cobros().isEmpty());
+
+    // Collected, but the document cannot be stored: the money goes back.
+    acepta = true;
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Anulando el pago nº 1.")));
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+    screen->FpContado->click();
+    EXPECT_EQ(pagados, QStringList{QStringLiteral("3000")});
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_TRUE(cobros().isEmpty());
+    EXPECT_TRUE(mesaAbierta());
+
+    // Collected and stored: the collection is booked under the document.
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+    screen->FpContado->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(documentos().recordCount(), 1);
+    const db::Recordset cobro = cobros();
+    ASSERT_EQ(cobro.recordCount(), 1);
+    EXPECT_EQ(cobro.text(QStringLiteral("doc")), QStringLiteral("TA0000000000001"));
+    EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("cobrado")), 50);
+    EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("devolucion")), 20);
+    EXPECT_EQ(pagados.size(), 1);
+    EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+    EXPECT_TRUE(t->state<TarjetasTratadas>().Documentos.contains(QStringLiteral("TA0000000000001")));
+}
+
+// Offers and customers at payment.
+class CobroClientesScreen : public CierreVentaScreen
+{
+protected:
+    db::Connection &conexion() { return t->state<DataEnvironment>().Connection1().session(); }
+
+    void clienteAna(const QString &noferta = QString())
+    {
+        conexion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Descuento, Puntos, noferta) "
+                                          "VALUES ('C1', 'T1', 'Ana Cliente', '12345678Z', 10, 5, ?)"),
+                           {noferta.isEmpty() ? QVariant() : QVariant(noferta)});
+    }
+
+    // An offer on the first article, in force every day.
+    void oferta(const QString &norden, const QString &tipo, bool soloClientes)
+    {
+        screen->panelArticulos->BtArticulo[0]->click();
+        const QString articulo = t->state<EstadoVenta>().LineasTicket.last().Codigo;
+        screen->FpContado->click();  // a first sale, closed before the offer exists
+        conexion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        conexion().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        conexion().execute(QStringLiteral("INSERT INTO ofertas (Norden, Descripcion, Familia, Articulo, Tipo, dtofamilia, "
+                                          "HoraInicio, HoraFin, Dias, DTo, DiasFijos, SinLimiteHora, SoloClientes) "
+                                          "VALUES (?, '2x1', '', ?, ?, ?, 'NO', 'NO', 'LMXJVSD', 0, 'NO', ?, ?)"),
+                           {norden, articulo, tipo, false, false, soloClientes});
+        CargaOfertas(t.app());
+        t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+    }
+
+    // The payment screen's customer key picks Ana.
+    void eligeAna()
+    {
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+            auto &selector = static_cast<FrmClientes2 &>(d);
+            selector.Buscar(QStringLiteral("ana"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+    }
+};
+
+TEST_P(CobroClientesScreen, QuickCashAppliesTheOfferInForce)
+{
+    oferta(QStringLiteral("91"), QStringLiteral("2X1"), false);
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[0]->click();
+    const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+    screen->FpContado->click();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), unidad, 0.001);
+    const db::Recordset lineas = conexion().query(
+        QStringLiteral("SELECT Numerico, Descripcion FROM LineasVentasSinZeta ORDER BY Linea"));
+    ASSERT_EQ(lineas.recordCount(), 2);
+    db::Recordset l = lineas;
+    l.moveNext();
+    EXPECT_DOUBLE_EQ(l.number(QStringLiteral("Numerico")), 0);
+    EXPECT_TRUE(l.text(QStringLiteral("Descripcion")).startsWith(QStringLiteral("2x1 ")));
+    EXPECT_TRUE(impreso().contains(FormateaDosDecimales(unidad).toLatin1()));
+}
+
+TEST_P(CobroClientesScreen, CustomerOnlyOffersNeedTheCustomer)
+{
+    oferta(QStringLiteral("97"), QStringLiteral("2X1"), true);
+    clienteAna(QStringLiteral("97"));
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[0]->click();
+    const double unidad = t->state<EstadoVenta>().LineasTicket.at(1).Punitario;
+    double aPagar = 0;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_NEAR(cobrar.sesion().Total(), 2 * unidad, 0.001);  // no customer, no offer
+        eligeAna();
+        cobrar.CmdClientes->click();
+        aPagar = cobrar.sesion().Total();
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    // Her offer, then her discount of 10 %.
+    EXPECT_NEAR(aPagar, RedondeaDosDecimales(unidad * 0.9), 0.001);
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), aPagar, 0.011);
+}
+
+TEST_P(CobroClientesScreen, AnInvoiceAsksForItsCustomerAndCarriesTheDiscount)
+{
+    clienteAna();
+    dosLineas();
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.SeleccionaTipoPorLetra(QStringLiteral("F"));
+        eligeAna();
+        cobrar.CmdCobrar->click();  // no customer yet: the customer key opens instead
+        EXPECT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Nombre: Ana Cliente")));
+        EXPECT_EQ(cobrar.Label1->caption(), FormateaDosDecimales(RedondeaDosDecimales(total * 0.9)));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("FA0000000000001"));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 10);
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total * 0.9, 0.011);
+    EXPECT_NEAR(rs.number(QStringLiteral("ImporteDescuento")), total * 0.1, 0.011);
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+}
+
+TEST_P(CobroClientesScreen, PointsAreStoredWithTheSaleOnly)
+{
+    clienteAna();
+    t->state<AjustesCaja>().TarjetaPuntos = true;
+    dosLineas();
+    auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    lineas[1].Puntos = lineas[2].Puntos = 1;
+    const qint32 puntos = CalculaPuntosLineas(lineas);
+    ASSERT_GT(puntos, 0);
+    // Leaving the screen after choosing the customer books nothing.
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligeAna();
+        cobrar.CmdClientes->click();
+        EXPECT_TRUE(cobrar.ClienteConTarjeta());
+        EXPECT_TRUE(cobrar.LblClientes->text().endsWith(QStringLiteral("Puntos Existentes: 5")));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+    EXPECT_TRUE(conexion().query(QStringLiteral("SELECT id FROM MovPuntos")).isEmpty());
+
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligeAna();
+        cobrar.CmdClientes->click();
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(documentos().recordCount(), 1);
+    EXPECT_DOUBLE_EQ(conexion().query(QStringLiteral("SELECT Puntos FROM Clientes WHERE CodInterno = 'C1'")).number(QStringLiteral("Puntos")),
+                     5 + puntos);
+    const db::Recordset mov = conexion().query(QStringLiteral("SELECT DNI, movpuntos, Tarjeta, Observaciones FROM MovPuntos"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(mov.text(QStringLiteral("DNI")), QStringLiteral("C1"));
+    EXPECT_EQ(mov.text(QStringLiteral("movpuntos")), QString::number(puntos));
+    EXPECT_EQ(mov.text(QStringLiteral("Tarjeta")), QStringLiteral("T1"));
+    EXPECT_EQ(mov.text(QStringLiteral("Observaciones")), QStringLiteral("Incrementa puntos desde Ventas"));
+}
+
+TEST_P(CobroClientesScreen, LeavingThePickerCanTakeTheCustomerOff)
+{
+    clienteAna();
+    dosLineas();
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligeAna();
+        cobrar.CmdClientes->click();
+        ASSERT_FALSE(cobrar.LblClientes->text().isEmpty());
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &p) { static_cast<FrmClientes2 &>(p).cmdSalir->click(); });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        cobrar.CmdClientes->click();
+        EXPECT_TRUE(cobrar.LblClientes->text().isEmpty());
+        EXPECT_EQ(cobrar.Label1->caption(), FormateaDosDecimales(total));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("0"));
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total, 0.001);
+}
+
+TEST_P(CobroClientesScreen, EnterInTheMethodGridChoosesTheMethod)
+{
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto &formas = cobrar.sesion().Formas();
+        int fila = 0;
+        for (int i = 0; i < formas.size(); ++i)
+            if (formas.at(i).Codigo == u"TAR")
+                fila = i + 1;
+        ASSERT_GT(fila, 1);
+        cobrar.FormasCobro->setFocus();
+        cobrar.FormasCobro->setCurrentCell(fila, 1);
+        EXPECT_EQ(t->state<EstadoCobro>().FormaPagoActual, QStringLiteral("CON"));  // moving alone chooses nothing
+        QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(cobrar.FormasCobro, &intro);
+        EXPECT_EQ(t->state<EstadoCobro>().FormaPagoActual, QStringLiteral("TAR"));
+        // Moving in the type grid chooses the type.
+        cobrar.Tipo->setCurrentCell(3, 1);
+        EXPECT_EQ(t->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("A"));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
+TPV_ENGINE_TEST_SUITE(CobroClientesScreen);
 
 } // namespace
 } // namespace tpv

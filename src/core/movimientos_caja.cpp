@@ -1,0 +1,63 @@
+#include "core/movimientos_caja.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
+#include "platform/command_catalog.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosMovCaja[] = {
+    {"AñadeMovCaja", 1,
+     "INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+     nullptr, false},
+};
+TPV_REGISTER_COMMANDS(kComandosMovCaja);
+
+} // namespace
+
+bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m)
+{
+    auto &de = app.state<DataEnvironment>();
+    try {
+        db::Recordset ultimo = de.Connection1().execute(
+            TPV_SQL("SELECT Importe, TMOVIMI, Fecha, Hora FROM MovCaja WHERE Z = 0 AND NCaja = ? AND Responsable = ? "
+                    "ORDER BY Fecha DESC, Hora DESC"),
+            {m.NCaja, m.Responsable});
+        if (!ultimo.eof() && std::abs(ultimo.number(QStringLiteral("Importe")) - m.Importe) < 0.005
+            && ultimo.text(QStringLiteral("TMOVIMI")) == m.TMOVIMI
+            && ultimo.value(QStringLiteral("Fecha")).toDate() == m.Fecha
+            && ultimo.value(QStringLiteral("Hora")).toTime().toString(QStringLiteral("HH:mm:ss"))
+                   == m.Hora.toString(QStringLiteral("HH:mm:ss"))) {
+            EscribeLog(app, QStringLiteral("Movimiento repetido %1 %2 %3 %4 %5 %6 %7 %8")
+                                .arg(m.Z)
+                                .arg(m.TMOVIMI, m.NCaja, fmt::formatNumber(m.Importe, QString()),
+                                     m.ENTRADA ? QStringLiteral("-1") : QStringLiteral("0"),
+                                     m.Fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                                     m.Hora.toString(QStringLiteral("HH:mm:ss")), m.Responsable));
+            return false;
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("GrabaMovimientoCaja ") + TextoError(e));
+    }
+    de.run(QStringLiteral("AñadeMovCaja"), {m.Z, m.TMOVIMI, m.NCaja, m.Importe, m.ENTRADA, m.Fecha,
+                                            m.Hora.isValid() ? QVariant(m.Hora) : QVariant(), m.Responsable});
+    return true;
+}
+
+bool ExisteMovimientoCajaSinZeta(App &app, const QString &tipo, const QString &caja)
+{
+    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+        TPV_SQL("SELECT TMOVIMI FROM MovCaja WHERE NCaja = ? AND Z = 0 AND TMOVIMI = ?"), {caja, tipo});
+    return rs.recordCount() > 0;
+}
+
+} // namespace tpv

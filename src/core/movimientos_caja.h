@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace tpv {
+
+class App;
+
+// One row of the till cash movements table MovCaja.
+struct MovimientoCaja {
+    int Z = 0;
+    QString TMOVIMI;
+    QString NCaja;
+    double Importe = 0;
+    bool ENTRADA = false;  // true: money into the till
+    QDate Fecha;
+    QTime Hora;
+    QString Responsable;
+};
+
+// Records a cash movement. A movement that repeats the newest open-period
+// one of the same till and Responsable (same amount, type, date and time) is
+// written to the day log as "Movimiento repetido ..." and not inserted; an
+// error of that look-up is logged and the row inserted. Returns true when
+// inserted. An error of the insert reaches the caller (db::DbError).
+bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m);
+
+// A movement of that type exists for the till in the open period.
+bool ExisteMovimientoCajaSinZeta(App &app, const QString &tipo, const QString &caja);
+
+} // namespace tpv

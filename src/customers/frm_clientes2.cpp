@@ -1,0 +1,121 @@
+#include "customers/frm_clientes2.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_venta.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+#include "ui/touch_style.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace tpv {
+
+FrmClientes2::FrmClientes2(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmClientes2"));
+    setWindowTitle(QStringLiteral("Clientes"));
+    ui::applyDialogStyle(*this);
+    resize(800, 600);
+
+    TxtBuscar = new ui::TouchEdit(this);
+    TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
+    TxtBuscar->setGeometry(10, 10, 560, 50);
+    TxtBuscar->setFont(ui::dialogFont(16, false));
+    CmdBuscar = new ui::TouchButton(QStringLiteral("Buscar"), this);
+    CmdBuscar->setObjectName(QStringLiteral("CmdBuscar"));
+    CmdBuscar->setGeometry(580, 10, 210, 50);
+    connect(CmdBuscar, &QAbstractButton::clicked, this, [this] { Buscar(TxtBuscar->text()); });
+    connect(TxtBuscar, &QLineEdit::returnPressed, this, [this] { Buscar(TxtBuscar->text()); });
+
+    Rejilla = new QTableWidget(this);
+    Rejilla->setObjectName(QStringLiteral("Rejilla"));
+    Rejilla->setGeometry(10, 70, 780, 440);
+    Rejilla->setColumnCount(3);
+    Rejilla->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nombre"), QStringLiteral("NIF")});
+    Rejilla->verticalHeader()->hide();
+    Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    Rejilla->setFont(ui::dialogFont(14, false));
+    Rejilla->setColumnWidth(0, 140);
+    Rejilla->setColumnWidth(1, 440);
+    Rejilla->horizontalHeader()->setStretchLastSection(true);
+    connect(Rejilla, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { EligeCliente(r); });
+
+    CmdAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
+    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
+    CmdAceptar->setGeometry(580, 520, 210, 70);
+    connect(CmdAceptar, &QAbstractButton::clicked, this, &FrmClientes2::accept);
+    cmdSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir->setGeometry(360, 520, 210, 70);
+    connect(cmdSalir, &QAbstractButton::clicked, this, &FrmClientes2::reject);
+
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    Buscar(QString());
+}
+
+void FrmClientes2::Buscar(const QString &texto)
+{
+    try {
+        m_clientes = BuscaClientes(m_app, texto);
+    } catch (const std::exception &e) {
+        m_clientes.clear();
+        Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+    }
+    Rejilla->setRowCount(int(m_clientes.size()));
+    for (int i = 0; i < m_clientes.size(); ++i) {
+        const ClienteElegible &c = m_clientes.at(i);
+        Rejilla->setItem(i, 0, new QTableWidgetItem(c.CodInterno));
+        Rejilla->setItem(i, 1, new QTableWidgetItem(c.Nombre));
+        Rejilla->setItem(i, 2, new QTableWidgetItem(c.Dni));
+    }
+    if (!m_clientes.isEmpty())
+        Rejilla->selectRow(0);
+}
+
+void FrmClientes2::EligeCliente(int fila)
+{
+    if (fila < 0 || fila >= m_clientes.size())
+        return;
+    Rejilla->selectRow(fila);
+    accept();
+}
+
+void FrmClientes2::accept()
+{
+    const int fila = Rejilla->currentRow();
+    if (fila < 0 || fila >= m_clientes.size()) {
+        Aviso(m_app, QStringLiteral("Seleccione un cliente"));
+        return;
+    }
+    const ClienteElegible &c = m_clientes.at(fila);
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &cliente = m_app.state<EstadoClienteVenta>();
+    venta.ClienteActual = c.CodInterno;
+    venta.CodInternoCliente = c.Codigo.isEmpty() ? QStringLiteral("0") : c.Codigo;
+    venta.DescuentoActual = c.Descuento;
+    cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
+    cliente.NombreClienteVenta = c.Nombre;
+    cliente.DescuentoCliente = c.Descuento;
+    cliente.PuntosCliente = c.Puntos;
+    cliente.SaldoCliente = c.SaldoActual;
+    cliente.TelefonoCliente = c.Telefono;
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    QDialog::accept();
+}
+
+void FrmClientes2::reject()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    QDialog::reject();
+}
+
+} // namespace tpv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "customers/consultas_clientes.h"
+
+#include <QDialog>
+
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+
+namespace ui {
+class TouchButton;
+class TouchEdit;
+}
+
+// The customer picker of the payment screens. Choosing a row and accepting
+// sets the sale's customer (EstadoVenta ClienteActual and CodInternoCliente,
+// EstadoClienteVenta) and clears DialogoCancelado; the exit key sets
+// DialogoCancelado and changes nothing.
+class FrmClientes2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmClientes2(App &app, QWidget *parent = nullptr);
+
+    ui::TouchEdit *TxtBuscar = nullptr;
+    ui::TouchButton *CmdBuscar = nullptr;
+    QTableWidget *Rejilla = nullptr;
+    ui::TouchButton *CmdAceptar = nullptr;
+    ui::TouchButton *cmdSalir = nullptr;
+
+    // Lists the customers that match the text.
+    void Buscar(const QString &texto);
+    const QList<ClienteElegible> &Clientes() const { return m_clientes; }
+    // Chooses a listed customer (0 = first) and closes the picker.
+    void EligeCliente(int fila);
+
+    void accept() override;
+    void reject() override;
+
+private:
+    App &m_app;
+    QList<ClienteElegible> m_clientes;
+};
+
+} // namespace tpv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The cash machine's commands besides the sale payment, each one command
+// file of the exchange frame (marco_cajon.h) named by a letter and the
+// caller's key. Results: -1 (or false) for a refused command (".KO"), an
+// operator who gave up waiting, or an error; 0 and above are values.
+// Every wait keeps the screen alive; the waits that have no limit of their
+// own in the machine's protocol ask the operator after a while whether to
+// go on waiting.
+
+// Keys made from the till's clock.
+QString ClaveCortaCajon(App &app);     // DDMM + last three digits of the year + "_HHMMSS"
+QString ClaveLargaCajon(App &app);     // DDMMYYYY_HHMMSS
+QString ClaveNivelesCajon(App &app);   // DDMM + first three digits of the year + "_HHMMSS"
+QString ClaveSelloCajon(App &app);     // "_" + DDMMYY + day of the year + "_HHMMSS"
+
+// I: the total held, in euros (also in ImporteCajon); -1 on failure.
+double ConsultaNivelesCajon(App &app, const QString &clave);
+// G (flag on) or I: the cash available for paying out, in euros.
+double PideNivelesCirculanteCajon(App &app, const QString &clave, bool comandoG);
+double ConsultaCirculanteCajon(App &app);
+// Type "9" counts as holding 9999 and is not asked; "5" and "7" get G.
+double ConsultaCirculanteCajonSegunTipo(App &app);
+// L: the amount loaded, in cents; -1 on failure.
+double IngresaFondosCajon(App &app, const QString &clave);
+// P: pays the amount (cents, as text); 1 done, -1 refused or error.
+double DispensaImporteCajon(App &app, const QString &clave, const QString &centimos);
+// P for the absolute value of an amount in euros; true when nothing was to
+// be paid, the machine paid, or the operator gave up waiting.
+bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave);
+// C without waiting (nothing for type "3"); 0, -1 on error.
+double SolicitaCambioCajon(App &app, const QString &clave);
+// Z: collects the cash down to the float and books what the machine reports.
+void RecaudaFondoCajaCajon(App &app);
+double EnviaRecaudacionCajon(App &app, const QString &clave);
+
+// J, N, Y, H, U, Q and M.
+double EnviaMonedasStaker(App &app, const QString &clave);
+double EnviaBilletesCassette(App &app, const QString &clave, const QString &linea);
+double RetiraStakerMonedas(App &app, const QString &clave, bool desdeZ);
+double RetiraStakerMonedasSinEspera(App &app, const QString &clave);
+double RetiraHopperMixto(App &app, const QString &clave);
+void AbreTapaBilletes(App &app, const QString &clave);
+double RetiraCassette(App &app, const QString &clave, bool desdeZ);
+double RetiraCassetteSinEspera(App &app, const QString &clave);
+void ReiniciaCajon(App &app, const QString &clave);
+// M; types "2" and "4" to "9" wait and book the funds the menu reports.
+void AbreMenuCajon(App &app, const QString &clave);
+
+} // namespace tpv

@@ -1,0 +1,220 @@
+#include "payment/control_cajon.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "payment/tarjetas_tratadas.h"
+#include "platform/command_catalog.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "state/estado_cajon.h"
+#include "state/estado_venta.h"
+#include "state/parametros_moneda.h"
+
+#include <QLocale>
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+const db::CommandDef kComandosControlCajon[] = {
+    {"DevuelveCabecera", 1, "SELECT * FROM VentasSinZeta WHERE (Documento = ?)", nullptr, true},
+    {"DevuelveCabeceraZeta", 1, "SELECT * FROM Ventas WHERE (Documento = ?)", nullptr, true},
+};
+TPV_REGISTER_COMMANDS(kComandosControlCajon);
+
+DataConnection &conexionControlCajon(App &app) { return app.state<DataEnvironment>().Connection1(); }
+
+double numeroTill(App &app, const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    if (app.state<ParametrosMoneda>().ComaDecimal)
+        return fmt::parseNumber(t).value_or(0.0);
+    bool ok = false;
+    const double v = QLocale::c().toDouble(QString(t).remove(u','), &ok);
+    return ok ? v : 0.0;
+}
+
+QString textoNumeroControlCajon(double v) { return fmt::formatNumber(v, QString()); }
+
+// The cash part of a header row: the whole amount for "CON", the cash
+// part of a split payment ("XXX"), else none.
+std::optional<double> parteEfectivo(const db::Recordset &rs)
+{
+    const QString forma = rs.text(QStringLiteral("FormaPago")).trimmed().toUpper();
+    if (forma == u"CON")
+        return rs.number(QStringLiteral("Importe"));
+    if (forma == u"XXX") {
+        std::optional<double> r;
+        if (rs.text(QStringLiteral("FormaPago1")).trimmed().toUpper() == u"CON")
+            r = rs.number(QStringLiteral("Importe1"));
+        if (rs.text(QStringLiteral("FormaPago2")).trimmed().toUpper() == u"CON")
+            r = rs.number(QStringLiteral("Importe2"));
+        return r;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void RegistraDocumentoCajon(App &app, const QString &nombre)
+{
+    if (!nombre.startsWith(u'V') || !nombre.endsWith(QLatin1String(".OK")) || nombre.size() < 4)
+        return;
+    const QString doc = nombre.mid(1, nombre.size() - 4);
+    try {
+        conexionControlCajon(app).execute(TPV_SQL("INSERT INTO ControlTicketsCajon (doc, Fecha) VALUES (?, ?)"),
+                              {doc, app.clock().now().date()});
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("RegistraDocumentoCajon ") + TextoError(e));
+    }
+}
+
+void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
+                      bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos)
+{
+    conexionControlCajon(app).execute(
+        TPV_SQL("INSERT INTO ControlTicketsCajonCobrosManuales (doc, cobrado, devolucion, Operadoractual, "
+                "importemanual, cobromanual, fecha, Tarjetas, MasDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {doc, numeroTill(app, cobrado), numeroTill(app, devolucion), app.state<EstadoVenta>().NombreOperadorActual,
+         importeManual, cobroManual, app.clock().now().date(), tarjetas, masDatos});
+}
+
+void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
+                      bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos)
+{
+    try {
+        AñadeCobroManual(app, doc, cobrado, devolucion, importeManual, cobroManual, tarjetas, masDatos);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("No puedo añadir ControlTicketsCajonCobrosManuales "));
+        EscribeLog(app, TextoError(e));
+    }
+}
+
+bool ExisteDocumentoControlCajon(App &app, const QString &doc)
+{
+    return conexionControlCajon(app)
+               .execute(TPV_SQL("SELECT nlinea FROM ControlTicketsCajon WHERE doc = ?"), {doc})
+               .recordCount()
+           > 0;
+}
+
+short DameEstadoCobroCajon(App &app, const QString &doc)
+{
+    short estado = 2;
+    try {
+        if (ExisteDocumentoControlCajon(app, doc))
+            estado = 1;
+    } catch (const std::exception &) {
+        estado = 2;
+    }
+    PonPunteroNormal();
+    return estado;
+}
+
+namespace {
+
+db::Recordset cobrosManuales(App &app, const QString &doc)
+{
+    return conexionControlCajon(app).execute(
+        TPV_SQL("SELECT cobrado, devolucion FROM ControlTicketsCajonCobrosManuales WHERE doc = ? OR doc = ? "
+                "ORDER BY nlinea"),
+        {doc, NormalizaCodigoDocumento(doc)});
+}
+
+} // namespace
+
+QString DameCobroManualDocumento(App &app, const QString &doc)
+{
+    db::Recordset rs = cobrosManuales(app, doc);
+    if (rs.eof())
+        return QStringLiteral("#");
+    return FormateaDosDecimalesSegunBase(app, rs.number(QStringLiteral("cobrado"))) + u'#'
+           + FormateaDosDecimalesSegunBase(app, rs.number(QStringLiteral("devolucion")));
+}
+
+void CargaCobroManualDocumento(App &app, const QString &doc)
+{
+    auto &c = app.state<EstadoCajon>();
+    db::Recordset rs = cobrosManuales(app, doc);
+    if (rs.eof()) {
+        c.ImporteEntregadoCajon.clear();
+        c.ImporteCambioCajon.clear();
+        return;
+    }
+    c.ImporteEntregadoCajon = textoNumeroControlCajon(rs.number(QStringLiteral("cobrado")));
+    c.ImporteCambioCajon = textoNumeroControlCajon(rs.number(QStringLiteral("devolucion")));
+}
+
+QString DameImporteCobradoDocumento(App &app, const QString &doc)
+{
+    try {
+        db::Recordset rs = conexionControlCajon(app).execute(
+            TPV_SQL("SELECT ImporteCobrado FROM Cobros WHERE NDocumento = ? OR NDocumento = ?"),
+            {doc, NormalizaCodigoDocumento(doc)});
+        if (rs.eof())
+            return QStringLiteral("0");
+        return textoNumeroControlCajon(rs.number(QStringLiteral("ImporteCobrado")));
+    } catch (const std::exception &) {
+        return QStringLiteral("0");
+    }
+}
+
+QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero)
+{
+    auto &de = app.state<DataEnvironment>();
+    const QString codigo = tipo + serie + RellenaCeros(numero);
+    for (const char *comando : {"DevuelveCabecera", "DevuelveCabeceraZeta"}) {
+        const QString nombre = QLatin1String(comando);
+        de.rs(nombre).close();
+        de.run(nombre, {codigo});
+        db::Recordset &rs = de.rs(nombre);
+        if (rs.eof()) {
+            rs.close();
+            continue;
+        }
+        const auto efectivo = parteEfectivo(rs);
+        rs.close();
+        return efectivo ? textoNumeroControlCajon(*efectivo) : QStringLiteral("0");
+    }
+    return QStringLiteral("0");
+}
+
+void RenumeraDocumentoSinZeta(App &app, const QString &antiguo, const QString &nuevo)
+{
+    const QString tipo = nuevo.left(1);
+    const QString serie = nuevo.mid(1, 1);
+    const QString numero = textoNumeroControlCajon(fmt::parseNumber(nuevo.mid(2)).value_or(0.0));
+    auto &c = conexionControlCajon(app);
+    c.execute(TPV_SQL("UPDATE LineasVentasSinZeta SET Documento = ? WHERE Documento = ?"), {nuevo, antiguo});
+    c.execute(TPV_SQL("UPDATE VentasSinZeta SET Tipo = ?, Numero = ?, Serie = ?, Documento = ? WHERE Documento = ?"),
+              {tipo, numero, serie, nuevo, antiguo});
+}
+
+void RenumeraDocumentoControlCajon(App &app, const QString &antiguo, const QString &nuevo)
+{
+    try {
+        auto &l = app.state<TarjetasTratadas>().Documentos;
+        const QString buscado = CodigoDocumentoCorto(NormalizaCodigoDocumento(antiguo));
+        for (QString &e : l) {
+            if (!e.isEmpty() && CodigoDocumentoCorto(e) == buscado) {
+                e = NormalizaCodigoDocumento(nuevo);
+                break;
+            }
+        }
+        const QString a = CodigoDocumentoCorto(antiguo);
+        const QString n = CodigoDocumentoCorto(nuevo);
+        auto &c = conexionControlCajon(app);
+        c.execute(TPV_SQL("UPDATE ControlTicketsCajon SET doc = ? WHERE doc = ?"), {n, a});
+        c.execute(TPV_SQL("UPDATE ControlTicketsCajonCobrosManuales SET doc = ? WHERE doc = ?"), {n, a});
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The control tables of the payment devices: ControlTicketsCajon (documents
+// paid through the cash machine) and ControlTicketsCajonCobrosManuales
+// (delivered and change recorded for a document), the cash part of a
+// document, and the re-coding of a provisional document.
+
+// Records a sale answer "V" + document + ".OK" as a document paid through
+// the machine; other names are ignored. Errors are swallowed.
+void RegistraDocumentoCajon(App &app, const QString &nombre);
+
+// Records a collection: amounts as text in the till's decimal form
+// (ComaDecimal), the operator NombreOperadorActual and today's date. A
+// failure is logged ("No puedo añadir ControlTicketsCajonCobrosManuales ")
+// and not raised.
+void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
+                      bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos);
+// The same row, raising its error: for a caller's transaction that must not
+// commit without it.
+void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
+                      bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos);
+
+bool ExisteDocumentoControlCajon(App &app, const QString &doc);
+// 1 when the document was paid through the machine, 2 otherwise or on error.
+short DameEstadoCobroCajon(App &app, const QString &doc);
+// Delivered and change of the document's first collection, two decimals,
+// joined by "#"; "#" when there is none. The code is looked up as given
+// and normalised.
+QString DameCobroManualDocumento(App &app, const QString &doc);
+// The same into ImporteEntregadoCajon and ImporteCambioCajon, unformatted.
+void CargaCobroManualDocumento(App &app, const QString &doc);
+// The amount collected for the document in Cobros; "0" when none or on error.
+QString DameImporteCobradoDocumento(App &app, const QString &doc);
+// The cash part of a document of the open period, else of a closed one; "0"
+// when none.
+QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero);
+
+// Gives a provisional document its final code in the open-period tables.
+void RenumeraDocumentoSinZeta(App &app, const QString &antiguo, const QString &nuevo);
+// The same in the handled-payments list and the two control tables.
+void RenumeraDocumentoControlCajon(App &app, const QString &antiguo, const QString &nuevo);
+
+} // namespace tpv

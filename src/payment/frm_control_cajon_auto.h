@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+class QFileInfo;
+
+namespace tpv {
+
+class App;
+
+// The cash-machine payment monitor of the till that serves the machine: a
+// window never shown, used for its timer. Each turn books the stacker
+// withdrawals the control program announces, retries imbalance bookings
+// that failed, watches the type "3" control program, and tidies the answer
+// folder: ".CD" answers and the answers of the change (C) and notes-move (N)
+// commands go to seg_CAJON; every other answer stays for the command that
+// waits for it. An order payment's answer of this computer raises
+// PedidosEnCurso.
+class Frm_ControlCajonAuto : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Frm_ControlCajonAuto(App &app);
+
+    QTimer *Timer1;
+    int RevisandoCarpeta = 0;
+    int ContadorVigilancia = 0;
+
+    void RevisaCarpetaCajon(const QString &carpeta);
+    void TrataRespuestaCajon(const QFileInfo &fichero);
+
+public slots:
+    void Timer1_Timer();
+
+private:
+    App &m_app;
+};
+
+// Creates the monitor (once) and starts its timer.
+void MuestraMonitorCajon(App &app, QWidget *ventana);
+// Starts the monitor's timer again after another screen stopped it.
+void ReanudaMonitorCajon(App &app);
+// Stops the monitor's timer.
+void DetieneMonitorCajon(App &app);
+void CierraMonitorCajon(App &app);
+// The monitor, while it exists.
+Frm_ControlCajonAuto *MonitorCajon(App &app);
+
+} // namespace tpv

@@ -1,0 +1,200 @@
+#include "payment/marco_cajon.h"
+
+#include "core/app.h"
+#include "core/error_programa.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "payment/control_cajon.h"
+#include "payment/programa_cajon.h"
+#include "platform/wait.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_cajon_automatico.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tpv {
+
+namespace {
+
+bool tipoConBloqueo(App &app)
+{
+    const QString t = app.state<ParametrosCobro>().CajonTipo;
+    return t.size() == 1 && t[0] >= u'3' && t[0] <= u'7';
+}
+
+void mueveA(App &app, const QString &nombre, const QString &carpeta, const char *copia)
+{
+    const QString destino = app.folder().file(QLatin1String(copia));
+    QDir().mkpath(destino);
+    RenombraFichero(nombre, carpeta, destino);
+}
+
+} // namespace
+
+QString CarpetaEnvioCajon(App &app)
+{
+    return CarpetaCajon(app, app.state<AjustesCajonAutomatico>().CajonRuta);
+}
+
+QString CarpetaRespuestaCajon(App &app)
+{
+    const auto &aj = app.state<AjustesCajonAutomatico>();
+    return CarpetaCajon(app, aj.CajonRutaResult.trimmed().isEmpty() ? aj.CajonRuta : aj.CajonRutaResult);
+}
+
+bool EsClaveCajonValida(const QString &clave)
+{
+    return !clave.contains(u'/') && !clave.contains(u'\\') && clave != u"." && clave != u".."
+           && !clave.contains(QChar(0));
+}
+
+QString RutaComandoCajon(App &app, const QString &letra, const QString &clave)
+{
+    const QString carpeta = CarpetaEnvioCajon(app);
+    if (carpeta.isEmpty() || !EsClaveCajonValida(clave))
+        return QString();
+    return carpeta + letra + clave + QStringLiteral(".txt");
+}
+
+QString RutaRespuestaCajon(App &app, const QString &letra, const QString &clave, const QString &final)
+{
+    const QString carpeta = CarpetaRespuestaCajon(app);
+    if (carpeta.isEmpty() || !EsClaveCajonValida(clave))
+        return QString();
+    return carpeta + letra + clave + final;
+}
+
+void CreaRutaCarpetas(App &app, const QString &ruta)
+{
+    if (ruta.trimmed().isEmpty())
+        return;
+    if (!QDir().mkpath(ruta))
+        EscribeLog(app, QStringLiteral("Número de error: 75Descripción del error: No se puede crear ") + ruta);
+}
+
+void AseguraRutaCarpetas(App &app, const QString &ruta)
+{
+    CreaRutaCarpetas(app, ruta);
+}
+
+void EscribeComandoCajon(App &app, const QString &letra, const QString &clave, const QStringList &lineas,
+                         bool aseguraCarpeta)
+{
+    const QString ruta = RutaComandoCajon(app, letra, clave);
+    if (ruta.isEmpty())
+        throw ErrorPrograma(52, QStringLiteral("Nombre de fichero incorrecto"));
+    if (aseguraCarpeta)
+        AseguraRutaCarpetas(app, CarpetaEnvioCajon(app));
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw ErrorPrograma(75, QStringLiteral("Error de acceso a la ruta o el archivo ") + ruta);
+    QByteArray datos;
+    for (const QString &l : lineas)
+        datos += l.toLatin1() + "\r\n";
+    if (f.write(datos) != datos.size())
+        throw ErrorPrograma(75, QStringLiteral("Error de escritura en ") + ruta);
+}
+
+void BloqueTemporalCajon(App &app, bool poner)
+{
+    if (!tipoConBloqueo(app))
+        return;
+    const QString carpeta = CarpetaEnvioCajon(app);
+    if (carpeta.isEmpty())
+        return;
+    const QString ruta = carpeta + QStringLiteral("bloqueo_cg.blc");
+    if (poner) {
+        if (QFile::exists(ruta))
+            return;
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly) || f.write("1\r\n") != 3)
+            EscribeLog(app, QStringLiteral("Error al crear BloqueTemporalCajon ") + f.errorString());
+    } else if (QFile::exists(ruta) && !QFile::remove(ruta)) {
+        EscribeLog(app, QStringLiteral("Error al crear BloqueTemporalCajon No se puede borrar ") + ruta);
+    }
+}
+
+bool HayBloqueoCajon(App &app)
+{
+    AseguraRutaCarpetas(app, CarpetaEnvioCajon(app));
+    const QString carpeta = CarpetaRespuestaCajon(app);
+    if (carpeta.isEmpty())
+        return false;
+    return !QDir(carpeta).entryList({QStringLiteral("*.blc")}, QDir::Files).isEmpty();
+}
+
+void EsperaCajon(App &, int milisegundos)
+{
+    PonPunteroEspera();
+    platform::sleepKeepingAlive(milisegundos);
+    PonPunteroNormal();
+}
+
+void BorraFicheroCajon(const QString &ruta)
+{
+    if (!ruta.isEmpty())
+        QFile::remove(ruta);
+}
+
+QString LeePrimeraLineaCajon(const QString &ruta, bool *ok)
+{
+    QFile f(ruta);
+    if (ruta.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+    QByteArray linea = f.readLine();
+    while (linea.endsWith('\n') || linea.endsWith('\r'))
+        linea.chop(1);
+    if (ok)
+        *ok = true;
+    return QString::fromLatin1(linea);
+}
+
+void GuardaCopiaCajon(App &app, const QString &nombre, const QString &carpeta)
+{
+    RegistraDocumentoCajon(app, nombre);
+    mueveA(app, nombre, carpeta, "seg_CAJON");
+}
+
+void ArchivaFicheroCajon(App &app, const QString &nombre, const QString &carpeta)
+{
+    mueveA(app, nombre, carpeta, "seg_CAJON");
+}
+
+void GuardaCopiaTarjetas(App &app, const QString &nombre, const QString &carpeta)
+{
+    mueveA(app, nombre, carpeta, "seg_tarjetas");
+}
+
+void GuardaCopiaZapper(App &app, const QString &nombre, const QString &carpeta)
+{
+    mueveA(app, nombre, carpeta, "seg_Zapper");
+}
+
+void RenombraFichero(const QString &nombre, const QString &origen, const QString &destino)
+{
+    if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\'))
+        return;
+    const QString de = QDir(origen).filePath(nombre);
+    const QString a = QDir(destino).filePath(nombre);
+    if (!QFileInfo::exists(de))
+        return;
+    QFile::remove(a);
+    if (!QFile::rename(de, a) && QFile::copy(de, a))
+        QFile::remove(de);
+}
+
+void VaciaCarpetaCajon(App &app, const QString &carpeta)
+{
+    QDir().mkpath(app.folder().file(QStringLiteral("seg_CAJON")));
+    if (carpeta.isEmpty())
+        return;
+    for (const QString &nombre : QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::NoSort))
+        GuardaCopiaCajon(app, nombre, carpeta);
+}
+
+} // namespace tpv

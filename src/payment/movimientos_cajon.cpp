@@ -1,0 +1,233 @@
+#include "payment/movimientos_cajon.h"
+
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/movimientos_caja.h"
+#include "core/registro_diario.h"
+#include "payment/comprobante_cajon.h"
+#include "payment/marco_cajon.h"
+#include "platform/vb_format.h"
+#include "platform/wait.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+QString textoMovimientosCajon(double v) { return fmt::formatNumber(v, QString()); }
+
+std::optional<double> numeroMovimientosCajon(const QString &t)
+{
+    if (t.trimmed().isEmpty())
+        return std::nullopt;
+    return fmt::parseNumber(t.trimmed());
+}
+
+void graba(App &app, const QString &tipo, double importe, bool entrada, const QString &responsable)
+{
+    const QDateTime ahora = app.clock().now();
+    MovimientoCaja m;
+    m.Z = 0;
+    m.TMOVIMI = tipo;
+    m.NCaja = app.state<AjustesCaja>().CajaDefecto;
+    m.Importe = std::abs(importe);
+    m.ENTRADA = entrada;
+    m.Fecha = ahora.date();
+    m.Hora = ahora.time();
+    m.Responsable = responsable;
+    GrabaMovimientoCaja(app, m);
+}
+
+void avisoImportante(App &app, const QString &texto)
+{
+    app.state<EstadoFrmMensaje>().EsImportante = true;
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = texto;
+    MuestraMensaje(app);
+}
+
+// One booking of the menu or the float collection with its receipt.
+void fondos(App &app, const QString &tipo, double importe, bool entrada, const QString &responsable,
+            const QString &concepto)
+{
+    graba(app, tipo, importe, entrada, responsable + textoMovimientosCajon(importe));
+    ImprimeComprobanteMovimiento(app, entrada ? QStringLiteral("Entrada de fondos") : QStringLiteral("Retirada de fondos"),
+                                 concepto, textoMovimientosCajon(importe));
+}
+
+} // namespace
+
+void GrabaRetiradaCassette(App &app, double importe, bool monedas)
+{
+    if (importe == 0)
+        return;
+    try {
+        graba(app, QStringLiteral("RETIRADA_CASSETTE"), importe, false,
+              (monedas ? QStringLiteral("Retirada de staker monedas") : QStringLiteral("Retirada de staker"))
+                  + textoMovimientosCajon(std::abs(importe)));
+        ImprimeComprobanteMovimiento(app, QStringLiteral("Retirada de cassette"), QStringLiteral("Retirada de cassette"),
+                                     FormateaDosDecimales(std::abs(importe)));
+        EscribeLog(app, QStringLiteral("Mov salida Retirada cassette por ") + textoMovimientosCajon(importe));
+    } catch (const std::exception &) {
+        const QString aviso = QStringLiteral("No se ha podido registrar la salida del cassete") + u'\r'
+                              + QStringLiteral("Seria necesario realizar una salida por valor de ") + textoMovimientosCajon(importe)
+                              + QStringLiteral(" para no descuadrar la caja");
+        EscribeLog(app, aviso);
+        avisoImportante(app, aviso);
+    }
+}
+
+void GrabaRetiradaHopperMixto(App &app, double importe)
+{
+    try {
+        graba(app, QStringLiteral("RETIRADA_CASSETTE"), importe, false,
+              QStringLiteral("Retirada hopper mixto ") + textoMovimientosCajon(std::abs(importe)));
+        ImprimeComprobanteMovimiento(app, QStringLiteral("Retirada hopper mixto cassette"),
+                                     QStringLiteral("Retirada hopper mixto"), FormateaDosDecimales(std::abs(importe)));
+        EscribeLog(app, QStringLiteral("Mov salida Retirada hopper mixto por ") + textoMovimientosCajon(importe));
+    } catch (const std::exception &) {
+        avisoImportante(app, QStringLiteral("No se ha podido registrar la salida del hopper mixto") + u'\r'
+                                 + QStringLiteral("Seria necesario realizar acceder a opciones de cajon -> Eliminar "
+                                                  "descuadre caja automatica - Palvo"));
+        EscribeLog(app, QStringLiteral("No se ha podido registrar la salida del hopper mixto. Seria necesario realizar "
+                                       "una salida por valor de ")
+                            + textoMovimientosCajon(importe) + QStringLiteral(" para no descuadrar la caja"));
+    }
+}
+
+void GrabaFondosMenuCajon(App &app, const QString &ruta)
+{
+    try {
+        const QString linea = LeePrimeraLineaCajon(ruta);
+        const bool cierre = ruta.contains(QLatin1String("CIERRE"));
+        const QString tipo = cierre ? QStringLiteral("ZETA_CASHLOGIC") : QStringLiteral("MENU_CAJON");
+        const QString textoSalida =
+            cierre ? QStringLiteral("Salida fondos CIERRE / FONDO CAJA") : QStringLiteral("Salida menu cajon  ");
+        const QString textoEntrada =
+            cierre ? QStringLiteral("Entrada fondos CIERRE / FONDO CAJA") : QStringLiteral("Entrada menu cajon ");
+        if (linea.isEmpty())
+            return;
+        const QString t = app.state<ParametrosCobro>().CajonTipo;
+        std::optional<double> salida, entrada;
+        if (t == u"2" || t == u"9") {
+            const QStringList campos = linea.split(u'@');
+            if (campos.size() < 3)
+                return;
+            entrada = numeroMovimientosCajon(campos[1].mid(7));
+            salida = numeroMovimientosCajon(campos[2].mid(6));
+        } else {
+            if (!linea.contains(u'#'))
+                return;
+            salida = numeroMovimientosCajon(linea.section(u'#', 1, 1));
+            if (salida && t != u"8")
+                *salida *= 100;
+        }
+        if (salida) {
+            const double importe = std::abs(*salida / 100);
+            if (importe != 0)
+                fondos(app, tipo, importe, false, textoSalida, tipo);
+        }
+        if (entrada) {
+            const double importe = std::abs(*entrada / 100);
+            if (importe != 0)
+                fondos(app, tipo, importe, true, textoEntrada, tipo);
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("GrabaFondosMenuCajon ") + TextoError(e));
+    }
+}
+
+void GrabaFondosZetaCajon(App &app, const QString &ruta)
+{
+    try {
+        const QString linea = LeePrimeraLineaCajon(ruta);
+        if (linea.isEmpty())
+            return;
+        const QStringList campos = linea.split(u'@');
+        if (campos.size() < 3)
+            return;
+        const QString concepto = QStringLiteral("CIERRE / FONDO CAJA");
+        // The value marked ENTRADA left the till, the one marked SALIDA came in.
+        if (const auto e = numeroMovimientosCajon(campos[1].mid(7))) {
+            const double importe = std::abs(*e / 100);
+            if (importe != 0)
+                fondos(app, QStringLiteral("ZETA_CASHLOGIC"), importe, false, QStringLiteral("salida fondos z cajon "),
+                       concepto);
+        }
+        const auto s = numeroMovimientosCajon(linea.section(u'@', 2).mid(6));
+        if (!s)
+            return;
+        const double importe = std::abs(*s / 100);
+        if (importe != 0)
+            fondos(app, QStringLiteral("ZETA_CASHLOGIC"), importe, true, QStringLiteral("Entrada fondos Z cajon "),
+                   concepto);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("GrabaFondosZetaCajon ") + TextoError(e));
+    }
+}
+
+void MirarSiHayMovStaker(App &app)
+{
+    const auto tipo = fmt::parseNumber(app.state<ParametrosCobro>().CajonTipo);
+    const bool c5 = QFile::exists(app.folder().file(QStringLiteral("palvoglory_c5.dat")));
+    if (!((tipo && (*tipo == 6 || *tipo == 8)) || c5) || !app.state<AjustesCajonAutomatico>().CajonServidor)
+        return;
+    try {
+        const QString billetes = app.folder().file(QStringLiteral("valor_retirada_staker.dat"));
+        if (QFile::exists(billetes)) {
+            if (QFile::exists(app.folder().file(QStringLiteral("STAKER_NO.DAT")))) {
+                EscribeLog(app, QStringLiteral("Encontramos retirada staker pero no se puede ejecutar"));
+                QFile::remove(billetes);
+            } else {
+                const QString linea = LeePrimeraLineaCajon(billetes);
+                QFile::remove(billetes);
+                const auto importe = numeroMovimientosCajon(linea);
+                if (!importe)
+                    throw std::runtime_error("valor_retirada_staker.dat no es un número");
+                GrabaRetiradaCassette(app, *importe, false);
+                platform::sleepKeepingAlive(500);
+                EscribeLog(app, QStringLiteral("Encontramos retirada staker") + linea);
+            }
+        }
+        const QString monedas = app.folder().file(QStringLiteral("valor_retirada_staker_monedas.dat"));
+        if (QFile::exists(monedas)) {
+            const QString linea = LeePrimeraLineaCajon(monedas);
+            QFile::remove(monedas);
+            const auto importe = numeroMovimientosCajon(linea);
+            if (!importe)
+                throw std::runtime_error("valor_retirada_staker_monedas.dat no es un número");
+            GrabaRetiradaCassette(app, *importe, true);
+            platform::sleepKeepingAlive(500);
+            EscribeLog(app, QStringLiteral("Encontramos retirada staker monedas") + linea);
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Fallo en MirarSiHayMovStaker. ") + TextoError(e));
+    }
+}
+
+void GrabaDescuadreCajon(App &app, double extra, const QString &clave)
+{
+    if (extra > 0) {
+        graba(app, QStringLiteral("DESCUADRE_CAJON"), extra / 100, false, QStringLiteral("Fondos añadidos en doc ") + clave);
+        EscribeLog(app, QStringLiteral("Fondos pagos manuales  ") + textoMovimientosCajon(extra / 100) + clave);
+        ImprimeComprobanteMovimiento(app, QStringLiteral("Anadir fondos"), QStringLiteral("Añadir fondos"),
+                                     textoMovimientosCajon(std::abs(extra / 100)));
+    } else if (extra < 0) {
+        graba(app, QStringLiteral("DESCUADRE_CAJON"), extra / 100, true, QStringLiteral("Pago manual en doc ") + clave);
+        ImprimeComprobanteMovimiento(app, QStringLiteral("Salida fondos"), QStringLiteral("Cobro manual"),
+                                     textoMovimientosCajon(extra / 100));
+        EscribeLog(app, QStringLiteral("Fondos que pagados manualmente  ") + textoMovimientosCajon(extra / 100) + clave);
+    }
+}
+
+} // namespace tpv

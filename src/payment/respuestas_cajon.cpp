@@ -1,0 +1,228 @@
+#include "payment/respuestas_cajon.h"
+
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/registro_diario.h"
+#include "payment/marco_cajon.h"
+#include "payment/movimientos_cajon.h"
+#include "platform/vb_format.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_cobro.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+bool tipoTexto(App &app)
+{
+    const QString t = app.state<ParametrosCobro>().CajonTipo;
+    return t.size() == 1 && t[0] >= u'2' && t[0] <= u'9';
+}
+
+std::optional<double> numeroRespuestasCajon(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    return fmt::parseNumber(t);
+}
+
+// Walks the document: every non-blank text node is handed over with the
+// upper-cased name of the element that holds it. False when the document
+// cannot be read or parsed.
+bool recorreXml(const QString &ruta, const std::function<void(const QString &, const QString &)> &texto)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&f);
+    QStringList pila;
+    struct Pendiente {
+        QString elemento, texto;
+    };
+    QList<Pendiente> textos;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement())
+            pila.append(xml.name().toString().toUpper());
+        else if (xml.isEndElement() && !pila.isEmpty())
+            pila.removeLast();
+        else if (xml.isCharacters() && !xml.isWhitespace() && !pila.isEmpty())
+            textos.append({pila.last(), xml.text().toString()});
+    }
+    // A document that is not wholly well formed is not walked at all.
+    if (xml.hasError())
+        return false;
+    for (const Pendiente &p : textos)
+        texto(p.elemento, p.texto);
+    return true;
+}
+
+// Text2 of a levels document: " face=count#" per denomination, then
+// "$cassette$"; the recycler counts instead of the held ones when
+// circulating.
+double sumaNiveles(App &app, const QString &ruta, bool circulante)
+{
+    QString texto2;
+    const QString cuenta = circulante ? QStringLiteral("NIVELRECICLADOR") : QStringLiteral("CANTIDAD");
+    recorreXml(ruta, [&](const QString &elemento, const QString &t) {
+        if (elemento == u"PIEZA")
+            texto2 += u' ' + t;
+        else if (elemento == cuenta)
+            texto2 += u'=' + t + u'#';
+        else if (elemento == u"IMPORTECASSETTE")
+            texto2 += u'$' + t + u'$';
+    });
+    auto &c = app.state<EstadoCajon>();
+    const QString listaPiezas = texto2.section(u'$', 0, 0);
+    const QStringList piezas = listaPiezas.split(u'#');
+    c.PiezasNivelesCajon = QVector<QStringList>(piezas.size(), QStringList{QString(), QString(), QString()});
+    double total = 0;
+    for (int i = 0; i < piezas.size(); ++i) {
+        const QString pieza = piezas[i].trimmed();
+        if (pieza.isEmpty() || !pieza.contains(u'='))
+            continue;
+        const auto valor = numeroRespuestasCajon(pieza.section(u'=', 0, 0));
+        const auto cantidad = numeroRespuestasCajon(pieza.section(u'=', 1));
+        if (!valor || !cantidad)
+            continue;
+        const int fila = i + 1 < c.PiezasNivelesCajon.size() ? i + 1 : i;
+        c.PiezasNivelesCajon[fila] = {QString(), fmt::formatNumber(*valor / 100, QString()),
+                                      fmt::formatNumber(*cantidad, QString())};
+        total += *cantidad * (*valor / 100);
+    }
+    return total;
+}
+
+double importeUnico(const QString &ruta, const QString &elementoBuscado)
+{
+    QString texto2;
+    recorreXml(ruta, [&](const QString &elemento, const QString &t) {
+        if (elemento == elementoBuscado)
+            texto2 = t;
+    });
+    return numeroRespuestasCajon(texto2).value_or(0.0);
+}
+
+void leeVenta(App &app)
+{
+    auto &c = app.state<EstadoCajon>();
+    QString cobrado, transaccion;
+    const bool leido = recorreXml(c.RutaXmlCajon, [&](const QString &elemento, const QString &t) {
+        if (elemento == u"IMPORTECOBRADO")
+            cobrado = t;
+        else if (elemento == u"IMPORTETRANSACCION")
+            transaccion = t;
+    });
+    const auto entregado = numeroRespuestasCajon(cobrado);
+    const auto venta = numeroRespuestasCajon(transaccion);
+    if (!leido || !entregado || !venta) {
+        c.ImporteEntregadoCajon = QStringLiteral("0");
+        c.ImporteCambioCajon = QStringLiteral("0");
+        return;
+    }
+    c.ImporteEntregadoCajon = fmt::formatNumber(RedondeaDosDecimales(*entregado / 100), QString());
+    c.ImporteCambioCajon = fmt::formatNumber(RedondeaDosDecimales((*entregado - *venta) / 100), QString());
+}
+
+// Steps 1 to 3 common to the five readers.
+double lee(App &app, const QString &nombre, const QString &tipo, double divisor, bool archiva)
+{
+    auto &c = app.state<EstadoCajon>();
+    c.RutaXmlCajon = CarpetaRespuestaCajon(app) + nombre;
+    c.TipoXmlCajon = tipo;
+    if (tipoTexto(app)) {
+        c.ImporteCajon = DevuelveValorCajon(app, c.RutaXmlCajon) / divisor;
+        if (archiva)
+            GuardaCopiaCajon(app, nombre, CarpetaRespuestaCajon(app));
+    } else {
+        LeeXmlCajon(app);
+    }
+    return c.ImporteCajon;
+}
+
+} // namespace
+
+double DevuelveValorCajon(App &app, const QString &ruta)
+{
+    bool ok = false;
+    QString linea = LeePrimeraLineaCajon(ruta, &ok);
+    if (!ok)
+        return 0;
+    EscribeLog(app, QStringLiteral("Devuelve valor ") + linea);
+    QString valor = linea;
+    if (tipoTexto(app)) {
+        if (!linea.startsWith(u'#'))
+            linea.prepend(u'#');
+        valor = linea.section(u'#', 1, 1);
+    }
+    EscribeLog(app, QStringLiteral("Devuelve valor 2. ") + valor);
+    return numeroRespuestasCajon(valor).value_or(0.0);
+}
+
+void LeeXmlCajon(App &app)
+{
+    auto &c = app.state<EstadoCajon>();
+    c.ImporteCajon = 0;
+    const QString tipo = c.TipoXmlCajon;
+    if (tipo == u"VENTAS")
+        leeVenta(app);
+    else if (tipo == u"NIVELES")
+        c.ImporteCajon = sumaNiveles(app, c.RutaXmlCajon, false);
+    else if (tipo == u"NIVELESCIRCULANTE")
+        c.ImporteCajon = sumaNiveles(app, c.RutaXmlCajon, true);
+    else if (tipo == u"INGRESO")
+        c.ImporteCajon = importeUnico(c.RutaXmlCajon, QStringLiteral("IMPORTECARGADO"));
+    else if (tipo == u"RETIRADACASSETTE")
+        c.ImporteCajon = importeUnico(c.RutaXmlCajon, QStringLiteral("IMPORTERETIRADO"));
+}
+
+double LeeNivelesCajon(App &app, const QString &nombre)
+{
+    return lee(app, nombre, QStringLiteral("NIVELES"), 100, true);
+}
+
+double LeeNivelesCirculanteCajon(App &app, const QString &nombre)
+{
+    return lee(app, nombre, QStringLiteral("NIVELESCIRCULANTE"), 100, true);
+}
+
+double LeeIngresoCajon(App &app, const QString &nombre)
+{
+    return lee(app, nombre, QStringLiteral("INGRESO"), 1, true);
+}
+
+double LeeRetiradaStakerCajon(App &app, const QString &nombre, bool desdeZ, bool monedas)
+{
+    try {
+        const double importe = lee(app, nombre, QStringLiteral("RETIRADACASSETTE"), 1, false);
+        if (importe > 0) {
+            if (desdeZ)
+                EscribeLog(app, QStringLiteral("retirada de cajon desde la Z ")
+                                    + fmt::formatNumber(importe / 100, QString()));
+            GrabaRetiradaCassette(app, importe / 100, monedas);
+        }
+        return importe;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error al guardar los datos de la retirada del staker ") + TextoError(e));
+        return 0;
+    }
+}
+
+double LeeRetiradaHopperCajon(App &app, const QString &nombre)
+{
+    const double importe = lee(app, nombre, QStringLiteral("RETIRADACASSETTE"), 1, false);
+    if (importe > 0)
+        GrabaRetiradaHopperMixto(app, importe / 100);
+    return importe;
+}
+
+} // namespace tpv

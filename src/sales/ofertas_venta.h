@@ -1,0 +1,87 @@
+#pragma once
+
+#include "startup/cargas_pendientes.h"
+#include "state/linea_ticket.h"
+
+#include <QList>
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The offers applied to the sale lines when a sale is paid, and the sale's
+// amounts worked out from those lines. The quick cash key, the payment
+// screen and the closing all take their amounts from CalculaTotalesVenta,
+// so the screen, the stored document and the receipt never disagree.
+
+// The offer BuscaOfertaArticulo finds for a line.
+struct OfertaEncontrada {
+    bool PorFamilia = false;
+    QString NumeroOferta = QStringLiteral("0");
+    bool NoEncontrada = true;
+    QString IndiceOferta = QStringLiteral("0");  // position in the list searched
+};
+
+// Every line of whole quantity above 1 becomes one unit; the other units are
+// appended at the end, each with the unit price as amount (0 when the line
+// was free). Fractional quantities stay. Index 0 is not a line.
+void DesglosaLineasUnidades(QList<LineaTicket> &lineas);
+
+// The first offer of the list (from index 1), in list order, that takes an
+// article: one for every article ("XXX") or the "N PVP" marker, one on that
+// article that is not a family offer, or a family offer on that family.
+OfertaEncontrada BuscaOfertaArticulo(const QList<Oferta> &ofertas, const QString &codigo, const QString &familia);
+
+// Apply an offer from the given line on, over the lines of the same article
+// (every line for "XXX") or the same family with an amount above 0 and no
+// offer mark. "nXm": of every n units gathered, the last n - m are free. A
+// percentage offer (n and DTo) lowers the n-th unit by DTo percent. A
+// complete group is marked; fewer than n units change nothing. Offers whose
+// Descripcion is "NO" change nothing; "DTO GLOBAL" changes nothing on an
+// article and lowers the given line of a family. Amounts are rounded to two
+// decimals. Answers whether a line changed.
+bool AplicaOfertaArticulo(QList<LineaTicket> &lineas, int linea, const Oferta &oferta);
+bool AplicaOfertaFamilia(QList<LineaTicket> &lineas, int linea, const Oferta &oferta);
+
+// The price tariff of the first "N PVP" offer of the list; 0 when none.
+int DameOfertaNPvp(const QList<Oferta> &ofertas);
+// The offer is in force at the till's clock (fixed dates, weekdays, hours).
+bool OfertaEnVigor(App &app, const Oferta &oferta);
+// The percentage of the global discount offer ("DTO GLOBAL" on "XXXX") in
+// force now, when offers are in use; 0 when none.
+double DameDescuentoGlobal(App &app);
+// The order numbers of the offers in force now not limited to customers,
+// joined by "*"; empty when none.
+QString DameCodigosOfertasVigentes(App &app);
+
+// The customer's offers (column noferta of Clientes) read from table
+// ofertas, in force or not; empty when the customer names none. Throws
+// db::DbError.
+QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno);
+
+// The customer's own offers (pasabonocliente) or, without a customer, the
+// offers in force for any customer (ofertasclientesvarios) applied to
+// LineasTicket; the global discount raises DescuentoActual. The lines stay
+// as they were when no offer applies or the step fails (the day log keeps
+// the failure). Answers whether the lines changed. Nothing is written to
+// the database.
+bool pasabonocliente(App &app, const QString &cliente);
+bool ofertasclientesvarios(App &app);
+// The rule every pay path follows: with offers in use, the customer's offers
+// when the sale has one, else those for any customer. False when offers are
+// off.
+bool AplicaOfertasVenta(App &app);
+
+// The sale's amounts from LineasTicket and DescuentoActual: VAT breakdown
+// and TotalesVenta, TotalACobrar (two decimals), IvaACobrar ("0" when the
+// prices include VAT), ImporteSinIva, the discount taken (ImporteDescontado,
+// DescuentoDocumento, ImporteDescuentoDocumento) and the points the sale
+// earns (PuntosVenta).
+void CalculaTotalesVenta(App &app, bool ivaIncluido);
+
+// Loyalty points of the lines: per line with an amount above 0, the whole
+// number nearest to the running sum plus points x amount (halves to even).
+qint32 CalculaPuntosLineas(const QList<LineaTicket> &lineas);
+
+} // namespace tpv

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QString>
+#include <QTimer>
+
+namespace tpv::test {
+
+// A fake cash-machine control program: a timer on the UI thread that takes
+// each command file of the exchange folder (removes it, as the control
+// program does) and writes the answer the test gave for its letter into the
+// answer folder. Runs while the till's waits let events through.
+class MaquinaFalsa
+{
+public:
+    struct Respuesta {
+        QString final;     // ".OK", ".KO", or "" to take the command and stay silent
+        QByteArray linea;  // content of the answer file
+    };
+
+    MaquinaFalsa(const QString &envio, const QString &respuesta) : m_envio(envio), m_respuesta(respuesta)
+    {
+        QDir().mkpath(envio);
+        QDir().mkpath(respuesta);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { mira(); });
+        m_timer.start(5);
+    }
+
+    // The answer to every command of that letter.
+    void responde(QChar letra, const QString &final, const QByteArray &linea = "OK")
+    {
+        m_respuestas[letra] = {final, linea};
+    }
+    // Commands are left untaken (a machine that is switched off).
+    void apaga() { m_timer.stop(); }
+
+    // Names and contents of the commands taken, in order.
+    QStringList tomados;
+    QList<QByteArray> contenidos;
+
+private:
+    void mira()
+    {
+        for (const QString &nombre : QDir(m_envio).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+            const QChar letra = nombre.at(0);
+            if (!m_respuestas.contains(letra))
+                continue;
+            QFile f(QDir(m_envio).filePath(nombre));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            contenidos.append(f.readAll());
+            f.close();
+            f.remove();
+            tomados.append(nombre);
+            const Respuesta r = m_respuestas.value(letra);
+            if (r.final.isEmpty())
+                continue;
+            QFile a(QDir(m_respuesta).filePath(nombre.chopped(4) + r.final));
+            if (a.open(QIODevice::WriteOnly))
+                a.write(r.linea + "\r\n");
+        }
+    }
+
+    QString m_envio, m_respuesta;
+    QHash<QChar, Respuesta> m_respuestas;
+    QTimer m_timer;
+};
+
+} // namespace tpv::test

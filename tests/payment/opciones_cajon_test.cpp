@@ -1,0 +1,216 @@
+// The cash machine's options menu, its payment monitor and its control
+// program's files, on the offscreen platform.
+#include "access/operadores_huella.h"
+#include "core/mensajes.h"
+#include "payment/frm_control_cajon_auto.h"
+#include "payment/frm_opciones_cajon.h"
+#include "payment/programa_cajon.h"
+#include "state/parametros_cobro.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/estado_cajon.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "support/test_app.h"
+#include "ui/touch_button.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using test::TestApp;
+
+class CajonBase
+{
+protected:
+    CajonBase()
+    {
+        auto &aj = t->state<AjustesCajonAutomatico>();
+        aj.CajonRuta = QStringLiteral("cash");
+        aj.CajonRutaResult = QStringLiteral("cash\\result");
+        t->state<EstadoCajon>().ConCajonAuto = true;
+    }
+    void tipo(const char *t_) { t->state<ParametrosCobro>().CajonTipo = QString::fromUtf8(t_); }
+    TestApp t;
+};
+
+class OpcionesCajonScreen : public CajonBase, public ::testing::Test {};
+
+QStringList nombres(const QList<ui::TouchButton *> &botones)
+{
+    QStringList l;
+    for (const ui::TouchButton *b : botones)
+        l << b->objectName();
+    return l;
+}
+
+TEST_F(OpcionesCajonScreen, EachMachineTypeOffersItsOwnKeys)
+{
+    const struct {
+        const char *tipo;
+        QStringList visibles;
+    } casos[] = {
+        {"9", {"Command1", "Command2", "Command4", "Command5", "SonicClickUltra1", "Command3"}},
+        {"7",
+         {"Command1", "Command2", "Command4", "Command5", "SonicClickUltra1", "SonicClickUltra3", "SonicClickUltra6",
+          "CmdRepetir", "Command3"}},
+        {"1", {"Command1", "Command2", "Command4", "SonicClickUltra1", "CmdRepetir", "Command3"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        tipo(c.tipo);
+        FrmOpcionesCajon menu(t.app());
+        EXPECT_EQ(nombres(menu.BotonesVisibles), c.visibles);
+    }
+    tipo("9");
+    FrmOpcionesCajon menu(t.app());
+    EXPECT_EQ(menu.Command2->caption(), QStringLiteral("Retirada stakers"));
+    // Three to a row, in layout order.
+    EXPECT_EQ(menu.Command1->y(), menu.Command4->y());
+    EXPECT_LT(menu.Command1->y(), menu.Command5->y());
+    EXPECT_EQ(menu.Command1->x(), menu.Command5->x());
+}
+
+TEST_F(OpcionesCajonScreen, TheMenuKeyIsHiddenAtATillThatDoesNotServeTheMachine)
+{
+    tipo("5");
+    t->state<AjustesCajonAutomatico>().CajonServidor = false;
+    FrmOpcionesCajon menu(t.app());
+    EXPECT_TRUE(menu.Command1->isHidden());
+}
+
+TEST_F(OpcionesCajonScreen, TheRelaunchKeyAsksForTheRightFirst)
+{
+    tipo("5");
+    OperadorHuella luis;
+    luis.Codigo = 2;
+    luis.Permisos = {PermisoGrupo{QStringLiteral("C_CAJON"), QStringLiteral("1234"), false, false}};
+    t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {luis};
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No tiene privilegios"));
+        d.accept();
+    });
+    FrmOpcionesCajon menu(t.app());
+    menu.Command5->click();
+    EXPECT_EQ(t->state<EstadoCajon>().MarcaRelanzarCajon, QStringLiteral("ESPERANDO POL CAJON"))
+        << "the relaunch did not run";
+}
+
+TEST_F(OpcionesCajonScreen, TheBanknotePickerHandsBackTheChoiceOrTheCancel)
+{
+    auto &d = t->state<EstadoDialogos>();
+    FrmOpcionesCajonStaker picker(t.app());
+    picker.SonicClickUltra4->click();
+    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("4"));
+    FrmOpcionesCajonStaker otro(t.app());
+    otro.SonicClickUltra3->click();
+    EXPECT_TRUE(d.DialogoCancelado);
+    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("4"));
+}
+
+// ---------------------------------------------------------------- monitor
+
+class MonitorCajonScreen : public CajonBase, public ::testing::Test {};
+
+TEST_F(MonitorCajonScreen, OnlyAnswersNoCommandWaitsForAreTidied)
+{
+    const struct {
+        const char *tipo, *nombre;
+        bool movido;
+    } casos[] = {
+        {"5", "C15122026_143005.OK", true}, {"", "C15122026_143005.OK", false}, {"0", "N15122026_143005.KO", true},
+        {"5", "VTA0000000000012.OK", false}, {"5", "VTA0000000000012.KO", false}, {"5", "XYZ.CD", true},
+        {"5", "ABC", true},                  {"5", "C1.2.OK", false},           {"5", "I1.OK", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.nombre);
+        tipo(c.tipo);
+        const QString nombre = QString::fromUtf8(c.nombre);
+        // Cases share a name: a copy left by an earlier case does not count.
+        QFile::remove(t.folder().file(QStringLiteral("seg_CAJON/") + nombre));
+        t.folder().write(QStringLiteral("cash/result/") + nombre, "1");
+        Frm_ControlCajonAuto monitor(t.app());
+        monitor.Timer1->stop();
+        monitor.TrataRespuestaCajon(QFileInfo(t.folder().file(QStringLiteral("cash/result/") + nombre)));
+        EXPECT_EQ(t.folder().exists(QStringLiteral("seg_CAJON/") + nombre), c.movido);
+        EXPECT_EQ(t.folder().exists(QStringLiteral("cash/result/") + nombre), !c.movido);
+    }
+}
+
+TEST_F(MonitorCajonScreen, AnOrderPaymentAnswerOfThisTillRaisesTheFlag)
+{
+    tipo("5");
+    t->state<EstadoPantallaVentas>().NombreEquipo = QStringLiteral("till2");
+    const QString otra = QStringLiteral("VCobro pedidos  (TILL1).OK");
+    t.folder().write(QStringLiteral("cash/result/") + otra, "1");
+    Frm_ControlCajonAuto monitor(t.app());
+    monitor.Timer1->stop();
+    monitor.TrataRespuestaCajon(QFileInfo(t.folder().file(QStringLiteral("cash/result/") + otra)));
+    EXPECT_FALSE(t->state<EstadoCajon>().PedidosEnCurso);
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("cash/result/") + otra));
+
+    // While the orders screen waits, this till's answer settles its state.
+    const QString propia = QStringLiteral("VCobro pedidos  (TILL2).OK");
+    t.folder().write(QStringLiteral("cash/result/") + propia, "1");
+    t->state<EstadoCajon>().EstadoCobroPedidos = QStringLiteral("Tratando");
+    monitor.TrataRespuestaCajon(QFileInfo(t.folder().file(QStringLiteral("cash/result/") + propia)));
+    EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QStringLiteral("SI"));
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/") + propia));
+}
+
+// ---------------------------------------------------------- control program
+
+class ProgramaCajon : public CajonBase, public ::testing::Test {};
+
+TEST_F(ProgramaCajon, TheConfigurationFileIsWrittenAnewWithItsSevenLines)
+{
+    tipo("3");
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("c:\\cash");
+    aj.CajonRutaResult.clear();
+    aj.CajonBackground = QStringLiteral("0");
+    aj.Pantalla2Cajon = QStringLiteral("s");
+    aj.Pantalla2CajonX = QStringLiteral("abc");
+    aj.Pantalla2CajonY = QStringLiteral("20");
+    aj.CajonEnvioEstado.clear();
+    aj.RutaBackoffice = QStringLiteral("c:\\bo.exe");
+    t.folder().write(QStringLiteral("ConfigCashGuard.dat"), "viejo\r\n");
+    EscribeConfigCajon(t.app());
+    EXPECT_EQ(t.folder().read(QStringLiteral("ConfigCashGuard.dat")).value_or(QByteArray()),
+              QByteArray("ENVIO@c:\\cash\r\nrecepcion@c:\\cash\r\nBACKGROUND@N\r\nSegundaPantalla@S\r\n"
+                         "DimensionesPantalla@15360,20,800,600\r\nEnvioEstado@0\r\nRutaBack@c:\\bo.exe\r\n"));
+}
+
+TEST_F(ProgramaCajon, TheStopCommandUsesTheFixedKeyOfTypesThreeToNine)
+{
+    tipo("5");
+    QString clave = QStringLiteral("151226_183005");
+    EXPECT_EQ(CierraProgramaCajon(t.app(), clave), 0);
+    EXPECT_EQ(clave, QStringLiteral("_xpoxcag"));
+    EXPECT_EQ(CierraProgramaCajon(t.app(), clave), 0);
+    EXPECT_EQ(t.folder().read(QStringLiteral("cash/X_xpoxcag.txt")).value_or(QByteArray()), QByteArray("1\r\n1\r\n"));
+    tipo("1");
+    QString otra = QStringLiteral("k");
+    EXPECT_EQ(CierraProgramaCajon(t.app(), otra), 0);
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/Xk.txt")));
+}
+
+TEST_F(ProgramaCajon, AMissingControlProgramIsNotCountedAsStarted)
+{
+    tipo("5");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(
+            QStringLiteral("No se ha podido arrancar el control del cajon en ")));
+        d.accept();
+    });
+    EXPECT_FALSE(BuscaProcesoCajon(t.app(), QStringLiteral("5")));
+    EXPECT_FALSE(t->state<EstadoCajon>().ConCajonAuto);
+    EXPECT_TRUE(t->state<EstadoCajon>().FalloArranqueCajon);
+}
+
+} // namespace
+} // namespace tpv

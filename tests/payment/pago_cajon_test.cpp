@@ -1,0 +1,395 @@
+// Sales paid through the cash machine, its other commands and what they
+// book, against a fake control program, on both engines.
+#include "core/data_environment.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "payment/comandos_cajon.h"
+#include "payment/contado_cajon.h"
+#include "payment/control_cajon.h"
+#include "payment/frm_mensaje_cajon_espera.h"
+#include "payment/movimientos_cajon.h"
+#include "payment/pago_cajon.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_moneda.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cajon.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "support/golden.h"
+#include "support/test_app.h"
+#include "state/estado_venta.h"
+#include "payment/comprobante_cajon.h"
+#include "support/test_database.h"
+#include "maquina_falsa.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using test::MaquinaFalsa;
+using test::TestApp;
+
+class CajonTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        auto &aj = t->state<AjustesCajonAutomatico>();
+        aj.CajonRuta = QStringLiteral("cash");
+        aj.CajonRutaResult = QStringLiteral("cash\\result");
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        aj.IntervaloCajon = 5;
+        t->state<ParametrosCobro>().CajonTipo = QStringLiteral("5");
+        t->state<EstadoCajon>().ConCajonAuto = true;
+        auto &tiempos = t->state<TiemposCajon>();
+        tiempos.PausaPago = 5;
+        tiempos.PausaCancelacion = 20;
+        tiempos.PausaIngreso = 5;
+        maquina = std::make_unique<MaquinaFalsa>(t.folder().file(QStringLiteral("cash")),
+                                                 t.folder().file(QStringLiteral("cash/result")));
+    }
+
+    // The waiting screen runs the payment as its timer would.
+    void esperaPago(const std::function<void(FrmMensajeCajonEspera &)> &antes = {})
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensajeCajonEspera"), [antes](QDialog &d) {
+            auto &espera = static_cast<FrmMensajeCajonEspera &>(d);
+            if (antes)
+                antes(espera);
+            espera.RealizaPagoEspera();
+        });
+    }
+    void mensaje(const QString &texto, bool si)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            si ? d.accept() : d.reject();
+        });
+    }
+    struct Mov {
+        QString tipo;
+        double importe;
+        bool entrada;
+        QString responsable;
+    };
+    QList<Mov> movimientos()
+    {
+        QList<Mov> l;
+        db::Recordset rs = db().query(QStringLiteral(
+            "SELECT TMOVIMI, Importe, ENTRADA, Responsable FROM MovCaja ORDER BY Fecha, Hora, Importe"));
+        for (; !rs.eof(); rs.moveNext())
+            l.append({rs.text(QStringLiteral("TMOVIMI")), rs.number(QStringLiteral("Importe")),
+                      rs.yes(QStringLiteral("ENTRADA")), rs.text(QStringLiteral("Responsable"))});
+        return l;
+    }
+    int cobros()
+    {
+        return int(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM ControlTicketsCajonCobrosManuales"))
+                       .integer(QStringLiteral("n")));
+    }
+
+    TestApp t;
+    std::unique_ptr<MaquinaFalsa> maquina;
+};
+
+TEST_P(CajonTest, ASalePaidThroughTheMachineRecordsDeliveredAndChange)
+{
+    maquina->responde(u'V', QStringLiteral(".OK"), "#1500#250#0#0");
+    esperaPago();
+    EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("12,50"), QStringLiteral("TA5")));
+    ASSERT_EQ(maquina->contenidos.size(), 1);
+    EXPECT_EQ(maquina->contenidos[0], QByteArray("1250\r\n1\r\n"));
+    const auto &c = t->state<EstadoCajon>();
+    EXPECT_EQ(c.ImporteEntregadoCajon, QStringLiteral("15"));
+    EXPECT_EQ(c.ImporteCambioCajon, QStringLiteral("2,5"));
+    EXPECT_EQ(c.EntregadoDocumento, QStringLiteral("15"));
+    EXPECT_EQ(c.UltimaVentaCajon, QStringLiteral("Ult.12,50 € \rEntregado 15,00 €Devol 2,50 € "));
+    EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA5")).replace(u'.', u','), QStringLiteral("15,00#2,50"));
+    EXPECT_TRUE(movimientos().isEmpty());
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/result/VTA5.OK")));
+}
+
+TEST_P(CajonTest, ExtraFundsOfTheAnswerAreBookedAsImbalances)
+{
+    const struct {
+        const char *linea;
+        bool entrada;
+        const char *responsable;
+    } casos[] = {
+        {"#0#1500#250#0#0#+MASFONDOS500", false, "Fondos añadidos en doc TA6"},
+        {"#0#1500#250#0#0#+MASFONDOS-500", true, "Pago manual en doc TA6"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.linea);
+        db().execute(QStringLiteral("DELETE FROM MovCaja"));
+        maquina->responde(u'V', QStringLiteral(".OK"), caso.linea);
+        esperaPago();
+        EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("12,50"), QStringLiteral("TA6")));
+        const auto m = movimientos();
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_EQ(m[0].tipo, QStringLiteral("DESCUADRE_CAJON"));
+        EXPECT_DOUBLE_EQ(m[0].importe, 5);
+        EXPECT_EQ(m[0].entrada, caso.entrada);
+        EXPECT_EQ(m[0].responsable, QString::fromUtf8(caso.responsable));
+        t->clock().set(t->clock().now().addSecs(1));
+    }
+}
+
+TEST_P(CajonTest, ARefusedPaymentLeavesTheSaleUnpaidAndRecordsNothing)
+{
+    maquina->responde(u'V', QStringLiteral(".KO"));
+    esperaPago();
+    EXPECT_FALSE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA7")));
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(cobros(), 0);
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/result/VTA7.KO")));
+}
+
+TEST_P(CajonTest, AnUnreadableAnswerIsPaidButRecordsNoAmounts)
+{
+    maquina->responde(u'V', QStringLiteral(".OK"), "#abc#1#2");
+    esperaPago();
+    EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA8")));
+    EXPECT_EQ(cobros(), 0);
+    EXPECT_TRUE(t->state<EstadoCajon>().EntregadoDocumento.isEmpty());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede sacar importe cobrado-devolucion")));
+}
+
+TEST_P(CajonTest, NothingToCollectSendsNothing)
+{
+    EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("0,001"), QStringLiteral("TA9")));
+    EXPECT_EQ(t->state<EstadoCajon>().ImporteEntregadoCajon, QStringLiteral("0"));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/VTA9.txt")));
+}
+
+TEST_P(CajonTest, CancellingAPaymentTheMachineNeverTookWithdrawsItsCommand)
+{
+    maquina->apaga();
+    esperaPago([](FrmMensajeCajonEspera &e) { QTimer::singleShot(30, &e, [&e] { e.Command2_Click(); }); });
+    mensaje(QStringLiteral("Fallo la conexión con el cajón automatico. \r¿Cancelar la operación?"), true);
+    mensaje(QStringLiteral("¿Desea reactivar la conexión con el cajón?"), false);
+    EXPECT_FALSE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA10")));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/VTA10.txt"))) << "the machine can no longer take it";
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/VTA10.txt")));
+}
+
+TEST_P(CajonTest, CancellingAPaymentTheMachineTookKeepsWaitingForItsAnswer)
+{
+    maquina->responde(u'V', QString());  // takes the command, answers later
+    esperaPago([this](FrmMensajeCajonEspera &e) {
+        QTimer::singleShot(30, &e, [&e] { e.Command2_Click(); });
+        QTimer::singleShot(200, &e, [this] { t.folder().write(QStringLiteral("cash/result/VTA11.OK"), "#800#0#0#0\r\n"); });
+    });
+    mensaje(QStringLiteral("Fallo la conexión con el cajón automatico. \r¿Cancelar la operación?"), true);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cobro correcto, no es necesario cancelar"));
+        d.accept();
+    });
+    EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA11")));
+    EXPECT_EQ(cobros(), 1);
+}
+
+TEST_P(CajonTest, WithTheMachineOffAPaymentWithWaitFails)
+{
+    t->state<EstadoCajon>().ConCajonAuto = false;
+    EXPECT_FALSE(crearFicheroPagoCashDroVerifica(t.app(), QStringLiteral("5"), QStringLiteral("TA12")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo en crearFicheroPagoCashDroVerifica")));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/VTA12.txt")));
+}
+
+// -------------------------------------------------------------- commands
+
+TEST_P(CajonTest, LevelsPayoutsAndChangeFollowTheirAnswers)
+{
+    maquina->responde(u'I', QStringLiteral(".OK"), "1250");
+    EXPECT_DOUBLE_EQ(ConsultaNivelesCajon(t.app(), QStringLiteral("1")), 12.5);
+    maquina->responde(u'I', QStringLiteral(".KO"));
+    EXPECT_EQ(ConsultaNivelesCajon(t.app(), QStringLiteral("2")), -1);
+
+    maquina->responde(u'P', QStringLiteral(".KO"));
+    EXPECT_EQ(DispensaImporteCajon(t.app(), QStringLiteral("3"), QStringLiteral("1250")), -1);
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/P3.KO")));
+    EXPECT_FALSE(DevuelveImporteCajon(t.app(), QStringLiteral("-12,50"), QStringLiteral("TA1")));
+    EXPECT_EQ(maquina->contenidos.last(), QByteArray("1250\r\n1\r\n"));
+    EXPECT_TRUE(DevuelveImporteCajon(t.app(), QStringLiteral("0"), QStringLiteral("TA2")));
+
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("9");
+    EXPECT_EQ(ConsultaCirculanteCajonSegunTipo(t.app()), 9999);
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("3");
+    EXPECT_EQ(SolicitaCambioCajon(t.app(), QStringLiteral("4")), 0);
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/C4.txt")));
+}
+
+TEST_P(CajonTest, ASlowLevelsQueryAsksWhetherToGoOnWaiting)
+{
+    t->state<TiemposCajon>().LimiteNiveles = 20;
+    maquina->apaga();
+    mensaje(QStringLiteral("El cajón esta tardando mucho en responder\r¿desea seguir esperando?"), false);
+    EXPECT_EQ(ConsultaNivelesCajon(t.app(), QStringLiteral("5")), -1);
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/I5.txt")));
+}
+
+TEST_P(CajonTest, TheMachineMenuAndTheFloatCollectionBookWhatTheyReport)
+{
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    maquina->responde(u'M', QStringLiteral(".OK"), "0@ENTRADA5000@SALIDA1250");
+    AbreMenuCajon(t.app(), QStringLiteral("#15122026_183005"));
+    maquina->responde(u'Z', QStringLiteral(".OK"), "0@ENTRADA3000@SALIDA0");
+    t->clock().set(t->clock().now().addSecs(1));
+    EXPECT_EQ(EnviaRecaudacionCajon(t.app(), QStringLiteral("1")), 1);
+    const auto m = movimientos();
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[0].responsable, QStringLiteral("Salida menu cajon  12,5"));
+    EXPECT_FALSE(m[0].entrada);
+    EXPECT_EQ(m[1].responsable, QStringLiteral("Entrada menu cajon 50"));
+    EXPECT_TRUE(m[1].entrada);
+    EXPECT_EQ(m[2].tipo, QStringLiteral("ZETA_CASHLOGIC"));
+    EXPECT_EQ(m[2].responsable, QStringLiteral("salida fondos z cajon 30"));
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/M#15122026_183005.OK")));
+}
+
+TEST_P(CajonTest, WithdrawalsAreBookedAndAnnouncedOnesOnlyOnce)
+{
+    maquina->responde(u'U', QStringLiteral(".OK"), "2000");
+    EXPECT_EQ(RetiraCassette(t.app(), QStringLiteral("_1"), false), 2000);
+    maquina->responde(u'Y', QStringLiteral(".OK"), "0");
+    EXPECT_EQ(RetiraStakerMonedas(t.app(), QStringLiteral("_2"), false), 0);
+
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("6");
+    t.folder().write(QStringLiteral("valor_retirada_staker.dat"), "40\r\n");
+    t.folder().write(QStringLiteral("valor_retirada_staker_monedas.dat"), "7,5\r\n");
+    t.folder().write(QStringLiteral("STAKER_NO.DAT"), "");
+    t->clock().set(t->clock().now().addSecs(1));
+    MirarSiHayMovStaker(t.app());
+    MirarSiHayMovStaker(t.app());
+    const auto m = movimientos();
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[0].responsable, QStringLiteral("Retirada de staker20"));
+    EXPECT_EQ(m[1].responsable, QStringLiteral("Retirada de staker monedas7,5"));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("valor_retirada_staker.dat")));
+}
+
+// ------------------------------------------------------- expected cash
+
+TEST_P(CajonTest, ExpectedCashCountsCashSalesMovementsAndCollections)
+{
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
+    db().execute(QStringLiteral("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('ENT', 'Entrada'), ('SAL', 'Salida')"));
+    const char *ventas[] = {
+        "('TA1', 'CON', 100, 0, 0, '1', 'T', NULL, NULL)",
+        "('TA2', 'XXX', 50, 20, 30, '1', 'T', 'CON', 'TAR')",
+        "('AA3', 'CON', 50, 0, 0, '1', 'A', NULL, NULL)",
+        "('TB4', 'CON', 70, 0, 0, '2', 'T', NULL, NULL)",
+    };
+    for (const char *v : ventas)
+        db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Importe1, Importe2, Caja, "
+                                    "Tipo, FormaPago1, FormaPago2) VALUES ")
+                     + QLatin1String(v));
+    const QString mov = QStringLiteral("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Responsable) "
+                                       "VALUES (0, ?, '1', ?, ?, 'x')");
+    db().execute(mov, {QStringLiteral("ENT"), 10.0, true});
+    db().execute(mov, {QStringLiteral("SAL"), 5.0, false});
+    db().execute(mov, {QStringLiteral("OTRO"), 7.0, true});
+    db().execute(QStringLiteral("INSERT INTO Cobros (FormaCobro, ImporteCobrado, NDocumento, Ncaja, Z) "
+                                "VALUES ('CON', 15, 'FA1', '1', 0)"));
+    EXPECT_DOUBLE_EQ(CalculaContadoCaja(t.app()), 140);
+}
+
+TEST_P(CajonTest, TheOpeningAdjustmentBooksTheDifferenceOnce)
+{
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Caja, Tipo) "
+                                "VALUES ('TA1', 'CON', 150, '1', 'T')"));
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("6");
+    maquina->responde(u'I', QStringLiteral(".OK"), "12050");
+    mensaje(QStringLiteral("¿Es correcto realizar una salida de 29,50€ como inicio de caja?"), true);
+    AjustaInicioCajaCajon(t.app());
+    auto m = movimientos();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].tipo, QStringLiteral("INICIACAJA"));
+    EXPECT_DOUBLE_EQ(m[0].importe, 29.5);
+    EXPECT_FALSE(m[0].entrada);
+    EXPECT_EQ(m[0].responsable, QStringLiteral("Inicio caja. Ajuste inicial 29,5 €"));
+    AjustaInicioCajaCajon(t.app());  // no second question
+    EXPECT_EQ(movimientos().size(), 1);
+}
+
+TEST_P(CajonTest, BalancingPaysBackWhatWasPutInAboveTheShortfall)
+{
+    db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'CONTADO')"));
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Caja, Tipo) "
+                                "VALUES ('TA1', 'CON', 20, '1', 'T')"));
+    maquina->responde(u'I', QStringLiteral(".OK"), "0");
+    maquina->responde(u'L', QStringLiteral(".OK"), "5000");
+    maquina->responde(u'P', QStringLiteral(".OK"));
+    mensaje(QStringLiteral("Para cuadrar las cajas , tiene que introducir en el cajon automatico 20 €"), true);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    EXPECT_TRUE(EliminaDescuadreCajon(t.app()));
+    ASSERT_GE(maquina->contenidos.size(), 3);
+    EXPECT_EQ(maquina->contenidos.last(), QByteArray("3000\r\n1\r\n"));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Dinero introducido cuadre cajon devolucion auto 50")));
+    EXPECT_TRUE(movimientos().isEmpty()) << "balancing books no movement";
+}
+
+// ------------------------------------------------------- control tables
+
+TEST_P(CajonTest, ControlTablesAnswerForPaddedAndShortCodes)
+{
+    t->state<ParametrosMoneda>().ComaDecimal = false;
+    GrabaCobroManual(t.app(), QStringLiteral("TA0000000000012"), QStringLiteral("12.50"), QStringLiteral("2.50"), true,
+                     3, false, QStringLiteral("x"));
+    EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA12")).replace(u'.', u','), QStringLiteral("12,50#2,50"));
+    EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA13")), QStringLiteral("#"));
+
+    RegistraDocumentoCajon(t.app(), QStringLiteral("VTA5.KO"));
+    RegistraDocumentoCajon(t.app(), QStringLiteral("ITA5.OK"));
+    EXPECT_EQ(DameEstadoCobroCajon(t.app(), QStringLiteral("TA5")), 2);
+    RegistraDocumentoCajon(t.app(), QStringLiteral("VTA5.OK"));
+    EXPECT_EQ(DameEstadoCobroCajon(t.app(), QStringLiteral("TA5")), 1);
+
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, FormaPago, Importe, Importe1, Importe2, "
+                                "FormaPago1, FormaPago2) VALUES ('TA0000000000021', 'XXX', 50, 20, 30, 'CON', 'TAR'), "
+                                "('TA0000000000022', 'TAR', 40, 0, 0, NULL, NULL)"));
+    EXPECT_EQ(DameImporteEfectivoDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("21")),
+              QStringLiteral("20"));
+    EXPECT_EQ(DameImporteEfectivoDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("22")),
+              QStringLiteral("0"));
+}
+
+// ------------------------------------------------------------- receipts
+
+TEST_P(CajonTest, TheMovementReceiptPrintsItsRawLayoutOnAPort)
+{
+    db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
+    t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    const QString ruta = t.folder().file(QStringLiteral("recibo.prn"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("recibo.prn"), QByteArray()));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                     QStringLiteral("COM1"), ruta);
+    ImprimeComprobanteMovimiento(t.app(), QStringLiteral("Retirada de cassette"), QStringLiteral("Retirada de cassette"),
+                                 QStringLiteral("12,5"));
+    EXPECT_TRUE(test::matchesGolden(t.folder().read(QStringLiteral("recibo.prn")).value_or(QByteArray()),
+                                    QStringLiteral("comprobante_cajon_puerto.prn")));
+
+    t->state<EstadoRegistro>().LineasInforme = QStringList{QString()};
+    AgregaComprobanteInforme(t.app(), QStringLiteral("5"), QStringLiteral("Anadir fondos"),
+                             QStringLiteral("Fondos añadidos en doc TA5"));
+    const QStringList l = t->state<EstadoRegistro>().LineasInforme;
+    ASSERT_EQ(l.size(), 17);
+    EXPECT_EQ(l[4], QStringLiteral("Comprobante de movimientos de la caja"));
+    EXPECT_EQ(l[5], QStringLiteral("Caja uno"));
+    EXPECT_EQ(l[7], QStringLiteral("martes 05 marzo 2024"));
+    EXPECT_EQ(l[9], QStringLiteral("5,00"));
+    EXPECT_EQ(l[13], QStringLiteral("Observaciones : Fondos añadidos en doc TA5"));
+}
+
+TPV_ENGINE_TEST_SUITE(CajonTest);
+
+} // namespace
+} // namespace tpv
