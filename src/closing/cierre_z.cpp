@@ -515,52 +515,52 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
     // Documents issued and sales by payment method.
     rangos.clear();
     if (pc.ZImpForm) {
-    inf.separador();
-    inf.columnas(QStringLiteral("Ventas segun las Formas de cobro"), QStringLiteral("1"), QStringLiteral("1"));
-    const struct {
-        const char *tipo;
-        QString texto;
-        const char *alineacion;
-    } tipos[] = {{"T", pg.TextoDocT + QStringLiteral(" emitidos#"), "2#2#2"},
-                 {"F", pg.TextoDocF + QStringLiteral(" emitidas#"), "0#2#2"},
-                 {"A", pg.TextoDocA + QStringLiteral(" emitidos#"), "0#2#2"}};
-    for (const auto &t : tipos) {
-        const RangoTipo r = RangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta);
-        rangos.append(r);
-        if (r.Cuantos == 0)
-            continue;
-        inf.columnas(t.texto + QString::number(r.Cuantos) + QStringLiteral(": #") + M(r.Importe),
-                     QLatin1String(t.alineacion), QStringLiteral("1#1#1"));
-        inf.columnas(r.Primero + QStringLiteral(" - ") + r.Ultimo, QStringLiteral("0"), QStringLiteral("1"));
-    }
-    db::Recordset formas = conexion(app).execute(TPV_SQL(
-        "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
-    for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
-        const QString codigo = formas.text(QStringLiteral("Codigo"));
-        db::Recordset cuenta = conexion(app).execute(
-            TPV_SQL("SELECT COUNT(Documento) AS Contador FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND "
-                    "(FormaPago = ? OR (FormaPago = 'XXX' AND FormaPago1 = ?) OR (FormaPago = 'XXX' AND FormaPago2 = ?))"),
-            {d.CajaZeta, codigo, codigo, codigo});
-        const qlonglong n = cuenta.isEmpty() ? 0 : cuenta.integer(QStringLiteral("Contador"));
-        double importe = 0;
-        if (formas.text(QStringLiteral("TipoImpresion")) == QLatin1String("N")) {
-            db::Recordset consumo = conexion(app).execute(
-                TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE FormaPago = ? AND Caja = ? AND Z = 0"),
-                {codigo, d.CajaZeta});
-            if (consumo.isEmpty() || consumo.isNull(QStringLiteral("importe")))
+        inf.separador();
+        inf.columnas(QStringLiteral("Ventas segun las Formas de cobro"), QStringLiteral("1"), QStringLiteral("1"));
+        const struct {
+            const char *tipo;
+            QString texto;
+            const char *alineacion;
+        } tipos[] = {{"T", pg.TextoDocT + QStringLiteral(" emitidos#"), "2#2#2"},
+                     {"F", pg.TextoDocF + QStringLiteral(" emitidas#"), "0#2#2"},
+                     {"A", pg.TextoDocA + QStringLiteral(" emitidos#"), "0#2#2"}};
+        for (const auto &t : tipos) {
+            const RangoTipo r = RangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta);
+            rangos.append(r);
+            if (r.Cuantos == 0)
                 continue;
-            importe = consumo.number(QStringLiteral("importe"));
-        } else {
-            for (const VentasFormaPago &f : x.FormasPago)
-                if (f.Codigo == codigo)
-                    importe = f.Ventas;
-            if (importe == 0)
-                continue;
+            inf.columnas(t.texto + QString::number(r.Cuantos) + QStringLiteral(": #") + M(r.Importe),
+                         QLatin1String(t.alineacion), QStringLiteral("1#1#1"));
+            inf.columnas(r.Primero + QStringLiteral(" - ") + r.Ultimo, QStringLiteral("0"), QStringLiteral("1"));
         }
-        inf.columnas(formas.text(QStringLiteral("descripcion")) + u'#' + QString::number(n) + QStringLiteral(": #")
-                         + M(importe),
-                     QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
-    }
+        db::Recordset formas = conexion(app).execute(TPV_SQL(
+            "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
+        for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
+            const QString codigo = formas.text(QStringLiteral("Codigo"));
+            db::Recordset cuenta = conexion(app).execute(
+                TPV_SQL("SELECT COUNT(Documento) AS Contador FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND "
+                        "(FormaPago = ? OR (FormaPago = 'XXX' AND FormaPago1 = ?) OR (FormaPago = 'XXX' AND FormaPago2 = ?))"),
+                {d.CajaZeta, codigo, codigo, codigo});
+            const qlonglong n = cuenta.isEmpty() ? 0 : cuenta.integer(QStringLiteral("Contador"));
+            double importe = 0;
+            if (formas.text(QStringLiteral("TipoImpresion")) == QLatin1String("N")) {
+                db::Recordset consumo = conexion(app).execute(
+                    TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE FormaPago = ? AND Caja = ? AND Z = 0"),
+                    {codigo, d.CajaZeta});
+                if (consumo.isEmpty() || consumo.isNull(QStringLiteral("importe")))
+                    continue;
+                importe = consumo.number(QStringLiteral("importe"));
+            } else {
+                for (const VentasFormaPago &f : x.FormasPago)
+                    if (f.Codigo == codigo)
+                        importe = f.Ventas;
+                if (importe == 0)
+                    continue;
+            }
+            inf.columnas(formas.text(QStringLiteral("descripcion")) + u'#' + QString::number(n) + QStringLiteral(": #")
+                             + M(importe),
+                         QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
+        }
     } else {
         // The summary still records the document ranges.
         for (const char *tipo : {"T", "F", "A"})
@@ -604,19 +604,19 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
     const double ingreso = x.TotalContado;
     const double descuadre = RedondeaDosDecimales(d.DineroContado - teorico);
     if (app.state<ParametrosFilasCreadas>().ZImpDescuadre) {
-    inf.separador();
-    inf.columnas(QStringLiteral("Total Ingresos Contado"), QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(QStringLiteral(" -Dinero inicio d") + QChar(161) + QStringLiteral("a #") + M(inicio),
-                 QStringLiteral("0#2"), QStringLiteral("1#1"));
-    inf.columnas(QStringLiteral(" -Ingreso contado#") + M(ingreso), QStringLiteral("0#2"), QStringLiteral("1#1"));
-    inf.columnas(QStringLiteral(" -Entradas de fondos#") + M(entradas - inicio + cobrado), QStringLiteral("0#2"),
-                 QStringLiteral("1#1"));
-    inf.columnas(QStringLiteral(" -Salida de fondos#") + M(salidas), QStringLiteral("0#2"), QStringLiteral("1#1"));
-    inf.columnas(QStringLiteral(" -Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
-    inf.vacia();
-    inf.columnas(QStringLiteral("TOTAL RETIRADO #") + M(d.DineroRetirar), QStringLiteral("0#2"), QStringLiteral("1#1"));
-    inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(ingreso + entradas - salidas - d.DineroRetirar + cobrado),
-                 QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.separador();
+        inf.columnas(QStringLiteral("Total Ingresos Contado"), QStringLiteral("1"), QStringLiteral("1"));
+        inf.columnas(QStringLiteral(" -Dinero inicio d") + QChar(161) + QStringLiteral("a #") + M(inicio),
+                     QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral(" -Ingreso contado#") + M(ingreso), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral(" -Entradas de fondos#") + M(entradas - inicio + cobrado), QStringLiteral("0#2"),
+                     QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral(" -Salida de fondos#") + M(salidas), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral(" -Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.vacia();
+        inf.columnas(QStringLiteral("TOTAL RETIRADO #") + M(d.DineroRetirar), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(ingreso + entradas - salidas - d.DineroRetirar + cobrado),
+                     QStringLiteral("0#2"), QStringLiteral("1#1"));
     }
 
     // Covers.

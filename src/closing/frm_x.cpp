@@ -15,6 +15,7 @@
 #include "core/registro_diario.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
+#include "payment/comandos_cajon.h"
 #include "printing/cajon_dinero.h"
 #include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -218,6 +219,23 @@ void FrmX::Form_Load()
         celdaFrmX(MSHCuadre, 0, 1, QStringLiteral("0,00"));
         MSHCuadre->setGeometry(ui::twipsRect(2400, 1500, 5895, 2600));
         MSHCuadre->setRowHeight(0, ui::twips(2000));
+    }
+
+    // The automatic cash machine states what it holds.
+    if (cajonAuto) {
+        auto &estado = m_app.state<EstadoCajon>();
+        const QString clave = ClaveNivelesCajon(m_app);
+        estado.ClaveComandoCajon = clave;
+        const double nivel = ConsultaNivelesCajon(m_app, clave);
+        if (nivel != -1) {
+            estado.ImporteCajon = nivel;
+            celdaFrmX(MSHCuadre, 0, 1, QString::number(nivel, 'g', 15).replace(u'.', u','));
+            if (Xciega)
+                MSHCuadre->hide();
+            Command1->show();
+        } else {
+            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
+        }
     }
 }
 

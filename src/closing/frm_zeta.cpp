@@ -13,6 +13,7 @@
 #include "closing/detalle_x.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/listados_cierre.h"
+#include "payment/comandos_cajon.h"
 #include "printing/cajon_dinero.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -35,6 +36,8 @@
 #include "ui/touch_style.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -145,6 +148,11 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmZeta::OptRecibo_Click);
     connect(Command1, &ui::TouchButton::clicked, this, &FrmZeta::Command1_Click);
     connect(Command2, &ui::TouchButton::clicked, this, &FrmZeta::Command2_Click);
+    fpBtn1 = boton("fpBtn1", QStringLiteral("Cajón Automatico"), ui::twipsRect(0, 2400, 1575, 1095),
+                   ui::FrmDibujosMesas::ImageList128(4));
+    fpBtn1->hide();
+    connect(fpBtn1, &ui::TouchButton::clicked, this, &FrmZeta::fpBtn1_Click);
+    Label3->installEventFilter(this);
     Frame1 = new PanelDetalleCierre(FrameCentrado, ui::twipsRect(120, 2500, 11295, 6000));
     List2 = Frame1->List2;
     Command3 = Frame1->Command3;
@@ -231,7 +239,37 @@ void FrmZeta::Form_Load()
         Cajas->setEnabled(false);
         for (QWidget *w : std::initializer_list<QWidget *>{Total, MshTotalCaja, Label4, Label5, CmdCaja})
             w->hide();
+        const QString tipo = m_app.state<ParametrosCobro>().CajonTipo;
+        fpBtn1->setVisible(tipo == QLatin1String("2") || tipo == QLatin1String("4"));
     }
+}
+
+void FrmZeta::fpBtn1_Click()
+{
+    if (!m_app.state<EstadoCajon>().ConCajonAuto)
+        return;
+    const QString fecha = QDateTime(m_app.clock().today(), m_app.clock().time()).toString(QStringLiteral("ddMMyyyy_HHmmss"));
+    if (m_app.state<ParametrosCobro>().CajonTipo != QLatin1String("4")) {
+        MshTotalCaja->hide();
+        Total->hide();
+        AbreMenuCajon(m_app, QStringLiteral("CIERRE#") + fecha);
+    } else {
+        AbreMenuCajon(m_app, u'#' + fecha);
+    }
+    Cajas_Click();
+    MSHCuadre_Click();
+    Cajas->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Total, MshTotalCaja, Label4, Label5, CmdCaja})
+        w->hide();
+}
+
+bool FrmZeta::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Label3 && evento->type() == QEvent::MouseButtonRelease) {
+        Frame1->muestra(LineasComisiones(Cuadre.Comisiones), Label3->y());
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmZeta::Cajas_Click()
@@ -249,7 +287,8 @@ void FrmZeta::Cajas_Click()
         for (const QString &caja : List1) {
             if (caja == kTodas)
                 continue;
-            auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] { return CalculaCuadreCaja(m_app, caja, m_app.state<ParametrosCierre>().ComisionesACaja); });
+            // The all-tills balance counts no commissions.
+            auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] { return CalculaCuadreCaja(m_app, caja, false); });
             if (!r)
                 continue;
             Cuadre.TotalVentasCaja += r.valor().TotalVentasCaja;
@@ -349,6 +388,22 @@ void FrmZeta::MSHCuadre_Click()
 {
     if (!MSHCuadre->item(0, 1))
         return;  // no till to balance
+    if (m_app.state<EstadoCajon>().ConCajonAuto) {
+        // The machine states what it holds.
+        auto &estado = m_app.state<EstadoCajon>();
+        estado.ClaveComandoCajon = ClaveCortaCajon(m_app);
+        const double nivel = ConsultaNivelesCajon(m_app, estado.ClaveComandoCajon);
+        if (nivel == -1) {
+            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
+            return;
+        }
+        estado.ImporteCajon = nivel;
+        DineroContado = QString::number(estado.ImporteCajon, 'g', 15).replace(u'.', u',');
+        celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
+        PonDescuadre(RedondeaDosDecimales(estado.ImporteCajon - Cuadre.Teorico()));
+        return;
+    }
+    AbreCajonDinero(m_app);
     double contado = 0;
     if (!PideImporte(QStringLiteral("Total Dinero"), LeeImporte(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
         return;
@@ -430,6 +485,12 @@ bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
     } else {
         MuestraListado(m_app, UltimoCierre.Informe, this);
         EnviaInformesZeta(datos);
+        // The cash the machine keeps opens the next closing of this screen.
+        if (m_app.state<EstadoCajon>().ConCajonAuto && m_app.state<ParametrosCobro>().CajonTipo.toInt() >= 2) {
+            const double nivel = ConsultaNivelesCajon(m_app, ClaveLargaCajon(m_app));
+            m_app.state<EstadoDialogos>().ValorDevuelto = QString::number(nivel, 'g', 15);
+            DineroDejarCaja = nivel;
+        }
         Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
                          + QStringLiteral("\r¡Se ha realizado correctamente!"));
     }

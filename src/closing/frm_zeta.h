@@ -62,6 +62,7 @@ public:
     ui::TouchButton *Command1;    // "Imprimir": starts the closing
     ui::TouchButton *Command2;    // "Salir"
     ui::TouchButton *CmdCaja;     // "Cajón"
+    ui::TouchButton *fpBtn1;      // "Cajón Automatico": the closing request to the cash machine
     PanelDetalleCierre *Frame1;   // the detail list over the grids
     QListWidget *List2;
     ui::TouchButton *Command3;    // closes the detail list
@@ -77,10 +78,12 @@ public:
     // A click on the balance: the sales by method (row 2), the money put in
     // (row 3) or taken out (row 4) behind the figure.
     void TotalVentas_Click(int fila);
+    void fpBtn1_Click();
     void Command1_Click();
     void Command2_Click();
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

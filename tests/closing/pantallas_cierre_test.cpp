@@ -13,6 +13,10 @@
 #include "ui/touch_edit.h"
 
 #include "cierres_fixture.h"
+#include "payment/maquina_falsa.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_cobro.h"
 #include "sales/tickets_anulacion.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
@@ -228,6 +232,39 @@ TEST_P(CierresScreen, AnXIsNotMailedWhenEmailXIsOff)
     EXPECT_FALSE(QDir(carpeta).exists());
 }
 
+TEST_P(CierresScreen, TheBlindXTakesTheCashTheMachineHolds)
+{
+    periodo();
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash/result");
+    aj.IntervaloCajon = 5;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'I', QStringLiteral(".OK"), "7550");
+    {
+        FrmX x(t.app());
+        x.Xciega = true;
+        x.show();
+        EXPECT_EQ(x.MSHCuadre->item(0, 1)->text(), QStringLiteral("75,5"));
+        EXPECT_FALSE(x.MSHCuadre->isVisible());
+        EXPECT_TRUE(x.Command1->isVisible());
+        EXPECT_FALSE(x.Cajas->isEnabled());
+        x.Command1->click();
+    }
+    EXPECT_TRUE(impreso().contains("Contado en Caja     75,50"));
+    // A machine that fails: the notice, and the blind X cannot be printed.
+    maquina.responde(u'I', QStringLiteral(".KO"));
+    QString aviso;
+    mensaje(&aviso);
+    FrmX x(t.app());
+    x.Xciega = true;
+    x.show();
+    EXPECT_EQ(aviso, QStringLiteral("Problema en consulta niveles del cajon"));
+    EXPECT_FALSE(x.Command1->isVisible());
+}
+
 TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
 {
     periodo();
@@ -331,6 +368,36 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     ASSERT_EQ(lineas.size(), 9);
     EXPECT_EQ(lineas[0], QStringLiteral("17|Z 1 TPV1|81,50|81,50|0,00|Z|7|0|0|1|0,00"));
     EXPECT_EQ(lineas[2], QStringLiteral("22|1|1|1|1| Total ventas : 45,50|7|0|0|1|0,00"));
+}
+
+TEST_P(CierresScreen, TheZTakesTheCountedCashFromTheMachine)
+{
+    periodo();
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash/result");
+    aj.IntervaloCajon = 5;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'I', QStringLiteral(".OK"), "8000");
+    maquina.responde(u'M', QStringLiteral(".KO"));
+    FrmZeta z(t.app());
+    z.show();
+    EXPECT_TRUE(z.fpBtn1->isVisible());
+    EXPECT_FALSE(z.Total->isVisible());
+    z.fpBtn1->click();
+    ASSERT_GE(maquina.tomados.size(), 2);
+    EXPECT_TRUE(maquina.tomados[0].startsWith(QStringLiteral("MCIERRE#"))) << maquina.tomados[0].toStdString();
+    EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), QStringLiteral("80"));
+    EXPECT_EQ(z.MSHDescuadre->item(0, 1)->text(), QStringLiteral("-1,50"));
+    // A machine that does not answer leaves the figures as they were.
+    maquina.responde(u'I', QStringLiteral(".KO"));
+    QString aviso;
+    mensaje(&aviso);
+    z.MSHCuadre_Click();
+    EXPECT_EQ(aviso, QStringLiteral("Problema en consulta niveles del cajon"));
+    EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), QStringLiteral("80"));
 }
 
 TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
