@@ -501,6 +501,21 @@ void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString
         marca(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(n)}));
 }
 
+void MarcaImpresoLineas(App &app, const QString &mesa, bool impreso, const QString &linea)
+{
+    const auto marca = [&](const Almacen &a) {
+        const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET impreso = ?%2", "mesas| WHERE nmesa = ? AND nlinea = ?")
+                                .arg(a.tabla, a.filtro());
+        conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, QVariantList{impreso} + a.parametros); });
+    };
+    if (linea.trimmed().isEmpty()) {
+        marca(almacen(app, mesa));
+        return;
+    }
+    for (const QString &n : linea.split(u'#'))
+        marca(almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {numeroLinea(n)}));
+}
+
 // ---------------------------------------------------------------- deletes
 
 void BorraLineaMesa(App &app, const QString &mesa, const QString &linea)

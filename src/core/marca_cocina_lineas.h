@@ -12,4 +12,9 @@ class App;
 // reach the caller.
 void MarcaCocinaLineas(App &app, const QString &mesa, bool cocina, const QString &linea);
 
+// Sets the printed flag of the table's stored lines the same way: of every
+// line when `linea` is empty, else of the lines given (numbers joined by
+// "#"). Database errors reach the caller.
+void MarcaImpresoLineas(App &app, const QString &mesa, bool impreso, const QString &linea);
+
 } // namespace tpv

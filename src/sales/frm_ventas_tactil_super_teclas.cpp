@@ -14,6 +14,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "orders/selector_mesa.h"
+#include "printing/preticket.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -45,9 +46,19 @@ void FrmVentasTactilSuper::conectaTeclas()
         RefrescaControles();
     });
 
-    // Keys whose work (the other payments, printing, transfers, parking,
+    // The pre-ticket key prints the bill of the open table.
+    connect(CmdF1, &QAbstractButton::clicked, this, [this] {
+        AccionesPreticket acciones;
+        acciones.CmdCocina_Click = [this] { CmdCocina->click(); };
+        acciones.CmdPlaning_Click = [this] { CmdPlaning_Click(); };
+        acciones.Cargagrid = [this] { Cargagrid(); };
+        tpv::CmdF1_Click(m_app, acciones);
+        Cargagrid();
+        RefrescaControles();
+    });
+    // Keys whose work (the other payments, transfers, parking,
     // orders, customers, documents and options) this till does not do yet.
-    for (ui::TouchButton *tecla : {CmdParcial, CmdF1, SonicCobroTarjetas,
+    for (ui::TouchButton *tecla : {CmdParcial, SonicCobroTarjetas,
                                    CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
                                    CmdOpciones})

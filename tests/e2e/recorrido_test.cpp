@@ -4,7 +4,7 @@
 // operator does: the login with the demo code, a table opened from the
 // table plan, lines added by button and by a typed code, a quantity key, a
 // line deleted, the kitchen send to a port printer with the order number,
-// two settled sales, the X report and the Z closing from the closing key,
+// the pre-ticket of the table on the receipt printer, two settled sales, the X report and the Z closing from the closing key,
 // the table paid in cash with change on the payment screen, a quick cash
 // sale, an invoice to a customer chosen on the payment screen, an offer
 // applied at a quick cash sale, a quantity typed before "X", a scanned barcode, a scale label, the
@@ -381,6 +381,32 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  EXPECT_TRUE(lineas.at(i).Cocina) << i;
              for (const bool enviada : DameCocinaLineasMesa(*app, mesa))
                  EXPECT_TRUE(enviada);
+         }},
+        {"el preticket de la mesa abierta por la impresora de tickets",
+         [&] {
+             // This till's receipt printer is on COM1, a file standing for the device.
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             const qsizetype antes = ticketImpreso().size();
+             const QString total = ventas().LblTotal->text();
+             pulsa(ventas().CmdF1);
+             const QByteArray recibo = ticketImpreso().mid(antes);
+             // The bill of table 5 with its new ticket number, underlined,
+             // its three lines, the total with VAT included and the cut.
+             EXPECT_TRUE(recibo.contains("\x1b!\x80 Ticket:1 ")) << recibo.toStdString();
+             EXPECT_TRUE(recibo.contains("\r\n  1 Patatas bravas                    3,50\r\n")) << recibo.toStdString();
+             EXPECT_TRUE(recibo.contains("TOTAL IVA incluido")) << recibo.toStdString();
+             EXPECT_TRUE(recibo.contains(total.toLatin1())) << total.toStdString() << recibo.toStdString();
+             EXPECT_FALSE(recibo.contains("Pagado"));
+             EXPECT_TRUE(recibo.endsWith("\x1bi")) << recibo.toStdString();
+             // The table keeps its document code for the payment.
+             EXPECT_EQ(app->state<DataEnvironment>()
+                           .Connection1()
+                           .session()
+                           .query(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa})
+                           .text(QStringLiteral("Norden")),
+                       QStringLiteral("TA0000000000001"));
+             EXPECT_TRUE(app->state<EstadoVenta>().MesaImpresa);
+             EXPECT_EQ(lineasGuardadas(mesa).size(), 3);
          }},
         {"dos ventas cobradas en el periodo abierto",
          [&] {

@@ -190,12 +190,13 @@ TEST_P(TeclasVentasScreen, EveryShownKeyActsOrSaysItIsNotAvailable)
             mudas << nombre;
     }
     EXPECT_TRUE(mudas.isEmpty()) << "silent keys: " << mudas.join(QStringLiteral(", ")).toStdString();
-    // The partial payment and printing keys are among those that say so
-    // (the pay, kitchen and search keys do their work).
-    for (const char *tecla : {"CmdParcial", "CmdF1", "Command2", "CmdOpciones"})
+    // The partial payment key is among those that say so (the pay,
+    // pre-ticket, kitchen and search keys do their work).
+    for (const char *tecla : {"CmdParcial", "Command2", "CmdOpciones"})
         if (nombres.contains(QString::fromLatin1(tecla))) {
             EXPECT_TRUE(noDisponibles.contains(QString::fromLatin1(tecla))) << tecla;
         }
+    EXPECT_FALSE(noDisponibles.contains(QStringLiteral("CmdF1")));
     EXPECT_TRUE(energia.isEmpty()) << "a key ended the program without the exit dialog";
 }
 

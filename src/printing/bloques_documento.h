@@ -1,0 +1,58 @@
+#pragma once
+
+#include "printing/formato_factura.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+class SuperficiePagina;
+
+// What the lines block leaves for the totals block of the same page.
+// Reached through app.state<EstadoBloquesImpresion>().
+struct EstadoBloquesImpresion {
+    double FilaImpresionActual = 0;     // cm: the row after the last printed row
+    double ImporteSumaYSigue = 0;       // sum of the printed line amounts, carried onto each new page
+    double TotalDescuentoUnitario = 0;  // sum of the unit-price discounts of the printed lines
+};
+
+// The lines block of a document page: one row per line of LineasImprimir,
+// laid out by the body fields of `diseno` ("TEXTO", "CANTIDAD", "CODIGO",
+// "DESCRIPCION", "IMPORTE", "PUNITARIO", "DTO_UNITARIO", "SUMAYSIGUE"), from
+// the row `filaInicio` (the header height), 0.5 cm a row. A page breaks
+// when the next row would pass the body (filaInicio + altoCuerpo): the next
+// page gets the invoice header again (ImprimeCabeceraFactura), the carried
+// sum at the "SUMAYSIGUE" field and goes on at filaInicio + 0.5. With
+// `sinSaltoPagina` (continuous paper), or a body of no height, it never
+// breaks. Weighed lines without amount and set-menu dishes without amount
+// (unless ImprimirPlatosMenu) print nothing; the print-group rows follow
+// the lines when ImprimirGrupo and the bill is not split.
+void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato &diseno, bool esPreticket,
+                            bool sinSaltoPagina, double filaInicio, double altoCuerpo);
+
+// Discount lines are described ".DTO. 10% ARTICLE": the text after the
+// first "%" (trimmed), and the percentage (0 when not a number).
+QString DameTextoTrasDescuento(const QString &texto);
+double DamePorcentajeDescuento(const QString &texto);
+
+// Word wrap for line observations: entry 0 is always empty, then the lines
+// of at most `ancho` characters (a longer word on a line of its own; a text
+// without blanks is first cut into pieces of `ancho`).
+QStringList PartirTextoEnLineas(QString texto, int ancho);
+
+// The totals block of an invoice-format page, field by field of the
+// layout's footer: VAT breakdown rows ("IVA", "BASE", "RECARGO"),
+// "SUBTOTAL", "DESCUENTO", "TOTAL", "FORMAPAGO", "ENTREGADO",
+// "DTO_UNITARIO", "OPCCLIENTE", texts, lines, boxes, logos and the receipt
+// QR and TicketBAI identifier ("QR", "QR2"), each at its own row. Amounts
+// come from the document's VAT breakdown (ListaTiposIva, one rate per
+// group) and totals (EstadoTotalesVenta), in both modes: `ivaIncluido`
+// only chooses the set of fields printed. A VAT row wider than its field
+// widens the loaded field. The receipt QR drawn is the picture made for
+// this document (generaDAtosFicheroQr), never one left by another. With
+// SinValorar no amounts print, and SinValorar is cleared afterwards.
+void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
+
+} // namespace tpv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The printer of a document kind: PuertoTicket for "T", ImpresoraFactura
+// for "F", ImpresoraAlbaranes for "A" (the payment's ImpresoraElegida
+// when set).
+QString ImpresoraDelTipo(App &app, const QString &tipo);
+
+// The printer is a port: its first three characters are exactly "LPT" or
+// "COM".
+bool EsPuertoImpresora(const QString &impresora);
+
+// The prepared document on a printer that is not a port: a print-job
+// printer (name holding "OPOS") gets the whole document as one job; a raw
+// printer (name holding "TICKET") the receipt as a raw job; any other name
+// is a page printer on which the document is drawn with the invoice-format
+// layout: header, lines (with page breaks) and totals; the printer of that
+// name when it is installed, else the current printer
+// (ImpresorasSistema).
+// False when it did not get through (the reason is in the day log or was
+// told).
+bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo);
+
+// Prints the document prepared in DocumentoImpreso, LineasImprimir,
+// ListaTiposIva and EstadoTotalesVenta on the printer path of its kind
+// (`tipo` "T", "F" or "A"), `copias` times: a port printer gets the port
+// receipt on PuertoTicket (also in place of the short and the text-mode
+// layouts, which this till does not make), any other printer goes through
+// ImprimirDocumentoImpresora. This is what the pay keys and the re-issue of
+// a stored document call once they have prepared the document. False when a
+// copy did not get through.
+bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias = 1);
+
+} // namespace tpv

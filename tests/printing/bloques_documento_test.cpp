@@ -1,0 +1,189 @@
+#include "printing/bloques_documento.h"
+
+#include "printing/documento_impreso.h"
+#include "printing/formato_factura.h"
+
+#include "sales/grupos_impresion.h"
+#include "sales/lineas_impresion.h"
+#include "sales/totales_iva.h"
+#include "startup/formas_pago_iva.h"
+#include "state/parametros_documentos.h"
+#include "support/test_app.h"
+#include "pagina_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using Elemento = SuperficiePagina::Elemento;
+
+CampoFormato campoBloque(const char *tipo, double columna, const char *texto = "", double fila = 0)
+{
+    CampoFormato c;
+    c.TipoDato = QString::fromLatin1(tipo);
+    c.Texto = QString::fromUtf8(texto);
+    c.Columna = columna;
+    c.Fila = fila;
+    c.Fuente = QStringLiteral("Arial");
+    c.Alto = 0;
+    return c;
+}
+
+LineaTicket lineaBloque(const char *descripcion, double cantidad, double punitario, const char *tipo = "")
+{
+    LineaTicket l;
+    l.Descripcion = QString::fromUtf8(descripcion);
+    l.Cantidad = cantidad;
+    l.Punitario = punitario;
+    l.Precio = cantidad * punitario;
+    l.TipoArticulo = QString::fromLatin1(tipo);
+    return l;
+}
+
+class BloquesDocumento : public ::testing::Test
+{
+protected:
+    // The rows (cm) of the texts equal to `texto`, with their page.
+    QList<QPair<int, double>> filas(const QString &texto)
+    {
+        QList<QPair<int, double>> out;
+        for (const Elemento &e : p.elementos())
+            if (e.tipo == Elemento::Texto && e.texto == texto)
+                out << qMakePair(e.pagina, e.twips.top() / 567);
+        return out;
+    }
+
+    void lineas(const QList<LineaTicket> &l)
+    {
+        QList<LineaTicket> todas{LineaTicket{}};
+        todas += l;
+        t->state<EstadoLineasImpresion>().LineasImprimir = todas;
+    }
+
+    test::TestApp t;
+    test::PaginaPrueba p;
+};
+
+TEST_F(BloquesDocumento, LasLineasBajanMedioCentimetroYLaPaginaSaltaAntesDeSalirseDelCuerpo)
+{
+    const DisenoFormato diseno{campoBloque("DESCRIPCION", 1), campoBloque("IMPORTE", 15), campoBloque("SUMAYSIGUE", 12, "Suma y sigue", 27)};
+    lineas({lineaBloque("A", 1, 1), lineaBloque("B", 1, 2), lineaBloque("C", 1, 3), lineaBloque("D", 1, 4), lineaBloque("E", 1, 5), lineaBloque("F", 1, 6)});
+
+    ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, false, 8, 2);
+
+    EXPECT_EQ(filas(QStringLiteral("A")), (QList<QPair<int, double>>{{1, 8}}));
+    EXPECT_EQ(filas(QStringLiteral("E")), (QList<QPair<int, double>>{{1, 10}}));
+    EXPECT_EQ(filas(QStringLiteral("F")), (QList<QPair<int, double>>{{2, 8.5}}));
+    EXPECT_EQ(p.saltos, 1);
+    EXPECT_EQ(filas(QStringLiteral("Suma y sigue 15")), (QList<QPair<int, double>>{{2, 27}}));
+    const auto &b = t->state<EstadoBloquesImpresion>();
+    EXPECT_EQ(b.ImporteSumaYSigue, 21);
+    EXPECT_DOUBLE_EQ(b.FilaImpresionActual, 9);
+}
+
+TEST_F(BloquesDocumento, UnCuerpoQueNoEsMultiploDeMedioTambienSalta)
+{
+    const DisenoFormato diseno{campoBloque("DESCRIPCION", 1)};
+    lineas({lineaBloque("A", 1, 1), lineaBloque("B", 1, 1), lineaBloque("C", 1, 1), lineaBloque("D", 1, 1)});
+    ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, false, 8, 1.3);
+    // 8, 8.5 and 9 fit in the body (to 9.3); 9.5 would not
+    EXPECT_EQ(filas(QStringLiteral("C")), (QList<QPair<int, double>>{{1, 9}}));
+    EXPECT_EQ(filas(QStringLiteral("D")), (QList<QPair<int, double>>{{2, 8.5}}));
+    for (const Elemento &e : p.elementos())
+        EXPECT_LE(e.twips.top() / 567, 9.3 + 1e-9);
+}
+
+TEST_F(BloquesDocumento, PesadosSinImporteMenusDescuentosYGrupos)
+{
+    t->state<ParametrosDocumentos>().ImprimirGrupo = true;
+    auto &grupos = t->state<EstadoGruposImpresion>().GruposImpresion;
+    grupos = {LineaTicket{}, lineaBloque("BEBIDAS", 2, 1.5)};
+    const DisenoFormato diseno{campoBloque("CANTIDAD", 1, " ud"), campoBloque("DESCRIPCION", 3), campoBloque("PUNITARIO", 10),
+                               campoBloque("DTO_UNITARIO", 12), campoBloque("IMPORTE", 15)};
+    lineas({lineaBloque("QUESO", 0.5, 0, "W"), lineaBloque("PLATO", 1, 0, "P"), lineaBloque(".DTO. 20% CAFE", 2, 8)});
+
+    ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, true, 8, 2);
+
+    const QStringList textos = p.sup().textos();
+    EXPECT_FALSE(textos.contains(QStringLiteral("QUESO")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("PLATO")));
+    EXPECT_EQ(filas(QStringLiteral("CAFE")), (QList<QPair<int, double>>{{1, 8}}));
+    EXPECT_TRUE(textos.contains(QStringLiteral("2 ud")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("10")));  // the price before the discount
+    EXPECT_TRUE(textos.contains(QStringLiteral("20")));
+    EXPECT_EQ(t->state<EstadoBloquesImpresion>().TotalDescuentoUnitario, 2);
+    EXPECT_TRUE(textos.contains(QStringLiteral("BEBIDAS             3,00")));
+}
+
+TEST(TextosDescuento, TextoPorcentajeYPartido)
+{
+    EXPECT_EQ(DameTextoTrasDescuento(QStringLiteral(".DTO. 10% CAFE SOLO")), QStringLiteral("CAFE SOLO"));
+    EXPECT_EQ(DameTextoTrasDescuento(QStringLiteral(".dto. sin porcentaje ")), QStringLiteral(".dto. sin porcentaje"));
+    EXPECT_EQ(DameTextoTrasDescuento(QStringLiteral("CAFE")), QStringLiteral("CAFE"));
+    EXPECT_EQ(DamePorcentajeDescuento(QStringLiteral(".DTO. 12,5% CAFE")), 12.5);
+    EXPECT_EQ(DamePorcentajeDescuento(QStringLiteral(".DTO. diez% CAFE")), 0);
+    // The blank counted before the first word leaves entry 1 empty when
+    // that word fills the width.
+    EXPECT_EQ(PartirTextoEnLineas(QStringLiteral("AAAAAAAAAABBBBBBBBBBCCCCC"), 10),
+              (QStringList{QString(), QString(), QStringLiteral("AAAAAAAAAA"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("CCCCC")}));
+    EXPECT_EQ(PartirTextoEnLineas(QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii"), 20),
+              (QStringList{QString(), QStringLiteral("aaaa bbbb cccc dddd"), QStringLiteral("eeee ffff gggg hhhh"),
+                           QStringLiteral("iiii")}));
+}
+
+class TotalesDocumento : public BloquesDocumento
+{
+protected:
+    void SetUp() override
+    {
+        auto &tipos = t->state<CatalogoCobros>().ListaTiposIva;
+        tipos = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 1.4, 40.91, 4.09, 45},
+                 GrupoIva{21, QStringLiteral("GENERAL"), 5.2}};
+        GrupoIva total;
+        total.Base = 40.91;
+        total.Cuota = 4.09;
+        total.Total = 45;
+        t->state<EstadoTotalesVenta>().TotalesVenta = total;
+        t->state<FormatoFactura>().Factura.Pie = {campoBloque("IVA", 1, "", 20), campoBloque("BASE", 6, "Base", 20),
+                                                  campoBloque("SUBTOTAL", 10, "Subtotal", 21), campoBloque("DESCUENTO", 10, "Dto", 22),
+                                                  campoBloque("TOTAL", 10, "EUR", 23), campoBloque("FORMAPAGO", 1, "", 24)};
+    }
+};
+
+TEST_F(TotalesDocumento, DesgloseDelDocumentoYSusImportes)
+{
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.DescuentoDocumento = 10;
+    doc.ImporteDescuentoDocumento = 5;
+    doc.FormaPagoDocumento = QStringLiteral("CON");
+    ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
+    EXPECT_EQ(p.sup().textos(), (QStringList{QStringLiteral("  4,09 al 10%"), QStringLiteral("40,91 Base"),
+                                             QStringLiteral("50,00 Subtotal"), QStringLiteral("Dto 10%  -5,00 €"),
+                                             QStringLiteral("45,00 EUR"), QStringLiteral("CON")}));
+    EXPECT_EQ(doc.ImporteDocumento, 45);
+}
+
+TEST_F(TotalesDocumento, SinIvaIncluidoLasCifrasSonLasDelDesgloseNoDeUnTipoPorDefecto)
+{
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.SinValorar = false;
+    ImprimeTotalesDocumento(t.app(), p.sup(), false, true);
+    const QStringList textos = p.sup().textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("  4,09 al 10%")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("40,91 Base")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("50,00 Subtotal")));  // no subtotal in this mode
+}
+
+TEST_F(TotalesDocumento, SinValorarNoImprimeImportesUnaSolaVez)
+{
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.SinValorar = true;
+    doc.FormaPagoDocumento = QStringLiteral("CON");
+    ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
+    EXPECT_EQ(p.sup().textos(), QStringList{QStringLiteral("CON")});
+    EXPECT_FALSE(doc.SinValorar);
+}
+
+} // namespace
+} // namespace tpv

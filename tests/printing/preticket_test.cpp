@@ -1,0 +1,193 @@
+#include "printing/preticket.h"
+
+#include "printing/documento_impreso.h"
+
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "orders/cargar_mesa.h"
+#include "platform/print_output.h"
+#include "printing/carga_formatos.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/tickets_anulacion.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/parametros_cocina.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_venta.h"
+#include "support/till_test.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class PreticketTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaTiposIva(t.app());
+        ruta = t.folder().file(QStringLiteral("ticket.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->state<AjustesImpresoras>().PuertoTicket = ruta;
+        auto &venta = t->state<EstadoVenta>();
+        venta.MesaActual = QStringLiteral("5");
+        venta.OperadorVenta = QStringLiteral("1");
+        venta.CodigoOperadorActual = QStringLiteral("1");
+    }
+
+    void anadeLinea(const char *codigo, const char *descripcion, double precio)
+    {
+        LineaMesaNueva l;
+        l.NMESA = QStringLiteral("5");
+        l.Caja = QStringLiteral("1");
+        l.Operador = QStringLiteral("1");
+        l.Codigo = QString::fromLatin1(codigo);
+        l.Descripcion = QString::fromLatin1(descripcion);
+        l.Cantidad = 1;
+        l.Punitario = precio;
+        l.Precio = precio;
+        l.IvaArticulo = 10;
+        l.TipoArticulo = QStringLiteral("N");
+        l.CodigoFamilia = QStringLiteral("02");
+        l.Grupo = QStringLiteral("0");
+        l.Fecha = QStringLiteral("05/03/24");
+        l.Hora = QStringLiteral("10:00:00");
+        InsertaLineaMesa(t.app(), l);
+    }
+
+    QByteArray impreso() const
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString norden()
+    {
+        return t->state<DataEnvironment>()
+            .Connection1()
+            .execute(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = '5'"))
+            .text(QStringLiteral("Norden"));
+    }
+
+    qlonglong contador()
+    {
+        return t->state<DataEnvironment>()
+            .Connection1()
+            .execute(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'"))
+            .integer(QStringLiteral("Numero"));
+    }
+
+    QString ruta;
+};
+
+TEST_P(PreticketTest, ElPrimerPreticketTomaNumeroDelContadorYElSegundoLoConserva)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    anadeLinea("0303", "TOSTADA", 2.5);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+
+    CmdF1_Click(t.app());
+    QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("\x1b!\x80 Ticket:1 ")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("TOSTADA"));
+    EXPECT_TRUE(recibo.contains("3,70"));
+    EXPECT_EQ(norden(), QStringLiteral("TA0000000000001"));
+    EXPECT_EQ(contador(), 1);
+    EXPECT_TRUE(t->state<EstadoVenta>().MesaImpresa);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Preticket de  5")));
+    db::Recordset lineas = DameLineasMesa(t.app(), QStringLiteral("5"));
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+        EXPECT_TRUE(lineas.yes(QStringLiteral("impreso")));
+
+    // a second pre-ticket: the same number, no new one; three copies
+    t->state<AjustesImpresion>().NFacturasEmitirF1 = 3;
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    CmdF1_Click(t.app());
+    recibo = impreso();
+    EXPECT_EQ(recibo.count("\x1b!\x80 Ticket:1 "), 3) << recibo.toStdString();
+    EXPECT_EQ(contador(), 1);
+}
+
+TEST_P(PreticketTest, SinNumeroSeGuardaTA0YSeImprimeElTitulo)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.PreticketSinNumero = true;
+
+    CmdF1_Click(t.app());
+    EXPECT_TRUE(impreso().contains(" COMPROBANTE")) << impreso().toStdString();
+    EXPECT_EQ(norden(), QStringLiteral("TA0"));
+    EXPECT_EQ(contador(), 0);
+    EXPECT_FALSE(doc.PreticketSinNumero);  // back to this till's default
+}
+
+TEST_P(PreticketTest, UnaMesaVaciaNoImprimeNada)
+{
+    CmdF1_Click(t.app());
+    EXPECT_TRUE(impreso().isEmpty());
+    EXPECT_EQ(norden(), QStringLiteral("0"));
+}
+
+TEST_P(PreticketTest, FacturaEnImpresoraDePaginaConSuPropioContador)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    CargaFormatoFactura(t.app());
+    t->state<EstadoMesaAbierta>().TipoDocumentoF1 = 0;
+    t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("Oficina");
+    const QString pdf = t.folder().file(QStringLiteral("factura.pdf"));
+    QStringList impresoras;
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre == QLatin1String("Oficina"); };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        impresoras << nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+
+    CmdF1_Click(t.app());
+    EXPECT_EQ(impresoras, QStringList{QStringLiteral("Oficina")});
+    EXPECT_GT(QFile(pdf).size(), 0);
+    EXPECT_TRUE(impreso().isEmpty());  // nothing on the receipt port
+    EXPECT_EQ(norden(), QStringLiteral("FA0000000000001"));
+    EXPECT_EQ(contador(), 0);
+    EXPECT_EQ(t->state<DocumentoImpreso>().TipoDocumentoImpreso, QStringLiteral("F"));
+}
+
+TEST_P(PreticketTest, LaMesaDePedidosNoImprimeYPasaALaCocina)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<AjustesCaja>().PedidosMesa = QStringLiteral("5");
+    t->state<ParametrosCocina>().ModoPedidos = true;
+    int cocina = 0;
+    AccionesPreticket acciones;
+    acciones.CmdCocina_Click = [&] { ++cocina; };
+    CmdF1_Click(t.app(), acciones);
+    EXPECT_EQ(cocina, 1);
+    EXPECT_TRUE(impreso().isEmpty());
+    EXPECT_EQ(norden(), QStringLiteral("0"));
+}
+
+TEST_P(PreticketTest, ConFacturacionCertificadaNoSeTomaNumero)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    CmdF1_Click(t.app());
+    EXPECT_TRUE(impreso().contains(" COMPROBANTE")) << impreso().toStdString();
+    EXPECT_EQ(norden(), QStringLiteral("TA0"));
+    EXPECT_EQ(contador(), 0);
+}
+
+TPV_ENGINE_TEST_SUITE(PreticketTest);
+
+} // namespace
+} // namespace tpv

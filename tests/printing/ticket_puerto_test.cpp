@@ -1,0 +1,197 @@
+#include "printing/ticket_puerto.h"
+
+#include "printing/definicion_ticket.h"
+#include "printing/documento_impreso.h"
+
+#include "core/mensajes.h"
+#include "sales/lineas_impresion.h"
+#include "sales/totales_iva.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/estado_cajon.h"
+#include "state/estado_cobro.h"
+#include "state/estado_venta.h"
+#include "state/parametros_documentos.h"
+#include "support/golden.h"
+#include "support/test_app.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+LineaTicket lineaPuerto(const char *descripcion, double cantidad, double punitario)
+{
+    LineaTicket l;
+    l.Descripcion = QString::fromUtf8(descripcion);
+    l.Cantidad = cantidad;
+    l.Punitario = punitario;
+    l.Precio = cantidad * punitario;
+    return l;
+}
+
+// A receipt printer on a plain file standing in for the port's device.
+class TicketPuerto : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ruta = t.folder().file(QStringLiteral("ticket.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->state<AjustesImpresoras>().PuertoTicket = ruta;
+        t->state<AjustesImpresion>().ImprimirAtendido = true;
+        t->state<AjustesImpresion>().ImprimirComensales = true;
+        auto &doc = t->state<DocumentoImpreso>();
+        doc.TipoDocumentoImpreso = QStringLiteral("T");
+        doc.NumeroDocumentoImpreso = QStringLiteral("0000000000123");
+        doc.FechaDocumento = QStringLiteral("05/03/24");
+        doc.HoraDocumento = QStringLiteral("10:00");
+        doc.MesaDocumento = QStringLiteral("5");
+        doc.ComensalesDocumento = QStringLiteral("4");
+        doc.OperadorDocumento = QStringLiteral("1");
+        auto &tt = t->state<TextosTicket>();
+        tt.DefinicionesTicket[0] = {QString(), QStringLiteral("BAR EL AÑO"), false, true, true};
+        tt.DefinicionesTicket[1] = {QString(), QStringLiteral("C/ Mayor 1"), true, false, true};
+        tt.DefinicionesTicket[6] = {QString(), QStringLiteral("Gracias"), true, false, true};
+        t->state<EstadoLineasImpresion>().LineasImprimir = {LineaTicket{}, lineaPuerto("CAFÉ", 2, 1.2), lineaPuerto("MENU DIA", 1, 1200),
+                                                            lineaPuerto("AGUA", 0.5, 2)};
+        t->state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO"), 0, 1093.27, 109.33, 1202.6},
+                                                    GrupoIva{21, QStringLiteral("GENERAL")}};
+        t->state<EstadoTotalesVenta>().TotalesVenta.Total = 1203.4;
+    }
+
+    QByteArray impreso() const
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    test::TestApp t;
+    QString ruta;
+};
+
+TEST_F(TicketPuerto, TicketConIvaIncluido)
+{
+    ASSERT_TRUE(imprimirticket(t.app(), true, false));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("ticket_puerto.prn")));
+}
+
+TEST_F(TicketPuerto, PreticketDeFacturaConDescuentoYPreciosUnitarios)
+{
+    t->state<AjustesImpresion>().ImprimePUnitario = true;
+    t->state<EstadoVenta>().DescuentoActual = 10;
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.TipoDocumentoImpreso = QStringLiteral("F");
+    doc.ImporteDescontado = 133.71;
+    ASSERT_TRUE(imprimirticket(t.app(), false, true));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("preticket_factura_puerto.prn")));
+}
+
+TEST_F(TicketPuerto, AlbaranPagadoConTextosDelLugarYFirma)
+{
+    t->state<ParametrosDocumentos>().ConceptoTiempo = QStringLiteral("Tiempo de mesa");
+    t->state<EstadoVenta>().LugarMesaActual = QStringLiteral("TERRAZA");
+    auto &tt = t->state<TextosTicket>();
+    tt.LineasCabeceraLugar = {{QStringLiteral("TERRAZA"), QStringLiteral("Terraza de verano"), true, false, true},
+                              {QStringLiteral("terraza"), QStringLiteral("no sale"), false, false, true}};
+    tt.HayLineasCabeceraLugar = true;
+    tt.LineasPieLugar = {{QStringLiteral("SALON-TERRAZA"), QStringLiteral("Vuelva pronto"), false, true, true}};
+    tt.HayLineasPieLugar = true;
+    auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
+    lineas[2].TipoArticulo = QStringLiteral("A");  // a time-charged line
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.TipoDocumentoImpreso = QStringLiteral("A");
+    doc.ImprimirEntregado = true;  // a delivery note shows no paid and change lines
+    doc.EntregadoDocumento = QStringLiteral("1210");
+    doc.CambioDocumento = QStringLiteral("6,60");
+    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");  // no drawer
+    ASSERT_TRUE(imprimirticket(t.app(), true, false));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("albaran_puerto.prn")));
+}
+
+TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)
+{
+    t->state<AjustesImpresion>().ImprimirFcobro = true;
+    t->state<ParametrosDocumentos>().ImprimeHora = true;
+    auto &doc = t->state<DocumentoImpreso>();
+    doc.FormaPagoDocumento = QStringLiteral("EFECTIVO");
+    doc.ImprimirEntregado = true;
+    doc.EntregadoDocumento = QStringLiteral("1210");
+    doc.CambioDocumento = QStringLiteral("6,6");
+    t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");
+    ASSERT_TRUE(imprimirticket(t.app(), false, false));
+    ASSERT_TRUE(imprimirticket(t.app(), false, false));
+    const QByteArray recibo = impreso();
+    // Each copy carries the time once, and the amount paid with its change.
+    EXPECT_EQ(recibo.count(" Ticket:123                 05/03/24 10:00\r\n"), 2) << recibo.toStdString();
+    EXPECT_EQ(recibo.count("Pagado     1.210,00\r\nDevoluci\xa2n     6,60\r\n"), 2) << recibo.toStdString();
+    EXPECT_EQ(recibo.count("EFECTIVO        \r\n"), 2);
+    EXPECT_EQ(doc.FechaDocumento, QStringLiteral("05/03/24"));
+}
+
+// The drawer before a paid receipt, by the payment method.
+struct CasoCajonPuerto {
+    const char *forma;
+    const char *forma1;
+    const char *forma2;
+    bool cajonAutomatico;
+    bool abre;
+};
+
+class CajonTicketPuerto : public TicketPuerto, public ::testing::WithParamInterface<CasoCajonPuerto>
+{
+};
+
+TEST_P(CajonTicketPuerto, SeAbreSegunLaFormaDePago)
+{
+    const CasoCajonPuerto c = GetParam();
+    const QString cajon = t.folder().file(QStringLiteral("cajon.prn"));
+    QFile(cajon).open(QIODevice::WriteOnly);
+    t->state<AjustesDispositivos>().PuertoCajon = cajon;
+    t->state<EstadoCajon>().ConCajonAuto = c.cajonAutomatico;
+    auto &cobro = t->state<EstadoCobro>();
+    cobro.FormaPagoActual = QString::fromLatin1(c.forma);
+    cobro.FormaPago1Venta = QString::fromLatin1(c.forma1);
+    cobro.FormaPago2Venta = QString::fromLatin1(c.forma2);
+    ASSERT_TRUE(imprimirticket(t.app(), true, false));
+    QFile f(cajon);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(!f.readAll().isEmpty(), c.abre);
+    // A pre-ticket never opens it.
+    f.close();
+    QFile(cajon).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ASSERT_TRUE(imprimirticket(t.app(), true, true));
+    EXPECT_EQ(QFile(cajon).size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, CajonTicketPuerto,
+                         ::testing::Values(CasoCajonPuerto{"CON", "", "", false, true},
+                                           CasoCajonPuerto{"CON", "", "", true, false},
+                                           CasoCajonPuerto{"TAR", "", "", true, true},
+                                           CasoCajonPuerto{"COS", "", "", false, false},
+                                           CasoCajonPuerto{"XXX", "TAR", "CON", false, true},
+                                           CasoCajonPuerto{"XXX", "TAR", "CRE", false, false},
+                                           CasoCajonPuerto{"XXX", "CON", "TAR", true, false}));
+
+TEST_F(TicketPuerto, UnPuertoQueNoEsUnPuertoSeAvisaYNoDejaFichero)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("IMPRESORA1");
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_FALSE(imprimirticket(t.app(), true, false));
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Fallo al Imprimir ,\r"))) << aviso.toStdString();
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo al Imprimir ,")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("IMPRESORA1")));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("IMPRESORA1")));
+}
+
+} // namespace
+} // namespace tpv
