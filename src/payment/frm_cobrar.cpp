@@ -9,6 +9,7 @@
 #include "customers/frm_clientes2.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "payment/consultas_cobro.h"
+#include "payment/frm_dos_cobros.h"
 #include "platform/vb_format.h"
 #include "printing/visor_cliente.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -219,6 +220,8 @@ void FrmCobrar::construye()
     }
     disconnect(CmdClientes, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
     connect(CmdClientes, &QAbstractButton::clicked, this, &FrmCobrar::CmdClientes_Click);
+    disconnect(CmdCobro2, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(CmdCobro2, &QAbstractButton::clicked, this, &FrmCobrar::CmdCobro2_Click);
     CmdHotel->hide();
     CmdPuntos->hide();
     fpBtn1->hide();
@@ -424,7 +427,8 @@ void FrmCobrar::calculaImporteVenta()
     auto &cobro = m_app.state<EstadoCobro>();
     auto &venta = m_app.state<EstadoVenta>();
     const double descuento = std::max(venta.DescuentoActual, DameDescuentoGlobal(m_app));
-    venta.LineasTicket = m_lineasAlAbrir;
+    if (!m_lineasAlAbrir.isEmpty())
+        venta.LineasTicket = m_lineasAlAbrir;
     venta.DescuentoActual = 0;
     if (m_app.state<ParametrosPantallaVentas>().UsarOfertas) {
         AplicaOfertasVenta(m_app);
@@ -521,6 +525,37 @@ void FrmCobrar::CmdClientes_Click()
     }
 }
 
+void FrmCobrar::CmdCobro2_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    Inicializar = false;
+    m_botonPulsado = true;
+    const bool tipoVisible = Tipo->isVisible();
+    cobro.TotalACobrar = FormateaDosDecimales(m_sesion.Total());
+    Frm2Cobros dos(m_app, this);
+    m_app.dialogs().show(dos);
+    if (!dialogos.DialogoCancelado && dos.result() == QDialog::Accepted) {
+        cobro.CierraComoAlbaran = false;
+        cobro.CobroDesdePantalla = true;
+        Label10->clear();
+        m_botonPulsado = false;
+        QDialog::accept();
+        return;
+    }
+    // Left: the payment goes on here with one method.
+    cobro.FormaPagoActual = m_sesion.Forma().Codigo;
+    cobro.FormaPago1Venta.clear();
+    cobro.FormaPago2Venta.clear();
+    cobro.ImportePago1.clear();
+    cobro.ImportePago2.clear();
+    cobro.DosFormasPago = false;
+    m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
+    if (!tipoVisible)
+        dialogos.TextoMensaje = QStringLiteral("ESTAIMPRESO");
+    muestraImportes();
+}
+
 void FrmCobrar::CompruebaAbonoAlbaran()
 {
     bool hayLineasD = false;
@@ -537,9 +572,12 @@ void FrmCobrar::CompruebaAbonoAlbaran()
 void FrmCobrar::RestauraCobro()
 {
     auto &venta = m_app.state<EstadoVenta>();
-    venta.LineasTicket = m_lineasAlAbrir;
-    venta.ClienteActual = m_clienteAlAbrir;
-    venta.CodInternoCliente = m_tarjetaAlAbrir;
+    // Nothing to put back when the screen was never prepared.
+    if (!m_lineasAlAbrir.isEmpty()) {
+        venta.LineasTicket = m_lineasAlAbrir;
+        venta.ClienteActual = m_clienteAlAbrir;
+        venta.CodInternoCliente = m_tarjetaAlAbrir;
+    }
     venta.DescuentoActual = 0;
     m_app.state<EstadoCobro>().TotalACobrar = m_importeInicial;
     m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;

@@ -75,9 +75,9 @@ public:
     ui::TouchButton *CmdImprimir = nullptr;           // "Imprimir - SI" / "Imprimir - NO"
     ui::TouchButton *SonicClickUltra1 = nullptr;      // "Propina"
     ui::TouchButton *CmdClientes = nullptr;           // "Clientes": attaches a customer
+    ui::TouchButton *CmdCobro2 = nullptr;             // "2 Cobros": two payment methods
     // Keys whose work this till does not do: they answer "Opción no disponible".
     ui::TouchButton *CmdDivide = nullptr;
-    ui::TouchButton *CmdCobro2 = nullptr;
     ui::TouchButton *CmdPax = nullptr;
     ui::TouchButton *CmdModifica = nullptr;
     ui::TouchButton *CmdSinDescuento = nullptr;
@@ -103,6 +103,9 @@ public:
     // The customer key: picks a customer (or takes it off) and works the
     // amount out again with its offers and discount.
     void CmdClientes_Click();
+    // The two-method key: the two-method screen settles the sale and this
+    // screen closes with it; leaving that screen comes back here.
+    void CmdCobro2_Click();
     // A sale whose return voucher is worth more than the goods closes as a
     // delivery note.
     void CompruebaAbonoAlbaran();

@@ -8,6 +8,7 @@
 #include "printing/superficie_pagina.h"
 #include "printing/ticket_opos.h"
 #include "printing/ticket_puerto.h"
+#include "printing/ticket_spool.h"
 
 #include "core/app.h"
 #include "core/errores.h"
@@ -42,7 +43,7 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
     if (EsImpresoraOpos(impresora))
         return ImprimeTicketOpos(app, ivaIncluido, esPreticket, impresora);
     if (EsImpresoraTicket(impresora))
-        return ImprimeReciboSpool(app, impresora, ivaIncluido, esPreticket);
+        return ImprimeDocumentoSpool(app, impresora, ivaIncluido, esPreticket);
 
     auto &sistema = app.state<ImpresorasSistema>();
     const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;

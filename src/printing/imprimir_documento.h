@@ -17,7 +17,8 @@ bool EsPuertoImpresora(const QString &impresora);
 
 // The prepared document on a printer that is not a port: a print-job
 // printer (name holding "OPOS") gets the whole document as one job; a raw
-// printer (name holding "TICKET") the receipt as a raw job; any other name
+// printer (name holding "TICKET") the whole sales ticket as a raw spooler
+// job (ImprimeDocumentoSpool); any other name
 // is a page printer on which the document is drawn with the invoice-format
 // layout: header, lines (with page breaks) and totals; the printer of that
 // name when it is installed, else the current printer

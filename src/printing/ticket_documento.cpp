@@ -117,22 +117,4 @@ bool ImprimeReciboPuerto(App &app, const QString &puerto, const ReciboDocumento 
     return ok;
 }
 
-bool ImprimeReciboSpool(App &app, const QString &impresora, const ReciboDocumento &recibo, int ancho,
-                         QString &error)
-{
-    const QByteArray bytes = BytesReciboDocumento(app, recibo, ancho);
-    auto &spool = app.state<EstadoSpool>();
-    if (!OpenPrinter(app, impresora)) {
-        error = QStringLiteral("La impresora ") + impresora + QStringLiteral(" no esta reconocida O DISPONIBLE");
-        return false;
-    }
-    StartDocPrinter(app);
-    StartPagePrinter(app);
-    WritePrinter(app, bytes);
-    const bool ok = ClosePrinter(app);
-    if (!ok)
-        error = spool.ErrorImpresora;
-    return ok;
-}
-
 } // namespace tpv

@@ -26,12 +26,9 @@ struct ReciboDocumento {
 // The bytes; throws db::DbError, and a DbError when the document is not stored.
 QByteArray BytesReciboDocumento(App &app, const ReciboDocumento &recibo, int ancho);
 
-// Prints it on a port printer ("COM1", "LPT1" or a device path), or on a
-// raw spooler printer (a name holding "TICKET"). False when the output did
-// not get through; `error` then says why.
+// Prints it on a port printer ("COM1", "LPT1" or a device path). False
+// when the output did not get through; `error` then says why.
 bool ImprimeReciboPuerto(App &app, const QString &puerto, const ReciboDocumento &recibo, int ancho,
-                         QString &error);
-bool ImprimeReciboSpool(App &app, const QString &impresora, const ReciboDocumento &recibo, int ancho,
                          QString &error);
 
 } // namespace tpv

@@ -59,7 +59,6 @@ DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
 db::Connection &principalCierreVenta(App &app) { return entorno(app).Connection1().session(); }
 
 double numeroCierreVenta(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
-QString textoNumeroCierreVenta(double x) { return fmt::formatNumber(x, QString()); }
 
 bool vacio(const QString &codigo) { return codigo.isEmpty() || codigo == u"0"; }
 

@@ -8,7 +8,11 @@
 #include "platform/vb_format.h"
 #include "core/registro_diario.h"
 #include "printing/cajon_dinero.h"
+#include "platform/db_error.h"
+#include "printing/documento_guardado.h"
+#include "printing/documento_impreso.h"
 #include "printing/spool_impresora.h"
+#include "printing/ticket_spool.h"
 #include "printing/ticket_documento.h"
 #include "sales/cierre_venta.h"
 #include "state/ajustes_impresion.h"
@@ -67,6 +71,26 @@ bool imprimePuertoSalidaCobro(App &app, const QString &puerto, const QString &ti
     return true;
 }
 
+// The whole sales ticket of the stored document as a raw spooler job.
+bool imprimeSpoolSalidaCobro(App &app, const QString &impresora)
+{
+    const auto &cierre = app.state<EstadoCierreVenta>();
+    const auto &cobro = app.state<EstadoCobro>();
+    const auto &datos = app.state<DatosDocumento>();
+    if (!PreparaDocumentoGuardado(app, cierre.CodigoDocumento, cierre.IvaIncluido))
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + cierre.CodigoDocumento);
+    auto &doc = app.state<DocumentoImpreso>();
+    doc.FormaPagoActual = cobro.FormaPagoActual;
+    doc.FormaPagoDocumento = cobro.DescripcionFormaPagoDocumento.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("Forma de cobro ") + cobro.DescripcionFormaPagoDocumento;
+    doc.ImprimirEntregado = cobro.FormaPagoActual == u"CON";
+    doc.EntregadoDocumento = datos.EntregadoDocumento;
+    doc.CambioDocumento = datos.CambioDocumento;
+    doc.CambioNoDevuelto = cobro.HayPropina;
+    return ImprimeDocumentoSpool(app, impresora, cierre.IvaIncluido, false);
+}
+
 } // namespace
 
 bool EsImpresoraPuerto(const QString &nombre)
@@ -95,13 +119,8 @@ bool ImprimirDocumentoImpresora(App &app, const QString &tipo)
     const auto r = AtrapaPaso([&]() -> bool {
         if (EsImpresoraPuerto(nombre))
             return imprimePuertoSalidaCobro(app, nombre, tipo, 1);
-        if (EsImpresoraTicket(nombre) && !EsImpresoraOpos(nombre)) {
-            QString error;
-            if (ImprimeReciboSpool(app, nombre, recibo(app), anchoTipo(app, tipo), error))
-                return true;
-            Aviso(app, error);
-            return false;
-        }
+        if (EsImpresoraTicket(nombre) && !EsImpresoraOpos(nombre))
+            return imprimeSpoolSalidaCobro(app, nombre);
         Aviso(app, QStringLiteral("No se puede imprimir en ") + nombre + QStringLiteral(": impresora no disponible en este terminal"));
         return false;
     });

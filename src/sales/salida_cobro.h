@@ -15,9 +15,10 @@ void SalidaTrasCobro(App &app);
 // Prints the document just stored (EstadoCierreVenta::CodigoDocumento) of
 // type `tipo` on the printer of that type ("T" PuertoTicket, "F"
 // ImpresoraFactura, "A" ImpresoraAlbaranes), or on ImpresoraElegida when
-// one is chosen. A port printer ("COM", "LPT") and a raw spooler printer
-// ("TICKET" in the name) get the receipt; a print-job printer ("OPOS") and
-// a page printer are told as not available on this till. True when the
+// one is chosen. A port printer ("COM", "LPT") gets the receipt; a raw
+// spooler printer ("TICKET" in the name) the whole sales ticket of the
+// stored document (ImprimeTicketSpool); a print-job printer ("OPOS") and a
+// page printer are told as not available on this till. True when the
 // document was printed.
 bool ImprimirDocumentoImpresora(App &app, const QString &tipo);
 

@@ -7,7 +7,7 @@
 // the pre-ticket of the table on the receipt printer, two settled sales, the X report and the Z closing from the closing key,
 // the table paid in cash with change on the payment screen, a quick cash
 // sale, an invoice to a customer chosen on the payment screen, an offer
-// applied at a quick cash sale, a quantity typed before "X", a scanned barcode, a scale label, the
+// applied at a quick cash sale, a sale paid with two methods, a quantity typed before "X", a scanned barcode, a scale label, the
 // article search, a switch to another table and back (the empty one
 // closed), a cash sale through a fake cash machine that refuses it (the
 // table stays open) and then takes it, and the way out. The stored data is checked against what was
@@ -36,6 +36,8 @@
 #include "core/mensajes.h"
 #include "core/formato.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_dos_cobros.h"
+#include "sales/frm_cambia_cantidad.h"
 #include "platform/vb_format.h"
 #include "core/sistema.h"
 #include "customers/frm_clientes2.h"
@@ -59,6 +61,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -624,6 +627,38 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                        QStringLiteral("1002"));
              EXPECT_TRUE(lineasGuardadas(mesaBarra).isEmpty());
          }},
+        {"una venta pagada con dos formas de pago",
+         [&] {
+             pulsa(ventas().FpbTotal);
+             pulsa(ventas().panelArticulos->BtArticulo[1]);
+             const QString mesaBarra = app->state<EstadoVenta>().MesaActual;
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 dialogos->expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
+                     auto &dos = static_cast<Frm2Cobros &>(s);
+                     const int tarjeta = dos.CmdPago2->findData(QStringLiteral("TAR"));
+                     ASSERT_GE(tarjeta, 0);
+                     dos.CmdPago2->setCurrentIndex(tarjeta);
+                     dos.EligePago2(tarjeta);
+                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                         static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("1"));
+                         k.accept();
+                     });
+                     pulsa(dos.LblCobradoA);
+                     EXPECT_EQ(dos.LblCobradoA->caption(), QStringLiteral("1,00"));
+                     pulsa(dos.CmdCobrar);
+                 });
+                 pulsa(cobrar.CmdCobro2);
+             });
+             pulsa(ventas().CmdF12);
+             EXPECT_TRUE(documentos().contains(QStringLiteral("TA0000000000003 ") + mesaBarra + QStringLiteral(" XXX 1")))
+                 << documentos().join(u',').toStdString();
+             const db::Recordset rs = app->state<DataEnvironment>().Connection1().session().query(
+                 QStringLiteral("SELECT FormaPago1, FormaPago2, Importe1 FROM VentasSinZeta WHERE Documento = 'TA0000000000003'"));
+             EXPECT_EQ(rs.text(QStringLiteral("FormaPago1")), QStringLiteral("CON"));
+             EXPECT_EQ(rs.text(QStringLiteral("FormaPago2")), QStringLiteral("TAR"));
+             EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe1")), 1);
+         }},
         {"una oferta dos por uno aplicada al cobro rápido",
          [&] {
              pulsa(ventas().FpbTotal);
@@ -639,14 +674,46 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const double unidad = app->state<EstadoVenta>().LineasTicket.at(1).Punitario;
              pulsa(ventas().FpContado);
              app->state<ParametrosPantallaVentas>().UsarOfertas = false;
-             EXPECT_TRUE(documentos().contains(QStringLiteral("TA0000000000003 ") + mesaBarra + QStringLiteral(" CON 2")))
+             EXPECT_TRUE(documentos().contains(QStringLiteral("TA0000000000004 ") + mesaBarra + QStringLiteral(" CON 2")))
                  << documentos().join(u',').toStdString();
              EXPECT_NEAR(app->state<DataEnvironment>()
                              .Connection1()
                              .session()
-                             .query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = 'TA0000000000003'"))
+                             .query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = 'TA0000000000004'"))
                              .number(QStringLiteral("Importe")),
                          unidad, 0.001);
+         }},
+        {"una mesa cobrada en efectivo con el ticket entero en una impresora de tickets por nombre",
+         [&] {
+             // The till's ticket printer is a raw printer known by name,
+             // here a file standing for the device.
+             const QString raw = carpeta.filePath(QStringLiteral("TICKET_BARRA.prn"));
+             QFile(raw).open(QIODevice::WriteOnly);
+             app->state<AjustesImpresoras>().PuertoTicket = raw;
+             eligeEnPlano(QStringLiteral("8"));
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 pulsa(cobrar.fpBilletes[3]);  // 50
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             const QString codigo = app->state<DataEnvironment>()
+                                        .Connection1()
+                                        .session()
+                                        .query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Mesa = '8'"))
+                                        .text(QStringLiteral("Documento"));
+             EXPECT_TRUE(documentos().contains(codigo + QStringLiteral(" 8 CON 1"))) << documentos().join(u',').toStdString();
+             const QByteArray numero = "Ticket: A/" + QByteArray::number(codigo.mid(2).toLongLong());
+             QFile impreso(raw);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray bytes = impreso.readAll();
+             EXPECT_TRUE(bytes.startsWith("\x1b!\x00\r\n")) << bytes.toStdString();
+             EXPECT_TRUE(codigo.startsWith(u"TA") && bytes.contains(numero)) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("Total IVA incluido")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("Pagado        50,00")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').toStdString();
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
          }},
         {"la mesa pagada abierta de nuevo desde el plano",
          [&] {

@@ -18,6 +18,8 @@
 #include "state/estado_venta.h"
 #include "support/till_test.h"
 
+#include "platform/device_ports.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -32,9 +34,12 @@ protected:
         TillTest::SetUp();
         loadStartupState();
         CargaTiposIva(t.app());
-        ruta = t.folder().file(QStringLiteral("ticket.prn"));
+        // The receipt printer on COM1, a file standing for the device.
+        ruta = t.folder().file(QStringLiteral("com1.prn"));
         QFile(ruta).open(QIODevice::WriteOnly);
-        t->state<AjustesImpresoras>().PuertoTicket = ruta;
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                         QStringLiteral("COM1"), ruta);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
         auto &venta = t->state<EstadoVenta>();
         venta.MesaActual = QStringLiteral("5");
         venta.OperadorVenta = QStringLiteral("1");
@@ -113,6 +118,31 @@ TEST_P(PreticketTest, ElPrimerPreticketTomaNumeroDelContadorYElSegundoLoConserva
     recibo = impreso();
     EXPECT_EQ(recibo.count("\x1b!\x80 Ticket:1 "), 3) << recibo.toStdString();
     EXPECT_EQ(contador(), 1);
+}
+
+TEST_P(PreticketTest, EnUnaImpresoraDeTicketsPorNombreSaleElTicketEnteroEnCrudo)
+{
+    const QString crudo = t.folder().file(QStringLiteral("TICKET_barra.prn"));
+    QFile(crudo).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = crudo;
+    anadeLinea("0201", "CAFE", 1.2);
+    anadeLinea("0303", "TOSTADA", 2.5);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<AjustesImpresion>().NFacturasEmitirF1 = 2;
+
+    CmdF1_Click(t.app());
+    QFile f(crudo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray trabajo = f.readAll();
+    // Two whole jobs, each with its number, lines, total and cut, and no
+    // paid or change lines.
+    EXPECT_EQ(trabajo.count("Ticket: A/1"), 2) << trabajo.toStdString();
+    EXPECT_TRUE(trabajo.contains("TOSTADA")) << trabajo.toStdString();
+    EXPECT_EQ(trabajo.count("Total IVA incluido"), 2) << trabajo.toStdString();
+    EXPECT_TRUE(trabajo.contains("3,70")) << trabajo.toStdString();
+    EXPECT_FALSE(trabajo.contains("Pagado"));
+    EXPECT_TRUE(trabajo.endsWith("\x1bi\r\n")) << trabajo.toHex(' ').toStdString();
+    EXPECT_TRUE(impreso().isEmpty());
 }
 
 TEST_P(PreticketTest, SinNumeroSeGuardaTA0YSeImprimeElTitulo)

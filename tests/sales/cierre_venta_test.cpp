@@ -16,6 +16,7 @@
 #include "startup/parametros_globales.h"
 #include "customers/frm_clientes2.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_dos_cobros.h"
 #include "startup/cargas_pendientes.h"
 #include "state/estado_cliente_venta.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -205,6 +206,39 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     const QByteArray bytes = impreso();
     EXPECT_TRUE(bytes.contains("Entregado"));
     EXPECT_TRUE(bytes.contains("200,00"));
+}
+
+TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
+{
+    // A printer known by name ("TICKET" in it) on a device file.
+    const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), "");
+    t->state<AjustesImpresoras>().PuertoTicket = raw;
+    t->state<AjustesImpresion>().NFacturasEmitir = 1;
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.PulsaBillete(1);  // 200
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+
+    QFile f(raw);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    const QByteArray total = FormateaDosDecimales(rs.number(QStringLiteral("Importe"))).toLatin1();
+    EXPECT_TRUE(bytes.startsWith("\x1b!\x00\r\n")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Ticket: A/1")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Total IVA incluido")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains(total)) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Pagado       200,00")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Base ")) << bytes.constData();
+    // Nothing reached the port receipt, and the job ended with the cut.
+    EXPECT_FALSE(impreso().contains("TOTAL"));
+    EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').constData();
 }
 
 TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
@@ -713,6 +747,58 @@ TEST_P(CobroClientesScreen, EnterInTheMethodGridChoosesTheMethod)
     });
     screen->CmdF12->click();
     t.dialogs().verifyAllShown();
+}
+
+TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
+{
+    clienteAna();
+    dosLineas();
+    auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    lineas[1].Puntos = lineas[2].Puntos = 1;
+    const qint32 puntos = CalculaPuntosLineas(lineas);
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligeAna();
+        cobrar.CmdClientes->click();
+        const double aPagar = cobrar.sesion().Total();
+        // Left once: the payment screen stays with its amount.
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [](QDialog &s) { static_cast<Frm2Cobros &>(s).cmdSalir->click(); });
+        cobrar.CmdCobro2->click();
+        EXPECT_EQ(t->state<EstadoCobro>().FormaPago1Venta, QString());
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
+            auto &dos = static_cast<Frm2Cobros &>(s);
+            EXPECT_EQ(dos.Label1->caption(), FormateaDosDecimales(aPagar));
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+            dos.CmdCobrar->click();  // both on cash: refused
+            ASSERT_EQ(dos.result(), 0);
+            int tarjeta = -1;
+            for (int i = 0; i < dos.sesion().Formas().size(); ++i)
+                if (dos.sesion().Formas().at(i).Codigo == u"TAR")
+                    tarjeta = i;
+            ASSERT_GE(tarjeta, 0);
+            dos.EligePago2(tarjeta);
+            dos.PonImportePago1(5);
+            EXPECT_EQ(dos.LblCobradoB->caption(), FormateaDosDecimales(RedondeaDosDecimales(aPagar - 5)));
+            dos.CmdCobrar->click();
+        });
+        cobrar.CmdCobro2->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("XXX"));
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago1")), QStringLiteral("CON"));
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago2")), QStringLiteral("TAR"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe1")), 5);
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe2")), total * 0.9 - 5, 0.011);
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total * 0.9, 0.011);
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
+    const db::Recordset mov = conexion().query(QStringLiteral("SELECT movpuntos, Tarjeta FROM MovPuntos"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(mov.text(QStringLiteral("movpuntos")), QString::number(puntos));
+    EXPECT_EQ(mov.text(QStringLiteral("Tarjeta")), QStringLiteral("sintarjeta"));
 }
 
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);

@@ -1,0 +1,378 @@
+#include "payment/frm_dos_cobros.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "customers/frm_clientes2.h"
+#include "platform/vb_format.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "sales/estado_mesa_abierta.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_cobro.h"
+#include "state/estado_venta.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTableWidget>
+
+namespace tpv {
+
+namespace {
+
+const QChar CRFrm2Cobros(13);
+
+bool sinClienteDosCobros(const QString &cliente) { return cliente.isEmpty() || cliente == u"0"; }
+
+QLabel *etiquetaDosCobros(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r, double puntos)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setGeometry(r);
+    l->setFont(ui::dialogFont(puntos, true));
+    return l;
+}
+
+ui::TouchButton *teclaDosCobros(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
+{
+    auto *b = new ui::TouchButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setGeometry(r);
+    return b;
+}
+
+} // namespace
+
+Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("Frm2Cobros"));
+    setWindowTitle(QStringLiteral("Dos formas de pago"));
+    ui::applyDialogStyle(*this);
+    resize(900, 620);
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setGeometry(0, 0, 900, 620);
+    QWidget *f = FrameCentrado;
+    const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
+
+    Label2 = etiquetaDosCobros(f, QStringLiteral("Label2"), QStringLiteral("Total a cobrar"), {10, 10, 300, 28}, 14);
+    Label1 = teclaDosCobros(f, QStringLiteral("Label1"), QString(), {10, 40, 260, 55});
+    Label1->setFont(ui::dialogFont(24, true));
+    Label4 = etiquetaDosCobros(f, QStringLiteral("Label4"), QStringLiteral("Pago nº 1"), {10, 105, 300, 28}, 14);
+    LblCobradoA = teclaDosCobros(f, QStringLiteral("LblCobradoA"), QString(), {10, 135, 260, 55});
+    Label5 = etiquetaDosCobros(f, QStringLiteral("Label5"), QStringLiteral("Pago nº 2"), {10, 200, 300, 28}, 14);
+    LblCobradoB = teclaDosCobros(f, QStringLiteral("LblCobradoB"), QString(), {10, 230, 260, 55});
+    for (ui::TouchButton *b : {LblCobradoA, LblCobradoB})
+        b->setFont(ui::dialogFont(22, true));
+    Label3 = etiquetaDosCobros(f, QStringLiteral("Label3"), QStringLiteral("Devolver"), {10, 295, 300, 28}, 14);
+    LblDevuelto = etiquetaDosCobros(f, QStringLiteral("LblDevuelto"), QStringLiteral("0"), {10, 325, 260, 40}, 20);
+    int y = 50;
+    for (const char *nombre : {"Label7", "Label8", "Label11"}) {
+        etiquetaDosCobros(f, QString::fromLatin1(nombre), moneda, {275, y, 35, 40}, 18);
+        y += 95;
+    }
+    Label6 = etiquetaDosCobros(f, QStringLiteral("Label6"), QStringLiteral("Forma de cobro Contado"), {10, 375, 440, 28}, 12);
+    LblClientes = etiquetaDosCobros(f, QStringLiteral("LblClientes"), QString(), {10, 410, 440, 110}, 10);
+    LblClientes->setWordWrap(true);
+
+    CmdPago1 = new QComboBox(f);
+    CmdPago1->setObjectName(QStringLiteral("CmdPago1"));
+    CmdPago1->setGeometry(330, 135, 300, 55);
+    CmdPago2 = new QComboBox(f);
+    CmdPago2->setObjectName(QStringLiteral("CmdPago2"));
+    CmdPago2->setGeometry(330, 230, 300, 55);
+    for (QComboBox *c : {CmdPago1, CmdPago2})
+        c->setFont(ui::dialogFont(14, true));
+
+    Tipo = new QTableWidget(f);
+    Tipo->setObjectName(QStringLiteral("Tipo"));
+    Tipo->setGeometry(650, 10, 240, 200);
+    Tipo->setColumnCount(2);
+    Tipo->setColumnHidden(0, true);
+    Tipo->verticalHeader()->hide();
+    Tipo->horizontalHeader()->hide();
+    Tipo->horizontalHeader()->setStretchLastSection(true);
+    Tipo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tipo->setSelectionMode(QAbstractItemView::NoSelection);
+    Tipo->setFont(ui::dialogFont(14, true));
+    const auto &docs = m_app.state<ParametrosDocumentos>();
+    const QString filas[4][2] = {{QString(), QStringLiteral("   Impreso")},
+                                 {QStringLiteral("T"), docs.TextoDocT},
+                                 {QStringLiteral("F"), docs.TextoDocF},
+                                 {QStringLiteral("A"), docs.TextoDocA}};
+    Tipo->setRowCount(4);
+    for (int r = 0; r < 4; ++r) {
+        Tipo->setItem(r, 0, new QTableWidgetItem(filas[r][0]));
+        Tipo->setItem(r, 1, new QTableWidgetItem(filas[r][1]));
+    }
+    Tipo->setRowHidden(3, true);  // a delivery note is not issued with two methods
+
+    CmdCobrar = teclaDosCobros(f, QStringLiteral("CmdCobrar"), QStringLiteral("Cobrar"), {650, 520, 240, 90});
+    CmdCobrar->setFont(ui::dialogFont(20, true));
+    cmdSalir = teclaDosCobros(f, QStringLiteral("cmdSalir"), QStringLiteral("Salir"), {500, 520, 140, 90});
+    CmdModifica = teclaDosCobros(f, QStringLiteral("CmdModifica"), QStringLiteral("Modifica"), {650, 230, 115, 60});
+    CmdPax = teclaDosCobros(f, QStringLiteral("CmdPax"), QStringLiteral("Comensales"), {775, 230, 115, 60});
+    CmdClientes = teclaDosCobros(f, QStringLiteral("CmdClientes"), QStringLiteral("Clientes"), {650, 300, 115, 60});
+    if (m_app.state<ParametrosPantallaVentas>().EsTienda)
+        CmdPax->hide();
+    if (m_app.state<EstadoDialogos>().ValorDevuelto == u"Cobrar") {
+        CmdModifica->hide();
+        CmdClientes->hide();
+    }
+
+    // The amount and the methods the payment screen hands over.
+    auto &cobro = m_app.state<EstadoCobro>();
+    const QList<FormaCobroPantalla> formas = SesionDosCobros::FormasOfrecidas(m_app.state<CatalogoCobros>().ListaFormasPago);
+    m_sesion.Prepara(fmt::parseNumber(cobro.TotalACobrar).value_or(0.0), formas);
+    for (const FormaCobroPantalla &forma : formas) {
+        CmdPago1->addItem(forma.Descripcion, forma.Codigo);
+        CmdPago2->addItem(forma.Descripcion, forma.Codigo);
+    }
+    CmdPago1->setCurrentIndex(m_sesion.Indice1());
+    CmdPago2->setCurrentIndex(m_sesion.Indice2());
+    EligePago1(m_sesion.Indice1());
+    EligePago2(m_sesion.Indice2());
+    cobro.ModificadorImpresionVenta = QStringLiteral("0");
+    cobro.CantidadModificadorVenta = QStringLiteral("0");
+
+    // The document type: the one the payment screen has chosen.
+    Tipo->setVisible(m_app.state<EstadoDialogos>().TextoMensaje != u"ESTAIMPRESO");
+    const QString tipo = m_app.state<EstadoVenta>().TipoDocumentoVenta;
+    eligeTipo(tipo == u"T" ? 1 : tipo == u"F" ? 2 : 0);
+
+    muestraCliente();
+    muestraImportes();
+
+    connect(CmdPago1, &QComboBox::activated, this, &Frm2Cobros::EligePago1);
+    connect(CmdPago2, &QComboBox::activated, this, &Frm2Cobros::EligePago2);
+    connect(Label1, &QAbstractButton::clicked, this, &Frm2Cobros::PideImportePago1);
+    connect(LblCobradoA, &QAbstractButton::clicked, this, &Frm2Cobros::PideImportePago1);
+    connect(LblCobradoB, &QAbstractButton::clicked, this, &Frm2Cobros::PideImportePago2);
+    connect(Tipo, &QTableWidget::cellClicked, this, [this](int r, int) { eligeTipo(r); });
+    connect(CmdCobrar, &QAbstractButton::clicked, this, &Frm2Cobros::CmdCobrar_Click);
+    connect(cmdSalir, &QAbstractButton::clicked, this, &Frm2Cobros::reject);
+    connect(CmdClientes, &QAbstractButton::clicked, this, &Frm2Cobros::CmdClientes_Click);
+    connect(CmdPax, &QAbstractButton::clicked, this, &Frm2Cobros::CmdPax_Click);
+    connect(CmdModifica, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+}
+
+void Frm2Cobros::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+}
+
+void Frm2Cobros::eligeTipo(int fila)
+{
+    for (int r = 1; r < Tipo->rowCount(); ++r) {
+        const bool sel = r == fila;
+        Tipo->item(r, 1)->setBackground(sel ? QColor(0, 0, 255) : QColor(224, 224, 224));
+        Tipo->item(r, 1)->setForeground(sel ? QColor(Qt::white) : QColor(Qt::black));
+    }
+    if (fila == 1 || fila == 2)
+        m_app.state<EstadoVenta>().TipoDocumentoVenta = Tipo->item(fila, 0)->text();
+}
+
+void Frm2Cobros::muestraImportes()
+{
+    Label1->setCaption(FormateaDosDecimales(m_sesion.Total()));
+    LblCobradoA->setCaption(FormateaDosDecimales(m_sesion.Importe1()));
+    LblCobradoB->setCaption(FormateaDosDecimales(m_sesion.Importe2()));
+    LblDevuelto->setText(QStringLiteral("0"));
+    auto &cobro = m_app.state<EstadoCobro>();
+    cobro.TotalACobrar = Label1->caption();
+    cobro.ImportePago1 = LblCobradoA->caption();
+    cobro.ImportePago2 = LblCobradoB->caption();
+    cobro.ImporteDevolucion = QStringLiteral("0");
+}
+
+void Frm2Cobros::muestraCliente()
+{
+    const auto &venta = m_app.state<EstadoVenta>();
+    const auto &cliente = m_app.state<EstadoClienteVenta>();
+    if (sinClienteDosCobros(venta.ClienteActual)) {
+        LblClientes->clear();
+        return;
+    }
+    LblClientes->setText(QStringLiteral("Cliente :") + CRFrm2Cobros + m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ")
+                         + venta.ClienteActual + CRFrm2Cobros + QStringLiteral("Nombre: ") + cliente.NombreClienteVenta + CRFrm2Cobros
+                         + QStringLiteral("Descuento: ") + fmt::formatNumber(venta.DescuentoActual, QString()) + QStringLiteral(" %")
+                         + CRFrm2Cobros + QStringLiteral("Puntos Existentes: ") + QString::number(cliente.PuntosCliente));
+}
+
+void Frm2Cobros::EligePago1(int indice)
+{
+    m_sesion.EligeForma1(indice);
+    if (CmdPago1->currentIndex() != m_sesion.Indice1())
+        CmdPago1->setCurrentIndex(m_sesion.Indice1());
+    m_app.state<EstadoCobro>().FormaPago1Venta = m_sesion.Forma1().Codigo;
+    Label6->setText(m_sesion.Forma1().Descripcion + u' ' + m_sesion.Forma2().Descripcion);
+    if (m_sesion.Forma1().Codigo == u"CRE" && LblClientes->text().isEmpty() && isVisible())
+        CmdClientes_Click();
+}
+
+void Frm2Cobros::EligePago2(int indice)
+{
+    m_sesion.EligeForma2(indice);
+    if (CmdPago2->currentIndex() != m_sesion.Indice2())
+        CmdPago2->setCurrentIndex(m_sesion.Indice2());
+    m_app.state<EstadoCobro>().FormaPago2Venta = m_sesion.Forma2().Codigo;
+    Label6->setText(m_sesion.Forma1().Descripcion + u' ' + m_sesion.Forma2().Descripcion);
+    if (m_sesion.Forma2().Codigo == u"CRE" && LblClientes->text().isEmpty() && isVisible())
+        CmdClientes_Click();
+}
+
+bool Frm2Cobros::tecleaImporte(const QString &titulo, double inicial, double &importe)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = titulo;
+    d.ValorDevuelto = FormateaDosDecimales(inicial);
+    d.ModoDialogo.clear();
+    FrmCambiaCantidad teclado(m_app, this);
+    m_app.dialogs().show(teclado);
+    if (d.DialogoCancelado)
+        return false;
+    const std::optional<double> valor = fmt::parseNumber(d.ValorDevuelto);
+    if (!valor) {
+        Aviso(m_app, QStringLiteral("Importe no válido: ") + d.ValorDevuelto);
+        return false;
+    }
+    importe = *valor;
+    return true;
+}
+
+void Frm2Cobros::PideImportePago1()
+{
+    double importe = 0;
+    if (tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma1().Descripcion, m_sesion.Total() - m_sesion.Importe2(), importe))
+        PonImportePago1(importe);
+}
+
+void Frm2Cobros::PideImportePago2()
+{
+    double importe = 0;
+    if (tecleaImporte(QStringLiteral("Cantidad pagada ") + m_sesion.Forma2().Descripcion, m_sesion.Total() - m_sesion.Importe1(), importe))
+        PonImportePago2(importe);
+}
+
+void Frm2Cobros::PonImportePago1(double importe)
+{
+    const bool cuadra = m_sesion.PonImporte1(importe);
+    muestraImportes();
+    CmdCobrar->setVisible(cuadra);
+    if (!cuadra)
+        Aviso(m_app, QStringLiteral("No coinciden los importes con el total"));
+}
+
+void Frm2Cobros::PonImportePago2(double importe)
+{
+    const bool cuadra = m_sesion.PonImporte2(importe);
+    muestraImportes();
+    CmdCobrar->setVisible(cuadra);
+    if (!cuadra)
+        Aviso(m_app, QStringLiteral("No coinciden los importes con el total"));
+}
+
+void Frm2Cobros::CmdClientes_Click()
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    const double descuento = venta.DescuentoActual;
+    FrmClientes2 selector(m_app, this);
+    m_app.dialogs().show(selector);
+    // The amount was settled on the payment screen: the discount stays as it was.
+    venta.DescuentoActual = descuento;
+    if (m_app.state<EstadoDialogos>().DialogoCancelado
+        && Pregunta(m_app, QStringLiteral("¿Desea borrar la asignación  del cliente?"))) {
+        venta.ClienteActual.clear();
+        venta.CodInternoCliente = QStringLiteral("0");
+        m_app.state<EstadoClienteVenta>().CodigoClienteVenta = QStringLiteral("0");
+        m_app.state<EstadoClienteVenta>().NombreClienteVenta.clear();
+    }
+    muestraCliente();
+}
+
+void Frm2Cobros::CmdPax_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    auto &venta = m_app.state<EstadoVenta>();
+    d.ValorDevuelto = venta.ComensalesActual;
+    d.TextoMensaje = QStringLiteral("Cambio de comensales");
+    d.ModoDialogo.clear();
+    FrmCambiaCantidad teclado(m_app, this);
+    m_app.dialogs().show(teclado);
+    if (!d.DialogoCancelado && fmt::parseNumber(d.ValorDevuelto))
+        venta.ComensalesActual = d.ValorDevuelto;
+}
+
+void Frm2Cobros::CmdCobrar_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &doc = m_app.state<DatosDocumento>();
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    const auto &venta = m_app.state<EstadoVenta>();
+    const QString rechazo = m_sesion.Rechazo();
+    if (!rechazo.isEmpty()) {
+        Aviso(m_app, rechazo);
+        if (m_sesion.Forma1().Codigo == m_sesion.Forma2().Codigo)
+            EscribeLog(m_app, QStringLiteral("Intento cobro multiple con dos formas iguales ") + m_sesion.Forma1().Codigo);
+        return;
+    }
+    // A prepaid or company card is charged through a screen this till does not have.
+    if (m_sesion.Forma1().Codigo == u"TJE" || m_sesion.Forma2().Codigo == u"TJE") {
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    muestraImportes();
+    dialogos.RespuestaDialogo = true;
+    dialogos.DialogoCancelado = false;
+    cobro.HayPropina = false;
+    cobro.FormaPago1Venta = m_sesion.Forma1().Codigo;
+    cobro.FormaPago2Venta = m_sesion.Forma2().Codigo;
+    cobro.FormaPagoActual = m_sesion.FormaPagoVenta();
+    cobro.DosFormasPago = m_sesion.DosFormasPago();
+    cobro.ImporteEntregado = fmt::formatNumber(RedondeaDosDecimales(m_sesion.Importe1() + m_sesion.Importe2()), QString());
+    cobro.ImporteDevolucion = QStringLiteral("0");
+    dialogos.TextoMensaje = m_sesion.Forma1().Descripcion;
+    dialogos.ModoDialogo = m_sesion.Forma2().Descripcion;
+    m_app.state<EstadoMesaAbierta>().ClienteDocumento =
+        sinClienteDosCobros(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    doc.Importe1Documento = m_sesion.Importe1();
+    doc.Importe2Documento = m_sesion.Importe2();
+    doc.FormaPago1Documento = cobro.FormaPago1Venta;
+    doc.FormaPago2Documento = cobro.FormaPago2Venta;
+    doc.EntregadoDocumento = fmt::formatNumber(m_sesion.Total(), QString());
+    doc.CambioDocumento = QStringLiteral("0,00");
+    doc.ImporteDocumento = m_sesion.Total();
+    doc.FormaPagoDocumento = QStringLiteral("XXX");
+    const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
+    cobro.DescripcionFormaPagoDocumento = m_sesion.Forma1().Descripcion + u' ' + LblCobradoA->caption() + moneda + u' '
+                                          + m_sesion.Forma2().Descripcion + u' ' + LblCobradoB->caption() + moneda;
+    // The sale's points go to the customer with the document.
+    auto &cliente = m_app.state<EstadoClienteVenta>();
+    cliente.ApuntaPuntos = !sinClienteDosCobros(venta.ClienteActual);
+    cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
+    cliente.TarjetaPuntos.clear();
+    QDialog::accept();
+}
+
+void Frm2Cobros::reject()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    QDialog::reject();
+}
+
+} // namespace tpv

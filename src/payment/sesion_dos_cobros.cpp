@@ -1,0 +1,90 @@
+#include "payment/sesion_dos_cobros.h"
+
+#include "core/formato.h"
+
+namespace tpv {
+
+QList<FormaCobroPantalla> SesionDosCobros::FormasOfrecidas(const QList<FormaPagoLista> &lista)
+{
+    QList<FormaCobroPantalla> formas;
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const FormaPagoLista &f = lista.at(i);
+        if (f.Codigo.isEmpty() || f.Codigo.compare(u"ZAP", Qt::CaseInsensitive) == 0)
+            continue;
+        if (f.Codigo == u"CON" || f.TipoImpresion != u"N")
+            formas.append({f.Codigo, f.Descripcion, f.TipoImpresion});
+    }
+    return formas;
+}
+
+void SesionDosCobros::Prepara(double total, const QList<FormaCobroPantalla> &formas)
+{
+    m_formas = formas;
+    m_total = RedondeaDosDecimales(total);
+    m_importe1 = m_total;
+    m_importe2 = 0;
+    m_forma1 = m_forma2 = 0;
+    for (int i = 0; i < formas.size(); ++i)
+        if (formas.at(i).Codigo == u"CON") {
+            m_forma1 = m_forma2 = i;
+            break;
+        }
+}
+
+void SesionDosCobros::EligeForma1(int indice)
+{
+    if (indice >= 0 && indice < m_formas.size())
+        m_forma1 = indice;
+}
+
+void SesionDosCobros::EligeForma2(int indice)
+{
+    if (indice >= 0 && indice < m_formas.size())
+        m_forma2 = indice;
+}
+
+bool SesionDosCobros::PonImporte1(double importe)
+{
+    m_importe1 = RedondeaDosDecimales(importe);
+    m_importe2 = RedondeaDosDecimales(m_total - m_importe1);
+    return Cuadra();
+}
+
+bool SesionDosCobros::PonImporte2(double importe)
+{
+    m_importe2 = RedondeaDosDecimales(importe);
+    return Cuadra();
+}
+
+bool SesionDosCobros::Cuadra() const
+{
+    return m_importe1 >= 0 && m_importe2 >= 0 && RedondeaDosDecimales(m_importe1 + m_importe2) == m_total;
+}
+
+FormaCobroPantalla SesionDosCobros::Forma1() const
+{
+    return m_forma1 >= 0 && m_forma1 < m_formas.size() ? m_formas.at(m_forma1) : FormaCobroPantalla{};
+}
+
+FormaCobroPantalla SesionDosCobros::Forma2() const
+{
+    return m_forma2 >= 0 && m_forma2 < m_formas.size() ? m_formas.at(m_forma2) : FormaCobroPantalla{};
+}
+
+QString SesionDosCobros::Rechazo() const
+{
+    if (Forma1().Codigo == Forma2().Codigo)
+        return QStringLiteral(" No se puede cerrar la venta con dos formas de pago iguales");
+    if (!Cuadra())
+        return QStringLiteral("Imposible cobrar, la cantidad marcada, es distinta al IMPORTE TOTAL");
+    return QString();
+}
+
+QString SesionDosCobros::FormaPagoVenta() const
+{
+    if (m_importe1 == 0 && m_importe2 > 0)
+        return Forma2().Codigo;
+    return QStringLiteral("XXX");
+}
+
+} // namespace tpv

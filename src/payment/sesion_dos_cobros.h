@@ -1,0 +1,60 @@
+#pragma once
+
+#include "payment/sesion_cobro.h"
+
+#include <QList>
+#include <QString>
+
+namespace tpv {
+
+// A payment split between two methods, as the two-method screen holds it,
+// without widgets. The two amounts must add up to the amount to collect;
+// no cash is tendered and no change is given.
+class SesionDosCobros
+{
+public:
+    // The methods offered in both lists, in the cache's order: cash, and
+    // every method that prints (print type not "N"), but QR payments.
+    static QList<FormaCobroPantalla> FormasOfrecidas(const QList<FormaPagoLista> &lista);
+
+    // A new payment: amount 1 is the whole amount, amount 2 zero, and both
+    // lists stand on cash (the first method when there is none).
+    void Prepara(double total, const QList<FormaCobroPantalla> &formas);
+
+    void EligeForma1(int indice);
+    void EligeForma2(int indice);
+    // Amount 1 typed: amount 2 follows from it. Answers whether the two
+    // add up to the total with amount 2 not negative.
+    bool PonImporte1(double importe);
+    // Amount 2 typed: amount 1 stays. Answers whether the two add up.
+    bool PonImporte2(double importe);
+
+    double Total() const { return m_total; }
+    double Importe1() const { return m_importe1; }
+    double Importe2() const { return m_importe2; }
+    bool Cuadra() const;
+    const QList<FormaCobroPantalla> &Formas() const { return m_formas; }
+    int Indice1() const { return m_forma1; }
+    int Indice2() const { return m_forma2; }
+    FormaCobroPantalla Forma1() const;
+    FormaCobroPantalla Forma2() const;
+
+    // Why the pay key refuses: two equal methods, or amounts that do not
+    // add up to the total; empty when the payment can be confirmed.
+    QString Rechazo() const;
+    // The sale's method: "XXX" for two methods, the second one's code when
+    // the first amount is 0 and the second is not.
+    QString FormaPagoVenta() const;
+    // Both amounts are above 0.
+    bool DosFormasPago() const { return m_importe1 > 0 && m_importe2 > 0; }
+
+private:
+    double m_total = 0;
+    double m_importe1 = 0;
+    double m_importe2 = 0;
+    QList<FormaCobroPantalla> m_formas;
+    int m_forma1 = 0;
+    int m_forma2 = 0;
+};
+
+} // namespace tpv

@@ -1,0 +1,68 @@
+#include "printing/documento_guardado.h"
+
+#include "printing/documento_impreso.h"
+
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/documentos_venta.h"
+#include "platform/statement_registry.h"
+#include "sales/lineas_impresion.h"
+#include "sales/totales_iva.h"
+
+#include <QList>
+
+namespace tpv {
+
+bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido)
+{
+    db::Connection &c = app.state<DataEnvironment>().Connection1().session();
+    const db::Recordset cab = c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    if (cab.isEmpty())
+        return false;
+    const CabeceraVenta cabecera = CabeceraVenta::desdeRegistro(cab);
+    db::Recordset rs = c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo});
+    QList<LineaTicket> lineas{LineaTicket{}};
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const LineaVenta v = LineaVenta::desdeRegistro(rs);
+        LineaTicket l;
+        l.Codigo = v.CodigoArticulo;
+        l.CodigoFamilia = v.CodigoFamilia;
+        l.Descripcion = v.Descripcion;
+        l.DescripcionTactil = v.Descripcion;
+        l.Cantidad = v.Cantidad;
+        l.Punitario = v.PUnitario;
+        l.Precio = v.Numerico;
+        l.Operador = v.Operador;
+        l.TipoArticulo = v.TipoArticulo;
+        l.IvaArticulo = v.IvaArticulo;
+        l.Recargo = v.Recargo;
+        l.RecargoImporte = v.RecargoImporte;
+        l.Observaciones = v.Observaciones;
+        lineas << l;
+    }
+    app.state<EstadoLineasImpresion>().LineasImprimir = lineas;
+
+    auto &doc = app.state<DocumentoImpreso>();
+    doc.CodigoDocumento = cabecera.Documento;
+    doc.TipoDocumentoImpreso = cabecera.Tipo;
+    doc.NumeroDocumentoImpreso = cabecera.Documento.mid(2);
+    doc.FechaDocumento = cabecera.Fecha.toString(QStringLiteral("dd/MM/yy"));
+    doc.HoraDocumento = cabecera.Hora.toString(QStringLiteral("HH:mm"));
+    doc.MesaDocumento = cabecera.Mesa;
+    doc.ComensalesDocumento = QString::number(cabecera.nComensales);
+    doc.OperadorDocumento = cabecera.Operador;
+    doc.ClienteDocumento = cabecera.Cliente.isEmpty() ? QStringLiteral("0") : cabecera.Cliente;
+    doc.DocumentoAnulado = cabecera.DocumentoAnula.isEmpty() ? QStringLiteral("0") : cabecera.DocumentoAnula;
+    doc.ImporteDocumento = cabecera.Importe;
+    doc.DescuentoDocumento = cabecera.Descuento;
+    doc.ImporteDescontado = cabecera.ImporteDescuento;
+    doc.FormaPagoActual = cabecera.FormaPago;
+    doc.DosFormasPago = false;
+    doc.SinValorar = false;
+
+    CalculaDesgloseIvaImprimir(app, ivaIncluido);
+    app.state<EstadoTotalesVenta>().TotalesVenta = DameTotalesIva(app, ivaIncluido);
+    return true;
+}
+
+} // namespace tpv

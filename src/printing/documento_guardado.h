@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// Prepares a stored document (VentasSinZeta and its LineasVentasSinZeta)
+// for the document printers, so that what is printed is what was stored:
+// DocumentoImpreso takes the document's code, type, number, date, time,
+// table, covers, operator, customer, annulled document, amount and
+// discount; LineasImprimir its lines (from index 1); ListaTiposIva and
+// EstadoTotalesVenta the VAT breakdown and totals worked out from those
+// lines (`ivaIncluido`: the amounts include VAT). The payment fields
+// (method text, amount handed over, change) are left to the caller.
+// False when no document has that code. Throws db::DbError.
+bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido);
+
+} // namespace tpv

@@ -1,0 +1,627 @@
+#include "printing/ticket_spool.h"
+
+#include "printing/cajon_dinero.h"
+#include "printing/cliente_impreso.h"
+#include "printing/comandos_impresora.h"
+#include "printing/definicion_ticket.h"
+#include "printing/bloques_documento.h"
+#include "printing/documento_impreso.h"
+#include "printing/esc_pos.h"
+#include "printing/numero_documento.h"
+#include "printing/spool_impresora.h"
+#include "printing/texto_impresora.h"
+
+#include "backoffice/listados.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/datos_operador_mesa.h"
+#include "core/estado_mesas.h"
+#include "core/fechas.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "core/numeracion.h"
+#include "core/registro_diario.h"
+#include "platform/print_output.h"
+#include "platform/vb_format.h"
+#include "sales/grupos_impresion.h"
+#include "sales/lineas_impresion.h"
+#include "sales/totales_iva.h"
+#include "services/qr_recibo.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cajon.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+// A number in its plain text form ("0,5", "12,5").
+QString numeroSpool(double v) { return fmt::formatNumber(v, QString()); }
+
+double importeTextoSpool(const QString &texto) { return fmt::parseNumber(texto.trimmed()).value_or(0); }
+
+// A whole number setting; `defecto` when it is not one.
+int enteroSpool(const QString &texto, int defecto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? n : defecto;
+}
+
+// The text of one cell from data: Spanish letters for the printer, no
+// control bytes, and no "#", which would split the cell.
+QString celdaSpool(const QString &texto) { return ConvierteAcentos(texto).replace(u'#', u' '); }
+
+// The lines of one print, written as they are made.
+class EscritorTicketSpool
+{
+public:
+    EscritorTicketSpool(App &app, int ancho, int margen) : m_app(app), m_ancho(ancho), m_margen(margen) {}
+
+    int ancho() const { return m_ancho; }
+
+    void compuesta(const QString &celdas, const QString &alineaciones, const QString &tamanos)
+    {
+        EscribeLineaSpool(m_app, ComponeLineaColumnas(celdas, alineaciones, m_ancho, tamanos, m_margen));
+    }
+    void plana(const QString &texto) { EscribeLineaSpool(m_app, texto); }
+    void raya() { plana(RepiteCadena(QStringLiteral("-"), m_ancho)); }
+    void blanca() { plana(QString()); }
+
+    // A definition row in its own style: expanded, bold or normal, centred.
+    void fila(const DefinicionTicket &d)
+    {
+        compuesta(celdaSpool(d.Texto).trimmed(), QStringLiteral("1"),
+                  d.Expandido ? QStringLiteral("2") : (d.Negrita ? QStringLiteral("1") : QString()));
+    }
+
+    // The EAN-13 of the document as the printer's own barcode.
+    void barras(const QString &codigo)
+    {
+        if (codigo.isEmpty())
+            return;
+        plana(QString(QChar(29)) + QChar(107) + QChar(2) + codigo + QChar(0));
+    }
+
+private:
+    App &m_app;
+    int m_ancho;
+    int m_margen;
+};
+
+int anchoDocumentoSpool(App &app, const QString &tipo)
+{
+    const auto &imp = app.state<AjustesImpresoras>();
+    const QString ancho = tipo == u"A" ? imp.AnchoAlbaran : (tipo == u"F" ? imp.AnchoFactura : imp.AnchoTicket);
+    return enteroSpool(ancho, 42);
+}
+
+// The receipt QR picture on the page printer of that name, then the
+// picture is removed so that no other document prints it.
+void imprimeQrSpool(App &app, const QString &impresora, const QString &imagen)
+{
+    const QImage qr(imagen);
+    QFile::remove(imagen);
+    if (qr.isNull()) {
+        EscribeLog(app, QStringLiteral("imprimeQR sin imagen ") + imagen);
+        return;
+    }
+    platform::PageOutput salida;
+    const platform::PrintResult inicio = salida.beginQueue(impresora, QStringLiteral("QR"));
+    if (!inicio) {
+        EscribeLog(app, QStringLiteral("imprimeQR ") + inicio.error);
+        return;
+    }
+    QPainter &p = salida.painter();
+    const QRect pagina = salida.printer().pageLayout().paintRectPixels(salida.printer().resolution());
+    const int lado = qMin(pagina.width(), salida.printer().resolution() * 3 / 2);
+    p.drawImage(QRect((pagina.width() - lado) / 2, 0, lado, lado), qr);
+    const platform::PrintResult fin = salida.end();
+    if (!fin)
+        EscribeLog(app, QStringLiteral("imprimeQR ") + fin.error);
+}
+
+// Everything one print reads, and the flags that live only for it.
+struct TicketSpool {
+    App &app;
+    bool ivaIncluido;
+    bool esPreticket;
+    QString impresora;
+    EscritorTicketSpool &w;
+    QString etiquetaDescuento{};
+    double descuento = 0;
+    QString cliente{};
+    std::optional<ClienteImpreso> datosCliente{};
+    bool clienteImpreso = false;
+    bool barrasVale = false;
+    double puntos = 0;
+
+    void cabecera();
+    void lineas();
+    void totales();
+    void pie();
+};
+
+void TicketSpool::cabecera()
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const auto &venta = app.state<EstadoVenta>();
+    const auto &caja = app.state<AjustesCaja>();
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &pc = app.state<ParametrosCocina>();
+    const auto &tt = app.state<TextosTicket>();
+
+    // Entry: the drawer of a sale not taken in cash by the cash machine.
+    if (app.state<EstadoCajon>().ConCajonAuto && !esPreticket) {
+        const QString forma = doc.FormaPagoActual;
+        if (forma != u"XXX" && forma != u"COS" && forma != u"CON")
+            AbreCajonEnTicket(app);
+    }
+    w.plana(QString(QChar(27)) + QChar(33) + QChar(0));
+
+    if (app.state<AjustesImpresion>().ImprimeLogo)
+        ImprimeLogoSpool(app, doc.TipoDocumentoImpreso);
+
+    for (int i = 0; i <= 5; ++i)
+        if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+            w.fila(tt.DefinicionesTicket[size_t(i)]);
+    if (tt.HayLineasCabeceraLugar)
+        for (const DefinicionTicket &d : tt.LineasCabeceraLugar)
+            if (d.CodigoLugar == doc.MesaDocumento)
+                w.fila(d);
+
+    // Order heading.
+    if (venta.MesaActual == caja.MesaDefecto || esPreticket) {
+        if (pc.ModoPedidos) {
+            const QString pedido = DamePedidoMesa(app, venta.MesaActual);
+            if (pedido != u"0") {
+                w.blanca();
+                w.compuesta(ConvierteAcentos(QStringLiteral("Nº PEDIDO ")) + pedido, QStringLiteral("1"),
+                            QStringLiteral("2"));
+                w.blanca();
+            }
+        }
+        if (venta.MesaActual == caja.PedidosMesa) {
+            const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+            if (!hora.isEmpty())
+                w.compuesta(QStringLiteral("Hora prepara ") + celdaSpool(hora), QStringLiteral("1"), QStringLiteral("1"));
+            w.compuesta(celdaSpool(app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? pc.CocinaLlevar : pc.CocinaSala),
+                        QStringLiteral("1"), QStringLiteral("2"));
+        }
+    }
+
+    // Customer. A code that finds no customer prints no customer block.
+    if (HayCliente(cliente)) {
+        datosCliente = LeeClienteImpreso(app, cliente);
+        if (datosCliente) {
+            const ClienteImpreso &c = *datosCliente;
+            clienteImpreso = true;
+            const QString izq = QStringLiteral("0");
+            w.raya();
+            w.compuesta(celdaSpool(c.Nombre), izq, izq);
+            if (venta.MesaActual != caja.PedidosMesa || !pc.ModoPedidos)
+                w.compuesta(celdaSpool(c.Dni), izq, izq);
+            else if (!c.TelefonoNulo)
+                w.compuesta(QStringLiteral("Tlf: ") + celdaSpool(c.Telefono), izq, izq);
+            if (!c.Direccion.trimmed().isEmpty())
+                w.compuesta(celdaSpool(c.Direccion), izq, izq);
+            if (c.PoblacionNula) {
+                if (!c.CodigoPostalNulo && !c.CodigoPostal.trimmed().isEmpty())
+                    w.compuesta(celdaSpool(c.CodigoPostal), izq, izq);
+            } else if (c.CodigoPostalNulo || c.CodigoPostal.trimmed().isEmpty()) {
+                // A town with an empty postcode prints alone, as with none.
+                if (!c.Poblacion.trimmed().isEmpty())
+                    w.compuesta(celdaSpool(c.Poblacion), izq, izq);
+            } else {
+                w.compuesta(celdaSpool(c.Poblacion) + QStringLiteral("  ") + celdaSpool(c.CodigoPostal), izq, izq);
+            }
+            if (!c.Provincia.trimmed().isEmpty())
+                w.compuesta(celdaSpool(c.Provincia), izq, izq);
+            if (caja.TarjetaPuntos && !c.Puntos.isNull()) {
+                if (c.Puntos.toDouble() > 0)
+                    w.compuesta(QStringLiteral("Puntos Acumulados ") + numeroSpool(c.Puntos.toDouble()),
+                                QStringLiteral("1"), izq);
+                if (!c.SaldoActual.isNull() && c.SaldoActual.toDouble() > 0)
+                    w.compuesta(QStringLiteral("** Saldo tarjeta prepago  ") + numeroSpool(c.SaldoActual.toDouble())
+                                    + QStringLiteral(" ***"),
+                                QStringLiteral("1"), izq);
+            }
+            if (pd.ImprimeObserva) {
+                const QString o = c.Observaciones;
+                if (!o.trimmed().isEmpty() && o != u"-"
+                    && o.compare(QLatin1String("Sin observaciones"), Qt::CaseInsensitive) != 0)
+                    w.compuesta(celdaSpool(o), QStringLiteral("1"), izq);
+            }
+            WritePrinter(app, escpos::ansi(RepiteCadena(QStringLiteral("-"), w.ancho()) + QStringLiteral("\r\n")));
+        }
+    }
+
+    w.raya();
+    // The time goes after the date of this print only: a second copy of
+    // the same document must not show it twice.
+    QString fecha = doc.FechaDocumento;
+    if (pd.ImprimeHora)
+        fecha += u' ' + doc.HoraDocumento.left(5);
+    if (venta.MesaActual == caja.PedidosMesa)
+        clienteImpreso = false;
+    w.blanca();
+
+    // Document number, or the pre-ticket title.
+    const QString codigo = doc.CodigoDocumento;
+    const QString tipo = doc.TipoDocumentoImpreso;
+    if (!esPreticket || (!codigo.isEmpty() && codigo != u"0" && codigo != u"TA0")) {
+        if (tipo == u"A" || tipo == u"T" || tipo == u"F") {
+            const QString numero = QString::number(codigo.mid(2).toLongLong());
+            w.compuesta(celdaSpool(DameTextoNumeroDocumento(app, tipo, codigo.mid(1, 1), numero, false))
+                            + QStringLiteral("##") + celdaSpool(fecha),
+                        QStringLiteral("0#0#2"), QString());
+        }
+    } else {
+        w.compuesta(celdaSpool(pd.TextoPreticket) + u'#' + celdaSpool(fecha), QStringLiteral("0#2"), QString());
+    }
+
+    // Table, covers and waiter.
+    const QString mesa = celdaSpool(DameDescripcionMesa(app, doc.MesaDocumento));
+    if (fmt::parseNumber(doc.ComensalesDocumento).value_or(0) > 1 && app.state<AjustesImpresion>().ImprimirComensales)
+        w.compuesta(mesa + QStringLiteral("#Comensales:") + celdaSpool(doc.ComensalesDocumento), QStringLiteral("0#2"),
+                    QString());
+    else
+        w.compuesta(mesa, QStringLiteral("0"), QString());
+    if (app.state<AjustesImpresion>().ImprimirAtendido)
+        w.compuesta(QStringLiteral("Atendido por ") + celdaSpool(DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre),
+                    QStringLiteral("0"), QString());
+
+    // Annulment reference.
+    if (doc.DocumentoAnulado.isEmpty())
+        doc.DocumentoAnulado = QStringLiteral("0");
+    if (doc.DocumentoAnulado != u"0" && tipo != u"A") {
+        const auto valor = fmt::parseNumber(doc.DocumentoAnulado);
+        w.raya();
+        w.compuesta(ConvierteAcentos(QStringLiteral("Anulación Doc.")) + (valor ? numeroSpool(*valor) : celdaSpool(doc.DocumentoAnulado)),
+                    QStringLiteral("1"), QStringLiteral("0"));
+        w.raya();
+    }
+    doc.DocumentoAnulado = QStringLiteral("0");
+
+    // Vouchers: their validity on a delivery note, and its barcode.
+    if (HayLineasVale(app)) {
+        w.raya();
+        if (tipo == u"A") {
+            if (!EsTicketRegalo(app)) {
+                QString texto;
+                if (pd.DiasDevolucion != 0) {
+                    const QDate d = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate().addDays(pd.DiasDevolucion);
+                    texto = QStringLiteral("Este Vale caduca el ")
+                            + ConvierteAcentos(fmt::formatDateTime(d.startOfDay(), QStringLiteral("ddd dd/mmm/yyyy")));
+                } else {
+                    texto = QStringLiteral("Este Vale no tiene caducidad");
+                }
+                w.compuesta(texto, QStringLiteral("1"), QStringLiteral("1"));
+            }
+            barrasVale = true;
+        }
+        w.raya();
+    }
+    w.raya();
+}
+
+void TicketSpool::lineas()
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const auto &pd = app.state<ParametrosDocumentos>();
+    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    const bool sinValorar = doc.SinValorar;
+
+    w.compuesta(pd.TickVerOpera ? QStringLiteral("Oper Cant   Articulo##Punit#PVP") : QStringLiteral("Cant   Articulo##Punit#PVP"),
+                QStringLiteral("0#0#2#2"), QStringLiteral("1#1#1#1"));
+    w.raya();
+
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        LineaTicket &l = lineas[i];
+        QString prefijo;
+        if (pd.TickVerOpera)
+            prefijo = u' ' + celdaSpool(DameNombreFotoOperador(app, l.Operador).Nombre.trimmed().left(3).toUpper()) + u' ';
+        if (l.TipoArticulo == u"W" && l.Precio == 0)
+            continue;
+        if (sinValorar) {
+            l.Punitario = 0;
+            l.Precio = 0;
+        }
+        puntos += l.Puntos * l.Precio;
+        if (sinValorar) {
+            w.compuesta(numeroSpool(l.Cantidad) + u' ' + celdaSpool(l.Descripcion.left(31)), QStringLiteral("0"), QString());
+            continue;
+        }
+        if (l.TipoArticulo == u"P") {
+            if (l.Precio == 0 && !pd.ImprimirPlatosMenu)
+                continue;
+            l.TipoArticulo = QStringLiteral("PP");
+        }
+        const double cantidad = doc.DivisorCuenta >= 2 ? RedondeaDosDecimales(l.Cantidad) : l.Cantidad;
+        const QString cantidadTexto = numeroSpool(cantidad);
+        QString descripcion;
+        QString importe;
+        bool conDetalle = false;
+        if (l.TipoArticulo == u"A" && !pd.ConceptoTiempo.isEmpty()) {
+            descripcion = pd.ConceptoTiempo;
+            importe = FormateaDosDecimales(l.Precio);
+        } else if (l.Precio == 0 && !pd.TextoInvitacion.isEmpty() && l.Descripcion.startsWith(pd.TextoInvitacion)) {
+            descripcion = l.Descripcion.mid(pd.TextoInvitacion.size());
+            importe = celdaSpool(pd.TextoInvitacion);
+        } else {
+            descripcion = l.Descripcion;
+            importe = FormateaTextoDosDecimales(app, numeroSpool(l.Precio));
+            conDetalle = true;
+        }
+        w.compuesta(prefijo + AlineaDerecha(cantidadTexto, 3) + u' ' + celdaSpool(descripcion) + QStringLiteral("##")
+                        + FormateaDosDecimales(l.Punitario) + u'#' + importe,
+                    QStringLiteral("0#0#2#2"), QStringLiteral("0#0#0#0"));
+        if (app.state<ParametrosPantallaVentas>().EsTienda && !l.Observaciones.isEmpty())
+            w.compuesta(celdaSpool(l.Observaciones), QStringLiteral("1"), QStringLiteral("0"));
+        const double porcentaje = conDetalle ? DamePorcentajeDescuento(descripcion) : 0;
+        if (porcentaje != 0) {
+            const double sinDescuento = DamePrecioSinDescuento(porcentaje, l.Punitario);
+            w.compuesta(QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + numeroSpool(sinDescuento)
+                            + QStringLiteral("€ Importe dto -") + numeroSpool(cantidad * sinDescuento - l.Precio)
+                            + QStringLiteral("€"),
+                        QStringLiteral("1"), QStringLiteral("0"));
+        }
+    }
+
+    if (pd.ImprimirGrupo && doc.DivisorCuenta == 1) {
+        w.blanca();
+        w.blanca();
+        const auto &grupos = app.state<EstadoGruposImpresion>().GruposImpresion;
+        for (qsizetype k = 1; k < grupos.size(); ++k)
+            if (grupos[k].Cantidad > 0)
+                w.compuesta(QStringLiteral("->") + (celdaSpool(grupos[k].Descripcion) + QString(42, u'_')).left(20)
+                                + FormateaDosDecimales(grupos[k].Precio),
+                            QStringLiteral("0"), QStringLiteral("1"));
+    }
+    w.raya();
+}
+
+void TicketSpool::totales()
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+    const double total = app.state<EstadoTotalesVenta>().TotalesVenta.Total;
+    const QString tipo = doc.TipoDocumentoImpreso;
+    const bool imprimeForma = app.state<AjustesImpresion>().ImprimirFcobro;
+
+    // Payment method lines.
+    if (tipo != u"A" || pd.AlbaranPagoContado) {
+        if (doc.DosFormasPago) {
+            w.plana(AlineaIzquierda(celdaSpool(doc.TextoPago1), 16)
+                    + AlineaDerecha(FormateaDosDecimales(importeTextoSpool(doc.ImportePago1)), 11));
+            w.plana(AlineaIzquierda(celdaSpool(doc.TextoPago2), 16)
+                    + AlineaDerecha(FormateaDosDecimales(importeTextoSpool(doc.ImportePago2)), 11) + QStringLiteral("\r\n"));
+        } else if (imprimeForma) {
+            w.plana(AlineaIzquierda(doc.FormaPagoDocumento.isEmpty() ? QStringLiteral("Pendiente de Cobro")
+                                                                     : celdaSpool(doc.FormaPagoDocumento),
+                                    16));
+        }
+    } else if (imprimeForma && !doc.FormaPagoDocumento.contains(QLatin1String("CONTADO"))) {
+        w.plana(AlineaIzquierda(celdaSpool(doc.FormaPagoDocumento), 16));
+    }
+
+    auto lineaDescuento = [&](const QString &alineacion) {
+        if (descuento != 0)
+            w.compuesta(etiquetaDescuento + numeroSpool(descuento) + QStringLiteral("% ")
+                            + FormateaDosDecimales(-doc.ImporteDescontado),
+                        alineacion, QStringLiteral("1"));
+    };
+    const QString nombreImpuesto = celdaSpool(pd.TextoNombImpuesto);
+    const QString textoTotal = QStringLiteral("Total ") + celdaSpool(pd.TextoImpuestos) + u'#' + FormateaDosDecimales(total)
+                               + QStringLiteral("€");
+    if (ivaIncluido) {
+        lineaDescuento(QStringLiteral("2"));
+        w.compuesta(textoTotal, QStringLiteral("2#2"), QStringLiteral("1#2"));
+        w.blanca();
+        for (qsizetype k = 1; k < tipos.size(); ++k)
+            if (tipos[k].Base > 0) {
+                w.plana(AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
+                w.plana(AlineaIzquierda(nombreImpuesto + u' ' + numeroSpool(tipos[k].CodigoIva) + u'%', 9)
+                        + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
+            }
+        w.blanca();
+    } else {
+        for (qsizetype k = 1; k < tipos.size(); ++k)
+            if (tipos[k].Base > 0) {
+                w.compuesta(QStringLiteral("Base#") + FormateaDosDecimales(tipos[k].Base), QStringLiteral("2#2"),
+                            QStringLiteral("1#1"));
+                w.compuesta(nombreImpuesto + u' ' + numeroSpool(tipos[k].CodigoIva) + QStringLiteral(" %#")
+                                + FormateaDosDecimales(tipos[k].Cuota),
+                            QStringLiteral("2#2"), QStringLiteral("1#1"));
+            }
+        w.compuesta(QString(10, u'_'), QStringLiteral("2"), QStringLiteral("1"));
+        lineaDescuento(QStringLiteral("2"));
+        w.compuesta(textoTotal, QStringLiteral("1#2"), QStringLiteral("1#2"));
+    }
+
+    bool hayRecargo = false;
+    for (qsizetype k = 1; k < tipos.size(); ++k)
+        hayRecargo = hayRecargo || tipos[k].CuotaRecargo > 0;
+    if (hayRecargo) {
+        w.compuesta(QStringLiteral("Recargo equivalencia "), QStringLiteral("0"), QString());
+        for (qsizetype k = 1; k < tipos.size(); ++k)
+            if (tipos[k].CuotaRecargo > 0)
+                w.plana(AlineaIzquierda(u' ' + numeroSpool(tipos[k].CodigoRecargo) + u'%', 9)
+                        + AlineaDerecha(FormateaDosDecimales(tipos[k].CuotaRecargo), 11));
+    }
+
+    if (app.state<EstadoCajon>().ConCajonAuto)
+        doc.ImprimirEntregado = false;
+    if (esPreticket)
+        return;
+    if (doc.FormaPagoDocumento.contains(QLatin1String("CREDITO"))) {
+        w.compuesta(celdaSpool(doc.FormaPagoDocumento), QStringLiteral("0"), QStringLiteral("1"));
+    } else if (tipo != u"A" && doc.ImprimirEntregado) {
+        w.plana(QStringLiteral("Pagado     ") + AlineaDerecha(FormateaDosDecimales(importeTextoSpool(doc.EntregadoDocumento)), 8));
+        if (!doc.CambioNoDevuelto)
+            w.plana(QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
+                    + AlineaDerecha(FormateaDosDecimales(importeTextoSpool(doc.CambioDocumento)), 8));
+    }
+}
+
+void TicketSpool::pie()
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &caja = app.state<AjustesCaja>();
+    const auto &tt = app.state<TextosTicket>();
+    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    const QString tipo = doc.TipoDocumentoImpreso;
+
+    if (puntos > 0 && caja.TarjetaPuntos)
+        w.plana(QStringLiteral("Ha obtenido ") + numeroSpool(puntos) + QStringLiteral(" Puntos"));
+    const double saldo = datosCliente && !datosCliente->SaldoActual.isNull() ? datosCliente->SaldoActual.toDouble() : 0;
+    if (saldo != 0) {
+        w.blanca();
+        w.plana(QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaDosDecimales(saldo) + QStringLiteral(" **"));
+    }
+
+    if (app.state<AjustesConexion>().ConHotel) {
+        if (!doc.ClienteHotel.isEmpty() && doc.ClienteHotel != u"0") {
+            if (doc.ApellidosClienteHotel == u"0")
+                doc.ApellidosClienteHotel.clear();
+            w.blanca();
+            w.raya();
+            w.plana(QStringLiteral("Cliente   : ") + celdaSpool(doc.ClienteHotel) + u' ' + celdaSpool(doc.ApellidosClienteHotel));
+            w.plana(QStringLiteral("Habitacion: ") + celdaSpool(doc.HabitacionHotel));
+            for (int k = 0; k < 5; ++k)
+                w.blanca();
+            w.raya();
+            for (int k = 0; k < 4; ++k)
+                w.blanca();
+            doc.ClienteHotel.clear();
+            doc.ApellidosClienteHotel.clear();
+            doc.HabitacionHotel.clear();
+        }
+    } else if (tipo == u"A" && !esPreticket && pd.ImprimeFirmaAlb) {
+        w.compuesta(QStringLiteral("FIRMA"), QStringLiteral("1"), QStringLiteral("1"));
+        w.raya();
+        for (int k = 0; k < 4; ++k)
+            w.blanca();
+        w.raya();
+    }
+
+    if (doc.FormaPagoDocumento != u"Forma de cobro CONSUMO PROPIO") {
+        w.blanca();
+        for (int i = 6; i <= 10; ++i)
+            if (tt.DefinicionesTicket[size_t(i)].Mostrar)
+                w.fila(tt.DefinicionesTicket[size_t(i)]);
+
+        const bool conNumero = fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0) != 0;
+        auto barras = [&] {
+            QString numero = doc.NumeroDocumentoImpreso;
+            w.barras(DameCodigoBarrasDocumento(app, tipo, caja.SerieTerminal, numero));
+        };
+        if (app.state<AjustesImpresion>().ImprimeEntradas && HayLineasEntrada(app)) {
+            w.blanca();
+            w.raya();
+            w.blanca();
+            for (qsizetype i = 1; i < lineas.size(); ++i)
+                w.compuesta(celdaSpool(lineas[i].DescripcionTactil), QStringLiteral("1"), QStringLiteral("3"));
+            w.blanca();
+            w.compuesta(QStringLiteral("V A L I D O"), QStringLiteral("1"), QStringLiteral("3"));
+            QDate valido = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate();
+            if (EsHoraDiaAnterior(app, QTime::fromString(doc.HoraDocumento.left(5), QStringLiteral("HH:mm"))))
+                valido = valido.addDays(-1);
+            w.compuesta(celdaSpool(fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy"))),
+                        QStringLiteral("1"), QStringLiteral("1"));
+            if (pd.ImprimeEntradasCod && conNumero)
+                barras();
+        }
+        if (barrasVale && conNumero)
+            barras();
+
+        if (tt.HayLineasPieLugar)
+            for (const DefinicionTicket &d : tt.LineasPieLugar)
+                if (d.CodigoLugar.contains(app.state<EstadoVenta>().LugarMesaActual))
+                    w.fila(d);
+        if (HayCliente(cliente) && tt.HayLineasCliente)
+            for (const DefinicionTicket &d : tt.LineasCliente)
+                w.fila(d);
+    }
+    if (UsaLineasPreticket(app, true, esPreticket, clienteImpreso))
+        for (const DefinicionTicket &d : tt.LineasPreticket)
+            w.fila(d);
+
+    // End of the job: the receipt QR when its picture came, else feed and cut.
+    doc.SinValorar = false;
+    if (tipo != u"A" && doc.ImporteDocumento > 0) {
+        const QString imagen = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
+                                                    DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
+        if (!imagen.isEmpty() && QFile::exists(imagen)) {
+            ClosePrinter(app);
+            imprimeQrSpool(app, impresora, imagen);
+            return;
+        }
+    }
+    for (int k = 0; k < app.state<AjustesImpresion>().LineasFinTicket; ++k)
+        w.blanca();
+    CortaPapelSpool(app);
+    ClosePrinter(app);
+}
+
+} // namespace
+
+void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QString &nombreImpresora)
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const auto &venta = app.state<EstadoVenta>();
+    app.state<AjustesImpresion>().ImprimePUnitario = true;
+    const int margen = qMax(0, enteroSpool(app.state<ParametrosDocumentos>().MargenTicket, 0));
+    EscritorTicketSpool w(app, qMax(0, anchoDocumentoSpool(app, doc.TipoDocumentoImpreso) - margen), margen);
+    TicketSpool t{app, ivaIncluido, esPreticket, nombreImpresora, w};
+    // The sale's discount, or the stored document's when the sale has none.
+    t.descuento = venta.DescuentoActual != 0 ? venta.DescuentoActual : doc.DescuentoDocumento;
+    t.etiquetaDescuento = t.descuento > 0 ? QStringLiteral("Dto ") : (t.descuento < 0 ? QStringLiteral("Spl ") : QString());
+    t.cliente = HayCliente(doc.ClienteDocumento) ? doc.ClienteDocumento : venta.ClienteActual;
+    try {
+        t.cabecera();
+        t.lineas();
+        t.totales();
+        t.pie();
+    } catch (...) {
+        // The job is never left open.
+        if (app.state<EstadoSpool>().HandleImpresora.isOpen())
+            ClosePrinter(app);
+        throw;
+    }
+}
+
+bool ImprimeDocumentoSpool(App &app, const QString &nombreImpresora, bool ivaIncluido, bool esPreticket)
+{
+    if (!OpenPrinter(app, nombreImpresora)) {
+        Aviso(app, QStringLiteral("La impresora ") + nombreImpresora + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+        return false;
+    }
+    StartDocPrinter(app);
+    StartPagePrinter(app);
+    ImprimeTicketSpool(app, ivaIncluido, esPreticket, nombreImpresora);
+    const auto &spool = app.state<EstadoSpool>();
+    if (spool.ImpresoraAbierta)
+        return true;
+    Aviso(app, QStringLiteral("Fallo al Imprimir ,") + QChar(13) + spool.ErrorImpresora);
+    return false;
+}
+
+} // namespace tpv

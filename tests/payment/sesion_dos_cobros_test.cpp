@@ -1,0 +1,74 @@
+// A payment split between two methods, without widgets: the methods
+// offered, the second amount following the first, and what the pay key
+// refuses.
+#include "payment/sesion_dos_cobros.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+QList<FormaCobroPantalla> formasDosCobros()
+{
+    return {{QStringLiteral("TAR"), QStringLiteral("Tarjeta"), QStringLiteral("S")},
+            {QStringLiteral("CON"), QStringLiteral("Contado"), QStringLiteral("S")}};
+}
+
+TEST(SesionDosCobros, OffersCashAndPrintingMethodsButQrPayments)
+{
+    QList<FormaPagoLista> lista{FormaPagoLista{}};
+    lista.append({QStringLiteral("TAR"), QStringLiteral("Tarjeta"), QStringLiteral("S"), false});
+    lista.append({QStringLiteral("ZAP"), QStringLiteral("QR"), QStringLiteral("S"), false});
+    lista.append({QStringLiteral("CRE"), QStringLiteral("Credito"), QStringLiteral("N"), false});
+    lista.append({QStringLiteral("CON"), QStringLiteral("Contado"), QStringLiteral("N"), false});
+    const QList<FormaCobroPantalla> f = SesionDosCobros::FormasOfrecidas(lista);
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f.at(0).Codigo, QStringLiteral("TAR"));
+    EXPECT_EQ(f.at(1).Codigo, QStringLiteral("CON"));
+}
+
+TEST(SesionDosCobros, StartsOnCashWithTheWholeAmountFirstAndIsRefusedSo)
+{
+    SesionDosCobros s;
+    s.Prepara(20, formasDosCobros());
+    EXPECT_EQ(s.Forma1().Codigo, QStringLiteral("CON"));
+    EXPECT_EQ(s.Forma2().Codigo, QStringLiteral("CON"));
+    EXPECT_DOUBLE_EQ(s.Importe1(), 20);
+    EXPECT_DOUBLE_EQ(s.Importe2(), 0);
+    EXPECT_EQ(s.Rechazo(), QStringLiteral(" No se puede cerrar la venta con dos formas de pago iguales"));
+}
+
+TEST(SesionDosCobros, TheSecondAmountFollowsTheFirst)
+{
+    SesionDosCobros s;
+    s.Prepara(20.3, formasDosCobros());
+    s.EligeForma2(0);
+    EXPECT_TRUE(s.PonImporte1(12.1));
+    EXPECT_DOUBLE_EQ(s.Importe2(), 8.2);
+    EXPECT_TRUE(s.Rechazo().isEmpty());
+    EXPECT_EQ(s.FormaPagoVenta(), QStringLiteral("XXX"));
+    EXPECT_TRUE(s.DosFormasPago());
+    // Above the total the second amount would be negative.
+    EXPECT_FALSE(s.PonImporte1(25));
+    EXPECT_EQ(s.Rechazo(), QStringLiteral("Imposible cobrar, la cantidad marcada, es distinta al IMPORTE TOTAL"));
+    // A second amount one cent off does not add up; the first stays.
+    s.PonImporte1(10);
+    EXPECT_FALSE(s.PonImporte2(10.31));
+    EXPECT_DOUBLE_EQ(s.Importe1(), 10);
+}
+
+TEST(SesionDosCobros, AFirstAmountOfZeroLeavesTheSecondMethodAlone)
+{
+    SesionDosCobros s;
+    s.Prepara(20, formasDosCobros());
+    s.EligeForma2(0);
+    s.PonImporte1(0);
+    EXPECT_EQ(s.FormaPagoVenta(), QStringLiteral("TAR"));
+    EXPECT_FALSE(s.DosFormasPago());
+    s.PonImporte1(20);
+    EXPECT_EQ(s.FormaPagoVenta(), QStringLiteral("XXX"));
+    EXPECT_FALSE(s.DosFormasPago());
+}
+
+} // namespace
+} // namespace tpv
