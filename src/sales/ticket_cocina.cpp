@@ -317,7 +317,7 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
 
             const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
             int contadas = 0;
-            const auto &tipos = app.state<CursoActual>().TiposPlatos;
+            const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
             const QString regla = reglaCurso(app);
             for (qsizetype t = 1; t < tipos.size(); ++t) {
                 const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
@@ -482,7 +482,7 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
             PreparaLineasCocina(app);
             const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
             int contadas = 0;
-            const auto &tipos = app.state<CursoActual>().TiposPlatos;
+            const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
             for (qsizetype t = 1; t < tipos.size(); ++t) {
                 const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
                 if (delCurso.isEmpty())

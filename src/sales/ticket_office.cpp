@@ -184,7 +184,7 @@ QStringList calificadoresTicketOffice(App &app, const LineaTicket &l)
 void listado(App &app, SalidaTicketOffice &s, const FlagsCocina &flags, bool puerto)
 {
     const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
-    const auto &tipos = app.state<CursoActual>().TiposPlatos;
+    const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
     for (qsizetype t = 1; t < tipos.size(); ++t) {
         bool cabeceraTicketOffice = false;
         for (qsizetype k = 1; k < lineas.size(); ++k) {
