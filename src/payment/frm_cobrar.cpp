@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace tpv {
@@ -175,6 +176,18 @@ void FrmCobrar::construye()
     FormasCobro = rejillaFrmCobrar(f, QStringLiteral("FormasCobro"), {660, 10, 340, 330});
     FormasCobro->setColumnWidth(1, ui::twips(3730) > 320 ? 320 : ui::twips(3730));
     connect(FormasCobro, &QTableWidget::cellClicked, this, [this](int r, int) { SeleccionaFila(r); });
+    cmdArriba = tecla(f, QStringLiteral("cmdArriba"), QStringLiteral("▲"), {660, 10, 40, 40});
+    cmdabajo = tecla(f, QStringLiteral("cmdabajo"), QStringLiteral("▼"), {660, 300, 40, 40});
+    cmdArriba->hide();
+    cmdabajo->hide();
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
+        m_botonPulsado = true;
+        FormasCobro->verticalScrollBar()->setValue(FormasCobro->verticalScrollBar()->value() - 1);
+    });
+    connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
+        m_botonPulsado = true;
+        FormasCobro->verticalScrollBar()->setValue(FormasCobro->verticalScrollBar()->value() + 1);
+    });
     Tipo = rejillaFrmCobrar(f, QStringLiteral("Tipo"), {660, 350, 340, 200});
     Tipo->setColumnWidth(1, ui::twips(3360) > 320 ? 320 : ui::twips(3360));
     connect(Tipo, &QTableWidget::cellClicked, this, [this](int r, int) {
@@ -237,6 +250,13 @@ void FrmCobrar::cargaFormasCobroPantalla()
     const QList<FormaCobroPantalla> formas =
         SesionCobro::FormasListadas(m_app.state<CatalogoCobros>().ListaFormasPago);
     FormasCobro->setRowCount(int(formas.size()) + 1);
+    const bool muchas = m_app.state<CatalogoCobros>().ListaFormasPago.size() - 1 > 9;
+    if (muchas) {
+        // The scroll keys stand beside the grid's top and bottom rows.
+        FormasCobro->setGeometry(FormasCobro->geometry().adjusted(45, 0, 0, 0));
+        cmdArriba->show();
+        cmdabajo->show();
+    }
     fila(FormasCobro, 0, QString(), QStringLiteral("Formas de Cobro"), QString());
     for (int i = 0; i < formas.size(); ++i)
         fila(FormasCobro, i + 1, formas.at(i).Codigo, formas.at(i).Descripcion, formas.at(i).TipoImpresion);
@@ -341,6 +361,11 @@ void FrmCobrar::PreparaPantallaCobro()
         CmdDivide->hide();
         CmdPax->hide();
     }
+    if (m_app.state<ParametrosPantallaVentas>().EsPeluqueria)
+        CmdModifica->hide();
+    if (m_app.state<AjustesImpresion>().ImprimeEntradas)
+        CmdPuntos->setCaption(QStringLiteral("Valida Entradas"));
+    CmdPuntos->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos || m_app.state<AjustesImpresion>().ImprimeEntradas);
     cobro.DocumentoSinValorar = false;
     m_importeInicial = cobro.TotalACobrar;
     m_propinaElegida = 0;
@@ -744,6 +769,9 @@ void FrmCobrar::Label1_Click()
         return;
     }
     PonImporteEntregado(*valor);
+    // The cash machine gives the change: no tip is taken from it here.
+    if (m_app.state<EstadoCobro>().FormaPagoActual == u"CON" && m_app.state<EstadoCajon>().ConCajonAuto)
+        SonicClickUltra1->hide();
 }
 
 void FrmCobrar::Option1_Click()
@@ -780,6 +808,8 @@ void FrmCobrar::CmdCobrar_Click()
         Option1->setForeColor(kGrisOscuroFrmCobrar);
         Inicializar = false;
     };
+    FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
+                                || m_app.state<ParametrosDocumentos>().AnulacionOpciones);
     try {
         // An invoice names its customer.
         if (venta.TipoDocumentoVenta == u"F" && LblClientes->text().isEmpty()) {

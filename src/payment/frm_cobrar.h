@@ -69,6 +69,8 @@ public:
     QLabel *lblPuntos = nullptr;                      // points of the sale
     QTableWidget *FormasCobro = nullptr;              // payment methods
     QTableWidget *Tipo = nullptr;                     // document type
+    ui::TouchButton *cmdArriba = nullptr;             // scroll the method grid, shown with
+    ui::TouchButton *cmdabajo = nullptr;              // more than nine methods
     ui::TouchButton *CmdCobrar = nullptr;             // "Cobrar"
     ui::TouchButton *cmdSalir = nullptr;              // "Salir"
     ui::TouchButton *Option1 = nullptr;               // "Sin Valorar"

@@ -801,6 +801,63 @@ TEST_P(CobroClientesScreen, TwoMethodsShareTheAmountAndBookThePoints)
     EXPECT_EQ(mov.text(QStringLiteral("Tarjeta")), QStringLiteral("sintarjeta"));
 }
 
+TEST_P(CobroClientesScreen, LeavingThePaymentScreenTakesTheOffersBack)
+{
+    oferta(QStringLiteral("91"), QStringLiteral("2X1"), false);
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[0]->click();
+    const QList<LineaTicket> antes = t->state<EstadoVenta>().LineasTicket;
+    const double unidad = antes.at(1).Punitario;
+    QString total;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_NEAR(cobrar.sesion().Total(), unidad, 0.001);
+        total = FormateaDosDecimales(2 * unidad);
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    const QList<LineaTicket> &despues = t->state<EstadoVenta>().LineasTicket;
+    ASSERT_EQ(despues.size(), antes.size());
+    for (qsizetype i = 1; i < antes.size(); ++i) {
+        EXPECT_DOUBLE_EQ(despues.at(i).Precio, antes.at(i).Precio) << i;
+        EXPECT_EQ(despues.at(i).Descripcion, antes.at(i).Descripcion) << i;
+        EXPECT_FALSE(despues.at(i).MarcaOferta) << i;
+    }
+    EXPECT_EQ(documentos().recordCount(), 0);
+    EXPECT_EQ(t->state<EstadoCobro>().TotalACobrar, total);
+}
+
+TEST_P(CobroClientesScreen, CreditAsksForTheCustomerAndStaysOwed)
+{
+    clienteAna();
+    conexion().execute(QStringLiteral("UPDATE Clientes SET Descuento = 0 WHERE CodInterno = 'C1'"));
+    conexion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('CRE', 'CREDITO', 'F', 3)"));
+    CargaFormasCobro(t.app());
+    dosLineas();
+    const double total = totalMostrado();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto &formas = cobrar.sesion().Formas();
+        int fila = 0;
+        for (int i = 0; i < formas.size(); ++i)
+            if (formas.at(i).Codigo == u"CRE")
+                fila = i + 1;
+        ASSERT_GT(fila, 0);
+        eligeAna();
+        cobrar.SeleccionaFila(fila);
+        EXPECT_FALSE(cobrar.LblClientes->text().isEmpty());
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("CRE"));
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
+    EXPECT_NEAR(rs.number(QStringLiteral("Devido")), total, 0.001);
+}
+
 TPV_ENGINE_TEST_SUITE(CierreVentaScreen);
 TPV_ENGINE_TEST_SUITE(CobroClientesScreen);
 
