@@ -122,17 +122,9 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
     QTableWidgetItem *descripcion = celdaFrmVentasTactilSuperGrid(grid, n, 1);
     grid->setCurrentItem(descripcion, QItemSelectionModel::NoUpdate);
     if (!l.Grupo.isEmpty() && l.Grupo != u"0") {
-        // The line's course colour is looked up through the current course,
-        // which the operator chose for the next lines: it is given back.
-        auto &curso = app.state<CursoActual>();
-        const CursoActual elegido = curso;
         calculacoloractual(app, l.Grupo);
-        const QString colorLinea = curso.ColorPlatoActual;
-        curso.GrupoPlatoActual = elegido.GrupoPlatoActual;
-        curso.DescripcionPlatoActual = elegido.DescripcionPlatoActual;
-        curso.ColorPlatoActual = elegido.ColorPlatoActual;
         bool ok = false;
-        const qlonglong color = colorLinea.trimmed().toLongLong(&ok);
+        const qlonglong color = app.state<CursoActual>().ColorPlatoActual.trimmed().toLongLong(&ok);
         if (!ok)
             throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
         descripcion->setBackground(colorVb(quint32(color)));

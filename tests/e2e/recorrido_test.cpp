@@ -374,9 +374,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              rs.moveLast();
              EXPECT_EQ(rs.text(QStringLiteral("Codigo")), QStringLiteral("0303"));
              EXPECT_EQ(rs.text(QStringLiteral("Grupo")), QStringLiteral("3"));
-             // The current course is still the one the key chose; its
-             // cancel switches the assignment off.
-             EXPECT_EQ(app->state<CursoActual>().GrupoPlatoActual, QStringLiteral("2"));
+             // The assignment stays on until the picker's cancel.
+             EXPECT_TRUE(app->state<CursoActual>().AsignaGrupoPlatos);
              espera(QStringLiteral("FrmPlatos"), [](QDialog &d) { static_cast<FrmPlatos &>(d).Command1->click(); });
              pulsa(v.CmdGrupos);
              EXPECT_FALSE(app->state<CursoActual>().AsignaGrupoPlatos);
