@@ -44,14 +44,14 @@ QString cabeceraCuadre(const ModeloX &m)
 }
 
 // The count block and the counted-cash lines, shared by both layouts.
-void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStringList &l)
+void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStringList &l, bool cabeceraUnImporte = true)
 {
     if (c.Introducido && c.PorMonedas) {
         l << QString() << cabeceraCuadre(m);
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)
                 l << L(mc.Texto, 7) + R(QString::number(mc.Cantidad), 4);
-    } else if (c.Introducido) {
+    } else if (c.Introducido && cabeceraUnImporte) {
         l << cabeceraCuadre(m);
     }
     const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
@@ -101,7 +101,11 @@ CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
     return q;
 }
 
-QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
+namespace {
+
+// The port report; the short layout has texts of its own, no covers and
+// one empty line less before the cut.
+QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPantallaX &c, bool corto)
 {
     const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MImpresionX(x)); };
     const auto &pg = app.state<ParametrosDocumentos>();
@@ -118,11 +122,13 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
       << separador();
 
     // Cash totals.
-    l << QStringLiteral("Totales Efectivo") << QString() << QStringLiteral("Entradas ") + R(T(m.Entradas), 9)
-      << QStringLiteral("Salidas  ") + R(T(m.Salidas), 9) << QStringLiteral("Ventas   ") + R(T(m.VentasContado), 9)
-      << titulo(QStringLiteral("TOTAL    ") + T(m.TotalesContado));
+    l << QStringLiteral("Totales Efectivo") << QString()
+      << (corto ? QStringLiteral("Entradas     ") : QStringLiteral("Entradas ")) + R(T(m.Entradas), 9)
+      << (corto ? QStringLiteral("Salidas      ") : QStringLiteral("Salidas  ")) + R(T(m.Salidas), 9)
+      << (corto ? QStringLiteral("Ventas       ") : QStringLiteral("Ventas   ")) + R(T(m.VentasContado), 9)
+      << titulo((corto ? QStringLiteral("TOTAL ") : QStringLiteral("TOTAL    ")) + T(m.TotalesContado));
 
-    cuadre(m, c, true, l);
+    cuadre(m, c, true, l, !corto);
 
     // Sales by payment method of the chosen till.
     l << separador() << resaltado(QStringLiteral("Ventas por formas de pago"))
@@ -169,7 +175,10 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
         l << QStringLiteral("Aparcado") + R(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32)
           << separador() << resaltado(QStringLiteral("Total Saldo pendiente") + R(MImpresionX(aparcado + mesas), 19))
           << separador()
-          << resaltado(QStringLiteral("Total Real + Pendiente") + R(MImpresionX(aparcado + mesas + m.TotalesContado), 18));
+          << resaltado(corto ? QStringLiteral("Total Real (Contado) + Pendiente")
+                                   + R(MImpresionX(aparcado + mesas + m.TotalesContado), 8)
+                             : QStringLiteral("Total Real + Pendiente")
+                                   + R(MImpresionX(aparcado + mesas + m.TotalesContado), 18));
     }
 
     // Sales by place.
@@ -189,7 +198,8 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
         lugares(m, pendientes, l);
     }
 
-    comensales(app, m, l);
+    if (!corto)
+        comensales(app, m, l);
 
     if (pg.ImprimeComisiones) {
         l << QString() << resaltado(QStringLiteral("Comisiones"));
@@ -204,19 +214,24 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
         l << separador() << L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10);
     }
 
-    l << QString() << QString();
+    l << QString();
+    if (!corto)
+        l << QString();
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         l << QString();
     return l;
 }
 
+} // namespace
+
+QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
+{
+    return lineasXPuertoImpresion(app, m, c, false);
+}
+
 QStringList LineasXPuertoCorto(App &app, const ModeloX &m, const ConteoPantallaX &c)
 {
-    auto &aj = app.state<AjustesImpresion>();
-    const bool comensales = aj.ImprimirComensales;
-    aj.ImprimirComensales = false;
-    QStringList l = LineasXPuerto(app, m, c);
-    aj.ImprimirComensales = comensales;
+    QStringList l = lineasXPuertoImpresion(app, m, c, true);
     for (QString &linea : l)
         linea.replace(modo(0), modo(1)).replace(modo(8), modo(9));
     if (!l.isEmpty())
