@@ -21,8 +21,10 @@
 #include "platform/vb_format.h"
 #include "sales/lineas_impresion.h"
 #include "sales/totales_iva.h"
+#include "services/tabla_pincode.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cocina.h"
@@ -368,6 +370,16 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
         if (UsaLineasPreticket(app, doc.PreticketSinNumero, esPreticket, clienteImpreso))
             for (const DefinicionTicket &d : tt.LineasPreticket)
                 textoDefinidoPuerto(r, d);
+
+        // Internet-access codes: each receipt takes one from the store.
+        if (!app.state<AjustesDispositivos>().PincodeDireccion.trimmed().isEmpty()) {
+            const QString clave = SacaPinCode(app);
+            if (!clave.isEmpty()) {
+                r.linea();
+                r.linea(modoPuerto(8) + QStringLiteral(" Claves de acceso a la WIFI ") + modoPuerto(0) + QStringLiteral("\r\n"));
+                r.linea(u' ' + ConvierteAcentos(clave));
+            }
+        }
 
         // 17. The feed; the cut goes with the output.
         for (int k = 0; k < app.state<AjustesImpresion>().LineasFinTicket; ++k)

@@ -11,8 +11,8 @@ class App;
 // (42 columns; 56 in font B with unit prices), payment, VAT breakdown and
 // totals by document type (from the document's VAT breakdown), amount paid
 // and change, points, signature block of delivery notes, footer texts of
-// the till, the place, the customer and the pre-ticket, the feed and the
-// cut. Reads DocumentoImpreso, LineasImprimir, ListaTiposIva and
+// the till, the place, the customer and the pre-ticket, an internet-access
+// code when PINCODE_DIRECCION is set, the feed and the cut. Reads DocumentoImpreso, LineasImprimir, ListaTiposIva and
 // EstadoTotalesVenta.
 //
 // The receipt is made whole, then written to the port in one job. A port

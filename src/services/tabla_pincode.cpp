@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/schema.h"
+#include "platform/statement_registry.h"
 
 namespace tpv {
 
@@ -13,6 +14,22 @@ void CreaTablaPinCode(App &app)
         if (t.name.compare(QLatin1String("PinCode"), Qt::CaseInsensitive) == 0)
             tablas.push_back(std::move(t));
     db::applySchema(app.state<DataEnvironment>().Connection1().session(), tablas);
+}
+
+QString SacaPinCode(App &app)
+{
+    db::Connection &c = app.state<DataEnvironment>().Connection1().session();
+    // Another till may take the oldest code first: then the next one is tried.
+    for (int intento = 0; intento < 10; ++intento) {
+        const db::Recordset rs = c.query(TPV_SQL("SELECT Id, Codigo FROM PinCode ORDER BY Id"));
+        if (rs.isEmpty())
+            return {};
+        const QVariant id = rs.value(QStringLiteral("Id"));
+        const QString codigo = rs.text(QStringLiteral("Codigo"));
+        if (c.execute(TPV_SQL("DELETE FROM PinCode WHERE Id = ?"), {id}) == 1)
+            return QStringLiteral("Usuario:") + codigo.left(5) + QStringLiteral(" Contraseña:") + codigo.mid(5);
+    }
+    return {};
 }
 
 } // namespace tpv

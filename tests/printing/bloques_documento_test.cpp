@@ -8,9 +8,16 @@
 #include "sales/totales_iva.h"
 #include "startup/formas_pago_iva.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"
 #include "pagina_prueba.h"
 
+#include "services/qr_recibo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -116,6 +123,41 @@ TEST_F(BloquesDocumento, PesadosSinImporteMenusDescuentosYGrupos)
     EXPECT_TRUE(textos.contains(QStringLiteral("BEBIDAS             3,00")));
 }
 
+TEST_F(BloquesDocumento, AlbaranesAgrupadosYObservacionesEnTienda)
+{
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    CampoFormato descripcion = campoBloque("DESCRIPCION", 3, ":");
+    descripcion.Alto = 20;
+    descripcion.Tamano = 10;
+    const DisenoFormato diseno{descripcion, campoBloque("IMPORTE", 15)};
+    LineaTicket cabecera = lineaBloque("ALBARAN 1", 1, 10, "Z");
+    LineaTicket detalle = lineaBloque("_detalle", 1, 5);
+    detalle.Codigo = QStringLiteral("0098");
+    LineaTicket cafe = lineaBloque("CAFE", 1, 2);
+    cafe.Observaciones = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii");
+    lineas({cabecera, detalle, cafe});
+
+    ImprimeLineasDocumento(t.app(), p.sup(), diseno, false, false, 8, 10);
+
+    // The heading: its description and the field's text, in bold, no amount.
+    ASSERT_NE(p.texto(QStringLiteral("ALBARAN 1:")), nullptr);
+    EXPECT_TRUE(p.texto(QStringLiteral("ALBARAN 1:"))->fuente.bold());
+    EXPECT_EQ(p.texto(QStringLiteral("10,00")), nullptr);
+    // The detail line of the note prints nothing and takes no row.
+    EXPECT_EQ(p.texto(QStringLiteral("_detalle")), nullptr);
+    EXPECT_EQ(t->state<EstadoLineasImpresion>().LineasImprimir[2].TipoArticulo, QStringLiteral("NO"));
+    // The observations wrap below the description, two points smaller; the
+    // amount stays on the line's row.
+    EXPECT_EQ(filas(QStringLiteral("CAFE")), (QList<QPair<int, double>>{{1, 8.5}}));
+    EXPECT_EQ(filas(QStringLiteral("2,00")), (QList<QPair<int, double>>{{1, 8.5}}));
+    EXPECT_EQ(filas(QStringLiteral("aaaa bbbb cccc dddd")), (QList<QPair<int, double>>{{1, 9}}));
+    EXPECT_EQ(filas(QStringLiteral("iiii")), (QList<QPair<int, double>>{{1, 10}}));
+    EXPECT_EQ(p.texto(QStringLiteral("iiii"))->fuente.pointSizeF(), 8);
+    const auto &b = t->state<EstadoBloquesImpresion>();
+    EXPECT_EQ(b.ImporteSumaYSigue, 7);
+    EXPECT_DOUBLE_EQ(b.FilaImpresionActual, 10.5);
+}
+
 TEST(TextosDescuento, TextoPorcentajeYPartido)
 {
     EXPECT_EQ(DameTextoTrasDescuento(QStringLiteral(".DTO. 10% CAFE SOLO")), QStringLiteral("CAFE SOLO"));
@@ -183,6 +225,77 @@ TEST_F(TotalesDocumento, SinValorarNoImprimeImportesUnaSolaVez)
     ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
     EXPECT_EQ(p.sup().textos(), QStringList{QStringLiteral("CON")});
     EXPECT_FALSE(doc.SinValorar);
+}
+
+// The receipt QR: only the picture the companion program made for this
+// document is drawn; a picture left by an earlier document never is.
+class QrTotalesDocumento : public TotalesDocumento
+{
+protected:
+    void SetUp() override
+    {
+        TotalesDocumento::SetUp();
+        QDir(t.folder().file(QStringLiteral("qr"))).mkpath(QStringLiteral("qr"));
+        imagen = t.folder().file(QStringLiteral("qr/qr/qr.bmp"));
+        t->state<EstadoQrRecibo>().EsperaQrMs = 300;
+        t->state<FormatoFactura>().Factura.Pie = {campoBloque("QR", 2, "", 20)};
+        auto &doc = t->state<DocumentoImpreso>();
+        doc.CodigoDocumento = QStringLiteral("TA0000000000007");
+        doc.TipoDocumentoImpreso = QStringLiteral("T");
+    }
+
+    int imagenes() const
+    {
+        int n = 0;
+        for (const Elemento &e : p.elementos())
+            n += e.tipo == Elemento::Imagen;
+        return n;
+    }
+
+    // The companion program makes the picture after `ms`; the timer goes
+    // with the test, so it never fires into a later one.
+    void respondeCompanero(int ms)
+    {
+        companero.setSingleShot(true);
+        QObject::connect(&companero, &QTimer::timeout, [this] { dejaImagen(); });
+        companero.start(ms);
+    }
+
+    void dejaImagen()
+    {
+        QImage qr(20, 20, QImage::Format_RGB32);
+        qr.fill(Qt::black);
+        ASSERT_TRUE(qr.save(imagen, "BMP"));
+    }
+
+    QString imagen;
+    QTimer companero;
+};
+
+TEST_F(QrTotalesDocumento, UnaImagenDeOtroDocumentoNoSeImprime)
+{
+    dejaImagen();  // left by the previous document; no companion answers now
+    ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
+    EXPECT_EQ(imagenes(), 0);
+    QFile datos(t.folder().file(QStringLiteral("qr/doc.qr")));
+    ASSERT_TRUE(datos.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datos.readAll().startsWith("TA0000000000007#4500#"));
+}
+
+TEST_F(QrTotalesDocumento, LaImagenHechaParaEsteDocumentoSeImprime)
+{
+    respondeCompanero(30);
+    ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
+    EXPECT_EQ(imagenes(), 1);
+}
+
+TEST_F(QrTotalesDocumento, UnAlbaranNoPideNiImprimeQr)
+{
+    t->state<DocumentoImpreso>().TipoDocumentoImpreso = QStringLiteral("A");
+    respondeCompanero(30);
+    ImprimeTotalesDocumento(t.app(), p.sup(), true, false);
+    EXPECT_EQ(imagenes(), 0);
+    EXPECT_FALSE(QFile::exists(t.folder().file(QStringLiteral("qr/doc.qr"))));
 }
 
 } // namespace

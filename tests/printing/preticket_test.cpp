@@ -10,8 +10,11 @@
 #include "sales/estado_mesa_abierta.h"
 #include "sales/tickets_anulacion.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/parametros_cocina.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "startup/cargas_pendientes.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -215,6 +218,67 @@ TEST_P(PreticketTest, ConFacturacionCertificadaNoSeTomaNumero)
     EXPECT_TRUE(impreso().contains(" COMPROBANTE")) << impreso().toStdString();
     EXPECT_EQ(norden(), QStringLiteral("TA0"));
     EXPECT_EQ(contador(), 0);
+}
+
+TEST_P(PreticketTest, LasOfertasSeAplicanSoloALaCuenta)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<ParametrosPantallaVentas>().UsarOfertas = true;
+    Oferta dosPorUno;
+    dosPorUno.Norden = QStringLiteral("1");
+    dosPorUno.Articulo = QStringLiteral("0201");
+    dosPorUno.Tipo = QStringLiteral("2X1");
+    dosPorUno.Descripcion = QStringLiteral("Oferta");
+    dosPorUno.Dias = QStringLiteral("LMXJVSD");
+    dosPorUno.HoraInicio = QStringLiteral("NO");
+    dosPorUno.DiasFijos = QStringLiteral("NO");
+    t->state<OfertasCargadas>().OfertasCopia = {Oferta{}, dosPorUno};
+    int recargas = 0;
+    AccionesPreticket acciones;
+    acciones.Cargagrid = [&] { ++recargas; };
+
+    CmdF1_Click(t.app(), acciones);
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("TOTAL IVA incluido    \x1b!\x18       1,20")) << recibo.toStdString();
+    // The table keeps its lines as they were, and the grid shows them again.
+    const auto &lineas = t->state<EstadoVenta>().LineasTicket;
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_DOUBLE_EQ(lineas.at(1).Precio + lineas.at(2).Precio, 2.4);
+    EXPECT_EQ(recargas, 1);
+}
+
+TEST_P(PreticketTest, UnFalloSeAnotaYNoImprimeNiNumera)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<DataEnvironment>().Connection1().execute(QStringLiteral(
+        "UPDATE LugaresServicios SET IvaIncluido = NULL WHERE Codigo = (SELECT Lugar FROM DefMesas WHERE nMesa = '5')"));
+    CmdF1_Click(t.app());
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Err Preimp Uso no válido de Null"))) << t.dayLog().toStdString();
+    EXPECT_TRUE(impreso().isEmpty());
+    EXPECT_EQ(norden(), QStringLiteral("0"));
+    EXPECT_EQ(contador(), 0);
+}
+
+TEST_P(PreticketTest, CadaCopiaLlevaSuPropiaClaveWifi)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    auto &c = t->state<DataEnvironment>().Connection1();
+    c.execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('ABCDE12345')"));
+    c.execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('FGHIJ67890')"));
+    c.execute(QStringLiteral("INSERT INTO PinCode (Codigo) VALUES ('KLMNO00000')"));
+    t->state<AjustesDispositivos>().PincodeDireccion = QStringLiteral("https://claves.example");
+    t->state<AjustesImpresion>().NFacturasEmitirF1 = 2;
+    CmdF1_Click(t.app());
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("\x1b!\x08 Claves de acceso a la WIFI \x1b!\x00\r\n\r\n Usuario:ABCDE Contrase\xa4"
+                                "a:12345\r\n"))
+        << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(" Usuario:FGHIJ Contrase\xa4" "a:67890\r\n")) << recibo.toStdString();
+    EXPECT_EQ(c.execute(QStringLiteral("SELECT Codigo FROM PinCode")).recordCount(), 1);
 }
 
 TPV_ENGINE_TEST_SUITE(PreticketTest);
