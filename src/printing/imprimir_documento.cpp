@@ -74,11 +74,13 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
 
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)
 {
-    const bool puerto = EsPuertoImpresora(ImpresoraDelTipo(app, tipo));
+    const QString impresora = ImpresoraDelTipo(app, tipo);
+    const bool puerto = EsPuertoImpresora(impresora);
     bool ok = true;
     for (int i = 0; i < qMax(copias, 1); ++i) {
         if (puerto) {
-            ok = imprimirticket(app, preciosConIva, esPreticket) && ok;
+            // The receipt goes to the port of the printer of its kind.
+            ok = imprimirticket(app, preciosConIva, esPreticket, impresora) && ok;
         } else {
             ok = ImprimirDocumentoImpresora(app, preciosConIva, esPreticket, tipo) && ok;
         }
