@@ -42,8 +42,14 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
     const QString impresora = ImpresoraDelTipo(app, tipo);
     if (EsImpresoraOpos(impresora))
         return ImprimeTicketOpos(app, ivaIncluido, esPreticket, impresora);
-    if (EsImpresoraTicket(impresora))
-        return ImprimeDocumentoSpool(app, impresora, ivaIncluido, esPreticket);
+    if (EsImpresoraTicket(impresora)) {
+        try {
+            return ImprimeDocumentoSpool(app, impresora, ivaIncluido, esPreticket);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+            return false;
+        }
+    }
 
     auto &sistema = app.state<ImpresorasSistema>();
     const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;

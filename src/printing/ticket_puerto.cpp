@@ -5,9 +5,7 @@
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
 #include "printing/documento_impreso.h"
-#include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
-#include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 
 #include "core/app.h"
@@ -411,28 +409,6 @@ bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QStrin
         const QString texto = QStringLiteral("Fallo al Imprimir ,") + QChar(13) + TextoError(e);
         EscribeLog(app, texto);
         Aviso(app, texto);
-        return false;
-    }
-}
-
-bool ImprimeReciboSpool(App &app, const QString &impresora, bool preciosConIva, bool esPreticket)
-{
-    try {
-        const QString recibo = TextoReciboPuerto(app, preciosConIva, esPreticket);
-        if (!OpenPrinter(app, impresora)) {
-            Aviso(app, QStringLiteral("La impresora ") + impresora + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-            return false;
-        }
-        StartDocPrinter(app);
-        StartPagePrinter(app);
-        WritePrinter(app, escpos::ansi(recibo.left(3)));
-        if (app.state<AjustesImpresion>().ImprimeLogo)
-            ImprimeLogoSpool(app, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
-        WritePrinter(app, escpos::ansi(recibo.mid(3)));
-        CortaPapelSpool(app);
-        return ClosePrinter(app);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
         return false;
     }
 }

@@ -32,11 +32,6 @@ bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QStrin
 // method. Failures are the drawer's to report.
 void AbreCajonParaCobro(App &app);
 
-// The same receipt as a raw job on a raw printer (a name holding "TICKET":
-// a CUPS queue or a device). A printer that cannot be opened is told:
-// "La impresora " + name + " no esta reconocida O DISPONIBLE".
-bool ImprimeReciboSpool(App &app, const QString &impresora, bool preciosConIva, bool esPreticket);
-
 // The receipt's text, one character per byte, without the logo and the
 // cut. Throws when the document cannot be read (a customer code without a
 // customer).
