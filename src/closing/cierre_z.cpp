@@ -19,6 +19,11 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_cajon.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_filas_creadas.h"
+#include "closing/listados_cierre.h"
+#include "closing/stock_cierre.h"
+#include "core/nombre_foto_operador.h"
 
 namespace tpv {
 
@@ -178,6 +183,261 @@ RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
     return r;
 }
 
+// A payment method's description; "Multi." for two methods; the code
+// itself when the method is unknown.
+QString DescripcionFormaPagoZeta(App &app, const QString &codigo)
+{
+    if (codigo.compare(QLatin1String("XXX"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Multi.");
+    db::Recordset rs = conexion(app).execute(TPV_SQL("SELECT Descripcion FROM FormasPago WHERE Codigo = ?"), {codigo});
+    return rs.isEmpty() ? codigo : rs.text(QStringLiteral("Descripcion"));
+}
+
+// A customer's name; "Cliente Varios" for "0", "Cliente Borrado" when the
+// customer is gone.
+QString NombreClienteZeta(App &app, const QString &codigo)
+{
+    if (codigo == QLatin1String("0"))
+        return QStringLiteral("Cliente Varios");
+    db::Recordset rs = conexion(app).execute(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {codigo});
+    return rs.isEmpty() ? QStringLiteral("Cliente Borrado") : rs.text(QStringLiteral("Nombre"));
+}
+
+// Collections, drawer openings, cancellations, invitations and documents of
+// no amount of the till's open period.
+void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
+{
+    const QString &caja = d.CajaZeta;
+    const auto &pc = app.state<ParametrosCierre>();
+    const QString T0 = QStringLiteral("0"), T1 = QStringLiteral("1");
+
+    // Collections of pending documents by method.
+    bool titulo = false;
+    db::Recordset formas = conexion(app).execute(TPV_SQL(
+        "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
+    for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
+        db::Recordset cobro = conexion(app).execute(
+            TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
+                    "WHERE z = ? AND formacobro = ? AND ncaja=?"),
+            {0, formas.text(QStringLiteral("Codigo")), caja});
+        if (cobro.isEmpty() || cobro.integer(QStringLiteral("Ndocumentos")) <= 0)
+            continue;
+        if (!titulo) {
+            inf.separador();
+            inf.columnas(QStringLiteral("Cobros de Documentos pendientes"), T1, T1);
+            titulo = true;
+        }
+        inf.columnas(QStringLiteral(" -") + formas.text(QStringLiteral("descripcion")) + u'#'
+                         + M(cobro.number(QStringLiteral("ImporteCobrado"))),
+                     QStringLiteral("0#2"), QStringLiteral("1#1"));
+    }
+
+    // Drawer openings without a sale, of the till being closed.
+    if (pc.ZImpCajon) {
+        db::Recordset ap = conexion(app).execute(
+            TPV_SQL("SELECT Operador, COUNT(*) AS Veces FROM AperturaCajon WHERE Z = 0 AND Caja = ? GROUP BY Operador "
+                    "ORDER BY Operador"),
+            {caja});
+        if (!ap.isEmpty()) {
+            inf.separador();
+            inf.columnas(QStringLiteral("Aperturas de caj") + QChar(162) + QStringLiteral("n sin cobrar "), T0, T1);
+            for (ap.moveFirst(); !ap.eof(); ap.moveNext())
+                inf.columnas(QStringLiteral(" -") + DameNombreFotoOperador(app, ap.text(QStringLiteral("Operador"))).Nombre
+                                 + u'#' + QString::number(ap.integer(QStringLiteral("Veces"))),
+                             QStringLiteral("0#2"), QStringLiteral("1#1"));
+        }
+    }
+
+    // Cancelled articles and cancelling documents.
+    if (pc.MostrarAnulaZeta) {
+        const auto anulados = [&](db::Recordset rs, double *total) {
+            if (total)
+                *total = rs.isEmpty() ? 0 : rs.number(QStringLiteral("Total"));
+            return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("nAnulados"));
+        };
+        double totalAnulado = 0;
+        const qlonglong impresos = anulados(
+            conexion(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
+                                          "WHERE Familia <> '00' AND Z = 0 AND Impreso <> 0 AND Caja = ?"),
+                                  {caja}),
+            nullptr);
+        const qlonglong cocina = anulados(
+            conexion(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
+                                          "WHERE Familia <> '00' AND Z = 0 AND ImpresoLugar <> 0 AND Caja = ?"),
+                                  {caja}),
+            nullptr);
+        const qlonglong sinImprimir = anulados(
+            conexion(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
+                                          "WHERE Familia <> '00' AND Z = 0 AND Impreso = 0 AND ImpresoLugar = 0 AND Caja = ?"),
+                                  {caja}),
+            nullptr);
+        const qlonglong todos = anulados(
+            conexion(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
+                                          "WHERE Familia <> '00' AND Z = 0 AND Caja = ?"),
+                                  {caja}),
+            &totalAnulado);
+        if (todos != 0) {
+            inf.separador();
+            inf.columnas(QStringLiteral("N articulos cancelados"), T0, T1);
+            inf.columnas(QString::number(impresos) + QStringLiteral(" productos Impresos"), T0, T1);
+            if (cocina != 0)
+                inf.columnas(QString::number(cocina) + QStringLiteral(" productos Impresos Cocina"), T0, T1);
+            inf.columnas(QString::number(sinImprimir) + QStringLiteral(" productos No Impresos"), T0, T1);
+            inf.columnas(QStringLiteral("Por un importe de ") + FormateaTextoDosDecimales(app, M(totalAnulado)), T0, T1);
+        }
+        db::Recordset docs = conexion(app).execute(
+            TPV_SQL("SELECT SUM(Importe) AS TOTALDINERO, COUNT(DOCUMENTO) AS NDOCUMENTOS FROM VentasSinZeta "
+                    "WHERE NOT DocumentoAnula = '0' AND Z = 0 AND Caja = ?"),
+            {caja});
+        const qlonglong n = docs.isEmpty() ? 0 : docs.integer(QStringLiteral("NDOCUMENTOS"));
+        if (n != 0) {
+            inf.separador();
+            inf.columnas(QStringLiteral("N Documentos Anulados"), T0, T1);
+            inf.columnas(QString::number(n) + QStringLiteral(" documentos "), T0, T1);
+            inf.columnas(QStringLiteral("Por un importe de ")
+                             + FormateaTextoDosDecimales(app, M(docs.number(QStringLiteral("TOTALDINERO")))),
+                         T0, T1);
+        }
+    }
+
+    // Invitations by operator.
+    titulo = false;
+    db::Recordset ops = conexion(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM Operadores ORDER BY Nombre"));
+    for (ops.moveFirst(); !ops.eof(); ops.moveNext()) {
+        db::Recordset inv = conexion(app).execute(
+            TPV_SQL("SELECT COUNT(CodigoArticulo) AS nveces FROM LineasVentasSinZeta WHERE Operador = ? AND "
+                    "(TipoArticulo IS NULL OR TipoArticulo <> 'P') AND Descripcion LIKE 'Invita.%' AND Z = 0 AND Caja = ?"),
+            {ops.text(QStringLiteral("Codigo")), caja});
+        const qlonglong veces = inv.isEmpty() ? 0 : inv.integer(QStringLiteral("nveces"));
+        if (veces == 0)
+            continue;
+        if (!titulo) {
+            inf.separador();
+            inf.columnas(QStringLiteral("N Invitaciones por Operador"), T0, T1);
+            titulo = true;
+        }
+        inf.columnas(QStringLiteral(" -") + ops.text(QStringLiteral("Nombre")) + u'#' + QString::number(veces),
+                     QStringLiteral("0#2"), T1);
+    }
+
+    // Documents of no amount, of the till being closed.
+    db::Recordset ceros = conexion(app).execute(
+        TPV_SQL("SELECT Documento, Fecha, Hora, Importe, Numero, Serie, Tipo FROM VentasSinZeta "
+                "WHERE DocumentoAnula = '0' AND Importe <= 0 AND Z = 0 AND Caja = ? ORDER BY Documento"),
+        {caja});
+    if (!ceros.isEmpty()) {
+        inf.separador();
+        inf.columnas(QStringLiteral("N documentos importe 0 o menor"), T0, T1);
+        inf.columnas(QStringLiteral(" Se han encontrado ") + QString::number(ceros.recordCount())
+                         + QStringLiteral(" documentos"),
+                     T0, T1);
+        for (ceros.moveFirst(); !ceros.eof(); ceros.moveNext()) {
+            const QVariant hora = ceros.value(QStringLiteral("Hora"));
+            inf.columnas(u' ' + ceros.text(QStringLiteral("Tipo")) + ceros.text(QStringLiteral("Serie"))
+                             + ceros.text(QStringLiteral("Numero")) + u' '
+                             + ceros.value(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd/MM/yy")) + u' '
+                             + (hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm"))
+                                                                    : hora.toString().left(5))
+                             + u' ' + FormateaTextoDosDecimales(app, M(ceros.number(QStringLiteral("Importe")))),
+                         T0, T1);
+        }
+    }
+}
+
+// The documents list, the counted cash, the commissions and the listings.
+void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c, double teorico, Informe &inf)
+{
+    const QString T0 = QStringLiteral("0"), T1 = QStringLiteral("1");
+    const auto &fc = app.state<ParametrosFilasCreadas>();
+    if (fc.ZImpDocum) {
+        inf.separador();
+        inf.columnas(QStringLiteral("Documentos emitidos"), T1, T1);
+        inf.columnas(QStringLiteral("Doc#Total#Cliente"), QStringLiteral("1#1#1"), QStringLiteral("1#1#1"));
+        db::Recordset docs = conexion(app).execute(
+            TPV_SQL("SELECT Documento, Importe, FormaPago, FormaPago1, FormaPago2, Cliente FROM VentasSinZeta "
+                    "WHERE Caja = ? AND Z = 0 ORDER BY Documento"),
+            {d.CajaZeta});
+        for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
+            const QString documento = docs.text(QStringLiteral("Documento"));
+            const QString corto = documento.left(2) + QString::number(documento.mid(2).toLongLong());
+            const QString importe = FormateaTextoDosDecimales(app, M(docs.number(QStringLiteral("Importe"))));
+            const QString forma = docs.text(QStringLiteral("FormaPago"));
+            QString texto;
+            if (forma == QLatin1String("XXX"))
+                texto = (corto + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(importe, 6) + u' '
+                        + DescripcionFormaPagoZeta(app, docs.text(QStringLiteral("FormaPago1"))) + u'/'
+                        + DescripcionFormaPagoZeta(app, docs.text(QStringLiteral("FormaPago2")));
+            else
+                texto = corto.left(8) + u'#' + importe + QStringLiteral(" #") + DescripcionFormaPagoZeta(app, forma)
+                        + u' ';
+            const QVariant cliente = docs.value(QStringLiteral("Cliente"));
+            if (!cliente.isNull() && cliente.toString() != QLatin1String("0")) {
+                inf.columnas(texto + QStringLiteral(" (*)"), QStringLiteral("0#0#0"), QStringLiteral("1#1#1"));
+                inf.columnas(QStringLiteral("(*)") + NombreClienteZeta(app, cliente.toString()), T0, T1);
+            } else {
+                inf.columnas(texto, QStringLiteral("0#0#0"), QStringLiteral("1#1#1"));
+            }
+        }
+    }
+    inf.vacia();
+
+    // The counted cash.
+    const QString contado = M(d.DineroContado);
+    const double descuadre = RedondeaDosDecimales(d.DineroContado - teorico);
+    if (!d.ModoContarDinero) {
+        inf.separador();
+        if (d.TodasCajas) {
+            inf.columnas(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), T1, T1);
+            inf.vacia();
+            inf.columnas(contado, T0, T1);
+        } else {
+            inf.columnas(QStringLiteral("Cuadre de Caja ") + d.NombreCajaZeta, T1, T1);
+            inf.vacia();
+            inf.columnas(QStringLiteral("Total Teorico#") + M(teorico), QStringLiteral("0#2"), QStringLiteral("1#1"));
+            inf.columnas(QStringLiteral("Total Dinero en caja #") + contado, QStringLiteral("0#2"), QStringLiteral("1#1"));
+            if (descuadre != 0)
+                inf.columnas(QStringLiteral("Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        }
+    } else if (!d.DesgloseContado[0].Texto.isEmpty()) {
+        inf.vacia();
+        inf.columnas(d.TodasCajas ? QStringLiteral("Cuadre de Todas las Cajas")
+                                  : QStringLiteral("Cuadre de Caja") + d.NombreCajaZeta,
+                     T0, T1);
+        for (const MonedaConteo &m : d.DesgloseContado)
+            if (m.Cantidad > 0)
+                inf.columnas(m.Texto + u'#' + QString::number(m.Cantidad), QStringLiteral("0#2"), T1);
+        inf.columnas(QStringLiteral("TOTAL#") + QString::number(d.DineroContado, 'g', 15).replace(u'.', u','),
+                     QStringLiteral("0#2"), T1);
+        if (descuadre != 0)
+            inf.columnas(QStringLiteral("Descuadre#") + M(descuadre), QStringLiteral("0#2"), T1);
+        inf.vacia();
+        inf.vacia();
+    }
+
+    // Commissions.
+    if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
+        inf.vacia();
+        inf.separador();
+        inf.columnas(QStringLiteral("Comisiones"), T1, T1);
+        double total = 0;
+        for (const ComisionOperador &k : c.Comisiones)
+            if (k.BaseComision > 0) {
+                inf.columnas(ConvierteAcentos(k.Nombre) + u'#' + M(k.ImporteComision), QStringLiteral("0#2"), T1);
+                total += k.ImporteComision;
+            }
+        inf.columnas(QStringLiteral("Totales#") + M(total), QStringLiteral("0#2"), T1);
+    }
+
+    // Listings.
+    if (fc.ZImpDetalleMov) {
+        inf.separador();
+        inf.lineas() << ListadoMovimientosCaja(app, d.CajaZeta, inf.ancho());
+    }
+    if (app.state<ParametrosCierre>().ZImpVentas)
+        for (const QString &l : ListadoVentasFamiliasSeleccionadas(app, d.CajaZeta))
+            inf.columnas(l, T0, T1);
+}
+
 // The Z report of the till's open period, before it is stamped.
 QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
                               double teorico, QList<RangoTipo> &rangos)
@@ -224,76 +484,87 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
                              QStringLiteral("1#1"), QStringLiteral("1#1"));
     }
 
+    const auto &pc = app.state<ParametrosCierre>();
     // Sales by place.
-    inf.separador();
-    inf.columnas(QStringLiteral("Ventas por Lugares"), QStringLiteral("1"), QStringLiteral("1"));
-    for (const ImporteMesa &l : x.ListaLugares)
-        inf.columnas(u'-' + l.NombreLugar + u'#' + SumaImportesLugar(x.VentasPorMesa, l.CodigoLugar),
-                     QStringLiteral("0#2"), QStringLiteral("1#1"));
-    const QString borrado = SumaImportesLugar(x.VentasPorMesa, QStringLiteral("NoEncontrado"));
-    if (LeeImporte(borrado) > 0)
-        inf.columnas(QStringLiteral(" -Lugar Borrado#") + borrado, QStringLiteral("0"), QStringLiteral("1"));
+    if (pc.ZImpLug) {
+        inf.separador();
+        inf.columnas(QStringLiteral("Ventas por Lugares"), QStringLiteral("1"), QStringLiteral("1"));
+        for (const ImporteMesa &l : x.ListaLugares)
+            inf.columnas(u'-' + l.NombreLugar + u'#' + SumaImportesLugar(x.VentasPorMesa, l.CodigoLugar),
+                         QStringLiteral("0#2"), QStringLiteral("1#1"));
+        const QString borrado = SumaImportesLugar(x.VentasPorMesa, QStringLiteral("NoEncontrado"));
+        if (LeeImporte(borrado) > 0)
+            inf.columnas(QStringLiteral(" -Lugar Borrado#") + borrado, QStringLiteral("0"), QStringLiteral("1"));
+    }
 
     // Sales by operator.
-    inf.separador();
-    inf.columnas(QStringLiteral("Ventas por Operador"), QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(QStringLiteral("Contado#Total"), QStringLiteral("1#2"), QStringLiteral("1#1"));
-    for (const VentasOperador &o : x.Operadores) {
-        if (o.Total <= 0)
-            continue;
-        inf.columnas(QStringLiteral("- ") + o.Nombre, QStringLiteral("0"), QStringLiteral("1"));
-        inf.columnas(M(o.Contado) + u'#' + M(o.Total), QStringLiteral("1#2"), QStringLiteral("1#1"));
+    if (pc.ZImpOper) {
+        inf.separador();
+        inf.columnas(QStringLiteral("Ventas por Operador"), QStringLiteral("1"), QStringLiteral("1"));
+        inf.columnas(QStringLiteral("Contado#Total"), QStringLiteral("1#2"), QStringLiteral("1#1"));
+        for (const VentasOperador &o : x.Operadores) {
+            if (o.Total <= 0)
+                continue;
+            inf.columnas(QStringLiteral("- ") + o.Nombre, QStringLiteral("0"), QStringLiteral("1"));
+            inf.columnas(M(o.Contado) + u'#' + M(o.Total), QStringLiteral("1#2"), QStringLiteral("1#1"));
+        }
+        inf.separador();
+        inf.columnas(M(x.TotalContado) + u'#' + M(x.TotalVentas), QStringLiteral("1#2"), QStringLiteral("1#1"));
     }
-    inf.separador();
-    inf.columnas(M(x.TotalContado) + u'#' + M(x.TotalVentas), QStringLiteral("1#2"), QStringLiteral("1#1"));
 
     // Documents issued and sales by payment method.
-    inf.separador();
-    inf.columnas(QStringLiteral("Ventas segun las Formas de cobro"), QStringLiteral("1"), QStringLiteral("1"));
-    const struct {
-        const char *tipo;
-        QString texto;
-        const char *alineacion;
-    } tipos[] = {{"T", pg.TextoDocT + QStringLiteral(" emitidos#"), "2#2#2"},
-                 {"F", pg.TextoDocF + QStringLiteral(" emitidas#"), "0#2#2"},
-                 {"A", pg.TextoDocA + QStringLiteral(" emitidos#"), "0#2#2"}};
     rangos.clear();
-    for (const auto &t : tipos) {
-        const RangoTipo r = RangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta);
-        rangos.append(r);
-        if (r.Cuantos == 0)
-            continue;
-        inf.columnas(t.texto + QString::number(r.Cuantos) + QStringLiteral(": #") + M(r.Importe),
-                     QLatin1String(t.alineacion), QStringLiteral("1#1#1"));
-        inf.columnas(r.Primero + QStringLiteral(" - ") + r.Ultimo, QStringLiteral("0"), QStringLiteral("1"));
-    }
-    db::Recordset formas = conexion(app).execute(TPV_SQL(
-        "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
-    for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
-        const QString codigo = formas.text(QStringLiteral("Codigo"));
-        db::Recordset cuenta = conexion(app).execute(
-            TPV_SQL("SELECT COUNT(Documento) AS Contador FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND "
-                    "(FormaPago = ? OR (FormaPago = 'XXX' AND FormaPago1 = ?) OR (FormaPago = 'XXX' AND FormaPago2 = ?))"),
-            {d.CajaZeta, codigo, codigo, codigo});
-        const qlonglong n = cuenta.isEmpty() ? 0 : cuenta.integer(QStringLiteral("Contador"));
-        double importe = 0;
-        if (formas.text(QStringLiteral("TipoImpresion")) == QLatin1String("N")) {
-            db::Recordset consumo = conexion(app).execute(
-                TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE FormaPago = ? AND Caja = ? AND Z = 0"),
-                {codigo, d.CajaZeta});
-            if (consumo.isEmpty() || consumo.isNull(QStringLiteral("importe")))
+    if (pc.ZImpForm) {
+        inf.separador();
+        inf.columnas(QStringLiteral("Ventas segun las Formas de cobro"), QStringLiteral("1"), QStringLiteral("1"));
+        const struct {
+            const char *tipo;
+            QString texto;
+            const char *alineacion;
+        } tipos[] = {{"T", pg.TextoDocT + QStringLiteral(" emitidos#"), "2#2#2"},
+                     {"F", pg.TextoDocF + QStringLiteral(" emitidas#"), "0#2#2"},
+                     {"A", pg.TextoDocA + QStringLiteral(" emitidos#"), "0#2#2"}};
+        for (const auto &t : tipos) {
+            const RangoTipo r = RangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta);
+            rangos.append(r);
+            if (r.Cuantos == 0)
                 continue;
-            importe = consumo.number(QStringLiteral("importe"));
-        } else {
-            for (const VentasFormaPago &f : x.FormasPago)
-                if (f.Codigo == codigo)
-                    importe = f.Ventas;
-            if (importe == 0)
-                continue;
+            inf.columnas(t.texto + QString::number(r.Cuantos) + QStringLiteral(": #") + M(r.Importe),
+                         QLatin1String(t.alineacion), QStringLiteral("1#1#1"));
+            inf.columnas(r.Primero + QStringLiteral(" - ") + r.Ultimo, QStringLiteral("0"), QStringLiteral("1"));
         }
-        inf.columnas(formas.text(QStringLiteral("descripcion")) + u'#' + QString::number(n) + QStringLiteral(": #")
-                         + M(importe),
-                     QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
+        db::Recordset formas = conexion(app).execute(TPV_SQL(
+            "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
+        for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
+            const QString codigo = formas.text(QStringLiteral("Codigo"));
+            db::Recordset cuenta = conexion(app).execute(
+                TPV_SQL("SELECT COUNT(Documento) AS Contador FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND "
+                        "(FormaPago = ? OR (FormaPago = 'XXX' AND FormaPago1 = ?) OR (FormaPago = 'XXX' AND FormaPago2 = ?))"),
+                {d.CajaZeta, codigo, codigo, codigo});
+            const qlonglong n = cuenta.isEmpty() ? 0 : cuenta.integer(QStringLiteral("Contador"));
+            double importe = 0;
+            if (formas.text(QStringLiteral("TipoImpresion")) == QLatin1String("N")) {
+                db::Recordset consumo = conexion(app).execute(
+                    TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE FormaPago = ? AND Caja = ? AND Z = 0"),
+                    {codigo, d.CajaZeta});
+                if (consumo.isEmpty() || consumo.isNull(QStringLiteral("importe")))
+                    continue;
+                importe = consumo.number(QStringLiteral("importe"));
+            } else {
+                for (const VentasFormaPago &f : x.FormasPago)
+                    if (f.Codigo == codigo)
+                        importe = f.Ventas;
+                if (importe == 0)
+                    continue;
+            }
+            inf.columnas(formas.text(QStringLiteral("descripcion")) + u'#' + QString::number(n) + QStringLiteral(": #")
+                             + M(importe),
+                         QStringLiteral("0#2#2"), QStringLiteral("1#1#1"));
+        }
+    } else {
+        // The summary still records the document ranges.
+        for (const char *tipo : {"T", "F", "A"})
+            rangos.append(RangoDocumentos(app, QLatin1String(tipo), d.CajaZeta));
     }
 
     // Cash movements.
@@ -332,19 +603,21 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
     // Cash total.
     const double ingreso = x.TotalContado;
     const double descuadre = RedondeaDosDecimales(d.DineroContado - teorico);
-    inf.separador();
-    inf.columnas(QStringLiteral("Total Ingresos Contado"), QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(QStringLiteral(" -Dinero inicio d") + QChar(161) + QStringLiteral("a #") + M(inicio),
-                 QStringLiteral("0#2"), QStringLiteral("1#1"));
-    inf.columnas(QStringLiteral(" -Ingreso contado#") + M(ingreso), QStringLiteral("0#2"), QStringLiteral("1#1"));
-    inf.columnas(QStringLiteral(" -Entradas de fondos#") + M(entradas - inicio + cobrado), QStringLiteral("0#2"),
-                 QStringLiteral("1#1"));
-    inf.columnas(QStringLiteral(" -Salida de fondos#") + M(salidas), QStringLiteral("0#2"), QStringLiteral("1#1"));
-    inf.columnas(QStringLiteral(" -Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
-    inf.vacia();
-    inf.columnas(QStringLiteral("TOTAL RETIRADO #") + M(d.DineroRetirar), QStringLiteral("0#2"), QStringLiteral("1#1"));
-    inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(ingreso + entradas - salidas - d.DineroRetirar + cobrado),
-                 QStringLiteral("0#2"), QStringLiteral("1#1"));
+    if (app.state<ParametrosFilasCreadas>().ZImpDescuadre) {
+        inf.separador();
+        inf.columnas(QStringLiteral("Total Ingresos Contado"), QStringLiteral("1"), QStringLiteral("1"));
+        inf.columnas(QStringLiteral(" -Dinero inicio d") + QChar(161) + QStringLiteral("a #") + M(inicio),
+                     QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral(" -Ingreso contado#") + M(ingreso), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral(" -Entradas de fondos#") + M(entradas - inicio + cobrado), QStringLiteral("0#2"),
+                     QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral(" -Salida de fondos#") + M(salidas), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral(" -Descuadre#") + M(descuadre), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.vacia();
+        inf.columnas(QStringLiteral("TOTAL RETIRADO #") + M(d.DineroRetirar), QStringLiteral("0#2"), QStringLiteral("1#1"));
+        inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(ingreso + entradas - salidas - d.DineroRetirar + cobrado),
+                     QStringLiteral("0#2"), QStringLiteral("1#1"));
+    }
 
     // Covers.
     if (app.state<AjustesImpresion>().ImprimirComensales) {
@@ -354,17 +627,29 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
                      QStringLiteral("1"));
     }
 
+    SeccionesPendientesZeta(app, d, inf);
+
     // Tips.
     if (!x.BotesOperador.isEmpty()) {
         inf.separador();
         inf.columnas(QStringLiteral("Propinas"), QStringLiteral("1"), QStringLiteral("1"));
         inf.columnas(QStringLiteral("Operador#Contado#Tarjetas#TOTAL"), QStringLiteral("0#2#2#2"),
                      QStringLiteral("1#1#1#1"));
+        double contado = 0, tarjeta = 0, total = 0;
         for (const BoteOperador &b : x.BotesOperador)
-            if (!b.Nombre.isEmpty())
+            if (!b.Nombre.isEmpty()) {
                 inf.columnas(b.Nombre + u'#' + M(b.Contado) + u'#' + M(b.Tarjeta) + u'#' + M(b.Total),
                              QStringLiteral("0#2#2#2"), QStringLiteral("1#1#1#1"));
+                contado += b.Contado;
+                tarjeta += b.Tarjeta;
+                total += b.Total;
+            }
+        inf.separador();
+        inf.columnas(QStringLiteral("Totales#") + M(contado) + u'#' + M(tarjeta) + u'#' + M(total),
+                     QStringLiteral("0#2#2#2"), QStringLiteral("1"));
     }
+
+    SeccionesFinalesZeta(app, d, c, teorico, inf);
     inf.separador();
     return inf.lineas();
 }
@@ -506,7 +791,8 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
     const QString caja = d.CajaZeta;
     // The balance the operator counted against, before the closing's own
     // movements.
-    const CuadreCajaZ antes = CalculaCuadreCaja(app, caja, false);
+    const bool comisionesACaja = app.state<ParametrosCierre>().ComisionesACaja;
+    const CuadreCajaZ antes = CalculaCuadreCaja(app, caja, comisionesACaja);
 
     if (!app.state<EstadoCajon>().ConCajonAuto && d.DineroRetirar != 0)
         GrabaMovimientoCaja(app, caja, QStringLiteral("ZETA_MOV"), d.DineroRetirar, false,
@@ -526,9 +812,12 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
     }
     r.NumeroZeta = int(numero);
 
+    // The stock of the lines sold, before the period is stamped.
+    DescuentaStockCierre(app, caja);
+
     // The report, from the open period as it stands.
     const ModeloX x = CalculaModeloX(app, caja);
-    const CuadreCajaZ cuadre = CalculaCuadreCaja(app, caja, false);
+    const CuadreCajaZ cuadre = CalculaCuadreCaja(app, caja, comisionesACaja);
     QList<RangoTipo> rangos;
     r.Informe = GeneraInformeZeta(app, d, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos);
 
@@ -560,6 +849,21 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
               {numero, caja, numero});
     c.execute(TPV_SQL("UPDATE MovCaja SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
     c.execute(TPV_SQL("UPDATE bote SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
+
+    RecalculaStockArticulos(app);
+
+    // Commissions paid from the till belong to the new Z as well.
+    if (comisionesACaja) {
+        bool alguna = false;
+        for (const ComisionOperador &k : cuadre.Comisiones)
+            if (k.ImporteComision > 0) {
+                GrabaMovimientoCaja(app, caja, QStringLiteral("COMISION"), RedondeaDosDecimales(k.ImporteComision), false,
+                                    QStringLiteral("Comision - ") + k.Nombre);
+                alguna = true;
+            }
+        if (alguna)
+            c.execute(TPV_SQL("UPDATE MovCaja SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
+    }
 
     // The documents and their lines into the history: the copy and the
     // removal select the same rows, and both counts must agree.

@@ -60,6 +60,8 @@ struct DatosCierreZ {
     double DineroContado = 0;     // cash counted in the till
     ConteoDinero DesgloseContado{};  // by denomination; all 0 when typed as one amount
     bool Test = false;            // run everything, keep nothing
+    bool ModoContarDinero = false;  // the cash was counted by denomination
+    bool TodasCajas = false;      // part of a closing of every till
 };
 
 struct ResultadoCierreZ {

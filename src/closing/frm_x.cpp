@@ -1,6 +1,11 @@
 #include "closing/frm_x.h"
 
+#include "backoffice/listados.h"
+#include "closing/controles_cierre.h"
+#include "closing/detalle_x.h"
 #include "closing/frm_cuadre_caja.h"
+#include "closing/impresion_x_otros.h"
+#include "closing/listados_cierre.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -10,13 +15,21 @@
 #include "core/registro_diario.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
+#include "payment/comandos_cajon.h"
+#include "printing/cajon_dinero.h"
 #include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
+#include "services/buzon_email.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_filas_creadas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -26,6 +39,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -37,28 +51,11 @@ const QString kAplicacion = QStringLiteral("ZeltRestaurantes");
 const QString kSeccion = QStringLiteral("ValoresDefecto");
 const QColor kFondo(0x1C, 0x1C, 0x1C);
 
-QTableWidget *rejilla(QWidget *padre, const char *nombre, int filas, int columnas, const QRect &donde)
-{
-    auto *r = new QTableWidget(filas, columnas, padre);
-    r->setObjectName(QLatin1String(nombre));
-    r->setGeometry(donde);
-    r->horizontalHeader()->hide();
-    r->verticalHeader()->hide();
-    r->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    r->setSelectionMode(QAbstractItemView::NoSelection);
-    r->setFont(ui::dialogFont(12, true));
-    r->setStyleSheet(QStringLiteral("QTableWidget { background: #E0E0E0; color: #1C1C1C; }"));
-    return r;
-}
-
 void celdaFrmX(QTableWidget *r, int fila, int columna, const QString &texto, bool cabecera = false)
 {
-    auto *item = new QTableWidgetItem(texto);
-    item->setTextAlignment(cabecera ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
-    if (cabecera) {
-        item->setBackground(QColor(0xC0, 0xC0, 0xC0));
-    }
-    r->setItem(fila, columna, item);
+    CeldaCierre(r, fila, columna, texto, cabecera ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+    if (cabecera)
+        r->item(fila, columna)->setBackground(QColor(0xC0, 0xC0, 0xC0));
 }
 
 } // namespace
@@ -95,16 +92,16 @@ FrmX::FrmX(App &app, QWidget *parent)
     Cajas->setPlaceholderText(QStringLiteral("Selecciona Caja"));
     Cajas->setFont(ui::dialogFont(16, true));
 
-    TotalVentas = rejilla(FrameCentrado, "TotalVentas", 2, 7, ui::twipsRect(120, 840, 10695, 4215));
+    TotalVentas = RejillaCierre(FrameCentrado, "TotalVentas", 2, 7, ui::twipsRect(120, 840, 10695, 4215), 12);
     const int anchos[] = {2500, 2300, 2500, 2300, 0, 0, 0};
     for (int c = 0; c < 7; ++c) {
         TotalVentas->setColumnWidth(c, ui::twips(anchos[c]));
         TotalVentas->setColumnHidden(c, anchos[c] == 0);
     }
-    MshTotales = rejilla(FrameCentrado, "MshTotales", 2, 4, ui::twipsRect(120, 5400, 10695, 1095));
+    MshTotales = RejillaCierre(FrameCentrado, "MshTotales", 2, 4, ui::twipsRect(120, 5400, 10695, 1095), 12);
     for (int c = 0; c < 4; ++c)
         MshTotales->setColumnWidth(c, ui::twips(2600));
-    MSHCuadre = rejilla(FrameCentrado, "MSHCuadre", 1, 2, ui::twipsRect(2400, 6840, 5895, 615));
+    MSHCuadre = RejillaCierre(FrameCentrado, "MSHCuadre", 1, 2, ui::twipsRect(2400, 6840, 5895, 615), 12);
     MSHCuadre->setColumnWidth(0, ui::twips(2600));
     MSHCuadre->setColumnWidth(1, ui::twips(2600));
 
@@ -123,11 +120,25 @@ FrmX::FrmX(App &app, QWidget *parent)
     CmdCaja = boton("CmdCaja", QStringLiteral("Abrir"), 7320, ui::FrmDibujosMesas::ImageList128(4));
     OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), 9600, ui::FrmDibujosMesas::ImageList128(12));
 
+    // The detail panel, hidden until a figure is opened up.
+    Frame1 = new PanelDetalleCierre(FrameCentrado, ui::twipsRect(120, 840, 10695, 6600));
+    List2 = Frame1->List2;
+    Command3 = Frame1->Command3;
+
+    connect(MshTotales, &QTableWidget::cellClicked, this, [this](int, int c) { MshTotales_Click(c); });
+    connect(TotalVentas, &QTableWidget::cellClicked, this, [this](int f, int c) { TotalVentas_Click(f, c); });
     connect(Command1, &ui::TouchButton::clicked, this, &FrmX::Command1_Click);
     connect(Command2, &ui::TouchButton::clicked, this, &FrmX::Command2_Click);
     connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmX::OptRecibo_Click);
-    connect(command4, &ui::TouchButton::clicked, this, &FrmX::noDisponible);
-    connect(CmdCaja, &ui::TouchButton::clicked, this, &FrmX::noDisponible);
+    connect(command4, &ui::TouchButton::clicked, this, [this] {
+        auto r = IntentaPaso(m_app, QStringLiteral("FrmX familias "),
+                             [&] { return ListadoVentasFamilias(m_app, CajaElegida, Xciega); });
+        if (r)
+            MuestraListado(m_app, r.valor(), this);
+        else
+            Aviso(m_app, QStringLiteral("Error al leer las ventas por familias ") + r.error());
+    });
+    connect(CmdCaja, &ui::TouchButton::clicked, this, &FrmX::CmdCaja_Click);
     connect(Cajas, &QComboBox::currentIndexChanged, this, [this] {
         if (m_cargado)
             Cajas_Click();
@@ -148,7 +159,6 @@ void FrmX::resizeEvent(QResizeEvent *event)
     FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
 }
 
-void FrmX::noDisponible() { Aviso(m_app, QStringLiteral("Opción no disponible")); }
 
 void FrmX::Form_Load()
 {
@@ -209,6 +219,23 @@ void FrmX::Form_Load()
         celdaFrmX(MSHCuadre, 0, 1, QStringLiteral("0,00"));
         MSHCuadre->setGeometry(ui::twipsRect(2400, 1500, 5895, 2600));
         MSHCuadre->setRowHeight(0, ui::twips(2000));
+    }
+
+    // The automatic cash machine states what it holds.
+    if (cajonAuto) {
+        auto &estado = m_app.state<EstadoCajon>();
+        const QString clave = ClaveNivelesCajon(m_app);
+        estado.ClaveComandoCajon = clave;
+        const double nivel = ConsultaNivelesCajon(m_app, clave);
+        if (nivel != -1) {
+            estado.ImporteCajon = nivel;
+            celdaFrmX(MSHCuadre, 0, 1, QString::number(nivel, 'g', 15).replace(u'.', u','));
+            if (Xciega)
+                MSHCuadre->hide();
+            Command1->show();
+        } else {
+            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
+        }
     }
 }
 
@@ -315,8 +342,8 @@ void FrmX::Command1_Click()
                                         ContarPorMonedas ? QStringLiteral("SI") : QStringLiteral("NO"));
 
     // The receipt printer decides the path: a port, a print-job printer, a
-    // raw printer known by name. A drawn page is not printed by this till;
-    // the X can still be recorded.
+    // raw printer known by name, else a page drawn on the invoice printer.
+    // When printing fails the X can still be recorded.
     const ConteoPantallaX conteo = ConteoPantalla();
     QString error;
     bool impreso = false;
@@ -332,7 +359,7 @@ void FrmX::Command1_Click()
             Xciega ? LineasXCiegaPuerto(m_app, Modelo, conteo) : LineasXSpool(m_app, Modelo, conteo);
         impreso = ImprimeLineasSpool(m_app, lineas, error);
     } else {
-        error = QStringLiteral("la impresora ") + impresoras.PuertoTicket + QStringLiteral(" no imprime el saldo parcial");
+        impreso = ImprimeXPagina(m_app, Modelo, conteo, Xciega, error);
     }
     if (!impreso) {
         EscribeLog(m_app, QStringLiteral("Saldo parcial sin imprimir: ") + error);
@@ -348,8 +375,94 @@ void FrmX::Command1_Click()
         Aviso(m_app, QStringLiteral("No se ha grabado el saldo parcial: ") + r.error());
         return;
     }
+    EnviaInformes(conteo);
     accept();
 }
+
+void FrmX::EnviaInformes(const ConteoPantallaX &conteo)
+{
+    if (BuzonEmailActivo(m_app) && m_app.state<ParametrosCierre>().EmailX) {
+        IntentaPaso(m_app, QStringLiteral("Saldo parcial email "), [&] {
+            QStringList lineas{QString()};
+            lineas << LineasXEmail(m_app, Modelo, conteo);
+            if (m_app.state<ParametrosFilasCreadas>().MailDetalleMov)
+                lineas << ListadoMovimientosCaja(m_app, CajaElegida);
+            if (m_app.state<ParametrosCierre>().MailVentas)
+                lineas << ListadoVentasFamilias(m_app, CajaElegida, false);
+            m_app.state<EstadoRegistro>().LineasInforme = lineas;
+            QString asunto = Xciega ? QStringLiteral("Saldo parcial CIEGO ") : QStringLiteral("Saldo parcial Completo ");
+            EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
+        });
+    }
+    if (m_app.state<EstadoCamaras>().ConCamaras) {
+        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+        const auto cifra = [this](int c) { return MshTotales->item(1, c) ? MshTotales->item(1, c)->text() : QString(); };
+        const auto titulo = [this](int c) { return MshTotales->item(0, c) ? MshTotales->item(0, c)->text() : QString(); };
+        const QString total = cifra(3);
+        EnviaEventoCamaras(m_app, 16,
+                           {QString::number(NumeroX) + u'-' + CajaElegida, total, QStringLiteral("1"), total,
+                            QStringLiteral("X"), operador, QStringLiteral("0"), QStringLiteral("0"), CajaElegida,
+                            Xciega ? QStringLiteral("X ciega") : QStringLiteral("X completa")});
+        const double descuadre = LeeImporte(MSHCuadre->item(0, 1)->text()) - LeeImporte(total);
+        QStringList textos;
+        for (int c = 0; c < 4; ++c)
+            textos << titulo(c) + QStringLiteral(" : ") + cifra(c);
+        textos << QStringLiteral("DESCUADRE : ") + QString::number(descuadre, 'g', 15).replace(u'.', u',');
+        for (const QString &t : textos)
+            EnviaEventoCamaras(m_app, 22,
+                               {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), t,
+                                operador, QStringLiteral("0"), QStringLiteral("0"), CajaElegida,
+                                QStringLiteral("X completa")});
+    }
+}
+
+void FrmX::MuestraPanel(const QStringList &lineas, int arriba) { Frame1->muestra(lineas, arriba); }
+
+void FrmX::MshTotales_Click(int columna)
+{
+    if (columna >= 2) {
+        MuestraVentasCaja();
+        return;
+    }
+    const bool entradas = columna == 0;
+    if ((entradas ? Modelo.Entradas : Modelo.Salidas) <= 0)
+        return;
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmX detalle "),
+                         [&] { return LineasDetalleMovimientos(m_app, CajaElegida, entradas); });
+    if (!r) {
+        Aviso(m_app, QStringLiteral("Error al leer los movimientos de caja ") + r.error());
+        return;
+    }
+    MuestraPanel(r.valor(), ui::twips(2500));
+}
+
+void FrmX::MuestraVentasCaja() { MuestraPanel(LineasVentasCaja(Modelo), Frame1->y()); }
+
+void FrmX::TotalVentas_Click(int fila, int columna)
+{
+    if (columna != 2)
+        return;
+    if (fila == TotalVentas->rowCount() - 1)
+        MuestraVentasCaja();
+    else
+        listado2(fila);
+}
+
+void FrmX::listado2(int fila)
+{
+    if (fila <= 0 || fila > Modelo.Operadores.size())
+        return;
+    const VentasOperador &o = Modelo.Operadores[fila - 1];
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmX listado operador "),
+                         [&] { return LineasVentasOperador(m_app, Modelo, o.Codigo, o.Nombre); });
+    if (!r) {
+        Aviso(m_app, QStringLiteral("Error al leer las ventas del operador ") + r.error());
+        return;
+    }
+    MuestraPanel(r.valor(), Frame1->y());
+}
+
+void FrmX::CmdCaja_Click() { AbreCajonDinero(m_app); }
 
 void FrmX::Command2_Click() { reject(); }
 

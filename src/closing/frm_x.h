@@ -9,11 +9,13 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QListWidget;
 class QTableWidget;
 
 namespace tpv {
 
 class App;
+class PanelDetalleCierre;
 namespace ui {
 class TouchButton;
 }
@@ -52,11 +54,19 @@ public:
     ui::TouchButton *Command2;   // "Salir"
     ui::TouchButton *CmdCaja;    // "Abrir"
     ui::TouchButton *OptRecibo;  // "Contar"
+    PanelDetalleCierre *Frame1;  // the detail panel over the operators grid
+    QListWidget *List2;
+    ui::TouchButton *Command3;   // closes the detail panel
 
     void Form_Load();
     void Cajas_Click();
     void MSHCuadre_Click();
     void OptRecibo_Click();
+    void MshTotales_Click(int columna);
+    void TotalVentas_Click(int fila, int columna);
+    void CmdCaja_Click();
+    void MuestraVentasCaja();
+    void listado2(int fila);
     void Command1_Click();
     void Command2_Click();
 
@@ -69,7 +79,10 @@ protected:
 
 private:
     void MuestraModelo();
-    void noDisponible();
+    void MuestraPanel(const QStringList &lineas, int arriba);
+    // After the report was printed and recorded: the e-mail outbox and the
+    // CCTV link, each when configured.
+    void EnviaInformes(const ConteoPantallaX &conteo);
 
     App &m_app;
     bool m_cargado = false;

@@ -1,7 +1,20 @@
 #include "closing/frm_zeta.h"
 
+#include "services/buzon_email.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_cobro.h"
+
 #include "backoffice/listados.h"
+#include "closing/controles_cierre.h"
+#include "closing/detalle_x.h"
 #include "closing/frm_cuadre_caja.h"
+#include "closing/listados_cierre.h"
+#include "payment/comandos_cajon.h"
+#include "printing/cajon_dinero.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -23,6 +36,8 @@
 #include "ui/touch_style.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,15 +55,7 @@ const QColor kFondoFrmZeta(0x1C, 0x1C, 0x1C);
 
 QTableWidget *rejillaFrmZeta(QWidget *padre, const char *nombre, int filas, const QRect &donde, int ancho)
 {
-    auto *r = new QTableWidget(filas, 2, padre);
-    r->setObjectName(QLatin1String(nombre));
-    r->setGeometry(donde);
-    r->horizontalHeader()->hide();
-    r->verticalHeader()->hide();
-    r->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    r->setSelectionMode(QAbstractItemView::NoSelection);
-    r->setFont(ui::dialogFont(11, true));
-    r->setStyleSheet(QStringLiteral("QTableWidget { background: #E0E0E0; color: #1C1C1C; }"));
+    auto *r = RejillaCierre(padre, nombre, filas, 2, donde, 11);
     r->setColumnWidth(0, ui::twips(ancho));
     r->setColumnWidth(1, ui::twips(ancho));
     return r;
@@ -56,9 +63,8 @@ QTableWidget *rejillaFrmZeta(QWidget *padre, const char *nombre, int filas, cons
 
 void celdaFrmZeta(QTableWidget *r, int fila, int columna, const QString &texto)
 {
-    auto *item = new QTableWidgetItem(texto);
-    item->setTextAlignment(columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-    r->setItem(fila, columna, item);
+    CeldaCierre(r, fila, columna, texto,
+                columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -142,9 +148,25 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmZeta::OptRecibo_Click);
     connect(Command1, &ui::TouchButton::clicked, this, &FrmZeta::Command1_Click);
     connect(Command2, &ui::TouchButton::clicked, this, &FrmZeta::Command2_Click);
-    const auto noDisponible = [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); };
-    connect(command4, &ui::TouchButton::clicked, this, noDisponible);
-    connect(CmdCaja, &ui::TouchButton::clicked, this, noDisponible);
+    fpBtn1 = boton("fpBtn1", QStringLiteral("Cajón Automatico"), ui::twipsRect(0, 2400, 1575, 1095),
+                   ui::FrmDibujosMesas::ImageList128(4));
+    fpBtn1->hide();
+    connect(fpBtn1, &ui::TouchButton::clicked, this, &FrmZeta::fpBtn1_Click);
+    Label3->installEventFilter(this);
+    Frame1 = new PanelDetalleCierre(FrameCentrado, ui::twipsRect(120, 2500, 11295, 6000));
+    List2 = Frame1->List2;
+    Command3 = Frame1->Command3;
+    connect(TotalVentas, &QTableWidget::cellClicked, this, [this](int f, int) { TotalVentas_Click(f); });
+    connect(command4, &ui::TouchButton::clicked, this, [this] {
+        const QString caja = CajaElegidaZeta == kTodas ? kTodas : CajaZeta;
+        auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta ventas "),
+                             [&] { return ListadoVentasFamilias(m_app, caja, false); });
+        if (r)
+            MuestraListado(m_app, r.valor(), this);
+        else
+            Aviso(m_app, QStringLiteral("Error al leer las ventas por familias ") + r.error());
+    });
+    connect(CmdCaja, &ui::TouchButton::clicked, this, [this] { AbreCajonDinero(m_app); });
     connect(MSHCuadre, &QTableWidget::cellClicked, this, [this] { MSHCuadre_Click(); });
     connect(MshTotalCaja, &QTableWidget::cellClicked, this, [this] { MshTotalCaja_Click(); });
     connect(Total, &QTableWidget::cellClicked, this, [this] { Total_Click(); });
@@ -217,7 +239,37 @@ void FrmZeta::Form_Load()
         Cajas->setEnabled(false);
         for (QWidget *w : std::initializer_list<QWidget *>{Total, MshTotalCaja, Label4, Label5, CmdCaja})
             w->hide();
+        const QString tipo = m_app.state<ParametrosCobro>().CajonTipo;
+        fpBtn1->setVisible(tipo == QLatin1String("2") || tipo == QLatin1String("4"));
     }
+}
+
+void FrmZeta::fpBtn1_Click()
+{
+    if (!m_app.state<EstadoCajon>().ConCajonAuto)
+        return;
+    const QString fecha = QDateTime(m_app.clock().today(), m_app.clock().time()).toString(QStringLiteral("ddMMyyyy_HHmmss"));
+    if (m_app.state<ParametrosCobro>().CajonTipo != QLatin1String("4")) {
+        MshTotalCaja->hide();
+        Total->hide();
+        AbreMenuCajon(m_app, QStringLiteral("CIERRE#") + fecha);
+    } else {
+        AbreMenuCajon(m_app, u'#' + fecha);
+    }
+    Cajas_Click();
+    MSHCuadre_Click();
+    Cajas->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Total, MshTotalCaja, Label4, Label5, CmdCaja})
+        w->hide();
+}
+
+bool FrmZeta::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Label3 && evento->type() == QEvent::MouseButtonRelease) {
+        Frame1->muestra(LineasComisiones(Cuadre.Comisiones), Label3->y());
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmZeta::Cajas_Click()
@@ -235,6 +287,7 @@ void FrmZeta::Cajas_Click()
         for (const QString &caja : List1) {
             if (caja == kTodas)
                 continue;
+            // The all-tills balance counts no commissions.
             auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] { return CalculaCuadreCaja(m_app, caja, false); });
             if (!r)
                 continue;
@@ -251,7 +304,7 @@ void FrmZeta::Cajas_Click()
     NombreCajaZeta = Cajas->currentText();
     auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] {
         NumeroZeta = SiguienteNumeroZeta(m_app, CajaZeta);
-        Cuadre = CalculaCuadreCaja(m_app, CajaZeta, false);
+        Cuadre = CalculaCuadreCaja(m_app, CajaZeta, m_app.state<ParametrosCierre>().ComisionesACaja);
     });
     if (!r) {
         Aviso(m_app, QStringLiteral("Error al calcular el cuadre de la caja ") + r.error());
@@ -276,6 +329,8 @@ void FrmZeta::MuestraCuadre()
         celdaFrmZeta(TotalVentas, f + 1, 1, FormateaDosDecimales(importes[f]));
     }
     Command1->setVisible(Cuadre.TotalVentasCaja > 0 || Cuadre.HayDocumentos);
+    Label3->setText(QStringLiteral("Comisiones  ") + FormateaDosDecimales(Cuadre.TotalComisionesCaja) + QStringLiteral(" € "));
+    Label3->setVisible(Cuadre.TotalComisionesCaja > 0);
     celdaFrmZeta(Total, 0, 0, QStringLiteral("Dinero a retirar"));
     celdaFrmZeta(Total, 0, 1, FormateaDosDecimales(teorico));
     celdaFrmZeta(MshTotalCaja, 0, 0, QStringLiteral("Dinero en caja"));
@@ -333,6 +388,22 @@ void FrmZeta::MSHCuadre_Click()
 {
     if (!MSHCuadre->item(0, 1))
         return;  // no till to balance
+    if (m_app.state<EstadoCajon>().ConCajonAuto) {
+        // The machine states what it holds.
+        auto &estado = m_app.state<EstadoCajon>();
+        estado.ClaveComandoCajon = ClaveCortaCajon(m_app);
+        const double nivel = ConsultaNivelesCajon(m_app, estado.ClaveComandoCajon);
+        if (nivel == -1) {
+            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
+            return;
+        }
+        estado.ImporteCajon = nivel;
+        DineroContado = QString::number(estado.ImporteCajon, 'g', 15).replace(u'.', u',');
+        celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
+        PonDescuadre(RedondeaDosDecimales(estado.ImporteCajon - Cuadre.Teorico()));
+        return;
+    }
+    AbreCajonDinero(m_app);
     double contado = 0;
     if (!PideImporte(QStringLiteral("Total Dinero"), LeeImporte(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
         return;
@@ -413,10 +484,78 @@ bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
         MuestraListado(m_app, UltimoCierre.Informe, this);
     } else {
         MuestraListado(m_app, UltimoCierre.Informe, this);
+        EnviaInformesZeta(datos);
+        // The cash the machine keeps opens the next closing of this screen.
+        if (m_app.state<EstadoCajon>().ConCajonAuto && m_app.state<ParametrosCobro>().CajonTipo.toInt() >= 2) {
+            const double nivel = ConsultaNivelesCajon(m_app, ClaveLargaCajon(m_app));
+            m_app.state<EstadoDialogos>().ValorDevuelto = QString::number(nivel, 'g', 15);
+            DineroDejarCaja = nivel;
+        }
         Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
                          + QStringLiteral("\r¡Se ha realizado correctamente!"));
     }
     return true;
+}
+
+void FrmZeta::TotalVentas_Click(int fila)
+{
+    const bool todas = LblNZeta->text() == QLatin1String("Cierre de todas las cajas");
+    const QString caja = todas ? kTodas : CajaZeta;
+    const auto importe = [this](int f) { return TotalVentas->item(f, 1) ? LeeImporte(TotalVentas->item(f, 1)->text()) : 0; };
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta detalle "), [&] {
+        QStringList l;
+        int arriba = 2500;
+        if (fila == 2) {
+            l = LineasVentasFormasPago(m_app, caja, NombreCajaZeta);
+        } else if (fila == 3 && importe(3) != 0) {
+            l = LineasDetalleMovimientos(m_app, caja, true, true);
+            arriba = todas ? 2500 : 3120;
+        } else if (fila == 4 && importe(4) != 0) {
+            l = LineasDetalleMovimientos(m_app, caja, false, true);
+            if (m_app.state<ParametrosCierre>().ComisionesACaja)
+                l << LineasComisiones(Cuadre.Comisiones);
+            arriba = todas ? 2500 : 3120;
+        } else {
+            return -1;
+        }
+        Frame1->muestra(l, ui::twips(arriba));
+        return 0;
+    });
+    if (!r)
+        Aviso(m_app, QStringLiteral("Error al leer el detalle de la caja ") + r.error());
+}
+
+void FrmZeta::EnviaInformesZeta(const DatosCierreZ &datos)
+{
+    if (BuzonEmailActivo(m_app)) {
+        QString asunto = QStringLiteral("Cierre_Caja_Completo");
+        QStringList lineas{QString()};
+        lineas << UltimoCierre.Informe;
+        EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
+    }
+    if (!m_app.state<EstadoCamaras>().ConCamaras || m_app.state<ParametrosCobro>().CamaraSegurTipo == 2)
+        return;
+    const auto celda = [](QTableWidget *g, int f, int c) {
+        return g->item(f, c) ? g->item(f, c)->text() : QString();
+    };
+    const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    const QString descuadre = celda(MSHDescuadre, 0, 1);
+    const auto evento = [&](short tipo, const QStringList &cinco) {
+        EnviaEventoCamaras(m_app, tipo, cinco + QStringList{operador, QStringLiteral("0"), QStringLiteral("0"),
+                                                            datos.CajaZeta, descuadre});
+    };
+    const QString uno = QStringLiteral("1");
+    evento(17, {QStringLiteral("Z ") + QString::number(UltimoCierre.NumeroZeta) + u' ' + datos.NombreCajaZeta,
+                celda(MSHCuadre, 0, 1), celda(Total, 0, 1), celda(MshTotalCaja, 0, 1), QStringLiteral("Z")});
+    for (int f = 1; f <= 5; ++f) {
+        QString etiqueta = celda(TotalVentas, f, 0);
+        if (f >= 2 && f <= 4)
+            etiqueta.remove(0, 1);
+        evento(22, {uno, uno, uno, uno, etiqueta + QStringLiteral(" : ") + celda(TotalVentas, f, 1)});
+    }
+    evento(22, {uno, uno, uno, uno, QStringLiteral("Descuadre  : ") + descuadre});
+    evento(22, {uno, uno, uno, uno, celda(Total, 0, 0) + QStringLiteral(" : ") + celda(Total, 0, 1)});
+    evento(22, {uno, uno, uno, uno, celda(MshTotalCaja, 0, 0) + QStringLiteral(" : ") + celda(MshTotalCaja, 0, 1)});
 }
 
 void FrmZeta::Command1_Click()
@@ -457,7 +596,7 @@ void FrmZeta::Command1_Click()
         for (qsizetype i = 0; i < List1.size(); ++i) {
             if (List1[i] == kTodas)
                 continue;
-            auto cuadre = IntentaPaso(m_app, QStringLiteral("FrmZeta "), [&] { return CalculaCuadreCaja(m_app, List1[i], false); });
+            auto cuadre = IntentaPaso(m_app, QStringLiteral("FrmZeta "), [&] { return CalculaCuadreCaja(m_app, List1[i], m_app.state<ParametrosCierre>().ComisionesACaja); });
             if (!cuadre || cuadre.valor().TotalVentasCaja <= 0)
                 continue;
             DatosCierreZ datos;
@@ -467,6 +606,8 @@ void FrmZeta::Command1_Click()
             datos.DineroRetirar = cuadre.valor().Teorico();
             datos.DineroContado = cuadre.valor().Teorico();
             datos.Test = test;
+            datos.ModoContarDinero = ModoContarDinero;
+            datos.TodasCajas = true;
             if (CierraCaja(datos, resumen))
                 resumen.clear();
         }
@@ -484,6 +625,7 @@ void FrmZeta::Command1_Click()
         if (!DineroContado.isEmpty() && ModoContarDinero && !conteo[0].Texto.isEmpty())
             datos.DesgloseContado = conteo;
         datos.Test = test;
+        datos.ModoContarDinero = ModoContarDinero;
         CierraCaja(datos);
     }
     m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);

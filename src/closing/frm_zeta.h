@@ -8,11 +8,13 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QListWidget;
 class QTableWidget;
 
 namespace tpv {
 
 class App;
+class PanelDetalleCierre;
 namespace ui {
 class TouchButton;
 }
@@ -60,6 +62,10 @@ public:
     ui::TouchButton *Command1;    // "Imprimir": starts the closing
     ui::TouchButton *Command2;    // "Salir"
     ui::TouchButton *CmdCaja;     // "Cajón"
+    ui::TouchButton *fpBtn1;      // "Cajón Automatico": the closing request to the cash machine
+    PanelDetalleCierre *Frame1;   // the detail list over the grids
+    QListWidget *List2;
+    ui::TouchButton *Command3;    // closes the detail list
 
     bool ModoTest() const;
     void Form_Load();
@@ -69,10 +75,15 @@ public:
     void MSHCuadre_Click();
     void MshTotalCaja_Click();
     void Total_Click();
+    // A click on the balance: the sales by method (row 2), the money put in
+    // (row 3) or taken out (row 4) behind the figure.
+    void TotalVentas_Click(int fila);
+    void fpBtn1_Click();
     void Command1_Click();
     void Command2_Click();
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -82,6 +93,9 @@ private:
     // Closes one till with the screen's amounts; false when it failed (the
     // operator has been told).
     bool CierraCaja(const DatosCierreZ &datos, const QStringList &antes = {});
+    // After a committed closing: the report to the e-mail outbox and the
+    // closing figures to the CCTV link, each when configured.
+    void EnviaInformesZeta(const DatosCierreZ &datos);
     // The amount typed or counted for a grid; false when cancelled.
     bool PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe);
 

@@ -228,9 +228,8 @@ QStringList LineasXCiegaPuerto(App &app, const ModeloX &m, const ConteoPantallaX
 {
     QStringList l;
     cabecera(app, m, l);
-    // The difference is printed only where ZCIEGA_DESCUADRE allows it, which
-    // this till does not read: off, as the setting comes.
-    cuadre(m, c, false, l);
+    // The difference itself only where ZCIEGA_DESCUADRE allows it.
+    cuadre(m, c, app.state<AjustesImpresion>().ZCiegaDescuadre, l);
     comensales(app, m, l);
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         l << QString();

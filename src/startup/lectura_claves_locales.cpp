@@ -415,6 +415,7 @@ const Regla kReglas[] = {
          app.state<AjustesImpresion>().ImprimeTicketFijo = esS(v);
      }},
     {"TICKETCORTO", flag<&AjustesImpresion::TicketCorto>},
+    {"ZCIEGA_DESCUADRE", flag<&AjustesImpresion::ZCiegaDescuadre>},
     {"IMPRIME_LOGO", flag<&AjustesImpresion::ImprimeLogo>},
     {"P_UNITARIO", flag<&AjustesImpresion::ImprimePUnitario>},
     {"IMPRIMIR_AGRUPAR", flag<&AjustesImpresion::ImprimirAgrupar>},

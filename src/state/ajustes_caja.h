@@ -21,6 +21,7 @@ struct AjustesCaja {
     QString FamiliaDefecto;
     QString AlmacenDefecto;
     QString CarpetaEmail;                   // program folder + "/envio" until read
+    bool ConTelegram = false;               // e-mailed reports are also dropped for Telegram
     bool MesaDefectoBarra = false;
     // This till's usage key of the e-receipt connector (RECEVER_LICENCIA); a secret.
     QString ReceverLicencia;

@@ -33,6 +33,7 @@ struct AjustesImpresion {
     bool BotonImprimir = true;              // the print button CmdF1 is shown
     bool ImprimeEntradas = false;
     bool ImprimeEntradaNVal = false;
+    bool ZCiegaDescuadre = false;           // blind reports print the counted cash's difference
 };
 
 } // namespace tpv

@@ -18,6 +18,17 @@ struct ParametrosCierre {
     bool ZetaCiegaAutomatica = false;
     // INICIO_SIN: "S", "N" or seconds before the login dialog enters by itself.
     QString InicioSinClave = QStringLiteral("N");
+
+    // What the X and Z reports print and where they go.
+    bool EmailX = true;             // EMAIL_X: the X report goes to the e-mail outbox (off only when not "S")
+    bool MailVentas = false;        // MAIL_VENTAS "S": an e-mailed report also carries the sales by family
+    bool ZImpLug = true;            // Z_IMP_LUG: the Z report prints the sales by place
+    bool ZImpOper = true;           // Z_IMP_OPER: the Z report prints the sales by operator
+    bool ZImpForm = true;           // Z_IMP_FORM: the Z report prints the sales by payment method
+    bool ZImpCajon = true;          // Z_IMP_CAJON "S": the Z report prints the drawer openings
+    bool ZImpVentas = false;        // Z_IMP_VENTAS "S": the Z report ends with the sales by family
+    bool MostrarAnulaZeta = false;  // MOSTRAR_ANULA_ZETA "S": the Z report lists the cancelled lines
+    bool ComisionesACaja = false;   // COMISIONES_A_CAJA "S": operator commissions are paid from the till
 };
 
 } // namespace tpv

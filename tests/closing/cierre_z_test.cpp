@@ -5,6 +5,7 @@
 
 #include "cierres_fixture.h"
 #include "core/mensajes.h"
+#include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 
 #include <QDialog>
@@ -94,6 +95,8 @@ TEST_P(CierreZTest, TheReportCarriesTheFiguresOfThePeriod)
     DatosCierreZ d = datos();
     d.DineroContado = 70;
     d.DineroRetirar = 70;
+    // The cash total block, with the difference, is printed where Z_IMP_DESCUADRE asks for it.
+    t->state<ParametrosFilasCreadas>().ZImpDescuadre = true;
     const QString informe = RealizaCierreCaja(t.app(), d).Informe.join(u'\n');
     EXPECT_TRUE(informe.contains(QStringLiteral("Cierre Caja Numero 1"))) << informe.toStdString();
     EXPECT_TRUE(informe.contains(QStringLiteral("Total ventas caja TPV1 45,50")));

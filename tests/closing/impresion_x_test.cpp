@@ -91,6 +91,9 @@ TEST_P(ImpresionXTest, BlindReportShowsTheCountedCashButNoFigures)
     EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_ciega_puerto.prn")));
     EXPECT_FALSE(bytes.contains("78,50"));
     EXPECT_FALSE(bytes.contains("Descuadre"));
+    // ZCIEGA_DESCUADRE lets the blind report print the difference too.
+    t->state<AjustesImpresion>().ZCiegaDescuadre = true;
+    EXPECT_TRUE(imprime(LineasXCiegaPuerto(t.app(), m, c)).contains("Descuadre            -3,50"));
 }
 
 TEST_P(ImpresionXTest, ShortLayoutUsesTheSmallFontAndLeavesOutTheCovers)

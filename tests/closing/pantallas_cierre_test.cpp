@@ -1,7 +1,9 @@
 // The closing menu, the X report screen and the Z closing screen, driven
 // through their keys on the offscreen platform.
+#include "support/imprime_qstring.h"
 #include "access/frm_clave.h"
 #include "backoffice/listados.h"
+#include "closing/controles_cierre.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
@@ -11,11 +13,25 @@
 #include "ui/touch_edit.h"
 
 #include "cierres_fixture.h"
+#include "payment/maquina_falsa.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_cobro.h"
+#include "sales/tickets_anulacion.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
+#include "startup/dispositivos_inicio.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cierre.h"
+#include "ui/touch_button.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -148,6 +164,9 @@ TEST_P(CierresScreen, TheBlindXHidesTheFiguresUntilTheCashIsCounted)
 TEST_P(CierresScreen, AnXThatCannotBePrintedIsRecordedOnlyWhenTheOperatorSaysSo)
 {
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("IMPRESORA");
+    t->state<ImpresorasSistema>().Comienza = [](platform::PageOutput &, const QString &) {
+        return platform::PrintResult::failed(QStringLiteral("no hay impresora"));
+    };
     FrmX x(t.app());
     x.show();
     QString pregunta;
@@ -159,6 +178,123 @@ TEST_P(CierresScreen, AnXThatCannotBePrintedIsRecordedOnlyWhenTheOperatorSaysSo)
     EXPECT_TRUE(pregunta.contains(QStringLiteral("¿Desea grabarlo sin imprimir?"))) << pregunta.toStdString();
     EXPECT_TRUE(x.isVisible());
     EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 0);
+}
+
+TEST_P(CierresScreen, AnXOnThePagePrinterIsRecordedThenMailedAndSentToTheCameras)
+{
+    periodo();
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("HP LaserJet");
+    const QString pdf = t.folder().file(QStringLiteral("x.pdf"));
+    t->state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &) {
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<AjustesCaja>().CarpetaEmail = carpeta;
+    t->state<EstadoCamaras>().ConCamaras = true;
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+    FrmX x(t.app());
+    x.show();
+    teclado(QStringLiteral("70"));
+    x.MSHCuadre_Click();
+    x.Command1->click();
+    EXPECT_FALSE(x.isVisible());
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 1);
+    QFile correo(carpeta + QStringLiteral("/Saldo parcial Completo .txt"));
+    ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
+    const QByteArray texto = correo.readAll();
+    EXPECT_TRUE(texto.startsWith("X n\xba 1\r\nTPV1\r\n")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Descuadre            -8,50\r\n"));
+    QFile eventos(t.folder().file(QString::fromLatin1(kFicheroEventosCamaras)));
+    ASSERT_TRUE(eventos.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromUtf8(eventos.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 6);
+    EXPECT_EQ(lineas[0], QStringLiteral("16|1-1|78,50|1|78,50|X|7|0|0|1|X completa"));
+    EXPECT_EQ(lineas[1], QStringLiteral("22|1|1|1|1|Entradas : 80,00|7|0|0|1|X completa"));
+    EXPECT_EQ(lineas[5], QStringLiteral("22|1|1|1|1|DESCUADRE : -8,5|7|0|0|1|X completa"));
+}
+
+TEST_P(CierresScreen, AnXIsNotMailedWhenEmailXIsOff)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<AjustesCaja>().CarpetaEmail = carpeta;
+    t->state<ParametrosCierre>().EmailX = false;
+    FrmX x(t.app());
+    x.Xciega = true;
+    x.show();
+    teclado(QStringLiteral("5"));
+    x.MSHCuadre_Click();
+    x.Command1->click();
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 1);
+    EXPECT_FALSE(QDir(carpeta).exists());
+}
+
+TEST_P(CierresScreen, TheBlindXTakesTheCashTheMachineHolds)
+{
+    periodo();
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash/result");
+    aj.IntervaloCajon = 5;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'I', QStringLiteral(".OK"), "7550");
+    {
+        FrmX x(t.app());
+        x.Xciega = true;
+        x.show();
+        EXPECT_EQ(x.MSHCuadre->item(0, 1)->text(), QStringLiteral("75,5"));
+        EXPECT_FALSE(x.MSHCuadre->isVisible());
+        EXPECT_TRUE(x.Command1->isVisible());
+        EXPECT_FALSE(x.Cajas->isEnabled());
+        x.Command1->click();
+    }
+    EXPECT_TRUE(impreso().contains("Contado en Caja     75,50"));
+    // A machine that fails: the notice, and the blind X cannot be printed.
+    maquina.responde(u'I', QStringLiteral(".KO"));
+    QString aviso;
+    mensaje(&aviso);
+    FrmX x(t.app());
+    x.Xciega = true;
+    x.show();
+    EXPECT_EQ(aviso, QStringLiteral("Problema en consulta niveles del cajon"));
+    EXPECT_FALSE(x.Command1->isVisible());
+}
+
+TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
+{
+    periodo();
+    FrmX x(t.app());
+    x.show();
+    EXPECT_FALSE(x.Frame1->isVisible());
+    x.MshTotales_Click(0);
+    ASSERT_TRUE(x.Frame1->isVisible());
+    EXPECT_EQ(x.List2->count(), 1);  // no movement type rows in the demo: the collections only
+    EXPECT_EQ(x.List2->item(0)->text(), QStringLiteral(" -Cobros pendientes      30,00"));
+    x.Command3->click();
+    EXPECT_FALSE(x.Frame1->isVisible());
+    x.MshTotales_Click(3);
+    EXPECT_EQ(x.List2->item(0)->text(), QStringLiteral("          TPV1"));
+    // The Total column of an operator's row: that operator's listing.
+    x.TotalVentas_Click(1, 2);
+    EXPECT_TRUE(x.List2->item(0)->text().contains(QStringLiteral(" por operador ")));
+    x.TotalVentas_Click(1, 1);  // another column does nothing
+    EXPECT_TRUE(x.List2->item(0)->text().contains(QStringLiteral(" por operador ")));
+    // "Por familias" shows the listing.
+    QStringList listado;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        auto *lista = static_cast<FrmImprimir &>(d).List1;
+        for (int i = 0; i < lista->count(); ++i)
+            listado << lista->item(i)->text();
+        d.accept();
+    });
+    x.command4->click();
+    ASSERT_FALSE(listado.isEmpty());
+    EXPECT_EQ(listado[0].trimmed(), QStringLiteral("Listado Ventas por familias"));
 }
 
 TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
@@ -192,6 +328,103 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")), 6);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'ZETA_MOV' AND Importe = 80")), 1);
+}
+
+TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<AjustesCaja>().CarpetaEmail = carpeta;
+    t->state<EstadoCamaras>().ConCamaras = true;
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+    const QString correo = carpeta + QStringLiteral("/Cierre_Caja_Completo.txt");
+    const QString eventos = t.folder().file(QString::fromLatin1(kFicheroEventosCamaras));
+    {
+        // A test closing hands nothing over.
+        FrmZeta z(t.app());
+        z.show();
+        z.btntest->click();
+        QString aviso;
+        mensaje(&aviso);
+        t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+        z.Command1->click();
+        EXPECT_FALSE(QFile::exists(correo));
+        EXPECT_FALSE(QFile::exists(eventos));
+    }
+    FrmZeta z(t.app());
+    z.show();
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+    QString aviso;
+    mensaje(&aviso);
+    z.Command1->click();
+    QFile f(correo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Cierre Caja Numero 1"));
+    QFile e(eventos);
+    ASSERT_TRUE(e.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromUtf8(e.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 9);
+    EXPECT_EQ(lineas[0], QStringLiteral("17|Z 1 TPV1|81,50|81,50|0,00|Z|7|0|0|1|0,00"));
+    EXPECT_EQ(lineas[2], QStringLiteral("22|1|1|1|1| Total ventas : 45,50|7|0|0|1|0,00"));
+}
+
+TEST_P(CierresScreen, TheZTakesTheCountedCashFromTheMachine)
+{
+    periodo();
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash/result");
+    aj.IntervaloCajon = 5;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'I', QStringLiteral(".OK"), "8000");
+    maquina.responde(u'M', QStringLiteral(".KO"));
+    FrmZeta z(t.app());
+    z.show();
+    EXPECT_TRUE(z.fpBtn1->isVisible());
+    EXPECT_FALSE(z.Total->isVisible());
+    z.fpBtn1->click();
+    ASSERT_GE(maquina.tomados.size(), 2);
+    EXPECT_TRUE(maquina.tomados[0].startsWith(QStringLiteral("MCIERRE#"))) << maquina.tomados[0].toStdString();
+    EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), QStringLiteral("80"));
+    EXPECT_EQ(z.MSHDescuadre->item(0, 1)->text(), QStringLiteral("-1,50"));
+    // A machine that does not answer leaves the figures as they were.
+    maquina.responde(u'I', QStringLiteral(".KO"));
+    QString aviso;
+    mensaje(&aviso);
+    z.MSHCuadre_Click();
+    EXPECT_EQ(aviso, QStringLiteral("Problema en consulta niveles del cajon"));
+    EXPECT_EQ(z.MSHCuadre->item(0, 1)->text(), QStringLiteral("80"));
+}
+
+TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
+{
+    periodo();
+    FrmZeta z(t.app());
+    z.show();
+    EXPECT_FALSE(z.Frame1->isVisible());
+    z.TotalVentas_Click(2);
+    ASSERT_TRUE(z.Frame1->isVisible());
+    EXPECT_EQ(z.List2->item(0)->text(), QStringLiteral("          TPV1"));
+    z.Command3->click();
+    EXPECT_FALSE(z.Frame1->isVisible());
+    z.TotalVentas_Click(3);
+    EXPECT_TRUE(z.Frame1->isVisible());
+    EXPECT_EQ(z.List2->item(z.List2->count() - 1)->text(), QStringLiteral(" -Cobros pendientes      30,00"));
+    // "Ventas": the sales by family.
+    QStringList listado;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        auto *lista = static_cast<FrmImprimir &>(d).List1;
+        for (int i = 0; i < lista->count(); ++i)
+            listado << lista->item(i)->text();
+        d.accept();
+    });
+    z.command4->click();
+    ASSERT_FALSE(listado.isEmpty());
+    EXPECT_EQ(listado[0].trimmed(), QStringLiteral("Listado Ventas por familias"));
 }
 
 TEST_P(CierresScreen, ATestClosingOnTheScreenKeepsEverything)

@@ -22,6 +22,7 @@
 #include "backoffice/frm_buscar.h"
 #include "backoffice/listados.h"
 #include "closing/frm_mov_caja.h"
+#include "closing/controles_cierre.h"
 #include "closing/frm_x.h"
 #include "closing/informe_x.h"
 #include "closing/frm_zeta.h"
@@ -464,6 +465,11 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  EXPECT_EQ(x.TotalVentas->item(totales, 1)->text(), QStringLiteral("12,50"));
                  EXPECT_EQ(x.TotalVentas->item(totales, 2)->text(), QStringLiteral("20,50"));
                  EXPECT_EQ(x.MshTotales->item(1, 3)->text(), QStringLiteral("12,50"));
+                 // The cash sales open their listing by payment method.
+                 x.MshTotales_Click(2);
+                 EXPECT_TRUE(x.Frame1->isVisible());
+                 EXPECT_TRUE(x.List2->findItems(QStringLiteral("EFECTIVO"), Qt::MatchStartsWith).size() == 1);
+                 x.Command3->click();
                  x.Command1->click();
              });
              pulsa(ventas().CmdCierre);
@@ -473,6 +479,10 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(bytes.contains("X numero 1 de la caja TPV1")) << bytes.toStdString();
              EXPECT_TRUE(bytes.contains("Totales             12,50          20,50")) << bytes.toStdString();
              EXPECT_EQ(LeeContadorX(*app, QStringLiteral("1")), 1);
+             // The X went to the e-mail outbox as well.
+             QFile correo(carpeta.filePath(QStringLiteral("envio/Saldo parcial Completo .txt")));
+             ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
+             EXPECT_TRUE(correo.readAll().contains("X numero 1 de la caja TPV1"));
          }},
         {"el cierre Z de la caja con la mesa aún abierta",
          [&] {
@@ -488,6 +498,10 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  auto &z = static_cast<FrmZeta &>(d);
                  EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre Caja Numero 1"));
                  EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("20,50"));
+                 // The sales of the balance open their detail list.
+                 z.TotalVentas_Click(2);
+                 EXPECT_TRUE(z.List2->findItems(QStringLiteral("TOTAL"), Qt::MatchStartsWith).size() == 1);
+                 z.Command3->click();
                  esperaMensaje(QStringLiteral("Existen mesas abiertas\r¿Desea continuar con el cierre?"));
                  dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &visor) {
                      auto *lista = static_cast<FrmImprimir &>(visor).List1;
@@ -508,6 +522,10 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1")).integer(QStringLiteral("n")), 1);
              // The open table keeps its lines for the next period.
              EXPECT_EQ(lineasGuardadas(mesa).size(), 3);
+             // The report of the closing waits in the e-mail outbox.
+             QFile correo(carpeta.filePath(QStringLiteral("envio/Cierre_Caja_Completo.txt")));
+             ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
+             EXPECT_TRUE(correo.readAll().contains("Total ventas caja TPV1 20,50"));
          }},
         {"el menú del cajón automático desde la tecla de cierres",
          [&] {

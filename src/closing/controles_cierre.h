@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFrame>
+#include <QStringList>
+
+class QListWidget;
+class QTableWidget;
+
+namespace tpv {
+
+namespace ui {
+class TouchButton;
+}
+
+// The controls the X and Z screens build alike: their figure grids and the
+// detail panel that opens over them.
+
+// A read-only figure grid without headers, in the dialogs' bold font.
+QTableWidget *RejillaCierre(QWidget *padre, const char *nombre, int filas, int columnas, const QRect &donde,
+                            int puntos);
+// Puts a text in a cell with its alignment.
+void CeldaCierre(QTableWidget *rejilla, int fila, int columna, const QString &texto, Qt::Alignment alineacion);
+
+// The detail panel: fixed-width lines in a fixed-pitch font (List2) and its
+// close key (Command3, "Cerrar"). Hidden until shown with its lines.
+class PanelDetalleCierre : public QFrame
+{
+public:
+    PanelDetalleCierre(QWidget *padre, const QRect &donde);
+
+    QListWidget *List2;
+    ui::TouchButton *Command3;
+
+    // Replaces the lines and shows the panel from `arriba` (pixels) down to
+    // the bottom of its parent.
+    void muestra(const QStringList &lineas, int arriba);
+};
+
+} // namespace tpv

@@ -1,0 +1,277 @@
+#include "closing/listados_cierre.h"
+
+#include "backoffice/listados.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/descripcion_caja.h"
+#include "core/formato.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+
+#include <QLocale>
+#include <QSet>
+
+#include <algorithm>
+
+namespace tpv {
+
+namespace {
+
+DataConnection &conexionListados(App &app) { return app.state<DataEnvironment>().Connection1(); }
+
+struct LineaVendida {
+    double Cantidad = 0;
+    QString Descripcion;
+    QString CodigoArticulo;
+    double Importe = 0;  // with its VAT when the document carries VAT
+};
+
+// A family and its sub-families, level by level; a family with
+// sub-families stands for them and not for its own code.
+QStringList codigosFamilia(App &app, const QString &familia)
+{
+    QStringList hojas;
+    QStringList pendientes{familia};
+    QSet<QString> vistos{familia};
+    while (!pendientes.isEmpty()) {
+        const QString codigo = pendientes.takeFirst();
+        db::Recordset hijas = conexionListados(app).execute(
+            TPV_SQL("SELECT Codigo FROM MaestroFamilia WHERE Padre = ? ORDER BY Codigo"), {codigo});
+        bool tiene = false;
+        for (hijas.moveFirst(); !hijas.eof(); hijas.moveNext()) {
+            const QString h = hijas.text(QStringLiteral("Codigo"));
+            if (vistos.contains(h))  // a family that is its own ancestor ends the descent
+                continue;
+            vistos.insert(h);
+            pendientes << h;
+            tiene = true;
+        }
+        if (!tiene)
+            hojas << codigo;
+    }
+    return hojas;
+}
+
+QList<LineaVendida> lineasFamilia(App &app, const QStringList &codigos, const QString &caja)
+{
+    QList<LineaVendida> lineas;
+    for (const QString &codigo : codigos) {
+        db::Recordset rs =
+            caja == QLatin1String("T")
+                ? conexionListados(app).execute(
+                      TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
+                              "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
+                              "LineasVentasSinZeta.CodigoArticulo, VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta "
+                              "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                              "AND LineasVentasSinZeta.CodigoFamilia = ? ORDER BY LineasVentasSinZeta.Descripcion"),
+                      {codigo})
+                : conexionListados(app).execute(
+                      TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
+                              "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
+                              "LineasVentasSinZeta.CodigoArticulo, VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta "
+                              "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                              "AND LineasVentasSinZeta.CodigoFamilia = ? AND LineasVentasSinZeta.Caja = ? "
+                              "ORDER BY LineasVentasSinZeta.Descripcion"),
+                      {codigo, caja});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            LineaVendida l;
+            l.Cantidad = rs.number(QStringLiteral("Cantidad"));
+            l.Descripcion = rs.text(QStringLiteral("Descripcion"));
+            l.CodigoArticulo = rs.text(QStringLiteral("CodigoArticulo"));
+            const double numerico = rs.number(QStringLiteral("Numerico"));
+            l.Importe = rs.number(QStringLiteral("IVA")) > 0
+                            ? numerico + numerico * rs.number(QStringLiteral("IvaArticulo")) / 100
+                            : numerico;
+            lineas << l;
+        }
+    }
+    std::stable_sort(lineas.begin(), lineas.end(),
+                     [](const LineaVendida &a, const LineaVendida &b) { return a.Descripcion < b.Descripcion; });
+    return lineas;
+}
+
+// A quantity as plain number text: ".5" for a half, no grouping.
+QString cantidadListado(double c)
+{
+    QString t = QString::number(c, 'g', 15);
+    if (t.startsWith(QLatin1String("0.")))
+        t.remove(0, 1);
+    else if (t.startsWith(QLatin1String("-0.")))
+        t.remove(1, 1);
+    return t;
+}
+
+struct FormaListado {
+    int Descripcion;   // article description width
+    int Cabecera;      // family heading width
+    int Resumen;       // family summary label width
+    bool Totales;      // family total lines
+    bool Ciega;
+    bool Subfamilias = true;  // a family stands for its sub-families
+};
+
+// The family lines; the grand total of the amounts goes to `total`.
+QStringList familias(App &app, const QString &caja, const FormaListado &f, double &total)
+{
+    QStringList l;
+    total = 0;
+    const auto etiqueta = [](const QString &d, int n) { return AlineaIzquierda((QStringLiteral("     - ") + d).left(n), n); };
+    const auto importe = [](double x) { return AlineaDerecha(FormateaDosDecimales(x), 7); };
+    db::Recordset fams = conexionListados(app).execute(TPV_SQL(
+        "SELECT DesgloseZeta, MostrarEnZeta, Codigo, Descripcion FROM MaestroFamilia WHERE MostrarEnZeta <> 0 "
+        "ORDER BY Descripcion"));
+    for (fams.moveFirst(); !fams.eof(); fams.moveNext()) {
+        const QString descripcion = fams.text(QStringLiteral("Descripcion"));
+        const QString codigo = fams.text(QStringLiteral("Codigo"));
+        const QList<LineaVendida> lineas =
+            lineasFamilia(app, f.Subfamilias ? codigosFamilia(app, codigo) : QStringList{codigo}, caja);
+        if (lineas.isEmpty())
+            continue;
+        if (!fams.yes(QStringLiteral("DesgloseZeta"))) {
+            double cantidad = 0, suma = 0;
+            for (const LineaVendida &v : lineas) {
+                cantidad += v.Cantidad;
+                suma += v.Importe;
+            }
+            l << (f.Ciega ? etiqueta(descripcion, f.Resumen) : etiqueta(descripcion, f.Resumen) + importe(suma));
+            total += suma;
+            continue;
+        }
+        l << etiqueta(descripcion, f.Cabecera);
+        double cantidadFamilia = 0, importeFamilia = 0;
+        LineaVendida grupo = lineas.first();
+        grupo.Cantidad = 0;
+        grupo.Importe = 0;
+        const auto cierraGrupo = [&] {
+            QString linea = AlineaDerecha(cantidadListado(grupo.Cantidad), 4) + u' '
+                            + AlineaIzquierda(grupo.Descripcion.left(f.Descripcion), f.Descripcion);
+            if (!f.Ciega)
+                linea += u' ' + importe(grupo.Importe);
+            l << linea;
+            cantidadFamilia += grupo.Cantidad;
+            importeFamilia += grupo.Importe;
+        };
+        bool primero = true;
+        for (const LineaVendida &v : lineas) {
+            if (!primero && (v.Descripcion != grupo.Descripcion || v.CodigoArticulo != grupo.CodigoArticulo)) {
+                cierraGrupo();
+                grupo = v;
+                continue;
+            }
+            primero = false;
+            grupo.Cantidad += v.Cantidad;
+            grupo.Importe += RedondeaDosDecimales(v.Importe);
+        }
+        cierraGrupo();
+        if (cantidadFamilia > 0) {
+            if (f.Totales)
+                l << (f.Ciega ? QString()
+                              : AlineaDerecha(cantidadListado(cantidadFamilia), 4) + u' ' + QString(f.Descripcion, u' ')
+                                    + u' ' + importe(importeFamilia));
+            total += importeFamilia;
+        }
+    }
+    return l;
+}
+
+} // namespace
+
+QStringList ListadoMovimientosCaja(App &app, const QString &caja, int ancho)
+{
+    const int margen = int(fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket).value_or(0));
+    const auto linea = [&](const QString &celdas, const char *alineaciones, const char *tamanos) {
+        return ancho == 0 ? QString(celdas).replace(u'#', u' ')
+                          : ComponeLineaColumnas(celdas, QLatin1String(alineaciones), ancho, QLatin1String(tamanos),
+                                                 qMax(0, margen));
+    };
+    QStringList l{linea(QStringLiteral("Listado movimientos de Caja"), "1", "1"), QString()};
+    const auto bloque = [&](bool entradas) {
+        db::Recordset rs = conexionListados(app).execute(
+            entradas ? TPV_SQL("SELECT MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.Responsable, "
+                               "TiposMovCaja.Descripcion FROM TiposMovCaja, MovCaja WHERE TiposMovCaja.Codigo = MovCaja.TMOVIMI "
+                               "AND MovCaja.Z = 0 AND MovCaja.NCaja = ? AND MovCaja.ENTRADA <> 0 "
+                               "ORDER BY MovCaja.Fecha, MovCaja.Hora")
+                     : TPV_SQL("SELECT MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.Responsable, "
+                               "TiposMovCaja.Descripcion FROM TiposMovCaja, MovCaja WHERE TiposMovCaja.Codigo = MovCaja.TMOVIMI "
+                               "AND MovCaja.Z = 0 AND MovCaja.NCaja = ? AND (MovCaja.ENTRADA = 0 OR MovCaja.ENTRADA IS NULL) "
+                               "ORDER BY MovCaja.Fecha, MovCaja.Hora"),
+            {caja});
+        if (rs.isEmpty())
+            return false;
+        const QString titulo = entradas ? QStringLiteral("Entradas") : QStringLiteral("Salidas");
+        l.last() = linea(titulo, "1", "1");
+        l << linea(QString(titulo.size(), u'-'), "1", "0");
+        double total = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            l << linea(rs.text(QStringLiteral("Descripcion")).section(u'#', 0, 0), "0", "0");
+            const QVariant hora = rs.value(QStringLiteral("Hora"));
+            l << linea(rs.value(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd/MM/yyyy")) + u'#'
+                           + (hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm:ss"))
+                                                                  : hora.toString())
+                           + u'#' + FormateaDosDecimales(rs.number(QStringLiteral("Importe"))),
+                       "1#1#2", "0#0#0");
+            const QString responsable = rs.text(QStringLiteral("Responsable"));
+            if (responsable.contains(u'-')) {
+                const QString nota = responsable.section(u'-', 1, 1);
+                if (!nota.contains(QStringLiteral("OBSERVACIONES"), Qt::CaseInsensitive))
+                    l << linea(nota, "0", "0");
+            } else if (!responsable.isEmpty()) {
+                l << linea(responsable, "0", "0");
+            }
+            total += rs.number(QStringLiteral("Importe"));
+        }
+        l << QString()
+          << linea(QStringLiteral("Total ") + FormateaDosDecimales(total)
+                       + (entradas ? app.state<ParametrosMoneda>().SimboloMoneda : QString()),
+                   "2", "1");
+        return true;
+    };
+    bloque(true);
+    l << QString();  // the exits heading takes this line
+    if (!bloque(false))
+        l.removeLast();
+    return l;
+}
+
+QStringList ListadoVentasFamilias(App &app, const QString &caja, bool ciega)
+{
+    const QString ahora = QLocale(QLocale::Spanish, QLocale::Spain)
+                              .toString(QDateTime(app.clock().today(), app.clock().time()), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    QStringList l{QStringLiteral("Listado Ventas por familias "),
+                  caja == QLatin1String("T") ? QStringLiteral("todas las cajas ") + ahora
+                                             : QStringLiteral("caja ") + DameDescripcionCaja(app, caja) + u' ' + ahora,
+                  QString()};
+    double total = 0;
+    l << familias(app, caja, {28, 30, 28, true, ciega}, total);
+    l << QString();
+    l << (ciega ? QString() : QStringLiteral(" Total   ") + AlineaDerecha(FormateaDosDecimales(total), 7));
+    return l;
+}
+
+QStringList ListadoVentasFamiliasSeleccionadas(App &app, const QString &caja)
+{
+    const QLocale es(QLocale::Spanish, QLocale::Spain);
+    const QString cuando = es.toString(app.clock().today(), QStringLiteral("dddd, d MMMM yyyy")) + QStringLiteral(" a las ")
+                           + app.clock().time().toString(QStringLiteral("HH:mm"));
+    const bool todas = caja == QLatin1String("T");
+    QStringList l{todas ? QStringLiteral("Listado Ventas sin cierre de las familias seleccionadas")
+                        : QStringLiteral("Listado Ventas sin cierre de las familias seleccionadas "),
+                  todas ? QStringLiteral("y de todas las cajas ") + cuando
+                        : QStringLiteral("y de la caja ") + DameDescripcionCaja(app, caja) + u' ' + cuando,
+                  QString()};
+    double total = 0;
+    l << familias(app, caja, {27, 30, 27, true, false, false}, total);
+    l << QString() << QStringLiteral(" Total   ") + AlineaDerecha(FormateaDosDecimales(total), 7);
+    return l;
+}
+
+QStringList VentasFamiliasZeta(App &app, const QString &caja)
+{
+    double total = 0;
+    return familias(app, caja, {34, 40, 40, false, false, false}, total);
+}
+
+} // namespace tpv

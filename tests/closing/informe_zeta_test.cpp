@@ -1,0 +1,220 @@
+// The sections of the Z report that its settings choose, the commissions
+// paid from the till, and the detail lists of the Z screen.
+#include "closing/cierre_z.h"
+#include "closing/detalle_x.h"
+#include "support/imprime_qstring.h"
+
+#include "backoffice/listados.h"
+#include "platform/db_error.h"
+#include "cierres_fixture.h"
+#include "state/parametros_cierre.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class InformeZetaTest : public test::CierresTest
+{
+protected:
+    DatosCierreZ datos()
+    {
+        DatosCierreZ d;
+        d.CajaZeta = QStringLiteral("1");
+        d.NombreCajaZeta = QStringLiteral("TPV1");
+        d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+        d.DineroContado = 78.5;
+        d.DineroRetirar = 78.5;
+        d.Test = true;
+        return d;
+    }
+
+    // The report as visible text, one line each, trimmed.
+    QStringList informe(const DatosCierreZ &d)
+    {
+        QStringList l;
+        for (const QString &linea : RealizaCierreCaja(t.app(), d).Informe)
+            l << TextoVisibleLinea(linea).simplified();
+        return l;
+    }
+
+    // The till's events the report's sections list.
+    void sucesos()
+    {
+        exec("INSERT INTO AperturaCajon (Caja, Z, Fecha, Hora, Operador) VALUES ('1', 0, ?, ?, '1')",
+             {QDate(2024, 3, 5), QTime(9, 0)});
+        exec("INSERT INTO AperturaCajon (Caja, Z, Fecha, Hora, Operador) VALUES ('1', 0, ?, ?, '1')",
+             {QDate(2024, 3, 5), QTime(9, 5)});
+        exec("INSERT INTO AperturaCajon (Caja, Z, Fecha, Hora, Operador) VALUES ('2', 0, ?, ?, '2')",
+             {QDate(2024, 3, 5), QTime(9, 5)});
+        exec("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Impreso, ImpresoLugar, Pvp, Z, Familia, Caja) "
+             "VALUES ('ANA', 1, 'CAFE', ?, ?, 1.5, 0, '01', '1')",
+             {true, false});
+        exec("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Impreso, ImpresoLugar, Pvp, Z, Familia, Caja) "
+             "VALUES ('ANA', 1, 'CAFE', ?, ?, 2, 0, '01', '1')",
+             {false, false});
+        documento("8", "1", "1", "1", "CON", 0);
+        documento("9", "2", "1", "1", "CON", 0);  // another till's
+    }
+};
+
+TEST_P(InformeZetaTest, TheSectionsTheSettingsAskForFollowTheCashFigures)
+{
+    periodo();
+    sucesos();
+    auto &pc = t->state<ParametrosCierre>();
+    pc.MostrarAnulaZeta = true;
+    pc.ZImpVentas = true;
+    t->state<ParametrosFilasCreadas>().ZImpDocum = true;
+    t->state<ParametrosFilasCreadas>().ZImpDetalleMov = true;
+    t->state<ParametrosDocumentos>().ImprimeComisiones = true;
+    const QStringList l = informe(datos());
+    const auto tras = [&](const QString &titulo, int n) {
+        const qsizetype i = l.indexOf(titulo);
+        return i < 0 ? QStringList{QStringLiteral("sin ") + titulo} : l.mid(i + 1, n);
+    };
+    EXPECT_EQ(tras(QStringLiteral("Cobros de Documentos pendientes"), 1), QStringList{QStringLiteral("-EFECTIVO 30,00")})
+        << l.join(u'\n').toStdString();
+    // The openings of the till being closed only.
+    EXPECT_EQ(tras(QStringLiteral("Aperturas de caj\u00a2n sin cobrar"), 1), QStringList{QStringLiteral("-ANA 2")});
+    EXPECT_FALSE(l.contains(QStringLiteral("-LUIS 1")));
+    EXPECT_EQ(tras(QStringLiteral("N articulos cancelados"), 3),
+              (QStringList{QStringLiteral("1 productos Impresos"), QStringLiteral("1 productos No Impresos"),
+                           QStringLiteral("Por un importe de 3,50")}));
+    EXPECT_EQ(tras(QStringLiteral("N Invitaciones por Operador"), 3),
+              (QStringList{QStringLiteral("-ANA 3"), QStringLiteral("-LUIS 2"), QStringLiteral("-MARTA 2")}));
+    // Documents of no amount: this till's only.
+    EXPECT_EQ(tras(QStringLiteral("N documentos importe 0 o menor"), 2),
+              (QStringList{QStringLiteral("Se han encontrado 1 documentos"), QStringLiteral("TA8 05/03/24 09:30 0,00")}));
+    EXPECT_EQ(tras(QStringLiteral("Documentos emitidos"), 3),
+              (QStringList{QStringLiteral("Doc Total Cliente"), QStringLiteral("AA4 7,00 EFECTIVO"),
+                           QStringLiteral("TA1 12,50 EFECTIVO")}));
+    EXPECT_TRUE(l.contains(QStringLiteral("TA3 10,00 EFECTIVO/TARJETA"))) << l.join(u'\n').toStdString();
+    EXPECT_EQ(tras(QStringLiteral("Cuadre de Caja TPV1"), 4),
+              (QStringList{QString(), QStringLiteral("Total Teorico 81,50"), QStringLiteral("Total Dinero en caja 78,50"),
+                           QStringLiteral("Descuadre -3,00")}));
+    EXPECT_EQ(tras(QStringLiteral("Comisiones"), 4),
+              (QStringList{QStringLiteral("ANA 0,00"), QStringLiteral("LUIS 1,87"), QStringLiteral("MARTA 0,00"),
+                           QStringLiteral("Totales 1,87")}));
+    EXPECT_TRUE(l.contains(QStringLiteral("Listado movimientos de Caja")));
+    // The family listing's lines are cut to the receipt's width.
+    EXPECT_TRUE(l.contains(QStringLiteral("Listado Ventas sin cierre de las familia")));
+}
+
+TEST_P(InformeZetaTest, SectionsSwitchedOffPrintNothing)
+{
+    periodo();
+    sucesos();
+    auto &pc = t->state<ParametrosCierre>();
+    pc.ZImpLug = false;
+    pc.ZImpOper = false;
+    pc.ZImpForm = false;
+    pc.ZImpCajon = false;
+    t->state<ParametrosFilasCreadas>().ZImpDocum = false;
+    DatosCierreZ d = datos();
+    d.Test = false;
+    const QStringList l = informe(d);
+    for (const char *titulo : {"Ventas por Lugares", "Ventas por Operador", "Ventas segun las Formas de cobro",
+                               "N articulos cancelados", "Documentos emitidos", "Total Ingresos Contado", "Comisiones"})
+        EXPECT_FALSE(l.contains(QString::fromUtf8(titulo))) << titulo;
+    EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("Aperturas de caj")));
+    // The summary still records the ranges of the documents.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1 AND PrimerTicket = 'TA0000000000001'")), 1);
+}
+
+TEST_P(InformeZetaTest, ACountByDenominationIsPrintedWithItsTotal)
+{
+    periodo();
+    DatosCierreZ d = datos();
+    d.ModoContarDinero = true;
+    d.DineroContado = 70.5;
+    d.DesgloseContado[3] = {1, QStringLiteral("50"), 50};
+    d.DesgloseContado[4] = {1, QStringLiteral("20"), 20};
+    d.DesgloseContado[9] = {1, QStringLiteral("0,5"), 0.5};
+    d.DesgloseContado[0].Texto = QStringLiteral("500");
+    const QStringList l = informe(d);
+    const qsizetype i = l.indexOf(QStringLiteral("Cuadre de CajaTPV1"));
+    ASSERT_GE(i, 0) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.mid(i + 1, 5), (QStringList{QStringLiteral("50 1"), QStringLiteral("20 1"), QStringLiteral("0,5 1"),
+                                            QStringLiteral("TOTAL 70,5"), QStringLiteral("Descuadre -11,00")}));
+}
+
+TEST_P(InformeZetaTest, CommissionsPaidFromTheTillAreExitsOfTheClosedPeriod)
+{
+    periodo();
+    t->state<ParametrosCierre>().ComisionesACaja = true;
+    const CuadreCajaZ c = CalculaCuadreCaja(t.app(), QStringLiteral("1"), true);
+    EXPECT_NEAR(c.TotalComisionesCaja, 1.87, 1e-9);  // 10 % of LUIS's 18,70 with VAT
+    EXPECT_EQ(LineasComisiones(c.Comisiones), QStringList{QStringLiteral("LUIS                  1,87")});
+    DatosCierreZ d = datos();
+    d.Test = false;
+    const QStringList l = informe(d);
+    EXPECT_TRUE(l.contains(QStringLiteral("-Comisiones 1,87"))) << l.join(u'\n').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'COMISION' AND Z = 1 "
+                                    "AND ABS(Importe - 1.87) < 0.001 AND Responsable = 'Comision - LUIS' AND NCaja = '1'")),
+              1);
+}
+
+TEST_P(InformeZetaTest, TheZDetailListsEveryTillsMethodsAndTheMovements)
+{
+    periodo();
+    const QStringList todas = LineasVentasFormasPago(t.app(), QStringLiteral("T"), QString());
+    EXPECT_EQ(todas.count(QStringLiteral("                      Ventas      Propinas ")), 2);
+    EXPECT_TRUE(todas.contains(QStringLiteral("          BARRA")));
+    exec("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', 'Fondo#E')");
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    EXPECT_EQ(LineasDetalleMovimientos(t.app(), QStringLiteral("1"), true, true).last(),
+              QStringLiteral(" -Albaran efectivo y cobros pendientes     30,00"));
+    // Every till's entries, without collections.
+    EXPECT_EQ(LineasDetalleMovimientos(t.app(), QStringLiteral("T"), true, true).size(), 2);
+}
+
+TEST_P(InformeZetaTest, RecipesLowerTheirComponentsToAnyDepth)
+{
+    // Two dishes of recipe 0101 take 0,25 of recipe R2 each, which takes 4
+    // of article 0102: 2 of 0102 go, from the dish's warehouse BARRA.
+    exec("UPDATE MaestroArticulos SET Almacen = 'BARRA' WHERE Codigo = '0101'");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('0101', 'PLATO')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('R2', 'SALSA')");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('0101', 'R2', 0.25)");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('R2', '0102', 4)");
+    exec("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('BARRA', '0102', 10)");
+    exec("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('CENTRAL', '0102', 5)");
+    documento("1", "1", "1", "1", "CON", 12.5);  // 0101 and an invitation line of 0101 at 0
+    DatosCierreZ d = datos();
+    d.Test = false;
+    RealizaCierreCaja(t.app(), d);
+    EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT Stock AS s FROM AlmacenProductos WHERE CodigoProducto = '0102' "
+                                         "AND CodigoAlmacen = 'BARRA'")),
+                     8);
+    // The recipe itself keeps no stock row; the total follows the warehouses.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM AlmacenProductos WHERE CodigoProducto = '0101'")), 0);
+    EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT Stock AS s FROM MaestroArticulos WHERE Codigo = '0102'")), 13);
+}
+
+TEST_P(InformeZetaTest, ARecipeThatContainsItselfStopsTheClosing)
+{
+    periodo();
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('0101', 'PLATO')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('R2', 'SALSA')");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('0101', 'R2', 1)");
+    exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES ('R2', '0101', 1)");
+    DatosCierreZ d = datos();
+    d.Test = false;
+    try {
+        RealizaCierreCaja(t.app(), d);
+        FAIL() << "the closing went on";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("REVISE LOS ESCANDALLOS"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("0101 > R2 > 0101"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+}
+
+TPV_ENGINE_TEST_SUITE(InformeZetaTest);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,246 @@
+// The X report as the e-mail summary and as a drawn page, the detail panel's
+// lines, the closing listings and the e-mail outbox.
+#include "closing/detalle_x.h"
+#include "closing/impresion_x_otros.h"
+#include "closing/listados_cierre.h"
+#include "printing/superficie_pagina.h"
+#include "sales/tickets_anulacion.h"
+#include "services/buzon_email.h"
+#include "startup/dispositivos_inicio.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_documentos.h"
+#include "support/golden.h"
+#include "support/imprime_qstring.h"
+
+#include "cierres_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class InformesXOtrosTest : public test::CierresTest
+{
+protected:
+    // A count of 50 + 20 + 2 × 0,05 by denomination.
+    static ConteoPantallaX conteoPorMonedas()
+    {
+        ConteoPantallaX c;
+        c.Introducido = true;
+        c.PorMonedas = true;
+        c.Conteo[3] = {1, QStringLiteral("50"), 50};
+        c.Conteo[4] = {1, QStringLiteral("20"), 20};
+        c.Conteo[12] = {2, QStringLiteral("0,05"), 0.05};
+        c.DineroEnCaja = 70.1;
+        return c;
+    }
+
+    // What was drawn, one line per text: its top in twips and the text.
+    static QByteArray dibujado(const SuperficiePagina &p)
+    {
+        QByteArray out;
+        for (const auto &e : p.elementos())
+            if (e.tipo == SuperficiePagina::Elemento::Texto)
+                out += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left())) + ' '
+                       + QByteArray::number(e.fuente.pointSizeF()) + '|' + e.texto.toUtf8() + '\n';
+        return out;
+    }
+
+    QByteArray dibuja(const ModeloX &m, const ConteoPantallaX &c, bool ciega)
+    {
+        QImage lienzo(850, 1100, QImage::Format_RGB32);
+        QPainter painter(&lienzo);
+        SuperficiePagina pagina(painter);
+        DibujaXPagina(t.app(), pagina, m, c, ciega);
+        return dibujado(pagina);
+    }
+};
+
+TEST_P(InformesXOtrosTest, TheEmailSummaryFollowsTheReportWithoutPrintCodes)
+{
+    periodo();
+    mesaAbierta(false);
+    t->state<ParametrosDocumentos>().ImprimeComisiones = true;
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    const QStringList l = LineasXEmail(t.app(), m, conteoPorMonedas());
+    EXPECT_EQ(l.first(), QStringLiteral("X nº 1"));
+    EXPECT_EQ(l.mid(l.size() - 3), (QStringList{QStringLiteral("*********"), QStringLiteral("****************"),
+                                                QStringLiteral("*********")}));
+    EXPECT_FALSE(l.join(QString()).contains(QChar(27)));
+    EXPECT_FALSE(l.join(QString()).contains(QStringLiteral("Ventas por formas de pago")));
+    EXPECT_TRUE(test::matchesGolden(l.join(QStringLiteral("\r\n")).toLatin1(), QStringLiteral("x_email.txt")));
+}
+
+TEST_P(InformesXOtrosTest, TheEmailSummaryOfAQuietPeriodGoesFromTheTotalsToThePlaces)
+{
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.DineroEnCaja = m.TotalesContado;
+    const QStringList l = LineasXEmail(t.app(), m, c);
+    const qsizetype total = l.indexOf(QStringLiteral("TOTAL    0,00"));
+    ASSERT_GE(total, 0) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.mid(total + 1, 2), (QStringList{QString(), QStringLiteral("Ventas por Lugares ")}));
+}
+
+TEST_P(InformesXOtrosTest, ThePageDrawsEverySectionAtItsHeight)
+{
+    periodo();
+    mesaAbierta(false);
+    t->state<ParametrosDocumentos>().ImprimeComisiones = true;
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    EXPECT_TRUE(test::matchesGolden(dibuja(m, conteoPorMonedas(), false), QStringLiteral("x_completo_pagina.txt")));
+}
+
+TEST_P(InformesXOtrosTest, TheBlindPageDrawsTheHeadingAndTheCountOnly)
+{
+    periodo();
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    const QList<QByteArray> lineas = dibuja(m, conteoPorMonedas(), true).split('\n');
+    ASSERT_EQ(lineas.size(), 8);  // title, date, number, heading, three denominations, end
+    EXPECT_TRUE(lineas[0].startsWith("1134 1134 18|X nº 1"));
+    // The count heading at 5,5 cm, the denominations 0,3 cm apart.
+    EXPECT_TRUE(lineas[3].startsWith("3119 0 12|Cuadre de Caja TPV1")) << lineas[3].toStdString();
+    EXPECT_EQ(lineas[4], "3289 0 12|50        1");
+    // A count typed as one amount draws nothing of the count.
+    ConteoPantallaX uno;
+    uno.Introducido = true;
+    uno.DineroEnCaja = 60;
+    EXPECT_EQ(dibuja(m, uno, true).count('\n'), 3);
+}
+
+TEST_P(InformesXOtrosTest, ThePageGoesToTheInvoicePrinterWhenItIsInstalled)
+{
+    periodo();
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    auto &sistema = t->state<ImpresorasSistema>();
+    QString usada;
+    const QString pdf = t.folder().file(QStringLiteral("x.pdf"));
+    sistema.EstaInstalada = [](const QString &n) { return n == QLatin1String("FACTURAS"); };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        usada = nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    sistema.ImpresoraActual = QStringLiteral("OTRA");
+    t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("FACTURAS");
+    QString error;
+    EXPECT_TRUE(ImprimeXPagina(t.app(), m, {}, false, error)) << error.toStdString();
+    EXPECT_EQ(usada, QStringLiteral("FACTURAS"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    // Not installed: the current printer.
+    t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("NINGUNA");
+    sistema.ImpresoraActual = QStringLiteral("OTRA");
+    EXPECT_TRUE(ImprimeXPagina(t.app(), m, {}, false, error));
+    EXPECT_EQ(usada, QStringLiteral("OTRA"));
+    // A printer that does not start fails with its reason.
+    sistema.Comienza = [](platform::PageOutput &, const QString &) {
+        return platform::PrintResult::failed(QStringLiteral("sin papel"));
+    };
+    EXPECT_FALSE(ImprimeXPagina(t.app(), m, {}, false, error));
+    EXPECT_EQ(error, QStringLiteral("sin papel"));
+}
+
+TEST_P(InformesXOtrosTest, TheDetailListsTheMovementsBehindAFigure)
+{
+    periodo();
+    exec("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', 'Fondo#E')");
+    exec("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+         "VALUES (0, 'VARIOS', '1', 12345.5, ?, ?, ?, '')",
+         {true, QDate(2024, 3, 5), QTime(10, 15)});
+    EXPECT_EQ(LineasDetalleMovimientos(t.app(), QStringLiteral("1"), true),
+              (QStringList{QStringLiteral("Fondo         50,00 ANA 09:00:00"),
+                           QStringLiteral("Fondo      12.345,50  10:15:00"),
+                           QStringLiteral(" -Cobros pendientes      30,00")}));
+    EXPECT_EQ(LineasDetalleMovimientos(t.app(), QStringLiteral("1"), false),
+              QStringList{QStringLiteral("Fondo         20,00 ANA 09:00:00")});
+    t->state<ParametrosDocumentos>().AlbaranPagoContado = true;
+    EXPECT_EQ(LineasDetalleMovimientos(t.app(), QStringLiteral("1"), true).last(),
+              QStringLiteral(" -Albaran contado y cobros pendientes     30,00"));
+}
+
+TEST_P(InformesXOtrosTest, AnOperatorsListingCountsEachPartForItsMethodBesideTheTillsTips)
+{
+    periodo();
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    const QStringList caja = LineasVentasCaja(m);
+    const QStringList op = LineasVentasOperador(t.app(), m, QStringLiteral("2"), QStringLiteral("LUIS"));
+    EXPECT_EQ(op[0], QStringLiteral("          TPV1 por operador LUIS"));
+    EXPECT_EQ(op[1], QStringLiteral("                      Ventas      Propinas "));
+    // Operator 2 sold the two-method document: 6,00 cash and 4,00 card.
+    EXPECT_TRUE(op.contains(QStringLiteral("EFECTIVO                 6,00     2,00"))) << op.join(u'|').toStdString();
+    EXPECT_EQ(op.last(), QStringLiteral("TOTAL                   10,00     3,50"));
+    // The tips column is the till's, in both listings.
+    EXPECT_TRUE(caja.last().endsWith(QStringLiteral("     3,50")));
+}
+
+TEST_P(InformesXOtrosTest, TheMovementsListingHasEntriesThenExitsWithTheirTotals)
+{
+    periodo();
+    exec("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', 'Fondo#E')");
+    exec("UPDATE MovCaja SET Responsable = 'ANA-cambio-x' WHERE Importe = 50");
+    EXPECT_EQ(ListadoMovimientosCaja(t.app(), QStringLiteral("1")),
+              (QStringList{QStringLiteral("Listado movimientos de Caja"), QStringLiteral("Entradas"),
+                           QStringLiteral("--------"), QStringLiteral("Fondo"), QStringLiteral("05/03/2024 09:00:00 50,00"),
+                           QStringLiteral("cambio"), QString(), QStringLiteral("Total 50,00€"), QStringLiteral("Salidas"),
+                           QStringLiteral("-------"), QStringLiteral("Fondo"), QStringLiteral("05/03/2024 09:00:00 20,00"),
+                           QStringLiteral("ANA"), QString(), QStringLiteral("Total 20,00")}));
+}
+
+TEST_P(InformesXOtrosTest, TheFamilyListingBreaksDownByArticleAndHidesAmountsWhenBlind)
+{
+    periodo();
+    exec("UPDATE MaestroFamilia SET DesgloseZeta = ? WHERE Codigo = '01'", {true});
+    const QStringList l = ListadoVentasFamilias(t.app(), QStringLiteral("1"), false);
+    EXPECT_EQ(l[0], QStringLiteral("Listado Ventas por familias "));
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("caja TPV1 ")));
+    // Six documents of till 1: CAFE and the invitation, amounts with their VAT.
+    EXPECT_EQ(l.mid(3, 4), (QStringList{QStringLiteral("     - Bebidas                "),
+                                        QStringLiteral("   6 CAFE                           63,25"),
+                                        QStringLiteral("   6 Invita. AGUA                    0,00"),
+                                        QStringLiteral("  12                                63,25")}))
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.last(), QStringLiteral(" Total     63,25"));
+    const QStringList ciega = ListadoVentasFamilias(t.app(), QStringLiteral("1"), true);
+    EXPECT_EQ(ciega[4], QStringLiteral("   6 CAFE                        "));
+    EXPECT_FALSE(ciega.join(QString()).contains(QStringLiteral("63,25")));
+}
+
+TEST_P(InformesXOtrosTest, TheOutboxWritesTheReportUnderItsSubjectInsideItsFolder)
+{
+    const QString carpeta = t.folder().file(QStringLiteral("envio"));
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;
+    t->state<ParametrosDocumentos>().CabListado1 = QStringLiteral("BAR DEMO");
+    t->state<ParametrosDocumentos>().CabListado2 = QStringLiteral("  ");
+    QString asunto = QStringLiteral("../Saldo 1/2 12:30");
+    const QStringList lineas{QString(), QStringLiteral("uno"), QStringLiteral("dos")};
+    EXPECT_TRUE(EnviaListadoEmail(t.app(), true, asunto, carpeta, QString(), lineas));
+    EXPECT_EQ(asunto, QStringLiteral("..-Saldo 1-2 12_30"));
+    QFile f(carpeta + QStringLiteral("/..-Saldo 1-2 12_30.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("BAR DEMO\r\nuno\r\ndos\r\n"));
+    f.close();
+    // A second report of the same subject is appended, with a suffix apart.
+    QString otro = QStringLiteral("Saldo");
+    t->state<AjustesCaja>().ConTelegram = true;
+    EXPECT_TRUE(EnviaListadoEmail(t.app(), false, otro, carpeta, QStringLiteral("2"), lineas));
+    EXPECT_EQ(otro, QStringLiteral("Saldo#2"));
+    QFile telegram(t.folder().file(QStringLiteral("Telegram/Envio/Saldo#2.txt")));
+    ASSERT_TRUE(telegram.open(QIODevice::ReadOnly));
+    EXPECT_EQ(telegram.readAll(), QByteArray("Saldo#2\r\nuno\r\ndos\r\n"));
+    // Off: nothing is written.
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = false;
+    t->state<AjustesCaja>().ConTelegram = false;
+    QString nada = QStringLiteral("Nada");
+    EXPECT_TRUE(EnviaListadoEmail(t.app(), true, nada, carpeta, QString(), lineas));
+    EXPECT_FALSE(QFile::exists(carpeta + QStringLiteral("/Nada.txt")));
+}
+
+TPV_ENGINE_TEST_SUITE(InformesXOtrosTest);
+
+} // namespace
+} // namespace tpv
