@@ -166,7 +166,10 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
         else
             Aviso(m_app, QStringLiteral("Error al leer las ventas por familias ") + r.error());
     });
-    connect(CmdCaja, &ui::TouchButton::clicked, this, [this] { AbreCajonDinero(m_app); });
+    connect(CmdCaja, &ui::TouchButton::clicked, this, [this] {
+        CajonAbiertoZeta = true;
+        AbreCajonDinero(m_app);
+    });
     connect(MSHCuadre, &QTableWidget::cellClicked, this, [this] { MSHCuadre_Click(); });
     connect(MshTotalCaja, &QTableWidget::cellClicked, this, [this] { MshTotalCaja_Click(); });
     connect(Total, &QTableWidget::cellClicked, this, [this] { Total_Click(); });
@@ -403,6 +406,7 @@ void FrmZeta::MSHCuadre_Click()
         PonDescuadre(RedondeaDosDecimales(estado.ImporteCajon - Cuadre.Teorico()));
         return;
     }
+    CajonAbiertoZeta = true;
     AbreCajonDinero(m_app);
     double contado = 0;
     if (!PideImporte(QStringLiteral("Total Dinero"), LeeImporte(MSHCuadre->item(0, 1)->text()), ModoContarDinero, contado))
@@ -483,6 +487,11 @@ bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
         Aviso(m_app, QStringLiteral("Cierre en test concluido"));
         MuestraListado(m_app, UltimoCierre.Informe, this);
     } else {
+        // The drawer opens for the cash withdrawn, unless it was opened for the count.
+        if (!CajonAbiertoZeta) {
+            CajonAbiertoZeta = true;
+            AbreCajonDinero(m_app);
+        }
         MuestraListado(m_app, UltimoCierre.Informe, this);
         EnviaInformesZeta(datos);
         // The cash the machine keeps opens the next closing of this screen.

@@ -43,6 +43,7 @@ public:
     CuadreCajaZ Cuadre;
     QStringList List1;            // the till code of each entry of Cajas; "T" all tills
     ResultadoCierreZ UltimoCierre;  // the last closing made by this screen
+    bool CajonAbiertoZeta = false;  // the drawer was opened from this screen
 
     QFrame *FrameCentrado;
     QLabel *LblFecha;

@@ -44,14 +44,14 @@ QString cabeceraCuadre(const ModeloX &m)
 }
 
 // The count block and the counted-cash lines, shared by both layouts.
-void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStringList &l)
+void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStringList &l, bool cabeceraUnImporte = true)
 {
     if (c.Introducido && c.PorMonedas) {
         l << QString() << cabeceraCuadre(m);
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)
                 l << L(mc.Texto, 7) + R(QString::number(mc.Cantidad), 4);
-    } else if (c.Introducido) {
+    } else if (c.Introducido && cabeceraUnImporte) {
         l << cabeceraCuadre(m);
     }
     const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
@@ -101,7 +101,11 @@ CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
     return q;
 }
 
-QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
+namespace {
+
+// The port report; the short layout has texts of its own, no covers and
+// one empty line less before the cut.
+QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPantallaX &c, bool corto)
 {
     const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MImpresionX(x)); };
     const auto &pg = app.state<ParametrosDocumentos>();
@@ -118,11 +122,13 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
       << separador();
 
     // Cash totals.
-    l << QStringLiteral("Totales Efectivo") << QString() << QStringLiteral("Entradas ") + R(T(m.Entradas), 9)
-      << QStringLiteral("Salidas  ") + R(T(m.Salidas), 9) << QStringLiteral("Ventas   ") + R(T(m.VentasContado), 9)
-      << titulo(QStringLiteral("TOTAL    ") + T(m.TotalesContado));
+    l << QStringLiteral("Totales Efectivo") << QString()
+      << (corto ? QStringLiteral("Entradas     ") : QStringLiteral("Entradas ")) + R(T(m.Entradas), 9)
+      << (corto ? QStringLiteral("Salidas      ") : QStringLiteral("Salidas  ")) + R(T(m.Salidas), 9)
+      << (corto ? QStringLiteral("Ventas       ") : QStringLiteral("Ventas   ")) + R(T(m.VentasContado), 9)
+      << titulo((corto ? QStringLiteral("TOTAL ") : QStringLiteral("TOTAL    ")) + T(m.TotalesContado));
 
-    cuadre(m, c, true, l);
+    cuadre(m, c, true, l, !corto);
 
     // Sales by payment method of the chosen till.
     l << separador() << resaltado(QStringLiteral("Ventas por formas de pago"))
@@ -169,7 +175,10 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
         l << QStringLiteral("Aparcado") + R(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32)
           << separador() << resaltado(QStringLiteral("Total Saldo pendiente") + R(MImpresionX(aparcado + mesas), 19))
           << separador()
-          << resaltado(QStringLiteral("Total Real + Pendiente") + R(MImpresionX(aparcado + mesas + m.TotalesContado), 18));
+          << resaltado(corto ? QStringLiteral("Total Real (Contado) + Pendiente")
+                                   + R(MImpresionX(aparcado + mesas + m.TotalesContado), 8)
+                             : QStringLiteral("Total Real + Pendiente")
+                                   + R(MImpresionX(aparcado + mesas + m.TotalesContado), 18));
     }
 
     // Sales by place.
@@ -189,7 +198,8 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
         lugares(m, pendientes, l);
     }
 
-    comensales(app, m, l);
+    if (!corto)
+        comensales(app, m, l);
 
     if (pg.ImprimeComisiones) {
         l << QString() << resaltado(QStringLiteral("Comisiones"));
@@ -204,19 +214,24 @@ QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
         l << separador() << L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10);
     }
 
-    l << QString() << QString();
+    l << QString();
+    if (!corto)
+        l << QString();
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         l << QString();
     return l;
 }
 
+} // namespace
+
+QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
+{
+    return lineasXPuertoImpresion(app, m, c, false);
+}
+
 QStringList LineasXPuertoCorto(App &app, const ModeloX &m, const ConteoPantallaX &c)
 {
-    auto &aj = app.state<AjustesImpresion>();
-    const bool comensales = aj.ImprimirComensales;
-    aj.ImprimirComensales = false;
-    QStringList l = LineasXPuerto(app, m, c);
-    aj.ImprimirComensales = comensales;
+    QStringList l = lineasXPuertoImpresion(app, m, c, true);
     for (QString &linea : l)
         linea.replace(modo(0), modo(1)).replace(modo(8), modo(9));
     if (!l.isEmpty())
@@ -263,10 +278,121 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
       << col(QStringLiteral("Salidas#") + T(m.Salidas), "1#2", "1")
       << col(QStringLiteral("Ventas#") + T(m.VentasContado), "1#2", "1")
       << col(QStringLiteral("Total#") + T(m.TotalesContado), "1#2", "1#2");
-    // The sections after the cash totals follow the port layout.
-    const QStringList puerto = LineasXPuerto(app, m, c);
-    const qsizetype desde = puerto.indexOf(titulo(QStringLiteral("TOTAL    ") + T(m.TotalesContado)));
-    l << puerto.mid(desde + 1);
+
+    // The count.
+    if (c.Introducido && c.PorMonedas) {
+        l << QString() << col(cabeceraCuadre(m), "1", "1");
+        for (const MonedaConteo &mc : c.Conteo)
+            if (mc.Cantidad > 0)
+                l << col(mc.Texto + u'#' + QString::number(mc.Cantidad), "2#2", "1#1");
+    } else if (c.Introducido) {
+        l << col(cabeceraCuadre(m), "1", "1");
+    }
+    const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
+    if (descuadre != 0)
+        l << col(QStringLiteral("Contado en Caja #") + MImpresionX(c.DineroEnCaja), "2#2", "1#1")
+          << col(QStringLiteral("Descuadre#") + MImpresionX(descuadre), "2#2", "1#1");
+
+    // Sales by payment method of the chosen till.
+    l << sep << col(QStringLiteral("Ventas por formas de pago ") + m.NombreCaja, "1", "1")
+      << col(QStringLiteral("Ventas#Propinas"), "2#2", "1#1");
+    double ventas = 0, propinas = 0;
+    for (const VentasFormaPago &f : m.FormasPago) {
+        l << col(f.Descripcion + u'#' + MImpresionX(f.Ventas) + u'#' + MImpresionX(f.Propinas), "0#2#2", "1#0#0");
+        ventas += f.Ventas;
+        propinas += f.Propinas;
+    }
+    l << col(QStringLiteral("Total#") + MImpresionX(ventas) + u'#' + MImpresionX(propinas), "1#2#2", "2#2#2");
+
+    // Tips.
+    if (!m.BotesOperador.isEmpty()) {
+        l << sep << col(QStringLiteral("Propinas"), "1", "1")
+          << col(QStringLiteral("Operador#Contado#Tarjetas#Total"), "1#1#1#1", "1#1#1#1") << sep;
+        double contado = 0, tarjeta = 0, total = 0;
+        for (const BoteOperador &b : m.BotesOperador) {
+            if (b.Nombre.isEmpty())
+                continue;
+            l << col(A(b.Nombre) + u'#' + MImpresionX(b.Contado) + u'#' + MImpresionX(b.Tarjeta) + u'#' + MImpresionX(b.Total),
+                     "1#2#2#2", "0#0#0#1");
+            contado += b.Contado;
+            tarjeta += b.Tarjeta;
+            total += b.Total;
+        }
+        l << sep
+          << col(QStringLiteral("Totales#") + MImpresionX(contado) + u'#' + MImpresionX(tarjeta) + u'#' + MImpresionX(total),
+                 "1#2#2#2", "0#0#0#1");
+    }
+
+    // Pending balances.
+    if (m.HaySaldosPendientes) {
+        l << sep << col(QStringLiteral("Saldos pendientes"), "1", "1")
+          << col(QStringLiteral("Hora#Operador#Importe#"), "1#2#2", "0#0#0") << sep;
+        double mesas = 0;
+        for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
+            const SaldoPendiente &sp = m.SaldosPendientes[i];
+            l << col(sp.Descripcion + u'#' + sp.Hora + u'#' + A(sp.NombreOperador) + u'#'
+                         + FormateaTextoDosDecimales(app, sp.Importe),
+                     "1#0#0#2", "0#0#0#0");
+            mesas += LeeImporte(sp.Importe);
+        }
+        const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
+        l << col(QStringLiteral("Aparcado#") + FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), "1#2", "1#1")
+          << sep << col(QStringLiteral("Total Saldo pendiente#") + MImpresionX(aparcado + mesas), "1#2", "1#1") << sep
+          << col(QStringLiteral("Total Real + Pendiente#") + MImpresionX(aparcado + mesas + m.TotalesContado), "1#2", "1#1");
+    }
+
+    // Sales by place, and what the open tables owe by place.
+    l << sep << col(QStringLiteral("Ventas por Lugares"), "1", "1");
+    for (const ImporteMesa &lugar : m.ListaLugares) {
+        const QString s = SumaImportesLugar(m.VentasPorMesa, lugar.CodigoLugar);
+        if (LeeImporte(s) > 0)
+            l << col(lugar.NombreLugar + u'#' + s, "0#2", "1#1");
+    }
+    QString borrado = SumaImportesLugar(m.VentasPorMesa, QStringLiteral("NoEncontrado"));
+    if (LeeImporte(borrado) > 0)
+        l << col(QStringLiteral("Lugar Borrado#") + borrado + u'#', "0#2", "1#1");
+    if (m.HaySaldosPendientes) {
+        l << col(QStringLiteral("Saldos pendientes por zonas"), "1", "1");
+        QList<ImporteMesa> pendientes;
+        for (const SaldoPendiente &sp : m.SaldosPendientes)
+            if (!sp.NMesa.isEmpty())
+                pendientes.append({sp.NMesa, LeeImporte(sp.Importe), QStringLiteral("NoEncontrado"), {}, {}});
+        AsignaLugaresMesas(app, m.ListaLugares, pendientes);
+        for (const ImporteMesa &lugar : m.ListaLugares) {
+            const QString s = SumaImportesLugar(pendientes, lugar.CodigoLugar);
+            if (LeeImporte(s) > 0)
+                l << col(lugar.NombreLugar + u'#' + s + u'#', "0#2", "1#1");
+        }
+        borrado = SumaImportesLugar(pendientes, QStringLiteral("NoEncontrado"));
+        if (LeeImporte(borrado) > 0)
+            l << col(QStringLiteral("Lugar borrado#") + borrado + u'#', "0#2", "1#1");
+    }
+
+    // Covers.
+    if (app.state<AjustesImpresion>().ImprimirComensales) {
+        l << sep;
+        if (!m.VentasPorMesa.isEmpty())
+            l << col(QStringLiteral("Comensales"), "1", "1")
+              << col(QStringLiteral("Total comensales#") + QString::number(m.Comensales) + u'#', "0#2", "0#0");
+    }
+
+    // Commissions.
+    if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
+        l << QString() << col(QStringLiteral("Comisiones#"), "1", "1");
+        double suma = 0;
+        for (const VentasOperador &o : m.Operadores) {
+            if (o.BaseComision <= 0)
+                continue;
+            const double comision = o.BaseComision * (o.Comision / 100);
+            l << col(A(o.Nombre) + u'#' + MImpresionX(comision) + u'#', "0#2", "1#1");
+            suma += comision;
+        }
+        l << sep << col(QStringLiteral("Totales#") + MImpresionX(suma) + u'#', "0#2", "1#1");
+    }
+
+    l << QString() << QString();
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+        l << QString();
     return l;
 }
 

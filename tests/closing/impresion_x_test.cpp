@@ -96,6 +96,21 @@ TEST_P(ImpresionXTest, BlindReportShowsTheCountedCashButNoFigures)
     EXPECT_TRUE(imprime(LineasXCiegaPuerto(t.app(), m, c)).contains("Descuadre            -3,50"));
 }
 
+TEST_P(ImpresionXTest, ShortLayoutHasItsOwnTextsAndNoHeadingForACountOfOneAmount)
+{
+    periodo();
+    mesaAbierta(false);
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    c.Introducido = true;
+    c.DineroEnCaja = 70;
+    const QByteArray bytes = imprime(LineasXPuertoCorto(t.app(), m, c));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_corto_puerto.prn")));
+    EXPECT_FALSE(bytes.contains("Cuadre de Caja"));
+    EXPECT_TRUE(bytes.contains("Entradas         80,00"));
+    EXPECT_TRUE(bytes.contains("Total Real (Contado) + Pendiente  100,55"));
+}
+
 TEST_P(ImpresionXTest, ShortLayoutUsesTheSmallFontAndLeavesOutTheCovers)
 {
     periodo();

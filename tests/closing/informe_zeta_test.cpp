@@ -214,6 +214,26 @@ TEST_P(InformeZetaTest, ARecipeThatContainsItselfStopsTheClosing)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
 }
 
+TEST_P(InformeZetaTest, AReportOfMoreThanThirtyTwoThousandLinesClosesTheTill)
+{
+    periodo();
+    exec("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', 'Fondo#E')");
+    // 11,000 entries of three lines each in the movements listing.
+    if (isServer())
+        exec("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+             "SELECT 0, 'VARIOS', '1', 1, 1, DATE '2024-03-05', TIME '09:00', 'ANA' FROM generate_series(1, 11000)");
+    else
+        exec("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11000) "
+             "SELECT 0, 'VARIOS', '1', 1, -1, '2024-03-05', '09:00:00', 'ANA' FROM n");
+    t->state<ParametrosFilasCreadas>().ZImpDetalleMov = true;
+    DatosCierreZ d = datos();
+    d.Test = false;
+    const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
+    EXPECT_GT(r.Informe.size(), 33000);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND Z = 1")), 11003);  // with the two of the period and the withdrawal
+}
+
 TPV_ENGINE_TEST_SUITE(InformeZetaTest);
 
 } // namespace

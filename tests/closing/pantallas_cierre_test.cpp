@@ -15,6 +15,8 @@
 #include "cierres_fixture.h"
 #include "payment/maquina_falsa.h"
 #include "state/ajustes_cajon_automatico.h"
+#include "printing/cajon_dinero.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/estado_cajon.h"
 #include "state/parametros_cobro.h"
 #include "sales/tickets_anulacion.h"
@@ -341,6 +343,10 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
     const QString correo = carpeta + QStringLiteral("/Cierre_Caja_Completo.txt");
     const QString eventos = t.folder().file(QString::fromLatin1(kFicheroEventosCamaras));
+    // The drawer is one the till reaches through its hook.
+    int aperturas = 0;
+    t->state<AjustesDispositivos>().PuertoCajon = QStringLiteral("OPOS");
+    t->state<DispositivosCajon>().AbreCajonOpos = [&](App &) { return ++aperturas > 0; };
     {
         // A test closing hands nothing over.
         FrmZeta z(t.app());
@@ -352,6 +358,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
         z.Command1->click();
         EXPECT_FALSE(QFile::exists(correo));
         EXPECT_FALSE(QFile::exists(eventos));
+        EXPECT_EQ(aperturas, 0);
     }
     FrmZeta z(t.app());
     z.show();
@@ -359,6 +366,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     QString aviso;
     mensaje(&aviso);
     z.Command1->click();
+    EXPECT_EQ(aperturas, 1);
     QFile f(correo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Cierre Caja Numero 1"));
