@@ -57,6 +57,9 @@ double numeroFrmCobrar(const QString &texto) { return fmt::parseNumber(texto).va
 
 bool sinCliente(const QString &cliente) { return cliente.isEmpty() || cliente == u"0"; }
 
+// The screen's texts break their lines with CR; a label breaks on LF.
+QString conSaltos(QString texto) { return texto.replace(QChar(13), QChar(10)); }
+
 QLabel *etiqueta(QWidget *padre, const QString &nombre, const QRect &r, double puntos, bool negrita = false)
 {
     auto *l = new QLabel(padre);
@@ -135,6 +138,7 @@ void FrmCobrar::construye()
     Label2->setText(QStringLiteral("TOTAL A PAGAR"));
     Label1 = tecla(f, QStringLiteral("Label1"), QStringLiteral("0,00"), {10, 40, 260, 60});
     Label1->setFlat(true);
+    Label1->setForeColor(QColor(Qt::white));
     Label1->setFont(ui::dialogFont(28, true));
     Label4 = etiqueta(f, QStringLiteral("Label4"), {10, 105, 300, 28}, 14, true);
     Label4->setText(QStringLiteral("TOTAL ENTREGADO"));
@@ -150,9 +154,9 @@ void FrmCobrar::construye()
         l->setText(moneda);
     Label6 = etiqueta(f, QStringLiteral("Label6"), {10, 275, 300, 28}, 12, true);
     Label10 = etiqueta(f, QStringLiteral("Label10"), {10, 305, 300, 45}, 11);
-    LblClientes = etiqueta(f, QStringLiteral("LblClientes"), {10, 355, 300, 95}, 10);
+    LblClientes = etiqueta(f, QStringLiteral("LblClientes"), {10, 350, 300, 102}, 10);
     LblClientes->setWordWrap(true);
-    lblPuntos = etiqueta(f, QStringLiteral("lblPuntos"), {10, 450, 300, 20}, 10);
+    lblPuntos = etiqueta(f, QStringLiteral("lblPuntos"), {10, 452, 300, 18}, 10);
 
     // Coins and notes.
     Frame1 = new QFrame(f);
@@ -438,9 +442,9 @@ void FrmCobrar::PreparaPantallaCobro()
     CmdPax->setCaption(venta.ComensalesActual);
     const double comensales = numeroFrmCobrar(venta.ComensalesActual);
     if (comensales > 1)
-        Label10->setText(QStringLiteral("Importe unitario ") + CRFrmCobrar
-                         + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / comensales)) + u' '
-                         + m_app.state<ParametrosMoneda>().SimboloMoneda);
+        Label10->setText(conSaltos(QStringLiteral("Importe unitario ") + CRFrmCobrar
+                                   + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / comensales)) + u' '
+                                   + m_app.state<ParametrosMoneda>().SimboloMoneda));
     else
         Label10->clear();
     muestraImportes();
@@ -490,9 +494,9 @@ void FrmCobrar::muestraCliente()
     const auto &venta = m_app.state<EstadoVenta>();
     const auto &cliente = m_app.state<EstadoClienteVenta>();
     const bool puntos = m_app.state<AjustesCaja>().TarjetaPuntos;
-    LblClientes->setText(SesionCobro::TextoPanelCliente(venta.ClienteActual, m_app.state<ParametrosMoneda>().TextoNif,
-                                                        cliente.CodigoClienteVenta, cliente.NombreClienteVenta,
-                                                        venta.DescuentoActual, puntos, cliente.PuntosCliente));
+    LblClientes->setText(conSaltos(SesionCobro::TextoPanelCliente(venta.ClienteActual, m_app.state<ParametrosMoneda>().TextoNif,
+                                                                  cliente.CodigoClienteVenta, cliente.NombreClienteVenta,
+                                                                  venta.DescuentoActual, puntos, cliente.PuntosCliente)));
     m_clienteConTarjeta = puntos;
 }
 

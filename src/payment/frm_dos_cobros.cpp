@@ -208,10 +208,12 @@ void Frm2Cobros::muestraCliente()
         LblClientes->clear();
         return;
     }
-    LblClientes->setText(QStringLiteral("Cliente :") + CRFrm2Cobros + m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ")
-                         + venta.ClienteActual + CRFrm2Cobros + QStringLiteral("Nombre: ") + cliente.NombreClienteVenta + CRFrm2Cobros
+    QString texto = QStringLiteral("Cliente :") + CRFrm2Cobros + m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ")
+                    + venta.ClienteActual + CRFrm2Cobros + QStringLiteral("Nombre: ") + cliente.NombreClienteVenta + CRFrm2Cobros
                          + QStringLiteral("Descuento: ") + fmt::formatNumber(venta.DescuentoActual, QString()) + QStringLiteral(" %")
-                         + CRFrm2Cobros + QStringLiteral("Puntos Existentes: ") + QString::number(cliente.PuntosCliente));
+                         + CRFrm2Cobros + QStringLiteral("Puntos Existentes: ") + QString::number(cliente.PuntosCliente);
+    // The lines break with CR; a label breaks on LF.
+    LblClientes->setText(texto.replace(CRFrm2Cobros, QChar(10)));
 }
 
 void Frm2Cobros::EligePago1(int indice)
