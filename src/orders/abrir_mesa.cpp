@@ -332,7 +332,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         }
     } else {
         // A table not yet open.
-        app.state<CursoActual>().PlatoFijado = false;
+        app.state<CursoActual>().AsignaGrupoPlatos = false;
         venta.ClienteActual = QStringLiteral("0");
         abierta.ClienteDocumento = QStringLiteral("0");
         venta.DescuentoActual = 0;

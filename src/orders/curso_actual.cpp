@@ -11,30 +11,37 @@ namespace tpv {
 
 void cargagrupoplatos(App &app)
 {
-    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-        TPV_SQL("SELECT Codigo, Descripcion, Color FROM TiposPlatos ORDER BY Codigo"));
+    const QString blanco = QStringLiteral("16777215");
     QList<TipoPlato> tipos{TipoPlato{}};
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        tipos << TipoPlato{rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("Descripcion")),
-                           rs.text(QStringLiteral("Color"))};
-    app.state<CursoActual>().TiposPlatos = tipos;
+    const auto r = AtrapaPaso([&] {
+        db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+            TPV_SQL("SELECT Codigo, Descripcion, Color FROM TiposPlatos ORDER BY Codigo"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            tipos << TipoPlato{rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("Descripcion")),
+                               rs.isNull(QStringLiteral("Color")) ? blanco : rs.text(QStringLiteral("Color"))};
+    });
+    if (!r)
+        EscribeLog(app, r.error() + QStringLiteral("cargagrupoplatos"));
+    if (!r || tipos.size() < 2)
+        tipos = {TipoPlato{}, TipoPlato{QStringLiteral("000"), QStringLiteral("---"), blanco}};
+    app.state<CursoActual>().ListaTiposPlatos = tipos;
 }
 
 void calculacoloractual(App &app, const QString &curso)
 {
     auto &c = app.state<CursoActual>();
     IntentaPaso(app, QStringLiteral("calculacoloractual"), [&] {
-        for (qsizetype i = 1; i < c.TiposPlatos.size(); ++i) {
-            const TipoPlato &t = c.TiposPlatos.at(i);
+        for (qsizetype i = 1; i < c.ListaTiposPlatos.size(); ++i) {
+            const TipoPlato &t = c.ListaTiposPlatos.at(i);
             if (t.Codigo == curso) {
-                c.CodigoPlatoActual = t.Codigo;
-                c.NombrePlatoActual = t.Descripcion;
+                c.GrupoPlatoActual = t.Codigo;
+                c.DescripcionPlatoActual = t.Descripcion;
                 c.ColorPlatoActual = t.Color;
                 return;
             }
         }
-        c.CodigoPlatoActual = QStringLiteral("0");
-        c.NombrePlatoActual.clear();
+        c.GrupoPlatoActual = QStringLiteral("0");
+        c.DescripcionPlatoActual.clear();
         c.ColorPlatoActual = QString::fromLatin1(kColorPlatoDesconocido);
     });
 }

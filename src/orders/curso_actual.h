@@ -17,25 +17,28 @@ struct TipoPlato {
 // The course applied to new lines and the course types held in memory.
 // Reached through app.state<CursoActual>().
 struct CursoActual {
-    // The course types, slots 1..N (slot 0 empty), loaded by cargagrupoplatos.
-    QList<TipoPlato> TiposPlatos{TipoPlato{}};
-    // New lines take CodigoPlatoActual as their course instead of their
-    // family's default course.
-    bool PlatoFijado = false;
-    QString CodigoPlatoActual = QStringLiteral("0");
-    QString NombrePlatoActual;
+    // The course types in code order, slots 1..N (slot 0 empty), loaded by
+    // cargagrupoplatos.
+    QList<TipoPlato> ListaTiposPlatos{TipoPlato{}};
+    // New lines take GrupoPlatoActual as their course instead of their
+    // family's default course (switched on by the course-group key).
+    bool AsignaGrupoPlatos = false;
+    QString GrupoPlatoActual = QStringLiteral("0");
+    QString DescripcionPlatoActual;
     QString ColorPlatoActual;
 };
 
 // Colour of a course that is not among the course types (a light yellow).
 inline constexpr const char *kColorPlatoDesconocido = "8454143";
 
-// Loads the course types from TiposPlatos (code, name, colour). Throws
-// db::DbError when they cannot be read; the previous list then stays.
+// Loads the course types from TiposPlatos (code, name, colour; a course
+// without colour is white, "16777215"). When there are none, or they cannot
+// be read (logged as the error followed by "cargagrupoplatos"), the list
+// holds the one course "000" "---" on white.
 void cargagrupoplatos(App &app);
 
-// Makes the course with that code the current course (CodigoPlatoActual,
-// NombrePlatoActual, ColorPlatoActual); a code not among the course types
+// Makes the course with that code the current course (GrupoPlatoActual,
+// DescripcionPlatoActual, ColorPlatoActual); a code not among the course types
 // gives "0", an empty name and the colour 8454143. Errors are logged as
 // "calculacoloractual".
 void calculacoloractual(App &app, const QString &curso);

@@ -201,7 +201,7 @@ bool MeteLineaEnMesa(App &app)
             }
         }
 
-        const QString grupo = curso.PlatoFijado ? curso.CodigoPlatoActual : DameTipoCalificaFamilia(app, p.FamiliaLinea);
+        const QString grupo = curso.AsignaGrupoPlatos ? curso.GrupoPlatoActual : DameTipoCalificaFamilia(app, p.FamiliaLinea);
 
         if (pg.UsarOfertas) {
             const int tarifa = DameTarifaPorPeso(app, p.TxtCodigo, p.FamiliaLinea, p.txtCantidad);

@@ -602,7 +602,7 @@ void Busqueda::menu(const Fila &articulo)
     auto &curso = m_app.state<CursoActual>();
     BorrarGridMenusFastFood(m_app);
     const CursoActual guardado = curso;
-    curso.PlatoFijado = false;
+    curso.AsignaGrupoPlatos = false;
 
     if (p.txtCantidad.isEmpty() || p.txtCantidad == u"0")
         p.txtCantidad = QStringLiteral("1");
@@ -635,7 +635,7 @@ void Busqueda::menu(const Fila &articulo)
     d.ValorDevuelto = codigo;
     builder.PlatosPendientes = false;
     paso([&] { muestra(builder); });
-    curso.PlatoFijado = true;
+    curso.AsignaGrupoPlatos = true;
 
     const MatrizLineas platos = m_app.state<ComponentesMenu>().PlatosMenuElegidos;
     for (int i = 1; i <= MatrizLineas::kLimite; ++i) {
@@ -666,9 +666,9 @@ void Busqueda::menu(const Fila &articulo)
         }
     }
 
-    curso.PlatoFijado = guardado.PlatoFijado;
-    curso.CodigoPlatoActual = guardado.CodigoPlatoActual;
-    curso.NombrePlatoActual = guardado.NombrePlatoActual;
+    curso.AsignaGrupoPlatos = guardado.AsignaGrupoPlatos;
+    curso.GrupoPlatoActual = guardado.GrupoPlatoActual;
+    curso.DescripcionPlatoActual = guardado.DescripcionPlatoActual;
     curso.ColorPlatoActual = guardado.ColorPlatoActual;
     pasosFinales();
 }

@@ -206,7 +206,7 @@ void PreparaLineasCocina(App &app)
 
 bool EsCursoConocido(App &app, const QString &grupo)
 {
-    const auto &tipos = app.state<CursoActual>().TiposPlatos;
+    const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
     for (qsizetype i = 1; i < tipos.size(); ++i)
         if (tipos.at(i).Codigo == grupo)
             return true;

@@ -13,6 +13,9 @@
 #include "platform/vb_format.h"
 #include "sales/borrado_linea.h"
 #include "sales/estado_frm_modificar_linea.h"
+#include "sales/frm_platos.h"
+#include "core/modifica_linea_mesa.h"
+#include "orders/curso_actual.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"
@@ -467,7 +470,21 @@ void FrmModificarLinea::ModificaMenuLinea()
 
 void FrmModificarLinea::CambiaOrdenPlatos()
 {
-    noDisponible();
+    // The course picker works on the current course: it is kept and given
+    // back, so the sales screen's course assignment goes on as it was.
+    auto &curso = m_app.state<CursoActual>();
+    const CursoActual guardado = curso;
+    auto &d = datos();
+    IntentaPaso(m_app, QStringLiteral("CambiaOrdenPlatos "), [&] {
+        FrmPlatos form(m_app, this);
+        if (m_app.dialogs().show(form) != QDialog::Accepted)
+            return;
+        CambiosLineaMesa cambio;
+        cambio.Grupo = curso.GrupoPlatoActual;
+        if (ModificaLineaMesa(m_app, m_app.state<EstadoVenta>().MesaActual, d.CodigoInterno, cambio) > 0)
+            d.ModificadoAlgo = true;
+    });
+    curso = guardado;
 }
 
 void FrmModificarLinea::AnadeDatosLinea()

@@ -979,7 +979,7 @@ void FrmVentasTactilSuper::Form_Load()
     app.state<EstadoPaneles>().PedidoMultiOperador = false;
     pantalla.ModificadaTrasPreticket = false;
     pantalla.EstePedidoParaLlevar = false;
-    app.state<CursoActual>().PlatoFijado = false;
+    app.state<CursoActual>().AsignaGrupoPlatos = false;
     pantalla.SinOpcionRecibo = false;
     AlternaMesaUno = false;
     pantalla.ReenvioCocina = false;

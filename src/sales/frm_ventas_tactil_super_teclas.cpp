@@ -28,6 +28,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include "sales/frm_platos.h"
+
 #include <QTimer>
 
 namespace tpv {
@@ -39,6 +41,11 @@ void FrmVentasTactilSuper::conectaTeclas()
     conectaCodigos();
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
     ConectaTeclasCocina(m_app, *this);
+    // The course-group key: new lines take the course chosen.
+    connect(CmdGrupos, &QAbstractButton::clicked, this, [this] {
+        CmdGrupos_Click(m_app, CmdGrupos);
+        RefrescaControles();
+    });
 
     // The closing key opens the closing menu (X report and Z closing).
     connect(CmdCierre, &QAbstractButton::clicked, this, [this] {
@@ -59,7 +66,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     // Keys whose work (the other payments, transfers, parking,
     // orders, customers, documents and options) this till does not do yet.
     for (ui::TouchButton *tecla : {CmdParcial, SonicCobroTarjetas,
-                                   CmdGrupos, Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
+                                   Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
                                    CmdOpciones})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);

@@ -41,7 +41,7 @@ void CargaImpresorasRemotas(App &app)
 
 QString DameDescripcionTipoPlato(App &app, const QString &codigo)
 {
-    const auto &tipos = app.state<CursoActual>().TiposPlatos;
+    const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
     for (qsizetype i = 1; i < tipos.size(); ++i)
         if (const TipoPlato &t = tipos.at(i); t.Codigo == codigo)
             return t.Descripcion;

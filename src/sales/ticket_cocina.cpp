@@ -23,6 +23,7 @@
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
+#include "sales/salida_ticket_cocina.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"
@@ -38,64 +39,11 @@ namespace tpv {
 
 namespace {
 
-QString modoTicketCocina(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
-
-QString convTicketCocina(const QString &texto) { return ConvierteAcentos(texto); }
-QString limpio(const QString &texto) { return TextoImprimible(texto); }
-
-QString cantidad(double valor) { return fmt::formatNumber(valor, QString()); }
-
 const QString kD32(32, u'-');
 const QString kD27(27, u'-');
 const QString kD34(34, u'-');
 const QString kAsteriscos39(39, u'*');
 const QString kAsteriscos26 = QStringLiteral(" ") + QString(26, u'*');
-
-// Where the lines of a ticket go. A write failure is kept; later writes
-// are skipped, so what got through is what prints.
-class SalidaTicketCocina
-{
-public:
-    virtual ~SalidaTicketCocina() = default;
-    virtual void linea(const QString &texto = {}) = 0;  // the text, then CR LF
-    virtual void codigo(const QString &texto) = 0;      // no line end
-    bool ok() const { return m_ok; }
-
-protected:
-    bool m_ok = true;
-};
-
-class SalidaPuerto : public SalidaTicketCocina
-{
-public:
-    explicit SalidaPuerto(PuertoImpresora &p) : m_p(p) {}
-    void linea(const QString &texto = {}) override { m_ok = m_ok && m_p.escribeLinea(texto); }
-    void codigo(const QString &texto) override { m_ok = m_ok && m_p.escribe(texto); }
-
-private:
-    PuertoImpresora &m_p;
-};
-
-class SalidaSpool : public SalidaTicketCocina
-{
-public:
-    explicit SalidaSpool(App &app) : m_app(app) {}
-    void linea(const QString &texto = {}) override
-    {
-        if (m_ok) {
-            EscribeLineaSpool(m_app, texto);
-            m_ok = m_app.state<EstadoSpool>().ImpresoraAbierta;
-        }
-    }
-    void codigo(const QString &texto) override
-    {
-        if (m_ok)
-            m_ok = WritePrinter(m_app, escpos::ansi(texto));
-    }
-
-private:
-    App &m_app;
-};
 
 // What the header rows of every kitchen ticket say.
 struct Cabecera {
@@ -113,27 +61,17 @@ Cabecera cabeceraTicketCocina(App &app, const ImpresoraRemota &p)
 {
     Cabecera c;
     const auto &pv = app.state<EstadoPantallaVentas>();
-    c.codigo = limpio(p.Codigo);
-    c.mesa = limpio(pv.DefinicionMesaActual.toUpper() + QStringLiteral(" de ")
+    c.codigo = TextoImprimible(p.Codigo);
+    c.mesa = TextoImprimible(pv.DefinicionMesaActual.toUpper() + QStringLiteral(" de ")
                     + app.state<EstadoMesaAbierta>().LugarServicio);
     const QDateTime ahora = app.clock().now();
     c.hora = ahora.toString(QStringLiteral("HH:mm"));
     c.fecha = ahora.toString(QStringLiteral("dd/MM/yy"));
     c.operador = DameNombreFotoOperador(app, app.state<EstadoVenta>().CodigoOperadorActual).Nombre;
     c.caja = DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto);
-    c.pedido = limpio(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
+    c.pedido = TextoImprimible(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
     c.llevarAplica = PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar;
     return c;
-}
-
-// The qualifier rows of a line.
-QStringList calificadores(App &app, const LineaTicket &l)
-{
-    QStringList textos;
-    for (const short codigo : {l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5})
-        if (codigo != 0)
-            textos << convTicketCocina(DameDescripcionCalificador(app, codigo));
-    return textos;
 }
 
 // The lines of LineasCocina of one course (or of the no-course block) that
@@ -177,11 +115,11 @@ Eleccion elige(App &app, const FlagsCocina &flags, const QString &codigo, const 
 QString modoTamano(App &app)
 {
     switch (app.state<ParametrosCocina>().TamanoCocina) {
-    case 0: return modoTicketCocina(14);
-    case 1: return modoTicketCocina(17);
-    case 2: return modoTicketCocina(20);
-    case 3: return modoTicketCocina(33);
-    default: return modoTicketCocina(32);
+    case 0: return ModoTicketCocina(14);
+    case 1: return ModoTicketCocina(17);
+    case 2: return ModoTicketCocina(20);
+    case 3: return ModoTicketCocina(33);
+    default: return ModoTicketCocina(32);
     }
 }
 
@@ -211,10 +149,10 @@ void cabeceraPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, co
     if (logo)
         ImprimeLogoPuerto(app, puerto, QStringLiteral("T"));
     if (pv.ReenvioCocina) {
-        s.codigo(modoTicketCocina(21));
+        s.codigo(ModoTicketCocina(21));
         s.linea(QStringLiteral("REENVIO para ") + c.codigo);
     } else if (app.state<ParametrosCocina>().CocinaNombre) {
-        s.codigo(modoTicketCocina(32));
+        s.codigo(ModoTicketCocina(32));
         s.linea(c.codigo);
     }
     if (c.llevarAplica) {
@@ -223,36 +161,36 @@ void cabeceraPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, co
                                                                     : app.state<ParametrosCocina>().CocinaSala;
         if (!etiqueta.isEmpty()) {
             s.linea();
-            s.codigo(modoTicketCocina(32));
-            s.linea(QStringLiteral(" ") + limpio(etiqueta));
-            s.codigo(modoTicketCocina(21));
+            s.codigo(ModoTicketCocina(32));
+            s.linea(QStringLiteral(" ") + TextoImprimible(etiqueta));
+            s.codigo(ModoTicketCocina(21));
         }
     }
-    s.codigo(modoTicketCocina(21));
+    s.codigo(ModoTicketCocina(21));
     s.linea(kD32);
     if (app.state<ParametrosCocina>().CocinaResponsable)
-        s.linea(convTicketCocina(c.operador + u' ' + c.hora + QStringLiteral("   ") + c.fecha));
+        s.linea(ConvierteAcentos(c.operador + u' ' + c.hora + QStringLiteral("   ") + c.fecha));
     s.codigo(modoTamano(app));
     if (app.state<ParametrosCocina>().CocinaLugar) {
-        s.codigo(modoTicketCocina(32));
+        s.codigo(ModoTicketCocina(32));
         s.linea(c.mesa);
-        s.codigo(modoTicketCocina(0));
+        s.codigo(ModoTicketCocina(0));
     }
     if (app.state<AjustesImpresion>().ImprimirComensales && venta.ComensalesActual > QStringLiteral("1"))
-        s.linea(QStringLiteral("Comensales ") + limpio(venta.ComensalesActual));
-    s.codigo(modoTicketCocina(0));
+        s.linea(QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual));
+    s.codigo(ModoTicketCocina(0));
     if (app.state<ParametrosCocina>().CocinaDesde) {
-        s.codigo(modoTicketCocina(0));
-        s.linea(QStringLiteral("Enviado desde ") + convTicketCocina(c.caja));
-        s.codigo(modoTicketCocina(21));
+        s.codigo(ModoTicketCocina(0));
+        s.linea(QStringLiteral("Enviado desde ") + ConvierteAcentos(c.caja));
+        s.codigo(ModoTicketCocina(21));
     }
 }
 
 void pedidoPuerto(App &app, SalidaTicketCocina &s, const Cabecera &c)
 {
     if (app.state<ParametrosCocina>().ModoPedidos) {
-        s.codigo(modoTicketCocina(32));
-        s.linea(convTicketCocina(QStringLiteral("Nº pedido ") + c.pedido));
+        s.codigo(ModoTicketCocina(32));
+        s.linea(ConvierteAcentos(QStringLiteral("Nº pedido ") + c.pedido));
     }
     s.codigo(modoTamano(app));
     if (app.state<AjustesImpresion>().TicketCorto)
@@ -261,8 +199,8 @@ void pedidoPuerto(App &app, SalidaTicketCocina &s, const Cabecera &c)
 
 void itemPuerto(App &app, SalidaTicketCocina &s, const LineaTicket &l, bool conCurso)
 {
-    s.linea(convTicketCocina(cantidad(l.Cantidad) + QStringLiteral("  ") + textoPuertoTicketCocina(app, l, conCurso)));
-    for (const QString &q : calificadores(app, l))
+    s.linea(ConvierteAcentos(CantidadTicketCocina(l.Cantidad) + QStringLiteral("  ") + textoPuertoTicketCocina(app, l, conCurso)));
+    for (const QString &q : CalificadoresTicketCocina(app, l))
         s.linea(QStringLiteral("   > ") + q);
 }
 
@@ -297,14 +235,14 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
             EscribeLog(app, QStringLiteral("imprimirCocina puerto ") + puerto.error());
             return false;
         }
-        SalidaPuerto s(puerto);
+        SalidaTicketCocina s(app, &puerto);
         if (eleccion == Eleccion::Siguientes) {
             cabeceraPuerto(app, s, puerto, c, false);
             s.linea();
             s.linea();
             const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
             if (!hora.isEmpty())
-                s.linea(QStringLiteral(" Hora Prepara ") + limpio(hora));
+                s.linea(QStringLiteral(" Hora Prepara ") + TextoImprimible(hora));
             pedidoPuerto(app, s, c);
             s.linea(kD27);
             s.linea(QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
@@ -317,14 +255,14 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
 
             const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
             int contadas = 0;
-            const auto &tipos = app.state<CursoActual>().TiposPlatos;
+            const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
             const QString regla = reglaCurso(app);
             for (qsizetype t = 1; t < tipos.size(); ++t) {
                 const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
                 if (delCurso.isEmpty())
                     continue;
-                s.codigo(modoTicketCocina(21));
-                s.linea(QStringLiteral(" *   ") + convTicketCocina(tipos.at(t).Descripcion));
+                s.codigo(ModoTicketCocina(21));
+                s.linea(QStringLiteral(" *   ") + ConvierteAcentos(tipos.at(t).Descripcion));
                 s.linea(regla);
                 s.codigo(modoTamano(app));
                 for (const qsizetype k : delCurso) {
@@ -364,31 +302,31 @@ namespace {
 
 void itemSpool(App &app, SalidaTicketCocina &s, const LineaTicket &l, bool conCurso)
 {
-    const QString q = cantidad(l.Cantidad);
+    const QString q = CantidadTicketCocina(l.Cantidad);
     const QString texto = TextoCocinaLinea(app, l);
     if (l.TipoArticulo == u"W") {
         if (std::abs(l.Cantidad) == 1)
-            s.linea(modoTicketCocina(0) + convTicketCocina(texto) + modoTicketCocina(0));
+            s.linea(ModoTicketCocina(0) + ConvierteAcentos(texto) + ModoTicketCocina(0));
         else
-            s.linea(modoTicketCocina(8) + convTicketCocina(q + u' ' + texto) + modoTicketCocina(0));
+            s.linea(ModoTicketCocina(8) + ConvierteAcentos(q + u' ' + texto) + ModoTicketCocina(0));
     } else {
         const bool uno = conCurso ? l.Cantidad == 1 : std::abs(l.Cantidad) == 1;
         const bool largo = texto.size() > 29;
         const QString primero = largo ? texto.left(28) : texto;
-        QStringList filas{convTicketCocina(q + QStringLiteral("  ") + primero)};
+        QStringList filas{ConvierteAcentos(q + QStringLiteral("  ") + primero)};
         if (largo)
-            filas << convTicketCocina(texto.mid(28));
+            filas << ConvierteAcentos(texto.mid(28));
         for (const QString &f : filas) {
             if (!uno)
-                s.linea(modoTicketCocina(8) + f + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(8) + f + ModoTicketCocina(0));
             else if (conCurso)
                 s.linea(f);
             else
-                s.linea(modoTicketCocina(0) + f + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(0) + f + ModoTicketCocina(0));
         }
     }
     const QString prefijo = conCurso ? QStringLiteral("   > ") : QStringLiteral(" > ");
-    for (const QString &c : calificadores(app, l))
+    for (const QString &c : CalificadoresTicketCocina(app, l))
         s.linea(prefijo + c);
 }
 
@@ -397,18 +335,18 @@ void mesaYResponsableSpool(App &app, SalidaTicketCocina &s, const Cabecera &c, b
 {
     const auto &venta = app.state<EstadoVenta>();
     if (app.state<ParametrosCocina>().CocinaLugar)
-        s.linea(modoTicketCocina(32) + convTicketCocina(c.mesa) + modoTicketCocina(0));
+        s.linea(ModoTicketCocina(32) + ConvierteAcentos(c.mesa) + ModoTicketCocina(0));
     if (app.state<AjustesImpresion>().ImprimirComensales && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1) {
-        const QString fila = QStringLiteral("Comensales ") + limpio(venta.ComensalesActual);
-        s.linea(comensalesConModo ? modoTicketCocina(8) + fila + modoTicketCocina(0) : fila);
+        const QString fila = QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual);
+        s.linea(comensalesConModo ? ModoTicketCocina(8) + fila + ModoTicketCocina(0) : fila);
     }
     if (app.state<ParametrosCocina>().CocinaResponsable)
-        s.linea(convTicketCocina(c.operador + u' ' + c.hora + u' ' + c.fecha));
+        s.linea(ConvierteAcentos(c.operador + u' ' + c.hora + u' ' + c.fecha));
     if (app.state<ParametrosCocina>().CocinaDesde)
-        s.linea(QStringLiteral("Enviado desde ") + convTicketCocina(c.caja));
+        s.linea(QStringLiteral("Enviado desde ") + ConvierteAcentos(c.caja));
     if (app.state<ParametrosCocina>().ModoPedidos) {
         s.linea();
-        s.linea(modoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + modoTicketCocina(0));
+        s.linea(ModoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + ModoTicketCocina(0));
     }
 }
 
@@ -448,47 +386,47 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
         abierta = true;
         StartDocPrinter(app);
         StartPagePrinter(app);
-        SalidaSpool s(app);
+        SalidaTicketCocina s(app, nullptr);
         const auto &pv = app.state<EstadoPantallaVentas>();
         const bool llevar = c.llevarAplica && pv.EstePedidoParaLlevar;
         if (nueva) {
             for (int i = 0; i <= p.espaciocab; ++i)
                 s.linea();
             if (pv.ReenvioCocina)
-                s.linea(modoTicketCocina(32) + QStringLiteral("REENVIO para ") + c.codigo + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(32) + QStringLiteral("REENVIO para ") + c.codigo + ModoTicketCocina(0));
             else if (app.state<ParametrosCocina>().CocinaNombre)
-                s.linea(modoTicketCocina(32) + c.codigo + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(32) + c.codigo + ModoTicketCocina(0));
             if (llevar)
-                s.linea(modoTicketCocina(32) + u' ' + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(32) + u' ' + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar) + ModoTicketCocina(0));
             if (app.state<ParametrosCocina>().CocinaLugar)
-                s.linea(modoTicketCocina(32) + convTicketCocina(c.mesa) + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(32) + ConvierteAcentos(c.mesa) + ModoTicketCocina(0));
             const auto &venta = app.state<EstadoVenta>();
             if (app.state<AjustesImpresion>().ImprimirComensales
                 && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1)
-                s.linea(modoTicketCocina(8) + QStringLiteral("Comensales ") + limpio(venta.ComensalesActual) + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(8) + QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual) + ModoTicketCocina(0));
             if (app.state<ParametrosCocina>().CocinaResponsable)
-                s.linea(convTicketCocina(c.operador + u' ' + c.hora + u' ' + c.fecha));
+                s.linea(ConvierteAcentos(c.operador + u' ' + c.hora + u' ' + c.fecha));
             if (app.state<ParametrosCocina>().CocinaDesde)
-                s.linea(QStringLiteral("Enviado desde ") + convTicketCocina(c.caja));
+                s.linea(QStringLiteral("Enviado desde ") + ConvierteAcentos(c.caja));
             if (app.state<ParametrosCocina>().ModoPedidos) {
                 s.linea();
-                s.linea(modoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + ModoTicketCocina(0));
             }
             const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
             if (!hora.isEmpty()) {
                 s.linea();
-                s.linea(QStringLiteral("Hora Prepara ") + limpio(hora));
+                s.linea(QStringLiteral("Hora Prepara ") + TextoImprimible(hora));
             }
             PreparaLineasCocina(app);
             const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
             int contadas = 0;
-            const auto &tipos = app.state<CursoActual>().TiposPlatos;
+            const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
             for (qsizetype t = 1; t < tipos.size(); ++t) {
                 const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
                 if (delCurso.isEmpty())
                     continue;
                 s.linea();
-                s.linea(modoTicketCocina(33) + convTicketCocina(tipos.at(t).Descripcion) + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(33) + ConvierteAcentos(tipos.at(t).Descripcion) + ModoTicketCocina(0));
                 s.linea(kD34);
                 for (const qsizetype k : delCurso) {
                     ++contadas;
@@ -503,7 +441,7 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
             if (contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(app, nombre) && !HayAlgoNuevoEnLaComanda(app)) {
                 s.linea(kAsteriscos26);
                 s.linea(QStringLiteral(" "));
-                s.linea(modoTicketCocina(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + ModoTicketCocina(0));
                 s.linea(kAsteriscos26);
             }
             impreso = contadas > 0;
@@ -518,14 +456,14 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
             for (int i = 0; i <= p.espaciocab; ++i)
                 s.linea();
             if (app.state<ParametrosCocina>().CocinaNombre)
-                s.linea(modoTicketCocina(32) + c.codigo + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(32) + c.codigo + ModoTicketCocina(0));
             s.linea(kD34);
             if (llevar)
-                s.linea(modoTicketCocina(8) + QStringLiteral("   ") + limpio(app.state<ParametrosCocina>().CocinaLlevar) + modoTicketCocina(0));
+                s.linea(ModoTicketCocina(8) + QStringLiteral("   ") + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar) + ModoTicketCocina(0));
             mesaYResponsableSpool(app, s, c, false);
             s.linea(kAsteriscos26);
             s.linea(QStringLiteral(" "));
-            s.linea(modoTicketCocina(8) + QStringLiteral("   SIGUIENTES PLATOS") + modoTicketCocina(0));
+            s.linea(ModoTicketCocina(8) + QStringLiteral("   SIGUIENTES PLATOS") + ModoTicketCocina(0));
             s.linea(QStringLiteral(" "));
             s.linea(kAsteriscos26);
             if (app.state<AjustesCocina>().CocinaCodBarras)

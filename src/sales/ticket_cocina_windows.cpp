@@ -234,7 +234,7 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
                         l.texto(kCm, r, QStringLiteral("> ") + TextoImprimible(DameDescripcionCalificador(app, c)));
                     }
                 };
-                const auto &tipos = app.state<CursoActual>().TiposPlatos;
+                const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
                 for (qsizetype t2 = 1; t2 < tipos.size(); ++t2) {
                     bool cabecera = false;
                     for (qsizetype k = 1; k < lineas.size(); ++k) {

@@ -20,6 +20,7 @@
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/lugares_office.h"
+#include "sales/salida_ticket_cocina.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_cocina.h"
@@ -31,47 +32,11 @@ namespace tpv {
 
 namespace {
 
-QString modoTicketOffice(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
-QString convTicketOffice(const QString &texto) { return ConvierteAcentos(texto); }
-QString limpioTicketOffice(const QString &texto) { return TextoImprimible(texto); }
-QString cantidadTicketOffice(double valor) { return fmt::formatNumber(valor, QString()); }
-
 bool esPuerto(const QString &nombre)
 {
     const QString inicio = nombre.left(3);
     return inicio == u"LPT" || inicio == u"COM";
 }
-
-// Lines to a port or to the open spooler job; the first failure is kept and
-// later writes are skipped.
-class SalidaTicketOffice
-{
-public:
-    explicit SalidaTicketOffice(App &app, PuertoImpresora *puerto) : m_app(app), m_puerto(puerto) {}
-    void linea(const QString &texto = {})
-    {
-        if (!m_ok)
-            return;
-        if (m_puerto) {
-            m_ok = m_puerto->escribeLinea(texto);
-        } else {
-            EscribeLineaSpool(m_app, texto);
-            m_ok = m_app.state<EstadoSpool>().ImpresoraAbierta;
-        }
-    }
-    void codigo(const QString &texto)
-    {
-        if (!m_ok)
-            return;
-        m_ok = m_puerto ? m_puerto->escribe(texto) : WritePrinter(m_app, escpos::ansi(texto));
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    App &m_app;
-    PuertoImpresora *m_puerto;
-    bool m_ok = true;
-};
 
 struct CabeceraOffice {
     QString mesa;      // converted "table de place"
@@ -84,12 +49,12 @@ struct CabeceraOffice {
 CabeceraOffice cabeceraTicketOffice(App &app)
 {
     CabeceraOffice c;
-    c.mesa = convTicketOffice(app.state<EstadoPantallaVentas>().DefinicionMesaActual) + QStringLiteral(" de ")
-             + convTicketOffice(app.state<EstadoMesaAbierta>().LugarServicio);
-    c.operador = convTicketOffice(DameNombreFotoOperador(app, app.state<EstadoVenta>().OperadorVenta).Nombre);
+    c.mesa = ConvierteAcentos(app.state<EstadoPantallaVentas>().DefinicionMesaActual) + QStringLiteral(" de ")
+             + ConvierteAcentos(app.state<EstadoMesaAbierta>().LugarServicio);
+    c.operador = ConvierteAcentos(DameNombreFotoOperador(app, app.state<EstadoVenta>().OperadorVenta).Nombre);
     const QDateTime ahora = app.clock().now();
     c.horaFecha = ahora.toString(QStringLiteral("HH:mm")) + QStringLiteral("   ") + ahora.toString(QStringLiteral("dd/MM/yy"));
-    c.pedido = limpioTicketOffice(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
+    c.pedido = TextoImprimible(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual));
     c.llevarAplica = PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar;
     return c;
 }
@@ -97,51 +62,51 @@ CabeceraOffice cabeceraTicketOffice(App &app)
 QString modoOffice(App &app)
 {
     switch (app.state<AjustesCocina>().OfficeGrande) {
-    case 0: return modoTicketOffice(14);
-    case 1: return modoTicketOffice(17);
-    case 2: return modoTicketOffice(20);
-    case 3: return modoTicketOffice(33);
-    default: return modoTicketOffice(32);
+    case 0: return ModoTicketCocina(14);
+    case 1: return ModoTicketCocina(17);
+    case 2: return ModoTicketCocina(20);
+    case 3: return ModoTicketCocina(33);
+    default: return ModoTicketCocina(32);
     }
 }
 
 QString filaPedido(const CabeceraOffice &c)
 {
-    return modoTicketOffice(32) + u'N' + QChar(248) + QStringLiteral(" pedido ") + c.pedido + modoTicketOffice(0);
+    return ModoTicketCocina(32) + u'N' + QChar(248) + QStringLiteral(" pedido ") + c.pedido + ModoTicketCocina(0);
 }
 
 // The port form's header (rows to the order number).
-void cabeceraPuertoTicketOffice(App &app, SalidaTicketOffice &s, const CabeceraOffice &c)
+void cabeceraPuertoTicketOffice(App &app, SalidaTicketCocina &s, const CabeceraOffice &c)
 {
     const auto &venta = app.state<EstadoVenta>();
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         s.linea();
-    s.codigo(modoTicketOffice(21));
+    s.codigo(ModoTicketCocina(21));
     if (c.llevarAplica) {
         const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar
                                  : app.state<ParametrosCocina>().CocinaSala.trimmed().isEmpty() ? QString()
                                                                     : app.state<ParametrosCocina>().CocinaSala;
         if (!etiqueta.isEmpty()) {
             s.linea();
-            s.codigo(modoTicketOffice(32));
-            s.linea(u' ' + limpioTicketOffice(etiqueta));
-            s.codigo(modoTicketOffice(21));
+            s.codigo(ModoTicketCocina(32));
+            s.linea(u' ' + TextoImprimible(etiqueta));
+            s.codigo(ModoTicketCocina(21));
         }
     }
     s.linea(c.mesa);
     s.linea(c.operador);
     s.linea(c.horaFecha);
     if (venta.ComensalesActual != u"1")
-        s.linea(QStringLiteral("Comensales ") + limpioTicketOffice(venta.ComensalesActual));
+        s.linea(QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual));
     s.codigo(modoOffice(app));
     if (app.state<ParametrosCocina>().ModoPedidos)
         s.linea(filaPedido(c));
 }
 
-void finPuertoTicketOffice(App &app, SalidaTicketOffice &s, PuertoImpresora &puerto)
+void finPuertoTicketOffice(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto)
 {
     if (app.state<AjustesCocina>().OfficeGrande != 0)
-        s.codigo(modoTicketOffice(app.state<AjustesImpresion>().TicketCorto ? 1 : 0));
+        s.codigo(ModoTicketCocina(app.state<AjustesImpresion>().TicketCorto ? 1 : 0));
     s.linea();
     s.linea();
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
@@ -151,7 +116,7 @@ void finPuertoTicketOffice(App &app, SalidaTicketOffice &s, PuertoImpresora &pue
 }
 
 // The spooler form's header.
-void cabeceraSpool(App &app, SalidaTicketOffice &s, const CabeceraOffice &c, bool siguientes)
+void cabeceraSpool(App &app, SalidaTicketCocina &s, const CabeceraOffice &c, bool siguientes)
 {
     const auto &venta = app.state<EstadoVenta>();
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
@@ -159,32 +124,23 @@ void cabeceraSpool(App &app, SalidaTicketOffice &s, const CabeceraOffice &c, boo
     if (c.llevarAplica && app.state<EstadoPantallaVentas>().EstePedidoParaLlevar) {
         if (!siguientes)
             s.linea();
-        s.linea(modoTicketOffice(32) + limpioTicketOffice(app.state<ParametrosCocina>().CocinaLlevar) + modoTicketOffice(0));
+        s.linea(ModoTicketCocina(32) + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar) + ModoTicketCocina(0));
     }
-    s.linea(siguientes ? c.mesa : modoTicketOffice(32) + c.mesa + modoTicketOffice(0));
+    s.linea(siguientes ? c.mesa : ModoTicketCocina(32) + c.mesa + ModoTicketCocina(0));
     s.linea(c.operador);
-    s.linea(siguientes ? c.horaFecha : c.horaFecha + modoTicketOffice(0));
+    s.linea(siguientes ? c.horaFecha : c.horaFecha + ModoTicketCocina(0));
     if (venta.ComensalesActual != u"1")
-        s.linea(QStringLiteral("Comensales ") + limpioTicketOffice(venta.ComensalesActual));
+        s.linea(QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual));
     if (app.state<ParametrosCocina>().ModoPedidos)
         s.linea(filaPedido(c));
 }
 
-QStringList calificadoresTicketOffice(App &app, const LineaTicket &l)
-{
-    QStringList textos;
-    for (const short codigo : {l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5})
-        if (codigo != 0)
-            textos << QStringLiteral("   - ") + convTicketOffice(DameDescripcionCalificador(app, codigo));
-    return textos;
-}
-
 // The listing of both forms: courses in order, the separator, the lines
 // without course (a course that is not among the course types included).
-void listado(App &app, SalidaTicketOffice &s, const FlagsCocina &flags, bool puerto)
+void listado(App &app, SalidaTicketCocina &s, const FlagsCocina &flags, bool puerto)
 {
     const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
-    const auto &tipos = app.state<CursoActual>().TiposPlatos;
+    const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
     for (qsizetype t = 1; t < tipos.size(); ++t) {
         bool cabeceraTicketOffice = false;
         for (qsizetype k = 1; k < lineas.size(); ++k) {
@@ -192,12 +148,12 @@ void listado(App &app, SalidaTicketOffice &s, const FlagsCocina &flags, bool pue
             if (l.Grupo != tipos.at(t).Codigo || LineaExcluidaOffice(app, flags, l.Nlinea))
                 continue;
             if (!cabeceraTicketOffice) {
-                s.linea(puerto ? convTicketOffice(tipos.at(t).Descripcion) : modoTicketOffice(33) + convTicketOffice(tipos.at(t).Descripcion) + modoTicketOffice(0));
+                s.linea(puerto ? ConvierteAcentos(tipos.at(t).Descripcion) : ModoTicketCocina(33) + ConvierteAcentos(tipos.at(t).Descripcion) + ModoTicketCocina(0));
                 cabeceraTicketOffice = true;
             }
-            s.linea(cantidadTicketOffice(l.Cantidad) + u' ' + convTicketOffice(TextoCocinaLinea(app, l)));
-            for (const QString &q : calificadoresTicketOffice(app, l))
-                s.linea(q);
+            s.linea(CantidadTicketCocina(l.Cantidad) + u' ' + ConvierteAcentos(TextoCocinaLinea(app, l)));
+            for (const QString &q : CalificadoresTicketCocina(app, l))
+                s.linea(QStringLiteral("   - ") + q);
         }
     }
     s.linea(QString(32, u'-'));
@@ -205,9 +161,9 @@ void listado(App &app, SalidaTicketOffice &s, const FlagsCocina &flags, bool pue
         const LineaTicket &l = lineas.at(k);
         if (!VaSinCurso(app, l.Grupo) || LineaExcluidaOffice(app, flags, l.Nlinea))
             continue;
-        s.linea(cantidadTicketOffice(l.Cantidad) + u' ' + convTicketOffice(l.Descripcion));
-        for (const QString &q : calificadoresTicketOffice(app, l))
-            s.linea(q);
+        s.linea(CantidadTicketCocina(l.Cantidad) + u' ' + ConvierteAcentos(l.Descripcion));
+        for (const QString &q : CalificadoresTicketCocina(app, l))
+            s.linea(QStringLiteral("   - ") + q);
     }
 }
 
@@ -231,7 +187,7 @@ bool imprime(App &app, const QString &nombre, F &&cuerpo)
             EscribeLog(app, QStringLiteral("Error Imprime Office:") + puerto.error());
             return false;
         }
-        SalidaTicketOffice s(app, &puerto);
+        SalidaTicketCocina s(app, &puerto);
         cuerpo(s, &puerto);
         const bool cerrado = puerto.cierra();
         if (!s.ok() || !cerrado) {
@@ -246,7 +202,7 @@ bool imprime(App &app, const QString &nombre, F &&cuerpo)
     }
     StartDocPrinter(app);
     StartPagePrinter(app);
-    SalidaTicketOffice s(app, nullptr);
+    SalidaTicketCocina s(app, nullptr);
     cuerpo(s, nullptr);
     if (s.ok())
         CortaPapelSpool(app);
@@ -291,7 +247,7 @@ bool ImprimeTicketOffice(App &app, const QString &nombre)
         if (!hayAlgoParaOffice(app, flags))
             return true;
         const CabeceraOffice c = cabeceraTicketOffice(app);
-        return imprime(app, nombre, [&](SalidaTicketOffice &s, PuertoImpresora *puerto) {
+        return imprime(app, nombre, [&](SalidaTicketCocina &s, PuertoImpresora *puerto) {
             if (puerto) {
                 cabeceraPuertoTicketOffice(app, s, c);
                 listado(app, s, flags, true);
@@ -325,7 +281,7 @@ bool ImprimeSiguientesPlatosOffice(App &app, const QString &nombre)
         if (!HayLineasFueraListaLugares(app))
             return true;
         const CabeceraOffice c = cabeceraTicketOffice(app);
-        return imprime(app, nombre, [&](SalidaTicketOffice &s, PuertoImpresora *puerto) {
+        return imprime(app, nombre, [&](SalidaTicketCocina &s, PuertoImpresora *puerto) {
             if (puerto) {
                 cabeceraPuertoTicketOffice(app, s, c);
                 s.linea();
@@ -337,7 +293,7 @@ bool ImprimeSiguientesPlatosOffice(App &app, const QString &nombre)
             const QString asteriscos = u' ' + QString(26, u'*');
             s.linea(asteriscos);
             s.linea(QStringLiteral(" "));
-            s.linea(modoTicketOffice(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + modoTicketOffice(0));
+            s.linea(ModoTicketCocina(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + ModoTicketCocina(0));
             s.linea(asteriscos);
             for (double i = 0; i <= app.state<FormatoFactura>().PieAltoFactura; i += 1)
                 s.linea();

@@ -38,6 +38,8 @@
 #include "payment/frm_cobrar.h"
 #include "payment/frm_dos_cobros.h"
 #include "sales/frm_cambia_cantidad.h"
+#include "orders/curso_actual.h"
+#include "sales/frm_platos.h"
 #include "platform/vb_format.h"
 #include "core/sistema.h"
 #include "customers/frm_clientes2.h"
@@ -344,6 +346,41 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                                                            QStringLiteral("0303x1")}));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
          }},
+        {"el orden de plato: segundos con su tecla, las bravas pasadas a postres desde la rejilla",
+         [&] {
+             auto &v = ventas();
+             // The course key: the picker lists the demo's courses.
+             espera(QStringLiteral("FrmPlatos"), [](QDialog &d) {
+                 auto &platos = static_cast<FrmPlatos &>(d);
+                 ASSERT_EQ(platos.MSHPlatos->rowCount(), 3);
+                 EXPECT_EQ(platos.MSHPlatos->item(1, 1)->text(), QStringLiteral("Segundos"));
+                 const QRect fila = platos.MSHPlatos->visualItemRect(platos.MSHPlatos->item(1, 1));
+                 QTest::mouseClick(platos.MSHPlatos->viewport(), Qt::LeftButton, {}, fila.center());
+             });
+             pulsa(v.CmdGrupos);
+             EXPECT_TRUE(app->state<CursoActual>().AsignaGrupoPlatos);
+             EXPECT_EQ(app->state<CursoActual>().GrupoPlatoActual, QStringLiteral("2"));
+             // The line editor's course key moves one line to the desserts.
+             espera(QStringLiteral("FrmModificarLinea"), [this](QDialog &d) {
+                 dialogos->expect(QStringLiteral("FrmPlatos"), [](QDialog &p) {
+                     auto &platos = static_cast<FrmPlatos &>(p);
+                     const QRect fila = platos.MSHPlatos->visualItemRect(platos.MSHPlatos->item(2, 1));
+                     QTest::mouseClick(platos.MSHPlatos->viewport(), Qt::LeftButton, {}, fila.center());
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[5]->click();
+             });
+             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(3, 1));
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             db::Recordset rs = DameLineasMesa(*app, mesa);
+             rs.moveLast();
+             EXPECT_EQ(rs.text(QStringLiteral("Codigo")), QStringLiteral("0303"));
+             EXPECT_EQ(rs.text(QStringLiteral("Grupo")), QStringLiteral("3"));
+             // The assignment stays on until the picker's cancel.
+             EXPECT_TRUE(app->state<CursoActual>().AsignaGrupoPlatos);
+             espera(QStringLiteral("FrmPlatos"), [](QDialog &d) { static_cast<FrmPlatos &>(d).Command1->click(); });
+             pulsa(v.CmdGrupos);
+             EXPECT_FALSE(app->state<CursoActual>().AsignaGrupoPlatos);
+         }},
         {"la comanda a la cocina por su impresora de puerto, con número de pedido",
          [&] {
              // The kitchen printer of the demo's place COCINA on LPT1, a
@@ -377,6 +414,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QByteArray ticket = impreso.readAll();
              EXPECT_TRUE(ticket.contains("COCINA\r\n")) << ticket.toStdString();
              EXPECT_TRUE(ticket.contains("1  BRAVAS\r\n")) << ticket.toStdString();
+             // The bravas go under their course.
+             EXPECT_LT(ticket.indexOf(" *   Postres"), ticket.indexOf("1  BRAVAS")) << ticket.toStdString();
+             EXPECT_GE(ticket.indexOf(" *   Postres"), 0) << ticket.toStdString();
              EXPECT_FALSE(ticket.contains("SOLO"));  // the coffee has no kitchen
              EXPECT_NE(DamePedidoMesa(*app, mesa), QStringLiteral("0"));
              const auto &lineas = app->state<EstadoVenta>().LineasTicket;

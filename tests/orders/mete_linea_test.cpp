@@ -87,8 +87,8 @@ protected:
 
 TEST_P(MeteLineaEnMesaTest, LineIsStoredKeptInMemoryAndDrawnTogether)
 {
-    t->state<tpv::CursoActual>().PlatoFijado = true;
-    t->state<tpv::CursoActual>().CodigoPlatoActual = QStringLiteral("2");
+    t->state<tpv::CursoActual>().AsignaGrupoPlatos = true;
+    t->state<tpv::CursoActual>().GrupoPlatoActual = QStringLiteral("2");
 
     ASSERT_TRUE(tpv::MeteLineaEnMesa(t.app()));
 

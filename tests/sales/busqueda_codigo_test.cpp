@@ -469,8 +469,8 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
         EXPECT_EQ(l.DescripcionTactil, QStringLiteral("Menu del dia"));
     }
     const auto &curso = t->state<tpv::CursoActual>();
-    EXPECT_FALSE(curso.PlatoFijado);
-    EXPECT_EQ(curso.CodigoPlatoActual, QStringLiteral("0"));
+    EXPECT_FALSE(curso.AsignaGrupoPlatos);
+    EXPECT_EQ(curso.GrupoPlatoActual, QStringLiteral("0"));
 }
 
 TEST_P(VerificaCodigoTest, DrawArticleWithoutPriceIsSoldAtTheAmountAsked)

@@ -56,7 +56,7 @@ protected:
         t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
         t->state<EstadoPantallaVentas>().DefinicionMesaActual = QStringLiteral("Mesa 5");
         t->state<EstadoMesaAbierta>().LugarServicio = QStringLiteral("Salon");
-        t->state<CursoActual>().TiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("1"), QStringLiteral("Primeros"), {}},
+        t->state<CursoActual>().ListaTiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("1"), QStringLiteral("Primeros"), {}},
                                                TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};
         t->state<ParametrosPantallaVentas>().ActivarLlevarAll = false;
         t->state<ParametrosCocina>().ModoPedidos = true;

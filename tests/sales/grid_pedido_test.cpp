@@ -38,7 +38,7 @@ class GridPedidoScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        t->state<tpv::CursoActual>().TiposPlatos = {tpv::TipoPlato{},
+        t->state<tpv::CursoActual>().ListaTiposPlatos = {tpv::TipoPlato{},
                                                      tpv::TipoPlato{QStringLiteral("1"), QStringLiteral("Primeros"),
                                                                     QStringLiteral("255")},
                                                      tpv::TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"),
@@ -117,8 +117,8 @@ TEST_F(GridPedidoScreen, RowsShowTheLinesWithTheirColoursAndTheTotal)
     EXPECT_EQ(screen->LblTotal->text(), QStringLiteral("29,55"));
     EXPECT_EQ(screen->Label10->text(), QStringLiteral("29,55"));
     // The last coloured line's course is left as the current one.
-    EXPECT_EQ(t->state<tpv::CursoActual>().CodigoPlatoActual, QStringLiteral("2"));
-    EXPECT_EQ(t->state<tpv::CursoActual>().NombrePlatoActual, QStringLiteral("Segundos"));
+    EXPECT_EQ(t->state<tpv::CursoActual>().GrupoPlatoActual, QStringLiteral("2"));
+    EXPECT_EQ(t->state<tpv::CursoActual>().DescripcionPlatoActual, QStringLiteral("Segundos"));
 }
 
 TEST_F(GridPedidoScreen, AnEmptyTableShowsTheHeadingsAndNineBlankRows)

@@ -37,7 +37,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
         t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
         t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
-        t->state<CursoActual>().TiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};
+        t->state<CursoActual>().ListaTiposPlatos = {TipoPlato{}, TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};
         t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 0, 0, 0, 0, 3};
         t->state<FormatoFactura>().PieAltoFactura = 2;
         t->state<ParametrosCocina>().ModoPedidos = true;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+
+// Changes the course of a dish of a set menu. In: TextoMensaje the dish's
+// text, ModoDialogo its course code. MsAnulacion offers the no-course entry
+// ("0", "Anular Grupo", light yellow), MSHPlatos the course types; a row
+// pressed makes it the current course (GrupoPlatoActual,
+// DescripcionPlatoActual, ColorPlatoActual), sets the line editor's
+// ModificadoAlgo and closes the form. Label1 reads "<dish> que esta en los <course name>".
+class FRmCambioPlatos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FRmCambioPlatos(App &app, QWidget *parent = nullptr);
+
+    QLabel *Label2;  // the fixed heading
+    QLabel *Label1;
+    QTableWidget *MsAnulacion;
+    QTableWidget *MSHPlatos;
+
+    void pulsaFila(QTableWidget *grid, int fila);
+
+private:
+    App &m_app;
+};
+
+} // namespace tpv
