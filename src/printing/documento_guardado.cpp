@@ -5,13 +5,29 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
+#include "core/formato.h"
 #include "platform/statement_registry.h"
 #include "sales/lineas_impresion.h"
 #include "sales/totales_iva.h"
+#include "startup/formas_pago_iva.h"
 
 #include <QList>
 
 namespace tpv {
+
+namespace {
+
+// The name of a payment method code; the code itself when it is unknown.
+QString nombreFormaPagoGuardada(App &app, const QString &codigo)
+{
+    const auto &formas = app.state<CatalogoCobros>().ListaFormasPago;
+    for (qsizetype i = 1; i < formas.size(); ++i)
+        if (formas[i].Codigo == codigo)
+            return formas[i].Descripcion;
+    return codigo;
+}
+
+} // namespace
 
 bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido)
 {
@@ -57,7 +73,12 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido)
     doc.DescuentoDocumento = cabecera.Descuento;
     doc.ImporteDescontado = cabecera.ImporteDescuento;
     doc.FormaPagoActual = cabecera.FormaPago;
-    doc.DosFormasPago = false;
+    // A sale paid by two methods shows both, by name, with their amounts.
+    doc.DosFormasPago = cabecera.FormaPago == u"XXX";
+    doc.TextoPago1 = doc.DosFormasPago ? nombreFormaPagoGuardada(app, cabecera.FormaPago1) : QString();
+    doc.TextoPago2 = doc.DosFormasPago ? nombreFormaPagoGuardada(app, cabecera.FormaPago2) : QString();
+    doc.ImportePago1 = doc.DosFormasPago ? FormateaDosDecimales(cabecera.Importe1) : QString();
+    doc.ImportePago2 = doc.DosFormasPago ? FormateaDosDecimales(cabecera.Importe2) : QString();
     doc.SinValorar = false;
 
     CalculaDesgloseIvaImprimir(app, ivaIncluido);

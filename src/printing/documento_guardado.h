@@ -10,7 +10,8 @@ class App;
 // for the document printers, so that what is printed is what was stored:
 // DocumentoImpreso takes the document's code, type, number, date, time,
 // table, covers, operator, customer, annulled document, amount and
-// discount; LineasImprimir its lines (from index 1); ListaTiposIva and
+// discount, and the two methods with their names and amounts of a sale
+// paid by two; LineasImprimir its lines (from index 1); ListaTiposIva and
 // EstadoTotalesVenta the VAT breakdown and totals worked out from those
 // lines (`ivaIncluido`: the amounts include VAT). The payment fields
 // (method text, amount handed over, change) are left to the caller.

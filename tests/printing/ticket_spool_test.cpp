@@ -4,6 +4,10 @@
 #include "impresora_prueba.h"
 #include "printing/definicion_ticket.h"
 #include "printing/documento_impreso.h"
+#include "printing/documento_guardado.h"
+
+#include "core/documentos_venta.h"
+#include "support/test_database.h"
 
 #include "core/mensajes.h"
 #include "sales/lineas_impresion.h"
@@ -159,6 +163,70 @@ TEST_F(TicketSpoolTest, APrinterThatCannotBeOpenedIsTold)
     EXPECT_FALSE(ImprimeDocumentoSpool(p.app(), QStringLiteral("TICKET_que_no_existe"), true, false));
     EXPECT_EQ(aviso, QStringLiteral("La impresora TICKET_que_no_existe no esta reconocida O DISPONIBLE"));
 }
+
+// A stored document prepared for the printers: its header, its lines, its
+// two payment methods by name and the VAT breakdown of its lines.
+class DocumentoGuardadoSpoolTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        p.t.connectMain(connectionString());
+    }
+
+    test::ImpresoraPrueba p;
+};
+
+TEST_P(DocumentoGuardadoSpoolTest, ATwoMethodSalePrintsBothMethodsAndItsBreakdown)
+{
+    App &a = p.app();
+    CabeceraVenta c;
+    c.Anio = QStringLiteral("24");
+    c.Documento = QStringLiteral("TA0000000000009");
+    c.Fecha = QDate(2024, 3, 5);
+    c.Hora = QTime(21, 15);
+    c.FormaPago = QStringLiteral("XXX");
+    c.FormaPago1 = QStringLiteral("CON");
+    c.FormaPago2 = QStringLiteral("TAR");
+    c.Importe1 = 5;
+    c.Importe2 = 6;
+    c.Importe = 11;
+    c.Mesa = QStringLiteral("5");
+    c.Numero = QStringLiteral("9");
+    c.Serie = QStringLiteral("A");
+    c.Tipo = QStringLiteral("T");
+    c.Caja = QStringLiteral("1");
+    GrabaCabeceraVentaSinZeta(a, c);
+    LineaVenta v;
+    v.Documento = c.Documento;
+    v.Linea = 1;
+    v.Cantidad = 2;
+    v.CodigoArticulo = QStringLiteral("0303");
+    v.Descripcion = QStringLiteral("BRAVAS");
+    v.Numerico = 11;
+    v.PUnitario = 5.5;
+    v.IvaArticulo = 10;
+    v.Caja = QStringLiteral("1");
+    GrabaLineaVentaSinZeta(a, v);
+    a.state<CatalogoCobros>().ListaFormasPago = {FormaPagoLista{}, FormaPagoLista{QStringLiteral("CON"), QStringLiteral("CONTADO")},
+                                                FormaPagoLista{QStringLiteral("TAR"), QStringLiteral("TARJETA")}};
+    a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
+
+    ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+    EXPECT_FALSE(PreparaDocumentoGuardado(a, QStringLiteral("TA0000000000010"), true));
+    ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+    const auto &doc = a.state<DocumentoImpreso>();
+    EXPECT_EQ(doc.FechaDocumento, QStringLiteral("05/03/24"));
+    EXPECT_EQ(doc.NumeroDocumentoImpreso, QStringLiteral("0000000000009"));
+    EXPECT_NEAR(a.state<EstadoTotalesVenta>().TotalesVenta.Total, 11, 1e-9);
+    const QByteArray job = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); });
+    EXPECT_TRUE(job.contains("CONTADO                5,00\r\nTARJETA                6,00\r\n\r\n")) << job.constData();
+    EXPECT_TRUE(job.contains("Base           10,00\r\nIVA 10%         1,00\r\n")) << job.constData();
+    EXPECT_TRUE(job.contains("Ticket: A/9")) << job.constData();
+}
+
+TPV_ENGINE_TEST_SUITE(DocumentoGuardadoSpoolTest);
 
 } // namespace
 } // namespace tpv
