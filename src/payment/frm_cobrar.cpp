@@ -425,6 +425,8 @@ void FrmCobrar::PreparaPantallaCobro()
             m_clienteConOferta = DameOfertasCliente(m_app, venta.ClienteActual).size() > 1;
     } else {
         venta.ClienteActual.clear();
+        // No customer's name or points from an earlier sale stay behind.
+        m_app.state<EstadoClienteVenta>() = EstadoClienteVenta{};
         venta.DescuentoActual = DescuentoMesa(m_app, venta.MesaActual);
     }
     calculaImporteVenta();

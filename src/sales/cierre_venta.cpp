@@ -242,6 +242,7 @@ void despuesDeGuardar(App &app, const QString &mesa)
     venta.LineasTicket = QList<LineaTicket>{LineaTicket{}};
     venta.SiguienteLinea = 1;
     venta.ClienteActual = QStringLiteral("0");
+    app.state<EstadoClienteVenta>() = EstadoClienteVenta{};
     app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
     venta.MesaImpresa = false;
     venta.NumeroTicketMesa.clear();

@@ -12,7 +12,7 @@ namespace tpv {
 // Reached through app.state<EstadoClienteVenta>().
 struct EstadoClienteVenta {
     QString CodigoClienteVenta = QStringLiteral("0");  // tax identifier (Dni); "0" none
-    QString NombreClienteVenta;
+    QString NombreClienteVenta;                        // name of the sale's customer; "" none
     double DescuentoCliente = 0;   // the customer's discount in percent
     qint32 PuntosCliente = 0;      // the customer's points before this sale
     double SaldoCliente = 0;       // prepaid balance
