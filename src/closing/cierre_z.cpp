@@ -908,6 +908,8 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
         return r;  // the transaction rolls back as it ends
     t.commit();
     EscribeLog(app, QStringLiteral("Transaccion finalizada con exito "));
+    // The emergency database's copy of the counter, on its own connection.
+    GrabaCodigoEmergencias(app, numero, QStringLiteral("Z") + caja);
     return r;
 }
 

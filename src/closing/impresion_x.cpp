@@ -1,6 +1,7 @@
 #include "closing/impresion_x.h"
 
 #include "core/app.h"
+#include "core/fechas.h"
 #include "core/formato.h"
 #include "printing/comandos_impresora.h"
 #include "printing/fichero_opos.h"
@@ -44,10 +45,13 @@ QString cabeceraCuadre(const ModeloX &m)
 }
 
 // The count block and the counted-cash lines, shared by both layouts.
-void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStringList &l, bool cabeceraUnImporte = true)
+void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStringList &l, bool cabeceraUnImporte = true,
+            bool pausa = false)
 {
     if (c.Introducido && c.PorMonedas) {
         l << QString() << cabeceraCuadre(m);
+        if (pausa)
+            l << PausaImpresionX();
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)
                 l << L(mc.Texto, 7) + R(QString::number(mc.Cantidad), 4);
@@ -70,19 +74,23 @@ void comensales(App &app, const ModeloX &m, QStringList &l)
       << QStringLiteral(" -Total Comensales ") + QString::number(m.Comensales);
 }
 
-void lugares(const ModeloX &m, const QList<ImporteMesa> &importes, QStringList &l)
+void lugares(const ModeloX &m, const QList<ImporteMesa> &importes, QStringList &l, bool pausa = false)
 {
     for (const ImporteMesa &lugar : m.ListaLugares) {
         const QString s = SumaImportesLugar(importes, lugar.CodigoLugar);
         if (LeeImporte(s) > 0)
             l << L(QStringLiteral("    - ") + lugar.NombreLugar, 20) + R(s, 10);
     }
+    if (pausa)
+        l << PausaImpresionX();
     const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
     if (LeeImporte(s) > 0)
         l << L(QStringLiteral("    - Lugar Borrado"), 20) + QStringLiteral("    ") + R(s, 10);
 }
 
 } // namespace
+
+QString PausaImpresionX() { return QString(QChar(0xFFFF)); }
 
 bool EsPuertoTicket(const QString &puerto)
 {
@@ -118,6 +126,8 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
     for (const VentasOperador &o : m.Operadores)
         if (o.Total > 0)
             l << L(A(o.Nombre), 15) + R(MImpresionX(o.Contado), 10) + R(MImpresionX(o.Total), 15);
+    if (corto)
+        l << PausaImpresionX();
     l << separador() << L(QStringLiteral("Totales"), 15) + R(MImpresionX(m.TotalContado), 10) + R(MImpresionX(m.TotalVentas), 15)
       << separador();
 
@@ -128,7 +138,7 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
       << (corto ? QStringLiteral("Ventas       ") : QStringLiteral("Ventas   ")) + R(T(m.VentasContado), 9)
       << titulo((corto ? QStringLiteral("TOTAL ") : QStringLiteral("TOTAL    ")) + T(m.TotalesContado));
 
-    cuadre(m, c, true, l, !corto);
+    cuadre(m, c, true, l, !corto, corto);
 
     // Sales by payment method of the chosen till.
     l << separador() << resaltado(QStringLiteral("Ventas por formas de pago"))
@@ -143,6 +153,8 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
 
     // Tips.
     if (!m.BotesOperador.isEmpty()) {
+        if (corto)
+            l << PausaImpresionX();
         l << separador() << resaltado(QStringLiteral("Propinas"))
           << L(QStringLiteral("Operador"), 10) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Tarjetas"), 10)
                  + R(QStringLiteral("TOTAL"), 10)
@@ -162,6 +174,8 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
 
     // Pending balances.
     if (m.HaySaldosPendientes) {
+        if (corto)
+            l << PausaImpresionX();
         l << separador() << resaltado(QStringLiteral("Saldos Pendientes"))
           << QStringLiteral("            Hora     Operador    Importe") << separador();
         double mesas = 0;
@@ -182,8 +196,10 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
     }
 
     // Sales by place.
+    if (corto)
+        l << PausaImpresionX();
     l << separador() << resaltado(QStringLiteral("Ventas por Lugares "));
-    lugares(m, m.VentasPorMesa, l);
+    lugares(m, m.VentasPorMesa, l, corto);
 
     // Pending balances by place.
     if (m.HaySaldosPendientes) {
@@ -195,6 +211,8 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
             if (!s.NMesa.isEmpty())
                 pendientes.append({s.NMesa, LeeImporte(s.Importe), QStringLiteral("NoEncontrado"), {}, {}});
         AsignaLugaresMesas(app, m.ListaLugares, pendientes);
+        if (corto)
+            l << PausaImpresionX();
         lugares(m, pendientes, l);
     }
 
@@ -536,9 +554,14 @@ bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error)
         error = puerto.error();
         return false;
     }
-    for (const QString &linea : lineas)
+    for (const QString &linea : lineas) {
+        if (linea == PausaImpresionX()) {
+            Espera(app.state<AjustesImpresion>().PausaImpresion);
+            continue;
+        }
         if (!puerto.escribeLinea(linea))
             break;
+    }
     CortaPapelPuerto(app, puerto);
     const bool ok = puerto.cierra();
     error = puerto.error();

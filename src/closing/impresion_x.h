@@ -29,13 +29,18 @@ CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &conteo);
 // cut; the feed lines included.
 QStringList LineasXPuerto(App &app, const ModeloX &m, const ConteoPantallaX &conteo);
 // The short layout: the full report in the printer's smaller font (ESC ! 1,
-// headings ESC ! 9), without the covers section.
+// headings ESC ! 9), without the covers section, with its own cash-total
+// texts and pauses (PausaImpresionX lines) between its parts.
 QStringList LineasXPuertoCorto(App &app, const ModeloX &m, const ConteoPantallaX &conteo);
 // The lines of the blind report: heading, count, counted cash, covers, feed.
 QStringList LineasXCiegaPuerto(App &app, const ModeloX &m, const ConteoPantallaX &conteo);
 
-// Prints the lines on the receipt port PuertoTicket, each followed by CR LF,
-// then cuts the paper. False, with the reason in `error`, when the port
+// A line that is no text: the port printing waits PausaImpresion
+// milliseconds there, so a slow printer keeps up with the short layout.
+QString PausaImpresionX();
+
+// Prints the lines on the receipt port PuertoTicket, each followed by CR LF
+// (a PausaImpresionX line is a wait), then cuts the paper. False, with the reason in `error`, when the port
 // could not be opened or written.
 bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error);
 

@@ -4,6 +4,7 @@
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
+#include "core/numeracion.h"
 #include "core/nombre_foto_operador.h"
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
@@ -370,6 +371,8 @@ void GrabaX(App &app, const ModeloX &m, const CuadreX &cuadre)
         && c.query(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"), {codigo}).isEmpty())
         c.execute(TPV_SQL("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES (?, ?)"), {codigo, m.NumeroX});
     t.commit();
+    // The emergency database's copy of the counter, on its own connection.
+    GrabaCodigoEmergencias(app, m.NumeroX, codigo);
 }
 
 } // namespace tpv

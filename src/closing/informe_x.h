@@ -150,7 +150,8 @@ struct CuadreX {
 
 // Records a printed X in one transaction: its cash count (never touching
 // the count of another X) and the till's X counter, advanced to the X's
-// number only when it still stands below it. Throws db::DbError, having
+// number only when it still stands below it; then mirrors the counter into
+// the emergency database when that is in use. Throws db::DbError, having
 // stored nothing.
 void GrabaX(App &app, const ModeloX &m, const CuadreX &cuadre);
 

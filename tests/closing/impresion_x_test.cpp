@@ -27,6 +27,7 @@ protected:
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                          QStringLiteral("COM1"), ruta);
         t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        t->state<AjustesImpresion>().PausaImpresion = 0;  // the short layout's pauses take no time here
     }
 
     QByteArray imprime(const QStringList &lineas)
@@ -109,6 +110,10 @@ TEST_P(ImpresionXTest, ShortLayoutHasItsOwnTextsAndNoHeadingForACountOfOneAmount
     EXPECT_FALSE(bytes.contains("Cuadre de Caja"));
     EXPECT_TRUE(bytes.contains("Entradas         80,00"));
     EXPECT_TRUE(bytes.contains("Total Real (Contado) + Pendiente  100,55"));
+    // Pauses after the operators, before the tips, the pending balances,
+    // the places, the deleted place and the places of the pending balances.
+    EXPECT_EQ(LineasXPuertoCorto(t.app(), m, c).count(PausaImpresionX()), 6);
+    EXPECT_EQ(LineasXPuerto(t.app(), m, c).count(PausaImpresionX()), 0);
 }
 
 TEST_P(ImpresionXTest, ShortLayoutUsesTheSmallFontAndLeavesOutTheCovers)

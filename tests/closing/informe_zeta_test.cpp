@@ -7,6 +7,7 @@
 #include "backoffice/listados.h"
 #include "platform/db_error.h"
 #include "cierres_fixture.h"
+#include "state/ajustes_conexion.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -232,6 +233,27 @@ TEST_P(InformeZetaTest, AReportOfMoreThanThirtyTwoThousandLinesClosesTheTill)
     const ResultadoCierreZ r = RealizaCierreCaja(t.app(), d);
     EXPECT_GT(r.Informe.size(), 33000);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND Z = 1")), 11003);  // with the two of the period and the withdrawal
+}
+
+TEST_P(InformeZetaTest, TheEmergencyCounterIsMirroredOnlyAfterACommittedClosing)
+{
+    periodo();
+    // The emergency database is not open here: a mirror attempt is logged
+    // and switches the mirroring off, which shows whether it was made.
+    auto &ajustes = t->state<AjustesConexion>();
+    ajustes.ConEmergenciasServidor = true;
+    RealizaCierreCaja(t.app(), datos());  // a test closing
+    EXPECT_TRUE(ajustes.ConEmergenciasServidor);
+    DatosCierreZ d = datos();
+    d.Test = false;
+    EXPECT_EQ(RealizaCierreCaja(t.app(), d).NumeroZeta, 1);
+    EXPECT_FALSE(ajustes.ConEmergenciasServidor);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al grabar codigo en emergencias")));
+    // The X mirrors its counter the same way, after it is recorded.
+    ajustes.ConEmergenciasServidor = true;
+    GrabaX(t.app(), CalculaModeloX(t.app(), QStringLiteral("2")), {});
+    EXPECT_FALSE(ajustes.ConEmergenciasServidor);
+    EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("2")), 42);
 }
 
 TPV_ENGINE_TEST_SUITE(InformeZetaTest);
