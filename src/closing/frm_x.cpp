@@ -433,7 +433,15 @@ void FrmX::MshTotales_Click(int columna)
         Aviso(m_app, QStringLiteral("Error al leer los movimientos de caja ") + r.error());
         return;
     }
-    MuestraPanel(r.valor(), ui::twips(2500));
+    QStringList lineas = r.valor();
+    // Commissions paid from the till are money taken out as well.
+    if (!entradas && m_app.state<ParametrosCierre>().ComisionesACaja) {
+        QList<ComisionOperador> comisiones;
+        for (const VentasOperador &o : Modelo.Operadores)
+            comisiones.append({o.Nombre, o.Comision, o.BaseComision, o.Codigo, o.BaseComision * (o.Comision / 100)});
+        lineas << LineasComisiones(comisiones);
+    }
+    MuestraPanel(lineas, ui::twips(2500));
 }
 
 void FrmX::MuestraVentasCaja() { MuestraPanel(LineasVentasCaja(Modelo), Frame1->y()); }

@@ -279,6 +279,11 @@ TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
     EXPECT_EQ(x.List2->item(0)->text(), QStringLiteral(" -Cobros pendientes      30,00"));
     x.Command3->click();
     EXPECT_FALSE(x.Frame1->isVisible());
+    // The money taken out, with the commissions when the till pays them.
+    t->state<ParametrosCierre>().ComisionesACaja = true;
+    x.MshTotales_Click(1);
+    ASSERT_EQ(x.List2->count(), 1);
+    EXPECT_EQ(x.List2->item(0)->text(), QStringLiteral("LUIS                  1,87"));
     x.MshTotales_Click(3);
     EXPECT_EQ(x.List2->item(0)->text(), QStringLiteral("          TPV1"));
     // The Total column of an operator's row: that operator's listing.
