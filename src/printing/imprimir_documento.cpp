@@ -42,8 +42,14 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
     const QString impresora = ImpresoraDelTipo(app, tipo);
     if (EsImpresoraOpos(impresora))
         return ImprimeTicketOpos(app, ivaIncluido, esPreticket, impresora);
-    if (EsImpresoraTicket(impresora))
-        return ImprimeDocumentoSpool(app, impresora, ivaIncluido, esPreticket);
+    if (EsImpresoraTicket(impresora)) {
+        try {
+            return ImprimeDocumentoSpool(app, impresora, ivaIncluido, esPreticket);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+            return false;
+        }
+    }
 
     auto &sistema = app.state<ImpresorasSistema>();
     const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
@@ -74,11 +80,13 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
 
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)
 {
-    const bool puerto = EsPuertoImpresora(ImpresoraDelTipo(app, tipo));
+    const QString impresora = ImpresoraDelTipo(app, tipo);
+    const bool puerto = EsPuertoImpresora(impresora);
     bool ok = true;
     for (int i = 0; i < qMax(copias, 1); ++i) {
         if (puerto) {
-            ok = imprimirticket(app, preciosConIva, esPreticket) && ok;
+            // The receipt goes to the port of the printer of its kind.
+            ok = imprimirticket(app, preciosConIva, esPreticket, impresora) && ok;
         } else {
             ok = ImprimirDocumentoImpresora(app, preciosConIva, esPreticket, tipo) && ok;
         }

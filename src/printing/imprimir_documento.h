@@ -30,7 +30,7 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
 // Prints the document prepared in DocumentoImpreso, LineasImprimir,
 // ListaTiposIva and EstadoTotalesVenta on the printer path of its kind
 // (`tipo` "T", "F" or "A"), `copias` times: a port printer gets the port
-// receipt on PuertoTicket (also in place of the short and the text-mode
+// receipt on that port (also in place of the short and the text-mode
 // layouts, which this till does not make), any other printer goes through
 // ImprimirDocumentoImpresora. This is what the pay keys and the re-issue of
 // a stored document call once they have prepared the document. False when a

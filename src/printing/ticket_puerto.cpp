@@ -5,9 +5,7 @@
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
 #include "printing/documento_impreso.h"
-#include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
-#include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 
 #include "core/app.h"
@@ -388,50 +386,29 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
     }
 }
 
-bool imprimirticket(App &app, bool preciosConIva, bool esPreticket)
+bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto)
 {
+    const QString destino = puerto.isEmpty() ? app.state<AjustesImpresoras>().PuertoTicket : puerto;
     try {
         if (!esPreticket)
             AbreCajonParaCobro(app);
         const QString recibo = TextoReciboPuerto(app, preciosConIva, esPreticket);
-        PuertoImpresora puerto;
-        if (!puerto.abre(app, app.state<AjustesImpresoras>().PuertoTicket))
-            throw std::runtime_error(puerto.error().toStdString());
+        PuertoImpresora salida;
+        if (!salida.abre(app, destino))
+            throw std::runtime_error(salida.error().toStdString());
         // The stored logo goes right after the first mode reset.
-        puerto.escribe(recibo.left(3));
+        salida.escribe(recibo.left(3));
         if (app.state<AjustesImpresion>().ImprimeLogo)
-            ImprimeLogoPuerto(app, puerto, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
-        puerto.escribe(recibo.mid(3));
-        CortaPapelPuerto(app, puerto);
-        if (!puerto.cierra())
-            throw std::runtime_error(puerto.error().toStdString());
+            ImprimeLogoPuerto(app, salida, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
+        salida.escribe(recibo.mid(3));
+        CortaPapelPuerto(app, salida);
+        if (!salida.cierra())
+            throw std::runtime_error(salida.error().toStdString());
         return true;
     } catch (const std::exception &e) {
         const QString texto = QStringLiteral("Fallo al Imprimir ,") + QChar(13) + TextoError(e);
         EscribeLog(app, texto);
         Aviso(app, texto);
-        return false;
-    }
-}
-
-bool ImprimeReciboSpool(App &app, const QString &impresora, bool preciosConIva, bool esPreticket)
-{
-    try {
-        const QString recibo = TextoReciboPuerto(app, preciosConIva, esPreticket);
-        if (!OpenPrinter(app, impresora)) {
-            Aviso(app, QStringLiteral("La impresora ") + impresora + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-            return false;
-        }
-        StartDocPrinter(app);
-        StartPagePrinter(app);
-        WritePrinter(app, escpos::ansi(recibo.left(3)));
-        if (app.state<AjustesImpresion>().ImprimeLogo)
-            ImprimeLogoSpool(app, app.state<DocumentoImpreso>().TipoDocumentoImpreso);
-        WritePrinter(app, escpos::ansi(recibo.mid(3)));
-        CortaPapelSpool(app);
-        return ClosePrinter(app);
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
         return false;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tpv {
 
 class App;
@@ -15,24 +17,20 @@ class App;
 // code when PINCODE_DIRECCION is set, the feed and the cut. Reads DocumentoImpreso, LineasImprimir, ListaTiposIva and
 // EstadoTotalesVenta.
 //
-// The receipt is made whole, then written to the port in one job. A port
-// that is not a port name, that cannot be opened or that does not take the
-// bytes is reported to the user ("Fallo al Imprimir ," + CR + the reason)
-// and in the day log; the result is then false. Writes the time after the
-// date of this print only; "P" lines without amount become "O" in
-// LineasImprimir.
-bool imprimirticket(App &app, bool preciosConIva, bool esPreticket);
+// The receipt is made whole, then written to the port in one job: `puerto`,
+// the port of the printer chosen for the document's kind, or PuertoTicket
+// when empty. A port that is not a port name, that cannot be opened or that
+// does not take the bytes is reported to the user ("Fallo al Imprimir ," +
+// CR + the reason) and in the day log; the result is then false. Writes
+// the time after the date of this print only; "P" lines without amount
+// become "O" in LineasImprimir.
+bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto = {});
 
 // The cash drawer before a paid receipt, by the sale's payment method:
 // cash ("CON", or a two-method payment with cash) unless a cash machine
 // takes it; never for internal consumption ("COS"); always for any other
 // method. Failures are the drawer's to report.
 void AbreCajonParaCobro(App &app);
-
-// The same receipt as a raw job on a raw printer (a name holding "TICKET":
-// a CUPS queue or a device). A printer that cannot be opened is told:
-// "La impresora " + name + " no esta reconocida O DISPONIBLE".
-bool ImprimeReciboSpool(App &app, const QString &impresora, bool preciosConIva, bool esPreticket);
 
 // The receipt's text, one character per byte, without the logo and the
 // cut. Throws when the document cannot be read (a customer code without a

@@ -12,7 +12,9 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_facturacion_certificada.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "startup/cargas_pendientes.h"
 #include "startup/formas_pago_iva.h"
@@ -279,6 +281,55 @@ TEST_P(PreticketTest, CadaCopiaLlevaSuPropiaClaveWifi)
         << recibo.toStdString();
     EXPECT_TRUE(recibo.contains(" Usuario:FGHIJ Contrase\xa4" "a:67890\r\n")) << recibo.toStdString();
     EXPECT_EQ(c.execute(QStringLiteral("SELECT Codigo FROM PinCode")).recordCount(), 1);
+}
+
+TEST_P(PreticketTest, UnaFacturaVaAlPuertoDeLaImpresoraDeFacturas)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    const QString facturas = t.folder().file(QStringLiteral("com2.prn"));
+    QFile(facturas).open(QIODevice::WriteOnly);
+    t.app().machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                          QStringLiteral("COM2"), facturas);
+    t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("COM2");
+    t->state<EstadoMesaAbierta>().TipoDocumentoF1 = 0;
+    CmdF1_Click(t.app());
+    QFile f(facturas);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\x1b!\x80 Factura:1 "));
+    EXPECT_TRUE(impreso().isEmpty());
+}
+
+TEST_P(PreticketTest, UnPuertoEnMinusculasNoEsUnPuerto)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("com1");
+    QStringList impresoras;
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &) { return false; };
+    sistema.ImpresoraActual = QStringLiteral("Predeterminada");
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        impresoras << nombre;
+        return salida.beginPdf(t.folder().file(QStringLiteral("pagina.pdf")), QStringLiteral("TICKET"));
+    };
+    CmdF1_Click(t.app());
+    // Drawn on the current printer, not written to a port.
+    EXPECT_EQ(impresoras, QStringList{QStringLiteral("Predeterminada")});
+    EXPECT_TRUE(impreso().isEmpty());
+}
+
+TEST_P(PreticketTest, LaHoraDeAperturaDeLaMesa)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<ParametrosDocumentos>().ImprimeHoraApertura = true;
+    t->state<ParametrosDocumentos>().ImprimeHora = true;
+    t->state<EstadoMesaAbierta>().FechaAperturaMesa = QDate(2024, 3, 4);
+    t->state<EstadoPantallaVentas>().HoraAperturaMesa = QStringLiteral("23:05");
+    CmdF1_Click(t.app());
+    EXPECT_TRUE(impreso().contains(" 04/03/24 23:05\r\n")) << impreso().toStdString();
+    EXPECT_EQ(t->state<DocumentoImpreso>().HoraDocumento, QStringLiteral("23:05"));
 }
 
 TPV_ENGINE_TEST_SUITE(PreticketTest);
