@@ -13,6 +13,7 @@
 #include "payment/consultas_cobro.h"
 #include "payment/frm_dos_cobros.h"
 #include "platform/vb_format.h"
+#include "printing/spool_impresora.h"
 #include "printing/visor_cliente.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "sales/estado_mesa_abierta.h"
@@ -21,6 +22,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -213,6 +215,11 @@ void FrmCobrar::construye()
     connect(Option1, &QAbstractButton::clicked, this, &FrmCobrar::Option1_Click);
     CmdImprimir = tecla(f, QStringLiteral("CmdImprimir"), QStringLiteral("Imprimir - SI"), {165, 470, 145, 55});
     connect(CmdImprimir, &QAbstractButton::clicked, this, &FrmCobrar::CmdImprimir_Click);
+    CmdPuerto = tecla(f, QStringLiteral("CmdPuerto"), QStringLiteral("Ticket"), {320, 470, 160, 55});
+    connect(CmdPuerto, &QAbstractButton::clicked, this, &FrmCobrar::CmdPuerto_Click);
+    cmdImpresora = tecla(f, QStringLiteral("cmdImpresora"), QStringLiteral("Factura"), {490, 470, 160, 55});
+    connect(cmdImpresora, &QAbstractButton::clicked, this, &FrmCobrar::cmdImpresora_Click);
+    marcaTeclasImpresora(false);
     SonicClickUltra1 = tecla(f, QStringLiteral("SonicClickUltra1"), QStringLiteral("Propina"), {460, 600, 140, 90});
     SonicClickUltra1->hide();
 
@@ -625,6 +632,9 @@ void FrmCobrar::MarcaTipoYFormaCobro()
     pintaFilas(Tipo, 0);
     if (elegido == u"T" || elegido == u"F" || elegido == u"A")
         aplicaTipo(elegido);
+    // On opening, a raw-spooler receipt printer counts as the receipt printer.
+    if (elegido == u"T" && EsImpresoraTicket(m_app.state<AjustesImpresoras>().PuertoTicket))
+        marcaTeclasImpresora(false);
 }
 
 void FrmCobrar::aplicaTipo(const QString &letra)
@@ -636,6 +646,16 @@ void FrmCobrar::aplicaTipo(const QString &letra)
     Tipo->setCurrentCell(r, 1);
     m_sesion.EligeTipo(letra);
     m_app.state<EstadoVenta>().TipoDocumentoVenta = letra;
+    const auto &impresoras = m_app.state<AjustesImpresoras>();
+    marcaTeclasImpresora(EsImpresoraWindows(letra == u"T"   ? impresoras.PuertoTicket
+                                            : letra == u"F" ? impresoras.ImpresoraFactura
+                                                            : impresoras.ImpresoraAlbaranes));
+}
+
+void FrmCobrar::marcaTeclasImpresora(bool impresoraWindows)
+{
+    CmdPuerto->setProperty("Tag", impresoraWindows ? QStringLiteral("0") : QStringLiteral("1"));
+    cmdImpresora->setProperty("Tag", impresoraWindows ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void FrmCobrar::SeleccionaTipoPorLetra(const QString &letra) { aplicaTipo(letra); }
@@ -794,9 +814,31 @@ void FrmCobrar::Option1_Click()
         cobro.ImprimeSinValorar = false;
 }
 
+void FrmCobrar::CmdPuerto_Click()
+{
+    m_botonPulsado = true;
+    m_app.state<EstadoCobro>().ImpresoraElegida = m_app.state<AjustesImpresoras>().PuertoTicket;
+}
+
+void FrmCobrar::cmdImpresora_Click()
+{
+    m_botonPulsado = true;
+    const auto &impresoras = m_app.state<AjustesImpresoras>();
+    QString elegida = impresoras.ImpresoraFactura;
+    // With one printer for both, the invoice goes to the auxiliary one when there is one.
+    if (impresoras.ImpresoraFactura == impresoras.PuertoTicket && impresoras.ImpresoraFacturaAux != u"SINIMPRESORA")
+        elegida = impresoras.ImpresoraFacturaAux;
+    m_app.state<EstadoCobro>().ImpresoraElegida = elegida;
+}
+
 void FrmCobrar::CmdImprimir_Click()
 {
     m_botonPulsado = true;
+    // Certified invoicing prints every document.
+    if (m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada) {
+        m_app.state<AjustesImpresion>().ImprimeTicket = true;
+        return;
+    }
     m_app.state<AjustesImpresion>().ImprimeTicket = !m_app.state<AjustesImpresion>().ImprimeTicket;
     CmdImprimir->setCaption(m_app.state<AjustesImpresion>().ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
 }

@@ -74,6 +74,8 @@ public:
     ui::TouchButton *CmdCobrar = nullptr;             // "Cobrar"
     ui::TouchButton *cmdSalir = nullptr;              // "Salir"
     ui::TouchButton *Option1 = nullptr;               // "Sin Valorar"
+    ui::TouchButton *CmdPuerto = nullptr;             // "Ticket": Tag "1" when the receipt printer is the chosen kind
+    ui::TouchButton *cmdImpresora = nullptr;          // "Factura": Tag "1" when a page printer is
     ui::TouchButton *CmdImprimir = nullptr;           // "Imprimir - SI" / "Imprimir - NO"
     ui::TouchButton *SonicClickUltra1 = nullptr;      // "Propina"
     ui::TouchButton *CmdClientes = nullptr;           // "Clientes": attaches a customer
@@ -102,6 +104,8 @@ public:
     void cmdSalir_Click();
     void Option1_Click();
     void CmdImprimir_Click();
+    void CmdPuerto_Click();
+    void cmdImpresora_Click();
     // The customer key: picks a customer (or takes it off) and works the
     // amount out again with its offers and discount.
     void CmdClientes_Click();
@@ -129,6 +133,8 @@ private:
     void muestraImportes();
     void TerminaCobro();
     void noDisponible();
+    // Tag "1" on the printer key of the kind the printer is, "0" on the other.
+    void marcaTeclasImpresora(bool impresoraWindows);
     // The amount to pay from the sale lines as they were when the screen
     // opened: the offers of the sale's customer (or those for any
     // customer), then the discount in DescuentoActual (the customer's or

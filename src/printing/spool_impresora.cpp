@@ -75,6 +75,14 @@ bool EsImpresoraTicket(const QString &nombre)
     return n.contains(QLatin1String("TICKET")) || n.contains(QLatin1String("OPOS"));
 }
 
+bool EsImpresoraWindows(const QString &nombre)
+{
+    if (nombre.toUpper().contains(QLatin1String("TICKET")))
+        return false;
+    const QString inicio = nombre.left(3);
+    return inicio != u"LPT" && inicio != u"COM" && inicio != u"TIC";
+}
+
 bool EstaConfiguradaImpresora(const QString &impresora, const QString &ordenadorRemoto, const QString &puertoVirtual)
 {
     const QString inicio = impresora.left(3).toUpper();

@@ -50,6 +50,10 @@ bool ClosePrinter(App &app);
 bool EsImpresoraOpos(const QString &nombre);
 // The upper-cased name contains "TICKET" or "OPOS".
 bool EsImpresoraTicket(const QString &nombre);
+// A printer setting names a page printer: not when its upper-cased name
+// contains "TICKET", nor when it begins with "LPT", "COM" or "TIC" (compared
+// as written, so "lpt1" counts as a page printer).
+bool EsImpresoraWindows(const QString &nombre);
 
 // A kitchen printer entry is printed to as a port printer: its printer
 // begins with LPT or COM (any case); or neither the remote computer nor the

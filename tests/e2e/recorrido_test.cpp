@@ -675,6 +675,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  const QRect factura = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(2, 1));
                  QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, factura.center());
                  EXPECT_EQ(app->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("F"));
+                 // exactly one printer key marks where the invoice goes
+                 EXPECT_NE(cobrar.CmdPuerto->property("Tag").toString(), cobrar.cmdImpresora->property("Tag").toString());
                  // An invoice names its customer: the pay key opens the picker first.
                  dialogos->expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
                      auto &selector = static_cast<FrmClientes2 &>(c);

@@ -4,6 +4,7 @@
 // empty the table and print the receipt; a cancelled payment leaves
 // everything as it was; a failure stores nothing.
 #include "sales/cierre_venta.h"
+#include "printing/spool_impresora.h"
 
 #include "fiscal/encriptado.h"
 #include "fiscal/programa_firma.h"
@@ -318,6 +319,65 @@ TEST_P(CierreVentaScreen, DeliveryNoteChosenOnTheScreenTakesItsOwnCounter)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("AA0000000000001"));
     EXPECT_EQ(rs.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+}
+
+// The printer keys mark the kind of the document type's printer, and the
+// "Factura" key falls back to the auxiliary printer when invoices and
+// receipts share one.
+TEST_P(CierreVentaScreen, PrinterKeysFollowTheTypeAndChooseThePrinter)
+{
+    struct Caso {
+        const char *nombre;
+        bool windows;
+    };
+    for (const Caso &c : {Caso{"COM1", false}, Caso{"LPT2", false}, Caso{"Ticket cocina", false}, Caso{"TICKETS", false},
+                          Caso{"lpt1", true}, Caso{"EPSON TM", true}})
+        EXPECT_EQ(EsImpresoraWindows(QString::fromUtf8(c.nombre)), c.windows) << c.nombre;
+
+    auto &impresoras = t->state<AjustesImpresoras>();
+    impresoras.PuertoTicket = QStringLiteral("COM1");
+    impresoras.ImpresoraFactura = QStringLiteral("COM1");
+    impresoras.ImpresoraFacturaAux = QStringLiteral("HP OFICINA");
+    impresoras.ImpresoraAlbaranes = QStringLiteral("HP ALMACEN");
+    dosLineas();
+    QString elegidaTicket, elegidaFactura;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.SeleccionaTipoPorLetra(QStringLiteral("A"));
+        EXPECT_EQ(cobrar.CmdPuerto->property("Tag").toString(), QStringLiteral("0"));
+        EXPECT_EQ(cobrar.cmdImpresora->property("Tag").toString(), QStringLiteral("1"));
+        cobrar.SeleccionaTipoPorLetra(QStringLiteral("T"));
+        EXPECT_EQ(cobrar.CmdPuerto->property("Tag").toString(), QStringLiteral("1"));
+        EXPECT_EQ(cobrar.cmdImpresora->property("Tag").toString(), QStringLiteral("0"));
+        cobrar.CmdPuerto->click();
+        elegidaTicket = t->state<EstadoCobro>().ImpresoraElegida;
+        cobrar.cmdImpresora->click();
+        elegidaFactura = t->state<EstadoCobro>().ImpresoraElegida;
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    EXPECT_EQ(elegidaTicket, QStringLiteral("COM1"));
+    EXPECT_EQ(elegidaFactura, QStringLiteral("HP OFICINA"));
+}
+
+// Under certified invoicing every document prints: the print key cannot
+// switch it off.
+TEST_P(CierreVentaScreen, CertifiedInvoicingKeepsPrintingOn)
+{
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    t->state<AjustesImpresion>().ImprimeTicket = true;
+    dosLineas();
+    QString texto;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        texto = cobrar.CmdImprimir->caption();
+        cobrar.CmdImprimir->click();
+        EXPECT_EQ(cobrar.CmdImprimir->caption(), texto);
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    EXPECT_TRUE(t->state<AjustesImpresion>().ImprimeTicket);
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
 }
 
 TEST_P(CierreVentaScreen, LinesAddedElsewhereAreReloadedAndStored)
