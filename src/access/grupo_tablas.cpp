@@ -1,5 +1,6 @@
 #include "access/grupo_tablas.h"
 
+#include "core/base_principal.h"
 #include "access/claves_operadores.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -62,17 +63,12 @@ const ClaveDefecto kClavesDefecto[] = {
     {"C_IMP_PRFL", "Cambiar perfiles impresoras", "Cambiar perfiles impresoras", true, false},
 };
 
-db::Connection &Sesion(App &app)
-{
-    return app.state<DataEnvironment>().Connection1().session();
-}
-
 // Inserts one key into claves; false when the database refuses it.
 bool InsertaClave(App &app, const QString &codigo, const QString &valor, const QString &descripcion)
 {
     try {
-        SubTransaction paso(Sesion(app));
-        Sesion(app).execute(TPV_SQL("INSERT INTO claves (codigo, valor, descripcion) VALUES (?, ?, ?)"),
+        SubTransaction paso(SesionPrincipal(app));
+        SesionPrincipal(app).execute(TPV_SQL("INSERT INTO claves (codigo, valor, descripcion) VALUES (?, ?, ?)"),
                             {codigo, valor, descripcion});
         paso.commit();
         return true;
@@ -84,7 +80,7 @@ bool InsertaClave(App &app, const QString &codigo, const QString &valor, const Q
 QStringList LeeGrupos(App &app)
 {
     QStringList grupos;
-    for (db::Recordset rs = Sesion(app).query(TPV_SQL("SELECT Descripcion FROM Grupos")); !rs.eof();
+    for (db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Descripcion FROM Grupos")); !rs.eof();
          rs.moveNext())
         grupos << rs.text(QStringLiteral("Descripcion"));
     return grupos;
@@ -94,7 +90,7 @@ void AgregaFilaOmitiendoFallo(App &app, const QString &grupo, const QString &cla
                               bool permitido, bool obligaMeterClave, const QString &descripcion)
 {
     try {
-        SubTransaction paso(Sesion(app));
+        SubTransaction paso(SesionPrincipal(app));
         AgregaFilaGrupoTablas(app, grupo, clave, valor, permitido, obligaMeterClave, descripcion);
         paso.commit();
     } catch (const std::exception &) {
@@ -108,7 +104,7 @@ void CreaGrupoTablas(App &app)
     for (db::SchemaTable &t : db::currentSchema())
         if (t.name.compare(QLatin1String("GrupoTablas"), Qt::CaseInsensitive) == 0)
             tablas.push_back(std::move(t));
-    db::applySchema(Sesion(app), tablas);
+    db::applySchema(SesionPrincipal(app), tablas);
 }
 
 } // namespace
@@ -121,14 +117,14 @@ QString ClaveAccesoDefecto(App &app)
 
 bool HayFilasGrupoTablas(App &app)
 {
-    return Sesion(app).query(TPV_SQL("SELECT COUNT(*) FROM GrupoTablas")).value(0).toInt() > 0;
+    return SesionPrincipal(app).query(TPV_SQL("SELECT COUNT(*) FROM GrupoTablas")).value(0).toInt() > 0;
 }
 
 void AgregaFilaGrupoTablas(App &app, const QString &grupo, const QString &clave, const QString &valor,
                            bool permitido, bool obligaMeterClave, const QString &descripcion)
 {
     const QString texto = descripcion.left(1).toUpper() + descripcion.mid(1).toLower();
-    Sesion(app).execute(
+    SesionPrincipal(app).execute(
         TPV_SQL("INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) "
                        "VALUES (?, ?, ?, ?, ?, ?)"),
         {grupo, clave, valor, permitido, obligaMeterClave, texto});
@@ -143,8 +139,8 @@ void LlenaGrupoTablas(App &app)
     db::Recordset claves;
     QStringList grupos;
     try {
-        SubTransaction lectura(Sesion(app));
-        claves = Sesion(app).query(TPV_SQL("SELECT codigo, valor, descripcion FROM claves"));
+        SubTransaction lectura(SesionPrincipal(app));
+        claves = SesionPrincipal(app).query(TPV_SQL("SELECT codigo, valor, descripcion FROM claves"));
         grupos = LeeGrupos(app);
         lectura.commit();
     } catch (const std::exception &) {
@@ -169,8 +165,8 @@ void AgregaClavesDefecto(App &app)
 {
     db::Recordset claves;
     try {
-        SubTransaction lectura(Sesion(app));
-        claves = Sesion(app).query(TPV_SQL("SELECT codigo FROM claves"));
+        SubTransaction lectura(SesionPrincipal(app));
+        claves = SesionPrincipal(app).query(TPV_SQL("SELECT codigo FROM claves"));
         lectura.commit();
     } catch (const std::exception &) {
         // every key counts as missing
@@ -188,7 +184,7 @@ void AgregaClavesDefecto(App &app)
         agregada = true;
         QStringList grupos;
         try {
-            SubTransaction lectura(Sesion(app));
+            SubTransaction lectura(SesionPrincipal(app));
             grupos = LeeGrupos(app);
             lectura.commit();
         } catch (const std::exception &) {
@@ -200,7 +196,7 @@ void AgregaClavesDefecto(App &app)
     }
     if (agregada) {
         try {
-            SubTransaction lectura(Sesion(app));
+            SubTransaction lectura(SesionPrincipal(app));
             CargaClaves(app);
             lectura.commit();
         } catch (const std::exception &) {
@@ -214,7 +210,7 @@ void ActualizaGrupoTablas(App &app)
     // One transaction, so that tills starting together do the upkeep one
     // after the other (the desktop file's BEGIN is exclusive; the server
     // table is locked) and the second finds the rows of the first.
-    db::Connection &sesion = Sesion(app);
+    db::Connection &sesion = SesionPrincipal(app);
     SubTransaction upkeep(sesion);
     bool llenar = false;
     if (!ExisteTabla(app, QStringLiteral("GrupoTablas"))) {

@@ -1,5 +1,6 @@
 #include "closing/cierre_z.h"
 
+#include "core/base_principal.h"
 #include "backoffice/listados.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -28,8 +29,6 @@
 namespace tpv {
 
 namespace {
-
-DataConnection &conexion(App &app) { return app.state<DataEnvironment>().Connection1(); }
 
 QString M(double x) { return FormateaDosDecimales(x); }
 
@@ -76,13 +75,13 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
 {
     QList<DesgloseIva> lista;
     db::Recordset tipos =
-        conexion(app).execute(TPV_SQL("SELECT CodigoIva, CodigoRecargo FROM TiposIva ORDER BY CodigoIva"));
+        BasePrincipal(app).execute(TPV_SQL("SELECT CodigoIva, CodigoRecargo FROM TiposIva ORDER BY CodigoIva"));
     for (tipos.moveFirst(); !tipos.eof(); tipos.moveNext()) {
         DesgloseIva d;
         d.PorcentajeIva = tipos.number(QStringLiteral("CodigoIva"));
         d.PorcentajeRecargo = tipos.number(QStringLiteral("CodigoRecargo"));
         const double r = d.PorcentajeIva;
-        db::Recordset con = conexion(app).execute(
+        db::Recordset con = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(LineasVentasSinZeta.Numerico) AS Total FROM LineasVentasSinZeta, VentasSinZeta "
                     "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
                     "AND LineasVentasSinZeta.IvaArticulo = ? AND VentasSinZeta.IVA <> 0 AND VentasSinZeta.Caja = ? "
@@ -91,7 +90,7 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
         d.BaseImponible = RedondeaDosDecimales(con.isEmpty() ? 0 : con.number(QStringLiteral("Total")));
         d.CuotaIva = RedondeaDosDecimales(r / 100 * d.BaseImponible);
         d.TotalIva = RedondeaDosDecimales(d.CuotaIva + d.BaseImponible);
-        db::Recordset sin = conexion(app).execute(
+        db::Recordset sin = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(LineasVentasSinZeta.Numerico - LineasVentasSinZeta.RecargoImporte) AS Total "
                     "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
                     "AND LineasVentasSinZeta.IvaArticulo = ? AND VentasSinZeta.IVA = 0 AND VentasSinZeta.Caja = ? "
@@ -104,7 +103,7 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
         d.TotalIva += t;
         lista.append(d);
     }
-    db::Recordset recargos = conexion(app).execute(
+    db::Recordset recargos = BasePrincipal(app).execute(
         TPV_SQL("SELECT LineasVentasSinZeta.Recargo, SUM(LineasVentasSinZeta.RecargoImporte) AS Importe "
                 "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
                 "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0 "
@@ -122,7 +121,7 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
 void GrabaMovimientoCaja(App &app, const QString &caja, const QString &tipo, double importe, bool entrada,
                          const QString &responsable)
 {
-    conexion(app).session().execute(
+    BasePrincipal(app).session().execute(
         TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
                 "VALUES (0, ?, ?, ?, ?, ?, ?, ?)"),
         {tipo, caja, importe, entrada, app.clock().today(), app.clock().time(), responsable});
@@ -139,7 +138,7 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
 {
     QList<SumaMovimiento> lista;
     // A movement whose type has no row still counts, under its code.
-    db::Recordset rs = conexion(app).execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         entrada ? TPV_SQL("SELECT MovCaja.TMOVIMI, TiposMovCaja.Descripcion, SUM(MovCaja.Importe) AS IMPORTE "
                           "FROM MovCaja LEFT JOIN TiposMovCaja ON MovCaja.TMOVIMI = TiposMovCaja.Codigo "
                           "WHERE MovCaja.Z = 0 AND MovCaja.NCaja = ? AND MovCaja.ENTRADA <> 0 "
@@ -170,7 +169,7 @@ struct RangoTipo {
 RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
 {
     RangoTipo r;
-    db::Recordset rs = conexion(app).execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT COUNT(Documento) AS Cuantos, SUM(Importe) AS Importe, MIN(Documento) AS Primero, "
                 "MAX(Documento) AS Ultimo FROM VentasSinZeta WHERE Tipo = ? AND Z = 0 AND Caja = ?"),
         {tipo, caja});
@@ -189,7 +188,7 @@ QString DescripcionFormaPagoZeta(App &app, const QString &codigo)
 {
     if (codigo.compare(QLatin1String("XXX"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Multi.");
-    db::Recordset rs = conexion(app).execute(TPV_SQL("SELECT Descripcion FROM FormasPago WHERE Codigo = ?"), {codigo});
+    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL("SELECT Descripcion FROM FormasPago WHERE Codigo = ?"), {codigo});
     return rs.isEmpty() ? codigo : rs.text(QStringLiteral("Descripcion"));
 }
 
@@ -199,7 +198,7 @@ QString NombreClienteZeta(App &app, const QString &codigo)
 {
     if (codigo == QLatin1String("0"))
         return QStringLiteral("Cliente Varios");
-    db::Recordset rs = conexion(app).execute(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {codigo});
+    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {codigo});
     return rs.isEmpty() ? QStringLiteral("Cliente Borrado") : rs.text(QStringLiteral("Nombre"));
 }
 
@@ -213,10 +212,10 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
 
     // Collections of pending documents by method.
     bool titulo = false;
-    db::Recordset formas = conexion(app).execute(TPV_SQL(
+    db::Recordset formas = BasePrincipal(app).execute(TPV_SQL(
         "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
     for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
-        db::Recordset cobro = conexion(app).execute(
+        db::Recordset cobro = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
                     "WHERE z = ? AND formacobro = ? AND ncaja=?"),
             {0, formas.text(QStringLiteral("Codigo")), caja});
@@ -234,7 +233,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
 
     // Drawer openings without a sale, of the till being closed.
     if (pc.ZImpCajon) {
-        db::Recordset ap = conexion(app).execute(
+        db::Recordset ap = BasePrincipal(app).execute(
             TPV_SQL("SELECT Operador, COUNT(*) AS Veces FROM AperturaCajon WHERE Z = 0 AND Caja = ? GROUP BY Operador "
                     "ORDER BY Operador"),
             {caja});
@@ -257,22 +256,22 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
         };
         double totalAnulado = 0;
         const qlonglong impresos = anulados(
-            conexion(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
+            BasePrincipal(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
                                           "WHERE Familia <> '00' AND Z = 0 AND Impreso <> 0 AND Caja = ?"),
                                   {caja}),
             nullptr);
         const qlonglong cocina = anulados(
-            conexion(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
+            BasePrincipal(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
                                           "WHERE Familia <> '00' AND Z = 0 AND ImpresoLugar <> 0 AND Caja = ?"),
                                   {caja}),
             nullptr);
         const qlonglong sinImprimir = anulados(
-            conexion(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
+            BasePrincipal(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
                                           "WHERE Familia <> '00' AND Z = 0 AND Impreso = 0 AND ImpresoLugar = 0 AND Caja = ?"),
                                   {caja}),
             nullptr);
         const qlonglong todos = anulados(
-            conexion(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
+            BasePrincipal(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
                                           "WHERE Familia <> '00' AND Z = 0 AND Caja = ?"),
                                   {caja}),
             &totalAnulado);
@@ -285,7 +284,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
             inf.columnas(QString::number(sinImprimir) + QStringLiteral(" productos No Impresos"), T0, T1);
             inf.columnas(QStringLiteral("Por un importe de ") + FormateaTextoDosDecimales(app, M(totalAnulado)), T0, T1);
         }
-        db::Recordset docs = conexion(app).execute(
+        db::Recordset docs = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(Importe) AS TOTALDINERO, COUNT(DOCUMENTO) AS NDOCUMENTOS FROM VentasSinZeta "
                     "WHERE NOT DocumentoAnula = '0' AND Z = 0 AND Caja = ?"),
             {caja});
@@ -302,9 +301,9 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
 
     // Invitations by operator.
     titulo = false;
-    db::Recordset ops = conexion(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM Operadores ORDER BY Nombre"));
+    db::Recordset ops = BasePrincipal(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM Operadores ORDER BY Nombre"));
     for (ops.moveFirst(); !ops.eof(); ops.moveNext()) {
-        db::Recordset inv = conexion(app).execute(
+        db::Recordset inv = BasePrincipal(app).execute(
             TPV_SQL("SELECT COUNT(CodigoArticulo) AS nveces FROM LineasVentasSinZeta WHERE Operador = ? AND "
                     "(TipoArticulo IS NULL OR TipoArticulo <> 'P') AND Descripcion LIKE 'Invita.%' AND Z = 0 AND Caja = ?"),
             {ops.text(QStringLiteral("Codigo")), caja});
@@ -321,7 +320,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
     }
 
     // Documents of no amount, of the till being closed.
-    db::Recordset ceros = conexion(app).execute(
+    db::Recordset ceros = BasePrincipal(app).execute(
         TPV_SQL("SELECT Documento, Fecha, Hora, Importe, Numero, Serie, Tipo FROM VentasSinZeta "
                 "WHERE DocumentoAnula = '0' AND Importe <= 0 AND Z = 0 AND Caja = ? ORDER BY Documento"),
         {caja});
@@ -353,7 +352,7 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
         inf.separador();
         inf.columnas(QStringLiteral("Documentos emitidos"), T1, T1);
         inf.columnas(QStringLiteral("Doc#Total#Cliente"), QStringLiteral("1#1#1"), QStringLiteral("1#1#1"));
-        db::Recordset docs = conexion(app).execute(
+        db::Recordset docs = BasePrincipal(app).execute(
             TPV_SQL("SELECT Documento, Importe, FormaPago, FormaPago1, FormaPago2, Cliente FROM VentasSinZeta "
                     "WHERE Caja = ? AND Z = 0 ORDER BY Documento"),
             {d.CajaZeta});
@@ -533,18 +532,18 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
                          QLatin1String(t.alineacion), QStringLiteral("1#1#1"));
             inf.columnas(r.Primero + QStringLiteral(" - ") + r.Ultimo, QStringLiteral("0"), QStringLiteral("1"));
         }
-        db::Recordset formas = conexion(app).execute(TPV_SQL(
+        db::Recordset formas = BasePrincipal(app).execute(TPV_SQL(
             "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));
         for (formas.moveFirst(); !formas.eof(); formas.moveNext()) {
             const QString codigo = formas.text(QStringLiteral("Codigo"));
-            db::Recordset cuenta = conexion(app).execute(
+            db::Recordset cuenta = BasePrincipal(app).execute(
                 TPV_SQL("SELECT COUNT(Documento) AS Contador FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND "
                         "(FormaPago = ? OR (FormaPago = 'XXX' AND FormaPago1 = ?) OR (FormaPago = 'XXX' AND FormaPago2 = ?))"),
                 {d.CajaZeta, codigo, codigo, codigo});
             const qlonglong n = cuenta.isEmpty() ? 0 : cuenta.integer(QStringLiteral("Contador"));
             double importe = 0;
             if (formas.text(QStringLiteral("TipoImpresion")) == QLatin1String("N")) {
-                db::Recordset consumo = conexion(app).execute(
+                db::Recordset consumo = BasePrincipal(app).execute(
                     TPV_SQL("SELECT SUM(Importe) AS importe FROM VentasSinZeta WHERE FormaPago = ? AND Caja = ? AND Z = 0"),
                     {codigo, d.CajaZeta});
                 if (consumo.isEmpty() || consumo.isNull(QStringLiteral("importe")))
@@ -579,7 +578,7 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
         inf.columnas(QStringLiteral("  -") + s.Descripcion + u'#' + M(s.Importe), QStringLiteral("0#2"),
                      QStringLiteral("1#1"));
     }
-    db::Recordset cobros = conexion(app).execute(
+    db::Recordset cobros = BasePrincipal(app).execute(
         TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
                 "WHERE z = 0 AND formacobro = 'CON' AND ncaja = ?"),
         {d.CajaZeta});
@@ -669,7 +668,7 @@ CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaj
     }
     c.TotalVentasCaja = RedondeaDosDecimales(c.TotalVentasCaja);
     db::Recordset docs =
-        conexion(app).execute(TPV_SQL("SELECT COUNT(Documento) AS n FROM VentasSinZeta WHERE Caja = ? AND Z = 0"), {caja});
+        BasePrincipal(app).execute(TPV_SQL("SELECT COUNT(Documento) AS n FROM VentasSinZeta WHERE Caja = ? AND Z = 0"), {caja});
     c.HayDocumentos = !docs.isEmpty() && docs.integer(QStringLiteral("n")) > 0;
 
     x.VentasContado = 0;
@@ -703,7 +702,7 @@ bool CompruebaPendientesCierre(App &app)
         }
     };
 
-    db::Recordset pedidos = conexion(app).execute(TPV_SQL("SELECT Aparcado FROM AparcadosPedidos"));
+    db::Recordset pedidos = BasePrincipal(app).execute(TPV_SQL("SELECT Aparcado FROM AparcadosPedidos"));
     if (!pedidos.isEmpty())
         consulta(QStringLiteral("Existen documentos aparcados en el Parking de pedidos"));
 
@@ -732,7 +731,7 @@ bool CompruebaPendientesCierre(App &app)
         return ok;
     }
 
-    db::Recordset aparcados = conexion(app).execute(TPV_SQL("SELECT Aparcado FROM Aparcados"));
+    db::Recordset aparcados = BasePrincipal(app).execute(TPV_SQL("SELECT Aparcado FROM Aparcados"));
     if (!aparcados.isEmpty())
         consulta(QStringLiteral("Existen documentos aparcados en el Parking"));
     return ok;
@@ -757,9 +756,9 @@ QStringList GeneraResumenTodasCajas(App &app, bool test)
         + app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     inf.lineas() << guiones;
     double suma = 0;
-    db::Recordset cajas = conexion(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+    db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
     for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext()) {
-        db::Recordset t = conexion(app).execute(
+        db::Recordset t = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(Importe) AS Total FROM VentasSinZeta WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
             {cajas.text(QStringLiteral("ncaja"))});
         const double total = t.isEmpty() ? 0 : t.number(QStringLiteral("Total"));
@@ -775,9 +774,9 @@ QStringList GeneraResumenTodasCajas(App &app, bool test)
 
 int SiguienteNumeroZeta(App &app, const QString &caja)
 {
-    db::Recordset c = conexion(app).execute(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"),
+    db::Recordset c = BasePrincipal(app).execute(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"),
                                             {QStringLiteral("Z") + caja});
-    db::Recordset z = conexion(app).execute(TPV_SQL("SELECT MAX(Z) AS ZMax FROM Zetas WHERE nCaja = ?"), {caja});
+    db::Recordset z = BasePrincipal(app).execute(TPV_SQL("SELECT MAX(Z) AS ZMax FROM Zetas WHERE nCaja = ?"), {caja});
     const qlonglong contador = c.isEmpty() ? 0 : c.integer(QStringLiteral("Numero"));
     const qlonglong maximo = z.isEmpty() ? 0 : z.integer(QStringLiteral("ZMax"));
     return int(qMax(contador, maximo) + 1);
@@ -785,7 +784,7 @@ int SiguienteNumeroZeta(App &app, const QString &caja)
 
 ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
 {
-    db::Connection &c = conexion(app).session();
+    db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     ResultadoCierreZ r;
     const QString caja = d.CajaZeta;

@@ -1,5 +1,6 @@
 #include "closing/detalle_x.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
@@ -13,8 +14,6 @@
 namespace tpv {
 
 namespace {
-
-DataConnection &conexionDetalleX(App &app) { return app.state<DataEnvironment>().Connection1(); }
 
 const QString kTitulosDetalleX = QStringLiteral("                      Ventas      Propinas ");
 
@@ -44,11 +43,11 @@ QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entrada
     QStringList l;
     const bool todas = caja == QLatin1String("T");
     db::Recordset rs =
-        todas ? conexionDetalleX(app).execute(
+        todas ? BasePrincipal(app).execute(
                     TPV_SQL("SELECT MovCaja.ENTRADA, MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.TMOVIMI, "
                             "MovCaja.Responsable, TiposMovCaja.Descripcion FROM MovCaja, TiposMovCaja "
                             "WHERE MovCaja.TMOVIMI = TiposMovCaja.Codigo AND (MovCaja.Z = 0)"))
-              : conexionDetalleX(app).execute(
+              : BasePrincipal(app).execute(
                     TPV_SQL("SELECT MovCaja.ENTRADA, MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.TMOVIMI, "
                             "MovCaja.Responsable, TiposMovCaja.Descripcion FROM MovCaja, TiposMovCaja "
                             "WHERE MovCaja.TMOVIMI = TiposMovCaja.Codigo AND (MovCaja.NCaja = ?) AND (MovCaja.Z = 0)"),
@@ -64,7 +63,7 @@ QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entrada
                  + rs.text(QStringLiteral("Responsable")) + u' ' + textoHora;
     }
     if (entradas && !todas) {
-        db::Recordset cobros = conexionDetalleX(app).execute(
+        db::Recordset cobros = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
                     "WHERE z = ? AND formacobro = ? AND ncaja=?"),
             {0, QStringLiteral("CON"), caja});
@@ -92,7 +91,7 @@ QStringList LineasVentasFormasPago(App &app, const QString &caja, const QString 
         return LineasVentasCaja(m);
     }
     QStringList l;
-    db::Recordset cajas = conexionDetalleX(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+    db::Recordset cajas = BasePrincipal(app).execute(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
     for (cajas.moveFirst(); !cajas.eof(); cajas.moveNext())
         l << LineasVentasFormasPago(app, cajas.text(QStringLiteral("ncaja")), cajas.text(QStringLiteral("DescripcionCaja")));
     return l;
@@ -116,7 +115,7 @@ QStringList LineasVentasCaja(const ModeloX &m)
 QStringList LineasVentasOperador(App &app, const ModeloX &m, const QString &operador, const QString &nombre)
 {
     QHash<QString, double> ventas;
-    db::Recordset rs = conexionDetalleX(app).execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT FormaPago, FormaPago1, FormaPago2, Importe, Importe1, Importe2 FROM VentasSinZeta "
                 "WHERE Z = 0 AND Caja = ? AND Operador = ? AND Tipo <> 'A'"),
         {m.CajaElegida, operador});

@@ -1,5 +1,6 @@
 #include "closing/informe_x.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
@@ -17,18 +18,15 @@ namespace tpv {
 
 namespace {
 
-DataConnection &conexionInformeX(App &app) { return app.state<DataEnvironment>().Connection1(); }
-
 const QString kContado = QStringLiteral("CON");
 const QString kDosFormas = QStringLiteral("XXX");
 const QString kNoEncontradoInformeX = QStringLiteral("NoEncontrado");
-
 
 // The counted payment methods (TipoImpresion other than "N"), by order and name.
 QList<VentasFormaPago> formasPagoContadas(App &app)
 {
     QList<VentasFormaPago> formas;
-    db::Recordset rs = conexionInformeX(app).execute(TPV_SQL(
+    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL(
         "SELECT descripcion, Codigo, TipoImpresion FROM FormasPago WHERE tipoimpresion<>'N' ORDER BY orden,descripcion"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         formas.append({rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("descripcion")), 0, 0});
@@ -61,7 +59,7 @@ const std::array<double, 15> &ValoresMonedas()
 
 int LeeContadorX(App &app, const QString &caja)
 {
-    db::Recordset rs = conexionInformeX(app).execute(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"),
+    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL("SELECT Numero FROM ContadorDocumentos WHERE Codigo = ?"),
                                              {QStringLiteral("X") + caja});
     return rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("Numero")));
 }
@@ -70,8 +68,8 @@ void CargaLugaresServicios(App &app, ModeloX &m)
 {
     m.ListaLugares.clear();
     db::Recordset rs = app.state<ParametrosCocina>().ModoPedidos
-                           ? conexionInformeX(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM LugaresServicios ORDER BY Nombre"))
-                           : conexionInformeX(app).execute(TPV_SQL(
+                           ? BasePrincipal(app).execute(TPV_SQL("SELECT Codigo, Nombre FROM LugaresServicios ORDER BY Nombre"))
+                           : BasePrincipal(app).execute(TPV_SQL(
                                  "SELECT Codigo, Nombre FROM LugaresServicios WHERE Codigo <> '000' ORDER BY Nombre"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ImporteMesa lugar;
@@ -98,14 +96,14 @@ double DameSaldoMesa(App &app, const QString &mesa, const QString &caja, bool iv
 double DameImporteAparcado(App &app, const QString &caja)
 {
     db::Recordset rs =
-        conexionInformeX(app).execute(TPV_SQL("SELECT SUM(Precio) AS Importe FROM Aparcados WHERE caja=?"), {caja});
+        BasePrincipal(app).execute(TPV_SQL("SELECT SUM(Precio) AS Importe FROM Aparcados WHERE caja=?"), {caja});
     return rs.isEmpty() ? 0 : rs.number(QStringLiteral("Importe"));
 }
 
 QString BuscaLugarMesa(App &app, const QString &mesa)
 {
     db::Recordset rs =
-        conexionInformeX(app).execute(TPV_SQL("SELECT Descripcion, Cliente, Lugar FROM DefMesas WHERE (nMesa = ?)"), {mesa});
+        BasePrincipal(app).execute(TPV_SQL("SELECT Descripcion, Cliente, Lugar FROM DefMesas WHERE (nMesa = ?)"), {mesa});
     return rs.isEmpty() ? kNoEncontradoInformeX : rs.text(QStringLiteral("Lugar"));
 }
 
@@ -144,7 +142,7 @@ void CalculaSaldosPendientes(App &app, ModeloX &m)
 {
     m.SaldosPendientes.clear();
     m.HaySaldosPendientes = false;
-    db::Recordset rs = conexionInformeX(app).execute(TPV_SQL(
+    db::Recordset rs = BasePrincipal(app).execute(TPV_SQL(
         "SELECT DefMesas.nMesa, DefMesas.Descripcion, DefMesas.MesaAbierta, DefMesas.Operador, DefMesas.Fecha, "
         "DefMesas.Hora, LugaresServicios.IvaIncluido FROM DefMesas, LugaresServicios "
         "WHERE DefMesas.Lugar = LugaresServicios.Codigo ORDER BY DefMesas.Codigo"));
@@ -183,7 +181,7 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
     // table lies in a known place.
     QHash<QString, QHash<QString, double>> porOperador;
     if (!m.CajaElegida.isEmpty()) {
-        db::Recordset rs = conexionInformeX(app).execute(
+        db::Recordset rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT VentasSinZeta.Operador, VentasSinZeta.FormaPago, VentasSinZeta.FormaPago1, "
                     "VentasSinZeta.FormaPago2, VentasSinZeta.Importe, VentasSinZeta.Importe1, VentasSinZeta.Importe2 "
                     "FROM VentasSinZeta, DefMesas, LugaresServicios WHERE VentasSinZeta.Mesa = DefMesas.nMesa "
@@ -206,7 +204,7 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
 
     double totalSaldos = 0;
     m.TotalContado = m.TotalVentas = 0;
-    db::Recordset ops = conexionInformeX(app).execute(TPV_SQL("SELECT Codigo, Nombre, Comision FROM Operadores ORDER BY Nombre"));
+    db::Recordset ops = BasePrincipal(app).execute(TPV_SQL("SELECT Codigo, Nombre, Comision FROM Operadores ORDER BY Nombre"));
     for (ops.moveFirst(); !ops.eof(); ops.moveNext()) {
         VentasOperador v;
         v.Codigo = ops.text(QStringLiteral("Codigo"));
@@ -215,11 +213,11 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
 
         double saldo = saldoMesas.value(v.Codigo);
         if (modoPedidos) {
-            db::Recordset p = conexionInformeX(app).execute(
+            db::Recordset p = BasePrincipal(app).execute(
                 TPV_SQL("SELECT SUM(Precio) AS pvp FROM AparcadosPedidos WHERE operador = ?"), {v.Codigo});
             saldo += p.isEmpty() ? 0 : p.number(QStringLiteral("pvp"));
         }
-        db::Recordset a = conexionInformeX(app).execute(
+        db::Recordset a = BasePrincipal(app).execute(
             TPV_SQL("SELECT SUM(precio) AS Importe FROM Aparcados WHERE caja = ? AND operador = ?"),
             {m.CajaElegida, v.Codigo});
         saldo += a.isEmpty() ? 0 : a.number(QStringLiteral("Importe"));
@@ -236,7 +234,7 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
 
         // Commission base: the operator's own lines of the till's open
         // documents in sellable families, with VAT on documents that carry it.
-        db::Recordset l = conexionInformeX(app).execute(
+        db::Recordset l = BasePrincipal(app).execute(
             TPV_SQL("SELECT LineasVentasSinZeta.Numerico, LineasVentasSinZeta.IvaArticulo, VentasSinZeta.IVA "
                     "FROM LineasVentasSinZeta, VentasSinZeta, MaestroFamilia "
                     "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
@@ -262,7 +260,7 @@ void CalculaTotalesCaja(App &app, ModeloX &m)
 {
     double entradas = 0, salidas = 0;
     // Every movement of the till counts, also one whose type has no row.
-    db::Recordset rs = conexionInformeX(app).execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT ENTRADA, Importe FROM MovCaja WHERE NCaja = ? AND Z = 0"), {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (rs.yes(QStringLiteral("ENTRADA")))
@@ -270,7 +268,7 @@ void CalculaTotalesCaja(App &app, ModeloX &m)
         else
             salidas += rs.number(QStringLiteral("Importe"));
     }
-    db::Recordset c = conexionInformeX(app).execute(
+    db::Recordset c = BasePrincipal(app).execute(
         TPV_SQL("SELECT SUM(importecobrado) AS ImporteCobrado, COUNT(ndocumento) AS Ndocumentos FROM Cobros "
                 "WHERE z = 0 AND formacobro = 'CON' AND ncaja = ?"),
         {m.CajaElegida});
@@ -285,13 +283,13 @@ void CalculaVentasFormasPago(App &app, ModeloX &m)
 {
     m.FormasPago = formasPagoContadas(app);
     QHash<QString, double> ventas, propinas;
-    db::Recordset rs = conexionInformeX(app).execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT FormaPago, FormaPago1, FormaPago2, Importe, Importe1, Importe2 FROM VentasSinZeta "
                 "WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
         {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         repartePorForma(rs, [&](const QString &forma, double importe) { ventas[forma] += importe; });
-    db::Recordset b = conexionInformeX(app).execute(
+    db::Recordset b = BasePrincipal(app).execute(
         TPV_SQL("SELECT FormaPago, SUM(Importe) AS importe FROM bote WHERE NCaja = ? AND Z = 0 GROUP BY FormaPago"),
         {m.CajaElegida});
     for (b.moveFirst(); !b.eof(); b.moveNext())
@@ -305,7 +303,7 @@ void CalculaVentasFormasPago(App &app, ModeloX &m)
 void CalculaBotesOperador(App &app, ModeloX &m)
 {
     m.BotesOperador.clear();
-    db::Recordset rs = conexionInformeX(app).execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT Responsable, FormaPago, Importe FROM bote WHERE NCaja = ? AND Z = 0 ORDER BY Responsable"),
         {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -328,7 +326,7 @@ ModeloX CalculaModeloX(App &app, const QString &caja)
     m.CajaElegida = caja;
     m.Fecha = app.clock().today();
     m.Hora = app.clock().time();
-    db::Recordset c = conexionInformeX(app).execute(TPV_SQL("SELECT DescripcionCaja FROM Cajas WHERE ncaja = ?"), {caja});
+    db::Recordset c = BasePrincipal(app).execute(TPV_SQL("SELECT DescripcionCaja FROM Cajas WHERE ncaja = ?"), {caja});
     m.NombreCaja = c.isEmpty() ? caja : c.text(QStringLiteral("DescripcionCaja"));
     m.NumeroX = LeeContadorX(app, caja) + 1;
     CargaLugaresServicios(app, m);
@@ -338,13 +336,13 @@ ModeloX CalculaModeloX(App &app, const QString &caja)
     CalculaVentasFormasPago(app, m);
     CalculaBotesOperador(app, m);
 
-    db::Recordset vm = conexionInformeX(app).execute(
+    db::Recordset vm = BasePrincipal(app).execute(
         TPV_SQL("SELECT Importe, Mesa FROM VentasSinZeta WHERE caja = ? AND tipo<>'A' AND Z = 0 ORDER BY Mesa"), {caja});
     for (vm.moveFirst(); !vm.eof(); vm.moveNext())
         m.VentasPorMesa.append({vm.text(QStringLiteral("Mesa")), vm.number(QStringLiteral("Importe")), kNoEncontradoInformeX, {}, caja});
     AsignaLugaresMesas(app, m.ListaLugares, m.VentasPorMesa);
 
-    db::Recordset cm = conexionInformeX(app).execute(
+    db::Recordset cm = BasePrincipal(app).execute(
         TPV_SQL("SELECT SUM(nComensales) AS TotalComensales FROM VentasSinZeta WHERE caja = ? AND Z = 0"), {caja});
     m.Comensales = cm.isEmpty() ? 0 : int(cm.integer(QStringLiteral("TotalComensales")));
     return m;
@@ -352,7 +350,7 @@ ModeloX CalculaModeloX(App &app, const QString &caja)
 
 void GrabaX(App &app, const ModeloX &m, const CuadreX &cuadre)
 {
-    db::Connection &c = conexionInformeX(app).session();
+    db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     QVariantList valores;
     for (const MonedaConteo &mc : cuadre.Conteo)

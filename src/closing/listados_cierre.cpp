@@ -1,5 +1,6 @@
 #include "closing/listados_cierre.h"
 
+#include "core/base_principal.h"
 #include "backoffice/listados.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -20,8 +21,6 @@ namespace tpv {
 
 namespace {
 
-DataConnection &conexionListados(App &app) { return app.state<DataEnvironment>().Connection1(); }
-
 struct LineaVendida {
     double Cantidad = 0;
     QString Descripcion;
@@ -38,7 +37,7 @@ QStringList codigosFamilia(App &app, const QString &familia)
     QSet<QString> vistos{familia};
     while (!pendientes.isEmpty()) {
         const QString codigo = pendientes.takeFirst();
-        db::Recordset hijas = conexionListados(app).execute(
+        db::Recordset hijas = BasePrincipal(app).execute(
             TPV_SQL("SELECT Codigo FROM MaestroFamilia WHERE Padre = ? ORDER BY Codigo"), {codigo});
         bool tiene = false;
         for (hijas.moveFirst(); !hijas.eof(); hijas.moveNext()) {
@@ -61,14 +60,14 @@ QList<LineaVendida> lineasFamilia(App &app, const QStringList &codigos, const QS
     for (const QString &codigo : codigos) {
         db::Recordset rs =
             caja == QLatin1String("T")
-                ? conexionListados(app).execute(
+                ? BasePrincipal(app).execute(
                       TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
                               "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
                               "LineasVentasSinZeta.CodigoArticulo, VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta "
                               "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
                               "AND LineasVentasSinZeta.CodigoFamilia = ? ORDER BY LineasVentasSinZeta.Descripcion"),
                       {codigo})
-                : conexionListados(app).execute(
+                : BasePrincipal(app).execute(
                       TPV_SQL("SELECT LineasVentasSinZeta.Cantidad, LineasVentasSinZeta.Descripcion, "
                               "LineasVentasSinZeta.IvaArticulo, LineasVentasSinZeta.Numerico, "
                               "LineasVentasSinZeta.CodigoArticulo, VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta "
@@ -120,7 +119,7 @@ QStringList familias(App &app, const QString &caja, const FormaListado &f, doubl
     total = 0;
     const auto etiqueta = [](const QString &d, int n) { return AlineaIzquierda((QStringLiteral("     - ") + d).left(n), n); };
     const auto importe = [](double x) { return AlineaDerecha(FormateaDosDecimales(x), 7); };
-    db::Recordset fams = conexionListados(app).execute(TPV_SQL(
+    db::Recordset fams = BasePrincipal(app).execute(TPV_SQL(
         "SELECT DesgloseZeta, MostrarEnZeta, Codigo, Descripcion FROM MaestroFamilia WHERE MostrarEnZeta <> 0 "
         "ORDER BY Descripcion"));
     for (fams.moveFirst(); !fams.eof(); fams.moveNext()) {
@@ -189,7 +188,7 @@ QStringList ListadoMovimientosCaja(App &app, const QString &caja, int ancho)
     };
     QStringList l{linea(QStringLiteral("Listado movimientos de Caja"), "1", "1"), QString()};
     const auto bloque = [&](bool entradas) {
-        db::Recordset rs = conexionListados(app).execute(
+        db::Recordset rs = BasePrincipal(app).execute(
             entradas ? TPV_SQL("SELECT MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.Responsable, "
                                "TiposMovCaja.Descripcion FROM TiposMovCaja, MovCaja WHERE TiposMovCaja.Codigo = MovCaja.TMOVIMI "
                                "AND MovCaja.Z = 0 AND MovCaja.NCaja = ? AND MovCaja.ENTRADA <> 0 "

@@ -1,5 +1,6 @@
 #include "closing/stock_cierre.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/db_error.h"
@@ -14,8 +15,6 @@ namespace tpv {
 
 namespace {
 
-db::Connection &sesionStock(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
-
 struct Componente {
     QString Codigo;
     double Cantidad = 0;
@@ -26,7 +25,7 @@ class DescuentoStock
 public:
     explicit DescuentoStock(App &app)
         : m_app(app)
-        , m_c(sesionStock(app))
+        , m_c(SesionPrincipal(app))
     {
     }
 
@@ -108,7 +107,7 @@ private:
 void DescuentaStockCierre(App &app, const QString &caja)
 {
     DescuentoStock d(app);
-    db::Recordset rs = sesionStock(app).query(
+    db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.Cantidad FROM LineasVentasSinZeta, "
                 "VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND VentasSinZeta.Z = 0 "
                 "AND VentasSinZeta.Caja = ? ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
@@ -121,7 +120,7 @@ void DescuentaStockCierre(App &app, const QString &caja)
 
 void RecalculaStockArticulos(App &app)
 {
-    db::Connection &c = sesionStock(app);
+    db::Connection &c = SesionPrincipal(app);
     db::Recordset rs = c.query(TPV_SQL(
         "SELECT CodigoProducto, SUM(Stock) AS Suma FROM AlmacenProductos GROUP BY CodigoProducto ORDER BY CodigoProducto"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())

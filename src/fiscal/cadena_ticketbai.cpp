@@ -1,5 +1,6 @@
 #include "fiscal/cadena_ticketbai.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -28,11 +29,6 @@ const db::CommandDef kComandosCadena[] = {
      false},
 };
 TPV_REGISTER_COMMANDS(kComandosCadena);
-
-db::Connection &principalCadenaTicketbai(App &app)
-{
-    return app.state<DataEnvironment>().Connection1().session();
-}
 
 // Waits for the lock of the series while another identity holds it. With
 // `toma`, takes it as soon as it is free; without, only waits. False when
@@ -73,7 +69,7 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
 
 void insertaPendiente(App &app, const QString &documento, const QString &identidad, bool bloqueado)
 {
-    principalCadenaTicketbai(app).execute(
+    SesionPrincipal(app).execute(
         TPV_SQL("INSERT INTO FCertificadaConcatena (Caja, Documento, Serie, Fecha, SignatureValue, Bloqueado, QuienBloquea) "
                 "VALUES (?, ?, ?, ?, '', ?, ?)"),
         {app.state<AjustesCaja>().CajaDefecto.left(2), documento, documento.mid(1, 1),
@@ -92,7 +88,7 @@ QString IdentidadBloqueo(App &app, const QString &llamador)
 bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identidad)
 {
     app.state<DataEnvironment>().run(QStringLiteral("CreaBloqueoConcatena"), {serie});
-    return principalCadenaTicketbai(app).execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1, QuienBloquea = ? "
+    return SesionPrincipal(app).execute(TPV_SQL("UPDATE FCertificadaBloqueo SET Bloqueado = 1, QuienBloquea = ? "
                                           "WHERE Serie = ? AND (Bloqueado = 0 OR QuienBloquea = ?)"),
                                   {identidad, serie, identidad})
         == 1;
@@ -100,7 +96,7 @@ bool TomaBloqueoConcatena(App &app, const QString &serie, const QString &identid
 
 QString TitularBloqueoConcatena(App &app, const QString &serie)
 {
-    const db::Recordset rs = principalCadenaTicketbai(app).query(
+    const db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT QuienBloquea FROM FCertificadaBloqueo WHERE Serie = ? AND Bloqueado = 1"), {serie});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("QuienBloquea"));
 }
@@ -132,7 +128,7 @@ void DesbloqueaConcatena(App &app, const QString &serie, const QString &llamador
 {
     const QString identidad = IdentidadBloqueo(app, llamador);
     const auto r = AtrapaPaso([&] {
-        db::Connection &c = principalCadenaTicketbai(app);
+        db::Connection &c = SesionPrincipal(app);
         c.execute(TPV_SQL("UPDATE FCertificadaConcatena SET Bloqueado = 0, QuienBloquea = '' "
                           "WHERE Serie = ? AND QuienBloquea = ?"),
                   {serie, identidad});

@@ -1,5 +1,6 @@
 #include "fiscal/ticketbai.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
@@ -17,11 +18,6 @@
 namespace tpv {
 
 namespace {
-
-db::Connection &principalTicketbai(App &app)
-{
-    return app.state<DataEnvironment>().Connection1().session();
-}
 
 QDate comoFecha(const QVariant &v)
 {
@@ -60,7 +56,7 @@ void cargaEmisor(App &app)
     if (!fc.CifCertificado.isEmpty() && !fc.NombreComercialCertificado.isEmpty())
         return;
     const db::Recordset rs =
-        principalTicketbai(app).query(TPV_SQL("SELECT Cif, NombreComercial FROM FCertificada ORDER BY id"));
+        SesionPrincipal(app).query(TPV_SQL("SELECT Cif, NombreComercial FROM FCertificada ORDER BY id"));
     if (rs.isEmpty())
         throw ErrorTicketBai(QStringLiteral("No hay datos de facturación certificada (FCertificada)"));
     const QString clave = DameClavesEncriptado(app).ClaveDatosCertificado;
@@ -110,7 +106,7 @@ SoftwareTicketBai DameSoftwareTicketBai(App &app)
 
 void CargaTerritorioCertificado(App &app)
 {
-    const db::Recordset rs = principalTicketbai(app).query(TPV_SQL("SELECT Territorio FROM FCertificada ORDER BY id"));
+    const db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Territorio FROM FCertificada ORDER BY id"));
     app.state<EstadoFacturacionCertificada>().TerritorioCertificado =
         rs.isEmpty() ? QString() : rs.text(QStringLiteral("Territorio"));
 }
@@ -120,7 +116,7 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
     if (!esCodigoDocumento(documento))
         throw ErrorTicketBai(QStringLiteral("Código de documento no válido: ") + documento);
     auto &fc = app.state<EstadoFacturacionCertificada>();
-    db::Connection &c = principalTicketbai(app);
+    db::Connection &c = SesionPrincipal(app);
     cargaEmisor(app);
 
     DocumentoTicketBai doc;
@@ -231,7 +227,7 @@ bool GeneraXmlTicketBai(App &app, const QString &documento)
 
 QString DameDocumentosSinFirmar(App &app, const QString &documento)
 {
-    db::Recordset rs = principalTicketbai(app).query(
+    db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT Documento FROM FCertificadaConcatena WHERE Serie = ? AND Documento <> ? "
                 "AND (SignatureValue IS NULL OR TRIM(SignatureValue) = '') ORDER BY Id"),
         {documento.mid(1, 1), documento});
@@ -243,7 +239,7 @@ QString DameDocumentosSinFirmar(App &app, const QString &documento)
 
 bool ExisteDocumentoAFirmar(App &app, const QString &documento)
 {
-    db::Connection &c = principalTicketbai(app);
+    db::Connection &c = SesionPrincipal(app);
     if (!c.query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"), {documento}).isEmpty())
         return true;
     EscribeLog(app, QStringLiteral("No existe el documento que queremos firmar ") + documento);

@@ -1,5 +1,6 @@
 #include "payment/consultas_cobro.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
@@ -10,15 +11,13 @@ namespace tpv {
 
 namespace {
 
-db::Connection &principalConsultasCobro(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
-
 } // namespace
 
 ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
 {
     ClienteCobro c;
     const db::Recordset rs =
-        principalConsultasCobro(app).query(TPV_SQL("SELECT Nombre, Dni, SaldoActual, Descuento, Puntos, Codigo FROM Clientes WHERE CodInterno = ?"), {codInterno});
+        SesionPrincipal(app).query(TPV_SQL("SELECT Nombre, Dni, SaldoActual, Descuento, Puntos, Codigo FROM Clientes WHERE CodInterno = ?"), {codInterno});
     if (rs.isEmpty())
         return c;
     c.Existe = true;
@@ -33,7 +32,7 @@ ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
 
 double DescuentoMesa(App &app, const QString &mesa)
 {
-    const db::Recordset rs = principalConsultasCobro(app).query(TPV_SQL("SELECT Descuento FROM DefMesas WHERE nMesa = ?"), {mesa});
+    const db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Descuento FROM DefMesas WHERE nMesa = ?"), {mesa});
     if (rs.isEmpty())
         return 0;
     return rs.value(QStringLiteral("Descuento")).toDouble();

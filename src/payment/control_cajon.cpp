@@ -1,5 +1,6 @@
 #include "payment/control_cajon.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
@@ -26,8 +27,6 @@ const db::CommandDef kComandosControlCajon[] = {
     {"DevuelveCabeceraZeta", 1, "SELECT * FROM Ventas WHERE (Documento = ?)", nullptr, true},
 };
 TPV_REGISTER_COMMANDS(kComandosControlCajon);
-
-DataConnection &conexionControlCajon(App &app) { return app.state<DataEnvironment>().Connection1(); }
 
 double numeroTill(App &app, const QString &texto)
 {
@@ -69,7 +68,7 @@ void RegistraDocumentoCajon(App &app, const QString &nombre)
         return;
     const QString doc = nombre.mid(1, nombre.size() - 4);
     try {
-        conexionControlCajon(app).execute(TPV_SQL("INSERT INTO ControlTicketsCajon (doc, Fecha) VALUES (?, ?)"),
+        BasePrincipal(app).execute(TPV_SQL("INSERT INTO ControlTicketsCajon (doc, Fecha) VALUES (?, ?)"),
                               {doc, app.clock().now().date()});
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("RegistraDocumentoCajon ") + TextoError(e));
@@ -79,7 +78,7 @@ void RegistraDocumentoCajon(App &app, const QString &nombre)
 void AñadeCobroManual(App &app, const QString &doc, const QString &cobrado, const QString &devolucion,
                       bool importeManual, double cobroManual, bool tarjetas, const QString &masDatos)
 {
-    conexionControlCajon(app).execute(
+    BasePrincipal(app).execute(
         TPV_SQL("INSERT INTO ControlTicketsCajonCobrosManuales (doc, cobrado, devolucion, Operadoractual, "
                 "importemanual, cobromanual, fecha, Tarjetas, MasDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {doc, numeroTill(app, cobrado), numeroTill(app, devolucion), app.state<EstadoVenta>().NombreOperadorActual,
@@ -99,7 +98,7 @@ void GrabaCobroManual(App &app, const QString &doc, const QString &cobrado, cons
 
 bool ExisteDocumentoControlCajon(App &app, const QString &doc)
 {
-    return conexionControlCajon(app)
+    return BasePrincipal(app)
                .execute(TPV_SQL("SELECT nlinea FROM ControlTicketsCajon WHERE doc = ?"), {doc})
                .recordCount()
            > 0;
@@ -122,7 +121,7 @@ namespace {
 
 db::Recordset cobrosManuales(App &app, const QString &doc)
 {
-    return conexionControlCajon(app).execute(
+    return BasePrincipal(app).execute(
         TPV_SQL("SELECT cobrado, devolucion FROM ControlTicketsCajonCobrosManuales WHERE doc = ? OR doc = ? "
                 "ORDER BY nlinea"),
         {doc, NormalizaCodigoDocumento(doc)});
@@ -155,7 +154,7 @@ void CargaCobroManualDocumento(App &app, const QString &doc)
 QString DameImporteCobradoDocumento(App &app, const QString &doc)
 {
     try {
-        db::Recordset rs = conexionControlCajon(app).execute(
+        db::Recordset rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT ImporteCobrado FROM Cobros WHERE NDocumento = ? OR NDocumento = ?"),
             {doc, NormalizaCodigoDocumento(doc)});
         if (rs.eof())
@@ -191,7 +190,7 @@ void RenumeraDocumentoSinZeta(App &app, const QString &antiguo, const QString &n
     const QString tipo = nuevo.left(1);
     const QString serie = nuevo.mid(1, 1);
     const QString numero = textoNumeroControlCajon(fmt::parseNumber(nuevo.mid(2)).value_or(0.0));
-    auto &c = conexionControlCajon(app);
+    auto &c = BasePrincipal(app);
     c.execute(TPV_SQL("UPDATE LineasVentasSinZeta SET Documento = ? WHERE Documento = ?"), {nuevo, antiguo});
     c.execute(TPV_SQL("UPDATE VentasSinZeta SET Tipo = ?, Numero = ?, Serie = ?, Documento = ? WHERE Documento = ?"),
               {tipo, numero, serie, nuevo, antiguo});
@@ -210,7 +209,7 @@ void RenumeraDocumentoControlCajon(App &app, const QString &antiguo, const QStri
         }
         const QString a = CodigoDocumentoCorto(antiguo);
         const QString n = CodigoDocumentoCorto(nuevo);
-        auto &c = conexionControlCajon(app);
+        auto &c = BasePrincipal(app);
         c.execute(TPV_SQL("UPDATE ControlTicketsCajon SET doc = ? WHERE doc = ?"), {n, a});
         c.execute(TPV_SQL("UPDATE ControlTicketsCajonCobrosManuales SET doc = ? WHERE doc = ?"), {n, a});
     } catch (const std::exception &) {

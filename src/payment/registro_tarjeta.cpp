@@ -1,5 +1,6 @@
 #include "payment/registro_tarjeta.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
@@ -14,11 +15,6 @@ namespace {
 QString enRegistroTarjeta(const QStringList &lista, int i)
 {
     return i < lista.size() ? lista.at(i) : QString();
-}
-
-db::Connection &principalRegistroTarjeta(App &app)
-{
-    return app.state<DataEnvironment>().Connection1().session();
 }
 
 // The answer's amount is in cents, digits with an optional sign.
@@ -86,7 +82,7 @@ bool GrabaPagoTarjeta(App &app, const QString &referencia, const QString &docume
             throw std::runtime_error("Modo de verificación no válido: " + enRegistroTarjeta(respuesta, 17).toStdString());
         if (!importe)
             throw std::runtime_error("Importe no válido: " + enRegistroTarjeta(respuesta, 10).toStdString());
-        principalRegistroTarjeta(app).execute(
+        SesionPrincipal(app).execute(
             TPV_SQL("INSERT INTO TARJETA_VENTAS (doc, Fecha, Hora, Tipo, NombreComercio, PoblacionComercio, Firma, FUC, "
                     "ARC, HCP, IdAplicacion, NombreAplicacion, Nautorizacion, NoperacionPAYTEF, importe, NTarjeta, "
                     "TipoTarjeta, numeroCopias, MasDatos, MasDatos2, MasDatos3, DCC, DCC2) "
@@ -118,7 +114,7 @@ QString NormalizaDocumentoTarjeta(const QString &documento)
 
 QString DameTarjetaDocumento(App &app, const QString &documento)
 {
-    const db::Recordset rs = principalRegistroTarjeta(app).query(
+    const db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT NTarjeta, NombreAplicacion FROM TARJETA_VENTAS WHERE doc = ? ORDER BY nlinea"),
         {NormalizaDocumentoTarjeta(documento)});
     if (rs.isEmpty())

@@ -1,5 +1,6 @@
 #include "printing/ticket_documento.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
@@ -18,8 +19,6 @@
 namespace tpv {
 
 namespace {
-
-db::Connection &principalTicketDocumento(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
 
 QString nombreTipo(App &app, const QString &tipo)
 {
@@ -43,7 +42,7 @@ QByteArray BytesReciboDocumento(App &app, const ReciboDocumento &recibo, int anc
 {
     if (ancho < 24 || ancho > 80)
         ancho = 40;
-    db::Connection &c = principalTicketDocumento(app);
+    db::Connection &c = SesionPrincipal(app);
     const db::Recordset cab =
         c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {recibo.Documento});
     if (cab.isEmpty())

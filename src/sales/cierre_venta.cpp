@@ -1,5 +1,6 @@
 #include "sales/cierre_venta.h"
 
+#include "core/base_principal.h"
 #include "access/visor_totales.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -59,7 +60,6 @@ const db::CommandDef kComandosCierreVenta[] = {
 TPV_REGISTER_COMMANDS(kComandosCierreVenta);
 
 DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
-db::Connection &principalCierreVenta(App &app) { return entorno(app).Connection1().session(); }
 
 double numeroCierreVenta(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
 
@@ -131,7 +131,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
     auto &de = entorno(app);
-    db::Connection &c = principalCierreVenta(app);
+    db::Connection &c = SesionPrincipal(app);
 
     db::Transaction tx(c);
     EscribeLog(app, QStringLiteral("Transaccion Ini"));

@@ -1,5 +1,6 @@
 #include "startup/arranque_certificado.h"
 
+#include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
@@ -23,8 +24,6 @@ namespace tpv {
 
 namespace {
 
-db::Connection &principalArranqueCertificado(App &app) { return app.state<DataEnvironment>().Connection1().session(); }
-
 // An important notice, then the program ends.
 [[noreturn]] void terminaArranqueCertificado(App &app, const QString &texto)
 {
@@ -34,7 +33,7 @@ db::Connection &principalArranqueCertificado(App &app) { return app.state<DataEn
 
 bool hayActivoCertificado(App &app)
 {
-    return !principalArranqueCertificado(app).query(TPV_SQL("SELECT fecha FROM ActivoCertificado")).isEmpty();
+    return !SesionPrincipal(app).query(TPV_SQL("SELECT fecha FROM ActivoCertificado")).isEmpty();
 }
 
 // Certified invoicing on for this start: the offline emergency database is
@@ -60,13 +59,13 @@ void CompruebaModoPruebasTbai(App &app)
 
 void CreaActivoCertificado(App &app)
 {
-    principalArranqueCertificado(app).execute(TPV_SQL("INSERT INTO ActivoCertificado (fecha) VALUES (?)"),
+    SesionPrincipal(app).execute(TPV_SQL("INSERT INTO ActivoCertificado (fecha) VALUES (?)"),
                                               {app.clock().today()});
 }
 
 void CompruebaCaducidadCertificado(App &app)
 {
-    const db::Recordset rs = principalArranqueCertificado(app).query(
+    const db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT FechaCaducaCertificado FROM FCertificada ORDER BY id"));
     if (rs.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("FCertificada sin filas"));
@@ -101,7 +100,7 @@ void ArrancaFacturacionCertificada(App &app)
             CompruebaCertificadoInicio(app);
             return;
         }
-        const db::Recordset rs = principalArranqueCertificado(app).query(
+        const db::Recordset rs = SesionPrincipal(app).query(
             TPV_SQL("SELECT Activo, FechaAlta FROM FCertificada ORDER BY id"));
         if (rs.isEmpty() || !rs.yes(QStringLiteral("Activo")))
             return;
