@@ -1,5 +1,7 @@
 #include "sales/salida_cobro.h"
 
+#include "printing/imprimir_documento.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
@@ -71,8 +73,10 @@ bool imprimePuertoSalidaCobro(App &app, const QString &puerto, const QString &ti
     return true;
 }
 
-// The whole sales ticket of the stored document as a raw spooler job.
-bool imprimeSpoolSalidaCobro(App &app, const QString &impresora)
+// The stored document on a printer that is not a port: the whole sales
+// ticket as a raw spooler job, a print-job file or a drawn page, by the
+// printer's name.
+bool imprimeGuardadoSalidaCobro(App &app, const QString &tipo)
 {
     const auto &cierre = app.state<EstadoCierreVenta>();
     const auto &cobro = app.state<EstadoCobro>();
@@ -88,7 +92,7 @@ bool imprimeSpoolSalidaCobro(App &app, const QString &impresora)
     doc.EntregadoDocumento = datos.EntregadoDocumento;
     doc.CambioDocumento = datos.CambioDocumento;
     doc.CambioNoDevuelto = cobro.HayPropina;
-    return ImprimeDocumentoSpool(app, impresora, cierre.IvaIncluido, false);
+    return ImprimirDocumentoImpresora(app, cierre.IvaIncluido, false, tipo);
 }
 
 } // namespace
@@ -119,10 +123,7 @@ bool ImprimirDocumentoImpresora(App &app, const QString &tipo)
     const auto r = AtrapaPaso([&]() -> bool {
         if (EsImpresoraPuerto(nombre))
             return imprimePuertoSalidaCobro(app, nombre, tipo, 1);
-        if (EsImpresoraTicket(nombre) && !EsImpresoraOpos(nombre))
-            return imprimeSpoolSalidaCobro(app, nombre);
-        Aviso(app, QStringLiteral("No se puede imprimir en ") + nombre + QStringLiteral(": impresora no disponible en este terminal"));
-        return false;
+        return imprimeGuardadoSalidaCobro(app, tipo);
     });
     if (!r) {
         EscribeLog(app, QStringLiteral("imprimir factura") + r.error());

@@ -4,6 +4,8 @@
 // empty the table and print the receipt; a cancelled payment leaves
 // everything as it was; a failure stores nothing.
 #include "sales/cierre_venta.h"
+#include "platform/print_output.h"
+#include "sales/tickets_anulacion.h"
 #include "printing/spool_impresora.h"
 
 #include "fiscal/encriptado.h"
@@ -254,6 +256,34 @@ TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDo
     // Nothing reached the port receipt, and the job ended with the cut.
     EXPECT_FALSE(impreso().contains("TOTAL"));
     EXPECT_TRUE(bytes.endsWith("\x1bi\r\n")) << bytes.toHex(' ').constData();
+}
+
+// A page printer gets the stored document drawn with the invoice layout.
+TEST_P(CierreVentaScreen, APagePrinterGetsTheStoredDocumentDrawn)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("HP CAJA");
+    t->state<AjustesImpresion>().NFacturasEmitir = 1;
+    QStringList impresoras;
+    const QString pdf = t.folder().file(QStringLiteral("pagina.pdf"));
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"HP CAJA"; };
+    sistema.ImpresoraActual = QStringLiteral("Predeterminada");
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        impresoras << nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.PulsaBillete(1);  // 200
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos().recordCount(), 1);
+    EXPECT_EQ(impresoras, QStringList{QStringLiteral("HP CAJA")});
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(impreso().isEmpty());
 }
 
 TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
