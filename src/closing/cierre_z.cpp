@@ -249,32 +249,23 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
 
     // Cancelled articles and cancelling documents.
     if (pc.MostrarAnulaZeta) {
-        const auto anulados = [&](db::Recordset rs, double *total) {
-            if (total)
-                *total = rs.isEmpty() ? 0 : rs.number(QStringLiteral("Total"));
-            return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("nAnulados"));
+        // One pass over the period's cancellations: the count by how far
+        // each got printed, and the amount of them all.
+        const db::Recordset rs = BasePrincipal(app).execute(
+            TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados, "
+                    "SUM(CASE WHEN Impreso <> 0 THEN 1 ELSE 0 END) AS nImpresos, "
+                    "SUM(CASE WHEN ImpresoLugar <> 0 THEN 1 ELSE 0 END) AS nCocina, "
+                    "SUM(CASE WHEN Impreso = 0 AND ImpresoLugar = 0 THEN 1 ELSE 0 END) AS nSinImprimir "
+                    "FROM Anulaciones WHERE Familia <> '00' AND Z = 0 AND Caja = ?"),
+            {caja});
+        const auto cuenta = [&rs](const char *columna) {
+            return rs.isEmpty() ? 0 : rs.integer(QString::fromLatin1(columna));
         };
-        double totalAnulado = 0;
-        const qlonglong impresos = anulados(
-            BasePrincipal(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
-                                          "WHERE Familia <> '00' AND Z = 0 AND Impreso <> 0 AND Caja = ?"),
-                                  {caja}),
-            nullptr);
-        const qlonglong cocina = anulados(
-            BasePrincipal(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
-                                          "WHERE Familia <> '00' AND Z = 0 AND ImpresoLugar <> 0 AND Caja = ?"),
-                                  {caja}),
-            nullptr);
-        const qlonglong sinImprimir = anulados(
-            BasePrincipal(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
-                                          "WHERE Familia <> '00' AND Z = 0 AND Impreso = 0 AND ImpresoLugar = 0 AND Caja = ?"),
-                                  {caja}),
-            nullptr);
-        const qlonglong todos = anulados(
-            BasePrincipal(app).execute(TPV_SQL("SELECT SUM(Pvp) AS Total, COUNT(Z) AS nAnulados FROM Anulaciones "
-                                          "WHERE Familia <> '00' AND Z = 0 AND Caja = ?"),
-                                  {caja}),
-            &totalAnulado);
+        const qlonglong impresos = cuenta("nImpresos");
+        const qlonglong cocina = cuenta("nCocina");
+        const qlonglong sinImprimir = cuenta("nSinImprimir");
+        const qlonglong todos = cuenta("nAnulados");
+        const double totalAnulado = rs.isEmpty() ? 0 : rs.number(QStringLiteral("Total"));
         if (todos != 0) {
             inf.separador();
             inf.columnas(QStringLiteral("N articulos cancelados"), T0, T1);

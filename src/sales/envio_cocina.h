@@ -55,8 +55,9 @@ private:
 bool HayLineasParaImpresora(App &app, const ImpresoraRemota &impresora);
 // Some line with a place other than "0" is not in the kitchen (memory flag).
 bool HayAlgoNuevoEnLaComanda(App &app);
-// Every line of the table has its stored kitchen flag. A read failure is
-// logged ("EstaTodoImpreso") and counts as not sent.
+// Every line of the table has its stored kitchen flag. A read failure
+// writes a day-log line naming this function and counts as not sent
+// (false, unless the table has no lines).
 bool EstaTodoImpreso(App &app);
 // No line with a place other than "0" is without its stored kitchen flag.
 bool NadaNuevoParaCocina(App &app);

@@ -73,11 +73,11 @@ bool ofertasclientesvarios(App &app);
 // off.
 bool AplicaOfertasVenta(App &app);
 
-// The sale's amounts from LineasTicket and DescuentoActual: VAT breakdown
-// and TotalesVenta, TotalACobrar (two decimals), IvaACobrar ("0" when the
-// prices include VAT), ImporteSinIva, the discount taken (ImporteDescontado,
-// DescuentoDocumento, ImporteDescuentoDocumento) and the points the sale
-// earns (PuntosVenta).
+// Fills the sale's amounts from LineasTicket and DescuentoActual: the VAT
+// breakdown and TotalesVenta, TotalACobrar (two decimals), IvaACobrar ("0"
+// when the prices include VAT), ImporteSinIva, the discount fields
+// ImporteDescontado, DescuentoDocumento and ImporteDescuentoDocumento, and
+// PuntosVenta, the loyalty points of the lines.
 void CalculaTotalesVenta(App &app, bool ivaIncluido);
 
 // Loyalty points of the lines: per line with an amount above 0, the whole
