@@ -3,6 +3,9 @@
 -- Desktop dialect: yes/no values as true/false, dates as 'yyyy-mm-dd'.
 
 INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'TPV1');
+-- Its session, open since the till first started; never closed yet.
+INSERT INTO EstadoSesion (Ncaja, Estado, FechaInicio, FechaCierre, UltimaApertura)
+  VALUES ('1', true, '2024-01-08 09:00:00', '2003-01-01', '0000');
 
 INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 0);
 INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('FA', 0);

@@ -34,3 +34,8 @@ INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, 
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('OPERADORES', 'DESCUENTO', '1234', true, true, 'Descuentos');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('OPERADORES', 'C_ANULA', '1234', false, false, 'Anular documentos');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('OPERADORES', 'C_B_LINEA', '1234', true, true, 'Borrar lineas');
+
+-- Opening a closed till session: the administrator's group holds the
+-- right, and the opening password 1234 opens it for anyone.
+INSERT INTO claves (codigo, valor, descripcion) VALUES ('SESION', '1234', 'Abrir sesion');
+INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'SESION', '1234', true, false, 'Abrir sesion');

@@ -59,7 +59,20 @@ QString TomaRespuesta(App &app)
     return respuesta;
 }
 
-// The system-wide value of the key opens it; a value "0" or blank is none.
+// True when the group is one of the list's '#'-ended names (whole names).
+bool GrupoEnLista(const QString &grupo, const QString &grupos)
+{
+    if (grupo.isEmpty())
+        return false;
+    const QStringList nombres = grupos.split(u'#');
+    for (int i = 0; i + 1 < nombres.size(); ++i)  // the text after the last '#' ends no name
+        if (nombres[i] == grupo)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool EsValorDeClave(App &app, const QString &permiso, const QString &credencial)
 {
     auto &entorno = app.state<DataEnvironment>();
@@ -76,19 +89,6 @@ bool EsValorDeClave(App &app, const QString &permiso, const QString &credencial)
     return valor == credencial;
 }
 
-// True when the group is one of the list's '#'-ended names (whole names).
-bool GrupoEnLista(const QString &grupo, const QString &grupos)
-{
-    if (grupo.isEmpty())
-        return false;
-    const QStringList nombres = grupos.split(u'#');
-    for (int i = 0; i + 1 < nombres.size(); ++i)  // the text after the last '#' ends no name
-        if (nombres[i] == grupo)
-            return true;
-    return false;
-}
-
-} // namespace
 
 bool DebePedirClave(App &app, const QString &codigoOperador, const QString &permiso)
 {

@@ -42,6 +42,10 @@ bool PideClaveOperacion(App &app, const QString &codigoOperador, const QString &
 // True when the person belongs to one of them.
 bool PideClaveGrupo(App &app, const QString &texto, const QString &grupos);
 
+// The system-wide value of the key (table Claves) equals the credential; a
+// value "0" or blank opens nothing. Database errors reach the caller.
+bool EsValorDeClave(App &app, const QString &permiso, const QString &credencial);
+
 // Shows the password dialog modally: FrmClaveHuella in fingerprint mode,
 // else FrmClave. The caller sets TextoMensaje before and reads
 // DialogoCancelado and ValorDevuelto after.

@@ -6,6 +6,8 @@
 #include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/estado_mesas.h"
+#include "core/estado_sesion.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/numeracion.h"
@@ -773,12 +775,15 @@ int SiguienteNumeroZeta(App &app, const QString &caja)
     return int(qMax(contador, maximo) + 1);
 }
 
-ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
+// The closing itself; its transaction rolls back when a step throws.
+static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &d)
 {
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     ResultadoCierreZ r;
     const QString caja = d.CajaZeta;
+    if (!d.Test && !d.CajaSesion.isEmpty())
+        CierraSesionCierreZ(app, d.CajaSesion);
     // The balance the operator counted against, before the closing's own
     // movements.
     const bool comisionesACaja = app.state<ParametrosCierre>().ComisionesACaja;
@@ -900,6 +905,42 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
     EscribeLog(app, QStringLiteral("Transaccion finalizada con exito "));
     // The emergency database's copy of the counter, on its own connection.
     GrabaCodigoEmergencias(app, numero, QStringLiteral("Z") + caja);
+    return r;
+}
+
+void CierraSesionCierreZ(App &app, const QString &caja)
+{
+    const FilaEstadoSesion sesion = LeeEstadoSesion(app, caja);
+    if (sesion.Existe)
+        CierreSesion(app, false, app.clock().today(), caja);
+    else
+        GrabaEstadoSesion(app, true, FechaCierreSinCierre(), QDateTime(app.clock().today(), app.clock().time()), caja,
+                          QStringLiteral("0000"));
+}
+
+ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
+{
+    // The session row is marked outside the closing's transaction: after a
+    // failure it stays open with its start and "FALLO"; after a completed
+    // closing it is closed, started now, with "AUTO". A test closing leaves
+    // it as it was.
+    const auto marcaSesion = [&](bool estado, const QDateTime &inicio, const QString &marca) {
+        if (d.Test)
+            return;
+        try {
+            InicioSesion(app, estado, inicio, marca, d.CajaZeta);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("Sesion cierre ") + TextoError(e));
+        }
+    };
+    ResultadoCierreZ r;
+    try {
+        r = TransaccionCierreCaja(app, d);
+    } catch (...) {
+        marcaSesion(true, d.FechaInicioSesion, QStringLiteral("FALLO"));
+        throw;
+    }
+    marcaSesion(false, QDateTime(app.clock().today(), app.clock().time()), QStringLiteral("AUTO"));
     return r;
 }
 

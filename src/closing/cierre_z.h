@@ -62,6 +62,9 @@ struct DatosCierreZ {
     bool Test = false;            // run everything, keep nothing
     bool ModoContarDinero = false;  // the cash was counted by denomination
     bool TodasCajas = false;      // part of a closing of every till
+    // The till whose session the closing closes in its transaction (the
+    // terminal's own in a one-till closing); empty: none.
+    QString CajaSesion;
 };
 
 struct ResultadoCierreZ {
@@ -81,7 +84,16 @@ int SiguienteNumeroZeta(App &app, const QString &caja);
 
 // Closes the till's open period in one transaction on Connection1, which
 // is committed, or rolled back in test mode. Throws (having rolled back
-// everything) when any step fails.
+// everything) when any step fails. The session of CajaSesion is closed in
+// the transaction; afterwards the session row of CajaZeta is marked closed
+// "AUTO" (started now) after a committed closing, or open "FALLO" (started
+// at FechaInicioSesion) after a failed one. A test closing touches no
+// session.
 ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &datos);
+
+// Closes a till's session as a Z closing does (closing date today); a till
+// without a session row gets one, open, started now. Errors reach the
+// caller.
+void CierraSesionCierreZ(App &app, const QString &caja);
 
 } // namespace tpv

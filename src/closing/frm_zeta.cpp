@@ -12,6 +12,10 @@
 #include "closing/controles_cierre.h"
 #include "closing/detalle_x.h"
 #include "closing/frm_cuadre_caja.h"
+#include "access/fichaje_salida.h"
+#include "access/recibo_inicio_caja.h"
+#include "core/estado_sesion.h"
+#include "platform/machine_settings.h"
 #include "closing/listados_cierre.h"
 #include "payment/comandos_cajon.h"
 #include "printing/cajon_dinero.h"
@@ -487,6 +491,13 @@ bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
         Aviso(m_app, QStringLiteral("Cierre en test concluido"));
         MuestraListado(m_app, UltimoCierre.Informe, this);
     } else {
+        // The cash left starts the next period: its receipt.
+        if (datos.DineroDejarCaja > 0
+            && m_app.machineSettings().getSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("ReciboCaja"),
+                                                  QStringLiteral("SI"))
+                   == QLatin1String("SI"))
+            IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
+                        [&] { ImprimeInicioCaja(m_app, datos.DineroDejarCaja, datos.CajaZeta, QString()); });
         // The drawer opens for the cash withdrawn, unless it was opened for the count.
         if (!CajonAbiertoZeta) {
             CajonAbiertoZeta = true;
@@ -585,6 +596,7 @@ void FrmZeta::Command1_Click()
     auto comprobado = IntentaPaso(m_app, QStringLiteral("CompruebaPendientesCierre "),
                                   [&] { return CompruebaPendientesCierre(m_app); });
     if (!comprobado || !comprobado.valor()) {
+        FichaSalidaZeta();
         m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);
         reject();
         return;
@@ -593,6 +605,30 @@ void FrmZeta::Command1_Click()
                                         ModoContarDinero ? QStringLiteral("SI") : QStringLiteral("NO"));
     const bool test = ModoTest();
     const QDateTime inicio = QDateTime(m_app.clock().today(), m_app.clock().time());
+    const QString cajaTerminal = m_app.state<AjustesCaja>().CajaDefecto;
+    // The closing closes this terminal's session: a closed one closes
+    // nothing, and an open one is closed only when the operator agrees. A
+    // test closing leaves the sessions alone.
+    FilaEstadoSesion sesion;
+    if (!test) {
+        auto leida = IntentaPaso(m_app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(m_app, cajaTerminal); });
+        if (leida)
+            sesion = leida.valor();
+        if (sesion.Existe && !sesion.Estado) {
+            if (CajaElegidaZeta != kTodas)
+                EscribeLog(m_app, QStringLiteral("entramos por el famoso else"));
+            FichaSalidaZeta();
+            m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);
+            EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
+            Command2->show();  // nothing to close: the screen can still be left
+            return;
+        }
+        if (!Pregunta(m_app, QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar la "
+                                            "sesión ¿Desea Cerrar la Sesión?"))) {
+            reject();
+            return;
+        }
+    }
     if (CajaElegidaZeta == kTodas) {
         // Every till with sales closes in turn; the computer withdraws what
         // each should hold. The summary of all tills goes before the first
@@ -606,12 +642,22 @@ void FrmZeta::Command1_Click()
             if (List1[i] == kTodas)
                 continue;
             auto cuadre = IntentaPaso(m_app, QStringLiteral("FrmZeta "), [&] { return CalculaCuadreCaja(m_app, List1[i], m_app.state<ParametrosCierre>().ComisionesACaja); });
-            if (!cuadre || cuadre.valor().TotalVentasCaja <= 0)
+            if (!cuadre || cuadre.valor().TotalVentasCaja <= 0) {
+                // A till without sales is not closed, but its session is.
+                if (!test)
+                    IntentaPaso(m_app, QStringLiteral("CierreSesion "), [&] { CierraSesionCierreZ(m_app, List1[i]); });
                 continue;
+            }
             DatosCierreZ datos;
             datos.CajaZeta = List1[i];
             datos.NombreCajaZeta = Cajas->itemText(int(i));
             datos.FechaInicioSesion = inicio;
+            if (!test) {
+                datos.CajaSesion = List1[i];
+                auto leida = IntentaPaso(m_app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(m_app, List1[i]); });
+                if (leida && leida.valor().Existe && leida.valor().FechaInicio.isValid())
+                    datos.FechaInicioSesion = leida.valor().FechaInicio;
+            }
             datos.DineroRetirar = cuadre.valor().Teorico();
             datos.DineroContado = cuadre.valor().Teorico();
             datos.Test = test;
@@ -626,7 +672,9 @@ void FrmZeta::Command1_Click()
         DatosCierreZ datos;
         datos.CajaZeta = CajaZeta;
         datos.NombreCajaZeta = NombreCajaZeta;
-        datos.FechaInicioSesion = inicio;
+        datos.FechaInicioSesion = sesion.Existe && sesion.FechaInicio.isValid() ? sesion.FechaInicio : inicio;
+        if (!test)
+            datos.CajaSesion = cajaTerminal;
         datos.DineroRetirar = DineroRetirar;
         datos.DineroDejarCaja = DineroDejarCaja;
         datos.DineroContado = DineroContado.isEmpty() ? Cuadre.Teorico() : LeeImporte(DineroContado);
@@ -637,9 +685,16 @@ void FrmZeta::Command1_Click()
         datos.ModoContarDinero = ModoContarDinero;
         CierraCaja(datos);
     }
+    if (!test)
+        FichaSalidaZeta();
     m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);
     EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
     accept();
+}
+
+void FrmZeta::FichaSalidaZeta()
+{
+    IntentaPaso(m_app, QStringLiteral("FichaSalidaCierreCaja "), [&] { FichaSalidaCierreCaja(m_app); });
 }
 
 void FrmZeta::Command2_Click()

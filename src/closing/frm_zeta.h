@@ -97,6 +97,8 @@ private:
     // After a committed closing: the report to the e-mail outbox and the
     // closing figures to the CCTV link, each when configured.
     void EnviaInformesZeta(const DatosCierreZ &datos);
+    // The attendance exits of a closing (the final step of the command).
+    void FichaSalidaZeta();
     // The amount typed or counted for a grid; false when cancelled.
     bool PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe);
 

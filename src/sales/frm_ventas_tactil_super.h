@@ -240,6 +240,9 @@ public:
     // The exit key: the exit dialog FrmSalir (which judges SALIR_WIN2), then
     // the shutdown screen or the end of the program.
     void Command1_Click();
+    // The closing key: the automatic kitchen send, then (not at the orders
+    // table) the closing menu and the lock of a session a Z closing closed.
+    void CmdCierre_Click();
     // The notice "Opción no disponible" of a key whose work is not built.
     void noDisponible();
     // Connects every command key and the clock (from instalaAcciones).

@@ -6,6 +6,10 @@
 
 #include "access/frm_apagar.h"
 #include "access/frm_salir.h"
+#include "access/sesion_inicio.h"
+#include "core/avisos.h"
+#include "sales/total_mesa.h"
+#include "state/ajustes_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "core/errores.h"
 #include "core/app.h"
@@ -47,11 +51,9 @@ void FrmVentasTactilSuper::conectaTeclas()
         RefrescaControles();
     });
 
-    // The closing key opens the closing menu (X report and Z closing).
-    connect(CmdCierre, &QAbstractButton::clicked, this, [this] {
-        MuestraMenuCierres(m_app, this);
-        RefrescaControles();
-    });
+    // The closing key opens the closing menu (X report and Z closing);
+    // after a Z closing the till stays locked until its session opens again.
+    connect(CmdCierre, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdCierre_Click);
 
     // The pre-ticket key prints the bill of the open table.
     connect(CmdF1, &QAbstractButton::clicked, this, [this] {
@@ -136,6 +138,28 @@ std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()
     if (pg.PlaningGrafico)
         return std::make_unique<frmPlanoGrafico>(m_app, this);
     return std::make_unique<FrmPlaning>(m_app, this);
+}
+
+void FrmVentasTactilSuper::CmdCierre_Click()
+{
+    try {
+        EnvioAutococinaPantalla(m_app, *this);
+        if (m_app.state<EstadoVenta>().MesaActual == m_app.state<AjustesCaja>().PedidosMesa) {
+            AvisoTemporal(m_app, QStringLiteral("Deshabilitado desde mesa pedidos"));
+            return;
+        }
+        if (GuardaLlaveDallas(m_app))
+            return;
+        MuestraBotonTotal(m_app, false);
+        RefrescaControles();
+        MuestraMenuCierres(m_app, this);
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        PonerFocoCodigo(m_app);
+        CalculaestadoSesionSalir(m_app);
+        RefrescaControles();
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Error en caja ") + TextoError(e));
+    }
 }
 
 void FrmVentasTactilSuper::Command1_Click()

@@ -4,6 +4,7 @@
 #include "closing/cierre_z.h"
 
 #include "cierres_fixture.h"
+#include "core/estado_sesion.h"
 #include "core/mensajes.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -141,6 +142,51 @@ TEST_P(CierreZTest, AFailedClosingLeavesTheDatabaseAsItWas)
     const QStringList antes = volcado();
     EXPECT_ANY_THROW(RealizaCierreCaja(t.app(), datos()));
     EXPECT_EQ(volcado(), antes);
+}
+
+// The session row after a test closing (untouched), a failed one (open,
+// its start kept, "FALLO") and a completed one (closed today, "AUTO").
+TEST_P(CierreZTest, TheClosingClosesTheSessionAndMarksHowItEnded)
+{
+    periodo();
+    const auto sesion = [&](const QString &caja) { return LeeEstadoSesion(t.app(), caja); };
+    const FilaEstadoSesion inicial = sesion(QStringLiteral("1"));
+    ASSERT_TRUE(inicial.Existe && inicial.Estado);
+    DatosCierreZ d = datos();
+    d.CajaSesion = QStringLiteral("1");
+    d.Test = true;
+    RealizaCierreCaja(t.app(), d);
+    FilaEstadoSesion s = sesion(QStringLiteral("1"));
+    EXPECT_TRUE(s.Estado);
+    EXPECT_EQ(s.UltimaApertura, inicial.UltimaApertura);
+    EXPECT_EQ(s.FechaInicio, inicial.FechaInicio);
+
+    d.Test = false;
+    exec("INSERT INTO Ventas (Documento, Caja, Z, Importe) VALUES ('TA0000000000001', '1', 1, 12.5)");
+    EXPECT_ANY_THROW(RealizaCierreCaja(t.app(), d));
+    s = sesion(QStringLiteral("1"));
+    EXPECT_TRUE(s.Estado);
+    EXPECT_EQ(s.UltimaApertura, QStringLiteral("FALLO"));
+    EXPECT_EQ(s.FechaInicio, d.FechaInicioSesion);
+    EXPECT_EQ(s.FechaCierre, FechaCierreSinCierre());
+
+    exec("DELETE FROM Ventas");
+    RealizaCierreCaja(t.app(), d);
+    s = sesion(QStringLiteral("1"));
+    EXPECT_FALSE(s.Estado);
+    EXPECT_EQ(s.UltimaApertura, QStringLiteral("AUTO"));
+    EXPECT_EQ(s.FechaCierre, QDate(2024, 3, 5));
+    EXPECT_EQ(s.FechaInicio, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+
+    // A till that never had a session gets its row, closed by the closing.
+    ASSERT_FALSE(sesion(QStringLiteral("2")).Existe);
+    DatosCierreZ d2 = datos(QStringLiteral("2"));
+    d2.CajaSesion = QStringLiteral("2");
+    RealizaCierreCaja(t.app(), d2);
+    s = sesion(QStringLiteral("2"));
+    EXPECT_TRUE(s.Existe);
+    EXPECT_FALSE(s.Estado);
+    EXPECT_EQ(s.UltimaApertura, QStringLiteral("AUTO"));
 }
 
 TEST_P(CierreZTest, AnEmptyPeriodStillClosesWithItsSummary)

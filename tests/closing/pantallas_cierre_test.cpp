@@ -4,9 +4,11 @@
 #include "access/frm_clave.h"
 #include "backoffice/listados.h"
 #include "closing/controles_cierre.h"
+#include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
+#include "core/estado_sesion.h"
 #include "core/mensajes.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -74,6 +76,17 @@ protected:
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
             *texto = t->state<EstadoDialogos>().TextoMensaje;
             ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+
+    // The question about this terminal's open session, answered yes or no.
+    void sesionAbierta(bool cerrar = true)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, cerrar](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar la sesión "
+                                     "¿Desea Cerrar la Sesión?"));
+            ScriptedDialogs::clickButton(cerrar ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
         });
     }
 
@@ -321,6 +334,7 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
 
     // Parked tickets: the closing asks only where that is allowed.
     exec("DELETE FROM Aparcados");
+    sesionAbierta();
     QStringList vistos;
     t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
         vistos << static_cast<FrmImprimir &>(d).List1->item(6)->text().trimmed();
@@ -367,6 +381,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     }
     FrmZeta z(t.app());
     z.show();
+    sesionAbierta();
     t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
     QString aviso;
     mensaje(&aviso);
@@ -466,6 +481,7 @@ TEST_P(CierresScreen, AllTillsCloseInTurnAfterTheirSummary)
     z.Cajas->setCurrentIndex(2);
     EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre de todas las cajas"));
     EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("145,50"));
+    sesionAbierta();
     QStringList primero;
     t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
         auto *lista = static_cast<FrmImprimir &>(d).List1;
@@ -500,6 +516,64 @@ TEST_P(CierresScreen, OpenTablesRefuseTheClosingAndCloseTheScreen)
     z.Command1->click();
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Las siguientes mesas estan Abiertas")));
     EXPECT_FALSE(z.isVisible());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+}
+
+TEST_P(CierresScreen, TheZClosesThisTerminalsSessionAndPrintsTheTillStart)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    FrmZeta z(t.app());
+    z.show();
+    // 80 counted, 18,50 left in the till for the next period.
+    teclado(QStringLiteral("80"));
+    z.MSHCuadre_Click();
+    t.dialogs().expect(QStringLiteral("FrmCuadreCaja"), [](QDialog &d) {
+        auto &cuenta = static_cast<FrmCuadreCaja &>(d);
+        for (int fila : {5, 6, 7, 8, 9})  // 10 + 5 + 2 + 1 + 0,50
+            cuenta.PonCantidad(fila, 1);
+        cuenta.CmdAceptar_Click();
+    });
+    z.MshTotalCaja_Click();
+    sesionAbierta();
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+    QString aviso;
+    mensaje(&aviso);
+    z.Command1->click();
+    const FilaEstadoSesion s = LeeEstadoSesion(t.app(), QStringLiteral("1"));
+    EXPECT_FALSE(s.Estado);
+    EXPECT_EQ(s.UltimaApertura, QStringLiteral("AUTO"));
+    EXPECT_EQ(s.FechaCierre, QDate(2024, 3, 5));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1 AND InicioSesion = ?"),
+                     {QDateTime(QDate(2024, 1, 8), QTime(9, 0))}),
+              1);
+    const QByteArray recibo = impreso();
+    EXPECT_TRUE(recibo.contains("INICIO DE CAJA")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("18,50"));
+    EXPECT_TRUE(recibo.contains("Inicio del Dia desde Cierre"));
+}
+
+TEST_P(CierresScreen, NoToTheSessionQuestionOrAClosedSessionClosesNothing)
+{
+    periodo();
+    exec("DELETE FROM Aparcados");
+    {
+        FrmZeta z(t.app());
+        z.show();
+        sesionAbierta(false);
+        z.Command1->click();
+        EXPECT_FALSE(z.isVisible());
+    }
+    EXPECT_TRUE(LeeEstadoSesion(t.app(), QStringLiteral("1")).Estado);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+
+    CierreSesion(t.app(), false, QDate(2024, 3, 4), QStringLiteral("1"));
+    FrmZeta z(t.app());
+    z.show();
+    z.Command1->click();
+    EXPECT_TRUE(z.isVisible());
+    EXPECT_TRUE(z.Command2->isVisible());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
 }
 

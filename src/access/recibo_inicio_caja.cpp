@@ -1,0 +1,258 @@
+#include "access/recibo_inicio_caja.h"
+
+#include "core/app.h"
+#include "core/descripcion_caja.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "platform/vb_format.h"
+#include "printing/comandos_impresora.h"
+#include "printing/fichero_opos.h"
+#include "printing/puerto_impresora.h"
+#include "printing/spool_impresora.h"
+#include "printing/texto_impresora.h"
+#include "sales/tickets_anulacion.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cajon.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+
+#include <functional>
+#include <stdexcept>
+
+namespace tpv {
+
+namespace {
+
+struct TextosReciboInicio {
+    QString caja, fecha, hora, importe, observacion;
+};
+
+TextosReciboInicio textosReciboInicio(App &app, const QString &caja, const QString &importe,
+                                      const QString &observacion)
+{
+    const QDateTime ahora = app.clock().now();
+    TextosReciboInicio t;
+    t.caja = DameDescripcionCaja(app, caja);
+    t.fecha = fmt::formatDateTime(ahora, QStringLiteral("dddd dd mmmm yyyy"));
+    t.hora = fmt::formatDateTime(ahora, QStringLiteral("hh:mm"));
+    t.importe = importe;
+    t.observacion = observacion;
+    return t;
+}
+
+QString modoReciboInicio(int n)
+{
+    return QString(QChar(27)) + u'!' + QChar(n);
+}
+
+// Runs one step of the receipt: with `atrapa` a failure goes to the day log
+// and the receipt carries on, otherwise it reaches the caller.
+class PasosReciboInicio
+{
+public:
+    PasosReciboInicio(App &app, bool atrapa) : m_app(app), m_atrapa(atrapa) {}
+    void operator()(const std::function<void()> &paso)
+    {
+        if (!m_atrapa) {
+            paso();
+            return;
+        }
+        try {
+            paso();
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("Imprimerecibo ") + TextoError(e));
+        }
+    }
+
+private:
+    App &m_app;
+    bool m_atrapa;
+};
+
+void falloReciboInicio(const QString &porque)
+{
+    throw std::runtime_error(porque.toStdString());
+}
+
+void imprimePuertoReciboInicio(App &app, const QString &nombre, const TextosReciboInicio &t, PasosReciboInicio &paso)
+{
+    PuertoImpresora puerto;
+    if (!puerto.abre(app, nombre)) {
+        paso([&] { falloReciboInicio(puerto.error()); });
+        return;
+    }
+    const QString raya = RepiteCadena(QStringLiteral("_"), 32);
+    const auto linea = [&](const QString &texto) {
+        paso([&] {
+            if (!puerto.escribeLinea(texto))
+                falloReciboInicio(puerto.error());
+        });
+    };
+    linea(raya);
+    linea({});
+    linea({});
+    linea(modoReciboInicio(8) + QStringLiteral("INICIO DE CAJA") + modoReciboInicio(0));
+    linea(modoReciboInicio(32) + TextoImprimible(t.caja) + modoReciboInicio(0));
+    linea({});
+    linea(ConvierteAcentos(t.fecha));
+    linea(QStringLiteral(" a las ") + t.hora);
+    linea({});
+    linea(modoReciboInicio(32) + t.importe + modoReciboInicio(0));
+    linea(ConvierteAcentos(t.observacion));
+    linea(raya);
+    linea({});
+    linea({});
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+        linea({});
+    paso([&] { CortaPapelPuerto(app, puerto); });
+    paso([&] {
+        if (!puerto.cierra())
+            falloReciboInicio(puerto.error());
+    });
+}
+
+void imprimeSpoolReciboInicio(App &app, const QString &nombre, const TextosReciboInicio &t, PasosReciboInicio &paso)
+{
+    if (!OpenPrinter(app, nombre)) {
+        auto &d = app.state<EstadoDialogos>();
+        d.TipoMensaje = 1;
+        d.TextoMensaje = QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE");
+        MuestraMensaje(app);
+        return;
+    }
+    paso([&] { StartDocPrinter(app); });
+    paso([&] { StartPagePrinter(app); });
+    const QString raya = RepiteCadena(QStringLiteral("_"), 32);
+    const QStringList lineas{raya,
+                             QString(),
+                             QString(),
+                             modoReciboInicio(8) + QStringLiteral("INICIO DE CAJA") + modoReciboInicio(0),
+                             modoReciboInicio(32) + TextoImprimible(t.caja) + modoReciboInicio(0),
+                             QString(),
+                             ConvierteAcentos(t.fecha),
+                             QStringLiteral(" a las ") + t.hora,
+                             QString(),
+                             modoReciboInicio(32) + t.importe + modoReciboInicio(0),
+                             ConvierteAcentos(t.observacion),
+                             raya,
+                             QString(),
+                             QString(),
+                             QString(),
+                             QString()};
+    for (const QString &l : lineas)
+        paso([&] { EscribeLineaSpool(app, l); });
+    paso([&] { CortaPapelSpool(app); });
+    paso([&] { ClosePrinter(app); });
+}
+
+void imprimeOposReciboInicio(App &app, const TextosReciboInicio &t, PasosReciboInicio &paso)
+{
+    const QString fichero = DameNombreFicheroOpos(app);
+    enum { Centrado = 1, Izquierda = 2 };
+    const auto elemento = [&](int tipo, int tamano, int alineacion, const QString &texto) {
+        paso([&] {
+            if (!EscribeLineaOpos(app, fichero, tipo, tamano, alineacion, texto))
+                falloReciboInicio(QStringLiteral("no se puede escribir ") + fichero);
+        });
+    };
+    elemento(9, 1, Centrado, QStringLiteral("-"));
+    elemento(1, 3, Centrado, {});
+    elemento(1, 3, Centrado, {});
+    elemento(1, 3, Centrado, QStringLiteral("INICIO DE CAJA"));
+    elemento(1, 3, Centrado, t.caja);
+    elemento(1, 3, Centrado, {});
+    elemento(1, 1, Izquierda, ConvierteAcentos(t.fecha));
+    elemento(1, 1, Izquierda, QStringLiteral(" a las ") + t.hora);
+    elemento(1, 1, Izquierda, {});
+    elemento(1, 3, Centrado, t.importe);
+    elemento(1, 1, Izquierda, t.observacion);
+    elemento(9, 1, Centrado, QStringLiteral("-"));
+    elemento(99, 4, Centrado, {});
+    paso([&] {
+        if (!EnviaFicheroOpos(app, fichero, app.state<RutasOpos>().RutaOposTicket))
+            falloReciboInicio(QStringLiteral("no se puede enviar ") + fichero);
+    });
+}
+
+void imprimePaginaReciboInicio(App &app, const QString &nombre, const TextosReciboInicio &t, PasosReciboInicio &paso)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
+    // Only an installed name matches: the setting is compared with the
+    // installed names in capitals.
+    if (nombre == nombre.toUpper() && sistema.EstaInstalada(nombre))
+        sistema.ImpresoraActual = nombre;
+    platform::PageOutput salida;
+    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+        paso([&] { falloReciboInicio(r.error); });
+        return;
+    }
+    QPainter &p = salida.painter();
+    QFont f(QStringLiteral("Arial"), 12);
+    f.setBold(true);
+    p.setFont(f);
+    const double escala = salida.printer().resolution() / 1440.0;
+    const QStringList lineas{QStringLiteral("Comprobante de movimientos de la caja"), t.caja, t.fecha, t.hora,
+                             t.importe, t.observacion};
+    for (int i = 0; i < lineas.size(); ++i) {
+        if (i == 5) {
+            f.setBold(false);
+            p.setFont(f);
+        }
+        const double y = 567.0 * (i + 1);
+        paso([&] { p.drawText(QPointF(567 * escala, y * escala + p.fontMetrics().ascent()), lineas[i]); });
+    }
+    paso([&] {
+        if (auto r = salida.end(); !r)
+            falloReciboInicio(r.error);
+    });
+}
+
+void imprimeReciboInicio(App &app, const TextosReciboInicio &t, bool atrapa)
+{
+    PasosReciboInicio paso(app, atrapa);
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
+    const QString prefijo = nombre.left(3);
+    if (prefijo == QLatin1String("COM") || prefijo == QLatin1String("LPT"))
+        imprimePuertoReciboInicio(app, nombre, t, paso);
+    else if (EsImpresoraTicket(nombre) && EsImpresoraOpos(nombre))
+        imprimeOposReciboInicio(app, t, paso);
+    else if (EsImpresoraTicket(nombre))
+        imprimeSpoolReciboInicio(app, nombre, t, paso);
+    else
+        imprimePaginaReciboInicio(app, nombre, t, paso);
+}
+
+} // namespace
+
+void Imprimerecibo(App &app)
+{
+    if (app.state<EstadoCajon>().ConCajonAuto)
+        return;
+    try {
+        const TextosReciboInicio t =
+            textosReciboInicio(app, app.state<AjustesCaja>().CajaDefecto,
+                               FormateaTextoDosDecimales(app, app.state<EstadoDialogos>().ValorDevuelto),
+                               QStringLiteral("Observaciones :  Inicio del Dia "));
+        imprimeReciboInicio(app, t, true);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Imprimerecibo ") + TextoError(e));
+    }
+}
+
+void ImprimeInicioCaja(App &app, double importe, const QString &caja, const QString &observaciones)
+{
+    const QString observacion = observaciones.isEmpty()
+                                    ? QStringLiteral("Observaciones :  Inicio del Dia desde Cierre")
+                                    : observaciones;
+    const TextosReciboInicio t =
+        textosReciboInicio(app, caja, FormateaDosDecimalesSegunBase(app, importe), observacion);
+    imprimeReciboInicio(app, t, false);
+}
+
+} // namespace tpv

@@ -1,0 +1,353 @@
+// The till session on the demo bar, on both engines: the first start, the
+// check when the sales screen loads, the lock after a closing, the opening
+// cash and its receipt.
+#include "access/energia_falsa.h"
+#include "access/frm_apagar.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/frm_clave.h"
+#include "access/operadores_huella.h"
+#include "access/recibo_inicio_caja.h"
+#include "access/sesion_inicio.h"
+#include "closing/frm_cuadre_caja.h"
+#include "core/estado_sesion.h"
+#include "core/mensajes.h"
+#include "payment/maquina_falsa.h"
+#include "platform/machine_settings.h"
+#include "printing/fichero_opos.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cajon.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cobro.h"
+#include "support/golden.h"
+#include "support/till_test.h"
+#include "ui/touch_edit.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+#include <optional>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class SesionCajaTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        // LUIS's group opens the session with its password 4321; ANA's
+        // (ADMINISTRADORES) holds the right without one.
+        db().execute(QStringLiteral("INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, "
+                                    "Descripcion) VALUES ('OPERADORES', 'SESION', '4321', ?, ?, 'Abrir sesion')"),
+                     {si(), si()});
+        CargaOperadoresPermisos(t.app());
+        test::EnergiaFalsa::instala(t.app(), energia);
+        ajuste(QStringLiteral("Dinero"), QStringLiteral("NO"));
+        ajuste(QStringLiteral("ReciboCaja"), QStringLiteral("NO"));
+        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        // The receipt printer is a port written into a file.
+        ruta = t.folder().file(QStringLiteral("puerto.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("COM1"), ruta);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    }
+
+    QVariant si() { return db().engine() == db::Engine::PostgreSQL ? QVariant(1) : QVariant(-1); }
+
+    void ajuste(const QString &clave, const QString &valor)
+    {
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"), clave,
+                                         valor);
+    }
+
+    FilaEstadoSesion sesion() { return LeeEstadoSesion(t.app(), QStringLiteral("1")); }
+    void cierraSesion() { CierreSesion(t.app(), false, QDate(2024, 3, 4), QStringLiteral("1")); }
+
+    qlonglong inicios()
+    {
+        return db()
+            .query(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'INICIACAJA' AND Z = 0 "
+                                  "AND NCaja = '1' AND Responsable = 'Inicio Caja '"))
+            .integer(QStringLiteral("n"));
+    }
+
+    // A notice: its text is kept and its key pressed.
+    void mensaje(QStringList &textos)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, &textos](QDialog &d) {
+            textos << t->state<EstadoDialogos>().TextoMensaje;
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+    void clave(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmClave"), [texto](QDialog &d) {
+            static_cast<FrmClave &>(d).txtCantidad->setText(texto);
+            d.accept();
+        });
+    }
+    // The opening cash on the keypad; nullopt cancels it.
+    void teclado(std::optional<QString> importe)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, importe](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Dinero para iniciar la sesión en TPV1"));
+            if (!importe) {
+                d.reject();
+                return;
+            }
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(*importe);
+            d.accept();
+        });
+    }
+    // The lock screen answered with what is typed on it.
+    void bloqueo(const QString &entrada)
+    {
+        t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [this, entrada](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("Sesión cerrada en TPV1\r Fecha de ultimo Cierre 04/03/2024\r Clave para abrirla"));
+            auto &f = static_cast<FrmAperturaSesion &>(d);
+            f.Timer1->stop();
+            f.txtCantidad->setText(entrada);
+            f.AceptarAperturaSesion();
+        });
+    }
+    // The shutdown screen; `abre` opens the session meanwhile, as another
+    // way in would.
+    void apagado(bool abre)
+    {
+        t.dialogs().expect(QStringLiteral("FrmApagar"), [this, abre](QDialog &d) {
+            auto &f = static_cast<FrmApagar &>(d);
+            f.Timer1->stop();
+            EXPECT_FALSE(f.NoCopia);
+            if (abre)
+                InicioSesion(t.app(), true, QDateTime(QDate(2024, 3, 5), QTime(10, 0)), QStringLiteral("0000"),
+                             QStringLiteral("1"));
+            d.reject();
+        });
+    }
+    QByteArray impreso()
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QStringList energia;
+    QString ruta;
+};
+
+TEST_P(SesionCajaTest, TheFirstStartOpensTheSessionWithoutAskingAnything)
+{
+    db().execute(QStringLiteral("DELETE FROM EstadoSesion"));
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    CalculaEstadoSesion(t.app());
+    EXPECT_EQ(aviso, QStringLiteral("Sesión abierta por primera Vez"));
+    const FilaEstadoSesion s = sesion();
+    ASSERT_TRUE(s.Existe);
+    EXPECT_TRUE(s.Estado);
+    EXPECT_EQ(s.FechaCierre, QDate(2003, 1, 1));
+    EXPECT_EQ(s.UltimaApertura, QStringLiteral("0000"));
+    EXPECT_EQ(s.FechaInicio, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    EXPECT_EQ(inicios(), 0);
+    // The next start finds it open: nothing is shown.
+    CalculaEstadoSesion(t.app());
+}
+
+TEST_P(SesionCajaTest, AClosedSessionOpensAtTheStartByRightOrPassword)
+{
+    // ANA's group holds the right: no prompt, then the opening cash.
+    cierraSesion();
+    teclado(QStringLiteral("150,5"));
+    CalculaEstadoSesion(t.app());
+    FilaEstadoSesion s = sesion();
+    EXPECT_TRUE(s.Estado);
+    EXPECT_EQ(s.UltimaApertura, QStringLiteral("0000"));
+    EXPECT_EQ(inicios(), 1);
+    EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT Importe FROM MovCaja WHERE TMOVIMI = 'INICIACAJA'"))
+                         .number(QStringLiteral("Importe")),
+                     150.5);
+
+    // LUIS needs the password; the period has its opening cash already.
+    cierraSesion();
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    QStringList avisos;
+    clave(QStringLiteral("1111"));
+    mensaje(avisos);  // "Clave No VALIDA"
+    mensaje(avisos);
+    clave(QStringLiteral("4321"));
+    CalculaEstadoSesion(t.app());
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_EQ(avisos[1], QStringLiteral("Clave erronea para abrir la sesión. Le quedan 6 intentos."));
+    EXPECT_TRUE(sesion().Estado);
+    EXPECT_EQ(inicios(), 1);
+}
+
+TEST_P(SesionCajaTest, SevenWrongPasswordsWarnAndTheEighthShutsTheStationDown)
+{
+    cierraSesion();
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    QStringList avisos;
+    for (int i = 0; i < 8; ++i) {
+        clave(QStringLiteral("1111"));
+        mensaje(avisos);  // "Clave No VALIDA"
+        mensaje(avisos);
+    }
+    apagado(true);
+    CalculaEstadoSesion(t.app());
+    ASSERT_EQ(avisos.size(), 16);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(avisos[2 * i + 1], QStringLiteral("Clave erronea para abrir la sesión. Le quedan ")
+                                         + QString::number(6 - i) + QStringLiteral(" intentos."));
+    EXPECT_EQ(avisos[15], QStringLiteral("El equipo se va a apagar. Ha superado en número maximo de intentos para "
+                                         "apertura de sesión"));
+    // The shutdown screen's own opening ended the lock: no opening cash asked
+    // by the loop itself.
+    EXPECT_EQ(inicios(), 0);
+}
+
+TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRight)
+{
+    CalculaestadoSesionSalir(t.app());  // open: nothing shown
+
+    cierraSesion();
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    QStringList avisos;
+    bloqueo(QStringLiteral("1002"));  // LUIS's card: his group needs the password
+    mensaje(avisos);
+    bloqueo(QStringLiteral("99"));  // a wrong password counts
+    mensaje(avisos);
+    bloqueo(QStringLiteral("1234"));  // the opening password
+    teclado(QStringLiteral("20"));
+    CalculaestadoSesionSalir(t.app());
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("No tiene permisos para abrir sesión"),
+                                   QStringLiteral("Clave erronea para abrir la sesión. Le quedan 6 intentos.")}));
+    EXPECT_TRUE(sesion().Estado);
+    EXPECT_EQ(inicios(), 1);
+
+    // ANA's card gives her group, which holds the right; the period has
+    // its opening cash already.
+    cierraSesion();
+    bloqueo(QStringLiteral("1001"));
+    CalculaestadoSesionSalir(t.app());
+    EXPECT_TRUE(sesion().Estado);
+
+    // Leaving the lock hands over to the shutdown; the session stays closed.
+    cierraSesion();
+    t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+        auto &f = static_cast<FrmAperturaSesion &>(d);
+        f.Timer1->stop();
+        f.salir();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.reject(); });  // "¿Desea apagar el equipo?"
+    apagado(false);
+    CalculaestadoSesionSalir(t.app());
+    EXPECT_FALSE(sesion().Estado);
+}
+
+TEST_P(SesionCajaTest, TheOpeningCashIsRecordedAboveZeroAndItsReceiptPrinted)
+{
+    ajuste(QStringLiteral("ReciboCaja"), QStringLiteral("SI"));
+    // Cancelled: nothing recorded, nothing printed.
+    teclado(std::nullopt);
+    DineroInicioSesion(t.app());
+    EXPECT_EQ(inicios(), 0);
+    EXPECT_TRUE(impreso().isEmpty());
+    // Zero: nothing recorded, but the receipt.
+    teclado(QStringLiteral("0"));
+    DineroInicioSesion(t.app());
+    EXPECT_EQ(inicios(), 0);
+    EXPECT_TRUE(impreso().contains("INICIO DE CAJA"));
+    EXPECT_TRUE(impreso().contains("0,00"));
+
+    // Counted by denomination on the count screen.
+    ajuste(QStringLiteral("Dinero"), QStringLiteral("SI"));
+    ajuste(QStringLiteral("ReciboCaja"), QStringLiteral("NO"));
+    t.dialogs().expect(QStringLiteral("FrmCuadreCaja"), [](QDialog &d) {
+        auto &f = static_cast<FrmCuadreCaja &>(d);
+        EXPECT_EQ(f.LblTitulo->text(), QStringLiteral("Dinero para iniciar la sesión en TPV1"));
+        f.PonCantidad(4, 3);  // three notes of 20
+        f.CmdAceptar_Click();
+    });
+    DineroInicioSesion(t.app());
+    EXPECT_EQ(inicios(), 1);
+}
+
+TEST_P(SesionCajaTest, ACashMachineWithNothingRecordsAndPrintsNothing)
+{
+    ajuste(QStringLiteral("ReciboCaja"), QStringLiteral("SI"));
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash/result");
+    aj.IntervaloCajon = 5;
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    maquina.responde(u'I', QStringLiteral(".OK"), "0");
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        EXPECT_TRUE(t->state<EstadoFrmMensaje>().EsImportante);
+        d.accept();
+    });
+    DineroInicioSesion(t.app());
+    EXPECT_EQ(aviso, QStringLiteral("El cajon no dispone de dinero para dar cambios"));
+    EXPECT_FALSE(t->state<EstadoFrmMensaje>().EsImportante);
+    EXPECT_EQ(inicios(), 0);
+    EXPECT_TRUE(impreso().isEmpty());
+}
+
+TPV_ENGINE_TEST_SUITE(SesionCajaTest);
+
+// The opening receipt's printed forms.
+class ReciboInicioCajaTest : public SesionCajaTest
+{
+};
+
+TEST_P(ReciboInicioCajaTest, TheReceiptOnAPortAfterTheOpeningAndAfterAClosing)
+{
+    t->state<AjustesImpresion>().LineasFinTicket = 2;
+    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("234,5");
+    Imprimerecibo(t.app());
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("recibo_inicio_caja_puerto.prn")));
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ImprimeInicioCaja(t.app(), 18.5, QStringLiteral("1"), QString());
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("inicio_caja_cierre_puerto.prn")));
+    // A cash machine prints no opening receipt.
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    Imprimerecibo(t.app());
+    EXPECT_TRUE(impreso().isEmpty());
+}
+
+TEST_P(ReciboInicioCajaTest, APrintJobPrinterGetsTheReceiptAsAJobFile)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("caja_opos");
+    const QString carpeta = t.folder().file(QStringLiteral("opos_ticket"));
+    QDir().mkpath(carpeta);
+    t->state<RutasOpos>().RutaOposTicket = carpeta;
+    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("0");
+    Imprimerecibo(t.app());
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")}, QDir::Files);
+    ASSERT_EQ(trabajos.size(), 1);
+    QFile f(carpeta + u'/' + trabajos[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(test::matchesGolden(f.readAll(), QStringLiteral("recibo_inicio_caja_opos.txt")));
+}
+
+TPV_ENGINE_TEST_SUITE(ReciboInicioCajaTest);
+
+} // namespace
+} // namespace tpv
