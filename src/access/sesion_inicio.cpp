@@ -148,7 +148,6 @@ void CalculaestadoSesionSalir(App &app)
                           + QStringLiteral("\r Fecha de ultimo Cierre ") + fila.FechaCierre.toString(QStringLiteral("dd/MM/yyyy"))
                           + QStringLiteral("\r Clave para abrirla");
     auto &dialogos = app.state<EstadoDialogos>();
-    const QString &operador = app.state<EstadoVenta>().CodigoOperadorActual;
     int fallos = 0;
     for (;;) {
         // Automatic transfers are not kept on this till: the lock offers
@@ -164,12 +163,14 @@ void CalculaestadoSesionSalir(App &app)
             app.dialogs().show(apagar);
             return;
         }
+        // Only the credential typed or read opens the lock: the standing
+        // right of the operator still at work does not stand in for it.
         bool concedido = false;
         pasoSesion(app, nombre, [&] {
             if (EsEntradaNumerica(respuesta) && EsValorDeClave(app, kPermisoSesion, respuesta))
                 concedido = true;
             else
-                concedido = CompruebaPermiso(app, respuesta, kPermisoSesion, operador) == QLatin1String("1");
+                concedido = CompruebaPermiso(app, respuesta, kPermisoSesion, QString()) == QLatin1String("1");
         });
         if (concedido) {
             abreSesionCaja(app, nombre, fila.UltimaApertura);

@@ -222,8 +222,9 @@ TEST_P(SesionCajaTest, TheLockOpensWithTheOpeningPasswordOrAGroupThatHoldsTheRig
 {
     CalculaestadoSesionSalir(t.app());  // open: nothing shown
 
+    // ANA is still at work: her group's standing right does not open the
+    // lock; only what is typed on it counts.
     cierraSesion();
-    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
     QStringList avisos;
     bloqueo(QStringLiteral("1002"));  // LUIS's card: his group needs the password
     mensaje(avisos);

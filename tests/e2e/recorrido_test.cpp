@@ -23,6 +23,7 @@
 #include "backoffice/frm_buscar.h"
 #include "backoffice/listados.h"
 #include "closing/frm_mov_caja.h"
+#include "closing/frm_cuadre_caja.h"
 #include "closing/controles_cierre.h"
 #include "closing/frm_x.h"
 #include "closing/informe_x.h"
@@ -288,6 +289,29 @@ protected:
     {
         dialogos->expect(QStringLiteral("FrmMensajeCajonEspera"),
                          [](QDialog &d) { static_cast<FrmMensajeCajonEspera &>(d).RealizaPagoEspera(); });
+    }
+
+    // The lock after a Z closing: a wrong password first, then the opening
+    // password; the opening cash counted by denomination (two notes of 20).
+    void esperaBloqueoTrasCierre()
+    {
+        const auto teclea = [this](const QString &clave) {
+            espera(QStringLiteral("FrmAperturaSesion"), [this, clave](QDialog &d) {
+                EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Sesión cerrada en TPV1")));
+                auto &bloqueo = static_cast<FrmAperturaSesion &>(d);
+                bloqueo.Timer1->stop();
+                bloqueo.txtCantidad->setText(clave);
+                bloqueo.AceptarAperturaSesion();
+            });
+        };
+        teclea(QStringLiteral("99"));
+        esperaMensaje(QStringLiteral("Clave erronea para abrir la sesión. Le quedan 6 intentos."));
+        teclea(QStringLiteral("1234"));
+        espera(QStringLiteral("FrmCuadreCaja"), [](QDialog &d) {
+            auto &cuenta = static_cast<FrmCuadreCaja &>(d);
+            cuenta.PonCantidad(4, 2);
+            cuenta.CmdAceptar_Click();
+        });
     }
 
     QByteArray ticketImpreso()
@@ -575,6 +599,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  EXPECT_TRUE(z.List2->findItems(QStringLiteral("TOTAL"), Qt::MatchStartsWith).size() == 1);
                  z.Command3->click();
                  esperaMensaje(QStringLiteral("Existen mesas abiertas\r¿Desea continuar con el cierre?"));
+                 esperaMensaje(QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar "
+                                              "la sesión ¿Desea Cerrar la Sesión?"));
                  dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &visor) {
                      auto *lista = static_cast<FrmImprimir &>(visor).List1;
                      for (int i = 0; i < lista->count(); ++i)
@@ -582,6 +608,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                      visor.accept();
                  });
                  esperaMensaje(QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+                 // The closing closed the session: once the menu is left the
+                 // till locks until it is opened again (next step).
+                 esperaBloqueoTrasCierre();
                  z.Command1->click();
              });
              pulsa(ventas().CmdCierre);
@@ -598,6 +627,28 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              QFile correo(carpeta.filePath(QStringLiteral("envio/Cierre_Caja_Completo.txt")));
              ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
              EXPECT_TRUE(correo.readAll().contains("Total ventas caja TPV1 20,50"));
+         }},
+        {"la caja bloqueada tras el cierre se abre con la clave y su dinero inicial",
+         [&] {
+             // Queued by the closing step, whose key press ran the lock.
+             auto &c = app->state<DataEnvironment>().Connection1();
+             db::Recordset sesion =
+                 c.execute(QStringLiteral("SELECT Estado, UltimaApertura FROM EstadoSesion WHERE Ncaja = '1'"));
+             EXPECT_TRUE(sesion.yes(QStringLiteral("Estado")));
+             EXPECT_EQ(sesion.text(QStringLiteral("UltimaApertura")), QStringLiteral("AUTO"));
+             db::Recordset inicio = c.execute(QStringLiteral(
+                 "SELECT Importe FROM MovCaja WHERE TMOVIMI = 'INICIACAJA' AND Z = 0 AND Responsable = 'Inicio Caja '"));
+             ASSERT_FALSE(inicio.isEmpty());
+             EXPECT_DOUBLE_EQ(inicio.number(QStringLiteral("Importe")), 40);
+             // Its receipt went to the receipt printer.
+             QFile impreso(carpeta.filePath(QStringLiteral("puerto_ticket.prn")));
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray bytes = impreso.readAll();
+             EXPECT_TRUE(bytes.contains("INICIO DE CAJA")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("40,00"));
+             // The session is open: the closing key no longer locks.
+             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).cmdCancelar->click(); });
+             pulsa(ventas().CmdCierre);
          }},
         {"el menú del cajón automático desde la tecla de cierres",
          [&] {
