@@ -121,6 +121,10 @@ void CalculaEstadoSesion(App &app)
             return;
         if (venta.CodigoOperadorActual.isEmpty())
             CmdOperador_click(app);
+        // Nobody chosen: the till's default operator, whom the screen opens
+        // with, is the one whose rights are asked.
+        if (venta.CodigoOperadorActual.isEmpty())
+            venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
         bool concedido = true;
         pasoSesion(app, nombre, [&] {
             if (DebePedirClave(app, venta.CodigoOperadorActual, kPermisoSesion))

@@ -570,6 +570,8 @@ const Regla kReglas[] = {
              app.state<AjustesCaja>().PedidosMesa = v.toString();
      }},
     {"CARPETA_EMAIL", textoSiNoNulo<&AjustesCaja::CarpetaEmail>},
+    // "S": the outbox reports are also copied for the Telegram sender.
+    {"CON_TELEGRAM", flag<&AjustesCaja::ConTelegram>},
     {"MESA_DEFECTO_BARRA", flag<&AjustesCaja::MesaDefectoBarra>},
     {"TARJETA_PUNTOS", flag<&AjustesCaja::TarjetaPuntos>},
     {"ES_TIENDA",

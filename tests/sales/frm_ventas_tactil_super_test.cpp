@@ -1,6 +1,10 @@
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "access/frm_apertura_sesion.h"
+#include "closing/frm_cuadre_caja.h"
 #include "core/data_environment.h"
+#include "core/estado_sesion.h"
+#include "ui/touch_edit.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
 #include "ui/frm_selecciona_fecha.h"
@@ -101,6 +105,36 @@ TEST_P(FrmVentasTactilSuperScreen, LoadOpensTheDefaultTableAndSetsTheShownFlagLa
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("DatosLocal")),
               pantalla.NombreEquipo + QStringLiteral(" (TPV1)"));
+}
+
+TEST_P(FrmVentasTactilSuperScreen, TheClosingKeyLocksAClosedSessionAndIsRefusedAtTheOrdersTable)
+{
+    fechaCorrecta();
+    auto screen = muestra();
+    // At the orders table the key opens nothing.
+    t->state<tpv::EstadoVenta>().MesaActual = t->state<tpv::AjustesCaja>().PedidosMesa;
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        aviso = t->state<tpv::EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    screen->CmdCierre->click();
+    EXPECT_EQ(aviso, QStringLiteral("Deshabilitado desde mesa pedidos"));
+
+    // A session a closing closed: the menu, then the lock until it opens.
+    t->state<tpv::EstadoVenta>().MesaActual = QStringLiteral("1");
+    tpv::CierreSesion(t.app(), false, QDate(2024, 3, 5), QStringLiteral("1"));
+    t.dialogs().expect(QStringLiteral("FrmMovCaja"), [](QDialog &d) { d.reject(); });
+    t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+        auto &f = static_cast<tpv::FrmAperturaSesion &>(d);
+        f.Timer1->stop();
+        f.txtCantidad->setText(QStringLiteral("1234"));
+        f.AceptarAperturaSesion();
+    });
+    t.dialogs().expect(QStringLiteral("FrmCuadreCaja"),
+                       [](QDialog &d) { static_cast<tpv::FrmCuadreCaja &>(d).CmdCancelar_Click(); });
+    screen->CmdCierre->click();
+    EXPECT_TRUE(tpv::LeeEstadoSesion(t.app(), QStringLiteral("1")).Estado);
 }
 
 TEST_P(FrmVentasTactilSuperScreen, MissingDefaultTableAsksForATable)

@@ -85,6 +85,8 @@ TEST(ClavesLocales, EachKindOfKeySetsItsSettingAsTheRuleSays)
         {"MOSTRAR_TOD_FAM", nulo(), de(&AjustesPantallaVentas::MostrarTodasFamilias), S},
         {"MOSTRAR_TOD_FAM", "n", de(&AjustesPantallaVentas::MostrarTodasFamilias), N},
         {"PERMITE_COMPACTAR", "S", de(&AjustesConexion::PermiteCompactar), N},
+        {"CON_TELEGRAM", "s", de(&AjustesCaja::ConTelegram), S},
+        {"CON_TELEGRAM", nulo(), de(&AjustesCaja::ConTelegram), N},
         // Texts: port text, upper text, trimmed text with its Null fallback.
         {"PUERTOTICKET", " com2 ", de(&AjustesImpresoras::PuertoTicket), "COM2"},
         {"RUTA_SERVIDOR", "local", de(&AjustesConexion::RutaServidorDatos), "LOCAL"},
