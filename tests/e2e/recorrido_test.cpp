@@ -697,8 +697,10 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  pulsa(caja.Command1);
              });
              pulsa(ventas().CmdCierre);
+             // Besides the opening cash of the session reopened after the Z.
              db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(QStringLiteral(
-                 "SELECT TMOVIMI, NCaja, Importe, ENTRADA, Responsable FROM MovCaja WHERE Z = 0"));
+                 "SELECT TMOVIMI, NCaja, Importe, ENTRADA, Responsable FROM MovCaja WHERE Z = 0 "
+                 "AND Responsable <> 'Inicio Caja '"));
              ASSERT_EQ(rs.recordCount(), 1);
              EXPECT_EQ(rs.text(QStringLiteral("TMOVIMI")), QStringLiteral("PAGO_PROV"));
              EXPECT_EQ(rs.text(QStringLiteral("NCaja")), QStringLiteral("1"));
