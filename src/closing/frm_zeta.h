@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closing/cierre_z.h"
+#include "closing/frm_cuadre_caja.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -100,7 +101,8 @@ private:
     // The attendance exits of a closing (the final step of the command).
     void FichaSalidaZeta();
     // The amount typed or counted for a grid; false when cancelled.
-    bool PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe);
+    bool PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe,
+                     TipoCuadre cuenta = TipoCuadre::Caja);
 
     App &m_app;
     bool m_cargado = false;
