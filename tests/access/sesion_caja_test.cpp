@@ -278,9 +278,9 @@ TEST_P(SesionCajaTest, TheOpeningCashIsRecordedAboveZeroAndItsReceiptPrinted)
     ajuste(QStringLiteral("ReciboCaja"), QStringLiteral("NO"));
     t.dialogs().expect(QStringLiteral("FrmCuadreCaja"), [](QDialog &d) {
         auto &f = static_cast<FrmCuadreCaja &>(d);
-        EXPECT_EQ(f.LblTitulo->text(), QStringLiteral("Dinero para iniciar la sesión en TPV1"));
-        f.PonCantidad(4, 3);  // three notes of 20
-        f.CmdAceptar_Click();
+        EXPECT_EQ(f.Label2->text(), QStringLiteral("Dinero para iniciar la sesión en TPV1"));
+        f.PonCantidad(4, QStringLiteral("3"));  // three notes of 20
+        f.Command1_Click();
     });
     DineroInicioSesion(t.app());
     EXPECT_EQ(inicios(), 1);

@@ -561,11 +561,12 @@ TEST_P(CierresScreen, TheZClosesThisTerminalsSessionAndPrintsTheTillStart)
     // 80 counted, 18,50 left in the till for the next period.
     teclado(QStringLiteral("80"));
     z.MSHCuadre_Click();
-    t.dialogs().expect(QStringLiteral("FrmCuadreCaja"), [](QDialog &d) {
-        auto &cuenta = static_cast<FrmCuadreCaja &>(d);
+    t.dialogs().expect(QStringLiteral("FrmCuadreDejaCaja"), [](QDialog &d) {
+        auto &cuenta = static_cast<FrmCuadreDejaCaja &>(d);
+        cuenta.command4_Click();
         for (int fila : {5, 6, 7, 8, 9})  // 10 + 5 + 2 + 1 + 0,50
-            cuenta.PonCantidad(fila, 1);
-        cuenta.CmdAceptar_Click();
+            cuenta.PonCantidad(fila, QStringLiteral("1"));
+        cuenta.Command1_Click();
     });
     z.MshTotalCaja_Click();
     sesionAbierta();

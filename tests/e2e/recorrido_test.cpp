@@ -315,8 +315,8 @@ protected:
         teclea(QStringLiteral("1234"));
         espera(QStringLiteral("FrmCuadreCaja"), [](QDialog &d) {
             auto &cuenta = static_cast<FrmCuadreCaja &>(d);
-            cuenta.PonCantidad(4, 2);
-            cuenta.CmdAceptar_Click();
+            cuenta.PonCantidad(4, QStringLiteral("2"));
+            cuenta.Command1_Click();
         });
     }
 
@@ -733,7 +733,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              });
              pulsa(ventas().CmdCierre);
              EXPECT_TRUE(listado.contains(QStringLiteral("    -25,50 ANA-Hielo"))) << listado.join(u'\n').toStdString();
-             EXPECT_TRUE(listado.contains(QStringLiteral("Total   -25,50"))) << listado.join(u'\n').toStdString();
+             // The session's opening cash after the Z is in the balance too.
+             EXPECT_TRUE(listado.contains(QStringLiteral("    +40,00 Inicio Caja "))) << listado.join(u'\n').toStdString();
+             EXPECT_TRUE(listado.contains(QStringLiteral("Total    14,50"))) << listado.join(u'\n').toStdString();
          }},
         {"la mesa cobrada en efectivo con un billete y su cambio",
          [&] {

@@ -132,7 +132,7 @@ TEST_P(FrmVentasTactilSuperScreen, TheClosingKeyLocksAClosedSessionAndIsRefusedA
         f.AceptarAperturaSesion();
     });
     t.dialogs().expect(QStringLiteral("FrmCuadreCaja"),
-                       [](QDialog &d) { static_cast<tpv::FrmCuadreCaja &>(d).CmdCancelar_Click(); });
+                       [](QDialog &d) { static_cast<tpv::FrmCuadreCaja &>(d).Command2_Click(); });
     screen->CmdCierre->click();
     EXPECT_TRUE(tpv::LeeEstadoSesion(t.app(), QStringLiteral("1")).Estado);
 }
