@@ -301,13 +301,19 @@ void parteOffice(App &app)
     auto &sistema = app.state<ImpresorasSistema>();
     for (const QString &office : app.state<AjustesCocina>().ImpresorasOffice) {
         bool ok = false;
-        if (NoEsPuerto(office) && !sistema.EstaInstalada(office)) {
+        if (!NoEsPuerto(office)) {
+            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, false, office); })
+                           : entrega(app, [&] { return ImprimeTicketOffice(app, false, office); });
+        } else if (!sistema.EstaInstalada(office)) {
             EscribeLog(app, QStringLiteral("La impresora ") + office + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-        } else if (NoEsPuerto(office) && app.state<AjustesCocina>().CocinaWindows) {
-            EscribeLog(app, QStringLiteral("Error Imprime Office:") + office + QStringLiteral(": Opción no disponible"));
+        } else if (app.state<AjustesCocina>().CocinaWindows) {
+            // The drawn forms print on the current printer object.
+            sistema.ImpresoraActual = office;
+            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, true, office); })
+                           : entrega(app, [&] { return ImprimeTicketOffice(app, true, office); });
         } else {
-            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, office); })
-                           : entrega(app, [&] { return ImprimeTicketOffice(app, office); });
+            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOfficeSpool(app, office); })
+                           : entrega(app, [&] { return ImprimeTicketOfficeSpool(app, office); });
         }
         if (!ok)
             app.state<EstadoEnvioCocina>().LugaresSinEnviar << office;
