@@ -530,6 +530,37 @@ TEST_P(EnvioCocinaTest, SendGivesTheOfficeCopyToAPagePrinterAndReportsOneThatFai
         EXPECT_TRUE(enviada);
 }
 
+TEST_P(EnvioCocinaTest, AutomaticProfileFollowsTheDayTheHourAndThePlace)
+{
+    // Tuesday 5 March 2024, 10:00; table 5 on the terrace.
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('T', 'Terraza')"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET Lugar = 'T' WHERE nMesa = '5'"));
+    const struct {
+        const char *nombre;
+        const char *perfiles;  // rows: Codigo, Dias, HoraInicio, HoraFin, Lugares
+        int esperado;
+    } casos[] = {
+        {"the first that covers now", "(2,'LMXJVSD','20:00','02:00',''), (3,'M','NO','',''), (4,'M','09:00','11:00','')", 3},
+        {"a window that ends at the time still covers it", "(5,'LMXJVSD','08:00','10:00','')", 5},
+        {"another day", "(2,'LXJVSD','NO','','')", 1},
+        {"the table's place among the places", "(2,'M','NO','','Salon,Terraza')", 2},
+        {"another place only", "(2,'M','NO','','Salon'), (3,'M','NO','','terraza')", 1},
+        {"a profile 0 gives 1", "(0,'M','NO','','')", 1},
+        {"no profile", "", 1},
+    };
+    t->state<ParametrosFilasCreadas>().CocinaPerfil = 0;
+    for (const auto &caso : casos) {
+        db().execute(QStringLiteral("DELETE FROM ImpresorasRemotasPerfiles"));
+        if (*caso.perfiles)
+            db().execute(QStringLiteral("INSERT INTO ImpresorasRemotasPerfiles (Codigo, Dias, HoraInicio, HoraFin, Lugares) VALUES ")
+                         + QString::fromLatin1(caso.perfiles));
+        EXPECT_EQ(DamePerfilImpresorasRemotas(t.app(), QStringLiteral("5")), caso.esperado) << caso.nombre;
+    }
+    // A fixed profile does not look at the table.
+    t->state<ParametrosFilasCreadas>().CocinaPerfil = 7;
+    EXPECT_EQ(DamePerfilImpresorasRemotas(t.app(), QStringLiteral("5")), 7);
+}
+
 TPV_ENGINE_TEST_SUITE(EnvioCocinaTest);
 
 } // namespace
