@@ -7,6 +7,7 @@
 // and its office copy drawn on a page printer, the course of a sent line
 // changed with its slip to the kitchen,
 // the pre-ticket of the table on the receipt printer, two settled sales, the X report and the Z closing from the closing key,
+// money taken out of the till from the closing key with its receipt,
 // the table paid in cash with change on the payment screen, a quick cash
 // sale, an invoice to a customer chosen on the payment screen, an offer
 // applied at a quick cash sale, a sale paid with two methods, a quantity typed before "X", a scanned barcode, a scale label, the
@@ -24,6 +25,7 @@
 #include "access/frm_salir.h"
 #include "backoffice/frm_buscar.h"
 #include "backoffice/listados.h"
+#include "closing/frm_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/controles_cierre.h"
 #include "closing/frm_x.h"
@@ -34,6 +36,9 @@
 #include "core/data_environment.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
+#include "core/lugar_pedidos.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_cocina.h"
 #include "platform/machine_settings.h"
 #include "sales/impresoras_cocina.h"
 #include "sales/tickets_anulacion.h"
@@ -682,6 +687,46 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(ventas().CmdCierre);
              app->state<EstadoCajon>().ConCajonAuto = false;
          }},
+        {"una salida de dinero de la caja desde la tecla de cierres",
+         [&] {
+             // A supplier paid from the till: money out, typed on the keypad,
+             // with its receipt on the receipt printer (COM1).
+             const QString puerto = carpeta.filePath(QStringLiteral("puerto_ticket.prn"));
+             const qint64 antes = QFileInfo(puerto).size();
+             espera(QStringLiteral("FrmMovCaja"), [&](QDialog &d) { pulsa(static_cast<FrmMovCaja &>(d).CmdMovCaja); });
+             espera(QStringLiteral("FrmCaja"), [&](QDialog &d) {
+                 auto &caja = static_cast<FrmCaja &>(d);
+                 pulsa(caja.OpTipo[0]);
+                 EXPECT_EQ(caja.Label4->text(), QStringLiteral("Salida de dinero de Caja"));
+                 const auto celdas = caja.MshMov->findItems(QStringLiteral("Pago a proveedor"), Qt::MatchExactly);
+                 ASSERT_EQ(celdas.size(), 1);
+                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("25,5"));
+                     k.accept();
+                 });
+                 QTest::mouseClick(caja.MshMov->viewport(), Qt::LeftButton, {},
+                                   caja.MshMov->visualItemRect(celdas[0]).center());
+                 EXPECT_EQ(caja.Label2->caption(), QStringLiteral("25,50"));
+                 QTest::keyClicks(caja.TxtObserva, QStringLiteral("Hielo"));
+                 pulsa(caja.Command1);
+             });
+             pulsa(ventas().CmdCierre);
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(QStringLiteral(
+                 "SELECT TMOVIMI, NCaja, Importe, ENTRADA, Responsable FROM MovCaja WHERE Z = 0"));
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_EQ(rs.text(QStringLiteral("TMOVIMI")), QStringLiteral("PAGO_PROV"));
+             EXPECT_EQ(rs.text(QStringLiteral("NCaja")), QStringLiteral("1"));
+             EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe")), 25.5);
+             EXPECT_FALSE(rs.yes(QStringLiteral("ENTRADA")));
+             EXPECT_EQ(rs.text(QStringLiteral("Responsable")), QStringLiteral("ANA-Hielo"));
+             QFile impreso(puerto);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray recibo = impreso.readAll().mid(antes);
+             EXPECT_TRUE(recibo.contains("Comprobante de movimientos de la caja")) << recibo.toStdString();
+             EXPECT_TRUE(recibo.contains("Salida de dinero de Caja de \r\n\x1b! 25,50\x1b!")) << recibo.toStdString();
+             EXPECT_TRUE(recibo.contains("en concepto de Pago a proveedor"));
+             EXPECT_TRUE(recibo.contains("Observaciones : Hielo"));
+         }},
         {"la mesa cobrada en efectivo con un billete y su cambio",
          [&] {
              // This till's receipt printer is on COM1.
@@ -983,6 +1028,51 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QString codigo = docs.last().section(u' ', 0, 0);
              auto &c = app->state<DataEnvironment>().Connection1();
              EXPECT_EQ(c.execute(QStringLiteral("SELECT doc FROM TARJETA_VENTAS WHERE doc = ?"), {codigo}).recordCount(), 1);
+         }},
+        {"un pedido para llevar en la mesa de pedidos: a la cocina, aparcado, y la pantalla en la mesa por defecto",
+         [&] {
+             // Orders mode, with its orders table as the start-up makes it.
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             CreaLugarYMesaPedidos(*app);
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             eligeEnPlano(pedidos);
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, pedidos);
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             ASSERT_EQ(lineasGuardadas(pedidos), QStringList{QStringLiteral("0303x1")});
+             // The receipt printer COM1 writes into its file again.
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("COM1"), impresora);
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             const qsizetype antes = ticketImpreso().size();
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             // The order's bill on the receipt printer, its lines parked
+             // to take away, the orders table empty and closed.
+             EXPECT_TRUE(ticketImpreso().mid(antes).contains("Patatas bravas"));
+             const db::Recordset aparcado = app->state<DataEnvironment>().Connection1().session().query(
+                 QStringLiteral("SELECT Aparcado, Codigo, casa, Cocina, NMESA FROM AparcadosPedidos"));
+             ASSERT_EQ(aparcado.recordCount(), 1);
+             EXPECT_EQ(aparcado.integer(QStringLiteral("Aparcado")), 1);
+             EXPECT_EQ(aparcado.text(QStringLiteral("Codigo")), QStringLiteral("0303"));
+             EXPECT_EQ(aparcado.integer(QStringLiteral("casa")), 1);
+             EXPECT_TRUE(aparcado.yes(QStringLiteral("Cocina")));
+             EXPECT_EQ(aparcado.text(QStringLiteral("NMESA")), pedidos);
+             EXPECT_TRUE(lineasGuardadas(pedidos).isEmpty());
+             EXPECT_FALSE(mesaAbierta(pedidos));
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
+             app->state<ParametrosCocina>().ModoPedidos = false;
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
