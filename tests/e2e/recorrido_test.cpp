@@ -665,6 +665,23 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(recibo.contains("Salida de dinero de Caja de \r\n\x1b! 25,50\x1b!")) << recibo.toStdString();
              EXPECT_TRUE(recibo.contains("en concepto de Pago a proveedor"));
              EXPECT_TRUE(recibo.contains("Observaciones : Hielo"));
+             // The screen's record key lists the movement with the till's balance.
+             QStringList listado;
+             espera(QStringLiteral("FrmMovCaja"), [&](QDialog &d) { pulsa(static_cast<FrmMovCaja &>(d).CmdMovCaja); });
+             espera(QStringLiteral("FrmCaja"), [&](QDialog &d) {
+                 auto &caja = static_cast<FrmCaja &>(d);
+                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &visor) {
+                     auto *lista = static_cast<FrmImprimir &>(visor).List1;
+                     for (int i = 0; i < lista->count(); ++i)
+                         listado << lista->item(i)->text();
+                     visor.accept();
+                 });
+                 pulsa(caja.fpBtn1);
+                 pulsa(caja.Command2);
+             });
+             pulsa(ventas().CmdCierre);
+             EXPECT_TRUE(listado.contains(QStringLiteral("    -25,50 ANA-Hielo"))) << listado.join(u'\n').toStdString();
+             EXPECT_TRUE(listado.contains(QStringLiteral("Total   -25,50"))) << listado.join(u'\n').toStdString();
          }},
         {"la mesa cobrada en efectivo con un billete y su cambio",
          [&] {
