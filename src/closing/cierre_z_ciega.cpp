@@ -1,5 +1,6 @@
 #include "closing/cierre_z_ciega.h"
 
+#include "backoffice/listados.h"
 #include "closing/stock_cierre.h"
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -12,9 +13,12 @@
 #include "platform/vb_format.h"
 #include "printing/texto_impresora.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/parametros_documentos.h"
+
+#include <cmath>
 
 namespace tpv {
 
@@ -250,6 +254,100 @@ QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const Res
     for (int i = 0; i < ai.LineasFinTicket; ++i)
         l << QString();
     return l;
+}
+
+QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    const auto &pg = app.state<ParametrosDocumentos>();
+    const auto &ai = app.state<AjustesImpresion>();
+    const auto margen = fmt::parseNumber(pg.MargenTicket);
+    const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
+    const int m0 = margen ? qMax(0, int(*margen)) : 0;
+    // A width that is no number prints on the 40 characters of the port layout.
+    const int anchoLinea = (ancho && *ancho > m0 ? int(*ancho) : 40) - m0;
+    const auto col = [&](const QString &t, const char *a, const char *z, int w) {
+        return ComponeLineaColumnas(t, QLatin1String(a), w, QLatin1String(z), m0);
+    };
+    const QString sep = RepiteCadena(QStringLiteral("-"), anchoLinea);
+    QStringList l;
+    l << col(ConvierteAcentos(pg.EmpresaNombre), "1", "1", anchoLinea) << col(pg.EmpresaNif, "1", "1", anchoLinea)
+      << col(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, "1", "1", anchoLinea)
+      << col(ConvierteAcentos(pg.EmpresaPoblacion), "1", "1", anchoLinea)
+      << col(ConvierteAcentos(pg.EmpresaProvincia), "1", "1", anchoLinea) << sep
+      << col(d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada, "1",
+             "2", anchoLinea)
+      << col(d.Fecha + u'#' + app.clock().time().toString(QStringLiteral("HH:mm:ss")), "1#1", "1", anchoLinea) << sep
+      << QString() << QString();
+    if (!app.state<EstadoCajon>().ConCajonAuto) {
+        const double contado = ImporteCeldaCiega(d.Contado);
+        const double retirado = ImporteCeldaCiega(d.Retirado);
+        l << sep
+          << col(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, "1", "1", anchoLinea)
+          << QString();
+        // Half the width for the count, rounded half to even.
+        const int mitad = int(std::nearbyint(anchoLinea / 2.0));
+        if (!d.Conteo[0].Texto.isEmpty())
+            for (const MonedaConteo &m : d.Conteo)
+                if (m.Cantidad > 0)
+                    l << col(m.Texto + u'#' + QString::number(m.Cantidad), "1#2", "0#0", mitad);
+        l << col(QStringLiteral("Total#") + FormateaTextoDosDecimales(app, d.DineroContado), "2#2", "0#1", anchoLinea)
+          << col(QStringLiteral("Total Dinero en caja#") + FormateaTextoDosDecimales(app, d.Contado), "2#2", "0#1", anchoLinea)
+          << col(QStringLiteral("Total Dinero Retirado#") + FormateaTextoDosDecimales(app, d.Retirado), "2#2", "0#1",
+                 anchoLinea)
+          << sep
+          << col(QStringLiteral("Total Saldo en caja#") + FormateaDosDecimales(contado - retirado), "2#2", "0#2", anchoLinea);
+        if (ai.ZCiegaDescuadre)
+            l << col(QStringLiteral("Descuadre#") + FormateaDosDecimales(contado - teoricoCiega(d, r)), "2#2", "0#1",
+                     anchoLinea);
+    }
+    l << sep;
+    for (int i = 0; i < ai.LineasFinTicket; ++i)
+        l << QString();
+    return l;
+}
+
+QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    const auto &pg = app.state<ParametrosDocumentos>();
+    QList<ElementoOpos> e;
+    const auto linea = [&](const QString &texto) { e.append({1, 1, 2, texto}); };
+    const auto regla = [&](int tamano, int alineacion) { e.append({9, tamano, alineacion, QStringLiteral("-")}); };
+    if (app.state<AjustesImpresion>().ImprimeLogo)
+        e.append({8, 3, 1, QStringLiteral("-")});
+    e.append({2, 3, 1, AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20)});
+    linea(AlineaDerecha(pg.EmpresaNif, 20));
+    linea(AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20));
+    linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20));
+    linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20));
+    regla(4, 1);
+    e.append({1, 3, 1,
+              d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada});
+    linea(d.Fecha + QStringLiteral("      ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")));
+    regla(1, 2);
+    linea(QString());
+    linea(QString());
+    if (!app.state<EstadoCajon>().ConCajonAuto) {
+        const double contado = ImporteCeldaCiega(d.Contado);
+        const double retirado = ImporteCeldaCiega(d.Retirado);
+        const double teorico = teoricoCiega(d, r);
+        regla(1, 2);
+        linea(AlineaIzquierda(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, 29));
+        linea(QString());
+        for (const QString &c : lineasConteoCiega(d.Conteo))
+            linea(c);
+        linea(lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
+        linea(lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
+        linea(lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));
+        regla(1, 2);
+        linea(lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado)));
+        if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
+            linea(lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico)));
+        if (app.state<AjustesImpresion>().ZCiegaDescuadre)
+            linea(lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico)));
+    }
+    regla(1, 2);
+    e.append({99, 4, 1, QString()});
+    return e;
 }
 
 } // namespace tpv

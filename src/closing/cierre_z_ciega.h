@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closing/cierre_z.h"
+#include "closing/impresion_x.h"
 #include "closing/informe_x.h"
 
 #include <QByteArray>
@@ -80,6 +81,15 @@ QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const 
 // The summary for a receipt port (LPT/COM): one text per line, print codes
 // as characters, up to the feed before the cut.
 QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+
+// The summary for a raw printer known by name: lines in columns over the
+// receipt width (AnchoTicket less MargenTicket), print modes as characters.
+// It never prints the expected cash.
+QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+
+// The summary as print-job elements for an OPOS receipt printer, ending
+// with the cut.
+QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
 
 // "Descuadre " and the expected cash, for the CCTV link.
 QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r);

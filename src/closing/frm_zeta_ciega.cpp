@@ -5,6 +5,7 @@
 #include "closing/controles_cierre.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/impresion_x.h"
+#include "closing/pagina_z_ciega.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -19,12 +20,14 @@
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "printing/cajon_dinero.h"
+#include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "services/buzon_email.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
@@ -452,13 +455,20 @@ bool FrmZetaCiega::CierraCajaCiega(const DatosCierreCiego &datos)
 
 void FrmZetaCiega::ImprimeResumen(const DatosCierreCiego &datos)
 {
+    // The receipt printer's kind picks the path: a port, a job file for an
+    // OPOS printer, a raw job for a ticket printer known by name, else a
+    // drawn page.
     const QString puerto = m_app.state<AjustesImpresoras>().PuertoTicket;
-    if (!EsPuertoTicket(puerto)) {
-        EscribeLog(m_app, QStringLiteral("Resumen Z ciega sin impresora de puerto ") + puerto);
-        return;
-    }
+    const bool porNombre = !EsPuertoTicket(puerto) && EsImpresoraTicket(puerto);
     QString error;
-    auto r = IntentaPaso(m_app, QStringLiteral("CierraZetaCiegaPuerto "), [&] {
+    auto r = IntentaPaso(m_app, QStringLiteral("CierraZetaCiega "), [&] {
+        if (!EsPuertoTicket(puerto) && !porNombre)
+            return ImprimeZetaCiegaPagina(m_app, datos, UltimoCierre, error);
+        if (porNombre && EsImpresoraOpos(puerto))
+            return ImprimeElementosOpos(m_app, ElementosZetaCiegaOpos(m_app, datos, UltimoCierre), error);
+        if (porNombre)
+            return ImprimeLineasSpool(m_app, LineasZetaCiegaSpool(m_app, datos, UltimoCierre), error,
+                                      m_app.state<AjustesImpresion>().ImprimeLogo);
         return ImprimeLineasPuerto(m_app, LineasZetaCiegaPuerto(m_app, datos, UltimoCierre), error);
     });
     if (!r || !r.valor())

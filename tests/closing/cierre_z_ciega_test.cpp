@@ -9,8 +9,11 @@
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_zeta_ciega.h"
 #include "closing/impresion_x.h"
+#include "closing/pagina_z_ciega.h"
 #include "core/estado_sesion.h"
 #include "core/mensajes.h"
+#include "printing/fichero_opos.h"
+#include "printing/superficie_pagina.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "startup/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
@@ -24,6 +27,9 @@
 #include "ui/touch_edit.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
@@ -282,6 +288,81 @@ TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
     EXPECT_FALSE(sinCifras.contains(QStringLiteral("Descuadre")));
     t->state<EstadoCajon>().ConCajonAuto = true;
     EXPECT_FALSE(LineasZetaCiegaPuerto(t.app(), d, r).join(u'\n').contains(QStringLiteral("TOTAL")));
+}
+
+TEST_P(ZetaCiegaTest, TheSummaryOnARawPrinterKnownByNameAndAsAPrintJob)
+{
+    t->state<ParametrosDocumentos>().EmpresaNombre = QStringLiteral("BAR ÑANDÚ");
+    t->state<AjustesImpresion>().LineasFinTicket = 1;
+    t->state<AjustesImpresion>().ZCiegaDescuadre = true;
+    t->state<AjustesPantallaVentas>().MostrarCajaZCiega = true;
+    DatosCierreCiego d = datos(QStringLiteral("1"), true);
+    d.Contado = QStringLiteral("100,00");
+    d.Retirado = QStringLiteral("100,00");
+    d.DineroContado = QStringLiteral("100,00");
+    const char *textos[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
+    for (int i = 0; i < 15; ++i)
+        d.Conteo[i] = {0, QString::fromLatin1(textos[i]), ValoresMonedas()[i]};
+    d.Conteo[3].Cantidad = 2;
+    ResultadoCierreCiego r;
+    r.TotalEntradas = 90;  // expected 21,50 + 90,00 = 111,50
+
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+    QString error;
+    ASSERT_TRUE(ImprimeLineasSpool(t.app(), LineasZetaCiegaSpool(t.app(), d, r), error)) << error.toStdString();
+    QFile f(impresora);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray spool = f.readAll();
+    EXPECT_TRUE(test::matchesGolden(spool, QStringLiteral("z_ciega_spool.prn")));
+    // The raw job never prints the expected cash, only the difference.
+    EXPECT_FALSE(spool.contains("111,50"));
+    EXPECT_TRUE(spool.contains("-11,50"));
+
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("TICKET OPOS");
+    EstableceRutasOpos(t.app());
+    const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+    QDir().mkpath(carpeta);
+    ASSERT_TRUE(ImprimeElementosOpos(t.app(), ElementosZetaCiegaOpos(t.app(), d, r), error)) << error.toStdString();
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});
+    ASSERT_EQ(trabajos.size(), 1);
+    QFile j(QDir(carpeta).filePath(trabajos[0]));
+    ASSERT_TRUE(j.open(QIODevice::ReadOnly));
+    const QByteArray trabajo = j.readAll();
+    EXPECT_TRUE(test::matchesGolden(trabajo, QStringLiteral("z_ciega_opos.txt")));
+    EXPECT_TRUE(trabajo.contains("1#1#izquierda#Cuadre del Dinero de Todas las Cajas\r\n"));
+    EXPECT_TRUE(trabajo.endsWith("99#1#centrado#CORTE\r\n"));
+}
+
+TEST_P(ZetaCiegaTest, TheSummaryDrawnAsAPage)
+{
+    t->state<ParametrosDocumentos>().EmpresaNombre = QStringLiteral("BAR ÑANDÚ");
+    t->state<AjustesImpresion>().ZCiegaDescuadre = true;
+    t->state<AjustesPantallaVentas>().MostrarCajaZCiega = true;
+    DatosCierreCiego d = datos(QStringLiteral("1"), false);
+    d.Contado = QStringLiteral("100,00");
+    d.Retirado = QStringLiteral("30,00");
+    d.DineroContado = QStringLiteral("100,00");
+    ResultadoCierreCiego r;
+    r.TotalEntradas = 80;
+    r.TotalSalidas = 6.5;
+    QImage lienzo(850, 1100, QImage::Format_RGB32);
+    QPainter painter(&lienzo);
+    SuperficiePagina pagina(painter);
+    DibujaZetaCiegaPagina(t.app(), pagina, d, r);
+    // Each text with its top and left in twips and its size.
+    QByteArray dibujado;
+    for (const auto &e : pagina.elementos())
+        if (e.tipo == SuperficiePagina::Elemento::Texto)
+            dibujado += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left())) + ' '
+                        + QByteArray::number(e.fuente.pointSizeF()) + (e.fuente.bold() ? " b" : "") + '|'
+                        + e.texto.toUtf8() + '\n';
+    EXPECT_TRUE(test::matchesGolden(dibujado, QStringLiteral("z_ciega_pagina.txt")));
+    // A blank step between the expected cash and the difference.
+    EXPECT_TRUE(dibujado.contains("|TOTAL TEORICO                     95,00\n"));
+    EXPECT_TRUE(dibujado.contains("|Descuadre                          5,00\n"));
 }
 
 TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
