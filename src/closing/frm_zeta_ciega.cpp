@@ -348,10 +348,9 @@ void FrmZetaCiega::Total_Click()
     auto &d = m_app.state<EstadoDialogos>();
     d.ValorDevuelto = Celda(Total);
     d.TextoMensaje = QStringLiteral("Total Dinero a Retirar");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
     d.DialogoCancelado = false;
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
+    FrmCuadreCajaRetirado cuenta(m_app, this);
+    m_app.dialogs().show(cuenta);
     Label5->show();
     if (d.DialogoCancelado)
         return;
@@ -378,10 +377,9 @@ void FrmZetaCiega::MshTotalCaja_Click()
     const double cuenta = LeeImporte(Celda(Cuenta));
     d.ValorDevuelto = FormateaDosDecimales(cuenta);
     d.TextoMensaje = QStringLiteral("Dinero a dejar en caja");
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
     d.DialogoCancelado = false;
-    FrmCambiaCantidad teclado(m_app, this);
-    m_app.dialogs().show(teclado);
+    FrmCuadreDejaCaja cuenta(m_app, this);
+    m_app.dialogs().show(cuenta);
     if (d.DialogoCancelado)
         return;
     const double dejar = LeeImporte(d.ValorDevuelto);

@@ -6,6 +6,7 @@
 
 #include "access/frm_clave.h"
 #include "cierres_fixture.h"
+#include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_zeta_ciega.h"
 #include "closing/impresion_x.h"
@@ -411,9 +412,12 @@ TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
     });
     z.Cuenta_Click();
     EXPECT_EQ(FrmZetaCiega::Celda(z.Total), QStringLiteral("80,00"));
-    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
-        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("30"));
-        d.accept();
+    // The money left counted: a note of 20 and two of 5.
+    t.dialogs().expect(QStringLiteral("FrmCuadreDejaCaja"), [](QDialog &d) {
+        auto &f = static_cast<FrmCuadreDejaCaja &>(d);
+        f.PonCantidad(4, QStringLiteral("1"));
+        f.PonCantidad(6, QStringLiteral("2"));
+        f.Command1_Click();
     });
     z.MshTotalCaja_Click();
     EXPECT_EQ(FrmZetaCiega::Celda(z.Total), QStringLiteral("50,00"));

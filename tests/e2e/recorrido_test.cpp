@@ -37,6 +37,9 @@
 #include "core/data_environment.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
+#include "core/lugar_pedidos.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_cocina.h"
 #include "platform/machine_settings.h"
 #include "sales/impresoras_cocina.h"
 #include "core/mensajes.h"
@@ -664,6 +667,23 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(recibo.contains("Salida de dinero de Caja de \r\n\x1b! 25,50\x1b!")) << recibo.toStdString();
              EXPECT_TRUE(recibo.contains("en concepto de Pago a proveedor"));
              EXPECT_TRUE(recibo.contains("Observaciones : Hielo"));
+             // The screen's record key lists the movement with the till's balance.
+             QStringList listado;
+             espera(QStringLiteral("FrmMovCaja"), [&](QDialog &d) { pulsa(static_cast<FrmMovCaja &>(d).CmdMovCaja); });
+             espera(QStringLiteral("FrmCaja"), [&](QDialog &d) {
+                 auto &caja = static_cast<FrmCaja &>(d);
+                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &visor) {
+                     auto *lista = static_cast<FrmImprimir &>(visor).List1;
+                     for (int i = 0; i < lista->count(); ++i)
+                         listado << lista->item(i)->text();
+                     visor.accept();
+                 });
+                 pulsa(caja.fpBtn1);
+                 pulsa(caja.Command2);
+             });
+             pulsa(ventas().CmdCierre);
+             EXPECT_TRUE(listado.contains(QStringLiteral("    -25,50 ANA-Hielo"))) << listado.join(u'\n').toStdString();
+             EXPECT_TRUE(listado.contains(QStringLiteral("Total   -25,50"))) << listado.join(u'\n').toStdString();
          }},
         {"la mesa cobrada en efectivo con un billete y su cambio",
          [&] {
@@ -993,8 +1013,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  // The cash counted by denomination: two notes of 50.
                  dialogos->expect(QStringLiteral("FrmCuadreCaja"), [](QDialog &cuenta) {
                      auto &f = static_cast<FrmCuadreCaja &>(cuenta);
-                     f.PonCantidad(3, 2);
-                     f.CmdAceptar_Click();
+                     f.PonCantidad(3, QStringLiteral("2"));
+                     f.Command1_Click();
                  });
                  z.Cuenta_Click();
                  EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), QStringLiteral("100,00"));
@@ -1016,6 +1036,51 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QByteArray texto = correo.readAll();
              EXPECT_TRUE(texto.contains("Cuadre de la Caja TPV1")) << texto.toStdString();
              EXPECT_TRUE(texto.contains("Cierre Caja Numero 2"));
+         }},
+        {"un pedido para llevar en la mesa de pedidos: a la cocina, aparcado, y la pantalla en la mesa por defecto",
+         [&] {
+             // Orders mode, with its orders table as the start-up makes it.
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             CreaLugarYMesaPedidos(*app);
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             eligeEnPlano(pedidos);
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, pedidos);
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             ASSERT_EQ(lineasGuardadas(pedidos), QStringList{QStringLiteral("0303x1")});
+             // The receipt printer COM1 writes into its file again.
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("COM1"), impresora);
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             const qsizetype antes = ticketImpreso().size();
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             // The order's bill on the receipt printer, its lines parked
+             // to take away, the orders table empty and closed.
+             EXPECT_TRUE(ticketImpreso().mid(antes).contains("Patatas bravas"));
+             const db::Recordset aparcado = app->state<DataEnvironment>().Connection1().session().query(
+                 QStringLiteral("SELECT Aparcado, Codigo, casa, Cocina, NMESA FROM AparcadosPedidos"));
+             ASSERT_EQ(aparcado.recordCount(), 1);
+             EXPECT_EQ(aparcado.integer(QStringLiteral("Aparcado")), 1);
+             EXPECT_EQ(aparcado.text(QStringLiteral("Codigo")), QStringLiteral("0303"));
+             EXPECT_EQ(aparcado.integer(QStringLiteral("casa")), 1);
+             EXPECT_TRUE(aparcado.yes(QStringLiteral("Cocina")));
+             EXPECT_EQ(aparcado.text(QStringLiteral("NMESA")), pedidos);
+             EXPECT_TRUE(lineasGuardadas(pedidos).isEmpty());
+             EXPECT_FALSE(mesaAbierta(pedidos));
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
+             app->state<ParametrosCocina>().ModoPedidos = false;
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
