@@ -349,8 +349,8 @@ void FrmZetaCiega::Total_Click()
     d.ValorDevuelto = Celda(Total);
     d.TextoMensaje = QStringLiteral("Total Dinero a Retirar");
     d.DialogoCancelado = false;
-    FrmCuadreCajaRetirado cuenta(m_app, this);
-    m_app.dialogs().show(cuenta);
+    FrmCuadreCajaRetirado conteo(m_app, this);
+    m_app.dialogs().show(conteo);
     Label5->show();
     if (d.DialogoCancelado)
         return;
@@ -378,8 +378,8 @@ void FrmZetaCiega::MshTotalCaja_Click()
     d.ValorDevuelto = FormateaDosDecimales(cuenta);
     d.TextoMensaje = QStringLiteral("Dinero a dejar en caja");
     d.DialogoCancelado = false;
-    FrmCuadreDejaCaja cuenta(m_app, this);
-    m_app.dialogs().show(cuenta);
+    FrmCuadreDejaCaja conteo(m_app, this);
+    m_app.dialogs().show(conteo);
     if (d.DialogoCancelado)
         return;
     const double dejar = LeeImporte(d.ValorDevuelto);
