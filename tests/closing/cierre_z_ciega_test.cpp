@@ -125,6 +125,7 @@ protected:
 
     void sesiones()
     {
+        exec("DELETE FROM EstadoSesion");  // the demo till's own row gives way to these
         for (const char *caja : {"1", "2"})
             GrabaEstadoSesion(t.app(), true, FechaCierreSinCierre(), QDateTime(QDate(2024, 3, 5), QTime(8, 0)),
                               QString::fromLatin1(caja), QStringLiteral("0000"));
