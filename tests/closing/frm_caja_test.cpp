@@ -15,6 +15,7 @@
 #include "payment/maquina_falsa.h"
 #include "printing/fichero_opos.h"
 #include "sales/frm_cambia_cantidad.h"
+#include "sales/tickets_anulacion.h"
 #include "startup/tipos_mov_caja.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
@@ -31,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -398,6 +400,26 @@ TEST_P(ReciboMovCajaTest, APortThatCannotBeOpenedIsReportedToTheCaller)
                                      t.folder().file(QStringLiteral("no/existe/puerto")));
     EXPECT_ANY_THROW(ImprimeReciboMovimiento(t.app(), {QStringLiteral("5"), QStringLiteral("Salida de dinero de Caja"),
                                                        QStringLiteral("Comision"), QString(), QStringLiteral("1")}));
+}
+
+TEST_P(ReciboMovCajaTest, AnyOtherNameDrawsAPageOnTheCurrentPrinterWhenNoneIsInstalledByIt)
+{
+    // "lpt1" in small letters is no port: it is looked up as a page printer.
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("lpt1");
+    const QString pdf = t.folder().file(QStringLiteral("recibo.pdf"));
+    QString usada;
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.ImpresoraActual = QStringLiteral("ACTUAL");
+    sistema.EstaInstalada = [](const QString &) { return false; };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        usada = nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    ImprimeReciboMovimiento(t.app(), {QStringLiteral("5"), QStringLiteral("Salida de dinero de Caja"),
+                                      QStringLiteral("Comision"), QStringLiteral("Sin Observaciones"), QStringLiteral("1")});
+    EXPECT_EQ(usada, QStringLiteral("ACTUAL"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(impreso().isEmpty());
 }
 
 TPV_ENGINE_TEST_SUITE(FrmCajaTest);
