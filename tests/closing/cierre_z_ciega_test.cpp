@@ -130,6 +130,14 @@ protected:
                               QString::fromLatin1(caja), QStringLiteral("0000"));
     }
 
+    // A count as the count screen leaves it, with no pieces yet.
+    static void conteoVacio(ConteoDinero &conteo)
+    {
+        const char *textos[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
+        for (int i = 0; i < 15; ++i)
+            conteo[i] = {0, QString::fromLatin1(textos[i]), ValoresMonedas()[i]};
+    }
+
     QByteArray impreso()
     {
         QFile f(ruta);
@@ -254,9 +262,7 @@ TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
     d.Retirado = QStringLiteral("30,00");
     d.DineroContado = QStringLiteral("100,00");
     // The count screen fills every record; three denominations have pieces.
-    const char *textos[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
-    for (int i = 0; i < 15; ++i)
-        d.Conteo[i] = {0, QString::fromLatin1(textos[i]), ValoresMonedas()[i]};
+    conteoVacio(d.Conteo);
     d.Conteo[3].Cantidad = 1;
     d.Conteo[4].Cantidad = 2;
     d.Conteo[6].Cantidad = 2;
@@ -301,9 +307,7 @@ TEST_P(ZetaCiegaTest, TheSummaryOnARawPrinterKnownByNameAndAsAPrintJob)
     d.Contado = QStringLiteral("100,00");
     d.Retirado = QStringLiteral("100,00");
     d.DineroContado = QStringLiteral("100,00");
-    const char *textos[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
-    for (int i = 0; i < 15; ++i)
-        d.Conteo[i] = {0, QString::fromLatin1(textos[i]), ValoresMonedas()[i]};
+    conteoVacio(d.Conteo);
     d.Conteo[3].Cantidad = 2;
     ResultadoCierreCiego r;
     r.TotalEntradas = 90;  // expected 21,50 + 90,00 = 111,50
