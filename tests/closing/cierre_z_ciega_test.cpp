@@ -439,6 +439,37 @@ TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
     EXPECT_TRUE(impreso().contains("Total Dinero Retirado             50,00")) << impreso().toStdString();
 }
 
+TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)
+{
+    periodo();
+    sesiones();
+    exec("DELETE FROM Aparcados");
+    FrmZetaCiega z(t.app());
+    z.show();
+    z.Cajas->setCurrentIndex(int(z.List1.indexOf(QStringLiteral("T"))));
+    EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre de todas las cajas"));
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("120"));
+        d.accept();
+    });
+    z.Cuenta_Click();
+    QString pregunta;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        pregunta = t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    z.Command1->click();
+    EXPECT_EQ(pregunta, QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar la "
+                                       "sesión ¿Desea Cerrar la Sesión?"));
+    EXPECT_TRUE(z.Cerrado);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1")), 2);
+    EXPECT_EQ(impreso().count("Cuadre del Dinero de Todas las Cajas"), 2);
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("CajasZeta"), {}),
+              QStringLiteral("T"));
+}
+
 TPV_ENGINE_TEST_SUITE(ZetaCiegaTest);
 
 } // namespace
