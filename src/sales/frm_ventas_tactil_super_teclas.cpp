@@ -167,6 +167,8 @@ void FrmVentasTactilSuper::CmdCierre_Click()
 void FrmVentasTactilSuper::Command1_Click()
 {
     try {
+        // Lines not yet sent reach the kitchen before the way out.
+        EnvioAutococinaPantalla(m_app, *this);
         RefrescaControles();
         int respuesta = QDialog::Rejected;
         {
