@@ -1,6 +1,7 @@
 -- The closing keys of the demo: the operation passwords of the partial
 -- balance (X), the day closing (Z) and their blind forms (ZCIEGA), granted
--- to the administrators; the reserved cash-movement types the closings write.
+-- to the administrators; the reserved cash-movement types the closings write
+-- and two of the bar's own (a supplier paid from the till, change put in).
 
 INSERT INTO claves (codigo, valor, descripcion) VALUES ('X', '1234', 'Saldo parcial');
 INSERT INTO claves (codigo, valor, descripcion) VALUES ('Z', '1234', 'Cierre del dia');
@@ -12,3 +13,6 @@ INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, 
 INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('ZETA_MOV', 'Retirado al cierre#S');
 INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('INICIACAJA', 'Inicio de caja#E');
 INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('COMISION', 'Comision#S');
+
+INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('PAGO_PROV', 'Pago a proveedor#S');
+INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('CAMBIO', 'Cambio#E');

@@ -3,6 +3,7 @@
 
 #include "access/clave_operacion.h"
 #include "access/operadores_huella.h"
+#include "closing/frm_caja.h"
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
 #include "core/app.h"
@@ -152,7 +153,11 @@ QString FrmMovCaja::Credencial(const QString &prompt, const QString &principal, 
     return {};
 }
 
-void FrmMovCaja::CmdMovCaja_Click() { Aviso(m_app, QStringLiteral("Opción no disponible")); }
+void FrmMovCaja::CmdMovCaja_Click()
+{
+    MuestraMovimientosCaja(m_app, this);
+    accept();
+}
 
 void FrmMovCaja::CmdX_Click()
 {

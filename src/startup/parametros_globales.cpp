@@ -646,6 +646,7 @@ const ReglaParametrosGlobales kReglasParametrosGlobales[] = {
     {"AFORO_MAXIMO", Clase::Numero, en<&ParametrosFilasCreadas::AforoMaximo>(), ConDefecto, "0"},
     {"Z_IMP_DOCUM", Clase::SFlagNuloVerdad, en<&ParametrosFilasCreadas::ZImpDocum>(), Recorta | ConDefecto},
     {"EMAIL_X", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailX>(), Recorta | Mayus | ConDefecto},
+    {"EMAIL_MOV", Clase::SFlagNuloVerdad, en<&ParametrosCierre::EmailMov>(), Recorta | Mayus | ConDefecto},
     {"MAIL_VENTAS", Clase::SFlagEstricto, en<&ParametrosCierre::MailVentas>(), Mayus | ConDefecto},
     {"Z_IMP_LUG", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpLug>(), Mayus | ConDefecto},
     {"Z_IMP_OPER", Clase::SFlagNuloVerdad, en<&ParametrosCierre::ZImpOper>(), Mayus | ConDefecto},

@@ -5,6 +5,7 @@
 // table plan, lines added by button and by a typed code, a quantity key, a
 // line deleted, the kitchen send to a port printer with the order number,
 // the pre-ticket of the table on the receipt printer, two settled sales, the X report and the Z closing from the closing key,
+// money taken out of the till from the closing key with its receipt,
 // the table paid in cash with change on the payment screen, a quick cash
 // sale, an invoice to a customer chosen on the payment screen, an offer
 // applied at a quick cash sale, a sale paid with two methods, a quantity typed before "X", a scanned barcode, a scale label, the
@@ -22,6 +23,7 @@
 #include "access/frm_salir.h"
 #include "backoffice/frm_buscar.h"
 #include "backoffice/listados.h"
+#include "closing/frm_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/controles_cierre.h"
 #include "closing/frm_x.h"
@@ -74,6 +76,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -625,6 +628,46 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              });
              pulsa(ventas().CmdCierre);
              app->state<EstadoCajon>().ConCajonAuto = false;
+         }},
+        {"una salida de dinero de la caja desde la tecla de cierres",
+         [&] {
+             // A supplier paid from the till: money out, typed on the keypad,
+             // with its receipt on the receipt printer (COM1).
+             const QString puerto = carpeta.filePath(QStringLiteral("puerto_ticket.prn"));
+             const qint64 antes = QFileInfo(puerto).size();
+             espera(QStringLiteral("FrmMovCaja"), [&](QDialog &d) { pulsa(static_cast<FrmMovCaja &>(d).CmdMovCaja); });
+             espera(QStringLiteral("FrmCaja"), [&](QDialog &d) {
+                 auto &caja = static_cast<FrmCaja &>(d);
+                 pulsa(caja.OpTipo[0]);
+                 EXPECT_EQ(caja.Label4->text(), QStringLiteral("Salida de dinero de Caja"));
+                 const auto celdas = caja.MshMov->findItems(QStringLiteral("Pago a proveedor"), Qt::MatchExactly);
+                 ASSERT_EQ(celdas.size(), 1);
+                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("25,5"));
+                     k.accept();
+                 });
+                 QTest::mouseClick(caja.MshMov->viewport(), Qt::LeftButton, {},
+                                   caja.MshMov->visualItemRect(celdas[0]).center());
+                 EXPECT_EQ(caja.Label2->caption(), QStringLiteral("25,50"));
+                 QTest::keyClicks(caja.TxtObserva, QStringLiteral("Hielo"));
+                 pulsa(caja.Command1);
+             });
+             pulsa(ventas().CmdCierre);
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(QStringLiteral(
+                 "SELECT TMOVIMI, NCaja, Importe, ENTRADA, Responsable FROM MovCaja WHERE Z = 0"));
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_EQ(rs.text(QStringLiteral("TMOVIMI")), QStringLiteral("PAGO_PROV"));
+             EXPECT_EQ(rs.text(QStringLiteral("NCaja")), QStringLiteral("1"));
+             EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Importe")), 25.5);
+             EXPECT_FALSE(rs.yes(QStringLiteral("ENTRADA")));
+             EXPECT_EQ(rs.text(QStringLiteral("Responsable")), QStringLiteral("ANA-Hielo"));
+             QFile impreso(puerto);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray recibo = impreso.readAll().mid(antes);
+             EXPECT_TRUE(recibo.contains("Comprobante de movimientos de la caja")) << recibo.toStdString();
+             EXPECT_TRUE(recibo.contains("Salida de dinero de Caja de \r\n\x1b! 25,50\x1b!")) << recibo.toStdString();
+             EXPECT_TRUE(recibo.contains("en concepto de Pago a proveedor"));
+             EXPECT_TRUE(recibo.contains("Observaciones : Hielo"));
          }},
         {"la mesa cobrada en efectivo con un billete y su cambio",
          [&] {

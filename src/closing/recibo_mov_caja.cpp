@@ -1,0 +1,190 @@
+#include "closing/recibo_mov_caja.h"
+
+#include "core/app.h"
+#include "core/descripcion_caja.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "platform/vb_format.h"
+#include "printing/comandos_impresora.h"
+#include "printing/fichero_opos.h"
+#include "printing/puerto_impresora.h"
+#include "printing/spool_impresora.h"
+#include "printing/texto_impresora.h"
+#include "sales/tickets_anulacion.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_venta.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+
+#include <stdexcept>
+
+namespace tpv {
+
+namespace {
+
+const QString kTituloReciboMov = QStringLiteral("Comprobante de movimientos de la caja");
+
+// The texts every output of the receipt shares.
+struct TextosReciboMov {
+    QString caja, fecha, hora, importe, operador;
+};
+
+TextosReciboMov textosReciboMov(App &app, const ReciboMovimiento &r)
+{
+    const QDateTime ahora = app.clock().now();
+    TextosReciboMov t;
+    t.caja = DameDescripcionCaja(app, r.caja);
+    t.fecha = fmt::formatDateTime(ahora, QStringLiteral("dddd dd mmmm yyyy"));
+    t.hora = fmt::formatDateTime(ahora, QStringLiteral("hh:mm"));
+    t.importe = FormateaTextoDosDecimales(app, r.importe);
+    t.operador = app.state<EstadoVenta>().NombreOperadorActual;
+    return t;
+}
+
+QString modoReciboMov(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
+
+[[noreturn]] void falloReciboMov(const QString &por) { throw std::runtime_error(por.toStdString()); }
+
+void dibujaReciboMov(App &app, const TextosReciboMov &t, const ReciboMovimiento &r)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
+    if (sistema.EstaInstalada(nombre.toUpper()))
+        sistema.ImpresoraActual = nombre.toUpper();
+    platform::PageOutput salida;
+    if (auto res = sistema.Comienza(salida, sistema.ImpresoraActual); !res)
+        falloReciboMov(res.error);
+    QPainter &p = salida.painter();
+    QFont f(QStringLiteral("Arial"), 12);
+    f.setBold(true);
+    p.setFont(f);
+    const double escala = salida.printer().resolution() / 1440.0;
+    const double alto = p.fontMetrics().height() / escala;
+    // Twips from the top; the title alone is indented.
+    const QList<std::tuple<double, double, QString>> textos{
+        {567, 567, kTituloReciboMov},
+        {0, 850.5, t.caja},
+        {0, 1134, t.fecha + QStringLiteral(" a las ") + t.hora},
+        {0, 1417.5, r.concepto + QStringLiteral(" de ") + t.importe},
+        {0, 1417.5 + alto, r.tipo},
+        {0, 1984.5, QStringLiteral("Operador actual ") + t.operador},
+        {0, 2268, QStringLiteral("Observaciones : ") + r.observaciones},
+    };
+    for (const auto &[x, y, texto] : textos)
+        p.drawText(QPointF(x * escala, y * escala + p.fontMetrics().ascent()), texto);
+    if (auto res = salida.end(); !res)
+        falloReciboMov(res.error);
+}
+
+} // namespace
+
+QStringList LineasReciboMovimiento(App &app, const ReciboMovimiento &r)
+{
+    const TextosReciboMov t = textosReciboMov(app, r);
+    const QString raya = RepiteCadena(QStringLiteral("_"), 32);
+    QStringList l{raya,
+                  QString(),
+                  QString(),
+                  modoReciboMov(8) + kTituloReciboMov + modoReciboMov(0),
+                  modoReciboMov(32) + ConvierteAcentos(t.caja) + modoReciboMov(0),
+                  QString(),
+                  ConvierteAcentos(t.fecha),
+                  QStringLiteral(" a las ") + t.hora,
+                  ConvierteAcentos(r.concepto + QStringLiteral(" de ")),
+                  modoReciboMov(32) + t.importe + modoReciboMov(0),
+                  ConvierteAcentos(QStringLiteral("en concepto de ") + r.tipo),
+                  ConvierteAcentos(QStringLiteral("Operador actual ") + t.operador),
+                  ConvierteAcentos(QStringLiteral("Observaciones : ") + r.observaciones),
+                  raya,
+                  QString(),
+                  QString()};
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+        l.append(QString());
+    return l;
+}
+
+void ImprimeReciboMovimiento(App &app, const ReciboMovimiento &r)
+{
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
+    if (EsImpresoraOpos(nombre)) {
+        ImprimeReciboMovimientoOpos(app, r);
+        return;
+    }
+    if (EsImpresoraTicket(nombre)) {
+        if (!OpenPrinter(app, nombre)) {
+            auto &d = app.state<EstadoDialogos>();
+            d.TipoMensaje = 1;
+            d.TextoMensaje = QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE");
+            MuestraMensaje(app);
+            return;
+        }
+        StartDocPrinter(app);
+        StartPagePrinter(app);
+        for (const QString &l : LineasReciboMovimiento(app, r))
+            EscribeLineaSpool(app, l);
+        CortaPapelSpool(app);
+        ClosePrinter(app);
+        return;
+    }
+    if (nombre.startsWith(QLatin1String("LPT")) || nombre.startsWith(QLatin1String("COM"))) {
+        PuertoImpresora puerto;
+        if (!puerto.abre(app, nombre))
+            falloReciboMov(puerto.error());
+        for (const QString &l : LineasReciboMovimiento(app, r))
+            puerto.escribeLinea(l);
+        CortaPapelPuerto(app, puerto);
+        if (!puerto.cierra())
+            falloReciboMov(puerto.error());
+        return;
+    }
+    dibujaReciboMov(app, textosReciboMov(app, r), r);
+}
+
+void ImprimeReciboMovimientoOpos(App &app, const ReciboMovimiento &r)
+{
+    const TextosReciboMov t = textosReciboMov(app, r);
+    const QString equipo = DameNombreEquipo(app);
+    const QString fichero = DameNombreFicheroOpos(app);
+    const QList<std::tuple<int, int, int, QString>> elementos{
+        {9, 4, 1, QStringLiteral("-")},
+        {1, 3, 1, QStringLiteral("Movimiento caja desde ") + ConvierteAcentos(equipo)},
+        {1, 3, 2, QString()},
+        {1, 1, 2, kTituloReciboMov},
+        {1, 1, 2, t.caja},
+        {1, 3, 2, QString()},
+        {1, 1, 2, t.fecha},
+        {1, 1, 2, QStringLiteral(" a las ") + t.hora},
+        {1, 1, 2, r.concepto + QStringLiteral(" de ")},
+        {1, 4, 2, t.importe},
+        {1, 1, 2, QStringLiteral("Operador actual ") + ConvierteAcentos(t.operador)},
+        {1, 3, 2, QString()},
+        {1, 2, 2, r.tipo},
+        {1, 1, 2, QStringLiteral("Observaciones : ") + ConvierteAcentos(r.observaciones)},
+        {9, 4, 1, QStringLiteral("-")},
+        {99, 4, 1, QString()},
+    };
+    for (const auto &[tipo, tamano, alineacion, texto] : elementos)
+        if (!EscribeLineaOpos(app, fichero, tipo, tamano, alineacion, texto))
+            falloReciboMov(QStringLiteral("no se pudo escribir el fichero ") + fichero);
+    if (!EnviaFicheroOpos(app, fichero, app.state<RutasOpos>().RutaOposTicket))
+        falloReciboMov(QStringLiteral("no se pudo pasar el fichero ") + fichero + QStringLiteral(" a la impresora"));
+}
+
+void PreparaEmailMovimiento(App &app, const ReciboMovimiento &r)
+{
+    const TextosReciboMov t = textosReciboMov(app, r);
+    const QString raya(62, u'-');
+    for (const QString &l : {raya, QStringLiteral("Movimiento caja desde ") + DameNombreEquipo(app), QString(),
+                             kTituloReciboMov, t.caja, QString(), t.fecha, QStringLiteral(" a las ") + t.hora,
+                             r.concepto + QStringLiteral(" de "), t.importe,
+                             QStringLiteral("Operador actual ") + t.operador, QString(), r.tipo,
+                             QStringLiteral("Observaciones : ") + r.observaciones, raya, QString(), QString()})
+        AgregaLineaInforme(app, l);
+}
+
+} // namespace tpv

@@ -1,0 +1,318 @@
+// The till cash movement screen and its receipt: movements typed on the
+// keypad or passed through a fake cash machine, the rows they leave in
+// MovCaja, and the receipt's bytes on a port and as a print job.
+#include "closing/frm_caja.h"
+#include "closing/frm_mov_caja.h"
+#include "closing/recibo_mov_caja.h"
+
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "payment/maquina_falsa.h"
+#include "printing/fichero_opos.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "startup/tipos_mov_caja.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cajon.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cobro.h"
+#include "support/golden.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class FrmCajaTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        auto &c = t->state<DataEnvironment>().Connection1().session();
+        c.execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('2', 'BARRA')"));
+        c.execute(QStringLiteral("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('VARIOS', 'Varios')"));
+        CArgaComboMovCAjaBrulo(t.app());
+        auto &v = t->state<EstadoVenta>();
+        v.CodigoOperadorActual = QStringLiteral("1");
+        v.NombreOperadorActual = QStringLiteral("ANA");
+        ruta = t.folder().file(QStringLiteral("puerto.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("COM1"), ruta);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        t->state<AjustesImpresion>().LineasFinTicket = 1;
+    }
+
+    void teclado(const QString &importe)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [importe](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(importe);
+            d.accept();
+        });
+    }
+
+    void aviso(QString *texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            *texto = t->state<EstadoDialogos>().TextoMensaje;
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+
+    // Clicks the grid cell that shows the description.
+    static void eligeTipo(FrmCaja &caja, const QString &descripcion)
+    {
+        for (int f = 0; f < caja.MshMov->rowCount(); ++f)
+            for (int c = 0; c < 5; ++c)
+                if (caja.MshMov->item(f, c) && caja.MshMov->item(f, c)->text() == descripcion) {
+                    caja.MshMov_Click(f, c);
+                    return;
+                }
+        ADD_FAILURE() << "no cell " << descripcion.toStdString();
+    }
+
+    QStringList celdas(FrmCaja &caja)
+    {
+        QStringList l;
+        for (int f = 0; f < caja.MshMov->rowCount(); ++f)
+            for (int c = 0; c < 5; ++c)
+                if (caja.MshMov->item(f, c) && !caja.MshMov->item(f, c)->text().isEmpty())
+                    l << caja.MshMov->item(f, c)->text() + u'=' + caja.List1->item(f * 5 + c)->text();
+        return l;
+    }
+
+    // The open-period movements: type, till, amount, in or out, Responsable.
+    QStringList movimientos()
+    {
+        db::Recordset rs = t->state<DataEnvironment>().Connection1().session().query(QStringLiteral(
+            "SELECT TMOVIMI, NCaja, Importe, ENTRADA, Responsable, Z FROM MovCaja ORDER BY Codigo"));
+        QStringList l;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            l << QStringLiteral("%1 %2 %3 %4 %5 z%6")
+                     .arg(rs.text(QStringLiteral("TMOVIMI")), rs.text(QStringLiteral("NCaja")))
+                     .arg(rs.number(QStringLiteral("Importe")))
+                     .arg(rs.yes(QStringLiteral("ENTRADA")) ? QStringLiteral("E") : QStringLiteral("S"))
+                     .arg(rs.text(QStringLiteral("Responsable")))
+                     .arg(rs.integer(QStringLiteral("Z")));
+        return l;
+    }
+
+    QByteArray impreso()
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString ruta;
+};
+
+TEST_P(FrmCajaTest, EachDirectionOffersItsOwnTypesAndTheSharedOnes)
+{
+    FrmCaja caja(t.app());
+    EXPECT_EQ(caja.Cajas->currentText(), QStringLiteral("TPV1"));
+    EXPECT_EQ(caja.CajaMovimiento, QStringLiteral("1"));
+    EXPECT_TRUE(caja.MshMov->isHidden());
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        caja.OpTipo_Click(0);
+        EXPECT_EQ(caja.Label4->text(), QStringLiteral("Salida de dinero de Caja"));
+        EXPECT_EQ(celdas(caja), (QStringList{QStringLiteral("Comision=COMISION"), QStringLiteral("Pago a proveedor=PAGO_PROV"),
+                                             QStringLiteral("Varios=VARIOS")}));
+        caja.OpTipo_Click(1);
+        EXPECT_EQ(caja.SentidoMovimiento, QStringLiteral("entrada"));
+        EXPECT_EQ(celdas(caja), (QStringList{QStringLiteral("Inicio de caja=INICIACAJA"), QStringLiteral("Cambio=CAMBIO"),
+                                             QStringLiteral("Varios=VARIOS")}));
+    }
+    // A click on an empty cell of the last row chooses nothing.
+    caja.MshMov_Click(0, 4);
+    EXPECT_TRUE(caja.CodigoTipoMovimiento.isEmpty());
+    // Another till is picked from the list.
+    caja.Cajas_Click(1);
+    EXPECT_EQ(caja.CajaMovimiento, QStringLiteral("2"));
+}
+
+TEST_P(FrmCajaTest, MoneyOutTypedOnTheKeypadIsRecordedPrintedAndClosesTheScreen)
+{
+    FrmCaja caja(t.app());
+    caja.show();
+    caja.OpTipo_Click(0);
+    teclado(QStringLiteral("234,5"));
+    eligeTipo(caja, QStringLiteral("Pago a proveedor"));
+    EXPECT_EQ(caja.Label2->caption(), QStringLiteral("234,50"));
+    EXPECT_TRUE(caja.Command1->isVisible());
+    caja.TxtObserva->setText(QStringLiteral("Factura 7 ñandú"));
+    caja.Command1->click();
+    EXPECT_EQ(caja.result(), QDialog::Accepted);
+    EXPECT_EQ(movimientos(), QStringList{QStringLiteral("PAGO_PROV 1 234.5 S ANA-Factura 7 ñandú z0")});
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("mov_caja_salida_puerto.prn")));
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("ReciboCaja"), QString()),
+              QStringLiteral("SI"));
+    EXPECT_TRUE(t.dialogs().pending().isEmpty());
+}
+
+TEST_P(FrmCajaTest, SavingChecksTheTypeAndFillsTheObservations)
+{
+    FrmCaja caja(t.app());
+    caja.show();
+    QString texto;
+    aviso(&texto);
+    caja.Command1->click();
+    EXPECT_EQ(texto, QStringLiteral("Necesita seleccionar una tipo de movimiento de caja"));
+    EXPECT_TRUE(caja.isVisible());
+    // Without printing, with a long operator name: the text is cut to 50.
+    caja.OptRecibo_Click();
+    t->state<EstadoVenta>().NombreOperadorActual = QString(48, u'N');
+    caja.OpTipo_Click(1);
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), ScriptedDialogs::reject());
+    eligeTipo(caja, QStringLiteral("Cambio"));
+    EXPECT_EQ(caja.Label2->caption(), QStringLiteral("0,00"));
+    caja.Command1->click();
+    EXPECT_EQ(caja.TxtObserva->text(), QStringLiteral("Sin Observaciones"));
+    EXPECT_EQ(movimientos(), QStringList{QStringLiteral("CAMBIO 1 0 E ") + QString(48, u'N') + QStringLiteral("-S z0")});
+    EXPECT_TRUE(impreso().isEmpty());
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("ReciboCaja"), QString()),
+              QStringLiteral("NO"));
+    // The next opening keeps printing off.
+    FrmCaja otra(t.app());
+    EXPECT_FALSE(otra.ImprimirRecibo);
+}
+
+TEST_P(FrmCajaTest, TheConceptKeyboardFillsTheObservations)
+{
+    FrmCaja caja(t.app());
+    caja.TxtObserva->setText(QStringLiteral("cambio"));
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {
+        auto &k = static_cast<FrmNuevoCliente &>(d);
+        EXPECT_EQ(k.txtTexto->text(), QStringLiteral("cambio"));
+        k.txtTexto->setText(QStringLiteral("cambio de 50"));
+        d.accept();
+    });
+    caja.CmdTeclado->click();
+    EXPECT_EQ(caja.TxtObserva->text(), QStringLiteral("cambio de 50"));
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), ScriptedDialogs::reject());
+    caja.CmdTeclado->click();
+    EXPECT_EQ(caja.TxtObserva->text(), QStringLiteral("cambio de 50"));
+}
+
+TEST_P(FrmCajaTest, TheClosingMenuKeyOpensTheScreen)
+{
+    t.dialogs().expect(QStringLiteral("FrmCaja"), [](QDialog &d) {
+        EXPECT_EQ(static_cast<FrmCaja &>(d).Label4->text(), QStringLiteral("SELECCIONES TIPO MOVIMIENTO"));
+        static_cast<FrmCaja &>(d).Command2->click();
+    });
+    FrmMovCaja menu(t.app());
+    menu.show();
+    menu.CmdMovCaja->click();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(movimientos().isEmpty());
+}
+
+TEST_P(FrmCajaTest, AStatedDepositThroughTheMachinePaysTheExcessBackAndRecordsTwoRows)
+{
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash/result");
+    aj.IntervaloCajon = 5;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+    FrmCaja caja(t.app());
+    caja.show();
+    EXPECT_TRUE(caja.Command1->isHidden());
+    EXPECT_FALSE(caja.Cajas->isEnabled());
+    caja.OptRecibo_Click();  // no receipt
+    caja.TxtObserva->setText(QStringLiteral("fondo"));
+    caja.OpTipo_Click(1);
+    caja.Check1_Click();
+    maquina.responde(u'L', QStringLiteral(".OK"), "7000");
+    maquina.responde(u'P', QStringLiteral(".OK"));
+    teclado(QStringLiteral("50"));
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    eligeTipo(caja, QStringLiteral("Cambio"));
+    EXPECT_EQ(caja.ImporteIntroducido, QStringLiteral("70"));
+    EXPECT_EQ(caja.ImporteDevuelto, QStringLiteral("20,00"));
+    EXPECT_TRUE(caja.HayDevolucionSobrante);
+    ASSERT_EQ(maquina.contenidos.size(), 2);
+    EXPECT_EQ(maquina.contenidos[1], QByteArray("2000\r\n1\r\n"));
+    // The timer presses "Aceptar" once.
+    ASSERT_TRUE(caja.Timer1->isActive());
+    for (int i = 0; i < 100 && caja.isVisible(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(caja.isVisible());
+    EXPECT_EQ(movimientos(), (QStringList{QStringLiteral("CAMBIO 1 70 E ANA-fondo 1 de 2 z0"),
+                                          QStringLiteral("CAMBIO 1 20 S ANA-fondo 2 de 2 z0")}));
+}
+
+class ReciboMovCajaTest : public FrmCajaTest
+{
+};
+
+TEST_P(ReciboMovCajaTest, APrintJobPrinterGetsTheJobEvenWhenNamedTicket)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("TICKET OPOS");
+    EstableceRutasOpos(t.app());
+    const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+    QDir().mkpath(carpeta);
+    ImprimeReciboMovimiento(t.app(), {QStringLiteral("20"), QStringLiteral("Entrada de dinero en Caja"),
+                                      QStringLiteral("Cambio"), QStringLiteral("Operación 1"), QStringLiteral("1")});
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});
+    ASSERT_EQ(trabajos.size(), 1);
+    QFile f(QDir(carpeta).filePath(trabajos[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    // The computer's name differs from machine to machine.
+    const QByteArray equipo = DameNombreEquipo(t.app()).toLatin1();
+    bytes.replace("desde " + equipo, "desde EQUIPO");
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("mov_caja_opos.txt")));
+    EXPECT_TRUE(impreso().isEmpty());
+}
+
+TEST_P(ReciboMovCajaTest, TheMailTextHasSeventeenLinesAndAnEmptyAmountIsZero)
+{
+    auto &lineas = t->state<EstadoRegistro>().LineasInforme;
+    lineas = QStringList{QString()};
+    PreparaEmailMovimiento(t.app(), {QString(), QStringLiteral("Salida de dinero de Caja"), QStringLiteral("Comision"),
+                                     QStringLiteral("Sin Observaciones"), QStringLiteral("2")});
+    ASSERT_EQ(lineas.size(), 18);
+    EXPECT_EQ(lineas.mid(5, 11),
+              (QStringList{QStringLiteral("BARRA"), QString(), QStringLiteral("martes 05 marzo 2024"),
+                           QStringLiteral(" a las 10:00"), QStringLiteral("Salida de dinero de Caja de "),
+                           QStringLiteral("0,00"), QStringLiteral("Operador actual ANA"), QString(),
+                           QStringLiteral("Comision"), QStringLiteral("Observaciones : Sin Observaciones"),
+                           QString(62, u'-')}));
+}
+
+TEST_P(ReciboMovCajaTest, APortThatCannotBeOpenedIsReportedToTheCaller)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM7");
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM7"),
+                                     t.folder().file(QStringLiteral("no/existe/puerto")));
+    EXPECT_ANY_THROW(ImprimeReciboMovimiento(t.app(), {QStringLiteral("5"), QStringLiteral("Salida de dinero de Caja"),
+                                                       QStringLiteral("Comision"), QString(), QStringLiteral("1")}));
+}
+
+TPV_ENGINE_TEST_SUITE(FrmCajaTest);
+TPV_ENGINE_TEST_SUITE(ReciboMovCajaTest);
+
+} // namespace
+} // namespace tpv
