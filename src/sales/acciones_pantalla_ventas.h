@@ -39,6 +39,8 @@ struct AccionesPantallaVentas {
     // Shows what the opening of a table left in EstadoMesaAbierta::Pantalla
     // (captions, operator photo, covers and card keys, family panel).
     std::function<void(App &)> MuestraMesaAbierta;
+    // Refreshes the parked-orders count Label3 and the orders key.
+    std::function<void(App &)> ContarAparcadosPedidos;
 };
 
 // Runs AccionesPantallaVentas::Refresca when installed.

@@ -13,13 +13,17 @@
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "orders/aparcados_pedidos.h"
+#include "orders/cierra_mesa.h"
 #include "orders/curso_actual.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
+#include "printing/preticket.h"
 #include "printing/spool_impresora.h"
 #include "sales/anulacion_cocina.h"
 #include "sales/caja_codigo.h"
+#include "sales/cambio_mesa.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "sales/impresoras_cocina.h"
@@ -35,6 +39,7 @@
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
@@ -332,6 +337,42 @@ void marcaEnviadas(App &app, const QStringList &fallidos)
     }
 }
 
+bool esMesaPedidos(App &app)
+{
+    return app.state<ParametrosCocina>().ModoPedidos
+        && app.state<EstadoVenta>().MesaActual == app.state<AjustesCaja>().PedidosMesa;
+}
+
+// The orders table once its order is in the kitchen: a take-away order's
+// pre-ticket on the orders printer, then the order parked, the orders table
+// closed and the screen on the default table. An order that could not be
+// parked stays on the orders table, whole.
+void terminaPedido(App &app)
+{
+    const auto &caja = app.state<AjustesCaja>();
+    auto &impresoras = app.state<AjustesImpresoras>();
+    if (app.state<EstadoPantallaVentas>().EstePedidoParaLlevar && !impresoras.ImpresoraPedidos.trimmed().isEmpty()) {
+        // The receipt, invoice and delivery-note printers are the orders
+        // printer for this print only.
+        struct Restaura {
+            AjustesImpresoras &a;
+            const QString ticket = a.PuertoTicket, factura = a.ImpresoraFactura, albaranes = a.ImpresoraAlbaranes;
+            ~Restaura()
+            {
+                a.PuertoTicket = ticket;
+                a.ImpresoraFactura = factura;
+                a.ImpresoraAlbaranes = albaranes;
+            }
+        } restaura{impresoras};
+        impresoras.PuertoTicket = impresoras.ImpresoraFactura = impresoras.ImpresoraAlbaranes = impresoras.ImpresoraPedidos;
+        ImprimirPreticket(app, true);
+    }
+    if (!AparcarPedido(app))
+        return;
+    CierraMesa(app, caja.PedidosMesa);
+    cambiomesa(app, caja.MesaDefecto);
+}
+
 } // namespace
 
 void EnviaCocinaPorLugares(App &app, bool)
@@ -417,6 +458,10 @@ void EnviaCocinaPorLugares(App &app, bool)
             Aviso(app, QStringLiteral("No se ha podido enviar a ") + st.LugaresSinEnviar.join(QStringLiteral(", "))
                            + (fallidos.isEmpty() ? QStringLiteral(".")
                                                  : QStringLiteral(". Sus productos quedan pendientes de envío.")));
+        // An order with lines the kitchen has not taken stays on the orders
+        // table, so that the next send delivers them before it is parked.
+        if (esMesaPedidos(app) && fallidos.isEmpty())
+            terminaPedido(app);
     } catch (const std::exception &e) {
         restaura();
         EscribeLog(app, QStringLiteral("Error al mandar productos a cocina") + TextoError(e));
@@ -498,6 +543,9 @@ void EnvioPreparacion(App &app, const AccionesEnvioCocina &acciones)
             }
         }
         AseguraNumeroPedido(app, mesa);
+        // The orders table's bill goes out with the order.
+        if (esMesaPedidos(app))
+            ImprimirPreticket(app, true);
         EnviaEventoCamaras(app, 22,
                            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                             QStringLiteral("Envio Preparacion"), QStringLiteral("0"), QStringLiteral("0"),

@@ -34,6 +34,9 @@
 #include "core/data_environment.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
+#include "core/lugar_pedidos.h"
+#include "state/ajustes_caja.h"
+#include "state/parametros_cocina.h"
 #include "platform/machine_settings.h"
 #include "sales/impresoras_cocina.h"
 #include "core/mensajes.h"
@@ -1014,6 +1017,51 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(codigo).toLatin1() + "\r\n")) << recibo.toStdString();
              EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::direccion(codigo).toLatin1()));
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
+         }},
+        {"un pedido para llevar en la mesa de pedidos: a la cocina, aparcado, y la pantalla en la mesa por defecto",
+         [&] {
+             // Orders mode, with its orders table as the start-up makes it.
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             CreaLugarYMesaPedidos(*app);
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             eligeEnPlano(pedidos);
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, pedidos);
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             ASSERT_EQ(lineasGuardadas(pedidos), QStringList{QStringLiteral("0303x1")});
+             // The receipt printer COM1 writes into its file again.
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("COM1"), impresora);
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             const qsizetype antes = ticketImpreso().size();
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             // The order's bill on the receipt printer, its lines parked
+             // to take away, the orders table empty and closed.
+             EXPECT_TRUE(ticketImpreso().mid(antes).contains("Patatas bravas"));
+             const db::Recordset aparcado = app->state<DataEnvironment>().Connection1().session().query(
+                 QStringLiteral("SELECT Aparcado, Codigo, casa, Cocina, NMESA FROM AparcadosPedidos"));
+             ASSERT_EQ(aparcado.recordCount(), 1);
+             EXPECT_EQ(aparcado.integer(QStringLiteral("Aparcado")), 1);
+             EXPECT_EQ(aparcado.text(QStringLiteral("Codigo")), QStringLiteral("0303"));
+             EXPECT_EQ(aparcado.integer(QStringLiteral("casa")), 1);
+             EXPECT_TRUE(aparcado.yes(QStringLiteral("Cocina")));
+             EXPECT_EQ(aparcado.text(QStringLiteral("NMESA")), pedidos);
+             EXPECT_TRUE(lineasGuardadas(pedidos).isEmpty());
+             EXPECT_FALSE(mesaAbierta(pedidos));
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
+             app->state<ParametrosCocina>().ModoPedidos = false;
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

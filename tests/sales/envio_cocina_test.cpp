@@ -19,6 +19,7 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -216,6 +217,56 @@ TEST_P(EnvioCocinaTest, SendMarksOnlyTheLinesWhosePrinterTookThem)
     EXPECT_TRUE(impreso(ruta).isEmpty());
     for (const bool enviada : DameCocinaLineasMesa(t.app(), QStringLiteral("5")))
         EXPECT_TRUE(enviada);
+}
+
+// The orders table: its order reaches the kitchen, a take-away order's bill
+// goes to the orders printer, the order is parked and the screen moves on to
+// the default table; an order whose kitchen did not take it stays.
+TEST_P(EnvioCocinaTest, TheOrdersTableIsParkedOnceItsKitchenTookIt)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('P', 'Pedidos')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion) VALUES ('6', 'Mesa 6')"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET Lugar = 'P'"));
+    t->state<AjustesCaja>().PedidosMesa = QStringLiteral("5");
+    t->state<AjustesCaja>().MesaDefecto = QStringLiteral("6");
+    auto &impresoras = t->state<AjustesImpresoras>();
+    impresoras.PuertoTicket = QStringLiteral("COM1");
+    impresoras.ImpresoraFactura = QStringLiteral("FACTURAS");
+    impresoras.ImpresoraAlbaranes = QStringLiteral("ALBARANES");
+    impresoras.ImpresoraPedidos = QStringLiteral("COM2");
+    t->state<EstadoPantallaVentas>().EstePedidoParaLlevar = true;
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1);
+    linea(QStringLiteral("A2"), QStringLiteral("COCINA"), 2);
+
+    // The kitchen printer is not there yet: the order stays on its table.
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"),
+                                     t.folder().file(QStringLiteral("falta/cocina.prn")));
+    anotaAvisos(1);
+    EnviaCocinaPorLugares(t.app(), false);
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("5"));
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("5")).recordCount(), 2);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Aparcado FROM AparcadosPedidos")).recordCount(), 0);
+
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    EnviaCocinaPorLugares(t.app(), false);
+    EXPECT_EQ(avisos.size(), 1) << avisos.join(u'|').toStdString();
+    EXPECT_TRUE(impreso(ruta).contains("CHULETON"));
+    const db::Recordset parked =
+        db().query(QStringLiteral("SELECT Aparcado, Codigo, casa, Cocina, NPedido FROM AparcadosPedidos ORDER BY Codigo"));
+    ASSERT_EQ(parked.recordCount(), 2);
+    EXPECT_EQ(parked.integer(QStringLiteral("Aparcado")), 1);
+    EXPECT_EQ(parked.integer(QStringLiteral("casa")), 1);
+    EXPECT_TRUE(parked.yes(QStringLiteral("Cocina")));
+    EXPECT_EQ(parked.text(QStringLiteral("NPedido")), QStringLiteral("1"));
+    EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("5")).isEmpty());
+    EXPECT_EQ(DamePedidoMesa(t.app(), QStringLiteral("5")), QStringLiteral("0"));
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, QStringLiteral("6"));
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+    // The printers lent to the orders printer for its bill are as they were.
+    EXPECT_EQ(impresoras.PuertoTicket, QStringLiteral("COM1"));
+    EXPECT_EQ(impresoras.ImpresoraFactura, QStringLiteral("FACTURAS"));
+    EXPECT_EQ(impresoras.ImpresoraAlbaranes, QStringLiteral("ALBARANES"));
 }
 
 TEST_P(EnvioCocinaTest, PrinterOfAnotherProfileGetsNothing)

@@ -1,0 +1,287 @@
+#include "core/data_environment.h"
+#include "core/estado_mesas.h"
+#include "core/lineas_mesa.h"
+#include "orders/aparcados_pedidos.h"
+#include "platform/db_error.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+// The orders table 999, open with a printed pre-ticket, order number 41 and
+// customer 7, at till 2; the clock at 5 March 2024 13:20:05.
+class AparcadosPedidosTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5)));
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("2");
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, MesaAbierta, Impreso, Norden, Operador, "
+                                    "Comensales, Cliente, Descuento, NPedido) "
+                                    "VALUES ('999', 'MESAPEDIDOS', ?, ?, 'TA0000000000012', '4', 3, '7', 10, 41)"),
+                     {true, true});
+        pedido.mesa = QStringLiteral("999");
+        pedido.operador = QStringLiteral("5");
+    }
+
+    // A line stored on the table and kept for parking.
+    void linea(const QString &codigo, double cantidad, double precio, bool cocina, const QString &lugar = QStringLiteral("COCINA"))
+    {
+        LineaMesaNueva l;
+        l.NMESA = pedido.mesa;
+        l.Codigo = codigo;
+        l.Descripcion = QStringLiteral("Linea ") + codigo;
+        l.Cantidad = cantidad;
+        l.Precio = precio * cantidad;
+        l.Punitario = precio;
+        l.LugarPreparacion = lugar;
+        l.Cocina = cocina;
+        l.TipoArticulo = QStringLiteral("N");
+        LineaTicket lt;
+        lt.Nlinea = QString::number(InsertaLineaMesa(t.app(), l));
+        lt.Codigo = codigo;
+        lt.CodigoFamilia = QStringLiteral("02");
+        lt.Descripcion = l.Descripcion.toString();
+        lt.Cantidad = cantidad;
+        lt.Punitario = precio;
+        lt.Precio = precio * cantidad;
+        lt.Lugarpreparacion = lugar;
+        lt.Grupo = QStringLiteral("2");
+        lt.Calificador2 = 3;
+        lt.Operador = QStringLiteral("4");
+        lt.TipoArticulo = QStringLiteral("N");
+        lt.IvaArticulo = 10;
+        lt.Puntos = 6;
+        lt.Cocina = cocina;
+        pedido.lineas.append(lt);
+    }
+
+    void aparcados(std::initializer_list<int> numeros)
+    {
+        for (int n : numeros)
+            db().execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Clientes) VALUES (?, 'X', '0')"), {n});
+    }
+
+    db::Recordset filas(const QString &donde = QStringLiteral("1 = 1"))
+    {
+        db::Recordset rs = db().query(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE %1 ORDER BY Codigo").arg(donde));
+        rs.moveFirst();
+        return rs;
+    }
+
+    db::Recordset mesa()
+    {
+        db::Recordset rs = db().query(QStringLiteral("SELECT * FROM DefMesas WHERE nMesa = '999'"));
+        rs.moveFirst();
+        return rs;
+    }
+
+    test::TestApp t;
+    PedidoAAparcar pedido;
+};
+
+TEST_P(AparcadosPedidosTest, TheFreeNumberIsTheLowestGap)
+{
+    struct Caso {
+        std::vector<int> enUso;
+        int libre;
+    };
+    const Caso casos[] = {{{}, 1}, {{1, 2, 4}, 3}, {{1, 2, 3, 4}, 5}, {{2, 3}, 1}, {{1, 1, 3}, 2}};
+    for (const Caso &caso : casos) {
+        db().execute(QStringLiteral("DELETE FROM AparcadosPedidos"));
+        for (int n : caso.enUso)
+            aparcados({n});
+        EXPECT_EQ(DameAparcadoPedidoLibre(t.app()), caso.libre) << caso.enUso.size();
+    }
+}
+
+TEST_P(AparcadosPedidosTest, EveryNumberTakenIsAnErrorNotANumber)
+{
+    if (isServer())
+        db().execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Clientes) "
+                                    "SELECT n, '0' FROM generate_series(1, 32767) AS n"));
+    else
+        db().execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Clientes) "
+                                    "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 32767) "
+                                    "SELECT n, '0' FROM s"));
+    EXPECT_THROW(DameAparcadoPedidoLibre(t.app()), db::DbError);
+    linea(QStringLiteral("A1"), 1, 2, false);
+    EXPECT_THROW(AparcaPedidoMesa(t.app(), pedido), db::DbError);
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("999")).recordCount(), 1);
+}
+
+TEST_P(AparcadosPedidosTest, AnOrderIsParkedWholeAndItsTableReset)
+{
+    aparcados({1, 2, 4});
+    linea(QStringLiteral("A1"), 2, 3.5, true);
+    linea(QStringLiteral("A2"), 1, 12, false);
+    linea(QStringLiteral("B1"), 3, 1.2, false, QStringLiteral("0"));
+    pedido.llevar = true;
+
+    EXPECT_EQ(AparcaPedidoMesa(t.app(), pedido), 3);
+
+    db::Recordset rs = filas(QStringLiteral("Aparcado = 3"));
+    ASSERT_EQ(rs.recordCount(), 3);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        SCOPED_TRACE(rs.text(QStringLiteral("Codigo")).toStdString());
+        EXPECT_EQ(rs.text(QStringLiteral("Caja")), QStringLiteral("2"));
+        EXPECT_EQ(rs.text(QStringLiteral("NMESA")), QStringLiteral("999"));
+        EXPECT_EQ(rs.text(QStringLiteral("Norden")), QStringLiteral("TA0000000000012"));
+        EXPECT_TRUE(rs.yes(QStringLiteral("Impreso")));
+        EXPECT_EQ(rs.text(QStringLiteral("NPedido")), QStringLiteral("41"));
+        EXPECT_EQ(rs.text(QStringLiteral("Clientes")), QStringLiteral("7"));
+        EXPECT_EQ(rs.integer(QStringLiteral("casa")), 1);
+        EXPECT_EQ(rs.integer(QStringLiteral("loca")), 0);
+        EXPECT_EQ(rs.text(QStringLiteral("Prepago")), QStringLiteral(" "));
+        EXPECT_EQ(rs.text(QStringLiteral("Hora")), QStringLiteral("13:20:05"));
+        EXPECT_EQ(rs.value(QStringLiteral("Fecha")).toDate(), QDate(2024, 3, 5));
+        EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("4"));
+        EXPECT_EQ(rs.integer(QStringLiteral("Calificador2")), 3);
+        EXPECT_EQ(rs.text(QStringLiteral("Grupo")), QStringLiteral("2"));
+        EXPECT_EQ(rs.integer(QStringLiteral("Puntos")), 6);
+        EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("IvaArticulo")), 10);
+    }
+    rs.moveFirst();
+    EXPECT_EQ(rs.text(QStringLiteral("Codigo")), QStringLiteral("A1"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Cantidad")), 2);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Precio")), 7);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Punitario")), 3.5);
+    EXPECT_TRUE(rs.yes(QStringLiteral("Cocina")));
+    EXPECT_EQ(rs.value(QStringLiteral("Cocina")).toInt(), db().yesValue());
+    rs.moveNext();
+    EXPECT_FALSE(rs.yes(QStringLiteral("Cocina")));
+    rs.moveNext();
+    EXPECT_EQ(rs.text(QStringLiteral("LugarPreparacion")), QStringLiteral("0"));
+
+    EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("999")).isEmpty());
+    const db::Recordset m = mesa();
+    EXPECT_EQ(m.integer(QStringLiteral("NPedido")), 0);
+    EXPECT_FALSE(m.yes(QStringLiteral("Impreso")));
+    EXPECT_EQ(m.text(QStringLiteral("Norden")), QStringLiteral("0"));
+    EXPECT_EQ(m.integer(QStringLiteral("Comensales")), 1);
+    EXPECT_FALSE(m.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(m.text(QStringLiteral("Cliente")), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(m.number(QStringLiteral("Descuento")), 0);
+    EXPECT_EQ(m.text(QStringLiteral("Operador")), QStringLiteral("5"));
+    // The next order takes the next gap.
+    EXPECT_EQ(DameAparcadoPedidoLibre(t.app()), 5);
+}
+
+TEST_P(AparcadosPedidosTest, AnOrderWithoutPreTicketOrTimeIsParkedWithItsDefaults)
+{
+    db().execute(QStringLiteral("UPDATE DefMesas SET Norden = '0', Impreso = ?, Cliente = NULL WHERE nMesa = '999'"), {false});
+    linea(QStringLiteral("A1"), 1, 2, false);
+    pedido.hora = QStringLiteral("21:30");
+
+    EXPECT_EQ(AparcaPedidoMesa(t.app(), pedido), 1);
+
+    const db::Recordset rs = filas();
+    EXPECT_EQ(rs.text(QStringLiteral("Norden")), QStringLiteral("0"));
+    EXPECT_FALSE(rs.yes(QStringLiteral("Impreso")));
+    EXPECT_EQ(rs.text(QStringLiteral("Clientes")), QStringLiteral("0"));
+    EXPECT_EQ(rs.integer(QStringLiteral("casa")), 0);
+    EXPECT_EQ(rs.text(QStringLiteral("Prepago")), QStringLiteral("21:30"));
+}
+
+TEST_P(AparcadosPedidosTest, AnEmptyTableTakesNoNumberAndIsStillReset)
+{
+    EXPECT_EQ(AparcaPedidoMesa(t.app(), pedido), 0);
+    EXPECT_EQ(filas().recordCount(), 0);
+    EXPECT_FALSE(mesa().yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(mesa().integer(QStringLiteral("NPedido")), 0);
+}
+
+TEST_P(AparcadosPedidosTest, AFailureLeavesTheTableWholeAndNothingParked)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<void()> prepara;
+    };
+    const Caso casos[] = {
+        {"a value too long for its column",
+         [&] {
+             linea(QStringLiteral("A2"), 1, 1, false);
+             pedido.lineas.last().CodigoFamilia = QString(11, u'9');
+         }},
+        {"a line another till added meanwhile",
+         [&] {
+             linea(QStringLiteral("A2"), 1, 1, false);
+             pedido.lineas.removeLast();
+         }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        db().execute(QStringLiteral("DELETE FROM AparcadosPedidos"));
+        VaciaMesa(t.app(), QStringLiteral("999"));
+        pedido.lineas = {LineaTicket{}};
+        linea(QStringLiteral("A1"), 1, 2, false);
+        caso.prepara();
+        const int guardadas = DameLineasMesa(t.app(), QStringLiteral("999")).recordCount();
+
+        EXPECT_THROW(AparcaPedidoMesa(t.app(), pedido), db::DbError);
+
+        EXPECT_EQ(filas().recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("999")).recordCount(), guardadas);
+        EXPECT_EQ(mesa().integer(QStringLiteral("NPedido")), 41);
+        EXPECT_TRUE(mesa().yes(QStringLiteral("MesaAbierta")));
+    }
+}
+
+TEST_P(AparcadosPedidosTest, ParkedOrdersAreCountedByNumberWhenTheyHaveACustomer)
+{
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 0);
+    aparcados({1, 1, 2, 5});
+    db().execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Clientes) VALUES (6, 'X', '')"));
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 3);
+}
+
+TPV_ENGINE_TEST_SUITE(AparcadosPedidosTest);
+
+// Two tills parking at the same moment on the server.
+class AparcadosPedidosServidorTest : public AparcadosPedidosTest
+{
+};
+
+TEST_P(AparcadosPedidosServidorTest, ASecondTillWaitsForTheFirstOnesNumber)
+{
+    linea(QStringLiteral("A1"), 1, 2, false);
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, MesaAbierta) VALUES ('998', 'Otra', ?)"), {true});
+    test::TestApp otra;
+    otra.connectMain(connectionString());
+    PedidoAAparcar suyo;
+    suyo.mesa = QStringLiteral("998");
+    LineaMesaNueva l;
+    l.NMESA = suyo.mesa;
+    l.Codigo = QStringLiteral("Z9");
+    LineaTicket lt;
+    lt.Nlinea = QString::number(InsertaLineaMesa(otra.app(), l));
+    lt.Codigo = QStringLiteral("Z9");
+    suyo.lineas.append(lt);
+
+    // This till has taken number 1 and not committed yet.
+    db::Connection &esta = t->state<DataEnvironment>().Connection1().session();
+    esta.begin();
+    EXPECT_EQ(AparcaPedidoMesa(t.app(), pedido), 1);
+    // The other one waits for it; here its wait is cut short.
+    db::Connection &suya = otra->state<DataEnvironment>().Connection1().session();
+    suya.execute(QStringLiteral("SET lock_timeout = '300ms'"));
+    EXPECT_THROW(AparcaPedidoMesa(otra.app(), suyo), db::DbError);
+    EXPECT_EQ(DameLineasMesa(otra.app(), suyo.mesa).recordCount(), 1);
+    esta.commit();
+
+    EXPECT_EQ(AparcaPedidoMesa(otra.app(), suyo), 2);
+    EXPECT_EQ(filas(QStringLiteral("Aparcado = 2")).text(QStringLiteral("Codigo")), QStringLiteral("Z9"));
+}
+
+TPV_SERVER_TEST_SUITE(AparcadosPedidosServidorTest);
+
+} // namespace
