@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tpv {
 
@@ -15,5 +16,12 @@ struct CajaListada {
 
 // Every till of table Cajas, in the table's order. Errors reach the caller.
 QList<CajaListada> ListaCajasMovimiento(App &app);
+
+// The listing of what a till holds in the open period: its pending
+// collections (by the till of their document, grouped by customer), its
+// cash movements with their running balance, and the totals per movement
+// type of the entries and of the exits. Empty when the till has neither
+// collections nor movements. Errors reach the caller.
+QStringList ListadoRegistroCaja(App &app, const QString &caja);
 
 } // namespace tpv

@@ -1,6 +1,7 @@
 #include "closing/frm_caja.h"
 
 #include "access/clave_operacion.h"
+#include "backoffice/listados.h"
 #include "closing/datos_caja.h"
 #include "closing/recibo_mov_caja.h"
 #include "core/app.h"
@@ -750,7 +751,26 @@ void FrmCaja::Command2_Click()
     reject();
 }
 
-void FrmCaja::fpBtn1_Click() { Aviso(m_app, QStringLiteral("Opción no disponible")); }
+void FrmCaja::fpBtn1_Click()
+{
+    const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    if (DebePedirClave(m_app, operador, QStringLiteral("VER_MOVIMI")) &&
+        !PideClaveOperacion(m_app, operador, QStringLiteral("VER_MOVIMI"), QStringLiteral("Permisos para ver movimientos caja")))
+        return;
+    QStringList lineas;
+    try {
+        lineas = ListadoRegistroCaja(m_app, CajaMovimiento);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Listado movimientos caja ") + TextoError(e));
+        Aviso(m_app, TextoError(e));
+        return;
+    }
+    if (lineas.isEmpty()) {
+        Aviso(m_app, QStringLiteral("No hay ningun registro \rde movimientos en la caja ") + Cajas->currentText());
+        return;
+    }
+    MuestraListado(m_app, lineas, this);
+}
 
 void MuestraMovimientosCaja(App &app, QWidget *parent)
 {

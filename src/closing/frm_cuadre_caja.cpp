@@ -1,8 +1,13 @@
 #include "closing/frm_cuadre_caja.h"
 
+#include "backoffice/listados.h"
 #include "core/app.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "platform/vb_format.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "state/parametros_moneda.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -10,31 +15,65 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <climits>
+#include <cmath>
+
 namespace tpv {
 
 namespace {
 
-constexpr int kBilletes = 7;  // 500 to 5; the rest are coins
+struct DenominacionCuadre {
+    const char *valor;    // the face value as the grid holds it
+    const char *etiqueta; // its label, spaced to line up in the listing
+};
 
-QString textoMoneda(double valor)
-{
-    return valor >= 1 ? QString::number(int(valor)) : FormateaDosDecimales(valor);
-}
+// Highest first; the notes, then the coins.
+const DenominacionCuadre kBilletesEuro[] = {{"500", "500 Euros "}, {"200", "200 Euros "}, {"100", "100 Euros "},
+                                            {"50", " 50 Euros "},  {"20", " 20 Euros "},  {"10", " 10 Euros "},
+                                            {"5", "  5 Euros "}};
+const DenominacionCuadre kMonedasEuro[] = {{"2", "  2 Euros "},    {"1", "  1 Euros "},   {"0,5", " 50 Cent  "},
+                                           {"0,2", " 20 Cent  "},  {"0,1", " 10 Cent  "}, {"0,05", "  5 Cent  "},
+                                           {"0,02", "  2 Cent  "}, {"0,01", "  1 Cent  "}};
+const DenominacionCuadre kBilletesSol[] = {{"200", "200 Soles "}, {"100", "100 Soles "}, {"50", " 50 Soles "},
+                                           {"20", " 20 Soles "},  {"10", " 10 Soles "}};
+const DenominacionCuadre kMonedasSol[] = {{"5", "  5 Soles "},   {"2", "  2 Soles "},   {"1", "  1 Sol   "},
+                                          {"0,5", " 50 Cent  "}, {"0,2", " 20 Cent  "}, {"0,1", " 10 Cent  "},
+                                          {"0,05", "  5 Cent  "}};
 
-QTableWidget *creaRejilla(QWidget *padre, const char *nombre, int filas, int x)
+double numeroCuadre(const QString &texto) { return fmt::parseNumber(texto).value_or(0); }
+
+template <size_t N>
+QTableWidget *creaRejillaCuadre(QWidget *padre, const char *nombre, const DenominacionCuadre (&filas)[N], int x)
 {
-    auto *r = new QTableWidget(filas, 3, padre);
+    auto *r = new QTableWidget(int(N), 4, padre);
     r->setObjectName(QLatin1String(nombre));
-    r->setGeometry(x, 50, 260, 30 * filas + 4);
+    r->setGeometry(x, 60, 300, 36 * int(N) + 4);
     r->horizontalHeader()->hide();
     r->verticalHeader()->hide();
-    r->setColumnWidth(0, 70);
-    r->setColumnWidth(1, 90);
-    r->setColumnWidth(2, 90);
-    for (int f = 0; f < filas; ++f)
-        r->setRowHeight(f, 30);
+    r->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    r->setSelectionMode(QAbstractItemView::SingleSelection);
+    r->setColumnWidth(0, 160);
+    r->setColumnWidth(1, 133);
+    r->setColumnHidden(2, true);
+    r->setColumnHidden(3, true);
     r->setFont(ui::dialogFont(12, true));
+    for (int f = 0; f < int(N); ++f) {
+        r->setRowHeight(f, 36);
+        r->setItem(f, 0, new QTableWidgetItem(QString::fromUtf8(filas[f].etiqueta)));
+        auto *piezas = new QTableWidgetItem(QStringLiteral("0"));
+        piezas->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        r->setItem(f, 1, piezas);
+        r->setItem(f, 2, new QTableWidgetItem(QString::fromLatin1(filas[f].valor)));
+        r->setItem(f, 3, new QTableWidgetItem(QString::fromUtf8(filas[f].etiqueta)));
+    }
     return r;
+}
+
+// Round half to even, as the pieces are stored.
+int piezasCuadre(const QString &texto)
+{
+    const double v = std::nearbyint(numeroCuadre(texto));
+    return int(std::clamp(v, double(INT_MIN), double(INT_MAX)));
 }
 
 } // namespace
@@ -44,125 +83,234 @@ void BorraConteoCaja(App &app)
     app.state<EstadoConteoCaja>().ConteoCaja = ConteoDinero{};
 }
 
-FrmCuadreCaja::FrmCuadreCaja(App &app, QWidget *parent)
+FrmCuadreCaja::FrmCuadreCaja(App &app, QWidget *parent, TipoCuadre tipo)
     : QDialog(parent)
     , m_app(app)
+    , m_tipo(tipo)
 {
     setObjectName(QStringLiteral("FrmCuadreCaja"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     ui::applyDialogStyle(*this);
-    resize(580, 400);
+    resize(640, 470);
 
     auto &d = app.state<EstadoDialogos>();
-    m_inicial = FormateaDosDecimales(LeeImporte(d.ValorDevuelto));
-    LblTitulo = new QLabel(d.TextoMensaje.startsWith(QLatin1String("Dinero para")) ? d.TextoMensaje
-                                                                                  : QStringLiteral("Cuadre de caja"),
-                           this);
-    LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    LblTitulo->setGeometry(10, 5, 560, 40);
-    LblTitulo->setAlignment(Qt::AlignCenter);
-    LblTitulo->setFont(ui::dialogFont(16, true));
+    ImporteInicial = numeroCuadre(d.ValorDevuelto);
+    const bool sol = app.state<ParametrosMoneda>().TipoMoneda == QLatin1String("SOL");
 
-    MshBilletes = creaRejilla(this, "MshBilletes", kBilletes, 10);
-    MshMonedas = creaRejilla(this, "MshMonedas", 15 - kBilletes, 290);
-    for (int i = 0; i < 15; ++i) {
-        int f = 0;
-        QTableWidget *r = rejilla(i, f);
-        const double valor = ValoresMonedas()[size_t(i)];
-        auto *cant = new QTableWidgetItem(QStringLiteral("0"));
-        auto *texto = new QTableWidgetItem(textoMoneda(valor));
-        texto->setFlags(texto->flags() & ~Qt::ItemIsEditable);
-        auto *importe = new QTableWidgetItem(FormateaDosDecimales(0));
-        importe->setFlags(importe->flags() & ~Qt::ItemIsEditable);
-        r->setItem(f, 0, texto);
-        r->setItem(f, 1, cant);
-        r->setItem(f, 2, importe);
-    }
-    for (QTableWidget *r : {MshBilletes, MshMonedas})
-        connect(r, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-            if (item->column() == 1)
-                ActualizaTotal();
-        });
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(10, 5, 620, 48);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(ui::dialogFont(16, true));
+    if (tipo != TipoCuadre::Caja || d.TextoMensaje.startsWith(QLatin1String("Dinero para")))
+        Label2->setText(d.TextoMensaje);
+    else
+        Label2->setText(QStringLiteral("Cuadre de caja"));
 
-    LblTotal = new QLabel(FormateaDosDecimales(0), this);
+    MshBilletes = sol ? creaRejillaCuadre(this, "MshBilletes", kBilletesSol, 10)
+                      : creaRejillaCuadre(this, "MshBilletes", kBilletesEuro, 10);
+    MshMonedas = sol ? creaRejillaCuadre(this, "MshMonedas", kMonedasSol, 330)
+                     : creaRejillaCuadre(this, "MshMonedas", kMonedasEuro, 330);
+
+    // The pieces last counted: the till count, or the screen's own count
+    // unless a till count is present.
+    const auto &estado = app.state<EstadoConteoCaja>();
+    const ConteoDinero *origen = &estado.ConteoCaja;
+    if (!sol && tipo != TipoCuadre::Caja && estado.ConteoCaja[0].Texto.isEmpty())
+        origen = tipo == TipoCuadre::Retirado ? &estado.ConteoCajaRetirado : &estado.ConteoDejaCaja;
+    for (int i = 0; i < Filas(); ++i)
+        PonCantidad(i, QString::number((*origen)[size_t(i)].Cantidad));
+
+    Label1 = new QLabel(app.state<ParametrosMoneda>().SimboloMoneda, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(230, 400, 40, 48);
+    Label1->setFont(ui::dialogFont(18, true));
+    LblTotal = new QLabel(QStringLiteral("0,00"), this);
     LblTotal->setObjectName(QStringLiteral("LblTotal"));
-    LblTotal->setGeometry(10, 300, 260, 40);
+    LblTotal->setGeometry(10, 400, 215, 48);
+    LblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblTotal->setFont(ui::dialogFont(18, true));
 
-    CmdAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
-    CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdAceptar->setGeometry(290, 300, 130, 80);
-    CmdCancelar = new ui::TouchButton(QStringLiteral("Cancelar"), this);
-    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    CmdCancelar->setGeometry(440, 300, 130, 80);
-    connect(CmdAceptar, &ui::TouchButton::clicked, this, &FrmCuadreCaja::CmdAceptar_Click);
-    connect(CmdCancelar, &ui::TouchButton::clicked, this, &FrmCuadreCaja::CmdCancelar_Click);
+    auto boton = [this](const char *nombre, const QString &texto, int x, const QPixmap &dibujo) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(x, 330, 85, 130);
+        b->setFont(ui::dialogFont(10, true));
+        b->setPicture(dibujo);
+        return b;
+    };
+    command4 = boton("command4", QStringLiteral("Borrar todo"), 280, ui::FrmDibujosMesas::NuevosimagenBotones128(2));
+    fpBtn1 = boton("fpBtn1", QStringLiteral("Imprimir"), 370, ui::FrmDibujosMesas::ImageList128(10));
+    Command1 = boton("Command1", QStringLiteral("Aceptar"), 460, ui::FrmDibujosMesas::ImageList48(45));
+    Command2 = boton("Command2", tipo == TipoCuadre::DejaCaja ? QStringLiteral("cancelar") : QStringLiteral("Cancelar"),
+                     550, ui::FrmDibujosMesas::ImageList48(46));
+
+    for (QTableWidget *r : {MshBilletes, MshMonedas}) {
+        connect(r, &QTableWidget::cellClicked, this, [this, r](int fila, int) { Rejilla_Click(r, fila); });
+        connect(r, &QTableWidget::cellDoubleClicked, this, [this, r](int fila, int) { Rejilla_DblClick(r, fila); });
+    }
+    connect(Command1, &ui::TouchButton::clicked, this, &FrmCuadreCaja::Command1_Click);
+    connect(Command2, &ui::TouchButton::clicked, this, &FrmCuadreCaja::Command2_Click);
+    connect(command4, &ui::TouchButton::clicked, this, &FrmCuadreCaja::command4_Click);
+    connect(fpBtn1, &ui::TouchButton::clicked, this, &FrmCuadreCaja::fpBtn1_Click);
+    ActualizaTotal();
+}
+
+int FrmCuadreCaja::Filas() const { return MshBilletes->rowCount() + MshMonedas->rowCount(); }
+
+ConteoDinero &FrmCuadreCaja::conteoPropio()
+{
+    auto &e = m_app.state<EstadoConteoCaja>();
+    switch (m_tipo) {
+    case TipoCuadre::Retirado:
+        return e.ConteoCajaRetirado;
+    case TipoCuadre::DejaCaja:
+        return e.ConteoDejaCaja;
+    case TipoCuadre::Caja:
+        break;
+    }
+    return e.ConteoCaja;
 }
 
 QTableWidget *FrmCuadreCaja::rejilla(int fila, int &filaRejilla) const
 {
-    if (fila < kBilletes) {
+    if (fila < MshBilletes->rowCount()) {
         filaRejilla = fila;
         return MshBilletes;
     }
-    filaRejilla = fila - kBilletes;
+    filaRejilla = fila - MshBilletes->rowCount();
     return MshMonedas;
 }
 
-void FrmCuadreCaja::PonCantidad(int fila, int cantidad)
+void FrmCuadreCaja::PonCantidad(int fila, const QString &piezas)
 {
     int f = 0;
-    rejilla(fila, f)->item(f, 1)->setText(QString::number(cantidad));
+    rejilla(fila, f)->item(f, 1)->setText(piezas);
+    if (LblTotal)
+        ActualizaTotal();
 }
 
 double FrmCuadreCaja::Total() const
 {
-    double total = 0;
-    for (int i = 0; i < 15; ++i) {
-        int f = 0;
-        const QTableWidget *r = rejilla(i, f);
-        total += r->item(f, 1)->text().trimmed().toInt() * ValoresMonedas()[size_t(i)];
-    }
-    return RedondeaDosDecimales(total);
+    double suma = 0;
+    for (const QTableWidget *r : {MshBilletes, MshMonedas})
+        for (int f = 0; f < r->rowCount(); ++f)
+            suma += numeroCuadre(r->item(f, 1)->text()) * numeroCuadre(r->item(f, 2)->text());
+    return suma;
 }
 
 void FrmCuadreCaja::ActualizaTotal()
 {
-    for (int i = 0; i < 15; ++i) {
-        int f = 0;
-        QTableWidget *r = rejilla(i, f);
-        QSignalBlocker bloqueo(r);
-        const int cantidad = qMax(0, r->item(f, 1)->text().trimmed().toInt());
-        r->item(f, 2)->setText(FormateaDosDecimales(cantidad * ValoresMonedas()[size_t(i)]));
-    }
-    LblTotal->setText(FormateaDosDecimales(Total()));
+    SumaConteo = Total();
+    LblTotal->setText(FormateaDosDecimales(SumaConteo));
 }
 
-void FrmCuadreCaja::CmdAceptar_Click()
+void FrmCuadreCaja::Rejilla_Click(QTableWidget *r, int fila)
 {
-    auto &conteo = m_app.state<EstadoConteoCaja>().ConteoCaja;
-    for (int i = 0; i < 15; ++i) {
-        int f = 0;
-        const QTableWidget *r = rejilla(i, f);
-        MonedaConteo &m = conteo[size_t(i)];
-        m.Cantidad = qMax(0, r->item(f, 1)->text().trimmed().toInt());
-        m.Texto = r->item(f, 0)->text();
-        m.Valor = ValoresMonedas()[size_t(i)];
-    }
+    if (fila < 0 || fila >= r->rowCount())
+        return;
     auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = FormateaDosDecimales(Total());
+    d.ValorDevuelto = QStringLiteral("0");
+    d.TextoMensaje = QStringLiteral("Nº de ") + r->item(fila, 2)->text();
+    FrmCambiaCantidad teclado(m_app, this);
+    m_app.dialogs().show(teclado);
+    // A cancelled keypad leaves the "0" it started from.
+    r->item(fila, 1)->setText(d.ValorDevuelto);
+    ActualizaTotal();
+}
+
+void FrmCuadreCaja::Rejilla_DblClick(QTableWidget *r, int fila)
+{
+    const bool borra = (m_tipo == TipoCuadre::Retirado && r == MshBilletes) || m_tipo == TipoCuadre::DejaCaja;
+    if (!borra || fila < 0 || fila >= r->rowCount())
+        return;
+    r->item(fila, 1)->setText(QStringLiteral("0"));
+    ActualizaTotal();
+}
+
+void FrmCuadreCaja::command4_Click()
+{
+    for (QTableWidget *r : {MshBilletes, MshMonedas})
+        for (int f = 0; f < r->rowCount(); ++f)
+            r->item(f, 1)->setText(QStringLiteral("0"));
+    ConteoDinero &propio = conteoPropio();
+    for (int i = 0; i < Filas(); ++i)
+        propio[size_t(i)].Cantidad = 0;
+    SumaConteo = 0;
+    LblTotal->setText(QStringLiteral("0,00"));
+    m_app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("0,00");
+}
+
+void FrmCuadreCaja::Command1_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto = LblTotal->text();
+    ConteoDinero &propio = conteoPropio();
+    size_t k = 0;
+    for (const QTableWidget *r : {MshBilletes, MshMonedas})
+        for (int f = 0; f < r->rowCount(); ++f, ++k) {
+            MonedaConteo &m = propio[k];
+            m.Texto = r->item(f, 2)->text();
+            m.Cantidad = piezasCuadre(r->item(f, 1)->text());
+            m.Valor = numeroCuadre(m.Texto);
+        }
     d.DialogoCancelado = false;
     accept();
 }
 
-void FrmCuadreCaja::CmdCancelar_Click()
+void FrmCuadreCaja::Command2_Click()
 {
-    m_app.state<EstadoConteoCaja>().ConteoCaja[0].Texto.clear();
+    conteoPropio()[0].Texto.clear();
     auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = m_inicial;
     d.DialogoCancelado = true;
+    d.ValorDevuelto = QString::number(ImporteInicial, 'g', 15).replace(u'.', u',');
     reject();
+}
+
+QStringList FrmCuadreCaja::LineasCuadre() const
+{
+    const QDateTime ahora = m_app.clock().now();
+    QStringList l(25);
+    l[1] = QStringLiteral("Cuadre de caja ");
+    l[2] = fmt::formatDateTime(ahora, QStringLiteral("hh:mm:ss")) + u' ' +
+           fmt::formatDateTime(ahora, QStringLiteral("dddd, d mmm yyyy"));
+    int n = 4;
+    const QString cabeceras[] = {QStringLiteral("BILLETES"), QStringLiteral("MONEDAS")};
+    const QTableWidget *rejillas[] = {MshBilletes, MshMonedas};
+    for (int g = 0; g < 2; ++g) {
+        if (g == 1)
+            ++n;  // an empty line between the notes and the coins
+        l[n++] = cabeceras[g];
+        const QTableWidget *r = rejillas[g];
+        for (int f = 0; f < r->rowCount(); ++f) {
+            const QString piezas = r->item(f, 1)->text();
+            l[n++] = r->item(f, 3)->text() + u' ' + piezas + QStringLiteral(" = ") +
+                     FormateaDosDecimales(numeroCuadre(piezas) * numeroCuadre(r->item(f, 2)->text()));
+        }
+    }
+    l[n] = QStringLiteral("TOTAL = ") + LblTotal->text() + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda;
+    return l;
+}
+
+void FrmCuadreCaja::fpBtn1_Click()
+{
+    // Only the till count prints its listing.
+    if (m_tipo != TipoCuadre::Caja)
+        return;
+    MuestraListado(m_app, LineasCuadre(), this);
+}
+
+FrmCuadreCajaRetirado::FrmCuadreCajaRetirado(App &app, QWidget *parent)
+    : FrmCuadreCaja(app, parent, TipoCuadre::Retirado)
+{
+    setObjectName(QStringLiteral("FrmCuadreCajaRetirado"));
+}
+
+FrmCuadreDejaCaja::FrmCuadreDejaCaja(App &app, QWidget *parent)
+    : FrmCuadreCaja(app, parent, TipoCuadre::DejaCaja)
+{
+    setObjectName(QStringLiteral("FrmCuadreDejaCaja"));
 }
 
 } // namespace tpv

@@ -367,15 +367,21 @@ void FrmZeta::OptRecibo_Click()
     OptRecibo->setPicture(ModoContarDinero ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList128(19));
 }
 
-bool FrmZeta::PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe)
+bool FrmZeta::PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe, TipoCuadre cuenta)
 {
     auto &d = m_app.state<EstadoDialogos>();
     d.ValorDevuelto = FormateaDosDecimales(inicial);
     d.TextoMensaje = titulo;
     d.DialogoCancelado = false;
-    if (porMonedas) {
-        FrmCuadreCaja cuenta(m_app, this);
-        m_app.dialogs().show(cuenta);
+    if (porMonedas && cuenta == TipoCuadre::Retirado) {
+        FrmCuadreCajaRetirado pantalla(m_app, this);
+        m_app.dialogs().show(pantalla);
+    } else if (porMonedas && cuenta == TipoCuadre::DejaCaja) {
+        FrmCuadreDejaCaja pantalla(m_app, this);
+        m_app.dialogs().show(pantalla);
+    } else if (porMonedas) {
+        FrmCuadreCaja pantalla(m_app, this);
+        m_app.dialogs().show(pantalla);
     } else {
         d.ModoDialogo = QStringLiteral("NONEGATIVOS");
         FrmCambiaCantidad teclado(m_app, this);
@@ -433,7 +439,7 @@ void FrmZeta::MshTotalCaja_Click()
     const double k = LeeImporte(MSHCuadre->item(0, 1)->text());
     Label4->show();
     double dejar = 0;
-    if (!PideImporte(QStringLiteral("Dinero a dejar en caja"), k, true, dejar))
+    if (!PideImporte(QStringLiteral("Dinero a dejar en caja"), k, true, dejar, TipoCuadre::DejaCaja))
         return;
     if (k < dejar) {
         Aviso(m_app, QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja"));
@@ -455,7 +461,7 @@ void FrmZeta::Total_Click()
     }
     const double k = LeeImporte(MSHCuadre->item(0, 1)->text());
     double retirar = 0;
-    const bool aceptado = PideImporte(QStringLiteral("Total Dinero a retirar"), k, true, retirar);
+    const bool aceptado = PideImporte(QStringLiteral("Total Dinero a retirar"), k, true, retirar, TipoCuadre::Retirado);
     Label5->show();
     if (!aceptado)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closing/cierre_z.h"
+#include "closing/frm_cuadre_caja.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -98,7 +99,8 @@ private:
     // closing figures to the CCTV link, each when configured.
     void EnviaInformesZeta(const DatosCierreZ &datos);
     // The amount typed or counted for a grid; false when cancelled.
-    bool PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe);
+    bool PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe,
+                     TipoCuadre cuenta = TipoCuadre::Caja);
 
     App &m_app;
     bool m_cargado = false;

@@ -7,6 +7,7 @@
 #include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/fechas.h"
+#include "core/franja_horaria.h"
 #include "core/lineas_mesa.h"
 #include "core/marca_cocina_lineas.h"
 #include "core/mensajes.h"
@@ -245,10 +246,42 @@ int DamePerfilCocina(App &app)
     }
 }
 
-int DamePerfilImpresorasRemotas(App &app, const QString &)
+bool EstaMesaEnLugares(App &app, const QString &lugares, const QString &mesa)
+{
+    if (lugares.isEmpty())
+        return true;
+    const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+        TPV_SQL("SELECT l.Nombre FROM DefMesas d INNER JOIN LugaresServicios l ON l.Codigo = d.Lugar WHERE d.nMesa = ?"),
+        {mesa});
+    if (rs.isEmpty())
+        return true;
+    const QString nombre = rs.text(QStringLiteral("Nombre"));
+    for (const QString &lugar : lugares.split(u','))
+        if (lugar == nombre)
+            return true;
+    return false;
+}
+
+int DamePerfilImpresorasRemotas(App &app, const QString &mesa)
 {
     const short perfil = app.state<ParametrosFilasCreadas>().CocinaPerfil;
-    return perfil > 0 ? perfil : 1;
+    if (perfil != 0)
+        return perfil > 0 ? perfil : 1;
+    try {
+        db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+            TPV_SQL("SELECT Codigo, Dias, HoraInicio, HoraFin, Lugares FROM ImpresorasRemotasPerfiles"));
+        for (; !rs.eof(); rs.moveNext()) {
+            if (!EstaEnDiasHorario(app, rs.text(QStringLiteral("Dias")), rs.text(QStringLiteral("HoraInicio")),
+                                   rs.text(QStringLiteral("HoraFin")))
+                || !EstaMesaEnLugares(app, rs.text(QStringLiteral("Lugares")), mesa))
+                continue;
+            const qint64 codigo = rs.isNull(QStringLiteral("Codigo")) ? 0 : rs.integer(QStringLiteral("Codigo"));
+            return codigo != 0 ? int(codigo) : 1;
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("DamePerfilImpresorasRemotas ") + TextoError(e));
+    }
+    return 1;
 }
 
 // ---------------------------------------------------------------- order numbers
@@ -306,13 +339,19 @@ void parteOffice(App &app)
     auto &sistema = app.state<ImpresorasSistema>();
     for (const QString &office : app.state<AjustesCocina>().ImpresorasOffice) {
         bool ok = false;
-        if (NoEsPuerto(office) && !sistema.EstaInstalada(office)) {
+        if (!NoEsPuerto(office)) {
+            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, false, office); })
+                           : entrega(app, [&] { return ImprimeTicketOffice(app, false, office); });
+        } else if (!sistema.EstaInstalada(office)) {
             EscribeLog(app, QStringLiteral("La impresora ") + office + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-        } else if (NoEsPuerto(office) && app.state<AjustesCocina>().CocinaWindows) {
-            EscribeLog(app, QStringLiteral("Error Imprime Office:") + office + QStringLiteral(": Opción no disponible"));
+        } else if (app.state<AjustesCocina>().CocinaWindows) {
+            // The drawn forms print on the current printer object.
+            sistema.ImpresoraActual = office;
+            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, true, office); })
+                           : entrega(app, [&] { return ImprimeTicketOffice(app, true, office); });
         } else {
-            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, office); })
-                           : entrega(app, [&] { return ImprimeTicketOffice(app, office); });
+            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOfficeSpool(app, office); })
+                           : entrega(app, [&] { return ImprimeTicketOfficeSpool(app, office); });
         }
         if (!ok)
             app.state<EstadoEnvioCocina>().LugaresSinEnviar << office;

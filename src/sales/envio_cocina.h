@@ -87,8 +87,15 @@ bool VaSinCurso(App &app, const QString &grupo);
 // that is "VARIOS" (any case).
 QString TextoCocinaLinea(App &app, const LineaTicket &linea);
 
-// The kitchen printer profile: CocinaPerfil when it is not 0, else 1.
+// The kitchen printer profile of the table: CocinaPerfil when it is not 0;
+// with 0, the Codigo of the first profile of ImpresorasRemotasPerfiles whose
+// days and hours cover the present moment and whose places are empty or name
+// the table's service place; 1 when none does, that profile is 0, or the
+// profiles cannot be read (logged).
 int DamePerfilImpresorasRemotas(App &app, const QString &mesa);
+// The table's service place is one of the comma-separated place names
+// (exact text); an empty list, or a table without a row, answers true.
+bool EstaMesaEnLugares(App &app, const QString &lugares, const QString &mesa);
 // The parameter COCINA_PERFIL as a number; 1 when missing or not a number.
 int DamePerfilCocina(App &app);
 

@@ -14,6 +14,7 @@
 #include "sales/borrado_linea.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/frm_platos.h"
+#include "sales/modificacion_cocina.h"
 #include "core/modifica_linea_mesa.h"
 #include "orders/curso_actual.h"
 #include "state/estado_pantalla_ventas.h"
@@ -499,8 +500,7 @@ void FrmModificarLinea::QuitaDatosLinea()
 
 void FrmModificarLinea::AvisoCambioLinea()
 {
-    // The change notice to the preparation place is not sent by this till yet.
-    EscribeLog(m_app, QStringLiteral("Aviso de cambio no enviado linea ") + datos().CodigoInterno);
+    EnviaModificacionLinea(m_app);
 }
 
 } // namespace tpv

@@ -1,4 +1,5 @@
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/teclas_cocina.h"
 
 #include "payment/programa_cajon.h"
 #include "payment/ajustes_tarjeta.h"
@@ -307,10 +308,13 @@ void FrmVentasTactilSuper::creaControles()
 
     connect(CmdOperador, &QAbstractButton::clicked, this, [this] {
         // Without a way of changing the operator installed, the key says so.
-        if (m_app.state<BotonOperador>().Accion)
+        if (m_app.state<BotonOperador>().Accion) {
+            // New lines go to the kitchen under the operator who took them.
+            EnvioAutococinaPantalla(m_app, *this);
             CmdOperador_click(m_app);
-        else
+        } else {
             noDisponible();
+        }
     });
     connect(FpbTarifas, &QAbstractButton::clicked, this, [this] { FpbTarifas_Click(m_app); });
     connect(CmdRapidos, &QAbstractButton::clicked, panelFamilias, &PanelFamilias::CmdRapidos_Click);

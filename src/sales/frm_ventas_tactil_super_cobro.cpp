@@ -2,6 +2,7 @@
 // sale stored) and the quick cash key FpContado, the total button shown
 // after a payment, and the move to the next table.
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/teclas_cocina.h"
 
 #include "access/visor_totales.h"
 #include "core/app.h"
@@ -74,6 +75,8 @@ void FrmVentasTactilSuper::Timer2_Timer()
 
 void FrmVentasTactilSuper::CmdF12_Click()
 {
+    // New lines go to the kitchen by themselves before the table is paid.
+    EnvioAutococinaPantalla(m_app, *this);
     MuestraFpbTotal(false);
     TmrTarifa->stop();
     RefrescaControles();
@@ -82,6 +85,7 @@ void FrmVentasTactilSuper::CmdF12_Click()
 
 void FrmVentasTactilSuper::FpContado_Click()
 {
+    EnvioAutococinaPantalla(m_app, *this);
     MuestraFpbTotal(false);
     TmrTarifa->stop();
     RefrescaControles();

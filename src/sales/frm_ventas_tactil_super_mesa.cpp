@@ -3,6 +3,7 @@
 // the quantity and price boxes, and the labels that go back to the counter
 // table.
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/teclas_cocina.h"
 
 #include "core/app.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -262,6 +263,8 @@ void FrmVentasTactilSuper::lblMesaActual_Click()
     if (pgPantallaVentas.EsTienda || pgPantallaVentas.EsHospital)
         return;
     IntentaPaso(m_app, QStringLiteral("lblmesaactual"), [&] {
+        // New lines go to the kitchen by themselves before the table is left.
+        EnvioAutococinaPantalla(m_app, *this);
         const auto &venta = m_app.state<EstadoVenta>();
         if (venta.MesaActual == aj.PedidosMesa && cocina.ModoPedidos) {
             if (!estalamesavacia(m_app))

@@ -9,6 +9,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "orders/curso_actual.h"
+#include "platform/print_output.h"
 #include "platform/device_ports.h"
 #include "platform/vb_format.h"
 #include "printing/comandos_impresora.h"
@@ -16,11 +17,13 @@
 #include "printing/formato_factura.h"
 #include "printing/puerto_impresora.h"
 #include "printing/spool_impresora.h"
+#include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/lugares_office.h"
 #include "sales/salida_ticket_cocina.h"
+#include "sales/tickets_anulacion.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_cocina.h"
@@ -31,12 +34,6 @@
 namespace tpv {
 
 namespace {
-
-bool esPuerto(const QString &nombre)
-{
-    const QString inicio = nombre.left(3);
-    return inicio == u"LPT" || inicio == u"COM";
-}
 
 struct CabeceraOffice {
     QString mesa;      // converted "table de place"
@@ -176,26 +173,30 @@ bool hayAlgoParaOffice(App &app, const FlagsCocina &flags)
     return false;
 }
 
-// Opens the office printer (port or spooler job), runs the body, ends the
-// output; true when all of it got through.
+// Opens the office port, runs the body, closes the port; true when all of
+// it got through.
 template<class F>
-bool imprime(App &app, const QString &nombre, F &&cuerpo)
+bool imprimePuertoOffice(App &app, const QString &nombre, F &&cuerpo)
 {
-    if (esPuerto(nombre)) {
-        PuertoImpresora puerto;
-        if (!puerto.abre(app, nombre)) {
-            EscribeLog(app, QStringLiteral("Error Imprime Office:") + puerto.error());
-            return false;
-        }
-        SalidaTicketCocina s(app, &puerto);
-        cuerpo(s, &puerto);
-        const bool cerrado = puerto.cierra();
-        if (!s.ok() || !cerrado) {
-            EscribeLog(app, QStringLiteral("Error Imprime Office:") + puerto.error());
-            return false;
-        }
-        return true;
+    PuertoImpresora puerto;
+    if (!puerto.abre(app, nombre)) {
+        EscribeLog(app, QStringLiteral("Error Imprime Office:") + puerto.error());
+        return false;
     }
+    SalidaTicketCocina s(app, &puerto);
+    cuerpo(s, puerto);
+    const bool cerrado = puerto.cierra();
+    if (!s.ok() || !cerrado) {
+        EscribeLog(app, QStringLiteral("Error Imprime Office:") + puerto.error());
+        return false;
+    }
+    return true;
+}
+
+// One raw spooler job on the installed printer: the body, the cut, the end.
+template<class F>
+bool imprimeSpoolOffice(App &app, const QString &nombre, F &&cuerpo)
+{
     if (!OpenPrinter(app, nombre)) {
         EscribeLog(app, QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE"));
         return false;
@@ -203,7 +204,12 @@ bool imprime(App &app, const QString &nombre, F &&cuerpo)
     StartDocPrinter(app);
     StartPagePrinter(app);
     SalidaTicketCocina s(app, nullptr);
-    cuerpo(s, nullptr);
+    try {
+        cuerpo(s);
+    } catch (...) {
+        ClosePrinter(app);
+        throw;
+    }
     if (s.ok())
         CortaPapelSpool(app);
     const bool enviado = s.ok() && app.state<EstadoSpool>().ImpresoraAbierta;
@@ -213,6 +219,104 @@ bool imprime(App &app, const QString &nombre, F &&cuerpo)
         return false;
     }
     return true;
+}
+
+// One drawn document on the current printer object.
+template<class F>
+bool dibujaOffice(App &app, F &&cuerpo)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
+    platform::PageOutput salida;
+    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+        EscribeLog(app, QStringLiteral("Error Imprime Office:") + r.error);
+        return false;
+    }
+    try {
+        SuperficiePagina pagina(salida.painter());
+        cuerpo(pagina);
+    } catch (...) {
+        salida.end();
+        throw;
+    }
+    if (auto fin = salida.end(); !fin) {
+        EscribeLog(app, QStringLiteral("Error Imprime Office:") + fin.error);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- drawn forms
+
+constexpr double kCmOffice = 567;  // twips
+
+// The header of both drawn forms; answers the row counter (cm) after it.
+double cabeceraDibujadaOffice(App &app, SuperficiePagina &p)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    const auto &cocina = app.state<ParametrosCocina>();
+    const int grande = app.state<AjustesCocina>().OfficeGrande;
+    const auto fila = [&](double x, double r, const QString &texto) { p.escribe(x, r * kCmOffice, texto); };
+
+    p.ponFuente(QStringLiteral("ARIAL"), 12, true);
+    p.ponColor(Qt::black);
+    p.linea(0, 0.5 * kCmOffice, 5670, 0.5 * kCmOffice);
+    double r = 0.5;
+    if (PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar) {
+        const QString etiqueta = app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? cocina.CocinaLlevar
+                                 : cocina.CocinaSala.trimmed().isEmpty()               ? QString()
+                                                                                       : cocina.CocinaSala;
+        if (!etiqueta.isEmpty()) {
+            r += 0.5;
+            fila(0, r, u' ' + TextoImprimible(etiqueta));
+        }
+    }
+    r += 0.5;
+    p.ponFuente({}, 12 + grande, true);
+    fila(0, r, TextoImprimible(app.state<EstadoPantallaVentas>().DefinicionMesaActual) + QStringLiteral(" de ")
+                   + TextoImprimible(app.state<EstadoMesaAbierta>().LugarServicio));
+    p.ponFuente({}, 11, false);
+    if (venta.ComensalesActual != u"1") {
+        r += 0.5;
+        fila(0, r, QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual));
+    }
+    const QDateTime ahora = app.clock().now();
+    r += 0.5;
+    fila(0, r, TextoImprimible(DameNombreFotoOperador(app, venta.OperadorVenta).Nombre) + u' '
+                   + ahora.toString(QStringLiteral("HH:mm")) + QStringLiteral("   ")
+                   + ahora.toString(QStringLiteral("dd/MM/yy")));
+    if (cocina.ModoPedidos) {
+        r += 0.5;
+        p.ponFuente({}, 12, true);
+        fila(0, r, QStringLiteral("      Nº pedido ") + TextoImprimible(DamePedidoMesa(app, venta.MesaActual)));
+    }
+    return r;
+}
+
+// An item row of the drawn ticket, split in two when wider than the page:
+// the rest goes on a row below, indented past the quantity.
+void filaArticuloDibujada(SuperficiePagina &p, double &r, const QString &cantidad, const QString &texto)
+{
+    QString completo = cantidad + QStringLiteral("  ") + texto;
+    QString primera, segunda;
+    QString ofrecido = completo;
+    double limite = p.anchoPagina();
+    const QFont &f = p.fuente();
+    if (ParteTextoAncho(primera, segunda, ofrecido, limite, 0, f.family(), QString::number(f.pointSizeF()), false) == 1) {
+        p.escribe(0, r * kCmOffice, completo);
+        return;
+    }
+    p.escribe(0, r * kCmOffice, primera);
+    r += 0.35 * p.altoTexto(primera) / 230;
+    p.escribe(0, r * kCmOffice, QString(cantidad.size() + 3, u' ') + segunda);
+}
+
+QStringList calificadoresDibujados(App &app, const LineaTicket &l)
+{
+    QStringList out;
+    for (const short c : {l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5})
+        if (c != 0)
+            out << TextoImprimible(DameDescripcionCalificador(app, c));
+    return out;
 }
 
 } // namespace
@@ -239,7 +343,28 @@ bool HayLineasFueraListaLugares(App &app)
     return false;
 }
 
-bool ImprimeTicketOffice(App &app, const QString &nombre)
+bool ImprimeTicketOffice(App &app, bool EnWindows, const QString &NombreImpresora)
+{
+    try {
+        app.state<EstadoEnvioCocina>().LineasCocina = app.state<EstadoVenta>().LineasTicket;
+        const FlagsCocina flags(app);
+        if (!hayAlgoParaOffice(app, flags))
+            return true;
+        if (EnWindows)
+            return dibujaOffice(app, [&](SuperficiePagina &p) { DibujaTicketOffice(app, p, flags); });
+        const CabeceraOffice c = cabeceraTicketOffice(app);
+        return imprimePuertoOffice(app, NombreImpresora, [&](SalidaTicketCocina &s, PuertoImpresora &puerto) {
+            cabeceraPuertoTicketOffice(app, s, c);
+            listado(app, s, flags, true);
+            finPuertoTicketOffice(app, s, puerto);
+        });
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
+    }
+    return false;
+}
+
+bool ImprimeTicketOfficeSpool(App &app, const QString &nombre)
 {
     try {
         app.state<EstadoEnvioCocina>().LineasCocina = app.state<EstadoVenta>().LineasTicket;
@@ -247,13 +372,7 @@ bool ImprimeTicketOffice(App &app, const QString &nombre)
         if (!hayAlgoParaOffice(app, flags))
             return true;
         const CabeceraOffice c = cabeceraTicketOffice(app);
-        return imprime(app, nombre, [&](SalidaTicketCocina &s, PuertoImpresora *puerto) {
-            if (puerto) {
-                cabeceraPuertoTicketOffice(app, s, c);
-                listado(app, s, flags, true);
-                finPuertoTicketOffice(app, s, *puerto);
-                return;
-            }
+        return imprimeSpoolOffice(app, nombre, [&](SalidaTicketCocina &s) {
             cabeceraSpool(app, s, c, false);
             listado(app, s, flags, false);
             s.linea();
@@ -275,20 +394,33 @@ bool ImprimeTicketOffice(App &app, const QString &nombre)
     return false;
 }
 
-bool ImprimeSiguientesPlatosOffice(App &app, const QString &nombre)
+bool ImprimeSiguientesPlatosOffice(App &app, bool EnWindows, const QString &NombreImpresora)
+{
+    try {
+        if (!HayLineasFueraListaLugares(app))
+            return true;
+        if (EnWindows)
+            return dibujaOffice(app, [&](SuperficiePagina &p) { DibujaSiguientesPlatosOffice(app, p); });
+        const CabeceraOffice c = cabeceraTicketOffice(app);
+        return imprimePuertoOffice(app, NombreImpresora, [&](SalidaTicketCocina &s, PuertoImpresora &puerto) {
+            cabeceraPuertoTicketOffice(app, s, c);
+            s.linea();
+            s.linea(QStringLiteral("    SIGUIENTES PLATOS"));
+            finPuertoTicketOffice(app, s, puerto);
+        });
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
+    }
+    return false;
+}
+
+bool ImprimeSiguientesPlatosOfficeSpool(App &app, const QString &nombre)
 {
     try {
         if (!HayLineasFueraListaLugares(app))
             return true;
         const CabeceraOffice c = cabeceraTicketOffice(app);
-        return imprime(app, nombre, [&](SalidaTicketCocina &s, PuertoImpresora *puerto) {
-            if (puerto) {
-                cabeceraPuertoTicketOffice(app, s, c);
-                s.linea();
-                s.linea(QStringLiteral("    SIGUIENTES PLATOS"));
-                finPuertoTicketOffice(app, s, *puerto);
-                return;
-            }
+        return imprimeSpoolOffice(app, nombre, [&](SalidaTicketCocina &s) {
             cabeceraSpool(app, s, c, true);
             const QString asteriscos = u' ' + QString(26, u'*');
             s.linea(asteriscos);
@@ -304,6 +436,57 @@ bool ImprimeSiguientesPlatosOffice(App &app, const QString &nombre)
         EscribeLog(app, QStringLiteral("Error Imprime Office:") + TextoError(e));
     }
     return false;
+}
+
+void DibujaTicketOffice(App &app, SuperficiePagina &p, const FlagsCocina &flags)
+{
+    auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
+    lineas = app.state<EstadoVenta>().LineasTicket;
+    const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
+    const int grande = app.state<AjustesCocina>().OfficeGrande;
+    double r = cabeceraDibujadaOffice(app, p);
+    r += 0.5;
+    p.ponFuente({}, p.fuente().pointSizeF(), false);
+    const auto articulo = [&](const LineaTicket &l) {
+        r += 0.5;
+        p.ponFuente({}, 9 + grande, false);
+        filaArticuloDibujada(p, r, CantidadTicketCocina(l.Cantidad), TextoImprimible(TextoCocinaLinea(app, l)));
+        for (const QString &q : calificadoresDibujados(app, l)) {
+            r += 0.5;
+            p.ponFuente({}, 9 + grande, false);
+            p.escribe(kCmOffice, r * kCmOffice, QStringLiteral("- ") + q);
+        }
+    };
+    for (qsizetype t = 1; t < tipos.size(); ++t) {
+        bool cabecera = false;
+        for (qsizetype k = 1; k < lineas.size(); ++k) {
+            const LineaTicket &l = lineas.at(k);
+            if (l.Grupo != tipos.at(t).Codigo || LineaExcluidaOffice(app, flags, l.Nlinea))
+                continue;
+            if (!cabecera) {
+                r += 0.5;
+                p.ponFuente(QStringLiteral("ARIAL"), 11 + grande, true);
+                p.escribe(283.5, r * kCmOffice, TextoImprimible(tipos.at(t).Descripcion));
+                cabecera = true;
+            }
+            articulo(l);
+        }
+    }
+    p.linea(0, (r + 0.5) * kCmOffice, 5670, (r + 0.5) * kCmOffice);
+    r += 0.5;
+    for (qsizetype k = 1; k < lineas.size(); ++k) {
+        const LineaTicket &l = lineas.at(k);
+        if (VaSinCurso(app, l.Grupo) && !LineaExcluidaOffice(app, flags, l.Nlinea))
+            articulo(l);
+    }
+}
+
+void DibujaSiguientesPlatosOffice(App &app, SuperficiePagina &p)
+{
+    double r = cabeceraDibujadaOffice(app, p);
+    r += 1;
+    p.ponFuente({}, 14, true);
+    p.escribe(0, r * kCmOffice, QStringLiteral("  SIGUIENTES PLATOS"));
 }
 
 } // namespace tpv

@@ -19,6 +19,7 @@
 #include "printing/formato_factura.h"
 #include "printing/puerto_impresora.h"
 #include "printing/spool_impresora.h"
+#include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
@@ -69,7 +70,30 @@ struct Contenido {
     QString producto;
     QString calificadores[6];  // 1 to 5
     bool hayCalificador[6] = {};  // the code is not 0
+    // The line as it was when the line editor opened (change slips only).
+    bool hayCursoOriginal = false;
+    QString cursoOriginal;
+    QString cantidadOriginal;
+    QString calificadoresOriginal[6];
+    bool hayCalificadorOriginal[6] = {};
 };
+
+// Adds to the content the line as the line editor found it (LineaAviso).
+void conOriginal(App &app, Contenido &c)
+{
+    const LineaTicket &antes = app.state<EstadoFrmModificarLinea>().LineaAviso;
+    c.hayCursoOriginal = fmt::parseNumber(antes.Grupo).value_or(0) != 0;
+    if (c.hayCursoOriginal)
+        c.cursoOriginal = TextoImprimible(DameDescripcionTipoPlato(app, antes.Grupo));
+    c.cantidadOriginal = fmt::formatNumber(antes.Cantidad, QString());
+    const short codigos[6] = {0, antes.Calificador1, antes.Calificador2, antes.Calificador3, antes.Calificador4,
+                              antes.Calificador5};
+    for (int i = 1; i <= 5; ++i) {
+        c.hayCalificadorOriginal[i] = codigos[i] != 0;
+        if (codigos[i] != 0)
+            c.calificadoresOriginal[i] = TextoImprimible(DameDescripcionCalificador(app, codigos[i]));
+    }
+}
 
 Contenido contenido(App &app, QString &grupo, const QString &cantidadTexto, const QString &producto)
 {
@@ -127,6 +151,7 @@ public:
     virtual void sinFin(const QString &texto) = 0;  // no line end
     virtual void cajon() = 0;
     virtual void corte() = 0;
+    virtual void corteParcial() { corte(); }
 };
 
 class EmisorPuerto : public Emisor
@@ -137,6 +162,7 @@ public:
     void sinFin(const QString &texto) override { m_p.escribe(texto); }
     void cajon() override { AbreCajonPuerto(m_app, m_p); }
     void corte() override { CortaParcialPuerto(m_app, m_p); }
+    void corteParcial() override { CortaParcialPuerto(m_app, m_p); }
 
 private:
     App &m_app;
@@ -245,22 +271,94 @@ void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugarDado
     e.corte();
 }
 
+const QString kTituloModificacion = QStringLiteral("Modificación del siguiente Producto");
+
+void escribeModificacion(App &app, Emisor &e, Forma forma, const QString &lugarDado, const Contenido &c)
+{
+    const QString lugar = TextoImprimible(lugarDado);
+    const auto &pg = app.state<ParametrosCocina>();
+    const bool puerto = forma == Forma::CocinaPuerto || forma == Forma::OfficePuerto;
+    const auto modo = [&](int n) {
+        if (puerto)
+            e.sinFin(esc(n));
+        else
+            e.linea(esc(n));
+    };
+    if (puerto)
+        e.sinFin(esc(21));
+    if (pg.CocinaSonido) {
+        e.cajon();
+        e.cajon();
+    }
+    modo(32);
+    if (pg.CocinaNombre)
+        e.linea(lugar);
+    modo(21);
+    e.linea();
+    e.linea(forma == Forma::CocinaSpool ? conv(kTituloModificacion) + esc(0) : conv(kTituloModificacion));
+    e.linea();
+    e.linea(c.mesa);
+    e.linea((puerto ? c.operador : conv(c.operador)) + u' ' + c.horaFecha.left(5) + QStringLiteral("  ")
+            + c.horaFecha.right(8));
+    if (pg.CocinaDesde)
+        e.linea(QStringLiteral("Enviado desde ") + c.caja);
+    if (forma == Forma::CocinaPuerto)
+        e.sinFin(pg.TamanoCocina == 1 ? esc(8) : esc(21));
+    else if (forma == Forma::OfficePuerto)
+        e.sinFin(app.state<AjustesCocina>().OfficeGrande == 1 ? esc(8) : esc(21));
+    e.linea();
+    if (c.hayCurso)
+        e.linea(c.curso);
+    e.linea(c.cantidad + u' ' + c.producto);
+    for (int i = 1; i <= 5; ++i)
+        if (c.hayCalificador[i])
+            e.linea((forma == Forma::CocinaSpool ? QStringLiteral(" - ") : QStringLiteral("- ")) + c.calificadores[i]);
+    e.linea();
+    e.linea(QStringLiteral("Articulo Original"));
+    e.linea();
+    if (c.hayCursoOriginal)
+        e.linea(c.cursoOriginal);
+    e.linea(c.cantidadOriginal + u' ' + c.producto);
+    for (int i = 1; i <= 5; ++i)
+        if (c.hayCalificadorOriginal[i])
+            e.linea(QStringLiteral("- ") + c.calificadoresOriginal[i]);
+    e.linea();
+    const int pie = int(fmt::roundHalfAway(app.state<FormatoFactura>().PieAltoFactura, 0));
+    for (int i = 0; i < pie; ++i)
+        e.linea();
+    const int fin = app.state<AjustesImpresion>().LineasFinTicket + 2 + (puerto ? 0 : 1);
+    for (int i = 0; i < fin; ++i)
+        e.linea();
+    if (puerto)
+        e.corteParcial();
+    else
+        e.corte();
+}
+
 bool imprimePuerto(App &app, Forma forma, const QString &lugar, QString &grupo, const QString &cantidad,
-                   const QString &producto, const QString &impresora, const QString &puertoVirtual)
+                   const QString &producto, const QString &impresora, const QString &puertoVirtual,
+                   bool modificacion = false)
 {
     cantidadImpresa(cantidad);
-    const QString lugarLog = forma == Forma::CocinaPuerto ? QStringLiteral("err imprimircodinaAnulacion puerto")
-                                                           : QStringLiteral("Imprimir Office anulacion ");
+    const QString lugarLog = modificacion ? (forma == Forma::CocinaPuerto ? QStringLiteral("Imprimir cocina modificacion anulacion ")
+                                                                          : QStringLiteral("Imprimir Office modificacion puerto "))
+                             : forma == Forma::CocinaPuerto ? QStringLiteral("err imprimircodinaAnulacion puerto")
+                                                            : QStringLiteral("Imprimir Office anulacion ");
     const QString destino = puertoVirtual.left(3).toUpper() == u"LPT" ? puertoVirtual : impresora;
     PuertoImpresora puerto;
     try {
-        const Contenido c = contenido(app, grupo, cantidad, producto);
+        Contenido c = contenido(app, grupo, cantidad, producto);
+        if (modificacion)
+            conOriginal(app, c);
         if (!puerto.abre(app, destino)) {
             informaFallo(app, lugarLog, puerto.error());
             return false;
         }
         EmisorPuerto e(app, puerto);
-        escribeAnulacion(app, e, forma, lugar, c);
+        if (modificacion)
+            escribeModificacion(app, e, forma, lugar, c);
+        else
+            escribeAnulacion(app, e, forma, lugar, c);
     } catch (const std::exception &ex) {
         if (puerto.abierto())
             puerto.cierra();
@@ -275,14 +373,18 @@ bool imprimePuerto(App &app, Forma forma, const QString &lugar, QString &grupo, 
 }
 
 bool imprimeSpool(App &app, Forma forma, const QString &lugar, QString &grupo, const QString &cantidad,
-                  const QString &producto, const QString &impresora)
+                  const QString &producto, const QString &impresora, bool modificacion = false)
 {
     cantidadImpresa(cantidad);
-    const QString lugarLog = forma == Forma::CocinaSpool ? QStringLiteral("err imprimircodinaAnulacion puerto")
-                                                          : QStringLiteral("Imprimir Office anulacion ");
+    const QString lugarLog = modificacion ? (forma == Forma::CocinaSpool ? QStringLiteral("Imprimir cocina modificacion ")
+                                                                         : QStringLiteral("Imprimir Office modificacion "))
+                             : forma == Forma::CocinaSpool ? QStringLiteral("err imprimircodinaAnulacion puerto")
+                                                           : QStringLiteral("Imprimir Office anulacion ");
     bool abierta = false;
     try {
-        const Contenido c = contenido(app, grupo, cantidad, producto);
+        Contenido c = contenido(app, grupo, cantidad, producto);
+        if (modificacion)
+            conOriginal(app, c);
         if (!OpenPrinter(app, impresora)) {
             impresoraNoDisponible(app, impresora);
             return false;
@@ -291,7 +393,10 @@ bool imprimeSpool(App &app, Forma forma, const QString &lugar, QString &grupo, c
         StartDocPrinter(app);
         StartPagePrinter(app);
         EmisorSpool e(app);
-        escribeAnulacion(app, e, forma, lugar, c);
+        if (modificacion)
+            escribeModificacion(app, e, forma, lugar, c);
+        else
+            escribeAnulacion(app, e, forma, lugar, c);
         abierta = false;
         const bool cerrada = ClosePrinter(app);
         if (!e.error().isEmpty() || !cerrada) {
@@ -514,6 +619,150 @@ bool ImprimeAnulacionOfficeWindows(App &app, const QString &lugar, QString &grup
                                    const QString &producto)
 {
     return dibuja(app, true, lugar, grupo, cantidad, producto);
+}
+
+// ------------------------------------------------------------ change slips
+
+void DibujaModificacion(App &app, SuperficiePagina &p, bool office, const QString &lugar, QString &grupo,
+                        const QString &cantidad, const QString &producto)
+{
+    Contenido c = contenido(app, grupo, cantidad, producto);
+    conOriginal(app, c);
+    constexpr double cm = 567;
+    const double tamanoCalificador =
+        office ? app.state<AjustesCocina>().OfficeGrande + 9 : app.state<ParametrosCocina>().TamanoCocina;
+    // A size of 0 or less keeps the size in force.
+    const auto tamano = [&](double puntos) { return puntos > 0 ? puntos : p.fuente().pointSizeF(); };
+    const auto negrita = [&](bool on) { p.ponFuente({}, p.fuente().pointSizeF(), on); };
+
+    p.ponFuente(QStringLiteral("ARIAL"), 12, true);
+    p.ponColor(Qt::black);
+    if (!office)
+        p.escribe(cm, 0, TextoImprimible(lugar));
+    double fila = 0.5;
+    p.ponFuente({}, 11, true);
+    p.escribe(0, 283.5, kTituloModificacion);
+    p.linea(0, cm, 5684, cm);
+    fila += 0.5;
+    p.escribe(0, fila * cm, c.mesa);
+    fila += 0.5;
+    p.escribe(0, fila * cm, c.operador + u' ' + c.horaFecha.left(5) + QStringLiteral("  ") + c.horaFecha.right(8));
+    fila += 0.5;
+    p.ponFuente({}, 10, false);
+    p.escribe(0, fila * cm, QStringLiteral("Enviado desde ") + c.caja);
+    fila += 0.5;
+    if (c.hayCurso) {
+        p.ponFuente(QStringLiteral("ARIAL"), 11, true);
+        p.escribe(283.5, fila * cm, c.curso);
+        fila += 0.7;
+    }
+    p.ponFuente({}, 9, false);
+    p.escribe(0, fila * cm, c.cantidad + u' ' + c.producto);
+    for (int i = 1; i <= 5; ++i) {
+        if (!c.hayCalificador[i])
+            continue;
+        fila += 0.5;
+        p.ponFuente({}, tamano(tamanoCalificador), false);
+        p.escribe(cm, fila * cm, QStringLiteral("- ") + c.calificadores[i]);
+    }
+    fila += 0.5;
+    negrita(true);
+    if (office)
+        p.ponFuente({}, 10, true);
+    p.escribe(0, fila * cm, QStringLiteral("Articulo Original"));
+    // The course heading follows on the next text row.
+    const double siguiente = fila * cm + p.altoTexto(QStringLiteral("Articulo Original"));
+    fila += 0.5;
+    if (c.hayCursoOriginal) {
+        p.ponFuente(QStringLiteral("ARIAL"), office ? 11 : p.fuente().pointSizeF(), true);
+        p.escribe(283.5, siguiente, c.cursoOriginal);
+        fila += 0.7;
+    }
+    p.ponFuente({}, office ? 9 : p.fuente().pointSizeF(), false);
+    p.escribe(0, fila * cm, c.cantidadOriginal + u' ' + c.producto);
+    for (int i = 1; i <= 5; ++i) {
+        if (!c.hayCalificadorOriginal[i])
+            continue;
+        fila += 0.5;
+        p.ponFuente({}, office ? tamano(tamanoCalificador) : p.fuente().pointSizeF(), false);
+        p.escribe(cm, fila * cm, QStringLiteral("- ") + c.calificadoresOriginal[i]);
+    }
+    const int pie = int(fmt::roundHalfAway(app.state<FormatoFactura>().PieAltoFactura, 0));
+    for (int i = 0; i < pie; ++i)
+        fila += 0.5;
+    p.escribe(cm, fila * cm, QStringLiteral("- "));
+}
+
+namespace {
+
+bool dibujaModificacion(App &app, bool office, const QString &lugar, QString &grupo, const QString &cantidad,
+                        const QString &producto)
+{
+    cantidadImpresa(cantidad);
+    const QString lugarLog =
+        office ? QStringLiteral("Imprimir Office modificacion ") : QStringLiteral("Imprimir cocina modificacion ");
+    auto &sistema = app.state<ImpresorasSistema>();
+    platform::PageOutput salida;
+    try {
+        if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
+            informaFallo(app, lugarLog, r.error);
+            return false;
+        }
+        SuperficiePagina pagina(salida.painter());
+        DibujaModificacion(app, pagina, office, lugar, grupo, cantidad, producto);
+    } catch (const std::exception &ex) {
+        if (salida.isActive())
+            salida.end();
+        informaFallo(app, lugarLog, TextoError(ex));
+        return false;
+    }
+    if (auto r = salida.end(); !r) {
+        informaFallo(app, lugarLog, r.error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ImprimeModificacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                     const QString &producto, const QString &impresora, const QString &,
+                                     const QString &puertoVirtual)
+{
+    return imprimePuerto(app, Forma::CocinaPuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual, true);
+}
+
+bool ImprimeModificacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                        const QString &producto, const QString &impresora, const QString &,
+                                        const QString &)
+{
+    return imprimeSpool(app, Forma::CocinaSpool, lugar, grupo, cantidad, producto, impresora, true);
+}
+
+bool ImprimeModificacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                      const QString &producto)
+{
+    return dibujaModificacion(app, false, lugar, grupo, cantidad, producto);
+}
+
+bool ImprimeModificacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                     const QString &producto, const QString &impresora, const QString &,
+                                     const QString &puertoVirtual)
+{
+    return imprimePuerto(app, Forma::OfficePuerto, lugar, grupo, cantidad, producto, impresora, puertoVirtual, true);
+}
+
+bool ImprimeModificacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                        const QString &producto, const QString &impresora, const QString &,
+                                        const QString &)
+{
+    return imprimeSpool(app, Forma::OfficeSpool, lugar, grupo, cantidad, producto, impresora, true);
+}
+
+bool ImprimeModificacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                      const QString &producto)
+{
+    return dibujaModificacion(app, true, lugar, grupo, cantidad, producto);
 }
 
 } // namespace tpv

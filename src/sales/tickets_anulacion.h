@@ -8,6 +8,7 @@
 namespace tpv {
 
 class App;
+class SuperficiePagina;
 
 // The printers installed in the system and the program's current printer
 // object (the printer drawn slips go to). Tests replace the two functions.
@@ -68,5 +69,33 @@ bool ImprimeAnulacionOfficeImpresora(App &app, const QString &lugar, QString &gr
 // Office layout drawn on the current printer object.
 bool ImprimeAnulacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
                                    const QString &producto);
+
+// The change slips that tell a preparation place (kitchen layout) or the
+// office (office layout) that a line already sent to it was changed: the
+// line as it is now under "Modificación del siguiente Producto" (the course
+// argument, the quantity argument, the qualifiers CalificadoresPendientes)
+// and, under "Articulo Original", the line as the line editor found it
+// (EstadoFrmModificarLinea::LineaAviso). Arguments, outputs and failures as
+// the cancellation slips above; none has a gate of its own.
+bool ImprimeModificacionCocinaPuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                     const QString &producto, const QString &impresora,
+                                     const QString &ordenadorRemoto, const QString &puertoVirtual);
+bool ImprimeModificacionCocinaImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                        const QString &producto, const QString &impresora,
+                                        const QString &ordenadorRemoto, const QString &puertoVirtual);
+bool ImprimeModificacionCocinaWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                      const QString &producto);
+bool ImprimeModificacionOfficePuerto(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                     const QString &producto, const QString &impresora,
+                                     const QString &ordenadorRemoto, const QString &puertoVirtual);
+bool ImprimeModificacionOfficeImpresora(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                        const QString &producto, const QString &impresora,
+                                        const QString &ordenadorRemoto, const QString &puertoVirtual);
+bool ImprimeModificacionOfficeWindows(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
+                                      const QString &producto);
+// The drawn change slip on a page the caller has begun and ends. A quantity
+// that is not a number throws ErrorPrograma 13 before anything is drawn.
+void DibujaModificacion(App &app, SuperficiePagina &pagina, bool office, const QString &lugar, QString &grupo,
+                        const QString &cantidad, const QString &producto);
 
 } // namespace tpv

@@ -1,11 +1,14 @@
 // The till cash movement screen and its receipt: movements typed on the
 // keypad or passed through a fake cash machine, the rows they leave in
 // MovCaja, and the receipt's bytes on a port and as a print job.
+#include "closing/datos_caja.h"
 #include "closing/frm_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/recibo_mov_caja.h"
 
+#include "backoffice/listados.h"
 #include "core/mensajes.h"
+#include "core/movimientos_caja.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -261,6 +264,92 @@ TEST_P(FrmCajaTest, AStatedDepositThroughTheMachinePaysTheExcessBackAndRecordsTw
     EXPECT_FALSE(caja.isVisible());
     EXPECT_EQ(movimientos(), (QStringList{QStringLiteral("CAMBIO 1 70 E ANA-fondo 1 de 2 z0"),
                                           QStringLiteral("CAMBIO 1 20 S ANA-fondo 2 de 2 z0")}));
+}
+
+TEST_P(FrmCajaTest, TheRecordKeyListsTheTillsCollectionsMovementsAndTotals)
+{
+    FrmCaja caja(t.app());
+    QString texto;
+    aviso(&texto);
+    caja.fpBtn1->click();
+    EXPECT_EQ(texto, QStringLiteral("No hay ningun registro \rde movimientos en la caja TPV1"));
+
+    auto &c = t->state<DataEnvironment>().Connection1().session();
+    c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Caja, Cliente, Devido, Z) VALUES "
+                             "('TA0000000000123', '1', '0', 5, 0), ('TA0000000000124', '1', '0', 0, 0), "
+                             "('FA0000000000007', '2', '0', 0, 0)"));
+    c.execute(QStringLiteral("INSERT INTO Cobros (NDocumento, FormaCobro, ImporteCobrado, ImporteDebido, Observaciones, "
+                             "Ncaja, Z) VALUES (?, 'CON', 10, 15, ?, '2', 0), ('TA0000000000124', 'TAR', 3, 3, '', '1', 0), "
+                             "('FA0000000000007', 'CON', 1, 1, '', '1', 0)"),
+              {QStringLiteral("TA0000000000123"), QString(50, u'A') + QString(10, u'B')});
+    const struct {
+        const char *tipo, *caja;
+        double importe;
+        bool entrada;
+        int minuto, z;
+        const char *quien;
+    } movs[] = {{"CAMBIO", "1", 20, true, 0, 0, "ANA-a"},      {"PAGO_PROV", "1", 12.5, false, 5, 0, "ANA-b"},
+                {"COMISION", "1", 2, false, 6, 0, "ANA-c"},    {"CAMBIO", "3", 7, true, 1, 0, "ANA-otra caja"},
+                {"CAMBIO", "1", 9, true, 2, 1, "ANA-cerrado"}};
+    for (const auto &m : movs) {
+        MovimientoCaja r;
+        r.Z = m.z;
+        r.TMOVIMI = QString::fromLatin1(m.tipo);
+        r.NCaja = QString::fromLatin1(m.caja);
+        r.Importe = m.importe;
+        r.ENTRADA = m.entrada;
+        r.Fecha = QDate(2024, 3, 5);
+        r.Hora = QTime(10, m.minuto);
+        r.Responsable = QString::fromLatin1(m.quien);
+        GrabaMovimientoCaja(t.app(), r);
+    }
+    const QStringList esperado{
+        QStringLiteral("** Listado de Cobros pendientes **"),
+        QStringLiteral("Cliente Varios"),
+        QStringLiteral("TA123  Cobrado en BARRA"),
+        QStringLiteral("CON Importe  Debido     15,00"),
+        QStringLiteral("    Importe Cobrado     10,00"),
+        QStringLiteral("    Importe Pendiente    5,00"),
+        QStringLiteral("Obsev.: ") + QString(50, u'A'),
+        QString(10, u'B'),
+        QStringLiteral("TA124  Cobrado en TPV1"),
+        QStringLiteral("TAR Importe  Debido      3,00"),
+        QStringLiteral("    Importe Cobrado      3,00"),
+        QStringLiteral("    Importe Pendiente    0,00"),
+        QStringLiteral("Obsev.: "),
+        QString(),
+        QString(),
+        QStringLiteral("** Listado de movimientos de caja **"),
+        QStringLiteral("CAMBIO de TPV1  03/05/24 10:00:00"),
+        QStringLiteral("    +20,00 ANA-a"),
+        QStringLiteral("PAGO_PROV de TPV1  03/05/24 10:05:00"),
+        QStringLiteral("    -12,50 ANA-b"),
+        QStringLiteral("COMISION de TPV1  03/05/24 10:06:00"),
+        QStringLiteral("     -2,00 ANA-c"),
+        QStringLiteral("Total     5,50"),
+        QString(),
+        QString(),
+        QStringLiteral("Total Entradas"),
+        QStringLiteral("    +20,00 CAMBIO"),
+        QStringLiteral("Total Salidas"),
+        QStringLiteral("     -2,00 COMISION"),
+        QStringLiteral("    -12,50 PAGO_PROV"),
+    };
+    EXPECT_EQ(ListadoRegistroCaja(t.app(), QStringLiteral("1")), esperado);
+    // Another till with movements only: the heading on line 2.
+    const QStringList otra = ListadoRegistroCaja(t.app(), QStringLiteral("3"));
+    ASSERT_GE(otra.size(), 3);
+    EXPECT_EQ(otra[2], QStringLiteral("** Listado de movimientos de caja **"));
+
+    QStringList visto;
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        auto *lista = static_cast<FrmImprimir &>(d).List1;
+        for (int i = 0; i < lista->count(); ++i)
+            visto << lista->item(i)->text();
+        d.accept();
+    });
+    caja.fpBtn1->click();
+    EXPECT_TRUE(visto.join(u'\n').contains(QStringLiteral("** Listado de movimientos de caja **")));
 }
 
 class ReciboMovCajaTest : public FrmCajaTest

@@ -4,6 +4,7 @@
 #include "access/frm_clave.h"
 #include "backoffice/listados.h"
 #include "closing/controles_cierre.h"
+#include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
@@ -335,6 +336,39 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1")), 6);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'ZETA_MOV' AND Importe = 80")), 1);
+}
+
+TEST_P(CierresScreen, TheMoneyLeftAndWithdrawnAreCountedApartFromTheTillCount)
+{
+    periodo();
+    FrmZeta z(t.app());
+    z.show();
+    teclado(QStringLiteral("80"));
+    z.MSHCuadre_Click();
+    t.dialogs().expect(QStringLiteral("FrmCuadreDejaCaja"), [](QDialog &d) {
+        auto &c = static_cast<FrmCuadreDejaCaja &>(d);
+        EXPECT_EQ(c.Label2->text(), QStringLiteral("Dinero a dejar en caja"));
+        c.PonCantidad(3, QStringLiteral("1"));  // one 50 note
+        c.Command1_Click();
+    });
+    z.MshTotalCaja_Click();
+    EXPECT_DOUBLE_EQ(z.DineroDejarCaja, 50);
+    EXPECT_DOUBLE_EQ(z.DineroRetirar, 30);
+    t.dialogs().expect(QStringLiteral("FrmCuadreCajaRetirado"), [](QDialog &d) {
+        auto &c = static_cast<FrmCuadreCajaRetirado &>(d);
+        EXPECT_EQ(c.Label2->text(), QStringLiteral("Total Dinero a retirar"));
+        c.command4_Click();
+        c.PonCantidad(4, QStringLiteral("1"));  // one 20 note
+        c.Command1_Click();
+    });
+    z.Total_Click();
+    EXPECT_DOUBLE_EQ(z.DineroRetirar, 20);
+    EXPECT_DOUBLE_EQ(z.DineroDejarCaja, 60);
+    // The till count the Z records stays the one typed (none by pieces).
+    const auto &conteos = t->state<EstadoConteoCaja>();
+    EXPECT_TRUE(conteos.ConteoCaja[0].Texto.isEmpty());
+    EXPECT_EQ(conteos.ConteoDejaCaja[3].Cantidad, 1);
+    EXPECT_EQ(conteos.ConteoCajaRetirado[4].Cantidad, 1);
 }
 
 TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)

@@ -3,7 +3,9 @@
 // offscreen platform and a walk of named steps drives it the way an
 // operator does: the login with the demo code, a table opened from the
 // table plan, lines added by button and by a typed code, a quantity key, a
-// line deleted, the kitchen send to a port printer with the order number,
+// line deleted, the kitchen send to a port printer with the order number
+// and its office copy drawn on a page printer, the course of a sent line
+// changed with its slip to the kitchen,
 // the pre-ticket of the table on the receipt printer, two settled sales, the X report and the Z closing from the closing key,
 // money taken out of the till from the closing key with its receipt,
 // the table paid in cash with change on the payment screen, a quick cash
@@ -39,6 +41,8 @@
 #include "state/parametros_cocina.h"
 #include "platform/machine_settings.h"
 #include "sales/impresoras_cocina.h"
+#include "sales/tickets_anulacion.h"
+#include "state/ajustes_cocina.h"
 #include "core/mensajes.h"
 #include "core/formato.h"
 #include "fiscal/encriptado.h"
@@ -438,6 +442,22 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  QStringLiteral("INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('COCINA', 'LPT1')"));
              CargaImpresorasRemotas(*app);
              ASSERT_EQ(DamePedidoMesa(*app, mesa), QStringLiteral("0"));
+             // The office copy on the page printer OFFICE, a PDF standing
+             // for it.
+             const QString pdfOffice = carpeta.filePath(QStringLiteral("office.pdf"));
+             QStringList paginas;
+             auto &cocinaLocal = app->state<AjustesCocina>();
+             const AjustesCocina cocinaAntes = cocinaLocal;
+             cocinaLocal.ImprimeOffice = true;
+             cocinaLocal.CocinaWindows = true;
+             cocinaLocal.ImpresorasOffice = {QStringLiteral("OFFICE")};
+             auto &sistema = app->state<ImpresorasSistema>();
+             const ImpresorasSistema sistemaAntes = sistema;
+             sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"OFFICE"; };
+             sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+                 paginas << nombre;
+                 return salida.beginPdf(pdfOffice, QStringLiteral("TICKET"));
+             };
 
              // Where the take-away question applies, the order is to eat in.
              if (PreguntaParaLlevar(*app))
@@ -469,6 +489,48 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  EXPECT_TRUE(lineas.at(i).Cocina) << i;
              for (const bool enviada : DameCocinaLineasMesa(*app, mesa))
                  EXPECT_TRUE(enviada);
+             // The office printer drew its copy of the send.
+             EXPECT_EQ(paginas, QStringList{QStringLiteral("OFFICE")});
+             EXPECT_GT(QFileInfo(pdfOffice).size(), 0);
+             cocinaLocal = cocinaAntes;
+             sistema = sistemaAntes;
+         }},
+        {"el cambio de orden de las bravas ya enviadas avisa a la cocina",
+         [&] {
+             auto &v = ventas();
+             const QString dispositivo = carpeta.filePath(QStringLiteral("cocina.prn"));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
+             bool avisado = false;
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 dialogos->expect(QStringLiteral("FrmPlatos"), [](QDialog &p) {
+                     auto &platos = static_cast<FrmPlatos &>(p);
+                     const QRect fila = platos.MSHPlatos->visualItemRect(platos.MSHPlatos->item(0, 1));
+                     QTest::mouseClick(platos.MSHPlatos->viewport(), Qt::LeftButton, {}, fila.center());
+                 });
+                 dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &m) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                               QStringLiteral("Producto Modificado en cocina . Correctamente"));
+                     avisado = true;
+                     m.accept();
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[5]->click();
+             });
+             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(3, 1));
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             EXPECT_TRUE(avisado);
+             db::Recordset rs = DameLineasMesa(*app, mesa);
+             rs.moveLast();
+             EXPECT_EQ(rs.text(QStringLiteral("Codigo")), QStringLiteral("0303"));
+             EXPECT_EQ(rs.text(QStringLiteral("Grupo")), QStringLiteral("1"));
+             // The kitchen's slip: the bravas now in the first course, and
+             // as they were sent, among the desserts.
+             QFile impreso(dispositivo);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray slip = impreso.readAll();
+             EXPECT_TRUE(slip.contains("Articulo Original")) << slip.toStdString();
+             EXPECT_LT(slip.indexOf("Articulo Original"), slip.indexOf("Postres")) << slip.toStdString();
+             EXPECT_GE(slip.indexOf("Primeros"), 0) << slip.toStdString();
+             EXPECT_LT(slip.indexOf("Primeros"), slip.indexOf("Articulo Original")) << slip.toStdString();
          }},
         {"el preticket de la mesa abierta por la impresora de tickets",
          [&] {
@@ -671,6 +733,23 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(recibo.contains("Salida de dinero de Caja de \r\n\x1b! 25,50\x1b!")) << recibo.toStdString();
              EXPECT_TRUE(recibo.contains("en concepto de Pago a proveedor"));
              EXPECT_TRUE(recibo.contains("Observaciones : Hielo"));
+             // The screen's record key lists the movement with the till's balance.
+             QStringList listado;
+             espera(QStringLiteral("FrmMovCaja"), [&](QDialog &d) { pulsa(static_cast<FrmMovCaja &>(d).CmdMovCaja); });
+             espera(QStringLiteral("FrmCaja"), [&](QDialog &d) {
+                 auto &caja = static_cast<FrmCaja &>(d);
+                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &visor) {
+                     auto *lista = static_cast<FrmImprimir &>(visor).List1;
+                     for (int i = 0; i < lista->count(); ++i)
+                         listado << lista->item(i)->text();
+                     visor.accept();
+                 });
+                 pulsa(caja.fpBtn1);
+                 pulsa(caja.Command2);
+             });
+             pulsa(ventas().CmdCierre);
+             EXPECT_TRUE(listado.contains(QStringLiteral("    -25,50 ANA-Hielo"))) << listado.join(u'\n').toStdString();
+             EXPECT_TRUE(listado.contains(QStringLiteral("Total   -25,50"))) << listado.join(u'\n').toStdString();
          }},
         {"la mesa cobrada en efectivo con un billete y su cambio",
          [&] {

@@ -63,7 +63,9 @@
 
 #include "core/operadores.h"
 #include "printing/esc_pos.h"
+#include "sales/impresoras_cocina.h"
 #include "startup/mesas_lugares_zonas.h"
+#include "state/parametros_cocina.h"
 #include "support/firma_falsa.h"
 #include "support/golden.h"
 
@@ -187,6 +189,27 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_TRUE(bytes.contains("TOTAL"));
     EXPECT_TRUE(screen->FpbTotal->isVisible());
     EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ult.")));
+}
+
+TEST_P(CierreVentaScreen, QuickCashSendsTheNewKitchenLinesFirst)
+{
+    const QString cocina = t.folder().file(QStringLiteral("lpt1.prn"));
+    ASSERT_TRUE(QFile(cocina).open(QIODevice::WriteOnly));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                     QStringLiteral("LPT1"), cocina);
+    ImpresoraRemota impresoraCocina;
+    impresoraCocina.Codigo = QStringLiteral("COCINA");
+    impresoraCocina.impresora = QStringLiteral("LPT1");
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresoraCocina};
+    t->state<ParametrosFilasCreadas>().CocinaPerfil = 1;
+    t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
+    dosLineas();
+    t->state<EstadoVenta>().LineasTicket[1].Lugarpreparacion = QStringLiteral("COCINA");
+    screen->FpContado->click();
+    QFile f(cocina);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("COCINA\r\n"));
+    EXPECT_EQ(documentos().recordCount(), 1);
 }
 
 TEST_P(CierreVentaScreen, NumbersFollowTheCounterAndAreNeverReused)

@@ -11,6 +11,8 @@
 #include "sales/ticket_cocina.h"
 #include "sales/ticket_office.h"
 #include "sales/tickets_anulacion.h"
+#include "printing/superficie_pagina.h"
+#include "printing/formato_factura.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/golden.h"
@@ -26,6 +28,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -346,11 +350,11 @@ TEST_P(EnvioCocinaTest, OfficeTicketBytesOnAPortAndThroughTheSpooler)
     comanda();
     t->state<EstadoVenta>().ComensalesActual = QStringLiteral("4");
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
-    ASSERT_TRUE(ImprimeTicketOffice(t.app(), QStringLiteral("LPT1")));
+    ASSERT_TRUE(ImprimeTicketOffice(t.app(), false, QStringLiteral("LPT1")));
     EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office_puerto.prn")));
     const QString cola = t.folder().file(QStringLiteral("office.prn"));
     QFile(cola).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ImprimeTicketOffice(t.app(), cola));
+    ASSERT_TRUE(ImprimeTicketOfficeSpool(t.app(), cola));
     EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office_spool.prn")));
 }
 
@@ -359,7 +363,8 @@ TEST_P(EnvioCocinaTest, OfficeGetsNothingWhenNothingIsNewOrEverythingIsExcluded)
     linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
     linea(QStringLiteral("A2"), QStringLiteral("POSTRES"), 1);
     t->state<AjustesCocina>().PuertoOfficeExcluidos = QStringLiteral("POSTRES10");
-    EXPECT_TRUE(ImprimeTicketOffice(t.app(), ruta));
+    EXPECT_TRUE(ImprimeTicketOffice(t.app(), false, ruta));
+    EXPECT_TRUE(ImprimeTicketOfficeSpool(t.app(), ruta));
     EXPECT_TRUE(impreso(ruta).isEmpty());
 }
 
@@ -386,6 +391,225 @@ TEST_P(EnvioCocinaTest, DrawnTicketGoesToTheInstalledPrinter)
                                       QStringLiteral("COCINA"), impresoAlgo));
     EXPECT_FALSE(impresoAlgo);
     EXPECT_TRUE(impresoras.isEmpty());
+}
+
+TEST_P(EnvioCocinaTest, OfficeNextCoursesBytesOnAPortAndThroughTheSpooler)
+{
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("1"), QStringLiteral("N"), 0, true);
+    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
+    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("1");  // no covers row
+    t->state<AjustesCocina>().OfficeGrande = 2;
+    t->state<FormatoFactura>().PieAltoFactura = 2.5;  // three feed lines on the spooler form
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    // Lines already in the kitchen still call the next courses.
+    ASSERT_TRUE(ImprimeSiguientesPlatosOffice(t.app(), false, QStringLiteral("LPT1")));
+    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office_siguientes_puerto.prn")));
+    const QString cola = t.folder().file(QStringLiteral("office.prn"));
+    QFile(cola).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ImprimeSiguientesPlatosOfficeSpool(t.app(), cola));
+    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office_siguientes_spool.prn")));
+
+    // Every place excluded from the office: no notice, nothing opened.
+    t->state<AjustesCocina>().PuertoOfficeExcluidos = QStringLiteral("COCINA");
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    EXPECT_TRUE(ImprimeSiguientesPlatosOffice(t.app(), false, QStringLiteral("LPT1")));
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+}
+
+// A page as narrow as a receipt roll (7 cm at 144 dots per inch), recording
+// what is drawn on it.
+class PaginaRollo
+{
+public:
+    PaginaRollo() : m_imagen(397, 2000, QImage::Format_RGB32)
+    {
+        m_imagen.setDotsPerMeterX(qRound(144 / 0.0254));
+        m_imagen.setDotsPerMeterY(qRound(144 / 0.0254));
+        m_imagen.fill(Qt::white);
+        m_painter = std::make_unique<QPainter>(&m_imagen);
+        m_superficie = std::make_unique<SuperficiePagina>(*m_painter);
+    }
+    SuperficiePagina &sup() { return *m_superficie; }
+    QList<SuperficiePagina::Elemento> textos() const
+    {
+        QList<SuperficiePagina::Elemento> out;
+        for (const auto &e : m_superficie->elementos())
+            if (e.tipo == SuperficiePagina::Elemento::Texto)
+                out << e;
+        return out;
+    }
+    QList<QRectF> lineas() const
+    {
+        QList<QRectF> out;
+        for (const auto &e : m_superficie->elementos())
+            if (e.tipo == SuperficiePagina::Elemento::Linea)
+                out << e.twips;
+        return out;
+    }
+
+private:
+    QImage m_imagen;
+    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<SuperficiePagina> m_superficie;
+};
+
+TEST_P(EnvioCocinaTest, DrawnOfficeTicketRows)
+{
+    comanda();
+    linea(QStringLiteral("W1"), QStringLiteral("COCINA"), 0.5, QStringLiteral("0"), QStringLiteral("W"));
+    ASSERT_TRUE(AseguraNumeroPedido(t.app(), QStringLiteral("5")));
+    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("4");
+    PaginaRollo pagina;
+    DibujaTicketOffice(t.app(), pagina.sup(), FlagsCocina(t.app()));
+
+    struct Fila {
+        const char *texto;
+        double x, cm, puntos;
+        bool negrita;
+    };
+    // Header, the two courses with their lines (the line already sent left
+    // out), then the lines without course, the unknown course among them.
+    const Fila esperadas[] = {
+        {"Mesa 5 de Salon", 0, 1.0, 12, true},
+        {"Comensales 4", 0, 1.5, 11, false},
+        {"... 10:00   05/03/24", 0, 2.0, 11, false},
+        {"      Nº pedido 1", 0, 2.5, 12, true},
+        {"Primeros", 283.5, 3.5, 11, true},
+        {"1  TORTILLA", 0, 4.0, 9, false},
+        {"Segundos", 283.5, 4.5, 11, true},
+        {"2  CHULETON", 0, 5.0, 9, false},
+        {"- Sin sal", 567, 5.5, 9, false},
+        {"1  Linea A3", 0, 6.5, 9, false},
+        {"1  TORTILLA", 0, 7.0, 9, false},
+        {"3  CAÑA", 0, 7.5, 9, false},
+        {"0,5  Linea W1", 0, 8.0, 9, false},
+    };
+    const auto textos = pagina.textos();
+    ASSERT_EQ(textos.size(), std::size(esperadas));
+    for (qsizetype i = 0; i < textos.size(); ++i) {
+        const Fila &f = esperadas[i];
+        EXPECT_EQ(textos.at(i).texto, QString::fromUtf8(f.texto)) << i;
+        EXPECT_DOUBLE_EQ(textos.at(i).twips.left(), f.x) << f.texto;
+        EXPECT_NEAR(textos.at(i).twips.top(), f.cm * 567, 0.01) << f.texto;
+        EXPECT_DOUBLE_EQ(textos.at(i).fuente.pointSizeF(), f.puntos) << f.texto;
+        EXPECT_EQ(textos.at(i).fuente.bold(), f.negrita) << f.texto;
+    }
+    // The 10 cm rules: under the top edge, and between the courses and the rest.
+    ASSERT_EQ(pagina.lineas().size(), 2);
+    EXPECT_EQ(pagina.lineas().at(0), QRectF(QPointF(0, 283.5), QPointF(5670, 283.5)));
+    EXPECT_EQ(pagina.lineas().at(1), QRectF(QPointF(0, 6.0 * 567), QPointF(5670, 6.0 * 567)));
+}
+
+TEST_P(EnvioCocinaTest, DrawnOfficeRowsFollowTheLetterSizeAndSplitLongItems)
+{
+    const QString larga = QStringLiteral("Merluza a la romana con patatas panaderas y pimientos del piquillo asados al horno");
+    linea(QStringLiteral("W1"), QStringLiteral("COCINA"), 2, QStringLiteral("0"), QStringLiteral("W"));
+    t->state<EstadoVenta>().LineasTicket[1].Descripcion = larga;
+    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("1");
+    t->state<ParametrosCocina>().ModoPedidos = false;
+    t->state<AjustesCocina>().OfficeGrande = 2;
+    PaginaRollo pagina;
+    DibujaTicketOffice(t.app(), pagina.sup(), FlagsCocina(t.app()));
+    const auto textos = pagina.textos();
+    // Table, operator, the two halves of the item: sizes 12 + 2 and 9 + 2.
+    ASSERT_EQ(textos.size(), 4);
+    EXPECT_DOUBLE_EQ(textos.at(0).fuente.pointSizeF(), 14);
+    EXPECT_NEAR(textos.at(1).twips.top(), 1.5 * 567, 0.01);  // no covers row
+    const auto &primera = textos.at(2);
+    const auto &resto = textos.at(3);
+    EXPECT_DOUBLE_EQ(primera.fuente.pointSizeF(), 11);
+    EXPECT_NEAR(primera.twips.top(), 3.0 * 567, 0.01);
+    EXPECT_LE(primera.twips.width(), pagina.sup().anchoPagina() * 1.05);
+    EXPECT_GT(resto.twips.top(), primera.twips.top());
+    EXPECT_LT(resto.twips.top(), primera.twips.top() + 0.5 * 567);
+    // The rest is indented past the quantity; the offered text is cut at 75 characters.
+    EXPECT_TRUE(resto.texto.startsWith(QStringLiteral("    "))) << resto.texto.toStdString();
+    EXPECT_EQ(primera.texto + resto.texto.mid(4), (QStringLiteral("2  ") + larga).left(75).trimmed());
+}
+
+TEST_P(EnvioCocinaTest, DrawnOfficeNextCoursesStandsBelowTheOrderNumber)
+{
+    linea(QStringLiteral("A1"), QStringLiteral("COCINA"), 1, QStringLiteral("0"), QStringLiteral("N"), 0, true);
+    t->state<EstadoVenta>().ComensalesActual = QStringLiteral("1");
+    PaginaRollo pagina;
+    DibujaSiguientesPlatosOffice(t.app(), pagina.sup());
+    const auto textos = pagina.textos();
+    ASSERT_EQ(textos.size(), 4);
+    EXPECT_EQ(textos.at(2).texto, QStringLiteral("      Nº pedido 0"));
+    EXPECT_NEAR(textos.at(2).twips.top(), 2.0 * 567, 0.01);
+    EXPECT_EQ(textos.at(3).texto, QStringLiteral("  SIGUIENTES PLATOS"));
+    EXPECT_NEAR(textos.at(3).twips.top(), 3.0 * 567, 0.01);
+    EXPECT_DOUBLE_EQ(textos.at(3).fuente.pointSizeF(), 14);
+    EXPECT_TRUE(textos.at(3).fuente.bold());
+}
+
+TEST_P(EnvioCocinaTest, SendGivesTheOfficeCopyToAPagePrinterAndReportsOneThatFails)
+{
+    comanda();
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {impresora(QStringLiteral("COCINA"), QStringLiteral("LPT1"))};
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
+    auto &cocina = t->state<AjustesCocina>();
+    cocina.ImprimeOffice = true;
+    cocina.SiguiPlatosOffice = true;
+    cocina.CocinaWindows = true;
+    cocina.ImpresorasOffice = {QStringLiteral("OFFICE")};
+    const QString pdf = t.folder().file(QStringLiteral("office.pdf"));
+    QStringList paginas;
+    bool funciona = true;
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &nombre) { return nombre.toUpper() == u"OFFICE"; };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        paginas << nombre;
+        return funciona ? salida.beginPdf(pdf, QStringLiteral("TICKET"))
+                        : platform::PrintResult::failed(QStringLiteral("sin papel"));
+    };
+    EnviaCocinaPorLugares(t.app(), false);
+    EXPECT_EQ(paginas, QStringList{QStringLiteral("OFFICE")});
+    EXPECT_GT(QFile(pdf).size(), 0);
+    EXPECT_TRUE(impreso(ruta).contains("CHULETON"));  // the kitchen's port ticket as before
+    EXPECT_TRUE(t->state<EstadoEnvioCocina>().LugaresSinEnviar.isEmpty());
+
+    // Nothing new: the next-courses call goes to the office page printer,
+    // which fails; the operator is told, the lines stay sent.
+    funciona = false;
+    anotaAvisos(1);
+    EnviaCocinaPorLugares(t.app(), false);
+    EXPECT_EQ(paginas.size(), 2);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos.at(0), QStringLiteral("No se ha podido enviar a OFFICE."));
+    for (const bool enviada : DameCocinaLineasMesa(t.app(), QStringLiteral("5")))
+        EXPECT_TRUE(enviada);
+}
+
+TEST_P(EnvioCocinaTest, AutomaticProfileFollowsTheDayTheHourAndThePlace)
+{
+    // Tuesday 5 March 2024, 10:00; table 5 on the terrace.
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('T', 'Terraza')"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET Lugar = 'T' WHERE nMesa = '5'"));
+    const struct {
+        const char *nombre;
+        const char *perfiles;  // rows: Codigo, Dias, HoraInicio, HoraFin, Lugares
+        int esperado;
+    } casos[] = {
+        {"the first that covers now", "(2,'LMXJVSD','20:00','02:00',''), (3,'M','NO','',''), (4,'M','09:00','11:00','')", 3},
+        {"a window that ends at the time still covers it", "(5,'LMXJVSD','08:00','10:00','')", 5},
+        {"another day", "(2,'LXJVSD','NO','','')", 1},
+        {"the table's place among the places", "(2,'M','NO','','Salon,Terraza')", 2},
+        {"another place only", "(2,'M','NO','','Salon'), (3,'M','NO','','terraza')", 1},
+        {"a profile 0 gives 1", "(0,'M','NO','','')", 1},
+        {"no profile", "", 1},
+    };
+    t->state<ParametrosFilasCreadas>().CocinaPerfil = 0;
+    for (const auto &caso : casos) {
+        db().execute(QStringLiteral("DELETE FROM ImpresorasRemotasPerfiles"));
+        if (*caso.perfiles)
+            db().execute(QStringLiteral("INSERT INTO ImpresorasRemotasPerfiles (Codigo, Dias, HoraInicio, HoraFin, Lugares) VALUES ")
+                         + QString::fromLatin1(caso.perfiles));
+        EXPECT_EQ(DamePerfilImpresorasRemotas(t.app(), QStringLiteral("5")), caso.esperado) << caso.nombre;
+    }
+    // A fixed profile does not look at the table.
+    t->state<ParametrosFilasCreadas>().CocinaPerfil = 7;
+    EXPECT_EQ(DamePerfilImpresorasRemotas(t.app(), QStringLiteral("5")), 7);
 }
 
 TPV_ENGINE_TEST_SUITE(EnvioCocinaTest);

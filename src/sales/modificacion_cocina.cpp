@@ -1,0 +1,223 @@
+#include "sales/modificacion_cocina.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/data_environment.h"
+#include "core/descripcion_calificador.h"
+#include "core/error_programa.h"
+#include "core/estado_mesas.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "platform/db_error.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "printing/spool_impresora.h"
+#include "sales/anulacion_cocina.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/impresoras_cocina.h"
+#include "sales/lugares_office.h"
+#include "sales/tickets_anulacion.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_conexion.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+
+namespace tpv {
+
+namespace {
+
+// One change slip: a failure the slip did not report itself (a quantity
+// that is not a number, a database look-up) is reported here, and the
+// routing goes on. True when the slip went out.
+template<class F>
+bool slipModificacion(App &app, F &&imprime)
+{
+    try {
+        return imprime();
+    } catch (const ErrorPrograma &e) {
+        EscribeLog(app, QStringLiteral("Imprimir cocina modificacion ") + e.descripcion());
+        Aviso(app, e.descripcion());
+    } catch (const db::DbError &e) {
+        EscribeLog(app, QStringLiteral("Imprimir cocina modificacion ") + e.message());
+        Aviso(app, e.message());
+    }
+    return false;
+}
+
+QString calificadorPantalla(App &app, short codigo)
+{
+    return codigo != 0 ? DameDescripcionCalificador(app, codigo).toUpper() : QString();
+}
+
+qint64 numeroPantalla(const QString &texto)
+{
+    return qint64(fmt::parseNumber(texto).value_or(0));
+}
+
+} // namespace
+
+bool ModificaEnPantallaCocina(App &app, const QString &lugar, qint64 nlinea, const QString &grupo,
+                              const QString &cantidad, const QString &descripcion)
+{
+    if (!app.state<AjustesConexion>().EsSqlServer) {
+        Aviso(app, QStringLiteral("Opción solo habilitada por SqlServer"));
+        return false;
+    }
+    try {
+        auto &c1 = app.state<DataEnvironment>().Connection1();
+        const QString pedido = DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual);
+        const db::Recordset linea = c1.execute(TPV_SQL("select * from mesas where nlinea = ?"), {nlinea});
+        if (linea.isEmpty()) {
+            EscribeLog(app, QStringLiteral("Articulo no encontrado en cocina"));
+            return true;
+        }
+        const QString codigo = linea.text(QStringLiteral("Codigo"));
+        // The row the line produced when it was sent: its course and
+        // qualifiers as the line editor found them.
+        const LineaTicket &antes = app.state<EstadoFrmModificarLinea>().LineaAviso;
+        const QString antesCalificadores[5] = {
+            calificadorPantalla(app, antes.Calificador1), calificadorPantalla(app, antes.Calificador2),
+            calificadorPantalla(app, antes.Calificador3), calificadorPantalla(app, antes.Calificador4),
+            calificadorPantalla(app, antes.Calificador5)};
+        db::Recordset rs = c1.execute(TPV_SQL("select * from avisococina where numeropedido = ? and codigo = ? order by id"),
+                                      {numeroPantalla(pedido), codigo});
+        for (; !rs.eof(); rs.moveNext()) {
+            if (rs.text(QStringLiteral("Grupo")) != antes.Grupo)
+                continue;
+            bool iguales = true;
+            for (int i = 0; i < 5 && iguales; ++i)
+                iguales = rs.text(QStringLiteral("Calificador%1").arg(i + 1)).toUpper() == antesCalificadores[i];
+            if (!iguales)
+                continue;
+            const auto &pendientes = app.state<EstadoPantallaVentas>().CalificadoresPendientes;
+            const auto &d = app.state<EstadoFrmModificarLinea>();
+            const QDateTime ahora = app.clock().now();
+            QVariantList valores;
+            valores << nlinea << numeroPantalla(app.state<EstadoVenta>().MesaActual) << descripcion.left(100)
+                    << fmt::parseNumber(cantidad).value_or(0) << grupo.left(2) << lugar.left(200)
+                    << d.CamareroActualNombre.left(50) << ahora;
+            for (int i = 1; i <= 5; ++i)
+                valores << calificadorPantalla(app, i < pendientes.size() ? pendientes.at(i) : short(0)).left(50);
+            valores << rs.text(QStringLiteral("TipoArticulo")).left(1) << lugar.left(50)
+                    << app.state<EstadoPantallaVentas>().DefinicionMesaActual.left(50)
+                    << app.state<EstadoMesaAbierta>().LugarServicio.left(50) << rs.integer(QStringLiteral("id"))
+                    << numeroPantalla(pedido) << ahora << numeroPantalla(app.state<EstadoVenta>().ComensalesActual)
+                    << (!rs.isNull(QStringLiteral("ParaLlevar")) && rs.integer(QStringLiteral("ParaLlevar")) != 0)
+                    << rs.text(QStringLiteral("ArticulosPonerExtras")) << codigo.left(20);
+            c1.execute(TPV_SQL("INSERT INTO avisococina (Nlinea, NMesa, Descripcion, Cantidad, Grupo, "
+                               "Lugarpreparacion, Operador, fechahora, Calificador1, Calificador2, Calificador3, "
+                               "Calificador4, Calificador5, TipoArticulo, EnviadoDesde, DescripcionMesa, "
+                               "DescripcionLugar, TipoOrden, NLineaActualizar, CantidadOriginal, NumeroPedido, "
+                               "Estado, Ultimamodificacion, Comensales, ParaLlevar, articulosponerextras, codigo, "
+                               "impreso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, ?, 0, "
+                               "?, ?, ?, ?, ?, 0)"),
+                       valores);
+            return true;
+        }
+        EscribeLog(app, QStringLiteral("Articulo no encontrado en cocina"));
+        return true;
+    } catch (const db::DbError &e) {
+        EscribeLog(app, QStringLiteral("ModificaEnPantallaCocina") + e.message());
+        Aviso(app, QStringLiteral("No se pudo enviar datos a pantalla cocina"));
+    }
+    return false;
+}
+
+bool EnviaModificacionLinea(App &app)
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    QString lugarLinea;
+    QString grupo;
+    try {
+        const db::Recordset fila = DameLineaMesa(app, d.Mesa, d.CodigoInterno);
+        if (fila.isEmpty() || fila.isNull(QStringLiteral("cocina")) || fila.integer(QStringLiteral("cocina")) == 0)
+            return true;
+        lugarLinea = fila.text(QStringLiteral("Lugarpreparacion")).toUpper();
+        grupo = fila.text(QStringLiteral("Grupo"));
+    } catch (const db::DbError &e) {
+        EscribeLog(app, QStringLiteral("EnviaModificacionLinea") + e.message());
+        Aviso(app, e.message());
+        return false;
+    }
+    PonPunteroNormal();
+    app.state<EstadoDialogos>().RespuestaDialogo = true;
+
+    const QString place = d.AuxCocina.toUpper();
+    auto &sistema = app.state<ImpresorasSistema>();
+    const bool cocinaWindows = app.state<AjustesCocina>().CocinaWindows;
+    const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
+    bool todos = true;
+    for (const ImpresoraRemota &e : lista) {
+        const QString code = e.Codigo.toUpper();
+        // A port printer of the line's place ends the kitchen routing.
+        if (lugarLinea.contains(code) && EstaConfiguradaImpresora(e.impresora, e.OrdenadorRemoto, e.PuertoVirtual)) {
+            todos &= slipModificacion(app, [&] {
+                return ImprimeModificacionCocinaPuerto(app, e.impresora, grupo, d.Cantidad, d.Producto, e.impresora,
+                                                       e.OrdenadorRemoto, e.PuertoVirtual);
+            });
+            break;
+        }
+        if (!place.contains(code))
+            continue;
+        if (e.impresora.toUpper() == u"PANTALLA") {
+            todos &= ModificaEnPantallaCocina(app, code, d.CodigoInterno.toLongLong(), grupo, d.Cantidad, d.Producto);
+            continue;
+        }
+        if (!sistema.EstaInstalada(e.impresora))
+            continue;
+        if (cocinaWindows) {
+            sistema.ImpresoraActual = e.impresora;
+            todos &= slipModificacion(app, [&] {
+                if (!ImprimeModificacionCocinaWindows(app, code, grupo, d.Cantidad, d.Producto))
+                    return false;
+                CortaYAbreCajonSpool(app, e.impresora.toUpper());
+                return true;
+            });
+        } else {
+            todos &= slipModificacion(app, [&] {
+                return ImprimeModificacionCocinaImpresora(app, code, grupo, d.Cantidad, d.Producto, e.impresora,
+                                                          e.OrdenadorRemoto, e.PuertoVirtual);
+            });
+        }
+    }
+
+    if (!EstaEnListaLugares(app, d.AuxCocina) && app.state<ParametrosCocina>().ImprimeModifOffice && place != u"0") {
+        for (const QString &o : app.state<AjustesCocina>().ImpresorasOffice) {
+            if (!NoEsPuerto(o)) {
+                todos &= slipModificacion(app, [&] {
+                    return ImprimeModificacionOfficePuerto(app, place, grupo, d.Cantidad, d.Producto, o, o, o);
+                });
+                continue;
+            }
+            if (!sistema.EstaInstalada(o))
+                continue;
+            if (cocinaWindows) {
+                sistema.ImpresoraActual = o;
+                todos &= slipModificacion(
+                    app, [&] { return ImprimeModificacionOfficeWindows(app, place, grupo, d.Cantidad, d.Producto); });
+            } else {
+                todos &= slipModificacion(app, [&] {
+                    return ImprimeModificacionOfficeImpresora(app, place, grupo, d.Cantidad, d.Producto, o, o, o);
+                });
+            }
+        }
+    }
+
+    // Told after the routing, so that a slip that failed is never announced
+    // as delivered.
+    if (todos) {
+        app.state<EstadoDialogos>().TextoMensaje = kModificacionImpresa;
+        frmmensajetiemposhow(app);
+    } else {
+        EscribeLog(app, kModificacionNoImpresa);
+        Aviso(app, kModificacionNoImpresa);
+    }
+    PonPunteroNormal();
+    return todos;
+}
+
+} // namespace tpv

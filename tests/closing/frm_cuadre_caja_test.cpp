@@ -1,0 +1,184 @@
+// The count screens by denomination: pieces typed per row on the keypad,
+// the total, what accept and cancel hand back, which count each screen
+// starts from, and the listing of the till count.
+#include "closing/frm_cuadre_caja.h"
+
+#include "core/mensajes.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "state/parametros_moneda.h"
+#include "support/test_app.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class FrmCuadreCajaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        d().ValorDevuelto = QStringLiteral("0");
+        d().TextoMensaje = QString();
+    }
+
+    EstadoDialogos &d() { return t->state<EstadoDialogos>(); }
+    EstadoConteoCaja &conteos() { return t->state<EstadoConteoCaja>(); }
+
+    // Types the pieces of a row on the keypad; an empty text cancels it.
+    void piezas(FrmCuadreCaja &c, QTableWidget *rejilla, int fila, const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, texto, rejilla, fila](QDialog &k) {
+            EXPECT_EQ(d().TextoMensaje, QStringLiteral("Nº de ") + rejilla->item(fila, 2)->text());
+            if (texto.isEmpty()) {
+                k.reject();
+                return;
+            }
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(texto);
+            k.accept();
+        });
+        c.Rejilla_Click(rejilla, fila);
+    }
+
+    std::unique_ptr<FrmCuadreCaja> abre(TipoCuadre tipo, const QString &inicial = QStringLiteral("0"))
+    {
+        d().ValorDevuelto = inicial;
+        switch (tipo) {
+        case TipoCuadre::Retirado:
+            return std::make_unique<FrmCuadreCajaRetirado>(t.app());
+        case TipoCuadre::DejaCaja:
+            return std::make_unique<FrmCuadreDejaCaja>(t.app());
+        case TipoCuadre::Caja:
+            break;
+        }
+        return std::make_unique<FrmCuadreCaja>(t.app());
+    }
+
+    test::TestApp t;
+};
+
+TEST_F(FrmCuadreCajaTest, TheTillCountTotalsThePiecesAndIsKeptForTheNextOpening)
+{
+    BorraConteoCaja(t.app());
+    {
+        auto c = abre(TipoCuadre::Caja);
+        EXPECT_EQ(c->Label2->text(), QStringLiteral("Cuadre de caja"));
+        EXPECT_EQ(c->LblTotal->text(), QStringLiteral("0,00"));
+        piezas(*c, c->MshBilletes, 0, QStringLiteral("3"));
+        piezas(*c, c->MshMonedas, 5, QStringLiteral("2,5"));  // 5 cents, typed with decimals
+        piezas(*c, c->MshMonedas, 7, QStringLiteral("-1"));   // taken as typed
+        piezas(*c, c->MshMonedas, 0, QString());             // cancelled: 0
+        EXPECT_EQ(c->MshMonedas->item(0, 1)->text(), QStringLiteral("0"));
+        EXPECT_EQ(c->LblTotal->text(), QStringLiteral("1.500,12"));
+        c->Command1_Click();
+    }
+    EXPECT_FALSE(d().DialogoCancelado);
+    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("1.500,12"));
+    const ConteoDinero &k = conteos().ConteoCaja;
+    EXPECT_EQ(k[0].Cantidad, 3);
+    EXPECT_EQ(k[0].Texto, QStringLiteral("500"));
+    EXPECT_DOUBLE_EQ(k[0].Valor, 500);
+    EXPECT_EQ(k[12].Cantidad, 2);  // 2,5 stored half to even
+    EXPECT_EQ(k[12].Texto, QStringLiteral("0,05"));
+    EXPECT_EQ(k[14].Cantidad, -1);
+    auto otra = abre(TipoCuadre::Caja);
+    EXPECT_EQ(otra->MshBilletes->item(0, 1)->text(), QStringLiteral("3"));
+    EXPECT_EQ(otra->LblTotal->text(), QStringLiteral("1.500,09"));
+}
+
+TEST_F(FrmCuadreCajaTest, CancelHandsBackTheStartingAmountAndMarksTheCountAbsent)
+{
+    conteos().ConteoCaja[0] = {1, QStringLiteral("500"), 500};
+    auto c = abre(TipoCuadre::Caja, QStringLiteral("1.234,50"));
+    c->Command2_Click();
+    EXPECT_TRUE(d().DialogoCancelado);
+    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("1234,5"));
+    EXPECT_TRUE(conteos().ConteoCaja[0].Texto.isEmpty());
+    EXPECT_EQ(conteos().ConteoCaja[0].Cantidad, 1);
+}
+
+TEST_F(FrmCuadreCajaTest, MoneyOutAndMoneyLeftStartFromTheTillCountWhenOneIsPresent)
+{
+    conteos().ConteoCajaRetirado[1].Cantidad = 4;  // 4 x 200 withdrawn last time
+    conteos().ConteoDejaCaja[2].Cantidad = 5;      // 5 x 100 left last time
+    EXPECT_EQ(abre(TipoCuadre::Retirado)->LblTotal->text(), QStringLiteral("800,00"));
+    EXPECT_EQ(abre(TipoCuadre::DejaCaja)->LblTotal->text(), QStringLiteral("500,00"));
+    conteos().ConteoCaja[3] = {2, QStringLiteral("50"), 50};
+    conteos().ConteoCaja[0].Texto = QStringLiteral("500");
+    for (TipoCuadre tipo : {TipoCuadre::Retirado, TipoCuadre::DejaCaja}) {
+        auto c = abre(tipo);
+        EXPECT_EQ(c->LblTotal->text(), QStringLiteral("100,00"));
+        c->Command1_Click();
+    }
+    // Their own counts never replace the till count.
+    EXPECT_EQ(conteos().ConteoCaja[3].Cantidad, 2);
+    EXPECT_EQ(conteos().ConteoCajaRetirado[3].Cantidad, 2);
+    EXPECT_EQ(conteos().ConteoCajaRetirado[1].Cantidad, 0);
+}
+
+TEST_F(FrmCuadreCajaTest, DoubleClickEmptiesARowOnlyWhereTheScreenAllowsIt)
+{
+    struct Caso {
+        TipoCuadre tipo;
+        bool monedas;
+        const char *queda;
+    };
+    const Caso casos[] = {{TipoCuadre::Caja, false, "7"},    {TipoCuadre::Retirado, false, "0"},
+                          {TipoCuadre::Retirado, true, "7"}, {TipoCuadre::DejaCaja, false, "0"},
+                          {TipoCuadre::DejaCaja, true, "0"}};
+    for (const Caso &caso : casos) {
+        auto c = abre(caso.tipo);
+        QTableWidget *r = caso.monedas ? c->MshMonedas : c->MshBilletes;
+        r->item(1, 1)->setText(QStringLiteral("7"));
+        c->Rejilla_DblClick(r, 1);
+        EXPECT_EQ(r->item(1, 1)->text(), QString::fromLatin1(caso.queda)) << int(caso.tipo) << caso.monedas;
+    }
+}
+
+TEST_F(FrmCuadreCajaTest, ClearZeroesTheCountAndTheListingShowsEveryRow)
+{
+    conteos().ConteoCaja[4] = {3, QStringLiteral("20"), 20};
+    auto c = abre(TipoCuadre::Caja, QStringLiteral("60"));
+    c->command4_Click();
+    EXPECT_EQ(c->LblTotal->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("0,00"));
+    EXPECT_EQ(conteos().ConteoCaja[4].Cantidad, 0);
+    const QStringList l = c->LineasCuadre();
+    ASSERT_EQ(l.size(), 25);
+    EXPECT_EQ(l[1], QStringLiteral("Cuadre de caja "));
+    EXPECT_EQ(l[4], QStringLiteral("BILLETES"));
+    EXPECT_EQ(l[5], QStringLiteral("500 Euros  0 = 0,00"));
+    EXPECT_EQ(l[13], QStringLiteral("MONEDAS"));
+    EXPECT_EQ(l[21], QStringLiteral("  1 Cent   0 = 0,00"));
+    EXPECT_EQ(l[22], QStringLiteral("TOTAL = 0,00 €"));
+    c->Command1_Click();
+    EXPECT_EQ(d().ValorDevuelto, QStringLiteral("0,00"));
+}
+
+TEST_F(FrmCuadreCajaTest, TheSolHasTwelveDenominationsAndLeavesTheLastRecordsAlone)
+{
+    t->state<ParametrosMoneda>().TipoMoneda = QStringLiteral("SOL");
+    conteos().ConteoCaja[14] = {9, QStringLiteral("0,01"), 0.01};
+    auto c = abre(TipoCuadre::Caja);
+    EXPECT_EQ(c->MshBilletes->rowCount(), 5);
+    EXPECT_EQ(c->MshMonedas->rowCount(), 7);
+    piezas(*c, c->MshMonedas, 0, QStringLiteral("2"));  // 2 x 5 soles
+    EXPECT_EQ(c->LblTotal->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(c->LineasCuadre()[19], QStringLiteral("TOTAL = 10,00 ") + t->state<ParametrosMoneda>().SimboloMoneda);
+    c->Command1_Click();
+    EXPECT_EQ(conteos().ConteoCaja[5].Cantidad, 2);
+    EXPECT_EQ(conteos().ConteoCaja[5].Texto, QStringLiteral("5"));
+    EXPECT_EQ(conteos().ConteoCaja[14].Cantidad, 9);
+}
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,301 @@
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "orders/curso_actual.h"
+#include "platform/machine_settings.h"
+#include "printing/formato_factura.h"
+#include "printing/superficie_pagina.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/impresoras_cocina.h"
+#include "sales/modificacion_cocina.h"
+#include "sales/tickets_anulacion.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "support/golden.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+// Table 5 of order 7 at till 1 ("Caja uno"); courses 1 "Primeros" and 2
+// "Segundos"; qualifiers 3 "Sin sal" and 4 "Poco hecho". The line was sent
+// as one "Chuletón" of the first course without salt; it is now two of the
+// second course, rare. Footer 1.
+class ModificacionCocinaTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, NPedido) VALUES ('5', 'Mesa 5', 7)"));
+        db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Caja uno')"));
+        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
+        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('4', 'Poco hecho')"));
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
+        t->state<CursoActual>().ListaTiposPlatos = {TipoPlato{},
+                                                    TipoPlato{QStringLiteral("1"), QStringLiteral("Primeros"), {}},
+                                                    TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), {}}};
+        t->state<EstadoPantallaVentas>().CalificadoresPendientes = {0, 4, 0, 0, 0, 0};
+        t->state<EstadoPantallaVentas>().DefinicionMesaActual = QStringLiteral("Mesa 5");
+        t->state<EstadoMesaAbierta>().LugarServicio = QStringLiteral("Salon");
+        t->state<FormatoFactura>().PieAltoFactura = 1;
+        t->state<ParametrosCocina>().CocinaDesde = true;
+        t->state<ParametrosCocina>().TamanoCocina = 11;
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.Mesa = QStringLiteral("5");
+        d.CamareroActualNombre = QStringLiteral("ANA");
+        d.AuxDefinicionMesaActual = QStringLiteral("Mesa 5");
+        d.AuxLugarServicio = QStringLiteral("Salon");
+        d.Producto = QStringLiteral("Chuletón");
+        d.Cantidad = QStringLiteral("2");
+        d.AuxCocina = QStringLiteral("COCINA");
+        d.LineaAviso.Grupo = QStringLiteral("1");
+        d.LineaAviso.Cantidad = 1;
+        d.LineaAviso.Calificador1 = 3;
+        for (const QString &f : {ruta, rutaOffice})
+            QFile(f).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("LPT1"), ruta);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("LPT2"), rutaOffice);
+    }
+
+    // The edited line, stored with its course now and its kitchen flag.
+    void lineaEditada(bool enviada)
+    {
+        LineaMesaNueva l;
+        l.NMESA = QStringLiteral("5");
+        l.Codigo = QStringLiteral("A2");
+        l.Descripcion = QStringLiteral("Chuletón");
+        l.Cantidad = 2;
+        l.LugarPreparacion = QStringLiteral("COCINA");
+        l.Grupo = QStringLiteral("2");
+        l.Cocina = enviada;
+        l.Calificador1 = 4;
+        t->state<EstadoFrmModificarLinea>().CodigoInterno = QString::number(InsertaLineaMesa(t.app(), l));
+    }
+
+    QByteArray impreso(const QString &fichero)
+    {
+        QFile f(fichero);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    test::TestApp t;
+    QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
+    QString rutaOffice = t.folder().file(QStringLiteral("office.prn"));
+};
+
+TEST_P(ModificacionCocinaTest, TextSlipBytes)
+{
+    using Slip = std::function<bool(App &, QString &)>;
+    const QString lugar = QStringLiteral("COCINA1");
+    const QString producto = QStringLiteral("Chuletón");
+    const struct {
+        const char *golden;
+        Slip imprime;
+    } casos[] = {
+        {"modificacion_cocina_puerto.prn",
+         [&](App &app, QString &grupo) {
+             return ImprimeModificacionCocinaPuerto(app, lugar, grupo, QStringLiteral("2,00"), producto, ruta,
+                                                    QStringLiteral("-"), QStringLiteral("-"));
+         }},
+        {"modificacion_cocina_spool.prn",
+         [&](App &app, QString &grupo) {
+             return ImprimeModificacionCocinaImpresora(app, lugar, grupo, QStringLiteral("2"), producto, ruta, ruta, ruta);
+         }},
+        {"modificacion_office_puerto.prn",
+         [&](App &app, QString &grupo) {
+             return ImprimeModificacionOfficePuerto(app, lugar, grupo, QStringLiteral("2"), producto, ruta, ruta, ruta);
+         }},
+        {"modificacion_office_spool.prn",
+         [&](App &app, QString &grupo) {
+             return ImprimeModificacionOfficeImpresora(app, lugar, grupo, QStringLiteral("2"), producto, ruta, ruta, ruta);
+         }},
+    };
+    for (const auto &caso : casos) {
+        QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QString grupo = QStringLiteral("2");
+        ASSERT_TRUE(caso.imprime(t.app(), grupo)) << caso.golden;
+        EXPECT_TRUE(test::matchesGolden(impreso(ruta), QString::fromLatin1(caso.golden)));
+    }
+}
+
+TEST_P(ModificacionCocinaTest, AQuantityThatIsNotANumberPrintsNothing)
+{
+    QString grupo = QStringLiteral("2");
+    EXPECT_ANY_THROW(ImprimeModificacionCocinaPuerto(t.app(), QStringLiteral("COCINA"), grupo, QStringLiteral("dos"),
+                                                     QStringLiteral("Chuletón"), ruta, QStringLiteral("-"),
+                                                     QStringLiteral("-")));
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+}
+
+// A page recording what is drawn on it.
+class PaginaModificacion
+{
+public:
+    PaginaModificacion() : m_imagen(1190, 1684, QImage::Format_RGB32)
+    {
+        m_imagen.setDotsPerMeterX(qRound(144 / 0.0254));
+        m_imagen.setDotsPerMeterY(qRound(144 / 0.0254));
+        m_painter = std::make_unique<QPainter>(&m_imagen);
+        m_superficie = std::make_unique<SuperficiePagina>(*m_painter);
+    }
+    SuperficiePagina &sup() { return *m_superficie; }
+    const SuperficiePagina::Elemento *texto(const QString &t) const
+    {
+        for (const auto &e : m_superficie->elementos())
+            if (e.tipo == SuperficiePagina::Elemento::Texto && e.texto == t)
+                return &e;
+        return nullptr;
+    }
+
+private:
+    QImage m_imagen;
+    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<SuperficiePagina> m_superficie;
+};
+
+TEST_P(ModificacionCocinaTest, DrawnSlipsShowTheLineNowAndAsItWas)
+{
+    for (const bool office : {false, true}) {
+        PaginaModificacion pagina;
+        QString grupo = QStringLiteral("2");
+        DibujaModificacion(t.app(), pagina.sup(), office, QStringLiteral("COCINA"), grupo, QStringLiteral("2"),
+                           QStringLiteral("Chuletón"));
+        // Only the kitchen layout names its place.
+        EXPECT_EQ(pagina.texto(QStringLiteral("COCINA")) != nullptr, !office) << office;
+        const struct {
+            const char *texto;
+            double x, y;
+        } filas[] = {
+            {"Modificación del siguiente Producto", 0, 283.5},
+            {"Mesa 5 de Salon", 0, 567},
+            {"ANA 10:00  05/03/24", 0, 850.5},
+            {"Enviado desde Caja uno", 0, 1134},
+            {"Segundos", 283.5, 1417.5},
+            {"2 Chuletón", 0, 1814.4},
+            {"- Poco hecho", 567, 2097.9},
+            {"Articulo Original", 0, 2381.4},
+            {"1 Chuletón", 0, 3061.8},
+            {"- Sin sal", 567, 3345.3},
+            {"- ", 567, 3628.8},
+        };
+        for (const auto &f : filas) {
+            const auto *e = pagina.texto(QString::fromUtf8(f.texto));
+            ASSERT_NE(e, nullptr) << f.texto << " " << office;
+            EXPECT_DOUBLE_EQ(e->twips.left(), f.x) << f.texto;
+            EXPECT_NEAR(e->twips.top(), f.y, 0.01) << f.texto << " " << office;
+        }
+        // The first course stands on the row after "Articulo Original".
+        const auto *original = pagina.texto(QStringLiteral("Articulo Original"));
+        const auto *curso = pagina.texto(QStringLiteral("Primeros"));
+        ASSERT_NE(curso, nullptr);
+        EXPECT_NEAR(curso->twips.top(), original->twips.bottom(), 0.01);
+        EXPECT_DOUBLE_EQ(pagina.texto(QStringLiteral("- Poco hecho"))->fuente.pointSizeF(), office ? 9 : 11);
+    }
+}
+
+TEST_P(ModificacionCocinaTest, ASentLineGetsItsKitchenSlipAndTheOfficeCopy)
+{
+    lineaEditada(true);
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {ImpresoraRemota{QStringLiteral("COCINA"), QStringLiteral("LPT1")}};
+    t->state<ParametrosCocina>().ImprimeModifOffice = true;
+    t->state<AjustesCocina>().ImpresorasOffice = {QStringLiteral("LPT2")};
+    QStringList vistos;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        vistos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_TRUE(EnviaModificacionLinea(t.app()));
+    EXPECT_EQ(vistos, QStringList{kModificacionImpresa});
+    // The kitchen slip names the printer, shows the course the line is in now.
+    const QByteArray cocina = impreso(ruta);
+    EXPECT_TRUE(cocina.startsWith("\x1b!\x15\x1b! LPT1\r\n")) << cocina.toStdString();
+    EXPECT_TRUE(cocina.contains("Segundos\r\n2 Chulet")) << cocina.toStdString();
+    EXPECT_TRUE(cocina.contains("Articulo Original\r\n\r\nPrimeros\r\n1 Chulet")) << cocina.toStdString();
+    EXPECT_TRUE(impreso(rutaOffice).contains("Articulo Original"));
+}
+
+TEST_P(ModificacionCocinaTest, ALineNotYetSentGetsNothing)
+{
+    lineaEditada(false);
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {ImpresoraRemota{QStringLiteral("COCINA"), QStringLiteral("LPT1")}};
+    EXPECT_TRUE(EnviaModificacionLinea(t.app()));  // no notice is shown
+    EXPECT_TRUE(impreso(ruta).isEmpty());
+}
+
+TEST_P(ModificacionCocinaTest, ASlipThatFailsIsNotAnnouncedAsDelivered)
+{
+    lineaEditada(true);
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                     QStringLiteral("LPT1"), t.folder().file(QStringLiteral("no/existe.prn")));
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {ImpresoraRemota{QStringLiteral("COCINA"), QStringLiteral("LPT1")}};
+    QStringList vistos;
+    for (int i = 0; i < 2; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            vistos << t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+    EXPECT_FALSE(EnviaModificacionLinea(t.app()));
+    ASSERT_EQ(vistos.size(), 2);
+    EXPECT_EQ(vistos.at(1), kModificacionNoImpresa);
+}
+
+TEST_P(ModificacionCocinaTest, KitchenScreenGetsAChangeRowReferringToTheSentOne)
+{
+    lineaEditada(true);
+    if (!isServer()) {
+        QString texto;
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            texto = t->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        EXPECT_FALSE(ModificaEnPantallaCocina(t.app(), QStringLiteral("COCINA"), 1, QStringLiteral("2"),
+                                              QStringLiteral("2"), QStringLiteral("Chuletón")));
+        EXPECT_EQ(texto, QStringLiteral("Opción solo habilitada por SqlServer"));
+        return;
+    }
+    // Rows the send wrote: the line with other qualifiers, then the line as it was sent.
+    for (const char *calificador : {"POCO HECHO", "Sin sal"})
+        db().execute(QStringLiteral("INSERT INTO avisococina (Nlinea, NumeroPedido, codigo, Grupo, Calificador1, "
+                                    "Calificador2, Calificador3, Calificador4, Calificador5, TipoArticulo, ParaLlevar, "
+                                    "Estado, impreso, TipoOrden) VALUES (1, 7, 'A2', '1', ?, '', '', '', '', 'N', 1, 0, 0, 0)"),
+                     {QString::fromLatin1(calificador)});
+    const qint64 nlinea = t->state<EstadoFrmModificarLinea>().CodigoInterno.toLongLong();
+    ASSERT_TRUE(ModificaEnPantallaCocina(t.app(), QStringLiteral("COCINA"), nlinea, QStringLiteral("2"),
+                                         QStringLiteral("2"), QStringLiteral("Chuletón")));
+    db::Recordset rs = db().query(QStringLiteral("SELECT * FROM avisococina ORDER BY id"));
+    ASSERT_EQ(rs.recordCount(), 3);
+    rs.moveNext();
+    const qint64 enviada = rs.integer(QStringLiteral("id"));
+    rs.moveNext();
+    EXPECT_EQ(rs.integer(QStringLiteral("TipoOrden")), 1);
+    EXPECT_EQ(rs.integer(QStringLiteral("NLineaActualizar")), enviada);
+    EXPECT_EQ(rs.text(QStringLiteral("Grupo")), QStringLiteral("2"));
+    EXPECT_EQ(rs.text(QStringLiteral("Calificador1")), QStringLiteral("POCO HECHO"));
+    EXPECT_EQ(rs.value(QStringLiteral("Cantidad")).toDouble(), 2.0);
+    EXPECT_EQ(rs.integer(QStringLiteral("NumeroPedido")), 7);
+    EXPECT_NE(rs.integer(QStringLiteral("ParaLlevar")), 0);
+    EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("ANA"));
+}
+
+TPV_ENGINE_TEST_SUITE(ModificacionCocinaTest);
+
+} // namespace
