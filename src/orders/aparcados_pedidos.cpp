@@ -42,6 +42,17 @@ QString textoCabecera(const db::Recordset &rs, const QString &campo)
     return v.isEmpty() ? QStringLiteral("0") : v;
 }
 
+// The orders table's header once its order has left it.
+void reiniciaCabecera(App &app, db::Connection &c, const QString &mesa, const QString &operador)
+{
+    BorraObservaParkingMesa(app, mesa);
+    c.execute(TPV_SQL("UPDATE DefMesas SET NPedido = ? WHERE nmesa = ?"), {0, mesa});
+    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = ?, Comensales = ?, Operador = ?, MesaAbierta = ? "
+                      "WHERE nMesa = ?"),
+              {false, QStringLiteral("0"), 1, operador, false, mesa});
+    c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"), {QStringLiteral("0"), 0, mesa});
+}
+
 } // namespace
 
 int DameAparcadoPedidoLibre(App &app)
@@ -93,15 +104,19 @@ int AparcaPedidoMesa(App &app, const PedidoAAparcar &pedido)
             throw db::DbError(db::ErrorKind::Other,
                               QStringLiteral("La mesa tiene líneas nuevas de otro terminal; vuelva a cargarla"));
     }
-    BorraObservaParkingMesa(app, pedido.mesa);
-    c.execute(TPV_SQL("UPDATE DefMesas SET NPedido = ? WHERE nmesa = ?"), {0, pedido.mesa});
-    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = ?, Comensales = ?, Operador = ?, MesaAbierta = ? "
-                      "WHERE nMesa = ?"),
-              {false, QStringLiteral("0"), 1, pedido.operador, false, pedido.mesa});
-    c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
-              {QStringLiteral("0"), 0, pedido.mesa});
+    reiniciaCabecera(app, c, pedido.mesa, pedido.operador);
     tx.commit();
     return aparcado;
+}
+
+void VaciaMesaPedidos(App &app, const QString &mesa, const QString &operador)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction tx(c);
+    if (!VaciaMesa(app, mesa))
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se han podido borrar las líneas de la mesa"));
+    reiniciaCabecera(app, c, mesa, operador);
+    tx.commit();
 }
 
 int HayAlgoEnParkingPedidos(App &app)
@@ -109,6 +124,91 @@ int HayAlgoEnParkingPedidos(App &app)
     const db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT COUNT(DISTINCT Aparcado) AS cuantos FROM AparcadosPedidos WHERE Clientes IS NOT NULL AND Clientes <> ''"));
     return rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("cuantos")));
+}
+
+QList<PedidoAparcado> ListaAparcadosPedidos(App &app)
+{
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL(
+        "SELECT Aparcado, MIN(NPedido) AS NPedido, MIN(Clientes) AS Clientes, MIN(Hora) AS Hora, "
+        "SUM(Precio) AS Importe, MAX(casa) AS casa, MAX(PedidoOnline) AS PedidoOnline FROM AparcadosPedidos "
+        "WHERE Clientes IS NOT NULL AND Clientes <> '' GROUP BY Aparcado ORDER BY Aparcado"));
+    QList<PedidoAparcado> lista;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        PedidoAparcado p;
+        p.Aparcado = int(rs.integer(QStringLiteral("Aparcado")));
+        p.NPedido = rs.text(QStringLiteral("NPedido")).trimmed();
+        p.Clientes = rs.text(QStringLiteral("Clientes"));
+        p.Hora = rs.text(QStringLiteral("Hora"));
+        p.Importe = rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe"));
+        p.Llevar = !rs.isNull(QStringLiteral("casa")) && rs.integer(QStringLiteral("casa")) != 0;
+        p.Online = !rs.isNull(QStringLiteral("PedidoOnline")) && rs.integer(QStringLiteral("PedidoOnline")) != 0;
+        lista << p;
+    }
+    return lista;
+}
+
+PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, bool quitar,
+                                   const QString &comensales, double descuento)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction tx(c);
+    // A second till bringing back the same order waits here for the first
+    // and then finds it gone (the desktop file is locked at the begin).
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.query(TPV_SQL_SERVIDOR("SELECT Aparcado FROM AparcadosPedidos WHERE Aparcado = ? FOR UPDATE"), {aparcado});
+    db::Recordset rs = c.query(TPV_SQL("SELECT * FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado});
+    if (rs.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("El pedido ya no está aparcado"));
+    rs.moveFirst();
+    PedidoDevuelto d;
+    d.Norden = textoCabecera(rs, QStringLiteral("Norden"));
+    d.Impreso = !rs.isNull(QStringLiteral("Impreso")) && rs.yes(QStringLiteral("Impreso"));
+    d.Operador = rs.text(QStringLiteral("Operador"));
+    d.HayPrepago = !rs.isNull(QStringLiteral("Prepago"));
+    d.Prepago = rs.text(QStringLiteral("Prepago")).trimmed();
+    d.Clientes = textoCabecera(rs, QStringLiteral("Clientes"));
+    d.NPedido = textoCabecera(rs, QStringLiteral("NPedido"));
+    bool esNumero = false;
+    const qlonglong npedido = d.NPedido.toLongLong(&esNumero);
+
+    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = ?, Comensales = ?, Operador = ?, MesaAbierta = ? "
+                      "WHERE nMesa = ?"),
+              {d.Impreso, d.Norden, comensales.trimmed().toInt(), d.Operador, true, mesa});
+    c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"), {d.Clientes, descuento, mesa});
+    c.execute(TPV_SQL("UPDATE DefMesas SET NPedido = ? WHERE nmesa = ?"), {esNumero ? npedido : 0, mesa});
+    const QString caja = app.state<AjustesCaja>().CajaDefecto;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        LineaMesaNueva l;
+        l.Caja = caja;
+        l.Calificador1 = rs.value(QStringLiteral("Calificador1"));
+        l.Calificador2 = rs.value(QStringLiteral("Calificador2"));
+        l.Calificador3 = rs.value(QStringLiteral("Calificador3"));
+        l.Calificador4 = rs.value(QStringLiteral("Calificador4"));
+        l.Calificador5 = rs.value(QStringLiteral("Calificador5"));
+        l.Cantidad = rs.value(QStringLiteral("Cantidad"));
+        l.Cocina = !rs.isNull(QStringLiteral("Cocina")) && rs.yes(QStringLiteral("Cocina"));
+        l.Codigo = rs.value(QStringLiteral("Codigo"));
+        l.CodigoFamilia = rs.value(QStringLiteral("CodigoFamilia"));
+        l.Descripcion = rs.value(QStringLiteral("Descripcion"));
+        const QDate fecha = rs.value(QStringLiteral("Fecha")).toDate();
+        l.Fecha = fecha.isValid() ? QVariant(fecha) : QVariant();
+        l.Grupo = rs.value(QStringLiteral("Grupo"));
+        l.Hora = rs.value(QStringLiteral("Hora"));
+        l.Impreso = !rs.isNull(QStringLiteral("Impreso")) && rs.yes(QStringLiteral("Impreso"));
+        l.IvaArticulo = rs.value(QStringLiteral("IvaArticulo"));
+        l.LugarPreparacion = rs.value(QStringLiteral("LugarPreparacion"));
+        l.NMESA = mesa;
+        l.Operador = rs.value(QStringLiteral("Operador"));
+        l.Precio = rs.value(QStringLiteral("Precio"));
+        l.Punitario = rs.value(QStringLiteral("Punitario"));
+        l.TipoArticulo = rs.value(QStringLiteral("TipoArticulo"));
+        l.puntos = rs.value(QStringLiteral("Puntos"));
+        InsertaLineaMesa(app, l);
+    }
+    if (quitar)
+        c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado});
+    tx.commit();
+    return d;
 }
 
 bool AparcarPedido(App &app)

@@ -45,9 +45,54 @@ struct PedidoAAparcar {
 // is still reset then).
 int AparcaPedidoMesa(App &app, const PedidoAAparcar &pedido);
 
+// Empties the orders table once its order is parked or printed: its lines
+// deleted, its order number, document number, customer and discount
+// cleared, covers 1, closed with `operador`; in one transaction. Throws
+// db::DbError, leaving the table as it was.
+void VaciaMesaPedidos(App &app, const QString &mesa, const QString &operador);
+
 // The number of parked orders: distinct parking numbers among the rows
 // that carry a customer (Clientes not empty). Throws db::DbError.
 int HayAlgoEnParkingPedidos(App &app);
+
+// One parked order as the parked-orders screen lists it.
+struct PedidoAparcado {
+    int Aparcado = 0;
+    QString NPedido;      // order number
+    QString Clientes;     // customer code, "0" none
+    QString Hora;         // time it was parked
+    double Importe = 0;   // sum of its line amounts
+    bool Llevar = false;  // to take away or deliver
+    bool Online = false;  // an online order
+};
+
+// The parked orders (those whose rows carry a customer), by parking number.
+// Throws db::DbError.
+QList<PedidoAparcado> ListaAparcadosPedidos(App &app);
+
+// The order's values that go back to the sales screen with its lines.
+struct PedidoDevuelto {
+    QString Norden = QStringLiteral("0");  // document number of its bill
+    bool Impreso = false;                  // its bill was printed
+    QString Operador;
+    bool HayPrepago = false;               // Prepago was not null
+    QString Prepago;                       // preparation time, blanks trimmed
+    QString Clientes = QStringLiteral("0");
+    QString NPedido = QStringLiteral("0");
+};
+
+// Brings parked order `aparcado` back onto `mesa`, in one transaction: the
+// table's header takes the order's document number, printed flag, operator,
+// customer and order number, with `comensales` and `descuento`, and is
+// marked open; each parked row becomes one line after those the table
+// already holds, with its own values, kitchen and printed flags and stored
+// date and time, at this till; with `quitar` the parked rows are deleted
+// (the order is no longer parked). An order no longer parked (brought back
+// meanwhile by another till, which waits for this one) throws db::DbError
+// "El pedido ya no está aparcado" and changes nothing; so does any other
+// failure.
+PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, bool quitar,
+                                   const QString &comensales, double descuento);
 
 // The sales screen's parking of the current order: the lines of the open
 // table (MesaActual, LineasTicket) parked with EstePedidoParaLlevar and the

@@ -635,6 +635,8 @@ void FrmVentasTactilSuper::Timer5_Timer()
     IntentaPaso(m_app, QStringLiteral("Error timer5 "), [&] {
         if (Command5->isVisibleTo(FrameCentrado))
             ActualizaAparcados();
+        if (Command3->isVisibleTo(FrameCentrado))
+            ContarAparcadosPedidos();
     });
 }
 
@@ -1042,6 +1044,8 @@ void FrmVentasTactilSuper::Form_Load()
     paso("Operador", [&] { operadorCarga(); });
     paso("Hotel", [&] { comprobacionHotel(); });
     paso("HayAlgoEnParking", [&] { ActualizaAparcados(); });
+    if (cocina.ModoPedidos && app.state<ParametrosFilasCreadas>().BotonesPedidos)
+        paso("ContarAparcadosPedidos", [&] { ContarAparcadosPedidos(); });
 
     // The first table.
     paso("PrimeraMesa", [&] { primeraMesa(); });

@@ -248,6 +248,22 @@ public:
     void muestraReloj();
     QTimer *TmrReloj = nullptr;
 
+    // --- Parked orders (frm_ventas_tactil_super_pedidos.cpp).
+    // The orders key: with parked orders and off the orders table, the
+    // parked-orders screen; the order chosen is brought back onto the
+    // orders table, or printed there and left parked (the screen then opens
+    // again). The table and the count are refreshed afterwards.
+    void command3_click();
+    // The parked-orders count Label3 (hidden with no parked order); the
+    // orders key is enabled only while there is one.
+    void ContarAparcadosPedidos();
+    // Brings parked order `numero` back onto the orders table and shows it;
+    // without `quitar` it stays parked as well. A failure is written to the
+    // day log and leaves the order parked.
+    void AparcaDesaparcapedido(const QString &numero, bool quitar);
+    // Connects the orders key and installs the count's hook (from conectaTeclas).
+    void conectaPedidos();
+
     // --- The pay keys (frm_ventas_tactil_super_cobro.cpp).
     // CmdF12: the payment screen, then the sale stored; FpContado: the sale
     // stored as cash in one touch. Then the screen moves to the next table.

@@ -63,10 +63,12 @@ void FrmVentasTactilSuper::conectaTeclas()
         Cargagrid();
         RefrescaControles();
     });
-    // Keys whose work (the other payments, transfers, parking,
-    // orders, customers, documents and options) this till does not do yet.
+    conectaPedidos();
+    // Keys whose work (the other payments, transfers, parking tickets,
+    // delivery orders, customers, documents and options) this till does not
+    // do yet.
     for (ui::TouchButton *tecla : {CmdParcial, SonicCobroTarjetas,
-                                   Command2, CmdClientes, CmdDocEmitidos, Command5, Command3,
+                                   Command2, CmdClientes, CmdDocEmitidos, Command5,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
                                    CmdOpciones})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);

@@ -70,6 +70,12 @@ void ConectaTeclasCocina(App &app, FrmVentasTactilSuper &pantalla)
 void EnvioAutococinaPantalla(App &app, FrmVentasTactilSuper &pantalla)
 {
     AccionesEnvioCocina acciones;
+    // An automatic send that delivered says so as the key's send does.
+    if (auto *mensaje = pantalla.findChild<QTimer *>(QStringLiteral("TimerMensajeCocina")))
+        acciones.MuestraMensajeEnviado = [&app, mensaje] {
+            if (app.state<EstadoEnvioCocina>().LugaresSinEnviar.isEmpty())
+                mensaje->start();
+        };
     acciones.MarcaGridEnviado = [&pantalla] { pantalla.Cargagrid(); };
     EnvioAutococina(app, acciones);
 }

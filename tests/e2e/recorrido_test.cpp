@@ -54,6 +54,7 @@
 #include "payment/frm_dos_cobros.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "orders/curso_actual.h"
+#include "orders/frm_aparcados_pedidos.h"
 #include "sales/frm_platos.h"
 #include "platform/vb_format.h"
 #include "core/sistema.h"
@@ -1140,6 +1141,31 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(lineasGuardadas(pedidos).isEmpty());
              EXPECT_FALSE(mesaAbierta(pedidos));
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, app->state<AjustesCaja>().MesaDefecto);
+             // The orders key as a till that starts in orders mode shows
+             // it; the screen's periodic timer counts the parked order.
+             v.Command3->show();
+             v.Timer5_Timer();
+             EXPECT_TRUE(v.Label3->isVisible());
+             EXPECT_EQ(v.Label3->text(), QStringLiteral("1"));
+             EXPECT_TRUE(v.Command3->isEnabled());
+         }},
+        {"el pedido aparcado vuelve a la mesa de pedidos con la tecla de pedidos",
+         [&] {
+             auto &v = ventas();
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             espera(QStringLiteral("FrmAparcadosPedidos"), [](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
+                 ASSERT_EQ(lista.Rejilla->rowCount(), 1);
+                 EXPECT_EQ(lista.Rejilla->item(0, 5)->text(), QStringLiteral("LLEVAR"));
+                 lista.CmdModifica->click();
+             });
+             pulsa(v.Command3);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, pedidos);
+             EXPECT_EQ(lineasGuardadas(pedidos), QStringList{QStringLiteral("0303x1")});
+             EXPECT_TRUE(mesaAbierta(pedidos));
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 2);
+             EXPECT_FALSE(v.Label3->isVisible());
+             EXPECT_FALSE(v.Command3->isEnabled());
              app->state<ParametrosCocina>().ModoPedidos = false;
          }},
         {"la salida del programa desde la pantalla de ventas",

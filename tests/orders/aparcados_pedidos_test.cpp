@@ -244,6 +244,71 @@ TEST_P(AparcadosPedidosTest, ParkedOrdersAreCountedByNumberWhenTheyHaveACustomer
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 3);
 }
 
+TEST_P(AparcadosPedidosTest, AReturnedOrderComesBackWithItsLinesAndHeader)
+{
+    linea(QStringLiteral("A1"), 2, 3.5, true);
+    linea(QStringLiteral("A2"), 1, 12, false);
+    pedido.hora = QStringLiteral("21:30");
+    const int aparcado = AparcaPedidoMesa(t.app(), pedido);
+    // The orders table already holds a new line: the order's follow it.
+    pedido.lineas = {LineaTicket{}};
+    linea(QStringLiteral("C1"), 1, 1, false);
+
+    const PedidoDevuelto d = DevuelvePedidoAMesa(t.app(), aparcado, QStringLiteral("999"), true, QStringLiteral("2"), 5);
+
+    EXPECT_EQ(d.Norden, QStringLiteral("TA0000000000012"));
+    EXPECT_TRUE(d.Impreso);
+    EXPECT_EQ(d.Operador, QStringLiteral("4"));
+    EXPECT_TRUE(d.HayPrepago);
+    EXPECT_EQ(d.Prepago, QStringLiteral("21:30"));
+    EXPECT_EQ(d.Clientes, QStringLiteral("7"));
+    EXPECT_EQ(filas().recordCount(), 0);
+    const db::Recordset m = mesa();
+    EXPECT_TRUE(m.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_TRUE(m.yes(QStringLiteral("Impreso")));
+    EXPECT_EQ(m.text(QStringLiteral("Norden")), QStringLiteral("TA0000000000012"));
+    EXPECT_EQ(m.integer(QStringLiteral("NPedido")), 41);
+    EXPECT_EQ(m.text(QStringLiteral("Cliente")), QStringLiteral("7"));
+    EXPECT_EQ(m.integer(QStringLiteral("Comensales")), 2);
+    EXPECT_DOUBLE_EQ(m.number(QStringLiteral("Descuento")), 5);
+    EXPECT_EQ(m.text(QStringLiteral("Operador")), QStringLiteral("4"));
+    db::Recordset lineas = DameLineasMesa(t.app(), QStringLiteral("999"));
+    ASSERT_EQ(lineas.recordCount(), 3);
+    lineas.moveFirst();
+    EXPECT_EQ(lineas.text(QStringLiteral("Codigo")), QStringLiteral("C1"));
+    QStringList vueltas;
+    for (lineas.moveNext(); !lineas.eof(); lineas.moveNext())
+        vueltas << lineas.text(QStringLiteral("Codigo")) + u' ' + QString::number(lineas.number(QStringLiteral("Cantidad")))
+                       + u' ' + QString::number(lineas.number(QStringLiteral("Precio")))
+                       + (lineas.yes(QStringLiteral("Cocina")) ? QStringLiteral(" cocina") : QString())
+                       + u' ' + lineas.text(QStringLiteral("Caja")) + u' ' + lineas.text(QStringLiteral("Grupo"));
+    vueltas.sort();
+    EXPECT_EQ(vueltas, (QStringList{QStringLiteral("A1 2 7 cocina 2 2"), QStringLiteral("A2 1 12 2 2")}));
+}
+
+TEST_P(AparcadosPedidosTest, AnOrderPrintedFromItsParkingStaysParked)
+{
+    linea(QStringLiteral("A1"), 1, 2, false);
+    const int aparcado = AparcaPedidoMesa(t.app(), pedido);
+    DevuelvePedidoAMesa(t.app(), aparcado, QStringLiteral("999"), false, QStringLiteral("1"), 0);
+    EXPECT_EQ(filas().recordCount(), 1);
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("999")).recordCount(), 1);
+    VaciaMesaPedidos(t.app(), QStringLiteral("999"), QStringLiteral("5"));
+    EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("999")).isEmpty());
+    EXPECT_FALSE(mesa().yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(mesa().integer(QStringLiteral("NPedido")), 0);
+    EXPECT_EQ(filas().recordCount(), 1);
+}
+
+TEST_P(AparcadosPedidosTest, AnOrderNoLongerParkedChangesNothing)
+{
+    linea(QStringLiteral("A1"), 1, 2, false);
+    EXPECT_THROW(DevuelvePedidoAMesa(t.app(), 3, QStringLiteral("999"), true, QStringLiteral("1"), 0), db::DbError);
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("999")).recordCount(), 1);
+    EXPECT_EQ(mesa().integer(QStringLiteral("NPedido")), 41);
+    EXPECT_EQ(mesa().text(QStringLiteral("Cliente")), QStringLiteral("7"));
+}
+
 TPV_ENGINE_TEST_SUITE(AparcadosPedidosTest);
 
 // Two tills parking at the same moment on the server.

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 
 #include "payment/ajustes_tarjeta.h"
@@ -205,11 +206,19 @@ TEST_P(CierreVentaScreen, QuickCashSendsTheNewKitchenLinesFirst)
     t->state<ParametrosCocina>().CocinaAuto = t->state<ParametrosCocina>().CocinaAutoBarra = true;
     dosLineas();
     t->state<EstadoVenta>().LineasTicket[1].Lugarpreparacion = QStringLiteral("COCINA");
+    bool avisado = false;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+        avisado = true;
+        d.accept();
+    });
     screen->FpContado->click();
     QFile f(cocina);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("COCINA\r\n"));
     EXPECT_EQ(documentos().recordCount(), 1);
+    // The send's notice follows once the screen is back.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
 }
 
 TEST_P(CierreVentaScreen, NumbersFollowTheCounterAndAreNeverReused)

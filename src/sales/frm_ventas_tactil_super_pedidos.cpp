@@ -1,0 +1,161 @@
+// The sales screen's parked orders: the orders key Command3 with its
+// parked-orders screen, the parked-orders count Label3, and bringing a
+// parked order back onto the orders table.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "core/registro_diario.h"
+#include "orders/aparcados_pedidos.h"
+#include "orders/cargar_mesa.h"
+#include "orders/cierra_mesa.h"
+#include "orders/frm_aparcados_pedidos.h"
+#include "printing/documento_impreso.h"
+#include "printing/preticket.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/caja_codigo.h"
+#include "sales/cambio_mesa.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace tpv {
+
+void FrmVentasTactilSuper::conectaPedidos()
+{
+    m_app.state<AccionesPantallaVentas>().ContarAparcadosPedidos = [this](App &) { ContarAparcadosPedidos(); };
+    connect(Command3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::command3_click);
+}
+
+void FrmVentasTactilSuper::ContarAparcadosPedidos()
+{
+    const int n = HayAlgoEnParkingPedidos(m_app);
+    if (n != 0) {
+        Label3->setText(QString::number(n));
+        Label3->setVisible(Command3->isVisibleTo(FrameCentrado));
+    } else {
+        Label3->hide();
+        Label3->clear();
+    }
+    Command3->setEnabled(!Label3->text().isEmpty());
+}
+
+void FrmVentasTactilSuper::command3_click()
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    auto &d = app.state<EstadoDialogos>();
+    const auto &caja = app.state<AjustesCaja>();
+    const auto paso = [&](auto &&f) {
+        try {
+            f();
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("command3_click") + TextoError(e));
+        }
+    };
+    bool hayPedidos = true;
+    paso([&] { hayPedidos = HayAlgoEnParkingPedidos(app) != 0; });
+    if (!hayPedidos) {
+        paso([&] { ContarAparcadosPedidos(); });
+        return;
+    }
+    if (venta.MesaActual == caja.PedidosMesa) {
+        d.TipoMensaje = 1;
+        AvisoTemporal(app, QStringLiteral("Parking pedidos no activo en esta mesa, Seleccione Preticket"));
+        return;
+    }
+    d.ValorDevuelto.clear();
+    RefrescaControles();
+    {
+        FrmAparcadosPedidos pedidos(app, this);
+        app.dialogs().show(pedidos);
+    }
+    const QString numero = d.ValorDevuelto.trimmed();
+    const QString accion = d.TextoMensaje;
+    if (accion == u"DEVUELVEPEDIDO" && !numero.isEmpty()) {
+        AparcaDesaparcapedido(numero, true);
+    } else if (accion == u"IMPRIMEPEDIDO_ONLINE" && !numero.isEmpty()) {
+        auto &doc = app.state<DocumentoImpreso>();
+        const bool sinNumero = doc.PreticketSinNumero;
+        paso([&] { AparcaDesaparcapedido(numero, false); });
+        if (venta.MesaActual == caja.PedidosMesa) {
+            paso([&] {
+                doc.PreticketSinNumero = true;
+                ImprimirPreticket(app, true);
+            });
+            auto &impresoras = app.state<AjustesImpresoras>();
+            if (!impresoras.ImpresoraPedidos.trimmed().isEmpty()) {
+                const QString ticket = impresoras.PuertoTicket, factura = impresoras.ImpresoraFactura,
+                              albaranes = impresoras.ImpresoraAlbaranes;
+                impresoras.PuertoTicket = impresoras.ImpresoraFactura = impresoras.ImpresoraAlbaranes =
+                    impresoras.ImpresoraPedidos;
+                paso([&] {
+                    doc.PreticketSinNumero = true;
+                    ImprimirPreticket(app, true);
+                });
+                impresoras.PuertoTicket = ticket;
+                impresoras.ImpresoraFactura = factura;
+                impresoras.ImpresoraAlbaranes = albaranes;
+            }
+            // The order stays parked; the orders table is emptied again.
+            paso([&] { VaciaMesaPedidos(app, caja.PedidosMesa, venta.CodigoOperadorActual); });
+            paso([&] { CierraMesa(app, caja.PedidosMesa); });
+        }
+        doc.PreticketSinNumero = sinNumero;
+        paso([&] { cambiomesa(app, caja.MesaDefecto); });
+        TmrTarifa->start();
+        PonerFocoCodigo(app);
+        d.TextoMensaje.clear();
+        command3_click();
+        return;
+    } else if (!numero.isEmpty()) {
+        // Charging a batch of delivery orders is not built.
+        noDisponible();
+    }
+    d.TextoMensaje.clear();
+    paso([&] { ContarAparcadosPedidos(); });
+}
+
+void FrmVentasTactilSuper::AparcaDesaparcapedido(const QString &numero, bool quitar)
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    const QString mesa = app.state<AjustesCaja>().PedidosMesa;
+    const QString lugar = quitar ? QStringLiteral("AparcaDesaparcapedido") : QStringLiteral("AparcaDesaparcapedido_sinQuitar");
+    try {
+        cambiomesa(app, mesa);
+        if (venta.MesaActual != mesa)
+            return;  // the orders table could not be opened
+        const PedidoDevuelto p = DevuelvePedidoAMesa(app, numero.toInt(), mesa, quitar, venta.ComensalesActual,
+                                                     venta.DescuentoActual);
+        venta.MesaImpresa = p.Impreso;
+        ActivaModificacion(false);
+        venta.CodigoOperadorActual = p.Operador;
+        venta.NombreOperadorActual = DameNombreFotoOperador(app, p.Operador).Nombre;
+        Label2->setText(venta.NombreOperadorActual);
+        venta.ClienteActual = p.Clientes;
+        cargarMesadespuesParking(app, mesa);
+        // The preparation time goes with the order (after the table was
+        // opened, which clears it).
+        if (p.HayPrepago)
+            app.state<EstadoDialogos>().HoraPreparacion = p.Prepago;
+        Cargagrid();
+        app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
+        Colocacursor();
+    } catch (const std::exception &e) {
+        EscribeLog(app, lugar + TextoError(e));
+    }
+    TmrTarifa->start();
+    PonerFocoCodigo(app);
+}
+
+} // namespace tpv

@@ -1,0 +1,157 @@
+// The orders key and the parked-orders count of the sales screen in orders
+// mode, on the demo bar, on each engine.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "core/lineas_mesa.h"
+#include "core/lugar_pedidos.h"
+#include "core/mensajes.h"
+#include "orders/aparcados_pedidos.h"
+#include "orders/frm_aparcados_pedidos.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class PedidosAparcadosScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        t->state<ParametrosCocina>().ModoPedidos = true;
+        CreaLugarYMesaPedidos(t.app());
+        screen = openSalesScreen();
+    }
+
+    // An order of `codigo` parked from the orders table, as its kitchen
+    // send leaves it.
+    int aparca(const QString &codigo, const QString &operador)
+    {
+        PedidoAAparcar p;
+        p.mesa = mesaPedidos();
+        LineaMesaNueva l;
+        l.NMESA = p.mesa;
+        l.Codigo = codigo;
+        l.Descripcion = QStringLiteral("Linea ") + codigo;
+        l.Cantidad = 1;
+        l.Precio = 2.5;
+        l.Punitario = 2.5;
+        l.Cocina = true;
+        l.Operador = operador;
+        LineaTicket lt;
+        lt.Nlinea = QString::number(InsertaLineaMesa(t.app(), l));
+        lt.Codigo = codigo;
+        lt.Descripcion = l.Descripcion.toString();
+        lt.Cantidad = 1;
+        lt.Precio = lt.Punitario = 2.5;
+        lt.Cocina = true;
+        lt.Operador = operador;
+        p.lineas.append(lt);
+        p.llevar = true;
+        return AparcaPedidoMesa(t.app(), p);
+    }
+
+    QString mesaPedidos() { return t->state<AjustesCaja>().PedidosMesa; }
+
+    // The parked-orders screen answered by `respuesta`.
+    void esperaPedidos(std::function<void(FrmAparcadosPedidos &)> respuesta)
+    {
+        t.dialogs().expect(QStringLiteral("FrmAparcadosPedidos"),
+                           [respuesta](QDialog &d) { respuesta(static_cast<FrmAparcadosPedidos &>(d)); });
+    }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+};
+
+TEST_P(PedidosAparcadosScreen, TheCountFollowsTheParkedOrdersAndEnablesTheKey)
+{
+    EXPECT_TRUE(screen->Command3->isVisible());
+    EXPECT_FALSE(screen->Label3->isVisible());
+    EXPECT_TRUE(screen->Label3->text().isEmpty());
+    EXPECT_FALSE(screen->Command3->isEnabled());
+    aparca(QStringLiteral("0201"), QStringLiteral("1"));
+    aparca(QStringLiteral("0303"), QStringLiteral("1"));
+    screen->Timer5_Timer();
+    EXPECT_TRUE(screen->Label3->isVisible());
+    EXPECT_EQ(screen->Label3->text(), QStringLiteral("2"));
+    EXPECT_TRUE(screen->Command3->isEnabled());
+}
+
+TEST_P(PedidosAparcadosScreen, AnOrderChosenComesBackOntoTheOrdersTable)
+{
+    aparca(QStringLiteral("0201"), QStringLiteral("1"));
+    const int segundo = aparca(QStringLiteral("0303"), QStringLiteral("2"));
+    screen->ContarAparcadosPedidos();
+    esperaPedidos([segundo](FrmAparcadosPedidos &f) {
+        ASSERT_EQ(f.Rejilla->rowCount(), 2);
+        EXPECT_EQ(f.Rejilla->item(1, 5)->text(), QStringLiteral("LLEVAR"));
+        EXPECT_EQ(f.Rejilla->item(1, 4)->text(), QStringLiteral("2,50"));
+        f.SeleccionaPedido(segundo);
+        f.CmdModifica->click();
+    });
+    screen->Command3->click();
+
+    const auto &venta = t->state<EstadoVenta>();
+    EXPECT_EQ(venta.MesaActual, mesaPedidos());
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    EXPECT_EQ(venta.LineasTicket.at(1).Codigo, QStringLiteral("0303"));
+    EXPECT_TRUE(venta.LineasTicket.at(1).Cocina);
+    EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("2"));
+    EXPECT_EQ(screen->Prueba->item(1, 1) ? screen->Prueba->item(1, 1)->text().isEmpty() : true, false);
+    // The other order is still parked; the count says so.
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
+    EXPECT_EQ(screen->Label3->text(), QStringLiteral("1"));
+
+    // On the orders table the key only says where to go.
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Parking pedidos no activo en esta mesa, Seleccione Preticket"));
+        d.accept();
+    });
+    screen->Command3->click();
+}
+
+TEST_P(PedidosAparcadosScreen, APrintedOrderStaysParkedAndTheScreenOpensAgain)
+{
+    const int aparcado = aparca(QStringLiteral("0201"), QStringLiteral("1"));
+    screen->ContarAparcadosPedidos();
+    esperaPedidos([aparcado](FrmAparcadosPedidos &f) {
+        f.SeleccionaPedido(aparcado);
+        f.CmdImprime->click();
+    });
+    esperaPedidos([](FrmAparcadosPedidos &f) {
+        EXPECT_EQ(f.Rejilla->rowCount(), 1);
+        f.CmdSalir->click();
+    });
+    screen->Command3->click();
+
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
+    EXPECT_TRUE(DameLineasMesa(t.app(), mesaPedidos()).isEmpty());
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, t->state<AjustesCaja>().MesaDefecto);
+}
+
+TEST_P(PedidosAparcadosScreen, LeavingTheScreenChangesNoTable)
+{
+    aparca(QStringLiteral("0201"), QStringLiteral("1"));
+    screen->ContarAparcadosPedidos();
+    const QString antes = t->state<EstadoVenta>().MesaActual;
+    esperaPedidos([](FrmAparcadosPedidos &f) { f.CmdSalir->click(); });
+    screen->Command3->click();
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, antes);
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
+}
+
+TPV_ENGINE_TEST_SUITE(PedidosAparcadosScreen);
+
+} // namespace
+} // namespace tpv
