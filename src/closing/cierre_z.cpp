@@ -118,15 +118,6 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
     return lista;
 }
 
-void GrabaMovimientoCaja(App &app, const QString &caja, const QString &tipo, double importe, bool entrada,
-                         const QString &responsable)
-{
-    BasePrincipal(app).session().execute(
-        TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
-                "VALUES (0, ?, ?, ?, ?, ?, ?, ?)"),
-        {tipo, caja, importe, entrada, app.clock().today(), app.clock().time(), responsable});
-}
-
 // Sums of the movements of the till's open period by type, in or out.
 struct SumaMovimiento {
     QString Codigo;
@@ -156,15 +147,6 @@ QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool e
     }
     return lista;
 }
-
-// The first and last document numbers and the count of a type in the
-// till's open period.
-struct RangoTipo {
-    int Cuantos = 0;
-    double Importe = 0;
-    QString Primero = QStringLiteral("0");
-    QString Ultimo = QStringLiteral("0");
-};
 
 RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
 {
@@ -428,7 +410,8 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
             inf.columnas(l, T0, T1);
 }
 
-// The Z report of the till's open period, before it is stamped.
+} // namespace
+
 QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
                               double teorico, QList<RangoTipo> &rangos)
 {
@@ -644,7 +627,115 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
     return inf.lineas();
 }
 
-} // namespace
+
+void GrabaMovimientoCierre(App &app, const QString &caja, const QString &tipo, double importe, bool entrada,
+                           const QString &responsable)
+{
+    BasePrincipal(app).session().execute(
+        TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+                "VALUES (0, ?, ?, ?, ?, ?, ?, ?)"),
+        {tipo, caja, importe, entrada, app.clock().today(), app.clock().time(), responsable});
+}
+
+qlonglong TomaNumeroZeta(App &app, const QString &caja)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    // The Z number is taken from the shared counter in the transaction: two
+    // tills closing at once never share one; it never falls behind the
+    // summaries already stored.
+    qlonglong numero = AvanzaContadorDocumentos(app, QStringLiteral("Z") + caja);
+    db::Recordset zmax = c.query(TPV_SQL("SELECT MAX(Z) AS ZMax FROM Zetas WHERE nCaja = ?"), {caja});
+    if (!zmax.isEmpty() && !zmax.isNull(QStringLiteral("ZMax")) && zmax.integer(QStringLiteral("ZMax")) >= numero) {
+        numero = zmax.integer(QStringLiteral("ZMax")) + 1;
+        c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = ?"), {numero, QStringLiteral("Z") + caja});
+    }
+    return numero;
+}
+
+void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, double teorico, double contado,
+                         qlonglong numero)
+{
+    QVariantList valores;
+    for (const MonedaConteo &m : conteo)
+        valores << m.Cantidad;
+    valores << true << caja << teorico << contado << numero << app.clock().today()
+            << QTime(app.clock().time().hour(), app.clock().time().minute());
+    BasePrincipal(app).session().execute(
+        TPV_SQL("INSERT INTO CuadresCaja (C500, C200, C100, C50, C20, C10, C5, C2, C1, C50cent, C20Cent, "
+                "C10Cent, C5Cent, C2Cent, C1Cent, EsZeta, NCaja, TotalCaja, TotalContado, Z, Fecha, Hora) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        valores);
+}
+
+void GrabaFilaZeta(App &app, const FilaZeta &z)
+{
+    BasePrincipal(app).session().execute(
+        TPV_SQL("INSERT INTO Zetas (FechaZ, HoraZ, nCaja, PrimerAlbaran, PrimerFactura, PrimerTicket, "
+                "TotalRetirado, TotalVentas, UltimaFactura, UltimoAlbaran, UltimoTicket, Z, ZetaCiegaContado, "
+                "ZetaCiegaRetirado, TotalVentasContado, TotalEntradas, TotalSalidas, InicioSesion, AperturasCajon) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {app.clock().today(), app.clock().time(), z.Caja, z.Rangos[2].Primero, z.Rangos[1].Primero,
+         z.Rangos[0].Primero, z.TotalRetirado, z.TotalVentas, z.Rangos[1].Ultimo, z.Rangos[2].Ultimo,
+         z.Rangos[0].Ultimo, z.Numero, z.ZetaCiegaContado, z.ZetaCiegaRetirado, z.TotalVentasContado,
+         z.TotalEntradas, z.TotalSalidas, z.InicioSesion, z.AperturasCajon});
+}
+
+qlonglong AperturasCajonPeriodo(App &app, const QString &caja)
+{
+    db::Recordset aperturas = BasePrincipal(app).session().query(
+        TPV_SQL("SELECT COUNT(Caja) AS n FROM AperturaCajon WHERE Caja = ? AND Z = 0"), {caja});
+    return aperturas.isEmpty() ? 0 : aperturas.integer(QStringLiteral("n"));
+}
+
+void SellaDocumentosZeta(App &app, const QString &caja, qlonglong numero)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    c.execute(TPV_SQL("UPDATE VentasSinZeta SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
+    c.execute(TPV_SQL("UPDATE LineasVentasSinZeta SET Z = ? WHERE Z = 0 AND Documento IN "
+                      "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
+              {numero, caja, numero});
+    c.execute(TPV_SQL("UPDATE MovCaja SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
+    c.execute(TPV_SQL("UPDATE bote SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
+}
+
+void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int &documentos, int &lineas)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    documentos = c.execute(
+        TPV_SQL("INSERT INTO Ventas (Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, Documento, "
+                "DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, Importe1, Importe2, "
+                "ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, Procesado, Serie, "
+                "Tipo, Z, EstoyAnulado) SELECT Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, "
+                "Documento, DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, "
+                "Importe1, Importe2, ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, "
+                "Procesado, Serie, Tipo, Z, EstoyAnulado FROM VentasSinZeta WHERE Caja = ? AND Z = ?"),
+        {caja, numero});
+    lineas = c.execute(
+        TPV_SQL("INSERT INTO LineasVentas (Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
+                "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
+                "Observaciones) SELECT Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
+                "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
+                "COALESCE(Observaciones, '') FROM LineasVentasSinZeta WHERE Z = ? AND Documento IN "
+                "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
+        {numero, caja, numero});
+    const int lineasBorradas =
+        c.execute(TPV_SQL("DELETE FROM LineasVentasSinZeta WHERE Z = ? AND Documento IN "
+                          "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
+                  {numero, caja, numero});
+    const int documentosBorrados =
+        c.execute(TPV_SQL("DELETE FROM VentasSinZeta WHERE Caja = ? AND Z = ?"), {caja, numero});
+    if (lineasBorradas != lineas || documentosBorrados != documentos)
+        throw db::DbError(db::ErrorKind::Other,
+                          QStringLiteral("Los documentos copiados al cierre no coinciden con los del periodo"));
+}
+
+void SellaRegistrosZeta(App &app, const QString &caja, qlonglong numero)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    c.execute(TPV_SQL("UPDATE Anulaciones SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
+    c.execute(TPV_SQL("UPDATE Cobros SET Z = ? WHERE Z = 0 AND Ncaja = ?"), {numero, caja});
+    c.execute(TPV_SQL("UPDATE AperturaCajon SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
+}
 
 CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaja)
 {
@@ -785,21 +876,13 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
     const CuadreCajaZ antes = CalculaCuadreCaja(app, caja, comisionesACaja);
 
     if (!app.state<EstadoCajon>().ConCajonAuto && d.DineroRetirar != 0)
-        GrabaMovimientoCaja(app, caja, QStringLiteral("ZETA_MOV"), d.DineroRetirar, false,
-                            QStringLiteral("Retirado al cierre caja"));
+        GrabaMovimientoCierre(app, caja, QStringLiteral("ZETA_MOV"), d.DineroRetirar, false,
+                              QStringLiteral("Retirado al cierre caja"));
     if (d.DineroDejarCaja > 0)
-        GrabaMovimientoCaja(app, caja, QStringLiteral("INICIACAJA"), d.DineroDejarCaja, true,
-                            QStringLiteral("Arrastrado cierre anterior"));
+        GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), d.DineroDejarCaja, true,
+                              QStringLiteral("Arrastrado cierre anterior"));
 
-    // The Z number is taken from the shared counter in the transaction: two
-    // tills closing at once never share one; it never falls behind the
-    // summaries already stored.
-    qlonglong numero = AvanzaContadorDocumentos(app, QStringLiteral("Z") + caja);
-    db::Recordset zmax = c.query(TPV_SQL("SELECT MAX(Z) AS ZMax FROM Zetas WHERE nCaja = ?"), {caja});
-    if (!zmax.isEmpty() && !zmax.isNull(QStringLiteral("ZMax")) && zmax.integer(QStringLiteral("ZMax")) >= numero) {
-        numero = zmax.integer(QStringLiteral("ZMax")) + 1;
-        c.execute(TPV_SQL("UPDATE ContadorDocumentos SET Numero = ? WHERE Codigo = ?"), {numero, QStringLiteral("Z") + caja});
-    }
+    const qlonglong numero = TomaNumeroZeta(app, caja);
     r.NumeroZeta = int(numero);
 
     // The stock of the lines sold, before the period is stamped.
@@ -812,33 +895,22 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
     r.Informe = GeneraInformeZeta(app, d, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos);
 
     // The cash count and the Z summary.
-    QVariantList conteo;
-    for (const MonedaConteo &m : d.DesgloseContado)
-        conteo << m.Cantidad;
-    conteo << true << caja << antes.Teorico() << d.DineroContado << numero << app.clock().today()
-           << QTime(app.clock().time().hour(), app.clock().time().minute());
-    c.execute(TPV_SQL("INSERT INTO CuadresCaja (C500, C200, C100, C50, C20, C10, C5, C2, C1, C50cent, C20Cent, "
-                      "C10Cent, C5Cent, C2Cent, C1Cent, EsZeta, NCaja, TotalCaja, TotalContado, Z, Fecha, Hora) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              conteo);
-    db::Recordset aperturas =
-        c.query(TPV_SQL("SELECT COUNT(Caja) AS n FROM AperturaCajon WHERE Caja = ? AND Z = 0"), {caja});
-    c.execute(TPV_SQL("INSERT INTO Zetas (FechaZ, HoraZ, nCaja, PrimerAlbaran, PrimerFactura, PrimerTicket, "
-                      "TotalRetirado, TotalVentas, UltimaFactura, UltimoAlbaran, UltimoTicket, Z, ZetaCiegaContado, "
-                      "ZetaCiegaRetirado, TotalVentasContado, TotalEntradas, TotalSalidas, InicioSesion, AperturasCajon) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {app.clock().today(), app.clock().time(), caja, rangos[2].Primero, rangos[1].Primero, rangos[0].Primero,
-               d.DineroRetirar, cuadre.TotalVentasCaja, rangos[1].Ultimo, rangos[2].Ultimo, rangos[0].Ultimo, numero,
-               0.0, 0.0, cuadre.TotalVentasContadoCaja, cuadre.TotalEntradasCaja, cuadre.TotalSalidasCaja,
-               d.FechaInicioSesion, aperturas.isEmpty() ? 0 : aperturas.integer(QStringLiteral("n"))});
+    GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, antes.Teorico(), d.DineroContado, numero);
+    FilaZeta z;
+    z.Caja = caja;
+    z.Numero = numero;
+    z.Rangos = rangos;
+    z.TotalRetirado = d.DineroRetirar;
+    z.TotalVentas = cuadre.TotalVentasCaja;
+    z.TotalVentasContado = cuadre.TotalVentasContadoCaja;
+    z.TotalEntradas = cuadre.TotalEntradasCaja;
+    z.TotalSalidas = cuadre.TotalSalidasCaja;
+    z.InicioSesion = d.FechaInicioSesion;
+    z.AperturasCajon = AperturasCajonPeriodo(app, caja);
+    GrabaFilaZeta(app, z);
 
     // The Z stamps of the open period.
-    c.execute(TPV_SQL("UPDATE VentasSinZeta SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
-    c.execute(TPV_SQL("UPDATE LineasVentasSinZeta SET Z = ? WHERE Z = 0 AND Documento IN "
-                      "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
-              {numero, caja, numero});
-    c.execute(TPV_SQL("UPDATE MovCaja SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
-    c.execute(TPV_SQL("UPDATE bote SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
+    SellaDocumentosZeta(app, caja, numero);
 
     RecalculaStockArticulos(app);
 
@@ -847,8 +919,8 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
         bool alguna = false;
         for (const ComisionOperador &k : cuadre.Comisiones)
             if (k.ImporteComision > 0) {
-                GrabaMovimientoCaja(app, caja, QStringLiteral("COMISION"), RedondeaDosDecimales(k.ImporteComision), false,
-                                    QStringLiteral("Comision - ") + k.Nombre);
+                GrabaMovimientoCierre(app, caja, QStringLiteral("COMISION"), RedondeaDosDecimales(k.ImporteComision), false,
+                                      QStringLiteral("Comision - ") + k.Nombre);
                 alguna = true;
             }
         if (alguna)
@@ -857,42 +929,15 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
 
     // The documents and their lines into the history: the copy and the
     // removal select the same rows, and both counts must agree.
-    r.Documentos = c.execute(
-        TPV_SQL("INSERT INTO Ventas (Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, Documento, "
-                "DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, Importe1, Importe2, "
-                "ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, Procesado, Serie, "
-                "Tipo, Z, EstoyAnulado) SELECT Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, "
-                "Documento, DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, "
-                "Importe1, Importe2, ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, "
-                "Procesado, Serie, Tipo, Z, EstoyAnulado FROM VentasSinZeta WHERE Caja = ? AND Z = ?"),
-        {caja, numero});
-    r.Lineas = c.execute(
-        TPV_SQL("INSERT INTO LineasVentas (Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
-                "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
-                "Observaciones) SELECT Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
-                "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
-                "COALESCE(Observaciones, '') FROM LineasVentasSinZeta WHERE Z = ? AND Documento IN "
-                "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
-        {numero, caja, numero});
-    const int lineasBorradas =
-        c.execute(TPV_SQL("DELETE FROM LineasVentasSinZeta WHERE Z = ? AND Documento IN "
-                          "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
-                  {numero, caja, numero});
-    const int documentosBorrados =
-        c.execute(TPV_SQL("DELETE FROM VentasSinZeta WHERE Caja = ? AND Z = ?"), {caja, numero});
-    if (lineasBorradas != r.Lineas || documentosBorrados != r.Documentos)
-        throw db::DbError(db::ErrorKind::Other,
-                          QStringLiteral("Los documentos copiados al cierre no coinciden con los del periodo"));
+    TraspasaDocumentosZeta(app, caja, numero, r.Documentos, r.Lineas);
 
     // The other open-period records of the till.
-    c.execute(TPV_SQL("UPDATE Anulaciones SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
-    c.execute(TPV_SQL("UPDATE Cobros SET Z = ? WHERE Z = 0 AND Ncaja = ?"), {numero, caja});
-    c.execute(TPV_SQL("UPDATE AperturaCajon SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
+    SellaRegistrosZeta(app, caja, numero);
 
     // The cash left opens the next period.
     if (d.DineroDejarCaja > 0)
-        GrabaMovimientoCaja(app, caja, QStringLiteral("INICIACAJA"), d.DineroDejarCaja, true,
-                            QStringLiteral("Arrastrado cierre anterior"));
+        GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), d.DineroDejarCaja, true,
+                              QStringLiteral("Arrastrado cierre anterior"));
 
     if (d.Test)
         return r;  // the transaction rolls back as it ends

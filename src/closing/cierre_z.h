@@ -79,6 +79,63 @@ QStringList GeneraResumenTodasCajas(App &app, bool test);
 // highest Z summary of the till.
 int SiguienteNumeroZeta(App &app, const QString &caja);
 
+// The steps of a closing that the blind closing shares. Each runs on
+// Connection1 inside the caller's transaction and lets errors reach it.
+
+// Writes an open-period cash movement of the till, dated now.
+void GrabaMovimientoCierre(App &app, const QString &caja, const QString &tipo, double importe, bool entrada,
+                           const QString &responsable);
+// Takes the till's next Z number from its shared counter, never one at or
+// below a Z summary already stored.
+qlonglong TomaNumeroZeta(App &app, const QString &caja);
+// Inserts the Z cash count row: the 15 counted quantities, the expected and
+// the counted cash.
+void GrabaCuadreCajaZeta(App &app, const ConteoDinero &conteo, const QString &caja, double teorico, double contado,
+                         qlonglong numero);
+
+// The first and last document numbers and the count of a type in the
+// till's open period.
+struct RangoTipo {
+    int Cuantos = 0;
+    double Importe = 0;
+    QString Primero = QStringLiteral("0");
+    QString Ultimo = QStringLiteral("0");
+};
+
+// The Z report of the till's open period, before it is stamped; `rangos`
+// receives the tickets', invoices' and delivery notes' ranges, in that order.
+QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
+                              double teorico, QList<RangoTipo> &rangos);
+
+// One Z summary row, dated now.
+struct FilaZeta {
+    QString Caja;
+    qlonglong Numero = 0;
+    QList<RangoTipo> Rangos;  // tickets, invoices, delivery notes
+    double TotalRetirado = 0;
+    double TotalVentas = 0;
+    double TotalVentasContado = 0;
+    double TotalEntradas = 0;
+    double TotalSalidas = 0;
+    double ZetaCiegaContado = 0;
+    double ZetaCiegaRetirado = 0;
+    QDateTime InicioSesion;
+    qlonglong AperturasCajon = 0;
+};
+void GrabaFilaZeta(App &app, const FilaZeta &z);
+// The drawer openings of the till's open period.
+qlonglong AperturasCajonPeriodo(App &app, const QString &caja);
+// Stamps the Z number on the till's open documents, their lines, its cash
+// movements and its tips.
+void SellaDocumentosZeta(App &app, const QString &caja, qlonglong numero);
+// Moves the stamped documents and their lines into Ventas and LineasVentas:
+// the copy and the removal select the same rows and their counts must agree
+// (db::DbError otherwise).
+void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int &documentos, int &lineas);
+// Stamps the Z number on the till's open cancellations, collections and
+// drawer openings.
+void SellaRegistrosZeta(App &app, const QString &caja, qlonglong numero);
+
 // Closes the till's open period in one transaction on Connection1, which
 // is committed, or rolled back in test mode. Throws (having rolled back
 // everything) when any step fails.

@@ -6,6 +6,8 @@
 #include "closing/frm_caja.h"
 #include "closing/frm_x.h"
 #include "closing/frm_zeta.h"
+#include "closing/frm_zeta_ciega.h"
+#include "payment/pinpad_tarjeta.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -193,8 +195,17 @@ void FrmMovCaja::CmdZeta_Click()
         m_app.dialogs().show(z);
         accept();
     } else if (concedido == QLatin1String("ZCIEGA")) {
-        // The blind closing screen is not part of this till.
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        // Open web-menu orders must be finished before a closing.
+        if (auto abiertos = IntentaPaso(m_app, QStringLiteral("HayAvisosCartaAbiertos "),
+                                        [&] { return HayAvisosCartaAbiertos(m_app); });
+            abiertos && abiertos.valor()) {
+            Aviso(m_app, QStringLiteral("Hay avisos abiertos de las carta virtual. Termine los pedidos para realizar el "
+                                        "cierre de caja"));
+            return;
+        }
+        EscribeLog(m_app, QStringLiteral("Z ciega Ok"));
+        FrmZetaCiega z(m_app, this);
+        m_app.dialogs().show(z);
         accept();
     } else if (concedido == QLatin1String("#")) {
         Aviso(m_app, QStringLiteral("No tiene privilegios para realizar cierre caja"));

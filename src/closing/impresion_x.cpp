@@ -414,7 +414,7 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
     return l;
 }
 
-bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error)
+bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error, bool logo)
 {
     if (!OpenPrinter(app, app.state<AjustesImpresoras>().PuertoTicket)) {
         error = QStringLiteral("La impresora ") + app.state<AjustesImpresoras>().PuertoTicket
@@ -423,6 +423,8 @@ bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error)
     }
     StartDocPrinter(app);
     StartPagePrinter(app);
+    if (logo)
+        ImprimeLogoSpool(app, QStringLiteral("T"));
     for (const QString &linea : lineas)
         EscribeLineaSpool(app, linea);
     CortaPapelSpool(app);

@@ -49,8 +49,9 @@ bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error);
 // (AnchoTicket less MargenTicket), the other sections as on a port.
 QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &conteo);
 // Prints the lines as one raw spooler job on the printer PuertoTicket,
-// then cuts the paper. False, with the reason, when the job failed.
-bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error);
+// then cuts the paper; with `logo`, the ticket logo stored in the printer
+// goes first. False, with the reason, when the job failed.
+bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error, bool logo = false);
 
 // One element of a print-job file: kind, size, alignment and text.
 struct ElementoOpos {

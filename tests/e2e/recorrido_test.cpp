@@ -14,7 +14,8 @@
 // article search, a switch to another table and back (the empty one
 // closed), a cash sale through a fake cash machine that refuses it (the
 // table stays open) and then takes it, a card sale the fake gateway refuses
-// (the table stays open) and then approves, and the way out. The stored data is checked against what was
+// (the table stays open) and then approves, the blind Z closing of the
+// day's later sales, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
 #include "state/parametros_cobro.h"
@@ -31,6 +32,8 @@
 #include "closing/frm_x.h"
 #include "closing/informe_x.h"
 #include "closing/frm_zeta.h"
+#include "closing/frm_zeta_ciega.h"
+#include "closing/frm_cuadre_caja.h"
 #include "core/documentos_venta.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -1059,6 +1062,56 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QString codigo = docs.last().section(u' ', 0, 0);
              auto &c = app->state<DataEnvironment>().Connection1();
              EXPECT_EQ(c.execute(QStringLiteral("SELECT doc FROM TARJETA_VENTAS WHERE doc = ?"), {codigo}).recordCount(), 1);
+         }},
+        {"el cierre Z ciego de la caja tras las ventas del día",
+         [&] {
+             auto &c = app->state<DataEnvironment>().Connection1();
+             const auto n = [&c](const char *sql) { return c.execute(QString::fromUtf8(sql)).integer(QStringLiteral("n")); };
+             const qlonglong documentos = n("SELECT COUNT(*) AS n FROM VentasSinZeta");
+             const qlonglong lineas = n("SELECT COUNT(*) AS n FROM LineasVentasSinZeta");
+             const qlonglong historia = n("SELECT COUNT(*) AS n FROM Ventas");
+             ASSERT_GT(documentos, 0);
+             // The waiter MARTA takes over the till: her group closes blind
+             // with the password of the blind closing.
+             auto &operador = app->state<EstadoVenta>().CodigoOperadorActual;
+             const QString antes = operador;
+             operador = QStringLiteral("3");
+             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
+             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
+                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("4321"));
+                 d.accept();
+             });
+             espera(QStringLiteral("FrmZetaCiega"), [&](QDialog &d) {
+                 auto &z = static_cast<FrmZetaCiega &>(d);
+                 EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre Caja Numero 2"));
+                 // Nothing of what the till should hold is shown.
+                 EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), QStringLiteral("0,00"));
+                 // The cash counted by denomination: two notes of 50.
+                 dialogos->expect(QStringLiteral("FrmCuadreCaja"), [](QDialog &cuenta) {
+                     auto &f = static_cast<FrmCuadreCaja &>(cuenta);
+                     f.PonCantidad(3, QStringLiteral("2"));
+                     f.Command1_Click();
+                 });
+                 z.Cuenta_Click();
+                 EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), QStringLiteral("100,00"));
+                 esperaMensaje(QStringLiteral("El cierre nº2\r¡Se ha realizado correctamente!"));
+                 z.Command1->click();
+             });
+             pulsa(ventas().CmdCierre);
+             operador = antes;
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 0);
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM LineasVentasSinZeta"), 0);
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Ventas"), historia + documentos);
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 2"), documentos);
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = 2"), lineas);
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 2 AND ZetaCiegaContado = 100 AND ZetaCiegaRetirado = 100"), 1);
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM CuadresCaja WHERE Z = 2 AND C50 = 2"), 1);
+             // The summary and the report of the closing wait in the e-mail outbox.
+             QFile correo(carpeta.filePath(QStringLiteral("envio/Cierre_Caja_Ciego.txt")));
+             ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
+             const QByteArray texto = correo.readAll();
+             EXPECT_TRUE(texto.contains("Cuadre de la Caja TPV1")) << texto.toStdString();
+             EXPECT_TRUE(texto.contains("Cierre Caja Numero 2"));
          }},
         {"una venta con facturación certificada firmada e impresa con su identificador TicketBAI y su QR",
          [&] {

@@ -1,0 +1,353 @@
+#include "closing/cierre_z_ciega.h"
+
+#include "backoffice/listados.h"
+#include "closing/stock_cierre.h"
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/error_programa.h"
+#include "core/estado_sesion.h"
+#include "core/formato.h"
+#include "core/numeracion.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "printing/texto_impresora.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_documentos.h"
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+const QString kTodasCiega = QStringLiteral("Cuadre del Dinero de Todas las Cajas");
+
+// A label in 29 columns and its amount in 10.
+QString lineaImporteCiega(const QString &etiqueta, const QString &importe)
+{
+    return AlineaIzquierda(etiqueta, 29) + AlineaDerecha(importe, 10);
+}
+
+// The counted denominations, each the face value in 7 columns and the
+// pieces in 4.
+QStringList lineasConteoCiega(const ConteoDinero &conteo)
+{
+    QStringList l;
+    if (conteo[0].Texto.isEmpty())
+        return l;
+    for (const MonedaConteo &m : conteo)
+        if (m.Cantidad > 0)
+            l << AlineaIzquierda(m.Texto, 7) + AlineaDerecha(QString::number(m.Cantidad), 4);
+    return l;
+}
+
+// Printer control codes as characters, one per byte.
+QString codigosCiega(std::initializer_list<int> bytes)
+{
+    QString s;
+    for (int b : bytes)
+        s += QChar(b);
+    return s;
+}
+
+double teoricoCiega(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    return d.TotalEfectivo + r.TotalEntradas - r.TotalSalidas;
+}
+
+} // namespace
+
+TotalesCajaCiega CalculaTotalesCajaCiega(App &app, const QString &caja)
+{
+    // The same balance the Z closing screen shows, without commissions.
+    const CuadreCajaZ c = CalculaCuadreCaja(app, caja, false);
+    TotalesCajaCiega t;
+    t.TotalVentas = c.TotalVentasCaja;
+    t.TotalEfectivo = c.TotalVentasContadoCaja;
+    t.TotalEntradas = c.TotalEntradasCaja;
+    t.TotalSalidas = c.TotalSalidasCaja;
+    t.HayDocumentos = c.HayDocumentos;
+    return t;
+}
+
+bool HayVentasCaja(App &app, const QString &caja) { return CalculaTotalesCajaCiega(app, caja).TotalVentas > 0; }
+
+double ImporteCeldaCiega(const QString &texto)
+{
+    const auto n = fmt::parseNumber(texto.trimmed());
+    if (!n)
+        throw ErrorPrograma(13, QStringLiteral("No coinciden los tipos"));
+    return *n;
+}
+
+ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
+{
+    // The cells are read before anything is written.
+    const double contado = ImporteCeldaCiega(d.Contado);
+    const double retirado = ImporteCeldaCiega(d.Retirado);
+    const bool porMonedas = !d.Conteo[0].Texto.isEmpty();
+
+    db::Connection &c = BasePrincipal(app).session();
+    db::Transaction t(c);
+    ResultadoCierreCiego r;
+    const QString &caja = d.Caja;
+    ReiniciaContadorBloqueo(app);
+    if (!d.CajaSesionCerrada.isEmpty())
+        CierreSesion(app, false, app.clock().today(), d.CajaSesionCerrada);
+
+    // The period as the operator counted it, before the closing's own
+    // movements.
+    const CuadreCajaZ antes = CalculaCuadreCaja(app, caja, false);
+    r.TotalEntradas = antes.TotalEntradasCaja;
+    r.TotalSalidas = antes.TotalSalidasCaja;
+
+    // One till: the cash taken out leaves the closed period and the cash
+    // left enters it, as on the full closing.
+    if (!d.TodasCajas) {
+        if (!app.state<EstadoCajon>().ConCajonAuto && d.Retirado.trimmed() != QLatin1String("0"))
+            GrabaMovimientoCierre(app, caja, QStringLiteral("ZETA_MOV"), retirado, false,
+                                  QStringLiteral("Retirado al cierre caja"));
+        if (d.DineroADejar > 0)
+            GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), d.DineroADejar, true,
+                                  QStringLiteral("Arrastrado dia anterior C.Ciega"));
+    }
+
+    const qlonglong numero = TomaNumeroZeta(app, caja);
+    r.NumeroZeta = int(numero);
+
+    // The stock of the lines sold, while the documents are still open.
+    DescuentaStockCierre(app, caja);
+
+    // The full report from the open period as it stands.
+    const ModeloX x = CalculaModeloX(app, caja);
+    const CuadreCajaZ cuadre = CalculaCuadreCaja(app, caja, false);
+    DatosCierreZ dz;
+    dz.CajaZeta = caja;
+    dz.NombreCajaZeta = x.NombreCaja;
+    dz.FechaInicioSesion = d.FechaInicioSesion;
+    dz.DineroRetirar = retirado;
+    dz.DineroDejarCaja = d.DineroADejar;
+    dz.DineroContado = contado;
+    dz.ModoContarDinero = porMonedas;
+    dz.TodasCajas = d.TodasCajas;
+    // Only the denominations actually counted reach the count row.
+    if (porMonedas)
+        for (std::size_t i = 0; i < d.Conteo.size(); ++i)
+            if (d.Conteo[i].Cantidad > 0)
+                dz.DesgloseContado[i] = d.Conteo[i];
+    QList<RangoTipo> rangos;
+    r.Informe = GeneraInformeZeta(app, dz, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos);
+
+    // The cash count replaces any count already stored for this Z.
+    c.execute(TPV_SQL("DELETE FROM CuadresCaja WHERE NCaja = ? AND Z = ? AND EsZeta <> 0"), {caja, numero});
+    GrabaCuadreCajaZeta(app, dz.DesgloseContado, caja, antes.Teorico(), contado, numero);
+    FilaZeta z;
+    z.Caja = caja;
+    z.Numero = numero;
+    z.Rangos = rangos;
+    z.TotalRetirado = retirado;
+    z.TotalVentas = cuadre.TotalVentasCaja;
+    z.TotalVentasContado = cuadre.TotalVentasContadoCaja;
+    z.TotalEntradas = cuadre.TotalEntradasCaja;
+    z.TotalSalidas = cuadre.TotalSalidasCaja;
+    z.ZetaCiegaContado = contado;
+    z.ZetaCiegaRetirado = retirado;
+    z.InicioSesion = d.FechaInicioSesion;
+    z.AperturasCajon = AperturasCajonPeriodo(app, caja);
+    GrabaFilaZeta(app, z);
+
+    SellaDocumentosZeta(app, caja, numero);
+    RecalculaStockArticulos(app);
+    TraspasaDocumentosZeta(app, caja, numero, r.Documentos, r.Lineas);
+    SellaRegistrosZeta(app, caja, numero);
+
+    // The cash left opens the next period.
+    if (d.DineroADejar > 0)
+        GrabaMovimientoCierre(app, caja, QStringLiteral("INICIACAJA"), d.DineroADejar, true,
+                              d.TodasCajas ? QStringLiteral("Arrastrado cierre anterior C.Ciega")
+                                           : QStringLiteral("Arrastrado dia anterior C.Ciega"));
+    if (d.MarcaSesion)
+        InicioSesion(app, false, QDateTime(app.clock().today(), app.clock().time()), QStringLiteral("AUTO"), caja);
+
+    t.commit();
+    // The emergency database's copy of the counter, on its own connection.
+    GrabaCodigoEmergencias(app, numero, QStringLiteral("Z") + caja);
+    return r;
+}
+
+QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    return QStringLiteral("Descuadre ") + QString::number(teoricoCiega(d, r), 'g', 15).replace(u'.', u',');
+}
+
+QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    const auto &pg = app.state<ParametrosDocumentos>();
+    const double contado = ImporteCeldaCiega(d.Contado);
+    const double retirado = ImporteCeldaCiega(d.Retirado);
+    const double teorico = teoricoCiega(d, r);
+    QStringList l;
+    l << AlineaDerecha(pg.EmpresaNombre, 20) << AlineaDerecha(pg.EmpresaNif, 20)
+      << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20) << AlineaDerecha(pg.EmpresaPoblacion, 20)
+      << AlineaDerecha(pg.EmpresaProvincia, 20);
+    if (d.TodasCajas)
+        l << QStringLiteral("Cierre de ") + d.NombreEntrada;
+    else
+        l << d.TituloZeta << d.NombreEntrada;
+    l << d.Fecha + QStringLiteral("      ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")) << QString();
+    l << AlineaIzquierda(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, 29)
+      << QString();
+    const QStringList conteo = lineasConteoCiega(d.Conteo);
+    l << conteo;
+    l << lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado))
+      << lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado))
+      << lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado))
+      << QStringLiteral(" ")
+      << lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado));
+    if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
+        l << lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico));
+    // The difference is the counted cash against the expected cash, as on
+    // the printed summary.
+    if (!d.Conteo[0].Texto.isEmpty())
+        l << lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico));
+    l << QStringLiteral("*********") << QStringLiteral("****************") << QStringLiteral("*********");
+    return l;
+}
+
+QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    const auto &pg = app.state<ParametrosDocumentos>();
+    const auto &ai = app.state<AjustesImpresion>();
+    const QString sep = RepiteCadena(QStringLiteral("_"), 32);
+    const QString logo = ai.ImprimeLogo ? codigosCiega({28, 'p', 1, 0}) : QString();
+    QStringList l;
+    l << logo + AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20) << AlineaDerecha(pg.EmpresaNif, 20)
+      << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20)
+      << AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20)
+      << AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20) << sep
+      << (d.TodasCajas ? QStringLiteral("Cierre de ") : d.TituloZeta)
+      << codigosCiega({27, '!', 32}) + d.NombreEntrada + codigosCiega({27, '!', 0})
+      << d.Fecha + QStringLiteral("      ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")) << sep
+      << QString() << QString();
+    // With a cash machine the machine's own count stands; no figures.
+    if (!app.state<EstadoCajon>().ConCajonAuto) {
+        const double contado = ImporteCeldaCiega(d.Contado);
+        const double retirado = ImporteCeldaCiega(d.Retirado);
+        const double teorico = teoricoCiega(d, r);
+        l << sep
+          << AlineaIzquierda(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, 29)
+          << QString() << lineasConteoCiega(d.Conteo)
+          << lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado))
+          << lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado))
+          << lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado))
+          << sep << lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado));
+        if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
+            l << lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico));
+        if (ai.ZCiegaDescuadre)
+            l << lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico));
+    }
+    l << sep;
+    for (int i = 0; i < ai.LineasFinTicket; ++i)
+        l << QString();
+    return l;
+}
+
+QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    const auto &pg = app.state<ParametrosDocumentos>();
+    const auto &ai = app.state<AjustesImpresion>();
+    const auto margen = fmt::parseNumber(pg.MargenTicket);
+    const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
+    const int m0 = margen ? qMax(0, int(*margen)) : 0;
+    // A width that is no number prints on the 40 characters of the port layout.
+    const int anchoLinea = (ancho && *ancho > m0 ? int(*ancho) : 40) - m0;
+    const auto col = [&](const QString &t, const char *a, const char *z, int w) {
+        return ComponeLineaColumnas(t, QLatin1String(a), w, QLatin1String(z), m0);
+    };
+    const QString sep = RepiteCadena(QStringLiteral("-"), anchoLinea);
+    QStringList l;
+    l << col(ConvierteAcentos(pg.EmpresaNombre), "1", "1", anchoLinea) << col(pg.EmpresaNif, "1", "1", anchoLinea)
+      << col(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, "1", "1", anchoLinea)
+      << col(ConvierteAcentos(pg.EmpresaPoblacion), "1", "1", anchoLinea)
+      << col(ConvierteAcentos(pg.EmpresaProvincia), "1", "1", anchoLinea) << sep
+      << col(d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada, "1",
+             "2", anchoLinea)
+      << col(d.Fecha + u'#' + app.clock().time().toString(QStringLiteral("HH:mm:ss")), "1#1", "1", anchoLinea) << sep
+      << QString() << QString();
+    if (!app.state<EstadoCajon>().ConCajonAuto) {
+        const double contado = ImporteCeldaCiega(d.Contado);
+        const double retirado = ImporteCeldaCiega(d.Retirado);
+        l << sep
+          << col(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, "1", "1", anchoLinea)
+          << QString();
+        // Half the width for the count, rounded half to even.
+        const int mitad = int(std::nearbyint(anchoLinea / 2.0));
+        if (!d.Conteo[0].Texto.isEmpty())
+            for (const MonedaConteo &m : d.Conteo)
+                if (m.Cantidad > 0)
+                    l << col(m.Texto + u'#' + QString::number(m.Cantidad), "1#2", "0#0", mitad);
+        l << col(QStringLiteral("Total#") + FormateaTextoDosDecimales(app, d.DineroContado), "2#2", "0#1", anchoLinea)
+          << col(QStringLiteral("Total Dinero en caja#") + FormateaTextoDosDecimales(app, d.Contado), "2#2", "0#1", anchoLinea)
+          << col(QStringLiteral("Total Dinero Retirado#") + FormateaTextoDosDecimales(app, d.Retirado), "2#2", "0#1",
+                 anchoLinea)
+          << sep
+          << col(QStringLiteral("Total Saldo en caja#") + FormateaDosDecimales(contado - retirado), "2#2", "0#2", anchoLinea);
+        if (ai.ZCiegaDescuadre)
+            l << col(QStringLiteral("Descuadre#") + FormateaDosDecimales(contado - teoricoCiega(d, r)), "2#2", "0#1",
+                     anchoLinea);
+    }
+    l << sep;
+    for (int i = 0; i < ai.LineasFinTicket; ++i)
+        l << QString();
+    return l;
+}
+
+QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    const auto &pg = app.state<ParametrosDocumentos>();
+    QList<ElementoOpos> e;
+    const auto linea = [&](const QString &texto) { e.append({1, 1, 2, texto}); };
+    const auto regla = [&](int tamano, int alineacion) { e.append({9, tamano, alineacion, QStringLiteral("-")}); };
+    if (app.state<AjustesImpresion>().ImprimeLogo)
+        e.append({8, 3, 1, QStringLiteral("-")});
+    e.append({2, 3, 1, AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20)});
+    linea(AlineaDerecha(pg.EmpresaNif, 20));
+    linea(AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20));
+    linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20));
+    linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20));
+    regla(4, 1);
+    e.append({1, 3, 1,
+              d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada});
+    linea(d.Fecha + QStringLiteral("      ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")));
+    regla(1, 2);
+    linea(QString());
+    linea(QString());
+    if (!app.state<EstadoCajon>().ConCajonAuto) {
+        const double contado = ImporteCeldaCiega(d.Contado);
+        const double retirado = ImporteCeldaCiega(d.Retirado);
+        const double teorico = teoricoCiega(d, r);
+        regla(1, 2);
+        linea(AlineaIzquierda(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, 29));
+        linea(QString());
+        for (const QString &c : lineasConteoCiega(d.Conteo))
+            linea(c);
+        linea(lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
+        linea(lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
+        linea(lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));
+        regla(1, 2);
+        linea(lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado)));
+        if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
+            linea(lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico)));
+        if (app.state<AjustesImpresion>().ZCiegaDescuadre)
+            linea(lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico)));
+    }
+    regla(1, 2);
+    e.append({99, 4, 1, QString()});
+    return e;
+}
+
+} // namespace tpv

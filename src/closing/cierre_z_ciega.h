@@ -1,0 +1,97 @@
+#pragma once
+
+#include "closing/cierre_z.h"
+#include "closing/impresion_x.h"
+#include "closing/informe_x.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+
+// The blind Z closing: the operator enters only the cash counted, the cash
+// taken out and the cash left; the expected figures are worked out here and
+// shown only where MOSTRAR_CAJA_ZCIEGA allows it. Each till closes in one
+// transaction on Connection1 with the steps the full Z closing uses, so the
+// period's documents and lines reach the history once and nothing issued is
+// deleted or lowered.
+
+// The expected figures of a till's open period.
+struct TotalesCajaCiega {
+    double TotalVentas = 0;    // every payment method that counts in the sales
+    double TotalEfectivo = 0;  // cash sales ("CON")
+    double TotalEntradas = 0;  // entry movements and cash collections
+    double TotalSalidas = 0;   // exit movements
+    bool HayDocumentos = false;
+
+    double EfectivoTeorico() const { return TotalEfectivo + TotalEntradas - TotalSalidas; }
+};
+
+// The expected figures of one till.
+TotalesCajaCiega CalculaTotalesCajaCiega(App &app, const QString &caja);
+
+// The till has sales above 0 to close.
+bool HayVentasCaja(App &app, const QString &caja);
+
+// What the screen hands to the closing of one till.
+struct DatosCierreCiego {
+    QString Caja;               // the till closed
+    QString NombreEntrada;      // the text of the chosen entry ("Todas Cajas" for all tills)
+    bool TodasCajas = false;    // part of the closing of every till
+    QString TituloZeta;         // the screen's title: "Cierre Caja Numero " and the number
+    QString Fecha;              // the screen's date, "DD/MM/YY"
+    QString Contado;            // the counted-cash cell as shown
+    QString Retirado;           // the cash-taken-out cell as shown
+    QString DineroContado;      // the counted cash as entered
+    ConteoDinero Conteo{};      // by denomination; first text empty: no count
+    double DineroADejar = 0;    // cash carried over to the next period
+    double TotalEfectivo = 0;   // the cash sales the screen worked out
+    QDateTime FechaInicioSesion;
+    QString CajaSesionCerrada;  // the till whose open session the closing ends; empty: none
+    bool MarcaSesion = false;   // the till's session row is left closed by a completed closing
+};
+
+// What a committed blind closing leaves for its summaries.
+struct ResultadoCierreCiego {
+    int NumeroZeta = 0;
+    int Documentos = 0;         // documents moved to the history
+    int Lineas = 0;             // their lines
+    double TotalEntradas = 0;   // of the period closed, before the closing's own movements
+    double TotalSalidas = 0;
+    QStringList Informe;        // the full closing report
+};
+
+// Closes one till in one transaction on Connection1: its session, the cash
+// taken out and carried over, the stock by recipe, the cash count, the Z
+// summary, the Z stamps and the documents and lines moved to the history.
+// Throws (everything rolled back) when any step fails.
+ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d);
+
+// The counted cash read from the grid cells: a cell that is no amount
+// throws ErrorPrograma, so the closing stops before it writes anything.
+double ImporteCeldaCiega(const QString &texto);
+
+// The summary that heads the closing report in the outbox.
+QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+
+// The summary for a receipt port (LPT/COM): one text per line, print codes
+// as characters, up to the feed before the cut.
+QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+
+// The summary for a raw printer known by name: lines in columns over the
+// receipt width (AnchoTicket less MargenTicket), print modes as characters.
+// It never prints the expected cash.
+QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+
+// The summary as print-job elements for an OPOS receipt printer, ending
+// with the cut.
+QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+
+// "Descuadre " and the expected cash, for the CCTV link.
+QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r);
+
+} // namespace tpv

@@ -1,0 +1,612 @@
+#include "closing/frm_zeta_ciega.h"
+
+#include "access/fichaje_salida.h"
+#include "access/frm_apertura_sesion.h"
+#include "closing/controles_cierre.h"
+#include "closing/frm_cuadre_caja.h"
+#include "closing/impresion_x.h"
+#include "closing/pagina_z_ciega.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/data_environment.h"
+#include "core/datos_temporales.h"
+#include "core/errores.h"
+#include "core/estado_sesion.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/numeracion.h"
+#include "core/registro_diario.h"
+#include "payment/comandos_cajon.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "printing/cajon_dinero.h"
+#include "printing/spool_impresora.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "services/buzon_email.h"
+#include "services/enlace_camaras.h"
+#include "services/eventos_camaras.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_cobro.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/frm_mensaje.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace tpv {
+
+namespace {
+
+const QString kAplicacionCiega = QStringLiteral("ZeltRestaurantes");
+const QString kSeccionCiega = QStringLiteral("ValoresDefecto");
+const QString kTodasCiega = QStringLiteral("T");
+const QString kCeroCiega = QStringLiteral("0,00");
+const QColor kFondoCiega(0x1C, 0x1C, 0x1C);
+
+void celdaCiega(QTableWidget *r, int columna, const QString &texto)
+{
+    CeldaCierre(r, 0, columna, texto,
+                columna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace
+
+FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmZetaCiega"));
+    setWindowTitle(QStringLiteral("Cierre de caja"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ui::applyDialogStyle(*this, kFondoCiega);
+    resize(ui::twips(9600) + 16, ui::twips(7800) + 16);
+
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setGeometry(ui::twipsRect(0, 0, 9600, 7800));
+
+    auto etiqueta = [](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
+        auto *l = new QLabel(texto, padre);
+        l->setObjectName(QLatin1String(nombre));
+        l->setGeometry(donde);
+        l->setStyleSheet(QStringLiteral("color: white;"));
+        l->setFont(ui::dialogFont(12, true));
+        return l;
+    };
+    Label1 = etiqueta("Label1", QStringLiteral("Nº de Caja"), ui::twipsRect(240, 240, 1500, 375), FrameCentrado);
+    Cajas = new QComboBox(FrameCentrado);
+    Cajas->setObjectName(QStringLiteral("Cajas"));
+    Cajas->setGeometry(ui::twipsRect(1800, 120, 3255, 600));
+    Cajas->setFont(ui::dialogFont(16, true));
+    LblNZeta = etiqueta("LblNZeta", QString(), ui::twipsRect(5280, 120, 4200, 600), FrameCentrado);
+    LblNZeta->setAlignment(Qt::AlignCenter);
+    LblFecha = etiqueta("LblFecha", QString(), ui::twipsRect(240, 840, 1815, 375), FrameCentrado);
+
+    Frame1 = new QFrame(FrameCentrado);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(ui::twipsRect(120, 1320, 9360, 4500));
+    auto rejilla = [this](const char *nombre, int arriba) {
+        auto *r = RejillaCierre(Frame1, nombre, 1, 2, ui::twipsRect(1680, arriba, 6075, 615), 12);
+        r->setColumnWidth(0, ui::twips(2500));
+        r->setColumnWidth(1, ui::twips(3500));
+        return r;
+    };
+    Cuenta = rejilla("Cuenta", 120);
+    Label2 = etiqueta("Label2", QString(), ui::twipsRect(1680, 780, 6075, 600), Frame1);
+    Label3 = etiqueta("Label3", QString(), ui::twipsRect(1680, 1400, 6075, 375), Frame1);
+    Total = rejilla("Total", 2000);
+    Label5 = etiqueta("Label5", QStringLiteral("Dinero a retirar de la caja"), ui::twipsRect(1680, 2640, 6075, 300), Frame1);
+    Label5->hide();
+    MshTotalCaja = rejilla("MshTotalCaja", 3120);
+    Label4 = etiqueta("Label4", QStringLiteral("Dinero a dejar en caja para el inicio del dia siguiente"),
+                      ui::twipsRect(1680, 3760, 6075, 300), Frame1);
+    Label4->hide();
+    for (QTableWidget *r : {Total, MshTotalCaja}) {
+        QFont negrita = r->font();
+        negrita.setBold(true);
+        r->setFont(negrita);
+    }
+
+    auto boton = [this](const char *nombre, const QString &texto, const QRect &donde, const QPixmap &dibujo) {
+        auto *b = new ui::TouchButton(texto, FrameCentrado);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(donde);
+        b->setFont(ui::dialogFont(11, true));
+        if (!dibujo.isNull())
+            b->setPicture(dibujo);
+        return b;
+    };
+    OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 1440, 1425, 1080),
+                      ui::FrmDibujosMesas::ImageList128(12));
+    Command1 = boton("Command1", QStringLiteral("Imprimir"), ui::twipsRect(2400, 6240, 1425, 1080),
+                     ui::FrmDibujosMesas::ImageList128(10));
+    Command2 = boton("Command2", QStringLiteral("Salir"), ui::twipsRect(5760, 6240, 1425, 1080),
+                     ui::FrmDibujosMesas::ImageList128(1));
+    ProgressBar1 = new QProgressBar(FrameCentrado);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(ui::twipsRect(240, 5880, 9120, 240));
+    ProgressBar1->hide();
+
+    connect(OptRecibo, &ui::TouchButton::clicked, this, &FrmZetaCiega::OptRecibo_Click);
+    connect(Command1, &ui::TouchButton::clicked, this, &FrmZetaCiega::Command1_Click);
+    connect(Command2, &ui::TouchButton::clicked, this, &FrmZetaCiega::Command2_Click);
+    connect(Cuenta, &QTableWidget::cellClicked, this, [this] { Cuenta_Click(); });
+    connect(Total, &QTableWidget::cellClicked, this, [this] { Total_Click(); });
+    connect(MshTotalCaja, &QTableWidget::cellClicked, this, [this] { MshTotalCaja_Click(); });
+    connect(Cajas, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_cargado)
+            Cajas_Click();
+    });
+}
+
+void FrmZetaCiega::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_cargado)
+        Form_Load();
+}
+
+void FrmZetaCiega::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+}
+
+void FrmZetaCiega::keyPressEvent(QKeyEvent *event)
+{
+    // Enter never presses the closing key.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+QString FrmZetaCiega::Celda(QTableWidget *rejilla)
+{
+    return rejilla->item(0, 1) ? rejilla->item(0, 1)->text() : QString();
+}
+
+QString FrmZetaCiega::EntradaElegida() const
+{
+    const int i = Cajas->currentIndex();
+    return i >= 0 && i < List1.size() ? List1[i] : QString();
+}
+
+void FrmZetaCiega::Form_Load()
+{
+    DineroADejar = 0;
+    const bool cajonAuto = m_app.state<EstadoCajon>().ConCajonAuto;
+    Frame1->setVisible(!cajonAuto);
+    Cajas->setEnabled(!cajonAuto);
+    LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
+    const QString recordada =
+        m_app.machineSettings().getSetting(kAplicacionCiega, kSeccionCiega, QStringLiteral("CajasZeta"), {});
+    ModoContar = m_app.machineSettings().getSetting(kAplicacionCiega, kSeccionCiega, QStringLiteral("Dinero"),
+                                                    QStringLiteral("SI"))
+                 == QLatin1String("SI");
+    OptRecibo->setCaption(ModoContar ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
+    OptRecibo->setPicture(ui::FrmDibujosMesas::ImageList128(ModoContar ? 12 : 19));
+
+    celdaCiega(Cuenta, 0, QStringLiteral("Cuadre de Caja"));
+    celdaCiega(Total, 0, QStringLiteral("Dinero a Retirar"));
+    celdaCiega(MshTotalCaja, 0, QStringLiteral("Dinero en caja"));
+    for (QTableWidget *r : {Cuenta, Total, MshTotalCaja})
+        celdaCiega(r, 1, kCeroCiega);
+    BorraConteoCaja(m_app);
+
+    const QString cajaDefecto = m_app.state<AjustesCaja>().CajaDefecto;
+    int elegida = 0;
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmZetaCiega Form_Load "), [&] {
+        db::Recordset rs = m_app.state<DataEnvironment>().Connection1().execute(
+            TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+        const QSignalBlocker bloqueo(Cajas);
+        Cajas->clear();
+        List1.clear();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            Cajas->addItem(rs.text(QStringLiteral("DescripcionCaja")));
+            List1 << rs.text(QStringLiteral("ncaja"));
+            if (List1.last() == cajaDefecto)
+                elegida = int(List1.size()) - 1;
+        }
+        if (List1.size() > 1) {
+            Cajas->addItem(QStringLiteral("Todas Cajas"));
+            List1 << kTodasCiega;
+            if (recordada == kTodasCiega)
+                elegida = int(List1.size()) - 1;
+        }
+        Cajas->setCurrentIndex(List1.isEmpty() ? -1 : elegida);
+    });
+    if (!r)
+        Aviso(m_app, QStringLiteral("Error al leer las cajas ") + r.error());
+    if (!List1.isEmpty())
+        Cajas_Click();
+    else
+        Command1->hide();
+    m_cargado = true;
+    // The cash machine states what it holds.
+    if (cajonAuto)
+        Cuenta_Click();
+}
+
+void FrmZetaCiega::Cajas_Click()
+{
+    const QString entrada = EntradaElegida();
+    if (entrada == kTodasCiega) {
+        LblNZeta->setText(QStringLiteral("Cierre de todas las cajas"));
+        Totales = TotalesCajaCiega{};
+        for (const QString &caja : List1) {
+            if (caja == kTodasCiega)
+                continue;
+            auto r = IntentaPaso(m_app, QStringLiteral("FrmZetaCiega Cajas "),
+                                 [&] { return CalculaTotalesCajaCiega(m_app, caja); });
+            if (!r)
+                continue;
+            CajaCierre = caja;
+            Totales.TotalVentas += r.valor().TotalVentas;
+            Totales.TotalEfectivo += r.valor().TotalEfectivo;
+            Totales.TotalEntradas += r.valor().TotalEntradas;
+            Totales.TotalSalidas += r.valor().TotalSalidas;
+            Totales.HayDocumentos = Totales.HayDocumentos || r.valor().HayDocumentos;
+        }
+        Command1->setVisible(Totales.TotalVentas > 0 || Totales.HayDocumentos);
+        MuestraTotales(false);
+        return;
+    }
+    CajaCierre = entrada;
+    auto r = IntentaPaso(m_app, QStringLiteral("FrmZetaCiega Cajas "), [&] {
+        NumeroZeta = SiguienteNumeroZeta(m_app, CajaCierre);
+        Totales = CalculaTotalesCajaCiega(m_app, CajaCierre);
+    });
+    if (!r) {
+        Aviso(m_app, QStringLiteral("Error al calcular el cuadre de la caja ") + r.error());
+        return;
+    }
+    TituloZeta = QStringLiteral("Cierre Caja Numero ") + QString::number(NumeroZeta);
+    LblNZeta->setText(TituloZeta);
+    Command1->setVisible(Totales.HayDocumentos);
+    MuestraTotales(true);
+}
+
+void FrmZetaCiega::MuestraTotales(bool unaCaja)
+{
+    // A blind closing shows the expected cash only where the till allows it.
+    const QString teorico = FormateaDosDecimales(Totales.EfectivoTeorico());
+    if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega) {
+        Label2->setText(QStringLiteral("Total de Efectivo en caja \r") + teorico);
+        celdaCiega(Cuenta, 1, teorico);
+        celdaCiega(Total, 1, teorico);
+        Label3->setText(QStringLiteral("Descuadre en caja 0,00"));
+    } else {
+        Label2->clear();
+        celdaCiega(Cuenta, 1, kCeroCiega);
+        celdaCiega(Total, 1, kCeroCiega);
+    }
+    if (unaCaja)
+        celdaCiega(MshTotalCaja, 1, kCeroCiega);
+}
+
+void FrmZetaCiega::Cuenta_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    if (m_app.state<EstadoCajon>().ConCajonAuto) {
+        auto &estado = m_app.state<EstadoCajon>();
+        estado.ClaveComandoCajon = ClaveCortaCajon(m_app);
+        const double nivel = ConsultaNivelesCajon(m_app, estado.ClaveComandoCajon);
+        if (nivel == -1) {
+            Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
+        } else {
+            estado.ImporteCajon = nivel;
+            DineroContado = QString::number(nivel, 'g', 15).replace(u'.', u',');
+            celdaCiega(Cuenta, 1, DineroContado);
+        }
+        // The machine's whole content is taken out.
+        celdaCiega(Total, 1, FormateaTextoDosDecimales(m_app, DineroContado));
+        celdaCiega(MshTotalCaja, 1, kCeroCiega);
+        return;
+    }
+    d.ValorDevuelto = Celda(Cuenta);
+    d.DialogoCancelado = false;
+    AbreCajonDinero(m_app);
+    if (ModoContar) {
+        d.TextoMensaje.clear();
+        FrmCuadreCaja cuenta(m_app, this);
+        m_app.dialogs().show(cuenta);
+    } else {
+        d.TextoMensaje = QStringLiteral("Total Dinero");
+        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    // A cancelled count hands back its starting value, taken again.
+    DineroContado = d.ValorDevuelto;
+    const QString importe = FormateaTextoDosDecimales(m_app, DineroContado);
+    celdaCiega(Cuenta, 1, importe);
+    celdaCiega(Total, 1, importe);
+    celdaCiega(MshTotalCaja, 1, kCeroCiega);
+    DineroADejar = 0;
+    if (m_app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
+        Label3->setText(QStringLiteral("Descuadre en caja ")
+                        + FormateaDosDecimales(LeeImporte(DineroContado) - Totales.EfectivoTeorico()));
+}
+
+void FrmZetaCiega::Total_Click()
+{
+    DineroADejar = 0;
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto = Celda(Total);
+    d.TextoMensaje = QStringLiteral("Total Dinero a Retirar");
+    d.DialogoCancelado = false;
+    FrmCuadreCajaRetirado conteo(m_app, this);
+    m_app.dialogs().show(conteo);
+    Label5->show();
+    if (d.DialogoCancelado)
+        return;
+    const double cuenta = LeeImporte(Celda(Cuenta));
+    const double retirar = LeeImporte(d.ValorDevuelto);
+    if (retirar > cuenta) {
+        Aviso(m_app, QStringLiteral("El total a retirar no puede ser mayor que el dinero en caja"));
+        return;
+    }
+    celdaCiega(Total, 1, FormateaDosDecimales(retirar));
+    DineroADejar = RedondeaDosDecimales(cuenta - retirar);
+    celdaCiega(MshTotalCaja, 1, FormateaDosDecimales(DineroADejar));
+}
+
+void FrmZetaCiega::MshTotalCaja_Click()
+{
+    DineroADejar = 0;
+    if (EntradaElegida() == kTodasCiega) {
+        Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
+        return;
+    }
+    Label4->show();
+    auto &d = m_app.state<EstadoDialogos>();
+    const double cuenta = LeeImporte(Celda(Cuenta));
+    d.ValorDevuelto = FormateaDosDecimales(cuenta);
+    d.TextoMensaje = QStringLiteral("Dinero a dejar en caja");
+    d.DialogoCancelado = false;
+    FrmCuadreDejaCaja conteo(m_app, this);
+    m_app.dialogs().show(conteo);
+    if (d.DialogoCancelado)
+        return;
+    const double dejar = LeeImporte(d.ValorDevuelto);
+    if (cuenta < dejar) {
+        Aviso(m_app, QStringLiteral("El dinero a dejar en caja no puede ser mayor que el dinero en caja"));
+        return;
+    }
+    celdaCiega(MshTotalCaja, 1, FormateaDosDecimales(dejar));
+    DineroADejar = dejar;
+    celdaCiega(Total, 1, FormateaDosDecimales(RedondeaDosDecimales(cuenta - dejar)));
+}
+
+void FrmZetaCiega::OptRecibo_Click()
+{
+    ModoContar = !ModoContar;
+    OptRecibo->setCaption(ModoContar ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
+    OptRecibo->setPicture(ui::FrmDibujosMesas::ImageList128(ModoContar ? 12 : 9));
+}
+
+bool FrmZetaCiega::CompruebaAntesCierre()
+{
+    if (!CompruebaPendientesCierre(m_app))
+        return false;
+    if (!m_app.state<EstadoCajon>().ConCajonAuto && ImporteCeldaCiega(Celda(Cuenta)) == 0) {
+        Aviso(m_app, QStringLiteral("Tiene que indicar el dinero que hay en caja\rPulse sobre el el texto 'Dinero en Caja'"));
+        return false;
+    }
+    return true;
+}
+
+bool FrmZetaCiega::CierraCajaCiega(const DatosCierreCiego &datos)
+{
+    EscribeLog(m_app, QStringLiteral("Transaccion iniciada zCiega ") + datos.Caja);
+    auto r = IntentaPaso(m_app, QStringLiteral("Cierre de caja ciega "), [&] { return RealizaCierreCiego(m_app, datos); });
+    if (!r) {
+        Command1->hide();
+        Command2->show();
+        DineroADejar = 0;
+        m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = false;
+        auto &mensaje = m_app.state<EstadoFrmMensaje>();
+        mensaje.EsImportante = true;
+        Aviso(m_app, r.error() + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
+        mensaje.EsImportante = false;
+        if (m_app.state<EstadoCamaras>().ConCamaras)
+            EnviaEventoCamaras(m_app, 22,
+                               {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
+                                QStringLiteral("*** Error  en Z Ciega"), QStringLiteral("0"), QStringLiteral("0"),
+                                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("z ")});
+        return false;
+    }
+    EscribeLog(m_app, QStringLiteral("Transaccion Fin zCiega command1"));
+    UltimoCierre = r.valor();
+    NumeroZeta = UltimoCierre.NumeroZeta;
+    // What follows the commit: the summary on paper, the report to the
+    // outbox and the closing to the CCTV link.
+    ImprimeResumen(datos);
+    if (BuzonEmailActivo(m_app)) {
+        auto lineas = IntentaPaso(m_app, QStringLiteral("GeneraResumenCierreCiego "), [&] {
+            return QStringList{QString()} + GeneraResumenCierreCiego(m_app, datos, UltimoCierre) + UltimoCierre.Informe;
+        });
+        if (lineas) {
+            QString asunto = QStringLiteral("Cierre_Caja_Ciego");
+            EnviaListadoEmail(m_app, false, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas.valor());
+        }
+    }
+    if (!m_app.state<EstadoCajon>().ConCajonAuto)
+        TextoDescuadre = TextoDescuadreCiego(datos, UltimoCierre);
+    EnviaEventosCiega(datos, datos.TodasCajas);
+    return true;
+}
+
+void FrmZetaCiega::ImprimeResumen(const DatosCierreCiego &datos)
+{
+    // The receipt printer's kind picks the path: a port, a job file for an
+    // OPOS printer, a raw job for a ticket printer known by name, else a
+    // drawn page.
+    const QString puerto = m_app.state<AjustesImpresoras>().PuertoTicket;
+    const bool porNombre = !EsPuertoTicket(puerto) && EsImpresoraTicket(puerto);
+    QString error;
+    auto r = IntentaPaso(m_app, QStringLiteral("CierraZetaCiega "), [&] {
+        if (!EsPuertoTicket(puerto) && !porNombre)
+            return ImprimeZetaCiegaPagina(m_app, datos, UltimoCierre, error);
+        if (porNombre && EsImpresoraOpos(puerto))
+            return ImprimeElementosOpos(m_app, ElementosZetaCiegaOpos(m_app, datos, UltimoCierre), error);
+        if (porNombre)
+            return ImprimeLineasSpool(m_app, LineasZetaCiegaSpool(m_app, datos, UltimoCierre), error,
+                                      m_app.state<AjustesImpresion>().ImprimeLogo);
+        return ImprimeLineasPuerto(m_app, LineasZetaCiegaPuerto(m_app, datos, UltimoCierre), error);
+    });
+    if (!r || !r.valor())
+        Aviso(m_app, QStringLiteral("Error al imprimir el cierre de caja\r") + (r ? error : r.error()));
+}
+
+void FrmZetaCiega::EnviaEventosCiega(const DatosCierreCiego &datos, bool todas)
+{
+    if (!m_app.state<EstadoCamaras>().ConCamaras)
+        return;
+    const QString cero = QStringLiteral("0"), uno = QStringLiteral("1"), zc = QStringLiteral("Z Ciega");
+    EnviaEventoCamaras(m_app, 17,
+                       {(todas ? QStringLiteral("Z Ciega ") : QStringLiteral("Z ciega ")) + QString::number(NumeroZeta)
+                            + u' ' + datos.Caja,
+                        Celda(Cuenta), Celda(Total), Celda(MshTotalCaja), zc, cero, cero, cero, cero, zc});
+    if (todas)
+        EnviaEventoCamaras(m_app, 22, {uno, uno, uno, uno, TextoDescuadre, cero, cero, cero, cero, zc});
+}
+
+void FrmZetaCiega::Limpieza()
+{
+    IntentaPaso(m_app, QStringLiteral("FrmZetaCiega limpieza "), [&] {
+        if (!HayVentasSinZeta(m_app))
+            ReiniciaContadorPedidos(m_app);
+        if (m_app.state<ParametrosCobro>().ControlPresenciaOn)
+            FichaSalidaCierreCaja(m_app);
+        BorraDatosTemporales(m_app);
+    });
+    // The next opening starts on the choice just closed.
+    m_app.machineSettings().saveSetting(kAplicacionCiega, kSeccionCiega, QStringLiteral("CajasZeta"), EntradaElegida());
+}
+
+void FrmZetaCiega::Command1_Click()
+{
+    ProgressBar1->setValue(1);
+    Command1->hide();
+    const auto &aj = m_app.state<AjustesConexion>();
+    if (aj.EsSqlServer && aj.ModoOffline) {
+        Aviso(m_app, QStringLiteral("En OFFLINE no se puede realizar cierre de caja"));
+        return;
+    }
+    auto comprobado = IntentaPaso(m_app, QStringLiteral("CompruebaAntesCierre "), [&] { return CompruebaAntesCierre(); });
+    if (!comprobado) {
+        Command2->show();
+        Aviso(m_app, comprobado.error() + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
+        return;
+    }
+    if (!comprobado.valor()) {
+        Limpieza();
+        reject();
+        return;
+    }
+    m_app.machineSettings().saveSetting(kAplicacionCiega, kSeccionCiega, QStringLiteral("Dinero"),
+                                        ModoContar ? QStringLiteral("SI") : QStringLiteral("NO"));
+    const QString cajaDefecto = m_app.state<AjustesCaja>().CajaDefecto;
+    auto sesion = IntentaPaso(m_app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(m_app, cajaDefecto); });
+    const bool abierta = sesion && sesion.valor().Estado;
+
+    DatosCierreCiego datos;
+    datos.NombreEntrada = Cajas->currentText();
+    datos.TituloZeta = TituloZeta;
+    datos.Fecha = LblFecha->text();
+    datos.Contado = Celda(Cuenta);
+    datos.Retirado = Celda(Total);
+    datos.DineroContado = DineroContado;
+    datos.Conteo = m_app.state<EstadoConteoCaja>().ConteoCaja;
+    const auto inicioSesion = [&](const QString &caja) {
+        auto s = IntentaPaso(m_app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(m_app, caja); });
+        return s && s.valor().FechaInicio.isValid() ? s.valor().FechaInicio
+                                                    : QDateTime(m_app.clock().today(), m_app.clock().time());
+    };
+
+    bool hecho = true;
+    if (EntradaElegida() == kTodasCiega) {
+        if (abierta
+            && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar "
+                                               "la sesión ¿Desea Cerrar la Sesión?"))) {
+            reject();
+            return;
+        }
+        datos.TodasCajas = true;
+        // Every till in turn, each in its own transaction; the computer
+        // leaves in each what the screen says.
+        for (const QString &caja : List1) {
+            if (caja == kTodasCiega)
+                continue;
+            EscribeLog(m_app, QStringLiteral("Transaccion iniciada z Ciega") + caja);
+            datos.Caja = caja;
+            datos.CajaSesionCerrada = caja;
+            datos.FechaInicioSesion = inicioSesion(caja);
+            auto totales = IntentaPaso(m_app, QStringLiteral("HayVentasCaja "),
+                                       [&] { return CalculaTotalesCajaCiega(m_app, caja); });
+            if (totales && totales.valor().TotalVentas <= 0) {
+                // A till without sales only has its session closed.
+                IntentaPaso(m_app, QStringLiteral("CierreSesion "),
+                            [&] { CierreSesion(m_app, false, m_app.clock().today(), caja); });
+                continue;
+            }
+            if (DineroADejar == 0)
+                DineroADejar = LeeImporte(Celda(MshTotalCaja));
+            datos.DineroADejar = DineroADejar;
+            if (!totales) {
+                Command2->show();
+                Aviso(m_app, totales.error() + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
+                hecho = false;
+                break;
+            }
+            datos.TotalEfectivo = totales.valor().TotalEfectivo;
+            if (!CierraCajaCiega(datos)) {
+                hecho = false;
+                break;
+            }
+        }
+    } else {
+        if (abierta && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. ¿Desea Cerrar la Sesión?"))) {
+            reject();
+            return;
+        }
+        datos.Caja = CajaCierre;
+        datos.CajaSesionCerrada = abierta ? cajaDefecto : QString();
+        datos.MarcaSesion = true;
+        datos.FechaInicioSesion = inicioSesion(CajaCierre);
+        datos.TotalEfectivo = Totales.TotalEfectivo;
+        if (DineroADejar == 0)
+            DineroADejar = LeeImporte(Celda(MshTotalCaja));
+        datos.DineroADejar = DineroADejar;
+        hecho = CierraCajaCiega(datos);
+        if (hecho) {
+            m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = abierta;
+            Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)
+                             + QStringLiteral("\r¡Se ha realizado correctamente!"));
+        }
+    }
+    if (!hecho)
+        return;  // only the exit key is left
+    Cerrado = true;
+    Limpieza();
+    accept();
+}
+
+void FrmZetaCiega::Command2_Click() { reject(); }
+
+} // namespace tpv

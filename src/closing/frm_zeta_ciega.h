@@ -1,0 +1,99 @@
+#pragma once
+
+#include "closing/cierre_z_ciega.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// The blind Z closing screen: the till (or all tills), the Z number, and
+// three amounts the operator enters without seeing what the till should
+// hold: the cash counted (Cuenta), the cash taken out (Total) and the cash
+// left for the next period (MshTotalCaja). "Imprimir" runs the checks and
+// closes each till in its own transaction, then prints the summary on the
+// receipt printer and hands the report to the outbox.
+class FrmZetaCiega : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmZetaCiega(App &app, QWidget *parent = nullptr);
+
+    // Screen state.
+    QString CajaCierre;
+    int NumeroZeta = 0;
+    QString TituloZeta;
+    TotalesCajaCiega Totales;     // the expected figures of the choice
+    QString DineroContado;        // the counted cash as entered
+    double DineroADejar = 0;      // 0: the MshTotalCaja cell is taken
+    bool ModoContar = true;       // count by denomination, else type the total
+    QString TextoDescuadre;
+    QStringList List1;            // the till code of each entry of Cajas; "T" all tills
+    ResultadoCierreCiego UltimoCierre;  // the last till closed by this screen
+    bool Cerrado = false;         // a closing was completed
+
+    QFrame *FrameCentrado;
+    QLabel *Label1;               // "Nº de Caja"
+    QComboBox *Cajas;
+    QLabel *LblNZeta;
+    QLabel *LblFecha;
+    QFrame *Frame1;
+    QTableWidget *Cuenta;         // "Cuadre de Caja"
+    QTableWidget *Total;          // "Dinero a Retirar"
+    QTableWidget *MshTotalCaja;   // "Dinero en caja"
+    QLabel *Label2;               // the expected cash, where shown
+    QLabel *Label3;               // the difference, where shown
+    QLabel *Label4;
+    QLabel *Label5;
+    ui::TouchButton *OptRecibo;   // "Contar" / "Escribir"
+    ui::TouchButton *Command1;    // "Imprimir"
+    ui::TouchButton *Command2;    // "Salir"
+    QProgressBar *ProgressBar1;
+
+    void Form_Load();
+    void Cajas_Click();
+    void Cuenta_Click();
+    void Total_Click();
+    void MshTotalCaja_Click();
+    void OptRecibo_Click();
+    void Command1_Click();
+    void Command2_Click();
+    // The checks before the closing; true when it may go on.
+    bool CompruebaAntesCierre();
+
+    // The amount cell of a grid.
+    static QString Celda(QTableWidget *rejilla);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString EntradaElegida() const;
+    void MuestraTotales(bool unaCaja);
+    // Closes one till and, once committed, prints and hands over what
+    // follows a closing; false when the closing failed (the operator has
+    // been told).
+    bool CierraCajaCiega(const DatosCierreCiego &datos);
+    void ImprimeResumen(const DatosCierreCiego &datos);
+    void EnviaEventosCiega(const DatosCierreCiego &datos, bool todas);
+    void Limpieza();
+
+    App &m_app;
+    bool m_cargado = false;
+};
+
+} // namespace tpv

@@ -1,0 +1,99 @@
+#include "closing/pagina_z_ciega.h"
+
+#include "core/app.h"
+#include "core/formato.h"
+#include "platform/print_output.h"
+#include "printing/carga_formatos.h"
+#include "printing/superficie_pagina.h"
+#include "sales/tickets_anulacion.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_documentos.h"
+
+#include <QLocale>
+#include <QPainter>
+
+namespace tpv {
+
+namespace {
+
+QString importePaginaCiega(const QString &etiqueta, const QString &importe)
+{
+    return AlineaIzquierda(etiqueta, 29) + AlineaDerecha(importe, 10);
+}
+
+} // namespace
+
+void DibujaZetaCiegaPagina(App &app, SuperficiePagina &p, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    constexpr double cm = 567;
+    const auto &pg = app.state<ParametrosDocumentos>();
+    const double margen = DamePrimeraColumnaLineas(app) * cm;
+    double y = 1.5;
+    const auto linea = [&](const QString &texto) {
+        p.escribe(margen, y * cm, texto);
+        y += 0.3;
+    };
+
+    p.ponFuente(QStringLiteral("Courier New"), 12, true);
+    p.escribe(2 * cm, 0.5 * cm, d.TodasCajas ? QStringLiteral("Cierre de todas las cajas") : d.TituloZeta);
+    p.ponFuente(QStringLiteral("Courier New"), 9, true);
+    linea(AlineaDerecha(pg.EmpresaNombre, 20));
+    linea(AlineaDerecha(pg.EmpresaNif, 20));
+    linea(AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20));
+    linea(AlineaDerecha(pg.EmpresaPoblacion, 20));
+    linea(AlineaDerecha(pg.EmpresaProvincia, 20));
+    linea(QStringLiteral("De la caja ") + d.NombreEntrada);
+    // The screen's date, "DD/MM/YY", in this century.
+    QDate fecha = QDate::fromString(d.Fecha, QStringLiteral("dd/MM/yy"));
+    if (fecha.isValid() && fecha.year() < 2000)
+        fecha = fecha.addYears(100);
+    linea(QLocale(QLocale::Spanish, QLocale::Spain).toString(fecha, QStringLiteral("dddd, d MMM yyyy"))
+          + QStringLiteral(" a las ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")));
+    linea(AlineaIzquierda(QStringLiteral("Cuadre Caja"), 29));
+    p.ponFuente(QStringLiteral("Courier New"), 9, false);
+    if (!d.Conteo[0].Texto.isEmpty())
+        for (const MonedaConteo &m : d.Conteo)
+            if (m.Cantidad > 0)
+                linea(AlineaIzquierda(m.Texto, 7) + AlineaDerecha(QString::number(m.Cantidad), 4));
+    // With a cash machine the machine's own count stands; no figures.
+    if (app.state<EstadoCajon>().ConCajonAuto)
+        return;
+    const double contado = ImporteCeldaCiega(d.Contado);
+    const double retirado = ImporteCeldaCiega(d.Retirado);
+    const double teorico = d.TotalEfectivo + r.TotalEntradas - r.TotalSalidas;
+    linea(importePaginaCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
+    linea(importePaginaCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
+    linea(importePaginaCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));
+    linea(importePaginaCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado)));
+    if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega) {
+        linea(importePaginaCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico)));
+        y += 0.3;
+    }
+    if (app.state<AjustesImpresion>().ZCiegaDescuadre)
+        linea(importePaginaCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico)));
+}
+
+bool ImprimeZetaCiegaPagina(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r, QString &error)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket.trimmed();
+    if (!nombre.isEmpty() && sistema.EstaInstalada(nombre))
+        sistema.ImpresoraActual = nombre;
+    platform::PageOutput salida;
+    if (auto rc = sistema.Comienza(salida, sistema.ImpresoraActual); !rc) {
+        error = rc.error;
+        return false;
+    }
+    SuperficiePagina pagina(salida.painter(), [&salida] { return bool(salida.newPage()); });
+    DibujaZetaCiegaPagina(app, pagina, d, r);
+    if (auto rc = salida.end(); !rc) {
+        error = rc.error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace tpv

@@ -1,0 +1,441 @@
+// The blind Z closing on both engines: every document of two tills moved
+// once with every line, the stored figures against sums recomputed in SQL,
+// a failed closing that leaves everything as it was, the printed summary
+// byte for byte, and the screen reached from the closing menu.
+#include "closing/cierre_z_ciega.h"
+
+#include "access/frm_clave.h"
+#include "cierres_fixture.h"
+#include "closing/frm_cuadre_caja.h"
+#include "closing/frm_mov_caja.h"
+#include "closing/frm_zeta_ciega.h"
+#include "closing/impresion_x.h"
+#include "closing/pagina_z_ciega.h"
+#include "core/estado_sesion.h"
+#include "core/mensajes.h"
+#include "printing/fichero_opos.h"
+#include "printing/superficie_pagina.h"
+#include "sales/frm_cambia_cantidad.h"
+#include "startup/dispositivos_inicio.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_cajon.h"
+#include "state/parametros_documentos.h"
+#include "support/golden.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class ZetaCiegaTest : public test::CierresTest
+{
+protected:
+    void SetUp() override
+    {
+        CierresTest::SetUp();
+        ruta = t.folder().file(QStringLiteral("puerto.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("COM1"), ruta);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                         QStringLiteral("Dinero"), QStringLiteral("NO"));
+        t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(22, 15, 30)));
+    }
+
+    DatosCierreCiego datos(const QString &caja, bool todas)
+    {
+        DatosCierreCiego d;
+        d.Caja = caja;
+        d.TodasCajas = todas;
+        d.NombreEntrada = todas ? QStringLiteral("Todas Cajas") : QStringLiteral("TPV1");
+        d.TituloZeta = QStringLiteral("Cierre Caja Numero 1");
+        d.Fecha = QStringLiteral("05/03/24");
+        d.Contado = QStringLiteral("80,00");
+        d.Retirado = QStringLiteral("60,00");
+        d.DineroContado = QStringLiteral("80,00");
+        d.DineroADejar = 20;
+        d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+        d.CajaSesionCerrada = caja;
+        d.TotalEfectivo = 21.5;
+        return d;
+    }
+
+    // The sales and cash sales of a till's open period, recomputed in SQL:
+    // whole payments and both parts of split ones, delivery notes and
+    // methods counted nowhere left out.
+    std::pair<double, double> ventasSql(const QString &caja)
+    {
+        double ventas = 0, contado = 0;
+        for (const char *campo : {"Importe", "Importe1", "Importe2"}) {
+            const QString forma = QString::fromLatin1(campo) == QLatin1String("Importe")
+                                      ? QStringLiteral("v.FormaPago")
+                                      : QStringLiteral("v.FormaPago") + QString::fromLatin1(campo).right(1);
+            const QString filtro = QString::fromLatin1(campo) == QLatin1String("Importe")
+                                       ? QStringLiteral("v.FormaPago <> 'XXX'")
+                                       : QStringLiteral("v.FormaPago = 'XXX'");
+            ventas += suma(QStringLiteral("SELECT SUM(v.%1) AS s FROM VentasSinZeta v, FormasPago f WHERE %2 = f.Codigo "
+                                          "AND f.TipoImpresion <> 'N' AND v.Tipo <> 'A' AND v.Caja = ? AND %3")
+                               .arg(QString::fromLatin1(campo), forma, filtro),
+                           {caja});
+            contado += suma(QStringLiteral("SELECT SUM(v.%1) AS s FROM VentasSinZeta v WHERE %2 = 'CON' "
+                                           "AND v.Tipo <> 'A' AND v.Caja = ? AND %3")
+                                .arg(QString::fromLatin1(campo), forma, filtro),
+                            {caja});
+        }
+        return {ventas, contado};
+    }
+
+    QStringList volcado()
+    {
+        QStringList filas;
+        for (const char *sql :
+             {"SELECT Documento, Z FROM VentasSinZeta ORDER BY Documento",
+              "SELECT Documento, Linea, Z FROM LineasVentasSinZeta ORDER BY Documento, Linea",
+              "SELECT Documento, Z FROM Ventas ORDER BY Documento", "SELECT Documento, Linea FROM LineasVentas ORDER BY Documento, Linea",
+              "SELECT NCaja, Z, TMOVIMI, Importe FROM MovCaja ORDER BY Codigo", "SELECT nCaja, Z FROM Zetas ORDER BY nCaja, Z",
+              "SELECT NCaja, Z FROM CuadresCaja ORDER BY Codigo", "SELECT Codigo, Numero FROM ContadorDocumentos ORDER BY Codigo",
+              "SELECT Ncaja, Estado, UltimaApertura FROM EstadoSesion ORDER BY Ncaja",
+              "SELECT CodigoProducto, Stock FROM AlmacenProductos ORDER BY CodigoProducto, CodigoAlmacen"}) {
+            db::Recordset rs = de().Connection1().session().query(QString::fromUtf8(sql));
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                QStringList valores;
+                for (int i = 0; i < rs.fieldCount(); ++i)
+                    valores << rs.value(i).toString();
+                filas << valores.join(u'|');
+            }
+        }
+        return filas;
+    }
+
+    void sesiones()
+    {
+        for (const char *caja : {"1", "2"})
+            GrabaEstadoSesion(t.app(), true, FechaCierreSinCierre(), QDateTime(QDate(2024, 3, 5), QTime(8, 0)),
+                              QString::fromLatin1(caja), QStringLiteral("0000"));
+    }
+
+    QByteArray impreso()
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString ruta;
+};
+
+TEST_P(ZetaCiegaTest, BothTillsCloseMovingEveryDocumentAndLineOnceWithTheFiguresOfSql)
+{
+    periodo();
+    sesiones();
+    const auto esperado1 = ventasSql(QStringLiteral("1"));
+    const auto esperado2 = ventasSql(QStringLiteral("2"));
+    const double importes = suma(QStringLiteral("SELECT SUM(Importe) AS s FROM VentasSinZeta"));
+    const double lineas = suma(QStringLiteral("SELECT SUM(Numerico) AS s FROM LineasVentasSinZeta"));
+    const double stock = suma(QStringLiteral("SELECT SUM(Cantidad) AS s FROM LineasVentasSinZeta"));
+
+    const ResultadoCierreCiego r1 = RealizaCierreCiego(t.app(), datos(QStringLiteral("1"), true));
+    const ResultadoCierreCiego r2 = RealizaCierreCiego(t.app(), datos(QStringLiteral("2"), true));
+    EXPECT_EQ(r1.NumeroZeta, 1);
+    EXPECT_EQ(r2.NumeroZeta, 1);
+    EXPECT_EQ(r1.Documentos + r2.Documentos, 7);
+    EXPECT_EQ(r1.Lineas + r2.Lineas, 14);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT Documento) AS n FROM Ventas WHERE Z = 1")), 7);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas")), 7);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = 1")), 14);
+    // Nothing issued is lowered on the way.
+    EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Importe) AS s FROM Ventas")), importes);
+    EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Numerico) AS s FROM LineasVentas")), lineas);
+    // Each summary row holds its till's figures and what the operator entered.
+    for (const auto &[caja, esperado] : {std::pair{QStringLiteral("1"), esperado1}, std::pair{QStringLiteral("2"), esperado2}}) {
+        db::Recordset z = de().Connection1().session().query(
+            QStringLiteral("SELECT TotalVentas, TotalVentasContado, ZetaCiegaContado, ZetaCiegaRetirado FROM Zetas "
+                           "WHERE nCaja = ? AND Z = 1"),
+            {caja});
+        ASSERT_EQ(z.recordCount(), 1) << caja.toStdString();
+        EXPECT_DOUBLE_EQ(z.number(QStringLiteral("TotalVentas")), esperado.first) << caja.toStdString();
+        EXPECT_DOUBLE_EQ(z.number(QStringLiteral("TotalVentasContado")), esperado.second) << caja.toStdString();
+        EXPECT_DOUBLE_EQ(z.number(QStringLiteral("ZetaCiegaContado")), 80);
+        EXPECT_DOUBLE_EQ(z.number(QStringLiteral("ZetaCiegaRetirado")), 60);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = ? AND Z = 1 AND EsZeta <> 0 "
+                                        "AND TotalContado = 80"),
+                         {caja}),
+                  1);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = ? AND Z = 0"), {caja}), 1);
+        EXPECT_FALSE(LeeEstadoSesion(t.app(), caja).Estado);
+    }
+    // The cash left is the only movement of each till's new period.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE Z = 0 AND TMOVIMI = 'INICIACAJA' "
+                                    "AND Responsable = 'Arrastrado cierre anterior C.Ciega' AND Importe = 20")),
+              2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE TMOVIMI = 'ZETA_MOV'")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Cobros WHERE Z = 0")), 0);
+    // The stock lost what was sold.
+    EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Stock) AS s FROM AlmacenProductos WHERE CodigoProducto = '0101'")),
+                     -stock);
+}
+
+TEST_P(ZetaCiegaTest, OneTillTakesOutTheCashCarriesTheRestAndMarksItsSession)
+{
+    periodo();
+    sesiones();
+    DatosCierreCiego d = datos(QStringLiteral("1"), false);
+    d.MarcaSesion = true;
+    const ResultadoCierreCiego r = RealizaCierreCiego(t.app(), d);
+    EXPECT_EQ(r.Documentos, 6);
+    EXPECT_EQ(r.Lineas, 12);
+    // Taken out and carried over within the closed period, carried over
+    // again into the new one.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND Z = 1 AND TMOVIMI = 'ZETA_MOV' "
+                                    "AND Importe = 60 AND Responsable = 'Retirado al cierre caja'")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM MovCaja WHERE NCaja = '1' AND TMOVIMI = 'INICIACAJA' "
+                                    "AND Responsable = 'Arrastrado dia anterior C.Ciega'")),
+              2);
+    const FilaEstadoSesion s = LeeEstadoSesion(t.app(), QStringLiteral("1"));
+    EXPECT_FALSE(s.Estado);
+    EXPECT_EQ(s.UltimaApertura, QStringLiteral("AUTO"));
+    // The other till's period is untouched.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2' AND Z = 0")), 1);
+    EXPECT_TRUE(LeeEstadoSesion(t.app(), QStringLiteral("2")).Estado);
+    EXPECT_TRUE(r.Informe.join(u'\n').contains(QStringLiteral("Cierre Caja Numero 1")));
+}
+
+TEST_P(ZetaCiegaTest, AFailedClosingLeavesTheDatabaseAndTheSessionAsTheyWere)
+{
+    periodo();
+    sesiones();
+    // A document already in the history under the number this closing
+    // takes: the copy breaks the history's key and everything rolls back.
+    exec("INSERT INTO Ventas (Documento, Caja, Z, Importe) VALUES ('TA0000000000001', '1', 1, 12.5)");
+    const QStringList antes = volcado();
+    DatosCierreCiego d = datos(QStringLiteral("1"), false);
+    d.MarcaSesion = true;
+    EXPECT_ANY_THROW(RealizaCierreCiego(t.app(), d));
+    EXPECT_EQ(volcado(), antes);
+    // A counted cell that is no amount stops the closing before it writes.
+    d = datos(QStringLiteral("2"), false);
+    d.Contado = QStringLiteral("ochenta");
+    EXPECT_ANY_THROW(RealizaCierreCiego(t.app(), d));
+    EXPECT_EQ(volcado(), antes);
+}
+
+TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
+{
+    periodo();
+    auto &pg = t->state<ParametrosDocumentos>();
+    pg.EmpresaNombre = QStringLiteral("BAR ÑANDÚ");
+    pg.EmpresaNif = QStringLiteral("B12345678");
+    pg.EmpresaCodigoPostal = QStringLiteral("48001");
+    pg.EmpresaPoblacion = QStringLiteral("BILBAO");
+    pg.EmpresaProvincia = QStringLiteral("BIZKAIA");
+    t->state<AjustesImpresion>().LineasFinTicket = 2;
+    t->state<AjustesImpresion>().ZCiegaDescuadre = true;
+    t->state<AjustesPantallaVentas>().MostrarCajaZCiega = true;
+    DatosCierreCiego d = datos(QStringLiteral("1"), false);
+    d.Contado = QStringLiteral("100,00");
+    d.Retirado = QStringLiteral("30,00");
+    d.DineroContado = QStringLiteral("100,00");
+    // The count screen fills every record; three denominations have pieces.
+    const char *textos[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
+    for (int i = 0; i < 15; ++i)
+        d.Conteo[i] = {0, QString::fromLatin1(textos[i]), ValoresMonedas()[i]};
+    d.Conteo[3].Cantidad = 1;
+    d.Conteo[4].Cantidad = 2;
+    d.Conteo[6].Cantidad = 2;
+    ResultadoCierreCiego r;
+    r.TotalEntradas = 80;
+    r.TotalSalidas = 6.5;  // expected 21,50 + 80,00 - 6,50 = 95,00
+    QString error;
+    ASSERT_TRUE(ImprimeLineasPuerto(t.app(), LineasZetaCiegaPuerto(t.app(), d, r), error)) << error.toStdString();
+    const QByteArray bytes = impreso();
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("z_ciega_puerto.prn")));
+    EXPECT_TRUE(bytes.contains("Total Saldo en caja               70,00"));
+    EXPECT_TRUE(bytes.contains("TOTAL TEORICO                     95,00"));
+    EXPECT_TRUE(bytes.contains("Descuadre                          5,00"));
+    EXPECT_TRUE(bytes.contains("50        1\r\n20        2\r\n5         2\r\n"));
+    EXPECT_EQ(TextoDescuadreCiego(d, r), QStringLiteral("Descuadre 95"));
+
+    // The same summary heads the outbox report, the difference against the
+    // expected cash as on paper.
+    const QStringList l = GeneraResumenCierreCiego(t.app(), d, r);
+    EXPECT_EQ(l.mid(5, 2), (QStringList{QStringLiteral("Cierre Caja Numero 1"), QStringLiteral("TPV1")}));
+    EXPECT_TRUE(l.contains(QStringLiteral("Descuadre                          5,00")));
+    EXPECT_EQ(l.last(), QStringLiteral("*********"));
+
+    // Without the settings, no expected figure reaches the paper; with a
+    // cash machine, no figure at all.
+    t->state<AjustesImpresion>().ZCiegaDescuadre = false;
+    t->state<AjustesPantallaVentas>().MostrarCajaZCiega = false;
+    const QString sinCifras = LineasZetaCiegaPuerto(t.app(), d, r).join(u'\n');
+    EXPECT_FALSE(sinCifras.contains(QStringLiteral("95,00")));
+    EXPECT_FALSE(sinCifras.contains(QStringLiteral("Descuadre")));
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    EXPECT_FALSE(LineasZetaCiegaPuerto(t.app(), d, r).join(u'\n').contains(QStringLiteral("TOTAL")));
+}
+
+TEST_P(ZetaCiegaTest, TheSummaryOnARawPrinterKnownByNameAndAsAPrintJob)
+{
+    t->state<ParametrosDocumentos>().EmpresaNombre = QStringLiteral("BAR ÑANDÚ");
+    t->state<AjustesImpresion>().LineasFinTicket = 1;
+    t->state<AjustesImpresion>().ZCiegaDescuadre = true;
+    t->state<AjustesPantallaVentas>().MostrarCajaZCiega = true;
+    DatosCierreCiego d = datos(QStringLiteral("1"), true);
+    d.Contado = QStringLiteral("100,00");
+    d.Retirado = QStringLiteral("100,00");
+    d.DineroContado = QStringLiteral("100,00");
+    const char *textos[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
+    for (int i = 0; i < 15; ++i)
+        d.Conteo[i] = {0, QString::fromLatin1(textos[i]), ValoresMonedas()[i]};
+    d.Conteo[3].Cantidad = 2;
+    ResultadoCierreCiego r;
+    r.TotalEntradas = 90;  // expected 21,50 + 90,00 = 111,50
+
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+    QString error;
+    ASSERT_TRUE(ImprimeLineasSpool(t.app(), LineasZetaCiegaSpool(t.app(), d, r), error)) << error.toStdString();
+    QFile f(impresora);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray spool = f.readAll();
+    EXPECT_TRUE(test::matchesGolden(spool, QStringLiteral("z_ciega_spool.prn")));
+    // The raw job never prints the expected cash, only the difference.
+    EXPECT_FALSE(spool.contains("111,50"));
+    EXPECT_TRUE(spool.contains("-11,50"));
+
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("TICKET OPOS");
+    EstableceRutasOpos(t.app());
+    const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+    QDir().mkpath(carpeta);
+    ASSERT_TRUE(ImprimeElementosOpos(t.app(), ElementosZetaCiegaOpos(t.app(), d, r), error)) << error.toStdString();
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});
+    ASSERT_EQ(trabajos.size(), 1);
+    QFile j(QDir(carpeta).filePath(trabajos[0]));
+    ASSERT_TRUE(j.open(QIODevice::ReadOnly));
+    const QByteArray trabajo = j.readAll();
+    EXPECT_TRUE(test::matchesGolden(trabajo, QStringLiteral("z_ciega_opos.txt")));
+    EXPECT_TRUE(trabajo.contains("1#1#izquierda#Cuadre del Dinero de Todas las Cajas\r\n"));
+    EXPECT_TRUE(trabajo.endsWith("99#1#centrado#CORTE\r\n"));
+}
+
+TEST_P(ZetaCiegaTest, TheSummaryDrawnAsAPage)
+{
+    t->state<ParametrosDocumentos>().EmpresaNombre = QStringLiteral("BAR ÑANDÚ");
+    t->state<AjustesImpresion>().ZCiegaDescuadre = true;
+    t->state<AjustesPantallaVentas>().MostrarCajaZCiega = true;
+    DatosCierreCiego d = datos(QStringLiteral("1"), false);
+    d.Contado = QStringLiteral("100,00");
+    d.Retirado = QStringLiteral("30,00");
+    d.DineroContado = QStringLiteral("100,00");
+    ResultadoCierreCiego r;
+    r.TotalEntradas = 80;
+    r.TotalSalidas = 6.5;
+    QImage lienzo(850, 1100, QImage::Format_RGB32);
+    QPainter painter(&lienzo);
+    SuperficiePagina pagina(painter);
+    DibujaZetaCiegaPagina(t.app(), pagina, d, r);
+    // Each text with its top and left in twips and its size.
+    QByteArray dibujado;
+    for (const auto &e : pagina.elementos())
+        if (e.tipo == SuperficiePagina::Elemento::Texto)
+            dibujado += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left())) + ' '
+                        + QByteArray::number(e.fuente.pointSizeF()) + (e.fuente.bold() ? " b" : "") + '|'
+                        + e.texto.toUtf8() + '\n';
+    EXPECT_TRUE(test::matchesGolden(dibujado, QStringLiteral("z_ciega_pagina.txt")));
+    // A blank step between the expected cash and the difference.
+    EXPECT_TRUE(dibujado.contains("|TOTAL TEORICO                     95,00\n"));
+    EXPECT_TRUE(dibujado.contains("|Descuadre                          5,00\n"));
+}
+
+TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
+{
+    periodo();
+    sesiones();
+    exec("DELETE FROM Aparcados");
+    exec("DELETE FROM claves WHERE codigo = 'ZCIEGA'");
+    exec("INSERT INTO claves (codigo, Valor) VALUES ('ZCIEGA', '4321')");
+    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
+        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("4321"));
+        d.accept();
+    });
+    QStringList avisos;
+    const auto mensaje = [&] {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            avisos << t->state<EstadoDialogos>().TextoMensaje;
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    };
+    t.dialogs().expect(QStringLiteral("FrmZetaCiega"), [&](QDialog &d) {
+        auto &z = static_cast<FrmZetaCiega &>(d);
+        z.show();
+        EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre Caja Numero 1"));
+        // Blind: the expected cash is nowhere on the screen.
+        EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), QStringLiteral("0,00"));
+        EXPECT_TRUE(z.Label2->text().isEmpty());
+        EXPECT_TRUE(z.Command1->isVisible());
+        // Nothing counted: refused.
+        mensaje();
+        z.Command1->click();
+        EXPECT_EQ(avisos.value(0),
+                  QStringLiteral("Tiene que indicar el dinero que hay en caja\rPulse sobre el el texto 'Dinero en Caja'"));
+        EXPECT_EQ(z.result(), QDialog::Rejected);
+    });
+    FrmMovCaja menu(t.app());
+    menu.CmdZeta_Click();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+
+    // Counted 80 by keypad, 30 left: closed, the summary printed.
+    FrmZetaCiega z(t.app());
+    z.show();
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("80"));
+        d.accept();
+    });
+    z.Cuenta_Click();
+    EXPECT_EQ(FrmZetaCiega::Celda(z.Total), QStringLiteral("80,00"));
+    // The money left counted: a note of 20 and two of 5.
+    t.dialogs().expect(QStringLiteral("FrmCuadreDejaCaja"), [](QDialog &d) {
+        auto &f = static_cast<FrmCuadreDejaCaja &>(d);
+        f.PonCantidad(4, QStringLiteral("1"));
+        f.PonCantidad(6, QStringLiteral("2"));
+        f.Command1_Click();
+    });
+    z.MshTotalCaja_Click();
+    EXPECT_EQ(FrmZetaCiega::Celda(z.Total), QStringLiteral("50,00"));
+    EXPECT_DOUBLE_EQ(z.DineroADejar, 30);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));  // close the open session
+    avisos.clear();
+    mensaje();
+    z.Command1->click();
+    EXPECT_EQ(avisos.value(0), QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
+    EXPECT_TRUE(z.Cerrado);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1 AND Caja = '1'")), 6);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1' AND ZetaCiegaContado = 80 "
+                                    "AND ZetaCiegaRetirado = 50")),
+              1);
+    EXPECT_TRUE(impreso().contains("Total Dinero Retirado             50,00")) << impreso().toStdString();
+}
+
+TPV_ENGINE_TEST_SUITE(ZetaCiegaTest);
+
+} // namespace
+} // namespace tpv
