@@ -17,6 +17,7 @@
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
 #include "payment/comandos_cajon.h"
+#include "payment/movimientos_cajon.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "printing/cajon_dinero.h"
@@ -508,6 +509,8 @@ void FrmZetaCiega::Command1_Click()
         Aviso(m_app, QStringLiteral("En OFFLINE no se puede realizar cierre de caja"));
         return;
     }
+    // The cash machine's stacker withdrawals are booked before anything is counted.
+    IntentaPaso(m_app, QStringLiteral("MirarSiHayMovStaker "), [&] { MirarSiHayMovStaker(m_app); });
     auto comprobado = IntentaPaso(m_app, QStringLiteral("CompruebaAntesCierre "), [&] { return CompruebaAntesCierre(); });
     if (!comprobado) {
         Command2->show();

@@ -143,6 +143,8 @@ std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()
 void FrmVentasTactilSuper::Command1_Click()
 {
     try {
+        // Lines not yet sent reach the kitchen before the way out.
+        EnvioAutococinaPantalla(m_app, *this);
         RefrescaControles();
         int respuesta = QDialog::Rejected;
         {

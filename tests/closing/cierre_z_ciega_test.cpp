@@ -130,6 +130,14 @@ protected:
                               QString::fromLatin1(caja), QStringLiteral("0000"));
     }
 
+    // A count as the count screen leaves it, with no pieces yet.
+    static void conteoVacio(ConteoDinero &conteo)
+    {
+        const char *textos[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
+        for (int i = 0; i < 15; ++i)
+            conteo[i] = {0, QString::fromLatin1(textos[i]), ValoresMonedas()[i]};
+    }
+
     QByteArray impreso()
     {
         QFile f(ruta);
@@ -254,9 +262,7 @@ TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
     d.Retirado = QStringLiteral("30,00");
     d.DineroContado = QStringLiteral("100,00");
     // The count screen fills every record; three denominations have pieces.
-    const char *textos[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
-    for (int i = 0; i < 15; ++i)
-        d.Conteo[i] = {0, QString::fromLatin1(textos[i]), ValoresMonedas()[i]};
+    conteoVacio(d.Conteo);
     d.Conteo[3].Cantidad = 1;
     d.Conteo[4].Cantidad = 2;
     d.Conteo[6].Cantidad = 2;
@@ -301,9 +307,7 @@ TEST_P(ZetaCiegaTest, TheSummaryOnARawPrinterKnownByNameAndAsAPrintJob)
     d.Contado = QStringLiteral("100,00");
     d.Retirado = QStringLiteral("100,00");
     d.DineroContado = QStringLiteral("100,00");
-    const char *textos[] = {"500", "200", "100", "50", "20", "10", "5", "2", "1", "0,50", "0,20", "0,10", "0,05", "0,02", "0,01"};
-    for (int i = 0; i < 15; ++i)
-        d.Conteo[i] = {0, QString::fromLatin1(textos[i]), ValoresMonedas()[i]};
+    conteoVacio(d.Conteo);
     d.Conteo[3].Cantidad = 2;
     ResultadoCierreCiego r;
     r.TotalEntradas = 90;  // expected 21,50 + 90,00 = 111,50
@@ -433,6 +437,37 @@ TEST_P(ZetaCiegaTest, TheClosingMenuOpensTheBlindScreenWhichClosesTheTill)
                                     "AND ZetaCiegaRetirado = 50")),
               1);
     EXPECT_TRUE(impreso().contains("Total Dinero Retirado             50,00")) << impreso().toStdString();
+}
+
+TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)
+{
+    periodo();
+    sesiones();
+    exec("DELETE FROM Aparcados");
+    FrmZetaCiega z(t.app());
+    z.show();
+    z.Cajas->setCurrentIndex(int(z.List1.indexOf(QStringLiteral("T"))));
+    EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre de todas las cajas"));
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("120"));
+        d.accept();
+    });
+    z.Cuenta_Click();
+    QString pregunta;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        pregunta = t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    z.Command1->click();
+    EXPECT_EQ(pregunta, QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar la "
+                                       "sesión ¿Desea Cerrar la Sesión?"));
+    EXPECT_TRUE(z.Cerrado);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1")), 2);
+    EXPECT_EQ(impreso().count("Cuadre del Dinero de Todas las Cajas"), 2);
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("CajasZeta"), {}),
+              QStringLiteral("T"));
 }
 
 TPV_ENGINE_TEST_SUITE(ZetaCiegaTest);
