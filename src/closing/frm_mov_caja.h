@@ -14,7 +14,7 @@ class TouchButton;
 }
 
 // The closing menu "Operaciones de caja" that the sales screen's closing key
-// opens. The X and Z keys ask for a credential: a right or the operation
+// opens. "Entrada Salida" opens the till cash movement screen. The X and Z keys ask for a credential: a right or the operation
 // password of "X" (the complete partial balance), "ZCIEGA" (the blind
 // partial balance) or "Z" (the day closing), judged in that order. After a
 // partial balance the menu closes; a refused Z leaves it open.

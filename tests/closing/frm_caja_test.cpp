@@ -15,6 +15,7 @@
 #include "payment/maquina_falsa.h"
 #include "printing/fichero_opos.h"
 #include "sales/frm_cambia_cantidad.h"
+#include "sales/tickets_anulacion.h"
 #include "startup/tipos_mov_caja.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
@@ -31,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -352,6 +354,58 @@ TEST_P(FrmCajaTest, TheRecordKeyListsTheTillsCollectionsMovementsAndTotals)
     EXPECT_TRUE(visto.join(u'\n').contains(QStringLiteral("** Listado de movimientos de caja **")));
 }
 
+TEST_P(FrmCajaTest, AWithdrawalThroughTheMachineIsPaidOutOnlyWhenItHoldsTheChange)
+{
+    struct Caso {
+        const char *circulante;  // the machine's change, in cents
+        const char *pago;        // its answer to the payout
+        const char *aviso;       // the notice shown, or empty
+        bool grabado;
+    };
+    const Caso casos[] = {{"5000", ".OK", "", true},
+                          {"1000", ".OK", "El cajon no dispone de tanto dinero para retirar", false},
+                          {"5000", ".KO", "Problema en consulta INGRESO del cajon", false}};
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash/result");
+    aj.IntervaloCajon = 5;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    t->state<ParametrosCobro>().CajonTipo = QStringLiteral("2");
+    int filas = 0;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.aviso);
+        test::MaquinaFalsa maquina(t.folder().file(QStringLiteral("cash")), t.folder().file(QStringLiteral("cash/result")));
+        maquina.responde(u'I', QStringLiteral(".OK"), caso.circulante);
+        maquina.responde(u'P', QString::fromLatin1(caso.pago));
+        FrmCaja caja(t.app());
+        caja.show();
+        caja.OptRecibo_Click();
+        caja.TxtObserva->setText(QStringLiteral("banco"));
+        caja.OpTipo_Click(0);
+        teclado(QStringLiteral("20"));
+        QString pregunta;
+        aviso(&pregunta);  // "¿Es correcto retirar ...?" answered yes
+        QString texto;
+        if (*caso.aviso)
+            aviso(&texto);
+        eligeTipo(caja, QStringLiteral("Pago a proveedor"));
+        EXPECT_TRUE(pregunta.startsWith(QStringLiteral("¿Es correcto retirar 20,00")));
+        EXPECT_EQ(texto, QString::fromUtf8(caso.aviso));
+        if (caso.grabado) {
+            EXPECT_EQ(caja.ImporteCajonOperacion, QStringLiteral("20,00"));
+            for (int i = 0; i < 100 && caja.isVisible(); ++i)
+                QTest::qWait(20);
+            EXPECT_FALSE(caja.isVisible());
+            ++filas;
+        } else {
+            EXPECT_TRUE(caja.Command2->isVisible());
+            EXPECT_FALSE(caja.Timer1->isActive());
+        }
+        EXPECT_EQ(movimientos().size(), filas);
+    }
+    EXPECT_EQ(movimientos().value(0), QStringLiteral("PAGO_PROV 1 20 S ANA-banco z0"));
+}
+
 class ReciboMovCajaTest : public FrmCajaTest
 {
 };
@@ -398,6 +452,26 @@ TEST_P(ReciboMovCajaTest, APortThatCannotBeOpenedIsReportedToTheCaller)
                                      t.folder().file(QStringLiteral("no/existe/puerto")));
     EXPECT_ANY_THROW(ImprimeReciboMovimiento(t.app(), {QStringLiteral("5"), QStringLiteral("Salida de dinero de Caja"),
                                                        QStringLiteral("Comision"), QString(), QStringLiteral("1")}));
+}
+
+TEST_P(ReciboMovCajaTest, AnyOtherNameDrawsAPageOnTheCurrentPrinterWhenNoneIsInstalledByIt)
+{
+    // "lpt1" in small letters is no port: it is looked up as a page printer.
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("lpt1");
+    const QString pdf = t.folder().file(QStringLiteral("recibo.pdf"));
+    QString usada;
+    auto &sistema = t->state<ImpresorasSistema>();
+    sistema.ImpresoraActual = QStringLiteral("ACTUAL");
+    sistema.EstaInstalada = [](const QString &) { return false; };
+    sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        usada = nombre;
+        return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+    };
+    ImprimeReciboMovimiento(t.app(), {QStringLiteral("5"), QStringLiteral("Salida de dinero de Caja"),
+                                      QStringLiteral("Comision"), QStringLiteral("Sin Observaciones"), QStringLiteral("1")});
+    EXPECT_EQ(usada, QStringLiteral("ACTUAL"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(impreso().isEmpty());
 }
 
 TPV_ENGINE_TEST_SUITE(FrmCajaTest);

@@ -7,7 +7,8 @@
 // and its office copy drawn on a page printer, the course of a sent line
 // changed with its slip to the kitchen,
 // the pre-ticket of the table on the receipt printer, two settled sales, the X report and the Z closing from the closing key,
-// money taken out of the till from the closing key with its receipt,
+// money taken out of the till from the closing key with its receipt and
+// the till's listing, the count of the money left in the till at the Z,
 // the table paid in cash with change on the payment screen, a quick cash
 // sale, an invoice to a customer chosen on the payment screen, an offer
 // applied at a quick cash sale, a sale paid with two methods, a quantity typed before "X", a scanned barcode, a scale label, the
@@ -27,6 +28,7 @@
 #include "backoffice/frm_buscar.h"
 #include "backoffice/listados.h"
 #include "closing/frm_caja.h"
+#include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/controles_cierre.h"
 #include "closing/frm_x.h"
@@ -649,6 +651,14 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  auto &z = static_cast<FrmZeta &>(d);
                  EXPECT_EQ(z.LblNZeta->text(), QStringLiteral("Cierre Caja Numero 1"));
                  EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("20,50"));
+                 // The money to leave in the till is counted on a screen of its
+                 // own; cancelled, it leaves the closing as it was.
+                 dialogos->expect(QStringLiteral("FrmCuadreDejaCaja"), [](QDialog &cuenta) {
+                     auto &c = static_cast<FrmCuadreDejaCaja &>(cuenta);
+                     EXPECT_EQ(c.Label2->text(), QStringLiteral("Dinero a dejar en caja"));
+                     c.Command2->click();
+                 });
+                 z.MshTotalCaja_Click();
                  // The sales of the balance open their detail list.
                  z.TotalVentas_Click(2);
                  EXPECT_TRUE(z.List2->findItems(QStringLiteral("TOTAL"), Qt::MatchStartsWith).size() == 1);
