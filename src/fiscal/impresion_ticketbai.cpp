@@ -3,9 +3,15 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
+#include "core/registro_diario.h"
+#include "fiscal/programa_firma.h"
+#include "platform/wait.h"
 #include "platform/statement_registry.h"
 #include "state/estado_facturacion_certificada.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -87,6 +93,68 @@ int PartirHuellaTbaiTexto(QString &linea1, QString &linea2, const QString &huell
         return 2;
     }
     return resultado;
+}
+
+bool LeeHuellaTicketBai(App &app, const QString &documento)
+{
+    auto &fc = app.state<EstadoFacturacionCertificada>();
+    fc.TicketBaiId.clear();
+    fc.TicketBaiQr.clear();
+    const QString texto = DameUrlHuellaDocumento(app, documento);
+    const qsizetype corte = texto.indexOf(u'#');
+    if (corte < 0 || texto.mid(corte + 1).trimmed().isEmpty())
+        return false;
+    fc.TicketBaiQr = texto.left(corte);
+    fc.TicketBaiId = texto.mid(corte + 1).section(u'#', 0, 0);
+    return true;
+}
+
+QString generaDAtosFicheroQrTBAI(App &app, const QString &documento)
+{
+    if (!LeeHuellaTicketBai(app, documento)) {
+        EscribeLog(app, QStringLiteral("Generar datos Fichero qr tbai ") + QStringLiteral("El doc ") + documento
+                            + QStringLiteral(" no tiene huella"));
+        return {};
+    }
+    const auto &fc = app.state<EstadoFacturacionCertificada>();
+    EscribeLog(app, QStringLiteral("Entramos generaDAtosFicheroQr TBAI"));
+    EscribeLog(app, QStringLiteral("HUELLA ") + fc.TicketBaiId);
+    EscribeLog(app, QStringLiteral("URL    ") + fc.TicketBaiQr);
+    const QString carpeta = app.folder().file(QStringLiteral("qr/tbai"));
+    if (!QFileInfo(carpeta).isDir())
+        return {};
+    const QDir tbai(carpeta);
+    const QString vigilada = tbai.filePath(QStringLiteral("qr"));
+    const QString imagen = tbai.filePath(QStringLiteral("qr/qr.bmp"));
+    const QString previo = tbai.filePath(QStringLiteral("doc.qr"));
+    const QString datos = tbai.filePath(QStringLiteral("qr/doc.qr"));
+    auto falla = [&](const QString &texto) {
+        EscribeLog(app, QStringLiteral("Generar datos Fichero qr tbai ") + texto);
+        return QString();
+    };
+    if (!QDir().mkpath(vigilada))
+        return falla(QStringLiteral("No se puede crear ") + vigilada);
+    if (QFileInfo::exists(imagen) && !QFile::remove(imagen))
+        return falla(QStringLiteral("No se puede borrar ") + imagen);
+    QFile::remove(previo);
+    {
+        QFile f(previo);
+        const QByteArray linea = (QStringLiteral("12345#") + fc.TicketBaiQr + QStringLiteral("\r\n")).toLatin1();
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(linea) != linea.size()) {
+            EscribeLog(app, QStringLiteral("Fallo al genera fichero QR"));
+            return falla(f.errorString());
+        }
+    }
+    QFile::remove(datos);
+    if (!QFile::rename(previo, datos)) {
+        QFile::remove(previo);
+        return falla(QStringLiteral("No se puede mover ") + previo);
+    }
+    const auto r = platform::waitUntil([&] { return QFileInfo::exists(imagen); }, fc.EsperaQrTbaiMs, 10);
+    if (r != platform::WaitResult::Done)
+        return {};
+    EscribeLog(app, QStringLiteral("Salimos y generamos el QR tbai"));
+    return imagen;
 }
 
 } // namespace tpv

@@ -25,4 +25,21 @@ int PartirHuellaTbaiImpresora(QString &linea1, QString &linea2, QString &huella,
 // second line, each led by "-". Returns 0 (no pieces), 1 or 2.
 int PartirHuellaTbaiTexto(QString &linea1, QString &linea2, const QString &huella, int maximo);
 
+// The TicketBAI identifier and verification address that the signing
+// program stored for a document, into TicketBaiId and TicketBaiQr of
+// EstadoFacturacionCertificada; both empty (and false) while the document
+// has no identifier.
+bool LeeHuellaTicketBai(App &app, const QString &documento);
+
+// LeeHuellaTicketBai, then the QR picture of the verification address from
+// the QR generator companion program, which is installed when the program
+// folder holds "qr/tbai": the last picture "qr/tbai/qr/qr.bmp" is removed,
+// the data line "12345#" + address is written into "qr/tbai/doc.qr" and
+// moved into the watched folder "qr/tbai/qr" (so the generator never reads
+// half a file), and the picture is waited for (EsperaQrTbaiMs). Returns the
+// picture made for this document, or empty: no identifier, no generator,
+// no picture in time, or a failure (logged with "Generar datos Fichero qr
+// tbai").
+QString generaDAtosFicheroQrTBAI(App &app, const QString &documento);
+
 } // namespace tpv

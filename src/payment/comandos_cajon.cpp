@@ -88,28 +88,36 @@ int pausaPolling(App &app) { return std::max(1, app.state<AjustesCajonAutomatico
 
 QString textoNumeroComandosCajon(double v) { return fmt::formatNumber(v, QString()); }
 
-// The commands of one line "1" that wait and move their answer into seg_CAJON.
+// The common tail of the commands that wait without a limit of their own:
+// waits for the answer; on ".OK" takes its result from `alOk`; with
+// `archiva` keeps a copy of the answer (".OK" or ".KO") in seg_CAJON; an
+// abandoned wait removes the command. -1 unless the answer was ".OK".
+double esperaYArchivaCajon(App &app, const Rutas &r, const std::function<double(const Rutas &)> &alOk, bool archiva)
+{
+    const Respuesta res = esperaComandosCajon(app, r, pausaPolling(app), -1, false, false);
+    double resultado = -1;
+    const QString carpeta = CarpetaRespuestaCajon(app);
+    if (res == Respuesta::Ok) {
+        resultado = alOk(r);
+        if (archiva)
+            GuardaCopiaCajon(app, r.nombreOk, carpeta);
+    } else if (res == Respuesta::Ko) {
+        if (archiva)
+            GuardaCopiaCajon(app, r.nombreKo, carpeta);
+    } else {
+        BorraFicheroCajon(r.comando);
+    }
+    PonPunteroNormal();
+    return resultado;
+}
+
+// The commands of one line that wait and may keep their answer in seg_CAJON.
 double conEspera(App &app, const QString &letra, const QString &clave, const QString &linea,
                  const std::function<double(const Rutas &)> &alOk, bool archiva)
 {
     try {
         EscribeComandoCajon(app, letra, clave, {linea});
-        const Rutas r = rutas(app, letra, clave);
-        const Respuesta res = esperaComandosCajon(app, r, pausaPolling(app), -1, false, false);
-        double resultado = -1;
-        const QString carpeta = CarpetaRespuestaCajon(app);
-        if (res == Respuesta::Ok) {
-            resultado = alOk(r);
-            if (archiva)
-                GuardaCopiaCajon(app, r.nombreOk, carpeta);
-        } else if (res == Respuesta::Ko) {
-            if (archiva)
-                GuardaCopiaCajon(app, r.nombreKo, carpeta);
-        } else {
-            BorraFicheroCajon(r.comando);
-        }
-        PonPunteroNormal();
-        return resultado;
+        return esperaYArchivaCajon(app, rutas(app, letra, clave), alOk, archiva);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Comando cajon ") + letra + clave + u' ' + TextoError(e));
         PonPunteroNormal();
@@ -268,20 +276,7 @@ double DispensaImporteCajon(App &app, const QString &clave, const QString &centi
 {
     try {
         EscribeComandoCajon(app, QStringLiteral("P"), clave, {centimos, QStringLiteral("1")});
-        const Rutas r = rutas(app, QStringLiteral("P"), clave);
-        const Respuesta res = esperaComandosCajon(app, r, pausaPolling(app), -1, false, false);
-        const QString carpeta = CarpetaRespuestaCajon(app);
-        double resultado = -1;
-        if (res == Respuesta::Ok) {
-            GuardaCopiaCajon(app, r.nombreOk, carpeta);
-            resultado = 1;
-        } else if (res == Respuesta::Ko) {
-            GuardaCopiaCajon(app, r.nombreKo, carpeta);
-        } else {
-            BorraFicheroCajon(r.comando);
-        }
-        PonPunteroNormal();
-        return resultado;
+        return esperaYArchivaCajon(app, rutas(app, QStringLiteral("P"), clave), [](const Rutas &) { return 1.0; }, true);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DispensaImporteCajon ") + TextoError(e));
         PonPunteroNormal();

@@ -161,6 +161,18 @@ Builder &Builder::storedLogo(int number)
     return bytes({FS, 'p', std::clamp(number, 0, 255), 0});
 }
 
+Builder &Builder::qr(const QByteArray &data, int module)
+{
+    const QByteArray datos = data.left(7089);
+    const int largo = int(datos.size()) + 3;
+    bytes({GS, '(', 'k', 4, 0, '1', 'A', '2', 0});                    // model 2
+    bytes({GS, '(', 'k', 3, 0, '1', 'C', std::clamp(module, 1, 16)});  // module size
+    bytes({GS, '(', 'k', 3, 0, '1', 'E', '1'});                        // error correction M
+    bytes({GS, '(', 'k', largo & 0xFF, (largo >> 8) & 0xFF, '1', 'P', '0'});
+    m_data += datos;
+    return bytes({GS, '(', 'k', 3, 0, '1', 'Q', '0'});                 // print
+}
+
 Builder &Builder::bytes(std::initializer_list<int> values)
 {
     for (const int v : values)

@@ -63,6 +63,10 @@ public:
     Builder &partialCut();                        // GS V 1
     Builder &pulse(int pin, int onTime, int offTime);  // ESC p m t1 t2 (times in 2 ms units)
     Builder &storedLogo(int number);              // FS p n 0, a logo kept in the printer
+    // A QR code the printer makes of `data` (at most 7089 bytes; longer
+    // data is cut): model 2, error correction M, modules of `module` dots
+    // (1 to 16), the data stored and printed (GS ( k).
+    Builder &qr(const QByteArray &data, int module);
     Builder &bytes(std::initializer_list<int> values);  // raw bytes 0 to 255
     Builder &raw(const QByteArray &bytes);
 

@@ -5,6 +5,7 @@
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
 #include "printing/documento_impreso.h"
+#include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
 #include "printing/texto_impresora.h"
 
@@ -16,6 +17,7 @@
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "core/registro_diario.h"
+#include "fiscal/impresion_ticketbai.h"
 #include "platform/vb_format.h"
 #include "sales/lineas_impresion.h"
 #include "sales/totales_iva.h"
@@ -29,7 +31,10 @@
 #include "state/parametros_documentos.h"
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
+#include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
+
+#include <algorithm>
 
 namespace tpv {
 
@@ -65,6 +70,44 @@ void textoDefinidoPuerto(ReciboPuerto &r, const DefinicionTicket &d)
         r.linea(ConvierteAcentos(d.Texto));
 }
 
+// The printer's own QR of a TicketBAI verification address, at the
+// position of the QR setting (0 left, 1 centred, 2 right) and about its
+// size in centimetres (3 to 4) for the usual length of the address.
+QString qrTicketBaiPuerto(App &app, const QString &direccion)
+{
+    const auto &dimension = app.state<EstadoFacturacionCertificada>().DimensionQrTicketBai;
+    const int posicion = dimension.value(0).trimmed().toInt();
+    const double cm = std::clamp(fmt::parseNumber(dimension.value(1)).value_or(3), 3.0, 4.0);
+    escpos::Builder b;
+    b.align(posicion == 1 ? escpos::Align::Center : posicion == 2 ? escpos::Align::Right : escpos::Align::Left);
+    // An address of about a hundred characters makes a code of 49 modules;
+    // the printers print 8 dots a millimetre.
+    b.qr(escpos::ansi(direccion), qRound(cm * 80 / 49));
+    b.align(escpos::Align::Left);
+    return QString::fromLatin1(b.data());
+}
+
+void huellaTicketBaiPuerto(App &app, ReciboPuerto &r)
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const bool firmado = LeeHuellaTicketBai(app, doc.CodigoDocumento);
+    auto &fc = app.state<EstadoFacturacionCertificada>();
+    doc.TicketBaiId = fc.TicketBaiId;
+    doc.TicketBaiQr = fc.TicketBaiQr;
+    if (!firmado)
+        return;
+    if (PartirHuellaTbaiTexto(fc.TicketBaiIdLinea1, fc.TicketBaiIdLinea2, fc.TicketBaiId, 42) > 1) {
+        r.linea(fc.TicketBaiIdLinea1);
+        r.linea(fc.TicketBaiIdLinea2);
+    } else {
+        r.linea(fc.TicketBaiId);
+    }
+    if (!fc.TicketBaiQr.isEmpty()) {
+        r.sinFin(qrTicketBaiPuerto(app, fc.TicketBaiQr));
+        r.linea();
+    }
+}
+
 } // namespace
 
 void AbreCajonParaCobro(App &app)
@@ -93,10 +136,13 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
     auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     const auto &tiposIva = app.state<CatalogoCobros>().ListaTiposIva;
     const double total = app.state<EstadoTotalesVenta>().TotalesVenta.Total;
-    const double descuento = venta.DescuentoActual;
+    // A stored document printed after its sale keeps its own discount and
+    // customer once the sale's are cleared.
+    const double descuento = venta.DescuentoActual != 0 ? venta.DescuentoActual : doc.DescuentoDocumento;
     const QString palabraDescuento =
         descuento > 0 ? QStringLiteral("Dto ") : (descuento < 0 ? QStringLiteral("Spl ") : QString());
-    const bool hayCliente = HayCliente(venta.ClienteActual);
+    const QString codigoCliente = HayCliente(doc.ClienteDocumento) ? doc.ClienteDocumento : venta.ClienteActual;
+    const bool hayCliente = HayCliente(codigoCliente);
     bool clienteImpreso = false;
     double puntos = 0;
 
@@ -125,9 +171,9 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
 
         // 9. Customer block.
         if (hayCliente) {
-            const auto cliente = LeeClienteImpreso(app, venta.ClienteActual);
+            const auto cliente = LeeClienteImpreso(app, codigoCliente);
             if (!cliente)
-                throw std::runtime_error(QStringLiteral("No existe el cliente %1").arg(venta.ClienteActual).toStdString());
+                throw std::runtime_error(QStringLiteral("No existe el cliente %1").arg(codigoCliente).toStdString());
             clienteImpreso = true;
             r.linea(reglaPuerto());
             r.linea(modoPuerto(8) + ConvierteAcentos(cliente->Nombre) + modoPuerto(0));
@@ -378,6 +424,13 @@ QString TextoReciboPuerto(App &app, bool preciosConIva, bool esPreticket)
                 r.linea(u' ' + ConvierteAcentos(clave));
             }
         }
+
+        // A signed certified document: its TicketBAI identifier (cut
+        // between its pieces when it does not fit the line) and the QR of
+        // its verification address, which the printer makes.
+        if (!esPreticket && app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+            && !doc.CodigoDocumento.isEmpty())
+            huellaTicketBaiPuerto(app, r);
 
         // 17. The feed; the cut goes with the output.
         for (int k = 0; k < app.state<AjustesImpresion>().LineasFinTicket; ++k)

@@ -23,7 +23,9 @@ class App;
 // does not take the bytes is reported to the user ("Fallo al Imprimir ," +
 // CR + the reason) and in the day log; the result is then false. Writes
 // the time after the date of this print only; "P" lines without amount
-// become "O" in LineasImprimir.
+// become "O" in LineasImprimir. The customer and the discount are the
+// document's (ClienteDocumento, DescuentoDocumento) once the sale's own are
+// cleared, as they are when a stored document prints after its sale.
 bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto = {});
 
 // The cash drawer before a paid receipt, by the sale's payment method:

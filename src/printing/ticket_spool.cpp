@@ -28,6 +28,9 @@
 #include "sales/lineas_impresion.h"
 #include "sales/totales_iva.h"
 #include "services/qr_recibo.h"
+#include "fiscal/impresion_ticketbai.h"
+#include "printing/qr_ticketbai.h"
+#include "state/estado_facturacion_certificada.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -564,8 +567,32 @@ void TicketSpool::pie()
         for (const DefinicionTicket &d : tt.LineasPreticket)
             w.fila(d);
 
-    // End of the job: the receipt QR when its picture came, else feed and cut.
+    // A signed certified document: its TicketBAI identifier, cut between
+    // its pieces when it does not fit the line, then its QR picture as a job
+    // of its own on the same printer, which ends the receipt.
     doc.SinValorar = false;
+    if (!esPreticket && app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+        && !doc.CodigoDocumento.isEmpty()) {
+        const QString imagen = generaDAtosFicheroQrTBAI(app, doc.CodigoDocumento);
+        auto &fc = app.state<EstadoFacturacionCertificada>();
+        doc.TicketBaiId = fc.TicketBaiId;
+        doc.TicketBaiQr = fc.TicketBaiQr;
+        if (!fc.TicketBaiId.isEmpty()) {
+            if (PartirHuellaTbaiTexto(fc.TicketBaiIdLinea1, fc.TicketBaiIdLinea2, fc.TicketBaiId, w.ancho()) > 1) {
+                w.plana(fc.TicketBaiIdLinea1);
+                w.plana(fc.TicketBaiIdLinea2);
+            } else {
+                w.plana(fc.TicketBaiId);
+            }
+            if (!imagen.isEmpty() && QFile::exists(imagen)) {
+                ClosePrinter(app);
+                ImprimeQrTicketBai(app, impresora, imagen);
+                return;
+            }
+        }
+    }
+
+    // End of the job: the receipt QR when its picture came, else feed and cut.
     if (tipo != u"A" && doc.ImporteDocumento > 0) {
         const QString imagen = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
                                                     DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);

@@ -54,9 +54,20 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
     doc.ImporteDocumento = RedondeaDosDecimales(totales.Total - totales.CuotaRecargo);
     const double total = totales.Total;
 
-    // The receipt QR made for this document (none for a delivery note).
+    // The receipt QR made for this document (none for a delivery note);
+    // under certified invoicing the TicketBAI identifier and QR of the
+    // signed document instead.
     QString qr;
-    if (!albaran && doc.ImporteDocumento > 0)
+    if (certificada && !esPreticket) {
+        const QString codigo = doc.CodigoDocumento.isEmpty() ? doc.CodigoDocumentoOrigen : doc.CodigoDocumento;
+        doc.TicketBaiId.clear();
+        doc.TicketBaiQr.clear();
+        if (!codigo.isEmpty()) {
+            qr = generaDAtosFicheroQrTBAI(app, codigo);
+            doc.TicketBaiId = app.state<EstadoFacturacionCertificada>().TicketBaiId;
+            doc.TicketBaiQr = app.state<EstadoFacturacionCertificada>().TicketBaiQr;
+        }
+    } else if (!albaran && doc.ImporteDocumento > 0)
         qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
                                   DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
 

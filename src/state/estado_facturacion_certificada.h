@@ -29,6 +29,8 @@ struct EstadoFacturacionCertificada {
     QString TicketBaiQr;
     QString TicketBaiIdLinea1;
     QString TicketBaiIdLinea2;
+    // How long a print waits for the QR generator's picture.
+    int EsperaQrTbaiMs = 8000;
 };
 
 } // namespace tpv

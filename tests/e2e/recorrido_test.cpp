@@ -51,6 +51,11 @@
 #include "state/ajustes_cocina.h"
 #include "core/mensajes.h"
 #include "core/formato.h"
+#include "fiscal/encriptado.h"
+#include "fiscal/programa_firma.h"
+#include "support/firma_falsa.h"
+#include "fiscal/ticketbai.h"
+#include "state/estado_facturacion_certificada.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_dos_cobros.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -97,6 +102,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QFileInfo>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -820,6 +827,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                                                 QStringLiteral("COM1"), impresora);
              app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
              const QString total = ventas().LblTotal->text();
+             const qsizetype impresoAntes = ticketImpreso().size();
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
                  auto &cobrar = static_cast<FrmCobrar &>(d);
                  EXPECT_EQ(cobrar.Label1->caption(), total);
@@ -837,9 +845,14 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                               .session()
                               .query(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa})
                               .yes(QStringLiteral("MesaAbierta")));
-             const QByteArray ticket = ticketImpreso();
-             EXPECT_TRUE(ticket.contains("Ticket A-1")) << ticket.toStdString();
-             EXPECT_TRUE(ticket.contains("50,00"));
+             // The whole port receipt of the stored ticket: title, total,
+             // paid and change.
+             const QByteArray ticket = ticketImpreso().mid(impresoAntes);
+             EXPECT_TRUE(ticket.contains(" Ticket:1 ")) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains(QByteArray("Pagado     ") + QByteArray("50,00").rightJustified(8))) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains(QByteArray("Devoluci\xa2n ") + FormateaDosDecimales(RedondeaDosDecimales(50 - fmt::parseNumber(total).value_or(0))).rightJustified(8).toLatin1()))
+                 << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains(total.toLatin1()));
              EXPECT_TRUE(ventas().FpbTotal->isVisible());
              EXPECT_NE(app->state<EstadoVenta>().MesaActual, QString());
          }},
@@ -1164,6 +1177,44 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QByteArray texto = correo.readAll();
              EXPECT_TRUE(texto.contains("Cuadre de la Caja TPV1")) << texto.toStdString();
              EXPECT_TRUE(texto.contains("Cierre Caja Numero 2"));
+         }},
+        {"una venta con facturación certificada firmada e impresa con su identificador TicketBAI y su QR",
+         [&] {
+             auto &c = app->state<DataEnvironment>().Connection1().session();
+             const QString clave = QStringLiteral("tulvek3618");
+             c.execute(QStringLiteral("INSERT INTO FCertificada (Territorio, Cif, NombreComercial) VALUES ('Bizkaia', ?, ?)"),
+                       {EncriptaTexto(QStringLiteral("B12345674"), clave), EncriptaTexto(QStringLiteral("Bar Uno"), clave)});
+             auto &sw = app->state<ConfiguracionSoftwareTicketBai>();
+             sw.LicenciaBizkaia = QStringLiteral("TBAIBI00000000000001");
+             sw.NifDesarrollador = QStringLiteral("A39200019");
+             sw.NombreSoftware = QStringLiteral("tpv");
+             app->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+             QDir().mkpath(carpeta.filePath(QStringLiteral("fcertificada")));
+             LeerRutaFCertificada(*app);
+             auto &esperaFirma = app->state<EsperaFirma>();
+             esperaFirma.PausaFirmaMs = 20;
+             esperaFirma.PasadasFirma = 50;
+             esperaFirma.PausaReinicioMs = 0;
+             test::FirmaTicketBaiFalsa firma(*app, c);
+             firma.arranca();
+             eligeEnPlano(mesa);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const qsizetype antes = documentos().size();
+             const qsizetype impresoAntes = ticketImpreso().size();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 pulsa(cobrar.fpBilletes[3]);  // 50
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             firma.para();
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             const QString codigo = docs.last().section(u' ', 0, 0);
+             const QByteArray recibo = ticketImpreso().mid(impresoAntes);
+             EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(codigo).toLatin1() + "\r\n")) << recibo.toStdString();
+             EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::direccion(codigo).toLatin1()));
+             app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
          }},
         {"un pedido para llevar en la mesa de pedidos: a la cocina, aparcado, y la pantalla en la mesa por defecto",
          [&] {

@@ -181,13 +181,22 @@ TEST_P(CajonTest, CancellingAPaymentTheMachineNeverTookWithdrawsItsCommand)
 TEST_P(CajonTest, CancellingAPaymentTheMachineTookKeepsWaitingForItsAnswer)
 {
     maquina->responde(u'V', QString());  // takes the command, answers later
+    // The operator cancels once the machine has taken the command; its
+    // answer comes after the cancellation was turned down.
     esperaPago([this](FrmMensajeCajonEspera &e) {
-        QTimer::singleShot(30, &e, [&e] { e.Command2_Click(); });
-        QTimer::singleShot(200, &e, [this] { t.folder().write(QStringLiteral("cash/result/VTA11.OK"), "#800#0#0#0\r\n"); });
+        auto *vigia = new QTimer(&e);
+        QObject::connect(vigia, &QTimer::timeout, &e, [this, vigia, &e] {
+            if (maquina->tomados.isEmpty())
+                return;
+            vigia->stop();
+            e.Command2_Click();
+        });
+        vigia->start(5);
     });
     mensaje(QStringLiteral("Fallo la conexión con el cajón automatico. \r¿Cancelar la operación?"), true);
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cobro correcto, no es necesario cancelar"));
+        t.folder().write(QStringLiteral("cash/result/VTA11.OK"), "#800#0#0#0\r\n");
         d.accept();
     });
     EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA11")));

@@ -20,8 +20,17 @@
 #include "state/parametros_documentos.h"
 #include "support/golden.h"
 
+#include "sales/tickets_anulacion.h"
+#include "state/estado_facturacion_certificada.h"
+
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tpv {
 namespace {
@@ -175,40 +184,53 @@ protected:
         p.t.connectMain(connectionString());
     }
 
+    // Stores ticket TA9 of 11,00 (two BRAVAS at 10 % VAT), paid in cash
+    // unless `pago` changes the header; returns the header.
+    CabeceraVenta guardaTicket(const std::function<void(CabeceraVenta &)> &pago = {})
+    {
+        App &a = p.app();
+        CabeceraVenta c;
+        c.Anio = QStringLiteral("24");
+        c.Documento = QStringLiteral("TA0000000000009");
+        c.Fecha = QDate(2024, 3, 5);
+        c.Hora = QTime(21, 15);
+        c.FormaPago = QStringLiteral("CON");
+        c.Importe = 11;
+        c.Mesa = QStringLiteral("5");
+        c.Numero = QStringLiteral("9");
+        c.Serie = QStringLiteral("A");
+        c.Tipo = QStringLiteral("T");
+        c.Caja = QStringLiteral("1");
+        if (pago)
+            pago(c);
+        GrabaCabeceraVentaSinZeta(a, c);
+        LineaVenta v;
+        v.Documento = c.Documento;
+        v.Linea = 1;
+        v.Cantidad = 2;
+        v.CodigoArticulo = QStringLiteral("0303");
+        v.Descripcion = QStringLiteral("BRAVAS");
+        v.Numerico = 11;
+        v.PUnitario = 5.5;
+        v.IvaArticulo = 10;
+        v.Caja = QStringLiteral("1");
+        GrabaLineaVentaSinZeta(a, v);
+        return c;
+    }
+
     test::ImpresoraPrueba p;
 };
 
 TEST_P(DocumentoGuardadoSpoolTest, ATwoMethodSalePrintsBothMethodsAndItsBreakdown)
 {
     App &a = p.app();
-    CabeceraVenta c;
-    c.Anio = QStringLiteral("24");
-    c.Documento = QStringLiteral("TA0000000000009");
-    c.Fecha = QDate(2024, 3, 5);
-    c.Hora = QTime(21, 15);
-    c.FormaPago = QStringLiteral("XXX");
-    c.FormaPago1 = QStringLiteral("CON");
-    c.FormaPago2 = QStringLiteral("TAR");
-    c.Importe1 = 5;
-    c.Importe2 = 6;
-    c.Importe = 11;
-    c.Mesa = QStringLiteral("5");
-    c.Numero = QStringLiteral("9");
-    c.Serie = QStringLiteral("A");
-    c.Tipo = QStringLiteral("T");
-    c.Caja = QStringLiteral("1");
-    GrabaCabeceraVentaSinZeta(a, c);
-    LineaVenta v;
-    v.Documento = c.Documento;
-    v.Linea = 1;
-    v.Cantidad = 2;
-    v.CodigoArticulo = QStringLiteral("0303");
-    v.Descripcion = QStringLiteral("BRAVAS");
-    v.Numerico = 11;
-    v.PUnitario = 5.5;
-    v.IvaArticulo = 10;
-    v.Caja = QStringLiteral("1");
-    GrabaLineaVentaSinZeta(a, v);
+    const CabeceraVenta c = guardaTicket([](CabeceraVenta &c) {
+        c.FormaPago = QStringLiteral("XXX");
+        c.FormaPago1 = QStringLiteral("CON");
+        c.FormaPago2 = QStringLiteral("TAR");
+        c.Importe1 = 5;
+        c.Importe2 = 6;
+    });
     a.state<CatalogoCobros>().ListaFormasPago = {FormaPagoLista{}, FormaPagoLista{QStringLiteral("CON"), QStringLiteral("CONTADO")},
                                                 FormaPagoLista{QStringLiteral("TAR"), QStringLiteral("TARJETA")}};
     a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
@@ -224,6 +246,55 @@ TEST_P(DocumentoGuardadoSpoolTest, ATwoMethodSalePrintsBothMethodsAndItsBreakdow
     EXPECT_TRUE(job.contains("CONTADO                5,00\r\nTARJETA                6,00\r\n\r\n")) << job.constData();
     EXPECT_TRUE(job.contains("Base           10,00\r\nIVA 10%         1,00\r\n")) << job.constData();
     EXPECT_TRUE(job.contains("Ticket: A/9")) << job.constData();
+}
+
+// Under certified invoicing the signed document ends with its TicketBAI
+// identifier; with the generator's QR picture, the raw job closes there
+// and the picture prints as a job of its own on the page printer.
+TEST_P(DocumentoGuardadoSpoolTest, ASignedDocumentEndsWithItsIdentifierAndQr)
+{
+    App &a = p.app();
+    const CabeceraVenta c = guardaTicket();
+    a.state<CatalogoCobros>().ListaTiposIva = {GrupoIva{}, GrupoIva{10, QStringLiteral("REDUCIDO")}};
+    const QString huella = QStringLiteral("TBAI-B12345674-050324-ABCDEFGHIJKLM-123");
+    db().execute(QStringLiteral("INSERT INTO FCertificadaDocumento (Doc, Huella, Url) VALUES (?, ?, 'https://qr.example/?id=9')"),
+                 {c.Documento, huella});
+    a.state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    a.state<EstadoFacturacionCertificada>().EsperaQrTbaiMs = 3000;
+    a.state<AjustesImpresion>().LineasFinTicket = 2;
+    ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+
+    // No QR generator: the identifier, then the feed and the cut.
+    const QByteArray sinQr = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QString()); });
+    const qsizetype id = sinQr.indexOf(huella.toLatin1() + "\r\n");
+    ASSERT_GE(id, 0) << sinQr.constData();
+    EXPECT_GT(sinQr.size(), id + huella.size() + 2 + 4) << "feed and cut follow";
+
+    // The generator makes the picture: the raw job ends with the identifier.
+    ASSERT_TRUE(QDir().mkpath(p.t.folder().file(QStringLiteral("qr/tbai/qr"))));
+    const QString imagen = p.t.folder().file(QStringLiteral("qr/tbai/qr/qr.bmp"));
+    QTimer generador;
+    QObject::connect(&generador, &QTimer::timeout, [&] {
+        if (p.t.folder().exists(QStringLiteral("qr/tbai/qr/doc.qr")) && !QFile::exists(imagen)) {
+            QImage qr(21, 21, QImage::Format_Mono);
+            qr.fill(0);
+            qr.save(imagen, "BMP");
+        }
+    });
+    generador.start(5);
+    const QString pdf = p.t.folder().file(QStringLiteral("qr.pdf"));
+    QString pedida;
+    a.state<ImpresorasSistema>().Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+        pedida = nombre;
+        return salida.beginPdf(pdf, QStringLiteral("QR"));
+    };
+    ASSERT_TRUE(PreparaDocumentoGuardado(a, c.Documento, true));
+    const QByteArray conQr = p.trabajoSpool([](App &app) { ImprimeTicketSpool(app, true, false, QStringLiteral("TICKET BARRA")); });
+    EXPECT_TRUE(conQr.endsWith(huella.toLatin1() + "\r\n")) << conQr.constData();
+    EXPECT_EQ(pedida, QStringLiteral("TICKET BARRA"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_FALSE(QFile::exists(imagen)) << "a printed picture is removed";
+    EXPECT_EQ(a.state<DocumentoImpreso>().TicketBaiId, huella);
 }
 
 TPV_ENGINE_TEST_SUITE(DocumentoGuardadoSpoolTest);

@@ -62,8 +62,14 @@
 #include <QTableWidget>
 #include <QLabel>
 
+#include "core/operadores.h"
+#include "printing/esc_pos.h"
 #include "sales/impresoras_cocina.h"
+#include "startup/mesas_lugares_zonas.h"
 #include "state/parametros_cocina.h"
+#include "support/firma_falsa.h"
+#include "support/golden.h"
+
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -180,7 +186,7 @@ TEST_P(CierreVentaScreen, QuickCashStoresTheTicketAndClosesTheTable)
     EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
     // The receipt went to the printer and the total button shows the sale.
     const QByteArray bytes = impreso();
-    EXPECT_TRUE(bytes.contains("Ticket A-1"));
+    EXPECT_TRUE(bytes.contains(" Ticket:1 "));
     EXPECT_TRUE(bytes.contains("TOTAL"));
     EXPECT_TRUE(screen->FpbTotal->isVisible());
     EXPECT_TRUE(screen->LblUltimaVenta->text().startsWith(QStringLiteral("Ult.")));
@@ -233,6 +239,9 @@ TEST_P(CierreVentaScreen, NumbersFollowTheCounterAndAreNeverReused)
 
 TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
 {
+    // the receipt names the table and the waiter
+    CargaMesas(t.app());
+    CargaOperadores(t.app());
     dosLineas();
     const double total = totalMostrado();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
@@ -252,9 +261,12 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("CON"));
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total, 0.001);
     EXPECT_EQ(nordenMesa(), QStringLiteral("0"));
+    // The port printer gets the whole port receipt of the stored document:
+    // header, lines, payment, totals, paid and change, footer and cut.
     const QByteArray bytes = impreso();
-    EXPECT_TRUE(bytes.contains("Entregado"));
+    EXPECT_TRUE(bytes.contains("Pagado"));
     EXPECT_TRUE(bytes.contains("200,00"));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("cobro_ticket_puerto.prn")));
 }
 
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
@@ -857,29 +869,27 @@ TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSign
     EXPECT_TRUE(avisos.last().startsWith(QStringLiteral("No se esta pudiendo firmar los documentos."))) << avisos.join(u'|').toStdString();
     ASSERT_EQ(documentos().recordCount(), 1);
     EXPECT_EQ(pendientes(), 1);
-    EXPECT_FALSE(impreso().contains("Ticket A-1"));
+    EXPECT_FALSE(impreso().contains(" Ticket:1 "));
     EXPECT_TRUE(QFileInfo::exists(r.RutaEntradaFirma + QStringLiteral("/TA0000000000001.xml")));
 
     // A signing program that signs what it finds: the next sale signs the
     // pending one first, then its own, and prints its ticket.
-    QTimer firma;
-    QObject::connect(&firma, &QTimer::timeout, [&] {
-        for (const QFileInfo &f : QDir(r.RutaEntradaFirma).entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
-            const QString doc = f.completeBaseName();
-            QFile::remove(r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
-            QFile::rename(f.filePath(), r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
-            c.execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = ? WHERE Documento = ?"),
-                      {QStringLiteral("FIRMA-") + doc, doc});
-        }
-    });
-    firma.start(10);
+    test::FirmaTicketBaiFalsa firma(t.app(), c);
+    firma.arranca();
     dosLineas();
     screen->FpContado->click();
     t.dialogs().verifyAllShown();
     ASSERT_EQ(documentos().recordCount(), 2);
     EXPECT_EQ(pendientes(), 0);
-    EXPECT_TRUE(impreso().contains("Ticket A-2"));
-    EXPECT_FALSE(impreso().contains("Ticket A-1"));
+    EXPECT_TRUE(impreso().contains(" Ticket:2 "));
+    EXPECT_FALSE(impreso().contains(" Ticket:1 "));
+    // The signed ticket carries its TicketBAI identifier and the QR of its
+    // verification address, which the printer makes.
+    const QByteArray recibo = impreso();
+    const QString segundo = QStringLiteral("TA0000000000002");
+    EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(segundo).toLatin1() + "\r\n")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(escpos::Builder().qr(test::FirmaTicketBaiFalsa::direccion(segundo).toLatin1(), 5).data()));
+    EXPECT_FALSE(recibo.contains(test::FirmaTicketBaiFalsa::huella(QStringLiteral("TA0000000000001")).toLatin1()));
 }
 
 // Offers and customers at payment.
@@ -993,6 +1003,35 @@ TEST_P(CobroClientesScreen, AnInvoiceAsksForItsCustomerAndCarriesTheDiscount)
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total * 0.9, 0.011);
     EXPECT_NEAR(rs.number(QStringLiteral("ImporteDescuento")), total * 0.1, 0.011);
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+}
+
+// The sale's customer and discount are gone once it is stored; the
+// invoice printed on the port after it still carries them, from the
+// stored document.
+TEST_P(CobroClientesScreen, TheInvoiceOnThePortCarriesTheStoredCustomerAndDiscount)
+{
+    CargaMesas(t.app());
+    CargaOperadores(t.app());
+    clienteAna();
+    dosLineas();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.SeleccionaTipoPorLetra(QStringLiteral("F"));
+        eligeAna();
+        cobrar.CmdClientes->click();
+        cobrar.PulsaBillete(1);  // 200
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    const QByteArray bytes = impreso();
+    EXPECT_TRUE(bytes.contains("Ana Cliente"));
+    EXPECT_TRUE(bytes.contains("12345678Z"));
+    EXPECT_TRUE(bytes.contains("Dto 10% "));
+    EXPECT_TRUE(bytes.contains(FormateaDosDecimales(rs.number(QStringLiteral("Importe"))).toLatin1()));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("cobro_factura_puerto.prn")));
 }
 
 TEST_P(CobroClientesScreen, PointsAreStoredWithTheSaleOnly)

@@ -248,11 +248,12 @@ TEST_F(BaseEscritorioTest, UnaRenovacionFallidaSeAnotaYSeAvisa)
     ASSERT_TRUE(c1().isOpen());
     EXPECT_FALSE(t->state<AjustesConexion>().ModoOffline);
 
-    // the report reaches the UI thread through its event loop
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!t->state<EstadoRenovacionEmergencias>().Informada && reloj.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // the report reaches the UI thread through its event loop: once the
+    // renewal's thread has ended, its report waits in the UI thread's queue
+    ASSERT_TRUE(t->state<EstadoRenovacionEmergencias>().Hilo);
+    t->state<EstadoRenovacionEmergencias>().Hilo->wait();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(t->state<EstadoRenovacionEmergencias>().Informada);
 
     ASSERT_EQ(m.textos.size(), 1);
     EXPECT_TRUE(m.textos[0].startsWith(QStringLiteral("No se ha podido renovar la copia de emergencias.") + CR
