@@ -1159,11 +1159,17 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  });
                  z.Cuenta_Click();
                  EXPECT_EQ(FrmZetaCiega::Celda(z.Cuenta), QStringLiteral("100,00"));
+                 esperaMensaje(QStringLiteral("La sesión esta abierta. ¿Desea Cerrar la Sesión?"));
                  esperaMensaje(QStringLiteral("El cierre nº2\r¡Se ha realizado correctamente!"));
                  z.Command1->click();
+                 // The blind closing closed the session: once the menu is
+                 // left the till locks until it is opened again with its
+                 // opening cash.
+                 esperaBloqueoTrasCierre();
              });
              pulsa(ventas().CmdCierre);
              operador = antes;
+             EXPECT_EQ(n("SELECT COUNT(*) AS n FROM MovCaja WHERE Z = 0 AND TMOVIMI = 'INICIACAJA' AND Importe = 40"), 1);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM VentasSinZeta"), 0);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM LineasVentasSinZeta"), 0);
              EXPECT_EQ(n("SELECT COUNT(*) AS n FROM Ventas"), historia + documentos);
