@@ -2,6 +2,7 @@
 
 #include "access/fichaje_salida.h"
 #include "access/frm_apertura_sesion.h"
+#include "access/recibo_inicio_caja.h"
 #include "closing/controles_cierre.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/impresion_x.h"
@@ -437,6 +438,17 @@ bool FrmZetaCiega::CierraCajaCiega(const DatosCierreCiego &datos)
     // What follows the commit: the summary on paper, the report to the
     // outbox and the closing to the CCTV link.
     ImprimeResumen(datos);
+    // The cash carried over starts the next period: its receipt, in every
+    // run of all tills and in a one-till run whose session was already
+    // closed without a cash machine.
+    const bool recibo = datos.TodasCajas
+                        || (datos.CajaSesionCerrada.isEmpty() && !m_app.state<EstadoCajon>().ConCajonAuto);
+    if (recibo && datos.DineroADejar > 0
+        && m_app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("ReciboCaja"), QStringLiteral("SI"))
+               == QLatin1String("SI"))
+        IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
+                    [&] { ImprimeInicioCaja(m_app, datos.DineroADejar, datos.Caja, QString()); });
     if (BuzonEmailActivo(m_app)) {
         auto lineas = IntentaPaso(m_app, QStringLiteral("GeneraResumenCierreCiego "), [&] {
             return QStringList{QString()} + GeneraResumenCierreCiego(m_app, datos, UltimoCierre) + UltimoCierre.Informe;

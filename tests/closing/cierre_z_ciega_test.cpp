@@ -454,6 +454,7 @@ TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)
         d.accept();
     });
     z.Cuenta_Click();
+    z.DineroADejar = 30;  // carried over in every till
     QString pregunta;
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
         pregunta = t->state<EstadoDialogos>().TextoMensaje;
@@ -466,6 +467,8 @@ TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE Z = 1")), 2);
     EXPECT_EQ(impreso().count("Cuadre del Dinero de Todas las Cajas"), 2);
+    // Each till's carried cash starts its next period with a receipt.
+    EXPECT_EQ(impreso().count("INICIO DE CAJA"), 2) << impreso().toStdString();
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("CajasZeta"), {}),
               QStringLiteral("T"));
