@@ -57,10 +57,10 @@ public:
     QTableWidget *MshBilletes;  // label (column 0), pieces (1), face value (2, hidden)
     QTableWidget *MshMonedas;
     QLabel *LblTotal = nullptr;
-    ui::TouchButton *Command1;  // "Aceptar"
-    ui::TouchButton *Command2;  // "Cancelar"
-    ui::TouchButton *command4;  // "Borrar todo"
-    ui::TouchButton *fpBtn1;    // "Imprimir"
+    ui::TouchButton *Command1;  // accepts the count
+    ui::TouchButton *Command2;  // cancels it
+    ui::TouchButton *command4;  // clears every row
+    ui::TouchButton *fpBtn1;    // prints the count
 
     // Sets the pieces of row `fila` (notes first, from 0) and the total.
     void PonCantidad(int fila, const QString &piezas);

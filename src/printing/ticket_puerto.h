@@ -23,9 +23,8 @@ class App;
 // does not take the bytes is reported to the user ("Fallo al Imprimir ," +
 // CR + the reason) and in the day log; the result is then false. Writes
 // the time after the date of this print only; "P" lines without amount
-// become "O" in LineasImprimir. The customer and the discount are the
-// document's (ClienteDocumento, DescuentoDocumento) once the sale's own are
-// cleared, as they are when a stored document prints after its sale.
+// become "O" in LineasImprimir. Without a customer or discount of the sale
+// in progress, those of the stored document print.
 bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QString &puerto = {});
 
 // The cash drawer before a paid receipt, by the sale's payment method:

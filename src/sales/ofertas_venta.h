@@ -73,11 +73,10 @@ bool ofertasclientesvarios(App &app);
 // off.
 bool AplicaOfertasVenta(App &app);
 
-// Fills the sale's amounts from LineasTicket and DescuentoActual: the VAT
-// breakdown and TotalesVenta, TotalACobrar (two decimals), IvaACobrar ("0"
-// when the prices include VAT), ImporteSinIva, the discount fields
-// ImporteDescontado, DescuentoDocumento and ImporteDescuentoDocumento, and
-// PuntosVenta, the loyalty points of the lines.
+// Fills the sale's amounts from the open lines and the current discount:
+// the VAT breakdown, the totals to charge (two decimals; no separate VAT
+// when the prices include it), the amount without VAT, the discounted
+// amounts and the loyalty points of the lines.
 void CalculaTotalesVenta(App &app, bool ivaIncluido);
 
 // Loyalty points of the lines: per line with an amount above 0, the whole
