@@ -28,22 +28,11 @@ namespace tpv {
 
 namespace {
 
-// One slip: a failure the slip did not report itself (a quantity that is
-// not a number) is reported here, and the routing goes on. True when the
-// slip went out.
+// One cancellation slip.
 template<class F>
 bool slip(App &app, F &&imprime)
 {
-    try {
-        return imprime();
-    } catch (const ErrorPrograma &e) {
-        EscribeLog(app, QStringLiteral("err imprimircodinaAnulacion ") + e.descripcion());
-        Aviso(app, e.descripcion());
-    } catch (const db::DbError &e) {
-        EscribeLog(app, QStringLiteral("err imprimircodinaAnulacion ") + e.message());
-        Aviso(app, e.message());
-    }
-    return false;
+    return ImprimeSlipCocina(app, QStringLiteral("err imprimircodinaAnulacion "), std::forward<F>(imprime));
 }
 
 // The drawn kitchen slip on a printer, then its cut and buzzer pulse.
@@ -60,6 +49,30 @@ bool dibujaCocina(App &app, const QString &impresora, const QString &cabecera, Q
 }
 
 } // namespace
+
+bool ImprimeSlipCocina(App &app, const QString &registro, const std::function<bool()> &imprime)
+{
+    try {
+        return imprime();
+    } catch (const ErrorPrograma &e) {
+        EscribeLog(app, registro + e.descripcion());
+        Aviso(app, e.descripcion());
+    } catch (const db::DbError &e) {
+        EscribeLog(app, registro + e.message());
+        Aviso(app, e.message());
+    }
+    return false;
+}
+
+bool EsAvisoDeLinea(const db::Recordset &rs, const QString &grupo, const QString (&calificadores)[5])
+{
+    if (rs.text(QStringLiteral("Grupo")) != grupo)
+        return false;
+    for (int i = 0; i < 5; ++i)
+        if (rs.text(QStringLiteral("Calificador%1").arg(i + 1)).toUpper() != calificadores[i])
+            return false;
+    return true;
+}
 
 bool NoEsPuerto(const QString &impresora)
 {
@@ -121,12 +134,7 @@ bool AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &l
             TPV_SQL("select * from avisococina where numeropedido = ? and codigo = ? order by id desc"),
             {pedido, linea->Codigo});
         for (; !rs.eof(); rs.moveNext()) {
-            if (rs.text(QStringLiteral("Grupo")) != linea->Grupo)
-                continue;
-            bool iguales = true;
-            for (int i = 0; i < 5 && iguales; ++i)
-                iguales = rs.text(QStringLiteral("Calificador%1").arg(i + 1)).toUpper() == linea->Calificadores[i];
-            if (!iguales)
+            if (!EsAvisoDeLinea(rs, linea->Grupo, linea->Calificadores))
                 continue;
             c1.execute(TPV_SQL("update avisococina set impreso = ?, estado = 2, fechahora = ? where id = ?"),
                        {false, app.clock().now(), rs.integer(QStringLiteral("id"))});

@@ -1,11 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tpv {
 
 class App;
+namespace db {
+class Recordset;
+}
+
+// Runs one kitchen slip: a failure the slip did not report itself (a
+// quantity that is not a number, a database look-up) is written to the day
+// log after `registro` and told to the user, and the routing goes on. True
+// when the slip went out.
+bool ImprimeSlipCocina(App &app, const QString &registro, const std::function<bool()> &imprime);
 
 // NoEsPuerto: true when the name's first three characters are neither "LPT"
 // nor "COM" (exact case).
@@ -23,6 +33,10 @@ struct LineaPantallaCocina {
 // kitchen-screen step. Server database only: empty on the desktop database.
 // Database errors reach the caller.
 std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nlinea);
+
+// The current row of avisococina stands for a line of that course and those
+// qualifier descriptions (upper case).
+bool EsAvisoDeLinea(const db::Recordset &rs, const QString &grupo, const QString (&calificadores)[5]);
 
 // Marks the kitchen-screen row of the line as cancelled: the newest row of
 // avisococina of the open table's order with the line's article, course

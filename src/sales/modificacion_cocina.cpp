@@ -30,22 +30,11 @@ namespace tpv {
 
 namespace {
 
-// One change slip: a failure the slip did not report itself (a quantity
-// that is not a number, a database look-up) is reported here, and the
-// routing goes on. True when the slip went out.
+// One change slip.
 template<class F>
 bool slipModificacion(App &app, F &&imprime)
 {
-    try {
-        return imprime();
-    } catch (const ErrorPrograma &e) {
-        EscribeLog(app, QStringLiteral("Imprimir cocina modificacion ") + e.descripcion());
-        Aviso(app, e.descripcion());
-    } catch (const db::DbError &e) {
-        EscribeLog(app, QStringLiteral("Imprimir cocina modificacion ") + e.message());
-        Aviso(app, e.message());
-    }
-    return false;
+    return ImprimeSlipCocina(app, QStringLiteral("Imprimir cocina modificacion "), std::forward<F>(imprime));
 }
 
 QString calificadorPantalla(App &app, short codigo)
@@ -86,12 +75,7 @@ bool ModificaEnPantallaCocina(App &app, const QString &lugar, qint64 nlinea, con
         db::Recordset rs = c1.execute(TPV_SQL("select * from avisococina where numeropedido = ? and codigo = ? order by id"),
                                       {numeroPantalla(pedido), codigo});
         for (; !rs.eof(); rs.moveNext()) {
-            if (rs.text(QStringLiteral("Grupo")) != antes.Grupo)
-                continue;
-            bool iguales = true;
-            for (int i = 0; i < 5 && iguales; ++i)
-                iguales = rs.text(QStringLiteral("Calificador%1").arg(i + 1)).toUpper() == antesCalificadores[i];
-            if (!iguales)
+            if (!EsAvisoDeLinea(rs, antes.Grupo, antesCalificadores))
                 continue;
             const auto &pendientes = app.state<EstadoPantallaVentas>().CalificadoresPendientes;
             const auto &d = app.state<EstadoFrmModificarLinea>();
