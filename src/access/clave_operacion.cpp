@@ -40,6 +40,19 @@ const PermisoGrupo *PermisoOperador(App &app, const QString &codigoOperador, con
     return nullptr;
 }
 
+const QString kPermisosNoLeidos =
+    QStringLiteral("No se han podido leer los permisos de los operadores. Inténtelo de nuevo.");
+
+// The rights are known: a load that failed is tried again first, and while
+// it keeps failing nothing is granted.
+bool PermisosLeidos(App &app)
+{
+    if (!app.state<EstadoOperadoresHuella>().CargaFallida)
+        return true;
+    CargaOperadoresPermisos(app);
+    return !app.state<EstadoOperadoresHuella>().CargaFallida;
+}
+
 // Shows the password dialog with a fresh answer: anything but an accept
 // counts as cancelled, and no earlier answer is handed back.
 void PreguntaClave(App &app, const QString &texto)
@@ -92,19 +105,31 @@ bool EsValorDeClave(App &app, const QString &permiso, const QString &credencial)
 
 bool DebePedirClave(App &app, const QString &codigoOperador, const QString &permiso)
 {
+    if (!PermisosLeidos(app)) {
+        EscribeLog(app, QStringLiteral("Permisos no leídos ") + permiso);
+        return true;
+    }
     if (!codigoOperador.isEmpty()) {
         if (const PermisoGrupo *p = PermisoOperador(app, codigoOperador, permiso))
             return p->Permitido ? p->OBligaMeterClave : true;
     }
+    // Nobody at work, or no row for the right: a credential decides.
     EscribeLog(app, QStringLiteral("Clave no encontrada ") + permiso);
-    return false;
+    return true;
 }
 
 bool CompruebaPrivilegio(App &app, const QString &codigoOperador, const QString &permiso)
 {
+    if (!PermisosLeidos(app)) {
+        EscribeLog(app, QStringLiteral("Sin permisos leídos ") + permiso);
+        Aviso(app, kPermisosNoLeidos);
+        return false;
+    }
+    if (codigoOperador.isEmpty())
+        return true;
     const PermisoGrupo *p = PermisoOperador(app, codigoOperador, permiso);
     if (!p)
-        return false;
+        return true;
     if (p->Permitido)
         return p->OBligaMeterClave;
     EscribeLog(app, QStringLiteral("Sin privilegios "));

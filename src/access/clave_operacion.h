@@ -20,13 +20,19 @@ class App;
 
 // True when the operation must ask for a password: the operator's group
 // holds the right with a password, or does not grant it. An empty operator
-// code, an operator not loaded or a right the group lacks need none (the
-// day log gets "Clave no encontrada <right>").
+// code, an operator not loaded or a right the group has no row for ask too
+// (the day log gets "Clave no encontrada <right>"), and so does every right
+// while the operators' rights cannot be read (a failed load is tried again
+// on each call). Only a row granting the right without a password answers
+// false.
 bool DebePedirClave(App &app, const QString &codigoOperador, const QString &permiso);
 
 // The first step of PideClaveOperacion: the group grants the right (answer:
 // whether it asks a password). A right not granted shows "No tiene
-// privilegios" and answers false; an operator or right not found answers false.
+// privilegios" and answers false; nobody at work, an operator not loaded or
+// a right without a row answer true (the typed credential decides). Rights
+// that cannot be read show "No se han podido leer los permisos de los
+// operadores. Inténtelo de nuevo." and answer false.
 bool CompruebaPrivilegio(App &app, const QString &codigoOperador, const QString &permiso);
 
 // Shows the password dialog with the prompt and judges the answer: true when

@@ -40,28 +40,57 @@ struct ClaveDefecto {
     bool obligaMeterClave;
 };
 
-// Checked on every run, in this order.
+// Checked on every run, in this order. The values are those of every group
+// but the administrators' (see DefectoGrupo).
 const ClaveDefecto kClavesDefecto[] = {
-    {"ENTRADA_$", "Entrada mov caja", "Entrada mov caja", true, false},
-    {"SALIDA_$", "Clave salida dinero", "Clave salida dinero", true, false},
+    {"ENTRADA_$", "Entrada mov caja", "Entrada mov caja", true, true},
+    {"SALIDA_$", "Clave salida dinero", "Clave salida dinero", true, true},
     {"TRAER_DTS", "TRAER DATOS", "TRAER DATOS", true, false},
     {"VER_LUGAR", "Ver lugares servicio", "Ver lugares servicio", true, false},
     {"CLAVE_OFF", "Desactivar identificacion", "Desactivar identificacion", true, true},
-    {"CAJON_OFF", "APAGAR CAJON AUTO", "APAGAR CAJON AUTO", true, false},
+    {"CAJON_OFF", "APAGAR CAJON AUTO", "APAGAR CAJON AUTO", true, true},
     {"VER_DOC", "Ver doc. del dia", "Ver doc. del dia", true, false},
     {"TRAS_MESA", "Traspaso mesa", "Traspaso mesa", true, false},
     {"PAGOS_CLI", "acceso a pagos clientes", "acceso a pagos clientes", true, false},
     {"ALMACEN", "acceso a entrada mercancia", "acceso a entrada mercancia", true, false},
     {"VER_MOVIMI", "Ver movimientos de caja", "Ver movimientos de caja", true, false},
-    {"B_LINEA_I", "Borrar linea impresa", "Borrar linea impresa", true, false},
-    {"B_LINEA_C", "Borrar linea impresa Remotas", "Borrar linea impresa remotas", true, false},
+    {"B_LINEA_I", "Borrar linea impresa", "Borrar linea impresa", true, true},
+    {"B_LINEA_C", "Borrar linea impresa Remotas", "Borrar linea impresa remotas", true, true},
     {"C_MINIMIZA", "Minimiza aplicacion", "Minimiza aplicacion", false, false},
-    {"C_CAJON", "Cajon Nivel 1", "Cajon Nivel 1", false, false},
-    {"C_CAJON_2", "Cajon Nivel 2", "Cajon Nivel 2", false, false},
-    {"C_CAJON_3", "Cajon Nivel 3", "Cajon Nivel 3", false, false},
-    {"C_CAJON_M", "Cajon Nivel manual", "Cajon manual", true, false},
+    {"C_CAJON", "Cajon Nivel 1", "Cajon Nivel 1", true, true},
+    {"C_CAJON_2", "Cajon Nivel 2", "Cajon Nivel 2", true, true},
+    {"C_CAJON_3", "Cajon Nivel 3", "Cajon Nivel 3", true, true},
+    {"C_CAJON_M", "Cajon Nivel manual", "Cajon manual", true, true},
     {"C_IMP_PRFL", "Cambiar perfiles impresoras", "Cambiar perfiles impresoras", true, false},
+    {"DESCUENTO", "Descuentos", "Descuentos", true, true},
+    {"C_B_LINEA", "Borrar lineas", "Borrar lineas", true, true},
+    {"C_M_CANT", "Modificar cantidad", "Modificar cantidad", true, true},
+    {"NUEVO_PVP", "Modificar precio", "Modificar precio", true, true},
+    {"C_INVITA", "Invitar lineas", "Invitar lineas", true, true},
+    {"C_ANULA", "Anular documentos", "Anular documentos", true, true},
+    {"C_REPITE", "Repetir documentos", "Repetir documentos", true, false},
+    {"C_TARIFA", "Cambiar tarifa", "Cambiar tarifa", true, true},
+    {"SESION", "Abrir sesion", "Abrir sesion", true, true},
 };
+
+const QString kAdministradores = QStringLiteral("ADMINISTRADORES");
+
+// The group's row for a default key: the administrators hold every key the
+// others hold, without a password; the other groups take the table's values.
+std::pair<bool, bool> DefectoGrupo(const ClaveDefecto &c, const QString &grupo)
+{
+    if (grupo.compare(kAdministradores, Qt::CaseInsensitive) == 0 && c.permitido)
+        return {true, false};
+    return {c.permitido, c.obligaMeterClave};
+}
+
+const ClaveDefecto *BuscaDefecto(const QString &codigo)
+{
+    for (const ClaveDefecto &c : kClavesDefecto)
+        if (codigo.compare(QLatin1String(c.codigo), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
 
 // Inserts one key into claves; false when the database refuses it.
 bool InsertaClave(App &app, const QString &codigo, const QString &valor, const QString &descripcion)
@@ -98,6 +127,18 @@ void AgregaFilaOmitiendoFallo(App &app, const QString &grupo, const QString &cla
     }
 }
 
+// A database without any group gets the default ones, so that the rights
+// below have groups to be given to (an operator without a group is one of
+// OPERADORES).
+void CreaGruposDefecto(App &app)
+{
+    db::Connection &sesion = SesionPrincipal(app);
+    if (sesion.query(TPV_SQL("SELECT COUNT(*) FROM Grupos")).value(0).toInt() > 0)
+        return;
+    for (const char *grupo : {"ADMINISTRADORES", "AVANZADOS", "OPERADORES"})
+        sesion.execute(TPV_SQL("INSERT INTO Grupos (Descripcion) VALUES (?)"), {QString::fromUtf8(grupo)});
+}
+
 void CreaGrupoTablas(App &app)
 {
     std::vector<db::SchemaTable> tablas;
@@ -108,6 +149,17 @@ void CreaGrupoTablas(App &app)
 }
 
 } // namespace
+
+QStringList DerechosComprobados()
+{
+    QStringList derechos;
+    for (const ClaveBase &c : kClavesBase)
+        derechos << QString::fromUtf8(c.codigo);
+    for (const ClaveDefecto &c : kClavesDefecto)
+        if (!derechos.contains(QString::fromUtf8(c.codigo)))
+            derechos << QString::fromUtf8(c.codigo);
+    return derechos;
+}
 
 QString ClaveAccesoDefecto(App &app)
 {
@@ -147,10 +199,15 @@ void LlenaGrupoTablas(App &app)
         return;  // nothing to fill from
     }
     for (const QString &grupo : grupos)
-        for (claves.moveFirst(); !claves.eof(); claves.moveNext())
-            AgregaFilaOmitiendoFallo(app, grupo, claves.text(QStringLiteral("codigo")),
-                                     claves.text(QStringLiteral("valor")), true, false,
-                                     claves.text(QStringLiteral("descripcion")));
+        for (claves.moveFirst(); !claves.eof(); claves.moveNext()) {
+            const QString codigo = claves.text(QStringLiteral("codigo"));
+            // A key the program checks gets its safe default; any other is granted.
+            std::pair<bool, bool> valores{true, false};
+            if (const ClaveDefecto *c = BuscaDefecto(codigo))
+                valores = DefectoGrupo(*c, grupo);
+            AgregaFilaOmitiendoFallo(app, grupo, codigo, claves.text(QStringLiteral("valor")), valores.first,
+                                     valores.second, claves.text(QStringLiteral("descripcion")));
+        }
 }
 
 bool ExisteClave(const db::Recordset &claves, const QString &codigo)
@@ -190,9 +247,11 @@ void AgregaClavesDefecto(App &app)
         } catch (const std::exception &) {
             continue;
         }
-        for (const QString &grupo : grupos)
-            AgregaFilaOmitiendoFallo(app, grupo, codigo, valor, c.permitido, c.obligaMeterClave,
+        for (const QString &grupo : grupos) {
+            const auto [permitido, obliga] = DefectoGrupo(c, grupo);
+            AgregaFilaOmitiendoFallo(app, grupo, codigo, valor, permitido, obliga,
                                      QString::fromUtf8(c.descripcionGrupo));
+        }
     }
     if (agregada) {
         try {
@@ -219,6 +278,7 @@ void ActualizaGrupoTablas(App &app)
     }
     if (sesion.engine() == db::Engine::PostgreSQL)
         sesion.execute(TPV_SQL_SERVIDOR("LOCK TABLE GrupoTablas IN SHARE ROW EXCLUSIVE MODE"));
+    CreaGruposDefecto(app);
     // An empty table is filled again; its columns are the declared ones already.
     if (llenar || !HayFilasGrupoTablas(app))
         LlenaGrupoTablas(app);

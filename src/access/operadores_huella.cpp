@@ -16,6 +16,8 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 
 #include <cmath>
 #include <exception>
@@ -127,6 +129,41 @@ void AvisaFalloHuella(App &app, const QString &descripcion)
     dialogos.TipoMensaje = tipo;
 }
 
+// A load that failed empties the lists and says so; guarded operations
+// refuse until a later load succeeds.
+void FalloCarga(App &app, const QString &motivo)
+{
+    auto &estado = app.state<EstadoOperadoresHuella>();
+    estado.ListaOperadoresHuella.clear();
+    estado.CargaFallida = true;
+    EscribeLog(app, QStringLiteral("No se han podido leer los operadores y sus permisos: ") + motivo);
+}
+
+// The day log names each group in use that lacks a row for a right the
+// program checks (such a right asks for a password): at the start-up's
+// load, and again only when the list changes.
+void AvisaPermisosSinFila(App &app)
+{
+    QStringList faltan;
+    QSet<QString> vistos;
+    for (const OperadorHuella &op : app.state<EstadoOperadoresHuella>().ListaOperadoresHuella) {
+        if (vistos.contains(op.Grupo))
+            continue;
+        vistos.insert(op.Grupo);
+        QStringList derechos;
+        for (const QString &derecho : DerechosComprobados())
+            if (!PermisoDe(op, derecho))
+                derechos << derecho;
+        if (!derechos.isEmpty())
+            faltan << op.Grupo + QStringLiteral(": ") + derechos.join(QStringLiteral(", "));
+    }
+    QString &anterior = app.state<EstadoOperadoresHuella>().AvisoPermisosSinFila;
+    const QString aviso = faltan.join(QStringLiteral("; "));
+    if (!aviso.isEmpty() && aviso != anterior)
+        EscribeLog(app, QStringLiteral("Permisos sin fila en GrupoTablas (se pedirá clave): ") + aviso);
+    anterior = aviso;
+}
+
 void CargaOperadores(App &app, bool conHuellas)
 {
     auto &lista = app.state<EstadoOperadoresHuella>().ListaOperadoresHuella;
@@ -141,8 +178,8 @@ void CargaOperadores(App &app, bool conHuellas)
     db::Recordset rs;
     try {
         rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("SELECT * FROM Operadores"));
-    } catch (const std::exception &) {
-        lista.clear();
+    } catch (const std::exception &e) {
+        FalloCarga(app, TextoError(e));
         return;
     }
     QVector<OperadorHuella> nueva;
@@ -188,8 +225,10 @@ void CargaOperadores(App &app, bool conHuellas)
             QVector<PermisoGrupo> permisos;
             try {
                 permisos = LeePermisosGrupo(app, grupo);
-            } catch (const std::exception &) {
-                // No rights for this group: every right is absent.
+            } catch (const std::exception &e) {
+                // Rights half read are no rights: nothing is granted on them.
+                FalloCarga(app, TextoError(e));
+                return;
             }
             leidos = permisosLeidos.insert(grupo, permisos);
         }
@@ -197,6 +236,8 @@ void CargaOperadores(App &app, bool conHuellas)
         nueva.append(std::move(op));
     }
     lista = std::move(nueva);
+    app.state<EstadoOperadoresHuella>().CargaFallida = false;
+    AvisaPermisosSinFila(app);
 }
 
 } // namespace

@@ -39,14 +39,22 @@ struct EstadoOperadoresHuella {
     QVector<OperadorHuella> ListaOperadoresHuella;
     // The operator last identified (empty record until one is).
     OperadorHuella OperadorIdentificado;
+    // The last load could not read Operadores or a group's rights: the
+    // lists are not to be trusted, and guarded operations refuse until a
+    // load succeeds.
+    bool CargaFallida = false;
+    // The last list of rights without a row written to the day log, so a
+    // reload that finds the same says nothing more.
+    QString AvisoPermisosSinFila;
 };
 
 // The fingerprint column of a template slot (1..10): "Huella1" ... "Huella512".
 QString ColumnaHuella(int hueco);
 
 // Rebuilds ListaOperadoresHuella from Operadores with the group rights of
-// GrupoTablas and without fingerprint templates. Nothing is shown or
-// logged; when Operadores cannot be read the list ends empty.
+// GrupoTablas and without fingerprint templates. Nothing is shown; when
+// Operadores or a group's rights cannot be read the list ends empty and
+// CargaFallida is set (the day log says why).
 void CargaOperadoresPermisos(App &app);
 // Runs ActualizaGrupoTablas (a failure of it is passed over), then rebuilds
 // ListaOperadoresHuella with the group rights and the fingerprint

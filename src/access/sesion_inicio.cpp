@@ -125,13 +125,14 @@ void CalculaEstadoSesion(App &app)
         // with, is the one whose rights are asked.
         if (venta.CodigoOperadorActual.isEmpty())
             venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
-        bool concedido = true;
-        pasoSesion(app, nombre, [&] {
-            if (DebePedirClave(app, venta.CodigoOperadorActual, kPermisoSesion))
-                concedido = PideClaveOperacion(app, venta.CodigoOperadorActual, kPermisoSesion,
-                                               QStringLiteral("Permisos desactivar abrir sesión"));
+        // Granted only by a check that ran to its end and said yes.
+        bool concedido = false;
+        const bool comprobado = pasoSesion(app, nombre, [&] {
+            concedido = !DebePedirClave(app, venta.CodigoOperadorActual, kPermisoSesion)
+                        || PideClaveOperacion(app, venta.CodigoOperadorActual, kPermisoSesion,
+                                              QStringLiteral("Permisos desactivar abrir sesión"));
         });
-        if (concedido) {
+        if (comprobado && concedido) {
             abreSesionCaja(app, nombre, fila.UltimaApertura);
             return;
         }

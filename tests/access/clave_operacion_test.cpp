@@ -64,13 +64,13 @@ TEST_P(ClaveOperacionTest, DebePedirClaveSegunElGrupo)
         bool pedir, anotado;
     };
     const Caso casos[] = {
-        {"", "C_CAJON", false, true},     // nobody at work
+        {"", "C_CAJON", true, true},      // nobody at work: a credential decides
         {"1", "C_CAJON", false, false},   // granted without password
         {"2", "C_CAJON", true, false},    // granted with password
         {"002", "c_cajon", true, false},
         {"2", "C_ANULA", true, false},    // not granted: asked, then refused
-        {"2", "TRAS_MESA", false, true},  // a right the group lacks
-        {"9", "C_CAJON", false, true},    // an operator not loaded
+        {"2", "TRAS_MESA", true, true},   // a right the group has no row for: asked
+        {"9", "C_CAJON", true, true},     // an operator not loaded: asked
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.operador) + " " + c.derecho);
@@ -125,8 +125,16 @@ TEST_P(ClaveOperacionTest, SinPrivilegioNoSePregunta)
     esperaMensaje(QStringLiteral("No tiene privilegios"));
     EXPECT_FALSE(PideClaveOperacion(app(), QStringLiteral("2"), QStringLiteral("C_ANULA"), QStringLiteral("Anular")));
     EXPECT_TRUE(registro().contains(QStringLiteral("Sin privilegios")));
-    // An operator or right not found: refused without a word.
+    // An operator not loaded or a right without a row: the credential
+    // typed decides (a member's card of a group that holds the right).
+    responde(QStringLiteral("4321"), QStringLiteral("Cajón"));
+    esperaMensaje(QStringLiteral("Clave No VALIDA"));
     EXPECT_FALSE(PideClaveOperacion(app(), QStringLiteral("9"), QStringLiteral("C_CAJON"), QStringLiteral("Cajón")));
+    responde(QStringLiteral("111"), QStringLiteral("Cajón"));
+    EXPECT_TRUE(PideClaveOperacion(app(), QStringLiteral("9"), QStringLiteral("C_CAJON"), QStringLiteral("Cajón")));
+    responde(std::nullopt, QStringLiteral("Traspaso"));
+    EXPECT_FALSE(PideClaveOperacion(app(), QStringLiteral("2"), QStringLiteral("TRAS_MESA"), QStringLiteral("Traspaso")));
+    t.dialogs().verifyAllShown();
 }
 
 TEST_P(ClaveOperacionTest, ConHuellaAbreElGrupoQueNoPideClave)

@@ -13,7 +13,9 @@ namespace tpv {
 namespace {
 
 constexpr int kBase = 5;       // keys made with the table
-constexpr int kDefecto = 19;   // default keys, two of them among the base ones
+constexpr int kDefecto = 28;   // default keys, two of them among the base ones
+// Every key: the base and default ones (DESCUENTO, stored before, is one of them).
+constexpr int kClaves = kBase + kDefecto - 2;
 
 class GrupoTablasTest : public test::EngineTest
 {
@@ -57,33 +59,43 @@ protected:
 
     void compruebaTablasLlenas(const QString &codigoDefecto)
     {
-        EXPECT_EQ(claves(), 1 + kBase + kDefecto - 2);
+        EXPECT_EQ(claves(), kClaves);
         EXPECT_EQ(filas(), 2 * claves());
-        struct Caso {
-            const char *codigo, *clave, *descripcion;
+        struct Valores {
             bool permitido, obliga;
         };
+        struct Caso {
+            const char *codigo, *clave, *descripcion;
+            Valores administradores, camareros;
+        };
+        // The administrators hold what the others hold, without a password;
+        // the waiters are asked for one on the guarded keys.
         const Caso casos[] = {
-            {"DESCUENTO", "99", "Descuentos varios", true, false},  // found before: granted
-            {"BACKOFFICE", nullptr, "Acceso backoffice", true, false},
-            {"ENTRADA_$", nullptr, "Clave entrada dinero", true, false},  // the base description
-            {"CLAVE_OFF", nullptr, "Desactivar identificacion", true, true},
-            {"C_CAJON", nullptr, "Cajon nivel 1", false, false},
-            {"C_CAJON_2", nullptr, "Cajon nivel 2", false, false},
-            {"C_CAJON_3", nullptr, "Cajon nivel 3", false, false},
-            {"C_MINIMIZA", nullptr, "Minimiza aplicacion", false, false},
-            {"PAGOS_CLI", nullptr, "Acceso a pagos clientes", true, false},
-            {"C_CAJON_M", nullptr, "Cajon manual", true, false},
-            {"TRAER_DTS", nullptr, "Traer datos", true, false},
+            {"DESCUENTO", "99", "Descuentos varios", {true, false}, {true, true}},  // found before: its own value
+            {"BACKOFFICE", nullptr, "Acceso backoffice", {true, false}, {true, false}},
+            {"ENTRADA_$", nullptr, "Clave entrada dinero", {true, false}, {true, true}},  // the base description
+            {"SALIDA_$", nullptr, "Clave salida dinero", {true, false}, {true, true}},
+            {"CLAVE_OFF", nullptr, "Desactivar identificacion", {true, false}, {true, true}},
+            {"C_CAJON", nullptr, "Cajon nivel 1", {true, false}, {true, true}},
+            {"C_CAJON_2", nullptr, "Cajon nivel 2", {true, false}, {true, true}},
+            {"C_CAJON_3", nullptr, "Cajon nivel 3", {true, false}, {true, true}},
+            {"C_MINIMIZA", nullptr, "Minimiza aplicacion", {false, false}, {false, false}},
+            {"PAGOS_CLI", nullptr, "Acceso a pagos clientes", {true, false}, {true, false}},
+            {"C_CAJON_M", nullptr, "Cajon manual", {true, false}, {true, true}},
+            {"TRAER_DTS", nullptr, "Traer datos", {true, false}, {true, false}},
+            {"C_B_LINEA", nullptr, "Borrar lineas", {true, false}, {true, true}},
+            {"C_M_CANT", nullptr, "Modificar cantidad", {true, false}, {true, true}},
+            {"SESION", nullptr, "Abrir sesion", {true, false}, {true, true}},
         };
         for (const Caso &c : casos)
             for (const char *grupo : {"ADMINISTRADORES", "CAMAREROS"}) {
                 SCOPED_TRACE(std::string(grupo) + " " + c.codigo);
                 const Fila f = fila(grupo, c.codigo);
+                const Valores v = std::string(grupo) == "ADMINISTRADORES" ? c.administradores : c.camareros;
                 EXPECT_EQ(f.clave, c.clave ? QString::fromUtf8(c.clave) : codigoDefecto);
                 EXPECT_EQ(f.descripcion, QString::fromUtf8(c.descripcion));
-                EXPECT_EQ(f.permitido, c.permitido);
-                EXPECT_EQ(f.obliga, c.obliga);
+                EXPECT_EQ(f.permitido, v.permitido);
+                EXPECT_EQ(f.obliga, v.obliga);
             }
         EXPECT_EQ(db().query(QStringLiteral("SELECT valor FROM claves WHERE codigo = 'C_CAJON'")).value(0).toString(),
                   codigoDefecto);
@@ -102,7 +114,7 @@ TEST_P(GrupoTablasTest, TablaNuevaOVaciaSeLlenaConTodasLasClaves)
         ActualizaGrupoTablas(t.app());
         compruebaTablasLlenas(QStringLiteral("1234"));
         // The keys added are loaded at once.
-        EXPECT_EQ(t->state<EstadoClavesOperadores>().ListaClaves.size(), 1 + claves());
+        EXPECT_EQ(t->state<EstadoClavesOperadores>().ListaClaves.size(), 1 + claves());  // entry 0 is empty
     }
 }
 
@@ -128,7 +140,7 @@ TEST_P(GrupoTablasTest, ConTodoEnSuSitioNoSeEscribeNada)
     ActualizaGrupoTablas(t.app());
 
     EXPECT_EQ(filas(), antes);
-    EXPECT_EQ(claves(), 1 + kBase + kDefecto - 2);
+    EXPECT_EQ(claves(), kClaves);
     EXPECT_FALSE(fila("ADMINISTRADORES", "VER_DOC").permitido);
     EXPECT_TRUE(t->state<EstadoClavesOperadores>().ListaClaves.isEmpty());  // not reloaded
 }
@@ -144,7 +156,9 @@ TEST_P(GrupoTablasTest, UnaClavePorDefectoQueFaltaSeAgregaParaCadaGrupo)
     ActualizaGrupoTablas(t.app());
 
     EXPECT_EQ(filas(), antes + 3);
-    EXPECT_FALSE(fila("ENCARGADOS", "C_CAJON_2").permitido);
+    EXPECT_TRUE(fila("ENCARGADOS", "C_CAJON_2").permitido);
+    EXPECT_TRUE(fila("ENCARGADOS", "C_CAJON_2").obliga);
+    EXPECT_FALSE(fila("ADMINISTRADORES", "C_CAJON_2").obliga);
     const auto &lista = t->state<EstadoClavesOperadores>().ListaClaves;
     EXPECT_TRUE(std::any_of(lista.begin(), lista.end(), [](const DatosClave &c) { return c.Codigo == u"C_CAJON_2"; }));
 }

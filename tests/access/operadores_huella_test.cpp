@@ -75,6 +75,7 @@ TEST_P(OperadoresHuellaTest, SinTablaDeOperadoresLaListaQuedaVacia)
     borra("Operadores");
     EXPECT_NO_THROW(CargaOperadoresPermisos(app()));
     EXPECT_TRUE(t->state<EstadoOperadoresHuella>().ListaOperadoresHuella.isEmpty());
+    EXPECT_TRUE(t->state<EstadoOperadoresHuella>().CargaFallida);
 }
 
 TEST_P(OperadoresHuellaTest, HuellasPasanPorElFicheroDeRecuperacion)

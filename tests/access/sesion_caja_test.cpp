@@ -44,8 +44,9 @@ protected:
     void SetUp() override
     {
         TillTest::SetUp();
-        // LUIS's group opens the session with its password 4321; ANA's
-        // (ADMINISTRADORES) holds the right without one.
+        // LUIS's group opens the session with its password 4321 (instead of
+        // the demo's); ANA's (ADMINISTRADORES) holds the right without one.
+        db().execute(QStringLiteral("DELETE FROM GrupoTablas WHERE IdGrupo = 'OPERADORES' AND IdClaves = 'SESION'"));
         db().execute(QStringLiteral("INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, "
                                     "Descripcion) VALUES ('OPERADORES', 'SESION', '4321', ?, ?, 'Abrir sesion')"),
                      {si(), si()});
@@ -215,6 +216,23 @@ TEST_P(SesionCajaTest, SevenWrongPasswordsWarnAndTheEighthShutsTheStationDown)
                                          "apertura de sesión"));
     // The shutdown screen's own opening ended the lock: no opening cash asked
     // by the loop itself.
+    EXPECT_EQ(inicios(), 0);
+}
+
+TEST_P(SesionCajaTest, ACheckThatFailsDoesNotOpenTheSession)
+{
+    // An operator code the check cannot judge: each round counts as refused
+    // and the eighth shuts the station down (whose own opening ends the loop).
+    cierraSesion();
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("dos");
+    QStringList avisos;
+    for (int i = 0; i < 8; ++i)
+        mensaje(avisos);
+    apagado(true);
+    CalculaEstadoSesion(t.app());
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(avisos.size(), 8);
+    EXPECT_EQ(avisos[0], QStringLiteral("Clave erronea para abrir la sesión. Le quedan 6 intentos."));
     EXPECT_EQ(inicios(), 0);
 }
 

@@ -378,6 +378,51 @@ TEST_P(FrmModificarLineaDatosScreen, StopTimeMarksTheLineWithoutAQuestionOrARigh
     EXPECT_EQ(tipoGuardado(otra), QStringLiteral("J"));
 }
 
+TEST_P(FrmModificarLineaDatosScreen, AWaiterOnAFreshDatabaseIsAskedByEveryGuardedLineKey)
+{
+    // A database with no groups and no rights yet: the upkeep of the first
+    // load gives the default groups their rights.
+    db().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre) VALUES ('2', 'LUIS')"));
+    CargaOperadoresHuellas(t.app());
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("2");
+    t->state<AjustesRestricciones>().PermiteBorrado = true;
+    auto &d = t->state<EstadoFrmModificarLinea>();
+    d.Mesa = QStringLiteral("1");
+    d.CodigoInterno = linea(QStringLiteral("CAÑA"), QStringLiteral("N"));
+    d.Producto = QStringLiteral("Caña");
+    d.Cantidad = QStringLiteral("1");
+    d.PVP = QStringLiteral("2,00");
+    d.ElTipoArticulo = QStringLiteral("N");
+    struct Caso {
+        int tecla;
+        const char *pregunta;
+    };
+    const Caso casos[] = {
+        {0, "Permisos borrar linea"},
+        {2, "Permisos modificar cantidad"},
+        {3, "Permisos borrar linea"},
+        {10, "Permisos DTO linea"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tecla);
+        t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("NoMENU");
+        FrmModificarLinea f(t.app());
+        t.dialogs().expect(QStringLiteral("FrmModificarLinea"), [&](QDialog &) {
+            // Left without the password: refused, the dialog stays.
+            t.dialogs().expect(QStringLiteral("FrmClave"), [&](QDialog &clave) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(c.pregunta));
+                clave.reject();
+            });
+            f.botonmodifica[c.tecla]->click();
+            EXPECT_TRUE(f.isVisible());
+            f.Command2->click();
+        });
+        t->dialogs().show(f);
+        t.dialogs().verifyAllShown();
+    }
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), 1);
+}
+
 TPV_ENGINE_TEST_SUITE(FrmModificarLineaDatosScreen);
 
 // ---------------------------------------------------------------- the launch from the sales screen
