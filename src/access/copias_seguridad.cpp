@@ -20,6 +20,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "startup/parametros_locales.h"
 #include "startup/rutas_ficheros.h"
+#include "core/rutas_protegidas.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +203,16 @@ bool FrmApagar::CopiaFichero(const QString &origen, const QString &destino)
     QFile::remove(temporal);
     anotaFalloCopia(QStringLiteral("No se ha podido copiar ") + origen + QStringLiteral(" a ") + destino
                     + QStringLiteral(": ") + fallo);
+    return false;
+}
+
+bool FrmApagar::DestinoPermitido(const QString &ajuste, const QString &destino)
+{
+    const QString motivo = MotivoRutaProtegida(m_app, destino);
+    if (motivo.isEmpty())
+        return true;
+    // A copy never lands on the live data: the row is refused and told.
+    anotaFalloCopia(QStringLiteral("No se puede usar %1 como destino de copia: %2").arg(ajuste, motivo));
     return false;
 }
 
@@ -498,7 +509,9 @@ void FrmApagar::RealizaCopiasLista(const QString &rutaCopia)
 {
     const bool servidor = m_app.state<AjustesConexion>().EsSqlServer;
     recorreLista(m_app, Label2, txtInfo, ProgressBar1, [this] { refresca(); }, FallosCopias, [&](int n, const FilaCopia &fila) {
-        const std::optional<QString> destino = CarpetaListaCopias(m_app, fila.Destino);
+        std::optional<QString> destino = CarpetaListaCopias(m_app, fila.Destino);
+        if (destino && !DestinoPermitido(fila.Destino, *destino))
+            destino.reset();
         const int barra = PosicionUltimaBarra(fila.Origen);
         const std::optional<QString> origen = CarpetaListaCopias(m_app, fila.Origen.left(barra));
         if (n == 1 && servidor && !rutaCopia.isEmpty() && destino) {
@@ -522,7 +535,7 @@ void FrmApagar::RealizaCopiasListaDirecta()
         try {
             const std::optional<QString> destino = CarpetaListaCopias(m_app, fila.Destino);
             const std::optional<QString> completo = CarpetaListaCopias(m_app, fila.Origen);
-            if (!destino || !completo)
+            if (!destino || !completo || !DestinoPermitido(fila.Destino, *destino))
                 return;
             const QString origen = completo->chopped(1);
             const QString rutaDestino = destino->chopped(1);

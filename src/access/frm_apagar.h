@@ -110,6 +110,9 @@ private:
     void refresca();
     void centraMarco();
     void anotaFalloCopia(const QString &texto);
+    // False, with the failure told, when a backup row's destination is or
+    // holds the program folder or a database's folder, or is a database file.
+    bool DestinoPermitido(const QString &ajuste, const QString &destino);
 
     App &m_app;
     bool m_cargado = false;

@@ -8,6 +8,7 @@
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "core/rutas_protegidas.h"
 #include "core/sistema.h"
 #include "payment/contado_cajon.h"
 #include "payment/frm_control_cajon_auto.h"
@@ -44,6 +45,9 @@ void vaciaCarpeta(App &app, const QString &carpeta, const QString &destino)
     if (!dir.exists())
         return;
     for (const QFileInfo &f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort)) {
+        // Only the exchange's own command and answer files are moved.
+        if (!EsFicheroProtocoloCajon(f.fileName()))
+            continue;
         const QString nuevo = destino + f.fileName();
         QFile::remove(nuevo);
         if (!QFile::rename(f.absoluteFilePath(), nuevo))
@@ -80,6 +84,14 @@ void fallaArranque(App &app, const QString &ruta)
 }
 
 } // namespace
+
+bool EsFicheroProtocoloCajon(const QString &nombre)
+{
+    // A command letter, the exchange key, and ".txt" (command), ".OK" or ".KO" (answer).
+    static const QRegularExpression protocolo(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*\\.(txt|ok|ko)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return protocolo.match(nombre).hasMatch();
+}
 
 QStringList ProgramasCajonTipo(const QString &tipo)
 {
@@ -179,7 +191,11 @@ void GrabaDesactivaCajon(App &app)
     }
 }
 
-QString CarpetaCajon(App &app, const QString &ruta)
+namespace {
+
+// The folder a cash-machine setting names, relative paths from the program
+// folder and a Windows drive from its root folder; unchecked.
+QString RutaCarpetaCajon(App &app, const QString &ruta)
 {
     QString r = RutaLocal(ruta.trimmed());
     if (r.isEmpty())
@@ -190,6 +206,17 @@ QString CarpetaCajon(App &app, const QString &ruta)
         r = RaizUnidad(app) + r.mid(m.capturedLength());
     else if (QFileInfo(r).isRelative())
         r = app.folder().file(r);
+    return r;
+}
+
+} // namespace
+
+QString CarpetaCajon(App &app, const QString &ruta)
+{
+    QString r = RutaCarpetaCajon(app, ruta);
+    // A folder that is or holds the program's or a database's is no exchange folder.
+    if (r.isEmpty() || !MotivoRutaProtegida(app, r).isEmpty())
+        return QString();
     if (!r.endsWith(u'/'))
         r += u'/';
     return r;
@@ -200,6 +227,12 @@ void VaciaCarpetasCajon(App &app)
     const QString destino = app.folder().file(QStringLiteral("seg_CAJON")) + u'/';
     QDir().mkpath(destino);
     const auto &aj = app.state<AjustesCajonAutomatico>();
+    // Said once here, at the machine's start; the exchange then finds no folder.
+    const QString rutaOrdenes = RutaCarpetaCajon(app, aj.CajonRuta);
+    const QString rutaRespuestas = RutaCarpetaCajon(app, aj.CajonRutaResult);
+    RutaAjustePermitida(app, QStringLiteral("CAJON_RUTA"), rutaOrdenes);
+    if (rutaRespuestas != rutaOrdenes)
+        RutaAjustePermitida(app, QStringLiteral("CAJON_RUTA_RESULT"), rutaRespuestas);
     const QString ordenes = CarpetaCajon(app, aj.CajonRuta);
     const QString respuestas = CarpetaCajon(app, aj.CajonRutaResult);
     vaciaCarpeta(app, ordenes, destino);

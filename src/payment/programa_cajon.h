@@ -16,13 +16,21 @@ class App;
 // The local folder of a cash-machine folder setting: '\' becomes '/', a
 // Windows drive ("C:\CASH") stands under the drive-root folder
 // (RaizUnidad), a relative path under the program folder. Ends with '/'.
+// Empty when the folder is or holds the program folder or a database's
+// folder, or is a database file (MotivoRutaProtegida).
 QString CarpetaCajon(App &app, const QString &ruta);
 
-// Moves every file of the exchange folder, then of the answer folder, into
-// the folder "seg_CAJON" of the program folder (made when missing), so a
-// restarted companion program finds no stale order or answer. A file of
-// the same name there is replaced. A file that cannot be moved stays and
-// the next one follows; never throws.
+// A file the exchange itself names: a command letter and the key, then
+// ".txt" (a command) or ".OK" / ".KO" (an answer).
+bool EsFicheroProtocoloCajon(const QString &nombre);
+
+// Moves the exchange's files (EsFicheroProtocoloCajon) of the exchange
+// folder, then of the answer folder, into the folder "seg_CAJON" of the
+// program folder (made when missing), so a restarted companion program
+// finds no stale order or answer; other files stay. A file of the same name
+// there is replaced. A file that cannot be moved stays and the next one
+// follows. A folder setting refused by RutaAjustePermitida is told (notice
+// and day log) and left alone; never throws.
 void VaciaCarpetasCajon(App &app);
 
 // Tells the control program to quit: the command X + key + ".txt" with the

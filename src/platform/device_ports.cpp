@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -40,7 +42,23 @@ bool isPortName(const QString &name)
     return splitPortName(name).second > 0;
 }
 
-QString devicePathForPort(const MachineSettings &settings, const QString &name)
+bool isUsableDevice(const MachineSettings &settings, const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return true;  // not there (yet): opening it says why
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
+        return true;
+    return S_ISREG(st.st_mode)
+           && settings.getSetting(kSettingsApp, QLatin1String(kPortsSection), QLatin1String(kFilesAsPortsKey))
+                      .trimmed()
+                      .compare(QLatin1String("S"), Qt::CaseInsensitive)
+                  == 0;
+}
+
+namespace {
+
+QString portPath(const MachineSettings &settings, const QString &name)
 {
     const auto [kind, number] = splitPortName(name);
     if (number > 0) {
@@ -56,6 +74,17 @@ QString devicePathForPort(const MachineSettings &settings, const QString &name)
     if (trimmed.startsWith(QLatin1Char('/')) && QDir::isAbsolutePath(trimmed))
         return trimmed;
     return {};
+}
+
+} // namespace
+
+QString devicePathForPort(const MachineSettings &settings, const QString &name)
+{
+    const QString path = portPath(settings, name);
+    // Bytes for a device never land in a database or another plain file.
+    if (path.isEmpty() || !isUsableDevice(settings, path))
+        return {};
+    return path;
 }
 
 bool parseSerialSettings(const QString &text, SerialSettings &out)

@@ -19,8 +19,18 @@ inline constexpr const char *kPortsSection = "Puertos";
 // around allowed); anything else is not a port name.
 bool isPortName(const QString &name);
 
+// Setting of section "Puertos": "S" lets a port name a plain file (a
+// printer's output kept in a file, for a test bench); off by default.
+inline constexpr const char *kFilesAsPortsKey = "FicherosComoPuertos";
+
+// A device path the till may open: missing (opening it then fails), a
+// character device or a FIFO; a plain file only with kFilesAsPortsKey set.
+bool isUsableDevice(const MachineSettings &settings, const QString &path);
+
 // The device file for a port name, an absolute device path as it is, or
-// empty for anything else (a printer queue name, a blank).
+// empty for anything else (a printer queue name, a blank) and for a path
+// that is no usable device (isUsableDevice: a directory, a database or any
+// other plain file).
 QString devicePathForPort(const MachineSettings &settings, const QString &name);
 
 // Serial line settings in the Windows form "9600,N,8,1" (baud, parity

@@ -70,6 +70,7 @@ QString CadenaPostgres(App &app, const QString &host, const QString &base)
     anade("Initial Catalog", base);
     anade("User ID", UsuarioServidor(app));
     anade("Password", ClaveServidorSql(app));
+    anade("sslmode", ModoSslServidor(app));
     return cadena;
 }
 
@@ -241,6 +242,28 @@ QString ServidorOffline(App &app)
     return Instalacion(app, QStringLiteral("ServidorOffline")).trimmed();
 }
 
+QString ModoSslServidor(App &app)
+{
+    static const QStringList kModos = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                       QStringLiteral("require"), QStringLiteral("verify-ca"),
+                                       QStringLiteral("verify-full")};
+    const QString modo = Instalacion(app, QStringLiteral("ModoSslServidor")).trimmed().toLower();
+    if (modo.isEmpty())
+        return QStringLiteral("prefer");
+    if (kModos.contains(modo))
+        return modo;
+    EscribeLog(app, QStringLiteral("ModoSslServidor desconocido, se usa verify-full: ") + modo);
+    return QStringLiteral("verify-full");
+}
+
+QString ServidorVisible(App &app, const QString &servidor)
+{
+    const QMap<QString, QString> p = db::ConnectionString::parse(CadenaPostgres(app, servidor, QString())).libpqParams();
+    const QString host = p.value(QStringLiteral("host"), QStringLiteral("localhost"));
+    const QString puerto = p.value(QStringLiteral("port"));
+    return puerto.isEmpty() ? host : host + u':' + puerto;
+}
+
 QString CadenaConexionServidor(App &app, const QString &servidor, const QString &base)
 {
     return CadenaPostgres(app, servidor, base);
@@ -250,6 +273,13 @@ QString CadenaConexionOffline(App &app, const QString &base)
 {
     return CadenaPostgres(app, ServidorOffline(app),
                           base.isEmpty() ? app.state<EstadoBaseOffline>().NombreBaseOffline : base);
+}
+
+bool EsNombreBaseSimple(const QString &nombre)
+{
+    const QString n = nombre.trimmed();
+    return !n.isEmpty() && n != QLatin1String(".") && n != QLatin1String("..") && !n.contains(u'/')
+           && !n.contains(u'\\') && !n.contains(u':') && !n.contains(QChar(0));
 }
 
 QString RutaBaseEscritorio(App &app)
@@ -289,6 +319,16 @@ void AbreBasePrincipal(App &app)
     // the server connection from falling back to the offline database.
     if (ExisteRuta(app.folder().file(QStringLiteral("VENTAS_NO_EMER.DAT"))))
         aj.ConBaseOffline = false;
+
+    // The name is joined to folders: a path in it would open another file.
+    if (!EsNombreBaseSimple(aj.NombreBase)) {
+        const QString texto = QStringLiteral("El nombre de la base de datos (NOMBRE_BASE) no es válido: «%1». "
+                                             "Debe ser un nombre de fichero, sin carpetas.")
+                                  .arg(aj.NombreBase);
+        EscribeLog(app, texto);
+        AvisoInicio(app, texto + Saltos(2) + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION"), true);
+        throw FinPrograma();
+    }
 
     EligeDialectoBase(app);
     if (aj.EsSqlServer) {

@@ -32,13 +32,27 @@ QString ClaveServidorSql(App &app);
 // (installation setting "ServidorOffline"); empty: the local server.
 QString ServidorOffline(App &app);
 
+// How the link to the server is protected: installation setting
+// "ModoSslServidor" (libpq's sslmode). Default "prefer"; "require" refuses
+// a link without TLS, "verify-full" also checks the server's certificate
+// and name. An unknown value is taken as "verify-full" (and logged).
+QString ModoSslServidor(App &app);
+
+// The server as messages name it: its host (and port), without the
+// instance part of an old-style server name.
+QString ServidorVisible(App &app, const QString &servidor);
+
 // Connection string of a database on the server: host (with ",port" or a
 // "\instance" the parser understands) from `servidor`, port PuertoSql,
-// database `base`, and the server login.
+// database `base`, the server login and ModoSslServidor.
 QString CadenaConexionServidor(App &app, const QString &servidor, const QString &base);
 // Connection string of the offline database on this computer's server
 // (NombreBaseOffline unless `base` is given).
 QString CadenaConexionOffline(App &app, const QString &base = {});
+
+// A plain file (or server database) name: not empty, no folder separator,
+// drive, NUL, "." or "..".
+bool EsNombreBaseSimple(const QString &nombre);
 
 // The desktop database path: RutaServidorDatos + NombreBase, or the program
 // folder + "/" + NombreBase when RutaServidorDatos is "LOCAL".

@@ -155,6 +155,8 @@ protected:
         f.close();
         app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                            QStringLiteral("COM1"), impresora);
+        app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                           QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
     }
 
     void TearDown() override

@@ -15,6 +15,7 @@
 #include "support/test_database.h"
 
 #include "platform/device_ports.h"
+#include "printing/puerto_impresora.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,46 @@ TEST(PuertosTest, NombresDePuertoADispositivos)
     EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("EPSON TM-T20")), QString());
     EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("COM0")), QString());
     EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("COM1x")), QString());
+}
+
+TEST(PuertosTest, UnPuertoQueNoEsUnDispositivoNoSeAbre)
+{
+    test::TestApp t;
+    // Off unless set: the shared fixture lets plain files stand for printers.
+    t->machineSettings().deleteSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                       QLatin1String(platform::kFilesAsPortsKey));
+    const QString base = t.folder().file(QStringLiteral("BASE2003.MDB"));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("BASE2003.MDB"), "SQLite format 3"));
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isValid());
+    struct Caso {
+        const char *nombre;
+        QString ruta;
+        bool usable;
+    };
+    const Caso casos[] = {
+        {"a database file", base, false},
+        {"a folder", t.folder().path(), false},
+        {"a character device", QStringLiteral("/dev/null"), true},
+        {"a serial line", pty.slavePath(), true},
+        {"not there yet", QStringLiteral("/dev/ttyUSB9"), true},
+    };
+    const auto &ms = t->machineSettings();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mapeaPuerto(t, QStringLiteral("COM2"), c.ruta);
+        EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("COM2")), c.usable ? c.ruta : QString());
+        EXPECT_EQ(platform::devicePathForPort(ms, c.ruta), c.usable ? c.ruta : QString());
+    }
+    // Bytes for a receipt never reach the database.
+    PuertoImpresora puerto;
+    mapeaPuerto(t, QStringLiteral("COM2"), base);
+    EXPECT_FALSE(puerto.abre(t.app(), QStringLiteral("COM2")));
+    EXPECT_EQ(t.folder().read(QStringLiteral("BASE2003.MDB")).value_or(QByteArray()), QByteArray("SQLite format 3"));
+    // A test bench that sets it may print into a plain file.
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                     QLatin1String(platform::kFilesAsPortsKey), QStringLiteral("S"));
+    EXPECT_EQ(platform::devicePathForPort(ms, QStringLiteral("COM2")), base);
 }
 
 TEST(VisorTest, ElVisorSeDespiertaPorElPuertoSerie)

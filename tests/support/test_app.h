@@ -15,8 +15,9 @@
 namespace tpv::test {
 
 // An application object for one test: a temporary program folder, a
-// temporary machine-settings folder, scripted dialogs that fail the test on
-// an unexpected screen, and the clock fixed at 5 March 2024 10:00:00.
+// temporary machine-settings folder (where ports may name plain files),
+// scripted dialogs that fail the test on an unexpected screen, and the
+// clock fixed at 5 March 2024 10:00:00.
 //
 //   TestApp t;
 //   t.dialogs().expect("FrmMensaje", platform::ScriptedDialogs::accept());
@@ -36,6 +37,9 @@ public:
         m_app = std::make_unique<App>(std::move(options));
         InstalaPantallasMensaje(*m_app);
         m_app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
+        // Printers and other devices stand as plain files of the test.
+        m_app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                             QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
     }
 
     App &app() { return *m_app; }
