@@ -29,6 +29,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -87,12 +88,22 @@ int createDatabase(tpv::App &app, const QString &server, bool demo)
         std::unique_ptr<Connection> conn;
         QString where;
         if (!server.isEmpty()) {
-            const ConnectionString cs = ConnectionString::parse(server);
+            ConnectionString cs = ConnectionString::parse(server);
             if (!cs.isValid() || cs.engine() != Engine::PostgreSQL) {
                 say(QStringLiteral("tpv: la cadena de --servidor debe ser de PostgreSQL (Provider=PostgreSQL;...)"));
                 return 2;
             }
+            // A password on the command line is seen by every user of the machine.
+            if (!cs.value(QStringLiteral("Password")).isEmpty() || !cs.value(QStringLiteral("Pwd")).isEmpty()) {
+                say(QStringLiteral("tpv: la cadena de --servidor no admite Password=: la contraseña se toma de "
+                                   "PGPASSWORD o de ~/.pgpass"));
+                return 2;
+            }
+            if (cs.value(QStringLiteral("sslmode")).isEmpty())
+                cs.setValue(QStringLiteral("sslmode"), tpv::ModoSslServidor(app));
             conn = openConnection(cs);
+            // The installer's once-only step: the extensions the tills' logins need not create.
+            prepareServerDatabase(*conn);
             where = QStringLiteral("el servidor");
         } else {
             if (!app.folder().ensureExists()) {
@@ -188,10 +199,22 @@ int startTill(tpv::App &app, bool exitAfterStart)
     return code;
 }
 
+// Creating a database is an installer's step, often run on a server
+// without a display: it needs no window system.
+void sinPantallaParaCrearBase(int argc, char **argv)
+{
+    bool crear = false;
+    for (int i = 1; i < argc; ++i)
+        crear = crear || std::strcmp(argv[i], "--crear-base") == 0;
+    if (crear && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    sinPantallaParaCrearBase(argc, argv);
     tpv::AplicacionTpv qapp(argc, argv);
     // QApplication takes the C library's locale from the environment; under a
     // Spanish one LC_NUMERIC makes printf write "2,5" and strtod stop at a

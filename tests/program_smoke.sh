@@ -33,6 +33,14 @@ out=$(timeout 60 "$tpv" --carpeta "$dir/tpv" --salir-tras-inicio 2>&1) || { kill
 test ! -e "$dir/tpv/ocultame.dat" || { kill "$first"; exit 1; }
 kill "$first"
 wait "$first" || true
+# the installer's step runs on a machine without a display, and the program
+# folder it makes is its owner's alone
+env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$tpv" --carpeta "$dir/sinpantalla/tpv" --crear-base
+test -e "$dir/sinpantalla/tpv/BASE2003.MDB"
+test "$(stat -c %a "$dir/sinpantalla/tpv")" = 700
+# a server password on the command line is refused before any connection
+if out=$("$tpv" --crear-base --servidor "Provider=PostgreSQL;Host=192.0.2.1;Database=x;Password=secreto" 2>&1); then exit 1; fi
+echo "$out" | grep -q "no admite Password="
 # a second creation leaves the existing database alone
 "$tpv" --carpeta "$dir/tpv" --crear-base --demo 2>&1 | grep -q "ya existe"
 # without its local settings file the till says so and ends with an error

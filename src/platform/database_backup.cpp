@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace tpv::db {
 
 namespace {
@@ -51,6 +53,12 @@ SqliteHandle openKeyed(const QString &path, const QString &password, int flags)
 // never deleted before the new one is there.
 void putInPlace(const QString &temporary, const QString &target)
 {
+    // A copy holds every sale and customer: its owner alone reads it.
+    if (::chmod(QFile::encodeName(temporary).constData(), S_IRUSR | S_IWUSR) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        throw DbError(ErrorKind::Other, QStringLiteral("No se puede proteger la copia «%1»: %2").arg(target, why));
+    }
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temporary);
@@ -134,6 +142,12 @@ void backupSqliteFile(const QString &source, const QString &password, const QStr
                               QString::number(rc));
             fail(QStringLiteral("No se puede leer la base de datos"), source, from.get(), rc);
         }
+        {
+            // Made empty and owner-only first, so the copy is never readable by others.
+            QFile vacia(temporary);
+            if (vacia.open(QIODevice::WriteOnly))
+                vacia.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
         SqliteHandle to = openKeyed(temporary, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         sqlite3_backup *backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
         if (!backup) {
@@ -187,6 +201,8 @@ void dumpPostgresDatabase(const ConnectionString &cs, const QString &target, int
     QFile::remove(temporary);
     QProcess dump;
     dump.setProcessEnvironment(env);
+    // The dump is made readable by its owner only from its first byte.
+    dump.setChildProcessModifier([] { ::umask(S_IRWXG | S_IRWXO); });
     dump.setProgram(QStringLiteral("pg_dump"));
     dump.setArguments({QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
                        QStringLiteral("--file=") + temporary});

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <climits>
 #include <unistd.h>
+
+#include <sys/stat.h>
 
 namespace tpv::platform {
 
@@ -144,7 +147,18 @@ std::optional<QString> ProgramFolder::inside(const QString &relative) const
 
 bool ProgramFolder::ensureExists() const
 {
-    return QDir().mkpath(m_path);
+    // Each folder made here is its owner's alone, whatever the umask: the
+    // folder holds the local settings, the day logs and the exchanges.
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(m_path));
+    QString path;
+    for (const QString &part : absolute.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + part;
+        if (QFileInfo(path).isDir())
+            continue;
+        if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(absolute).isDir();
 }
 
 } // namespace tpv::platform

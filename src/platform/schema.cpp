@@ -506,13 +506,17 @@ void createMissing(Connection &conn, const std::vector<SchemaTable> &tables)
     }
 }
 
-// On the server: one till at a time, and the citext type the text columns use.
+// On the server: one till at a time, and the citext type the text columns
+// use, which the installer step made (a till's login need not be able to).
 void prepareServer(Connection &conn)
 {
     if (conn.engine() != Engine::PostgreSQL)
         return;
     conn.query(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {SchemaLockKey});
-    conn.execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+    if (conn.query(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")).isEmpty())
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("La base de datos del servidor no tiene la extensión citext: prepárela una vez "
+                                     "con tpv --crear-base --servidor"));
 }
 
 // Stores the program's schema version, leaving a higher one (written by a
@@ -663,6 +667,12 @@ QString createIndexSql(const SchemaTable &table, const SchemaIndex &index)
     return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name, table.name,
              index.columns.join(QStringLiteral(", ")));
+}
+
+void prepareServerDatabase(Connection &conn)
+{
+    if (conn.engine() == Engine::PostgreSQL)
+        conn.executeScript(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
 }
 
 void applySchema(Connection &conn, const std::vector<SchemaTable> &tables)

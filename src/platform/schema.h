@@ -102,7 +102,8 @@ QString createIndexSql(const SchemaTable &table, const SchemaIndex &index);
 // Creates every table, column and index of the current schema that the
 // database lacks (idempotent), on either engine, and stores the schema
 // version (never lowering a higher one), all in one transaction; on the
-// server it first makes sure of the citext extension and takes a lock, so
+// server it first checks that the citext extension is there (a DbError
+// says to run the installer step when it is not) and takes a lock, so
 // tills that start together apply it one after the other. Existing rows and
 // columns are left as they are; a table an older program made gets the
 // length checks it lacks (on SQLite as triggers), which leave the rows
@@ -110,6 +111,11 @@ QString createIndexSql(const SchemaTable &table, const SchemaIndex &index);
 // statement (nothing is changed then), SchemaError when a built-in schema
 // file is wrong.
 void applySchema(Connection &conn);
+
+// The installer's step on a server database, run once by
+// `tpv --crear-base --servidor` with a login that may: creates the
+// extensions the schema needs (citext). Nothing on the desktop engine.
+void prepareServerDatabase(Connection &conn);
 
 // The same for the given tables only, without the version row.
 void applySchema(Connection &conn, const std::vector<SchemaTable> &tables);

@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tpv {
@@ -99,16 +100,25 @@ void CopiaBaseConsistente(const QString &clave, const QString &origen, const QSt
     // the transaction made no change: its rollback releases the lock
 }
 
+// The sales tables of a desktop copy with the line tables of its tables.
+QStringList TablasVentasCopia(db::Connection &conn)
+{
+    QStringList tablas;
+    for (const char *tabla : kTablasVentasEmergencia)
+        if (conn.tableExists(QString::fromLatin1(tabla)))
+            tablas << QString::fromLatin1(tabla);
+    for (const QString &t : TablasLineasMesaEscritorio(conn))
+        tablas << u'"' + t + u'"';
+    return tablas;
+}
+
 // Empties the sales of a fresh copy and compacts it, before anyone can see it.
 void VaciaVentasYCompacta(const QString &clave, const QString &ruta)
 {
     auto conn = db::openConnection(CadenaConexionBaseDatos(ruta, clave));
     db::Transaction tx(*conn);
-    for (const char *tabla : kTablasVentasEmergencia) {
-        const QString nombre = QString::fromLatin1(tabla);
-        if (conn->tableExists(nombre))
-            conn->execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1", "VentasSinZeta").arg(nombre));
-    }
+    for (const QString &nombre : TablasVentasCopia(*conn))
+        conn->execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1", "VentasSinZeta").arg(nombre));
     tx.commit();
     conn->executeScript(TPV_SQL_ESCRITORIO("VACUUM"));
     conn->close();
@@ -175,12 +185,9 @@ bool ConDatos(const QString &clave, const QString &ruta)
         return false;
     try {
         auto conn = db::openConnection(CadenaConexionBaseDatos(real, clave));
-        for (const char *tabla : kTablasVentasEmergencia) {
-            const QString nombre = QString::fromLatin1(tabla);
-            if (conn->tableExists(nombre)
-                && conn->query(TPV_SQL_PLANTILLA("SELECT 1 FROM %1 LIMIT 1", "VentasSinZeta").arg(nombre)).recordCount() > 0)
+        for (const QString &nombre : TablasVentasCopia(*conn))
+            if (conn->query(TPV_SQL_PLANTILLA("SELECT 1 FROM %1 LIMIT 1", "VentasSinZeta").arg(nombre)).recordCount() > 0)
                 return true;
-        }
         return false;
     } catch (const DbError &) {
         return true;
@@ -439,6 +446,20 @@ void ConsolidaContadores(db::Connection &origen, db::Connection &destino)
     tx.commit();
 }
 
+QStringList TablasLineasMesaEscritorio(db::Connection &conn)
+{
+    QStringList tablas;
+    if (conn.engine() != db::Engine::SQLite)
+        return tablas;
+    for (db::Recordset rs = conn.query(TPV_SQL_ESCRITORIO("SELECT name FROM sqlite_master WHERE type = 'table'"));
+         !rs.eof(); rs.moveNext()) {
+        const QString nombre = rs.text(QStringLiteral("name"));
+        if (!nombre.isEmpty() && std::all_of(nombre.begin(), nombre.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            tablas << nombre;
+    }
+    return tablas;
+}
+
 bool CopiaContadoresEmergencia(App &app)
 {
     auto &de = app.state<DataEnvironment>();
@@ -468,13 +489,14 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         const bool abierta = c7.isOpen() && c7.connectionString() == cadenaOffline;
         bool existe = abierta;
         if (!abierta) {
+            // Making the database is the installer's step (tpv --crear-base
+            // --servidor), not a till's: without it there is no offline base.
             const auto admin = db::ConnectionString::parse(CadenaConexionOffline(app, QStringLiteral("postgres")));
-            {
-                auto conn = db::openConnection(admin);
-                existe = conn->query(TPV_SQL_SERVIDOR("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre}).recordCount() > 0;
-            }
+            auto conn = db::openConnection(admin);
+            existe = conn->query(TPV_SQL_SERVIDOR("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre}).recordCount() > 0;
             if (!existe)
-                db::createDatabase(admin, nombre);
+                throw DbError(db::ErrorKind::Other,
+                              QStringLiteral("la base %1 no existe; créela una vez con tpv --crear-base --servidor").arg(nombre));
         }
         std::unique_ptr<db::Connection> propia;
         if (!abierta)
@@ -512,7 +534,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
 {
     auto &aj = app.state<AjustesConexion>();
     DataConnection &c1 = app.state<DataEnvironment>().Connection1();
-    EscribeLog(app, QStringLiteral("Conectando con ") + servidor + u' ' + nombreBase);
+    EscribeLog(app, QStringLiteral("Conectando con ") + ServidorVisible(app, servidor) + u' ' + nombreBase);
     aj.BaseOfflineDisponible = true;
 
     if (aj.ConBaseOffline && !EstaEnBlancoEmergencias(app, QString())) {
@@ -545,7 +567,8 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
         servidorResponde = false;
     }
     if (servidorResponde && real.isEmpty()) {
-        AvisoInicio(app, QStringLiteral("La base de datos ") + nombreBase + QStringLiteral(" no existe en ") + servidor
+        AvisoInicio(app, QStringLiteral("La base de datos ") + nombreBase + QStringLiteral(" no existe en ")
+                             + ServidorVisible(app, servidor)
                              + kSaltoLinea + QStringLiteral("No se puede continuar"));
         throw FinPrograma();
     }
@@ -556,7 +579,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     if (c1.isOpen())
         return;
 
-    AvisoInicio(app, QStringLiteral("Fallo de conexion al servidor  ") + servidor + kSaltoLinea
+    AvisoInicio(app, QStringLiteral("Fallo de conexion al servidor  ") + ServidorVisible(app, servidor) + kSaltoLinea
                          + QStringLiteral("Compruebe el nombre del servidor y que tenga permisos de acceso"));
     if (aj.ConBaseOffline) {
         EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));

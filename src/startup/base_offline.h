@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <memory>
 
@@ -31,6 +32,10 @@ inline constexpr const char *kTablasVentasEmergencia[] = {
     "Zetas", "VentasSinZeta", "LineasVentasSinZeta", "Ventas", "LineasVentas", "Cobros", "MovCaja",
     "bote", "AperturaCajon", "Anulaciones", "mesas", "aparcados", "aparcadospedidos",
 };
+
+// The line tables of the tables of a desktop database (tables named by the
+// table's number alone); none on the server, which keeps them in mesas.
+QStringList TablasLineasMesaEscritorio(db::Connection &conn);
 
 // When the folder's "Fecha.txt" is missing or more than 7 days old, makes a
 // fresh emergency copy of the desktop database file in the folder

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tpv::db {
 namespace {
 
@@ -18,6 +20,13 @@ std::unique_ptr<Connection> abre(const QString &fichero, const QString &clave, b
     if (crear)
         cs += QStringLiteral(";Create=True");
     return openConnection(cs);
+}
+
+// The file's permission bits.
+mode_t modo(const QString &fichero)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(fichero).constData(), &st) == 0 ? (st.st_mode & 0777) : 0;
 }
 
 qlonglong filas(Connection &c)
@@ -54,6 +63,15 @@ TEST_P(CopiaSqlite, IsTheCommittedDatabaseUnderTheSamePassword)
         EXPECT_THROW(abre(ruta("copia.mdb"), QString()), DbError) << "the copy must stay encrypted";
     }
     EXPECT_FALSE(QFile::exists(ruta("copia.mdb.tmp")));
+}
+
+TEST_P(CopiaSqlite, TheCopyIsReadableByItsOwnerOnly)
+{
+    abre(ruta("base.mdb"), clave(), true)->execute(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY)"));
+    const mode_t antes = ::umask(0);
+    backupSqliteFile(ruta("base.mdb"), clave(), ruta("copia.mdb"));
+    ::umask(antes);
+    EXPECT_EQ(modo(ruta("copia.mdb")), 0600);
 }
 
 TEST_P(CopiaSqlite, ReplacesAnOlderCopy)
@@ -106,6 +124,8 @@ TEST_P(CopiaPostgreSQL, DumpsTheDatabaseTheConnectionNames)
     ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
     EXPECT_EQ(copia.read(5), QByteArray("PGDMP"));
     EXPECT_FALSE(QFile::exists(destino + QStringLiteral(".tmp")));
+    // Readable by its owner only, whatever the process's umask.
+    EXPECT_EQ(modo(destino), 0600);
 }
 
 TEST_P(CopiaPostgreSQL, AFailedDumpReportsPgDumpsMessage)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tpv::platform {
 namespace {
 
@@ -74,6 +76,21 @@ TEST(ProgramFolder, EnsureExistsCreatesNestedFolder)
     EXPECT_TRUE(folder.ensureExists());
     EXPECT_TRUE(QDir(folder.path()).exists());
     EXPECT_TRUE(folder.ensureExists());  // already there
+}
+
+TEST(ProgramFolder, EnsureExistsMakesFoldersForItsOwnerOnlyWhateverTheUmask)
+{
+    test::TempProgramFolder temp;
+    const ProgramFolder folder(temp.file("abierta/tpv"));
+    const mode_t antes = ::umask(0);
+    const bool hecho = folder.ensureExists();
+    ::umask(antes);
+    ASSERT_TRUE(hecho);
+    for (const char *carpeta : {"abierta", "abierta/tpv"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(temp.file(carpeta)).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << carpeta;
+    }
 }
 
 // inside() against a real folder, with links that lead in and out of it.

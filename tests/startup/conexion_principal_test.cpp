@@ -15,6 +15,7 @@
 #include "startup/emergencias.h"
 #include "startup/estado_inicio.h"
 #include "support/test_app.h"
+#include "support/imprime_qstring.h"
 #include "support/test_database.h"
 
 #include "platform/pg_connection.h"
@@ -142,6 +143,28 @@ TEST_F(BaseEscritorioTest, EligeDialectoPorServidorYNombre)
         const QString log = QString::fromUtf8(app.folder().read(QStringLiteral("log_050324.dat")).value_or(QByteArray()));
         EXPECT_EQ(log.contains(QStringLiteral("Base Access")), c.logAccess) << c.nombre;
     }
+}
+
+TEST_F(BaseEscritorioTest, UnNombreDeBaseConCarpetasSeRechaza)
+{
+    // Outside the program folder, a file that would be opened as the database.
+    creaBase(t.folder().file(QStringLiteral("otra/BASE2003.MDB")));
+    for (const char *nombre : {"otra/BASE2003.MDB", "..\\BASE2003.MDB", "/etc/passwd", "..", "C:BASE.MDB", ""}) {
+        SCOPED_TRACE(nombre);
+        test::TestApp app;
+        auto &a = app->state<AjustesConexion>();
+        a.RutaServidorDatos = QStringLiteral("LOCAL");
+        a.NombreBase = QString::fromUtf8(nombre);
+        QString aviso;
+        app.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = app->state<EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        EXPECT_THROW(AbreBasePrincipal(app.app()), FinPrograma);
+        EXPECT_TRUE(aviso.startsWith(QStringLiteral("El nombre de la base de datos (NOMBRE_BASE) no es válido"))) << aviso.toStdString();
+        EXPECT_FALSE(app->state<DataEnvironment>().Connection1().isOpen());
+    }
+    EXPECT_TRUE(EsNombreBaseSimple(QStringLiteral("BASE2003.MDB")));
 }
 
 TEST_F(BaseEscritorioTest, RutaDeLaBaseLocalYEnCarpeta)
@@ -629,8 +652,48 @@ TEST_P(ServidorTest, UnaBaseQueNoExisteTerminaElPrograma)
     esperaMensaje(t, m);
     EXPECT_THROW(ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase), FinPrograma);
     ASSERT_EQ(m.textos.size(), 1);
-    EXPECT_EQ(m.textos[0], QStringLiteral("La base de datos NO_EXISTE_ESTA_BASE no existe en ") + aj.ServidorSql + CR
-                               + QStringLiteral("No se puede continuar"));
+    EXPECT_EQ(m.textos[0], QStringLiteral("La base de datos NO_EXISTE_ESTA_BASE no existe en ")
+                               + ServidorVisible(t.app(), aj.ServidorSql) + CR + QStringLiteral("No se puede continuar"));
+}
+
+TEST_P(ServidorTest, LosMensajesNombranElServidorPostgreSQL)
+{
+    // The old-style instance part is no part of a PostgreSQL server's name.
+    struct Caso {
+        const char *servidor, *visto;
+    };
+    t->state<EstadoConexiones>().PuertoSql.clear();
+    for (const Caso &c : {Caso{"VM\\SQLEXPRESS", "VM"}, Caso{"10.0.0.5,5433", "10.0.0.5:5433"}, Caso{"(local)", "localhost"}})
+        EXPECT_EQ(ServidorVisible(t.app(), QString::fromUtf8(c.servidor)), QString::fromUtf8(c.visto)) << c.servidor;
+}
+
+TEST_P(ServidorTest, ElEnlaceTomaElModoTlsDeLaInstalacion)
+{
+    const auto modo = [&] {
+        return db::ConnectionString::parse(CadenaConexionServidor(t.app(), QStringLiteral("srv"), QStringLiteral("b")))
+            .libpqParams()
+            .value(QStringLiteral("sslmode"));
+    };
+    EXPECT_EQ(modo(), QStringLiteral("prefer"));
+    struct Caso {
+        const char *ajuste, *modo;
+    };
+    for (const Caso &c : {Caso{"require", "require"}, Caso{"Verify-Full", "verify-full"}, Caso{"tal vez", "verify-full"}}) {
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
+                                         QStringLiteral("ModoSslServidor"), QString::fromUtf8(c.ajuste));
+        EXPECT_EQ(modo(), QString::fromUtf8(c.modo)) << c.ajuste;
+    }
+}
+
+TEST_P(ServidorTest, UnaTillNoCreaLaBaseOffline)
+{
+    auto &aj = t->state<AjustesConexion>();
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
+    EXPECT_FALSE(aj.BaseOfflineDisponible);
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("créela una vez con tpv --crear-base --servidor")));
+    auto admin = db::openConnection(test::adminConnectionString());
+    EXPECT_TRUE(admin->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {m_offline}).isEmpty());
 }
 
 TEST_P(ServidorTest, LaBaseOfflineSeCreaYRecibeLosContadoresSinRetroceder)
@@ -638,6 +701,13 @@ TEST_P(ServidorTest, LaBaseOfflineSeCreaYRecibeLosContadoresSinRetroceder)
     auto &aj = t->state<AjustesConexion>();
     ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
     db().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TA', 120), ('FA', 7)"));
+    {
+        // The installer made it (tpv --crear-base --servidor).
+        db::createDatabase(db::ConnectionString::parse(test::adminConnectionString()), m_offline);
+        auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+        db::prepareServerDatabase(*offline);
+        db::applySchema(*offline);
+    }
 
     CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
     ASSERT_TRUE(aj.BaseOfflineDisponible);

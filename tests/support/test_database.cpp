@@ -54,6 +54,8 @@ void createPgDatabase(const QString &name)
     auto admin = db::openConnection(adminConnectionString());
     admin->executeScript(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(name));
     admin->executeScript(QStringLiteral("CREATE DATABASE \"%1\"").arg(name));
+    // The installer's step, as `tpv --crear-base --servidor` runs it.
+    db::prepareServerDatabase(*db::openConnection(pgConnectionString(name)));
 }
 
 void dropPgDatabase(const QString &name)

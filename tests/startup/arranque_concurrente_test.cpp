@@ -1,0 +1,70 @@
+// Tills that start together on a new server database add the same default
+// rows: the second one waits for the first and adds nothing, with no error.
+#include "startup/parametros_globales.h"
+
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <exception>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class ArranqueConcurrenteTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+    }
+    test::TestApp t;
+};
+
+TEST_P(ArranqueConcurrenteTest, TheSecondTillAddingADefaultParameterWaitsAndAddsNothing)
+{
+    // The first till has added the row and not committed yet.
+    auto otra = db::openConnection(connectionString());
+    db::Transaction primera(*otra);
+    otra->execute(QStringLiteral("INSERT INTO Parametros (Codigo, Descripcion, Valor) VALUES ('TPV_CARRERA', 'd', '1')"));
+
+    bool anadida = true;
+    std::exception_ptr fallo;
+    std::thread segunda([&] {
+        try {
+            anadida = AnadeParametroGlobal(t.app(), QStringLiteral("TPV_CARRERA"), QStringLiteral("d"), QStringLiteral("2"));
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+    });
+    // Until the second till waits on the first one's row.
+    auto mirador = db::openConnection(connectionString());
+    QElapsedTimer reloj;
+    reloj.start();
+    while (mirador->query(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                         "AND wait_event_type = 'Lock'"))
+                   .value(0)
+                   .toInt()
+               == 0
+           && reloj.elapsed() < 20000)
+        QThread::msleep(5);
+    primera.commit();
+    segunda.join();
+
+    EXPECT_FALSE(fallo) << "the second till must see no error";
+    EXPECT_FALSE(anadida);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'TPV_CARRERA'")).value(0).toString(),
+              QStringLiteral("1"));
+}
+
+TPV_SERVER_TEST_SUITE(ArranqueConcurrenteTest);
+
+} // namespace
+} // namespace tpv
