@@ -1,5 +1,7 @@
 #include "closing/detalle_x.h"
 
+#include "printing/texto_impresora.h"
+
 #include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -58,9 +60,10 @@ QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entrada
         const QVariant hora = rs.value(QStringLiteral("Hora"));
         const QString textoHora =
             hora.userType() == QMetaType::QTime ? hora.toTime().toString(QStringLiteral("HH:mm:ss")) : hora.toString();
-        l << AlineaIzquierda(rs.text(QStringLiteral("Descripcion")).section(u'#', 0, 0), 10) + u' '
+        // The remark is typed by people: no control byte of it reaches a printer.
+        l << AlineaIzquierda(TextoImprimible(rs.text(QStringLiteral("Descripcion")).section(u'#', 0, 0)), 10) + u' '
                  + AlineaDerecha(FormateaDosDecimales(rs.number(QStringLiteral("Importe"))), 8) + u' '
-                 + rs.text(QStringLiteral("Responsable")) + u' ' + textoHora;
+                 + TextoImprimible(rs.text(QStringLiteral("Responsable"))) + u' ' + textoHora;
     }
     if (entradas && !todas) {
         db::Recordset cobros = BasePrincipal(app).execute(

@@ -1,5 +1,7 @@
 #include "closing/informe_x.h"
 
+#include "printing/texto_impresora.h"
+
 #include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -320,6 +322,33 @@ void CalculaBotesOperador(App &app, ModeloX &m)
     }
 }
 
+namespace {
+
+// Names and descriptions come from the database: a control byte in one
+// would reach a printer as a command.
+void LimpiaTextos(ModeloX &m)
+{
+    m.NombreCaja = TextoImprimible(m.NombreCaja);
+    for (SaldoPendiente &s : m.SaldosPendientes) {
+        s.Descripcion = TextoImprimible(s.Descripcion);
+        s.NombreOperador = TextoImprimible(s.NombreOperador);
+        s.NMesa = TextoImprimible(s.NMesa);
+    }
+    for (QList<ImporteMesa> *lista : {&m.ListaLugares, &m.VentasPorMesa})
+        for (ImporteMesa &i : *lista) {
+            i.Mesa = TextoImprimible(i.Mesa);
+            i.NombreLugar = TextoImprimible(i.NombreLugar);
+        }
+    for (VentasOperador &o : m.Operadores)
+        o.Nombre = TextoImprimible(o.Nombre);
+    for (VentasFormaPago &f : m.FormasPago)
+        f.Descripcion = TextoImprimible(f.Descripcion);
+    for (BoteOperador &b : m.BotesOperador)
+        b.Nombre = TextoImprimible(b.Nombre);
+}
+
+} // namespace
+
 ModeloX CalculaModeloX(App &app, const QString &caja)
 {
     ModeloX m;
@@ -345,6 +374,7 @@ ModeloX CalculaModeloX(App &app, const QString &caja)
     db::Recordset cm = BasePrincipal(app).execute(
         TPV_SQL("SELECT SUM(nComensales) AS TotalComensales FROM VentasSinZeta WHERE caja = ? AND Z = 0"), {caja});
     m.Comensales = cm.isEmpty() ? 0 : int(cm.integer(QStringLiteral("TotalComensales")));
+    LimpiaTextos(m);
     return m;
 }
 

@@ -38,12 +38,21 @@ TextosReciboMov textosReciboMov(App &app, const ReciboMovimiento &r)
 {
     const QDateTime ahora = app.clock().now();
     TextosReciboMov t;
-    t.caja = DameDescripcionCaja(app, r.caja);
+    t.caja = TextoImprimible(DameDescripcionCaja(app, r.caja));
     t.fecha = fmt::formatDateTime(ahora, QStringLiteral("dddd dd mmmm yyyy"));
     t.hora = fmt::formatDateTime(ahora, QStringLiteral("hh:mm"));
     t.importe = FormateaTextoDosDecimales(app, r.importe);
-    t.operador = app.state<EstadoVenta>().NombreOperadorActual;
+    t.operador = TextoImprimible(app.state<EstadoVenta>().NombreOperadorActual);
     return t;
+}
+
+// The movement's own texts (type, concept, remarks) without control bytes.
+ReciboMovimiento Imprimible(ReciboMovimiento r)
+{
+    r.tipo = TextoImprimible(r.tipo);
+    r.concepto = TextoImprimible(r.concepto);
+    r.observaciones = TextoImprimible(r.observaciones);
+    return r;
 }
 
 QString modoReciboMov(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
@@ -108,8 +117,9 @@ QStringList LineasReciboMovimiento(App &app, const ReciboMovimiento &r)
     return l;
 }
 
-void ImprimeReciboMovimiento(App &app, const ReciboMovimiento &r)
+void ImprimeReciboMovimiento(App &app, const ReciboMovimiento &dado)
 {
+    const ReciboMovimiento r = Imprimible(dado);
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
     if (EsImpresoraOpos(nombre)) {
         ImprimeReciboMovimientoOpos(app, r);
@@ -145,8 +155,9 @@ void ImprimeReciboMovimiento(App &app, const ReciboMovimiento &r)
     dibujaReciboMov(app, textosReciboMov(app, r), r);
 }
 
-void ImprimeReciboMovimientoOpos(App &app, const ReciboMovimiento &r)
+void ImprimeReciboMovimientoOpos(App &app, const ReciboMovimiento &dado)
 {
+    const ReciboMovimiento r = Imprimible(dado);
     const TextosReciboMov t = textosReciboMov(app, r);
     const QString equipo = DameNombreEquipo(app);
     const QString fichero = DameNombreFicheroOpos(app);
@@ -175,8 +186,9 @@ void ImprimeReciboMovimientoOpos(App &app, const ReciboMovimiento &r)
         falloReciboMov(QStringLiteral("no se pudo pasar el fichero ") + fichero + QStringLiteral(" a la impresora"));
 }
 
-void PreparaEmailMovimiento(App &app, const ReciboMovimiento &r)
+void PreparaEmailMovimiento(App &app, const ReciboMovimiento &dado)
 {
+    const ReciboMovimiento r = Imprimible(dado);
     const TextosReciboMov t = textosReciboMov(app, r);
     const QString raya(62, u'-');
     for (const QString &l : {raya, QStringLiteral("Movimiento caja desde ") + DameNombreEquipo(app), QString(),

@@ -32,6 +32,8 @@
 #include "platform/statement_registry.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tpv {
 
@@ -43,6 +45,8 @@ const QString kYaImpresa = QStringLiteral("No se puede Borrar esta linea ya ha s
 const QString kSinPermiso = QStringLiteral("No tiene permisos para anular linea. Anule el documento");
 const QString kUltimaImpresa = QStringLiteral("No se puede Borrar esta linea por ser la ultima impresa del documento.");
 const QString kYaBorrado = QStringLiteral("Este producto ya ha sido borrado por otro usuario");
+const QString kLineaCambiada =
+    QStringLiteral("Esta linea se ha impreso o enviado desde otro puesto mientras tanto. No se ha borrado; vuelva a intentarlo.");
 const QString kMandando = QStringLiteral("Se procede a mandar un este producto en negativo a la cocina.");
 const QString kMandandoFast = QStringLiteral("Se procede a mandar este producto en negativo a la cocina.");
 
@@ -70,7 +74,29 @@ int borraLineaContada(App &app, const QString &mesa, const QString &linea)
     return SesionPrincipal(app).execute(TPV_SQL_ESCRITORIO_PLANTILLA("DELETE FROM %1 WHERE nlinea = ?", "\"1\"").arg(NombreTablaLineasMesa(mesa)), {n});
 }
 
+// The line's printed and sent flags as they stand now, the row held for
+// the caller's transaction (locked on the server; the desktop file's
+// transaction is exclusive already); nullopt when the line is gone.
+std::optional<std::pair<bool, bool>> marcasActuales(App &app, const QString &mesa, const QString &linea)
+{
+    const qint64 n = numeroLinea(linea);
+    const db::Recordset rs =
+        EsServidorSql(app)
+            ? SesionPrincipal(app).query(
+                  TPV_SQL_SERVIDOR("SELECT Impreso, COCINA FROM mesas WHERE nmesa = ? AND nlinea = ? FOR UPDATE"),
+                  {mesa, n})
+            : SesionPrincipal(app).query(
+                  TPV_SQL_ESCRITORIO_PLANTILLA("SELECT Impreso, COCINA FROM %1 WHERE nlinea = ?", "\"1\"")
+                      .arg(NombreTablaLineasMesa(mesa)),
+                  {n});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return std::make_pair(rs.yes(QStringLiteral("Impreso")), rs.yes(QStringLiteral("COCINA")));
+}
+
 struct LineaYaBorrada {};
+// The line was printed or sent by another till after its checks were made.
+struct LineaCambiada {};
 struct FalloAnulacion {
     QString texto;
 };
@@ -258,6 +284,11 @@ ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<Retira
     try {
         SubTransaction t(SesionPrincipal(app));
         for (const RetiradaLinea &r : items) {
+            if (!r.nlinea.isEmpty() && r.debeExistir) {
+                const auto marcas = marcasActuales(app, mesa, r.nlinea);
+                if (marcas && ((marcas->first && !r.impreso) || (marcas->second && !r.enviado)))
+                    throw LineaCambiada{};
+            }
             try {
                 GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, r.descripcion, r.lugar, r.impreso, r.enviado,
                                                          r.pvp, r.familia));
@@ -276,6 +307,8 @@ ResultadoRetirada RetiraLineas(App &app, const QString &mesa, const QList<Retira
     } catch (const LineaYaBorrada &) {
         Aviso(app, kYaBorrado);
         return ResultadoRetirada::YaBorrada;
+    } catch (const LineaCambiada &) {
+        Aviso(app, kLineaCambiada);
     } catch (const FalloAnulacion &f) {
         Aviso(app, f.texto);
     } catch (const DbError &e) {

@@ -1,6 +1,7 @@
 #include "sales/frm_cambia_cantidad.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
@@ -227,6 +228,11 @@ void FrmCambiaCantidad::pulsaSeparador()
     ponEntrada(txtCantidad->hasSelectedText() ? separador : txtCantidad->text() + separador);
 }
 
+bool CantidadAdmitida(double valor)
+{
+    return std::isfinite(valor) && std::fabs(valor) <= kMayorCantidadTeclado;
+}
+
 void FrmCambiaCantidad::pulsaRetroceso()
 {
     const QString texto = txtCantidad->text();
@@ -255,7 +261,13 @@ void FrmCambiaCantidad::pasoAceptar()
     auto &dialogos = m_app.state<EstadoDialogos>();
     dialogos.ModoDialogo.clear();
     const QString texto = txtCantidad->text();
-    if (!leeNumero(texto)) {
+    const std::optional<double> valor = leeNumero(texto);
+    if (!valor) {
+        txtCantidad->selectAll();
+        return;
+    }
+    if (!CantidadAdmitida(*valor)) {
+        Aviso(m_app, QStringLiteral("La cantidad no puede pasar de ") + FormateaDosDecimales(kMayorCantidadTeclado));
         txtCantidad->selectAll();
         return;
     }
@@ -434,8 +446,7 @@ int pideParteHora(App &app, const QString &inicial, const QString &titulo, bool 
                   bool &nulo)
 {
     auto &dialogos = app.state<EstadoDialogos>();
-    int valor = 0;
-    do {
+    for (;;) {
         dialogos.ValorDevuelto = inicial;
         dialogos.TextoMensaje = titulo;
         if (sinNegativos)
@@ -445,9 +456,11 @@ int pideParteHora(App &app, const QString &inicial, const QString &titulo, bool 
         const std::optional<double> leido = fmt::parseNumber(dialogos.ValorDevuelto);
         if (!leido)
             nulo = true;
-        valor = static_cast<int>(fmt::roundHalfAway(leido.value_or(0), 0));
-    } while (valor > maximo || valor < 0);
-    return valor;
+        // Judged as a number first: only a value in range becomes an int.
+        const double redondeado = fmt::roundHalfAway(leido.value_or(0), 0);
+        if (redondeado >= 0 && redondeado <= maximo)
+            return static_cast<int>(redondeado);
+    }
 }
 
 } // namespace

@@ -26,13 +26,19 @@ struct EstadoFrmCambiaCantidad {
     QPointer<FrmCambiaCantidad> Abierto;  // the keypad on screen, if any
 };
 
+// The largest amount or quantity the keypad accepts, either sign.
+inline constexpr double kMayorCantidadTeclado = 99999999.99;
+// A finite number no larger than kMayorCantidadTeclado in absolute value.
+bool CantidadAdmitida(double valor);
+
 // The numeric keypad on which every number is typed. The caller sets
 // TextoMensaje (the title), ValorDevuelto (the starting value, "" for 0) and
 // ModoDialogo ("NONEGATIVOS", "NONEGATIVOSNOCANCELAR", "cantidad" or ""),
 // where wanted NoNegativos, Nofoco and PrecioDevuelto, and shows it. After
 // it closes: DialogoCancelado true means cancelled, ValorDevuelto still
 // holding the starting value; otherwise ValorDevuelto holds the accepted
-// number as typed. When ModoDialogo then holds a number, the unit-price key
+// number as typed (a larger one than kMayorCantidadTeclado is refused with a
+// notice and the keypad stays). When ModoDialogo then holds a number, the unit-price key
 // was used: ValorDevuelto is the quantity and ModoDialogo the unit price.
 //
 // accept() and reject() run the accept and cancel keys' steps, so a script

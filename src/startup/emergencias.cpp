@@ -242,6 +242,13 @@ bool EstaEnBlancoEmergencias(App &app, const QString &ruta)
         }
         if (AlgunaTablaConFilas(c4.session(), {"Zetas", "VentasSinZeta"}))
             return false;
+        // Tables opened during an emergency keep their lines in tables of their own.
+        for (const QString &tabla : TablasLineasMesaEscritorio(c4.session()))
+            if (c4.session()
+                    .query(TPV_SQL_ESCRITORIO_PLANTILLA("SELECT 1 FROM %1 LIMIT 1", "\"1\"").arg(u'"' + tabla + u'"'))
+                    .recordCount()
+                > 0)
+                return false;
         CierraSiAbierta(c4);
         return true;
     } catch (const DbError &e) {

@@ -163,7 +163,7 @@ QString ClaveBasesDatosInstalacion(App &app, bool creando)
 {
     const QString nombre = QStringLiteral("ClaveBasesDatos");
     // Before installations had keys of their own, this one encrypted them all.
-    const QString claveAnterior = QStringLiteral("brevok1964");
+    const QString claveAnterior = QString::fromLatin1(kClaveBasesDatosHeredada);
     auto &registro = app.machineSettings();
     const QStringList guardadas = registro.keys(kAplicacionParametrosLocales, kInstalacion);
     if (guardadas.contains(nombre, Qt::CaseInsensitive))
@@ -216,6 +216,9 @@ void PreparaParametrosLocales(App &app)
     LeeIntervaloCajon(app);
     // It cannot live in the file it opens.
     ajustesConexion.ClaveBasesDatos = ClaveBasesDatosInstalacion(app, false);
+    if (ajustesConexion.ClaveBasesDatos == QLatin1String(kClaveBasesDatosHeredada))
+        EscribeLog(app, QStringLiteral("Aviso: las bases de datos de escritorio usan la clave antigua, común a todas las "
+                                       "instalaciones; el README explica cómo pasar a una clave propia"));
     PonPunteroEspera();
     MuestraEstadoArranque(app, QStringLiteral("Cargando parametros locales ..."));
 }

@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
+#include "platform/connection.h"
 #include "platform/statement_registry.h"
 
 #include <QDir>
@@ -135,6 +136,9 @@ void EjecutaScriptsSql(App &app, short tipo)
             const QString texto = QString::fromUtf8(f.readAll());
             f.close();
             const QString objeto = QFileInfo(fichero).completeBaseName();
+            // The drop and the new object go together or not at all: a
+            // script that fails leaves the object it was to replace.
+            db::Transaction tx(c1.session());
             // Only a plain name is ever built into the drop statement.
             if (servidor && EsNombreTablaValido(objeto)) {
                 const ClaseObjeto clase = claseObjeto(tipo);
@@ -146,6 +150,7 @@ void EjecutaScriptsSql(App &app, short tipo)
                 }
             }
             c1.session().executeScript(texto);
+            tx.commit();
             QFile::remove(ruta);
         } catch (const std::exception &) {
             EscribeLog(app, QStringLiteral("Fallo al añadir ") + fichero);

@@ -31,8 +31,10 @@ bool EjecutaScriptsActualizador(App &app);
 // the files directly in "sql_script" (stored procedures). The folders are
 // made when missing. On the server the object named as the file (its base
 // name) is dropped first when it exists (logged "Eliminado <kind> <name>");
-// a file that ran is deleted, one that failed is kept and logged
-// "Fallo al añadir <file>". Never throws.
+// the drop and the script run in one transaction on Connection1 (the till's
+// own login), so a script that fails leaves the old object in place. A file
+// that ran is deleted, one that failed is kept and logged "Fallo al añadir
+// <file>". Never throws.
 void EjecutaScriptsSql(App &app, short tipo);
 
 } // namespace tpv

@@ -10,6 +10,11 @@ namespace tpv {
 // and the connection it opens; an initialiser is the value a setting keeps when
 // its key is absent.
 // Reached through app.state<AjustesConexion>().
+// The key every desktop database file was made with before installations
+// had keys of their own. Still opens the files of such an installation; the
+// start-up logs that it is in use (the README says how to leave it).
+inline constexpr const char *kClaveBasesDatosHeredada = "brevok1964";
+
 struct AjustesConexion {
     // The main database is the PostgreSQL server (true) or the desktop file.
     bool EsSqlServer = false;
@@ -20,7 +25,7 @@ struct AjustesConexion {
     bool ModoOffline = false;    // running on the emergency or offline database
     bool ConEmergenciasServidor = false;
     // Password of the desktop database files (an installation setting).
-    QString ClaveBasesDatos = QStringLiteral("brevok1964");
+    QString ClaveBasesDatos = QString::fromLatin1(kClaveBasesDatosHeredada);
     QString CadenaConexionLocal;
     // The emergency/offline fallback may be used (off for a run by the
     // VENTAS_NO_EMER.DAT marker and by certified invoicing).

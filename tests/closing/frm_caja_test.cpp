@@ -430,6 +430,26 @@ TEST_P(ReciboMovCajaTest, APrintJobPrinterGetsTheJobEvenWhenNamedTicket)
     EXPECT_TRUE(impreso().isEmpty());
 }
 
+TEST_P(ReciboMovCajaTest, ControlBytesOfTheMovementsTextsNeverReachThePrinter)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("TICKET OPOS");
+    EstableceRutasOpos(t.app());
+    const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+    QDir().mkpath(carpeta);
+    const QString dle = QStringLiteral("\x10\x14\x01");
+    t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA") + dle;
+    ImprimeReciboMovimiento(t.app(), {QStringLiteral("20"), QStringLiteral("Entrada") + dle,
+                                      QStringLiteral("Cambio\x1bp0\x19"), QStringLiteral("Nota") + dle, QStringLiteral("1")});
+    const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});
+    ASSERT_EQ(trabajos.size(), 1);
+    QFile f(QDir(carpeta).filePath(trabajos[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("Cambio"));
+    EXPECT_FALSE(bytes.contains('\x10'));
+    EXPECT_FALSE(bytes.contains('\x1b'));
+}
+
 TEST_P(ReciboMovCajaTest, TheMailTextHasSeventeenLinesAndAnEmptyAmountIsZero)
 {
     auto &lineas = t->state<EstadoRegistro>().LineasInforme;

@@ -156,6 +156,35 @@ TEST_P(ImpresionXTest, RawPrinterKnownByNamePrintsTheColumnLayout)
     EXPECT_TRUE(test::matchesGolden(f.readAll(), QStringLiteral("x_completo_spool.prn")));
 }
 
+TEST_P(ImpresionXTest, ControlBytesInNamesNeverReachThePrinter)
+{
+    // A till name, a place name and a tips holder carrying printer commands
+    // (DLE: real-time request; ESC p: drawer kick).
+    periodo();
+    const QString dle = QStringLiteral("\x10\x14\x01");
+    const QString cajon = QStringLiteral("\x1bp0\x19");
+    exec("UPDATE Cajas SET DescripcionCaja = ? WHERE ncaja = '1'", {QStringLiteral("BAR") + dle + QStringLiteral("RA")});
+    exec("UPDATE LugaresServicios SET Nombre = ?", {QStringLiteral("SALON") + cajon});
+    exec("UPDATE bote SET Responsable = ?", {QStringLiteral("LU") + dle + QStringLiteral("IS")});
+    const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(impresora).open(QIODevice::WriteOnly);
+    t->state<AjustesImpresoras>().PuertoTicket = impresora;
+    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
+    ConteoPantallaX c;
+    QString error;
+    ASSERT_TRUE(ImprimeLineasSpool(t.app(), LineasXSpool(t.app(), m, c), error)) << error.toStdString();
+    QFile f(impresora);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("BARRA"));
+    EXPECT_FALSE(bytes.contains('\x10'));
+    EXPECT_FALSE(bytes.contains("\x1bp"));
+    // The port layout too.
+    const QByteArray puerto = imprime(LineasXPuerto(t.app(), m, c));
+    EXPECT_FALSE(puerto.contains('\x10'));
+    EXPECT_FALSE(puerto.contains("\x1bp"));
+}
+
 TEST_P(ImpresionXTest, PrintJobPrinterGetsAJobFileOfElements)
 {
     periodo();

@@ -285,6 +285,38 @@ TEST_P(BorraLineaTest, ALineAnotherTillDeletedIsReportedAndNothingRecorded)
     EXPECT_EQ(anulaciones().recordCount(), 0);
 }
 
+TEST_P(BorraLineaTest, ALinePrintedOrSentSinceItsChecksIsNotDeleted)
+{
+    // Another till printed or sent the line after this one judged it: the
+    // removal finds the flags in its own transaction and leaves the line.
+    struct Caso {
+        bool impreso, cocina;
+    };
+    for (const Caso c : {Caso{true, false}, Caso{false, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.impreso << c.cocina);
+        VaciaMesa(t.app(), QStringLiteral("5"));
+        const QString n = linea(c.impreso, c.cocina);
+        RetiradaLinea r;
+        r.descripcion = QStringLiteral("Caña");
+        r.nlinea = n;
+        r.codigo = QStringLiteral("CA");
+        r.cantidad = 2;
+        esperaAviso(QStringLiteral("Esta linea se ha impreso o enviado desde otro puesto mientras tanto"));
+        EXPECT_EQ(RetiraLineas(t.app(), QStringLiteral("5"), {r}), ResultadoRetirada::Fallo);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(lineas(), 1);
+        EXPECT_EQ(anulaciones().recordCount(), 0);
+        EXPECT_EQ(stock(), 8);
+        // Judged with the flags it has, it goes.
+        r.impreso = c.impreso;
+        r.enviado = c.cocina;
+        EXPECT_EQ(RetiraLineas(t.app(), QStringLiteral("5"), {r}), ResultadoRetirada::Hecha);
+        EXPECT_EQ(lineas(), 0);
+        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = 8"));
+    }
+}
+
 TEST_P(BorraLineaTest, PrintedLineIsDecidedByItsRight)
 {
     struct Caso {

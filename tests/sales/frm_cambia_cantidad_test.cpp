@@ -127,6 +127,43 @@ TEST_F(FrmCambiaCantidadScreen, NoNumberIsRefusedAndCancelKeepsTheStartingValue)
     EXPECT_TRUE(dialogos().DialogoCancelado);
 }
 
+TEST_F(FrmCambiaCantidadScreen, AnAmountBeyondTheLimitIsRefusedWithANotice)
+{
+    struct Caso {
+        const char *teclas;
+        bool admitido;
+    };
+    for (const Caso c : {Caso{"99999999,99", true}, Caso{"100000000", false}, Caso{"123456789012345678901", false}}) {
+        SCOPED_TRACE(c.teclas);
+        if (!c.admitido)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                EXPECT_EQ(dialogos().TextoMensaje, QStringLiteral("La cantidad no puede pasar de 99.999.999,99"));
+                m.accept();
+            });
+        muestra(QStringLiteral("Importe"), QString(), [&](FrmCambiaCantidad &d) {
+            pulsa(d, QString::fromLatin1(c.teclas));
+            d.Aceptarr[Aceptar]->click();
+            EXPECT_EQ(d.isVisible(), !c.admitido);
+            if (d.isVisible())
+                d.Aceptarr[Cancelar]->click();
+        });
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(dialogos().DialogoCancelado, !c.admitido);
+    }
+    // The preparation time judges a huge hour as a number, and asks again.
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("99999999"));
+        d.accept();
+    });
+    for (const char *v : {"10", "30"})
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [v](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(v));
+            d.accept();
+        });
+    PideHoraPreparacion(t.app());
+    EXPECT_EQ(dialogos().HoraPreparacion, "10:30");
+}
+
 TEST_F(FrmCambiaCantidadScreen, ModeWordsAndSettingsChooseTheKeys)
 {
     struct Case {

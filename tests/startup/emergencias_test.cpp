@@ -105,6 +105,33 @@ TEST_F(CopiaEmergenciasTest, UnaCopiaConDatosPropiosNoSeSustituye)
     EXPECT_TRUE(t.folder().exists(QStringLiteral("raiz/emergencias/Fecha.txt")));
 }
 
+TEST_F(CopiaEmergenciasTest, LasLineasDeCadaMesaCuentanYSeVacian)
+{
+    // A desktop file keeps each table's lines in a table named by its number.
+    const auto conLineas = [this](const QString &ruta) {
+        abre(ruta)->execute(QStringLiteral("CREATE TABLE \"5\" (nlinea INTEGER, Descripcion TEXT)"));
+        abre(ruta)->execute(QStringLiteral("INSERT INTO \"5\" (nlinea, Descripcion) VALUES (1, 'Caña')"));
+    };
+    const QString base = t.folder().file(QStringLiteral("BASE.MDB"));
+    creaBase(base);
+    conLineas(base);
+    ActualizaCopiaEmergencias(t.app(), base, t.folder().file(QStringLiteral("copia")));
+    EXPECT_EQ(filas(t.folder().file(QStringLiteral("copia/emergencias.mdb")), "\"5\""), 0);
+    EXPECT_EQ(filas(base, "\"5\""), 1);
+
+    // A till's own emergency file holding only an open table's lines is kept.
+    creaBase(t.folder().file(QStringLiteral("servidor/emergencias.mdb")));
+    ASSERT_TRUE(t.folder().write(QStringLiteral("servidor/Fecha.txt"), "05/03/2024\r\n"));
+    const QString propia = t.folder().file(QStringLiteral("raiz/emergencias/emergencias.mdb"));
+    creaBase(propia);
+    conLineas(propia);
+    CopiaEmergencias(t.app(), t.folder().file(QStringLiteral("servidor")), t.folder().file(QStringLiteral("raiz/emergencias")));
+    EXPECT_EQ(filas(propia, "\"5\""), 1);
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("raiz/emergencias/Fecha.txt")));
+    // And the start finds it holding data.
+    EXPECT_FALSE(EstaEnBlancoEmergencias(t.app(), propia));
+}
+
 TEST_F(CopiaEmergenciasTest, SinFechaEnElOrigenNoSeCopia)
 {
     creaBase(t.folder().file(QStringLiteral("servidor/emergencias.mdb")));

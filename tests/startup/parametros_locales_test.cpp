@@ -38,7 +38,9 @@ using tpv::App;
 using tpv::db::DbError;
 using tpv::db::ErrorKind;
 
-const QString kClave = QStringLiteral("brevok1964");
+const QString kClave = QString::fromLatin1(tpv::kClaveBasesDatosHeredada);
+const QString kLog = QStringLiteral("log_050324.dat");
+const QString kAvisoClaveAntigua = QStringLiteral("usan la clave antigua, común a todas las instalaciones");
 
 struct Fila {
     QVariant valor;
@@ -67,6 +69,11 @@ protected:
 
     App &app() { return *m_app; }
     tpv::test::DialogScript &dialogos() { return *m_dialogos; }
+    QString diario() const
+    {
+        QFile f(m_carpeta.filePath(kLog));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
     
     QString ruta() const { return m_carpeta.filePath(QStringLiteral("ParametrosLocales.mdb")); }
 
@@ -423,6 +430,7 @@ TEST_F(ParametrosLocalesTest, ANewInstallationGetsARandomKeyOfItsOwn)
     tpv::PreparaParametrosLocales(a);
     EXPECT_NO_THROW(tpv::AbreConexionLocal(a));
     EXPECT_EQ(claveGuardada(a), primera);
+    EXPECT_FALSE(diario().contains(kAvisoClaveAntigua));
 
     // Another installation gets another key.
     a.state<tpv::DataEnvironment>().Connection2().close();
@@ -451,8 +459,11 @@ TEST_F(ParametrosLocalesTest, FilesMadeWithTheOldKeyAndNoSettingKeepOpening)
         EXPECT_EQ(m_app->state<AjustesConexion>().ClaveBasesDatos, kClave);
         EXPECT_EQ(claveGuardada(a), kClave) << "the key in use becomes the setting";
         EXPECT_NO_THROW(abreFichero(kClave));
+        QFile::remove(m_carpeta.filePath(kLog));
         tpv::PreparaParametrosLocales(arranca());
         EXPECT_EQ(m_app->state<AjustesConexion>().ClaveBasesDatos, kClave);
+        // Every start says the shared key is in use.
+        EXPECT_TRUE(diario().contains(kAvisoClaveAntigua)) << diario().toStdString();
     }
 }
 

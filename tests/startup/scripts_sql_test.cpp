@@ -1,0 +1,60 @@
+// The stored-object scripts of the program folder's sql_script on the server.
+#include "startup/scripts_sql.h"
+
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class ScriptsSqlTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        db().executeScript(QStringLiteral("CREATE OR REPLACE FUNCTION tpv_doble(x integer) RETURNS integer "
+                                          "AS 'SELECT x * 2' LANGUAGE sql"));
+    }
+    void TearDown() override
+    {
+        db().executeScript(QStringLiteral("DROP FUNCTION IF EXISTS tpv_doble"));
+        EngineTest::TearDown();
+    }
+
+    void script(const char *texto)
+    {
+        ASSERT_TRUE(t.folder().write(QStringLiteral("sql_script/functions/tpv_doble.sql"), texto));
+    }
+    int doble(int x)
+    {
+        return db().query(QStringLiteral("SELECT tpv_doble(?) AS n"), {x}).value(0).toInt();
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(ScriptsSqlTest, AScriptThatFailsLeavesTheObjectItWasToReplace)
+{
+    script("CREATE FUNCTION tpv_doble(x integer RETURNS integer");  // broken
+    EjecutaScriptsSql(t.app(), 2);
+    EXPECT_EQ(doble(4), 8);
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("sql_script/functions/tpv_doble.sql")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Fallo al añadir tpv_doble.sql")));
+
+    script("CREATE FUNCTION tpv_doble(x integer) RETURNS integer AS 'SELECT x + x + 1' LANGUAGE sql");
+    EjecutaScriptsSql(t.app(), 2);
+    EXPECT_EQ(doble(4), 9);
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("sql_script/functions/tpv_doble.sql")));
+}
+
+TPV_SERVER_TEST_SUITE(ScriptsSqlTest);
+
+} // namespace
+} // namespace tpv
