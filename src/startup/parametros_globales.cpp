@@ -56,8 +56,9 @@ const db::CommandDef kComandosParametrosGlobales[] = {
      "(SELECT ? AS c, ? AS d, ? AS v) n WHERE NOT EXISTS (SELECT 1 FROM Parametros p WHERE p.Codigo = n.c)",
      // Tills starting together on a new database add the same rows: the
      // one that comes second waits for the first and adds nothing.
-     "INSERT INTO Parametros (Codigo, Descripcion, Valor) "
-     "VALUES (CAST(? AS citext), CAST(? AS text), CAST(? AS text)) ON CONFLICT (Codigo) DO NOTHING",
+     "INSERT INTO Parametros (Codigo, Descripcion, Valor) SELECT n.c, n.d, n.v FROM "
+     "(SELECT CAST(? AS citext) AS c, CAST(? AS text) AS d, CAST(? AS text) AS v) n "
+     "WHERE NOT EXISTS (SELECT 1 FROM Parametros p WHERE p.Codigo = n.c) ON CONFLICT DO NOTHING",
      false},
 };
 TPV_REGISTER_COMMANDS(kComandosParametrosGlobales);

@@ -1,6 +1,7 @@
 // The till cash movement screen and its receipt: movements typed on the
 // keypad or passed through a fake cash machine, the rows they leave in
 // MovCaja, and the receipt's bytes on a port and as a print job.
+#include "access/operadores_huella.h"
 #include "closing/datos_caja.h"
 #include "closing/frm_caja.h"
 #include "closing/frm_mov_caja.h"
@@ -59,6 +60,9 @@ protected:
         auto &v = t->state<EstadoVenta>();
         v.CodigoOperadorActual = QStringLiteral("1");
         v.NombreOperadorActual = QStringLiteral("ANA");
+        // ANA's rights, as the login loads them: her group moves cash
+        // without a password (an operator not loaded would be asked for one).
+        CargaOperadoresPermisos(t.app());
         ruta = t.folder().file(QStringLiteral("puerto.prn"));
         QFile(ruta).open(QIODevice::WriteOnly);
         t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),

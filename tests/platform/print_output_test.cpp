@@ -94,6 +94,9 @@ TEST_F(PrintOutputTest, RawPrinterOnAPortNameWritesItsDevice)
     const QString device = file("lp1");
     create(device);
     settings.saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(kPortsSection), "LPT2", device);
+    // The device stands as a plain file here.
+    settings.saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(kPortsSection),
+                         QLatin1String(kFilesAsPortsKey), QStringLiteral("S"));
     RawPrinter printer;
     ASSERT_TRUE(printer.open(settings, "LPT2"));
     printer.startDocument("TICKET");

@@ -135,12 +135,12 @@ TEST_F(FrmCambiaCantidadScreen, AnAmountBeyondTheLimitIsRefusedWithANotice)
     };
     for (const Caso c : {Caso{"99999999,99", true}, Caso{"100000000", false}, Caso{"123456789012345678901", false}}) {
         SCOPED_TRACE(c.teclas);
-        if (!c.admitido)
-            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-                EXPECT_EQ(dialogos().TextoMensaje, QStringLiteral("La cantidad no puede pasar de 99.999.999,99"));
-                m.accept();
-            });
         muestra(QStringLiteral("Importe"), QString(), [&](FrmCambiaCantidad &d) {
+            if (!c.admitido)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                    EXPECT_EQ(dialogos().TextoMensaje, QStringLiteral("La cantidad no puede pasar de 99.999.999,99"));
+                    m.accept();
+                });
             pulsa(d, QString::fromLatin1(c.teclas));
             d.Aceptarr[Aceptar]->click();
             EXPECT_EQ(d.isVisible(), !c.admitido);

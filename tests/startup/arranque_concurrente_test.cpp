@@ -36,12 +36,14 @@ TEST_P(ArranqueConcurrenteTest, TheSecondTillAddingADefaultParameterWaitsAndAdds
     otra->execute(QStringLiteral("INSERT INTO Parametros (Codigo, Descripcion, Valor) VALUES ('TPV_CARRERA', 'd', '1')"));
 
     bool anadida = true;
-    std::exception_ptr fallo;
+    QString fallo;
     std::thread segunda([&] {
         try {
             anadida = AnadeParametroGlobal(t.app(), QStringLiteral("TPV_CARRERA"), QStringLiteral("d"), QStringLiteral("2"));
-        } catch (...) {
-            fallo = std::current_exception();
+        } catch (const db::DbError &e) {
+            fallo = e.message();
+        } catch (const std::exception &e) {
+            fallo = QString::fromStdString(e.what()) + u' ';
         }
     });
     // Until the second till waits on the first one's row.
@@ -58,7 +60,7 @@ TEST_P(ArranqueConcurrenteTest, TheSecondTillAddingADefaultParameterWaitsAndAdds
     primera.commit();
     segunda.join();
 
-    EXPECT_FALSE(fallo) << "the second till must see no error";
+    EXPECT_TRUE(fallo.isEmpty()) << "the second till must see no error: " << fallo.toStdString();
     EXPECT_FALSE(anadida);
     EXPECT_EQ(db().query(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'TPV_CARRERA'")).value(0).toString(),
               QStringLiteral("1"));

@@ -128,9 +128,10 @@ TEST_P(ParametrosExtraTest, MissingGroupRightsTableIsMadeWithEveryGroupGrantedEv
 
     tpv::LeerparametrosGlobales(*t.operator->());
 
-    // Every group gets every key: the two above, the base keys and the defaults.
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM claves")), 22);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")), 2 * 22);
+    // Every group gets every key: the two above, the base keys and the
+    // defaults (every right the till checks).
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM claves")), 31);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GrupoTablas")), 2 * 31);
     auto rs = db().query(QStringLiteral("SELECT Clave, Permitido, OBligaMeterClave, Descripcion FROM GrupoTablas "
                                         "WHERE IdGrupo = 'ENCARGADOS' AND IdClaves = 'TRAER_DTS'"));
     ASSERT_FALSE(rs.eof());

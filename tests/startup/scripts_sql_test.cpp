@@ -34,7 +34,7 @@ protected:
     }
     int doble(int x)
     {
-        return db().query(QStringLiteral("SELECT tpv_doble(?) AS n"), {x}).value(0).toInt();
+        return db().query(QStringLiteral("SELECT tpv_doble(%1) AS n").arg(x)).value(0).toInt();
     }
 
     test::TestApp t;
