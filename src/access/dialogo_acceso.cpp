@@ -24,7 +24,7 @@
 #include "startup/emergencias.h"
 #include "startup/estado_inicio.h"
 #include "startup/frm_inicio.h"
-#include "startup/rutas_ficheros.h"
+#include "core/rutas_ficheros.h"
 #include "startup/secuencia_arranque.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"

@@ -18,7 +18,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 #include "ui/touch_style.h"
 
 #include <QFrame>

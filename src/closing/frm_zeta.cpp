@@ -1,7 +1,7 @@
 #include "closing/frm_zeta.h"
 
 #include "services/buzon_email.h"
-#include "services/enlace_camaras.h"
+#include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
@@ -29,7 +29,7 @@
 #include "payment/pinpad_tarjeta.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_cajon.h"

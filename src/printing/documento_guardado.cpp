@@ -7,9 +7,9 @@
 #include "core/documentos_venta.h"
 #include "core/formato.h"
 #include "platform/statement_registry.h"
-#include "sales/lineas_impresion.h"
-#include "sales/totales_iva.h"
-#include "startup/formas_pago_iva.h"
+#include "state/lineas_impresion.h"
+#include "printing/totales_iva.h"
+#include "state/catalogo_cobros.h"
 
 #include <QList>
 

@@ -14,7 +14,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
 

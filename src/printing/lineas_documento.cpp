@@ -8,8 +8,8 @@
 #include "core/app.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
-#include "sales/grupos_impresion.h"
-#include "sales/lineas_impresion.h"
+#include "state/grupos_impresion.h"
+#include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 

@@ -23,7 +23,7 @@
 #include "sales/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "services/enlace_camaras.h"
+#include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"

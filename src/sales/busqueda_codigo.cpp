@@ -15,7 +15,7 @@
 #include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/formato.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"

@@ -1,7 +1,7 @@
 #include "sales/cierre_venta.h"
 
 #include "core/base_principal.h"
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -28,7 +28,7 @@
 #include "sales/pagos_cajon.h"
 #include "sales/salida_cobro.h"
 #include "sales/total_mesa.h"
-#include "sales/totales_iva.h"
+#include "state/totales_venta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"

@@ -5,7 +5,7 @@
 // lines and timed tables.
 #include "sales/frm_ventas_tactil_super.h"
 
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/error_programa.h"
 #include "core/errores.h"

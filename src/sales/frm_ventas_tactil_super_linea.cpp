@@ -24,7 +24,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_modificar_linea.h"
-#include "sales/lineas_impresion.h"
+#include "state/lineas_impresion.h"
 #include "sales/ordena_lineas_familia.h"
 #include "startup/conexion_principal.h"
 #include "state/parametros_pantalla_ventas.h"

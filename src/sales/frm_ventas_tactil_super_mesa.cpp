@@ -6,7 +6,7 @@
 #include "sales/teclas_cocina.h"
 
 #include "core/app.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "access/llave_dallas.h"
 #include "core/errores.h"
 #include "core/mensajes.h"

@@ -14,7 +14,7 @@
 #include "orders/cierra_mesa.h"
 #include "orders/frm_aparcados_pedidos.h"
 #include "printing/documento_impreso.h"
-#include "printing/preticket.h"
+#include "sales/preticket.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"

@@ -20,7 +20,7 @@
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
 #include "sales/estado_mesa_abierta.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "sales/panel_familias.h"
 #include "sales/total_mesa.h"
 #include "state/ajustes_caja.h"

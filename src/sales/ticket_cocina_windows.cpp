@@ -18,7 +18,7 @@
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"

@@ -23,7 +23,7 @@
 #include "sales/estado_mesa_abierta.h"
 #include "sales/lugares_office.h"
 #include "sales/salida_ticket_cocina.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_cocina.h"

@@ -1,4 +1,5 @@
 #include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 
 #include "core/app.h"
 #include "core/avisos.h"

@@ -14,7 +14,7 @@
 #include "startup/tipos_mov_caja.h"
 #include "startup/parametros_globales.h"
 #include "startup/parametros_locales.h"
-#include "startup/rutas_ficheros.h"
+#include "core/rutas_ficheros.h"
 #include "startup/servicios_arranque.h"
 #include "startup/sondas_base.h"
 
@@ -28,7 +28,7 @@
 #include "core/fechas.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
-#include "sales/grupos_impresion.h"
+#include "state/grupos_impresion.h"
 #include "platform/db_error.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"

@@ -14,7 +14,7 @@
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
 #include "startup/servicios_arranque.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 #include "startup/tareas_arranque_pendientes.h"
 
 #include "access/acceso_inicio.h"

@@ -14,7 +14,7 @@
 #include "payment/maquina_falsa.h"
 #include "platform/machine_settings.h"
 #include "printing/fichero_opos.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"

@@ -7,7 +7,7 @@
 #include "orders/selector_mesa.h"
 #include "platform/connection.h"
 #include "sales/acciones_pantalla_ventas.h"
-#include "sales/estado_mesa_abierta.h"
+#include "state/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"

@@ -3,7 +3,7 @@
 #include "printing/formato_factura.h"
 
 #include "core/data_environment.h"
-#include "sales/lineas_impresion.h"
+#include "state/lineas_impresion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "pagina_prueba.h"

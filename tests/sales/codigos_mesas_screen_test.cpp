@@ -13,7 +13,7 @@
 #include "core/mensajes.h"
 #include "orders/selector_mesa.h"
 #include "sales/cambio_mesa.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"

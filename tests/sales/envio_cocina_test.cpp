@@ -10,7 +10,7 @@
 #include "sales/pantalla_cocina.h"
 #include "sales/ticket_cocina.h"
 #include "sales/ticket_office.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "printing/superficie_pagina.h"
 #include "printing/formato_factura.h"
 #include "state/estado_pantalla_ventas.h"

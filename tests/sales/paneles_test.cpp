@@ -6,7 +6,7 @@
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "sales/horarios_tarifa.h"
+#include "state/horarios_tarifa.h"
 #include "sales/panel_articulos.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_caja.h"

@@ -4,7 +4,7 @@
 #include "core/mensajes.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
-#include "sales/horarios_tarifa.h"
+#include "state/horarios_tarifa.h"
 #include "sales/tarifa_dia.h"
 #include "sales/tarifas.h"
 #include "state/ajustes_dispositivos.h"

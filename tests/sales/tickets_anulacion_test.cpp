@@ -7,6 +7,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_cocina.h"
 #include "support/golden.h"

@@ -2,7 +2,7 @@
 #include "core/data_environment.h"
 #include "ui/frm_mensaje.h"
 #include "core/mensajes.h"
-#include "sales/horarios_tarifa.h"
+#include "state/horarios_tarifa.h"
 #include "startup/base_offline.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_documentos.h"

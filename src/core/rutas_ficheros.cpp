@@ -1,4 +1,4 @@
-#include "startup/rutas_ficheros.h"
+#include "core/rutas_ficheros.h"
 
 #include "core/app.h"
 

@@ -1,4 +1,4 @@
-#include "printing/preticket.h"
+#include "sales/preticket.h"
 
 #include "printing/documento_impreso.h"
 
@@ -7,8 +7,8 @@
 #include "orders/cargar_mesa.h"
 #include "platform/print_output.h"
 #include "printing/carga_formatos.h"
-#include "sales/estado_mesa_abierta.h"
-#include "sales/tickets_anulacion.h"
+#include "state/estado_mesa_abierta.h"
+#include "printing/impresoras_sistema.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_facturacion_certificada.h"
@@ -16,7 +16,7 @@
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "startup/cargas_pendientes.h"
+#include "state/ofertas_cargadas.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
