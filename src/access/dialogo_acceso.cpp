@@ -22,7 +22,7 @@
 #include "state/parametros_cobro.h"
 #include "startup/avisos_inicio.h"
 #include "startup/emergencias.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "startup/frm_inicio.h"
 #include "core/rutas_ficheros.h"
 #include "startup/secuencia_arranque.h"

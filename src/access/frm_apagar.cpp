@@ -8,7 +8,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
-#include "orders/carta_web.h"
+#include "services/carta_web.h"
 #include "state/estado_cajon.h"
 #include "payment/programa_cajon.h"
 #include "services/enlace_camaras.h"

@@ -22,7 +22,7 @@
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
 #include "core/rutas_ficheros.h"
-#include "payment/arranque_cajon.h"
+#include "state/arranque_cajon.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "printing/documento_guardado.h"
 
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

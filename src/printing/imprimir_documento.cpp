@@ -2,7 +2,7 @@
 
 #include "printing/bloques_documento.h"
 #include "printing/cabecera_factura.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/formato_factura.h"
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"

@@ -2,7 +2,7 @@
 
 #include "printing/cabecera_factura.h"
 #include "printing/campos_formato.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"

@@ -4,7 +4,7 @@
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
 #include "printing/texto_impresora.h"

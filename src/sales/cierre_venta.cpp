@@ -21,7 +21,7 @@
 #include "payment/pago_tarjeta.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/ofertas_venta.h"

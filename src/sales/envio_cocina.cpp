@@ -16,7 +16,7 @@
 #include "core/sistema.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/cierra_mesa.h"
-#include "orders/curso_actual.h"
+#include "state/curso_actual.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"

@@ -17,7 +17,7 @@
 #include "orders/frm_avisos.h"
 #include "platform/dialog_service.h"
 #include "platform/vb_format.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -17,7 +17,7 @@
 #include "orders/abrir_mesa.h"
 #include "orders/cargar_mesa.h"
 #include "orders/componentes_menu.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "sales/caja_codigo.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/estado_mesa_abierta.h"

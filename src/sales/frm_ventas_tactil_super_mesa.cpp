@@ -13,7 +13,7 @@
 #include "core/registro_diario.h"
 #include "orders/mete_linea.h"
 #include "platform/vb_format.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "sales/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

@@ -6,7 +6,7 @@
 #include "access/frm_apertura_sesion.h"
 #include "access/grupos_usuarios.h"
 #include "access/llave_dallas.h"
-#include "access/login_camarero.h"
+#include "state/identificacion_operador.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/mensajes.h"

@@ -1,7 +1,7 @@
 #include "sales/impresoras_cocina.h"
 
 #include "core/app.h"
-#include "orders/curso_actual.h"
+#include "state/curso_actual.h"
 
 namespace tpv {
 

@@ -1,6 +1,6 @@
 #include "sales/preticket.h"
 
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/imprimir_documento.h"
 
 #include "access/llave_dallas.h"

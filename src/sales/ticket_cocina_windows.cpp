@@ -10,7 +10,7 @@
 #include "core/nombre_foto_operador.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
-#include "orders/curso_actual.h"
+#include "state/curso_actual.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
 #include "printing/spool_impresora.h"

@@ -8,7 +8,7 @@
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
-#include "orders/curso_actual.h"
+#include "state/curso_actual.h"
 #include "platform/print_output.h"
 #include "platform/device_ports.h"
 #include "platform/vb_format.h"

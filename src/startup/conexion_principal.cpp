@@ -10,7 +10,7 @@
 #include "startup/base_offline.h"
 #include "startup/emergencias.h"
 #include "startup/dispositivos_inicio.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "startup/tipos_mov_caja.h"
 #include "startup/parametros_globales.h"
 #include "startup/parametros_locales.h"

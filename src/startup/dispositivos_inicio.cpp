@@ -5,7 +5,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cocina.h"
 #include "startup/avisos_inicio.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "core/rutas_ficheros.h"
 #include "startup/servicios_arranque.h"
 

@@ -13,7 +13,7 @@
 #include "core/mensajes.h"
 #include "payment/maquina_falsa.h"
 #include "platform/machine_settings.h"
-#include "printing/fichero_opos.h"
+#include "state/rutas_opos.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_impresion.h"

@@ -6,7 +6,7 @@
 #include "orders/abrir_mesa.h"
 #include "orders/selector_mesa.h"
 #include "platform/connection.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

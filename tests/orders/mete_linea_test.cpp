@@ -7,7 +7,7 @@
 #include "customers/frm_crea_bono.h"
 #include "customers/frm_recarga_t_empresa.h"
 #include "orders/curso_actual.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/estado_camaras.h"

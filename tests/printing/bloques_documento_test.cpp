@@ -1,6 +1,6 @@
 #include "printing/bloques_documento.h"
 
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/formato_factura.h"
 
 #include "state/grupos_impresion.h"

@@ -1,5 +1,5 @@
 #include "printing/cabecera_factura.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/formato_factura.h"
 
 #include "core/data_environment.h"

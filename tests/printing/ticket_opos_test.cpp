@@ -1,7 +1,7 @@
 #include "printing/ticket_opos.h"
 
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/fichero_opos.h"
 
 #include "core/mensajes.h"

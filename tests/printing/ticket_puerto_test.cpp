@@ -1,7 +1,7 @@
 #include "printing/ticket_puerto.h"
 
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 
 #include "core/mensajes.h"
 #include "state/lineas_impresion.h"

@@ -3,7 +3,7 @@
 
 #include "impresora_prueba.h"
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/documento_guardado.h"
 
 #include "core/documentos_venta.h"

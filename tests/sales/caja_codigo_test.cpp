@@ -1,6 +1,6 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"

@@ -1,6 +1,6 @@
 #include "sales/preticket.h"
 
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"

@@ -1,7 +1,7 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
-#include "orders/curso_actual.h"
+#include "state/curso_actual.h"
 #include "printing/formato_factura.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"

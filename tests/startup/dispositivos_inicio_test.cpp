@@ -8,7 +8,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 #include "startup/dispositivos_inicio.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "core/rutas_ficheros.h"
 #include "support/pseudo_terminal.h"
 #include "support/test_app.h"

@@ -6,7 +6,7 @@
 #include "startup/base_offline.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_documentos.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "startup/inicio_parametros.h"
 #include "startup/parametros_locales.h"
 #include "support/test_app.h"
