@@ -4,6 +4,8 @@
 
 namespace tpv {
 
+class App;
+
 // What the procedures that work for the sales screen FrmVentasTactilSuper
 // need the screen itself to do. The screen installs these when it loads;
 // before that (and in tests that leave them empty) they do nothing.

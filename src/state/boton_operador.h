@@ -4,6 +4,8 @@
 
 namespace tpv {
 
+class App;
+
 // The operator key CmdOperador of the sales screen: it asks for the
 // operator, shows the operator's photo and name, switches or reopens the
 // current table for that operator and stores the operator on the table.
