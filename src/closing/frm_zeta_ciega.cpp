@@ -1,7 +1,7 @@
 #include "closing/frm_zeta_ciega.h"
 
 #include "access/fichaje_salida.h"
-#include "access/frm_apertura_sesion.h"
+#include "state/apertura_sesion.h"
 #include "access/recibo_inicio_caja.h"
 #include "closing/controles_cierre.h"
 #include "closing/frm_cuadre_caja.h"

@@ -21,7 +21,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "customers/frm_crea_bono_vip.h"
-#include "orders/componentes_menu.h"
+#include "core/matriz_lineas.h"
 #include "orders/curso_actual.h"
 #include "orders/mete_linea.h"
 #include "platform/recordset.h"

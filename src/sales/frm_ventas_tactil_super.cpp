@@ -9,7 +9,7 @@
 #include "access/puerto_tarjetas.h"
 
 #include "access/boton_operador.h"
-#include "access/frm_apertura_sesion.h"
+#include "state/apertura_sesion.h"
 #include "access/puerto_pulsera.h"
 #include "access/sesion_inicio.h"
 #include "printing/visor_totales.h"

@@ -11,7 +11,7 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
 #include "platform/schema.h"
-#include "orders/componentes_menu.h"
+#include "core/matriz_lineas.h"
 #include "orders/curso_actual.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "sales/busqueda_codigo.h"
