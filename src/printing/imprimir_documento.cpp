@@ -3,7 +3,7 @@
 #include "printing/bloques_documento.h"
 #include "printing/cabecera_factura.h"
 #include "state/documento_impreso.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/ticket_opos.h"

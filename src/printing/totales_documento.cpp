@@ -3,7 +3,7 @@
 #include "printing/campos_formato.h"
 #include "printing/cliente_impreso.h"
 #include "state/documento_impreso.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"

@@ -14,7 +14,7 @@
 #include "platform/vb_format.h"
 #include "printing/comandos_impresora.h"
 #include "printing/esc_pos.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 #include "printing/puerto_impresora.h"
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"

@@ -1,7 +1,7 @@
 #include "printing/bloques_documento.h"
 
 #include "state/documento_impreso.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 
 #include "state/grupos_impresion.h"
 #include "state/lineas_impresion.h"

@@ -1,6 +1,6 @@
 #include "printing/cabecera_factura.h"
 #include "state/documento_impreso.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 
 #include "core/data_environment.h"
 #include "state/lineas_impresion.h"

@@ -12,7 +12,7 @@
 #include "sales/ticket_office.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/superficie_pagina.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/golden.h"

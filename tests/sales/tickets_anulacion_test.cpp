@@ -2,7 +2,7 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "state/curso_actual.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
