@@ -929,7 +929,7 @@ void FrmCobrar::TerminaCobro()
     cliente.TarjetaPuntos = cliente.ApuntaPuntos ? venta.CodInternoCliente : QString();
 
     doc.EntregadoDocumento = FormateaCentimos(m_sesion.EntregadoCentimos());
-    doc.CambioDocumento = cobro.HayPropina ? QStringLiteral("0,00") : FormateaCentimos(m_sesion.CambioCentimos());
+    doc.CambioDocumento = cobro.HayPropina ? QStringLiteral("0,00") : SesionCobro::TextoCambio(m_sesion.Cambio());
 
     if (forma.TipoImpresion == u"N") {
         cobro.CierraComoAlbaran = true;
