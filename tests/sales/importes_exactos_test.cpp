@@ -10,6 +10,7 @@
 #include "orders/cargar_mesa.h"
 #include "payment/frm_cobrar.h"
 #include "platform/device_ports.h"
+#include "printing/fichero_opos.h"
 #include "sales/cierre_venta.h"
 #include "startup/cargas_pendientes.h"
 #include "startup/formas_pago_iva.h"
@@ -20,6 +21,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "support/till_test.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -87,13 +89,49 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
 
-    // The receipt goes to the port printer (COM1) or to a printer known by
-    // name, as raw bytes through the spooler.
-    void usaPuerto(bool enPuerto)
+    // The receipt goes to the port printer (COM1), to a printer known by
+    // name as raw bytes through the spooler, or as a print-job file to the
+    // OPOS printer's folder.
+    enum class Ruta { Puerto, Crudo, Opos };
+    void usaRuta(Ruta ruta)
     {
         auto &p = t->state<AjustesImpresoras>();
-        p.PuertoTicket = p.ImpresoraFactura = p.ImpresoraAlbaranes = enPuerto ? QStringLiteral("COM1") : crudo;
-        impresora = enPuerto ? puerto : crudo;
+        const QString nombre = ruta == Ruta::Puerto ? QStringLiteral("COM1")
+                               : ruta == Ruta::Crudo ? crudo
+                                                     : QStringLiteral("OPOS1");
+        p.PuertoTicket = p.ImpresoraFactura = p.ImpresoraAlbaranes = nombre;
+        impresora = ruta == Ruta::Puerto ? puerto : ruta == Ruta::Crudo ? crudo : QString();
+        if (ruta == Ruta::Opos) {
+            EstableceRutasOpos(t.app());
+            ASSERT_TRUE(QDir().mkpath(t->state<RutasOpos>().RutaOposTicket));
+        }
+    }
+    void usaPuerto(bool enPuerto) { usaRuta(enPuerto ? Ruta::Puerto : Ruta::Crudo); }
+
+    // What the printer got since the last reading: the device file, or the
+    // print jobs of the OPOS folder, each line's text after its three
+    // layout fields.
+    QString leeSalida()
+    {
+        if (!impresora.isEmpty()) {
+            QFile f(impresora);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            const QString texto = QString::fromLatin1(f.readAll());
+            f.close();
+            vacia(impresora);
+            return texto;
+        }
+        QDir carpeta(t->state<RutasOpos>().RutaOposTicket);
+        QString texto;
+        for (const QString &nombre : carpeta.entryList(QDir::Files, QDir::Name)) {
+            QFile f(carpeta.filePath(nombre));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            for (const QString &linea : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")))
+                texto += linea.section(u'#', 3) + QStringLiteral("\r\n");
+            f.close();
+            carpeta.remove(nombre);
+        }
+        return texto;
     }
 
     db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }
@@ -194,11 +232,7 @@ protected:
     // paid and change.
     Impreso leeImpreso()
     {
-        QFile f(impresora);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString texto = QString::fromLatin1(f.readAll());
-        f.close();
-        vacia(impresora);
+        const QString texto = leeSalida();
         static const QRegularExpression importe(QStringLiteral("(-?[0-9.]*[0-9],[0-9][0-9])"));
         auto ultimo = [&](const QString &linea) -> Centimos {
             Centimos v = -1;
@@ -330,7 +364,7 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
     if (!isServer())
         c().execute(QStringLiteral("PRAGMA synchronous = OFF"));
     const int ventas = 1000;
-    int conDescuento = 0, sinIva = 0, contado = 0, conCambio = 0, facturas = 0, crudos = 0, ofertas = 0;
+    int conDescuento = 0, sinIva = 0, contado = 0, conCambio = 0, facturas = 0, crudos = 0, opos = 0, ofertas = 0;
     for (int v = 0; v < ventas; ++v) {
         const QList<double> &tipos = uno(2) ? tiposDos : tiposTres;
         QList<LineaPrueba> lineas;
@@ -346,8 +380,8 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
         const double descuento = rapido ? 0 : descuentos[uno(int(std::size(descuentos)))];
         const bool conOfertas = uno(6) == 0;
         t->state<ParametrosPantallaVentas>().UsarOfertas = conOfertas;
-        const bool enPuerto = uno(3) != 0;
-        usaPuerto(enPuerto);
+        const Ruta ruta = Ruta(uno(3));
+        usaRuta(ruta);
         const bool factura = !rapido && uno(3) == 0;
         abreMesa(lineas, descuento, ivaIncluido, factura);
         const std::string que = "sale " + std::to_string(v);
@@ -370,7 +404,8 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
         }
         conDescuento += descuento != 0;
         sinIva += !ivaIncluido;
-        crudos += !enPuerto;
+        crudos += ruta == Ruta::Crudo;
+        opos += ruta == Ruta::Opos;
         ofertas += conOfertas;
         const Documento d = ultimoDocumento();
         compruebaDocumento(d, cobrado.total, ivaIncluido, que);
@@ -385,6 +420,7 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
     EXPECT_GT(conCambio, ventas / 10);
     EXPECT_GT(facturas, ventas / 8);
     EXPECT_GT(crudos, ventas / 8);
+    EXPECT_GT(opos, ventas / 8);
     EXPECT_GT(ofertas, ventas / 10);
 }
 
