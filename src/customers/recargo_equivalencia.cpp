@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/totales_documento.h"
-#include "sales/totales_iva.h"
+#include "state/totales_venta.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/totales_documento.h"
-#include "startup/formas_pago_iva.h"
+#include "state/catalogo_cobros.h"
 
 #include <QList>
 #include <QString>
