@@ -69,7 +69,7 @@ class FirmaLenta
 public:
     FirmaLenta(test::TestApp &t, db::Connection &c) : m_t(t), m_c(c)
     {
-        m_firmadas = -esperas();
+        m_base = esperas();
         QObject::connect(&m_timer, &QTimer::timeout, [this] { firma(); });
         m_timer.start(5);
     }
@@ -82,7 +82,7 @@ private:
         const int hechas = esperas();
         const auto &r = m_t->state<RutasProgramaFirma>();
         QFileInfoList entrada = QDir(r.RutaEntradaFirma).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-        while (m_firmadas < hechas && !entrada.isEmpty()) {
+        while (m_firmadas < hechas - m_base && !entrada.isEmpty()) {
             const QFileInfo f = entrada.takeFirst();
             const QString doc = f.completeBaseName();
             QFile in(f.filePath());
@@ -103,6 +103,7 @@ private:
     test::TestApp &m_t;
     db::Connection &m_c;
     QTimer m_timer;
+    int m_base = 0;
     int m_firmadas = 0;
 };
 
