@@ -16,6 +16,8 @@
 #include "state/estado_facturacion_certificada.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 
 namespace tpv {
@@ -145,12 +147,32 @@ bool firmaRegistro(App &app, const QString &documento)
     return false;
 }
 
+// Results the signing program left after their wait had ended (a record
+// left in its input folder and signed later): archived, and printed as
+// signed now, oldest first.
+void recogeFirmasTardias(App &app, const QString &documento)
+{
+    const auto &st = app.state<EstadoCadenaTicketBai>();
+    static const QRegularExpression codigo(QStringLiteral("^[TF][A-Za-z0-9]\\d{13}$"));
+    const QDir salida(app.state<RutasProgramaFirma>().RutaSalidaFirma);
+    for (const QFileInfo &f : salida.entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        const QString firmado = f.completeBaseName();
+        if (firmado == documento || !codigo.match(firmado).hasMatch() || !filaFirmada(app, firmado))
+            continue;
+        EscribeLog(app, QStringLiteral("Firma recibida tarde ") + firmado);
+        ArchivaResultadoFirma(app, firmado);
+        if (st.ImprimeDocumentoCertificado)
+            st.ImprimeDocumentoCertificado(app, firmado, true);
+    }
+}
+
 // With the series' lock held: the earlier pending documents, then the
 // document itself. True when the document is signed. Records that cannot be
 // made from their own data are named in `omitidos`.
 bool firmaHasta(App &app, const QString &documento, QStringList &omitidos)
 {
     const auto &st = app.state<EstadoCadenaTicketBai>();
+    recogeFirmasTardias(app, documento);
     for (const QString &pendiente : pendientesAnteriores(app, documento)) {
         EscribeLog(app, QStringLiteral("Hay un Doc sin firmar, lo intento firmar ") + pendiente);
         if (!ExisteDocumentoAFirmar(app, pendiente))

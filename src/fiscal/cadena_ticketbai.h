@@ -72,8 +72,9 @@ void ConfirmaTransaccion(App &app);
 void CancelaTransaccion(App &app);
 
 // The signing sequence of the documents a flow issued and committed, in the
-// order issued. Each ticket or invoice takes the lock of its series; the
-// earlier pending documents of the series get their records again, oldest
+// order issued. Each ticket or invoice takes the lock of its series;
+// signed results that arrived after their wait had ended are archived and
+// printed as signed; the earlier pending documents of the series get their records again, oldest
 // first, each waited for, archived and printed once signed
 // (ImprimeDocumentoCertificado); then its own record goes to the signing
 // program, unless another till signed it already, and the signed result is

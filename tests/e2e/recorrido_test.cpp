@@ -1215,7 +1215,12 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              });
              esperaMensaje(QStringLiteral("La certificación no funciona.\r") + QStringLiteral("No se ha podido arrancar la certificacion ")
                            + app->state<RutasProgramaFirma>().RutaProgramaFirma);
-             esperaMensaje(QStringLiteral("No se esta pudiendo firmar los documentos.\rRepita el documento mas tarde"));
+             // An important notice: no keys, it closes by itself.
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                           QStringLiteral("No se esta pudiendo firmar los documentos.\rRepita el documento mas tarde"));
+                 d.accept();
+             });
              pulsa(ventas().CmdF12);
              ASSERT_EQ(documentos().size(), antes + 1);
              const QString pendiente = documentos().last().section(u' ', 0, 0);
@@ -1240,7 +1245,13 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QByteArray recibo = ticketImpreso().mid(impresoAntes);
              EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(codigo).toLatin1() + "\r\n")) << recibo.toStdString();
              EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::direccion(codigo).toLatin1()));
-             EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(pendiente).toLatin1() + "\r\n"));
+             EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(pendiente).toLatin1() + "\r\n")) << [&] {
+                 QString log;
+                 for (const QString &f : QDir(carpeta.path()).entryList({QStringLiteral("log_*.dat")}))
+                     if (QFile l(carpeta.filePath(f)); l.open(QIODevice::ReadOnly))
+                         log += QString::fromUtf8(l.readAll());
+                 return log.right(3000).toStdString();
+             }();
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
          }},
         {"un pedido para llevar en la mesa de pedidos: a la cocina, aparcado, y la pantalla en la mesa por defecto",

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 
 namespace tpv {
@@ -273,6 +274,29 @@ TEST_P(CadenaTest, ASlowSignerNeverForksTheChain)
     EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("XmlCertificados/") + docs[1] + QStringLiteral("_firma.txt"))));
     EXPECT_FALSE(QFile::exists(t->state<RutasProgramaFirma>().RutaSalidaFirma + u'/' + docs[1] + QStringLiteral(".xml")));
     EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QString());
+}
+
+// A record signed after its wait had ended is archived and printed as
+// signed with the next document of the series.
+TEST_P(CadenaTest, ALateSignatureIsArchivedAndPrintedWithTheNextDocument)
+{
+    QStringList impresos;
+    t->state<EstadoCadenaTicketBai>().ImprimeDocumentoCertificado = [&](App &, const QString &d, bool firmado) {
+        impresos << d + (firmado ? QStringLiteral(" firmado") : QStringLiteral(" sin firma"));
+    };
+    const QString d1 = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    const QString d2 = guarda(QStringLiteral("T"), 2, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d1}).isEmpty());
+    FirmaFalsa firma(t.app(), db());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firma.firmados.contains(d1); }, 5000));
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {d2}), QStringList{d2});
+    EXPECT_EQ(impresos, QStringList({d1 + QStringLiteral(" sin firma"), d1 + QStringLiteral(" firmado"),
+                                     d2 + QStringLiteral(" firmado")}));
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("XmlCertificados/") + d1 + QStringLiteral(".xml"))));
+    EXPECT_FALSE(QFile::exists(t->state<RutasProgramaFirma>().RutaSalidaFirma + u'/' + d1 + QStringLiteral(".xml")));
+    EXPECT_EQ(firma.firmados, QStringList({d1, d2}));
 }
 
 // A pending document that still gets no signature stops the series: the
