@@ -16,6 +16,8 @@
 #include "state/estado_facturacion_certificada.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 
 namespace tpv {
@@ -67,6 +69,13 @@ bool esperaBloqueo(App &app, const QString &serie, const QString &identidad, boo
     }
 }
 
+bool tieneFila(App &app, const QString &documento)
+{
+    return !SesionPrincipal(app)
+                .query(TPV_SQL("SELECT Id FROM FCertificadaConcatena WHERE Documento = ?"), {documento})
+                .isEmpty();
+}
+
 void insertaPendiente(App &app, const QString &documento, const QString &identidad, bool bloqueado)
 {
     SesionPrincipal(app).execute(
@@ -75,6 +84,116 @@ void insertaPendiente(App &app, const QString &documento, const QString &identid
         {app.state<AjustesCaja>().CajaDefecto.left(2), documento, documento.mid(1, 1),
          app.clock().today().toString(QStringLiteral("dd-MM-yyyy")), bloqueado ? 1 : 0,
          bloqueado ? identidad : QString()});
+}
+
+bool certificable(const QString &documento)
+{
+    return documento.startsWith(u'T') || documento.startsWith(u'F');
+}
+
+// Waits for the lock of the document's series and makes sure the document
+// has its chain row; false when the operator stopped waiting. Throws.
+bool entraEnCadena(App &app, const QString &documento, const QString &llamador)
+{
+    const QString identidad = IdentidadBloqueo(app, llamador);
+    const bool tomado = esperaBloqueo(app, documento.mid(1, 1), identidad, true);
+    if (!tieneFila(app, documento))
+        insertaPendiente(app, documento, identidad, tomado);
+    if (!tomado)
+        EscribeLog(app, QStringLiteral("Documento pendiente de firma sin bloqueo ") + documento);
+    return tomado;
+}
+
+// The chain row of the document holds its signature.
+bool filaFirmada(App &app, const QString &documento)
+{
+    return !SesionPrincipal(app)
+                .query(TPV_SQL("SELECT Id FROM FCertificadaConcatena WHERE Documento = ? "
+                               "AND SignatureValue IS NOT NULL AND TRIM(SignatureValue) <> ''"),
+                       {documento})
+                .isEmpty();
+}
+
+// The pending rows of the series inserted before the document's own row,
+// oldest first.
+QStringList pendientesAnteriores(App &app, const QString &documento)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Documento FROM FCertificadaConcatena WHERE Serie = ? AND Documento <> ? "
+                "AND (SignatureValue IS NULL OR TRIM(SignatureValue) = '') "
+                "AND Id < (SELECT MIN(Id) FROM FCertificadaConcatena WHERE Documento = ?) ORDER BY Id"),
+        {documento.mid(1, 1), documento, documento});
+    QStringList lista;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lista << rs.text(QStringLiteral("Documento"));
+    return lista;
+}
+
+// The record goes to the signing program; true once the signed result has
+// arrived (and is archived) and the signature is in the chain row.
+bool firmaRegistro(App &app, const QString &documento)
+{
+    GeneraXmlTicketBai(app, documento);
+    if (!EsperaResultadoFirma(app, documento))
+        return false;
+    const auto &espera = app.state<EsperaFirma>();
+    for (int pasada = 0; pasada <= espera.PasadasFirma; ++pasada) {
+        if (filaFirmada(app, documento))
+            return true;
+        if (pasada < espera.PasadasFirma)
+            platform::sleepKeepingAlive(espera.PausaFirmaMs);
+    }
+    EscribeLog(app, QStringLiteral("Firma sin guardar en la cadena ") + documento);
+    return false;
+}
+
+// Results the signing program left after their wait had ended (a record
+// left in its input folder and signed later): archived, and printed as
+// signed now, oldest first.
+void recogeFirmasTardias(App &app, const QString &documento)
+{
+    const auto &st = app.state<EstadoCadenaTicketBai>();
+    static const QRegularExpression codigo(QStringLiteral("^[TF][A-Za-z0-9]\\d{13}$"));
+    const QDir salida(app.state<RutasProgramaFirma>().RutaSalidaFirma);
+    for (const QFileInfo &f : salida.entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        const QString firmado = f.completeBaseName();
+        if (firmado == documento || !codigo.match(firmado).hasMatch() || !filaFirmada(app, firmado))
+            continue;
+        EscribeLog(app, QStringLiteral("Firma recibida tarde ") + firmado);
+        ArchivaResultadoFirma(app, firmado);
+        if (st.ImprimeDocumentoCertificado)
+            st.ImprimeDocumentoCertificado(app, firmado, true);
+    }
+}
+
+// With the series' lock held: the earlier pending documents, then the
+// document itself. True when the document is signed. Records that cannot be
+// made from their own data are named in `omitidos`.
+bool firmaHasta(App &app, const QString &documento, QStringList &omitidos)
+{
+    const auto &st = app.state<EstadoCadenaTicketBai>();
+    recogeFirmasTardias(app, documento);
+    for (const QString &pendiente : pendientesAnteriores(app, documento)) {
+        EscribeLog(app, QStringLiteral("Hay un Doc sin firmar, lo intento firmar ") + pendiente);
+        if (!ExisteDocumentoAFirmar(app, pendiente))
+            continue;
+        try {
+            if (!firmaRegistro(app, pendiente)) {
+                EscribeLog(app, QStringLiteral("Sigue sin firmar ") + pendiente + QStringLiteral(", queda pendiente ")
+                                    + documento);
+                return false;
+            }
+        } catch (const ErrorTicketBai &e) {
+            EscribeLog(app, QStringLiteral("No se puede firmar ") + pendiente + u' ' + TextoError(e));
+            omitidos << pendiente + QStringLiteral(": ") + TextoError(e);
+            continue;
+        }
+        if (st.ImprimeDocumentoCertificado)
+            st.ImprimeDocumentoCertificado(app, pendiente, true);
+    }
+    if (filaFirmada(app, documento))
+        return true;
+    return firmaRegistro(app, documento);
 }
 
 } // namespace
@@ -109,18 +228,21 @@ void InsertaDocumentoConcatenaBloqueoPrevio(App &app, const QString &llamador)
     Q_UNUSED(r);
 }
 
+bool EntraDocumentoEnCadena(App &app, const QString &documento)
+{
+    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada || !certificable(documento)
+        || tieneFila(app, documento))
+        return false;
+    insertaPendiente(app, documento, QString(), false);
+    return true;
+}
+
 bool InsertaDocumentoConcatena(App &app, const QString &documento, const QString &llamador)
 {
-    if (!documento.startsWith(u'T') && !documento.startsWith(u'F'))
+    if (!certificable(documento))
         return false;
-    const auto r = IntentaPaso(app, QStringLiteral("Error en InsertaDocumentoConcatena "), [&] {
-        const QString identidad = IdentidadBloqueo(app, llamador);
-        const bool tomado = esperaBloqueo(app, documento.mid(1, 1), identidad, true);
-        insertaPendiente(app, documento, identidad, tomado);
-        if (!tomado)
-            EscribeLog(app, QStringLiteral("Documento pendiente de firma sin bloqueo ") + documento);
-        return tomado;
-    });
+    const auto r = IntentaPaso(app, QStringLiteral("Error en InsertaDocumentoConcatena "),
+                               [&] { return entraEnCadena(app, documento, llamador); });
     return r && r.valor();
 }
 
@@ -176,32 +298,25 @@ QStringList FirmaDocumentosCertificados(App &app, const QStringList &documentos,
         return firmados;
     const auto &st = app.state<EstadoCadenaTicketBai>();
     for (const QString &documento : documentos) {
-        if (documento.isEmpty())
+        if (!certificable(documento))
             continue;
-        if (!InsertaDocumentoConcatena(app, documento, llamador))
-            continue;
-        const QString serie = documento.mid(1, 1);
         bool firmado = false;
+        QStringList omitidos;
         const auto r = IntentaPaso(app, QStringLiteral("Error al firmar ") + documento + u' ', [&] {
-            const QString pendientes = DameDocumentosSinFirmar(app, documento);
-            for (const QString &pendiente : pendientes.split(u'#', Qt::SkipEmptyParts)) {
-                EscribeLog(app, QStringLiteral("Hay un Doc sin firmar, lo intento firmar ") + pendiente);
-                // A pending record that cannot be written stays pending; the
-                // new document is signed all the same.
-                IntentaPaso(app, QStringLiteral("Error al firmar ") + pendiente + u' ', [&] {
-                    if (ExisteDocumentoAFirmar(app, pendiente))
-                        GeneraXmlTicketBai(app, pendiente);
-                });
-                platform::sleepKeepingAlive(st.PausaPendientesMs);
-            }
-            GeneraXmlTicketBai(app, documento);
-            firmado = EsperaResultadoFirma(app, documento);
+            if (entraEnCadena(app, documento, llamador))
+                firmado = firmaHasta(app, documento, omitidos);
         });
+        if (!omitidos.isEmpty())
+            Aviso(app, QStringLiteral("No se pueden firmar estos documentos, quedan pendientes:") + QChar(13)
+                           + omitidos.join(QChar(13)));
+        if (!r)
+            Aviso(app, QStringLiteral("El documento ") + documento
+                           + QStringLiteral(" está guardado y queda pendiente de firma: ") + r.error());
         if (firmado)
             firmados << documento;
         if (st.ImprimeDocumentoCertificado)
-            st.ImprimeDocumentoCertificado(app, documento, r && firmado);
-        DesbloqueaConcatena(app, serie, llamador);
+            st.ImprimeDocumentoCertificado(app, documento, firmado);
+        DesbloqueaConcatena(app, documento.mid(1, 1), llamador);
     }
     return firmados;
 }

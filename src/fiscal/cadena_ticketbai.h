@@ -13,21 +13,25 @@ class App;
 // row of FCertificadaBloqueo per series, taken with one conditional
 // statement (free, or already this identity's), held by one identity and
 // freed only by it: a holder that stopped passes again when it comes back,
-// and nobody else takes it over. A document that cannot enter the chain
-// under the lock still enters it as pending, so it is signed with a later
-// document and the chain is never broken.
+// and nobody else takes it over.
+// A ticket or invoice enters the chain as a pending row in the transaction
+// that stores it, so the rows of a series follow its numbering. A record is
+// composed only while every earlier row of its series is signed: the
+// earlier pending documents are signed first, one after the other, each
+// waited for, and when one of them gets no signature nothing later is
+// composed. So no two records ever name the same predecessor, whatever the
+// signing program's speed.
 // Reached through app.state<EstadoCadenaTicketBai>().
 struct EstadoCadenaTicketBai {
     // Pause between two looks at a held lock, and looks before the
     // operator is asked whether to keep waiting.
     int PausaBloqueoMs = 1000;
     int PausasBloqueo = 12;
-    // Pause after writing each pending document's record again.
-    int PausaPendientesMs = 500;
     // A transaction begun by IniciaTransaccion is pending.
     bool TransaccionAbierta = false;
     // Prints a chained document once its signature has been waited for
-    // (signed: the signed result arrived). Set by the printing; empty:
+    // (signed: the signed result arrived), and an earlier pending document
+    // once it has been signed (signed true). Set by the printing; empty:
     // nothing is printed here.
     std::function<void(App &, const QString &documento, bool firmado)> ImprimeDocumentoCertificado;
 };
@@ -47,11 +51,16 @@ QString TitularBloqueoConcatena(App &app, const QString &serie);
 // SerieTerminal, asking the operator after each PausasBloqueo looks whether
 // to keep waiting; takes nothing.
 void InsertaDocumentoConcatenaBloqueoPrevio(App &app, const QString &llamador);
-// A ticket or invoice enters the chain of its series as pending. With the
-// lock taken (waiting for it as the prior wait does) the answer is true and
-// the signing may go on; when the operator stops waiting, the document is
-// still entered as pending and the answer is false. Other documents: false,
-// nothing written. Database errors: false, logged.
+// Inside the transaction that stores a ticket or invoice under certified
+// invoicing: its pending chain row, unless it has one (true when written).
+// Nothing for other documents or with certified invoicing off. Throws
+// db::DbError, so the document is stored with its row or not at all.
+bool EntraDocumentoEnCadena(App &app, const QString &documento);
+// A ticket or invoice takes the lock of its series (waiting for it as the
+// prior wait does) and has its pending chain row (written when missing):
+// true with the lock taken; when the operator stops waiting the document is
+// still pending and the answer is false. Other documents: false, nothing
+// written. Database errors: false, logged.
 bool InsertaDocumentoConcatena(App &app, const QString &documento, const QString &llamador);
 // Frees the series' lock when this identity holds it.
 void DesbloqueaConcatena(App &app, const QString &serie, const QString &llamador);
@@ -63,12 +72,18 @@ void ConfirmaTransaccion(App &app);
 void CancelaTransaccion(App &app);
 
 // The signing sequence of the documents a flow issued and committed, in the
-// order issued: each ticket or invoice enters the chain, the earlier
-// documents of its series still awaiting their signature get their records
-// again (oldest first), its own record goes to the signing program, the
-// signed result is waited for and the document printed
-// (ImprimeDocumentoCertificado), and the lock is freed. Nothing while
-// certified invoicing is off. Returns the documents that were signed.
+// order issued. Each ticket or invoice takes the lock of its series;
+// signed results that arrived after their wait had ended are archived and
+// printed as signed; the earlier pending documents of the series get their records again, oldest
+// first, each waited for, archived and printed once signed
+// (ImprimeDocumentoCertificado); then its own record goes to the signing
+// program, unless another till signed it already, and the signed result is
+// waited for. An earlier document left unsigned stops the series there: the
+// document stays pending, unprinted, for the next signing. One whose record
+// cannot be made from its own data is skipped and the operator told. Any
+// failure leaves the document pending and is told to the operator. The
+// document is printed (ImprimeDocumentoCertificado), the lock freed.
+// Nothing while certified invoicing is off. Returns the documents signed.
 QStringList FirmaDocumentosCertificados(App &app, const QStringList &documentos, const QString &llamador = {});
 
 } // namespace tpv

@@ -7,6 +7,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "platform/connection.h"
 #include "platform/statement_registry.h"
 #include "platform/wait.h"
 #include "state/ajustes_conexion.h"
@@ -78,6 +79,22 @@ QString marcaEnvio(App &app)
 
 } // namespace
 
+std::pair<QString, QString> ServidorFirma(App &app)
+{
+    const auto &aj = app.state<AjustesConexion>();
+    const db::ConnectionString cadena =
+        db::ConnectionString::parse(app.state<DataEnvironment>().Connection1().connectionString());
+    if (!cadena.isValid() || cadena.engine() != db::Engine::PostgreSQL)
+        return {aj.ServidorSql, aj.NombreBase};
+    const QMap<QString, QString> pq = cadena.libpqParams();
+    QString servidor = pq.value(QStringLiteral("host"), pq.value(QStringLiteral("hostaddr")));
+    if (servidor.isEmpty())
+        servidor = QStringLiteral("localhost");
+    if (const QString puerto = pq.value(QStringLiteral("port")); !puerto.isEmpty())
+        servidor += u',' + puerto;
+    return {servidor, pq.value(QStringLiteral("dbname"), aj.NombreBase)};
+}
+
 bool ExisteProgramaQrTbai(App &app)
 {
     return QFileInfo(app.folder().file(QStringLiteral("qr/tbai/qr.exe"))).isFile();
@@ -93,9 +110,8 @@ void ReiniciaProgramaFirma(App &app)
     const QString envio = EsEquipoEnvioDatos(app) ? QStringLiteral("True") : QStringLiteral("False");
     TerminaProceso(app, kProgramaFirma);
     const QString &programa = app.state<RutasProgramaFirma>().RutaProgramaFirma;
-    const auto &aj = app.state<AjustesConexion>();
-    if (ExisteProgramaFirma(app)
-        && IniciaProceso(app, programa, {aj.ServidorSql, aj.NombreBase, envio}, carpetaFirma(app)) != 0) {
+    const auto [servidor, base] = ServidorFirma(app);
+    if (ExisteProgramaFirma(app) && IniciaProceso(app, programa, {servidor, base, envio}, carpetaFirma(app)) != 0) {
         platform::sleepKeepingAlive(500);
         return;
     }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace tpv {
 
 class App;
@@ -28,10 +30,14 @@ struct EsperaFirma {
     int PausaReinicioMs = 1000;
 };
 
+// The server and database the signing program is given: the host (with
+// ",port" when one is set) and database name the main connection really
+// uses on the server; ServidorSql and NombreBase otherwise.
+std::pair<QString, QString> ServidorFirma(App &app);
 // A signing program started by this till is running.
 bool EstaArrancadoProgramaFirma(App &app);
 // Stops the signing programs this till started and starts RutaProgramaFirma
-// in the signing folder with the arguments ServidorSql, NombreBase and
+// in the signing folder with the arguments ServidorFirma (server, database) and
 // "True"/"False" (this till sends the data: EsEquipoEnvioDatos), as an
 // argument list. A missing or non-starting program is shown and logged.
 void ReiniciaProgramaFirma(App &app);

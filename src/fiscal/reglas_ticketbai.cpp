@@ -5,6 +5,7 @@
 #include "core/errores.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
+#include "state/estado_facturacion_certificada.h"
 
 #include <QRegularExpression>
 
@@ -82,6 +83,28 @@ bool CompruebaNifCliente(App &app, const QString &nif, const QString &codigoClie
     return r ? r.valor() : false;
 }
 
+QString TextoNifNoValido()
+{
+    return QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha");
+}
+
+bool NifClienteCertificable(App &app, const QString &tipo, const QString &codigoCliente)
+{
+    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada || (tipo != u"T" && tipo != u"F"))
+        return true;
+    const QString codigo = codigoCliente.trimmed();
+    if (codigo.isEmpty() || codigo == u"0")
+        return true;
+    const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+        TPV_SQL("SELECT Dni, exportacioncero FROM Clientes WHERE CodInterno = ?"), {codigo});
+    if (rs.isEmpty())
+        return true;
+    if (!rs.isNull(QStringLiteral("exportacioncero")) && rs.yes(QStringLiteral("exportacioncero")))
+        return true;
+    const QString nif = rs.text(QStringLiteral("Dni")).trimmed();
+    return nif.isEmpty() || CompruebaPatronNif(nif);
+}
+
 QString FormateaNifX(const QString &texto)
 {
     return (QString(14, u'0') + texto).right(8) + u'X';
@@ -91,7 +114,8 @@ QString EscapaTextoXml(const QString &texto)
 {
     QString r;
     r.reserve(texto.size());
-    for (QChar c : texto) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
         switch (c.unicode()) {
         case u'&': r += QLatin1String("&amp;"); break;
         case u'"': r += QLatin1String("&quot;"); break;
@@ -99,8 +123,17 @@ QString EscapaTextoXml(const QString &texto)
         case u'<':
         case u'>': break;
         default:
-            if (c.unicode() >= 0x20 || c == u'\t')
+            // Only characters XML allows: no control characters, no lone
+            // halves of a surrogate pair (a text cut inside one), no U+FFFE
+            // or U+FFFF.
+            if (c.isHighSurrogate()) {
+                if (i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+                    r += c;
+                    r += texto.at(++i);
+                }
+            } else if (!c.isLowSurrogate() && (c.unicode() >= 0x20 || c == u'\t') && c.unicode() < 0xFFFE) {
                 r += c;
+            }
         }
     }
     return r;

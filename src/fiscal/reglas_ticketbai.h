@@ -15,6 +15,17 @@ class App;
 // CompruebaPatronNif. A database failure gives false.
 bool CompruebaNifCliente(App &app, const QString &nif, const QString &codigoCliente);
 
+// What the operator is told when a customer's tax number cannot go on a
+// certified document.
+QString TextoNifNoValido();
+// The customer of a ticket or invoice about to be stored under certified
+// invoicing may be its recipient: true with certified invoicing off, for
+// other documents, without customer ("0" or empty), for a customer that
+// does not exist, one marked exportacioncero (its number goes out as a
+// foreign identifier) or one without tax number (no recipient); otherwise
+// CompruebaPatronNif of its Dni. Throws db::DbError.
+bool NifClienteCertificable(App &app, const QString &tipo, const QString &codigoCliente);
+
 // The whole text is a Spanish tax number with a right check character: a
 // national identity number (8 digits and its letter), a foreigner's number
 // (X, Y or Z, 7 digits and its letter) or a company's number (its letter,
@@ -25,8 +36,10 @@ bool CompruebaPatronNif(const QString &nif);
 // The last 8 characters of 14 zeros followed by the text, then "X".
 QString FormateaNifX(const QString &texto);
 
-// "&" -> "&amp;", '"' -> "&quot;", "'" -> "&apos;"; '<', '>' and control
-// characters are removed. Apply once.
+// "&" -> "&amp;", '"' -> "&quot;", "'" -> "&apos;"; '<', '>', control
+// characters and anything else XML does not allow (a lone half of a
+// surrogate pair, U+FFFE, U+FFFF) are removed. Apply once: the record
+// writer applies it to every value it writes.
 QString EscapaTextoXml(const QString &texto);
 
 // price / (1 + rate / 100) when `quitar`, else the price; no rounding.

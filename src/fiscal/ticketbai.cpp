@@ -5,6 +5,7 @@
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "fiscal/encriptado.h"
+#include "fiscal/reglas_ticketbai.h"
 #include "state/rutas_programa_firma.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -158,6 +159,10 @@ DocumentoTicketBai LeeDocumentoTicketBai(App &app, const QString &documento)
         d.codigoPostal = cl.text(QStringLiteral("CodigoPostal"));
         d.direccion = cl.text(QStringLiteral("Direccion"));
         d.exportacionCero = !cl.isNull(QStringLiteral("exportacioncero")) && cl.yes(QStringLiteral("exportacioncero"));
+        // A Spanish tax number is checked before anything is composed.
+        if (!d.nif.isEmpty() && !d.exportacionCero && !CompruebaPatronNif(d.nif))
+            throw ErrorTicketBai(QStringLiteral("El CIF/NIF \"") + d.nif + QStringLiteral("\" del cliente ") + d.nombre.trimmed()
+                                 + QStringLiteral(" no es válido. Modifique el CIF/NIF en la ficha"));
         if (!d.nif.isEmpty())
             doc.destinatario = d;
     }

@@ -22,11 +22,14 @@ QString ocho(double v)
     return FormateaNumeroXml(FormateaOchoDecimalesTbai(v));
 }
 
+// A text cut to the record's limit; the writer escapes it.
 QString textoTicketbaiXml(const QString &t, int maximo)
 {
-    return EscapaTextoXml(t.left(maximo));
+    return t.left(maximo);
 }
 
+// Writes the record; every element value passes through EscapaTextoXml
+// here, whatever its source, so no value can add markup of its own.
 class Xml
 {
 public:
@@ -35,7 +38,7 @@ public:
     void elemento(const char *e, const QString &valor)
     {
         abre(e);
-        m_t += valor;
+        m_t += EscapaTextoXml(valor);
         cierra(e);
     }
     void crudo(const QString &t) { m_t += t; }

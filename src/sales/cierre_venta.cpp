@@ -17,6 +17,7 @@
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "fiscal/cadena_ticketbai.h"
+#include "fiscal/reglas_ticketbai.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobrar.h"
 #include "payment/pago_tarjeta.h"
@@ -172,6 +173,9 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
     GuardaDocumento(app, numeroCierreVenta(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
     GuardaLineasDocumento(app, codigo, d.impreso.IvaIncluido);
+    // Under certified invoicing a ticket or invoice enters its series' chain
+    // with its number, so the chain follows the numbering.
+    EntraDocumentoEnCadena(app, codigo);
 
     // A tip stays in the tips jar unless the card terminal took it.
     if (cobro.ImporteBote > 0
@@ -304,8 +308,12 @@ void firmaVentaCierre(App &app)
     bool salida = false;
     if (!anterior)
         cadena.ImprimeDocumentoCertificado = [codigo, &salida](App &a, const QString &documento, bool firmado) {
-            if (documento != codigo)
+            if (documento != codigo) {
+                // An earlier document signed now prints with its identifier.
+                if (firmado)
+                    ImprimeDocumentoFirmado(a, documento);
                 return;
+            }
             salida = true;
             SalidaTrasFirma(a, firmado);
         };
@@ -336,6 +344,16 @@ QString importeTarjetaCierre(App &app)
 // transaction, the output.
 FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
 {
+    // A customer whose tax number cannot go into a certified record: the
+    // document is refused before anything is charged or stored.
+    {
+        const QString tipo = d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta;
+        const auto nif = AtrapaPaso([&] { return NifClienteCertificable(app, tipo, app.state<EstadoVenta>().ClienteActual); });
+        if (!nif)
+            return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + nif.error());
+        if (!nif.valor())
+            return fallo(app, lugarError, TextoNifNoValido());
+    }
     // The machine collects the cash before the transaction opens.
     IniciaPagosCajon(app);
     AñadePagoCajon(app, app.state<DatosDocumento>(), app.state<EstadoVenta>().LineasTicket);
@@ -471,6 +489,9 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     app.state<EstadoCierreVenta>() = EstadoCierreVenta{};
     CalculaTotalesVenta(app, d.impreso.IvaIncluido);
     d.serie = app.state<AjustesCaja>().SerieTerminal;
+    // No payment starts while another till signs in this series.
+    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        InsertaDocumentoConcatenaBloqueoPrevio(app, QString());
     return std::nullopt;
 }
 

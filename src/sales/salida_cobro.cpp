@@ -3,6 +3,8 @@
 #include "printing/imprimir_documento.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
+#include "platform/statement_registry.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "printing/cajon_dinero.h"
@@ -10,6 +12,7 @@
 #include "printing/documento_guardado.h"
 #include "state/documento_impreso.h"
 #include "sales/cierre_venta.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_cajon.h"
 #include "state/estado_cobro.h"
@@ -108,6 +111,39 @@ void SalidaTrasFirma(App &app, bool firmado)
     if (tipo != u"T" && tipo != u"F")
         return;
     salidaDocumentoCobro(app, firmado);
+}
+
+void ImprimeDocumentoFirmado(App &app, const QString &documento)
+{
+    const QString tipo = documento.left(1);
+    if (tipo != u"T" && tipo != u"F")
+        return;
+    if (ImpresoraDelTipo(app, tipo).trimmed().isEmpty()) {
+        EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
+        return;
+    }
+    const auto r = AtrapaPaso([&] {
+        const db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT IVA, Caja FROM VentasSinZeta WHERE Documento = ?"), {documento});
+        // Another till's document is that till's to print.
+        if (rs.isEmpty() || rs.text(QStringLiteral("Caja")).trimmed() != app.state<AjustesCaja>().CajaDefecto.trimmed()) {
+            EscribeLog(app, QStringLiteral("Documento firmado de otra caja, no se imprime aqui ") + documento);
+            return true;
+        }
+        const bool ivaIncluido = rs.number(QStringLiteral("IVA")) == 0;
+        if (!PreparaDocumentoGuardado(app, documento, ivaIncluido))
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + documento);
+        auto &doc = app.state<DocumentoImpreso>();
+        doc.FormaPagoActual.clear();
+        doc.FormaPagoDocumento.clear();
+        doc.ImprimirEntregado = false;
+        doc.EntregadoDocumento.clear();
+        doc.CambioDocumento.clear();
+        doc.CambioNoDevuelto = false;
+        return ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
+    });
+    if (!r)
+        EscribeLog(app, QStringLiteral("imprimir documento firmado ") + documento + u' ' + r.error());
 }
 
 } // namespace tpv

@@ -18,5 +18,10 @@ void SalidaTrasCobro(App &app);
 // waited for: printed only when signed (a document still unsigned is never
 // printed as if it were); the drawer opens as it would without printing.
 void SalidaTrasFirma(App &app, bool firmado);
+// A stored ticket or invoice of an earlier sale of this till, signed only
+// now: one copy from its stored rows on the printer of its type, with its
+// identifier and QR; no drawer. Another till's document, or a failure, is
+// only logged.
+void ImprimeDocumentoFirmado(App &app, const QString &documento);
 
 } // namespace tpv

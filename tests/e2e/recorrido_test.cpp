@@ -1204,8 +1204,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              esperaFirma.PausaFirmaMs = 20;
              esperaFirma.PasadasFirma = 50;
              esperaFirma.PausaReinicioMs = 0;
-             test::FirmaTicketBaiFalsa firma(*app, c);
-             firma.arranca();
+             // The signing program does not answer: the ticket is stored,
+             // the operator told, and it waits unprinted for its signature.
+             esperaFirma.PasadasFirma = 5;
              eligeEnPlano(mesa);
              pulsa(ventas().panelArticulos->BtArticulo[0]);
              const qsizetype antes = documentos().size();
@@ -1215,14 +1216,45 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  pulsa(cobrar.fpBilletes[3]);  // 50
                  pulsa(cobrar.CmdCobrar);
              });
+             esperaMensaje(QStringLiteral("La certificación no funciona.\r") + QStringLiteral("No se ha podido arrancar la certificacion ")
+                           + app->state<RutasProgramaFirma>().RutaProgramaFirma);
+             // An important notice: no keys, it closes by itself.
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                           QStringLiteral("No se esta pudiendo firmar los documentos.\rRepita el documento mas tarde"));
+                 d.accept();
+             });
+             pulsa(ventas().CmdF12);
+             ASSERT_EQ(documentos().size(), antes + 1);
+             const QString pendiente = documentos().last().section(u' ', 0, 0);
+             EXPECT_EQ(ticketImpreso().size(), impresoAntes);
+             esperaFirma.PasadasFirma = 50;
+
+             // Signed with the next sale, which prints both.
+             test::FirmaTicketBaiFalsa firma(*app, c);
+             firma.arranca();
+             eligeEnPlano(mesa);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 pulsa(cobrar.fpBilletes[3]);  // 50
+                 pulsa(cobrar.CmdCobrar);
+             });
              pulsa(ventas().CmdF12);
              firma.para();
              const QStringList docs = documentos();
-             ASSERT_EQ(docs.size(), antes + 1);
+             ASSERT_EQ(docs.size(), antes + 2);
              const QString codigo = docs.last().section(u' ', 0, 0);
              const QByteArray recibo = ticketImpreso().mid(impresoAntes);
              EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(codigo).toLatin1() + "\r\n")) << recibo.toStdString();
              EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::direccion(codigo).toLatin1()));
+             EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(pendiente).toLatin1() + "\r\n")) << [&] {
+                 QString log;
+                 for (const QString &f : QDir(carpeta.path()).entryList({QStringLiteral("log_*.dat")}))
+                     if (QFile l(carpeta.filePath(f)); l.open(QIODevice::ReadOnly))
+                         log += QString::fromUtf8(l.readAll());
+                 return log.right(3000).toStdString();
+             }();
              app->state<EstadoFacturacionCertificada>().FacturacionCertificada = false;
          }},
         {"un pedido para llevar en la mesa de pedidos: a la cocina, aparcado, y la pantalla en la mesa por defecto",

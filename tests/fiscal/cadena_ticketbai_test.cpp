@@ -1,6 +1,7 @@
 // The chain of signed records, its lock and the signing sequence, with a
 // fake signing program that answers through the exchange folders.
 #include "core/data_environment.h"
+#include "core/mensajes.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/certificada_fixture.h"
 #include "fiscal/impresion_ticketbai.h"
@@ -8,7 +9,9 @@
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 
+#include <QDialog>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 
 namespace tpv {
@@ -58,6 +61,64 @@ private:
     QTimer m_timer;
 };
 
+// A signing program slower than the till: it signs a record only while the
+// till waits for a signed result (one record per wait begun, oldest code
+// first), so a record written without waiting for its signature is still
+// unsigned when the till goes on.
+class FirmaLenta
+{
+public:
+    FirmaLenta(test::TestApp &t, db::Connection &c) : m_t(t), m_c(c)
+    {
+        m_base = esperas();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { firma(); });
+        m_timer.start(5);
+    }
+    // The last record of each document the program was given.
+    QMap<QString, QByteArray> registros;
+
+private:
+    void firma()
+    {
+        const int hechas = esperas();
+        const auto &r = m_t->state<RutasProgramaFirma>();
+        QFileInfoList entrada = QDir(r.RutaEntradaFirma).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+        while (m_firmadas < hechas - m_base && !entrada.isEmpty()) {
+            const QFileInfo f = entrada.takeFirst();
+            const QString doc = f.completeBaseName();
+            QFile in(f.filePath());
+            in.open(QIODevice::ReadOnly);
+            registros[doc] = in.readAll();
+            in.close();
+            QFile::remove(r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
+            QFile::rename(f.filePath(), r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
+            QFile firma(r.RutaSalidaFirma + u'/' + doc + QStringLiteral("_firma.txt"));
+            firma.open(QIODevice::WriteOnly);
+            firma.write("firmado");
+            m_c.execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = ? WHERE Documento = ?"),
+                        {QStringLiteral("FIRMA-") + doc, doc});
+            ++m_firmadas;
+        }
+    }
+    int esperas() { return int(m_t.dayLog().count(QStringLiteral("Esperando resultado firma."))); }
+    test::TestApp &m_t;
+    db::Connection &m_c;
+    QTimer m_timer;
+    int m_base = 0;
+    int m_firmadas = 0;
+};
+
+// The number of the record a TicketBAI record chains to; empty for the
+// first of its series.
+QString anteriorDe(const QByteArray &registro)
+{
+    const int i = registro.indexOf("<NumFacturaAnterior>");
+    if (i < 0)
+        return {};
+    const int desde = i + int(qstrlen("<NumFacturaAnterior>"));
+    return QString::fromUtf8(registro.mid(desde, registro.indexOf('<', desde) - desde));
+}
+
 class CadenaTest : public test::CertificadaTest
 {
 protected:
@@ -67,7 +128,6 @@ protected:
         auto &c = t->state<EstadoCadenaTicketBai>();
         c.PausaBloqueoMs = 5;
         c.PausasBloqueo = 3;
-        c.PausaPendientesMs = 0;
         auto &e = t->state<EsperaFirma>();
         e.PausaFirmaMs = 20;
         e.PasadasFirma = 10;
@@ -177,6 +237,119 @@ TEST_P(CadenaTest, UnsignedDocumentIsReportedAndSignedWithTheNextOne)
     EXPECT_EQ(pendientes(), 0);
 }
 
+// A pending document is signed again before the next one, and the next
+// record is composed only once that signature is stored: each record
+// names the one before it, never the same predecessor as another, however
+// slow the signing program. The caught-up document is archived and printed.
+TEST_P(CadenaTest, ASlowSignerNeverForksTheChain)
+{
+    QStringList impresos;
+    t->state<EstadoCadenaTicketBai>().ImprimeDocumentoCertificado = [&](App &, const QString &d, bool firmado) {
+        impresos << d + (firmado ? QStringLiteral(" firmado") : QStringLiteral(" sin firma"));
+    };
+    QList<QString> docs;
+    for (int n = 1; n <= 4; ++n)
+        docs << guarda(QStringLiteral("T"), n, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    {
+        FirmaLenta firma(t, db());
+        EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {docs[0]}), QStringList{docs[0]});
+    }
+    // No signing program: the second stays pending, told, unprinted.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {docs[1]}).isEmpty());
+    t.dialogs().verifyAllShown();
+
+    FirmaLenta firma(t, db());
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {docs[2]}), QStringList{docs[2]});
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {docs[3]}), QStringList{docs[3]});
+    EXPECT_EQ(pendientes(), 0);
+    ASSERT_EQ(firma.registros.size(), 3);
+    EXPECT_EQ(anteriorDe(firma.registros.value(docs[1])), QStringLiteral("1"));
+    EXPECT_EQ(anteriorDe(firma.registros.value(docs[2])), QStringLiteral("2"));
+    EXPECT_EQ(anteriorDe(firma.registros.value(docs[3])), QStringLiteral("3"));
+    EXPECT_EQ(impresos, QStringList({docs[0] + QStringLiteral(" firmado"), docs[1] + QStringLiteral(" sin firma"),
+                                     docs[1] + QStringLiteral(" firmado"), docs[2] + QStringLiteral(" firmado"),
+                                     docs[3] + QStringLiteral(" firmado")}));
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("XmlCertificados/") + docs[1] + QStringLiteral("_firma.txt"))));
+    EXPECT_FALSE(QFile::exists(t->state<RutasProgramaFirma>().RutaSalidaFirma + u'/' + docs[1] + QStringLiteral(".xml")));
+    EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QString());
+}
+
+// A record signed after its wait had ended is archived and printed as
+// signed with the next document of the series.
+TEST_P(CadenaTest, ALateSignatureIsArchivedAndPrintedWithTheNextDocument)
+{
+    QStringList impresos;
+    t->state<EstadoCadenaTicketBai>().ImprimeDocumentoCertificado = [&](App &, const QString &d, bool firmado) {
+        impresos << d + (firmado ? QStringLiteral(" firmado") : QStringLiteral(" sin firma"));
+    };
+    const QString d1 = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    const QString d2 = guarda(QStringLiteral("T"), 2, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d1}).isEmpty());
+    FirmaFalsa firma(t.app(), db());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firma.firmados.contains(d1); }, 5000));
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {d2}), QStringList{d2});
+    EXPECT_EQ(impresos, QStringList({d1 + QStringLiteral(" sin firma"), d1 + QStringLiteral(" firmado"),
+                                     d2 + QStringLiteral(" firmado")}));
+    EXPECT_TRUE(QFile::exists(t.folder().file(QStringLiteral("XmlCertificados/") + d1 + QStringLiteral(".xml"))));
+    EXPECT_FALSE(QFile::exists(t->state<RutasProgramaFirma>().RutaSalidaFirma + u'/' + d1 + QStringLiteral(".xml")));
+    EXPECT_EQ(firma.firmados, QStringList({d1, d2}));
+}
+
+// A pending document that still gets no signature stops the series: the
+// next document stays pending without a record, so it can never chain to
+// the same predecessor.
+TEST_P(CadenaTest, NothingIsComposedAfterAnUnsignedPendingDocument)
+{
+    const QString d1 = guarda(QStringLiteral("T"), 1, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    const QString d2 = guarda(QStringLiteral("T"), 2, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    for (int i = 0; i < 4; ++i)
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d1}).isEmpty());
+    EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d2}).isEmpty());
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(registro(d1).isEmpty());
+    EXPECT_TRUE(registro(d2).isEmpty());
+    EXPECT_EQ(pendientes(), 2);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Sigue sin firmar ") + d1));
+    EXPECT_EQ(TitularBloqueoConcatena(t.app(), QStringLiteral("A")), QString());
+}
+
+// A document whose record cannot be made from its own data (a customer
+// whose tax number is no valid one) is refused before anything is
+// composed, told, and left pending; the documents after it are signed.
+TEST_P(CadenaTest, ABadTaxNumberRefusesTheRecordAndTheSeriesGoesOn)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('7', '7', 'Mal', '1234567Z')"));
+    const QString d1 = guarda(QStringLiteral("F"), 1, {{QStringLiteral("Menú"), 1, 12.1, 21}}, QStringLiteral("7"));
+    const QString d2 = guarda(QStringLiteral("T"), 2, {{QStringLiteral("Caña"), 1, 1.5, 10}});
+    QStringList avisos;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_THROW(GeneraXmlTicketBai(t.app(), d1), ErrorTicketBai);
+    EXPECT_TRUE(FirmaDocumentosCertificados(t.app(), {d1}).isEmpty());
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("queda pendiente de firma"))) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("1234567Z"))) << avisos[0].toStdString();
+    EXPECT_TRUE(registro(d1).isEmpty());
+
+    FirmaFalsa firma(t.app(), db());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_EQ(FirmaDocumentosCertificados(t.app(), {d2}), QStringList{d2});
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos[1].contains(d1)) << avisos[1].toStdString();
+    EXPECT_EQ(firma.firmados, QStringList{d2});
+    EXPECT_EQ(pendientes(), 1);
+}
+
 TEST_P(CadenaTest, TwoTillsNeverChainAtOnce)
 {
     if (!isServer())
@@ -251,6 +424,16 @@ TEST(ProgramaFirmaProceso, StartedAsAnArgumentListAndRestartedByTheTill)
     EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
     ActivaEnvioDatos(t.app(), false);
     EXPECT_FALSE(EsEquipoEnvioDatos(t.app()));
+
+    // On the server the program gets the host and database the till really
+    // connects to, not the SQL Server instance form of the settings.
+    aj.ServidorSql = QStringLiteral("VM\\SQLEXPRESS");
+    aj.NombreBase = QStringLiteral("VENTAS");
+    t->state<DataEnvironment>().Connection1().setConnectionString(
+        QStringLiteral("Provider=PostgreSQL;Data Source=servidor-bd\\SQLEXPRESS;Port=5433;Initial Catalog=ventas;User ID=tpv"));
+    ReiniciaProgramaFirma(t.app());
+    EXPECT_EQ(argumentos(), QStringLiteral("servidor-bd,5433\nventas\nFalse\n"));
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
 }
 
 // The identifier and verification address of a signed document, and the

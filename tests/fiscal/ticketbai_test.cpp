@@ -96,6 +96,48 @@ TEST_P(TicketBaiTest, ForeignCustomerGoesAsAnotherIdentifier)
     EXPECT_TRUE(xml.contains("<IDOtro><IDType>02</IDType><ID>FR123456789</ID></IDOtro>"));
 }
 
+// Whatever a stored text holds (markup, quotes, entities, control
+// characters, a character cut in half at the field's limit), the record
+// stays well formed and valid, and the text reads back as it was meant.
+TEST_P(TicketBaiTest, EveryValueIsEscapedWhateverItsSource)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, CodigoPostal, exportacioncero) "
+                                "VALUES ('9', '9', ?, ?, ?, ?, ?)"),
+                 {QStringLiteral("A & B <C> \"D\" 'E'") + QChar(1), QStringLiteral("FR<1>&'\"x"),
+                  QStringLiteral("Rue \"1\" & <2>"), QStringLiteral("64&00"), isServer() ? 1 : -1});
+    auto &sw = t->state<ConfiguracionSoftwareTicketBai>();
+    // Cut at its limit of 120 inside a character outside the basic plane.
+    sw.NombreSoftware = QStringLiteral("tpv & <co>") + QString(109, u'a') + QString::fromUtf8("\xF0\x9F\x8D\xBA");
+    const QString doc = guarda(QStringLiteral("F"), 11,
+                               {{QStringLiteral("Caña \"doble\" <b>&amp;</b> 'x'") + QChar(7), 1, 1.5, 10}},
+                               QStringLiteral("9"));
+    ASSERT_TRUE(GeneraXmlTicketBai(t.app(), doc));
+    const QByteArray xml = registro(doc);
+    EXPECT_TRUE(esquema.valida(xml));
+    EXPECT_TRUE(xml.contains("<IDOtro><IDType>02</IDType><ID>FR1&amp;&apos;&quot;x</ID></IDOtro>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<ApellidosNombreRazonSocial>A &amp; B C &quot;D&quot; &apos;E&apos;</ApellidosNombreRazonSocial>"
+                             "<CodigoPostal>64&amp;00</CodigoPostal><Direccion>Rue &quot;1&quot; &amp; 2</Direccion>"));
+    EXPECT_TRUE(xml.contains(QString::fromUtf8("<DescripcionDetalle>Caña &quot;doble&quot; b&amp;amp;/b &apos;x&apos;"
+                                               "</DescripcionDetalle>").toUtf8()));
+    EXPECT_TRUE(xml.contains("<Nombre>tpv &amp; co" + QByteArray(109, 'a') + "</Nombre>"));
+}
+
+// A Spanish tax number is checked before the record is composed: a bad one
+// refuses the record, with the number in the reason; nothing is written.
+TEST_P(TicketBaiTest, ABadTaxNumberRefusesTheRecord)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni) VALUES ('7', '7', 'Ostatu', ?)"),
+                 {QStringLiteral("12345678<NIF>")});
+    const QString doc = guarda(QStringLiteral("F"), 12, {{QStringLiteral("Menú"), 1, 12.1, 21}}, QStringLiteral("7"));
+    try {
+        GeneraXmlTicketBai(t.app(), doc);
+        ADD_FAILURE() << "a record with a bad tax number was written";
+    } catch (const ErrorTicketBai &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("CIF/NIF \"12345678<NIF>\""))) << e.what();
+    }
+    EXPECT_TRUE(registro(doc).isEmpty());
+}
+
 TEST_P(TicketBaiTest, ChainsToTheLastSignedRecordOfItsSeries)
 {
     const QString firma(344, u'S');

@@ -830,7 +830,8 @@ TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
 
 // Under certified invoicing the stored ticket goes to the signing program
 // after the sale and prints once signed; one still unsigned when the wait
-// ends stays stored and pending, and is not printed.
+// ends stays stored and pending, and is printed when a later sale gets it
+// signed.
 TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSigned)
 {
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
@@ -873,7 +874,7 @@ TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSign
     EXPECT_TRUE(QFileInfo::exists(r.RutaEntradaFirma + QStringLiteral("/TA0000000000001.xml")));
 
     // A signing program that signs what it finds: the next sale signs the
-    // pending one first, then its own, and prints its ticket.
+    // pending one first and prints it, then signs and prints its own.
     test::FirmaTicketBaiFalsa firma(t.app(), c);
     firma.arranca();
     dosLineas();
@@ -882,14 +883,15 @@ TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSign
     ASSERT_EQ(documentos().recordCount(), 2);
     EXPECT_EQ(pendientes(), 0);
     EXPECT_TRUE(impreso().contains(" Ticket:2 "));
-    EXPECT_FALSE(impreso().contains(" Ticket:1 "));
+    EXPECT_TRUE(impreso().contains(" Ticket:1 "));
     // The signed ticket carries its TicketBAI identifier and the QR of its
     // verification address, which the printer makes.
     const QByteArray recibo = impreso();
     const QString segundo = QStringLiteral("TA0000000000002");
     EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(segundo).toLatin1() + "\r\n")) << recibo.toStdString();
     EXPECT_TRUE(recibo.contains(escpos::Builder().qr(test::FirmaTicketBaiFalsa::direccion(segundo).toLatin1(), 5).data()));
-    EXPECT_FALSE(recibo.contains(test::FirmaTicketBaiFalsa::huella(QStringLiteral("TA0000000000001")).toLatin1()));
+    EXPECT_TRUE(recibo.contains(test::FirmaTicketBaiFalsa::huella(QStringLiteral("TA0000000000001")).toLatin1()));
+    EXPECT_LT(recibo.indexOf(" Ticket:1 "), recibo.indexOf(" Ticket:2 "));
 }
 
 // Offers and customers at payment.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QObject>
 #include <QTimer>
 
@@ -27,6 +28,8 @@ public:
     }
     void arranca() { m_timer.start(10); }
     void para() { m_timer.stop(); }
+    // The last record of each document it signed.
+    QMap<QString, QByteArray> registros;
 
     static QString huella(const QString &documento)
     {
@@ -40,6 +43,8 @@ private:
         const auto &r = m_app.state<RutasProgramaFirma>();
         for (const QFileInfo &f : QDir(r.RutaEntradaFirma).entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
             const QString doc = f.completeBaseName();
+            if (QFile in(f.filePath()); in.open(QIODevice::ReadOnly))
+                registros[doc] = in.readAll();
             QFile::remove(r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
             QFile::rename(f.filePath(), r.RutaSalidaFirma + u'/' + doc + QStringLiteral(".xml"));
             m_c.execute(QStringLiteral("UPDATE FCertificadaConcatena SET SignatureValue = ? WHERE Documento = ?"),
