@@ -17,6 +17,7 @@
 #include "platform/statement_registry.h"
 #include "payment/comandos_cajon.h"
 #include "printing/cajon_dinero.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "services/buzon_email.h"
@@ -346,21 +347,23 @@ void FrmX::Command1_Click()
     // When printing fails the X can still be recorded.
     const ConteoPantallaX conteo = ConteoPantalla();
     QString error;
-    bool impreso = false;
-    if (EsPuertoTicket(impresoras.PuertoTicket)) {
-        const QStringList lineas = Xciega          ? LineasXCiegaPuerto(m_app, Modelo, conteo)
+    SalidasImpresion s;
+    s.puerto = [&] {
+        const QStringList lineas = Xciega                  ? LineasXCiegaPuerto(m_app, Modelo, conteo)
                                    : impresion.TicketCorto ? LineasXPuertoCorto(m_app, Modelo, conteo)
-                                                    : LineasXPuerto(m_app, Modelo, conteo);
-        impreso = ImprimeLineasPuerto(m_app, lineas, error);
-    } else if (EsImpresoraOpos(impresoras.PuertoTicket)) {
-        impreso = ImprimeElementosOpos(m_app, ElementosXOpos(m_app, Modelo, conteo, Xciega), error);
-    } else if (EsImpresoraTicket(impresoras.PuertoTicket)) {
+                                                           : LineasXPuerto(m_app, Modelo, conteo);
+        return ImprimeLineasPuerto(m_app, lineas, error);
+    };
+    s.opos = [&] { return ImprimeElementosOpos(m_app, ElementosXOpos(m_app, Modelo, conteo, Xciega), error); };
+    s.spool = [&] {
         const QStringList lineas =
             Xciega ? LineasXCiegaPuerto(m_app, Modelo, conteo) : LineasXSpool(m_app, Modelo, conteo);
-        impreso = ImprimeLineasSpool(m_app, lineas, error);
-    } else {
-        impreso = ImprimeXPagina(m_app, Modelo, conteo, Xciega, error);
-    }
+        EscribeLineasSpool(m_app, lineas);
+    };
+    s.aviso = AvisoImpresora::Ninguno;
+    s.error = &error;
+    s.pagina = [&] { return ImprimeXPagina(m_app, Modelo, conteo, Xciega, error); };
+    const bool impreso = ImprimeEnRuta(m_app, impresoras.PuertoTicket, s);
     if (!impreso) {
         EscribeLog(m_app, QStringLiteral("Saldo parcial sin imprimir: ") + error);
         if (!Pregunta(m_app, QStringLiteral("No se ha podido imprimir el saldo parcial: ") + error

@@ -22,6 +22,7 @@
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "printing/cajon_dinero.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "services/buzon_email.h"
@@ -54,7 +55,7 @@ namespace {
 
 const QString kAplicacionCiega = QStringLiteral("ZeltRestaurantes");
 const QString kSeccionCiega = QStringLiteral("ValoresDefecto");
-const QString kTodasCiega = QStringLiteral("T");
+const QString kEntradaTodasCajas = QStringLiteral("T");
 const QString kCeroCiega = QStringLiteral("0,00");
 const QColor kFondoCiega(0x1C, 0x1C, 0x1C);
 
@@ -225,8 +226,8 @@ void FrmZetaCiega::Form_Load()
         }
         if (List1.size() > 1) {
             Cajas->addItem(QStringLiteral("Todas Cajas"));
-            List1 << kTodasCiega;
-            if (recordada == kTodasCiega)
+            List1 << kEntradaTodasCajas;
+            if (recordada == kEntradaTodasCajas)
                 elegida = int(List1.size()) - 1;
         }
         Cajas->setCurrentIndex(List1.isEmpty() ? -1 : elegida);
@@ -246,11 +247,11 @@ void FrmZetaCiega::Form_Load()
 void FrmZetaCiega::Cajas_Click()
 {
     const QString entrada = EntradaElegida();
-    if (entrada == kTodasCiega) {
+    if (entrada == kEntradaTodasCajas) {
         LblNZeta->setText(QStringLiteral("Cierre de todas las cajas"));
         Totales = TotalesCajaCiega{};
         for (const QString &caja : List1) {
-            if (caja == kTodasCiega)
+            if (caja == kEntradaTodasCajas)
                 continue;
             auto r = IntentaPaso(m_app, QStringLiteral("FrmZetaCiega Cajas "),
                                  [&] { return CalculaTotalesCajaCiega(m_app, caja); });
@@ -370,7 +371,7 @@ void FrmZetaCiega::Total_Click()
 void FrmZetaCiega::MshTotalCaja_Click()
 {
     DineroADejar = 0;
-    if (EntradaElegida() == kTodasCiega) {
+    if (EntradaElegida() == kEntradaTodasCajas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
     }
@@ -470,18 +471,18 @@ void FrmZetaCiega::ImprimeResumen(const DatosCierreCiego &datos)
     // OPOS printer, a raw job for a ticket printer known by name, else a
     // drawn page.
     const QString puerto = m_app.state<AjustesImpresoras>().PuertoTicket;
-    const bool porNombre = !EsPuertoTicket(puerto) && EsImpresoraTicket(puerto);
     QString error;
-    auto r = IntentaPaso(m_app, QStringLiteral("CierraZetaCiega "), [&] {
-        if (!EsPuertoTicket(puerto) && !porNombre)
-            return ImprimeZetaCiegaPagina(m_app, datos, UltimoCierre, error);
-        if (porNombre && EsImpresoraOpos(puerto))
-            return ImprimeElementosOpos(m_app, ElementosZetaCiegaOpos(m_app, datos, UltimoCierre), error);
-        if (porNombre)
-            return ImprimeLineasSpool(m_app, LineasZetaCiegaSpool(m_app, datos, UltimoCierre), error,
-                                      m_app.state<AjustesImpresion>().ImprimeLogo);
-        return ImprimeLineasPuerto(m_app, LineasZetaCiegaPuerto(m_app, datos, UltimoCierre), error);
-    });
+    SalidasImpresion s;
+    s.pagina = [&] { return ImprimeZetaCiegaPagina(m_app, datos, UltimoCierre, error); };
+    s.opos = [&] { return ImprimeElementosOpos(m_app, ElementosZetaCiegaOpos(m_app, datos, UltimoCierre), error); };
+    s.spool = [&] {
+        EscribeLineasSpool(m_app, LineasZetaCiegaSpool(m_app, datos, UltimoCierre),
+                           m_app.state<AjustesImpresion>().ImprimeLogo);
+    };
+    s.aviso = AvisoImpresora::Ninguno;
+    s.error = &error;
+    s.puerto = [&] { return ImprimeLineasPuerto(m_app, LineasZetaCiegaPuerto(m_app, datos, UltimoCierre), error); };
+    auto r = IntentaPaso(m_app, QStringLiteral("CierraZetaCiega "), [&] { return ImprimeEnRuta(m_app, puerto, s); });
     if (!r || !r.valor())
         Aviso(m_app, QStringLiteral("Error al imprimir el cierre de caja\r") + (r ? error : r.error()));
 }
@@ -555,7 +556,7 @@ void FrmZetaCiega::Command1_Click()
     };
 
     bool hecho = true;
-    if (EntradaElegida() == kTodasCiega) {
+    if (EntradaElegida() == kEntradaTodasCajas) {
         if (abierta
             && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar "
                                                "la sesión ¿Desea Cerrar la Sesión?"))) {
@@ -566,7 +567,7 @@ void FrmZetaCiega::Command1_Click()
         // Every till in turn, each in its own transaction; the computer
         // leaves in each what the screen says.
         for (const QString &caja : List1) {
-            if (caja == kTodasCiega)
+            if (caja == kEntradaTodasCajas)
                 continue;
             EscribeLog(m_app, QStringLiteral("Transaccion iniciada z Ciega") + caja);
             datos.Caja = caja;

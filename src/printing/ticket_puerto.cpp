@@ -7,6 +7,7 @@
 #include "printing/documento_impreso.h"
 #include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
 
 #include "core/app.h"
@@ -459,7 +460,7 @@ bool imprimirticket(App &app, bool preciosConIva, bool esPreticket, const QStrin
             throw std::runtime_error(salida.error().toStdString());
         return true;
     } catch (const std::exception &e) {
-        const QString texto = QStringLiteral("Fallo al Imprimir ,") + QChar(13) + TextoError(e);
+        const QString texto = TextoFalloImpresion(TextoError(e));
         EscribeLog(app, texto);
         Aviso(app, texto);
         return false;

@@ -8,6 +8,7 @@
 #include "printing/documento_impreso.h"
 #include "printing/esc_pos.h"
 #include "printing/numero_documento.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 
@@ -637,18 +638,9 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
 
 bool ImprimeDocumentoSpool(App &app, const QString &nombreImpresora, bool ivaIncluido, bool esPreticket)
 {
-    if (!OpenPrinter(app, nombreImpresora)) {
-        Aviso(app, QStringLiteral("La impresora ") + nombreImpresora + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-        return false;
-    }
-    StartDocPrinter(app);
-    StartPagePrinter(app);
-    ImprimeTicketSpool(app, ivaIncluido, esPreticket, nombreImpresora);
-    const auto &spool = app.state<EstadoSpool>();
-    if (spool.ImpresoraAbierta)
-        return true;
-    Aviso(app, QStringLiteral("Fallo al Imprimir ,") + QChar(13) + spool.ErrorImpresora);
-    return false;
+    return bool(ImprimeTrabajoSpool(
+        app, nombreImpresora, [&] { ImprimeTicketSpool(app, ivaIncluido, esPreticket, nombreImpresora); },
+        AvisoImpresora::Aviso, true));
 }
 
 } // namespace tpv
