@@ -5,7 +5,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/registro_diario.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/ajustes_cocina.h"
 
 namespace tpv {
