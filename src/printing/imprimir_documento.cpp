@@ -1,6 +1,7 @@
 #include "printing/imprimir_documento.h"
 
 #include "printing/bloques_documento.h"
+#include "printing/bloques_recibo.h"
 #include "printing/cabecera_factura.h"
 #include "printing/ruta_impresion.h"
 #include "state/documento_impreso.h"
@@ -40,6 +41,45 @@ bool EsPuertoImpresora(const QString &impresora)
 
 namespace {
 
+// The document's blocks drawn with the invoice-format layout: the layout's
+// header holds the customer and the title, its footer the payments, the
+// footer texts and the QR. Each block that fails is logged and the next
+// one still prints.
+struct PaginaDocumento final : BloquesRecibo {
+    PaginaDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+        : app(app), sup(sup), ivaIncluido(ivaIncluido), esPreticket(esPreticket)
+    {
+    }
+
+    void cabecera() override { bloque([&] { ImprimeCabeceraFactura(app, sup, esPreticket); }); }
+    void cliente() override {}
+    void titulo() override {}
+    void lineas() override
+    {
+        const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
+        bloque([&] { ImprimeLineasDocumento(app, sup, f.Documento, esPreticket, false, f.AltoCabecera, f.AltoCuerpo); });
+    }
+    void totales() override { bloque([&] { ImprimeTotalesDocumento(app, sup, ivaIncluido, esPreticket); }); }
+    void pagos() override {}
+    void pie() override {}
+    void qr() override {}
+
+    template<class F>
+    void bloque(F &&paso)
+    {
+        try {
+            paso();
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+        }
+    }
+
+    App &app;
+    SuperficiePagina &sup;
+    bool ivaIncluido;
+    bool esPreticket;
+};
+
 // The document drawn with the invoice-format layout: header, lines (with
 // page breaks) and totals; the printer of that name when it is installed,
 // else the current printer.
@@ -53,19 +93,9 @@ bool dibujaDocumento(App &app, const QString &impresora, bool ivaIncluido, bool 
         EscribeLog(app, QStringLiteral("imprimir factura") + inicio.error);
         return false;
     }
-    const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
     SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    // Each block that fails is logged and the next one still prints.
-    auto bloque = [&](auto &&paso) {
-        try {
-            paso();
-        } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
-        }
-    };
-    bloque([&] { ImprimeCabeceraFactura(app, sup, esPreticket); });
-    bloque([&] { ImprimeLineasDocumento(app, sup, f.Documento, esPreticket, false, f.AltoCabecera, f.AltoCuerpo); });
-    bloque([&] { ImprimeTotalesDocumento(app, sup, ivaIncluido, esPreticket); });
+    PaginaDocumento bloques{app, sup, ivaIncluido, esPreticket};
+    ImprimeBloquesRecibo(bloques);
     const platform::PrintResult fin = salida.end();
     if (!fin)
         EscribeLog(app, QStringLiteral("imprimir factura") + fin.error);
