@@ -10,6 +10,7 @@
 #include "printing/comandos_impresora.h"
 #include "printing/fichero_opos.h"
 #include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "printing/impresoras_sistema.h"
@@ -117,17 +118,8 @@ void imprimePuertoReciboInicio(App &app, const QString &nombre, const TextosReci
     });
 }
 
-void imprimeSpoolReciboInicio(App &app, const QString &nombre, const TextosReciboInicio &t, PasosReciboInicio &paso)
+void imprimeSpoolReciboInicio(App &app, const TextosReciboInicio &t, PasosReciboInicio &paso)
 {
-    if (!OpenPrinter(app, nombre)) {
-        auto &d = app.state<EstadoDialogos>();
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE");
-        MuestraMensaje(app);
-        return;
-    }
-    paso([&] { StartDocPrinter(app); });
-    paso([&] { StartPagePrinter(app); });
     const QString raya = RepiteCadena(QStringLiteral("_"), 32);
     const QStringList lineas{raya,
                              QString(),
@@ -148,7 +140,6 @@ void imprimeSpoolReciboInicio(App &app, const QString &nombre, const TextosRecib
     for (const QString &l : lineas)
         paso([&] { EscribeLineaSpool(app, l); });
     paso([&] { CortaPapelSpool(app); });
-    paso([&] { ClosePrinter(app); });
 }
 
 void imprimeOposReciboInicio(App &app, const TextosReciboInicio &t, PasosReciboInicio &paso)
@@ -217,15 +208,12 @@ void imprimeReciboInicio(App &app, const TextosReciboInicio &t, bool atrapa)
 {
     PasosReciboInicio paso(app, atrapa);
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
-    const QString prefijo = nombre.left(3);
-    if (prefijo == QLatin1String("COM") || prefijo == QLatin1String("LPT"))
-        imprimePuertoReciboInicio(app, nombre, t, paso);
-    else if (EsImpresoraTicket(nombre) && EsImpresoraOpos(nombre))
-        imprimeOposReciboInicio(app, t, paso);
-    else if (EsImpresoraTicket(nombre))
-        imprimeSpoolReciboInicio(app, nombre, t, paso);
-    else
-        imprimePaginaReciboInicio(app, nombre, t, paso);
+    SalidasImpresion s;
+    s.puerto = [&] { imprimePuertoReciboInicio(app, nombre, t, paso); return true; };
+    s.opos = [&] { imprimeOposReciboInicio(app, t, paso); return true; };
+    s.spool = [&] { imprimeSpoolReciboInicio(app, t, paso); };
+    s.pagina = [&] { imprimePaginaReciboInicio(app, nombre, t, paso); return true; };
+    ImprimeEnRuta(app, nombre, s);
 }
 
 } // namespace

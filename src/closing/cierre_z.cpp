@@ -414,11 +414,12 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
 
 } // namespace
 
-QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
-                              double teorico, QList<RangoTipo> &rangos)
+namespace {
+
+// The heading: the company, the closing's number and total, the session.
+void cabeceraZeta(App &app, const DatosCierreZ &d, int numero, const CuadreCajaZ &c, Informe &inf)
 {
     const auto &pg = app.state<ParametrosDocumentos>();
-    Informe inf(app);
     inf.columnas(ConvierteAcentos(pg.EmpresaNombre), QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(pg.EmpresaNif, QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, QStringLiteral("1"), QStringLiteral("1"));
@@ -438,8 +439,12 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
                  QStringLiteral("1"), QStringLiteral("1"));
     if (d.Test)
         inf.columnas(QStringLiteral("CIERRE DE CAJA TEST"), QStringLiteral("1"), QStringLiteral("1"));
+}
 
-    // Tax breakdown.
+// The tax breakdown of the till's sales, and the equivalence surcharge.
+void impuestosZeta(App &app, const DatosCierreZ &d, Informe &inf)
+{
+    const auto &pg = app.state<ParametrosDocumentos>();
     const QString impuesto = pg.TextoNombImpuesto;
     inf.columnas(QStringLiteral("Tasa#Total ") + impuesto + QStringLiteral(" #Total Sin ") + impuesto,
                  QStringLiteral("1#1#1"), QStringLiteral("1#1#1"));
@@ -458,7 +463,11 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
                 inf.columnas(tasa(t.PorcentajeRecargo) + QStringLiteral("%#") + M(t.CuotaRecargo),
                              QStringLiteral("1#1"), QStringLiteral("1#1"));
     }
+}
 
+// Sales by place and by operator, when the closing prints them.
+void ventasZeta(App &app, const ModeloX &x, Informe &inf)
+{
     const auto &pc = app.state<ParametrosCierre>();
     // Sales by place.
     if (pc.ZImpLug) {
@@ -486,8 +495,14 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
         inf.separador();
         inf.columnas(M(x.TotalContado) + u'#' + M(x.TotalVentas), QStringLiteral("1#2"), QStringLiteral("1#1"));
     }
+}
 
-    // Documents issued and sales by payment method.
+// The documents issued and the sales by payment method; the document
+// ranges are recorded either way.
+void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<RangoTipo> &rangos, Informe &inf)
+{
+    const auto &pg = app.state<ParametrosDocumentos>();
+    const auto &pc = app.state<ParametrosCierre>();
     rangos.clear();
     if (pc.ZImpForm) {
         inf.separador();
@@ -541,7 +556,12 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
         for (const char *tipo : {"T", "F", "A"})
             rangos.append(RangoDocumentos(app, QLatin1String(tipo), d.CajaZeta));
     }
+}
 
+// Cash movements, and the cash total when the closing prints it.
+void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const CuadreCajaZ &c, double teorico,
+                     Informe &inf)
+{
     // Cash movements.
     inf.separador();
     inf.columnas(QStringLiteral("Movimientos de caja"), QStringLiteral("1"), QStringLiteral("1"));
@@ -593,18 +613,11 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
         inf.columnas(QStringLiteral("TOTAL EN CAJA  #") + M(ingreso + entradas - salidas - d.DineroRetirar + cobrado),
                      QStringLiteral("0#2"), QStringLiteral("1#1"));
     }
+}
 
-    // Covers.
-    if (app.state<AjustesImpresion>().ImprimirComensales) {
-        inf.separador();
-        inf.columnas(QStringLiteral("Comensales ") + d.NombreCajaZeta, QStringLiteral("1"), QStringLiteral("1"));
-        inf.columnas(QStringLiteral(" -Total Comensales ") + QString::number(x.Comensales), QStringLiteral("0"),
-                     QStringLiteral("1"));
-    }
-
-    SeccionesPendientesZeta(app, d, inf);
-
-    // Tips.
+// Tips by operator.
+void propinasZeta(const ModeloX &x, Informe &inf)
+{
     if (!x.BotesOperador.isEmpty()) {
         inf.separador();
         inf.columnas(QStringLiteral("Propinas"), QStringLiteral("1"), QStringLiteral("1"));
@@ -623,7 +636,29 @@ QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const
         inf.columnas(QStringLiteral("Totales#") + M(contado) + u'#' + M(tarjeta) + u'#' + M(total),
                      QStringLiteral("0#2#2#2"), QStringLiteral("1"));
     }
+}
 
+} // namespace
+
+QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
+                              double teorico, QList<RangoTipo> &rangos)
+{
+    Informe inf(app);
+    cabeceraZeta(app, d, numero, c, inf);
+    impuestosZeta(app, d, inf);
+    ventasZeta(app, x, inf);
+    formasPagoZeta(app, d, x, rangos, inf);
+    movimientosZeta(app, d, x, c, teorico, inf);
+    // Covers.
+    if (app.state<AjustesImpresion>().ImprimirComensales) {
+        inf.separador();
+        inf.columnas(QStringLiteral("Comensales ") + d.NombreCajaZeta, QStringLiteral("1"), QStringLiteral("1"));
+        inf.columnas(QStringLiteral(" -Total Comensales ") + QString::number(x.Comensales), QStringLiteral("0"),
+                     QStringLiteral("1"));
+    }
+
+    SeccionesPendientesZeta(app, d, inf);
+    propinasZeta(x, inf);
     SeccionesFinalesZeta(app, d, c, teorico, inf);
     inf.separador();
     return inf.lineas();

@@ -21,6 +21,7 @@
 #include "payment/comandos_cajon.h"
 #include "payment/movimientos_cajon.h"
 #include "printing/cajon_dinero.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "services/buzon_email.h"
@@ -396,22 +397,21 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
 
 void FrmZetaCiega::ImprimeResumen(const DatosCierreCiego &datos)
 {
-    // The receipt printer's kind picks the path: a port, a job file for an
-    // OPOS printer, a raw job for a ticket printer known by name, else a
-    // drawn page.
+    // The receipt printer's route: the port lines, a job file, a raw job or
+    // a drawn page.
     const QString puerto = m_app.state<AjustesImpresoras>().PuertoTicket;
-    const bool porNombre = !EsPuertoTicket(puerto) && EsImpresoraTicket(puerto);
     QString error;
-    auto r = IntentaPaso(m_app, QStringLiteral("CierraZetaCiega "), [&] {
-        if (!EsPuertoTicket(puerto) && !porNombre)
-            return ImprimeZetaCiegaPagina(m_app, datos, UltimoCierre, error);
-        if (porNombre && EsImpresoraOpos(puerto))
-            return ImprimeElementosOpos(m_app, ElementosZetaCiegaOpos(m_app, datos, UltimoCierre), error);
-        if (porNombre)
-            return ImprimeLineasSpool(m_app, LineasZetaCiegaSpool(m_app, datos, UltimoCierre), error,
-                                      m_app.state<AjustesImpresion>().ImprimeLogo);
-        return ImprimeLineasPuerto(m_app, LineasZetaCiegaPuerto(m_app, datos, UltimoCierre), error);
-    });
+    SalidasImpresion s;
+    s.pagina = [&] { return ImprimeZetaCiegaPagina(m_app, datos, UltimoCierre, error); };
+    s.opos = [&] { return ImprimeElementosOpos(m_app, ElementosZetaCiegaOpos(m_app, datos, UltimoCierre), error); };
+    s.spool = [&] {
+        EscribeLineasSpool(m_app, LineasZetaCiegaSpool(m_app, datos, UltimoCierre),
+                           m_app.state<AjustesImpresion>().ImprimeLogo);
+    };
+    s.aviso = AvisoImpresora::Ninguno;
+    s.error = &error;
+    s.puerto = [&] { return ImprimeLineasPuerto(m_app, LineasZetaCiegaPuerto(m_app, datos, UltimoCierre), error); };
+    auto r = IntentaPaso(m_app, QStringLiteral("CierraZetaCiega "), [&] { return ImprimeEnRuta(m_app, puerto, s); });
     if (!r || !r.valor())
         Aviso(m_app, QStringLiteral("Error al imprimir el cierre de caja\r") + (r ? error : r.error()));
 }

@@ -9,6 +9,7 @@
 #include "backoffice/listados.h"
 #include "platform/vb_format.h"
 #include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -94,8 +95,7 @@ QString PausaImpresionX() { return QString(QChar(0xFFFF)); }
 
 bool EsPuertoTicket(const QString &puerto)
 {
-    const QString prefijo = puerto.left(3);
-    return prefijo == QLatin1String("LPT") || prefijo == QLatin1String("COM");
+    return RutaDeImpresora(puerto) == RutaImpresion::Puerto;
 }
 
 CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
@@ -414,23 +414,22 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
     return l;
 }
 
-bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error, bool logo)
+void EscribeLineasSpool(App &app, const QStringList &lineas, bool logo)
 {
-    if (!OpenPrinter(app, app.state<AjustesImpresoras>().PuertoTicket)) {
-        error = QStringLiteral("La impresora ") + app.state<AjustesImpresoras>().PuertoTicket
-                + QStringLiteral(" no esta reconocida O DISPONIBLE");
-        return false;
-    }
-    StartDocPrinter(app);
-    StartPagePrinter(app);
     if (logo)
         ImprimeLogoSpool(app, QStringLiteral("T"));
     for (const QString &linea : lineas)
         EscribeLineaSpool(app, linea);
     CortaPapelSpool(app);
-    const bool ok = ClosePrinter(app);
-    error = app.state<EstadoSpool>().ErrorImpresora;
-    return ok;
+}
+
+bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error, bool logo)
+{
+    const ResultadoSpool r = ImprimeTrabajoSpool(
+        app, app.state<AjustesImpresoras>().PuertoTicket, [&] { EscribeLineasSpool(app, lineas, logo); },
+        AvisoImpresora::Ninguno);
+    error = r.error;
+    return r.ok;
 }
 
 QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPantallaX &c, bool ciega)

@@ -52,6 +52,8 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &cont
 // then cuts the paper; with `logo`, the ticket logo stored in the printer
 // goes first. False, with the reason, when the job failed.
 bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error, bool logo = false);
+// The same lines written into the raw job already open, then the cut.
+void EscribeLineasSpool(App &app, const QStringList &lineas, bool logo = false);
 
 // One element of a print-job file: kind, size, alignment and text.
 struct ElementoOpos {

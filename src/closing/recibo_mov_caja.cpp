@@ -10,6 +10,7 @@
 #include "printing/comandos_impresora.h"
 #include "printing/fichero_opos.h"
 #include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "printing/impresoras_sistema.h"
@@ -121,27 +122,17 @@ void ImprimeReciboMovimiento(App &app, const ReciboMovimiento &dado)
 {
     const ReciboMovimiento r = Imprimible(dado);
     const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
-    if (EsImpresoraOpos(nombre)) {
+    SalidasImpresion s;
+    s.opos = [&] {
         ImprimeReciboMovimientoOpos(app, r);
-        return;
-    }
-    if (EsImpresoraTicket(nombre)) {
-        if (!OpenPrinter(app, nombre)) {
-            auto &d = app.state<EstadoDialogos>();
-            d.TipoMensaje = 1;
-            d.TextoMensaje = QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE");
-            MuestraMensaje(app);
-            return;
-        }
-        StartDocPrinter(app);
-        StartPagePrinter(app);
+        return true;
+    };
+    s.spool = [&] {
         for (const QString &l : LineasReciboMovimiento(app, r))
             EscribeLineaSpool(app, l);
         CortaPapelSpool(app);
-        ClosePrinter(app);
-        return;
-    }
-    if (nombre.startsWith(QLatin1String("LPT")) || nombre.startsWith(QLatin1String("COM"))) {
+    };
+    s.puerto = [&] {
         PuertoImpresora puerto;
         if (!puerto.abre(app, nombre))
             falloReciboMov(puerto.error());
@@ -150,9 +141,13 @@ void ImprimeReciboMovimiento(App &app, const ReciboMovimiento &dado)
         CortaPapelPuerto(app, puerto);
         if (!puerto.cierra())
             falloReciboMov(puerto.error());
-        return;
-    }
-    dibujaReciboMov(app, textosReciboMov(app, r), r);
+        return true;
+    };
+    s.pagina = [&] {
+        dibujaReciboMov(app, textosReciboMov(app, r), r);
+        return true;
+    };
+    ImprimeEnRuta(app, nombre, s);
 }
 
 void ImprimeReciboMovimientoOpos(App &app, const ReciboMovimiento &dado)

@@ -6,7 +6,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
-#include "printing/spool_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "services/buzon_email.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
@@ -21,22 +21,23 @@ namespace tpv {
 
 bool ImprimeSaldoParcial(App &app, const ResultadoX &x, QString &error)
 {
-    const auto &impresoras = app.state<AjustesImpresoras>();
     const auto &impresion = app.state<AjustesImpresion>();
-    if (EsPuertoTicket(impresoras.PuertoTicket)) {
-        const QStringList lineas = x.Ciega                ? LineasXCiegaPuerto(app, x.Modelo, x.Conteo)
+    SalidasImpresion s;
+    s.puerto = [&] {
+        const QStringList lineas = x.Ciega                 ? LineasXCiegaPuerto(app, x.Modelo, x.Conteo)
                                    : impresion.TicketCorto ? LineasXPuertoCorto(app, x.Modelo, x.Conteo)
                                                            : LineasXPuerto(app, x.Modelo, x.Conteo);
         return ImprimeLineasPuerto(app, lineas, error);
-    }
-    if (EsImpresoraOpos(impresoras.PuertoTicket))
-        return ImprimeElementosOpos(app, ElementosXOpos(app, x.Modelo, x.Conteo, x.Ciega), error);
-    if (EsImpresoraTicket(impresoras.PuertoTicket)) {
-        const QStringList lineas =
-            x.Ciega ? LineasXCiegaPuerto(app, x.Modelo, x.Conteo) : LineasXSpool(app, x.Modelo, x.Conteo);
-        return ImprimeLineasSpool(app, lineas, error);
-    }
-    return ImprimeXPagina(app, x.Modelo, x.Conteo, x.Ciega, error);
+    };
+    s.opos = [&] { return ImprimeElementosOpos(app, ElementosXOpos(app, x.Modelo, x.Conteo, x.Ciega), error); };
+    s.spool = [&] {
+        EscribeLineasSpool(app, x.Ciega ? LineasXCiegaPuerto(app, x.Modelo, x.Conteo)
+                                        : LineasXSpool(app, x.Modelo, x.Conteo));
+    };
+    s.aviso = AvisoImpresora::Ninguno;
+    s.error = &error;
+    s.pagina = [&] { return ImprimeXPagina(app, x.Modelo, x.Conteo, x.Ciega, error); };
+    return ImprimeEnRuta(app, app.state<AjustesImpresoras>().PuertoTicket, s);
 }
 
 void GrabaSaldoParcial(App &app, const ResultadoX &x) { GrabaX(app, x.Modelo, CuadreDeConteo(x.Modelo, x.Conteo)); }

@@ -10,6 +10,7 @@
 #include "platform/vb_format.h"
 #include "printing/comandos_impresora.h"
 #include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "printing/impresoras_sistema.h"
@@ -75,30 +76,8 @@ QStringList lineasRaw(App &app, const Textos &t, const QString &linea9, const QS
     return l;
 }
 
-bool esPuertoComprobanteCajon(const QString &nombre)
+void imprimePuertoComprobanteCajon(App &app, const QString &nombre, const QStringList &lineas)
 {
-    return nombre.startsWith(QLatin1String("COM")) || nombre.startsWith(QLatin1String("LPT"));
-}
-
-void imprimeRaw(App &app, const QStringList &lineas)
-{
-    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
-    if (EsImpresoraTicket(nombre)) {
-        if (!OpenPrinter(app, nombre)) {
-            auto &d = app.state<EstadoDialogos>();
-            d.TipoMensaje = 1;
-            d.TextoMensaje = QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE");
-            MuestraMensaje(app);
-            return;
-        }
-        StartDocPrinter(app);
-        StartPagePrinter(app);
-        for (const QString &l : lineas)
-            EscribeLineaSpool(app, l);
-        CortaPapelSpool(app);
-        ClosePrinter(app);
-        return;
-    }
     PuertoImpresora puerto;
     if (!puerto.abre(app, nombre))
         throw std::runtime_error(puerto.error().toStdString());
@@ -133,14 +112,9 @@ void imprimeDibujadoComprobanteCajon(App &app, const QList<QPair<double, QString
         throw std::runtime_error(r.error.toStdString());
 }
 
-void imprimeComprobanteCajon(App &app, const Textos &t, const QString &linea9, const QString &concepto, const QString &operador,
-             const QString &observaciones, bool cuadre)
+QList<QPair<double, QString>> lineasDibujadas(const Textos &t, const QString &linea9, const QString &concepto,
+                                               const QString &observaciones, bool cuadre)
 {
-    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
-    if (EsImpresoraTicket(nombre) || esPuertoComprobanteCajon(nombre)) {
-        imprimeRaw(app, lineasRaw(app, t, linea9, concepto, operador, observaciones));
-        return;
-    }
     QList<QPair<double, QString>> l{{567, kTituloComprobanteCajon}, {850.5, t.caja}, {1134, t.fecha + t.hora}};
     if (cuadre) {
         l += {{1417.5, linea9 + t.importe}, {1700.5, concepto}, {1984.5, t.operador},
@@ -149,7 +123,28 @@ void imprimeComprobanteCajon(App &app, const Textos &t, const QString &linea9, c
         l += {{1417.5, linea9 + t.importe}, {1701, t.operador},
               {1984.5, QStringLiteral("Observaciones : ") + observaciones}};
     }
-    imprimeDibujadoComprobanteCajon(app, l);
+    return l;
+}
+
+void imprimeComprobanteCajon(App &app, const Textos &t, const QString &linea9, const QString &concepto, const QString &operador,
+             const QString &observaciones, bool cuadre)
+{
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
+    SalidasImpresion s;
+    s.puerto = [&] {
+        imprimePuertoComprobanteCajon(app, nombre, lineasRaw(app, t, linea9, concepto, operador, observaciones));
+        return true;
+    };
+    s.spool = [&] {
+        for (const QString &l : lineasRaw(app, t, linea9, concepto, operador, observaciones))
+            EscribeLineaSpool(app, l);
+        CortaPapelSpool(app);
+    };
+    s.pagina = [&] {
+        imprimeDibujadoComprobanteCajon(app, lineasDibujadas(t, linea9, concepto, observaciones, cuadre));
+        return true;
+    };
+    ImprimeEnRuta(app, nombre, s);
 }
 
 void agrega(App &app, const QStringList &lineas)

@@ -5,6 +5,7 @@
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
 #include "printing/comandos_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "state/ajustes_impresoras.h"
 
@@ -18,14 +19,8 @@ namespace {
 
 constexpr int kTwipsCm = 567;
 
-void imprimeEnSpool(App &app, const QString &impresora, bool sinContacto, bool venta)
+void cuerpoSpool(App &app, bool sinContacto, bool venta)
 {
-    if (!OpenPrinter(app, impresora)) {
-        Aviso(app, QStringLiteral("La impresora ") + impresora + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-        return;
-    }
-    StartDocPrinter(app);
-    StartPagePrinter(app);
     if (sinContacto)
         EscribeLineaSpool(app, QStringLiteral("Contacless"));
     EscribeLineaSpool(app, QString());
@@ -36,11 +31,9 @@ void imprimeEnSpool(App &app, const QString &impresora, bool sinContacto, bool v
     for (int i = 0; i < 4; ++i)
         EscribeLineaSpool(app, QString());
     CortaPapelSpool(app);
-    if (!ClosePrinter(app))
-        Aviso(app, QStringLiteral("Fallo al Imprimir ,") + QChar(13) + app.state<EstadoSpool>().ErrorImpresora);
 }
 
-void imprimeDibujado(App &app, const QString &impresora, bool sinContacto, bool venta)
+bool imprimeDibujado(App &app, const QString &impresora, bool sinContacto, bool venta)
 {
     QString cola = QPrinterInfo::defaultPrinterName();
     for (const QString &nombre : QPrinterInfo::availablePrinterNames()) {
@@ -52,7 +45,7 @@ void imprimeDibujado(App &app, const QString &impresora, bool sinContacto, bool 
     platform::PageOutput salida;
     if (auto r = salida.beginQueue(cola, QStringLiteral("TICKET")); !r) {
         EscribeLog(app, QStringLiteral("Fallo al Imprimir , ") + r.error);
-        return;
+        return false;
     }
     QPainter &p = salida.painter();
     QFont fuente(QStringLiteral("Arial"), 10);
@@ -72,8 +65,11 @@ void imprimeDibujado(App &app, const QString &impresora, bool sinContacto, bool 
     p.drawText(QPointF(x, y + p.fontMetrics().ascent()), venta ? QStringLiteral("VENTA") : QStringLiteral("Devolucion"));
     y = porCm * 2;
     p.drawText(QPointF(x, y + p.fontMetrics().ascent()), QStringLiteral(" Error ...."));
-    if (auto r = salida.end(); !r)
-        Aviso(app, QStringLiteral("Fallo al Imprimir ,") + QChar(13) + r.error);
+    if (auto r = salida.end(); !r) {
+        Aviso(app, TextoFalloImpresion(r.error));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -86,10 +82,13 @@ void ImprimeFalloTarjeta(App &app, const QString &referenciaImporte, const QStri
     const QString impresora = app.state<AjustesImpresoras>().PuertoTicket;
     const bool sinContacto = respuesta.value(20).toUpper().contains(QStringLiteral("CONTACTLESS"));
     const bool venta = respuesta.value(1).toUpper() == u"V";
-    if (EsImpresoraTicket(impresora))
-        imprimeEnSpool(app, impresora, sinContacto, venta);
-    else
-        imprimeDibujado(app, impresora, sinContacto, venta);
+    SalidasImpresion s;
+    s.spool = [&] { cuerpoSpool(app, sinContacto, venta); };
+    s.avisaFallo = true;
+    // A port printer gets the drawn slip on the page printer of that name.
+    s.pagina = [&] { return imprimeDibujado(app, impresora, sinContacto, venta); };
+    s.puerto = s.pagina;
+    ImprimeEnRuta(app, impresora, s);
 }
 
 } // namespace tpv

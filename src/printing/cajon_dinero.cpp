@@ -6,6 +6,7 @@
 #include "core/registro_diario.h"
 #include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
@@ -93,10 +94,10 @@ bool AbreCajonDinero(App &app)
         const bool seiko = app.state<AjustesImpresoras>().ModeloImpresora.toUpper() == u"SEIKO";
         if (EsImpresoraTicket(app.state<AjustesDispositivos>().PuertoCajon) || app.state<AjustesImpresoras>().TicketDefWindows) {
             if (!OpenPrinter(app, app.state<AjustesDispositivos>().PuertoCajon)) {
-                const QString texto = QStringLiteral("La impresora ") + app.state<AjustesDispositivos>().PuertoCajon
-                                      + QStringLiteral(" no esta reconocida O DISPONIBLE . No se puede abrir el cajon");
-                EscribeLog(app, texto);
-                Aviso(app, texto);
+                InformaFalloImpresora(app,
+                                      TextoImpresoraNoDisponible(app.state<AjustesDispositivos>().PuertoCajon)
+                                          + QStringLiteral(" . No se puede abrir el cajon"),
+                                      AvisoImpresora::LogYAviso);
                 return false;
             }
             StartDocPrinter(app);

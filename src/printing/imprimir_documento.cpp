@@ -1,7 +1,9 @@
 #include "printing/imprimir_documento.h"
 
 #include "printing/bloques_documento.h"
+#include "printing/bloques_recibo.h"
 #include "printing/cabecera_factura.h"
+#include "printing/ruta_impresion.h"
 #include "state/documento_impreso.h"
 #include "state/formato_factura.h"
 #include "printing/spool_impresora.h"
@@ -34,23 +36,55 @@ QString ImpresoraDelTipo(App &app, const QString &tipo)
 
 bool EsPuertoImpresora(const QString &impresora)
 {
-    return impresora.startsWith(QLatin1String("LPT")) || impresora.startsWith(QLatin1String("COM"));
+    return RutaDeImpresora(impresora) == RutaImpresion::Puerto;
 }
 
-bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo)
-{
-    const QString impresora = ImpresoraDelTipo(app, tipo);
-    if (EsImpresoraOpos(impresora))
-        return ImprimeTicketOpos(app, ivaIncluido, esPreticket, impresora);
-    if (EsImpresoraTicket(impresora)) {
+namespace {
+
+// The document's blocks drawn with the invoice-format layout: the layout's
+// header holds the customer and the title, its footer the payments, the
+// footer texts and the QR. Each block that fails is logged and the next
+// one still prints.
+struct PaginaDocumento final : BloquesRecibo {
+    PaginaDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+        : app(app), sup(sup), ivaIncluido(ivaIncluido), esPreticket(esPreticket)
+    {
+    }
+
+    void cabecera() override { bloque([&] { ImprimeCabeceraFactura(app, sup, esPreticket); }); }
+    void cliente() override {}
+    void titulo() override {}
+    void lineas() override
+    {
+        const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
+        bloque([&] { ImprimeLineasDocumento(app, sup, f.Documento, esPreticket, false, f.AltoCabecera, f.AltoCuerpo); });
+    }
+    void totales() override { bloque([&] { ImprimeTotalesDocumento(app, sup, ivaIncluido, esPreticket); }); }
+    void pagos() override {}
+    void pie() override {}
+    void qr() override {}
+
+    template<class F>
+    void bloque(F &&paso)
+    {
         try {
-            return ImprimeDocumentoSpool(app, impresora, ivaIncluido, esPreticket);
+            paso();
         } catch (const std::exception &e) {
             EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
-            return false;
         }
     }
 
+    App &app;
+    SuperficiePagina &sup;
+    bool ivaIncluido;
+    bool esPreticket;
+};
+
+// The document drawn with the invoice-format layout: header, lines (with
+// page breaks) and totals; the printer of that name when it is installed,
+// else the current printer.
+bool dibujaDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket)
+{
     auto &sistema = app.state<ImpresorasSistema>();
     const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
     platform::PageOutput salida;
@@ -59,38 +93,65 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
         EscribeLog(app, QStringLiteral("imprimir factura") + inicio.error);
         return false;
     }
-    const FormatoDocumento &f = app.state<FormatoFactura>().Factura;
     SuperficiePagina sup(salida.painter(), [&salida] { return bool(salida.newPage()); });
-    // Each block that fails is logged and the next one still prints.
-    auto bloque = [&](auto &&paso) {
-        try {
-            paso();
-        } catch (const std::exception &e) {
-            EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
-        }
-    };
-    bloque([&] { ImprimeCabeceraFactura(app, sup, esPreticket); });
-    bloque([&] { ImprimeLineasDocumento(app, sup, f.Documento, esPreticket, false, f.AltoCabecera, f.AltoCuerpo); });
-    bloque([&] { ImprimeTotalesDocumento(app, sup, ivaIncluido, esPreticket); });
+    PaginaDocumento bloques{app, sup, ivaIncluido, esPreticket};
+    ImprimeBloquesRecibo(bloques);
     const platform::PrintResult fin = salida.end();
     if (!fin)
         EscribeLog(app, QStringLiteral("imprimir factura") + fin.error);
     return bool(fin);
 }
 
+// The prepared document on every route: the port receipt, the whole
+// document as one print job, the sales ticket as a raw job, the drawn page.
+SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket)
+{
+    SalidasImpresion s;
+    s.puerto = [&app, impresora, ivaIncluido, esPreticket] {
+        return imprimirticket(app, ivaIncluido, esPreticket, impresora);
+    };
+    s.opos = [&app, impresora, ivaIncluido, esPreticket] {
+        return ImprimeTicketOpos(app, ivaIncluido, esPreticket, impresora);
+    };
+    s.spool = [&app, impresora, ivaIncluido, esPreticket] {
+        ImprimeTicketSpool(app, ivaIncluido, esPreticket, impresora);
+    };
+    s.avisaFallo = true;
+    s.pagina = [&app, impresora, ivaIncluido, esPreticket] {
+        return dibujaDocumento(app, impresora, ivaIncluido, esPreticket);
+    };
+    return s;
+}
+
+// The raw job of the document; a failure is logged as the invoice's.
+bool imprimeEnRutaDocumento(App &app, const QString &impresora, const SalidasImpresion &s)
+{
+    try {
+        return ImprimeEnRuta(app, impresora, s);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("imprimir factura") + TextoError(e));
+        return false;
+    }
+}
+
+} // namespace
+
+bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo)
+{
+    const QString impresora = ImpresoraDelTipo(app, tipo);
+    SalidasImpresion s = salidasDocumento(app, impresora, ivaIncluido, esPreticket);
+    // Called for a printer that is not a port: a port name is drawn on.
+    s.puerto = s.pagina;
+    return imprimeEnRutaDocumento(app, impresora, s);
+}
+
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)
 {
     const QString impresora = ImpresoraDelTipo(app, tipo);
-    const bool puerto = EsPuertoImpresora(impresora);
+    const SalidasImpresion s = salidasDocumento(app, impresora, preciosConIva, esPreticket);
     bool ok = true;
-    for (int i = 0; i < qMax(copias, 1); ++i) {
-        if (puerto) {
-            // The receipt goes to the port of the printer of its kind.
-            ok = imprimirticket(app, preciosConIva, esPreticket, impresora) && ok;
-        } else {
-            ok = ImprimirDocumentoImpresora(app, preciosConIva, esPreticket, tipo) && ok;
-        }
-    }
+    for (int i = 0; i < qMax(copias, 1); ++i)
+        ok = imprimeEnRutaDocumento(app, impresora, s) && ok;
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "printing/ticket_opos.h"
 
+#include "printing/bloques_recibo.h"
 #include "printing/cliente_impreso.h"
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
@@ -55,28 +56,62 @@ int tamanoTextoOpos(const DefinicionTicket &d, int negrita)
 
 } // namespace
 
-bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QString &impresora)
-{
-    auto &doc = app.state<DocumentoImpreso>();
-    const auto &venta = app.state<EstadoVenta>();
-    const auto &tt = app.state<TextosTicket>();
-    auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
-    const auto &tiposIva = app.state<CatalogoCobros>().ListaTiposIva;
-    const double totalDocumento = app.state<EstadoTotalesVenta>().TotalesVenta.Total;
-    const bool sinValorar = doc.SinValorar;
+namespace {
 
-    // 1-2. Printer error, job name, discount label.
-    CompruebaErrorImpresora(app, app.state<RutasOpos>().RutaOposResultado, impresora);
-    TrabajoOpos job(app);
-    auto el = [&](int tipo, int tamano, int alin, const QString &texto) { job.linea(tipo, tamano, alin, texto); };
-    double descuento = venta.DescuentoActual;
-    const QString etiquetaDescuento =
-        descuento > 0 ? QStringLiteral("Dto ") : (descuento < 0 ? QStringLiteral("Spl ") : QString());
+// The receipt as the elements of one print job; what one print reads, and
+// the flags that live only for it.
+struct ReciboOpos final : BloquesRecibo {
+    ReciboOpos(App &app, bool ivaIncluido, bool esPreticket, TrabajoOpos &job)
+        : app(app)
+        , ivaIncluido(ivaIncluido)
+        , esPreticket(esPreticket)
+        , job(job)
+        , doc(app.state<DocumentoImpreso>())
+        , venta(app.state<EstadoVenta>())
+        , tt(app.state<TextosTicket>())
+        , lineasImprimir(app.state<EstadoLineasImpresion>().LineasImprimir)
+        , tiposIva(app.state<CatalogoCobros>().ListaTiposIva)
+        , totalDocumento(app.state<EstadoTotalesVenta>().TotalesVenta.Total)
+        , sinValorar(doc.SinValorar)
+        , descuento(venta.DescuentoActual)
+        , etiquetaDescuento(descuento > 0 ? QStringLiteral("Dto ") : (descuento < 0 ? QStringLiteral("Spl ") : QString()))
+    {
+    }
+
+    void cabecera() override;
+    void cliente() override;
+    void titulo() override;
+    void lineas() override;
+    void totales() override;
+    void pagos() override;
+    void pie() override;
+    void qr() override;
+
+    void el(int tipo, int tamano, int alin, const QString &texto) { job.linea(tipo, tamano, alin, texto); }
+
+    App &app;
+    bool ivaIncluido;
+    bool esPreticket;
+    TrabajoOpos &job;
+    DocumentoImpreso &doc;
+    const EstadoVenta &venta;
+    const TextosTicket &tt;
+    QList<LineaTicket> &lineasImprimir;
+    const QList<GrupoIva> &tiposIva;
+    double totalDocumento;
+    bool sinValorar;
+    double descuento;
+    QString etiquetaDescuento;
     bool clienteImpreso = false;
     bool barrasVale = false;
     double puntos = 0;
+    std::optional<ClienteImpreso> datosCliente;
+    QString fecha;
+};
 
-    // 4-6. Logo and header texts.
+void ReciboOpos::cabecera()
+{
+    // Logo and header texts.
     if (app.state<AjustesImpresion>().ImprimeLogo)
         el(8, 1, kOposCentrado, QStringLiteral("-"));
     for (int i = 0; i <= 5; ++i) {
@@ -89,7 +124,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
             if (d.CodigoLugar == doc.MesaDocumento)
                 el(1, tamanoTextoOpos(d, 3), kOposCentrado, ConvierteAcentos(d.Texto.trimmed()));
 
-    // 7. Order number and order-table lines.
+    // Order number and order-table lines.
     if (venta.MesaActual == app.state<AjustesCaja>().MesaDefecto || esPreticket) {
         if (app.state<ParametrosCocina>().ModoPedidos) {
             const QString pedido = DamePedidoMesa(app, venta.MesaActual);
@@ -105,53 +140,59 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
                app.state<EstadoPantallaVentas>().EstePedidoParaLlevar ? app.state<ParametrosCocina>().CocinaLlevar : app.state<ParametrosCocina>().CocinaSala);
         }
     }
+}
 
-    // 8. Customer. A code that finds no customer prints no customer block.
-    const auto cliente = HayCliente(venta.ClienteActual) ? LeeClienteImpreso(app, venta.ClienteActual)
-                                                         : std::optional<ClienteImpreso>();
-    if (cliente) {
+void ReciboOpos::cliente()
+{
+    // Customer. A code that finds no customer prints no customer block.
+    datosCliente = HayCliente(venta.ClienteActual) ? LeeClienteImpreso(app, venta.ClienteActual)
+                                              : std::optional<ClienteImpreso>();
+    if (datosCliente) {
         clienteImpreso = true;
         el(9, 1, kOposCentrado, QStringLiteral("-"));
-        el(1, 3, kOposCentrado, ConvierteAcentos(cliente->Nombre));
+        el(1, 3, kOposCentrado, ConvierteAcentos(datosCliente->Nombre));
         if (venta.MesaActual != app.state<AjustesCaja>().PedidosMesa || !app.state<ParametrosCocina>().ModoPedidos)
-            el(1, 1, kOposIzquierda, cliente->Dni);
-        else if (!cliente->TelefonoNulo)
-            el(1, 1, kOposIzquierda, QStringLiteral("Tlf: ") + cliente->Telefono);
-        if (!cliente->Direccion.trimmed().isEmpty())
-            el(2, 1, kOposIzquierda, ConvierteAcentos(cliente->Direccion));
-        if (cliente->PoblacionNula) {
-            if (!cliente->CodigoPostal.trimmed().isEmpty())
-                el(2, 1, kOposIzquierda, cliente->CodigoPostal);
-        } else if (cliente->CodigoPostalNulo) {
-            if (!cliente->Poblacion.trimmed().isEmpty())
-                el(2, 1, kOposIzquierda, ConvierteAcentos(cliente->Poblacion));
-        } else if (!cliente->CodigoPostal.trimmed().isEmpty()) {
-            el(2, 1, kOposIzquierda, ConvierteAcentos(cliente->Poblacion) + QStringLiteral("  ") + cliente->CodigoPostal);
+            el(1, 1, kOposIzquierda, datosCliente->Dni);
+        else if (!datosCliente->TelefonoNulo)
+            el(1, 1, kOposIzquierda, QStringLiteral("Tlf: ") + datosCliente->Telefono);
+        if (!datosCliente->Direccion.trimmed().isEmpty())
+            el(2, 1, kOposIzquierda, ConvierteAcentos(datosCliente->Direccion));
+        if (datosCliente->PoblacionNula) {
+            if (!datosCliente->CodigoPostal.trimmed().isEmpty())
+                el(2, 1, kOposIzquierda, datosCliente->CodigoPostal);
+        } else if (datosCliente->CodigoPostalNulo) {
+            if (!datosCliente->Poblacion.trimmed().isEmpty())
+                el(2, 1, kOposIzquierda, ConvierteAcentos(datosCliente->Poblacion));
+        } else if (!datosCliente->CodigoPostal.trimmed().isEmpty()) {
+            el(2, 1, kOposIzquierda, ConvierteAcentos(datosCliente->Poblacion) + QStringLiteral("  ") + datosCliente->CodigoPostal);
         }
-        if (!cliente->Provincia.trimmed().isEmpty())
-            el(2, 1, kOposIzquierda, ConvierteAcentos(cliente->Provincia));
+        if (!datosCliente->Provincia.trimmed().isEmpty())
+            el(2, 1, kOposIzquierda, ConvierteAcentos(datosCliente->Provincia));
         if (app.state<AjustesCaja>().TarjetaPuntos) {
-            if (!cliente->Puntos.isNull() && cliente->Puntos.toDouble() > 0)
-                el(2, 1, kOposIzquierda, QStringLiteral("Puntos Acumulados ") + numeroVbOpos(cliente->Puntos.toDouble()));
-            if (!cliente->SaldoActual.isNull() && cliente->SaldoActual.toDouble() > 0)
+            if (!datosCliente->Puntos.isNull() && datosCliente->Puntos.toDouble() > 0)
+                el(2, 1, kOposIzquierda, QStringLiteral("Puntos Acumulados ") + numeroVbOpos(datosCliente->Puntos.toDouble()));
+            if (!datosCliente->SaldoActual.isNull() && datosCliente->SaldoActual.toDouble() > 0)
                 el(2, 1, kOposIzquierda, QStringLiteral("** Saldo tarjeta prepago  ")
-                                         + numeroVbOpos(cliente->SaldoActual.toDouble()) + QStringLiteral(" ***"));
+                                         + numeroVbOpos(datosCliente->SaldoActual.toDouble()) + QStringLiteral(" ***"));
         }
         if (app.state<ParametrosDocumentos>().ImprimeObserva) {
-            const QString o = cliente->Observaciones;
+            const QString o = datosCliente->Observaciones;
             if (!o.trimmed().isEmpty() && o != QLatin1String("-")
                 && o.compare(QLatin1String("Sin observaciones"), Qt::CaseInsensitive) != 0)
                 el(2, 1, kOposIzquierda, ConvierteAcentos(o));
         }
         el(9, 1, kOposCentrado, QStringLiteral("-"));
     }
+}
 
-    // 9. The time goes after the date of this print (the document keeps its date).
-    QString fecha = doc.FechaDocumento;
+void ReciboOpos::titulo()
+{
+    // The time goes after the date of this print (the document keeps its date).
+    fecha = doc.FechaDocumento;
     if (app.state<ParametrosDocumentos>().ImprimeHora)
         fecha += u' ' + doc.HoraDocumento.left(5);
 
-    // 10. Title.
+    // Title.
     if (venta.MesaActual == app.state<AjustesCaja>().PedidosMesa)
         clienteImpreso = false;
     if (esPreticket && doc.PreticketSinNumero && !clienteImpreso) {
@@ -171,7 +212,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
                    + numeroVbOpos(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)) + u'|' + fecha);
     }
 
-    // 11. Table and waiter.
+    // Table and waiter.
     const QString mesa = ConvierteAcentos(DameDescripcionMesa(app, doc.MesaDocumento));
     const QString atendido =
         QStringLiteral("Atendido por ") + ConvierteAcentos(DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
@@ -185,7 +226,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         el(2, 1, kOposIzquierda, u' ' + mesa);
     }
 
-    // 12. Annulment notice.
+    // Annulment notice.
     const QString anulado = doc.DocumentoAnulado.isEmpty() ? QStringLiteral("0") : doc.DocumentoAnulado;
     if (anulado != QLatin1String("0")) {
         el(9, 4, kOposCentrado, QStringLiteral("-"));
@@ -193,7 +234,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         el(9, 4, kOposCentrado, QStringLiteral("-"));
     }
 
-    // 13. Vouchers.
+    // Vouchers.
     if (HayLineasVale(app)) {
         el(9, 4, kOposCentrado, QStringLiteral("-"));
         if (doc.TipoDocumentoImpreso == QLatin1String("A")) {
@@ -207,15 +248,18 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         }
         el(9, 4, kOposCentrado, QStringLiteral("-"));
     }
+}
 
-    // 14. Column heading.
+void ReciboOpos::lineas()
+{
+    // Column heading.
     el(4, 3, kOposCompleto,
        app.state<AjustesImpresion>().ImprimePUnitario ? QStringLiteral("Cant  Articulo|P unit   PVP") : QStringLiteral("Cant  Articulo|PVP"));
     el(2, 1, kOposIzquierda, QString());
 
-    // 15. Lines.
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        LineaTicket &l = lineas[i];
+    // Lines.
+    for (qsizetype i = 1; i < lineasImprimir.size(); ++i) {
+        LineaTicket &l = lineasImprimir[i];
         if (l.TipoArticulo == QLatin1String("W") && l.Precio == 0)
             continue;
         const double punitario = sinValorar ? 0 : l.Punitario;
@@ -242,7 +286,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         }
     }
 
-    // 16-17. Print groups, rule.
+    // Print groups, rule.
     if (app.state<ParametrosDocumentos>().ImprimirGrupo && doc.DivisorCuenta == 1) {
         el(1, 1, kOposIzquierda, QString());
         el(1, 1, kOposIzquierda, QString());
@@ -254,114 +298,125 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
                        + FormateaDosDecimales(grupos[k].Precio));
     }
     el(9, 1, kOposCentrado, QStringLiteral("-"));
+}
 
-    if (!sinValorar) {
-        // 18. Payment methods, VAT and totals (from the VAT breakdown).
-        if (doc.TipoDocumentoImpreso != QLatin1String("A") || app.state<ParametrosDocumentos>().AlbaranPagoContado) {
-            auto pago = [&](const QString &texto, const QString &importe) {
-                el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(texto), 16)
-                                         + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(importe).value_or(0)), 11));
-            };
-            if (doc.DosFormasPago) {
-                pago(doc.TextoPago1, doc.ImportePago1);
-                pago(doc.TextoPago2, doc.ImportePago2);
-            } else if (app.state<AjustesImpresion>().ImprimirFcobro) {
-                el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(doc.FormaPagoDocumento), 16));
-            }
+void ReciboOpos::totales()
+{
+    if (sinValorar)
+        return;
+    // Payment methods, VAT and totals (from the VAT breakdown).
+    if (doc.TipoDocumentoImpreso != QLatin1String("A") || app.state<ParametrosDocumentos>().AlbaranPagoContado) {
+        auto pago = [&](const QString &texto, const QString &importe) {
+            el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(texto), 16)
+                                     + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(importe).value_or(0)), 11));
+        };
+        if (doc.DosFormasPago) {
+            pago(doc.TextoPago1, doc.ImportePago1);
+            pago(doc.TextoPago2, doc.ImportePago2);
+        } else if (app.state<AjustesImpresion>().ImprimirFcobro) {
+            el(2, 1, kOposIzquierda, AlineaIzquierda(ConvierteAcentos(doc.FormaPagoDocumento), 16));
         }
-        if (descuento == 0)
-            descuento = doc.DescuentoDocumento;
-        const QString euro = DameCodigoEuro(app, 9);
-        const QString lineaDescuento = etiquetaDescuento + numeroVbOpos(descuento) + QStringLiteral("% ")
-                                       + FormateaDosDecimales(-doc.ImporteDescontado);
-        if (ivaIncluido) {
-            if (descuento != 0)
-                el(2, 1, kOposIzquierda, lineaDescuento);
-            el(4, 3, kOposDerecha, QStringLiteral("Total ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ' + FormateaDosDecimales(totalDocumento) + euro);
-            el(1, 1, kOposCentrado, QString());
-            for (qsizetype k = 1; k < tiposIva.size(); ++k)
-                if (tiposIva[k].Base > 0) {
-                    el(2, 1, kOposIzquierda,
-                       AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
-                    el(2, 1, kOposIzquierda,
-                       AlineaIzquierda(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVbOpos(tiposIva[k].CodigoIva) + u'%', 9)
-                           + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
-                }
-        } else {
-            for (qsizetype k = 1; k < tiposIva.size(); ++k)
-                if (tiposIva[k].Base > 0) {
-                    el(2, 1, kOposDerecha,
-                       AlineaDerecha(QStringLiteral("Base     "), 10) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
-                    el(2, 1, kOposDerecha,
-                       AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVbOpos(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 10)
-                           + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
-                }
-            if (descuento != 0)
-                el(2, 1, kOposDerecha, lineaDescuento);
-            el(4, 3, kOposDerecha, QStringLiteral("Total  ") + FormateaDosDecimales(totalDocumento) + euro);
-        }
+    }
+    if (descuento == 0)
+        descuento = doc.DescuentoDocumento;
+    const QString euro = DameCodigoEuro(app, 9);
+    const QString lineaDescuento = etiquetaDescuento + numeroVbOpos(descuento) + QStringLiteral("% ")
+                                   + FormateaDosDecimales(-doc.ImporteDescontado);
+    if (ivaIncluido) {
+        if (descuento != 0)
+            el(2, 1, kOposIzquierda, lineaDescuento);
+        el(4, 3, kOposDerecha, QStringLiteral("Total ") + app.state<ParametrosDocumentos>().TextoImpuestos + u' ' + FormateaDosDecimales(totalDocumento) + euro);
         el(1, 1, kOposCentrado, QString());
-        bool hayRecargo = false;
         for (qsizetype k = 1; k < tiposIva.size(); ++k)
-            hayRecargo = hayRecargo || tiposIva[k].CuotaRecargo > 0;
-        if (hayRecargo) {
-            el(2, 1, kOposDerecha, QStringLiteral("Recargo equivalencia "));
-            for (qsizetype k = 1; k < tiposIva.size(); ++k)
-                if (tiposIva[k].CuotaRecargo > 0)
-                    el(2, 1, kOposDerecha, AlineaIzquierda(u' ' + numeroVbOpos(tiposIva[k].CodigoRecargo) + u'%', 9)
-                                           + AlineaDerecha(FormateaDosDecimales(tiposIva[k].CuotaRecargo), 11));
-        }
-
-        // 19. Amount handed over.
-        const bool entregado = doc.ImprimirEntregado && !app.state<EstadoCajon>().ConCajonAuto;
-        if (!esPreticket) {
-            if (doc.FormaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
-                el(2, 1, kOposIzquierda, doc.FormaPagoDocumento);
-            } else if (!doc.FormaPagoDocumento.contains(QLatin1String("CREDITO"))
-                       && doc.TipoDocumentoImpreso != QLatin1String("A") && entregado
-                       && !doc.EntregadoDocumento.isEmpty()) {
-                el(2, 1, kOposIzquierda, QStringLiteral("Pagado     ")
-                                         + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.EntregadoDocumento).value_or(0)), 8));
-                const double cambio = fmt::parseNumber(doc.CambioDocumento).value_or(0);
-                if (!doc.CambioNoDevuelto && cambio != 0)
-                    el(2, 1, kOposIzquierda, QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
-                                             + AlineaDerecha(FormateaDosDecimales(cambio), 8));
+            if (tiposIva[k].Base > 0) {
+                el(2, 1, kOposIzquierda,
+                   AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
+                el(2, 1, kOposIzquierda,
+                   AlineaIzquierda(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVbOpos(tiposIva[k].CodigoIva) + u'%', 9)
+                       + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
             }
-        }
-
-        // 20-21. Points and prepaid balance.
-        if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
-            el(1, 1, kOposIzquierda, QStringLiteral("Ha obtenido ") + numeroVbOpos(puntos) + QStringLiteral(" Puntos"));
-        if (app.state<ParametrosCobro>().ConTarjetaPrepago && cliente) {
-            const double saldo = cliente->SaldoActual.toDouble();
-            if (saldo != 0)
-                el(1, 1, kOposIzquierda, QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaDosDecimales(saldo) + QStringLiteral(" **"));
-        }
-
-        // 22. Hotel or signature.
-        if (app.state<AjustesConexion>().ConHotel) {
-            if (!doc.ClienteHotel.isEmpty() && doc.ClienteHotel != QLatin1String("0")) {
-                const QString apellidos = doc.ApellidosClienteHotel == QLatin1String("0") ? QString() : doc.ApellidosClienteHotel;
-                el(1, 1, kOposCentrado, QString());
-                el(9, 1, kOposCentrado, QStringLiteral("-"));
-                el(1, 1, kOposCentrado, QStringLiteral("Cliente   : ") + ConvierteAcentos(doc.ClienteHotel) + u' ' + ConvierteAcentos(apellidos));
-                el(1, 1, kOposCentrado, QStringLiteral("Habitacion: ") + ConvierteAcentos(doc.HabitacionHotel));
-                for (int k = 0; k < 5; ++k)
-                    el(1, 1, kOposCentrado, QString());
-                el(9, 1, kOposCentrado, QStringLiteral("-"));
-                for (int k = 0; k < 4; ++k)
-                    el(1, 1, kOposCentrado, QString());
+    } else {
+        for (qsizetype k = 1; k < tiposIva.size(); ++k)
+            if (tiposIva[k].Base > 0) {
+                el(2, 1, kOposDerecha,
+                   AlineaDerecha(QStringLiteral("Base     "), 10) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
+                el(2, 1, kOposDerecha,
+                   AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVbOpos(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 10)
+                       + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
             }
-        } else if (doc.TipoDocumentoImpreso == QLatin1String("A") && !esPreticket && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
-            el(9, 1, kOposCentrado, QStringLiteral("-"));
-            el(1, 1, kOposCentrado, QStringLiteral("Firma"));
-            for (int k = 0; k < 5; ++k)
-                el(1, 1, kOposCentrado, QString());
-            el(9, 1, kOposCentrado, QStringLiteral("-"));
+        if (descuento != 0)
+            el(2, 1, kOposDerecha, lineaDescuento);
+        el(4, 3, kOposDerecha, QStringLiteral("Total  ") + FormateaDosDecimales(totalDocumento) + euro);
+    }
+    el(1, 1, kOposCentrado, QString());
+    bool hayRecargo = false;
+    for (qsizetype k = 1; k < tiposIva.size(); ++k)
+        hayRecargo = hayRecargo || tiposIva[k].CuotaRecargo > 0;
+    if (hayRecargo) {
+        el(2, 1, kOposDerecha, QStringLiteral("Recargo equivalencia "));
+        for (qsizetype k = 1; k < tiposIva.size(); ++k)
+            if (tiposIva[k].CuotaRecargo > 0)
+                el(2, 1, kOposDerecha, AlineaIzquierda(u' ' + numeroVbOpos(tiposIva[k].CodigoRecargo) + u'%', 9)
+                                       + AlineaDerecha(FormateaDosDecimales(tiposIva[k].CuotaRecargo), 11));
+    }
+}
+
+void ReciboOpos::pagos()
+{
+    if (sinValorar)
+        return;
+    // Amount handed over.
+    const bool entregado = doc.ImprimirEntregado && !app.state<EstadoCajon>().ConCajonAuto;
+    if (!esPreticket) {
+        if (doc.FormaPagoDocumento == QLatin1String("Forma de cobro CREDITO")) {
+            el(2, 1, kOposIzquierda, doc.FormaPagoDocumento);
+        } else if (!doc.FormaPagoDocumento.contains(QLatin1String("CREDITO"))
+                   && doc.TipoDocumentoImpreso != QLatin1String("A") && entregado
+                   && !doc.EntregadoDocumento.isEmpty()) {
+            el(2, 1, kOposIzquierda, QStringLiteral("Pagado     ")
+                                     + AlineaDerecha(FormateaDosDecimales(fmt::parseNumber(doc.EntregadoDocumento).value_or(0)), 8));
+            const double cambio = fmt::parseNumber(doc.CambioDocumento).value_or(0);
+            if (!doc.CambioNoDevuelto && cambio != 0)
+                el(2, 1, kOposIzquierda, QStringLiteral("Devoluci") + QChar(162) + QStringLiteral("n ")
+                                         + AlineaDerecha(FormateaDosDecimales(cambio), 8));
         }
     }
 
-    // 23. Footer texts.
+    // Points and prepaid balance.
+    if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
+        el(1, 1, kOposIzquierda, QStringLiteral("Ha obtenido ") + numeroVbOpos(puntos) + QStringLiteral(" Puntos"));
+    if (app.state<ParametrosCobro>().ConTarjetaPrepago && datosCliente) {
+        const double saldo = datosCliente->SaldoActual.toDouble();
+        if (saldo != 0)
+            el(1, 1, kOposIzquierda, QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaDosDecimales(saldo) + QStringLiteral(" **"));
+    }
+
+    // Hotel or signature.
+    if (app.state<AjustesConexion>().ConHotel) {
+        if (!doc.ClienteHotel.isEmpty() && doc.ClienteHotel != QLatin1String("0")) {
+            const QString apellidos = doc.ApellidosClienteHotel == QLatin1String("0") ? QString() : doc.ApellidosClienteHotel;
+            el(1, 1, kOposCentrado, QString());
+            el(9, 1, kOposCentrado, QStringLiteral("-"));
+            el(1, 1, kOposCentrado, QStringLiteral("Cliente   : ") + ConvierteAcentos(doc.ClienteHotel) + u' ' + ConvierteAcentos(apellidos));
+            el(1, 1, kOposCentrado, QStringLiteral("Habitacion: ") + ConvierteAcentos(doc.HabitacionHotel));
+            for (int k = 0; k < 5; ++k)
+                el(1, 1, kOposCentrado, QString());
+            el(9, 1, kOposCentrado, QStringLiteral("-"));
+            for (int k = 0; k < 4; ++k)
+                el(1, 1, kOposCentrado, QString());
+        }
+    } else if (doc.TipoDocumentoImpreso == QLatin1String("A") && !esPreticket && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
+        el(9, 1, kOposCentrado, QStringLiteral("-"));
+        el(1, 1, kOposCentrado, QStringLiteral("Firma"));
+        for (int k = 0; k < 5; ++k)
+            el(1, 1, kOposCentrado, QString());
+        el(9, 1, kOposCentrado, QStringLiteral("-"));
+    }
+}
+
+void ReciboOpos::pie()
+{
+    // Footer texts.
     if (doc.FormaPagoDocumento != QLatin1String("Forma de cobro CONSUMO PROPIO")) {
         el(1, 1, kOposCentrado, QString());
         for (int i = 6; i <= 10; ++i) {
@@ -371,7 +426,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         }
     }
 
-    // 24-25. Entry tickets and the voucher barcode.
+    // Entry tickets and the voucher barcode.
     QString numero = doc.NumeroDocumentoImpreso;
     const bool conNumero = fmt::parseNumber(numero).value_or(0) != 0;
     auto barras = [&] {
@@ -387,8 +442,8 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         QDate valido = fmt::parseDateTime(doc.FechaDocumento.left(8)).toDate();
         if (EsHoraDiaAnterior(app, QTime::fromString(doc.HoraDocumento.left(5), QStringLiteral("HH:mm"))))
             valido = valido.addDays(-1);
-        for (qsizetype i = 1; i < lineas.size(); ++i) {
-            el(1, 3, kOposCentrado, lineas[i].DescripcionTactil);
+        for (qsizetype i = 1; i < lineasImprimir.size(); ++i) {
+            el(1, 3, kOposCentrado, lineasImprimir[i].DescripcionTactil);
             el(1, 1, kOposCentrado, QString());
             el(1, 1, kOposCentrado, QStringLiteral("V A L I D O"));
             el(1, 1, kOposCentrado, fmt::formatDateTime(valido.startOfDay(), QStringLiteral("ddd dd mmm yyyy")));
@@ -399,7 +454,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
     if (barrasVale && conNumero)
         barras();
 
-    // 26-28. Texts of the place, the customer and the pre-ticket.
+    // Texts of the place, the customer and the pre-ticket.
     if (tt.HayLineasPieLugar)
         for (const DefinicionTicket &d : tt.LineasPieLugar)
             if (d.CodigoLugar.contains(venta.LugarMesaActual))
@@ -419,8 +474,11 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         grupo(tt.LineasCliente, true);
     if (UsaLineasPreticket(app, doc.PreticketSinNumero, esPreticket, clienteImpreso))
         grupo(tt.LineasPreticket, false);
+}
 
-    // 29-30. The receipt QR made for this document, and the cut.
+void ReciboOpos::qr()
+{
+    // The receipt QR made for this document, and the cut.
     if (doc.TipoDocumentoImpreso != QLatin1String("A") && doc.ImporteDocumento > 0) {
         const QString qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
                                                 DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
@@ -428,9 +486,20 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
             el(8, 4, kOposCentrado, qr);
     }
     el(99, 4, kOposCentrado, QString());
+}
 
-    // 31. One document printed without amounts.
-    doc.SinValorar = false;
+} // namespace
+
+bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QString &impresora)
+{
+    // Printer error, job name, then the receipt's blocks.
+    CompruebaErrorImpresora(app, app.state<RutasOpos>().RutaOposResultado, impresora);
+    TrabajoOpos job(app);
+    ReciboOpos recibo(app, ivaIncluido, esPreticket, job);
+    ImprimeBloquesRecibo(recibo);
+
+    // One document printed without amounts.
+    app.state<DocumentoImpreso>().SinValorar = false;
     return job.envia();
 }
 

@@ -5,9 +5,11 @@
 #include "printing/comandos_impresora.h"
 #include "printing/definicion_ticket.h"
 #include "printing/bloques_documento.h"
+#include "printing/bloques_recibo.h"
 #include "printing/documento_impreso.h"
 #include "printing/esc_pos.h"
 #include "printing/numero_documento.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 
@@ -140,7 +142,12 @@ void imprimeQrSpool(App &app, const QString &impresora, const QString &imagen)
 }
 
 // Everything one print reads, and the flags that live only for it.
-struct TicketSpool {
+struct TicketSpool final : BloquesRecibo {
+    TicketSpool(App &app, bool ivaIncluido, bool esPreticket, QString impresora, EscritorTicketSpool &w)
+        : app(app), ivaIncluido(ivaIncluido), esPreticket(esPreticket), impresora(std::move(impresora)), w(w)
+    {
+    }
+
     App &app;
     bool ivaIncluido;
     bool esPreticket;
@@ -148,16 +155,23 @@ struct TicketSpool {
     EscritorTicketSpool &w;
     QString etiquetaDescuento{};
     double descuento = 0;
-    QString cliente{};
+    QString codigoCliente{};
     std::optional<ClienteImpreso> datosCliente{};
     bool clienteImpreso = false;
     bool barrasVale = false;
     double puntos = 0;
 
-    void cabecera();
-    void lineas();
-    void totales();
-    void pie();
+    void cabecera() override;
+    void cliente() override;
+    void titulo() override;
+    void lineas() override;
+    void totales() override;
+    void pagos() override;
+    void pie() override;
+    void qr() override;
+
+    // Paid and change, or the credit sale.
+    void pagado();
 };
 
 void TicketSpool::cabecera()
@@ -165,7 +179,6 @@ void TicketSpool::cabecera()
     auto &doc = app.state<DocumentoImpreso>();
     const auto &venta = app.state<EstadoVenta>();
     const auto &caja = app.state<AjustesCaja>();
-    const auto &pd = app.state<ParametrosDocumentos>();
     const auto &pc = app.state<ParametrosCocina>();
     const auto &tt = app.state<TextosTicket>();
 
@@ -207,10 +220,18 @@ void TicketSpool::cabecera()
                         QStringLiteral("1"), QStringLiteral("2"));
         }
     }
+}
+
+void TicketSpool::cliente()
+{
+    const auto &venta = app.state<EstadoVenta>();
+    const auto &caja = app.state<AjustesCaja>();
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &pc = app.state<ParametrosCocina>();
 
     // Customer. A code that finds no customer prints no customer block.
-    if (HayCliente(cliente)) {
-        datosCliente = LeeClienteImpreso(app, cliente);
+    if (HayCliente(codigoCliente)) {
+        datosCliente = LeeClienteImpreso(app, codigoCliente);
         if (datosCliente) {
             const ClienteImpreso &c = *datosCliente;
             clienteImpreso = true;
@@ -253,6 +274,14 @@ void TicketSpool::cabecera()
             WritePrinter(app, escpos::ansi(RepiteCadena(QStringLiteral("-"), w.ancho()) + QStringLiteral("\r\n")));
         }
     }
+}
+
+void TicketSpool::titulo()
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const auto &venta = app.state<EstadoVenta>();
+    const auto &caja = app.state<AjustesCaja>();
+    const auto &pd = app.state<ParametrosDocumentos>();
 
     w.raya();
     // The time goes after the date of this print only: a second copy of
@@ -468,11 +497,13 @@ void TicketSpool::totales()
                 w.plana(AlineaIzquierda(u' ' + numeroSpool(tipos[k].CodigoRecargo) + u'%', 9)
                         + AlineaDerecha(FormateaDosDecimales(tipos[k].CuotaRecargo), 11));
     }
+}
 
-    if (app.state<EstadoCajon>().ConCajonAuto)
-        doc.ImprimirEntregado = false;
-    if (esPreticket)
-        return;
+void TicketSpool::pagado()
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const QString tipo = doc.TipoDocumentoImpreso;
+
     if (doc.FormaPagoDocumento.contains(QLatin1String("CREDITO"))) {
         w.compuesta(celdaSpool(doc.FormaPagoDocumento), QStringLiteral("0"), QStringLiteral("1"));
     } else if (tipo != u"A" && doc.ImprimirEntregado) {
@@ -483,14 +514,17 @@ void TicketSpool::totales()
     }
 }
 
-void TicketSpool::pie()
+void TicketSpool::pagos()
 {
     auto &doc = app.state<DocumentoImpreso>();
     const auto &pd = app.state<ParametrosDocumentos>();
-    const auto &caja = app.state<AjustesCaja>();
-    const auto &tt = app.state<TextosTicket>();
-    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
     const QString tipo = doc.TipoDocumentoImpreso;
+    const auto &caja = app.state<AjustesCaja>();
+
+    if (app.state<EstadoCajon>().ConCajonAuto)
+        doc.ImprimirEntregado = false;
+    if (!esPreticket)
+        pagado();
 
     if (puntos > 0 && caja.TarjetaPuntos)
         w.plana(QStringLiteral("Ha obtenido ") + numeroSpool(puntos) + QStringLiteral(" Puntos"));
@@ -524,6 +558,16 @@ void TicketSpool::pie()
             w.blanca();
         w.raya();
     }
+}
+
+void TicketSpool::pie()
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const auto &pd = app.state<ParametrosDocumentos>();
+    const auto &caja = app.state<AjustesCaja>();
+    const auto &tt = app.state<TextosTicket>();
+    const auto &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    const QString tipo = doc.TipoDocumentoImpreso;
 
     if (doc.FormaPagoDocumento != u"Forma de cobro CONSUMO PROPIO") {
         w.blanca();
@@ -559,13 +603,19 @@ void TicketSpool::pie()
             for (const DefinicionTicket &d : tt.LineasPieLugar)
                 if (d.CodigoLugar.contains(app.state<EstadoVenta>().LugarMesaActual))
                     w.fila(d);
-        if (HayCliente(cliente) && tt.HayLineasCliente)
+        if (HayCliente(codigoCliente) && tt.HayLineasCliente)
             for (const DefinicionTicket &d : tt.LineasCliente)
                 w.fila(d);
     }
     if (UsaLineasPreticket(app, true, esPreticket, clienteImpreso))
         for (const DefinicionTicket &d : tt.LineasPreticket)
             w.fila(d);
+}
+
+void TicketSpool::qr()
+{
+    auto &doc = app.state<DocumentoImpreso>();
+    const QString tipo = doc.TipoDocumentoImpreso;
 
     // A signed certified document: its TicketBAI identifier, cut between
     // its pieces when it does not fit the line, then its QR picture as a job
@@ -621,12 +671,9 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
     // The sale's discount, or the stored document's when the sale has none.
     t.descuento = venta.DescuentoActual != 0 ? venta.DescuentoActual : doc.DescuentoDocumento;
     t.etiquetaDescuento = t.descuento > 0 ? QStringLiteral("Dto ") : (t.descuento < 0 ? QStringLiteral("Spl ") : QString());
-    t.cliente = HayCliente(doc.ClienteDocumento) ? doc.ClienteDocumento : venta.ClienteActual;
+    t.codigoCliente = HayCliente(doc.ClienteDocumento) ? doc.ClienteDocumento : venta.ClienteActual;
     try {
-        t.cabecera();
-        t.lineas();
-        t.totales();
-        t.pie();
+        ImprimeBloquesRecibo(t);
     } catch (...) {
         // The job is never left open.
         if (app.state<EstadoSpool>().HandleImpresora.isOpen())
@@ -637,18 +684,9 @@ void ImprimeTicketSpool(App &app, bool ivaIncluido, bool esPreticket, const QStr
 
 bool ImprimeDocumentoSpool(App &app, const QString &nombreImpresora, bool ivaIncluido, bool esPreticket)
 {
-    if (!OpenPrinter(app, nombreImpresora)) {
-        Aviso(app, QStringLiteral("La impresora ") + nombreImpresora + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-        return false;
-    }
-    StartDocPrinter(app);
-    StartPagePrinter(app);
-    ImprimeTicketSpool(app, ivaIncluido, esPreticket, nombreImpresora);
-    const auto &spool = app.state<EstadoSpool>();
-    if (spool.ImpresoraAbierta)
-        return true;
-    Aviso(app, QStringLiteral("Fallo al Imprimir ,") + QChar(13) + spool.ErrorImpresora);
-    return false;
+    return bool(ImprimeTrabajoSpool(
+        app, nombreImpresora, [&] { ImprimeTicketSpool(app, ivaIncluido, esPreticket, nombreImpresora); },
+        AvisoImpresora::Aviso, true));
 }
 
 } // namespace tpv

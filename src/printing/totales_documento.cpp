@@ -39,25 +39,99 @@ QString descripcionFormaPagoTotales(App &app, const QString &codigo)
 
 } // namespace
 
-void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
-{
-    auto &doc = app.state<DocumentoImpreso>();
-    const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
-    const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-    const double descuentoUnitario = app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario;
-    const bool sinValorar = doc.SinValorar;
-    const bool certificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
-    const bool albaran = doc.TipoDocumentoImpreso == QLatin1String("A");
+namespace {
 
-    const QString entregado = doc.EntregadoDocumento.isEmpty() ? QStringLiteral("0") : doc.EntregadoDocumento;
-    const QString cambio = doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento;
-    doc.ImporteDocumento = RedondeaDosDecimales(totales.Total - totales.CuotaRecargo);
-    const double total = totales.Total;
+// The totals block of one page: what it reads, and each kind of field.
+struct TotalesPagina {
+    TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket);
 
-    // The receipt QR made for this document (none for a delivery note);
-    // under certified invoicing the TicketBAI identifier and QR of the
-    // signed document instead.
+    void campo(CampoFormato &c);
+    void qrDocumento();
+    void campoCliente(CampoFormato &c);
+    void subtotal(CampoFormato &c);
+    void descuento(CampoFormato &c);
+    void recargo(CampoFormato &c);
+    void formaPago(CampoFormato &c);
+    void logo(CampoFormato &c);
+    void entregadoCampo(CampoFormato &c);
+    void identificador(CampoFormato &c);
+    void filasIva(CampoFormato &c);
+    QString base(const GrupoIva &g) const
+    {
+        return ivaIncluido ? FormateaDosDecimales(g.Base) : FormateaTextoDosDecimales(app, numeroTotales(g.Base));
+    }
+
+    App &app;
+    SuperficiePagina &sup;
+    bool ivaIncluido;
+    bool esPreticket;
+    DocumentoImpreso &doc;
+    const QList<GrupoIva> &tipos;
+    double descuentoUnitario;
+    bool sinValorar;
+    bool certificada;
+    bool albaran;
+    QString entregado;
+    QString cambio;
+    double total;
     QString qr;
+    QList<const GrupoIva *> presentes;   // the rates present in the document's breakdown
+};
+
+QString filaIva(const GrupoIva &g)
+{
+    return AlineaDerecha(FormateaDosDecimales(g.Cuota), 6) + QStringLiteral(" al ")
+           + AlineaDerecha(numeroTotales(g.CodigoIva) + u'%', 3);
+}
+
+// A VAT row wider than its field widens the loaded field, so the later
+// documents print it whole too; the row prints as plain text.
+CampoFormato filaAncha(CampoFormato &campo, const QString &texto)
+{
+    QString ancho = texto;
+    ancho.replace(u'%', QStringLiteral("% "));
+    if (ancho.size() > campo.Alto)
+        campo.Alto = ancho.size();
+    CampoFormato c = campo;
+    c.EsNumero = false;
+    c.FormatoDecimal = false;
+    return c;
+}
+
+CampoFormato plano(CampoFormato c)
+{
+    c.FormatoDecimal = false;
+    return c;
+}
+
+TotalesPagina::TotalesPagina(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+    : app(app)
+    , sup(sup)
+    , ivaIncluido(ivaIncluido)
+    , esPreticket(esPreticket)
+    , doc(app.state<DocumentoImpreso>())
+    , tipos(app.state<CatalogoCobros>().ListaTiposIva)
+    , descuentoUnitario(app.state<EstadoBloquesImpresion>().TotalDescuentoUnitario)
+    , sinValorar(doc.SinValorar)
+    , certificada(app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+    , albaran(doc.TipoDocumentoImpreso == QLatin1String("A"))
+    , entregado(doc.EntregadoDocumento.isEmpty() ? QStringLiteral("0") : doc.EntregadoDocumento)
+    , cambio(doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento)
+{
+    const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
+    doc.ImporteDocumento = RedondeaDosDecimales(totales.Total - totales.CuotaRecargo);
+    total = totales.Total;
+    qrDocumento();
+    for (qsizetype k = 1; k < tipos.size(); ++k)
+        if (tipos[k].Base != 0)
+            presentes << &tipos[k];
+}
+
+// The receipt QR made for this document (none for a delivery note); under
+// certified invoicing the TicketBAI identifier and QR of the signed
+// document instead.
+void TotalesPagina::qrDocumento()
+{
     if (certificada && !esPreticket) {
         const QString codigo = doc.CodigoDocumento.isEmpty() ? doc.CodigoDocumentoOrigen : doc.CodigoDocumento;
         doc.TicketBaiId.clear();
@@ -70,183 +144,210 @@ void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, 
     } else if (!albaran && doc.ImporteDocumento > 0)
         qr = generaDAtosFicheroQr(app, doc.CodigoDocumento, doc.ImporteDocumento, doc.MesaDocumento,
                                   DameNombreFotoOperador(app, doc.OperadorDocumento).Nombre);
+}
 
-    // The rates present in the document's breakdown.
-    QList<const GrupoIva *> presentes;
-    for (qsizetype k = 1; k < tipos.size(); ++k)
-        if (tipos[k].Base != 0)
-            presentes << &tipos[k];
+void TotalesPagina::filasIva(CampoFormato &c)
+{
+    double fila = c.Fila;
+    for (const GrupoIva *g : presentes) {
+        const QString texto = filaIva(*g);
+        ImprimeCampo(app, sup, filaAncha(c, texto), texto, fila);
+        fila += kFilaTotales;
+    }
+}
 
-    auto filaIva = [](const GrupoIva &g) {
-        return AlineaDerecha(FormateaDosDecimales(g.Cuota), 6) + QStringLiteral(" al ")
-               + AlineaDerecha(numeroTotales(g.CodigoIva) + u'%', 3);
-    };
-    // A VAT row wider than its field widens the loaded field, so the later
-    // documents print it whole too; the row prints as plain text.
-    auto filaAncha = [](CampoFormato &campo, const QString &texto) {
-        QString ancho = texto;
-        ancho.replace(u'%', QStringLiteral("% "));
-        if (ancho.size() > campo.Alto)
-            campo.Alto = ancho.size();
-        CampoFormato c = campo;
-        c.EsNumero = false;
-        c.FormatoDecimal = false;
-        return c;
-    };
-    auto plano = [](CampoFormato c) {
-        c.FormatoDecimal = false;
-        return c;
-    };
-    auto filasIva = [&](CampoFormato &c) {
+void TotalesPagina::campoCliente(CampoFormato &c)
+{
+    const QString &t = c.Texto;
+    if (sinValorar || !HayCliente(doc.ClienteDocumento))
+        return;
+    if (t == QLatin1String("*BASE")) {
         double fila = c.Fila;
         for (const GrupoIva *g : presentes) {
-            const QString texto = filaIva(*g);
+            ImprimeCampo(app, sup, c,
+                         ivaIncluido ? FormateaTextoDosDecimales(app, numeroTotales(g->Base)) + u' ' + t : numeroTotales(g->Base),
+                         fila);
+            fila += kFilaTotales;
+        }
+    } else if (t == QLatin1String("*TOTAL")) {
+        const QString importe = FormateaTextoDosDecimales(app, numeroTotales(total));
+        ImprimeCampo(app, sup, c, ivaIncluido ? importe + u' ' + t : importe, c.Fila);
+    } else if (t == QLatin1String("*IVA")) {
+        filasIva(c);
+    } else {
+        ImprimeCampo(app, sup, c, t, c.Fila);
+    }
+}
+
+void TotalesPagina::subtotal(CampoFormato &c)
+{
+    const QString &t = c.Texto;
+    if (!ivaIncluido || sinValorar)
+        return;
+    const double d = doc.DescuentoDocumento;
+    if (d > 0)
+        ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento + doc.ImporteDescuentoDocumento) + u' ' + t, c.Fila);
+    else if (d < 0)
+        ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento - doc.ImporteDescuentoDocumento) + u' ' + t, c.Fila);
+    else
+        ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento), c.Fila);
+}
+
+void TotalesPagina::descuento(CampoFormato &c)
+{
+    const QString &t = c.Texto;
+    if (sinValorar || doc.DescuentoDocumento == 0)
+        return;
+    const QString porcentaje = numeroTotales(doc.DescuentoDocumento);
+    const QString importe = FormateaDosDecimales(doc.ImporteDescuentoDocumento);
+    if (!ivaIncluido)
+        ImprimeCampo(app, sup, c, t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + app.state<ParametrosMoneda>().SimboloMoneda, c.Fila);
+    else if (doc.DescuentoDocumento > 0)
+        ImprimeCampo(app, sup, plano(c), t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + app.state<ParametrosMoneda>().SimboloMoneda, c.Fila);
+    else
+        ImprimeCampo(app, sup, plano(c), QStringLiteral("Suplemento ") + porcentaje + QStringLiteral("%   ") + importe + u' ' + t, c.Fila);
+}
+
+void TotalesPagina::recargo(CampoFormato &c)
+{
+    if (sinValorar)
+        return;
+    double fila = c.Fila;
+    for (qsizetype r = 1; r < tipos.size(); ++r)
+        if (tipos[r].BaseMasRecargo != 0) {
+            const QString texto = QStringLiteral("Recargo ") + AlineaDerecha(FormateaDosDecimales(tipos[r].CuotaRecargo), 6)
+                                  + QStringLiteral(" al ") + AlineaDerecha(numeroTotales(tipos[r].CodigoRecargo) + u'%', 3);
             ImprimeCampo(app, sup, filaAncha(c, texto), texto, fila);
             fila += kFilaTotales;
         }
-    };
-    auto base = [&](const GrupoIva &g) {
-        return ivaIncluido ? FormateaDosDecimales(g.Base) : FormateaTextoDosDecimales(app, numeroTotales(g.Base));
-    };
+}
 
-    for (CampoFormato &c : app.state<FormatoFactura>().Factura.Pie) {
-        const QString &k = c.TipoDato;
-        const QString &t = c.Texto;
-        if (k == QLatin1String("OPCCLIENTE")) {
-            if (sinValorar || !HayCliente(doc.ClienteDocumento))
-                continue;
-            if (t == QLatin1String("*BASE")) {
-                double fila = c.Fila;
-                for (const GrupoIva *g : presentes) {
-                    ImprimeCampo(app, sup, c,
-                                 ivaIncluido ? FormateaTextoDosDecimales(app, numeroTotales(g->Base)) + u' ' + t : numeroTotales(g->Base),
-                                 fila);
-                    fila += kFilaTotales;
-                }
-            } else if (t == QLatin1String("*TOTAL")) {
-                const QString importe = FormateaTextoDosDecimales(app, numeroTotales(total));
-                ImprimeCampo(app, sup, c, ivaIncluido ? importe + u' ' + t : importe, c.Fila);
-            } else if (t == QLatin1String("*IVA")) {
-                filasIva(c);
-            } else {
-                ImprimeCampo(app, sup, c, t, c.Fila);
-            }
-        } else if (k == QLatin1String("SUBTOTAL")) {
-            if (!ivaIncluido || sinValorar)
-                continue;
-            const double d = doc.DescuentoDocumento;
-            if (d > 0)
-                ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento + doc.ImporteDescuentoDocumento) + u' ' + t, c.Fila);
-            else if (d < 0)
-                ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento - doc.ImporteDescuentoDocumento) + u' ' + t, c.Fila);
-            else
-                ImprimeCampo(app, sup, c, FormateaDosDecimales(doc.ImporteDocumento), c.Fila);
-        } else if (k == QLatin1String("DESCUENTO")) {
-            if (sinValorar || doc.DescuentoDocumento == 0)
-                continue;
-            const QString porcentaje = numeroTotales(doc.DescuentoDocumento);
-            const QString importe = FormateaDosDecimales(doc.ImporteDescuentoDocumento);
-            if (!ivaIncluido)
-                ImprimeCampo(app, sup, c, t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + app.state<ParametrosMoneda>().SimboloMoneda, c.Fila);
-            else if (doc.DescuentoDocumento > 0)
-                ImprimeCampo(app, sup, plano(c), t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + app.state<ParametrosMoneda>().SimboloMoneda, c.Fila);
-            else
-                ImprimeCampo(app, sup, plano(c), QStringLiteral("Suplemento ") + porcentaje + QStringLiteral("%   ") + importe + u' ' + t, c.Fila);
-        } else if (k == QLatin1String("DTO_UNITARIO")) {
-            if (ivaIncluido && descuentoUnitario != 0)
-                ImprimeCampo(app, sup, plano(c), t + u' ' + FormateaDosDecimales(descuentoUnitario), c.Fila);
-        } else if (k == QLatin1String("TEXTO")) {
-            ImprimeCampo(app, sup, c, t, c.Fila);
-        } else if (k == QLatin1String("TOTAL")) {
-            if (!sinValorar)
-                ImprimeCampo(app, sup, c, FormateaTextoDosDecimales(app, numeroTotales(total)) + u' ' + t, c.Fila);
-        } else if (k == QLatin1String("IVA")) {
-            if (!sinValorar)
-                filasIva(c);
-        } else if (k == QLatin1String("RECARGO")) {
-            if (sinValorar)
-                continue;
-            double fila = c.Fila;
-            for (qsizetype r = 1; r < tipos.size(); ++r)
-                if (tipos[r].BaseMasRecargo != 0) {
-                    const QString texto = QStringLiteral("Recargo ") + AlineaDerecha(FormateaDosDecimales(tipos[r].CuotaRecargo), 6)
-                                          + QStringLiteral(" al ") + AlineaDerecha(numeroTotales(tipos[r].CodigoRecargo) + u'%', 3);
-                    ImprimeCampo(app, sup, filaAncha(c, texto), texto, fila);
-                    fila += kFilaTotales;
-                }
-        } else if (k == QLatin1String("FORMAPAGO")) {
-            if (doc.FormaPagoDocumento.isEmpty())
-                continue;
-            if (!ivaIncluido)
-                ImprimeCampo(app, sup, c, doc.FormaPagoDocumento, c.Fila);
-            else if (!esPreticket)
-                ImprimeCampo(app, sup, c, albaran ? QStringLiteral("Albaran") : descripcionFormaPagoTotales(app, doc.FormaPagoDocumento),
-                             c.Fila);
-        } else if (k == QLatin1String("LOGO")) {
-            if (!ivaIncluido)
-                continue;
-            if (t.compare(QLatin1String("LOGOZAPPER"), Qt::CaseInsensitive) == 0) {
-                const QString zapper = app.folder().file(QStringLiteral("LOGOZAPPER.bmp"));
-                if (!albaran && doc.ImporteDocumento > 0 && QFileInfo::exists(zapper))
-                    ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, zapper);
-            } else {
-                ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, t);
-            }
-        } else if (k == QLatin1String("ENTREGADO")) {
-            if (sinValorar)
-                continue;
-            const auto e = fmt::parseNumber(entregado);
-            if (ivaIncluido && e.value_or(0) != 0)
-                ImprimeCampo(app, sup, c,
-                             QStringLiteral("Entregado ") + FormateaTextoDosDecimales(app, entregado) + u' ' + t
-                                 + QStringLiteral(" Devolución : ") + FormateaTextoDosDecimales(app, cambio) + u' ' + t,
-                             c.Fila);
-            else if (!ivaIncluido && e)
-                ImprimeCampo(app, sup, c, numeroTotales(*e) + u' ' + t, c.Fila);
-        } else if (k == QLatin1String("BASE")) {
-            if (sinValorar)
-                continue;
-            double fila = c.Fila;
-            for (const GrupoIva *g : presentes) {
-                ImprimeCampo(app, sup, c, base(*g) + u' ' + t, fila);
-                fila += kFilaTotales;
-            }
-        } else if (k == QLatin1String("LINEA")) {
-            DibujaLinea(sup, true, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, QString());
-        } else if (k == QLatin1String("CUADRADO") || (ivaIncluido && k == QLatin1String("CUADRADORELLENO"))) {
-            if (ivaIncluido)
-                DibujaLinea(sup, false, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, QStringLiteral("SinRelleno"));
-        } else if (k == QLatin1String("QR")) {
-            if (!certificada) {
-                if (!qr.isEmpty())
-                    ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, qr);
-                continue;
-            }
-            // The TicketBAI identifier of the signed document, in one line
-            // or cut after its second "-" when it does not fit the page.
-            if (esPreticket || doc.TicketBaiId.trimmed().isEmpty())
-                continue;
-            CampoFormato id = c;
-            id.Alto = 0;
-            id.Tamano = 0;
-            id.FormatoDecimal = false;
-            QString huella = doc.TicketBaiId;
-            QString linea1, linea2;
-            sup.ponFuente(c.Fuente, 9, c.Negrita);
-            const int lineas = PartirHuellaTbaiImpresora(linea1, linea2, huella, sup.anchoPagina(), c.Fuente, 9,
-                                                         c.Negrita, c.Columna * 567);
-            if (lineas > 1) {
-                ImprimeCampo(app, sup, id, linea1, c.Fila);
-                ImprimeCampo(app, sup, id, linea2, c.Fila + kFilaTotales);
-            } else {
-                ImprimeCampo(app, sup, id, huella, c.Fila);
-            }
-        } else if (k == QLatin1String("QR2")) {
-            if (certificada && !qr.isEmpty())
-                ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, qr);
-        }
+void TotalesPagina::formaPago(CampoFormato &c)
+{
+    if (doc.FormaPagoDocumento.isEmpty())
+        return;
+    if (!ivaIncluido)
+        ImprimeCampo(app, sup, c, doc.FormaPagoDocumento, c.Fila);
+    else if (!esPreticket)
+        ImprimeCampo(app, sup, c, albaran ? QStringLiteral("Albaran") : descripcionFormaPagoTotales(app, doc.FormaPagoDocumento),
+                     c.Fila);
+}
+
+void TotalesPagina::logo(CampoFormato &c)
+{
+    const QString &t = c.Texto;
+    if (!ivaIncluido)
+        return;
+    if (t.compare(QLatin1String("LOGOZAPPER"), Qt::CaseInsensitive) == 0) {
+        const QString zapper = app.folder().file(QStringLiteral("LOGOZAPPER.bmp"));
+        if (!albaran && doc.ImporteDocumento > 0 && QFileInfo::exists(zapper))
+            ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, zapper);
+    } else {
+        ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, t);
     }
-    doc.SinValorar = false;
+}
+
+void TotalesPagina::entregadoCampo(CampoFormato &c)
+{
+    const QString &t = c.Texto;
+    if (sinValorar)
+        return;
+    const auto e = fmt::parseNumber(entregado);
+    if (ivaIncluido && e.value_or(0) != 0)
+        ImprimeCampo(app, sup, c,
+                     QStringLiteral("Entregado ") + FormateaTextoDosDecimales(app, entregado) + u' ' + t
+                         + QStringLiteral(" Devolución : ") + FormateaTextoDosDecimales(app, cambio) + u' ' + t,
+                     c.Fila);
+    else if (!ivaIncluido && e)
+        ImprimeCampo(app, sup, c, numeroTotales(*e) + u' ' + t, c.Fila);
+}
+
+void TotalesPagina::identificador(CampoFormato &c)
+{
+    if (!certificada) {
+        if (!qr.isEmpty())
+            ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, qr);
+        return;
+    }
+    // The TicketBAI identifier of the signed document, in one line
+    // or cut after its second "-" when it does not fit the page.
+    if (esPreticket || doc.TicketBaiId.trimmed().isEmpty())
+        return;
+    CampoFormato id = c;
+    id.Alto = 0;
+    id.Tamano = 0;
+    id.FormatoDecimal = false;
+    QString huella = doc.TicketBaiId;
+    QString linea1, linea2;
+    sup.ponFuente(c.Fuente, 9, c.Negrita);
+    const int lineas = PartirHuellaTbaiImpresora(linea1, linea2, huella, sup.anchoPagina(), c.Fuente, 9,
+                                                 c.Negrita, c.Columna * 567);
+    if (lineas > 1) {
+        ImprimeCampo(app, sup, id, linea1, c.Fila);
+        ImprimeCampo(app, sup, id, linea2, c.Fila + kFilaTotales);
+    } else {
+        ImprimeCampo(app, sup, id, huella, c.Fila);
+    }
+}
+
+void TotalesPagina::campo(CampoFormato &c)
+{
+    const QString &k = c.TipoDato;
+    const QString &t = c.Texto;
+    if (k == QLatin1String("OPCCLIENTE")) {
+        campoCliente(c);
+    } else if (k == QLatin1String("SUBTOTAL")) {
+        subtotal(c);
+    } else if (k == QLatin1String("DESCUENTO")) {
+        descuento(c);
+    } else if (k == QLatin1String("DTO_UNITARIO")) {
+        if (ivaIncluido && descuentoUnitario != 0)
+            ImprimeCampo(app, sup, plano(c), t + u' ' + FormateaDosDecimales(descuentoUnitario), c.Fila);
+    } else if (k == QLatin1String("TEXTO")) {
+        ImprimeCampo(app, sup, c, t, c.Fila);
+    } else if (k == QLatin1String("TOTAL")) {
+        if (!sinValorar)
+            ImprimeCampo(app, sup, c, FormateaTextoDosDecimales(app, numeroTotales(total)) + u' ' + t, c.Fila);
+    } else if (k == QLatin1String("IVA")) {
+        if (!sinValorar)
+            filasIva(c);
+    } else if (k == QLatin1String("RECARGO")) {
+        recargo(c);
+    } else if (k == QLatin1String("FORMAPAGO")) {
+        formaPago(c);
+    } else if (k == QLatin1String("LOGO")) {
+        logo(c);
+    } else if (k == QLatin1String("ENTREGADO")) {
+        entregadoCampo(c);
+    } else if (k == QLatin1String("BASE")) {
+        if (sinValorar)
+            return;
+        double fila = c.Fila;
+        for (const GrupoIva *g : presentes) {
+            ImprimeCampo(app, sup, c, base(*g) + u' ' + t, fila);
+            fila += kFilaTotales;
+        }
+    } else if (k == QLatin1String("LINEA")) {
+        DibujaLinea(sup, true, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, QString());
+    } else if (k == QLatin1String("CUADRADO") || (ivaIncluido && k == QLatin1String("CUADRADORELLENO"))) {
+        if (ivaIncluido)
+            DibujaLinea(sup, false, c.Columna, c.Fila, c.Tamano, c.Alto, c.Color, QStringLiteral("SinRelleno"));
+    } else if (k == QLatin1String("QR")) {
+        identificador(c);
+    } else if (k == QLatin1String("QR2")) {
+        if (certificada && !qr.isEmpty())
+            ImprimeGrafico(app, sup, c.Columna, c.Fila, c.Tamano, c.Alto, qr);
+    }
+}
+
+} // namespace
+
+void ImprimeTotalesDocumento(App &app, SuperficiePagina &sup, bool ivaIncluido, bool esPreticket)
+{
+    TotalesPagina p(app, sup, ivaIncluido, esPreticket);
+    for (CampoFormato &c : app.state<FormatoFactura>().Factura.Pie)
+        p.campo(c);
+    p.doc.SinValorar = false;
 }
 
 } // namespace tpv

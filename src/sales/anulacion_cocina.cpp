@@ -12,6 +12,7 @@
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "sales/borrado_linea.h"
 #include "sales/estado_frm_modificar_linea.h"
@@ -77,8 +78,7 @@ bool EsAvisoDeLinea(const db::Recordset &rs, const QString &grupo, const QString
 
 bool NoEsPuerto(const QString &impresora)
 {
-    const QString inicio = impresora.left(3);
-    return inicio != u"LPT" && inicio != u"COM";
+    return RutaDeImpresora(impresora) != RutaImpresion::Puerto;
 }
 
 std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nlinea)
@@ -244,21 +244,17 @@ bool EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QSt
         || lugar.toUpper() == u"0")
         return true;
     auto &sistema = app.state<ImpresorasSistema>();
-    const bool cocinaWindows = app.state<AjustesCocina>().CocinaWindows;
     const QString place = lugar.toUpper();
     const QStringList office = app.state<AjustesCocina>().ImpresorasOffice;
     bool todos = true;
     for (const QString &o : office) {
-        if (!NoEsPuerto(o)) {
+        const auto ruta = RutaImpresoraCocina(app, o);
+        if (ruta == RutaImpresion::Puerto) {
             todos &= slip(app, [&] { return ImprimeAnulacionOfficePuerto(app, place, grupo, cantidad, producto, o, o, o); });
-            continue;
-        }
-        if (!sistema.EstaInstalada(o))
-            continue;
-        if (cocinaWindows) {
+        } else if (ruta == RutaImpresion::Pagina) {
             sistema.ImpresoraActual = o;
             todos &= slip(app, [&] { return ImprimeAnulacionOfficeWindows(app, place, grupo, cantidad, producto); });
-        } else {
+        } else if (ruta == RutaImpresion::Spool) {
             todos &= slip(app,
                           [&] { return ImprimeAnulacionOfficeImpresora(app, place, grupo, cantidad, producto, o, o, o); });
         }

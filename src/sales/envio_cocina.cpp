@@ -20,6 +20,7 @@
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
+#include "printing/ruta_impresion.h"
 #include "sales/preticket.h"
 #include "printing/spool_impresora.h"
 #include "sales/anulacion_cocina.h"
@@ -340,12 +341,13 @@ void parteOffice(App &app)
     auto &sistema = app.state<ImpresorasSistema>();
     for (const QString &office : app.state<AjustesCocina>().ImpresorasOffice) {
         bool ok = false;
-        if (!NoEsPuerto(office)) {
+        const auto ruta = RutaImpresoraCocina(app, office);
+        if (ruta == RutaImpresion::Puerto) {
             ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, false, office); })
                            : entrega(app, [&] { return ImprimeTicketOffice(app, false, office); });
-        } else if (!sistema.EstaInstalada(office)) {
-            EscribeLog(app, QStringLiteral("La impresora ") + office + QStringLiteral(" no esta reconocida O DISPONIBLE"));
-        } else if (app.state<AjustesCocina>().CocinaWindows) {
+        } else if (!ruta) {
+            EscribeLog(app, TextoImpresoraNoDisponible(office));
+        } else if (ruta == RutaImpresion::Pagina) {
             // The drawn forms print on the current printer object.
             sistema.ImpresoraActual = office;
             ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, true, office); })
@@ -483,8 +485,7 @@ void EnviaCocinaPorLugares(App &app, bool)
                 atendida = true;
             }
             if (!atendida) {
-                EscribeLog(app, QStringLiteral("La impresora ") + p.impresora + QStringLiteral(" de ") + p.Codigo
-                                    + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+                EscribeLog(app, TextoImpresoraNoDisponible(p.impresora + QStringLiteral(" de ") + p.Codigo));
                 ok = false;
             }
             if (!ok && !fallidos.contains(p.Codigo))

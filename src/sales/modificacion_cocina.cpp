@@ -13,6 +13,7 @@
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "sales/anulacion_cocina.h"
 #include "sales/estado_frm_modificar_linea.h"
@@ -172,15 +173,16 @@ bool EnviaModificacionLinea(App &app)
 
     if (!EstaEnListaLugares(app, d.AuxCocina) && app.state<ParametrosCocina>().ImprimeModifOffice && place != u"0") {
         for (const QString &o : app.state<AjustesCocina>().ImpresorasOffice) {
-            if (!NoEsPuerto(o)) {
+            const auto ruta = RutaImpresoraCocina(app, o);
+            if (ruta == RutaImpresion::Puerto) {
                 todos &= slipModificacion(app, [&] {
                     return ImprimeModificacionOfficePuerto(app, place, grupo, d.Cantidad, d.Producto, o, o, o);
                 });
                 continue;
             }
-            if (!sistema.EstaInstalada(o))
+            if (!ruta)
                 continue;
-            if (cocinaWindows) {
+            if (ruta == RutaImpresion::Pagina) {
                 sistema.ImpresoraActual = o;
                 todos &= slipModificacion(
                     app, [&] { return ImprimeModificacionOfficeWindows(app, place, grupo, d.Cantidad, d.Producto); });

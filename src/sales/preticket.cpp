@@ -95,6 +95,93 @@ bool tieneCodigoPreticket(const QString &norden)
     return norden != QLatin1String("0") && norden != QLatin1String("TA0") && norden.size() >= 4;
 }
 
+// The document code of a pre-ticket: the one the table keeps, a numberless
+// "TA0", or the next number of the till's series for the key's kind. Under
+// certified invoicing a number is only taken when the document is issued,
+// so that the chain follows the issue order.
+struct CodigoPreticket {
+    QString codigo;
+    QString numero;
+    bool sinNumero = false;
+};
+
+CodigoPreticket codigoPreticket(App &app, const QString &norden)
+{
+    auto &venta = app.state<EstadoVenta>();
+    CodigoPreticket c;
+    c.sinNumero = app.state<DocumentoImpreso>().PreticketSinNumero
+                  || app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
+    const QString serie = app.state<AjustesCaja>().SerieTerminal;
+    if (tieneCodigoPreticket(norden)) {
+        c.codigo = norden;
+        venta.TipoDocumentoVenta = c.codigo.left(1);
+        c.numero = QString::number(c.codigo.right(13).toLongLong());
+    } else if (c.sinNumero) {
+        c.numero = QStringLiteral("0");
+        cambioImpresoPreticket(app, QStringLiteral("TA0"));
+    } else {
+        const QString letra = letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1);
+        c.numero = DameSiguienteNumeroDocumento(app, serie, letra);
+        GrabaSiguienteCodigo(app, c.numero, letra + serie);
+        venta.TipoDocumentoVenta = letra;
+        c.codigo = ComponeNumeroDocumento(letra, serie, c.numero);
+        cambioImpresoPreticket(app, c.codigo);
+    }
+    if (c.codigo.startsWith(u'T'))
+        venta.NumeroTicketMesa = c.numero;
+    return c;
+}
+
+// The document being printed, and its lines.
+void preparaDocumentoPreticket(App &app, const QString &mesa, const CodigoPreticket &c)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &doc = app.state<DocumentoImpreso>();
+    const QString &codigo = c.codigo;
+    const QString &numero = c.numero;
+    const bool sinNumero = c.sinNumero;
+    doc.NombreOperadorDocumento = DameNombreFotoOperador(app, venta.OperadorVenta).Nombre;
+    doc.OperadorDocumento = venta.OperadorVenta;
+    doc.ComensalesDocumento = venta.ComensalesActual;
+    doc.ClienteDocumento = venta.ClienteActual;
+    const QDateTime ahora = app.clock().now();
+    const QDate apertura = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
+    if (app.state<ParametrosDocumentos>().ImprimeHoraApertura && apertura.isValid()) {
+        doc.FechaDocumento = apertura.toString(QStringLiteral("dd/MM/yy"));
+        doc.HoraDocumento = app.state<EstadoPantallaVentas>().HoraAperturaMesa.left(5);
+    } else {
+        doc.FechaDocumento = ahora.date().toString(QStringLiteral("dd/MM/yy"));
+        doc.HoraDocumento = ahora.time().toString(QStringLiteral("HH:mm"));
+    }
+    doc.MesaDocumento = mesa;
+    doc.PreticketSinNumero = sinNumero;
+    if (sinNumero) {
+        doc.NumeroDocumentoImpreso = QStringLiteral("0");
+        doc.CodigoDocumentoOrigen.clear();
+    } else {
+        doc.NumeroDocumentoImpreso = numero;
+    }
+    doc.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
+    doc.FormaPagoDocumento.clear();
+    doc.EntregadoDocumento.clear();
+    doc.CambioDocumento.clear();
+    doc.DescuentoDocumento = venta.DescuentoActual;
+    doc.ImporteDescuentoDocumento = doc.ImporteDescontado;
+    doc.TicketBaiId.clear();
+    doc.TicketBaiQr.clear();
+    doc.CodigoDocumento = codigo;
+
+    auto &imprimir = app.state<EstadoLineasImpresion>().LineasImprimir;
+    imprimir = venta.LineasTicket;
+    imprimir[0] = LineaTicket{};
+    if (app.state<ParametrosPantallaVentas>().EsTienda)
+        for (qsizetype i = 1; i < imprimir.size(); ++i)
+            if (imprimir.at(i).Calificador5 != 0)
+                imprimir[i].Observaciones = DameDescripcionCalificador(app, imprimir.at(i).Calificador5);
+    if (app.state<ParametrosPantallaVentas>().OrdenaFamilias)
+        OrdenaLineasPorFamilia(app);
+}
+
 } // namespace
 
 void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &acciones)
@@ -162,75 +249,11 @@ void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &a
         const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
         doc.ImporteDescontado = cobro.ImporteDescontado;
 
-        // The document code: the one the table keeps, a numberless "TA0",
-        // or the next number of the till's series for the key's kind. Under
-        // certified invoicing a number is only taken when the document is
-        // issued, so that the chain follows the issue order.
-        const bool sinNumero =
-            doc.PreticketSinNumero || app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
-        const QString serie = app.state<AjustesCaja>().SerieTerminal;
-        QString codigo;
-        QString numero;
-        if (tieneCodigoPreticket(fila.Norden)) {
-            codigo = fila.Norden;
-            venta.TipoDocumentoVenta = codigo.left(1);
-            numero = QString::number(codigo.right(13).toLongLong());
-        } else if (sinNumero) {
-            numero = QStringLiteral("0");
-            cambioImpresoPreticket(app, QStringLiteral("TA0"));
-        } else {
-            const QString letra = letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1);
-            numero = DameSiguienteNumeroDocumento(app, serie, letra);
-            GrabaSiguienteCodigo(app, numero, letra + serie);
-            venta.TipoDocumentoVenta = letra;
-            codigo = ComponeNumeroDocumento(letra, serie, numero);
-            cambioImpresoPreticket(app, codigo);
-        }
-        if (codigo.startsWith(u'T'))
-            venta.NumeroTicketMesa = numero;
+        // The document code, then the document and its lines.
+        const CodigoPreticket codigo = codigoPreticket(app, fila.Norden);
         MarcaImpresoLineas(app, mesa, true, QString());
 
-        // The document being printed.
-        doc.NombreOperadorDocumento = DameNombreFotoOperador(app, venta.OperadorVenta).Nombre;
-        doc.OperadorDocumento = venta.OperadorVenta;
-        doc.ComensalesDocumento = venta.ComensalesActual;
-        doc.ClienteDocumento = venta.ClienteActual;
-        const QDateTime ahora = app.clock().now();
-        const QDate apertura = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
-        if (app.state<ParametrosDocumentos>().ImprimeHoraApertura && apertura.isValid()) {
-            doc.FechaDocumento = apertura.toString(QStringLiteral("dd/MM/yy"));
-            doc.HoraDocumento = app.state<EstadoPantallaVentas>().HoraAperturaMesa.left(5);
-        } else {
-            doc.FechaDocumento = ahora.date().toString(QStringLiteral("dd/MM/yy"));
-            doc.HoraDocumento = ahora.time().toString(QStringLiteral("HH:mm"));
-        }
-        doc.MesaDocumento = mesa;
-        doc.PreticketSinNumero = sinNumero;
-        if (sinNumero) {
-            doc.NumeroDocumentoImpreso = QStringLiteral("0");
-            doc.CodigoDocumentoOrigen.clear();
-        } else {
-            doc.NumeroDocumentoImpreso = numero;
-        }
-        doc.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
-        doc.FormaPagoDocumento.clear();
-        doc.EntregadoDocumento.clear();
-        doc.CambioDocumento.clear();
-        doc.DescuentoDocumento = venta.DescuentoActual;
-        doc.ImporteDescuentoDocumento = doc.ImporteDescontado;
-        doc.TicketBaiId.clear();
-        doc.TicketBaiQr.clear();
-        doc.CodigoDocumento = codigo;
-
-        auto &imprimir = app.state<EstadoLineasImpresion>().LineasImprimir;
-        imprimir = venta.LineasTicket;
-        imprimir[0] = LineaTicket{};
-        if (app.state<ParametrosPantallaVentas>().EsTienda)
-            for (qsizetype i = 1; i < imprimir.size(); ++i)
-                if (imprimir.at(i).Calificador5 != 0)
-                    imprimir[i].Observaciones = DameDescripcionCalificador(app, imprimir.at(i).Calificador5);
-        if (app.state<ParametrosPantallaVentas>().OrdenaFamilias)
-            OrdenaLineasPorFamilia(app);
+        preparaDocumentoPreticket(app, mesa, codigo);
 
         doc.ImporteDocumento = totales.Total;
         const int copias = qMax<int>(app.state<AjustesImpresion>().NFacturasEmitirF1, 1);

@@ -18,6 +18,7 @@
 #include "printing/comandos_impresora.h"
 #include "printing/esc_pos.h"
 #include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "sales/envio_cocina.h"
@@ -360,10 +361,105 @@ void codigoBarrasSpool(App &app, SalidaTicketCocina &s, const Cabecera &c)
 
 } // namespace
 
+namespace {
+
+// The kitchen slip written into the raw job already open.
+void escribeCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &nombre, const FlagsCocina &flags,
+                          const Cabecera &c, bool nueva, SalidaTicketCocina &s, bool &impreso)
+{
+    const auto &pv = app.state<EstadoPantallaVentas>();
+    const bool llevar = c.llevarAplica && pv.EstePedidoParaLlevar;
+    if (nueva) {
+        for (int i = 0; i <= p.espaciocab; ++i)
+            s.linea();
+        if (pv.ReenvioCocina)
+            s.linea(ModoTicketCocina(32) + QStringLiteral("REENVIO para ") + c.codigo + ModoTicketCocina(0));
+        else if (app.state<ParametrosCocina>().CocinaNombre)
+            s.linea(ModoTicketCocina(32) + c.codigo + ModoTicketCocina(0));
+        if (llevar)
+            s.linea(ModoTicketCocina(32) + u' ' + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar) + ModoTicketCocina(0));
+        if (app.state<ParametrosCocina>().CocinaLugar)
+            s.linea(ModoTicketCocina(32) + ConvierteAcentos(c.mesa) + ModoTicketCocina(0));
+        const auto &venta = app.state<EstadoVenta>();
+        if (app.state<AjustesImpresion>().ImprimirComensales
+            && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1)
+            s.linea(ModoTicketCocina(8) + QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual) + ModoTicketCocina(0));
+        if (app.state<ParametrosCocina>().CocinaResponsable)
+            s.linea(ConvierteAcentos(c.operador + u' ' + c.hora + u' ' + c.fecha));
+        if (app.state<ParametrosCocina>().CocinaDesde)
+            s.linea(QStringLiteral("Enviado desde ") + ConvierteAcentos(c.caja));
+        if (app.state<ParametrosCocina>().ModoPedidos) {
+            s.linea();
+            s.linea(ModoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + ModoTicketCocina(0));
+        }
+        const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+        if (!hora.isEmpty()) {
+            s.linea();
+            s.linea(QStringLiteral("Hora Prepara ") + TextoImprimible(hora));
+        }
+        PreparaLineasCocina(app);
+        const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
+        int contadas = 0;
+        const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
+        for (qsizetype t = 1; t < tipos.size(); ++t) {
+            const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
+            if (delCurso.isEmpty())
+                continue;
+            s.linea();
+            s.linea(ModoTicketCocina(33) + ConvierteAcentos(tipos.at(t).Descripcion) + ModoTicketCocina(0));
+            s.linea(kD34);
+            for (const qsizetype k : delCurso) {
+                ++contadas;
+                itemSpool(app, s, lineas.at(k), true);
+            }
+        }
+        s.linea(kAsteriscos39);
+        for (const qsizetype k : lineasDe(app, flags, p.Codigo, nullptr)) {
+            ++contadas;
+            itemSpool(app, s, lineas.at(k), false);
+        }
+        if (contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(app, nombre) && !HayAlgoNuevoEnLaComanda(app)) {
+            s.linea(kAsteriscos26);
+            s.linea(QStringLiteral(" "));
+            s.linea(ModoTicketCocina(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + ModoTicketCocina(0));
+            s.linea(kAsteriscos26);
+        }
+        impreso = contadas > 0;
+        if (app.state<AjustesCocina>().CocinaCodBarras) {
+            s.linea();
+            s.linea();
+            codigoBarrasSpool(app, s, c);
+        }
+        for (int i = 0; i <= p.espaciopie; ++i)
+            s.linea();
+    } else if (!HayAlgoNuevoEnLaComanda(app) && NombreImpresoraEstaEnSiguientesPlatos(app, nombre)) {
+        for (int i = 0; i <= p.espaciocab; ++i)
+            s.linea();
+        if (app.state<ParametrosCocina>().CocinaNombre)
+            s.linea(ModoTicketCocina(32) + c.codigo + ModoTicketCocina(0));
+        s.linea(kD34);
+        if (llevar)
+            s.linea(ModoTicketCocina(8) + QStringLiteral("   ") + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar) + ModoTicketCocina(0));
+        mesaYResponsableSpool(app, s, c, false);
+        s.linea(kAsteriscos26);
+        s.linea(QStringLiteral(" "));
+        s.linea(ModoTicketCocina(8) + QStringLiteral("   SIGUIENTES PLATOS") + ModoTicketCocina(0));
+        s.linea(QStringLiteral(" "));
+        s.linea(kAsteriscos26);
+        if (app.state<AjustesCocina>().CocinaCodBarras)
+            codigoBarrasSpool(app, s, c);
+        for (int i = 0; i <= p.espaciopie; ++i)
+            s.linea();
+    }
+    for (int i = 0; i < 5; ++i)
+        s.linea();
+}
+
+} // namespace
+
 bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &nombre, bool &impreso)
 {
     impreso = false;
-    bool abierta = false;
     try {
         const FlagsCocina flags(app);
         // The place's lines are found by the same substring rule that routed
@@ -379,114 +475,28 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
         if (!nueva && algunaNueva)
             return true;
         const Cabecera c = cabeceraTicketCocina(app, p);
-        if (!OpenPrinter(app, p.impresora)) {
-            EscribeLog(app, QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+        bool enviado = false;
+        const ResultadoSpool r = ImprimeTrabajoSpool(
+            app, p.impresora,
+            [&] {
+                SalidaTicketCocina s(app, nullptr);
+                escribeCocinaHibrido(app, p, nombre, flags, c, nueva, s, impreso);
+                if (s.ok())
+                    CortaPapelSpool(app);
+                enviado = s.ok() && app.state<EstadoSpool>().ImpresoraAbierta;
+            },
+            AvisoImpresora::Ninguno);
+        if (!r.abierta) {
+            EscribeLog(app, TextoImpresoraNoDisponible(nombre));
             return false;
         }
-        abierta = true;
-        StartDocPrinter(app);
-        StartPagePrinter(app);
-        SalidaTicketCocina s(app, nullptr);
-        const auto &pv = app.state<EstadoPantallaVentas>();
-        const bool llevar = c.llevarAplica && pv.EstePedidoParaLlevar;
-        if (nueva) {
-            for (int i = 0; i <= p.espaciocab; ++i)
-                s.linea();
-            if (pv.ReenvioCocina)
-                s.linea(ModoTicketCocina(32) + QStringLiteral("REENVIO para ") + c.codigo + ModoTicketCocina(0));
-            else if (app.state<ParametrosCocina>().CocinaNombre)
-                s.linea(ModoTicketCocina(32) + c.codigo + ModoTicketCocina(0));
-            if (llevar)
-                s.linea(ModoTicketCocina(32) + u' ' + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar) + ModoTicketCocina(0));
-            if (app.state<ParametrosCocina>().CocinaLugar)
-                s.linea(ModoTicketCocina(32) + ConvierteAcentos(c.mesa) + ModoTicketCocina(0));
-            const auto &venta = app.state<EstadoVenta>();
-            if (app.state<AjustesImpresion>().ImprimirComensales
-                && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1)
-                s.linea(ModoTicketCocina(8) + QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual) + ModoTicketCocina(0));
-            if (app.state<ParametrosCocina>().CocinaResponsable)
-                s.linea(ConvierteAcentos(c.operador + u' ' + c.hora + u' ' + c.fecha));
-            if (app.state<ParametrosCocina>().CocinaDesde)
-                s.linea(QStringLiteral("Enviado desde ") + ConvierteAcentos(c.caja));
-            if (app.state<ParametrosCocina>().ModoPedidos) {
-                s.linea();
-                s.linea(ModoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + ModoTicketCocina(0));
-            }
-            const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
-            if (!hora.isEmpty()) {
-                s.linea();
-                s.linea(QStringLiteral("Hora Prepara ") + TextoImprimible(hora));
-            }
-            PreparaLineasCocina(app);
-            const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
-            int contadas = 0;
-            const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
-            for (qsizetype t = 1; t < tipos.size(); ++t) {
-                const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
-                if (delCurso.isEmpty())
-                    continue;
-                s.linea();
-                s.linea(ModoTicketCocina(33) + ConvierteAcentos(tipos.at(t).Descripcion) + ModoTicketCocina(0));
-                s.linea(kD34);
-                for (const qsizetype k : delCurso) {
-                    ++contadas;
-                    itemSpool(app, s, lineas.at(k), true);
-                }
-            }
-            s.linea(kAsteriscos39);
-            for (const qsizetype k : lineasDe(app, flags, p.Codigo, nullptr)) {
-                ++contadas;
-                itemSpool(app, s, lineas.at(k), false);
-            }
-            if (contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(app, nombre) && !HayAlgoNuevoEnLaComanda(app)) {
-                s.linea(kAsteriscos26);
-                s.linea(QStringLiteral(" "));
-                s.linea(ModoTicketCocina(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + ModoTicketCocina(0));
-                s.linea(kAsteriscos26);
-            }
-            impreso = contadas > 0;
-            if (app.state<AjustesCocina>().CocinaCodBarras) {
-                s.linea();
-                s.linea();
-                codigoBarrasSpool(app, s, c);
-            }
-            for (int i = 0; i <= p.espaciopie; ++i)
-                s.linea();
-        } else if (!HayAlgoNuevoEnLaComanda(app) && NombreImpresoraEstaEnSiguientesPlatos(app, nombre)) {
-            for (int i = 0; i <= p.espaciocab; ++i)
-                s.linea();
-            if (app.state<ParametrosCocina>().CocinaNombre)
-                s.linea(ModoTicketCocina(32) + c.codigo + ModoTicketCocina(0));
-            s.linea(kD34);
-            if (llevar)
-                s.linea(ModoTicketCocina(8) + QStringLiteral("   ") + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar) + ModoTicketCocina(0));
-            mesaYResponsableSpool(app, s, c, false);
-            s.linea(kAsteriscos26);
-            s.linea(QStringLiteral(" "));
-            s.linea(ModoTicketCocina(8) + QStringLiteral("   SIGUIENTES PLATOS") + ModoTicketCocina(0));
-            s.linea(QStringLiteral(" "));
-            s.linea(kAsteriscos26);
-            if (app.state<AjustesCocina>().CocinaCodBarras)
-                codigoBarrasSpool(app, s, c);
-            for (int i = 0; i <= p.espaciopie; ++i)
-                s.linea();
-        }
-        for (int i = 0; i < 5; ++i)
-            s.linea();
-        if (s.ok())
-            CortaPapelSpool(app);
-        const bool enviado = s.ok() && app.state<EstadoSpool>().ImpresoraAbierta;
-        abierta = false;
-        const bool cerrado = ClosePrinter(app);
         QCoreApplication::processEvents();
-        if (!enviado || !cerrado) {
+        if (!enviado || !r.ok) {
             EscribeLog(app, QStringLiteral("imprimirCocina hibrido ") + app.state<EstadoSpool>().ErrorImpresora);
             return false;
         }
         return true;
     } catch (const std::exception &e) {
-        if (abierta)
-            ClosePrinter(app);
         EscribeLog(app, QStringLiteral("imprimirCocina hibrido") + TextoError(e));
     }
     return false;

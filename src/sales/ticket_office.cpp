@@ -16,6 +16,7 @@
 #include "printing/esc_pos.h"
 #include "state/formato_factura.h"
 #include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
@@ -197,24 +198,20 @@ bool imprimePuertoOffice(App &app, const QString &nombre, F &&cuerpo)
 template<class F>
 bool imprimeSpoolOffice(App &app, const QString &nombre, F &&cuerpo)
 {
-    if (!OpenPrinter(app, nombre)) {
-        EscribeLog(app, QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE"));
+    bool enviado = false;
+    const ResultadoSpool r = ImprimeTrabajoSpool(
+        app, nombre,
+        [&] {
+            SalidaTicketCocina s(app, nullptr);
+            cuerpo(s);
+            if (s.ok())
+                CortaPapelSpool(app);
+            enviado = s.ok() && app.state<EstadoSpool>().ImpresoraAbierta;
+        },
+        AvisoImpresora::Log);
+    if (!r.abierta)
         return false;
-    }
-    StartDocPrinter(app);
-    StartPagePrinter(app);
-    SalidaTicketCocina s(app, nullptr);
-    try {
-        cuerpo(s);
-    } catch (...) {
-        ClosePrinter(app);
-        throw;
-    }
-    if (s.ok())
-        CortaPapelSpool(app);
-    const bool enviado = s.ok() && app.state<EstadoSpool>().ImpresoraAbierta;
-    const bool cerrado = ClosePrinter(app);
-    if (!enviado || !cerrado) {
+    if (!enviado || !r.ok) {
         EscribeLog(app, QStringLiteral("Error Imprime Office:") + app.state<EstadoSpool>().ErrorImpresora);
         return false;
     }

@@ -19,6 +19,7 @@
 #include "printing/esc_pos.h"
 #include "state/formato_factura.h"
 #include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
@@ -130,13 +131,6 @@ void informaFallo(App &app, const QString &lugarLog, const QString &error)
 {
     EscribeLog(app, lugarLog + error);
     Aviso(app, error);
-}
-
-void impresoraNoDisponible(App &app, const QString &impresora)
-{
-    const QString texto = QStringLiteral("La impresora ") + impresora + QStringLiteral(" no esta reconocida O DISPONIBLE");
-    EscribeLog(app, texto);
-    Aviso(app, texto);
 }
 
 // ------------------------------------------------------------ text slips
@@ -381,32 +375,27 @@ bool imprimeSpool(App &app, Forma forma, const QString &lugar, QString &grupo, c
                                                                          : QStringLiteral("Imprimir Office modificacion "))
                              : forma == Forma::CocinaSpool ? QStringLiteral("err imprimircodinaAnulacion puerto")
                                                            : QStringLiteral("Imprimir Office anulacion ");
-    bool abierta = false;
     try {
         Contenido c = contenido(app, grupo, cantidad, producto);
         if (modificacion)
             conOriginal(app, c);
-        if (!OpenPrinter(app, impresora)) {
-            impresoraNoDisponible(app, impresora);
-            return false;
-        }
-        abierta = true;
-        StartDocPrinter(app);
-        StartPagePrinter(app);
         EmisorSpool e(app);
-        if (modificacion)
-            escribeModificacion(app, e, forma, lugar, c);
-        else
-            escribeAnulacion(app, e, forma, lugar, c);
-        abierta = false;
-        const bool cerrada = ClosePrinter(app);
-        if (!e.error().isEmpty() || !cerrada) {
-            informaFallo(app, lugarLog, e.error().isEmpty() ? app.state<EstadoSpool>().ErrorImpresora : e.error());
+        const ResultadoSpool r = ImprimeTrabajoSpool(
+            app, impresora,
+            [&] {
+                if (modificacion)
+                    escribeModificacion(app, e, forma, lugar, c);
+                else
+                    escribeAnulacion(app, e, forma, lugar, c);
+            },
+            AvisoImpresora::LogYAviso);
+        if (!r.abierta)
+            return false;
+        if (!e.error().isEmpty() || !r.ok) {
+            informaFallo(app, lugarLog, e.error().isEmpty() ? r.error : e.error());
             return false;
         }
     } catch (const std::exception &ex) {
-        if (abierta)
-            ClosePrinter(app);
         informaFallo(app, lugarLog, TextoError(ex));
         return false;
     }

@@ -340,10 +340,10 @@ TEST_P(ReciboInicioCajaTest, TheReceiptOnAPortAfterTheOpeningAndAfterAClosing)
     t->state<AjustesImpresion>().LineasFinTicket = 2;
     t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("234,5");
     Imprimerecibo(t.app());
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("recibo_inicio_caja_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("recibo_inicio_caja/puerto.prn")));
     QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
     ImprimeInicioCaja(t.app(), 18.5, QStringLiteral("1"), QString());
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("inicio_caja_cierre_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("inicio_caja_cierre/puerto.prn")));
     // A cash machine prints no opening receipt.
     QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
     t->state<EstadoCajon>().ConCajonAuto = true;
@@ -363,7 +363,7 @@ TEST_P(ReciboInicioCajaTest, APrintJobPrinterGetsTheReceiptAsAJobFile)
     ASSERT_EQ(trabajos.size(), 1);
     QFile f(carpeta + u'/' + trabajos[0]);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(test::matchesGolden(f.readAll(), QStringLiteral("recibo_inicio_caja_opos.txt")));
+    EXPECT_TRUE(test::matchesGolden(f.readAll(), QStringLiteral("recibo_inicio_caja/opos.txt")));
 }
 
 TPV_ENGINE_TEST_SUITE(ReciboInicioCajaTest);

@@ -273,7 +273,7 @@ TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
     QString error;
     ASSERT_TRUE(ImprimeLineasPuerto(t.app(), LineasZetaCiegaPuerto(t.app(), d, r), error)) << error.toStdString();
     const QByteArray bytes = impreso();
-    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("z_ciega_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("z_ciega/puerto.prn")));
     EXPECT_TRUE(bytes.contains("Total Saldo en caja               70,00"));
     EXPECT_TRUE(bytes.contains("TOTAL TEORICO                     95,00"));
     EXPECT_TRUE(bytes.contains("Descuadre                          5,00"));
@@ -322,7 +322,7 @@ TEST_P(ZetaCiegaTest, TheSummaryOnARawPrinterKnownByNameAndAsAPrintJob)
     QFile f(impresora);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray spool = f.readAll();
-    EXPECT_TRUE(test::matchesGolden(spool, QStringLiteral("z_ciega_spool.prn")));
+    EXPECT_TRUE(test::matchesGolden(spool, QStringLiteral("z_ciega/spool.prn")));
     // The raw job never prints the expected cash, only the difference.
     EXPECT_FALSE(spool.contains("111,50"));
     EXPECT_TRUE(spool.contains("-11,50"));
@@ -337,7 +337,7 @@ TEST_P(ZetaCiegaTest, TheSummaryOnARawPrinterKnownByNameAndAsAPrintJob)
     QFile j(QDir(carpeta).filePath(trabajos[0]));
     ASSERT_TRUE(j.open(QIODevice::ReadOnly));
     const QByteArray trabajo = j.readAll();
-    EXPECT_TRUE(test::matchesGolden(trabajo, QStringLiteral("z_ciega_opos.txt")));
+    EXPECT_TRUE(test::matchesGolden(trabajo, QStringLiteral("z_ciega/opos.txt")));
     EXPECT_TRUE(trabajo.contains("1#1#izquierda#Cuadre del Dinero de Todas las Cajas\r\n"));
     EXPECT_TRUE(trabajo.endsWith("99#1#centrado#CORTE\r\n"));
 }
@@ -365,7 +365,7 @@ TEST_P(ZetaCiegaTest, TheSummaryDrawnAsAPage)
             dibujado += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left())) + ' '
                         + QByteArray::number(e.fuente.pointSizeF()) + (e.fuente.bold() ? " b" : "") + '|'
                         + e.texto.toUtf8() + '\n';
-    EXPECT_TRUE(test::matchesGolden(dibujado, QStringLiteral("z_ciega_pagina.txt")));
+    EXPECT_TRUE(test::matchesGolden(dibujado, QStringLiteral("z_ciega/pagina.txt")));
     // A blank step between the expected cash and the difference.
     EXPECT_TRUE(dibujado.contains("|TOTAL TEORICO                     95,00\n"));
     EXPECT_TRUE(dibujado.contains("|Descuadre                          5,00\n"));

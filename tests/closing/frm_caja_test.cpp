@@ -171,7 +171,7 @@ TEST_P(FrmCajaTest, MoneyOutTypedOnTheKeypadIsRecordedPrintedAndClosesTheScreen)
     caja.Command1->click();
     EXPECT_EQ(caja.result(), QDialog::Accepted);
     EXPECT_EQ(movimientos(), QStringList{QStringLiteral("PAGO_PROV 1 234.5 S ANA-Factura 7 ñandú z0")});
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("mov_caja_salida_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("mov_caja_salida/puerto.prn")));
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("ReciboCaja"), QString()),
               QStringLiteral("SI"));
@@ -430,7 +430,7 @@ TEST_P(ReciboMovCajaTest, APrintJobPrinterGetsTheJobEvenWhenNamedTicket)
     // The computer's name differs from machine to machine.
     const QByteArray equipo = DameNombreEquipo(t.app()).toLatin1();
     bytes.replace("desde " + equipo, "desde EQUIPO");
-    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("mov_caja_opos.txt")));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("mov_caja/opos.txt")));
     EXPECT_TRUE(impreso().isEmpty());
 }
 

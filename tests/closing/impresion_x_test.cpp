@@ -57,7 +57,7 @@ TEST_P(ImpresionXTest, FullReportWithEverySection)
     c.Conteo[4] = {1, QStringLiteral("20"), 20};
     c.Conteo[12] = {2, QStringLiteral("0,05"), 0.05};
     c.DineroEnCaja = 70.1;
-    EXPECT_TRUE(test::matchesGolden(imprime(LineasXPuerto(t.app(), m, c)), QStringLiteral("x_completo_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(imprime(LineasXPuerto(t.app(), m, c)), QStringLiteral("x_completo/puerto.prn")));
     // What the X stores: the counted denominations and the counted cash.
     const CuadreX q = CuadreDeConteo(m, c);
     EXPECT_TRUE(q.PorMonedas);
@@ -74,7 +74,7 @@ TEST_P(ImpresionXTest, QuietPeriodPrintsNoCountNoTipsNoPending)
     EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("Cuadre de Caja")));
     EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("Propinas\x1b")));
     EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("Saldos Pendientes")));
-    EXPECT_TRUE(test::matchesGolden(imprime(l), QStringLiteral("x_vacio_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(imprime(l), QStringLiteral("x_vacio/puerto.prn")));
     // Without a count the X stores the expected cash as counted.
     const CuadreX q = CuadreDeConteo(m, c);
     EXPECT_FALSE(q.PorMonedas);
@@ -89,7 +89,7 @@ TEST_P(ImpresionXTest, BlindReportShowsTheCountedCashButNoFigures)
     c.Introducido = true;
     c.DineroEnCaja = 75;
     const QByteArray bytes = imprime(LineasXCiegaPuerto(t.app(), m, c));
-    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_ciega_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_ciega/puerto.prn")));
     EXPECT_FALSE(bytes.contains("78,50"));
     EXPECT_FALSE(bytes.contains("Descuadre"));
     // ZCIEGA_DESCUADRE lets the blind report print the difference too.
@@ -106,7 +106,7 @@ TEST_P(ImpresionXTest, ShortLayoutHasItsOwnTextsAndNoHeadingForACountOfOneAmount
     c.Introducido = true;
     c.DineroEnCaja = 70;
     const QByteArray bytes = imprime(LineasXPuertoCorto(t.app(), m, c));
-    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_corto_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_corto/puerto.prn")));
     EXPECT_FALSE(bytes.contains("Cuadre de Caja"));
     EXPECT_TRUE(bytes.contains("Entradas         80,00"));
     EXPECT_TRUE(bytes.contains("Total Real (Contado) + Pendiente  100,55"));
@@ -153,7 +153,7 @@ TEST_P(ImpresionXTest, RawPrinterKnownByNamePrintsTheColumnLayout)
     ASSERT_TRUE(ImprimeLineasSpool(t.app(), LineasXSpool(t.app(), m, c), error)) << error.toStdString();
     QFile f(impresora);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(test::matchesGolden(f.readAll(), QStringLiteral("x_completo_spool.prn")));
+    EXPECT_TRUE(test::matchesGolden(f.readAll(), QStringLiteral("x_completo/spool.prn")));
 }
 
 TEST_P(ImpresionXTest, ControlBytesInNamesNeverReachThePrinter)
@@ -205,7 +205,7 @@ TEST_P(ImpresionXTest, PrintJobPrinterGetsAJobFileOfElements)
     QFile f(QDir(carpeta).filePath(trabajos[0]));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_completo_opos.txt")));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_completo/opos.txt")));
     EXPECT_TRUE(bytes.startsWith("1#3#centrado#X n"));
     EXPECT_TRUE(bytes.endsWith("99#1#centrado#CORTE\r\n"));
     // The blind job: heading and count only, centred.

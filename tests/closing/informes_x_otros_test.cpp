@@ -74,7 +74,7 @@ TEST_P(InformesXOtrosTest, TheEmailSummaryFollowsTheReportWithoutPrintCodes)
                                                 QStringLiteral("*********")}));
     EXPECT_FALSE(l.join(QString()).contains(QChar(27)));
     EXPECT_FALSE(l.join(QString()).contains(QStringLiteral("Ventas por formas de pago")));
-    EXPECT_TRUE(test::matchesGolden(l.join(QStringLiteral("\r\n")).toLatin1(), QStringLiteral("x_email.txt")));
+    EXPECT_TRUE(test::matchesGolden(l.join(QStringLiteral("\r\n")).toLatin1(), QStringLiteral("x_completo/email.txt")));
 }
 
 TEST_P(InformesXOtrosTest, TheEmailSummaryOfAQuietPeriodGoesFromTheTotalsToThePlaces)
@@ -94,7 +94,7 @@ TEST_P(InformesXOtrosTest, ThePageDrawsEverySectionAtItsHeight)
     mesaAbierta(false);
     t->state<ParametrosDocumentos>().ImprimeComisiones = true;
     const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
-    EXPECT_TRUE(test::matchesGolden(dibuja(m, conteoPorMonedas(), false), QStringLiteral("x_completo_pagina.txt")));
+    EXPECT_TRUE(test::matchesGolden(dibuja(m, conteoPorMonedas(), false), QStringLiteral("x_completo/pagina.txt")));
 }
 
 TEST_P(InformesXOtrosTest, TheBlindPageDrawsTheHeadingAndTheCountOnly)

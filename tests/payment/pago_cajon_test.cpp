@@ -384,7 +384,7 @@ TEST_P(CajonTest, TheMovementReceiptPrintsItsRawLayoutOnAPort)
     ImprimeComprobanteMovimiento(t.app(), QStringLiteral("Retirada de cassette"), QStringLiteral("Retirada de cassette"),
                                  QStringLiteral("12,5"));
     EXPECT_TRUE(test::matchesGolden(t.folder().read(QStringLiteral("recibo.prn")).value_or(QByteArray()),
-                                    QStringLiteral("comprobante_cajon_puerto.prn")));
+                                    QStringLiteral("comprobante_cajon/puerto.prn")));
 
     t->state<EstadoRegistro>().LineasInforme = QStringList{QString()};
     AgregaComprobanteInforme(t.app(), QStringLiteral("5"), QStringLiteral("Anadir fondos"),

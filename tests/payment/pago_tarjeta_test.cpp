@@ -104,7 +104,7 @@ TEST_P(PagoTarjetaTest, RefusedSaleRecordsNothingPrintsTheTicketAndTellsWhy)
         QStringLiteral("Codigo resultado 001 SALDO INSUFICIENTE")));
     EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
     EXPECT_EQ(filas("movimiento"), 0);
-    EXPECT_TRUE(test::matchesGolden(ticket(), QStringLiteral("fallo_tarjeta_venta.prn")));
+    EXPECT_TRUE(test::matchesGolden(ticket(), QStringLiteral("fallo_tarjeta_venta/spool.prn")));
 }
 
 TEST_P(PagoTarjetaTest, UnreadableAnswerIsAFailure)
@@ -134,7 +134,7 @@ TEST_P(PagoTarjetaTest, RefundCancelledByTheOperatorFailsQuietlyAfterItsTicket)
     EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.isEmpty());
     EXPECT_EQ(filas("movimiento"), 0);
     // No answer: neither contactless nor a sale.
-    EXPECT_TRUE(test::matchesGolden(ticket(), QStringLiteral("fallo_tarjeta_cancelada.prn")));
+    EXPECT_TRUE(test::matchesGolden(ticket(), QStringLiteral("fallo_tarjeta_cancelada/spool.prn")));
 }
 
 TEST_P(PagoTarjetaTest, ApprovedRefundWritesItsMovement)

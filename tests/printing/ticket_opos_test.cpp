@@ -82,7 +82,7 @@ protected:
 TEST_F(TicketOpos, UnTicketEnteroEnUnTrabajo)
 {
     ASSERT_TRUE(ImprimeTicketOpos(t.app(), true, false, QStringLiteral("OPOS1")));
-    EXPECT_TRUE(test::matchesGolden(trabajo(), QStringLiteral("ticket_opos.txt")));
+    EXPECT_TRUE(test::matchesGolden(trabajo(), QStringLiteral("ticket_opos/opos.txt")));
     // nothing is left in the program folder, and no marker
     EXPECT_TRUE(QDir(t.folder().path()).entryList({QStringLiteral("Ticket_opos_*")}).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(t->state<RutasOpos>().RutaOposTicket).filePath(QStringLiteral("Espera.txt"))));

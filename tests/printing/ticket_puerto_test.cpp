@@ -78,7 +78,7 @@ protected:
 TEST_F(TicketPuerto, TicketConIvaIncluido)
 {
     ASSERT_TRUE(imprimirticket(t.app(), true, false));
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("ticket_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("ticket_puerto/puerto.prn")));
 }
 
 TEST_F(TicketPuerto, PreticketDeFacturaConDescuentoYPreciosUnitarios)
@@ -89,7 +89,7 @@ TEST_F(TicketPuerto, PreticketDeFacturaConDescuentoYPreciosUnitarios)
     doc.TipoDocumentoImpreso = QStringLiteral("F");
     doc.ImporteDescontado = 133.71;
     ASSERT_TRUE(imprimirticket(t.app(), false, true));
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("preticket_factura_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("preticket_factura/puerto.prn")));
 }
 
 TEST_F(TicketPuerto, AlbaranPagadoConTextosDelLugarYFirma)
@@ -111,7 +111,7 @@ TEST_F(TicketPuerto, AlbaranPagadoConTextosDelLugarYFirma)
     doc.CambioDocumento = QStringLiteral("6,60");
     t->state<EstadoCobro>().FormaPagoActual = QStringLiteral("COS");  // no drawer
     ASSERT_TRUE(imprimirticket(t.app(), true, false));
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("albaran_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("albaran/puerto.prn")));
 }
 
 TEST_F(TicketPuerto, TicketCobradoConCambioYDosCopias)

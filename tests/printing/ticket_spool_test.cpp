@@ -104,7 +104,7 @@ protected:
 
 TEST_F(TicketSpoolTest, PaidTicketWithPricesIncludingVat)
 {
-    EXPECT_TRUE(test::matchesGolden(imprime(true, false), QStringLiteral("ticket_spool_iva_incluido.prn")));
+    EXPECT_TRUE(test::matchesGolden(imprime(true, false), QStringLiteral("ticket_iva_incluido/spool.prn")));
     const auto &lineas = p.app().state<EstadoLineasImpresion>().LineasImprimir;
     EXPECT_EQ(lineas[4].TipoArticulo, QStringLiteral("P"));  // a menu dish without amount stays unprinted
     EXPECT_EQ(p.app().state<DocumentoImpreso>().FechaDocumento, QStringLiteral("05/03/24"));
@@ -126,7 +126,7 @@ TEST_F(TicketSpoolTest, DeliveryNoteWithoutVatDiscountSurchargeVoucherAndSignatu
     a.state<ParametrosDocumentos>().MargenTicket = QStringLiteral("2");
     a.state<EstadoLineasImpresion>().LineasImprimir << lineaSpool("VALE DEVOLUCIÓN", 1, -1, -1, "D");
     a.state<CatalogoCobros>().ListaTiposIva[1].CuotaRecargo = 0.1;
-    EXPECT_TRUE(test::matchesGolden(imprime(false, false), QStringLiteral("ticket_spool_albaran_sin_iva.prn")));
+    EXPECT_TRUE(test::matchesGolden(imprime(false, false), QStringLiteral("albaran_sin_iva/spool.prn")));
     // The time was printed after the date; the document keeps its date.
     EXPECT_EQ(doc.FechaDocumento, QStringLiteral("05/03/24"));
 }

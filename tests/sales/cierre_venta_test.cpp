@@ -266,7 +266,7 @@ TEST_P(CierreVentaScreen, PayKeyTakesANoteAndStoresTheChange)
     const QByteArray bytes = impreso();
     EXPECT_TRUE(bytes.contains("Pagado"));
     EXPECT_TRUE(bytes.contains("200,00"));
-    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("cobro_ticket_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("cobro_ticket/puerto.prn")));
 }
 
 TEST_P(CierreVentaScreen, ARawSpoolerPrinterGetsTheWholeSalesTicketOfTheStoredDocument)
@@ -1033,7 +1033,7 @@ TEST_P(CobroClientesScreen, TheInvoiceOnThePortCarriesTheStoredCustomerAndDiscou
     EXPECT_TRUE(bytes.contains("12345678Z"));
     EXPECT_TRUE(bytes.contains("Dto 10% "));
     EXPECT_TRUE(bytes.contains(FormateaDosDecimales(rs.number(QStringLiteral("Importe"))).toLatin1()));
-    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("cobro_factura_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("cobro_factura/puerto.prn")));
 }
 
 TEST_P(CobroClientesScreen, PointsAreStoredWithTheSaleOnly)

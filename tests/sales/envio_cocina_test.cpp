@@ -147,7 +147,7 @@ TEST_P(EnvioCocinaTest, PortTicketBytes)
     EXPECT_TRUE(impresoAlgo);
     // Courses in order, the unknown course in the block without course, the
     // line already sent and the other place's line left out.
-    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("cocina_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("cocina/puerto.prn")));
 }
 
 TEST_P(EnvioCocinaTest, SpoolTicketBytes)
@@ -157,7 +157,7 @@ TEST_P(EnvioCocinaTest, SpoolTicketBytes)
     // A device path stands for the installed printer.
     ASSERT_TRUE(ImprimirCocinaHibrido(t.app(), impresora(QStringLiteral("COCINA"), ruta), ruta.toUpper(), impresoAlgo));
     EXPECT_TRUE(impresoAlgo);
-    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("cocina_spool.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("cocina/spool.prn")));
 }
 
 TEST_P(EnvioCocinaTest, NothingNewForThePlacePrintsNothing)
@@ -351,11 +351,11 @@ TEST_P(EnvioCocinaTest, OfficeTicketBytesOnAPortAndThroughTheSpooler)
     t->state<EstadoVenta>().ComensalesActual = QStringLiteral("4");
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
     ASSERT_TRUE(ImprimeTicketOffice(t.app(), false, QStringLiteral("LPT1")));
-    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office/puerto.prn")));
     const QString cola = t.folder().file(QStringLiteral("office.prn"));
     QFile(cola).open(QIODevice::WriteOnly);
     ASSERT_TRUE(ImprimeTicketOfficeSpool(t.app(), cola));
-    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office_spool.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office/spool.prn")));
 }
 
 TEST_P(EnvioCocinaTest, OfficeGetsNothingWhenNothingIsNewOrEverythingIsExcluded)
@@ -403,11 +403,11 @@ TEST_P(EnvioCocinaTest, OfficeNextCoursesBytesOnAPortAndThroughTheSpooler)
     t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("LPT1"), ruta);
     // Lines already in the kitchen still call the next courses.
     ASSERT_TRUE(ImprimeSiguientesPlatosOffice(t.app(), false, QStringLiteral("LPT1")));
-    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office_siguientes_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(ruta), QStringLiteral("office_siguientes/puerto.prn")));
     const QString cola = t.folder().file(QStringLiteral("office.prn"));
     QFile(cola).open(QIODevice::WriteOnly);
     ASSERT_TRUE(ImprimeSiguientesPlatosOfficeSpool(t.app(), cola));
-    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office_siguientes_spool.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(cola), QStringLiteral("office_siguientes/spool.prn")));
 
     // Every place excluded from the office: no notice, nothing opened.
     t->state<AjustesCocina>().PuertoOfficeExcluidos = QStringLiteral("COCINA");

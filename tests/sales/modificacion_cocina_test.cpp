@@ -20,6 +20,8 @@
 #include "support/test_database.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -107,33 +109,38 @@ TEST_P(ModificacionCocinaTest, TextSlipBytes)
     using Slip = std::function<bool(App &, QString &)>;
     const QString lugar = QStringLiteral("COCINA1");
     const QString producto = QStringLiteral("Chuletón");
-    const struct {
-        const char *golden;
-        Slip imprime;
-    } casos[] = {
-        {"modificacion_cocina_puerto.prn",
+    // Each expected output of the modification slips' case folders names
+    // the slip that prints it; an expected file without one fails.
+    const QMap<QString, Slip> slips{
+        {QStringLiteral("modificacion_cocina/puerto.prn"),
          [&](App &app, QString &grupo) {
              return ImprimeModificacionCocinaPuerto(app, lugar, grupo, QStringLiteral("2,00"), producto, ruta,
                                                     QStringLiteral("-"), QStringLiteral("-"));
          }},
-        {"modificacion_cocina_spool.prn",
+        {QStringLiteral("modificacion_cocina/spool.prn"),
          [&](App &app, QString &grupo) {
              return ImprimeModificacionCocinaImpresora(app, lugar, grupo, QStringLiteral("2"), producto, ruta, ruta, ruta);
          }},
-        {"modificacion_office_puerto.prn",
+        {QStringLiteral("modificacion_office/puerto.prn"),
          [&](App &app, QString &grupo) {
              return ImprimeModificacionOfficePuerto(app, lugar, grupo, QStringLiteral("2"), producto, ruta, ruta, ruta);
          }},
-        {"modificacion_office_spool.prn",
+        {QStringLiteral("modificacion_office/spool.prn"),
          [&](App &app, QString &grupo) {
              return ImprimeModificacionOfficeImpresora(app, lugar, grupo, QStringLiteral("2"), producto, ruta, ruta, ruta);
          }},
     };
-    for (const auto &caso : casos) {
+    QStringList esperados;
+    for (const QString &caso : QDir(test::goldenFolder()).entryList({QStringLiteral("modificacion_*")}, QDir::Dirs))
+        for (const QString &f : QDir(test::goldenFolder() + caso).entryList({QStringLiteral("*.prn")}, QDir::Files))
+            esperados << caso + u'/' + f;
+    EXPECT_EQ(esperados.size(), slips.size());
+    for (const QString &esperado : esperados) {
+        ASSERT_TRUE(slips.contains(esperado)) << "no slip prints " << esperado.toStdString();
         QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
         QString grupo = QStringLiteral("2");
-        ASSERT_TRUE(caso.imprime(t.app(), grupo)) << caso.golden;
-        EXPECT_TRUE(test::matchesGolden(impreso(ruta), QString::fromLatin1(caso.golden)));
+        ASSERT_TRUE(slips.value(esperado)(t.app(), grupo)) << esperado.toStdString();
+        EXPECT_TRUE(test::matchesGolden(impreso(ruta), esperado));
     }
 }
 

@@ -65,7 +65,7 @@ TEST_P(TicketsAnulacionTest, KitchenPortSlipBytes)
     QString grupo = QStringLiteral("2");
     ASSERT_TRUE(ImprimeAnulacionCocinaPuerto(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("2,00"),
                                              QStringLiteral("Caña"), ruta, QStringLiteral("-"), QStringLiteral("-")));
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_cocina_puerto.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_cocina/puerto.prn")));
 }
 
 TEST_P(TicketsAnulacionTest, StoredTextsPrintWithoutTheirControlBytes)
@@ -94,7 +94,7 @@ TEST_P(TicketsAnulacionTest, OfficeSpoolSlipBytes)
     ASSERT_TRUE(ImprimeAnulacionOfficeImpresora(t.app(), QStringLiteral("COCINA1"), grupo, QStringLiteral("1"),
                                                 QStringLiteral("Caña"), ruta, ruta, ruta));
     EXPECT_EQ(grupo, QStringLiteral("0"));  // an empty course comes back as "0"
-    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_office_spool.prn")));
+    EXPECT_TRUE(test::matchesGolden(impreso(), QStringLiteral("anulacion_office/spool.prn")));
 }
 
 TEST_P(TicketsAnulacionTest, KitchenSpoolSlipOnlyForAPlaceWhoseLinesAreSent)

@@ -1,38 +1,71 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace tpv::test {
 
+// The folder of the expected printer output: one folder per case
+// (tests/printing/golden/<case>/), holding the case's input where it has
+// one and the expected output of each route ("puerto.prn", "spool.prn",
+// "opos.txt", "pagina.txt", ...).
+inline QString goldenFolder()
+{
+    return qEnvironmentVariable("TPV_TEST_SOURCE_DIR") + QStringLiteral("/tests/printing/golden/");
+}
+
+// The cases of the golden folder that hold the file, sorted by name.
+inline QStringList goldenCases(const QString &file)
+{
+    QStringList cases;
+    const QDir dir(goldenFolder());
+    for (const QString &c : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QFile::exists(dir.filePath(c + u'/' + file)))
+            cases << c;
+    return cases;
+}
+
 // Compares printer output with the expected bytes kept in
-// tests/printing/golden/<name>. With TPV_ACTUALIZA_GOLDEN=1 in the
-// environment a differing or missing file is written anew instead (review
-// the change before committing it).
+// tests/printing/golden/<case>/<route file> (`name` is "<case>/<file>"). On
+// a mismatch the actual output is written beside the expected one as
+// "<file>.actual" (ignored by git) and removed again once they match. With
+// TPV_ACTUALIZA_GOLDEN=1 in the environment a differing or missing file is
+// written anew instead (review the change before committing it).
 inline ::testing::AssertionResult matchesGolden(const QByteArray &actual, const QString &name)
 {
-    const QString path = qEnvironmentVariable("TPV_TEST_SOURCE_DIR") + QStringLiteral("/tests/printing/golden/") + name;
+    const QString path = goldenFolder() + name;
+    const QString actualPath = path + QStringLiteral(".actual");
     QFile file(path);
     QByteArray expected;
     const bool found = file.open(QIODevice::ReadOnly);
     if (found)
         expected = file.readAll();
     file.close();
-    if (found && expected == actual)
+    if (found && expected == actual) {
+        QFile::remove(actualPath);
         return ::testing::AssertionSuccess();
+    }
     if (qEnvironmentVariableIntValue("TPV_ACTUALIZA_GOLDEN") == 1) {
+        QDir().mkpath(QFileInfo(path).path());
         QFile out(path);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(actual) == actual.size())
             return ::testing::AssertionSuccess() << "written " << path.toStdString();
         return ::testing::AssertionFailure() << "cannot write " << path.toStdString();
     }
+    QFile beside(actualPath);
+    const bool written = QFileInfo(path).dir().exists() && beside.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                         && beside.write(actual) == actual.size();
+    const std::string where = written ? "\n  actual output written to " + actualPath.toStdString() : std::string();
     if (!found)
-        return ::testing::AssertionFailure() << "no expected output " << path.toStdString();
+        return ::testing::AssertionFailure() << "no expected output " << path.toStdString() << where;
     return ::testing::AssertionFailure() << name.toStdString() << " differs\n  expected: "
                                          << expected.toHex(' ').toStdString()
-                                         << "\n    actual: " << actual.toHex(' ').toStdString();
+                                         << "\n    actual: " << actual.toHex(' ').toStdString() << where;
 }
 
 } // namespace tpv::test

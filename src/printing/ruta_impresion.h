@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace tpv {
+
+class App;
+
+// The one road of printed output. A printer named in the settings is
+// reached by one of four routes, always picked by RutaDeImpresora:
+//   - Puerto: raw bytes to a port ("LPT"/"COM" as the first three
+//     characters, exactly) or its device file;
+//   - Opos:   a print-job file for the companion print program (the
+//     upper-cased name holds "OPOS");
+//   - Spool:  a raw spooler job (the upper-cased name holds "TICKET");
+//   - Pagina: a drawn page (any other name).
+enum class RutaImpresion { Puerto, Opos, Spool, Pagina };
+
+RutaImpresion RutaDeImpresora(const QString &nombre);
+
+// The route of a kitchen or office printer of the kitchen settings: a port
+// name (as RutaDeImpresora) goes to its port; any other name only when it
+// is an installed printer (ImpresorasSistema), drawn on when the kitchen
+// draws its slips (CocinaWindows), else as a raw job. Nothing for a name
+// that is not installed.
+std::optional<RutaImpresion> RutaImpresoraCocina(App &app, const QString &nombre);
+
+// The one failure message of printed output: the printer cannot be opened.
+// "La impresora <name> no esta reconocida O DISPONIBLE".
+QString TextoImpresoraNoDisponible(const QString &nombre);
+
+// A job that opened but did not get through: "Fallo al Imprimir ," CR and
+// the reason.
+QString TextoFalloImpresion(const QString &porque);
+
+// How a document tells that its printer could not be opened.
+enum class AvisoImpresora {
+    Aviso,        // a notice to the user
+    LogYAviso,    // the day log, then a notice
+    Log,          // the day log only
+    Ninguno,      // only the text given back to the caller
+};
+
+// Tells the text as the document asks.
+void InformaFalloImpresora(App &app, const QString &texto, AvisoImpresora aviso);
+
+// What a raw spooler job did: whether the printer opened, whether the job
+// got through, and the failure message or the reason it did not.
+struct ResultadoSpool {
+    bool abierta = false;
+    bool ok = false;
+    QString error;
+    explicit operator bool() const { return ok; }
+};
+
+// One raw spooler job on the printer: opens it (else the failure message,
+// told as `aviso` says), starts the document "TICKET", runs the body, and
+// ends the job when the body left it open (also when the body throws; the
+// exception goes on). It got through when the last spooler call did; when
+// it did not, `avisaFallo` gives the notice TextoFalloImpresion.
+ResultadoSpool ImprimeTrabajoSpool(App &app, const QString &nombre, const std::function<void()> &cuerpo,
+                                   AvisoImpresora aviso, bool avisaFallo = false);
+
+// What one printed document does on each route. A route the document does
+// not draw for itself goes as the document says: an empty `opos` is printed
+// as the raw job, an empty `puerto` as the raw job too (the spooler opens a
+// port name as its device file), an empty `pagina` as the raw job.
+struct SalidasImpresion {
+    std::function<bool()> puerto;   // opens, writes and closes the port itself
+    std::function<void()> spool;    // the body of the raw job (ImprimeTrabajoSpool)
+    std::function<bool()> opos;     // writes and hands over the job file
+    std::function<bool()> pagina;   // draws and ends the page
+    AvisoImpresora aviso = AvisoImpresora::Aviso;   // a raw job whose printer cannot be opened
+    bool avisaFallo = false;                        // a raw job that did not get through
+    QString *error = nullptr;                       // a raw job's failure, when given
+};
+
+// Prints one document on the printer by its route. False when it did not
+// get through (or the route has nothing to print with).
+bool ImprimeEnRuta(App &app, const QString &impresora, const SalidasImpresion &salidas);
+
+} // namespace tpv

@@ -1,0 +1,53 @@
+#include "support/golden.h"
+
+#include <QDir>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+// Expected printer output lives in one folder per case, one file per route
+// (or the case's input); nothing lies loose beside the cases.
+TEST(GoldenFolder, HoldsOnlyCaseFoldersOfRouteFiles)
+{
+    const QSet<QString> rutas{QStringLiteral("puerto.prn"), QStringLiteral("spool.prn"), QStringLiteral("opos.txt"),
+                              QStringLiteral("pagina.txt"), QStringLiteral("email.txt")};
+    const QDir dir(test::goldenFolder());
+    ASSERT_TRUE(dir.exists()) << dir.path().toStdString();
+    EXPECT_EQ(dir.entryList(QDir::Files), QStringList());
+    const QStringList casos = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_FALSE(casos.isEmpty());
+    for (const QString &caso : casos) {
+        const QStringList ficheros = QDir(dir.filePath(caso)).entryList(QDir::Files);
+        EXPECT_FALSE(ficheros.isEmpty()) << caso.toStdString();
+        for (const QString &f : ficheros)
+            if (!f.endsWith(QLatin1String(".actual")) && !f.startsWith(QLatin1String("entrada")))
+                EXPECT_TRUE(rutas.contains(f)) << (caso + u'/' + f).toStdString();
+    }
+}
+
+// A mismatch leaves the actual output beside the expected one, and a
+// match removes it again.
+TEST(GoldenFolder, AMismatchWritesTheActualOutputBesideTheExpected)
+{
+    if (qEnvironmentVariableIntValue("TPV_ACTUALIZA_GOLDEN") == 1)
+        GTEST_SKIP() << "the golden files are being rewritten";
+    const QString caso = test::goldenCases(QStringLiteral("opos.txt")).value(0);
+    ASSERT_FALSE(caso.isEmpty());
+    const QString nombre = caso + QStringLiteral("/opos.txt");
+    const QString actual = test::goldenFolder() + nombre + QStringLiteral(".actual");
+    QFile esperado(test::goldenFolder() + nombre);
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    const QByteArray bytes = esperado.readAll();
+    EXPECT_FALSE(test::matchesGolden(bytes + "x", nombre));
+    QFile escrito(actual);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    EXPECT_EQ(escrito.readAll(), bytes + "x");
+    escrito.close();
+    EXPECT_TRUE(test::matchesGolden(bytes, nombre));
+    EXPECT_FALSE(QFile::exists(actual));
+}
+
+} // namespace
+} // namespace tpv
