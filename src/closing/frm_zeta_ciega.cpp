@@ -54,7 +54,7 @@ namespace {
 
 const QString kAplicacionCiega = QStringLiteral("ZeltRestaurantes");
 const QString kSeccionCiega = QStringLiteral("ValoresDefecto");
-const QString kTodasCiega = QStringLiteral("T");
+const QString kEntradaTodas = QStringLiteral("T");
 const QString kCeroCiega = QStringLiteral("0,00");
 const QColor kFondoCiega(0x1C, 0x1C, 0x1C);
 
@@ -225,8 +225,8 @@ void FrmZetaCiega::Form_Load()
         }
         if (List1.size() > 1) {
             Cajas->addItem(QStringLiteral("Todas Cajas"));
-            List1 << kTodasCiega;
-            if (recordada == kTodasCiega)
+            List1 << kEntradaTodas;
+            if (recordada == kEntradaTodas)
                 elegida = int(List1.size()) - 1;
         }
         Cajas->setCurrentIndex(List1.isEmpty() ? -1 : elegida);
@@ -246,11 +246,11 @@ void FrmZetaCiega::Form_Load()
 void FrmZetaCiega::Cajas_Click()
 {
     const QString entrada = EntradaElegida();
-    if (entrada == kTodasCiega) {
+    if (entrada == kEntradaTodas) {
         LblNZeta->setText(QStringLiteral("Cierre de todas las cajas"));
         Totales = TotalesCajaCiega{};
         for (const QString &caja : List1) {
-            if (caja == kTodasCiega)
+            if (caja == kEntradaTodas)
                 continue;
             auto r = IntentaPaso(m_app, QStringLiteral("FrmZetaCiega Cajas "),
                                  [&] { return CalculaTotalesCajaCiega(m_app, caja); });
@@ -370,7 +370,7 @@ void FrmZetaCiega::Total_Click()
 void FrmZetaCiega::MshTotalCaja_Click()
 {
     DineroADejar = 0;
-    if (EntradaElegida() == kTodasCiega) {
+    if (EntradaElegida() == kEntradaTodas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
     }
@@ -555,7 +555,7 @@ void FrmZetaCiega::Command1_Click()
     };
 
     bool hecho = true;
-    if (EntradaElegida() == kTodasCiega) {
+    if (EntradaElegida() == kEntradaTodas) {
         if (abierta
             && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar "
                                                "la sesión ¿Desea Cerrar la Sesión?"))) {
@@ -566,7 +566,7 @@ void FrmZetaCiega::Command1_Click()
         // Every till in turn, each in its own transaction; the computer
         // leaves in each what the screen says.
         for (const QString &caja : List1) {
-            if (caja == kTodasCiega)
+            if (caja == kEntradaTodas)
                 continue;
             EscribeLog(m_app, QStringLiteral("Transaccion iniciada z Ciega") + caja);
             datos.Caja = caja;
