@@ -9,7 +9,6 @@
 #include "closing/pagina_z_ciega.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/data_environment.h"
 #include "core/datos_temporales.h"
 #include "core/errores.h"
 #include "core/estado_sesion.h"
@@ -19,8 +18,6 @@
 #include "core/registro_diario.h"
 #include "payment/comandos_cajon.h"
 #include "payment/movimientos_cajon.h"
-#include "platform/recordset.h"
-#include "platform/statement_registry.h"
 #include "printing/cajon_dinero.h"
 #include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -45,7 +42,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace tpv {
@@ -54,9 +50,7 @@ namespace {
 
 const QString kAplicacionCiega = QStringLiteral("ZeltRestaurantes");
 const QString kSeccionCiega = QStringLiteral("ValoresDefecto");
-const QString kEntradaTodas = QStringLiteral("T");
 const QString kCeroCiega = QStringLiteral("0,00");
-const QColor kFondoCiega(0x1C, 0x1C, 0x1C);
 
 void celdaCiega(QTableWidget *r, int columna, const QString &texto)
 {
@@ -67,33 +61,14 @@ void celdaCiega(QTableWidget *r, int columna, const QString &texto)
 } // namespace
 
 FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
-    : QDialog(parent)
-    , m_app(app)
+    : PantallaCierre(app, parent, QStringLiteral("FrmZetaCiega"), QStringLiteral("Cierre de caja"),
+                     QSize(ui::twips(9600) + 16, ui::twips(7800) + 16), ui::twipsRect(0, 0, 9600, 7800))
 {
-    setObjectName(QStringLiteral("FrmZetaCiega"));
-    setWindowTitle(QStringLiteral("Cierre de caja"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, kFondoCiega);
-    resize(ui::twips(9600) + 16, ui::twips(7800) + 16);
-
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(ui::twipsRect(0, 0, 9600, 7800));
-
-    auto etiqueta = [](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
-        auto *l = new QLabel(texto, padre);
-        l->setObjectName(QLatin1String(nombre));
-        l->setGeometry(donde);
-        l->setStyleSheet(QStringLiteral("color: white;"));
-        l->setFont(ui::dialogFont(12, true));
-        return l;
+    auto etiqueta = [this](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
+        return Etiqueta(nombre, texto, donde, 12, padre);
     };
     Label1 = etiqueta("Label1", QStringLiteral("Nº de Caja"), ui::twipsRect(240, 240, 1500, 375), FrameCentrado);
-    Cajas = new QComboBox(FrameCentrado);
-    Cajas->setObjectName(QStringLiteral("Cajas"));
-    Cajas->setGeometry(ui::twipsRect(1800, 120, 3255, 600));
-    Cajas->setFont(ui::dialogFont(16, true));
+    CreaCajas(ui::twipsRect(1800, 120, 3255, 600));
     LblNZeta = etiqueta("LblNZeta", QString(), ui::twipsRect(5280, 120, 4200, 600), FrameCentrado);
     LblNZeta->setAlignment(Qt::AlignCenter);
     LblFecha = etiqueta("LblFecha", QString(), ui::twipsRect(240, 840, 1815, 375), FrameCentrado);
@@ -124,13 +99,7 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
     }
 
     auto boton = [this](const char *nombre, const QString &texto, const QRect &donde, const QPixmap &dibujo) {
-        auto *b = new ui::TouchButton(texto, FrameCentrado);
-        b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(donde);
-        b->setFont(ui::dialogFont(11, true));
-        if (!dibujo.isNull())
-            b->setPicture(dibujo);
-        return b;
+        return Boton(nombre, texto, donde, dibujo);
     };
     OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 1440, 1425, 1080),
                       ui::FrmDibujosMesas::ImageList128(12));
@@ -149,23 +118,6 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
     connect(Cuenta, &QTableWidget::cellClicked, this, [this] { Cuenta_Click(); });
     connect(Total, &QTableWidget::cellClicked, this, [this] { Total_Click(); });
     connect(MshTotalCaja, &QTableWidget::cellClicked, this, [this] { MshTotalCaja_Click(); });
-    connect(Cajas, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_cargado)
-            Cajas_Click();
-    });
-}
-
-void FrmZetaCiega::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_cargado)
-        Form_Load();
-}
-
-void FrmZetaCiega::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
 }
 
 void FrmZetaCiega::keyPressEvent(QKeyEvent *event)
@@ -173,7 +125,7 @@ void FrmZetaCiega::keyPressEvent(QKeyEvent *event)
     // Enter never presses the closing key.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
-    QDialog::keyPressEvent(event);
+    PantallaCierre::keyPressEvent(event);
 }
 
 QString FrmZetaCiega::Celda(QTableWidget *rejilla)
@@ -209,35 +161,13 @@ void FrmZetaCiega::Form_Load()
         celdaCiega(r, 1, kCeroCiega);
     BorraConteoCaja(m_app);
 
-    const QString cajaDefecto = m_app.state<AjustesCaja>().CajaDefecto;
-    int elegida = 0;
-    auto r = IntentaPaso(m_app, QStringLiteral("FrmZetaCiega Form_Load "), [&] {
-        db::Recordset rs = m_app.state<DataEnvironment>().Connection1().execute(
-            TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
-        const QSignalBlocker bloqueo(Cajas);
-        Cajas->clear();
-        List1.clear();
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            Cajas->addItem(rs.text(QStringLiteral("DescripcionCaja")));
-            List1 << rs.text(QStringLiteral("ncaja"));
-            if (List1.last() == cajaDefecto)
-                elegida = int(List1.size()) - 1;
-        }
-        if (List1.size() > 1) {
-            Cajas->addItem(QStringLiteral("Todas Cajas"));
-            List1 << kEntradaTodas;
-            if (recordada == kEntradaTodas)
-                elegida = int(List1.size()) - 1;
-        }
-        Cajas->setCurrentIndex(List1.isEmpty() ? -1 : elegida);
-    });
-    if (!r)
-        Aviso(m_app, QStringLiteral("Error al leer las cajas ") + r.error());
+    CargaCajas(List1, {m_app.state<AjustesCaja>().CajaDefecto, 0, true, recordada == kTodasCajas,
+                       QStringLiteral("FrmZetaCiega Form_Load ")});
     if (!List1.isEmpty())
         Cajas_Click();
     else
         Command1->hide();
-    m_cargado = true;
+    MarcaCargado(true);
     // The cash machine states what it holds.
     if (cajonAuto)
         Cuenta_Click();
@@ -246,11 +176,11 @@ void FrmZetaCiega::Form_Load()
 void FrmZetaCiega::Cajas_Click()
 {
     const QString entrada = EntradaElegida();
-    if (entrada == kEntradaTodas) {
+    if (entrada == kTodasCajas) {
         LblNZeta->setText(QStringLiteral("Cierre de todas las cajas"));
         Totales = TotalesCajaCiega{};
         for (const QString &caja : List1) {
-            if (caja == kEntradaTodas)
+            if (caja == kTodasCajas)
                 continue;
             auto r = IntentaPaso(m_app, QStringLiteral("FrmZetaCiega Cajas "),
                                  [&] { return CalculaTotalesCajaCiega(m_app, caja); });
@@ -370,7 +300,7 @@ void FrmZetaCiega::Total_Click()
 void FrmZetaCiega::MshTotalCaja_Click()
 {
     DineroADejar = 0;
-    if (EntradaElegida() == kEntradaTodas) {
+    if (EntradaElegida() == kTodasCajas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
     }
@@ -555,7 +485,7 @@ void FrmZetaCiega::Command1_Click()
     };
 
     bool hecho = true;
-    if (EntradaElegida() == kEntradaTodas) {
+    if (EntradaElegida() == kTodasCajas) {
         if (abierta
             && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar "
                                                "la sesión ¿Desea Cerrar la Sesión?"))) {
@@ -566,7 +496,7 @@ void FrmZetaCiega::Command1_Click()
         // Every till in turn, each in its own transaction; the computer
         // leaves in each what the screen says.
         for (const QString &caja : List1) {
-            if (caja == kEntradaTodas)
+            if (caja == kTodasCajas)
                 continue;
             EscribeLog(m_app, QStringLiteral("Transaccion iniciada z Ciega") + caja);
             datos.Caja = caja;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "closing/cierre_z_ciega.h"
+#include "closing/pantalla_cierre.h"
 
-#include <QDialog>
 #include <QStringList>
 
-class QComboBox;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -24,7 +23,7 @@ class TouchButton;
 // left for the next period (MshTotalCaja). "Imprimir" runs the checks and
 // closes each till in its own transaction, then prints the summary on the
 // receipt printer and hands the report to the outbox.
-class FrmZetaCiega : public QDialog
+class FrmZetaCiega : public PantallaCierre
 {
     Q_OBJECT
 
@@ -44,9 +43,7 @@ public:
     ResultadoCierreCiego UltimoCierre;  // the last till closed by this screen
     bool Cerrado = false;         // a closing was completed
 
-    QFrame *FrameCentrado;
     QLabel *Label1;               // "Nº de Caja"
-    QComboBox *Cajas;
     QLabel *LblNZeta;
     QLabel *LblFecha;
     QFrame *Frame1;
@@ -62,8 +59,8 @@ public:
     ui::TouchButton *Command2;    // "Salir"
     QProgressBar *ProgressBar1;
 
-    void Form_Load();
-    void Cajas_Click();
+    void Form_Load() override;
+    void Cajas_Click() override;
     void Cuenta_Click();
     void Total_Click();
     void MshTotalCaja_Click();
@@ -77,8 +74,6 @@ public:
     static QString Celda(QTableWidget *rejilla);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -91,9 +86,6 @@ private:
     void ImprimeResumen(const DatosCierreCiego &datos);
     void EnviaEventosCiega(const DatosCierreCiego &datos, bool todas);
     void Limpieza();
-
-    App &m_app;
-    bool m_cargado = false;
 };
 
 } // namespace tpv
