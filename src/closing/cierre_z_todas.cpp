@@ -65,4 +65,53 @@ void CierraTodasCajasZ(App &app, const PeticionCierreTodasZ &peticion,
     }
 }
 
+QDateTime InicioSesionCierre(App &app, const QString &caja)
+{
+    auto s = IntentaPaso(app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(app, caja); });
+    return s && s.valor().FechaInicio.isValid() ? s.valor().FechaInicio
+                                                : QDateTime(app.clock().today(), app.clock().time());
+}
+
+CierreCajaCiegaHecho CierraUnaCajaCiega(App &app, const DatosCierreCiego &datos)
+{
+    CierreCajaCiegaHecho hecho;
+    hecho.Datos = datos;
+    EscribeLog(app, QStringLiteral("Transaccion iniciada zCiega ") + datos.Caja);
+    auto r = IntentaPaso(app, QStringLiteral("Cierre de caja ciega "), [&] { return RealizaCierreCiego(app, datos); });
+    if (!r) {
+        hecho.Error = r.error();
+        return hecho;
+    }
+    EscribeLog(app, QStringLiteral("Transaccion Fin zCiega command1"));
+    hecho.Hecho = true;
+    hecho.Resultado = r.valor();
+    return hecho;
+}
+
+CierreTodasCiegaHecho CierraTodasCajasCiega(App &app, const DatosCierreCiego &base, const QStringList &cajas,
+                                            const std::function<bool(const CierreCajaCiegaHecho &)> &trasCierre)
+{
+    DatosCierreCiego datos = base;
+    datos.TodasCajas = true;
+    for (const QString &caja : cajas) {
+        EscribeLog(app, QStringLiteral("Transaccion iniciada z Ciega") + caja);
+        datos.Caja = caja;
+        datos.CajaSesionCerrada = caja;
+        datos.FechaInicioSesion = InicioSesionCierre(app, caja);
+        auto totales =
+            IntentaPaso(app, QStringLiteral("HayVentasCaja "), [&] { return CalculaTotalesCajaCiega(app, caja); });
+        if (totales && totales.valor().TotalVentas <= 0) {
+            IntentaPaso(app, QStringLiteral("CierreSesion "),
+                        [&] { CierreSesion(app, false, app.clock().today(), caja); });
+            continue;
+        }
+        if (!totales)
+            return {false, false, totales.error()};
+        datos.TotalEfectivo = totales.valor().TotalEfectivo;
+        if (!trasCierre(CierraUnaCajaCiega(app, datos)))
+            return {false, true, {}};
+    }
+    return {};
+}
+
 } // namespace tpv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closing/cierre_z.h"
+#include "closing/cierre_z_ciega.h"
 #include "closing/datos_caja.h"
 
 #include <QDateTime>
@@ -43,5 +44,37 @@ struct PeticionCierreTodasZ {
 // outcome: what is shown, printed and sent follows from there.
 void CierraTodasCajasZ(App &app, const PeticionCierreTodasZ &peticion,
                        const std::function<void(const CierreCajaZHecho &)> &trasCierre);
+
+// The start of a till's session as its closing records it: the session
+// row's, else now.
+QDateTime InicioSesionCierre(App &app, const QString &caja);
+
+// How one till's blind closing ended, once its transaction is over.
+struct CierreCajaCiegaHecho {
+    DatosCierreCiego Datos;
+    bool Hecho = false;
+    ResultadoCierreCiego Resultado;  // when done
+    QString Error;                   // when not
+};
+
+// Runs one till's blind closing in its own transaction (RealizaCierreCiego).
+// Never throws: a failure comes back with its text, logged.
+CierreCajaCiegaHecho CierraUnaCajaCiega(App &app, const DatosCierreCiego &datos);
+
+// How a blind closing of every till ended.
+struct CierreTodasCiegaHecho {
+    bool Hecho = true;          // every till with sales was closed
+    bool TotalesLeidos = true;  // false: the figures of a till could not be read and the run stopped there
+    QString ErrorTotales;       // why
+};
+
+// The blind closing of every till of `cajas` in turn, each in its own
+// transaction, with the screen's figures of `base` (the cash carried over
+// included) and its session closed. A till without sales only has its
+// session closed. After each till's transaction `trasCierre` gets its
+// outcome and answers whether the run goes on; the run stops at a till
+// whose figures cannot be read.
+CierreTodasCiegaHecho CierraTodasCajasCiega(App &app, const DatosCierreCiego &base, const QStringList &cajas,
+                                            const std::function<bool(const CierreCajaCiegaHecho &)> &trasCierre);
 
 } // namespace tpv

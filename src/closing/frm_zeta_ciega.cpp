@@ -1,5 +1,7 @@
 #include "closing/frm_zeta_ciega.h"
 
+#include "closing/cierre_z_todas.h"
+
 #include "access/fichaje_salida.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/recibo_inicio_caja.h"
@@ -342,18 +344,17 @@ bool FrmZetaCiega::CompruebaAntesCierre()
     return true;
 }
 
-bool FrmZetaCiega::CierraCajaCiega(const DatosCierreCiego &datos)
+bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
 {
-    EscribeLog(m_app, QStringLiteral("Transaccion iniciada zCiega ") + datos.Caja);
-    auto r = IntentaPaso(m_app, QStringLiteral("Cierre de caja ciega "), [&] { return RealizaCierreCiego(m_app, datos); });
-    if (!r) {
+    const DatosCierreCiego &datos = hecho.Datos;
+    if (!hecho.Hecho) {
         Command1->hide();
         Command2->show();
         DineroADejar = 0;
         m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = false;
         auto &mensaje = m_app.state<EstadoFrmMensaje>();
         mensaje.EsImportante = true;
-        Aviso(m_app, r.error() + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
+        Aviso(m_app, hecho.Error + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
         mensaje.EsImportante = false;
         if (m_app.state<EstadoCamaras>().ConCamaras)
             EnviaEventoCamaras(m_app, 22,
@@ -362,8 +363,7 @@ bool FrmZetaCiega::CierraCajaCiega(const DatosCierreCiego &datos)
                                 QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("z ")});
         return false;
     }
-    EscribeLog(m_app, QStringLiteral("Transaccion Fin zCiega command1"));
-    UltimoCierre = r.valor();
+    UltimoCierre = hecho.Resultado;
     NumeroZeta = UltimoCierre.NumeroZeta;
     // What follows the commit: the summary on paper, the report to the
     // outbox and the closing to the CCTV link.
@@ -478,11 +478,6 @@ void FrmZetaCiega::Command1_Click()
     datos.Retirado = Celda(Total);
     datos.DineroContado = DineroContado;
     datos.Conteo = m_app.state<EstadoConteoCaja>().ConteoCaja;
-    const auto inicioSesion = [&](const QString &caja) {
-        auto s = IntentaPaso(m_app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(m_app, caja); });
-        return s && s.valor().FechaInicio.isValid() ? s.valor().FechaInicio
-                                                    : QDateTime(m_app.clock().today(), m_app.clock().time());
-    };
 
     bool hecho = true;
     if (EntradaElegida() == kTodasCajas) {
@@ -492,39 +487,20 @@ void FrmZetaCiega::Command1_Click()
             reject();
             return;
         }
-        datos.TodasCajas = true;
         // Every till in turn, each in its own transaction; the computer
         // leaves in each what the screen says.
-        for (const QString &caja : List1) {
-            if (caja == kTodasCajas)
-                continue;
-            EscribeLog(m_app, QStringLiteral("Transaccion iniciada z Ciega") + caja);
-            datos.Caja = caja;
-            datos.CajaSesionCerrada = caja;
-            datos.FechaInicioSesion = inicioSesion(caja);
-            auto totales = IntentaPaso(m_app, QStringLiteral("HayVentasCaja "),
-                                       [&] { return CalculaTotalesCajaCiega(m_app, caja); });
-            if (totales && totales.valor().TotalVentas <= 0) {
-                // A till without sales only has its session closed.
-                IntentaPaso(m_app, QStringLiteral("CierreSesion "),
-                            [&] { CierreSesion(m_app, false, m_app.clock().today(), caja); });
-                continue;
-            }
-            if (DineroADejar == 0)
-                DineroADejar = LeeImporte(Celda(MshTotalCaja));
-            datos.DineroADejar = DineroADejar;
-            if (!totales) {
-                Command2->show();
-                Aviso(m_app, totales.error() + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
-                hecho = false;
-                break;
-            }
-            datos.TotalEfectivo = totales.valor().TotalEfectivo;
-            if (!CierraCajaCiega(datos)) {
-                hecho = false;
-                break;
-            }
+        if (DineroADejar == 0)
+            DineroADejar = LeeImporte(Celda(MshTotalCaja));
+        datos.DineroADejar = DineroADejar;
+        QStringList cajas = List1;
+        cajas.removeAll(kTodasCajas);
+        const CierreTodasCiegaHecho todas = CierraTodasCajasCiega(
+            m_app, datos, cajas, [this](const CierreCajaCiegaHecho &h) { return TrasCierreCiega(h); });
+        if (!todas.TotalesLeidos) {
+            Command2->show();
+            Aviso(m_app, todas.ErrorTotales + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
         }
+        hecho = todas.Hecho;
     } else {
         if (abierta && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. ¿Desea Cerrar la Sesión?"))) {
             reject();
@@ -533,12 +509,12 @@ void FrmZetaCiega::Command1_Click()
         datos.Caja = CajaCierre;
         datos.CajaSesionCerrada = abierta ? cajaDefecto : QString();
         datos.MarcaSesion = true;
-        datos.FechaInicioSesion = inicioSesion(CajaCierre);
+        datos.FechaInicioSesion = InicioSesionCierre(m_app, CajaCierre);
         datos.TotalEfectivo = Totales.TotalEfectivo;
         if (DineroADejar == 0)
             DineroADejar = LeeImporte(Celda(MshTotalCaja));
         datos.DineroADejar = DineroADejar;
-        hecho = CierraCajaCiega(datos);
+        hecho = TrasCierreCiega(CierraUnaCajaCiega(m_app, datos));
         if (hecho) {
             m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = abierta;
             Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)

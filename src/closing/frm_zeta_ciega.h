@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closing/cierre_z_ciega.h"
+#include "closing/cierre_z_todas.h"
 #include "closing/pantalla_cierre.h"
 
 #include <QStringList>
@@ -79,10 +80,10 @@ protected:
 private:
     QString EntradaElegida() const;
     void MuestraTotales(bool unaCaja);
-    // Closes one till and, once committed, prints and hands over what
-    // follows a closing; false when the closing failed (the operator has
-    // been told).
-    bool CierraCajaCiega(const DatosCierreCiego &datos);
+    // What follows one till's closing: the failure told, or, once
+    // committed, the summary printed and what follows a closing handed
+    // over. False when the closing failed.
+    bool TrasCierreCiega(const CierreCajaCiegaHecho &hecho);
     void ImprimeResumen(const DatosCierreCiego &datos);
     void EnviaEventosCiega(const DatosCierreCiego &datos, bool todas);
     void Limpieza();

@@ -1,7 +1,7 @@
-// The closing of every till on both engines: each till with sales closes in
-// its own transaction, one that fails leaves the others to close, a till
-// without sales only has its session closed, and the summary of all tills
-// goes in front of the first report made.
+// The closing of every till on both engines, full and blind: each till with
+// sales closes in its own transaction, one that fails leaves the others to
+// close, a till without sales only has its session closed, and the summary
+// of all tills goes in front of the first report made.
 #include "closing/cierre_z_todas.h"
 
 #include "cierres_fixture.h"
@@ -77,6 +77,47 @@ TEST_P(CierreTodasCajasTest, ATestRunReportsEveryTillAndKeepsNothing)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 7);
     EXPECT_FALSE(LeeEstadoSesion(t.app(), QStringLiteral("3")).Existe);
+}
+
+TEST_P(CierreTodasCajasTest, TheBlindRunClosesEachTillWithSalesAndStopsWhenTold)
+{
+    periodo();
+    exec("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('3', 'TERRAZA')");
+    DatosCierreCiego base;
+    base.NombreEntrada = QStringLiteral("Todas Cajas");
+    base.Contado = QStringLiteral("80,00");
+    base.Retirado = QStringLiteral("60,00");
+    base.DineroContado = QStringLiteral("80,00");
+    base.DineroADejar = 20;
+    const QStringList cajas{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    QList<CierreCajaCiegaHecho> hechos;
+    // Stopped after the first till.
+    CierreTodasCiegaHecho todas = CierraTodasCajasCiega(t.app(), base, cajas, [&](const CierreCajaCiegaHecho &h) {
+        hechos.append(h);
+        return false;
+    });
+    EXPECT_FALSE(todas.Hecho);
+    EXPECT_TRUE(todas.TotalesLeidos);
+    ASSERT_EQ(hechos.size(), 1);
+    ASSERT_TRUE(hechos[0].Hecho) << hechos[0].Error.toStdString();
+    EXPECT_TRUE(hechos[0].Datos.TodasCajas);
+    EXPECT_EQ(hechos[0].Datos.CajaSesionCerrada, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(hechos[0].Datos.DineroADejar, 20);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2'")), 1);
+
+    // Run again to the end: till 1 has nothing left, till 2 closes, till 3
+    // has no sales.
+    hechos.clear();
+    todas = CierraTodasCajasCiega(t.app(), base, cajas, [&](const CierreCajaCiegaHecho &h) {
+        hechos.append(h);
+        return h.Hecho;
+    });
+    EXPECT_TRUE(todas.Hecho);
+    ASSERT_EQ(hechos.size(), 1);
+    EXPECT_EQ(hechos[0].Datos.Caja, QStringLiteral("2"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(CierreTodasCajasTest);
