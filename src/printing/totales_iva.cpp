@@ -1,4 +1,4 @@
-#include "sales/totales_iva.h"
+#include "printing/totales_iva.h"
 
 #include "core/app.h"
 #include "core/error_programa.h"
@@ -7,7 +7,7 @@
 #include "customers/recargo_equivalencia.h"
 #include "state/cobro_parcial.h"
 #include "state/estado_venta.h"
-#include "sales/lineas_impresion.h"
+#include "state/lineas_impresion.h"
 
 namespace tpv {
 

@@ -1,8 +1,8 @@
 #include "core/error_programa.h"
 #include "state/cobro_parcial.h"
 #include "state/estado_venta.h"
-#include "sales/lineas_impresion.h"
-#include "sales/totales_iva.h"
+#include "state/lineas_impresion.h"
+#include "printing/totales_iva.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "startup/formas_pago_iva.h"
+#include "state/totales_venta.h"
 
 namespace tpv {
 
 class App;
-
-// The totals of the current document: Base is the sale's base (BaseVenta),
-// Cuota its VAT (IvaVentaImporte), Total the document total (TotalDocumento),
-// BaseRecargo and CuotaRecargo the equivalence surcharge.
-// Reached through app.state<EstadoTotalesVenta>().
-struct EstadoTotalesVenta {
-    GrupoIva TotalesVenta;
-};
 
 // The VAT breakdown of a document into ListaTiposIva (CatalogoCobros), one
 // group per rate; each also resets TotalesVenta, whose Descripcion becomes
