@@ -37,7 +37,7 @@ double ConsultaCirculanteCajonEnlace(App &app) { return ConsultaCirculanteCajon(
 double DispensaImporteCajonEnlace(App &app, const QString &centimos)
 {
     auto &c = app.state<EstadoCajon>();
-    c.ClaveComandoCajon = ClaveCortaCajon(app);
+    c.ClaveComandoCajon = ClaveOperacionCajon(app);
     return DispensaImporteCajon(app, c.ClaveComandoCajon, centimos);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/vb_format.h"
 #include "state/parametros_cobro.h"
 #include "state/ajustes_cajon_automatico.h"
+#include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
 
 #include <QElapsedTimer>
@@ -145,6 +146,14 @@ QString ClaveCortaCajon(App &app)
     const QDateTime a = app.clock().now();
     return a.toString(QStringLiteral("ddMM")) + a.toString(QStringLiteral("yyyy")).right(3) + u'_'
            + a.toString(QStringLiteral("HHmmss"));
+}
+
+QString ClaveOperacionCajon(App &app)
+{
+    auto &c = app.state<EstadoCajon>();
+    const QString caja = app.state<AjustesCaja>().CajaDefecto.trimmed();
+    return u'T' + (caja.isEmpty() ? QStringLiteral("0") : caja) + u'_' + QString::number(++c.SecuenciaClaveCajon) + u'_'
+           + app.clock().now().toString(QStringLiteral("yyyyMMddHHmmss"));
 }
 
 QString ClaveLargaCajon(App &app)

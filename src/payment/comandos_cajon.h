@@ -19,6 +19,11 @@ QString ClaveCortaCajon(App &app);     // DDMM + last three digits of the year +
 QString ClaveLargaCajon(App &app);     // DDMMYYYY_HHMMSS
 QString ClaveNivelesCajon(App &app);   // DDMM + first three digits of the year + "_HHMMSS"
 QString ClaveSelloCajon(App &app);     // "_" + DDMMYY + day of the year + "_HHMMSS"
+// A key no other operation shares: "T" + till number, "_" + this till's
+// sequence (from 1 each run), "_" + YYYYMMDDHHMMSS. Payments and payouts
+// use it, so two operations of one till in one second, or of two tills,
+// never meet in the exchange folder.
+QString ClaveOperacionCajon(App &app);
 
 // I: the total held, in euros (also in ImporteCajon); -1 on failure.
 double ConsultaNivelesCajon(App &app, const QString &clave);

@@ -34,9 +34,7 @@ const db::CommandDef kComandosContado[] = {
      "AND Caja = ? AND Tipo <> 'A'",
      nullptr, true},
     {"TotalMovCaja", 1,
-     "SELECT MovCaja.ENTRADA, MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.TMOVIMI, MovCaja.Responsable, "
-     "TiposMovCaja.Descripcion FROM MovCaja INNER JOIN TiposMovCaja ON MovCaja.TMOVIMI = TiposMovCaja.Codigo "
-     "WHERE MovCaja.NCaja = ? AND MovCaja.Z = 0",
+     "SELECT ENTRADA, Fecha, Hora, Importe, TMOVIMI, Responsable FROM MovCaja WHERE NCaja = ? AND Z = 0",
      nullptr, true},
     {"SumaCobrosSegunTipo", 1,
      "SELECT SUM(ImporteCobrado) AS ImporteCobrado, COUNT(NDocumento) AS Ndocumentos FROM Cobros "

@@ -920,6 +920,7 @@ void FrmCobrar::TerminaCobro()
     cobro.DosFormasPago = false;
     cobro.DevolucionEfectivo = 0;
     cobro.DevolucionCajonTrasTarjeta = false;
+    cobro.DevolucionCajonTrasGuardar = false;
 
     // The sale's points go to a points-card customer with the document.
     const auto &venta = m_app.state<EstadoVenta>();
@@ -947,11 +948,9 @@ void FrmCobrar::TerminaCobro()
             cobro.DevolucionEfectivo = diferencia;
             cobro.DevolucionCajonTrasTarjeta = true;
         } else if (devolver && m_app.state<EstadoCajon>().ConCajonAuto) {
-            if (!DevuelveCambioCajon(m_app, diferencia)) {
-                // Told to the operator; the difference stays as change.
-            } else {
-                cobro.DevolucionEfectivo = diferencia;
-            }
+            // The machine pays it out once the sale is stored.
+            cobro.DevolucionEfectivo = diferencia;
+            cobro.DevolucionCajonTrasGuardar = true;
         } else if (devolver) {
             cobro.DevolucionEfectivo = diferencia;
         } else {

@@ -9,6 +9,8 @@
 #include "payment/pago_cajon.h"
 #include "payment/programa_cajon.h"
 #include "platform/wait.h"
+
+#include <QElapsedTimer>
 #include "state/parametros_cobro.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/estado_cajon.h"
@@ -35,6 +37,14 @@ int mitad(int intervalo)
     // one millisecond keeps the timer turning.
     return std::max(1, int(std::nearbyint(intervalo / 2.0)));
 }
+
+} // namespace
+
+namespace {
+
+struct RevisionPendientesCajon {
+    QElapsedTimer Ultima;
+};
 
 } // namespace
 
@@ -71,7 +81,13 @@ void Frm_ControlCajonAuto::Timer1_Timer()
                     BuscaProcesoCajon(m_app, tipo, {QStringLiteral("no")});
             }
         }
+    }
+    // Late answers and failed imbalance bookings, about once a second.
+    if (auto &ultimo = m_app.state<RevisionPendientesCajon>().Ultima;
+        c.ConCajonAuto && (!ultimo.isValid() || ultimo.elapsed() >= 1000)) {
+        ultimo.start();
         ReintentaDescuadresPendientes(m_app);
+        AtiendeRespuestasTardiasCajon(m_app);
     }
     if (RevisandoCarpeta != 0)
         return;

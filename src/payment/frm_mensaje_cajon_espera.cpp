@@ -210,8 +210,9 @@ void FrmMensajeCajonEspera::Command2_Click()
         if (d.RespuestaDialogo)
             ReactivaCAjonAuto(m_app);
     } else {
-        EscribeLog(m_app, QStringLiteral("Intentamos cancelar pero el cajon respondio correctamente"));
-        d.TextoMensaje = QStringLiteral("Cobro correcto, no es necesario cancelar");
+        // Taken by the machine: only its answer, or the time limit, settles it.
+        EscribeLog(m_app, QStringLiteral("Intentamos cancelar pero el cajon ya habia tomado el cobro"));
+        d.TextoMensaje = QStringLiteral("El cajón ya ha tomado el cobro: se espera su respuesta");
         frmmensajetiemposhow(m_app);
     }
 }

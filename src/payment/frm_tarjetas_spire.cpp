@@ -52,8 +52,9 @@ void Frm_TarjetasSpire::showEvent(QShowEvent *event)
     if (m_iniciado)
         return;
     m_iniciado = true;
-    // Until the exchange has ended, the outcome is a cancel.
+    // Until the exchange has ended, the outcome is a cancel before sending.
     m_app.state<EstadoTarjeta>().DatosRespuestaTarjeta = RespuestaCanceladaTarjeta();
+    m_app.state<EstadoTarjeta>().Desenlace = DesenlaceTarjeta::NoEnviado;
     QTimer::singleShot(0, this, &Frm_TarjetasSpire::EnviaPeticionTarjeta);
 }
 
@@ -74,8 +75,13 @@ void Frm_TarjetasSpire::EnviaPeticionTarjeta()
     m_enCurso = true;
     const QStringList respuesta = intercambio.ejecuta(st.DatosPeticionTarjeta, st.EsperaConexionMs, st.EsperaRespuestaMs);
     m_enCurso = false;
-    st.DatosRespuestaTarjeta = m_cancelado ? RespuestaCanceladaTarjeta() : respuesta;
+    // The exchange's own outcome stands: a cancel pressed once the request
+    // was written is settled inside it, and a whole answer is never replaced.
+    st.DatosRespuestaTarjeta = respuesta;
+    st.Desenlace = intercambio.desenlace;
     EscribeLog(m_app, QStringLiteral("DataArrival ") + respuesta.value(6));
+    if (!intercambio.motivo.isEmpty())
+        EscribeLog(m_app, QStringLiteral("Tarjeta: ") + intercambio.motivo);
     if (!m_cancelado && st.EsperaTrasRespuestaMs > 0)
         platform::sleepKeepingAlive(st.EsperaTrasRespuestaMs);
     done(QDialog::Accepted);
@@ -83,11 +89,18 @@ void Frm_TarjetasSpire::EnviaPeticionTarjeta()
 
 void Frm_TarjetasSpire::Command1_Click()
 {
+    if (m_cancelado)
+        return;
     m_cancelado = true;
+    // While the exchange runs, it sees the cancel, settles it with the
+    // terminal and closes the dialog.
+    if (m_enCurso) {
+        traza(QStringLiteral("Cancelando..."));
+        return;
+    }
     m_app.state<EstadoTarjeta>().DatosRespuestaTarjeta = RespuestaCanceladaTarjeta();
-    // While the exchange runs, it sees the cancel and closes the dialog.
-    if (!m_enCurso)
-        done(QDialog::Accepted);
+    m_app.state<EstadoTarjeta>().Desenlace = DesenlaceTarjeta::NoEnviado;
+    done(QDialog::Accepted);
 }
 
 void Frm_TarjetasSpire::reject()

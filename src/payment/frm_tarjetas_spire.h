@@ -15,9 +15,11 @@ class TouchButton;
 
 // The card terminal dialog: on showing it runs one exchange with the
 // gateway for the request list of EstadoTarjeta, shows its trace, leaves the
-// outcome in DatosRespuestaTarjeta and closes itself. "Cancelar operación"
-// (Command1) ends the wait; any other way of closing it counts as a cancel,
-// so an earlier answer is never read as this one's.
+// outcome in DatosRespuestaTarjeta and Desenlace and closes itself.
+// "Cancelar operación" (Command1) ends the wait: before the request is
+// written nothing was sent; after it the exchange asks the terminal to
+// cancel. Any other way of closing it counts as a cancel, so an earlier
+// answer is never read as this one's.
 class Frm_TarjetasSpire : public QDialog
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "payment/intercambio_tarjeta.h"
 
+#include "payment/registro_tarjeta.h"
 #include "platform/wait.h"
 
 #include <QTcpSocket>
@@ -40,6 +41,7 @@ const CampoIntercambioTarjeta kCampos[kEntradasRespuestaTarjeta - 1] = {
 
 constexpr int kCampoResultado = 6;
 constexpr int kCampoTexto = 13;
+constexpr int kCampoTarjeta = 11;
 
 QString entrada(const QStringList &lista, int i)
 {
@@ -66,7 +68,8 @@ QByteArray unByte(const QString &texto)
 
 std::optional<QByteArray> ComponePeticionTarjeta(const QStringList &peticion, QString &error)
 {
-    const QString operacion = entrada(peticion, 2).trimmed().toUpper() == u"D" ? QStringLiteral("D") : QStringLiteral("V");
+    const QString letra = entrada(peticion, 2).trimmed().toUpper();
+    const QString operacion = letra == u"D" || letra == u"X" ? letra : QStringLiteral("V");
     const QString lector = entrada(peticion, 3);
     const QString importe = entrada(peticion, 4);
     const QString referencia = entrada(peticion, 5);
@@ -130,65 +133,113 @@ QStringList RespuestaCanceladaTarjeta()
     return lista;
 }
 
+QStringList RespuestaDesconocidaTarjeta(const QString &motivo)
+{
+    QStringList lista(kEntradasRespuestaTarjeta, QString());
+    lista[0] = QStringLiteral("004 ") + motivo;
+    return lista;
+}
+
 QStringList TrazaRespuestaTarjeta(const QStringList &respuesta)
 {
     QStringList lineas;
-    for (int i = 0; i < kEntradasRespuestaTarjeta - 1; ++i)
-        lineas << QString::fromUtf8(kCampos[i].etiqueta) + entrada(respuesta, i + 1);
+    for (int i = 0; i < kEntradasRespuestaTarjeta - 1; ++i) {
+        const QString valor = i + 1 == kCampoTarjeta ? EnmascaraTarjeta(entrada(respuesta, i + 1)) : entrada(respuesta, i + 1);
+        lineas << QString::fromUtf8(kCampos[i].etiqueta) + valor;
+    }
     return lineas;
 }
 
-QStringList IntercambioTarjeta::ejecuta(const QStringList &peticion, int esperaConexionMs, int esperaRespuestaMs)
+bool CuadraRespuestaTarjeta(const QStringList &respuesta, const QStringList &peticion, QString &motivo)
 {
-    auto dice = [this](const QString &texto) {
-        if (traza)
-            traza(texto);
-    };
-    auto haCancelado = [this] { return cancelado && cancelado(); };
+    QString pedida = entrada(peticion, 2).trimmed().toUpper();
+    if (pedida != u"D" && pedida != u"X")
+        pedida = QStringLiteral("V");
+    if (entrada(respuesta, 1).trimmed().toUpper() != pedida) {
+        motivo = QStringLiteral("operación %1 en lugar de %2").arg(entrada(respuesta, 1).trimmed(), pedida);
+        return false;
+    }
+    if (entrada(respuesta, 3).trimmed() != entrada(peticion, 6).trimmed()) {
+        motivo = QStringLiteral("terminal %1 en lugar de %2")
+                     .arg(entrada(respuesta, 3).trimmed(), entrada(peticion, 6).trimmed());
+        return false;
+    }
+    const QString importe = entrada(respuesta, 10).trimmed();
+    bool ok = soloDigitos(importe) && importe.size() <= 10;
+    const qlonglong centimos = ok ? importe.toLongLong(&ok) : 0;
+    bool okPedido = false;
+    const qlonglong pedido = entrada(peticion, 4).trimmed().toLongLong(&okPedido);
+    if (!ok || !okPedido || centimos != pedido) {
+        motivo = QStringLiteral("importe %1 en lugar de %2").arg(importe, entrada(peticion, 4).trimmed());
+        return false;
+    }
+    return true;
+}
 
-    QString error;
-    const std::optional<QByteArray> registro = ComponePeticionTarjeta(peticion, error);
-    if (!registro)
-        return RespuestaFalloTarjeta(error);
-    const QString direccion = entrada(peticion, 0).trimmed();
-    bool ok = false;
-    const int puerto = entrada(peticion, 1).trimmed().toInt(&ok);
-    if (direccion.isEmpty() || !ok || puerto <= 0 || puerto > 65535)
-        return RespuestaFalloTarjeta(QStringLiteral("Dirección o puerto de la pasarela no válidos"));
+DesenlaceTarjeta DesenlaceRespuestaTarjeta(const QStringList &respuesta, const QStringList &peticion, QString &motivo)
+{
+    const QString letra = entrada(respuesta, kCampoResultado);
+    if (letra == u"D" || letra == u"F")
+        return DesenlaceTarjeta::Rechazado;
+    if (letra != u"A") {
+        motivo = QStringLiteral("Respuesta ilegible de la pasarela (resultado «%1»)").arg(letra);
+        return DesenlaceTarjeta::Desconocido;
+    }
+    QString diferencia;
+    if (!CuadraRespuestaTarjeta(respuesta, peticion, diferencia)) {
+        motivo = QStringLiteral("Aprobación que no corresponde a la petición: ") + diferencia;
+        return DesenlaceTarjeta::Desconocido;
+    }
+    return DesenlaceTarjeta::Aprobado;
+}
 
+void IntercambioTarjeta::dice(const QString &texto)
+{
+    if (traza)
+        traza(texto);
+}
+
+IntercambioTarjeta::Fin IntercambioTarjeta::intercambia(const QString &direccion, quint16 puerto,
+                                                        const QByteArray &registro, int esperaConexionMs,
+                                                        int esperaRespuestaMs, bool cancelable, QByteArray &recibido,
+                                                        bool &enviado, QString &error)
+{
+    auto haCancelado = [this, cancelable] { return cancelable && cancelado && cancelado(); };
+    enviado = false;
     QTcpSocket socket;
     bool fallo = false;
-    QString motivoFallo;
+    bool cerrado = false;
     QObject::connect(&socket, &QAbstractSocket::errorOccurred, &socket, [&](QAbstractSocket::SocketError e) {
         // The gateway closing after its answer is how an exchange ends.
         if (e == QAbstractSocket::RemoteHostClosedError)
             return;
         fallo = true;
-        motivoFallo = socket.errorString();
+        error = socket.errorString();
     });
-    socket.connectToHost(direccion, quint16(puerto));
+    QObject::connect(&socket, &QAbstractSocket::disconnected, &socket, [&] { cerrado = true; });
+    socket.connectToHost(direccion, puerto);
     const auto conectado = platform::waitUntil(
         [&] { return fallo || socket.state() == QAbstractSocket::ConnectedState; }, esperaConexionMs, 5, haCancelado);
     if (conectado == platform::WaitResult::Cancelled) {
         socket.abort();
-        return RespuestaCanceladaTarjeta();
+        return Fin::Cancelada;
     }
     if (fallo) {
-        dice(QStringLiteral("ERROR") + motivoFallo);
-        return RespuestaFalloTarjeta(motivoFallo);
+        dice(QStringLiteral("ERROR") + error);
+        return Fin::NoConecta;
     }
     if (conectado == platform::WaitResult::TimedOut) {
         socket.abort();
         dice(QStringLiteral("No Esta Conectado"));
-        return RespuestaFalloTarjeta(QStringLiteral("No se pudo conectar con la pasarela de pago"));
+        error = QStringLiteral("No se pudo conectar con la pasarela de pago");
+        return Fin::NoConecta;
     }
     dice(QStringLiteral("CONECTADO"));
-    socket.write(*registro);
+    // From the first byte written the gateway may act on the request.
+    enviado = true;
+    socket.write(registro);
     dice(QStringLiteral("Enviado"));
 
-    QByteArray recibido;
-    bool cerrado = false;
-    QObject::connect(&socket, &QAbstractSocket::disconnected, &socket, [&] { cerrado = true; });
     const auto leido = platform::waitUntil(
         [&] {
             recibido += socket.readAll();
@@ -196,27 +247,110 @@ QStringList IntercambioTarjeta::ejecuta(const QStringList &peticion, int esperaC
         },
         esperaRespuestaMs, 5, haCancelado);
     recibido += socket.readAll();
+    // Aborting reports a disconnection of its own: read the state first.
+    const bool falloAntes = fallo;
+    const bool cerradoAntes = cerrado;
     socket.abort();
-    if (recibido.size() >= kLargoRespuestaTarjeta) {
-        dice(QStringLiteral("RECIBIDO"));
-        const QStringList respuesta = CortaRespuestaTarjeta(recibido);
-        for (const QString &linea : TrazaRespuestaTarjeta(respuesta))
-            dice(linea);
-        return respuesta;
-    }
+    fallo = falloAntes;
+    cerrado = cerradoAntes;
+    // A whole answer is the outcome, whatever else happened meanwhile.
+    if (recibido.size() >= kLargoRespuestaTarjeta)
+        return Fin::Respuesta;
     if (leido == platform::WaitResult::Cancelled)
-        return RespuestaCanceladaTarjeta();
+        return Fin::Cancelada;
     if (fallo) {
-        dice(QStringLiteral("ERROR") + motivoFallo);
-        return RespuestaFalloTarjeta(motivoFallo);
+        dice(QStringLiteral("ERROR") + error);
+        return Fin::Error;
     }
     if (cerrado) {
         dice(QStringLiteral("DESCONECTADO"));
-        return RespuestaFalloTarjeta(recibido.isEmpty()
-                                         ? QStringLiteral("La pasarela cerró la conexión sin responder")
-                                         : QStringLiteral("Respuesta incompleta de la pasarela"));
+        return recibido.isEmpty() ? Fin::Cerrada : Fin::Corta;
     }
-    return RespuestaFalloTarjeta(QStringLiteral("La pasarela no respondió a tiempo"));
+    return recibido.isEmpty() ? Fin::Tiempo : Fin::Corta;
+}
+
+QStringList IntercambioTarjeta::ejecuta(const QStringList &peticion, int esperaConexionMs, int esperaRespuestaMs)
+{
+    desenlace = DesenlaceTarjeta::NoEnviado;
+    motivo.clear();
+    QString error;
+    const std::optional<QByteArray> registro = ComponePeticionTarjeta(peticion, error);
+    if (!registro) {
+        motivo = error;
+        return RespuestaFalloTarjeta(error);
+    }
+    const QString direccion = entrada(peticion, 0).trimmed();
+    bool ok = false;
+    const int puerto = entrada(peticion, 1).trimmed().toInt(&ok);
+    if (direccion.isEmpty() || !ok || puerto <= 0 || puerto > 65535) {
+        motivo = QStringLiteral("Dirección o puerto de la pasarela no válidos");
+        return RespuestaFalloTarjeta(motivo);
+    }
+
+    QByteArray recibido;
+    bool enviado = false;
+    const Fin fin = intercambia(direccion, quint16(puerto), *registro, esperaConexionMs, esperaRespuestaMs, true,
+                                recibido, enviado, error);
+    if (fin == Fin::Respuesta) {
+        dice(QStringLiteral("RECIBIDO"));
+        QStringList respuesta = CortaRespuestaTarjeta(recibido);
+        for (const QString &linea : TrazaRespuestaTarjeta(respuesta))
+            dice(linea);
+        desenlace = DesenlaceRespuestaTarjeta(respuesta, peticion, motivo);
+        if (desenlace == DesenlaceTarjeta::Desconocido) {
+            dice(motivo);
+            return RespuestaDesconocidaTarjeta(motivo);
+        }
+        return respuesta;
+    }
+    if (!enviado) {
+        if (fin == Fin::Cancelada)
+            return RespuestaCanceladaTarjeta();
+        motivo = error;
+        return RespuestaFalloTarjeta(error);
+    }
+    if (fin == Fin::Cancelada) {
+        // The terminal may be charging the card: it is told to cancel.
+        dice(QStringLiteral("Cancelando la operación en el terminal"));
+        QStringList cancelacion = peticion;
+        cancelacion[2] = QStringLiteral("X");
+        const std::optional<QByteArray> registroX = ComponePeticionTarjeta(cancelacion, error);
+        QByteArray respuestaX;
+        bool enviadoX = false;
+        const Fin finX = registroX ? intercambia(direccion, quint16(puerto), *registroX, esperaConexionMs,
+                                                 esperaRespuestaMs, false, respuestaX, enviadoX, error)
+                                   : Fin::Error;
+        if (finX == Fin::Respuesta) {
+            const QStringList r = CortaRespuestaTarjeta(respuestaX);
+            QString diferencia;
+            if (DesenlaceRespuestaTarjeta(r, cancelacion, diferencia) == DesenlaceTarjeta::Aprobado) {
+                dice(QStringLiteral("Operación cancelada en el terminal"));
+                desenlace = DesenlaceTarjeta::Rechazado;
+                motivo = QStringLiteral("Cancelador por usuario");
+                return RespuestaCanceladaTarjeta();
+            }
+        }
+        desenlace = DesenlaceTarjeta::Desconocido;
+        motivo = QStringLiteral("Cancelada sin confirmación del terminal");
+        dice(motivo);
+        return RespuestaDesconocidaTarjeta(motivo);
+    }
+    desenlace = DesenlaceTarjeta::Desconocido;
+    switch (fin) {
+    case Fin::Tiempo:
+        motivo = QStringLiteral("La pasarela no respondió a tiempo");
+        break;
+    case Fin::Cerrada:
+        motivo = QStringLiteral("La pasarela cerró la conexión sin responder");
+        break;
+    case Fin::Corta:
+        motivo = QStringLiteral("Respuesta incompleta de la pasarela");
+        break;
+    default:
+        motivo = QStringLiteral("Conexión con la pasarela perdida: ") + error;
+        break;
+    }
+    return RespuestaDesconocidaTarjeta(motivo);
 }
 
 } // namespace tpv

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "state/estado_tarjeta.h"
+
 #include <functional>
 #include <optional>
 
@@ -33,7 +35,8 @@ inline constexpr int kLargoRespuestaTarjeta = 239;
 inline constexpr int kEntradasRespuestaTarjeta = 22;
 
 // The request record from the request list, or nothing when a field does
-// not fit its width or the amount is not digits; `error` then says why.
+// not fit its width or the amount is not digits; `error` then says why. The
+// operation letter is "D" refund, "X" cancellation, else "V" sale.
 std::optional<QByteArray> ComponePeticionTarjeta(const QStringList &peticion, QString &error);
 
 // The answer list of a whole answer record: the fields cut at their fixed
@@ -49,13 +52,34 @@ QStringList RespuestaFalloTarjeta(const QString &motivo);
 // The answer list of an exchange cancelled by the operator.
 QStringList RespuestaCanceladaTarjeta();
 
-// The trace label and value of each answer field, in order ("Importe :" ...).
+// The answer list of an exchange whose outcome is not known: entry 0
+// "004 " + the reason, the fields empty.
+QStringList RespuestaDesconocidaTarjeta(const QString &motivo);
+
+// The trace label and value of each answer field, in order ("Importe :" ...);
+// the card number masked.
 QStringList TrazaRespuestaTarjeta(const QStringList &respuesta);
+
+// An answer list answers the request list when its operation letter,
+// terminal code and amount in cents equal the request's; otherwise `motivo`
+// says which differs.
+bool CuadraRespuestaTarjeta(const QStringList &respuesta, const QStringList &peticion, QString &motivo);
+
+// How a whole answer record ends an exchange: "A" that answers the request
+// is approved, "D" and "F" refused, anything else (another letter, an
+// approval of another operation, terminal or amount) unknown.
+DesenlaceTarjeta DesenlaceRespuestaTarjeta(const QStringList &respuesta, const QStringList &peticion,
+                                           QString &motivo);
 
 // Runs one exchange: connects to the address and port of the request list
 // (entries 0 and 1), sends the record, reads the whole answer. Every way out
-// gives a full answer list: the cut answer, or a failure (no connection,
-// time limit, connection closed before the whole answer, cancel).
+// gives a full answer list and sets `desenlace`: before the request is
+// written any failure or cancel is "not sent"; after it, only a whole answer
+// decides, and a time limit, a broken or closed connection, a short or
+// garbled answer leave it unknown. Cancel after the request is written
+// sends the terminal's cancellation ("X", same amount and reference): when
+// the terminal approves it the operation is refused, otherwise unknown. An
+// answer that is whole when Cancel is pressed is the outcome.
 class IntercambioTarjeta
 {
 public:
@@ -65,6 +89,18 @@ public:
     std::function<bool()> cancelado;
 
     QStringList ejecuta(const QStringList &peticion, int esperaConexionMs, int esperaRespuestaMs);
+
+    DesenlaceTarjeta desenlace = DesenlaceTarjeta::NoEnviado;
+    // Why the outcome is not an answer of the gateway, for the day log.
+    QString motivo;
+
+private:
+    // One connection: the record out, the whole answer back. Sets `enviado`
+    // once the record is written.
+    enum class Fin { Respuesta, NoConecta, Error, Cerrada, Corta, Tiempo, Cancelada };
+    Fin intercambia(const QString &direccion, quint16 puerto, const QByteArray &registro, int esperaConexionMs,
+                    int esperaRespuestaMs, bool cancelable, QByteArray &recibido, bool &enviado, QString &error);
+    void dice(const QString &texto);
 };
 
 } // namespace tpv

@@ -79,6 +79,32 @@ void AseguraRutaCarpetas(App &app, const QString &ruta)
     CreaRutaCarpetas(app, ruta);
 }
 
+bool EscribeFicheroCompletoCajon(const QString &ruta, const QByteArray &datos, QString *error)
+{
+    // Written under a name the peer ignores, then renamed whole: the peer
+    // never sees a half-written file, and an existing one is never replaced.
+    const QFileInfo destino(ruta);
+    const QString temporal = destino.absoluteDir().filePath(u'~' + destino.fileName() + QStringLiteral(".tmp"));
+    auto falla = [&](const QString &texto) {
+        QFile::remove(temporal);
+        if (error)
+            *error = texto;
+        return false;
+    };
+    if (destino.exists())
+        return falla(QStringLiteral("Ya existe ") + ruta);
+    QFile f(temporal);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return falla(QStringLiteral("Error de acceso a la ruta o el archivo ") + ruta);
+    if (f.write(datos) != datos.size() || !f.flush())
+        return falla(QStringLiteral("Error de escritura en ") + ruta);
+    f.close();
+    if (!QFile::rename(temporal, ruta))
+        return falla(QFileInfo::exists(ruta) ? QStringLiteral("Ya existe ") + ruta
+                                             : QStringLiteral("Error de escritura en ") + ruta);
+    return true;
+}
+
 void EscribeComandoCajon(App &app, const QString &letra, const QString &clave, const QStringList &lineas,
                          bool aseguraCarpeta)
 {
@@ -87,14 +113,14 @@ void EscribeComandoCajon(App &app, const QString &letra, const QString &clave, c
         throw ErrorPrograma(52, QStringLiteral("Nombre de fichero incorrecto"));
     if (aseguraCarpeta)
         AseguraRutaCarpetas(app, CarpetaEnvioCajon(app));
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw ErrorPrograma(75, QStringLiteral("Error de acceso a la ruta o el archivo ") + ruta);
     QByteArray datos;
     for (const QString &l : lineas)
         datos += l.toLatin1() + "\r\n";
-    if (f.write(datos) != datos.size())
-        throw ErrorPrograma(75, QStringLiteral("Error de escritura en ") + ruta);
+    // A command of the same name not yet taken belongs to another
+    // operation: it is never written over nor added to.
+    QString error;
+    if (!EscribeFicheroCompletoCajon(ruta, datos, &error))
+        throw ErrorPrograma(75, error);
 }
 
 void BloqueTemporalCajon(App &app, bool poner)
@@ -108,9 +134,9 @@ void BloqueTemporalCajon(App &app, bool poner)
     if (poner) {
         if (QFile::exists(ruta))
             return;
-        QFile f(ruta);
-        if (!f.open(QIODevice::WriteOnly) || f.write("1\r\n") != 3)
-            EscribeLog(app, QStringLiteral("Error al crear BloqueTemporalCajon ") + f.errorString());
+        QString error;
+        if (!EscribeFicheroCompletoCajon(ruta, "1\r\n", &error) && !QFile::exists(ruta))
+            EscribeLog(app, QStringLiteral("Error al crear BloqueTemporalCajon ") + error);
     } else if (QFile::exists(ruta) && !QFile::remove(ruta)) {
         EscribeLog(app, QStringLiteral("Error al crear BloqueTemporalCajon No se puede borrar ") + ruta);
     }
@@ -152,6 +178,44 @@ QString LeePrimeraLineaCajon(const QString &ruta, bool *ok)
     if (ok)
         *ok = true;
     return QString::fromLatin1(linea);
+}
+
+EstadoRespuestaCajon LeeRespuestaCompletaCajon(const QString &ruta, QString &linea)
+{
+    linea.clear();
+    QFile f(ruta);
+    if (ruta.isEmpty() || !f.exists())
+        return EstadoRespuestaCajon::NoEsta;
+    if (!f.open(QIODevice::ReadOnly))
+        return EstadoRespuestaCajon::Incompleta;
+    QByteArray primera = f.readLine();
+    // The line end is the answer's terminator: without it the peer may
+    // still be writing.
+    if (!primera.endsWith('\n'))
+        return EstadoRespuestaCajon::Incompleta;
+    while (primera.endsWith('\n') || primera.endsWith('\r'))
+        primera.chop(1);
+    linea = QString::fromLatin1(primera);
+    return EstadoRespuestaCajon::Completa;
+}
+
+std::optional<qint64> CentimosCajonEstrictos(const QString &texto, bool conSigno)
+{
+    QString t = texto.trimmed();
+    bool negativo = false;
+    if (conSigno && (t.startsWith(u'-') || t.startsWith(u'+'))) {
+        negativo = t.startsWith(u'-');
+        t = t.mid(1);
+    }
+    // Whole cents only: no decimals, exponents, separators or spaces, and at
+    // most ten digits (99.999.999,99).
+    if (t.isEmpty() || t.size() > 10)
+        return std::nullopt;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const qint64 v = t.toLongLong();
+    return negativo ? -v : v;
 }
 
 void GuardaCopiaCajon(App &app, const QString &nombre, const QString &carpeta)

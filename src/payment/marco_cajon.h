@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -32,10 +34,15 @@ QString RutaRespuestaCajon(App &app, const QString &letra, const QString &clave,
 void CreaRutaCarpetas(App &app, const QString &ruta);
 void AseguraRutaCarpetas(App &app, const QString &ruta);
 
-// Writes the command's lines (each ended by CR LF, 8-bit text), appending to
-// a command file of that name not yet taken by the control program. Makes
-// the exchange folder first unless told not to. Throws ErrorPrograma when
-// the key is invalid or the file cannot be written.
+// Writes a file for a peer whole: under a name the peer ignores ("~" +
+// name + ".tmp" in the same folder), then renamed to its name. Refuses
+// (false, `error` says why) when a file of that name exists.
+bool EscribeFicheroCompletoCajon(const QString &ruta, const QByteArray &datos, QString *error = nullptr);
+
+// Writes the command's lines (each ended by CR LF, 8-bit text) as one whole
+// command file. Makes the exchange folder first unless told not to. Throws
+// ErrorPrograma when the key is invalid, the file cannot be written, or a
+// command of that name is still waiting to be taken (never written over).
 void EscribeComandoCajon(App &app, const QString &letra, const QString &clave, const QStringList &lineas,
                          bool aseguraCarpeta = true);
 
@@ -54,6 +61,16 @@ void BorraFicheroCajon(const QString &ruta);
 // First line of a text file without its line end; empty when unreadable.
 // ok, when given, tells whether the file could be read.
 QString LeePrimeraLineaCajon(const QString &ruta, bool *ok = nullptr);
+
+// An answer file is read only once complete: its first line ended by its
+// line end.
+enum class EstadoRespuestaCajon { NoEsta, Incompleta, Completa };
+EstadoRespuestaCajon LeeRespuestaCompletaCajon(const QString &ruta, QString &linea);
+
+// A cents field of an answer: a whole number of at most ten digits, a sign
+// only when `conSigno`; nothing for anything else ("1e400", "-300",
+// "12,5", "1.500", blanks inside).
+std::optional<qint64> CentimosCajonEstrictos(const QString &texto, bool conSigno = false);
 
 // Moves the named file of the folder into seg_CAJON; GuardaCopiaCajon first
 // records an accepted sale answer ("V" + key + ".OK") as a document paid

@@ -1,6 +1,7 @@
 #include "payment/movimientos_cajon.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -8,6 +9,7 @@
 #include "core/registro_diario.h"
 #include "payment/comprobante_cajon.h"
 #include "payment/marco_cajon.h"
+#include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "platform/wait.h"
 #include "state/parametros_cobro.h"
@@ -228,6 +230,15 @@ void GrabaDescuadreCajon(App &app, double extra, const QString &clave)
                                      textoMovimientosCajon(extra / 100));
         EscribeLog(app, QStringLiteral("Fondos que pagados manualmente  ") + textoMovimientosCajon(extra / 100) + clave);
     }
+}
+
+bool DescuadreCajonRegistrado(App &app, const QString &clave)
+{
+    return !SesionPrincipal(app)
+                .query(TPV_SQL("SELECT Responsable FROM MovCaja WHERE TMOVIMI = 'DESCUADRE_CAJON' AND "
+                               "(Responsable = ? OR Responsable = ?)"),
+                       {QStringLiteral("Fondos añadidos en doc ") + clave, QStringLiteral("Pago manual en doc ") + clave})
+                .isEmpty();
 }
 
 } // namespace tpv

@@ -32,5 +32,7 @@ void MirarSiHayMovStaker(App &app);
 // Books the extra funds (cents) of a sale answer: above 0 funds added
 // (money out), below 0 change paid by hand (money in).
 void GrabaDescuadreCajon(App &app, double extraCentimos, const QString &clave);
+// An imbalance of that sale answer's key is booked already (any till).
+bool DescuadreCajonRegistrado(App &app, const QString &clave);
 
 } // namespace tpv

@@ -11,6 +11,7 @@
 #include "payment/frm_mensaje_cajon_espera.h"
 #include "payment/marco_cajon.h"
 #include "payment/movimientos_cajon.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/respuestas_cajon.h"
 #include "payment/tarjetas_tratadas.h"
 #include "platform/vb_format.h"
@@ -19,6 +20,7 @@
 #include "state/ajustes_cajon_automatico.h"
 #include "state/parametros_moneda.h"
 #include "state/estado_cajon.h"
+#include "state/estado_venta.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <cmath>
 #include <optional>
 
 namespace tpv {
@@ -42,15 +45,6 @@ struct EsperaCajonAbierta {
 double leeImporte(const QString &texto) { return fmt::parseNumber(texto.trimmed()).value_or(0.0); }
 
 QString textoPagoCajon(double v) { return fmt::formatNumber(v, QString()); }
-
-// An amount in the decimal form the collections table reads (ComaDecimal).
-QString textoSegunComa(App &app, double v)
-{
-    QString t = textoPagoCajon(v);
-    if (!app.state<ParametrosMoneda>().ComaDecimal)
-        t.replace(u',', u'.');
-    return t;
-}
 
 QString carpetaPendientes(App &app) { return app.folder().file(QStringLiteral("seg_CAJON/pendientes")); }
 
@@ -72,6 +66,30 @@ bool retiraComando(App &app, const QString &ruta)
     const QString copia = QDir(destino).filePath(QFileInfo(ruta).fileName());
     QFile::remove(copia);
     return QFile::rename(ruta, copia);
+}
+
+// A payment the machine took and did not settle: kept pending for the sale
+// and told to the operator.
+void anotaPagoDesconocido(App &app, const QString &importe, const QString &clave, const QString &motivo)
+{
+    OperacionPendientePago op;
+    op.Dispositivo = QString::fromLatin1(kPendienteCajon);
+    op.Operacion = QStringLiteral("V");
+    op.Referencia = clave;
+    op.Mesa = app.state<EstadoVenta>().MesaActual;
+    op.Centimos = std::llround(RedondeaDosDecimales(leeImporte(importe)) * 100);
+    op.Motivo = motivo;
+    try {
+        AnotaOperacionPendiente(app, op);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("No se pudo anotar el cobro pendiente del cajón ") + clave + u' ' + TextoError(e));
+    }
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = QStringLiteral("No se sabe si el cajón ha cobrado ") + FormateaDosDecimales(leeImporte(importe))
+                     + QStringLiteral(" (") + motivo + QStringLiteral(").\rEl cobro queda pendiente: compruebe el cajón "
+                                                               "antes de volver a cobrar.");
+    MuestraMensaje(app);
 }
 
 void muestraUltimaVenta(App &app, const QString &caption)
@@ -121,14 +139,15 @@ bool crearFicheroPagoCashDroVerifica(App &app, const QString &importe, const QSt
     auto &c = app.state<EstadoCajon>();
     const QString ok = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".OK"));
     const QString ko = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".KO"));
+    const QString comando = RutaComandoCajon(app, QStringLiteral("V"), clave);
     bool resultado = false;
     try {
         if (!c.ConCajonAuto)
             throw std::runtime_error("El cajón automático no está activado");
-        // Answers left by an earlier payment of the same key go before the
-        // command is written, so an answer to this one is never deleted.
-        BorraFicheroCajon(ok);
-        BorraFicheroCajon(ko);
+        // An answer already there belongs to another operation of that key:
+        // this one is not sent.
+        if (QFile::exists(ok) || QFile::exists(ko))
+            throw std::runtime_error("Ya hay una respuesta del cajón con la clave " + clave.toStdString());
         AseguraRutaCarpetas(app, CarpetaEnvioCajon(app));
         BloqueTemporalCajon(app, true);
         c.CancelaPagoCajon = false;
@@ -139,24 +158,43 @@ bool crearFicheroPagoCashDroVerifica(App &app, const QString &importe, const QSt
             throw;
         }
         BloqueTemporalCajon(app, false);
-        const int pausa = std::max(1, app.state<TiemposCajon>().PausaPago);
+        const auto &tiempos = app.state<TiemposCajon>();
+        const int pausa = std::max(1, tiempos.PausaPago);
+        // Once the machine has taken the command (it is gone from the
+        // exchange folder) only its answer settles the payment, within a
+        // time limit; after it the outcome is unknown.
+        QElapsedTimer desdeTomado;
+        QString desconocido;
         for (;;) {
-            if (QFile::exists(ok)) {
-                RegistraRespuestaPagoCajon(app, ok, clave);
-                BorraFicheroCajon(ok);
-                resultado = true;
+            if (RespuestaVentaCompletaCajon(app, ok)) {
+                if (RegistraRespuestaPagoCajon(app, ok, clave)) {
+                    BorraFicheroCajon(ok);
+                    resultado = true;
+                } else {
+                    // Kept where it is: read again when the late answers are
+                    // looked at.
+                    desconocido = QStringLiteral("Respuesta del cajón no válida");
+                }
                 break;
             }
-            if (QFile::exists(ko)) {
+            if (RespuestaVentaCompletaCajon(app, ko)) {
                 BorraFicheroCajon(ko);
+                break;
+            }
+            if (c.CancelaPagoCajon)
+                break;
+            if (!desdeTomado.isValid() && !QFile::exists(comando))
+                desdeTomado.start();
+            if (desdeTomado.isValid() && desdeTomado.elapsed() > tiempos.LimitePago) {
+                desconocido = QStringLiteral("El cajón no respondió a tiempo");
                 break;
             }
             platform::sleepKeepingAlive(0);
             platform::sleepKeepingAlive(pausa);
-            if (c.CancelaPagoCajon)
-                break;
         }
         CierraEsperaCajon(app);
+        if (!desconocido.isEmpty())
+            anotaPagoDesconocido(app, importe, clave, desconocido);
         PonPunteroNormal();
         return resultado;
     } catch (const std::exception &e) {
@@ -271,85 +309,95 @@ void CierraEsperaCajon(App &app)
         e->done(e->result());
 }
 
-void RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave)
+bool RespuestaVentaCompletaCajon(App &app, const QString &ruta)
+{
+    if (app.state<ParametrosCobro>().CajonTipo == u"1")
+        return QFile::exists(ruta) && XmlCompletoCajon(ruta);
+    QString linea;
+    return LeeRespuestaCompletaCajon(ruta, linea) == EstadoRespuestaCajon::Completa;
+}
+
+bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave)
 {
     auto &c = app.state<EstadoCajon>();
-    double extra = 0;
+    std::optional<double> extra = 0.0;
     if (app.state<ParametrosCobro>().CajonTipo == u"1") {
-        c.RutaXmlCajon = ruta;
-        c.TipoXmlCajon = QStringLiteral("VENTAS");
-        LeeXmlCajon(app);
+        const auto venta = LeeVentaXmlCajon(ruta);
+        if (!venta) {
+            EscribeLog(app, QStringLiteral("Respuesta del cajón no válida ") + ruta);
+            return false;
+        }
+        c.ImporteEntregadoCajon = textoPagoCajon(double(venta->first) / 100);
+        c.ImporteCambioCajon = textoPagoCajon(double(venta->first - venta->second) / 100);
     } else {
         extra = LeeRespuestaPagoCajon(app, ruta, clave);
     }
-    if (extra == 0)
-        return;
+    if (!extra)
+        return false;
+    if (*extra == 0)
+        return true;
     try {
-        GrabaDescuadreCajon(app, extra, clave);
+        GrabaDescuadreCajon(app, *extra, clave);
     } catch (const std::exception &e) {
         // The machine holds the money: the booking is kept and tried again.
         const QString carpeta = carpetaPendientes(app);
         QDir().mkpath(carpeta);
-        EscribeLineaFichero(textoPagoCajon(extra), QDir(carpeta).filePath(QStringLiteral("descuadre_") + clave + QStringLiteral(".dat")));
+        EscribeFicheroCompletoCajon(QDir(carpeta).filePath(QStringLiteral("descuadre_") + clave + QStringLiteral(".dat")),
+                                    QByteArray::number(qint64(*extra)) + "\r\n");
         EscribeLog(app, QStringLiteral("No se pudo registrar el descuadre del cajon ") + clave + u' ' + TextoError(e));
         auto &d = app.state<EstadoDialogos>();
         d.TipoMensaje = 1;
         d.TextoMensaje = QStringLiteral("El cajón ha cobrado, pero no se pudo registrar el descuadre de ")
-                         + FormateaDosDecimales(std::abs(extra / 100)) + u'\r'
+                         + FormateaDosDecimales(std::abs(*extra / 100)) + u'\r'
                          + QStringLiteral("Se volverá a intentar más tarde");
         MuestraMensaje(app);
     }
+    return true;
 }
 
-double LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave)
+std::optional<double> LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave)
 {
     auto &c = app.state<EstadoCajon>();
     c.ImporteEntregadoCajon.clear();
     c.ImporteCambioCajon.clear();
-    bool leido = false;
-    QString linea = LeePrimeraLineaCajon(ruta, &leido);
+    QString linea;
+    const EstadoRespuestaCajon estado = LeeRespuestaCompletaCajon(ruta, linea);
     const QString original = linea;
-    auto falla = [&] {
-        c.ImporteEntregadoCajon = QStringLiteral("0");
-        c.ImporteCambioCajon = QStringLiteral("0");
+    auto falla = [&]() -> std::optional<double> {
         c.EntregadoDocumento.clear();
         c.CambioDocumento.clear();
-        return 0.0;
+        return std::nullopt;
     };
-    if (!leido) {
+    if (estado != EstadoRespuestaCajon::Completa) {
         EscribeLog(app, QStringLiteral("No se puede leer la respuesta del cajon ") + ruta);
         return falla();
     }
-    double extra = 0;
+    std::optional<qint64> extra = 0;
     const int marca = linea.indexOf(QLatin1String("+MASFONDOS"));
     if (marca >= 0) {
-        const auto valor = fmt::parseNumber(linea.mid(marca + 10).trimmed());
-        if (!valor) {
-            EscribeLog(app, QStringLiteral("No se puede sacar importe cobrado-devolucion"));
-            EscribeLog(app, original);
-            return falla();
-        }
-        extra = *valor;
+        extra = CentimosCajonEstrictos(linea.mid(marca + 10), true);
+        linea = linea.left(marca);
+        while (linea.endsWith(u'#'))
+            linea.chop(1);
         linea = linea.mid(1);
         linea = linea.mid(linea.indexOf(u'#') + 1);
     } else if (linea.startsWith(u'#')) {
         linea = linea.mid(1);
     }
     const QStringList piezas = linea.split(u'#');
-    std::optional<double> v[4];
+    std::optional<qint64> v[4];
     for (int i = 0; i < 4 && i < piezas.size(); ++i)
-        v[i] = piezas[i].trimmed().isEmpty() ? std::nullopt : fmt::parseNumber(piezas[i].trimmed());
-    if (!v[0] || !v[1] || !v[2] || !v[3]) {
+        v[i] = CentimosCajonEstrictos(piezas[i]);
+    if (!extra || !v[0] || !v[1] || !v[2] || !v[3]) {
         EscribeLog(app, QStringLiteral("No se puede sacar importe cobrado-devolucion"));
         EscribeLog(app, original);
         return falla();
     }
-    const double entregado = (*v[0] + *v[2]) / 100;
-    const double cambio = (*v[1] + *v[3]) / 100;
+    const double entregado = double(*v[0] + *v[2]) / 100;
+    const double cambio = double(*v[1] + *v[3]) / 100;
     c.ImporteEntregadoCajon = textoPagoCajon(entregado);
     c.ImporteCambioCajon = textoPagoCajon(cambio);
-    GrabaCobroManual(app, clave, textoSegunComa(app, entregado), textoSegunComa(app, cambio), false, 0, false,
-                     QString());
+    (void)clave;
     const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
     muestraUltimaVenta(app, QStringLiteral("Ult.") + FormateaDosDecimales(entregado - cambio) + u' ' + signo + u' '
                                 + u'\r' + QStringLiteral("Entregado ") + FormateaDosDecimales(entregado) + u' ' + signo
@@ -358,7 +406,69 @@ double LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave
                         QStringLiteral("Devol.") + FormateaDosDecimales(cambio) + u' ' + signo + u' ');
     c.EntregadoDocumento = c.ImporteEntregadoCajon;
     c.CambioDocumento = c.ImporteCambioCajon;
-    return extra;
+    return double(*extra);
+}
+
+void AtiendeRespuestasTardiasCajon(App &app)
+{
+    std::vector<OperacionPendientePago> pendientes;
+    try {
+        pendientes = OperacionesPendientesCajon(app);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("No se pudieron leer los cobros pendientes del cajón ") + TextoError(e));
+        return;
+    }
+    for (const OperacionPendientePago &op : pendientes) {
+        const QString clave = op.Referencia;
+        const QString ok = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".OK"));
+        const QString ko = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".KO"));
+        try {
+            if (RespuestaVentaCompletaCajon(app, ko)) {
+                if (ResuelveOperacionPendiente(app, op.Id, QStringLiteral("NO COBRADA")))
+                    EscribeLog(app, QStringLiteral("El cajón rechazó tarde el cobro ") + clave);
+                ArchivaFicheroCajon(app, QFileInfo(ko).fileName(), CarpetaRespuestaCajon(app));
+                continue;
+            }
+            if (!RespuestaVentaCompletaCajon(app, ok))
+                continue;
+            QString nota;
+            if (app.state<ParametrosCobro>().CajonTipo == u"1") {
+                const auto venta = LeeVentaXmlCajon(ok);
+                if (venta)
+                    nota = QStringLiteral("El cajón cobró tarde: entregado %1, cambio %2")
+                               .arg(FormateaDosDecimales(double(venta->first) / 100),
+                                    FormateaDosDecimales(double(venta->first - venta->second) / 100));
+            } else {
+                QString linea;
+                LeeRespuestaCompletaCajon(ok, linea);
+                const QStringList piezas = linea.startsWith(u'#') ? linea.mid(1).split(u'#') : linea.split(u'#');
+                std::optional<qint64> v[4];
+                for (int i = 0; i < 4 && i < piezas.size(); ++i)
+                    v[i] = CentimosCajonEstrictos(piezas[i]);
+                if (!linea.contains(QLatin1String("+MASFONDOS")) && v[0] && v[1] && v[2] && v[3])
+                    nota = QStringLiteral("El cajón cobró tarde: entregado %1, cambio %2")
+                               .arg(FormateaDosDecimales(double(*v[0] + *v[2]) / 100),
+                                    FormateaDosDecimales(double(*v[1] + *v[3]) / 100));
+                else if (linea.contains(QLatin1String("+MASFONDOS")))
+                    nota = QStringLiteral("El cajón cobró tarde: ") + linea.left(120);
+            }
+            if (nota.isEmpty()) {
+                // A protocol error: the answer stays for the next look.
+                const QString error = QStringLiteral("Respuesta del cajón no válida");
+                if (op.Motivo != error) {
+                    AnotaMotivoPendiente(app, op.Id, error);
+                    EscribeLog(app, error + u' ' + ok);
+                }
+                continue;
+            }
+            AnotaMotivoPendiente(app, op.Id, nota);
+            EscribeLog(app, nota + QStringLiteral(" (") + clave + u')');
+            ArchivaFicheroCajon(app, QFileInfo(ok).fileName(), CarpetaRespuestaCajon(app));
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("No se pudo anotar la respuesta tardía del cajón ") + clave + u' '
+                                + TextoError(e));
+        }
+    }
 }
 
 void ReintentaDescuadresPendientes(App &app)
@@ -368,13 +478,27 @@ void ReintentaDescuadresPendientes(App &app)
         return;
     for (const QString &nombre : carpeta.entryList({QStringLiteral("descuadre_*.dat")}, QDir::Files)) {
         const QString ruta = carpeta.filePath(nombre);
-        const auto extra = fmt::parseNumber(LeePrimeraLineaCajon(ruta).trimmed());
+        QString linea;
+        if (LeeRespuestaCompletaCajon(ruta, linea) != EstadoRespuestaCajon::Completa)
+            continue;
+        const auto extra = CentimosCajonEstrictos(linea, true);
         const QString clave = nombre.mid(10, nombre.size() - 14);
+        if (!extra) {
+            EscribeLog(app, QStringLiteral("Descuadre pendiente del cajon no válido ") + nombre);
+            continue;
+        }
+        // Claimed first by moving it aside: booked once even when its
+        // removal afterwards fails or another look runs meanwhile.
+        const QString tomado = ruta + QStringLiteral(".tomado");
+        if (!QFile::rename(ruta, tomado))
+            continue;
         try {
-            if (extra)
-                GrabaDescuadreCajon(app, *extra, clave);
-            QFile::remove(ruta);
+            if (!DescuadreCajonRegistrado(app, clave))
+                GrabaDescuadreCajon(app, double(*extra), clave);
+            if (!QFile::remove(tomado))
+                EscribeLog(app, QStringLiteral("No se pudo borrar el descuadre ya registrado ") + tomado);
         } catch (const std::exception &e) {
+            QFile::rename(tomado, ruta);
             EscribeLog(app, QStringLiteral("No se pudo registrar el descuadre del cajon ") + clave + u' ' + TextoError(e));
         }
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -14,7 +16,10 @@ class App;
 
 // Collects a sale through the waiting screen; true when paid (or nothing to
 // collect: an amount that rounds to 0 sends nothing). False leaves the sale
-// unpaid: a refusal, the operator's cancellation or an error.
+// unpaid: a refusal, the operator's cancellation before the machine took
+// the command, an error, or an unknown outcome (no complete valid answer
+// within TiemposCajon::LimitePago of the machine taking the command), which
+// is kept as a pending operation of the sale and told to the operator.
 bool CobraVentaCajon(App &app, const QString &importe, const QString &clave);
 // Writes the payment and waits for its answer; true only for ".OK". Ends as
 // false when the operator cancels (CancelaPagoCajon).
@@ -29,17 +34,30 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
 // Closes the waiting screen if it is open.
 void CierraEsperaCajon(App &app);
 
-// Reads a sale answer and books what it reports (extra funds, change paid
-// by hand). A booking that fails is reported to the operator and kept for
-// retry (ReintentaDescuadresPendientes); the payment stays paid.
-void RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave);
-// Reads the answer line of types "2" to "9", records the collection and
-// shows it; returns the extra funds in cents. An unreadable line is logged,
-// records nothing and leaves the document's delivered and change empty.
-double LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave);
-// Books the imbalances whose booking failed earlier; each is dropped once
-// booked.
+// A sale answer is complete: its line ended by its line end (types "2" to
+// "9"), a whole well-formed document (type "1").
+bool RespuestaVentaCompletaCajon(App &app, const QString &ruta);
+// Reads a complete sale answer and books what it reports (extra funds,
+// change paid by hand). False for a protocol error: the answer cannot be
+// read as whole cents, nothing is booked. A booking that fails is reported
+// to the operator and kept for retry (ReintentaDescuadresPendientes); the
+// payment stays paid.
+bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave);
+// Reads the answer line of types "2" to "9" ("#delivered#change#delivered2#
+// change2", whole cents, and optionally "#+MASFONDOS" with signed cents)
+// and shows it; returns the extra funds in cents. The collection itself is
+// recorded by the sale closing with the stored document. A line that is not
+// whole cents is logged and gives nothing, leaving the document's delivered
+// and change empty.
+std::optional<double> LeeRespuestaPagoCajon(App &app, const QString &ruta, const QString &clave);
+// Books the imbalances whose booking failed earlier, each exactly once: a
+// file is claimed before it is booked and an imbalance already in MovCaja
+// is not booked again.
 void ReintentaDescuadresPendientes(App &app);
+// The late answers of payments left pending (any till's): a refusal closes
+// the pending operation, an approval is noted on it for the operator and
+// its file archived; an answer that cannot be read stays for the next look.
+void AtiendeRespuestasTardiasCajon(App &app);
 
 // The payment command's first line: the amount times 100 as its shortest
 // decimal text (12,50 gives 1250).

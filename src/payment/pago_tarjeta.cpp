@@ -9,7 +9,9 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "payment/frm_tarjetas_spire.h"
+#include "payment/cobro_cajon.h"
 #include "payment/intercambio_tarjeta.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/registro_tarjeta.h"
 #include "payment/ticket_fallo_tarjeta.h"
 #include "platform/command_catalog.h"
@@ -69,12 +71,39 @@ struct Intercambio {
     QString resultado;
     QStringList respuesta;
     QStringList peticion;
+    DesenlaceTarjeta desenlace = DesenlaceTarjeta::NoEnviado;
 };
+
+QString textoCentimos(qint64 centimos) { return FormateaDosDecimales(double(centimos) / 100.0); }
+
+// An exchange whose outcome is not known is kept pending for its sale and
+// the operator is told to check the terminal; nothing is printed as failed.
+void anotaDesconocida(App &app, Operacion operacion, const QString &importe, const QString &referencia,
+                      const QString &mesa, const QString &motivo)
+{
+    OperacionPendientePago op;
+    op.Dispositivo = QString::fromLatin1(kPendienteTarjeta);
+    op.Operacion = operacion == Operacion::Venta ? QStringLiteral("V") : QStringLiteral("D");
+    op.Referencia = referencia;
+    op.Mesa = mesa;
+    op.Centimos = ImporteCentimosTarjeta(importe).toLongLong();
+    op.Motivo = motivo;
+    const auto r = AtrapaPaso([&] { AnotaOperacionPendiente(app, op); });
+    if (!r)
+        EscribeLog(app, QStringLiteral("No se pudo anotar la operación de tarjeta pendiente ") + referencia + u' '
+                            + r.error());
+    Aviso(app, QStringLiteral("No se sabe si el terminal ha %1 %2 (%3).\rLa operación queda pendiente: compruebe el "
+                              "terminal antes de volver a cobrar.")
+                   .arg(operacion == Operacion::Venta ? QStringLiteral("cobrado") : QStringLiteral("devuelto"),
+                        importe, motivo));
+}
 
 // One exchange through the terminal dialog and its evaluation. On failure
 // the failure ticket is printed and, for a sale, the message shown;
-// TextoMensaje holds the message (empty on success).
-Intercambio intercambia(App &app, Operacion operacion, const QString &importe, const QString &referencia)
+// TextoMensaje holds the message (empty on success). An unknown outcome is
+// "PENDIENTE", kept pending for `mesa`.
+Intercambio intercambia(App &app, Operacion operacion, const QString &importe, const QString &referencia,
+                        const QString &mesa)
 {
     auto &st = app.state<EstadoTarjeta>();
     auto &d = app.state<EstadoDialogos>();
@@ -86,15 +115,28 @@ Intercambio intercambia(App &app, Operacion operacion, const QString &importe, c
     st.DatosPeticionTarjeta[5] = referencia;
     // The outcome stays a cancel unless this exchange replaces it.
     st.DatosRespuestaTarjeta = RespuestaCanceladaTarjeta();
+    st.Desenlace = DesenlaceTarjeta::NoEnviado;
     if (centimos.isEmpty()) {
         st.DatosRespuestaTarjeta = RespuestaFalloTarjeta(QStringLiteral("Importe no válido: ") + importe);
     } else {
         Frm_TarjetasSpire dialogo(app);
         app.dialogs().show(dialogo);
     }
-    Intercambio i{QString(), st.DatosRespuestaTarjeta, st.DatosPeticionTarjeta};
+    Intercambio i{QString(), st.DatosRespuestaTarjeta, st.DatosPeticionTarjeta, st.Desenlace};
+    if (i.desenlace == DesenlaceTarjeta::Desconocido) {
+        i.resultado = QString::fromLatin1(kTarjetaPendiente);
+        d.TipoMensaje = 1;
+        d.TextoMensaje = i.respuesta.value(0).mid(4);
+        anotaDesconocida(app, operacion, importe, referencia, mesa, d.TextoMensaje);
+        return i;
+    }
     QString mensaje;
     i.resultado = EvaluaRespuestaTarjeta(i.respuesta, mensaje);
+    // Only an approval that answers this request is a payment.
+    if (i.resultado == QLatin1String(kTarjetaOk) && i.desenlace != DesenlaceTarjeta::Aprobado) {
+        i.resultado = QString::fromLatin1(kTarjetaFallo);
+        mensaje = QStringLiteral(" Error en lectura ") + i.respuesta.value(0).trimmed();
+    }
     if (operacion == Operacion::Devolucion && i.resultado != QLatin1String(kTarjetaOk)
         && i.respuesta.value(0).left(3) == u"003")
         mensaje.clear();
@@ -129,7 +171,8 @@ void registraVenta(App &app, const QString &importe, const QString &referencia, 
 
 std::optional<CargoTarjeta> AutorizaCargoTarjeta(App &app, const QString &importe, const QString &referencia)
 {
-    const Intercambio i = intercambia(app, Operacion::Venta, importe, referencia);
+    const Intercambio i =
+        intercambia(app, Operacion::Venta, importe, referencia, app.state<EstadoVenta>().MesaActual);
     if (i.resultado != QLatin1String(kTarjetaOk))
         return std::nullopt;
     return CargoTarjeta{importe, referencia, i.respuesta, i.peticion};
@@ -143,7 +186,8 @@ void RegistraCargoTarjeta(App &app, const CargoTarjeta &cargo, const QString &do
 bool DevuelveCargoTarjeta(App &app, const CargoTarjeta &cargo)
 {
     EscribeLog(app, QStringLiteral("Se devuelve el cobro con tarjeta no guardado ") + cargo.referencia);
-    const Intercambio i = intercambia(app, Operacion::Devolucion, cargo.importe, cargo.referencia);
+    const Intercambio i = intercambia(app, Operacion::Devolucion, cargo.importe, cargo.referencia,
+                                      app.state<EstadoVenta>().MesaActual);
     if (i.resultado == QLatin1String(kTarjetaOk)) {
         anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"),
                         fmt::parseNumber(cargo.importe).value_or(0), QString(), cargo.referencia);
@@ -157,16 +201,33 @@ bool DevuelveCargoTarjeta(App &app, const CargoTarjeta &cargo)
 
 QString CobraConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento)
 {
-    const std::optional<CargoTarjeta> cargo = AutorizaCargoTarjeta(app, importe, referencia);
-    if (!cargo)
-        return QString::fromLatin1(kTarjetaFallo);
-    RegistraCargoTarjeta(app, *cargo, documento);
-    return QString::fromLatin1(kTarjetaOk);
+    const Intercambio i =
+        intercambia(app, Operacion::Venta, importe, referencia, app.state<EstadoVenta>().MesaActual);
+    if (i.resultado != QLatin1String(kTarjetaOk))
+        return i.resultado;
+    RegistraCargoTarjeta(app, CargoTarjeta{importe, referencia, i.respuesta, i.peticion}, documento);
+    return i.resultado;
 }
 
 QString DevuelveConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento)
 {
-    const Intercambio i = intercambia(app, Operacion::Devolucion, importe, referencia);
+    // A refund of the same reference whose outcome is unknown goes first.
+    std::optional<OperacionPendientePago> pendiente;
+    if (auto r = AtrapaPaso([&] {
+            return OperacionPendienteReferencia(app, QString::fromLatin1(kPendienteTarjeta), referencia);
+        }))
+        pendiente = r.valor();
+    if (pendiente) {
+        const QString texto = QStringLiteral("Hay una devolución con tarjeta de ") + textoCentimos(pendiente->Centimos)
+                              + QStringLiteral(" de ") + referencia + QStringLiteral(" sin confirmar (")
+                              + pendiente->Momento + QStringLiteral(").\r¿La hizo el terminal?");
+        if (Pregunta(app, texto)) {
+            ResuelveOperacionPendiente(app, pendiente->Id, QStringLiteral("APROBADA"));
+            return QString::fromLatin1(kTarjetaOk);
+        }
+        ResuelveOperacionPendiente(app, pendiente->Id, QStringLiteral("NO COBRADA"));
+    }
+    const Intercambio i = intercambia(app, Operacion::Devolucion, importe, referencia, documento);
     if (i.resultado != QLatin1String(kTarjetaOk))
         return i.resultado;
     registraPago(app, referencia, documento, i.respuesta, i.peticion, false);
@@ -182,6 +243,19 @@ bool CobraTarjetaVenta(App &app, const QString &formaPago, const QString &formaP
     st.CargoVentaImporte.clear();
     if (!EsPagoTarjetaIntegrada(app, formaPago, formaPago1, formaPago2))
         return true;
+    // A charge the operator confirmed from the terminal pays this sale.
+    if (!st.CargoConfirmadoImporte.isEmpty()) {
+        const bool mismo = ImporteCentimosTarjeta(st.CargoConfirmadoImporte) == ImporteCentimosTarjeta(importe);
+        if (mismo) {
+            st.CargoVentaImporte = st.CargoConfirmadoImporte;
+            st.CargoVentaReferencia = st.CargoConfirmadoReferencia;
+            st.CargoVentaRespuesta = RespuestaConfirmadaTarjeta(ImporteCentimosTarjeta(importe));
+            st.CargoVentaPeticion = st.DatosPeticionTarjeta;
+            st.CargoConfirmadoImporte.clear();
+            return true;
+        }
+        st.CargoConfirmadoImporte.clear();
+    }
     const std::optional<CargoTarjeta> cargo = AutorizaCargoTarjeta(app, importe, referencia);
     if (!cargo)
         return false;
@@ -260,6 +334,12 @@ QString ProcesaResultadoTarjeta(App &app, const QString &textoRespuesta, const Q
         resultado = QString::fromLatin1(kTarjetaFallo);
         mensaje = QStringLiteral(" Error en lectura ") + respuesta.value(0).trimmed();
     }
+    // An approval of another operation, terminal or amount is not this one.
+    QString diferencia;
+    if (resultado == QLatin1String(kTarjetaOk) && !CuadraRespuestaTarjeta(respuesta, peticion, diferencia)) {
+        resultado = QString::fromLatin1(kTarjetaFallo);
+        mensaje = QStringLiteral(" Aprobación que no corresponde a la petición: ") + diferencia;
+    }
     const QString referencia = peticion.value(5);
     const QString centimos = peticion.value(4);
     bool ok = false;
@@ -279,6 +359,80 @@ QString ProcesaResultadoTarjeta(App &app, const QString &textoRespuesta, const Q
     anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("VENTA PAY"), double(cent) / 100.0, QStringLiteral(" "),
                     documento);
     return resultado;
+}
+
+QStringList RespuestaConfirmadaTarjeta(const QString &centimos)
+{
+    QStringList r(kEntradasRespuestaTarjeta, QString());
+    r[0] = QStringLiteral("000 CONFIRMADA POR EL OPERADOR");
+    r[1] = QStringLiteral("V");
+    r[6] = QStringLiteral("A");
+    r[10] = centimos.rightJustified(10, u'0');
+    r[13] = QStringLiteral("CONFIRMADA POR EL OPERADOR");
+    return r;
+}
+
+bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &importeTarjeta)
+{
+    auto &st = app.state<EstadoTarjeta>();
+    st.CargoConfirmadoImporte.clear();
+    std::vector<OperacionPendientePago> pendientes;
+    if (auto r = AtrapaPaso([&] { return OperacionesPendientesMesa(app, mesa); })) {
+        pendientes = r.valor();
+    } else {
+        // Unknown whether one is pending: no new payment.
+        Aviso(app, QStringLiteral("No se pudo comprobar si hay cobros pendientes de confirmar: ") + r.error());
+        return false;
+    }
+    const QString centimosVenta = ImporteCentimosTarjeta(importeTarjeta);
+    for (const OperacionPendientePago &op : pendientes) {
+        const bool tarjeta = op.Dispositivo == QLatin1String(kPendienteTarjeta);
+        const QString importe = textoCentimos(op.Centimos);
+        const QString queHizo = tarjeta ? (op.Operacion == u"D" ? QStringLiteral("¿La devolvió el terminal?")
+                                                                 : QStringLiteral("¿Lo cobró el terminal?"))
+                                        : QStringLiteral("¿Lo cobró el cajón?");
+        const QString texto = (tarjeta ? QStringLiteral("Hay una operación con tarjeta de ")
+                                       : QStringLiteral("Hay un cobro del cajón de "))
+                              + importe + QStringLiteral(" sin confirmar (") + op.Momento.right(8) + u' '
+                              + op.Motivo + QStringLiteral(").\r") + queHizo;
+        const bool hecho = Pregunta(app, texto);
+        if (!hecho) {
+            // Two tills may answer at once: the one that closes it logs it.
+            ResuelveOperacionPendiente(app, op.Id, QStringLiteral("NO COBRADA"));
+            continue;
+        }
+        if (tarjeta && op.Operacion == u"D") {
+            ResuelveOperacionPendiente(app, op.Id, QStringLiteral("APROBADA"));
+            continue;
+        }
+        if (tarjeta && !centimosVenta.isEmpty() && QString::number(op.Centimos) == centimosVenta
+            && st.CargoConfirmadoImporte.isEmpty()) {
+            // The confirmed charge pays this sale.
+            if (ResuelveOperacionPendiente(app, op.Id, QStringLiteral("APROBADA"))) {
+                st.CargoConfirmadoImporte = importe;
+                st.CargoConfirmadoReferencia = op.Referencia;
+            }
+            continue;
+        }
+        // Charged for another amount, or by the cash machine: it goes back.
+        bool devuelto = false;
+        if (tarjeta) {
+            const Intercambio i = intercambia(app, Operacion::Devolucion, importe, op.Referencia, mesa);
+            devuelto = i.resultado == QLatin1String(kTarjetaOk);
+            if (devuelto)
+                anadeMovimiento(app, QStringLiteral("0"), QStringLiteral("DEVOLUCION PAY"), double(op.Centimos) / 100.0,
+                                QString(), op.Referencia);
+        } else {
+            devuelto = DevuelvePagoCajon(app, double(op.Centimos) / 100.0, double(op.Centimos) / 100.0);
+        }
+        if (!devuelto || !ResuelveOperacionPendiente(app, op.Id, QStringLiteral("DEVUELTA"))) {
+            if (!devuelto)
+                Aviso(app, QStringLiteral("No se pudo devolver ") + importe
+                               + QStringLiteral(": la operación sigue pendiente y la venta no se cobra."));
+            return false;
+        }
+    }
+    return true;
 }
 
 QString ReferenciaVentaTarjeta(App &app, const QString &documento)

@@ -19,6 +19,9 @@ class App;
 
 inline constexpr const char *kTarjetaOk = "OK";
 inline constexpr const char *kTarjetaFallo = "FALLO";
+// Sent, and no complete answer that matches it: kept as a pending
+// operation; neither paid nor failed.
+inline constexpr const char *kTarjetaPendiente = "PENDIENTE";
 
 // The payment goes through the card terminal: card payments are on and the
 // method is "TAR", or "XXX" (two methods) with "TAR" as one of them.
@@ -33,14 +36,17 @@ QString ImporteCentimosTarjeta(const QString &importe);
 // lectura <entry 0>" for anything else.
 QString EvaluaRespuestaTarjeta(const QStringList &respuesta, QString &mensaje);
 
-// Charges the amount (text with two decimals) to a card. On failure the
+// Charges the amount (text with two decimals) to a card; "OK", "FALLO" or
+// "PENDIENTE" (the outcome is unknown: the operator is told and the
+// operation kept pending for the sale on MesaActual). On failure the
 // failure ticket is printed and the message shown; on success the sale's
 // customer becomes "0" and its name " " when empty. TextoMensaje holds the
 // message (empty on success).
 QString CobraConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento);
 
 // Refunds the amount to a card. On failure the failure ticket is printed;
-// the caller tells the operator.
+// the caller tells the operator. A refund of the same reference still
+// pending is put to the operator first: confirmed, it is the refund.
 QString DevuelveConTarjeta(App &app, const QString &importe, const QString &referencia, const QString &documento);
 
 // Records a card operation that the pinpad program carried out: the answer
@@ -88,5 +94,15 @@ bool CobraTarjetaVenta(App &app, const QString &formaPago, const QString &formaP
                        const QString &importe, const QString &referencia);
 void RegistraTarjetaVenta(App &app, const QString &documento);
 void DevuelveTarjetaVenta(App &app);
+
+// Before a new payment of the sale on `mesa`: each pending operation of it
+// is put to the operator. Not done: closed as "NO COBRADA". Done: a card
+// charge of the sale's card amount (`importeTarjeta`, empty when the sale
+// is not paid through the terminal) pays the sale without a new exchange;
+// any other charge is refunded through its peer first. False when one stays
+// pending (or cannot be read): no new payment may go ahead.
+bool ResuelvePendientesVenta(App &app, const QString &mesa, const QString &importeTarjeta);
+// The answer list recorded for a charge the operator confirmed.
+QStringList RespuestaConfirmadaTarjeta(const QString &centimos);
 
 } // namespace tpv

@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+#include <cstdio>
+
 namespace tpv {
 
 QString RutaEnvioTarjetas(App &app)
@@ -47,10 +49,21 @@ bool EnviaImportePinpad(App &app, const QString &importe, const QString &documen
             ok = false;
         } else {
             const QString carpeta = RutaEnvioTarjetas(app);
-            QFile f(QDir(carpeta).filePath(documento + QStringLiteral("V.txt")));
+            const QString ruta = QDir(carpeta).filePath(documento + QStringLiteral("V.txt"));
             const QByteArray linea = QByteArray::number(std::llround(fmt::roundHalfAway(valor, 2) * 100.0)) + "\r\n";
-            ok = f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(linea) == linea.size();
+            // The whole file, earlier lines and this one, is written under a
+            // name the pinpad program ignores and then put in place at once.
+            QByteArray datos;
+            if (QFile previo(ruta); previo.exists())
+                ok = previo.open(QIODevice::ReadOnly) && ((datos = previo.readAll()), true);
+            datos += linea;
+            const QString temporal = QDir(carpeta).filePath(u'~' + documento + QStringLiteral("V.txt.tmp"));
+            QFile f(temporal);
+            ok = ok && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size() && f.flush();
             f.close();
+            ok = ok && std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) == 0;
+            if (!ok)
+                QFile::remove(temporal);
         }
         if (!ok)
             EscribeLog(app, QStringLiteral("No se pudo enviar el importe al pinpad ") + documento);

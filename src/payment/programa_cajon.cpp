@@ -14,6 +14,7 @@
 #include "payment/frm_control_cajon_auto.h"
 #include "payment/frm_opciones_cajon.h"
 #include "payment/marco_cajon.h"
+#include "payment/pago_cajon.h"
 #include "orders/anulaciones.h"
 #include "platform/wait.h"
 #include "state/parametros_cobro.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <cmath>
 
@@ -255,6 +257,10 @@ int CierraProgramaCajon(App &app, QString &clave)
     if (tipo.size() == 1 && tipo[0] >= u'3' && tipo[0] <= u'9')
         clave = QStringLiteral("_xpoxcag");
     try {
+        if (QFile::exists(RutaComandoCajon(app, QStringLiteral("X"), clave))) {
+            PonPunteroNormal();
+            return 0;
+        }
         EscribeComandoCajon(app, QStringLiteral("X"), clave, {QStringLiteral("1")});
     } catch (const std::exception &) {
         PonPunteroNormal();
@@ -446,8 +452,23 @@ void ReactivaCAjonAuto(App &app)
 void ArrancaControlCajonPantallaVentas(App &app, QWidget *ventana)
 {
     auto &c = app.state<EstadoCajon>();
-    if (!c.ConCajonAuto || !app.state<AjustesCajonAutomatico>().CajonServidor)
+    if (!c.ConCajonAuto)
         return;
+    if (!app.state<AjustesCajonAutomatico>().CajonServidor) {
+        // The other tills book their own late answers and imbalances too.
+        if (ventana) {
+            auto *t = new QTimer(ventana);
+            t->setObjectName(QStringLiteral("TimerPendientesCajon"));
+            QObject::connect(t, &QTimer::timeout, ventana, [&app] {
+                if (!app.state<EstadoCajon>().ConCajonAuto)
+                    return;
+                ReintentaDescuadresPendientes(app);
+                AtiendeRespuestasTardiasCajon(app);
+            });
+            t->start(std::max(1000, app.state<AjustesCajonAutomatico>().IntervaloCajon));
+        }
+        return;
+    }
     EscribeLog(app, QStringLiteral("Arrancando control cajon ..."));
     EscribeConfigCajon(app);
     MuestraMonitorCajon(app, ventana);

@@ -34,7 +34,8 @@ bool EsFicheroProtocoloCajon(const QString &nombre);
 void VaciaCarpetasCajon(App &app);
 
 // Tells the control program to quit: the command X + key + ".txt" with the
-// line "1" in the exchange folder (appended when the file exists). For
+// line "1" in the exchange folder (a quit command already waiting is left
+// as it is). For
 // machine types "3" to "9" the key becomes "_xpoxcag"; nothing is written
 // for type "1". Returns 0, or -1 when the file cannot be written. Never throws.
 int CierraProgramaCajon(App &app, QString &clave);

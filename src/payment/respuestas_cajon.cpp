@@ -225,4 +225,35 @@ double LeeRetiradaHopperCajon(App &app, const QString &nombre)
     return importe;
 }
 
+bool XmlCompletoCajon(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&f);
+    bool raiz = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement())
+            raiz = true;
+    }
+    return raiz && !xml.hasError();
+}
+
+std::optional<std::pair<qint64, qint64>> LeeVentaXmlCajon(const QString &ruta)
+{
+    QString cobrado, transaccion;
+    const bool leido = recorreXml(ruta, [&](const QString &elemento, const QString &t) {
+        if (elemento == u"IMPORTECOBRADO")
+            cobrado = t;
+        else if (elemento == u"IMPORTETRANSACCION")
+            transaccion = t;
+    });
+    const auto entregado = CentimosCajonEstrictos(cobrado);
+    const auto venta = CentimosCajonEstrictos(transaccion);
+    if (!leido || !entregado || !venta || *entregado < *venta)
+        return std::nullopt;
+    return std::make_pair(*entregado, *venta);
+}
+
 } // namespace tpv

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace tpv {
 
 class App;
@@ -35,5 +38,11 @@ double DevuelveValorCajon(App &app, const QString &ruta);
 // ImporteCajon, or for "VENTAS" ImporteEntregadoCajon and ImporteCambioCajon
 // ("0" both when unreadable). A document that cannot be parsed reads as 0.
 void LeeXmlCajon(App &app);
+
+// A whole, well-formed XML answer.
+bool XmlCompletoCajon(const QString &ruta);
+// A sale's XML answer: the amount handed in and the sale's amount, whole
+// cents; nothing when either is missing or not whole cents.
+std::optional<std::pair<qint64, qint64>> LeeVentaXmlCajon(const QString &ruta);
 
 } // namespace tpv

@@ -354,6 +354,15 @@ FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
         if (!nif.valor())
             return fallo(app, lugarError, TextoNifNoValido());
     }
+    // A card or cash-machine operation of this sale whose outcome is not
+    // known is settled with the operator before any new payment.
+    {
+        const auto &cobro = app.state<EstadoCobro>();
+        const bool conTarjeta =
+            EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta);
+        if (!ResuelvePendientesVenta(app, d.mesa, conTarjeta ? importeTarjetaCierre(app) : QString()))
+            return FinCierre::Cancelada;
+    }
     // The machine collects the cash before the transaction opens.
     IniciaPagosCajon(app);
     AñadePagoCajon(app, app.state<DatosDocumento>(), app.state<EstadoVenta>().LineasTicket);
@@ -407,6 +416,21 @@ FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
     }
     DesmarcaPagoCajon(app, 1);
     AnotaPagoCajon(app, 1);
+    // Cash handed back for a payment above the amount leaves the machine
+    // only now that the sale is stored; a payout that fails is told to the
+    // operator, who hands it back by hand.
+    {
+        auto &cobro = app.state<EstadoCobro>();
+        if (cobro.DevolucionCajonTrasGuardar) {
+            cobro.DevolucionCajonTrasGuardar = false;
+            if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, cobro.DevolucionEfectivo)) {
+                EscribeLog(app, QStringLiteral("Devolución del cajón no hecha tras guardar la venta: ")
+                                    + FormateaDosDecimales(cobro.DevolucionEfectivo));
+                Aviso(app, QStringLiteral("La venta está guardada. Entregue a mano ")
+                               + FormateaDosDecimales(cobro.DevolucionEfectivo) + QStringLiteral(" de cambio."));
+            }
+        }
+    }
     // The approved charge is recorded with the stored document; the sale
     // stays stored when the record cannot be written, and the operator is told.
     if (const auto r = IntentaPaso(app, QStringLiteral("Error al registrar el cobro con tarjeta "),
@@ -480,6 +504,7 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     cobro.DivisorCuenta = 1;
     cobro.DevolucionEfectivo = 0;
     cobro.DevolucionCajonTrasTarjeta = false;
+    cobro.DevolucionCajonTrasGuardar = false;
     app.state<EstadoClienteVenta>().ApuntaPuntos = false;
     doc = DatosDocumento{};
     venta.DescuentoActual = 0;

@@ -7,6 +7,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "payment/cobro_cajon.h"
+#include "payment/comandos_cajon.h"
 #include "payment/control_cajon.h"
 #include "payment/tarjetas_tratadas.h"
 #include "platform/vb_format.h"
@@ -29,16 +30,8 @@ PagoCajon *entradaPagosCajon(App &app, int indice)
     return &lista[indice];
 }
 
-// The operation's name: operator, table and time, fit for a file name.
-QString nombreOperacion(App &app)
-{
-    const auto &venta = app.state<EstadoVenta>();
-    QString nombre = venta.NombreOperadorActual.left(20) + u' ' + DameDescripcionMesa(app, venta.MesaActual) + u' '
-                     + app.clock().time().toString(QStringLiteral("HHmm"));
-    for (const QChar c : {u'.', u'/', u'\\', u':', u';'})
-        nombre.replace(c, u'_');
-    return nombre;
-}
+// The operation's key: unique to this till and this payment.
+QString nombreOperacion(App &app) { return ClaveOperacionCajon(app); }
 
 // One collection; its outcome replaces an earlier one of the same entry.
 bool cobra(App &app, PagoCajon &p, double importe, const QString &nombre, bool &resultado)

@@ -510,7 +510,7 @@ const Regla kReglas[] = {
     {"CAJON_RUTA",
      [](App &app, const QVariant &v) {
          if (!esBlanco(v)) {
-             app.state<AjustesCajonAutomatico>().CajonRuta = v.toString().toUpper();
+             app.state<AjustesCajonAutomatico>().CajonRuta = v.toString();
              guardaRegistro(app, QStringLiteral("CAJON_RUTA"), app.state<AjustesCajonAutomatico>().CajonRuta);
          }
      }},
@@ -518,7 +518,7 @@ const Regla kReglas[] = {
      [](App &app, const QVariant &v) {
          app.state<AjustesCajonAutomatico>().CajonRutaResult = app.state<AjustesCajonAutomatico>().CajonRuta;
          if (!esBlanco(v)) {
-             app.state<AjustesCajonAutomatico>().CajonRutaResult = v.toString().toUpper();
+             app.state<AjustesCajonAutomatico>().CajonRutaResult = v.toString();
              guardaRegistro(app, QStringLiteral("CAJON_RUTA_RESULT"), app.state<AjustesCajonAutomatico>().CajonRutaResult);
          }
      }},

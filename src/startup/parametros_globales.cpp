@@ -1095,6 +1095,9 @@ void LeerparametrosGlobales(App &app)
         l.app.state<ParametrosCobro>().UsoBonos = true;
     creaParametros(l, "CAJA_LUGAR", "ACTIVAR_LLEVAR_ALL");
     creaParametros(l, "CONTROL_PRESENCIA_ON", "TEXTO_MENU");
+    // A database without the row still takes the till's own machine type.
+    if (!l.vistos.contains(QStringLiteral("CAJON_TIPO")))
+        pasoParametrosGlobales(l, [&] { leeCajonTipo(l, QVariant()); });
     if (l.app.state<ParametrosCobro>().CajonTipo == u"1" && cajonAuto.CajonAutoOn != u"S")
         app.state<EstadoCajon>().ConCajonAuto = false;
     creaParametros(l, "DESGLOSE_ALB_PANAD", "CAJON_TIPO");

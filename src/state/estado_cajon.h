@@ -17,6 +17,8 @@ struct EstadoCajon {
 
     // Key of the current cash-machine command; its files are named after it.
     QString ClaveComandoCajon;
+    // This till's sequence of operation keys (ClaveOperacionCajon).
+    int SecuenciaClaveCajon = 0;
     // Value of the last answer read: euros after a levels answer, cents
     // after a deposit or withdrawal answer.
     double ImporteCajon = 0;
@@ -60,6 +62,7 @@ struct EstadoCajon {
 struct TiemposCajon {
     int PausaPago = 500;           // between two looks for a payment's answer
     int PausaCancelacion = 30000;  // before a cancelled payment is looked at
+    int LimitePago = 180000;       // a payment taken by the machine without answer: unknown
     int CierreTrasCancelar = 10000;
     int RevelaEspera = 1000;       // tick of the waiting screen's reveal timer
     int LimiteNiveles = 30000;     // before the levels query asks to go on waiting

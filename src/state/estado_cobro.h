@@ -47,6 +47,9 @@ struct EstadoCobro {
     // That difference is still to be paid out by the automatic cash
     // machine: a card charged through the terminal is approved first.
     bool DevolucionCajonTrasTarjeta = false;
+    // That difference is paid out by the automatic cash machine once the
+    // sale is stored (a payment not through the card terminal).
+    bool DevolucionCajonTrasGuardar = false;
 };
 
 // The document being closed and printed (its customer is

@@ -5,6 +5,11 @@
 
 namespace tpv {
 
+// How one exchange with a payment peer ended: the request never left, the
+// peer refused it, nobody knows (sent, no complete and matching answer), or
+// the peer approved it.
+enum class DesenlaceTarjeta { NoEnviado, Rechazado, Desconocido, Aprobado };
+
 // Program-wide state of the card terminal (the card-payment gateway over TCP).
 // Reached through app.state<EstadoTarjeta>().
 struct EstadoTarjeta {
@@ -20,6 +25,8 @@ struct EstadoTarjeta {
     // and a text ("000" approved, "001" refused, "003" failed or cancelled);
     // entries 1 to 21 the fields of the gateway's answer.
     QStringList DatosRespuestaTarjeta;
+    // How the last exchange ended; only Aprobado is a payment.
+    DesenlaceTarjeta Desenlace = DesenlaceTarjeta::NoEnviado;
     // Time limits of one exchange: connecting, and the whole answer after
     // the request has gone (the customer types the PIN meanwhile).
     int EsperaConexionMs = 15000;
@@ -32,6 +39,10 @@ struct EstadoTarjeta {
     QString CargoVentaReferencia;
     QStringList CargoVentaRespuesta;
     QStringList CargoVentaPeticion;
+    // A pending charge the operator confirmed, to pay the sale being closed:
+    // amount (two decimals) and reference.
+    QString CargoConfirmadoImporte;
+    QString CargoConfirmadoReferencia;
 };
 
 } // namespace tpv

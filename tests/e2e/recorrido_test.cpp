@@ -1131,6 +1131,66 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              auto &c = app->state<DataEnvironment>().Connection1();
              EXPECT_EQ(c.execute(QStringLiteral("SELECT doc FROM TARJETA_VENTAS WHERE doc = ?"), {codigo}).recordCount(), 1);
          }},
+        {"una venta con tarjeta cuya respuesta llega tras el tiempo límite queda pendiente",
+         [&] {
+             eligeEnPlano(mesa);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             ASSERT_EQ(lineasGuardadas(mesa).size(), 1);
+             const QStringList antes = documentos();
+             test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"), test::PasarelaFalsa::Modo::Tarde);
+             pasarela.retardoMs = 1500;
+             pagaConTarjeta(pasarela);
+             app->state<EstadoTarjeta>().EsperaRespuestaMs = 300;
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(
+                     QStringLiteral("No se sabe si el terminal ha cobrado")))
+                     << app->state<EstadoDialogos>().TextoMensaje.toStdString();
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             pulsa(ventas().CmdF12);
+             // Neither paid nor failed: nothing stored, the table open, the
+             // operation kept pending for it.
+             EXPECT_EQ(documentos(), antes);
+             EXPECT_EQ(lineasGuardadas(mesa).size(), 1);
+             EXPECT_TRUE(mesaAbierta(mesa));
+             auto &c = app->state<DataEnvironment>().Connection1();
+             EXPECT_EQ(c.execute(QStringLiteral("SELECT nlinea FROM OperacionesPendientesPago WHERE Mesa = ? AND "
+                                                "Resolucion = ''"),
+                                 {mesa})
+                           .recordCount(),
+                       1);
+         }},
+        {"el operador confirma que el terminal cobró y la venta se guarda con ese cobro",
+         [&] {
+             test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
+             apuntaPasarela(pasarela);
+             const qsizetype antes = documentos().size();
+             espera(QStringLiteral("FrmCobrar"), [this](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 const auto &formas = cobrar.sesion().Formas();
+                 for (int i = 0; i < formas.size(); ++i)
+                     if (formas.at(i).Codigo == u"TAR")
+                         cobrar.SeleccionaFila(i + 1);
+                 pulsa(cobrar.CmdCobrar);
+             });
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("¿Lo cobró el terminal?")));
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             pulsa(ventas().CmdF12);
+             // The confirmed charge pays the sale: the card is not charged again.
+             EXPECT_EQ(pasarela.conexiones(), 0);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(docs.last().endsWith(QStringLiteral(" ") + mesa + QStringLiteral(" TAR 1"))) << docs.last().toStdString();
+             EXPECT_FALSE(mesaAbierta(mesa));
+             const QString codigo = docs.last().section(u' ', 0, 0);
+             auto &c = app->state<DataEnvironment>().Connection1();
+             EXPECT_EQ(c.execute(QStringLiteral("SELECT doc FROM TARJETA_VENTAS WHERE doc = ?"), {codigo}).recordCount(), 1);
+             EXPECT_EQ(c.execute(QStringLiteral("SELECT nlinea FROM OperacionesPendientesPago WHERE Resolucion = ''"))
+                           .recordCount(),
+                       0);
+         }},
         {"el cierre Z ciego de la caja tras las ventas del día",
          [&] {
              auto &c = app->state<DataEnvironment>().Connection1();

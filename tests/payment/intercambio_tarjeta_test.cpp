@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -118,11 +120,14 @@ protected:
     {
         IntercambioTarjeta i;
         i.traza = [this](const QString &t) { traza << t; };
-        i.cancelado = [this] { return cancelado; };
-        return i.ejecuta(peticion(pasarela.puerto()), 3000, esperaRespuestaMs);
+        i.cancelado = [this] { return cancela && cancela(); };
+        const QStringList r = i.ejecuta(peticion(pasarela.puerto()), 3000, esperaRespuestaMs);
+        desenlace = i.desenlace;
+        return r;
     }
     QStringList traza;
-    bool cancelado = false;
+    std::function<bool()> cancela;
+    DesenlaceTarjeta desenlace = DesenlaceTarjeta::NoEnviado;
 };
 
 TEST_F(IntercambioTarjetaTest, ApprovedSaleSendsTheRecordAndCutsTheAnswer)
@@ -132,9 +137,13 @@ TEST_F(IntercambioTarjetaTest, ApprovedSaleSendsTheRecordAndCutsTheAnswer)
     QString error;
     EXPECT_EQ(pasarela.recibido(), *ComponePeticionTarjeta(peticion(pasarela.puerto()), error));
     EXPECT_TRUE(r.at(0).startsWith(QStringLiteral("000 APROBADA")));
+    EXPECT_EQ(desenlace, DesenlaceTarjeta::Aprobado);
     EXPECT_EQ(r.at(8), QStringLiteral("AUT123    "));
     EXPECT_TRUE(traza.contains(QStringLiteral("CONECTADO")));
     EXPECT_TRUE(traza.contains(QStringLiteral("Importe :0000002560")));
+    // The trace on screen shows the card number masked.
+    EXPECT_TRUE(traza.contains(QStringLiteral("Nº tarjeta:454801******1234    ")));
+    EXPECT_FALSE(traza.join(u'|').contains(QStringLiteral("4548010000001234")));
 }
 
 TEST_F(IntercambioTarjetaTest, AnswerInTwoPartsIsReadWhole)
@@ -142,33 +151,68 @@ TEST_F(IntercambioTarjetaTest, AnswerInTwoPartsIsReadWhole)
     PasarelaFalsa pasarela(respuestaPasarela('D', "DENEGADA"), PasarelaFalsa::Modo::EnDosPartes);
     const QStringList r = ejecuta(pasarela);
     EXPECT_TRUE(r.at(0).startsWith(QStringLiteral("001 DENEGADA")));
+    EXPECT_EQ(desenlace, DesenlaceTarjeta::Rechazado);
     EXPECT_EQ(r.at(21), QStringLiteral("01"));
 }
 
-TEST_F(IntercambioTarjetaTest, EveryBrokenExchangeEndsAsAFailureNeverAsApproved)
+// Every way the gateway can answer once the request is written, and what
+// the exchange makes of it: only a whole approval of this very request is
+// approved; whatever leaves the gateway's doing in doubt is unknown.
+TEST_F(IntercambioTarjetaTest, EachAnswerKindHasItsOutcome)
 {
     struct Caso {
         const char *nombre;
         PasarelaFalsa::Modo modo;
+        QByteArray respuesta;
+        int retardoMs;
         int esperaMs;
+        bool eco;
+        DesenlaceTarjeta desenlace;
     };
+    using M = PasarelaFalsa::Modo;
+    using D = DesenlaceTarjeta;
+    QByteArray otroImporte = respuestaPasarela('A', "APROBADA");
+    otroImporte.replace(91, 10, "0000099999");
+    otroImporte.replace(28, 10, "QRT4      ");
+    QByteArray otroTerminal = otroImporte;
+    otroTerminal.replace(91, 10, "0000002560");
+    otroTerminal.replace(28, 10, "OTRO      ");
+    QByteArray otraOperacion = otroTerminal;
+    otraOperacion.replace(28, 10, "QRT4      ");
+    otraOperacion[7] = 'D';
     const Caso casos[] = {
-        {"short answer, then closed", PasarelaFalsa::Modo::CortaYCierra, 3000},
-        {"closed without an answer", PasarelaFalsa::Modo::CierraSinNada, 3000},
-        {"no answer in time", PasarelaFalsa::Modo::Calla, 300},
+        {"approved", M::Responde, respuestaPasarela('A', "APROBADA"), 0, 3000, true, D::Aprobado},
+        {"refused", M::Responde, respuestaPasarela('D', "DENEGADA"), 0, 3000, true, D::Rechazado},
+        {"failed", M::Responde, respuestaPasarela('F', "ERROR"), 0, 3000, true, D::Rechazado},
+        {"garbled", M::Responde, respuestaPasarela('?', "RARO"), 0, 3000, true, D::Desconocido},
+        {"short, then closed", M::CortaYCierra, respuestaPasarela('A', "APROBADA"), 0, 3000, true, D::Desconocido},
+        {"closed without an answer", M::CierraSinNada, respuestaPasarela('A', "APROBADA"), 0, 3000, true,
+         D::Desconocido},
+        {"late, within the limit", M::Tarde, respuestaPasarela('A', "APROBADA"), 150, 3000, true, D::Aprobado},
+        {"after the time limit", M::Tarde, respuestaPasarela('A', "APROBADA"), 600, 200, true, D::Desconocido},
+        {"silent", M::Calla, respuestaPasarela('A', "APROBADA"), 0, 200, true, D::Desconocido},
+        {"twice", M::Dos, respuestaPasarela('A', "APROBADA"), 0, 3000, true, D::Aprobado},
+        {"approval of another amount", M::Responde, otroImporte, 0, 3000, false, D::Desconocido},
+        {"approval from another terminal", M::Responde, otroTerminal, 0, 3000, false, D::Desconocido},
+        {"approval of another operation", M::Responde, otraOperacion, 0, 3000, false, D::Desconocido},
     };
     for (const Caso &c : casos) {
-        // Even the part that arrives says "approved".
-        PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA"), c.modo);
+        PasarelaFalsa pasarela(c.respuesta, c.modo);
         pasarela.corte = 150;
+        pasarela.retardoMs = c.retardoMs;
+        pasarela.eco = c.eco;
         const QStringList r = ejecuta(pasarela, c.esperaMs);
         ASSERT_EQ(r.size(), kEntradasRespuestaTarjeta) << c.nombre;
-        EXPECT_TRUE(r.at(0).startsWith(QStringLiteral("003 "))) << c.nombre << ": " << r.at(0).toStdString();
-        EXPECT_TRUE(r.at(6).isEmpty()) << c.nombre;
+        EXPECT_EQ(desenlace, c.desenlace) << c.nombre << ": " << r.at(0).toStdString();
+        if (c.desenlace == D::Desconocido) {
+            EXPECT_TRUE(r.at(0).startsWith(QStringLiteral("004 "))) << c.nombre << ": " << r.at(0).toStdString();
+            EXPECT_TRUE(r.at(6).isEmpty()) << c.nombre;
+        }
+        EXPECT_EQ(pasarela.conexiones(), 1) << c.nombre;
     }
 }
 
-TEST_F(IntercambioTarjetaTest, GatewayNotListeningIsASocketFailure)
+TEST_F(IntercambioTarjetaTest, GatewayNotListeningIsNotSent)
 {
     quint16 puerto = 0;
     {
@@ -179,15 +223,54 @@ TEST_F(IntercambioTarjetaTest, GatewayNotListeningIsASocketFailure)
     const QStringList r = i.ejecuta(peticion(puerto), 3000, 3000);
     EXPECT_TRUE(r.at(0).startsWith(QStringLiteral("003 ")));
     EXPECT_GT(r.at(0).size(), 4);
+    EXPECT_EQ(i.desenlace, DesenlaceTarjeta::NoEnviado);
 }
 
-TEST_F(IntercambioTarjetaTest, CancelWhileWaitingEndsTheExchange)
+TEST_F(IntercambioTarjetaTest, CancelAfterTheRequestAsksTheTerminalToCancel)
 {
-    PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA"), PasarelaFalsa::Modo::Calla);
-    QTimer::singleShot(100, [this] { cancelado = true; });
-    const QStringList r = ejecuta(pasarela, 10000);
-    EXPECT_EQ(r, RespuestaCanceladaTarjeta());
-    EXPECT_EQ(r.at(0), QStringLiteral("003 Cancelador por usuario"));
+    using M = PasarelaFalsa::Modo;
+    struct Caso {
+        const char *nombre;
+        M cancelacion;
+        DesenlaceTarjeta desenlace;
+    };
+    const Caso casos[] = {
+        {"the terminal cancels", M::Responde, DesenlaceTarjeta::Rechazado},
+        {"the terminal does not answer the cancellation", M::CierraSinNada, DesenlaceTarjeta::Desconocido},
+    };
+    for (const Caso &c : casos) {
+        PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA"), M::Calla);
+        pasarela.pasos = {{M::Calla, respuestaPasarela('A', "APROBADA")},
+                          {c.cancelacion, respuestaPasarela('A', "ANULADA")}};
+        bool cancelado = false;
+        cancela = [&cancelado] { return cancelado; };
+        QTimer::singleShot(100, [&cancelado] { cancelado = true; });
+        const QStringList r = ejecuta(pasarela, 10000);
+        EXPECT_EQ(desenlace, c.desenlace) << c.nombre;
+        ASSERT_EQ(pasarela.peticiones().size(), 2u) << c.nombre;
+        // The same amount, reference and terminal, operation "X".
+        EXPECT_EQ(pasarela.peticiones()[1].at(7), 'X');
+        EXPECT_EQ(pasarela.peticiones()[1].mid(8), pasarela.peticiones()[0].mid(8));
+        if (c.desenlace == DesenlaceTarjeta::Rechazado)
+            EXPECT_EQ(r, RespuestaCanceladaTarjeta());
+        else
+            EXPECT_TRUE(r.at(0).startsWith(QStringLiteral("004 ")));
+    }
+}
+
+TEST_F(IntercambioTarjetaTest, AnswerArrivingAsCancelIsPressedIsNeverLost)
+{
+    // Cancel counts as pressed from the moment the gateway has written its
+    // approval: the whole answer wins, or the terminal's own cancellation
+    // undoes the charge; the gateway's books and the outcome always agree.
+    PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA"));
+    pasarela.pasos = {{PasarelaFalsa::Modo::Responde, respuestaPasarela('A', "APROBADA")},
+                      {PasarelaFalsa::Modo::Responde, respuestaPasarela('A', "ANULADA")}};
+    cancela = [&pasarela] { return pasarela.respondido(); };
+    ejecuta(pasarela);
+    ASSERT_NE(desenlace, DesenlaceTarjeta::Desconocido);
+    EXPECT_EQ(desenlace == DesenlaceTarjeta::Aprobado, pasarela.cobrado() == 2560);
+    EXPECT_EQ(desenlace == DesenlaceTarjeta::Rechazado, pasarela.cobrado() == 0);
 }
 
 TEST_F(IntercambioTarjetaTest, RecordThatCannotBeBuiltSendsNothing)

@@ -18,6 +18,8 @@ public:
     struct Respuesta {
         QString final;     // ".OK", ".KO", or "" to take the command and stay silent
         QByteArray linea;  // content of the answer file
+        int retardoMs = 0;        // the answer this long after the command is taken
+        bool terminada = true;    // the line end after the content
     };
 
     MaquinaFalsa(const QString &envio, const QString &respuesta) : m_envio(envio), m_respuesta(respuesta)
@@ -29,9 +31,10 @@ public:
     }
 
     // The answer to every command of that letter.
-    void responde(QChar letra, const QString &final, const QByteArray &linea = "OK")
+    void responde(QChar letra, const QString &final, const QByteArray &linea = "OK", int retardoMs = 0,
+                  bool terminada = true)
     {
-        m_respuestas[letra] = {final, linea};
+        m_respuestas[letra] = {final, linea, retardoMs, terminada};
     }
     // Commands are left untaken (a machine that is switched off).
     void apaga() { m_timer.stop(); }
@@ -57,9 +60,17 @@ private:
             const Respuesta r = m_respuestas.value(letra);
             if (r.final.isEmpty())
                 continue;
-            QFile a(QDir(m_respuesta).filePath(nombre.chopped(4) + r.final));
-            if (a.open(QIODevice::WriteOnly))
-                a.write(r.linea + "\r\n");
+            const QString ruta = QDir(m_respuesta).filePath(nombre.chopped(4) + r.final);
+            const QByteArray datos = r.terminada ? r.linea + "\r\n" : r.linea;
+            auto escribe = [ruta, datos] {
+                QFile a(ruta);
+                if (a.open(QIODevice::WriteOnly))
+                    a.write(datos);
+            };
+            if (r.retardoMs > 0)
+                QTimer::singleShot(r.retardoMs, escribe);
+            else
+                escribe();
         }
     }
 

@@ -29,12 +29,15 @@ protected:
     TestApp t;
 };
 
-TEST_F(MarcoCajon, CommandFilesAreNamedByLetterAndKeyAndAppendWhenNotTaken)
+TEST_F(MarcoCajon, CommandFilesAreNamedByLetterAndKeyAndNeverWrittenOver)
 {
     const QString clave = QStringLiteral("Cobro pedidos  (TILL1)");
     EscribeComandoCajon(t.app(), QStringLiteral("V"), clave, {QStringLiteral("1250"), QStringLiteral("1")});
-    EscribeComandoCajon(t.app(), QStringLiteral("V"), clave, {QStringLiteral("300"), QStringLiteral("1")});
-    EXPECT_EQ(lee(QStringLiteral("cash/VCobro pedidos  (TILL1).txt")), QByteArray("1250\r\n1\r\n300\r\n1\r\n"));
+    // A second command under a key still waiting would reach the machine
+    // as one payment of both amounts: it is refused.
+    EXPECT_THROW(EscribeComandoCajon(t.app(), QStringLiteral("V"), clave, {QStringLiteral("300"), QStringLiteral("1")}),
+                 std::exception);
+    EXPECT_EQ(lee(QStringLiteral("cash/VCobro pedidos  (TILL1).txt")), QByteArray("1250\r\n1\r\n"));
     EXPECT_EQ(RutaRespuestaCajon(t.app(), QStringLiteral("I"), QStringLiteral("15122026_143005"), QStringLiteral(".OK")),
               t.folder().file(QStringLiteral("cash/result/I15122026_143005.OK")));
 }

@@ -21,6 +21,14 @@
 #include "payment/comprobante_cajon.h"
 #include "support/test_database.h"
 #include "maquina_falsa.h"
+#include "payment/marco_cajon.h"
+#include "payment/operaciones_pendientes.h"
+#include "payment/pago_tarjeta.h"
+#include "payment/cobro_cajon.h"
+#include "platform/wait.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QDialog>
 #include <QTimer>
@@ -31,6 +39,7 @@ namespace {
 
 using test::MaquinaFalsa;
 using test::TestApp;
+using platform::ScriptedDialogs;
 
 class CajonTest : public test::EngineTest
 {
@@ -109,7 +118,9 @@ TEST_P(CajonTest, ASalePaidThroughTheMachineRecordsDeliveredAndChange)
     EXPECT_EQ(c.ImporteCambioCajon, QStringLiteral("2,5"));
     EXPECT_EQ(c.EntregadoDocumento, QStringLiteral("15"));
     EXPECT_EQ(c.UltimaVentaCajon, QStringLiteral("Ult.12,50 € \rEntregado 15,00 €Devol 2,50 € "));
-    EXPECT_EQ(DameCobroManualDocumento(t.app(), QStringLiteral("TA5")).replace(u'.', u','), QStringLiteral("15,00#2,50"));
+    // The collection row is the sale closing's, under the stored document:
+    // one per machine payment.
+    EXPECT_EQ(cobros(), 0);
     EXPECT_TRUE(movimientos().isEmpty());
     EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/result/VTA5.OK")));
 }
@@ -150,14 +161,164 @@ TEST_P(CajonTest, ARefusedPaymentLeavesTheSaleUnpaidAndRecordsNothing)
     EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/result/VTA7.KO")));
 }
 
-TEST_P(CajonTest, AnUnreadableAnswerIsPaidButRecordsNoAmounts)
+// Every way the machine can answer a payment: paid only on a whole answer
+// of whole cents; whatever leaves the machine's doing in doubt is kept
+// pending for the sale and told, never turned into "paid" or "not paid".
+TEST_P(CajonTest, EveryAnswerKindIsPaidRefusedOrKeptPending)
 {
-    maquina->responde(u'V', QStringLiteral(".OK"), "#abc#1#2");
+    struct Caso {
+        const char *nombre;
+        const char *final;
+        QByteArray linea;
+        int retardoMs;
+        bool terminada;
+        bool pagado;
+        int pendientes;
+        const char *aviso;  // start of what the operator reads; "" none
+    };
+    const char *desconocido = "No se sabe si el cajón ha cobrado 8,00";
+    const Caso casos[] = {
+        {"approved", ".OK", "#800#0#0#0", 0, true, true, 0, ""},
+        {"refused", ".KO", "KO", 0, true, false, 0, ""},
+        {"late, within the limit", ".OK", "#1000#200#0#0", 100, true, true, 0, ""},
+        {"after the time limit", ".OK", "#800#0#0#0", 2000, true, false, 1, desconocido},
+        {"taken and silent", "", "", 0, true, false, 1, desconocido},
+        {"short: no line end", ".OK", "#800#0#0#0", 0, false, false, 1, desconocido},
+        {"garbled", ".OK", "#abc#1#2", 0, true, false, 1, desconocido},
+        {"exponent", ".OK", "#1e400#0#0#0", 0, true, false, 1, desconocido},
+        {"negative", ".OK", "#-300#0#0#0", 0, true, false, 1, desconocido},
+        {"decimal comma", ".OK", "#12,5#0#0#0", 0, true, false, 1, desconocido},
+        {"thousands point", ".OK", "#1.500#0#0#0", 0, true, false, 1, desconocido},
+        {"too few fields", ".OK", "#800#0", 0, true, false, 1, desconocido},
+        {"bad extra funds", ".OK", "#0#800#0#0#0#+MASFONDOS5e2", 0, true, false, 1, desconocido},
+    };
+    t->state<TiemposCajon>().LimitePago = 300;
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString mesa = QStringLiteral("M%1").arg(++n);
+        t->state<EstadoVenta>().MesaActual = mesa;
+        maquina->responde(u'V', QLatin1String(c.final), c.linea, c.retardoMs, c.terminada);
+        t->state<EstadoCajon>().EntregadoDocumento.clear();
+        esperaPago();
+        QString visto;
+        if (*c.aviso)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                visto = t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        const QString clave = QStringLiteral("K%1").arg(n);
+        EXPECT_EQ(CobraVentaCajon(t.app(), QStringLiteral("8"), clave), c.pagado);
+        EXPECT_TRUE(t.dialogs().pending().isEmpty());
+        t.dialogs().clearExpectations();
+        if (*c.aviso)
+            EXPECT_TRUE(visto.startsWith(QString::fromUtf8(c.aviso))) << visto.toStdString();
+        else
+            EXPECT_TRUE(visto.isEmpty()) << visto.toStdString();
+        const auto pendientes = OperacionesPendientesMesa(t.app(), mesa);
+        ASSERT_EQ(int(pendientes.size()), c.pendientes);
+        if (c.pendientes) {
+            EXPECT_EQ(pendientes[0].Referencia, clave);
+            EXPECT_EQ(pendientes[0].Centimos, 800);
+            EXPECT_EQ(pendientes[0].Dispositivo, QStringLiteral("CAJON"));
+        }
+        // Nothing unpaid is ever handed on as delivered.
+        if (!c.pagado)
+            EXPECT_TRUE(t->state<EstadoCajon>().EntregadoDocumento.isEmpty());
+    }
+}
+
+// A payment left pending gets its late answer booked by the periodic look,
+// once; the operator then settles it before the sale is paid again.
+TEST_P(CajonTest, LateAnswersAreBookedOnceAndSettledBeforeTheNextPayment)
+{
+    t->state<TiemposCajon>().LimitePago = 100;
+    t->state<EstadoVenta>().MesaActual = QStringLiteral("9");
+    maquina->responde(u'V', QStringLiteral(".OK"), "#1000#200#0#0", 1500);
     esperaPago();
-    EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA8")));
-    EXPECT_EQ(cobros(), 0);
-    EXPECT_TRUE(t->state<EstadoCajon>().EntregadoDocumento.isEmpty());
-    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No se puede sacar importe cobrado-devolucion")));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_FALSE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TARDE1")));
+    ASSERT_EQ(OperacionesPendientesMesa(t.app(), QStringLiteral("9")).size(), 1u);
+
+    // The answer arrives; the look books it on the pending operation.
+    ASSERT_TRUE(platform::waitUntil([this] { return t.folder().exists(QStringLiteral("cash/result/VTARDE1.OK")); },
+                                    5000, 10) == platform::WaitResult::Done);
+    AtiendeRespuestasTardiasCajon(t.app());
+    AtiendeRespuestasTardiasCajon(t.app());
+    auto pendientes = OperacionesPendientesMesa(t.app(), QStringLiteral("9"));
+    ASSERT_EQ(pendientes.size(), 1u);
+    EXPECT_EQ(pendientes[0].Motivo, QStringLiteral("El cajón cobró tarde: entregado 10,00, cambio 2,00"));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/result/VTARDE1.OK")));
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/VTARDE1.OK")));
+
+    // The next payment of that sale: the machine kept the money, so it is
+    // paid back first.
+    QStringList pagados;
+    t->state<EnlaceCajonCobro>().DispensaImporteCajon = [&](App &, const QString &centimos) {
+        pagados << centimos;
+        return 1.0;
+    };
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("¿Lo cobró el cajón?")));
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("cobró tarde")));
+        d.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    EXPECT_TRUE(ResuelvePendientesVenta(t.app(), QStringLiteral("9"), QString()));
+    EXPECT_EQ(pagados, QStringList{QStringLiteral("800")});
+    EXPECT_TRUE(OperacionesPendientesMesa(t.app(), QStringLiteral("9")).empty());
+
+    // A late refusal closes its pending operation by itself.
+    maquina->responde(u'V', QStringLiteral(".KO"), "KO", 1500);
+    esperaPago();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    EXPECT_FALSE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TARDE2")));
+    ASSERT_TRUE(platform::waitUntil([this] { return t.folder().exists(QStringLiteral("cash/result/VTARDE2.KO")); },
+                                    5000, 10) == platform::WaitResult::Done);
+    AtiendeRespuestasTardiasCajon(t.app());
+    EXPECT_TRUE(OperacionesPendientesMesa(t.app(), QStringLiteral("9")).empty());
+}
+
+TEST(CentimosCajon, OnlyWholeCentsInRangeAreRead)
+{
+    struct Caso {
+        const char *texto;
+        bool conSigno;
+        std::optional<qint64> valor;
+    };
+    const Caso casos[] = {
+        {"800", false, 800},        {" 1500 ", false, 1500},    {"0", false, 0},
+        {"1e400", false, {}},       {"-300", false, {}},        {"12,5", false, {}},
+        {"1.500", false, {}},       {"", false, {}},            {"12 5", false, {}},
+        {"99999999999", false, {}}, {"-500", true, -500},       {"+500", true, 500},
+        {"5e2", true, {}},          {"0x10", false, {}},        {"٣", false, {}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(CentimosCajonEstrictos(QString::fromUtf8(c.texto), c.conSigno), c.valor) << c.texto;
+}
+
+TEST(ClaveCajon, OperationKeysAreUniquePerTillAndNeverWrittenOver)
+{
+    TestApp t;
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("3");
+    const QString a = ClaveOperacionCajon(t.app());
+    const QString b = ClaveOperacionCajon(t.app());
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a.startsWith(QStringLiteral("T3_1_")));
+    EXPECT_TRUE(b.startsWith(QStringLiteral("T3_2_")));
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("4");
+    EXPECT_TRUE(ClaveOperacionCajon(t.app()).startsWith(QStringLiteral("T4_")));
+
+    // A command still waiting is never written over nor added to; the file
+    // appears whole, under its name only once complete.
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    EscribeComandoCajon(t.app(), QStringLiteral("V"), a, {QStringLiteral("800"), QStringLiteral("1")});
+    EXPECT_THROW(EscribeComandoCajon(t.app(), QStringLiteral("V"), a, {QStringLiteral("900")}), std::exception);
+    QFile f(t.folder().file(QStringLiteral("cash/V") + a + QStringLiteral(".txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("800\r\n1\r\n"));
+    EXPECT_EQ(QDir(t.folder().file(QStringLiteral("cash"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_P(CajonTest, NothingToCollectSendsNothing)
@@ -195,12 +356,14 @@ TEST_P(CajonTest, CancellingAPaymentTheMachineTookKeepsWaitingForItsAnswer)
     });
     mensaje(QStringLiteral("Fallo la conexión con el cajón automatico. \r¿Cancelar la operación?"), true);
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
-        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Cobro correcto, no es necesario cancelar"));
+        // Nothing is known yet: never "paid" at this point.
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("El cajón ya ha tomado el cobro: se espera su respuesta"));
         t.folder().write(QStringLiteral("cash/result/VTA11.OK"), "#800#0#0#0\r\n");
         d.accept();
     });
     EXPECT_TRUE(CobraVentaCajon(t.app(), QStringLiteral("8"), QStringLiteral("TA11")));
-    EXPECT_EQ(cobros(), 1);
+    EXPECT_EQ(t->state<EstadoCajon>().EntregadoDocumento, QStringLiteral("8"));
 }
 
 TEST_P(CajonTest, WithTheMachineOffAPaymentWithWaitFails)
@@ -306,7 +469,9 @@ TEST_P(CajonTest, ExpectedCashCountsCashSalesMovementsAndCollections)
     db().execute(mov, {QStringLiteral("OTRO"), 7.0, true});
     db().execute(QStringLiteral("INSERT INTO Cobros (FormaCobro, ImporteCobrado, NDocumento, Ncaja, Z) "
                                 "VALUES ('CON', 15, 'FA1', '1', 0)"));
-    EXPECT_DOUBLE_EQ(CalculaContadoCaja(t.app()), 140);
+    // Every movement counts, as in the X and Z, also one whose type has no
+    // row in TiposMovCaja ("OTRO").
+    EXPECT_DOUBLE_EQ(CalculaContadoCaja(t.app()), 147);
 }
 
 TEST_P(CajonTest, TheOpeningAdjustmentBooksTheDifferenceOnce)

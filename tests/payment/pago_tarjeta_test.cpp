@@ -4,6 +4,7 @@
 #include "core/mensajes.h"
 #include "payment/ajustes_tarjeta.h"
 #include "payment/intercambio_tarjeta.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/pago_tarjeta.h"
 #include "payment/pasarela_falsa.h"
 #include "payment/pinpad_tarjeta.h"
@@ -107,21 +108,27 @@ TEST_P(PagoTarjetaTest, RefusedSaleRecordsNothingPrintsTheTicketAndTellsWhy)
     EXPECT_TRUE(test::matchesGolden(ticket(), QStringLiteral("fallo_tarjeta_venta/spool.prn")));
 }
 
-TEST_P(PagoTarjetaTest, UnreadableAnswerIsAFailure)
+TEST_P(PagoTarjetaTest, UnreadableAnswerIsKeptPendingNotFailed)
 {
+    // A garbled answer may hide a charge: it is neither paid nor failed.
     PasarelaFalsa pasarela(respuestaPasarela('?', "RARO"));
     apuntaA(pasarela);
     esperaTerminal();
     t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
     EXPECT_EQ(CobraConTarjeta(t.app(), QStringLiteral("1,00"), QStringLiteral("r"), QStringLiteral("TA1")),
-              QStringLiteral("FALLO"));
-    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral(" Error en lectura RARO"));
+              QStringLiteral("PENDIENTE"));
+    EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("No se sabe si el terminal ha cobrado 1,00")));
     EXPECT_EQ(filas("TARJETA_VENTAS"), 0);
+    EXPECT_EQ(filas("OperacionesPendientesPago"), 1);
+    // No failure ticket: the customer may have paid.
+    EXPECT_TRUE(ticket().isEmpty());
 }
 
-TEST_P(PagoTarjetaTest, RefundCancelledByTheOperatorFailsQuietlyAfterItsTicket)
+TEST_P(PagoTarjetaTest, RefundCancelledByTheOperatorIsCancelledAtTheTerminalAndFailsQuietly)
 {
     PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA", "D"), PasarelaFalsa::Modo::Calla);
+    pasarela.pasos = {{PasarelaFalsa::Modo::Calla, respuestaPasarela('A', "APROBADA", "D")},
+                      {PasarelaFalsa::Modo::Responde, respuestaPasarela('A', "ANULADA")}};
     apuntaA(pasarela);
     t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
     QTimer::singleShot(200, [] {
@@ -131,10 +138,142 @@ TEST_P(PagoTarjetaTest, RefundCancelledByTheOperatorFailsQuietlyAfterItsTicket)
     });
     EXPECT_EQ(DevuelveConTarjeta(t.app(), QStringLiteral("5,00"), QStringLiteral("TA1"), QStringLiteral("TA1")),
               QStringLiteral("FALLO"));
+    EXPECT_EQ(pasarela.peticiones().size(), 2u);
     EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.isEmpty());
     EXPECT_EQ(filas("movimiento"), 0);
+    EXPECT_EQ(filas("OperacionesPendientesPago"), 0);
     // No answer: neither contactless nor a sale.
     EXPECT_TRUE(test::matchesGolden(ticket(), QStringLiteral("fallo_tarjeta_cancelada/spool.prn")));
+}
+
+// The sale closing's road against every kind of gateway answer: the stored
+// rows hold exactly one payment or none, an unknown outcome is kept pending
+// for the sale, and the operator is told what happened.
+TEST_P(PagoTarjetaTest, EveryAnswerKindLeavesOnePaymentOrNoneAndTellsTheOperator)
+{
+    using M = PasarelaFalsa::Modo;
+    struct Caso {
+        const char *nombre;
+        M modo;
+        char letra;
+        int retardoMs;
+        bool cancela;  // Cancel pressed 100 ms into the wait
+        M cancelacion;
+        int pagos, pendientes;
+        const char *aviso;  // start of what the operator reads; "" none
+    };
+    const Caso casos[] = {
+        {"approved", M::Responde, 'A', 0, false, M::Calla, 1, 0, ""},
+        {"refused", M::Responde, 'D', 0, false, M::Calla, 0, 0, "Codigo resultado 001 DENEGADA"},
+        {"garbled", M::Responde, '?', 0, false, M::Calla, 0, 1, "No se sabe si el terminal ha cobrado 9,00"},
+        {"short", M::CortaYCierra, 'A', 0, false, M::Calla, 0, 1, "No se sabe si el terminal ha cobrado 9,00"},
+        {"late, within the limit", M::Tarde, 'A', 100, false, M::Calla, 1, 0, ""},
+        {"after the time limit", M::Tarde, 'A', 900, false, M::Calla, 0, 1,
+         "No se sabe si el terminal ha cobrado 9,00 (La pasarela no respondió a tiempo)"},
+        {"cancel, the terminal cancels", M::Calla, 'A', 0, true, M::Responde, 0, 0,
+         "Codigo resultado 003 Cancelador por usuario"},
+        {"cancel, the terminal stays silent", M::Calla, 'A', 0, true, M::CierraSinNada, 0, 1,
+         "No se sabe si el terminal ha cobrado 9,00 (Cancelada sin confirmación del terminal)"},
+        {"twice", M::Dos, 'A', 0, false, M::Calla, 1, 0, ""},
+    };
+    t->state<EstadoTarjeta>().EsperaRespuestaMs = 400;
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString mesa = QStringLiteral("M%1").arg(++n);
+        t->state<EstadoVenta>().MesaActual = mesa;
+        PasarelaFalsa pasarela(respuestaPasarela(c.letra, "DENEGADA"), c.modo);
+        pasarela.retardoMs = c.retardoMs;
+        pasarela.corte = 150;
+        pasarela.pasos = {{c.modo, respuestaPasarela(c.letra, c.letra == 'D' ? "DENEGADA" : "APROBADA"), c.retardoMs},
+                          {c.cancelacion, respuestaPasarela('A', "ANULADA")}};
+        apuntaA(pasarela);
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        if (c.cancela)
+            QTimer::singleShot(100, [] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (w->objectName() == u"Frm_TarjetasSpire" && w->isVisible())
+                        QMetaObject::invokeMethod(w, "Command1_Click");
+            });
+        QString visto;
+        if (*c.aviso)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                visto = t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        const QString doc = QStringLiteral("TA%1").arg(RellenaCeros(QString::number(n)));
+        if (CobraTarjetaVenta(t.app(), QStringLiteral("TAR"), QString(), QString(), QStringLiteral("9,00"),
+                              QStringLiteral("Mesa ") + mesa))
+            RegistraTarjetaVenta(t.app(), doc);
+        EXPECT_TRUE(t.dialogs().pending().isEmpty()) << c.nombre;
+        t.dialogs().clearExpectations();
+        if (*c.aviso)
+            EXPECT_TRUE(visto.startsWith(QString::fromUtf8(c.aviso))) << c.nombre << ": " << visto.toStdString();
+        else
+            EXPECT_TRUE(visto.isEmpty()) << c.nombre << ": " << visto.toStdString();
+        const int pagos = int(db().query(QStringLiteral("SELECT * FROM TARJETA_VENTAS WHERE doc = ?"), {doc}).recordCount());
+        EXPECT_EQ(pagos, c.pagos) << c.nombre;
+        EXPECT_EQ(int(OperacionesPendientesMesa(t.app(), mesa).size()), c.pendientes) << c.nombre;
+        // What the gateway charged is stored, or kept pending, never lost.
+        if (c.pendientes == 0)
+            EXPECT_EQ(pasarela.cobrado(), c.pagos * 900) << c.nombre;
+    }
+}
+
+// A payment whose outcome is unknown blocks the sale's next payment until
+// the operator says what the terminal did.
+TEST_P(PagoTarjetaTest, PendingChargeIsSettledBeforeTheNextPayment)
+{
+    auto &venta = t->state<EstadoVenta>();
+    venta.MesaActual = QStringLiteral("7");
+    OperacionPendientePago op;
+    op.Dispositivo = QStringLiteral("TARJETA");
+    op.Operacion = QStringLiteral("V");
+    op.Referencia = QStringLiteral("TA Sin Nombre");
+    op.Mesa = QStringLiteral("7");
+    op.Centimos = 900;
+    op.Motivo = QStringLiteral("La pasarela no respondió a tiempo");
+    AnotaOperacionPendiente(t.app(), op);
+
+    // Confirmed: that charge pays the sale, and no new exchange is made.
+    PasarelaFalsa pasarela(respuestaPasarela('A', "APROBADA"));
+    apuntaA(pasarela);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.contains(QStringLiteral("¿Lo cobró el terminal?")));
+        d.accept();
+    });
+    ASSERT_TRUE(ResuelvePendientesVenta(t.app(), QStringLiteral("7"), QStringLiteral("9,00")));
+    ASSERT_TRUE(CobraTarjetaVenta(t.app(), QStringLiteral("TAR"), QString(), QString(), QStringLiteral("9,00"),
+                                  QStringLiteral("TA Sin Nombre")));
+    RegistraTarjetaVenta(t.app(), QStringLiteral("TA0000000000009"));
+    EXPECT_EQ(pasarela.conexiones(), 0);
+    EXPECT_EQ(filas("TARJETA_VENTAS"), 1);
+    EXPECT_TRUE(OperacionesPendientesMesa(t.app(), QStringLiteral("7")).empty());
+
+    // Confirmed for another amount than the sale's: it is refunded first.
+    AnotaOperacionPendiente(t.app(), op);
+    PasarelaFalsa devolucion(respuestaPasarela('A', "DEVUELTA", "D"));
+    apuntaA(devolucion);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+    esperaTerminal();
+    EXPECT_TRUE(ResuelvePendientesVenta(t.app(), QStringLiteral("7"), QStringLiteral("12,00")));
+    ASSERT_EQ(devolucion.peticiones().size(), 1u);
+    EXPECT_EQ(devolucion.peticiones()[0].at(7), 'D');
+    EXPECT_EQ(devolucion.peticiones()[0].mid(152, 10), QByteArray("0000000900"));
+
+    // Not charged: closed as such, the new payment goes ahead.
+    AnotaOperacionPendiente(t.app(), op);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::reject());
+    EXPECT_TRUE(ResuelvePendientesVenta(t.app(), QStringLiteral("7"), QStringLiteral("9,00")));
+    const db::Recordset rs =
+        db().query(QStringLiteral("SELECT Resolucion FROM OperacionesPendientesPago ORDER BY nlinea"));
+    ASSERT_EQ(rs.recordCount(), 3);
+    QStringList resoluciones;
+    for (int i = 0; i < 3; ++i)
+        resoluciones << rs.row(i).at(0).toString();
+    EXPECT_EQ(resoluciones, (QStringList{QStringLiteral("APROBADA"), QStringLiteral("DEVUELTA"),
+                                         QStringLiteral("NO COBRADA")}));
+    // A resolution is acted on once.
+    EXPECT_FALSE(ResuelveOperacionPendiente(t.app(), op.Id, QStringLiteral("APROBADA")));
 }
 
 TEST_P(PagoTarjetaTest, ApprovedRefundWritesItsMovement)
@@ -157,7 +296,9 @@ TEST_P(PagoTarjetaTest, PinpadResultIsRecordedWithItsOwnListsOnly)
     QStringList respuesta = CortaRespuestaTarjeta(respuestaPasarela('A', "APROBADA"));
     QStringList peticion(10, QString());
     peticion[0] = QStringLiteral("10.0.0.9");
+    peticion[2] = QStringLiteral("V");
     peticion[4] = QStringLiteral("2560");
+    peticion[6] = QStringLiteral("QRT47");
     peticion[5] = QStringLiteral("T1123");
     EXPECT_EQ(ProcesaResultadoTarjeta(t.app(), respuesta.join(u'#'), peticion.join(u'#')), QStringLiteral("OK"));
     EXPECT_EQ(t->state<EstadoTarjeta>().DatosPeticionTarjeta, antes);
@@ -168,6 +309,10 @@ TEST_P(PagoTarjetaTest, PinpadResultIsRecordedWithItsOwnListsOnly)
     EXPECT_EQ(mov.text(QStringLiteral("numerodocumento")), QStringLiteral("T10000000000123"));
     EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("importe")), 25.60);
 
+    // An approval of another amount is not this operation's.
+    QStringList otra = peticion;
+    otra[4] = QStringLiteral("2561");
+    EXPECT_EQ(ProcesaResultadoTarjeta(t.app(), respuesta.join(u'#'), otra.join(u'#')), QStringLiteral("FALLO"));
     // A value holding the separator shifts the fields: not a whole answer.
     respuesta[13] = QStringLiteral("APRO#BADA");
     EXPECT_EQ(ProcesaResultadoTarjeta(t.app(), respuesta.join(u'#'), peticion.join(u'#')), QStringLiteral("FALLO"));

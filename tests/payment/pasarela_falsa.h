@@ -6,12 +6,15 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace tpv::test {
 
 // A card-payment gateway on the loopback interface: it keeps what each
-// connection sent and answers as told, on the same thread as the till.
+// connection sent and answers as told, on the same thread as the till. By
+// default each answer echoes the request's operation, terminal code and
+// amount (eco); `pasos` gives connection n its own way of answering.
 class PasarelaFalsa : public QObject
 {
 public:
@@ -21,6 +24,13 @@ public:
         CortaYCierra,    // the first `corte` bytes, then closes
         Calla,           // keeps the connection open and never answers
         CierraSinNada,   // closes as soon as the request is in
+        Tarde,           // the whole answer after `retardoMs`
+        Dos,             // the answer twice in one write
+    };
+    struct Paso {
+        Modo modo = Modo::Responde;
+        QByteArray respuesta;
+        int retardoMs = 0;
     };
 
     explicit PasarelaFalsa(QByteArray respuesta = {}, Modo modo = Modo::Responde)
@@ -31,7 +41,8 @@ public:
         connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
                 m_conexiones.push_back(s);
-                connect(s, &QTcpSocket::readyRead, this, [this, s] { lee(s); });
+                const int n = int(m_conexiones.size()) - 1;
+                connect(s, &QTcpSocket::readyRead, this, [this, s, n] { lee(s, n); });
             }
         });
     }
@@ -39,11 +50,21 @@ public:
     quint16 puerto() const { return m_servidor.serverPort(); }
     const QByteArray &recibido() const { return m_recibido; }
     int conexiones() const { return int(m_conexiones.size()); }
+    // Every request record, in order.
+    const std::vector<QByteArray> &peticiones() const { return m_peticiones; }
+    // What the gateway charged in all, in cents: approved sales add their
+    // amount, approved refunds and cancellations take theirs off.
+    qint64 cobrado() const { return m_cobrado; }
+    // Set once an answer has been written (the fake's side of "just now").
+    bool respondido() const { return m_algunaRespuesta; }
     int corte = 100;
+    int retardoMs = 0;
+    bool eco = true;
+    std::vector<Paso> pasos;
 
 private:
     // Each connection is one exchange; recibido() is the last one's request.
-    void lee(QTcpSocket *s)
+    void lee(QTcpSocket *s, int n)
     {
         if (s != m_ultima) {
             m_ultima = s;
@@ -54,22 +75,40 @@ private:
         if (m_recibido.size() < 256 || m_respondido)
             return;
         m_respondido = true;
-        switch (m_modo) {
+        m_peticiones.push_back(m_recibido.left(256));
+        const Paso paso = n < int(pasos.size()) ? pasos[size_t(n)] : Paso{m_modo, m_respuesta, retardoMs};
+        const QByteArray respuesta = eco ? conEco(paso.respuesta, m_recibido) : paso.respuesta;
+        QPointer<QTcpSocket> p(s);
+        auto escribe = [this, p](const QByteArray &datos) {
+            if (!p)
+                return;
+            p->write(datos);
+            p->flush();
+            apunta(datos);
+        };
+        switch (paso.modo) {
         case Modo::Responde:
-            s->write(m_respuesta);
+            escribe(respuesta);
+            break;
+        case Modo::Dos:
+            escribe(respuesta + respuesta);
+            break;
+        case Modo::Tarde:
+            QTimer::singleShot(paso.retardoMs, this, [escribe, respuesta] { escribe(respuesta); });
             break;
         case Modo::EnDosPartes: {
-            s->write(m_respuesta.left(100));
-            const QByteArray resto = m_respuesta.mid(100);
-            QPointer<QTcpSocket> p(s);
-            QTimer::singleShot(200, this, [p, resto] {
-                if (p)
-                    p->write(resto);
+            s->write(respuesta.left(100));
+            const QByteArray resto = respuesta.mid(100);
+            QTimer::singleShot(200, this, [p, resto, respuesta, this] {
+                if (!p)
+                    return;
+                p->write(resto);
+                apunta(respuesta);
             });
             break;
         }
         case Modo::CortaYCierra:
-            s->write(m_respuesta.left(corte));
+            s->write(respuesta.left(corte));
             s->flush();
             s->disconnectFromHost();
             break;
@@ -81,13 +120,42 @@ private:
         }
     }
 
+    // The answer with the request's operation, terminal code and amount.
+    static QByteArray conEco(QByteArray respuesta, const QByteArray &peticion)
+    {
+        if (respuesta.size() < 239)
+            return respuesta;
+        respuesta[7] = peticion.at(7);
+        respuesta.replace(28, 10, peticion.mid(246, 10).trimmed().leftJustified(10, ' '));
+        respuesta.replace(91, 10, peticion.mid(152, 10));
+        return respuesta;
+    }
+
+    // Keeps the gateway's books from the first whole answer of a write.
+    void apunta(const QByteArray &datos)
+    {
+        m_algunaRespuesta = true;
+        if (datos.size() < 239 || datos.at(50) != 'A')
+            return;
+        const qint64 importe = datos.mid(91, 10).toLongLong();
+        const char op = datos.at(7);
+        // A cancellation undoes at most what was charged.
+        if (op == 'X')
+            m_cobrado -= std::min(importe, m_cobrado);
+        else
+            m_cobrado += op == 'V' ? importe : -importe;
+    }
+
     QTcpServer m_servidor;
     QByteArray m_respuesta;
     Modo m_modo;
     QByteArray m_recibido;
     bool m_respondido = false;
+    bool m_algunaRespuesta = false;
+    qint64 m_cobrado = 0;
     QTcpSocket *m_ultima = nullptr;
     std::vector<QTcpSocket *> m_conexiones;
+    std::vector<QByteArray> m_peticiones;
 };
 
 // A gateway answer record with the given result letter and text; the other

@@ -605,6 +605,57 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
     EXPECT_TRUE(c.query(QStringLiteral("SELECT Importe FROM bote")).isEmpty());
 }
 
+// With the automatic cash machine the difference leaves the machine only
+// once the sale is stored; a payout that fails afterwards is told to the
+// operator and the stored sale stays as it is.
+TEST_P(CierreVentaScreen, TheMachinePaysTheDifferenceOutAfterTheSaleIsStored)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    enlace.ConsultaCirculanteCajon = [](App &) { return 100.0; };
+    QList<int> guardadosAlPagar;
+    bool paga = true;
+    enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
+        EXPECT_EQ(centimos, QStringLiteral("500"));
+        guardadosAlPagar << documentos().recordCount();
+        return paga ? 1.0 : -1.0;
+    };
+    for (const bool falla : {false, true}) {
+        SCOPED_TRACE(falla ? "payout fails" : "payout done");
+        paga = !falla;
+        dosLineas();
+        const double total = totalMostrado();
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            const auto &formas = cobrar.sesion().Formas();
+            for (int i = 0; i < formas.size(); ++i)
+                if (formas.at(i).Codigo == u"TAR")
+                    cobrar.SeleccionaFila(i + 1);
+            cobrar.PonImporteEntregado(total + 5);
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+            if (falla) {
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                              QStringLiteral("Problema al devolver dinero del cajon\rno se puede hacer la devolución"));
+                    m.accept();
+                });
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                              QStringLiteral("La venta está guardada. Entregue a mano 5,00 de cambio."));
+                    m.accept();
+                });
+            }
+            cobrar.CmdCobrar->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
+    // Each payout came after its sale was stored; both sales stay stored.
+    EXPECT_EQ(guardadosAlPagar, (QList<int>{1, 2}));
+    EXPECT_EQ(documentos().recordCount(), 2);
+}
+
 TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
 {
     t->state<EstadoTarjeta>().ConPagoTarjetas = false;

@@ -179,7 +179,8 @@ TEST(ClavesLocales, TheRowReadLastWins)
     TrataParametroLocal(t.app(), QStringLiteral("CAJON_RUTA_RESULT"), QStringLiteral(" "));
     TrataParametroLocal(t.app(), QStringLiteral("CAJON_RUTA"), QStringLiteral("/srv/cash"));
     EXPECT_EQ(t->state<AjustesCajonAutomatico>().CajonRutaResult, "c:\\cash");
-    EXPECT_EQ(t->state<AjustesCajonAutomatico>().CajonRuta, "/SRV/CASH");
+    // Folder settings keep their case: Linux paths are case-sensitive.
+    EXPECT_EQ(t->state<AjustesCajonAutomatico>().CajonRuta, "/srv/cash");
 }
 
 TEST(ClavesLocales, ShopModeSetsTheGlobalFlags)
@@ -245,7 +246,7 @@ TEST(ClavesLocales, CashMachineAndCardKeysAreMirroredInTheRegistry)
         {"CAJON_BACKGROUND", nulo(), "CAJON_BACKGROUND", "S"},
         {"TARJETA_RUTA", "c:\\tarjetas", "TARJETA_RUTA", "C:\\TARJETAS"},
         {"TARJETA_RUTA", " ", "TARJETA_RUTA", QString()},
-        {"CAJON_RUTA_RESULT", "c:\\r", "CAJON_RUTA_RESULT", "C:\\R"},
+        {"CAJON_RUTA_RESULT", "c:\\r", "CAJON_RUTA_RESULT", "c:\\r"},
         {"PANTALLA2_CAJON", "s", "SEGUNDAPANTALLA_CAJON", "S"},
         {"PANTALLA2_CAJON", nulo(), "SEGUNDAPANTALLA_CAJON", QString()},
         {"PANTALLA2_CAJON_X", "izquierda", "SEGUNDAPANTALLA_CAJON_X", "15360"},

@@ -357,6 +357,18 @@ TEST_P(ParametrosGlobalesTest, TheTillsOwnKeysComeFirst)
     EXPECT_TRUE(pantallaLocal.ActivarParaLlevar);
 }
 
+// A database without the machine-type row (its first start) still takes
+// the till's own type, as every later start does.
+TEST_P(ParametrosGlobalesTest, TheTillsOwnMachineTypeHoldsOnTheFirstStart)
+{
+    db().execute(QStringLiteral("DELETE FROM Parametros WHERE Codigo = 'CAJON_TIPO'"));
+    t->state<tpv::AjustesCajonAutomatico>().CajonTipoLocal = QStringLiteral("5");
+    tpv::LeerparametrosGlobales(t.app());
+    EXPECT_EQ(t->state<ParametrosCobro>().CajonTipo, QStringLiteral("5"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'CAJON_TIPO'")).value(0).toString(),
+              QStringLiteral("1"));
+}
+
 TPV_ENGINE_TEST_SUITE(ParametrosGlobalesTest);
 
 } // namespace
