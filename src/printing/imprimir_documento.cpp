@@ -14,6 +14,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
+#include "sales/impresora_pdf.h"
 #include "sales/tickets_anulacion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
@@ -54,6 +55,10 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
     auto &sistema = app.state<ImpresorasSistema>();
     const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
     platform::PageOutput salida;
+    app.state<NombreImpresionPdf>().Nombre = esPreticket    ? QStringLiteral("Preticket")
+                                           : tipo == u"F" ? QStringLiteral("Factura")
+                                           : tipo == u"A" ? QStringLiteral("Albaran")
+                                                          : QStringLiteral("Ticket");
     const platform::PrintResult inicio = sistema.Comienza(salida, pagina);
     if (!inicio) {
         EscribeLog(app, QStringLiteral("imprimir factura") + inicio.error);

@@ -47,6 +47,7 @@
 #include "state/parametros_cocina.h"
 #include "platform/machine_settings.h"
 #include "sales/impresoras_cocina.h"
+#include "sales/impresora_pdf.h"
 #include "sales/tickets_anulacion.h"
 #include "state/ajustes_cocina.h"
 #include "core/mensajes.h"
@@ -1308,6 +1309,71 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          }},
     });
 }
+
+// The waiters the README names log in on the demo bar with their codes and
+// reach the sales screen under their own name.
+class EntradaCamarero : public RecorridoScreen,
+                        public ::testing::WithParamInterface<std::pair<const char *, const char *>>
+{
+};
+
+TEST_P(EntradaCamarero, AWaiterLogsInToTheSalesScreen)
+{
+    const QString clave = QString::fromLatin1(GetParam().first);
+    const QString nombre = QString::fromLatin1(GetParam().second);
+    recorre({
+        {"la entrada de un camarero con su código",
+         [&] {
+             espera(QStringLiteral("VerificationDialog2Sinhuella"), [&](QDialog &d) {
+                 auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+                 for (const QChar c : clave)
+                     acceso.Numeros[size_t(c.digitValue())]->click();
+                 acceso.Aceptarr[0]->click();
+             });
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(
+                     QStringLiteral("Verifique la fecha del sistema")));
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             inicio = std::make_unique<FrmInicio>(*app);
+             QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+             inicio->showMaximized();
+             ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+             auto &v = ventas();
+             EXPECT_TRUE(v.isVisible());
+             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, clave);
+             EXPECT_EQ(v.Label2->text(), nombre);
+         }},
+        {"la primera venta cobrada en efectivo, impresa en PDF en la carpeta del programa",
+         [&] {
+             // The demo's receipt printer is the PDF printer.
+             EXPECT_EQ(app->state<AjustesImpresoras>().PuertoTicket, kImpresoraPdf);
+             auto &panel = *ventas().panelArticulos;
+             const QString articulo = panel.catalogo().entrada(0).Descripcion;
+             pulsa(panel.BtArticulo[0]);
+             const QString total = ventas().LblTotal->text();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 pulsa(cobrar.fpBilletes[3]);  // 50
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             const QDir impresiones(carpeta.filePath(QStringLiteral("impresiones")));
+             const QStringList pdfs = impresiones.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+             ASSERT_EQ(pdfs.size(), 1) << pdfs.join(u' ').toStdString();
+             EXPECT_TRUE(pdfs.at(0).endsWith(QStringLiteral("_Ticket.pdf"))) << pdfs.at(0).toStdString();
+             QProcess texto;
+             texto.start(QStringLiteral("pdftotext"), {impresiones.filePath(pdfs.at(0)), QStringLiteral("-")});
+             ASSERT_TRUE(texto.waitForFinished(30000));
+             const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+             EXPECT_TRUE(leido.contains(articulo, Qt::CaseInsensitive)) << leido.toStdString();
+             EXPECT_TRUE(leido.contains(total)) << total.toStdString() << leido.toStdString();
+         }},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, EntradaCamarero,
+                         ::testing::Values(std::pair{"2", "LUIS"}, std::pair{"3", "MARTA"}));
 
 } // namespace
 } // namespace tpv
