@@ -14,7 +14,7 @@
 #include "core/data_environment.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
-#include "sales/impresora_pdf.h"
+#include "printing/impresora_pdf.h"
 #include "startup/avisos_inicio.h"
 #include "startup/conexion_principal.h"
 #include "startup/frm_inicio.h"

@@ -7,8 +7,8 @@
 #include "platform/vb_format.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
-#include "sales/impresora_pdf.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
+#include "printing/impresora_pdf.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
 

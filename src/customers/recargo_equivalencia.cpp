@@ -1,7 +1,7 @@
 #include "customers/recargo_equivalencia.h"
 
 #include "core/app.h"
-#include "sales/totales_iva.h"
+#include "state/totales_venta.h"
 
 #include <cmath>
 

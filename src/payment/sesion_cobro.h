@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/formas_pago_iva.h"
+#include "state/catalogo_cobros.h"
 
 #include <QList>
 #include <QString>

@@ -1,15 +1,15 @@
 #include "printing/documento_guardado.h"
 
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
 #include "core/formato.h"
 #include "platform/statement_registry.h"
-#include "sales/lineas_impresion.h"
-#include "sales/totales_iva.h"
-#include "startup/formas_pago_iva.h"
+#include "state/lineas_impresion.h"
+#include "printing/totales_iva.h"
+#include "state/catalogo_cobros.h"
 
 #include <QList>
 

@@ -10,7 +10,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "sales/tarifas.h"
-#include "sales/totales_iva.h"
+#include "printing/totales_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_cobro.h"
 #include "state/estado_venta.h"

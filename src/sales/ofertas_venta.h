@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/cargas_pendientes.h"
+#include "state/ofertas_cargadas.h"
 #include "state/linea_ticket.h"
 
 #include <QList>

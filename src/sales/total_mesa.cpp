@@ -1,6 +1,6 @@
 #include "sales/total_mesa.h"
 
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"

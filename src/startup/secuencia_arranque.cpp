@@ -1,7 +1,7 @@
 #include "startup/secuencia_arranque.h"
 
 #include "payment/programa_cajon.h"
-#include "sales/impresora_pdf.h"
+#include "printing/impresora_pdf.h"
 
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
@@ -15,7 +15,7 @@
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
 #include "startup/servicios_arranque.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 #include "startup/tareas_arranque_pendientes.h"
 
 #include "access/acceso_inicio.h"
@@ -27,7 +27,7 @@
 #include "core/sondas_columnas.h"
 #include "state/estado_facturacion_certificada.h"
 #include "fiscal/programa_firma.h"
-#include "payment/arranque_cajon.h"
+#include "state/arranque_cajon.h"
 #include "state/estado_cajon.h"
 #include "payment/version_actualiza.h"
 #include "platform/schema.h"

@@ -1,0 +1,59 @@
+#include "core/balanza.h"
+
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
+#include "state/ajustes_dispositivos.h"
+
+#include <QThread>
+
+#include <exception>
+
+namespace tpv {
+
+namespace {
+
+const QString kAplicacionBalanza = QStringLiteral("ZeltRestaurantes");
+const QString kSeccionBalanza = QStringLiteral("ValoresDefecto");
+
+QString leeValorBalanza(App &app, const QString &clave)
+{
+    return app.machineSettings().getSetting(kAplicacionBalanza, kSeccionBalanza, clave);
+}
+
+void muestraPesoBalanza(App &app, const QString &peso, std::optional<bool> estable)
+{
+    const auto &muestra = app.state<EstadoBalanza>().MuestraPeso;
+    if (muestra)
+        muestra(app, peso, estable);
+}
+
+} // namespace
+
+void LeePesoBalanzaRegistro(App &app, const QString &precio)
+{
+    IntentaPaso(app, QStringLiteral("LeePesoBalanzaRegistro "), [&] {
+        if (app.state<AjustesDispositivos>().BalanzaTipo == QLatin1String("6")) {
+            LeePesoBalanzaSoloRegistro(app);
+            return;
+        }
+        app.machineSettings().saveSetting(kAplicacionBalanza, kSeccionBalanza, QStringLiteral("PRECIO_BALANZA"), precio);
+        // Held on purpose: no key of the screen may act meanwhile.
+        const int espera = app.state<EstadoBalanza>().EsperaPrecioMs;
+        if (espera > 0)
+            QThread::msleep(static_cast<unsigned long>(espera));
+        const QString peso = leeValorBalanza(app, QStringLiteral("PESO_BALANZA"));
+        const QString estado = leeValorBalanza(app, QStringLiteral("ESTADO_BALANZA"));
+        muestraPesoBalanza(app, peso, estado != QLatin1String("NO ESTABLE"));
+    });
+}
+
+void LeePesoBalanzaSoloRegistro(App &app)
+{
+    IntentaPaso(app, QStringLiteral("LeePesoBalanzaSoloRegistro "), [&] {
+        const QString peso = leeValorBalanza(app, QStringLiteral("PESO_BALANZA"));
+        muestraPesoBalanza(app, peso, std::nullopt);
+    });
+}
+
+} // namespace tpv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "state/estado_balanza.h"
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// Hands the unit price to the scale program (PRECIO_BALANZA), waits for it,
+// and reads the weight (PESO_BALANZA) and the scale state (ESTADO_BALANZA);
+// while the numeric keypad is the screen in use its weight display shows the
+// weight (EstadoBalanza::MuestraPeso), disabled while the scale says
+// "NO ESTABLE". With BalanzaTipo "6"
+// only the weight is read (LeePesoBalanzaSoloRegistro). Failures are logged.
+void LeePesoBalanzaRegistro(App &app, const QString &precio);
+// Reads the weight the scale program left (PESO_BALANZA), writing no price;
+// the keypad in use shows it.
+void LeePesoBalanzaSoloRegistro(App &app);
+
+} // namespace tpv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "state/totales_venta.h"
+
+namespace tpv {
+
+class App;
+
+// The VAT breakdown of a document into ListaTiposIva (CatalogoCobros), one
+// group per rate; each also resets TotalesVenta, whose Descripcion becomes
+// "0" until the caller assigns DameTotalesIva's result to it.
+//
+// ivaIncluido: the line amounts include VAT. Then each group's base is the
+// group total divided by (1 + rate), rounded to two decimals, and its VAT the
+// rest; otherwise its VAT is rate x base rounded to two decimals. Nothing
+// else is rounded. The sale's discount (DescuentoActual) lowers each line's
+// amount first. With AplicaRecargoEquivalencia the surcharge is worked out
+// as well (CalculaRecargoGruposIva).
+//
+// A line whose rate is not in the list still counts: it goes to a group of
+// its own at its rate, added at the end of the list (SinTipoIva) and noted
+// in the day log, so the document's totals never miss it. Throws
+// ErrorPrograma when ListaTiposIva has not been loaded.
+
+// The lines of the open sale (LineasTicket), amount Precio.
+void CalculaDesgloseIva(App &app, bool ivaIncluido);
+// The lines of a partial payment (LineasCobroParcial), amount ImporteParcial:
+// the part of each line this payment settles.
+void CalculaDesgloseIvaParcial(App &app, bool ivaIncluido);
+// The lines being printed (LineasImprimir), amount Precio; the sale's
+// discount applies only when the amounts exclude VAT.
+void CalculaDesgloseIvaImprimir(App &app, bool ivaIncluido);
+
+// The totals of the last breakdown: plain sums of the groups' Base, Cuota
+// and Total; with AplicaRecargoEquivalencia also of BaseRecargo and
+// CuotaRecargo, the surcharge being added to Total. CodigoIva is 0 and
+// Descripcion empty. The flag does not change the sums.
+GrupoIva DameTotalesIva(App &app, bool ivaIncluido);
+
+} // namespace tpv

@@ -1,0 +1,65 @@
+#include "printing/visor_totales.h"
+
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
+#include "printing/texto_impresora.h"
+#include "printing/visor_cliente.h"
+#include "state/ajustes_dispositivos.h"
+
+#include <exception>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kMitad = 20;
+constexpr int kLinea = 40;
+
+QString aLaDerecha(const QString &texto)
+{
+    return texto.size() >= kMitad ? texto : QString(kMitad - texto.size(), u' ') + texto;
+}
+
+// Runs one step; a failure is logged and the next step goes on.
+template<class Paso>
+void pasoVisorTotales(App &app, const QString &lugar, Paso &&p)
+{
+    IntentaPaso(app, lugar, std::forward<Paso>(p));
+}
+
+} // namespace
+
+QString LineaVisorTotales(const QString &primero, const QString &segundo)
+{
+    if (segundo.trimmed().isEmpty())
+        return primero.size() >= kLinea ? primero : primero + QString(kLinea - primero.size(), u' ');
+    return aLaDerecha(ConvierteAcentos(segundo)) + aLaDerecha(primero);
+}
+
+void ImprimeVisorTotales(App &app, const QString &primero, const QString &segundo)
+{
+    if (app.state<TotalesPantallaVentas>().FpbTotalVisible || !app.state<AjustesDispositivos>().VisorActivo)
+        return;
+    const QString lugar = QStringLiteral("Imprime visor totales");
+    QString linea;
+    pasoVisorTotales(app, lugar, [&] { linea = LineaVisorTotales(primero, segundo); });
+    pasoVisorTotales(app, lugar, [&] {
+        QString borrado(kLinea, u'*');
+        EscribeVisor(app, borrado);
+    });
+    pasoVisorTotales(app, lugar, [&] { EscribeVisor(app, linea); });
+}
+
+void ImprimeMensajeTotales(App &app, const QString &caption, const QString &primero, const QString &segundo)
+{
+    app.state<TotalesPantallaVentas>().FpbTotal = caption;
+    if (!app.state<AjustesDispositivos>().VisorActivo)
+        return;
+    pasoVisorTotales(app, QStringLiteral("ImprimeMensajeTotales"), [&] {
+        QString linea = LineaVisorTotales(primero, segundo);
+        EscribeVisor(app, linea);
+    });
+}
+
+} // namespace tpv

@@ -1,0 +1,281 @@
+#include "sales/preticket.h"
+
+#include "state/documento_impreso.h"
+#include "printing/imprimir_documento.h"
+
+#include "access/llave_dallas.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "core/descripcion_calificador.h"
+#include "core/error_programa.h"
+#include "core/errores.h"
+#include "core/estado_mesas.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "core/marca_cocina_lineas.h"
+#include "core/nombre_foto_operador.h"
+#include "core/numeracion.h"
+#include "core/numeracion_documentos.h"
+#include "core/registro_diario.h"
+#include "platform/vb_format.h"
+#include "sales/caja_codigo.h"
+#include "sales/envio_cocina.h"
+#include "sales/estado_mesa_abierta.h"
+#include "state/lineas_impresion.h"
+#include "sales/ofertas_venta.h"
+#include "sales/ordena_lineas_familia.h"
+#include "sales/total_mesa.h"
+#include "state/totales_venta.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_cocina.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_cobro.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
+
+namespace tpv {
+
+namespace {
+
+// The table's row as the pre-ticket reads it (command Impreso).
+struct FilaPreticket {
+    QString Norden = QStringLiteral("0");
+    bool PreciosConIva = true;
+};
+
+FilaPreticket leeFilaPreticket(App &app, const QString &mesa)
+{
+    auto &de = app.state<DataEnvironment>();
+    const QString comando = QStringLiteral("Impreso");
+    if (de.rs(comando).isOpen())
+        de.rs(comando).close();
+    de.run(comando, {mesa});
+    db::Recordset &rs = de.rs(comando);
+    if (rs.isEmpty()) {
+        rs.close();
+        throw ErrorPrograma(ErrorPrograma::kArgumentoNoValido, QStringLiteral("No existe la mesa %1 o su lugar").arg(mesa));
+    }
+    if (rs.isNull(QStringLiteral("IvaIncluido"))) {
+        rs.close();
+        throw ErrorPrograma(94, QStringLiteral("Uso no válido de Null"));
+    }
+    FilaPreticket f;
+    const QString norden = rs.text(QStringLiteral("Norden")).trimmed();
+    f.Norden = norden.isEmpty() ? QStringLiteral("0") : norden;
+    const bool desactiva = !rs.isNull(QStringLiteral("DesactivaIva")) && rs.yes(QStringLiteral("DesactivaIva"));
+    // Prices include VAT by the place, reversed when the table says so.
+    f.PreciosConIva = rs.yes(QStringLiteral("IvaIncluido")) != desactiva;
+    rs.close();
+    return f;
+}
+
+// The type letter of the pre-ticket key's kind: 0 invoice, 2 delivery note,
+// anything else a ticket.
+QString letraPreticket(int tipoF1)
+{
+    return tipoF1 == 0 ? QStringLiteral("F") : (tipoF1 == 2 ? QStringLiteral("A") : QStringLiteral("T"));
+}
+
+void cambioImpresoPreticket(App &app, const QString &codigo)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    const QString comensales = venta.ComensalesActual.isEmpty() ? QStringLiteral("0") : venta.ComensalesActual;
+    app.state<DataEnvironment>().run(QStringLiteral("CambioImpreso"),
+                                     {true, codigo, comensales, venta.CodigoOperadorActual, true, venta.MesaActual});
+}
+
+// The code a table already carries is kept: a document code, not "0" and
+// not the numberless mark "TA0".
+bool tieneCodigoPreticket(const QString &norden)
+{
+    return norden != QLatin1String("0") && norden != QLatin1String("TA0") && norden.size() >= 4;
+}
+
+} // namespace
+
+void ImprimirPreticket(App &app, bool sinEnvioCocina, const AccionesPreticket &acciones)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &doc = app.state<DocumentoImpreso>();
+    auto &cobro = app.state<EstadoCobro>();
+    QString mesa = venta.MesaActual;
+    try {
+        doc.DosFormasPago = false;
+        cobro.DosFormasPago = false;
+        venta.AplicaRecargoEquivalencia = false;
+        if (TavaciaMesa(app, mesa)) {
+            RecargaMesa(app, mesa);
+            doc.PreticketSinNumero = doc.PreticketSinNumeroDefecto;
+            return;
+        }
+        if (!sinEnvioCocina)
+            EnvioAutococina(app);
+        if (GuardaLlaveDallas(app))
+            return;
+
+        // A second pre-ticket after changes clears the change state.
+        if (!venta.MesaImpresa)
+            venta.MesaImpresa = true;
+        else if (app.state<EstadoPantallaVentas>().ModificadaTrasPreticket) {
+            MarcaMesaModificada(app, QStringLiteral("0"), mesa);
+            ActivaModificacion(app, false);
+        }
+        MuestraBotonTotal(app, false);
+        doc.DniClienteHotel.clear();
+        doc.DivisorCuenta = 1;
+        cobro.DivisorCuenta = 1;
+        cobro.ImpresoraElegida.clear();
+        BorrarOrdenesCocina(app, mesa);
+        if (venta.LineasTicket.size() <= 1) {
+            PonerFocoCodigo(app);
+            return;
+        }
+
+        const FilaPreticket fila = leeFilaPreticket(app, mesa);
+        const bool preciosConIva = fila.PreciosConIva;
+
+        // Offers apply to the bill only: the lines come back without them
+        // afterwards, also when a step fails.
+        struct LineasSinOfertas {
+            EstadoVenta &venta;
+            QList<LineaTicket> lineas;
+            double descuento;
+            bool activo;
+            ~LineasSinOfertas()
+            {
+                if (activo) {
+                    venta.LineasTicket = lineas;
+                    venta.DescuentoActual = descuento;
+                }
+            }
+        } sinOfertas{venta, venta.LineasTicket, venta.DescuentoActual,
+                     app.state<ParametrosPantallaVentas>().UsarOfertas};
+        const bool ofertasEnLineas = AplicaOfertasVenta(app);
+
+        // Totals from the lines' VAT breakdown, one group per rate, as the
+        // payment works them out.
+        CalculaTotalesVenta(app, preciosConIva);
+        const GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
+        doc.ImporteDescontado = cobro.ImporteDescontado;
+
+        // The document code: the one the table keeps, a numberless "TA0",
+        // or the next number of the till's series for the key's kind. Under
+        // certified invoicing a number is only taken when the document is
+        // issued, so that the chain follows the issue order.
+        const bool sinNumero =
+            doc.PreticketSinNumero || app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
+        const QString serie = app.state<AjustesCaja>().SerieTerminal;
+        QString codigo;
+        QString numero;
+        if (tieneCodigoPreticket(fila.Norden)) {
+            codigo = fila.Norden;
+            venta.TipoDocumentoVenta = codigo.left(1);
+            numero = QString::number(codigo.right(13).toLongLong());
+        } else if (sinNumero) {
+            numero = QStringLiteral("0");
+            cambioImpresoPreticket(app, QStringLiteral("TA0"));
+        } else {
+            const QString letra = letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1);
+            numero = DameSiguienteNumeroDocumento(app, serie, letra);
+            GrabaSiguienteCodigo(app, numero, letra + serie);
+            venta.TipoDocumentoVenta = letra;
+            codigo = ComponeNumeroDocumento(letra, serie, numero);
+            cambioImpresoPreticket(app, codigo);
+        }
+        if (codigo.startsWith(u'T'))
+            venta.NumeroTicketMesa = numero;
+        MarcaImpresoLineas(app, mesa, true, QString());
+
+        // The document being printed.
+        doc.NombreOperadorDocumento = DameNombreFotoOperador(app, venta.OperadorVenta).Nombre;
+        doc.OperadorDocumento = venta.OperadorVenta;
+        doc.ComensalesDocumento = venta.ComensalesActual;
+        doc.ClienteDocumento = venta.ClienteActual;
+        const QDateTime ahora = app.clock().now();
+        const QDate apertura = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
+        if (app.state<ParametrosDocumentos>().ImprimeHoraApertura && apertura.isValid()) {
+            doc.FechaDocumento = apertura.toString(QStringLiteral("dd/MM/yy"));
+            doc.HoraDocumento = app.state<EstadoPantallaVentas>().HoraAperturaMesa.left(5);
+        } else {
+            doc.FechaDocumento = ahora.date().toString(QStringLiteral("dd/MM/yy"));
+            doc.HoraDocumento = ahora.time().toString(QStringLiteral("HH:mm"));
+        }
+        doc.MesaDocumento = mesa;
+        doc.PreticketSinNumero = sinNumero;
+        if (sinNumero) {
+            doc.NumeroDocumentoImpreso = QStringLiteral("0");
+            doc.CodigoDocumentoOrigen.clear();
+        } else {
+            doc.NumeroDocumentoImpreso = numero;
+        }
+        doc.TipoDocumentoImpreso = venta.TipoDocumentoVenta;
+        doc.FormaPagoDocumento.clear();
+        doc.EntregadoDocumento.clear();
+        doc.CambioDocumento.clear();
+        doc.DescuentoDocumento = venta.DescuentoActual;
+        doc.ImporteDescuentoDocumento = doc.ImporteDescontado;
+        doc.TicketBaiId.clear();
+        doc.TicketBaiQr.clear();
+        doc.CodigoDocumento = codigo;
+
+        auto &imprimir = app.state<EstadoLineasImpresion>().LineasImprimir;
+        imprimir = venta.LineasTicket;
+        imprimir[0] = LineaTicket{};
+        if (app.state<ParametrosPantallaVentas>().EsTienda)
+            for (qsizetype i = 1; i < imprimir.size(); ++i)
+                if (imprimir.at(i).Calificador5 != 0)
+                    imprimir[i].Observaciones = DameDescripcionCalificador(app, imprimir.at(i).Calificador5);
+        if (app.state<ParametrosPantallaVentas>().OrdenaFamilias)
+            OrdenaLineasPorFamilia(app);
+
+        doc.ImporteDocumento = totales.Total;
+        const int copias = qMax<int>(app.state<AjustesImpresion>().NFacturasEmitirF1, 1);
+        ImprimeDocumentoPorTipo(app, letraPreticket(app.state<EstadoMesaAbierta>().TipoDocumentoF1), preciosConIva,
+                                true, copias);
+
+        if (sinOfertas.activo) {
+            venta.LineasTicket = sinOfertas.lineas;
+            venta.DescuentoActual = sinOfertas.descuento;
+            sinOfertas.activo = false;
+            if (ofertasEnLineas && acciones.Cargagrid)
+                acciones.Cargagrid();
+        }
+        doc.PreticketSinNumero = doc.PreticketSinNumeroDefecto;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Err Preimp ") + TextoError(e));
+        PonerFocoCodigo(app);
+    }
+}
+
+void CmdF1_Click(App &app, const AccionesPreticket &acciones)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    app.state<DocumentoImpreso>().DocumentoAnulado = QStringLiteral("0");
+    EscribeLog(app, QStringLiteral("Preticket de  ") + venta.MesaActual);
+    const bool modoPedidos = app.state<ParametrosCocina>().ModoPedidos;
+    QString mesa = venta.MesaActual;
+    if (mesa == app.state<AjustesCaja>().PedidosMesa) {
+        // The orders table's bill goes out with its kitchen order.
+        if (!TavaciaMesa(app, mesa) && modoPedidos && acciones.CmdCocina_Click)
+            acciones.CmdCocina_Click();
+    } else {
+        if (app.state<AjustesCocina>().CocinaCodBarras && !TodoEnviadoCocina(app) && modoPedidos
+            && acciones.CmdCocina_Click)
+            acciones.CmdCocina_Click();
+        ImprimirPreticket(app, false, acciones);
+    }
+    if (app.state<ParametrosDocumentos>().PretiPark.trimmed() == QLatin1String("S")) {
+        const auto &caja = app.state<AjustesCaja>();
+        // Parking the bar ticket is not done: the default bar table stays.
+        const bool barra = venta.MesaActual == caja.MesaDefecto && caja.MesaDefectoBarra;
+        if (!barra && acciones.CmdPlaning_Click)
+            acciones.CmdPlaning_Click();
+    }
+    PonerFocoCodigo(app);
+}
+
+} // namespace tpv

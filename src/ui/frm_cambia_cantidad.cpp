@@ -1,0 +1,477 @@
+#include "ui/frm_cambia_cantidad.h"
+
+#include "core/app.h"
+#include "core/balanza.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/puntero_raton.h"
+
+#include "state/estado_cajon.h"
+#include "platform/vb_format.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_restricciones.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+#include "ui/touch_style.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTime>
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kAnchoFrmCambiaCantidad = 420;
+constexpr int kMargenFrmCambiaCantidad = 10;
+constexpr int kHuecoFrmCambiaCantidad = 8;
+constexpr int kAnchoTeclaFrmCambiaCantidad = (kAnchoFrmCambiaCantidad - 2 * kMargenFrmCambiaCantidad - 3 * kHuecoFrmCambiaCantidad) / 4;
+constexpr int kAltoTeclaFrmCambiaCantidad = 80;
+constexpr int kArribaTeclas = 246;
+constexpr int kAltoFrmCambiaCantidad = kArribaTeclas + 4 * kAltoTeclaFrmCambiaCantidad + 3 * kHuecoFrmCambiaCantidad + kMargenFrmCambiaCantidad;
+
+enum Funcion { Aceptar = 0, Retroceso = 1, Signo = 2, Cancelar = 3, Separador = 4 };
+
+QRect celdaFrmCambiaCantidad(int fila, int columna, int filas = 1)
+{
+    return QRect(kMargenFrmCambiaCantidad + columna * (kAnchoTeclaFrmCambiaCantidad + kHuecoFrmCambiaCantidad), kArribaTeclas + fila * (kAltoTeclaFrmCambiaCantidad + kHuecoFrmCambiaCantidad),
+                 kAnchoTeclaFrmCambiaCantidad, filas * kAltoTeclaFrmCambiaCantidad + (filas - 1) * kHuecoFrmCambiaCantidad);
+}
+
+} // namespace
+
+FrmCambiaCantidad::FrmCambiaCantidad(App &app, QWidget *parent)
+    : QDialog(parent)
+    , NoNegativos(app.state<EstadoFrmCambiaCantidad>().NoNegativos)
+    , Nofoco(app.state<EstadoFrmCambiaCantidad>().Nofoco)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmCambiaCantidad"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(kAnchoFrmCambiaCantidad, kAltoFrmCambiaCantidad);
+    ui::applyDialogStyle(*this, ui::kKeypadBackground);
+
+    lblTitulo = new QLabel(QStringLiteral("Cambio de Cantidad"), this);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setGeometry(0, 0, kAnchoFrmCambiaCantidad, 56);
+    lblTitulo->setAlignment(Qt::AlignCenter);
+    lblTitulo->setWordWrap(true);
+    lblTitulo->setFont(ui::dialogFont(15, true));
+    lblTitulo->setAutoFillBackground(true);
+    QPalette banda = lblTitulo->palette();
+    banda.setColor(QPalette::Window, Qt::black);
+    banda.setColor(QPalette::WindowText, Qt::white);
+    lblTitulo->setPalette(banda);
+
+    Label7 = new ui::TouchButton(this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setGeometry(kMargenFrmCambiaCantidad, 62, kAnchoFrmCambiaCantidad - 2 * kMargenFrmCambiaCantidad, 38);
+    Label7->setBackColor(QColor(16, 16, 16));
+    Label7->setForeColor(QColor(40, 230, 60));
+    Label7->setFont(ui::dialogFont(18, true));
+
+    txtCantidad = new ui::TouchEdit(this);
+    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    txtCantidad->setGeometry(kMargenFrmCambiaCantidad, 106, kAnchoFrmCambiaCantidad - 2 * kMargenFrmCambiaCantidad, 58);
+    txtCantidad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtCantidad->setFont(ui::dialogFont(26, true));
+    txtCantidad->installEventFilter(this);
+
+    const int anchoContexto = (kAnchoFrmCambiaCantidad - 2 * kMargenFrmCambiaCantidad - kHuecoFrmCambiaCantidad) / 2;
+    auto contexto = [this](const QString &name, const QString &caption, int x, int width) {
+        auto *button = new ui::TouchButton(caption, this);
+        button->setObjectName(name);
+        button->setGeometry(x, 172, width, 66);
+        button->setFont(ui::dialogFont(12, true));
+        button->hide();
+        return button;
+    };
+    Command1 = contexto(QStringLiteral("Command1"), QStringLiteral("Retrocede "), kMargenFrmCambiaCantidad, anchoContexto);
+    Command2 = contexto(QStringLiteral("Command2"), QStringLiteral("Recupera PESO"), kMargenFrmCambiaCantidad, anchoContexto);
+    Command3 = contexto(QStringLiteral("Command3"), QStringLiteral("Precio unitario"),
+                        kMargenFrmCambiaCantidad + anchoContexto + kHuecoFrmCambiaCantidad, anchoContexto);
+
+    auto tecla = [this](const QString &base, int index, const QRect &where) {
+        auto *button = new ui::TouchButton(this);
+        button->setObjectName(ui::indexedName(base, index));
+        button->setGeometry(where);
+        return button;
+    };
+    const QString numeros = QStringLiteral("Numeros");
+    Numeros[0] = tecla(numeros, 0, celdaFrmCambiaCantidad(3, 0));
+    for (int digito = 1; digito <= 9; ++digito)
+        Numeros[digito] = tecla(numeros, digito, celdaFrmCambiaCantidad(2 - (digito - 1) / 3, (digito - 1) % 3));
+    const QString aceptarr = QStringLiteral("Aceptarr");
+    Aceptarr[Aceptar] = tecla(aceptarr, Aceptar, celdaFrmCambiaCantidad(2, 3, 2));
+    Aceptarr[Retroceso] = tecla(aceptarr, Retroceso, celdaFrmCambiaCantidad(1, 3));
+    Aceptarr[Signo] = tecla(aceptarr, Signo, celdaFrmCambiaCantidad(3, 2));
+    Aceptarr[Cancelar] = tecla(aceptarr, Cancelar, celdaFrmCambiaCantidad(0, 3));
+    Aceptarr[Separador] = tecla(aceptarr, Separador, celdaFrmCambiaCantidad(3, 1));
+
+    for (int digito = 0; digito <= 9; ++digito)
+        connect(Numeros[digito], &ui::TouchButton::clicked, this, [this, digito] { pulsaNumero(digito); });
+    connect(Aceptarr[Aceptar], &ui::TouchButton::clicked, this, &FrmCambiaCantidad::pasoAceptar);
+    connect(Aceptarr[Retroceso], &ui::TouchButton::clicked, this, &FrmCambiaCantidad::pulsaRetroceso);
+    connect(Aceptarr[Signo], &ui::TouchButton::clicked, this, &FrmCambiaCantidad::pulsaSigno);
+    connect(Aceptarr[Cancelar], &ui::TouchButton::clicked, this, &FrmCambiaCantidad::pasoCancelar);
+    connect(Aceptarr[Separador], &ui::TouchButton::clicked, this, &FrmCambiaCantidad::pulsaSeparador);
+    connect(Command1, &ui::TouchButton::clicked, this, &FrmCambiaCantidad::quitaImpuesto);
+    connect(Command2, &ui::TouchButton::clicked, this, &FrmCambiaCantidad::recuperaPeso);
+    connect(Command3, &ui::TouchButton::clicked, this, &FrmCambiaCantidad::precioUnitario);
+    connect(Label7, &ui::TouchButton::clicked, this, &FrmCambiaCantidad::pulsaPeso);
+    connect(Label7, &ui::TouchButton::captionChanged, this, &FrmCambiaCantidad::cambiaPeso);
+}
+
+FrmCambiaCantidad::~FrmCambiaCantidad() = default;
+
+void FrmCambiaCantidad::load()
+{
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    const auto &parametros = m_app.state<ParametrosDocumentos>();
+    const QString &titulo = dialogos.TextoMensaje;
+
+    const QPixmap contexto = ui::FrmDibujosMesas::NuevosimagenBotones128(2);
+    Command1->setPicture(contexto);
+    Command2->setPicture(contexto);
+    Command3->setPicture(contexto);
+    if (NoNegativos)
+        Aceptarr[Signo]->hide();
+    Command1->setCaption(QStringLiteral("Retrocede ") + parametros.TextoNombImpuesto);
+    ui::CargaImagenesTeclado(*this);
+    Aceptarr[Cancelar]->setPicture(ui::FrmDibujosMesas::numeros(13));
+    Aceptarr[Signo]->setPicture(ui::FrmDibujosMesas::numeros(12));
+    Aceptarr[Separador]->setPicture(ui::FrmDibujosMesas::numeros(11));
+    Label7->setCaption(QString());
+    CantidadGuardada.clear();
+    if (m_app.state<EstadoCajon>().ConCajonAuto)
+        Aceptarr[Signo]->hide();
+    Label7->setVisible(m_app.state<EstadoPantallaVentas>().Label7Visible);
+    PonPunteroNormal();
+
+    if (titulo.toUpper().contains(QLatin1String("PRECIO")))
+        Command1->setVisible(m_app.state<EstadoPantallaVentas>().LblTotalSubrayado);
+    else if (dialogos.ModoDialogo.toUpper().contains(QLatin1String("CANTIDAD")))
+        Command3->show();
+    lblTitulo->setText(titulo);
+
+    if (dialogos.ModoDialogo == QLatin1String("NONEGATIVOS")) {
+        Aceptarr[Signo]->hide();
+    } else if (dialogos.ModoDialogo == QLatin1String("NONEGATIVOSNOCANCELAR")) {
+        Aceptarr[Signo]->hide();
+        Aceptarr[Cancelar]->hide();
+    }
+    txtCantidad->setText(dialogos.ValorDevuelto.isEmpty() ? QStringLiteral("0") : dialogos.ValorDevuelto);
+    if (titulo == QStringLiteral("¿cuantos menus desea imprimir?")) {
+        Command1->hide();
+        Command3->hide();
+    }
+    txtCantidad->selectAll();
+    dialogos.ModoDialogo.clear();
+    if (m_app.state<AjustesRestricciones>().NoNegativosCant)
+        Aceptarr[Signo]->hide();
+
+    if (Nofoco)
+        Aceptarr[Retroceso]->setFocus();
+    else
+        txtCantidad->setFocus();
+}
+
+std::optional<double> FrmCambiaCantidad::leeNumero(const QString &texto) const
+{
+    if (m_app.state<ParametrosMoneda>().ComaDecimal)
+        return fmt::parseNumber(texto);
+    QString local = texto;
+    for (QChar &c : local) {
+        if (c == u'.')
+            c = u',';
+        else if (c == u',')
+            c = u'.';
+    }
+    return fmt::parseNumber(local);
+}
+
+QString FrmCambiaCantidad::escribeNumero(double valor) const
+{
+    QString texto = fmt::formatNumber(valor, QString());
+    if (!m_app.state<ParametrosMoneda>().ComaDecimal)
+        texto.replace(u',', u'.');
+    return texto;
+}
+
+void FrmCambiaCantidad::ponEntrada(const QString &texto)
+{
+    txtCantidad->setText(texto);
+}
+
+void FrmCambiaCantidad::pulsaNumero(int digito)
+{
+    const QString tecla = QString::number(digito);
+    ponEntrada(txtCantidad->hasSelectedText() ? tecla : txtCantidad->text() + tecla);
+}
+
+void FrmCambiaCantidad::pulsaSeparador()
+{
+    const QString separador = m_app.state<ParametrosMoneda>().ComaDecimal ? QStringLiteral(",")
+                                                                             : QStringLiteral(".");
+    ponEntrada(txtCantidad->hasSelectedText() ? separador : txtCantidad->text() + separador);
+}
+
+void FrmCambiaCantidad::pulsaRetroceso()
+{
+    const QString texto = txtCantidad->text();
+    if (!texto.isEmpty())
+        ponEntrada(texto.left(texto.size() - 1));
+}
+
+void FrmCambiaCantidad::pulsaSigno()
+{
+    const QString texto = txtCantidad->text();
+    if (texto.isEmpty()) {
+        ponEntrada(QStringLiteral("-"));
+        return;
+    }
+    const std::optional<double> valor = leeNumero(texto);
+    if (!valor)
+        return;
+    if (*valor > 0)
+        ponEntrada(u'-' + texto);
+    else
+        ponEntrada(escribeNumero(std::fabs(*valor)));
+}
+
+void FrmCambiaCantidad::pasoAceptar()
+{
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    dialogos.ModoDialogo.clear();
+    const QString texto = txtCantidad->text();
+    if (!leeNumero(texto)) {
+        txtCantidad->selectAll();
+        return;
+    }
+    if (CantidadGuardada.isEmpty()) {
+        dialogos.ValorDevuelto = texto;
+    } else {
+        dialogos.ValorDevuelto = CantidadGuardada;
+        m_app.state<EstadoBalanza>().PrecioBalanza = texto;
+        LeePesoBalanzaRegistro(m_app, texto);
+        dialogos.ModoDialogo = texto;
+    }
+    dialogos.DialogoCancelado = false;
+    QDialog::done(QDialog::Accepted);
+}
+
+void FrmCambiaCantidad::pasoCancelar()
+{
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    dialogos.DialogoCancelado = true;
+    dialogos.ModoDialogo.clear();
+    QDialog::done(QDialog::Rejected);
+}
+
+void FrmCambiaCantidad::accept()
+{
+    pasoAceptar();
+}
+
+void FrmCambiaCantidad::reject()
+{
+    pasoCancelar();
+}
+
+void FrmCambiaCantidad::quitaImpuesto()
+{
+    const std::optional<double> valor = leeNumero(txtCantidad->text());
+    if (!valor)
+        return;
+    const double sinImpuesto = *valor / (1 + m_app.state<EstadoVenta>().IvaDefecto / 100);
+    const double redondeado = m_app.state<ParametrosPantallaVentas>().EsTienda ? RedondeaTresDecimales(sinImpuesto)
+                                                                         : RedondeaDosDecimales(sinImpuesto);
+    ponEntrada(escribeNumero(redondeado));
+}
+
+void FrmCambiaCantidad::recuperaPeso()
+{
+    ponEntrada(Label7->caption());
+}
+
+void FrmCambiaCantidad::precioUnitario()
+{
+    const std::optional<double> tipoBalanza = fmt::parseNumber(m_app.state<AjustesDispositivos>().BalanzaTipo);
+    const std::optional<double> peso = fmt::parseNumber(Label7->caption());
+    if (tipoBalanza && *tipoBalanza == 5 && peso && *peso > 0)
+        ponEntrada(Label7->caption());
+    // The quantity must be a number: without one, the price typed next
+    // would come back as the quantity.
+    if (!leeNumero(txtCantidad->text())) {
+        txtCantidad->selectAll();
+        return;
+    }
+    CantidadGuardada = txtCantidad->text();
+    ponEntrada(QString());
+    Command3->setEnabled(false);
+    const QString &precio = m_app.state<EstadoDialogos>().PrecioDevuelto;
+    if (fmt::parseNumber(precio)) {
+        ponEntrada(FormateaTextoTresDecimales(m_app, precio));
+        txtCantidad->selectAll();
+    }
+    lblTitulo->setText(QStringLiteral("Precio unidad"));
+}
+
+void FrmCambiaCantidad::pulsaPeso()
+{
+    if (!fmt::parseNumber(Label7->caption()))
+        return;
+    ponEntrada(Label7->caption());
+    pasoAceptar();
+}
+
+void FrmCambiaCantidad::cambiaPeso(const QString &texto)
+{
+    const std::optional<double> peso = fmt::parseNumber(texto);
+    if (!peso)
+        return;
+    if (*peso > 0) {
+        Label7->setEnabled(true);
+        Label7->show();
+        Command2->show();
+    } else {
+        Label7->hide();
+        Command2->hide();
+    }
+}
+
+bool FrmCambiaCantidad::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != txtCantidad || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pasoAceptar();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return false;
+    default:
+        break;
+    }
+    // Only digits and the comma reach the entry (no point, no minus sign, no
+    // pasting).
+    const QString texto = key->text();
+    const bool permitido = texto.size() == 1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                           && ((texto[0] >= u'0' && texto[0] <= u'9') || texto[0] == u',');
+    return !permitido;
+}
+
+void FrmCambiaCantidad::showEvent(QShowEvent *event)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        load();
+    }
+    m_app.state<EstadoFrmCambiaCantidad>().Abierto = this;
+    m_app.state<EstadoBalanza>().MuestraPeso = MuestraPesoEnTeclado;
+    QDialog::showEvent(event);
+}
+
+void FrmCambiaCantidad::hideEvent(QHideEvent *event)
+{
+    // Both hold for one showing only, however it ends.
+    NoNegativos = false;
+    Nofoco = false;
+    auto &estado = m_app.state<EstadoFrmCambiaCantidad>();
+    if (estado.Abierto == this)
+        estado.Abierto = nullptr;
+    QDialog::hideEvent(event);
+}
+
+void FrmCambiaCantidad::keyPressEvent(QKeyEvent *event)
+{
+    // Keys reach only the entry; Escape must not cancel a keypad whose
+    // cancel key is hidden.
+    event->accept();
+}
+
+void FrmCambiaCantidad::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+FrmCambiaCantidad *FrmCambiaCantidadActiva(App &app)
+{
+    FrmCambiaCantidad *teclado = app.state<EstadoFrmCambiaCantidad>().Abierto;
+    if (!teclado || !teclado->isVisible())
+        return nullptr;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal == nullptr || modal == teclado ? teclado : nullptr;
+}
+
+void MuestraPesoEnTeclado(App &app, const QString &peso, std::optional<bool> estable)
+{
+    FrmCambiaCantidad *teclado = FrmCambiaCantidadActiva(app);
+    if (!teclado)
+        return;
+    teclado->Label7->setCaption(peso);
+    if (estable)
+        teclado->Label7->setEnabled(*estable);
+}
+
+namespace {
+
+// One prompt of the preparation time: asks again while the value, as a
+// whole number, is outside 0..maximo. A value that is no number counts as 0
+// and voids the whole answer.
+int pideParteHora(App &app, const QString &inicial, const QString &titulo, bool sinNegativos, int maximo,
+                  bool &nulo)
+{
+    auto &dialogos = app.state<EstadoDialogos>();
+    int valor = 0;
+    do {
+        dialogos.ValorDevuelto = inicial;
+        dialogos.TextoMensaje = titulo;
+        if (sinNegativos)
+            app.state<EstadoFrmCambiaCantidad>().NoNegativos = true;
+        FrmCambiaCantidad teclado(app);
+        app.dialogs().show(teclado);
+        const std::optional<double> leido = fmt::parseNumber(dialogos.ValorDevuelto);
+        if (!leido)
+            nulo = true;
+        valor = static_cast<int>(fmt::roundHalfAway(leido.value_or(0), 0));
+    } while (valor > maximo || valor < 0);
+    return valor;
+}
+
+} // namespace
+
+void PideHoraPreparacion(App &app)
+{
+    const QTime ahora = app.clock().time();
+    bool nulo = false;
+    const int hora = pideParteHora(app, ahora.toString(QStringLiteral("HH")), QStringLiteral("Hora Preparación"),
+                                   true, 23, nulo);
+    const int minuto = pideParteHora(app, ahora.toString(QStringLiteral("mm")), QStringLiteral("Minutos"), false,
+                                     59, nulo);
+    app.state<EstadoDialogos>().HoraPreparacion = nulo ? QString() : QTime(hora, minuto).toString(QStringLiteral("HH:mm"));
+}
+
+} // namespace tpv

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+
+namespace tpv {
+
+class App;
+class FrmCambiaCantidad;
+namespace ui {
+class TouchButton;
+class TouchEdit;
+} // namespace ui
+
+// The numeric keypad's members that outlive one showing.
+// Reached through app.state<EstadoFrmCambiaCantidad>().
+struct EstadoFrmCambiaCantidad {
+    bool NoNegativos = false;  // hide the sign key for the next showing only
+    bool Nofoco = false;       // next showing: focus on the back key, not the entry
+    QPointer<FrmCambiaCantidad> Abierto;  // the keypad on screen, if any
+};
+
+// The numeric keypad on which every number is typed. The caller sets
+// TextoMensaje (the title), ValorDevuelto (the starting value, "" for 0) and
+// ModoDialogo ("NONEGATIVOS", "NONEGATIVOSNOCANCELAR", "cantidad" or ""),
+// where wanted NoNegativos, Nofoco and PrecioDevuelto, and shows it. After
+// it closes: DialogoCancelado true means cancelled, ValorDevuelto still
+// holding the starting value; otherwise ValorDevuelto holds the accepted
+// number as typed. When ModoDialogo then holds a number, the unit-price key
+// was used: ValorDevuelto is the quantity and ModoDialogo the unit price.
+//
+// accept() and reject() run the accept and cancel keys' steps, so a script
+// may type into txtCantidad and accept().
+class FrmCambiaCantidad : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmCambiaCantidad(App &app, QWidget *parent = nullptr);
+    ~FrmCambiaCantidad() override;
+
+    // The members of the one keypad of the run (EstadoFrmCambiaCantidad's).
+    bool &NoNegativos;
+    bool &Nofoco;
+
+    QLabel *lblTitulo;
+    ui::TouchButton *Label7;       // weight display; pressing it accepts the weight
+    ui::TouchEdit *txtCantidad;
+    ui::TouchButton *Command1;     // "Retrocede IVA": removes the tax from a price
+    ui::TouchButton *Command2;     // "Recupera PESO"
+    ui::TouchButton *Command3;     // "Precio unitario"
+    std::array<ui::TouchButton *, 10> Numeros;  // index = digit
+    // 0 accept, 1 back, 2 sign, 3 cancel, 4 decimal separator
+    std::array<ui::TouchButton *, 5> Aceptarr;
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void load();
+    void pulsaNumero(int digito);
+    void pulsaSigno();
+    void pulsaRetroceso();
+    void pulsaSeparador();
+    void pasoAceptar();
+    void pasoCancelar();
+    void quitaImpuesto();
+    void recuperaPeso();
+    void precioUnitario();
+    void pulsaPeso();
+    void cambiaPeso(const QString &texto);
+    void ponEntrada(const QString &texto);
+
+    // Numbers as typed on this till: with a decimal point (ComaDecimal off)
+    // the point is the decimal separator and the comma groups thousands.
+    std::optional<double> leeNumero(const QString &texto) const;
+    QString escribeNumero(double valor) const;
+
+    App &m_app;
+    bool m_loaded = false;
+    QString CantidadGuardada;
+};
+
+// The keypad when it is the screen in use (no other dialog above it), for
+// the scale readers that write the weight into its Label7.
+FrmCambiaCantidad *FrmCambiaCantidadActiva(App &app);
+
+// The scale's way to the keypad in use (EstadoBalanza::MuestraPeso): shows
+// the weight in its Label7 and, when `estable` holds a value, enables or
+// disables it.
+void MuestraPesoEnTeclado(App &app, const QString &peso, std::optional<bool> estable);
+
+// Asks the preparation time of the order, hour then minute, on the keypad
+// and leaves "HH:MM" in HoraPreparacion ("" when an answer was no number).
+void PideHoraPreparacion(App &app);
+
+} // namespace tpv

@@ -1,0 +1,347 @@
+#include "ui/frm_cambia_cantidad.h"
+#include "core/mensajes.h"
+#include "state/estado_cajon.h"
+#include "state/estado_balanza.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/ajustes_restricciones.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/mensajes_pantalla.h"
+#include "support/test_app.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tpv {
+namespace {
+
+enum { Aceptar = 0, Retroceso = 1, Signo = 2, Cancelar = 3, Separador = 4 };
+
+bool teclaVisible(const QWidget *w)
+{
+    return w->isVisibleTo(w->window());
+}
+
+// Presses the keypad keys named by the characters: digits, ',' the decimal
+// separator, '-' the sign, '<' back.
+void pulsa(FrmCambiaCantidad &d, const QString &teclas)
+{
+    for (const QChar c : teclas) {
+        if (c.isDigit())
+            d.Numeros[c.digitValue()]->click();
+        else if (c == u',')
+            d.Aceptarr[Separador]->click();
+        else if (c == u'-')
+            d.Aceptarr[Signo]->click();
+        else if (c == u'<')
+            d.Aceptarr[Retroceso]->click();
+    }
+}
+
+class FrmCambiaCantidadScreen : public ::testing::Test
+{
+protected:
+    EstadoDialogos &dialogos() { return t->state<EstadoDialogos>(); }
+
+    // Shows the keypad with that title and starting value; `answer` works it.
+    void muestra(const QString &titulo, const QString &inicial, std::function<void(FrmCambiaCantidad &)> answer)
+    {
+        dialogos().TextoMensaje = titulo;
+        dialogos().ValorDevuelto = inicial;
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"),
+                           [answer](QDialog &d) { answer(static_cast<FrmCambiaCantidad &>(d)); });
+        FrmCambiaCantidad teclado(t.app());
+        t->dialogs().show(teclado);
+    }
+
+    test::TestApp t;
+};
+
+TEST_F(FrmCambiaCantidadScreen, KeysEditTheEntry)
+{
+    struct Case {
+        const char *inicial;
+        bool comaDecimal;
+        const char *teclas;
+        const char *entrada;
+    };
+    const Case cases[] = {
+        {"", true, "", "0"},
+        {"", true, "5", "5"},             // the starting value is selected: replaced
+        {"3", true, "<05", "05"},
+        {"7", true, ",", ","},
+        {"", true, "1,,", "1,,"},
+        {"", true, "<-", "-"},
+        {"2,5", true, "<<<2,5-", "-2,5"},
+        {"-2,50", true, "-", "2,5"},
+        {"0", true, "-", "0"},
+        {"-", true, "-", "-"},            // not a number: left alone
+        {"", false, "1,5", "1.5"},
+        {"-1.250", false, "-", "1.25"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inicial << " + " << c.teclas);
+        t->state<ParametrosMoneda>().ComaDecimal = c.comaDecimal;
+        muestra(QStringLiteral("Cantidad"), QString::fromLatin1(c.inicial), [&](FrmCambiaCantidad &d) {
+            if (QByteArray(c.teclas).isEmpty()) {
+                EXPECT_EQ(d.txtCantidad->selectedText(), d.txtCantidad->text());
+            }
+            pulsa(d, QString::fromLatin1(c.teclas));
+            EXPECT_EQ(d.txtCantidad->text(), QString::fromLatin1(c.entrada));
+            d.Aceptarr[Cancelar]->click();
+        });
+    }
+}
+
+TEST_F(FrmCambiaCantidadScreen, AcceptHandsBackTheTextAsTyped)
+{
+    dialogos().ModoDialogo = QStringLiteral("cantidad");
+    dialogos().DialogoCancelado = true;
+    muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
+        pulsa(d, QStringLiteral("<05"));
+        d.Aceptarr[Aceptar]->click();
+    });
+    EXPECT_EQ(dialogos().ValorDevuelto, "05");
+    EXPECT_FALSE(dialogos().DialogoCancelado);
+    EXPECT_EQ(dialogos().ModoDialogo, "");
+}
+
+TEST_F(FrmCambiaCantidadScreen, NoNumberIsRefusedAndCancelKeepsTheStartingValue)
+{
+    muestra(QStringLiteral("Cantidad"), QStringLiteral("7"), [](FrmCambiaCantidad &d) {
+        pulsa(d, QStringLiteral("1,,"));
+        d.Aceptarr[Aceptar]->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.txtCantidad->selectedText(), "1,,");
+        d.Aceptarr[Cancelar]->click();
+    });
+    EXPECT_EQ(dialogos().ValorDevuelto, "7");
+    EXPECT_TRUE(dialogos().DialogoCancelado);
+}
+
+TEST_F(FrmCambiaCantidadScreen, ModeWordsAndSettingsChooseTheKeys)
+{
+    struct Case {
+        const char *nombre;
+        const char *modo;
+        const char *titulo;
+        std::function<void(App &)> ajuste;
+        bool signo, cancelar, impuesto, precioUnitario;
+    };
+    const auto nada = [](App &) {};
+    const Case cases[] = {
+        {"plain", "", "Cantidad", nada, true, true, false, false},
+        {"no negatives", "NONEGATIVOS", "Cantidad", nada, false, true, false, false},
+        {"lower case is no mode word", "nonegativos", "Cantidad", nada, true, true, false, false},
+        {"accept only", "NONEGATIVOSNOCANCELAR", "Cantidad", nada, false, false, false, false},
+        {"quantity", "cantidad", "Cantidad", nada, true, true, false, true},
+        {"price, total with tax", "cantidad", "Introduzca el Precio", nada, true, true, false, false},
+        {"price, total without tax", "", "Introduzca el Precio",
+         [](App &a) { a.state<EstadoPantallaVentas>().LblTotalSubrayado = true; }, true, true, true, false},
+        {"menus", "cantidad", "¿cuantos menus desea imprimir?", nada, true, true, false, false},
+        {"NoNegativos member", "", "Cantidad", [](App &a) { a.state<EstadoFrmCambiaCantidad>().NoNegativos = true; },
+         false, true, false, false},
+        {"cash machine", "", "Cantidad", [](App &a) { a.state<EstadoCajon>().ConCajonAuto = true; }, false, true,
+         false, false},
+        {"NO_NEGATIVOS_CANT", "", "Cantidad", [](App &a) { a.state<AjustesRestricciones>().NoNegativosCant = true; },
+         false, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nombre);
+        test::TestApp fresh;
+        auto &dialogos = fresh->state<EstadoDialogos>();
+        c.ajuste(fresh.app());
+        dialogos.ModoDialogo = QString::fromLatin1(c.modo);
+        dialogos.TextoMensaje = QString::fromUtf8(c.titulo);
+        fresh.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &shown) {
+            auto &d = static_cast<FrmCambiaCantidad &>(shown);
+            EXPECT_EQ(d.lblTitulo->text(), QString::fromUtf8(c.titulo));
+            EXPECT_EQ(teclaVisible(d.Aceptarr[Signo]), c.signo);
+            EXPECT_EQ(teclaVisible(d.Aceptarr[Cancelar]), c.cancelar);
+            EXPECT_EQ(teclaVisible(d.Command1), c.impuesto);
+            EXPECT_EQ(teclaVisible(d.Command3), c.precioUnitario);
+            EXPECT_FALSE(teclaVisible(d.Command2));
+            EXPECT_EQ(d.Command1->caption(), "Retrocede IVA");
+            EXPECT_TRUE(dialogos.ModoDialogo.isEmpty());
+            d.Aceptarr[Aceptar]->click();
+        });
+        FrmCambiaCantidad teclado(fresh.app());
+        fresh->dialogs().show(teclado);
+        EXPECT_FALSE(fresh->state<EstadoFrmCambiaCantidad>().NoNegativos);  // one showing only
+    }
+}
+
+TEST_F(FrmCambiaCantidadScreen, TaxRemovalKeyTakesTheTaxOutOfAPrice)
+{
+    struct Case {
+        bool tienda;
+        const char *teclas;
+        const char *entrada;
+    };
+    t->state<EstadoPantallaVentas>().LblTotalSubrayado = true;
+    t->state<EstadoVenta>().IvaDefecto = 21;
+    t->state<ParametrosDocumentos>().TextoNombImpuesto = QStringLiteral("IGV");
+    for (const Case c : {Case{false, "121", "100"}, Case{false, "10", "8,26"}, Case{true, "10", "8,264"}}) {
+        SCOPED_TRACE(c.teclas);
+        t->state<ParametrosPantallaVentas>().EsTienda = c.tienda;
+        muestra(QStringLiteral("Introduzca el Precio"), QString(), [&](FrmCambiaCantidad &d) {
+            EXPECT_EQ(d.Command1->caption(), "Retrocede IGV");
+            pulsa(d, QString::fromLatin1(c.teclas));
+            d.Command1->click();
+            EXPECT_EQ(d.txtCantidad->text(), QString::fromLatin1(c.entrada));
+            EXPECT_TRUE(d.isVisible());
+            d.Aceptarr[Cancelar]->click();
+        });
+    }
+}
+
+TEST_F(FrmCambiaCantidadScreen, UnitPriceKeyKeepsTheQuantityAndAsksThePrice)
+{
+    t->state<EstadoBalanza>().EsperaPrecioMs = 0;
+    auto &registro = t->machineSettings();
+    const QString app = QStringLiteral("ZeltRestaurantes"), seccion = QStringLiteral("ValoresDefecto");
+    registro.saveSetting(app, seccion, QStringLiteral("PESO_BALANZA"), QStringLiteral("1,250"));
+    registro.saveSetting(app, seccion, QStringLiteral("ESTADO_BALANZA"), QStringLiteral("NO ESTABLE"));
+    dialogos().ModoDialogo = QStringLiteral("cantidad");
+    dialogos().PrecioDevuelto = QStringLiteral("2,5");
+    muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
+        d.Command3->click();
+        EXPECT_EQ(d.txtCantidad->text(), "2,500");
+        EXPECT_EQ(d.txtCantidad->selectedText(), "2,500");
+        EXPECT_EQ(d.lblTitulo->text(), "Precio unidad");
+        EXPECT_FALSE(d.Command3->isEnabled());
+        pulsa(d, QStringLiteral("4"));
+        d.Aceptarr[Aceptar]->click();
+        // The scale program's answer reached the weight display.
+        EXPECT_EQ(d.Label7->caption(), "1,250");
+        EXPECT_FALSE(d.Label7->isEnabled());
+    });
+    EXPECT_EQ(dialogos().ValorDevuelto, "3");
+    EXPECT_EQ(dialogos().ModoDialogo, "4");
+    EXPECT_FALSE(dialogos().DialogoCancelado);
+    EXPECT_EQ(t->state<EstadoBalanza>().PrecioBalanza, "4");
+    EXPECT_EQ(registro.getSetting(app, seccion, QStringLiteral("PRECIO_BALANZA")), "4");
+}
+
+TEST_F(FrmCambiaCantidadScreen, UnitPriceKeyNeedsAQuantity)
+{
+    dialogos().ModoDialogo = QStringLiteral("cantidad");
+    muestra(QStringLiteral("Cantidad"), QStringLiteral("3"), [](FrmCambiaCantidad &d) {
+        pulsa(d, QStringLiteral("<"));
+        d.Command3->click();
+        EXPECT_TRUE(d.Command3->isEnabled());
+        EXPECT_EQ(d.lblTitulo->text(), "Cantidad");
+        pulsa(d, QStringLiteral("2"));
+        d.Aceptarr[Aceptar]->click();
+    });
+    EXPECT_EQ(dialogos().ValorDevuelto, "2");
+    EXPECT_EQ(dialogos().ModoDialogo, "");
+}
+
+TEST_F(FrmCambiaCantidadScreen, WeightDisplayOffersTheScaleWeight)
+{
+    t->state<EstadoPantallaVentas>().Label7Visible = true;
+    muestra(QStringLiteral("Cantidad"), QString(), [](FrmCambiaCantidad &d) {
+        EXPECT_TRUE(teclaVisible(d.Label7));
+        EXPECT_FALSE(teclaVisible(d.Command2));
+        d.Label7->setCaption(QStringLiteral("0,750"));
+        EXPECT_TRUE(teclaVisible(d.Command2));
+        d.Command2->click();
+        EXPECT_EQ(d.txtCantidad->text(), "0,750");
+        d.Label7->setCaption(QStringLiteral("0"));
+        EXPECT_FALSE(teclaVisible(d.Label7));
+        EXPECT_FALSE(teclaVisible(d.Command2));
+        d.Label7->setCaption(QStringLiteral("1,5"));
+        d.Label7->click();  // accepts the weight
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(dialogos().ValorDevuelto, "1,5");
+    EXPECT_FALSE(dialogos().DialogoCancelado);
+}
+
+TEST_F(FrmCambiaCantidadScreen, PhysicalKeyboardTypesOnlyDigitsAndComma)
+{
+    muestra(QStringLiteral("Cantidad"), QStringLiteral("9"), [](FrmCambiaCantidad &d) {
+        QTest::keyClicks(d.txtCantidad, QStringLiteral("1.5-2,3a"));
+        EXPECT_EQ(d.txtCantidad->text(), "152,3");
+        QTest::keyClick(d.txtCantidad, Qt::Key_Backspace);
+        QTest::keyClick(d.txtCantidad, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(d.txtCantidad, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogos().ValorDevuelto, "152,");
+    EXPECT_FALSE(dialogos().DialogoCancelado);
+}
+
+TEST_F(FrmCambiaCantidadScreen, NofocoPutsTheFocusOnTheBackKeyForOneShowing)
+{
+    t->state<EstadoFrmCambiaCantidad>().Nofoco = true;
+    muestra(QStringLiteral("Cantidad"), QString(), [](FrmCambiaCantidad &d) {
+        EXPECT_EQ(d.focusWidget(), d.Aceptarr[Retroceso]);
+        d.accept();
+    });
+    EXPECT_FALSE(t->state<EstadoFrmCambiaCantidad>().Nofoco);
+    muestra(QStringLiteral("Cantidad"), QString(), [](FrmCambiaCantidad &d) {
+        EXPECT_EQ(d.focusWidget(), d.txtCantidad);
+        d.accept();
+    });
+}
+
+TEST_F(FrmCambiaCantidadScreen, RealShowReturnsTheKeysPressed)
+{
+    App::Options options;
+    test::TempProgramFolder folder;
+    QTemporaryDir settings;
+    options.programFolder = folder.path();
+    options.machineSettingsFolder = settings.path();
+    App app(std::move(options));
+    InstalaPantallasMensaje(app);
+    app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("1");
+    QTimer::singleShot(20, [&] {
+        FrmCambiaCantidad *d = app.state<EstadoFrmCambiaCantidad>().Abierto;
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(FrmCambiaCantidadActiva(app), d);
+        pulsa(*d, QStringLiteral("12,5"));
+        d->Aceptarr[Aceptar]->click();
+    });
+    FrmCambiaCantidad teclado(app);
+    EXPECT_EQ(app.dialogs().show(teclado), QDialog::Accepted);
+    EXPECT_EQ(app.state<EstadoDialogos>().ValorDevuelto, "12,5");
+    EXPECT_EQ(FrmCambiaCantidadActiva(app), nullptr);
+}
+
+TEST_F(FrmCambiaCantidadScreen, PreparationTimeAsksHourAndMinute)
+{
+    t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+    auto expect = [this](const char *titulo, const char *inicial, bool signo, const char *teclas) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [=](QDialog &shown) {
+            auto &d = static_cast<FrmCambiaCantidad &>(shown);
+            EXPECT_EQ(d.lblTitulo->text(), QString::fromUtf8(titulo));
+            EXPECT_EQ(d.txtCantidad->text(), QString::fromLatin1(inicial));
+            EXPECT_EQ(teclaVisible(d.Aceptarr[Signo]), signo);
+            pulsa(d, QString::fromLatin1(teclas));
+            d.Aceptarr[Aceptar]->click();
+        });
+    };
+    expect("Hora Preparación", "14", false, "");
+    expect("Minutos", "07", true, "");
+    PideHoraPreparacion(t.app());
+    EXPECT_EQ(dialogos().HoraPreparacion, "14:07");
+
+    expect("Hora Preparación", "14", false, "25");
+    expect("Hora Preparación", "14", false, "9");
+    expect("Minutos", "07", true, "5");
+    PideHoraPreparacion(t.app());
+    EXPECT_EQ(dialogos().HoraPreparacion, "09:05");
+}
+
+} // namespace
+} // namespace tpv
