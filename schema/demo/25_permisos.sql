@@ -35,10 +35,7 @@ INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, 
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('OPERADORES', 'C_ANULA', '1234', false, false, 'Anular documentos');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('OPERADORES', 'C_B_LINEA', '1234', true, true, 'Borrar lineas');
 
--- Logging in: every demo group holds the session right, so the waiters
--- (codes 2 and 3) reach the sales screen as the administrator does; the
--- opening password 1234 opens a closed session for anyone.
+-- Opening a closed till session: the administrator's group holds the
+-- right, and the opening password 1234 opens it for anyone.
 INSERT INTO claves (codigo, valor, descripcion) VALUES ('SESION', '1234', 'Abrir sesion');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'SESION', '1234', true, false, 'Abrir sesion');
-INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('AVANZADOS', 'SESION', '1234', true, false, 'Abrir sesion');
-INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('OPERADORES', 'SESION', '1234', true, false, 'Abrir sesion');
