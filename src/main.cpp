@@ -9,10 +9,12 @@
 //                                             comes from PGPASSWORD or ~/.pgpass
 #include "ui/mensajes_pantalla.h"
 #include "ui/aplicacion_tpv.h"
+#include "ui/pantalla_completa.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
+#include "printing/impresora_pdf.h"
 #include "startup/avisos_inicio.h"
 #include "startup/conexion_principal.h"
 #include "startup/frm_inicio.h"
@@ -52,7 +54,7 @@ void say(const QString &text)
 // program folder, with the printer widths set so the first start asks nothing,
 // the demo bar's first table as the till's default table and the quick cash
 // key on the sales screen.
-void createLocalSettings(tpv::App &app)
+void createLocalSettings(tpv::App &app, bool demo)
 {
     using namespace tpv::db;
     tpv::CreaParametrosLocales(app);
@@ -68,12 +70,26 @@ void createLocalSettings(tpv::App &app)
         {"IMPRESORAALBARANES_W", QStringLiteral("42")},
         {"BOTON_CONTADO", QStringLiteral("S")},
     };
+    // The demo bar prints its receipts, invoices, delivery notes and reports
+    // as PDF files in the program folder, where a newcomer can look.
+    const std::pair<const char *, QString> demoKeys[] = {
+        {"PUERTOTICKET", tpv::kImpresoraPdf},
+        {"IMPRESORAFACTURA", tpv::kImpresoraPdf},
+        {"IMPRESORAALBARANES", tpv::kImpresoraPdf},
+    };
     // The local file's own named commands, run on this session.
     const CommandCatalog &comandos = app.state<tpv::DataEnvironment>().commands();
     const QString &borra = comandos.get(QStringLiteral("BorraParametro")).sql;
     const QString &anade = comandos.get(QStringLiteral("AñadeParametro")).sql;
     Transaction tx(*conn);
     for (const auto &[key, value] : keys) {
+        const QString code = QString::fromLatin1(key);
+        conn->execute(borra, {code});
+        conn->execute(anade, {code, QStringLiteral("Sin Descripcion"), value});
+    }
+    for (const auto &[key, value] : demoKeys) {
+        if (!demo)
+            break;
         const QString code = QString::fromLatin1(key);
         conn->execute(borra, {code});
         conn->execute(anade, {code, QStringLiteral("Sin Descripcion"), value});
@@ -124,7 +140,7 @@ int createDatabase(tpv::App &app, const QString &server, bool demo)
         if (demo)
             loadDemoData(*conn);
         if (server.isEmpty())
-            createLocalSettings(app);
+            createLocalSettings(app, demo);
         say(QStringLiteral("tpv: base de datos creada en %1%2").arg(where, demo ? QStringLiteral(" con los datos de demostración") : QString()));
         return 0;
     } catch (const DbError &e) {
@@ -189,7 +205,7 @@ int startTill(tpv::App &app, bool exitAfterStart)
             say(QStringLiteral("tpv: arranque terminado. ") + summary(app));
             QCoreApplication::exit(0);
         });
-    form.showMaximized();
+    tpv::ui::showFilling(form);
     const int code = QCoreApplication::exec();
     if (endCode >= 0) {
         if (endCode != 0)

@@ -13,6 +13,7 @@
 #include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/energia.h"
+#include "ui/pantalla_completa.h"
 #include "ui/frm_mensaje.h"
 #include "access/grupos_usuarios.h"
 #include "core/errores.h"
@@ -200,7 +201,7 @@ void AbrePantallaVentas(App &app)
     ventas->setAttribute(Qt::WA_DeleteOnClose);
     st.PantallaVentas = ventas;
     // The till's screen fills the display; its layout scales to it.
-    ventas->showMaximized();
+    ui::showFilling(*ventas);
 }
 
 void MuestraDialogoAcceso(App &app, FrmInicio &form)

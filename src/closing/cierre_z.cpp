@@ -223,7 +223,7 @@ void SeccionesPendientesZeta(App &app, const DatosCierreZ &d, Informe &inf)
             {caja});
         if (!ap.isEmpty()) {
             inf.separador();
-            inf.columnas(QStringLiteral("Aperturas de caj") + QChar(162) + QStringLiteral("n sin cobrar "), T0, T1);
+            inf.columnas(QStringLiteral("Aperturas de cajón sin cobrar "), T0, T1);
             for (ap.moveFirst(); !ap.eof(); ap.moveNext())
                 inf.columnas(QStringLiteral(" -") + DameNombreFotoOperador(app, ap.text(QStringLiteral("Operador"))).Nombre
                                  + u'#' + QString::number(ap.integer(QStringLiteral("Veces"))),
@@ -396,7 +396,7 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
         double total = 0;
         for (const ComisionOperador &k : c.Comisiones)
             if (k.BaseComision > 0) {
-                inf.columnas(ConvierteAcentos(k.Nombre) + u'#' + M(k.ImporteComision), QStringLiteral("0#2"), T1);
+                inf.columnas(k.Nombre + u'#' + M(k.ImporteComision), QStringLiteral("0#2"), T1);
                 total += k.ImporteComision;
             }
         inf.columnas(QStringLiteral("Totales#") + M(total), QStringLiteral("0#2"), T1);
@@ -420,18 +420,18 @@ namespace {
 void cabeceraZeta(App &app, const DatosCierreZ &d, int numero, const CuadreCajaZ &c, Informe &inf)
 {
     const auto &pg = app.state<ParametrosDocumentos>();
-    inf.columnas(ConvierteAcentos(pg.EmpresaNombre), QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(pg.EmpresaNombre, QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(pg.EmpresaNif, QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(ConvierteAcentos(pg.EmpresaPoblacion), QStringLiteral("1"), QStringLiteral("1"));
-    inf.columnas(ConvierteAcentos(pg.EmpresaProvincia), QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(pg.EmpresaPoblacion, QStringLiteral("1"), QStringLiteral("1"));
+    inf.columnas(pg.EmpresaProvincia, QStringLiteral("1"), QStringLiteral("1"));
     inf.separador();
     inf.columnas(QStringLiteral("Cierre Caja Numero ") + QString::number(numero), QStringLiteral("1"), QStringLiteral("1"));
     inf.vacia();
     inf.columnas(QStringLiteral("Total ventas caja ") + d.NombreCajaZeta + u' ' + M(c.TotalVentasCaja),
                  QStringLiteral("1"), QStringLiteral("2"));
     inf.vacia();
-    inf.columnas(QStringLiteral("Sesi") + QChar(162) + QStringLiteral("n Abierta el ")
+    inf.columnas(QStringLiteral("Sesión Abierta el ")
                      + d.FechaInicioSesion.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
                  QStringLiteral("1"), QStringLiteral("1"));
     inf.columnas(QStringLiteral("Cerrada el ") + app.clock().today().toString(QStringLiteral("dd/MM/yyyy")) + u' '
@@ -601,7 +601,7 @@ void movimientosZeta(App &app, const DatosCierreZ &d, const ModeloX &x, const Cu
     if (app.state<ParametrosFilasCreadas>().ZImpDescuadre) {
         inf.separador();
         inf.columnas(QStringLiteral("Total Ingresos Contado"), QStringLiteral("1"), QStringLiteral("1"));
-        inf.columnas(QStringLiteral(" -Dinero inicio d") + QChar(161) + QStringLiteral("a #") + M(inicio),
+        inf.columnas(QStringLiteral(" -Dinero inicio día #") + M(inicio),
                      QStringLiteral("0#2"), QStringLiteral("1#1"));
         inf.columnas(QStringLiteral(" -Ingreso contado#") + M(ingreso), QStringLiteral("0#2"), QStringLiteral("1#1"));
         inf.columnas(QStringLiteral(" -Entradas de fondos#") + M(entradas - inicio + cobrado), QStringLiteral("0#2"),

@@ -107,6 +107,7 @@ struct RangoTipo {
 
 // The Z report of the till's open period, before it is stamped; `rangos`
 // receives the tickets', invoices' and delivery notes' ranges, in that order.
+// Its lines are Unicode text for the listing on screen and the e-mail.
 QStringList GeneraInformeZeta(App &app, const DatosCierreZ &d, int numero, const ModeloX &x, const CuadreCajaZ &c,
                               double teorico, QList<RangoTipo> &rangos);
 

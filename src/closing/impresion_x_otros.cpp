@@ -8,6 +8,7 @@
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/impresora_pdf.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
 
@@ -270,6 +271,7 @@ bool ImprimeXPagina(App &app, const ModeloX &m, const ConteoPantallaX &c, bool c
     if (!factura.isEmpty() && sistema.EstaInstalada(factura))
         sistema.ImpresoraActual = factura;
     platform::PageOutput salida;
+    app.state<NombreImpresionPdf>().Nombre = QStringLiteral("X");
     if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
         error = r.error;
         return false;

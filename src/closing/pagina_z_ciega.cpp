@@ -6,6 +6,7 @@
 #include "printing/carga_formatos.h"
 #include "printing/superficie_pagina.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/impresora_pdf.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -83,6 +84,7 @@ bool ImprimeZetaCiegaPagina(App &app, const DatosCierreCiego &d, const Resultado
     if (!nombre.isEmpty() && sistema.EstaInstalada(nombre))
         sistema.ImpresoraActual = nombre;
     platform::PageOutput salida;
+    app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Z");
     if (auto rc = sistema.Comienza(salida, sistema.ImpresoraActual); !rc) {
         error = rc.error;
         return false;

@@ -35,8 +35,6 @@ bool SesionCobro::FormaCobroNoPermitida(const QString &tipoDocumento, const QStr
 
 QString SesionCobro::TextoCambio(double cambio)
 {
-    if (cambio >= 0)
-        return fmt::formatNumber(cambio, QString());
     return FormateaDosDecimales(cambio);
 }
 

@@ -39,8 +39,8 @@ public:
     static QList<FormaCobroPantalla> FormasListadas(const QList<FormaPagoLista> &lista);
     // A method of print type "N" fits only a delivery note ("A").
     static bool FormaCobroNoPermitida(const QString &tipoDocumento, const QString &tipoImpresion);
-    // The change as the screen shows it: the plain number when nothing is
-    // missing ("1,5", "0"), else two decimals ("-3,50").
+    // The change as the screen shows it, with two decimals like every other
+    // amount ("3,40", "0,00", "-3,50").
     static QString TextoCambio(double cambio);
 
     // Face values of the keys: the euro set, or the sol set (TipoMoneda

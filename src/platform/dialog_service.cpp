@@ -1,6 +1,8 @@
 #include "platform/dialog_service.h"
+#include "platform/dialog_placement.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -25,9 +27,23 @@ QString DialogService::screenName(const QDialog &dialog)
     return separator < 0 ? className : className.mid(separator + 2);
 }
 
+QPoint dialogPlacement(const QRect &owner, const QSize &size, const QRect &area)
+{
+    const QRect base = owner.isValid() ? owner : area;
+    QPoint p = base.center() - QPoint(size.width() / 2, size.height() / 2);
+    p.setX(qMax(area.left(), qMin(p.x(), area.left() + area.width() - size.width())));
+    p.setY(qMax(area.top(), qMin(p.y(), area.top() + area.height() - size.height())));
+    return p;
+}
+
+// Centred on the owner (the window of the dialog's parent, else the active
+// window), or on the screen without one, and inside the screen.
 void DialogService::centreOnScreen(QDialog &dialog)
 {
-    QScreen *screen = dialog.screen();
+    QWidget *owner = dialog.parentWidget() ? dialog.parentWidget()->window() : QApplication::activeWindow();
+    if (owner == &dialog || (owner && !owner->isVisible()))
+        owner = nullptr;
+    QScreen *screen = owner ? owner->screen() : dialog.screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -35,10 +51,9 @@ void DialogService::centreOnScreen(QDialog &dialog)
     dialog.ensurePolished();
     // Screens given a fixed size keep it; the others open at their natural size.
     const QSize size = dialog.testAttribute(Qt::WA_Resized) ? dialog.size() : dialog.sizeHint();
-    const QRect area = screen->availableGeometry();
     // Moving marks the position as chosen, so QDialog does not re-centre
     // it over its parent.
-    dialog.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    dialog.move(dialogPlacement(owner ? owner->frameGeometry() : QRect(), size, screen->availableGeometry()));
 }
 
 void ScriptedDialogs::expect(const QString &screenName, DialogAnswer answer)

@@ -17,6 +17,7 @@
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/impresora_pdf.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
 
@@ -88,6 +89,10 @@ bool dibujaDocumento(App &app, const QString &impresora, bool ivaIncluido, bool 
     auto &sistema = app.state<ImpresorasSistema>();
     const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
     platform::PageOutput salida;
+    app.state<NombreImpresionPdf>().Nombre = esPreticket    ? QStringLiteral("Preticket")
+                                           : tipo == u"F" ? QStringLiteral("Factura")
+                                           : tipo == u"A" ? QStringLiteral("Albaran")
+                                                          : QStringLiteral("Ticket");
     const platform::PrintResult inicio = sistema.Comienza(salida, pagina);
     if (!inicio) {
         EscribeLog(app, QStringLiteral("imprimir factura") + inicio.error);

@@ -105,6 +105,9 @@ void FrmVentasTactilSuper::TxtCodigo_Intro()
 {
     auto &pv = m_app.state<EstadoPantallaVentas>();
     pv.TxtCodigo = TxtCodigo->text();
+    // The code box looks up only codes of more than two characters; a
+    // shorter one is told rather than dropped without a word.
+    const bool corto = pv.TxtCodigo.size() <= 2 && !pv.TxtCodigo.trimmed().isEmpty();
     try {
         int tecla = 13;
         TxtCodigo_KeyPress(m_app, tecla);
@@ -114,6 +117,12 @@ void FrmVentasTactilSuper::TxtCodigo_Intro()
     }
     RefrescaControles();
     PonerFocoCodigo(m_app);
+    if (corto) {
+        AvisoTemporal(m_app, QStringLiteral("Código no encontrado"));
+        // Kept selected, so the next code typed replaces it.
+        TxtCodigo->setFocus();
+        TxtCodigo->selectAll();
+    }
 }
 
 void FrmVentasTactilSuper::fpBtn2_Click()

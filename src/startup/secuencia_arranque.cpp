@@ -1,6 +1,7 @@
 #include "startup/secuencia_arranque.h"
 
 #include "payment/programa_cajon.h"
+#include "printing/impresora_pdf.h"
 
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
@@ -182,6 +183,7 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { EscribeAyudaPdf(app); });
     PasoSecuenciaArranque([&] { ArchivaLogsAnteriores(app); });
     PasoSecuenciaArranque([&] { PreparaImagenesTeclado(form); });
+    PasoSecuenciaArranque([&] { InstalaImpresoraPdf(app); });
     PasoSecuenciaArranque([&] {
         st.IpPublica = QStringLiteral("127.0.0.1");
         cobro.CajonTipo = QStringLiteral("1");

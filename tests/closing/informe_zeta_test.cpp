@@ -79,7 +79,7 @@ TEST_P(InformeZetaTest, TheSectionsTheSettingsAskForFollowTheCashFigures)
     EXPECT_EQ(tras(QStringLiteral("Cobros de Documentos pendientes"), 1), QStringList{QStringLiteral("-EFECTIVO 30,00")})
         << l.join(u'\n').toStdString();
     // The openings of the till being closed only.
-    EXPECT_EQ(tras(QStringLiteral("Aperturas de caj\u00a2n sin cobrar"), 1), QStringList{QStringLiteral("-ANA 2")});
+    EXPECT_EQ(tras(QStringLiteral("Aperturas de cajón sin cobrar"), 1), QStringList{QStringLiteral("-ANA 2")});
     EXPECT_FALSE(l.contains(QStringLiteral("-LUIS 1")));
     EXPECT_EQ(tras(QStringLiteral("N articulos cancelados"), 3),
               (QStringList{QStringLiteral("1 productos Impresos"), QStringLiteral("1 productos No Impresos"),
@@ -102,6 +102,23 @@ TEST_P(InformeZetaTest, TheSectionsTheSettingsAskForFollowTheCashFigures)
     EXPECT_TRUE(l.contains(QStringLiteral("Listado movimientos de Caja")));
     // The family listing's lines are cut to the receipt's width.
     EXPECT_TRUE(l.contains(QStringLiteral("Listado Ventas sin cierre de las familia")));
+}
+
+// The listing on screen reads as Unicode text: accents as they are, no
+// printer code-page characters.
+TEST_P(InformeZetaTest, TheListingIsUnicodeText)
+{
+    periodo();
+    sucesos();
+    t->state<ParametrosDocumentos>().EmpresaNombre = QStringLiteral("Cafetería Ñandú");
+    t->state<ParametrosDocumentos>().EmpresaPoblacion = QStringLiteral("Logroño");
+    const QStringList l = informe(datos());
+    const QString todo = l.join(u'\n');
+    for (const char *texto : {"Cafetería Ñandú", "Logroño", "Sesión Abierta el 05/03/2024 08:00:00",
+                              "Aperturas de cajón sin cobrar"})
+        EXPECT_TRUE(todo.contains(QString::fromUtf8(texto))) << texto << '\n' << todo.toStdString();
+    for (const QChar c : todo)
+        EXPECT_FALSE(c.unicode() >= 128 && c.unicode() < 192) << int(c.unicode()) << '\n' << todo.toStdString();
 }
 
 TEST_P(InformeZetaTest, SectionsSwitchedOffPrintNothing)

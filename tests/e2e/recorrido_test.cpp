@@ -49,6 +49,7 @@
 #include "sales/impresoras_cocina.h"
 #include "startup/impresoras_remotas.h"
 #include "printing/impresoras_sistema.h"
+#include "printing/impresora_pdf.h"
 #include "state/ajustes_cocina.h"
 #include "core/mensajes.h"
 #include "core/formato.h"

@@ -96,15 +96,16 @@ class SesionCobroTextoCambio : public ::testing::TestWithParam<CasoCambio>
 {
 };
 
-TEST_P(SesionCobroTextoCambio, ShowsThePlainNumberOrTwoDecimalsWhenMissing)
+TEST_P(SesionCobroTextoCambio, ShowsTwoDecimalsLikeEveryOtherAmount)
 {
     test::CommaDecimalLocale locale;
     EXPECT_EQ(SesionCobro::TextoCambio(GetParam().cambio), QString::fromUtf8(GetParam().texto));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SesionCobroTextoCambio,
-                         ::testing::Values(CasoCambio{1.5, "1,5"}, CasoCambio{0, "0"}, CasoCambio{2.65, "2,65"},
-                                           CasoCambio{-3.5, "-3,50"}, CasoCambio{1234.5, "1234,5"}));
+                         ::testing::Values(CasoCambio{1.5, "1,50"}, CasoCambio{3.4, "3,40"}, CasoCambio{0, "0,00"},
+                                           CasoCambio{2.65, "2,65"}, CasoCambio{-3.5, "-3,50"},
+                                           CasoCambio{1234.5, "1.234,50"}));
 
 TEST(SesionCobro, SolSetHidesTheTwoCentCoinAndItsCountIsIgnored)
 {

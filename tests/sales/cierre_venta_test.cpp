@@ -586,7 +586,7 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountGivesTheDifferenceBackInCash)
         cobrar.SeleccionaFila(fila);
         cobrar.PonImporteEntregado(total + 5);
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolver 5 € en efectivo ?"));
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea devolver 5,00 € en efectivo ?"));
             DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(m);
         });
         cobrar.CmdCobrar->click();

@@ -254,6 +254,34 @@ TEST_P(VentasDemoScreen, TypedCodeAndEnterOrOkAddTheArticle)
     EXPECT_EQ(venta.LineasTicket.size(), 3);
 }
 
+// A code too short for the code box's lookup (two characters or fewer),
+// by Enter or by the OK key: a timed notice, nothing added, and the code
+// stays in the box selected, so the next code typed replaces it.
+TEST_P(VentasDemoScreen, AShortCodeIsToldAndKeptSelected)
+{
+    const auto &venta = t->state<tpv::EstadoVenta>();
+    for (const auto &[codigo, conTecla] : {std::pair{"99", false}, std::pair{"7", true}}) {
+        SCOPED_TRACE(codigo);
+        QString aviso;
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+            aviso = t->state<tpv::EstadoDialogos>().TextoMensaje;
+            d.accept();
+        });
+        screen->TxtCodigo->setFocus();
+        screen->TxtCodigo->clear();
+        QTest::keyClicks(screen->TxtCodigo, QString::fromLatin1(codigo));
+        if (conTecla)
+            screen->fpBtn2->click();
+        else
+            QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+        EXPECT_EQ(aviso, QStringLiteral("Código no encontrado"));
+        EXPECT_EQ(venta.LineasTicket.size(), 1);
+        EXPECT_EQ(screen->TxtCodigo->text(), QString::fromLatin1(codigo));
+        EXPECT_EQ(screen->TxtCodigo->selectedText(), QString::fromLatin1(codigo));
+        t.dialogs().verifyAllShown();
+    }
+}
+
 // The new-article entry of an article page opens the creation form for a
 // code still to be typed, in the family shown; left, it adds nothing and
 // the family's page is drawn again.

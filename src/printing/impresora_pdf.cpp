@@ -1,0 +1,57 @@
+#include "printing/impresora_pdf.h"
+
+#include "core/app.h"
+#include "printing/impresoras_sistema.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace tpv {
+
+namespace {
+
+// A document name safe in a file name: letters, digits, '-' and '_'.
+QString nombreSeguro(const QString &documento)
+{
+    QString limpio;
+    for (const QChar c : documento)
+        if ((c.unicode() < 128 && c.isLetterOrNumber()) || c == u'-' || c == u'_')
+            limpio += c;
+    return limpio.isEmpty() ? QStringLiteral("Documento") : limpio.left(40);
+}
+
+// A file name not yet taken in the folder, by time and document.
+QString rutaNueva(App &app, const QString &carpeta, const QString &documento)
+{
+    const QString base = app.clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + u'_' + nombreSeguro(documento);
+    QString ruta = QDir(carpeta).filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(ruta); ++n)
+        ruta = QDir(carpeta).filePath(base + u'_' + QString::number(n) + QStringLiteral(".pdf"));
+    return ruta;
+}
+
+} // namespace
+
+QString CarpetaImpresionesPdf(App &app) { return app.folder().file(QStringLiteral("impresiones")); }
+
+void InstalaImpresoraPdf(App &app)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
+    auto instalada = sistema.EstaInstalada;
+    auto comienza = sistema.Comienza;
+    sistema.EstaInstalada = [instalada](const QString &nombre) {
+        return nombre.compare(kImpresoraPdf, Qt::CaseInsensitive) == 0 || (instalada && instalada(nombre));
+    };
+    sistema.Comienza = [&app, comienza](platform::PageOutput &salida, const QString &nombre) {
+        const QString documento = std::exchange(app.state<NombreImpresionPdf>().Nombre, QString());
+        if (nombre.compare(kImpresoraPdf, Qt::CaseInsensitive) != 0)
+            return comienza(salida, nombre);
+        const QString carpeta = CarpetaImpresionesPdf(app);
+        if (!QDir().mkpath(carpeta))
+            return platform::PrintResult::failed(QStringLiteral("No se puede crear la carpeta %1").arg(carpeta));
+        return salida.beginPdf(rutaNueva(app, carpeta, documento), documento.isEmpty() ? QStringLiteral("TICKET") : documento);
+    };
+}
+
+} // namespace tpv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The PDF printer: an ordinary printer choice under a reserved name, for
+// the receipt, invoice, kitchen or report printer of any till. Every drawn
+// document sent to it becomes one PDF file in the program folder's
+// "impresiones" folder, named by the time and the document
+// ("20240304-101500-123_Ticket.pdf"). A real printer keeps its own route.
+inline const QString kImpresoraPdf = QStringLiteral("ARCHIVOPDF");
+
+// What the next drawn document is ("Ticket", "X", ...): names its PDF file
+// when it goes to the PDF printer, which empties it at every start.
+// Reached through app.state<NombreImpresionPdf>().
+struct NombreImpresionPdf {
+    QString Nombre;
+};
+
+// The folder the PDF printer writes into.
+QString CarpetaImpresionesPdf(App &app);
+
+// Puts the PDF printer in front of the system printers of ImpresorasSistema:
+// the reserved name is installed and starts a PDF file; any other name goes
+// to the hooks in place before.
+void InstalaImpresoraPdf(App &app);
+
+} // namespace tpv
