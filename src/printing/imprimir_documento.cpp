@@ -84,7 +84,7 @@ struct PaginaDocumento final : BloquesRecibo {
 // The document drawn with the invoice-format layout: header, lines (with
 // page breaks) and totals; the printer of that name when it is installed,
 // else the current printer.
-bool dibujaDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket)
+bool dibujaDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket, const QString &tipo)
 {
     auto &sistema = app.state<ImpresorasSistema>();
     const QString pagina = sistema.EstaInstalada && sistema.EstaInstalada(impresora) ? impresora : sistema.ImpresoraActual;
@@ -109,7 +109,8 @@ bool dibujaDocumento(App &app, const QString &impresora, bool ivaIncluido, bool 
 
 // The prepared document on every route: the port receipt, the whole
 // document as one print job, the sales ticket as a raw job, the drawn page.
-SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket)
+SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIncluido, bool esPreticket,
+                                   const QString &tipo)
 {
     SalidasImpresion s;
     s.puerto = [&app, impresora, ivaIncluido, esPreticket] {
@@ -122,8 +123,8 @@ SalidasImpresion salidasDocumento(App &app, const QString &impresora, bool ivaIn
         ImprimeTicketSpool(app, ivaIncluido, esPreticket, impresora);
     };
     s.avisaFallo = true;
-    s.pagina = [&app, impresora, ivaIncluido, esPreticket] {
-        return dibujaDocumento(app, impresora, ivaIncluido, esPreticket);
+    s.pagina = [&app, impresora, ivaIncluido, esPreticket, tipo] {
+        return dibujaDocumento(app, impresora, ivaIncluido, esPreticket, tipo);
     };
     return s;
 }
@@ -144,7 +145,7 @@ bool imprimeEnRutaDocumento(App &app, const QString &impresora, const SalidasImp
 bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, const QString &tipo)
 {
     const QString impresora = ImpresoraDelTipo(app, tipo);
-    SalidasImpresion s = salidasDocumento(app, impresora, ivaIncluido, esPreticket);
+    SalidasImpresion s = salidasDocumento(app, impresora, ivaIncluido, esPreticket, tipo);
     // Called for a printer that is not a port: a port name is drawn on.
     s.puerto = s.pagina;
     return imprimeEnRutaDocumento(app, impresora, s);
@@ -153,7 +154,7 @@ bool ImprimirDocumentoImpresora(App &app, bool ivaIncluido, bool esPreticket, co
 bool ImprimeDocumentoPorTipo(App &app, const QString &tipo, bool preciosConIva, bool esPreticket, int copias)
 {
     const QString impresora = ImpresoraDelTipo(app, tipo);
-    const SalidasImpresion s = salidasDocumento(app, impresora, preciosConIva, esPreticket);
+    const SalidasImpresion s = salidasDocumento(app, impresora, preciosConIva, esPreticket, tipo);
     bool ok = true;
     for (int i = 0; i < qMax(copias, 1); ++i)
         ok = imprimeEnRutaDocumento(app, impresora, s) && ok;
