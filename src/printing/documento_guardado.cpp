@@ -81,8 +81,12 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido)
     doc.ImportePago2 = doc.DosFormasPago ? FormateaDosDecimales(cabecera.Importe2) : QString();
     doc.SinValorar = false;
 
-    CalculaDesgloseIvaImprimir(app, ivaIncluido);
-    app.state<EstadoTotalesVenta>().TotalesVenta = DameTotalesIva(app, ivaIncluido);
+    CalculaDesgloseIvaGuardado(app, ivaIncluido);
+    GrupoIva totales = DameTotalesIva(app, ivaIncluido);
+    // The amount charged is the header's; the lines' breakdown gives the
+    // same for every document stored in whole cents.
+    totales.Total = cabecera.Importe + totales.CuotaRecargo;
+    app.state<EstadoTotalesVenta>().TotalesVenta = totales;
     return true;
 }
 

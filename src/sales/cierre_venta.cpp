@@ -15,6 +15,7 @@
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobrar.h"
@@ -170,7 +171,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     doc.CodigoDocumento = codigo;
     const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
     GuardaDocumento(app, numeroCierreVenta(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
-    GuardaLineasDocumento(app, codigo);
+    GuardaLineasDocumento(app, codigo, d.impreso.IvaIncluido);
 
     // A tip stays in the tips jar unless the card terminal took it.
     if (cobro.ImporteBote > 0
@@ -402,6 +403,30 @@ FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
     return FinCierre::Cobrada;
 }
 
+// The payment the screen settled, into the sale's payment state that the
+// closing stores and prints.
+void guardaResultadoCobro(App &app, const ResultadoCobro &r)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    cobro.TotalACobrar = FormateaCentimos(r.Total);
+    cobro.FormaPagoActual = r.FormaPago;
+    cobro.DescripcionFormaPagoDocumento = r.DescripcionFormaPago;
+    if (r.Pagos.size() == 2) {
+        cobro.FormaPago1Venta = r.Pagos[0].Forma;
+        cobro.FormaPago2Venta = r.Pagos[1].Forma;
+        cobro.ImportePago1 = FormateaCentimos(r.Pagos[0].Importe);
+        cobro.ImportePago2 = FormateaCentimos(r.Pagos[1].Importe);
+    }
+    cobro.HayPropina = r.Propina > 0;
+    cobro.ImportePropina = DeCentimos(r.Propina);
+    cobro.DevolucionEfectivo = DeCentimos(r.DevolucionEfectivo);
+    cobro.DevolucionCajonTrasTarjeta = r.DevolucionTrasTarjeta;
+    doc.ImporteDocumento = DeCentimos(r.Total);
+    doc.EntregadoDocumento = FormateaCentimos(r.Entregado);
+    doc.CambioDocumento = FormateaCentimos(r.Cambio);
+}
+
 // Steps shared by both keys before the payment: the table still holds its
 // lines, it is read, the totals are made.
 std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
@@ -491,8 +516,11 @@ FinCierre CobraMesa(App &app)
         if (cobro.CierraComoAlbaran)
             venta.TipoDocumentoVenta = QStringLiteral("A");
 
-        // The amounts the screen settled, its offers and discount included.
+        // The sale's amounts with the screen's offers and discount, then
+        // the payment the screen settled; the lines stored must add up to
+        // its amount.
         CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        guardaResultadoCobro(app, pantalla.Resultado());
         cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
         doc.ImporteDocumento = numeroCierreVenta(cobro.TotalACobrar);
         doc.FormaPagoDocumento = cobro.FormaPagoActual;
@@ -659,7 +687,7 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
 }
 
-void GuardaLineasDocumento(App &app, const QString &documento)
+void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -695,33 +723,24 @@ void GuardaLineasDocumento(App &app, const QString &documento)
         }
     }
 
-    // The lines must add up to what is collected: the stored lines are the
-    // ones another till may have changed since the screen loaded them.
-    double suma = 0;
+    // The lines to store are the charged ones: their totals, by the one
+    // calculation and with the sale's discount shared out over them, must
+    // be the amount collected to the cent.
+    EntradaTotales entrada;
+    entrada.ivaIncluido = ivaIncluido;
+    entrada.descuento = descuento;
     for (const Fuente &f : lineas)
-        suma += f.Precio;
-    double sumaMemoria = 0;
-    for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
-        sumaMemoria += venta.LineasTicket.at(i).Precio;
-    if (lineas.isEmpty() || RedondeaDosDecimales(suma) != RedondeaDosDecimales(sumaMemoria))
+        entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
+    const TotalesDocumento totales = CalculaTotales(entrada);
+    if (lineas.isEmpty() || totales.total != ACentimos(cobro.TotalACobrar))
         throw CierreRechazado(QStringLiteral("Error al cerrar el documento. Intentelo otra vez"));
 
     int n = 0;
     for (const Fuente &f : lineas) {
         ++n;
-        double importe = f.Precio;
-        double precioUnidad = 0;
+        const double importe = DeCentimos(totales.lineas.at(n - 1));
+        const double precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
         QString descripcion = f.Descripcion;
-        if (descuento != 0) {
-            importe = RedondeaTresDecimales(f.Precio - f.Precio * descuento / 100);
-            precioUnidad = RedondeaTresDecimales(f.Punitario - f.Punitario * descuento / 100);
-            if (app.state<ParametrosPantallaVentas>().UsarOfertas == false)
-                precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
-        } else {
-            if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
-                descripcion = descripcion.left(100);
-            precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
-        }
         QString operador = f.Operador;
         if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
             operador = venta.CodigoOperadorActual;

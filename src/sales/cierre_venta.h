@@ -56,11 +56,12 @@ FinCierre CobraContado(App &app);
 // error. GuardaDocumento writes the header row into VentasSinZeta (and the
 // Cobros row of a delivery note paid on the spot); GuardaLineasDocumento
 // writes its lines into LineasVentasSinZeta from the stored lines of the
-// table (or from LineasTicket when offers are in use), refusing with
-// "Error al cerrar el documento. Intentelo otra vez" when they do not add up
-// to the amount collected.
+// table (or from LineasTicket when offers are in use), each line's amount in
+// whole cents with its share of the sale's discount (CalculaTotales), refusing
+// with "Error al cerrar el documento. Intentelo otra vez" when their total
+// (VAT added when `ivaIncluido` is false) is not the amount collected.
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
                      const QString &numero);
-void GuardaLineasDocumento(App &app, const QString &documento);
+void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido);
 
 } // namespace tpv
