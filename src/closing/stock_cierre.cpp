@@ -9,123 +9,210 @@
 #include "state/ajustes_caja.h"
 
 #include <QHash>
+#include <QList>
 #include <QStringList>
+
+#include <vector>
 
 namespace tpv {
 
 namespace {
+
+// Codes compare without case on both engines.
+QString clave(const QString &codigo)
+{
+    return codigo.toLower();
+}
 
 struct Componente {
     QString Codigo;
     double Cantidad = 0;
 };
 
+// An article reached by a sold line, with the factors of the recipes on the
+// way, outermost first (applied one by one, as the quantity goes down).
+struct Hoja {
+    QString Codigo;
+    QList<double> Factores;
+};
+
+struct ArticuloAlmacen {
+    QString Almacen;
+    bool Nulo = true;
+};
+
+// The new stock of one article in one warehouse.
+struct Movimiento {
+    QString Almacen;
+    QString Producto;
+    bool Existe = false;
+    double Stock = 0;
+};
+
+bool EsNinguno(const QString &almacen)
+{
+    return almacen.compare(QLatin1String("NINGUNO"), Qt::CaseInsensitive) == 0;
+}
+
+// The day's lines, the recipes, the articles and their stock are read once;
+// the recipes are expanded in memory and each article and warehouse is
+// written once, its stock lowered line by line in the lines' order.
 class DescuentoStock
 {
 public:
-    explicit DescuentoStock(App &app)
-        : m_app(app)
-        , m_c(SesionPrincipal(app))
+    DescuentoStock(App &app, const QString &caja)
+        : m_c(SesionPrincipal(app))
+        , m_defecto(app.state<AjustesCaja>().AlmacenDefecto)
     {
+        db::Recordset r = m_c.query(TPV_SQL("SELECT LineasEscandallos.CodigoEscandallo, LineasEscandallos.Codigo, "
+                                            "LineasEscandallos.Cantidad FROM LineasEscandallos, Escandallos "
+                                            "WHERE LineasEscandallos.CodigoEscandallo = Escandallos.Codigo "
+                                            "ORDER BY LineasEscandallos.Id"));
+        for (r.moveFirst(); !r.eof(); r.moveNext())
+            m_recetas[clave(r.text(QStringLiteral("CodigoEscandallo")))].append(
+                {r.text(QStringLiteral("Codigo")), r.number(QStringLiteral("Cantidad"))});
+
+        // Only articles sold in the period or used in a recipe can move.
+        db::Recordset a = m_c.query(
+            TPV_SQL("SELECT Codigo, Almacen FROM MaestroArticulos WHERE Codigo IN (SELECT LineasVentasSinZeta.CodigoArticulo "
+                    "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                    "AND VentasSinZeta.Z = 0 AND VentasSinZeta.Caja = ?) OR Codigo IN (SELECT Codigo FROM LineasEscandallos)"),
+            {caja});
+        for (a.moveFirst(); !a.eof(); a.moveNext())
+            m_articulos.insert(clave(a.text(QStringLiteral("Codigo"))),
+                               {a.text(QStringLiteral("Almacen")), a.isNull(QStringLiteral("Almacen"))});
+
+        db::Recordset s = m_c.query(
+            TPV_SQL("SELECT CodigoAlmacen, CodigoProducto, Stock FROM AlmacenProductos WHERE CodigoProducto IN "
+                    "(SELECT LineasVentasSinZeta.CodigoArticulo FROM LineasVentasSinZeta, VentasSinZeta "
+                    "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND VentasSinZeta.Z = 0 "
+                    "AND VentasSinZeta.Caja = ?) OR CodigoProducto IN (SELECT Codigo FROM LineasEscandallos)"),
+            {caja});
+        for (s.moveFirst(); !s.eof(); s.moveNext()) {
+            const QString k = clave(s.text(QStringLiteral("CodigoAlmacen"))) + u'\n'
+                              + clave(s.text(QStringLiteral("CodigoProducto")));
+            if (!m_stock.contains(k))  // of twin rows, the first one read
+                m_stock.insert(k, s.number(QStringLiteral("Stock")));
+        }
     }
 
-    // An empty warehouse of an article: none, or "NINGUNO".
-    QString almacenArticulo(const QString &articulo)
+    void descuentaLinea(const QString &articulo, double cantidad)
     {
-        db::Recordset rs = m_c.query(TPV_SQL("SELECT Almacen FROM MaestroArticulos WHERE Codigo = ?"), {articulo});
-        const QString a = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Almacen"));
-        return a.compare(QLatin1String("NINGUNO"), Qt::CaseInsensitive) == 0 ? QString() : a;
+        // The sold article's own warehouse wins over its components'.
+        QString almacen;
+        auto art = m_articulos.constFind(clave(articulo));
+        if (art != m_articulos.cend() && !EsNinguno(art->Almacen))
+            almacen = art->Almacen;
+        for (const Hoja &h : hojas(articulo)) {
+            auto hoja = m_articulos.constFind(clave(h.Codigo));
+            if (hoja == m_articulos.cend())
+                continue;
+            double q = cantidad;
+            for (double f : h.Factores)
+                q = q * f;
+            QString usado = almacen;
+            if (usado.isEmpty()) {
+                usado = hoja->Almacen;
+                if (hoja->Nulo || EsNinguno(usado))
+                    usado = m_defecto;
+            }
+            const QString k = clave(usado) + u'\n' + clave(h.Codigo);
+            auto it = m_indice.constFind(k);
+            qsizetype i;
+            if (it == m_indice.cend()) {
+                Movimiento m{usado, h.Codigo, m_stock.contains(k), m_stock.value(k, 0.0)};
+                i = qsizetype(m_movimientos.size());
+                m_movimientos.push_back(m);
+                m_indice.insert(k, i);
+            } else {
+                i = *it;
+            }
+            m_movimientos[size_t(i)].Stock = m_movimientos[size_t(i)].Stock - q;
+        }
     }
 
-    void descuentaEscandallo(const QString &articulo, double cantidad, const QString &almacen)
+    void graba()
     {
-        if (m_camino.contains(articulo)) {
-            const QStringList ciclo = m_camino.mid(m_camino.indexOf(articulo)) << articulo;
-            throw db::DbError(db::ErrorKind::Other, QStringLiteral("REVISE LOS ESCANDALLOS: el escandallo ") + articulo
-                                                        + QStringLiteral(" se contiene a sí mismo (")
-                                                        + ciclo.join(QStringLiteral(" > ")) + u')');
+        for (const Movimiento &m : m_movimientos) {
+            if (m.Existe)
+                m_c.execute(TPV_SQL("UPDATE AlmacenProductos SET Stock = ? WHERE CodigoAlmacen = ? AND CodigoProducto = ?"),
+                            {m.Stock, m.Almacen, m.Producto});
+            else
+                m_c.execute(TPV_SQL("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES (?, ?, ?)"),
+                            {m.Almacen, m.Producto, m.Stock});
         }
-        const QList<Componente> &componentes = this->componentes(articulo);
-        if (componentes.isEmpty()) {
-            descuentaArticulo(articulo, cantidad, almacen);
-            return;
-        }
-        m_camino << articulo;
-        for (const Componente &k : componentes)
-            descuentaEscandallo(k.Codigo, cantidad * k.Cantidad, almacen);
-        m_camino.removeLast();
     }
 
 private:
-    const QList<Componente> &componentes(const QString &codigo)
+    // The articles a sold article lowers, found once per article.
+    const QList<Hoja> &hojas(const QString &articulo)
     {
-        auto it = m_recetas.find(codigo);
-        if (it != m_recetas.end())
+        const QString k = clave(articulo);
+        auto it = m_hojas.constFind(k);
+        if (it != m_hojas.cend())
             return *it;
-        QList<Componente> lista;
-        db::Recordset rs = m_c.query(
-            TPV_SQL("SELECT LineasEscandallos.Codigo, LineasEscandallos.Cantidad FROM LineasEscandallos, Escandallos "
-                    "WHERE LineasEscandallos.CodigoEscandallo = Escandallos.Codigo AND Escandallos.Codigo = ? "
-                    "ORDER BY LineasEscandallos.Id"),
-            {codigo});
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            lista.append({rs.text(QStringLiteral("Codigo")), rs.number(QStringLiteral("Cantidad"))});
-        return *m_recetas.insert(codigo, lista);
+        QList<Hoja> lista;
+        QStringList camino;
+        QList<double> factores;
+        expande(articulo, camino, factores, lista);
+        return *m_hojas.insert(k, lista);
     }
 
-    void descuentaArticulo(const QString &articulo, double cantidad, const QString &almacen)
+    void expande(const QString &articulo, QStringList &camino, QList<double> &factores, QList<Hoja> &lista)
     {
-        db::Recordset art = m_c.query(TPV_SQL("SELECT Almacen FROM MaestroArticulos WHERE Codigo = ?"), {articulo});
-        if (art.isEmpty())
-            return;
-        QString usado = almacen;
-        if (usado.isEmpty()) {
-            usado = art.text(QStringLiteral("Almacen"));
-            if (art.isNull(QStringLiteral("Almacen")) || usado.compare(QLatin1String("NINGUNO"), Qt::CaseInsensitive) == 0)
-                usado = m_app.state<AjustesCaja>().AlmacenDefecto;
+        for (qsizetype i = 0; i < camino.size(); ++i) {
+            if (clave(camino.at(i)) == clave(articulo)) {
+                const QStringList ciclo = camino.mid(i) << articulo;
+                throw db::DbError(db::ErrorKind::Other, QStringLiteral("REVISE LOS ESCANDALLOS: el escandallo ") + articulo
+                                                            + QStringLiteral(" se contiene a sí mismo (")
+                                                            + ciclo.join(QStringLiteral(" > ")) + u')');
+            }
         }
-        db::Recordset st = m_c.query(
-            TPV_SQL("SELECT Stock FROM AlmacenProductos WHERE CodigoProducto = ? AND CodigoAlmacen = ?"), {articulo, usado});
-        double stock = 0;
-        if (st.isEmpty())
-            m_c.execute(TPV_SQL("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES (?, ?, ?)"),
-                        {usado, articulo, 0.0});
-        else
-            stock = st.number(QStringLiteral("Stock"));
-        m_c.execute(TPV_SQL("UPDATE AlmacenProductos SET Stock = ? WHERE CodigoAlmacen = ? AND CodigoProducto = ?"),
-                    {stock - cantidad, usado, articulo});
+        auto r = m_recetas.constFind(clave(articulo));
+        if (r == m_recetas.cend() || r->isEmpty()) {
+            lista.append({articulo, factores});
+            return;
+        }
+        camino << articulo;
+        for (const Componente &k : *r) {
+            factores.append(k.Cantidad);
+            expande(k.Codigo, camino, factores, lista);
+            factores.removeLast();
+        }
+        camino.removeLast();
     }
 
-    App &m_app;
     db::Connection &m_c;
+    QString m_defecto;
     QHash<QString, QList<Componente>> m_recetas;
-    QStringList m_camino;  // the recipes being expanded, outermost first
+    QHash<QString, ArticuloAlmacen> m_articulos;
+    QHash<QString, double> m_stock;  // by warehouse and article
+    QHash<QString, QList<Hoja>> m_hojas;
+    QHash<QString, qsizetype> m_indice;
+    std::vector<Movimiento> m_movimientos;
 };
 
 } // namespace
 
 void DescuentaStockCierre(App &app, const QString &caja)
 {
-    DescuentoStock d(app);
+    DescuentoStock d(app, caja);
     db::Recordset rs = SesionPrincipal(app).query(
         TPV_SQL("SELECT LineasVentasSinZeta.CodigoArticulo, LineasVentasSinZeta.Cantidad FROM LineasVentasSinZeta, "
                 "VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento AND VentasSinZeta.Z = 0 "
                 "AND VentasSinZeta.Caja = ? ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
         {caja});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString articulo = rs.text(QStringLiteral("CodigoArticulo"));
-        d.descuentaEscandallo(articulo, rs.number(QStringLiteral("Cantidad")), d.almacenArticulo(articulo));
-    }
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        d.descuentaLinea(rs.text(QStringLiteral("CodigoArticulo")), rs.number(QStringLiteral("Cantidad")));
+    d.graba();
 }
 
 void RecalculaStockArticulos(App &app)
 {
-    db::Connection &c = SesionPrincipal(app);
-    db::Recordset rs = c.query(TPV_SQL(
-        "SELECT CodigoProducto, SUM(Stock) AS Suma FROM AlmacenProductos GROUP BY CodigoProducto ORDER BY CodigoProducto"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        c.execute(TPV_SQL("UPDATE MaestroArticulos SET Stock = ? WHERE Codigo = ?"),
-                  {rs.number(QStringLiteral("Suma")), rs.text(QStringLiteral("CodigoProducto"))});
+    SesionPrincipal(app).execute(
+        TPV_SQL("UPDATE MaestroArticulos SET Stock = (SELECT COALESCE(SUM(AlmacenProductos.Stock), 0) FROM AlmacenProductos "
+                "WHERE AlmacenProductos.CodigoProducto = MaestroArticulos.Codigo) "
+                "WHERE Codigo IN (SELECT CodigoProducto FROM AlmacenProductos)"));
 }
 
 } // namespace tpv

@@ -1,0 +1,134 @@
+// The stock a Z closing lowers: recipes to any depth, the warehouse of the
+// sold article or of each component, returns, and articles without recipe.
+#include "closing/cierre_z.h"
+#include "support/imprime_qstring.h"
+
+#include "cierres_fixture.h"
+#include "state/ajustes_caja.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class StockCierreTest : public test::CierresTest
+{
+protected:
+    void articulo(const char *codigo, const QVariant &almacen, double stock = 0)
+    {
+        exec("INSERT INTO MaestroArticulos (Codigo, Descripcion, Almacen, Stock) VALUES (?, ?, ?, ?)",
+             {QString::fromUtf8(codigo), QString::fromUtf8(codigo), almacen, stock});
+    }
+    void receta(const char *receta, const char *componente, double cantidad)
+    {
+        exec("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad) VALUES (?, ?, ?)",
+             {QString::fromUtf8(receta), QString::fromUtf8(componente), cantidad});
+    }
+    void stock(const char *almacen, const char *producto, double s)
+    {
+        exec("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES (?, ?, ?)",
+             {QString::fromUtf8(almacen), QString::fromUtf8(producto), s});
+    }
+    // The lines of a document of the period, in place of the fixture's own.
+    void lineas(const QString &numero, const QString &caja, const QList<QPair<const char *, double>> &l)
+    {
+        documento(numero, caja, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("CON"), 10);
+        const QString doc = QStringLiteral("TA") + numero.rightJustified(13, u'0');
+        exec("DELETE FROM LineasVentasSinZeta WHERE Documento = ?", {doc});
+        for (int i = 0; i < l.size(); ++i)
+            exec("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, Cantidad, Caja, Descripcion) "
+                 "VALUES (?, ?, ?, ?, ?, 'X')",
+                 {doc, i + 1, QString::fromUtf8(l[i].first), l[i].second, caja});
+    }
+};
+
+TEST_P(StockCierreTest, TheZLowersTheStockOfEachComponentInItsWarehouse)
+{
+    t->state<AjustesCaja>().AlmacenDefecto = QStringLiteral("CENTRAL");
+    articulo("MENU", QStringLiteral("BARRA"));
+    articulo("HAMB", QStringLiteral("COCINA"), 99);
+    articulo("PAN", QVariant(QMetaType(QMetaType::QString)));  // no warehouse: the default one
+    articulo("CARNE", QStringLiteral("ninguno"));
+    articulo("REFRESCO", QStringLiteral("CAMARA"));
+    articulo("AGUA", QStringLiteral("CENTRAL"));
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('MENU', 'MENU')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('HAMB', 'HAMBURGUESA')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('C1', 'CICLO')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('C2', 'CICLO')");
+    receta("MENU", "HAMB", 1);
+    receta("MENU", "REFRESCO", 1);
+    receta("HAMB", "PAN", 1);
+    receta("HAMB", "CARNE", 0.25);
+    receta("HAMB", "FANTASMA", 2);  // not an article: lowers nothing
+    receta("C1", "C2", 1);          // a cycle no sold line reaches
+    receta("C2", "C1", 1);
+    stock("BARRA", "PAN", 10);
+    stock("COCINA", "PAN", 20);
+    stock("CENTRAL", "CARNE", 5);
+    stock("COCINA", "CARNE", 8);
+    stock("CAMARA", "REFRESCO", 24);
+    stock("BARRA", "REFRESCO", 6);
+    stock("BARRA", "MENU", 3);
+    stock("CENTRAL", "AGUA", 7);
+    lineas(QStringLiteral("1"), QStringLiteral("1"),
+           {{"MENU", 2}, {"HAMB", 3}, {"PAN", 1.5}, {"CARNE", -0.5}, {"REFRESCO", -1}, {"SUELTO", 4}});
+    lineas(QStringLiteral("2"), QStringLiteral("1"), {{"MENU", -1}, {"PAN", 2}, {"hamb", 1}});
+    lineas(QStringLiteral("3"), QStringLiteral("2"), {{"MENU", 5}});  // another till's
+
+    DatosCierreZ d;
+    d.CajaZeta = QStringLiteral("1");
+    d.NombreCajaZeta = QStringLiteral("TPV1");
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    RealizaCierreCaja(t.app(), d);
+
+    // MENU (BARRA) x 2, x -1: PAN 10-2+1, CARNE -0,5+0,25, REFRESCO 6-2+1.
+    // HAMB (COCINA) x 3, hamb x 1: PAN 20-3-1, CARNE 8-0,75-0,25.
+    // PAN x 1,5 and x 2, CARNE x -0,5 in CENTRAL; REFRESCO x -1 in CAMARA.
+    const QList<std::tuple<QString, QString, double>> esperado = {
+        {"AGUA", "CENTRAL", 7},  {"CARNE", "BARRA", -0.25}, {"CARNE", "CENTRAL", 5.5},    {"CARNE", "COCINA", 7},
+        {"MENU", "BARRA", 3},    {"PAN", "BARRA", 9},       {"PAN", "CENTRAL", -3.5},     {"PAN", "COCINA", 16},
+        {"REFRESCO", "BARRA", 5}, {"REFRESCO", "CAMARA", 25},
+    };
+    QList<std::tuple<QString, QString, double>> real;
+    db::Recordset rs = de().Connection1().session().query(QStringLiteral(
+        "SELECT CodigoProducto, CodigoAlmacen, Stock FROM AlmacenProductos ORDER BY CodigoProducto, CodigoAlmacen"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        real.append({rs.text(QStringLiteral("CodigoProducto")), rs.text(QStringLiteral("CodigoAlmacen")),
+                     rs.number(QStringLiteral("Stock"))});
+    EXPECT_EQ(real, esperado);
+
+    // Each article's total follows its warehouses; one without rows keeps its own.
+    const QList<QPair<QString, double>> totales = {
+        {"PAN", 21.5}, {"CARNE", 12.25}, {"REFRESCO", 30}, {"MENU", 3}, {"AGUA", 7}, {"HAMB", 99}};
+    for (const auto &[codigo, total] : totales)
+        EXPECT_EQ(suma(QStringLiteral("SELECT Stock AS s FROM MaestroArticulos WHERE Codigo = ?"), {codigo}), total)
+            << codigo.toStdString();
+}
+
+TEST_P(StockCierreTest, ACycleBelowTheSoldRecipeStopsTheClosing)
+{
+    documento(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("CON"), 5);
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('0101', 'PLATO')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('R2', 'SALSA')");
+    exec("INSERT INTO Escandallos (Codigo, Descripcion) VALUES ('R3', 'BASE')");
+    receta("0101", "R2", 1);
+    receta("R2", "R3", 1);
+    receta("R3", "R2", 1);
+    stock("BARRA", "0102", 10);
+    DatosCierreZ d;
+    d.CajaZeta = QStringLiteral("1");
+    d.NombreCajaZeta = QStringLiteral("TPV1");
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    try {
+        RealizaCierreCaja(t.app(), d);
+        FAIL() << "the closing went on";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("REVISE LOS ESCANDALLOS: el escandallo R2 se contiene a sí mismo (R2 > R3 > R2)"));
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+}
+
+TPV_ENGINE_TEST_SUITE(StockCierreTest);
+
+} // namespace
+} // namespace tpv
