@@ -21,6 +21,11 @@ void DataConnection::open()
 {
     if (isOpen())
         throw DbError(ErrorKind::Other, QStringLiteral("La conexión %1 ya está abierta").arg(m_number));
+    // A new session would carry on outside the transaction the lost one held:
+    // the owner of that transaction rolls it back first.
+    if (inTransaction())
+        throw DbError(ErrorKind::ConnectionLost,
+                      QStringLiteral("La conexión %1 se ha perdido con una transacción abierta").arg(m_number));
     m_session.reset();
     m_session = db::openConnection(m_connectionString);
 }
@@ -30,7 +35,10 @@ void DataConnection::close()
     if (!m_session)
         throw DbError(ErrorKind::Other, QStringLiteral("La conexión %1 ya está cerrada").arg(m_number));
     m_session->close();
-    m_session.reset();
+    // The transaction guard of an open transaction still refers to the
+    // session: it stays until that guard has rolled back.
+    if (!m_session->inTransaction())
+        m_session.reset();
 }
 
 db::Engine DataConnection::engine() const

@@ -26,8 +26,14 @@ public:
 
     int state() const { return isOpen() ? 1 : 0; }  // 0 closed, 1 open
     bool isOpen() const { return m_session && m_session->isOpen(); }
-    void open();   // throws db::DbError; opening an open connection is an error
+    // Throws db::DbError; opening an open connection is an error, and so is
+    // opening it again while the lost session still holds an open
+    // transaction (ConnectionLost): its writes must roll back, never go on
+    // through a new session outside the transaction.
+    void open();
     void close();  // closing a closed connection is an error, as callers expect
+    // The session holds an open transaction (it may have lost its server).
+    bool inTransaction() const { return m_session && m_session->inTransaction(); }
     db::Engine engine() const;
 
     // The open session; throws db::DbError when closed.

@@ -13,9 +13,15 @@ class FrmCobrar;
 // one touch.
 //
 // One sale, one transaction on Connection1: the table's row is locked first
-// (so two tills never close the same table), then the number is taken from
-// its counter, the header, the lines, the payment rows and the table's reset
-// and emptying are written, and everything commits together or not at all.
+// (so two tills never close the same table) and its lines must still be the
+// ones charged, then the number is taken from its counter, the header, the
+// lines, the payment rows and the table's reset and emptying are written,
+// and everything commits together or not at all. Lines changed by another
+// till meanwhile roll the sale back: the payments are returned, the table is
+// loaded again and the payment screen opens with the new total. A connection
+// lost on the way rolls the sale back too; once reconnected the sale is
+// stored again from the start, once, and when that cannot be done the
+// payments are returned and the operator told that the sale was not stored.
 // The drawer, the printer and the customer display act after the commit; a
 // print failure is reported and the sale stays stored.
 
@@ -56,11 +62,11 @@ FinCierre CobraContado(App &app);
 // error. GuardaDocumento writes the header row into VentasSinZeta (and the
 // Cobros row of a delivery note paid on the spot); GuardaLineasDocumento
 // writes its lines into LineasVentasSinZeta from the stored lines of the
-// table (or from LineasTicket when offers are in use), refusing with
-// "Error al cerrar el documento. Intentelo otra vez" when they do not add up
-// to the amount collected.
+// table (or from LineasTicket when offers are in use), refusing when their
+// total by the sale's totals (prices with VAT or not) is not the amount
+// charged, TotalACobrar.
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
                      const QString &numero);
-void GuardaLineasDocumento(App &app, const QString &documento);
+void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido);
 
 } // namespace tpv
