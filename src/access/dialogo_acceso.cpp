@@ -4,7 +4,6 @@
 #include "access/acceso_inicio.h"
 #include "access/frm_control_presencia.h"
 #include "core/app.h"
-#include "core/data_environment.h"
 #include "core/energia.h"
 #include "core/fechas.h"
 #include "access/grupos_usuarios.h"
@@ -12,6 +11,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "access/operadores_huella.h"
+#include "access/usuarios_arranque.h"
 #include "payment/arranque_cajon.h"
 #include "payment/programa_cajon.h"
 #include "state/estado_venta.h"
@@ -411,15 +411,10 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
     }
     m_app.state<EstadoDialogos>().DialogoCancelado = false;
     const QString usuario = texto.trimmed();
-    db::Recordset &rs = m_app.state<EstadoSecuenciaArranque>().RsUsuariosGrupos;
-    if (rs.isOpen()) {
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            if (rs.text(QStringLiteral("Usuario")) == usuario) {
-                m_app.state<EstadoVenta>().CodigoOperadorActual = usuario;
-                AceptaEntrada(AsignaRango(m_app, rs.text(QStringLiteral("Grupo"))));
-                return;
-            }
-        }
+    if (const std::optional<QString> grupo = GrupoUsuarioArranque(m_app, usuario)) {
+        m_app.state<EstadoVenta>().CodigoOperadorActual = usuario;
+        AceptaEntrada(AsignaRango(m_app, *grupo));
+        return;
     }
     ++IntentosFallidos;
     RegistraAccesoFallido(m_app, QStringLiteral("código"), QStringLiteral("el acceso"),
@@ -509,12 +504,7 @@ void VerificationDialog2Sinhuella::PasaABaseOffline()
     Label2->setVisible(true);
     if (repintaAlPasarOffline())
         repaint();
-    auto &st = m_app.state<EstadoSecuenciaArranque>();
-    try {
-        st.RsUsuariosGrupos = m_app.state<DataEnvironment>().Connection1().execute(QString::fromLatin1(kSqlUsuariosGrupos));
-    } catch (const std::exception &) {
-        st.RsUsuariosGrupos = db::Recordset();  // nobody can be found there
-    }
+    RecargaUsuariosArranque(m_app);
 }
 
 QString VerificationDialog2Sinhuella::lineaReinicioCajon() const

@@ -2,7 +2,7 @@
 
 #include "access/fichaje_salida.h"
 #include "core/app.h"
-#include "core/data_environment.h"
+#include "core/conexiones.h"
 #include "core/datos_temporales.h"
 #include "core/energia.h"
 #include "core/errores.h"
@@ -211,13 +211,8 @@ void FrmApagar::Timer1_Timer()
         });
     }
     // Connection6, the clock-in database, is left open.
-    auto &entorno = app.state<DataEnvironment>();
-    for (int n : {1, 2, 3, 4, 5, 7}) {
-        paso(QStringLiteral("conexion ") + QString::number(n), [&] {
-            if (entorno.connection(n).isOpen())
-                entorno.connection(n).close();
-        });
-    }
+    for (int n : {1, 2, 3, 4, 5, 7})
+        paso(QStringLiteral("conexion ") + QString::number(n), [&] { CierraConexionAbierta(app, n); });
     if (app.state<EstadoCamaras>().ConCamaras) {
         paso(QStringLiteral("camaras"), [&] {
             pausa(5000);

@@ -5,7 +5,6 @@
 #include "access/lector_huellas.h"
 #include "access/grupos_usuarios.h"
 #include "core/app.h"
-#include "core/data_environment.h"
 #include "core/equipos_red.h"
 #include "core/energia.h"
 #include "core/errores.h"

@@ -7,7 +7,6 @@
 #include "access/operadores_huella.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/data_environment.h"
 #include "core/equipos_red.h"
 #include "ui/frm_mensaje.h"
 #include "access/grupos_usuarios.h"
@@ -237,15 +236,14 @@ void FrmSalir::PasosSalida(const QString &tipo)
 
 void FrmSalir::CierraMesasVacias()
 {
-    db::Recordset abiertas;
+    QStringList abiertas;
     try {
-        abiertas = BuscaMesasAbiertas(m_app);
+        abiertas = NumerosMesasAbiertas(m_app);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("CierraMesasVacias ") + TextoError(e));
         return;
     }
-    for (abiertas.moveFirst(); !abiertas.eof(); abiertas.moveNext()) {
-        const QString mesa = abiertas.text(QStringLiteral("NMesa"));
+    for (const QString &mesa : abiertas) {
         try {
             CierraMesaSinLineas(m_app, mesa);
         } catch (const std::exception &) {

@@ -24,4 +24,14 @@ db::Recordset BuscaArticulos(App &app, const QString &texto)
                      {contiene, contiene, contiene, t, t, t, t, t, t, t, contiene});
 }
 
+QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto)
+{
+    db::Recordset rs = BuscaArticulos(app, texto);
+    QList<ArticuloBuscado> articulos;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        articulos.append({rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("Descripcion")),
+                          rs.number(QStringLiteral("PVP1"))});
+    return articulos;
+}
+
 } // namespace tpv

@@ -2,6 +2,7 @@
 
 #include "platform/recordset.h"
 
+#include <QList>
 #include <QString>
 
 namespace tpv {
@@ -19,5 +20,14 @@ inline constexpr int kMaximoArticulosBuscados = 200;
 // PVP1, by description then code, at most kMaximoArticulosBuscados rows.
 // The text is bound as a value. Throws db::DbError.
 db::Recordset BuscaArticulos(App &app, const QString &texto);
+
+// One article of a search, as the search screen lists it.
+struct ArticuloBuscado {
+    QString Codigo;
+    QString Descripcion;
+    double PVP1 = 0;
+};
+// BuscaArticulos as values, in its order. Throws db::DbError.
+QList<ArticuloBuscado> ArticulosBuscados(App &app, const QString &texto);
 
 } // namespace tpv

@@ -65,17 +65,15 @@ void FrmBuscar::Busca()
 {
     Lista->clear();
     LblAviso->clear();
-    const auto leido = AtrapaPaso([&] { return BuscaArticulos(m_app, TxtBuscar->text()); });
+    const auto leido = AtrapaPaso([&] { return ArticulosBuscados(m_app, TxtBuscar->text()); });
     if (!leido) {
         LblAviso->setText(QStringLiteral("No se pueden buscar los artículos: ") + leido.error());
         return;
     }
-    db::Recordset rs = leido.valor();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QString codigo = rs.text(QStringLiteral("Codigo"));
-        auto *item = new QListWidgetItem(codigo + QStringLiteral("  ") + rs.text(QStringLiteral("Descripcion"))
-                                             + QStringLiteral("  ")
-                                             + fmt::formatNumber(rs.number(QStringLiteral("PVP1")), QStringLiteral("##,##0.00")),
+    for (const ArticuloBuscado &articulo : leido.valor()) {
+        const QString &codigo = articulo.Codigo;
+        auto *item = new QListWidgetItem(codigo + QStringLiteral("  ") + articulo.Descripcion + QStringLiteral("  ")
+                                             + fmt::formatNumber(articulo.PVP1, QStringLiteral("##,##0.00")),
                                          Lista);
         item->setData(Qt::UserRole, codigo);
     }

@@ -10,13 +10,10 @@
 #include "payment/pinpad_tarjeta.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "payment/frm_opciones_cajon.h"
-#include "platform/recordset.h"
-#include "platform/statement_registry.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
 #include "state/estado_cajon.h"
@@ -41,15 +38,7 @@ constexpr int kHuecoFrmMovCaja = 150;
 // The operation password of the code; "0" or blank opens nothing.
 bool EsClaveOperacion(App &app, const QString &codigo, const QString &credencial)
 {
-    auto r = AtrapaPaso([&] {
-        db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
-            TPV_SQL("SELECT Valor FROM Claves WHERE codigo = ?"), {codigo});
-        if (rs.isEmpty())
-            return false;
-        const QString valor = rs.text(QStringLiteral("Valor"));
-        return !(valor == QLatin1String("0") || valor.trimmed().isEmpty()) && valor == credencial;
-    });
-    return r.valorO(false);
+    return AtrapaPaso([&] { return EsValorDeClave(app, codigo, credencial); }).valorO(false);
 }
 
 } // namespace

@@ -4,32 +4,20 @@
 #include "closing/controles_cierre.h"
 #include "closing/detalle_x.h"
 #include "closing/frm_cuadre_caja.h"
-#include "closing/impresion_x_otros.h"
 #include "closing/listados_cierre.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
-#include "platform/recordset.h"
-#include "platform/statement_registry.h"
 #include "payment/comandos_cajon.h"
 #include "printing/cajon_dinero.h"
-#include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
-#include "services/buzon_email.h"
-#include "services/enlace_camaras.h"
-#include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
-#include "state/ajustes_impresion.h"
-#include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
-#include "state/estado_venta.h"
 #include "state/parametros_cierre.h"
-#include "state/parametros_filas_creadas.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -40,7 +28,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace tpv {
@@ -49,7 +36,6 @@ namespace {
 
 const QString kAplicacion = QStringLiteral("ZeltRestaurantes");
 const QString kSeccion = QStringLiteral("ValoresDefecto");
-const QColor kFondo(0x1C, 0x1C, 0x1C);
 
 void celdaFrmX(QTableWidget *r, int fila, int columna, const QString &texto, bool cabecera = false)
 {
@@ -61,36 +47,14 @@ void celdaFrmX(QTableWidget *r, int fila, int columna, const QString &texto, boo
 } // namespace
 
 FrmX::FrmX(App &app, QWidget *parent)
-    : QDialog(parent)
-    , m_app(app)
+    : PantallaCierre(app, parent, QStringLiteral("FrmX"), QStringLiteral("Saldo parcial"),
+                     QSize(ui::twips(11175), ui::twips(9255)), ui::twipsRect(60, 60, 11055, 9135))
 {
-    setObjectName(QStringLiteral("FrmX"));
-    setWindowTitle(QStringLiteral("Saldo parcial"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, kFondo);
-    resize(ui::twips(11175), ui::twips(9255));
+    LblFecha = Etiqueta("LblFecha", QStringLiteral("Fecha"), ui::twipsRect(120, 0, 2800, 360), 14);
+    LblNX = Etiqueta("LblNX", QStringLiteral("X numero "), ui::twipsRect(120, 360, 2800, 420), 14);
 
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(ui::twipsRect(60, 60, 11055, 9135));
-
-    auto etiqueta = [this](const char *nombre, const QString &texto, const QRect &donde) {
-        auto *l = new QLabel(texto, FrameCentrado);
-        l->setObjectName(QLatin1String(nombre));
-        l->setGeometry(donde);
-        l->setStyleSheet(QStringLiteral("color: white;"));
-        l->setFont(ui::dialogFont(14, true));
-        return l;
-    };
-    LblFecha = etiqueta("LblFecha", QStringLiteral("Fecha"), ui::twipsRect(120, 0, 2800, 360));
-    LblNX = etiqueta("LblNX", QStringLiteral("X numero "), ui::twipsRect(120, 360, 2800, 420));
-
-    Cajas = new QComboBox(FrameCentrado);
-    Cajas->setObjectName(QStringLiteral("Cajas"));
-    Cajas->setGeometry(ui::twipsRect(3000, 120, 4455, 600));
+    CreaCajas(ui::twipsRect(3000, 120, 4455, 600));
     Cajas->setPlaceholderText(QStringLiteral("Selecciona Caja"));
-    Cajas->setFont(ui::dialogFont(16, true));
 
     TotalVentas = RejillaCierre(FrameCentrado, "TotalVentas", 2, 7, ui::twipsRect(120, 840, 10695, 4215), 12);
     const int anchos[] = {2500, 2300, 2500, 2300, 0, 0, 0};
@@ -106,13 +70,7 @@ FrmX::FrmX(App &app, QWidget *parent)
     MSHCuadre->setColumnWidth(1, ui::twips(2600));
 
     auto boton = [this](const char *nombre, const QString &texto, int izquierda, const QPixmap &dibujo) {
-        auto *b = new ui::TouchButton(texto, FrameCentrado);
-        b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(ui::twipsRect(izquierda, 7920, 1425, 1080));
-        b->setFont(ui::dialogFont(11, true));
-        if (!dibujo.isNull())
-            b->setPicture(dibujo);
-        return b;
+        return Boton(nombre, texto, ui::twipsRect(izquierda, 7920, 1425, 1080), dibujo);
     };
     command4 = boton("command4", QStringLiteral("Por familias"), 240, ui::FrmDibujosMesas::ImageList128(6));
     Command1 = boton("Command1", QStringLiteral("Imprimir"), 2640, ui::FrmDibujosMesas::ImageList128(10));
@@ -139,30 +97,12 @@ FrmX::FrmX(App &app, QWidget *parent)
             Aviso(m_app, QStringLiteral("Error al leer las ventas por familias ") + r.error());
     });
     connect(CmdCaja, &ui::TouchButton::clicked, this, &FrmX::CmdCaja_Click);
-    connect(Cajas, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_cargado)
-            Cajas_Click();
-    });
     connect(MSHCuadre, &QTableWidget::cellClicked, this, [this] { MSHCuadre_Click(); });
 }
 
-void FrmX::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_cargado)
-        Form_Load();
-}
-
-void FrmX::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
-}
-
-
 void FrmX::Form_Load()
 {
-    m_cargado = false;
+    MarcaCargado(false);
     const bool cajonAuto = m_app.state<EstadoCajon>().ConCajonAuto;
     ConteoIntroducido = false;
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
@@ -179,24 +119,8 @@ void FrmX::Form_Load()
     BorraConteoCaja(m_app);
 
     // The tills; this terminal's is chosen (the last row with its number).
-    int elegida = -1;
-    const QString cajaDefecto = m_app.state<AjustesCaja>().CajaDefecto;
-    auto r = IntentaPaso(m_app, QStringLiteral("FrmX Form_Load "), [&] {
-        db::Recordset rs = m_app.state<DataEnvironment>().Connection1().execute(
-            TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
-        const QSignalBlocker bloqueo(Cajas);
-        Cajas->clear();
-        ListaCajas.clear();
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            Cajas->addItem(rs.text(QStringLiteral("DescripcionCaja")));
-            ListaCajas << rs.text(QStringLiteral("ncaja"));
-            if (ListaCajas.last() == cajaDefecto)
-                elegida = int(ListaCajas.size()) - 1;
-        }
-        Cajas->setCurrentIndex(elegida);
-    });
-    if (!r)
-        Aviso(m_app, QStringLiteral("Error al leer las cajas ") + r.error());
+    CargaCajas(ListaCajas, {m_app.state<AjustesCaja>().CajaDefecto, -1, false, false, QStringLiteral("FrmX Form_Load ")});
+    const int elegida = Cajas->currentIndex();
 
     // The header cells of the three grids.
     const QStringList cabVentas{QStringLiteral("Operadores"), QStringLiteral("Contado"), QStringLiteral("Total"),
@@ -212,7 +136,7 @@ void FrmX::Form_Load()
 
     if (elegida >= 0)
         Cajas_Click();
-    m_cargado = true;
+    MarcaCargado(true);
 
     if (Xciega) {
         Command1->hide();
@@ -325,12 +249,11 @@ ConteoPantallaX FrmX::ConteoPantalla() const
     return c;
 }
 
+ResultadoX FrmX::Resultado() const { return {CajaElegida, Xciega, NumeroX, Modelo, ConteoPantalla()}; }
+
 void FrmX::Command1_Click()
 {
-    const auto &conexion = m_app.state<AjustesConexion>();
-    const auto &impresoras = m_app.state<AjustesImpresoras>();
-    const auto &impresion = m_app.state<AjustesImpresion>();
-    if (conexion.ModoOffline) {
+    if (m_app.state<AjustesConexion>().ModoOffline) {
         Aviso(m_app, QStringLiteral("En OFFLINE no se puede realizar saldo parcial caja"));
         return;
     }
@@ -341,79 +264,23 @@ void FrmX::Command1_Click()
     m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("Dinero"),
                                         ContarPorMonedas ? QStringLiteral("SI") : QStringLiteral("NO"));
 
-    // The receipt printer decides the path: a port, a print-job printer, a
-    // raw printer known by name, else a page drawn on the invoice printer.
-    // When printing fails the X can still be recorded.
-    const ConteoPantallaX conteo = ConteoPantalla();
+    // The paper is what the operator confirms: the X prints first, and when
+    // printing fails it can still be recorded.
+    const ResultadoX x = Resultado();
     QString error;
-    bool impreso = false;
-    if (EsPuertoTicket(impresoras.PuertoTicket)) {
-        const QStringList lineas = Xciega          ? LineasXCiegaPuerto(m_app, Modelo, conteo)
-                                   : impresion.TicketCorto ? LineasXPuertoCorto(m_app, Modelo, conteo)
-                                                    : LineasXPuerto(m_app, Modelo, conteo);
-        impreso = ImprimeLineasPuerto(m_app, lineas, error);
-    } else if (EsImpresoraOpos(impresoras.PuertoTicket)) {
-        impreso = ImprimeElementosOpos(m_app, ElementosXOpos(m_app, Modelo, conteo, Xciega), error);
-    } else if (EsImpresoraTicket(impresoras.PuertoTicket)) {
-        const QStringList lineas =
-            Xciega ? LineasXCiegaPuerto(m_app, Modelo, conteo) : LineasXSpool(m_app, Modelo, conteo);
-        impreso = ImprimeLineasSpool(m_app, lineas, error);
-    } else {
-        impreso = ImprimeXPagina(m_app, Modelo, conteo, Xciega, error);
-    }
-    if (!impreso) {
+    if (!ImprimeSaldoParcial(m_app, x, error)) {
         EscribeLog(m_app, QStringLiteral("Saldo parcial sin imprimir: ") + error);
         if (!Pregunta(m_app, QStringLiteral("No se ha podido imprimir el saldo parcial: ") + error
                                  + QStringLiteral("\r¿Desea grabarlo sin imprimir?")))
             return;
     }
-
-    auto r = IntentaPaso(m_app, QStringLiteral("Saldo parcial "), [&] {
-        GrabaX(m_app, Modelo, CuadreDeConteo(Modelo, conteo));
-    });
+    auto r = IntentaPaso(m_app, QStringLiteral("Saldo parcial "), [&] { GrabaSaldoParcial(m_app, x); });
     if (!r) {
         Aviso(m_app, QStringLiteral("No se ha grabado el saldo parcial: ") + r.error());
         return;
     }
-    EnviaInformes(conteo);
+    EnviaSaldoParcial(m_app, x);
     accept();
-}
-
-void FrmX::EnviaInformes(const ConteoPantallaX &conteo)
-{
-    if (BuzonEmailActivo(m_app) && m_app.state<ParametrosCierre>().EmailX) {
-        IntentaPaso(m_app, QStringLiteral("Saldo parcial email "), [&] {
-            QStringList lineas{QString()};
-            lineas << LineasXEmail(m_app, Modelo, conteo);
-            if (m_app.state<ParametrosFilasCreadas>().MailDetalleMov)
-                lineas << ListadoMovimientosCaja(m_app, CajaElegida);
-            if (m_app.state<ParametrosCierre>().MailVentas)
-                lineas << ListadoVentasFamilias(m_app, CajaElegida, false);
-            m_app.state<EstadoRegistro>().LineasInforme = lineas;
-            QString asunto = Xciega ? QStringLiteral("Saldo parcial CIEGO ") : QStringLiteral("Saldo parcial Completo ");
-            EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
-        });
-    }
-    if (m_app.state<EstadoCamaras>().ConCamaras) {
-        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
-        const auto cifra = [this](int c) { return MshTotales->item(1, c) ? MshTotales->item(1, c)->text() : QString(); };
-        const auto titulo = [this](int c) { return MshTotales->item(0, c) ? MshTotales->item(0, c)->text() : QString(); };
-        const QString total = cifra(3);
-        EnviaEventoCamaras(m_app, 16,
-                           {QString::number(NumeroX) + u'-' + CajaElegida, total, QStringLiteral("1"), total,
-                            QStringLiteral("X"), operador, QStringLiteral("0"), QStringLiteral("0"), CajaElegida,
-                            Xciega ? QStringLiteral("X ciega") : QStringLiteral("X completa")});
-        const double descuadre = LeeImporte(MSHCuadre->item(0, 1)->text()) - LeeImporte(total);
-        QStringList textos;
-        for (int c = 0; c < 4; ++c)
-            textos << titulo(c) + QStringLiteral(" : ") + cifra(c);
-        textos << QStringLiteral("DESCUADRE : ") + QString::number(descuadre, 'g', 15).replace(u'.', u',');
-        for (const QString &t : textos)
-            EnviaEventoCamaras(m_app, 22,
-                               {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), t,
-                                operador, QStringLiteral("0"), QStringLiteral("0"), CajaElegida,
-                                QStringLiteral("X completa")});
-    }
 }
 
 void FrmX::MuestraPanel(const QStringList &lineas, int arriba) { Frame1->muestra(lineas, arriba); }

@@ -2,12 +2,11 @@
 
 #include "closing/impresion_x.h"
 #include "closing/informe_x.h"
+#include "closing/pantalla_cierre.h"
+#include "closing/saldo_parcial.h"
 
-#include <QDialog>
 #include <QStringList>
 
-class QComboBox;
-class QFrame;
 class QLabel;
 class QListWidget;
 class QTableWidget;
@@ -25,7 +24,7 @@ class TouchButton;
 // the counted cash) and shows it; opening it writes nothing. "Imprimir"
 // prints the report, records its cash count and the till's X counter, and
 // closes the screen; "Salir" closes it without anything stored.
-class FrmX : public QDialog
+class FrmX : public PantallaCierre
 {
     Q_OBJECT
 
@@ -42,10 +41,8 @@ public:
     ModeloX Modelo;
     QStringList ListaCajas;  // the till number of each entry of Cajas
 
-    QFrame *FrameCentrado;
     QLabel *LblFecha;
     QLabel *LblNX;
-    QComboBox *Cajas;
     QTableWidget *TotalVentas;
     QTableWidget *MshTotales;
     QTableWidget *MSHCuadre;
@@ -58,8 +55,8 @@ public:
     QListWidget *List2;
     ui::TouchButton *Command3;   // closes the detail panel
 
-    void Form_Load();
-    void Cajas_Click();
+    void Form_Load() override;
+    void Cajas_Click() override;
     void MSHCuadre_Click();
     void OptRecibo_Click();
     void MshTotales_Click(int columna);
@@ -72,20 +69,13 @@ public:
 
     // The counted cash as the report reads it from the screen.
     ConteoPantallaX ConteoPantalla() const;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    // The report as the operator confirms it, for printing, storing and
+    // sending.
+    ResultadoX Resultado() const;
 
 private:
     void MuestraModelo();
     void MuestraPanel(const QStringList &lineas, int arriba);
-    // After the report was printed and recorded: the e-mail outbox and the
-    // CCTV link, each when configured.
-    void EnviaInformes(const ConteoPantallaX &conteo);
-
-    App &m_app;
-    bool m_cargado = false;
 };
 
 } // namespace tpv

@@ -1,5 +1,7 @@
 #include "closing/frm_zeta.h"
 
+#include "closing/cierre_z_todas.h"
+
 #include "services/buzon_email.h"
 #include "services/enlace_camaras.h"
 #include "services/eventos_camaras.h"
@@ -21,14 +23,11 @@
 #include "printing/cajon_dinero.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "payment/pinpad_tarjeta.h"
-#include "platform/recordset.h"
-#include "platform/statement_registry.h"
 #include "sales/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -45,7 +44,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace tpv {
@@ -54,8 +52,6 @@ namespace {
 
 const QString kAplicacionFrmZeta = QStringLiteral("ZeltRestaurantes");
 const QString kSeccionFrmZeta = QStringLiteral("ValoresDefecto");
-const QString kTodas = QStringLiteral("T");
-const QColor kFondoFrmZeta(0x1C, 0x1C, 0x1C);
 
 QTableWidget *rejillaFrmZeta(QWidget *padre, const char *nombre, int filas, const QRect &donde, int ancho)
 {
@@ -74,46 +70,21 @@ void celdaFrmZeta(QTableWidget *r, int fila, int columna, const QString &texto)
 } // namespace
 
 FrmZeta::FrmZeta(App &app, QWidget *parent)
-    : QDialog(parent)
-    , m_app(app)
+    : PantallaCierre(app, parent, QStringLiteral("FrmZeta"), QStringLiteral("Cierre de caja"),
+                     QSize(ui::twips(11535) + 16, ui::twips(9015) + 16), ui::twipsRect(0, 0, 11535, 9015))
 {
-    setObjectName(QStringLiteral("FrmZeta"));
-    setWindowTitle(QStringLiteral("Cierre de caja"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, kFondoFrmZeta);
-    resize(ui::twips(11535) + 16, ui::twips(9015) + 16);
-
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(ui::twipsRect(0, 0, 11535, 9015));
-
     auto etiqueta = [this](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
-        auto *l = new QLabel(texto, padre ? padre : FrameCentrado);
-        l->setObjectName(QLatin1String(nombre));
-        l->setGeometry(donde);
-        l->setStyleSheet(QStringLiteral("color: white;"));
-        l->setFont(ui::dialogFont(12, true));
-        return l;
+        return Etiqueta(nombre, texto, donde, 12, padre);
     };
     LblFecha = etiqueta("LblFecha", QStringLiteral("Fecha"), ui::twipsRect(0, 600, 1815, 375), nullptr);
     LblNZeta = etiqueta("LblNZeta", QStringLiteral("Cierre Caja Numero X"), ui::twipsRect(5160, 240, 3495, 855), nullptr);
     LblNZeta->setAlignment(Qt::AlignCenter);
     LblNZeta->setWordWrap(true);
 
-    Cajas = new QComboBox(FrameCentrado);
-    Cajas->setObjectName(QStringLiteral("Cajas"));
-    Cajas->setGeometry(ui::twipsRect(1800, 480, 3255, 600));
-    Cajas->setFont(ui::dialogFont(16, true));
+    CreaCajas(ui::twipsRect(1800, 480, 3255, 600));
 
     auto boton = [this](const char *nombre, const QString &texto, const QRect &donde, const QPixmap &dibujo) {
-        auto *b = new ui::TouchButton(texto, FrameCentrado);
-        b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(donde);
-        b->setFont(ui::dialogFont(11, true));
-        if (!dibujo.isNull())
-            b->setPicture(dibujo);
-        return b;
+        return Boton(nombre, texto, donde, dibujo);
     };
     btntest = boton("btntest", QStringLiteral("Test"), ui::twipsRect(10080, 120, 1425, 1080),
                     ui::FrmDibujosMesas::NuevosimagenBotones128(2));
@@ -162,7 +133,7 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     Command3 = Frame1->Command3;
     connect(TotalVentas, &QTableWidget::cellClicked, this, [this](int f, int) { TotalVentas_Click(f); });
     connect(command4, &ui::TouchButton::clicked, this, [this] {
-        const QString caja = CajaElegidaZeta == kTodas ? kTodas : CajaZeta;
+        const QString caja = CajaElegidaZeta == kTodasCajas ? kTodasCajas : CajaZeta;
         auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta ventas "),
                              [&] { return ListadoVentasFamilias(m_app, caja, false); });
         if (r)
@@ -177,23 +148,6 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     connect(MSHCuadre, &QTableWidget::cellClicked, this, [this] { MSHCuadre_Click(); });
     connect(MshTotalCaja, &QTableWidget::cellClicked, this, [this] { MshTotalCaja_Click(); });
     connect(Total, &QTableWidget::cellClicked, this, [this] { Total_Click(); });
-    connect(Cajas, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_cargado)
-            Cajas_Click();
-    });
-}
-
-void FrmZeta::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_cargado)
-        Form_Load();
-}
-
-void FrmZeta::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
 }
 
 bool FrmZeta::ModoTest() const { return btntest->property("tag").toString() == QLatin1String("TEST"); }
@@ -215,33 +169,11 @@ void FrmZeta::Form_Load()
     const QString recordada = m_app.machineSettings().getSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), {});
     BorraConteoCaja(m_app);
 
-    int elegida = 0;
-    auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Form_Load "), [&] {
-        db::Recordset rs = m_app.state<DataEnvironment>().Connection1().execute(
-            TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
-        const QSignalBlocker bloqueo(Cajas);
-        Cajas->clear();
-        List1.clear();
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            Cajas->addItem(rs.text(QStringLiteral("DescripcionCaja")));
-            List1 << rs.text(QStringLiteral("ncaja"));
-            if (List1.last() == ajCaja.CajaDefecto)
-                elegida = int(List1.size()) - 1;
-        }
-        if (List1.size() > 1) {
-            Cajas->addItem(QStringLiteral("Todas Cajas"));
-            List1 << kTodas;
-            if (recordada == kTodas)
-                elegida = int(List1.size()) - 1;
-        }
-        Cajas->setCurrentIndex(List1.isEmpty() ? -1 : elegida);
-    });
-    if (!r)
-        Aviso(m_app, QStringLiteral("Error al leer las cajas ") + r.error());
+    CargaCajas(List1, {ajCaja.CajaDefecto, 0, true, recordada == kTodasCajas, QStringLiteral("FrmZeta Form_Load ")});
     celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
     if (!List1.isEmpty())
         Cajas_Click();
-    m_cargado = true;
+    MarcaCargado(true);
     if (m_app.state<EstadoCajon>().ConCajonAuto) {
         Cajas->setEnabled(false);
         for (QWidget *w : std::initializer_list<QWidget *>{Total, MshTotalCaja, Label4, Label5, CmdCaja})
@@ -276,7 +208,7 @@ bool FrmZeta::eventFilter(QObject *objeto, QEvent *evento)
         Frame1->muestra(LineasComisiones(Cuadre.Comisiones), Label3->y());
         return true;
     }
-    return QDialog::eventFilter(objeto, evento);
+    return PantallaCierre::eventFilter(objeto, evento);
 }
 
 void FrmZeta::Cajas_Click()
@@ -285,14 +217,14 @@ void FrmZeta::Cajas_Click()
     const QString entrada = i >= 0 && i < List1.size() ? List1[i] : QString();
     Total->show();
     CajaElegidaZeta = entrada;
-    if (entrada == kTodas) {
+    if (entrada == kTodasCajas) {
         LblNZeta->setText(QStringLiteral("Cierre de todas las cajas"));
         btntest->setProperty("tag", QString());
-        btntest->setForeColor(kFondoFrmZeta);
+        btntest->setForeColor(kFondoCierre);
         // The balance of every till together.
         Cuadre = CuadreCajaZ{};
         for (const QString &caja : List1) {
-            if (caja == kTodas)
+            if (caja == kTodasCajas)
                 continue;
             // The all-tills balance counts no commissions.
             auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta Cajas "), [&] { return CalculaCuadreCaja(m_app, caja, false); });
@@ -361,7 +293,7 @@ void FrmZeta::btntest_Click()
 {
     const bool activar = !ModoTest();
     btntest->setProperty("tag", activar ? QStringLiteral("TEST") : QString());
-    btntest->setForeColor(activar ? QColor(255, 0, 0) : kFondoFrmZeta);
+    btntest->setForeColor(activar ? QColor(255, 0, 0) : kFondoCierre);
 }
 
 void FrmZeta::OptRecibo_Click()
@@ -425,7 +357,7 @@ void FrmZeta::MSHCuadre_Click()
     celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
     celdaFrmZeta(Total, 0, 1, DineroContado);
     celdaFrmZeta(MshTotalCaja, 0, 1, QStringLiteral("0,00"));
-    if (CajaElegidaZeta != kTodas) {
+    if (CajaElegidaZeta != kTodasCajas) {
         DineroRetirar = contado;
         DineroDejarCaja = 0;
     }
@@ -436,7 +368,7 @@ void FrmZeta::MshTotalCaja_Click()
 {
     if (!MSHCuadre->item(0, 1))
         return;  // no till to balance
-    if (CajaElegidaZeta == kTodas) {
+    if (CajaElegidaZeta == kTodasCajas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
     }
@@ -459,7 +391,7 @@ void FrmZeta::Total_Click()
 {
     if (!MSHCuadre->item(0, 1))
         return;  // no till to balance
-    if (CajaElegidaZeta == kTodas) {
+    if (CajaElegidaZeta == kTodasCajas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
     }
@@ -479,20 +411,18 @@ void FrmZeta::Total_Click()
     celdaFrmZeta(MshTotalCaja, 0, 1, FormateaDosDecimales(DineroDejarCaja));
 }
 
-bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
+bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
 {
-    EscribeLog(m_app, QStringLiteral("Transaccion iniciada zeta ") + datos.CajaZeta);
-    auto r = IntentaPaso(m_app, QStringLiteral("Cierre de caja "), [&] { return RealizaCierreCaja(m_app, datos); });
-    if (!r) {
+    const DatosCierreZ &datos = hecho.Datos;
+    if (!hecho.Hecho) {
         auto &mensaje = m_app.state<EstadoFrmMensaje>();
         mensaje.EsImportante = true;
-        Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\r") + r.error()
+        Aviso(m_app, QStringLiteral("No se ha realizado el cierre de caja\r") + hecho.Error
                          + QStringLiteral("\rTransación Cancelada."));
         mensaje.EsImportante = false;
         return false;
     }
-    UltimoCierre = r.valor();
-    UltimoCierre.Informe = antes + UltimoCierre.Informe;
+    UltimoCierre = hecho.Resultado;
     if (datos.Test) {
         Aviso(m_app, QStringLiteral("Cierre en test concluido"));
         MuestraListado(m_app, UltimoCierre.Informe, this);
@@ -526,7 +456,7 @@ bool FrmZeta::CierraCaja(const DatosCierreZ &datos, const QStringList &antes)
 void FrmZeta::TotalVentas_Click(int fila)
 {
     const bool todas = LblNZeta->text() == QLatin1String("Cierre de todas las cajas");
-    const QString caja = todas ? kTodas : CajaZeta;
+    const QString caja = todas ? kTodasCajas : CajaZeta;
     const auto importe = [this](int f) { return TotalVentas->item(f, 1) ? LeeImporte(TotalVentas->item(f, 1)->text()) : 0; };
     auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta detalle "), [&] {
         QStringList l;
@@ -621,7 +551,7 @@ void FrmZeta::Command1_Click()
         if (leida)
             sesion = leida.valor();
         if (sesion.Existe && !sesion.Estado) {
-            if (CajaElegidaZeta != kTodas)
+            if (CajaElegidaZeta != kTodasCajas)
                 EscribeLog(m_app, QStringLiteral("entramos por el famoso else"));
             FichaSalidaZeta();
             m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);
@@ -635,43 +565,18 @@ void FrmZeta::Command1_Click()
             return;
         }
     }
-    if (CajaElegidaZeta == kTodas) {
+    if (CajaElegidaZeta == kTodasCajas) {
         // Every till with sales closes in turn; the computer withdraws what
-        // each should hold. The summary of all tills goes before the first
-        // report shown.
-        QStringList resumen;
-        auto r = IntentaPaso(m_app, QStringLiteral("Error imprimir total caja "),
-                             [&] { resumen = GeneraResumenTodasCajas(m_app, test); });
-        if (!r)
-            Aviso(m_app, QStringLiteral("Error al IMPRIMIR TOTAL CAJAS\r") + r.error());
+        // each should hold.
+        PeticionCierreTodasZ peticion;
         for (qsizetype i = 0; i < List1.size(); ++i) {
-            if (List1[i] == kTodas)
-                continue;
-            auto cuadre = IntentaPaso(m_app, QStringLiteral("FrmZeta "), [&] { return CalculaCuadreCaja(m_app, List1[i], m_app.state<ParametrosCierre>().ComisionesACaja); });
-            if (!cuadre || cuadre.valor().TotalVentasCaja <= 0) {
-                // A till without sales is not closed, but its session is.
-                if (!test)
-                    IntentaPaso(m_app, QStringLiteral("CierreSesion "), [&] { CierraSesionCierreZ(m_app, List1[i]); });
-                continue;
-            }
-            DatosCierreZ datos;
-            datos.CajaZeta = List1[i];
-            datos.NombreCajaZeta = Cajas->itemText(int(i));
-            datos.FechaInicioSesion = inicio;
-            if (!test) {
-                datos.CajaSesion = List1[i];
-                auto leida = IntentaPaso(m_app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(m_app, List1[i]); });
-                if (leida && leida.valor().Existe && leida.valor().FechaInicio.isValid())
-                    datos.FechaInicioSesion = leida.valor().FechaInicio;
-            }
-            datos.DineroRetirar = cuadre.valor().Teorico();
-            datos.DineroContado = cuadre.valor().Teorico();
-            datos.Test = test;
-            datos.ModoContarDinero = ModoContarDinero;
-            datos.TodasCajas = true;
-            if (CierraCaja(datos, resumen))
-                resumen.clear();
+            if (List1[i] != kTodasCajas)
+                peticion.Cajas.append({List1[i], Cajas->itemText(int(i))});
         }
+        peticion.Test = test;
+        peticion.ModoContarDinero = ModoContarDinero;
+        peticion.Inicio = inicio;
+        CierraTodasCajasZ(m_app, peticion, [this](const CierreCajaZHecho &hecho) { TrasCierre(hecho); });
         if (test)
             Aviso(m_app, QStringLiteral("Cierre en test concluido"));
     } else {
@@ -689,7 +594,7 @@ void FrmZeta::Command1_Click()
             datos.DesgloseContado = conteo;
         datos.Test = test;
         datos.ModoContarDinero = ModoContarDinero;
-        CierraCaja(datos);
+        TrasCierre(CierraCajaZ(m_app, datos));
     }
     if (!test)
         FichaSalidaZeta();

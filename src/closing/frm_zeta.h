@@ -1,13 +1,12 @@
 #pragma once
 
 #include "closing/cierre_z.h"
+#include "closing/cierre_z_todas.h"
 #include "closing/frm_cuadre_caja.h"
+#include "closing/pantalla_cierre.h"
 
-#include <QDialog>
 #include <QStringList>
 
-class QComboBox;
-class QFrame;
 class QLabel;
 class QListWidget;
 class QTableWidget;
@@ -24,7 +23,7 @@ class TouchButton;
 // the balance of the open period, the counted cash and its split into the
 // cash to withdraw and the cash to leave. "Imprimir" runs the pre-closing
 // checks and the closing, shows the report and closes the screen.
-class FrmZeta : public QDialog
+class FrmZeta : public PantallaCierre
 {
     Q_OBJECT
 
@@ -46,10 +45,8 @@ public:
     ResultadoCierreZ UltimoCierre;  // the last closing made by this screen
     bool CajonAbiertoZeta = false;  // the drawer was opened from this screen
 
-    QFrame *FrameCentrado;
     QLabel *LblFecha;
     QLabel *LblNZeta;
-    QComboBox *Cajas;
     ui::TouchButton *btntest;     // test mode: tag "TEST"
     QTableWidget *TotalVentas;
     QLabel *Label3;
@@ -70,8 +67,8 @@ public:
     ui::TouchButton *Command3;    // closes the detail list
 
     bool ModoTest() const;
-    void Form_Load();
-    void Cajas_Click();
+    void Form_Load() override;
+    void Cajas_Click() override;
     void btntest_Click();
     void OptRecibo_Click();
     void MSHCuadre_Click();
@@ -86,15 +83,14 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void MuestraCuadre();
     void PonDescuadre(double diferencia);
-    // Closes one till with the screen's amounts; false when it failed (the
-    // operator has been told).
-    bool CierraCaja(const DatosCierreZ &datos, const QStringList &antes = {});
+    // What follows one till's closing: the failure told, or the report
+    // shown, the receipt of the cash left, the drawer, the outbox and the
+    // CCTV link. False when the closing failed.
+    bool TrasCierre(const CierreCajaZHecho &hecho);
     // After a committed closing: the report to the e-mail outbox and the
     // closing figures to the CCTV link, each when configured.
     void EnviaInformesZeta(const DatosCierreZ &datos);
@@ -103,9 +99,6 @@ private:
     // The amount typed or counted for a grid; false when cancelled.
     bool PideImporte(const QString &titulo, double inicial, bool porMonedas, double &importe,
                      TipoCuadre cuenta = TipoCuadre::Caja);
-
-    App &m_app;
-    bool m_cargado = false;
 };
 
 } // namespace tpv

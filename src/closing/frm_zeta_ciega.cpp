@@ -1,5 +1,7 @@
 #include "closing/frm_zeta_ciega.h"
 
+#include "closing/cierre_z_todas.h"
+
 #include "access/fichaje_salida.h"
 #include "access/frm_apertura_sesion.h"
 #include "access/recibo_inicio_caja.h"
@@ -9,7 +11,6 @@
 #include "closing/pagina_z_ciega.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/data_environment.h"
 #include "core/datos_temporales.h"
 #include "core/errores.h"
 #include "core/estado_sesion.h"
@@ -19,8 +20,6 @@
 #include "core/registro_diario.h"
 #include "payment/comandos_cajon.h"
 #include "payment/movimientos_cajon.h"
-#include "platform/recordset.h"
-#include "platform/statement_registry.h"
 #include "printing/cajon_dinero.h"
 #include "printing/spool_impresora.h"
 #include "sales/frm_cambia_cantidad.h"
@@ -45,7 +44,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace tpv {
@@ -54,9 +52,7 @@ namespace {
 
 const QString kAplicacionCiega = QStringLiteral("ZeltRestaurantes");
 const QString kSeccionCiega = QStringLiteral("ValoresDefecto");
-const QString kTodasCiega = QStringLiteral("T");
 const QString kCeroCiega = QStringLiteral("0,00");
-const QColor kFondoCiega(0x1C, 0x1C, 0x1C);
 
 void celdaCiega(QTableWidget *r, int columna, const QString &texto)
 {
@@ -67,33 +63,14 @@ void celdaCiega(QTableWidget *r, int columna, const QString &texto)
 } // namespace
 
 FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
-    : QDialog(parent)
-    , m_app(app)
+    : PantallaCierre(app, parent, QStringLiteral("FrmZetaCiega"), QStringLiteral("Cierre de caja"),
+                     QSize(ui::twips(9600) + 16, ui::twips(7800) + 16), ui::twipsRect(0, 0, 9600, 7800))
 {
-    setObjectName(QStringLiteral("FrmZetaCiega"));
-    setWindowTitle(QStringLiteral("Cierre de caja"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::applyDialogStyle(*this, kFondoCiega);
-    resize(ui::twips(9600) + 16, ui::twips(7800) + 16);
-
-    FrameCentrado = new QFrame(this);
-    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
-    FrameCentrado->setGeometry(ui::twipsRect(0, 0, 9600, 7800));
-
-    auto etiqueta = [](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
-        auto *l = new QLabel(texto, padre);
-        l->setObjectName(QLatin1String(nombre));
-        l->setGeometry(donde);
-        l->setStyleSheet(QStringLiteral("color: white;"));
-        l->setFont(ui::dialogFont(12, true));
-        return l;
+    auto etiqueta = [this](const char *nombre, const QString &texto, const QRect &donde, QWidget *padre) {
+        return Etiqueta(nombre, texto, donde, 12, padre);
     };
     Label1 = etiqueta("Label1", QStringLiteral("Nº de Caja"), ui::twipsRect(240, 240, 1500, 375), FrameCentrado);
-    Cajas = new QComboBox(FrameCentrado);
-    Cajas->setObjectName(QStringLiteral("Cajas"));
-    Cajas->setGeometry(ui::twipsRect(1800, 120, 3255, 600));
-    Cajas->setFont(ui::dialogFont(16, true));
+    CreaCajas(ui::twipsRect(1800, 120, 3255, 600));
     LblNZeta = etiqueta("LblNZeta", QString(), ui::twipsRect(5280, 120, 4200, 600), FrameCentrado);
     LblNZeta->setAlignment(Qt::AlignCenter);
     LblFecha = etiqueta("LblFecha", QString(), ui::twipsRect(240, 840, 1815, 375), FrameCentrado);
@@ -124,13 +101,7 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
     }
 
     auto boton = [this](const char *nombre, const QString &texto, const QRect &donde, const QPixmap &dibujo) {
-        auto *b = new ui::TouchButton(texto, FrameCentrado);
-        b->setObjectName(QLatin1String(nombre));
-        b->setGeometry(donde);
-        b->setFont(ui::dialogFont(11, true));
-        if (!dibujo.isNull())
-            b->setPicture(dibujo);
-        return b;
+        return Boton(nombre, texto, donde, dibujo);
     };
     OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 1440, 1425, 1080),
                       ui::FrmDibujosMesas::ImageList128(12));
@@ -149,23 +120,6 @@ FrmZetaCiega::FrmZetaCiega(App &app, QWidget *parent)
     connect(Cuenta, &QTableWidget::cellClicked, this, [this] { Cuenta_Click(); });
     connect(Total, &QTableWidget::cellClicked, this, [this] { Total_Click(); });
     connect(MshTotalCaja, &QTableWidget::cellClicked, this, [this] { MshTotalCaja_Click(); });
-    connect(Cajas, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_cargado)
-            Cajas_Click();
-    });
-}
-
-void FrmZetaCiega::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_cargado)
-        Form_Load();
-}
-
-void FrmZetaCiega::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
 }
 
 void FrmZetaCiega::keyPressEvent(QKeyEvent *event)
@@ -173,7 +127,7 @@ void FrmZetaCiega::keyPressEvent(QKeyEvent *event)
     // Enter never presses the closing key.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
-    QDialog::keyPressEvent(event);
+    PantallaCierre::keyPressEvent(event);
 }
 
 QString FrmZetaCiega::Celda(QTableWidget *rejilla)
@@ -209,35 +163,13 @@ void FrmZetaCiega::Form_Load()
         celdaCiega(r, 1, kCeroCiega);
     BorraConteoCaja(m_app);
 
-    const QString cajaDefecto = m_app.state<AjustesCaja>().CajaDefecto;
-    int elegida = 0;
-    auto r = IntentaPaso(m_app, QStringLiteral("FrmZetaCiega Form_Load "), [&] {
-        db::Recordset rs = m_app.state<DataEnvironment>().Connection1().execute(
-            TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
-        const QSignalBlocker bloqueo(Cajas);
-        Cajas->clear();
-        List1.clear();
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            Cajas->addItem(rs.text(QStringLiteral("DescripcionCaja")));
-            List1 << rs.text(QStringLiteral("ncaja"));
-            if (List1.last() == cajaDefecto)
-                elegida = int(List1.size()) - 1;
-        }
-        if (List1.size() > 1) {
-            Cajas->addItem(QStringLiteral("Todas Cajas"));
-            List1 << kTodasCiega;
-            if (recordada == kTodasCiega)
-                elegida = int(List1.size()) - 1;
-        }
-        Cajas->setCurrentIndex(List1.isEmpty() ? -1 : elegida);
-    });
-    if (!r)
-        Aviso(m_app, QStringLiteral("Error al leer las cajas ") + r.error());
+    CargaCajas(List1, {m_app.state<AjustesCaja>().CajaDefecto, 0, true, recordada == kTodasCajas,
+                       QStringLiteral("FrmZetaCiega Form_Load ")});
     if (!List1.isEmpty())
         Cajas_Click();
     else
         Command1->hide();
-    m_cargado = true;
+    MarcaCargado(true);
     // The cash machine states what it holds.
     if (cajonAuto)
         Cuenta_Click();
@@ -246,11 +178,11 @@ void FrmZetaCiega::Form_Load()
 void FrmZetaCiega::Cajas_Click()
 {
     const QString entrada = EntradaElegida();
-    if (entrada == kTodasCiega) {
+    if (entrada == kTodasCajas) {
         LblNZeta->setText(QStringLiteral("Cierre de todas las cajas"));
         Totales = TotalesCajaCiega{};
         for (const QString &caja : List1) {
-            if (caja == kTodasCiega)
+            if (caja == kTodasCajas)
                 continue;
             auto r = IntentaPaso(m_app, QStringLiteral("FrmZetaCiega Cajas "),
                                  [&] { return CalculaTotalesCajaCiega(m_app, caja); });
@@ -370,7 +302,7 @@ void FrmZetaCiega::Total_Click()
 void FrmZetaCiega::MshTotalCaja_Click()
 {
     DineroADejar = 0;
-    if (EntradaElegida() == kTodasCiega) {
+    if (EntradaElegida() == kTodasCajas) {
         Aviso(m_app, QStringLiteral("Si Selecciona Todas las Cajas. La Retirada de dinero la realiza automaticamente el Ordenador"));
         return;
     }
@@ -412,18 +344,17 @@ bool FrmZetaCiega::CompruebaAntesCierre()
     return true;
 }
 
-bool FrmZetaCiega::CierraCajaCiega(const DatosCierreCiego &datos)
+bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
 {
-    EscribeLog(m_app, QStringLiteral("Transaccion iniciada zCiega ") + datos.Caja);
-    auto r = IntentaPaso(m_app, QStringLiteral("Cierre de caja ciega "), [&] { return RealizaCierreCiego(m_app, datos); });
-    if (!r) {
+    const DatosCierreCiego &datos = hecho.Datos;
+    if (!hecho.Hecho) {
         Command1->hide();
         Command2->show();
         DineroADejar = 0;
         m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = false;
         auto &mensaje = m_app.state<EstadoFrmMensaje>();
         mensaje.EsImportante = true;
-        Aviso(m_app, r.error() + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
+        Aviso(m_app, hecho.Error + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
         mensaje.EsImportante = false;
         if (m_app.state<EstadoCamaras>().ConCamaras)
             EnviaEventoCamaras(m_app, 22,
@@ -432,8 +363,7 @@ bool FrmZetaCiega::CierraCajaCiega(const DatosCierreCiego &datos)
                                 QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("z ")});
         return false;
     }
-    EscribeLog(m_app, QStringLiteral("Transaccion Fin zCiega command1"));
-    UltimoCierre = r.valor();
+    UltimoCierre = hecho.Resultado;
     NumeroZeta = UltimoCierre.NumeroZeta;
     // What follows the commit: the summary on paper, the report to the
     // outbox and the closing to the CCTV link.
@@ -548,53 +478,29 @@ void FrmZetaCiega::Command1_Click()
     datos.Retirado = Celda(Total);
     datos.DineroContado = DineroContado;
     datos.Conteo = m_app.state<EstadoConteoCaja>().ConteoCaja;
-    const auto inicioSesion = [&](const QString &caja) {
-        auto s = IntentaPaso(m_app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(m_app, caja); });
-        return s && s.valor().FechaInicio.isValid() ? s.valor().FechaInicio
-                                                    : QDateTime(m_app.clock().today(), m_app.clock().time());
-    };
 
     bool hecho = true;
-    if (EntradaElegida() == kTodasCiega) {
+    if (EntradaElegida() == kTodasCajas) {
         if (abierta
             && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar "
                                                "la sesión ¿Desea Cerrar la Sesión?"))) {
             reject();
             return;
         }
-        datos.TodasCajas = true;
         // Every till in turn, each in its own transaction; the computer
         // leaves in each what the screen says.
-        for (const QString &caja : List1) {
-            if (caja == kTodasCiega)
-                continue;
-            EscribeLog(m_app, QStringLiteral("Transaccion iniciada z Ciega") + caja);
-            datos.Caja = caja;
-            datos.CajaSesionCerrada = caja;
-            datos.FechaInicioSesion = inicioSesion(caja);
-            auto totales = IntentaPaso(m_app, QStringLiteral("HayVentasCaja "),
-                                       [&] { return CalculaTotalesCajaCiega(m_app, caja); });
-            if (totales && totales.valor().TotalVentas <= 0) {
-                // A till without sales only has its session closed.
-                IntentaPaso(m_app, QStringLiteral("CierreSesion "),
-                            [&] { CierreSesion(m_app, false, m_app.clock().today(), caja); });
-                continue;
-            }
-            if (DineroADejar == 0)
-                DineroADejar = LeeImporte(Celda(MshTotalCaja));
-            datos.DineroADejar = DineroADejar;
-            if (!totales) {
-                Command2->show();
-                Aviso(m_app, totales.error() + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
-                hecho = false;
-                break;
-            }
-            datos.TotalEfectivo = totales.valor().TotalEfectivo;
-            if (!CierraCajaCiega(datos)) {
-                hecho = false;
-                break;
-            }
+        if (DineroADejar == 0)
+            DineroADejar = LeeImporte(Celda(MshTotalCaja));
+        datos.DineroADejar = DineroADejar;
+        QStringList cajas = List1;
+        cajas.removeAll(kTodasCajas);
+        const CierreTodasCiegaHecho todas = CierraTodasCajasCiega(
+            m_app, datos, cajas, [this](const CierreCajaCiegaHecho &h) { return TrasCierreCiega(h); });
+        if (!todas.TotalesLeidos) {
+            Command2->show();
+            Aviso(m_app, todas.ErrorTotales + QStringLiteral("\rTransación Cancelada.\rNo se ha Realizado el Cierre de Caja"));
         }
+        hecho = todas.Hecho;
     } else {
         if (abierta && !Pregunta(m_app, QStringLiteral("La sesión esta abierta. ¿Desea Cerrar la Sesión?"))) {
             reject();
@@ -603,12 +509,12 @@ void FrmZetaCiega::Command1_Click()
         datos.Caja = CajaCierre;
         datos.CajaSesionCerrada = abierta ? cajaDefecto : QString();
         datos.MarcaSesion = true;
-        datos.FechaInicioSesion = inicioSesion(CajaCierre);
+        datos.FechaInicioSesion = InicioSesionCierre(m_app, CajaCierre);
         datos.TotalEfectivo = Totales.TotalEfectivo;
         if (DineroADejar == 0)
             DineroADejar = LeeImporte(Celda(MshTotalCaja));
         datos.DineroADejar = DineroADejar;
-        hecho = CierraCajaCiega(datos);
+        hecho = TrasCierreCiega(CierraUnaCajaCiega(m_app, datos));
         if (hecho) {
             m_app.state<EstadoFrmAperturaSesion>().ESTOYENZETA = abierta;
             Aviso(m_app, QStringLiteral("El cierre nº") + QString::number(UltimoCierre.NumeroZeta)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "closing/cierre_z_ciega.h"
+#include "closing/cierre_z_todas.h"
+#include "closing/pantalla_cierre.h"
 
-#include <QDialog>
 #include <QStringList>
 
-class QComboBox;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -24,7 +24,7 @@ class TouchButton;
 // left for the next period (MshTotalCaja). "Imprimir" runs the checks and
 // closes each till in its own transaction, then prints the summary on the
 // receipt printer and hands the report to the outbox.
-class FrmZetaCiega : public QDialog
+class FrmZetaCiega : public PantallaCierre
 {
     Q_OBJECT
 
@@ -44,9 +44,7 @@ public:
     ResultadoCierreCiego UltimoCierre;  // the last till closed by this screen
     bool Cerrado = false;         // a closing was completed
 
-    QFrame *FrameCentrado;
     QLabel *Label1;               // "Nº de Caja"
-    QComboBox *Cajas;
     QLabel *LblNZeta;
     QLabel *LblFecha;
     QFrame *Frame1;
@@ -62,8 +60,8 @@ public:
     ui::TouchButton *Command2;    // "Salir"
     QProgressBar *ProgressBar1;
 
-    void Form_Load();
-    void Cajas_Click();
+    void Form_Load() override;
+    void Cajas_Click() override;
     void Cuenta_Click();
     void Total_Click();
     void MshTotalCaja_Click();
@@ -77,23 +75,18 @@ public:
     static QString Celda(QTableWidget *rejilla);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString EntradaElegida() const;
     void MuestraTotales(bool unaCaja);
-    // Closes one till and, once committed, prints and hands over what
-    // follows a closing; false when the closing failed (the operator has
-    // been told).
-    bool CierraCajaCiega(const DatosCierreCiego &datos);
+    // What follows one till's closing: the failure told, or, once
+    // committed, the summary printed and what follows a closing handed
+    // over. False when the closing failed.
+    bool TrasCierreCiega(const CierreCajaCiegaHecho &hecho);
     void ImprimeResumen(const DatosCierreCiego &datos);
     void EnviaEventosCiega(const DatosCierreCiego &datos, bool todas);
     void Limpieza();
-
-    App &m_app;
-    bool m_cargado = false;
 };
 
 } // namespace tpv

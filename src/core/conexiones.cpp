@@ -137,6 +137,13 @@ void CierraConexionPrincipal(App &app)
     }
 }
 
+void CierraConexionAbierta(App &app, int numero)
+{
+    DataConnection &conexion = app.state<DataEnvironment>().connection(numero);
+    if (conexion.isOpen())
+        conexion.close();
+}
+
 void ReabreConexionRecordada(App &app) { ReabreConexionPrincipal(app, QString()); }
 
 void AbreBaseDatosMdb(App &app, const QString &ruta)

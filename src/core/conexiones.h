@@ -38,6 +38,8 @@ void ReabreConexionPrincipal(App &app, const QString &cadena);
 void ReabreConexionEmergencias(App &app, const QString &cadena);
 // Closes Connection1; never throws (already closed is fine).
 void CierraConexionPrincipal(App &app);
+// Closes connection `numero` (1..7) when it is open; errors reach the caller.
+void CierraConexionAbierta(App &app, int numero);
 // ReabreConexionPrincipal with the remembered string.
 void ReabreConexionRecordada(App &app);
 

@@ -263,6 +263,15 @@ Recordset BuscaMesasAbiertas(App &app)
                        "AND DefMesas.MesaAbierta <> 0"));
 }
 
+QStringList NumerosMesasAbiertas(App &app)
+{
+    Recordset abiertas = BuscaMesasAbiertas(app);
+    QStringList mesas;
+    for (abiertas.moveFirst(); !abiertas.eof(); abiertas.moveNext())
+        mesas << abiertas.text(QStringLiteral("NMesa"));
+    return mesas;
+}
+
 Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar)
 {
     return SesionPrincipal(app).query(TPV_SQL("SELECT * FROM DefMesas WHERE MesaAbierta <> 0 AND Lugar = ? "

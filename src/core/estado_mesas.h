@@ -3,6 +3,7 @@
 #include "platform/recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace tpv {
@@ -79,6 +80,9 @@ bool EstaDefinidaMesa(App &app, const QString &mesa);
 
 // Place name, table description and table number of every open table.
 db::Recordset BuscaMesasAbiertas(App &app);
+// The numbers of the open tables (those BuscaMesasAbiertas lists). Throws
+// db::DbError.
+QStringList NumerosMesasAbiertas(App &app);
 // All columns of the open tables of one place, by code and description.
 db::Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar);
 // Closes the open table when it holds no lines (on the server in one

@@ -16,11 +16,16 @@ TPV_REGISTER_COMMANDS(kComandosAvisos);
 
 } // namespace
 
-db::Recordset DameMesasPorAvisar(App &app)
+QList<MesaPorAvisar> DameMesasPorAvisar(App &app)
 {
-    return app.state<DataEnvironment>().Connection1().execute(
+    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
         TPV_SQL("SELECT nMesa, Hora, HoraFin FROM DefMesas WHERE MesaAbierta = ? AND Avisado = ? ORDER BY HoraFin"),
         {true, false});
+    QList<MesaPorAvisar> mesas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        mesas.append({rs.text(QStringLiteral("nMesa")), rs.text(QStringLiteral("Hora")),
+                      rs.text(QStringLiteral("HoraFin"))});
+    return mesas;
 }
 
 void MarcaMesaAvisada(App &app, const QString &mesa)

@@ -3,7 +3,6 @@
 #include "orders/avisos_mesas.h"
 
 #include "core/app.h"
-#include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
@@ -69,19 +68,17 @@ void FrmAvisos::CargaAvisos()
 {
     LstAvisos->clear();
     try {
-        db::Recordset rs = DameMesasPorAvisar(m_app);
+        const QList<MesaPorAvisar> mesas = DameMesasPorAvisar(m_app);
         const QTime ahora = m_app.clock().time();
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const db::Recordset &fila = rs;
-            const auto inicio = HoraMinutos(fila.text(QStringLiteral("Hora")));
-            const auto fin = HoraMinutos(fila.text(QStringLiteral("HoraFin")));
+        for (const MesaPorAvisar &fila : mesas) {
+            const auto inicio = HoraMinutos(fila.Hora);
+            const auto fin = HoraMinutos(fila.HoraFin);
             if (!fin)
                 continue;
             const bool fuera = inicio && FueraDeTiempo(*inicio, *fin, QTime(ahora.hour(), ahora.minute()));
-            const QString mesa = fila.text(QStringLiteral("nMesa"));
+            const QString mesa = fila.nMesa;
             auto *item = new QListWidgetItem(QStringLiteral("Mesa %1  %2 - %3%4")
-                                                 .arg(mesa, fila.text(QStringLiteral("Hora")),
-                                                      fila.text(QStringLiteral("HoraFin")),
+                                                 .arg(mesa, fila.Hora, fila.HoraFin,
                                                       fuera ? QStringLiteral("  FIN") : QString()));
             item->setData(Qt::UserRole, mesa);
             if (fuera)

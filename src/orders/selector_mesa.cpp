@@ -1,11 +1,10 @@
 #include "orders/selector_mesa.h"
 
 #include "core/app.h"
-#include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
-#include "platform/command_catalog.h"
+#include "orders/mesas_selector.h"
 #include "ui/touch_button.h"
 
 #include <QHBoxLayout>
@@ -13,17 +12,6 @@
 #include <QVBoxLayout>
 
 namespace tpv {
-
-namespace {
-
-const db::CommandDef kComandosSelectorMesa[] = {
-    {"ListaMesasSelector", 1,
-     "SELECT nMesa, Descripcion, MesaAbierta FROM DefMesas WHERE Visible <> 0 ORDER BY Lugar, Codigo, nMesa", nullptr,
-     true},
-};
-TPV_REGISTER_COMMANDS(kComandosSelectorMesa);
-
-} // namespace
 
 FrmPlaning::FrmPlaning(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
@@ -49,19 +37,13 @@ FrmPlaning::FrmPlaning(App &app, QWidget *parent) : QDialog(parent), m_app(app)
     layout->addLayout(botones);
 
     IntentaPaso(app, QStringLiteral("FrmPlaning "), [&] {
-        auto &de = app.state<DataEnvironment>();
-        const QString comando = QStringLiteral("ListaMesasSelector");
-        de.run(comando);
-        db::Recordset rs = de.rs(comando);
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QString mesa = rs.text(QStringLiteral("nMesa"));
-            QString texto = mesa + QStringLiteral(" - ") + rs.text(QStringLiteral("Descripcion"));
-            if (rs.yes(QStringLiteral("MesaAbierta")))
+        for (const MesaSelector &m : ListaMesasSelector(app)) {
+            QString texto = m.nMesa + QStringLiteral(" - ") + m.Descripcion;
+            if (m.Abierta)
                 texto += QStringLiteral(" (abierta)");
             auto *item = new QListWidgetItem(texto, Lista);
-            item->setData(Qt::UserRole, mesa);
+            item->setData(Qt::UserRole, m.nMesa);
         }
-        de.rs(comando).close();
     });
 
     auto &dialogos = app.state<EstadoDialogos>();

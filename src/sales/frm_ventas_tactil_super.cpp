@@ -16,7 +16,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/conexiones.h"
-#include "core/data_environment.h"
+#include "sales/datos_pantalla_ventas.h"
 #include "core/descripcion_caja.h"
 #include "core/error_programa.h"
 #include "core/errores.h"
@@ -27,7 +27,6 @@
 #include "core/mensajes.h"
 #include "core/reconexion.h"
 #include "core/registro_diario.h"
-#include "core/reservas_dia.h"
 #include "core/sistema.h"
 #include "state/estado_facturacion_certificada.h"
 #include "orders/abrir_mesa.h"
@@ -36,7 +35,6 @@
 #include "orders/curso_actual.h"
 #include "orders/selector_mesa.h"
 #include "state/estado_cajon.h"
-#include "platform/command_catalog.h"
 #include "platform/db_error.h"
 #include "platform/vb_format.h"
 #include "printing/fichero_opos.h"
@@ -591,17 +589,12 @@ void FrmVentasTactilSuper::textosYDibujos()
 
 void FrmVentasTactilSuper::ActualizaReservas()
 {
-    const QDateTime ahora = m_app.clock().now();
-    const QString hora = ahora.time().toString(QStringLiteral("HH:mm"));
     QString texto = QStringLiteral("Reservas");
-    const int hoy = DameReservasSinAvisar(m_app, ahora.date(), hora).recordCount();
+    const ReservasPendientes reservas = CuentaReservasPendientes(m_app, m_app.clock().now());
+    const int hoy = reservas.Hoy;
     if (hoy > 0)
         texto = QStringLiteral("Reservas hoy ") + QString::number(hoy);
-    auto &de = m_app.state<DataEnvironment>();
-    if (de.rs(QStringLiteral("MirarReservasPHora")).isOpen())
-        de.rs(QStringLiteral("MirarReservasPHora")).close();
-    const QString unaHora = ahora.time().addSecs(3600).toString(QStringLiteral("HH:mm"));
-    const int proxima = DameReservasSinAvisarEntreHoras(m_app, ahora.date(), unaHora, hora).recordCount();
+    const int proxima = reservas.ProximaHora;
     if (proxima > 0)
         texto += QStringLiteral(" en 1 hora hay ") + QString::number(proxima);
     Label5->setText(texto);
@@ -671,13 +664,9 @@ void FrmVentasTactilSuper::comprobacionFecha()
 {
     auto &pantalla = m_app.state<EstadoPantallaVentas>();
     const auto &aj = m_app.state<AjustesConexion>();
-    auto &de = m_app.state<DataEnvironment>();
     const QDate hoy = m_app.clock().today();
 
-    de.run(QStringLiteral("UltimaVenta"));
-    db::Recordset &rs = de.rs(QStringLiteral("UltimaVenta"));
-    const QVariant fecha = rs.isEmpty() ? QVariant() : rs.value(QStringLiteral("Fecha"));
-    rs.close();
+    const QVariant fecha = FechaUltimaVenta(m_app);
     bool conocida = false;
     if (fecha.isNull() || !fecha.isValid()) {
         // No closed sale yet: the last date is unknown and kept as it was.
@@ -728,24 +717,17 @@ void FrmVentasTactilSuper::operadorCarga()
 {
     auto &venta = m_app.state<EstadoVenta>();
     auto &aj = m_app.state<AjustesCaja>();
-    auto &de = m_app.state<DataEnvironment>();
     paso("Operador_Apertura", [&] { Operador_Apertura(m_app, venta.CodigoOperadorActual); });
     aj.OperadorDefecto = venta.CodigoOperadorActual;
 
-    const QString comando = QStringLiteral("Camarero");
-    if (de.rs(comando).isOpen())
-        de.rs(comando).close();
-    de.run(comando, {aj.OperadorDefecto});
-    db::Recordset &rs = de.rs(comando);
-    if (rs.isEmpty()) {
-        rs.close();
+    const std::optional<OperadorPantalla> operador = LeeOperadorPantalla(m_app, aj.OperadorDefecto);
+    if (!operador) {
         Aviso(m_app, QStringLiteral("Error en el Operador por defecto"));
     } else {
         venta.CodigoOperadorActual = aj.OperadorDefecto;
-        venta.NombreOperadorActual = rs.text(QStringLiteral("Nombre"));
+        venta.NombreOperadorActual = operador->Nombre;
         Label2->setText(venta.NombreOperadorActual);
-        const QString foto = rs.text(QStringLiteral("Foto"));
-        rs.close();
+        const QString foto = operador->Foto;
         QPixmap dibujo;
         if (foto.compare(QStringLiteral("SINFOTO"), Qt::CaseInsensitive) != 0 && QFileInfo::exists(foto))
             dibujo.load(foto);
@@ -767,19 +749,14 @@ void FrmVentasTactilSuper::comprobacionHotel()
     if (!aj.ConHotel)
         return;
     auto &pg = m_app.state<ParametrosCobro>();
-    auto &de = m_app.state<DataEnvironment>();
     paso("AbreBaseDatosMdb", [&] { AbreBaseDatosMdb(m_app, aj.RutaHotel); });
     bool tipoFijado = false;
     paso("HotelTipo", [&] { tipoFijado = !pg.HotelTipo.isEmpty() && fmt::parseNumber(pg.HotelTipo).value_or(0) != 0; });
     if (!tipoFijado) {
-        const QString comando = QStringLiteral("NombreServicio");
         for (int i = 1; i <= 5; ++i) {
             paso("NombreServicio", [&] {
-                if (de.rs(comando).isOpen())
-                    de.rs(comando).close();
-                de.run(comando, {pg.HotelTraspaso[i].Codigo});
-                db::Recordset &rs = de.rs(comando);
-                if (rs.isEmpty()) {
+                const std::optional<QString> descripcion = DescripcionServicioHotel(m_app, pg.HotelTraspaso[i].Codigo);
+                if (!descripcion) {
                     pg.HotelTraspaso[i].Descripcion.clear();
                     if (i == 1) {
                         aj.ConHotel = false;
@@ -787,9 +764,8 @@ void FrmVentasTactilSuper::comprobacionHotel()
                                          + QStringLiteral("No puede realizar el traspaso del Restaurante al Hotel"));
                     }
                 } else {
-                    pg.HotelTraspaso[i].Descripcion = rs.text(QStringLiteral("DESCRIPCION"));
+                    pg.HotelTraspaso[i].Descripcion = *descripcion;
                 }
-                rs.close();
             });
         }
     }
@@ -885,7 +861,6 @@ void FrmVentasTactilSuper::Form_Load()
     auto &dispositivos = app.state<AjustesDispositivos>();
     auto &venta = app.state<EstadoVenta>();
     auto &pantalla = app.state<EstadoPantallaVentas>();
-    auto &de = app.state<DataEnvironment>();
 
     // 1-4: family history, family grid, keypad pictures, second total.
     paso("HistorialFamilias", [&] {
@@ -1014,10 +989,7 @@ void FrmVentasTactilSuper::Form_Load()
     // Session.
     if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {
         paso("PresupuestosAuto", [&] {
-            de.run(QStringLiteral("PrimerOperador"));
-            db::Recordset &rs = de.rs(QStringLiteral("PrimerOperador"));
-            const QString codigo = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Codigo"));
-            rs.close();
+            const QString codigo = CodigoPrimerOperador(app);
             venta.CodigoOperadorActual = codigo;
             ajCaja.OperadorDefecto = codigo;
             Operador_Apertura(app, codigo);

@@ -2,15 +2,14 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/familias_navegacion.h"
 #include "access/llave_dallas.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
-#include "platform/command_catalog.h"
 #include "sales/caja_codigo.h"
+#include "sales/datos_familias.h"
 #include "sales/estado_paneles.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -25,7 +24,6 @@
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
-#include "platform/statement_registry.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -34,14 +32,6 @@
 namespace tpv {
 
 namespace {
-
-const db::CommandDef kComandosPanelFamilias[] = {
-    {"FamiliasTodoTodo", 1,
-     "SELECT Codigo, Descripcion, DTactil, Dibujo, Color, ColorTexto FROM MaestroFamilia "
-     "WHERE Codigo IN (SELECT Codigo FROM FamiliaCaja) ORDER BY DTACTIL, DESCRIPCION",
-     nullptr, true},
-};
-TPV_REGISTER_COMMANDS(kComandosPanelFamilias);
 
 constexpr int kPorPaginaPanelFamilias = 30;
 constexpr qint64 kGrisOscuroPanelFamilias = 1842204;
@@ -315,19 +305,15 @@ void PanelFamilias::MuestraTodasFamilias()
     IMAGE2->hide();
     PaginaFamilias = 0;
     paso("MuestraTodasFamilias", [&] {
-        auto &de = m_app.state<DataEnvironment>();
-        de.run(QStringLiteral("FamiliasTodoTodo"));
-        db::Recordset filas = de.rs(QStringLiteral("FamiliasTodoTodo"));
-        de.rs(QStringLiteral("FamiliasTodoTodo")).close();
         QList<FamiliaBoton> entradas;
-        for (filas.moveFirst(); !filas.eof(); filas.moveNext()) {
+        for (const FilaFamiliaPanel &fila : FamiliasDeLaCaja(m_app)) {
             FamiliaBoton e;
-            e.Codigo = filas.text(QStringLiteral("Codigo"));
-            e.Descripcion = filas.text(QStringLiteral("Descripcion"));
-            e.DTactil = filas.text(QStringLiteral("DTactil"));
-            e.Color = numeroColor(filas.text(QStringLiteral("Color")));
-            e.ColorTexto = numeroColor(filas.text(QStringLiteral("ColorTexto")));
-            const QString dibujo = filas.text(QStringLiteral("Dibujo"));
+            e.Codigo = fila.Codigo;
+            e.Descripcion = fila.Descripcion;
+            e.DTactil = fila.DTactil;
+            e.Color = numeroColor(fila.Color);
+            e.ColorTexto = numeroColor(fila.ColorTexto);
+            const QString &dibujo = fila.Dibujo;
             e.Dibujo = (dibujo.isEmpty() || dibujo == u"SINFOTO" || !QFileInfo::exists(dibujo))
                            ? QStringLiteral("SINFOTO")
                            : dibujo;
@@ -435,20 +421,16 @@ void PanelFamilias::pasaaabrirfamiliapordefecto()
         }
         return;
     }
-    db::Recordset filas;
+    std::optional<FilaFamiliaPanel> familia;
     try {
-        filas = m_app.state<DataEnvironment>().Connection1().execute(
-            TPV_SQL("SELECT Codigo, Descripcion, DTactil FROM maestrofamilia WHERE codigo = ? AND vendible <> 0"),
-            {defecto});
+        familia = FamiliaVendible(m_app, defecto);
     } catch (const std::exception &e) {
         anota(e);
         return;
     }
-    if (filas.isEmpty())
+    if (!familia)
         return;
-    filas.moveFirst();
-    const QString dtactil = filas.text(QStringLiteral("DTactil"));
-    const QString titulo = dtactil.isEmpty() ? filas.text(QStringLiteral("Descripcion")) : dtactil;
+    const QString titulo = familia->DTactil.isEmpty() ? familia->Descripcion : familia->DTactil;
     QFont letra = FpbFamilias->font();
     letra.setPointSize(titulo.size() > 17 ? 12 : 14);
     FpbFamilias->setFont(letra);

@@ -1,0 +1,117 @@
+#include "closing/cierre_z_todas.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/estado_sesion.h"
+#include "core/registro_diario.h"
+#include "state/parametros_cierre.h"
+
+namespace tpv {
+
+CierreCajaZHecho CierraCajaZ(App &app, const DatosCierreZ &datos, const QStringList &antes)
+{
+    CierreCajaZHecho hecho;
+    hecho.Datos = datos;
+    EscribeLog(app, QStringLiteral("Transaccion iniciada zeta ") + datos.CajaZeta);
+    auto r = IntentaPaso(app, QStringLiteral("Cierre de caja "), [&] { return RealizaCierreCaja(app, datos); });
+    if (!r) {
+        hecho.Error = r.error();
+        return hecho;
+    }
+    hecho.Hecho = true;
+    hecho.Resultado = r.valor();
+    hecho.Resultado.Informe = antes + hecho.Resultado.Informe;
+    return hecho;
+}
+
+void CierraTodasCajasZ(App &app, const PeticionCierreTodasZ &peticion,
+                       const std::function<void(const CierreCajaZHecho &)> &trasCierre)
+{
+    QStringList resumen;
+    auto r = IntentaPaso(app, QStringLiteral("Error imprimir total caja "),
+                         [&] { resumen = GeneraResumenTodasCajas(app, peticion.Test); });
+    if (!r)
+        Aviso(app, QStringLiteral("Error al IMPRIMIR TOTAL CAJAS\r") + r.error());
+    const bool comisiones = app.state<ParametrosCierre>().ComisionesACaja;
+    for (const CajaListada &caja : peticion.Cajas) {
+        auto cuadre = IntentaPaso(app, QStringLiteral("FrmZeta "),
+                                  [&] { return CalculaCuadreCaja(app, caja.ncaja, comisiones); });
+        if (!cuadre || cuadre.valor().TotalVentasCaja <= 0) {
+            if (!peticion.Test)
+                IntentaPaso(app, QStringLiteral("CierreSesion "), [&] { CierraSesionCierreZ(app, caja.ncaja); });
+            continue;
+        }
+        DatosCierreZ datos;
+        datos.CajaZeta = caja.ncaja;
+        datos.NombreCajaZeta = caja.DescripcionCaja;
+        datos.FechaInicioSesion = peticion.Inicio;
+        if (!peticion.Test) {
+            datos.CajaSesion = caja.ncaja;
+            auto leida =
+                IntentaPaso(app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(app, caja.ncaja); });
+            if (leida && leida.valor().Existe && leida.valor().FechaInicio.isValid())
+                datos.FechaInicioSesion = leida.valor().FechaInicio;
+        }
+        datos.DineroRetirar = cuadre.valor().Teorico();
+        datos.DineroContado = cuadre.valor().Teorico();
+        datos.Test = peticion.Test;
+        datos.ModoContarDinero = peticion.ModoContarDinero;
+        datos.TodasCajas = true;
+        const CierreCajaZHecho hecho = CierraCajaZ(app, datos, resumen);
+        if (hecho.Hecho)
+            resumen.clear();
+        trasCierre(hecho);
+    }
+}
+
+QDateTime InicioSesionCierre(App &app, const QString &caja)
+{
+    auto s = IntentaPaso(app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(app, caja); });
+    return s && s.valor().FechaInicio.isValid() ? s.valor().FechaInicio
+                                                : QDateTime(app.clock().today(), app.clock().time());
+}
+
+CierreCajaCiegaHecho CierraUnaCajaCiega(App &app, const DatosCierreCiego &datos)
+{
+    CierreCajaCiegaHecho hecho;
+    hecho.Datos = datos;
+    EscribeLog(app, QStringLiteral("Transaccion iniciada zCiega ") + datos.Caja);
+    auto r = IntentaPaso(app, QStringLiteral("Cierre de caja ciega "), [&] { return RealizaCierreCiego(app, datos); });
+    if (!r) {
+        hecho.Error = r.error();
+        return hecho;
+    }
+    EscribeLog(app, QStringLiteral("Transaccion Fin zCiega command1"));
+    hecho.Hecho = true;
+    hecho.Resultado = r.valor();
+    return hecho;
+}
+
+CierreTodasCiegaHecho CierraTodasCajasCiega(App &app, const DatosCierreCiego &base, const QStringList &cajas,
+                                            const std::function<bool(const CierreCajaCiegaHecho &)> &trasCierre)
+{
+    DatosCierreCiego datos = base;
+    datos.TodasCajas = true;
+    for (const QString &caja : cajas) {
+        EscribeLog(app, QStringLiteral("Transaccion iniciada z Ciega") + caja);
+        datos.Caja = caja;
+        datos.CajaSesionCerrada = caja;
+        datos.FechaInicioSesion = InicioSesionCierre(app, caja);
+        auto totales =
+            IntentaPaso(app, QStringLiteral("HayVentasCaja "), [&] { return CalculaTotalesCajaCiega(app, caja); });
+        if (totales && totales.valor().TotalVentas <= 0) {
+            IntentaPaso(app, QStringLiteral("CierreSesion "),
+                        [&] { CierreSesion(app, false, app.clock().today(), caja); });
+            continue;
+        }
+        if (!totales)
+            return {false, false, totales.error()};
+        datos.TotalEfectivo = totales.valor().TotalEfectivo;
+        if (!trasCierre(CierraUnaCajaCiega(app, datos)))
+            return {false, true, {}};
+    }
+    return {};
+}
+
+} // namespace tpv

@@ -1,0 +1,126 @@
+// The closing of every till on both engines, full and blind: each till with
+// sales closes in its own transaction, one that fails leaves the others to
+// close, a till without sales only has its session closed, and the summary
+// of all tills goes in front of the first report made.
+#include "closing/cierre_z_todas.h"
+
+#include "cierres_fixture.h"
+#include "core/estado_sesion.h"
+
+#include <QList>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class CierreTodasCajasTest : public test::CierresTest
+{
+protected:
+    PeticionCierreTodasZ peticion(bool test)
+    {
+        exec("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('3', 'TERRAZA')");
+        PeticionCierreTodasZ p;
+        p.Cajas = {{QStringLiteral("1"), QStringLiteral("TPV1")},
+                   {QStringLiteral("2"), QStringLiteral("BARRA")},
+                   {QStringLiteral("3"), QStringLiteral("TERRAZA")}};
+        p.Test = test;
+        p.Inicio = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+        return p;
+    }
+
+    static bool empiezaPorResumen(const CierreCajaZHecho &h)
+    {
+        return !h.Resultado.Informe.isEmpty()
+               && h.Resultado.Informe[0].contains(QStringLiteral("Agupacion de todas las cajas"));
+    }
+
+    QList<CierreCajaZHecho> cierra(const PeticionCierreTodasZ &p)
+    {
+        QList<CierreCajaZHecho> hechos;
+        CierraTodasCajasZ(t.app(), p, [&](const CierreCajaZHecho &h) { hechos.append(h); });
+        return hechos;
+    }
+};
+
+TEST_P(CierreTodasCajasTest, AFailedTillLeavesTheOthersToCloseAndHandsOnTheSummary)
+{
+    periodo();
+    // Till 1 cannot close: one of its documents is already in the history.
+    exec("INSERT INTO Ventas (Documento, Caja, Z, Importe) VALUES ('TA0000000000001', '1', 1, 12.5)");
+    const QList<CierreCajaZHecho> hechos = cierra(peticion(false));
+    ASSERT_EQ(hechos.size(), 2);  // till 3 has no sales
+    EXPECT_EQ(hechos[0].Datos.CajaZeta, QStringLiteral("1"));
+    EXPECT_FALSE(hechos[0].Hecho);
+    EXPECT_FALSE(hechos[0].Error.isEmpty());
+    EXPECT_EQ(hechos[1].Datos.CajaZeta, QStringLiteral("2"));
+    EXPECT_EQ(hechos[1].Datos.NombreCajaZeta, QStringLiteral("BARRA"));
+    ASSERT_TRUE(hechos[1].Hecho) << hechos[1].Error.toStdString();
+    EXPECT_TRUE(hechos[1].Datos.TodasCajas);
+    EXPECT_DOUBLE_EQ(hechos[1].Datos.DineroRetirar, 109);  // 100 cash sold plus 9 put in
+    ASSERT_FALSE(hechos[1].Resultado.Informe.isEmpty());
+    EXPECT_TRUE(empiezaPorResumen(hechos[1]));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
+    EXPECT_TRUE(LeeEstadoSesion(t.app(), QStringLiteral("3")).Existe);
+}
+
+TEST_P(CierreTodasCajasTest, ATestRunReportsEveryTillAndKeepsNothing)
+{
+    periodo();
+    const QList<CierreCajaZHecho> hechos = cierra(peticion(true));
+    ASSERT_EQ(hechos.size(), 2);
+    EXPECT_TRUE(hechos[0].Hecho && hechos[1].Hecho);
+    EXPECT_TRUE(empiezaPorResumen(hechos[0]));
+    EXPECT_FALSE(empiezaPorResumen(hechos[1]));
+    EXPECT_TRUE(hechos[0].Datos.CajaSesion.isEmpty());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 7);
+    EXPECT_FALSE(LeeEstadoSesion(t.app(), QStringLiteral("3")).Existe);
+}
+
+TEST_P(CierreTodasCajasTest, TheBlindRunClosesEachTillWithSalesAndStopsWhenTold)
+{
+    periodo();
+    exec("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('3', 'TERRAZA')");
+    DatosCierreCiego base;
+    base.NombreEntrada = QStringLiteral("Todas Cajas");
+    base.Contado = QStringLiteral("80,00");
+    base.Retirado = QStringLiteral("60,00");
+    base.DineroContado = QStringLiteral("80,00");
+    base.DineroADejar = 20;
+    const QStringList cajas{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    QList<CierreCajaCiegaHecho> hechos;
+    // Stopped after the first till.
+    CierreTodasCiegaHecho todas = CierraTodasCajasCiega(t.app(), base, cajas, [&](const CierreCajaCiegaHecho &h) {
+        hechos.append(h);
+        return false;
+    });
+    EXPECT_FALSE(todas.Hecho);
+    EXPECT_TRUE(todas.TotalesLeidos);
+    ASSERT_EQ(hechos.size(), 1);
+    ASSERT_TRUE(hechos[0].Hecho) << hechos[0].Error.toStdString();
+    EXPECT_TRUE(hechos[0].Datos.TodasCajas);
+    EXPECT_EQ(hechos[0].Datos.CajaSesionCerrada, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(hechos[0].Datos.DineroADejar, 20);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '2'")), 1);
+
+    // Run again to the end: till 1 has nothing left, till 2 closes, till 3
+    // has no sales.
+    hechos.clear();
+    todas = CierraTodasCajasCiega(t.app(), base, cajas, [&](const CierreCajaCiegaHecho &h) {
+        hechos.append(h);
+        return h.Hecho;
+    });
+    EXPECT_TRUE(todas.Hecho);
+    ASSERT_EQ(hechos.size(), 1);
+    EXPECT_EQ(hechos[0].Datos.Caja, QStringLiteral("2"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")), 0);
+}
+
+TPV_ENGINE_TEST_SUITE(CierreTodasCajasTest);
+
+} // namespace
+} // namespace tpv
