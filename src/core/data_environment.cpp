@@ -21,12 +21,7 @@ void DataConnection::open()
 {
     if (isOpen())
         throw DbError(ErrorKind::Other, QStringLiteral("La conexión %1 ya está abierta").arg(m_number));
-    // A new session would carry on outside the transaction the lost one held:
-    // the owner of that transaction rolls it back first.
-    if (inTransaction())
-        throw DbError(ErrorKind::ConnectionLost,
-                      QStringLiteral("La conexión %1 se ha perdido con una transacción abierta").arg(m_number));
-    m_session.reset();
+    apartaPerdida();
     m_session = db::openConnection(m_connectionString);
 }
 
@@ -35,10 +30,17 @@ void DataConnection::close()
     if (!m_session)
         throw DbError(ErrorKind::Other, QStringLiteral("La conexión %1 ya está cerrada").arg(m_number));
     m_session->close();
-    // The transaction guard of an open transaction still refers to the
-    // session: it stays until that guard has rolled back.
-    if (!m_session->inTransaction())
-        m_session.reset();
+    apartaPerdida();
+}
+
+void DataConnection::apartaPerdida()
+{
+    // A session that still holds a transaction is kept until its guard has
+    // rolled back: the guard refers to it.
+    std::erase_if(m_perdidas, [](const auto &s) { return !s->inTransaction(); });
+    if (m_session && m_session->inTransaction())
+        m_perdidas.push_back(std::move(m_session));
+    m_session.reset();
 }
 
 db::Engine DataConnection::engine() const
