@@ -32,7 +32,7 @@
 #include "startup/frm_inicio.h"
 #include "startup/inicio_sin_clave.h"
 #include "startup/secuencia_arranque.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "platform/statement_registry.h"

@@ -19,7 +19,7 @@
 #include "state/parametros_cierre.h"
 #include "state/parametros_filas_creadas.h"
 #include "startup/parametros_locales.h"
-#include "startup/rutas_ficheros.h"
+#include "core/rutas_ficheros.h"
 
 #include <QDir>
 #include <QFile>

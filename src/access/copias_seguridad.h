@@ -15,7 +15,7 @@ class App;
 // made seven days earlier: the weekday tag is the first four letters of
 // today's Spanish day name ("lune", "mart", "miér", "juev", "vier", "sába",
 // "domi"). The folder that stood for the root of the program's drive is
-// RaizUnidad (startup/rutas_ficheros.h).
+// RaizUnidad (core/rutas_ficheros.h).
 
 QString DameEtiquetaDia(App &app);
 // Program folder + "/backup/" + tag + "_" + NombreBase + ".exe": the server

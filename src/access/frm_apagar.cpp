@@ -8,7 +8,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
-#include "orders/carta_web.h"
+#include "services/carta_web.h"
 #include "state/estado_cajon.h"
 #include "payment/programa_cajon.h"
 #include "services/enlace_camaras.h"
@@ -18,7 +18,7 @@
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 #include "ui/touch_style.h"
 
 #include <QFrame>

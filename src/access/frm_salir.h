@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/estado_salida.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -12,13 +14,6 @@ class App;
 namespace ui {
 class TouchButton;
 }
-
-// The exit dialog's choice, read by its caller when DialogoCancelado is
-// false: "APAGAR" (show FrmApagar) or "WINDOWS" (leave the program).
-// Reached through app.state<EstadoSalida>().
-struct EstadoSalida {
-    QString TipoSalida;
-};
 
 // The exit dialog every exit key opens: "Apagar equipo", "Bloquear",
 // "Salir a Windows" and "Cancelar". Both ways out need a credential that

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "state/secuencia_teclado.h"
+
 #include <QString>
 
 namespace tpv {
 
 class App;
-
-// The keys typed on the touch bars of the table plan and the sales screen.
-// A Dallas-key reader types like a keyboard, so an operator key shows up
-// here. Reached through app.state<SecuenciaTeclado>().
-struct SecuenciaTeclado {
-    QString SecuenciaTeclas;
-};
 
 // The key guard that most buttons of the sales screen run first: when
 // operators identify with Dallas keys (LlaveDallas) and SecuenciaTeclas

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/identificacion_operador.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -10,19 +12,6 @@ namespace tpv {
 
 class App;
 namespace ui { class TouchButton; }
-
-// Who was identified last and how long the sales screen has been idle.
-// Reached through app.state<EstadoIdentificacionOperador>().
-struct EstadoIdentificacionOperador {
-    // Idle ticks of the sales screen; the operator prompts reset it to 0.
-    int TicksInactividad = 0;
-    // The operator prompt is opened from the orders screens.
-    bool OperadorDesdePedidos = false;
-    // The operator of the last identification.
-    QString CodigoOperadorIdentificado;
-    QString NombreOperadorIdentificado;
-    QString FotoOperadorIdentificado;
-};
 
 // The operator identification by card, wristband or code: the operator
 // whose code or card code is typed in txtCodigo. Aceptar with a known

@@ -21,7 +21,7 @@
 #include "payment/comandos_cajon.h"
 #include "platform/command_catalog.h"
 #include "platform/machine_settings.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"

@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/mensajes.h"
-#include "orders/componentes_menu.h"
+#include "core/matriz_lineas.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/componentes_menu.h"
+#include "core/matriz_lineas.h"
 
 #include <QString>
 #include <QStringList>

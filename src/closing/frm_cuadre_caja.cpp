@@ -5,7 +5,7 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "platform/vb_format.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"

@@ -13,7 +13,7 @@
 #include "core/registro_diario.h"
 #include "payment/comandos_cajon.h"
 #include "printing/cajon_dinero.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_cajon.h"

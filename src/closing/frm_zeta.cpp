@@ -3,7 +3,7 @@
 #include "closing/cierre_z_todas.h"
 
 #include "services/buzon_email.h"
-#include "services/enlace_camaras.h"
+#include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
@@ -28,7 +28,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "payment/pinpad_tarjeta.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_cajon.h"

@@ -7,7 +7,7 @@
 #include "platform/vb_format.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
 

@@ -5,7 +5,7 @@
 #include "platform/print_output.h"
 #include "printing/carga_formatos.h"
 #include "printing/superficie_pagina.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"

@@ -1,7 +1,8 @@
 #include "customers/recargo_equivalencia.h"
 
 #include "core/app.h"
-#include "sales/totales_iva.h"
+#include "core/totales_documento.h"
+#include "state/totales_venta.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ void CalculaRecargoGruposIva(App &app)
         GrupoIva &g = lista[i];
         g.BaseRecargo = g.Base;
         g.CodigoRecargo = std::fabs(g.CodigoRecargo);
-        g.CuotaRecargo = g.CodigoRecargo / 100 * g.BaseRecargo;
+        g.CuotaRecargo = DeCentimos(ACentimos(g.CodigoRecargo / 100 * g.BaseRecargo));
         g.BaseMasRecargo = g.CuotaRecargo + g.BaseRecargo;
         totales.BaseRecargo += g.BaseRecargo;
         totales.CuotaRecargo += g.CuotaRecargo;

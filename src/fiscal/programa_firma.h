@@ -1,18 +1,12 @@
 #pragma once
 
+#include "state/rutas_programa_firma.h"
+
 #include <QString>
 
 namespace tpv {
 
 class App;
-
-// Where the certified-invoicing signing program lives and exchanges its
-// files. Reached through app.state<RutasProgramaFirma>().
-struct RutasProgramaFirma {
-    QString RutaProgramaFirma;  // full path of "fcertificada.exe"
-    QString RutaEntradaFirma;   // its input folder
-    QString RutaSalidaFirma;    // its output folder
-};
 
 // The signing folder is the first line of "Ruta_FCertificada.dat" in the
 // program folder, else the program folder's "fcertificada"; its "input",

@@ -5,7 +5,7 @@
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "fiscal/encriptado.h"
-#include "fiscal/programa_firma.h"
+#include "state/rutas_programa_firma.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/estado_facturacion_certificada.h"

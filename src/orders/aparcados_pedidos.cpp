@@ -9,7 +9,7 @@
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/total_mesa.h"

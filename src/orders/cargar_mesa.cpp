@@ -1,7 +1,7 @@
 #include "orders/cargar_mesa.h"
 
 #include "access/boton_operador.h"
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"

@@ -13,13 +13,6 @@ namespace tpv {
 
 namespace {
 
-constexpr long kSubindiceFueraIntervalo = 9;
-
-ErrorPrograma fueraDeIntervalo()
-{
-    return ErrorPrograma(kSubindiceFueraIntervalo, QStringLiteral("Subíndice fuera del intervalo"));
-}
-
 // The course number of a Grupo text, as the till converts a text to a
 // 16-bit whole number.
 short curso16(const QString &grupo)
@@ -187,19 +180,6 @@ void prepara(App &app, int h, Tipo tipo, LanzamientoEditor lanzamiento)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- MatrizLineas
-
-int MatrizLineas::clave(int i, int j)
-{
-    if (i < 1 || i > kLimite || j < 1 || j > kLimite)
-        throw fueraDeIntervalo();
-    return i * (kLimite + 1) + j;
-}
-
-LineaTicket MatrizLineas::entrada(int i, int j) const { return m_entradas.value(clave(i, j)); }
-
-LineaTicket &MatrizLineas::operator()(int i, int j) { return m_entradas[clave(i, j)]; }
 
 // ---------------------------------------------------------------- procedures
 

@@ -1,32 +1,13 @@
 #pragma once
 
+#include "state/curso_actual.h"
+
 #include <QList>
 #include <QString>
 
 namespace tpv {
 
 class App;
-
-// One course of a meal (a row of TiposPlatos).
-struct TipoPlato {
-    QString Codigo;
-    QString Descripcion;
-    QString Color;  // decimal colour number, red in the low byte
-};
-
-// The course applied to new lines and the course types held in memory.
-// Reached through app.state<CursoActual>().
-struct CursoActual {
-    // The course types in code order, slots 1..N (slot 0 empty), loaded by
-    // cargagrupoplatos.
-    QList<TipoPlato> ListaTiposPlatos{TipoPlato{}};
-    // New lines take GrupoPlatoActual as their course instead of their
-    // family's default course (switched on by the course-group key).
-    bool AsignaGrupoPlatos = false;
-    QString GrupoPlatoActual = QStringLiteral("0");
-    QString DescripcionPlatoActual;
-    QString ColorPlatoActual;
-};
 
 // Colour of a course that is not among the course types (a light yellow).
 inline constexpr const char *kColorPlatoDesconocido = "8454143";

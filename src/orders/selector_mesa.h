@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/plano_grafico.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -8,12 +10,6 @@ namespace tpv {
 
 class App;
 namespace ui { class TouchButton; }
-
-// Values of the graphic table plan that other screens set before showing it.
-// Reached through app.state<EstadoPlanoGrafico>().
-struct EstadoPlanoGrafico {
-    bool ActivoREservasInicio = false;  // start with the reservations view
-};
 
 // The table chooser: a list of the tables (DefMesas, number and
 // description). Shown modally through the dialog service; Aceptar leaves the

@@ -1,21 +1,12 @@
 #pragma once
 
+#include "state/arranque_cajon.h"
+
 #include <QString>
 
 namespace tpv {
 
 class App;
-
-// What the start-up decided about the automatic cash machine.
-// Reached through app.state<ArranqueCajon>().
-struct ArranqueCajon {
-    // Machine type whose control program this till was asked to start
-    // (CajonTipo); empty when none was asked for.
-    QString TipoArrancado;
-    // The start form's cash-machine restart button fpBtn1.
-    bool fpBtn1Visible = false;
-    QString fpBtn1Caption;
-};
 
 // Asks for the control program of the configured machine type (CajonTipo)
 // to be started: writes "Arrancando el sistema de control cajon Tipo <n>" to

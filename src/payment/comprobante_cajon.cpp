@@ -12,7 +12,7 @@
 #include "printing/puerto_impresora.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"

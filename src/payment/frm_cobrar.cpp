@@ -15,10 +15,10 @@
 #include "platform/vb_format.h"
 #include "printing/spool_impresora.h"
 #include "printing/visor_cliente.h"
-#include "sales/frm_cambia_cantidad.h"
-#include "sales/estado_mesa_abierta.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "state/estado_mesa_abierta.h"
 #include "sales/ofertas_venta.h"
-#include "sales/totales_iva.h"
+#include "state/totales_venta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
@@ -470,28 +470,15 @@ void FrmCobrar::calculaImporteVenta()
     if (!m_lineasAlAbrir.isEmpty())
         venta.LineasTicket = m_lineasAlAbrir;
     venta.DescuentoActual = 0;
-    if (m_app.state<ParametrosPantallaVentas>().UsarOfertas) {
+    if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
         AplicaOfertasVenta(m_app);
-        venta.DescuentoActual = 0;
-        CalculaTotalesVenta(m_app, ComoTaIva);
-    } else {
-        cobro.TotalACobrar = m_importeInicial;
-    }
-    const double importe = numeroFrmCobrar(cobro.TotalACobrar);
+    // The amount to pay and the discount's amount come from the one totals
+    // calculation, as the stored document will.
     venta.DescuentoActual = descuento;
-    m_sesion.CambiaTotal(importe);
+    CalculaTotalesVenta(m_app, ComoTaIva);
+    m_sesion.CambiaTotal(numeroFrmCobrar(cobro.TotalACobrar));
     m_sesion.Limpia();
-    if (descuento != 0) {
-        cobro.ImporteDescontado = m_sesion.AplicaDescuento(importe, descuento);
-        cobro.DescuentoDocumento = descuento;
-        cobro.ImporteDescuentoDocumento = cobro.ImporteDescontado;
-        CmdSinDescuento->setCaption(fmt::formatNumber(descuento, QString()) + QStringLiteral(" %"));
-    } else {
-        cobro.ImporteDescontado = 0;
-        cobro.DescuentoDocumento = 0;
-        cobro.ImporteDescuentoDocumento = 0;
-        CmdSinDescuento->setCaption(QStringLiteral("0 %"));
-    }
+    CmdSinDescuento->setCaption(fmt::formatNumber(descuento, QString()) + QStringLiteral(" %"));
     lblPuntos->setText(QStringLiteral("Puntos : ") + QString::number(cobro.PuntosVenta));
     muestraImportes();
     if (m_app.state<AjustesDispositivos>().VisorActivo) {
@@ -572,12 +559,25 @@ void FrmCobrar::CmdCobro2_Click()
     Inicializar = false;
     m_botonPulsado = true;
     const bool tipoVisible = Tipo->isVisible();
-    cobro.TotalACobrar = FormateaDosDecimales(m_sesion.Total());
+    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
     Frm2Cobros dos(m_app, this);
     m_app.dialogs().show(dos);
     if (!dialogos.DialogoCancelado && dos.result() == QDialog::Accepted) {
         cobro.CierraComoAlbaran = false;
         cobro.CobroDesdePantalla = true;
+        const auto &venta = m_app.state<EstadoVenta>();
+        m_resultado = ResultadoCobro{};
+        m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
+        m_resultado.FormaPago = cobro.FormaPagoActual;
+        m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
+        m_resultado.Total = m_sesion.TotalCentimos();
+        m_resultado.Pagos = {PagoCobro{cobro.FormaPago1Venta, ACentimos(cobro.ImportePago1)},
+                             PagoCobro{cobro.FormaPago2Venta, ACentimos(cobro.ImportePago2)}};
+        m_resultado.Entregado = m_resultado.Pagos[0].Importe + m_resultado.Pagos[1].Importe;
+        m_resultado.Cambio = m_resultado.Entregado - m_resultado.Total;
+        m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+        m_resultado.Descuento = venta.DescuentoActual;
+        m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
         Label10->clear();
         m_botonPulsado = false;
         QDialog::accept();
@@ -911,9 +911,9 @@ void FrmCobrar::TerminaCobro()
     m_botonPulsado = true;
     CmdCobrar->hide();
     cmdSalir->hide();
-    cobro.ImporteEntregado = lblTotalCobrado->text();
-    cobro.ImporteDevolucion = Label3->text();
-    cobro.TotalACobrar = Label1->caption();
+    cobro.ImporteEntregado = FormateaCentimos(m_sesion.EntregadoCentimos());
+    cobro.ImporteDevolucion = SesionCobro::TextoCambio(m_sesion.Cambio());
+    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
     dialogos.DialogoCancelado = false;
     cobro.HayPropina = m_propinaElegida > 0;
     cobro.ImportePropina = cobro.HayPropina ? m_propinaElegida : 0;
@@ -928,8 +928,8 @@ void FrmCobrar::TerminaCobro()
     cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
     cliente.TarjetaPuntos = cliente.ApuntaPuntos ? venta.CodInternoCliente : QString();
 
-    doc.EntregadoDocumento = lblTotalCobrado->text();
-    doc.CambioDocumento = cobro.HayPropina ? QStringLiteral("0,00") : Label3->text();
+    doc.EntregadoDocumento = FormateaCentimos(m_sesion.EntregadoCentimos());
+    doc.CambioDocumento = cobro.HayPropina ? QStringLiteral("0,00") : SesionCobro::TextoCambio(m_sesion.Cambio());
 
     if (forma.TipoImpresion == u"N") {
         cobro.CierraComoAlbaran = true;
@@ -963,7 +963,7 @@ void FrmCobrar::TerminaCobro()
     }
 
     // The document's amounts.
-    doc.ImporteDocumento = RedondeaDosDecimales(numeroFrmCobrar(Label1->caption()));
+    doc.ImporteDocumento = m_sesion.Total();
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
     cobro.DescripcionFormaPagoDocumento = m_descripcionFormaCobro;
     CalculaTotalesVenta(m_app, ComoTaIva);
@@ -976,6 +976,21 @@ void FrmCobrar::TerminaCobro()
         m_botonPulsado = false;
         return;
     }
+    m_resultado = ResultadoCobro{};
+    m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
+    m_resultado.CierraComoAlbaran = cobro.CierraComoAlbaran;
+    m_resultado.FormaPago = cobro.FormaPagoActual;
+    m_resultado.DescripcionFormaPago = m_descripcionFormaCobro;
+    m_resultado.Total = m_sesion.TotalCentimos();
+    m_resultado.Pagos = {PagoCobro{cobro.FormaPagoActual, m_resultado.Total}};
+    m_resultado.Entregado = m_sesion.EntregadoCentimos();
+    m_resultado.Cambio = cobro.HayPropina ? 0 : ACentimos(doc.CambioDocumento);
+    m_resultado.Propina = cobro.HayPropina ? ACentimos(cobro.ImportePropina) : 0;
+    m_resultado.DevolucionEfectivo = ACentimos(cobro.DevolucionEfectivo);
+    m_resultado.DevolucionTrasTarjeta = cobro.DevolucionCajonTrasTarjeta;
+    m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    m_resultado.Descuento = venta.DescuentoActual;
+    m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
     Inicializar = false;
     Label10->clear();
     m_botonPulsado = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/totales_documento.h"
 #include "payment/sesion_cobro.h"
 #include "state/linea_ticket.h"
 
@@ -18,13 +19,37 @@ namespace ui {
 class TouchButton;
 }
 
+// One payment method of a settled payment and the amount it pays.
+struct PagoCobro {
+    QString Forma;          // method code
+    Centimos Importe = 0;
+};
+
+// What the payment screen settled, from its payment session's numbers, in
+// whole cents: the caller stores it with the document.
+struct ResultadoCobro {
+    QString TipoDocumento;          // "T", "F" or "A"
+    bool CierraComoAlbaran = false; // the method closes the sale as a delivery note
+    QString FormaPago;              // method code; "XXX" two methods
+    QString DescripcionFormaPago;   // the method's name as printed
+    QList<PagoCobro> Pagos;         // one method, or the two of a two-method payment
+    Centimos Total = 0;             // amount charged
+    Centimos Entregado = 0;         // amount handed
+    Centimos Cambio = 0;            // change handed back (0 when it is left as a tip)
+    Centimos Propina = 0;
+    Centimos DevolucionEfectivo = 0;  // cash given back for a non-cash method's difference
+    bool DevolucionTrasTarjeta = false;  // ... paid out by the cash machine once the card is approved
+    QString Cliente;                // customer code; "0" none
+    double Descuento = 0;           // percent
+    Centimos ImporteDescuento = 0;
+};
+
 // The payment screen: settles the sale of the open table. The caller sets
 // the shared sale values (EstadoCobro, EstadoVenta, EstadoDialogos) and the
-// public members below, shows it through the dialog service and reads the
-// result back from them: DialogoCancelado true when left with the exit key;
-// otherwise FormaPagoActual, TipoDocumentoVenta, CierraComoAlbaran,
-// TotalACobrar, ImporteEntregado, ImporteDevolucion, the tip and the
-// document amounts (DatosDocumento) describe the payment.
+// public members below and shows it through the dialog service:
+// DialogoCancelado is true when it was left with the exit key; otherwise
+// Resultado() holds the payment, worked out from the payment session (never
+// read back from the labels), and the caller stores it.
 //
 // The screen decides and writes nothing to the database: what the payment
 // leaves to record (a cash refund, a tip) is handed to the closing of the
@@ -48,6 +73,8 @@ public:
     bool EstaCargado = false;            // false while the preparation runs
 
     SesionCobro &sesion() { return m_sesion; }
+    // The payment settled by the pay key or the two-method screen.
+    const ResultadoCobro &Resultado() const { return m_resultado; }
 
     QFrame *FrameCentrado = nullptr;
     QFrame *Frame1 = nullptr;                         // coin and note keys
@@ -146,6 +173,7 @@ private:
 
     App &m_app;
     SesionCobro m_sesion;
+    ResultadoCobro m_resultado;
     bool m_botonPulsado = false;
     QString m_descripcionFormaCobro;
     double m_propinaElegida = 0;

@@ -1,6 +1,6 @@
 #include "payment/pago_cajon.h"
 
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/formato.h"

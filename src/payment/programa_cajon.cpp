@@ -21,8 +21,8 @@
 #include "state/parametros_moneda.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
-#include "startup/rutas_ficheros.h"
-#include "payment/arranque_cajon.h"
+#include "core/rutas_ficheros.h"
+#include "state/arranque_cajon.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -62,7 +62,7 @@ void SesionCobro::Prepara(double total, const QList<FormaCobroPantalla> &formas)
     m_formas = formas;
     m_formaActual = 0;
     m_rechazo.clear();
-    m_total = RedondeaDosDecimales(total);
+    m_total = ACentimos(total);
     for (auto &t : m_billetes)
         t.Piezas = 0;
     for (auto &t : m_monedas)
@@ -103,22 +103,22 @@ void SesionCobro::Limpia()
 
 void SesionCobro::PonImporteEntregado(double entregado)
 {
-    m_entregado = RedondeaDosDecimales(entregado);
+    m_entregado = ACentimos(entregado);
     calculaCambio();
 }
 
 void SesionCobro::CambiaTotal(double total)
 {
-    m_total = RedondeaDosDecimales(total);
+    m_total = ACentimos(total);
     calculaCambio();
 }
 
 double SesionCobro::AplicaDescuento(double importe, double porcentaje)
 {
-    const double aCobrar = RedondeaDosDecimales(importe - importe * porcentaje / 100);
-    m_total = aCobrar;
+    const Centimos bruto = ACentimos(importe);
+    m_total = ACentimos(DeCentimos(bruto) - DeCentimos(bruto) * porcentaje / 100);
     Limpia();
-    return RedondeaDosDecimales(importe - aCobrar);
+    return DeCentimos(bruto - m_total);
 }
 
 QString SesionCobro::TextoPanelCliente(const QString &codigo, const QString &textoNif, const QString &dni,
@@ -149,20 +149,20 @@ void SesionCobro::EligeForma(int indice)
 void SesionCobro::calculaEntregado()
 {
     // Rebuilt from every key on each press: nothing carries over.
-    double suma = 0;
+    Centimos suma = 0;
     for (const auto &t : m_billetes)
         if (t.Visible)
-            suma += t.Piezas * t.Valor;
+            suma += t.Piezas * ACentimos(t.Valor);
     for (const auto &t : m_monedas)
         if (t.Visible)
-            suma += t.Piezas * t.Valor;
-    m_entregado = RedondeaDosDecimales(suma);
+            suma += t.Piezas * ACentimos(t.Valor);
+    m_entregado = suma;
     calculaCambio();
 }
 
 void SesionCobro::calculaCambio()
 {
-    m_cambio = RedondeaDosDecimales(m_entregado - m_total);
+    m_cambio = m_entregado - m_total;
 }
 
 } // namespace tpv

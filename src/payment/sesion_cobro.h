@@ -1,6 +1,7 @@
 #pragma once
 
-#include "startup/formas_pago_iva.h"
+#include "core/totales_documento.h"
+#include "state/catalogo_cobros.h"
 
 #include <QList>
 #include <QString>
@@ -25,8 +26,8 @@ struct TeclaDinero {
 
 // The payment of one sale as the payment screen holds it, without widgets:
 // the amount to pay, the document type and method chosen, the coins and
-// notes counted or the amount typed, and the change. Amounts are numbers;
-// the texts are only what the screen shows of them.
+// notes counted or the amount typed, and the change. Amounts are whole
+// cents; the texts are only what the screen shows of them.
 class SesionCobro
 {
 public:
@@ -71,9 +72,12 @@ public:
     static QString TextoPanelCliente(const QString &codigo, const QString &textoNif, const QString &dni,
                                      const QString &nombre, double descuento, bool conPuntos, qint32 puntos);
 
-    double Total() const { return m_total; }
-    double Entregado() const { return m_entregado; }
-    double Cambio() const { return m_cambio; }
+    double Total() const { return DeCentimos(m_total); }
+    double Entregado() const { return DeCentimos(m_entregado); }
+    double Cambio() const { return DeCentimos(m_cambio); }
+    Centimos TotalCentimos() const { return m_total; }
+    Centimos EntregadoCentimos() const { return m_entregado; }
+    Centimos CambioCentimos() const { return m_cambio; }
     bool FaltaDinero() const { return m_cambio < 0; }
     bool LimpiarVisible() const { return m_limpiarVisible; }
     // The tip key is offered when there is change to leave.
@@ -100,9 +104,9 @@ private:
     void calculaEntregado();
     void calculaCambio();
 
-    double m_total = 0;
-    double m_entregado = 0;
-    double m_cambio = 0;
+    Centimos m_total = 0;
+    Centimos m_entregado = 0;
+    Centimos m_cambio = 0;
     bool m_limpiarVisible = false;
     std::array<TeclaDinero, kBilletes> m_billetes{};
     std::array<TeclaDinero, kMonedas> m_monedas{};

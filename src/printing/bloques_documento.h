@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "printing/carga_formatos.h"
 
 #include "printing/definicion_ticket.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 
 #include "core/app.h"
 #include "core/avisos.h"

@@ -1,15 +1,15 @@
 #include "printing/documento_guardado.h"
 
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/documentos_venta.h"
 #include "core/formato.h"
 #include "platform/statement_registry.h"
-#include "sales/lineas_impresion.h"
-#include "sales/totales_iva.h"
-#include "startup/formas_pago_iva.h"
+#include "state/lineas_impresion.h"
+#include "printing/totales_iva.h"
+#include "state/catalogo_cobros.h"
 
 #include <QList>
 
@@ -81,8 +81,12 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido)
     doc.ImportePago2 = doc.DosFormasPago ? FormateaDosDecimales(cabecera.Importe2) : QString();
     doc.SinValorar = false;
 
-    CalculaDesgloseIvaImprimir(app, ivaIncluido);
-    app.state<EstadoTotalesVenta>().TotalesVenta = DameTotalesIva(app, ivaIncluido);
+    CalculaDesgloseIvaGuardado(app, ivaIncluido);
+    GrupoIva totales = DameTotalesIva(app, ivaIncluido);
+    // The amount charged is the header's; the lines' breakdown gives the
+    // same for every document stored in whole cents.
+    totales.Total = cabecera.Importe + totales.CuotaRecargo;
+    app.state<EstadoTotalesVenta>().TotalesVenta = totales;
     return true;
 }
 

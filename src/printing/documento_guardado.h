@@ -12,8 +12,9 @@ class App;
 // table, covers, operator, customer, annulled document, amount and
 // discount, and the two methods with their names and amounts of a sale
 // paid by two; LineasImprimir its lines (from index 1); ListaTiposIva and
-// EstadoTotalesVenta the VAT breakdown and totals worked out from those
-// lines (`ivaIncluido`: the amounts include VAT). The payment fields
+// EstadoTotalesVenta the VAT breakdown worked out from those lines, whose
+// amounts already carry the discount (`ivaIncluido`: the amounts include
+// VAT), and the header's amount as the total. The payment fields
 // (method text, amount handed over, change) are left to the caller.
 // False when no document has that code. Throws db::DbError.
 bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido);

@@ -1,7 +1,7 @@
 #include "printing/documento_impreso.h"
 
 #include "core/app.h"
-#include "sales/lineas_impresion.h"
+#include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 
 namespace tpv {

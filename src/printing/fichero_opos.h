@@ -1,21 +1,12 @@
 #pragma once
 
+#include "state/rutas_opos.h"
+
 #include <QString>
 
 namespace tpv {
 
 class App;
-
-// Print-job printers: a receipt printer whose name holds "OPOS" is driven by
-// a companion print program. The till writes each document as a job file of
-// print elements in the program folder, then hands it to the job folder the
-// companion program watches; the companion program reports a printer error
-// with "error.txt" in the result folder.
-// Reached through app.state<RutasOpos>().
-struct RutasOpos {
-    QString RutaOposTicket;     // the job folder; empty when the receipt printer is no print-job printer
-    QString RutaOposResultado;  // the result folder
-};
 
 // Sets both folders as the sales screen's load does: when PuertoTicket holds
 // "OPOS" (any case), the base folder is PuertoTicket itself when it holds a

@@ -2,8 +2,8 @@
 
 #include "printing/bloques_documento.h"
 #include "printing/cabecera_factura.h"
-#include "printing/documento_impreso.h"
-#include "printing/formato_factura.h"
+#include "state/documento_impreso.h"
+#include "state/formato_factura.h"
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/ticket_opos.h"
@@ -14,7 +14,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_cobro.h"
 

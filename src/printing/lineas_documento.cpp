@@ -2,14 +2,14 @@
 
 #include "printing/cabecera_factura.h"
 #include "printing/campos_formato.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"
-#include "sales/grupos_impresion.h"
-#include "sales/lineas_impresion.h"
+#include "state/grupos_impresion.h"
+#include "state/lineas_impresion.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 

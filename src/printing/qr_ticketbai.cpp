@@ -4,7 +4,7 @@
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/estado_facturacion_certificada.h"
 
 #include <QFile>

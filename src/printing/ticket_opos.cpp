@@ -16,12 +16,12 @@
 #include "core/numeracion.h"
 #include "core/nombre_foto_operador.h"
 #include "platform/vb_format.h"
-#include "sales/grupos_impresion.h"
-#include "sales/lineas_impresion.h"
-#include "sales/totales_iva.h"
+#include "state/grupos_impresion.h"
+#include "state/lineas_impresion.h"
+#include "state/totales_venta.h"
 #include "services/qr_recibo.h"
-#include "startup/formas_pago_iva.h"
-#include "startup/secuencia_arranque.h"
+#include "state/catalogo_cobros.h"
+#include "state/parametros_cobro.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_cajon.h"
 #include "state/estado_venta.h"
@@ -332,7 +332,7 @@ bool ImprimeTicketOpos(App &app, bool ivaIncluido, bool esPreticket, const QStri
         // 20-21. Points and prepaid balance.
         if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
             el(1, 1, kOposIzquierda, QStringLiteral("Ha obtenido ") + numeroVbOpos(puntos) + QStringLiteral(" Puntos"));
-        if (app.state<EstadoSecuenciaArranque>().ConTarjetaPrepago && cliente) {
+        if (app.state<ParametrosCobro>().ConTarjetaPrepago && cliente) {
             const double saldo = cliente->SaldoActual.toDouble();
             if (saldo != 0)
                 el(1, 1, kOposIzquierda, QStringLiteral(" ** Saldo tarjeta prepago ") + FormateaDosDecimales(saldo) + QStringLiteral(" **"));

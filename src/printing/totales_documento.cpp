@@ -2,8 +2,8 @@
 
 #include "printing/campos_formato.h"
 #include "printing/cliente_impreso.h"
-#include "printing/documento_impreso.h"
-#include "printing/formato_factura.h"
+#include "state/documento_impreso.h"
+#include "state/formato_factura.h"
 #include "printing/superficie_pagina.h"
 
 #include "core/app.h"
@@ -11,9 +11,9 @@
 #include "core/nombre_foto_operador.h"
 #include "fiscal/impresion_ticketbai.h"
 #include "platform/vb_format.h"
-#include "sales/totales_iva.h"
+#include "state/totales_venta.h"
 #include "services/qr_recibo.h"
-#include "startup/formas_pago_iva.h"
+#include "state/catalogo_cobros.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/parametros_moneda.h"
 

@@ -19,6 +19,7 @@
 #include "sales/impresoras_cocina.h"
 #include "sales/lugares_office.h"
 #include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cocina.h"

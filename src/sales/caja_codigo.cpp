@@ -1,7 +1,7 @@
 #include "sales/caja_codigo.h"
 
 #include "core/app.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"

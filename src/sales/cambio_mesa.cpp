@@ -1,6 +1,6 @@
 #include "sales/cambio_mesa.h"
 
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
@@ -8,7 +8,7 @@
 #include "orders/cargar_mesa.h"
 #include "orders/cierra_mesa.h"
 #include "platform/vb_format.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/reintento_conexion.h"
 #include "state/estado_pantalla_ventas.h"

@@ -1,7 +1,7 @@
 #include "sales/cierre_venta.h"
 
 #include "core/base_principal.h"
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -16,6 +16,7 @@
 #include "core/numeracion_documentos.h"
 #include "core/reconexion.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "orders/cierra_mesa.h"
 #include "payment/cobro_cajon.h"
@@ -23,14 +24,14 @@
 #include "payment/pago_tarjeta.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/ofertas_venta.h"
 #include "sales/pagos_cajon.h"
 #include "sales/salida_cobro.h"
 #include "sales/total_mesa.h"
-#include "sales/totales_iva.h"
+#include "state/totales_venta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -363,30 +364,6 @@ void despuesDeGuardar(App &app, const QString &mesa)
     (void)doc;
 }
 
-// The total to pay that the sale's totals give for these lines, as
-// TotalACobrar shows it; the sale's own state is left as it was.
-QString totalLineas(App &app, const QList<LineaTicket> &lineas, bool ivaIncluido)
-{
-    auto &venta = app.state<EstadoVenta>();
-    const QList<LineaTicket> enVenta = venta.LineasTicket;
-    const EstadoCobro cobro = app.state<EstadoCobro>();
-    const EstadoTotalesVenta totales = app.state<EstadoTotalesVenta>();
-    const QList<GrupoIva> tipos = app.state<CatalogoCobros>().ListaTiposIva;
-    venta.LineasTicket = lineas;
-    QString total;
-    try {
-        CalculaTotalesVenta(app, ivaIncluido);
-        total = app.state<EstadoCobro>().TotalACobrar;
-    } catch (...) {
-        total.clear();
-    }
-    venta.LineasTicket = enVenta;
-    app.state<EstadoCobro>() = cobro;
-    app.state<EstadoTotalesVenta>() = totales;
-    app.state<CatalogoCobros>().ListaTiposIva = tipos;
-    return total;
-}
-
 // Shared end of a failed closing: the user is told, the day log keeps it.
 FinCierre fallo(App &app, const QString &lugar, const QString &texto)
 {
@@ -566,6 +543,30 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     return FinCierre::Cobrada;
 }
 
+// The payment the screen settled, into the sale's payment state that the
+// closing stores and prints.
+void guardaResultadoCobro(App &app, const ResultadoCobro &r)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    cobro.TotalACobrar = FormateaCentimos(r.Total);
+    cobro.FormaPagoActual = r.FormaPago;
+    cobro.DescripcionFormaPagoDocumento = r.DescripcionFormaPago;
+    if (r.Pagos.size() == 2) {
+        cobro.FormaPago1Venta = r.Pagos[0].Forma;
+        cobro.FormaPago2Venta = r.Pagos[1].Forma;
+        cobro.ImportePago1 = FormateaCentimos(r.Pagos[0].Importe);
+        cobro.ImportePago2 = FormateaCentimos(r.Pagos[1].Importe);
+    }
+    cobro.HayPropina = r.Propina > 0;
+    cobro.ImportePropina = DeCentimos(r.Propina);
+    cobro.DevolucionEfectivo = DeCentimos(r.DevolucionEfectivo);
+    cobro.DevolucionCajonTrasTarjeta = r.DevolucionTrasTarjeta;
+    doc.ImporteDocumento = DeCentimos(r.Total);
+    doc.EntregadoDocumento = FormateaCentimos(r.Entregado);
+    doc.CambioDocumento = FormateaCentimos(r.Cambio);
+}
+
 // Steps shared by both keys before the payment: the table still holds its
 // lines, it is read, the totals are made.
 std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
@@ -677,8 +678,11 @@ std::optional<FinCierre> cobraMesaUnaVez(App &app, const QString &aviso)
         if (cobro.CierraComoAlbaran)
             venta.TipoDocumentoVenta = QStringLiteral("A");
 
-        // The amounts the screen settled, its offers and discount included.
+        // The sale's amounts with the screen's offers and discount, then
+        // the payment the screen settled; the lines stored must add up to
+        // its amount.
         CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        guardaResultadoCobro(app, pantalla.Resultado());
         cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
         doc.ImporteDocumento = numeroCierreVenta(cobro.TotalACobrar);
         doc.FormaPagoDocumento = cobro.FormaPagoActual;
@@ -896,19 +900,17 @@ void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido)
         }
     }
 
-    // The lines stored must add up, by the sale's own totals, to the amount
-    // charged, offers or not.
-    QList<LineaTicket> comoVenta{LineaTicket{}};
-    for (const Fuente &f : lineas) {
-        LineaTicket l;
-        l.Codigo = f.Codigo;
-        l.Cantidad = f.Cantidad;
-        l.Precio = f.Precio;
-        l.Punitario = f.Punitario;
-        l.IvaArticulo = f.IvaArticulo;
-        comoVenta << l;
-    }
-    if (lineas.isEmpty() || totalLineas(app, comoVenta, ivaIncluido) != cobro.TotalACobrar) {
+    // The lines to store are the charged ones: their totals, by the one
+    // calculation and with the sale's discount shared out over them, must
+    // be the amount collected to the cent, offers or not; a difference
+    // reopens the payment.
+    EntradaTotales entrada;
+    entrada.ivaIncluido = ivaIncluido;
+    entrada.descuento = descuento;
+    for (const Fuente &f : lineas)
+        entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
+    const TotalesDocumento totales = CalculaTotales(entrada);
+    if (lineas.isEmpty() || totales.total != ACentimos(cobro.TotalACobrar)) {
         EscribeLog(app, QStringLiteral("Las lineas no suman lo cobrado ") + cobro.TotalACobrar);
         throw MesaCambiada();
     }
@@ -916,19 +918,9 @@ void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido)
     int n = 0;
     for (const Fuente &f : lineas) {
         ++n;
-        double importe = f.Precio;
-        double precioUnidad = 0;
+        const double importe = DeCentimos(totales.lineas.at(n - 1));
+        const double precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
         QString descripcion = f.Descripcion;
-        if (descuento != 0) {
-            importe = RedondeaTresDecimales(f.Precio - f.Precio * descuento / 100);
-            precioUnidad = RedondeaTresDecimales(f.Punitario - f.Punitario * descuento / 100);
-            if (app.state<ParametrosPantallaVentas>().UsarOfertas == false)
-                precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
-        } else {
-            if (!app.state<ParametrosPantallaVentas>().UsarOfertas)
-                descripcion = descripcion.left(100);
-            precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
-        }
         QString operador = f.Operador;
         if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
             operador = venta.CodigoOperadorActual;

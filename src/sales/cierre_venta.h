@@ -62,9 +62,11 @@ FinCierre CobraContado(App &app);
 // error. GuardaDocumento writes the header row into VentasSinZeta (and the
 // Cobros row of a delivery note paid on the spot); GuardaLineasDocumento
 // writes its lines into LineasVentasSinZeta from the stored lines of the
-// table (or from LineasTicket when offers are in use), refusing when their
-// total by the sale's totals (prices with VAT or not) is not the amount
-// charged, TotalACobrar.
+// table (or from LineasTicket when offers are in use), each line's amount in
+// whole cents with its share of the sale's discount (CalculaTotales); when
+// their total (VAT added when `ivaIncluido` is false) is not the amount
+// collected, the table changed under the payment and the sale is refused so
+// that the payment opens again with the new total.
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
                      const QString &numero);
 void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido);

@@ -6,7 +6,7 @@
 #include "core/consultas_articulos.h"
 #include "core/errores.h"
 #include "core/formato.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"

@@ -13,7 +13,7 @@
 #include "orders/cargar_mesa.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"

@@ -16,7 +16,7 @@
 #include "sales/frm_platos.h"
 #include "sales/modificacion_cocina.h"
 #include "core/modifica_linea_mesa.h"
-#include "orders/curso_actual.h"
+#include "state/curso_actual.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"

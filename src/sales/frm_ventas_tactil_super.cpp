@@ -9,10 +9,10 @@
 #include "access/puerto_tarjetas.h"
 
 #include "access/boton_operador.h"
-#include "access/frm_apertura_sesion.h"
+#include "state/apertura_sesion.h"
 #include "access/puerto_pulsera.h"
 #include "access/sesion_inicio.h"
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/conexiones.h"
@@ -58,7 +58,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 

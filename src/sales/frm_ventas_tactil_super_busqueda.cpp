@@ -4,7 +4,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "access/boton_operador.h"
-#include "access/llave_dallas.h"
+#include "state/secuencia_teclado.h"
 #include "backoffice/frm_buscar.h"
 #include "core/app.h"
 #include "core/errores.h"

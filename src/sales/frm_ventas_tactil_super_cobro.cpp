@@ -4,7 +4,7 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/teclas_cocina.h"
 
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"

@@ -5,7 +5,7 @@
 // lines and timed tables.
 #include "sales/frm_ventas_tactil_super.h"
 
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/error_programa.h"
 #include "core/errores.h"
@@ -17,7 +17,7 @@
 #include "orders/frm_avisos.h"
 #include "platform/dialog_service.h"
 #include "platform/vb_format.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"

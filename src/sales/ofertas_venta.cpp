@@ -10,7 +10,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "sales/tarifas.h"
-#include "sales/totales_iva.h"
+#include "printing/totales_iva.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_cobro.h"
 #include "state/estado_venta.h"
@@ -348,23 +348,14 @@ void CalculaTotalesVenta(App &app, bool ivaIncluido)
 {
     auto &cobro = app.state<EstadoCobro>();
     auto &venta = app.state<EstadoVenta>();
-    auto &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
-    double sinDescuento = 0;
-    if (venta.DescuentoActual != 0) {
-        const double descuento = venta.DescuentoActual;
-        venta.DescuentoActual = 0;
-        CalculaDesgloseIva(app, ivaIncluido);
-        sinDescuento = RedondeaDosDecimales(DameTotalesIva(app, ivaIncluido).Total);
-        venta.DescuentoActual = descuento;
-    }
     CalculaDesgloseIva(app, ivaIncluido);
-    totales = DameTotalesIva(app, ivaIncluido);
-    const double total = RedondeaDosDecimales(totales.Total);
-    cobro.TotalACobrar = FormateaDosDecimales(total);
-    cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : fmt::formatNumber(RedondeaDosDecimales(totales.Cuota), QString());
-    cobro.ImporteSinIva = ivaIncluido ? total : totales.Base;
+    app.state<EstadoTotalesVenta>().TotalesVenta = DameTotalesIva(app, ivaIncluido);
+    const TotalesDocumento t = TotalesVentaActual(app, ivaIncluido);
+    cobro.TotalACobrar = FormateaCentimos(t.total);
+    cobro.IvaACobrar = ivaIncluido ? QStringLiteral("0") : fmt::formatNumber(DeCentimos(t.cuota), QString());
+    cobro.ImporteSinIva = ivaIncluido ? DeCentimos(t.total) : DeCentimos(t.base);
     if (venta.DescuentoActual != 0) {
-        cobro.ImporteDescontado = RedondeaDosDecimales(sinDescuento - total);
+        cobro.ImporteDescontado = DeCentimos(t.descuento);
         cobro.DescuentoDocumento = venta.DescuentoActual;
         cobro.ImporteDescuentoDocumento = cobro.ImporteDescontado;
     } else {

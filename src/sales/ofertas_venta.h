@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/cargas_pendientes.h"
+#include "state/ofertas_cargadas.h"
 #include "state/linea_ticket.h"
 
 #include <QList>
@@ -73,9 +73,10 @@ bool ofertasclientesvarios(App &app);
 // off.
 bool AplicaOfertasVenta(App &app);
 
-// Fills the sale's amounts from the open lines and the current discount:
-// the VAT breakdown, the totals to charge (two decimals; no separate VAT
-// when the prices include it), the amount without VAT, the discounted
+// Fills the sale's amounts from the open lines and the current discount,
+// all from one CalculaTotales (core/totales_documento.h): the VAT breakdown,
+// the totals to charge (whole cents; no separate VAT when the prices
+// include it), the amount without VAT, the discounted
 // amounts and the loyalty points of the lines.
 void CalculaTotalesVenta(App &app, bool ivaIncluido);
 

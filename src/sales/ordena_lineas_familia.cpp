@@ -1,7 +1,7 @@
 #include "sales/ordena_lineas_familia.h"
 
 #include "core/app.h"
-#include "sales/lineas_impresion.h"
+#include "state/lineas_impresion.h"
 
 #include <utility>
 

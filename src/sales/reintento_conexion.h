@@ -1,17 +1,13 @@
 #pragma once
 
+#include "state/espera_sin_conexion.h"
+
 #include <QString>
 #include <functional>
 
 namespace tpv {
 
 class App;
-
-// Wait before reconnecting in the touch handlers' lost-connection path.
-// Reached through app.state<EsperaSinConexion>().
-struct EsperaSinConexion {
-    int Milisegundos = 1000;
-};
 
 // Runs `paso`; when it fails because the main connection is lost
 // (db::ErrorKind::ConnectionLost) it writes `registro` + the error's

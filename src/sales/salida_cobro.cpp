@@ -8,7 +8,7 @@
 #include "printing/cajon_dinero.h"
 #include "platform/db_error.h"
 #include "printing/documento_guardado.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "sales/cierre_venta.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_cajon.h"

@@ -10,7 +10,7 @@
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "sales/horarios_tarifa.h"
+#include "state/horarios_tarifa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "platform/statement_registry.h"
 

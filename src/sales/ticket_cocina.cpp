@@ -12,7 +12,7 @@
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
-#include "orders/curso_actual.h"
+#include "state/curso_actual.h"
 #include "platform/vb_format.h"
 #include "printing/cajon_impresora.h"
 #include "printing/comandos_impresora.h"

@@ -1,4 +1,5 @@
 #include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -16,7 +17,7 @@
 #include "printing/cajon_impresora.h"
 #include "printing/comandos_impresora.h"
 #include "printing/esc_pos.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 #include "printing/puerto_impresora.h"
 #include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"

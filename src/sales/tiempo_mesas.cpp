@@ -6,7 +6,7 @@
 #include "core/formato.h"
 #include "core/modifica_linea_mesa.h"
 #include "core/registro_diario.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "startup/conexion_principal.h"
 #include "platform/statement_registry.h"

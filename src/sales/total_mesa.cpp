@@ -1,11 +1,13 @@
 #include "sales/total_mesa.h"
 
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "sales/cierre_venta.h"
 #include "core/formato.h"
+#include "core/totales_documento.h"
+#include "printing/totales_iva.h"
 #include "printing/visor_cliente.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -37,14 +39,13 @@ double DameTotalMesa(App &app, const QString &mesa)
     } else {
         incluido = ivaIncluido(app, mesa);
     }
-    double total = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         LineaTicket &l = lineas[i];
         l.Precio = RedondeaDosDecimales(l.Precio);
-        total += incluido ? l.Precio : l.Precio * l.IvaArticulo / 100.0 + l.Precio;
     }
     app.state<EstadoPantallaVentas>().LblTotalSubrayado = !incluido;
-    return total;
+    // The same total the payment charges for these lines (before a discount).
+    return DeCentimos(CalculaTotales(EntradaTotalesLineas(app, lineas, &LineaTicket::Precio, incluido, 0)).total);
 }
 
 void MuestraBotonTotal(App &app, bool mostrar)

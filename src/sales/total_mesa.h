@@ -10,11 +10,11 @@ class App;
 // button shown after a payment.
 
 // The total of the in-memory lines (LineasTicket from 1, their amounts
-// Precio, each first rounded to two decimals in place). When the table's
-// prices exclude VAT (its place's IvaIncluido, inverted by the table's
-// DesactivaIva) each line's VAT is added and the total label is marked
-// underlined (EstadoPantallaVentas::LblTotalSubrayado). The sum is returned
-// unrounded. When the table's row cannot be read, the tables cache decides,
+// Precio, each first rounded to two decimals in place), as the payment
+// charges it without a discount (CalculaTotales). When the table's prices
+// exclude VAT (its place's IvaIncluido, inverted by the table's
+// DesactivaIva) the VAT of each rate is added and the total label is marked
+// underlined (EstadoPantallaVentas::LblTotalSubrayado). When the table's row cannot be read, the tables cache decides,
 // a table missing from it counting as VAT included.
 double DameTotalMesa(App &app, const QString &mesa);
 

@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/articulos.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
 #include "orders/mete_linea.h"
 #include "sales/acciones_pantalla_ventas.h"

@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/registro_diario.h"
-#include "startup/dispositivos_inicio.h"
+#include "state/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_documentos.h"
 

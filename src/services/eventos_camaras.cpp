@@ -4,7 +4,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/program_folder.h"
-#include "services/enlace_camaras.h"
+#include "state/estado_camaras.h"
 
 namespace tpv {
 

@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/registro_diario.h"
-#include "startup/rutas_ficheros.h"
+#include "core/rutas_ficheros.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -12,7 +12,7 @@
 #include "platform/vb_format.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cierre.h"
-#include "startup/rutas_ficheros.h"
+#include "core/rutas_ficheros.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/estado_transferencias.h"
+
 #include <QString>
 
 namespace tpv {
@@ -9,14 +11,6 @@ class App;
 // The data transfers of the till, made by the companion program
 // "transferencias" of the program folder, which keeps its settings in the
 // desktop file "listabases.mdb" there.
-
-// The transfer settings the opening screens read.
-// Reached through app.state<EstadoTransferencias>(). The shutdown hours
-// window lives in HorasApagado (core/fechas.h).
-struct EstadoTransferencias {
-    // A closing ends in a transfer within the shutdown hours (TRASF_CIERRE_CAJA).
-    bool TrasfCierreCaja = false;
-};
 
 // Starts the transfers program when it is not already running as a child
 // of this till; logs "No existe trasferencias o se cambiaron de nombre"

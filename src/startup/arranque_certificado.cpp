@@ -11,7 +11,7 @@
 #include "fiscal/programa_firma.h"
 #include "fiscal/ticketbai.h"
 #include "platform/statement_registry.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "startup/avisos_inicio.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_facturacion_certificada.h"

@@ -4,7 +4,7 @@
 #include "startup/avisos_inicio.h"
 #include "startup/conexion_principal.h"
 #include "startup/emergencias.h"
-#include "startup/rutas_ficheros.h"
+#include "core/rutas_ficheros.h"
 #include "startup/sondas_base.h"
 
 #include "core/app.h"

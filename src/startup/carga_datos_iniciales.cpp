@@ -18,7 +18,7 @@
 #include "startup/mesas_lugares_zonas.h"
 #include "startup/secuencia_arranque.h"
 #include "startup/servicios_arranque.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 
 #include "access/claves_operadores.h"
 #include "access/operadores_huella.h"
@@ -36,7 +36,7 @@
 #include "platform/schema.h"
 #include "printing/carga_formatos.h"
 #include "printing/definicion_ticket.h"
-#include "sales/impresoras_cocina.h"
+#include "startup/impresoras_remotas.h"
 #include "services/conector_pedidos.h"
 #include "platform/statement_registry.h"
 
@@ -299,7 +299,7 @@ void Continua(App &app, CargaGuardada &guarda)
         if (cocina.BotonCocina)
             CreaTipoArticuloAvisos(app);
     });
-    if (st.ConTarjetaPrepago || pantalla.EsTienda)
+    if (cobro.ConTarjetaPrepago || pantalla.EsTienda)
         documentos.AlbaranPagoContado = true;
 
     EscribeLog(app, QStringLiteral("load"));

@@ -5,8 +5,8 @@
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cocina.h"
 #include "startup/avisos_inicio.h"
-#include "startup/estado_inicio.h"
-#include "startup/rutas_ficheros.h"
+#include "state/estado_inicio.h"
+#include "core/rutas_ficheros.h"
 #include "startup/servicios_arranque.h"
 
 #include "core/app.h"
@@ -18,7 +18,7 @@
 #include "platform/device_ports.h"
 #include "platform/vb_format.h"
 #include "printing/visor_cliente.h"
-#include "sales/horarios_tarifa.h"
+#include "state/horarios_tarifa.h"
 
 
 namespace tpv {

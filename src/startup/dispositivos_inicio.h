@@ -1,6 +1,7 @@
 #pragma once
 
 #include "startup/conexion_principal.h"
+#include "state/dispositivos_inicio.h"
 
 namespace tpv {
 
@@ -9,15 +10,6 @@ class App;
 // The last phase of IniciaParametrosLocales, once the main database is
 // open: printer ports, hotel database, customer display, document counters,
 // scanner and wristband ports, tariff schedule and the last settings.
-
-// State of the start form's devices. Reached through app.state<DispositivosInicio>().
-struct DispositivosInicio {
-    // Port number of the start form's serial-port control PuertoCom, used
-    // only to prepare the printer ports.
-    int PuertoComNumero = 1;
-    // E-mailed reports are dropped as files in the e-mail folder.
-    bool EnvioEmailCarpeta = false;
-};
 
 // The serial ports of the receipt printer (COM1..COM11) and of the
 // invoice printer (COM1..COM9) are left set to 9600 baud, no parity, 8 data

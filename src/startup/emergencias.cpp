@@ -4,9 +4,9 @@
 #include "startup/avisos_inicio.h"
 #include "startup/base_offline.h"
 #include "startup/conexion_principal.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "startup/parametros_locales.h"
-#include "startup/rutas_ficheros.h"
+#include "core/rutas_ficheros.h"
 #include "startup/servicios_arranque.h"
 #include "startup/sondas_base.h"
 

@@ -1,48 +1,10 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "state/catalogo_cobros.h"
 
 namespace tpv {
 
 class App;
-
-// A payment method as the payment screen and the printers see it.
-struct FormaPagoLista {
-    QString Codigo;
-    QString Descripcion;       // "Sin definir" when the row has none
-    QString TipoImpresion;     // "N" when the row has no description
-    bool Oculta = false;       // Orden 100 or more: left out of the payment screen
-};
-
-// A VAT rate (a VAT group) with the amounts of the last breakdown of a
-// document (CalculaDesgloseIva and its siblings, sales/totales_iva.h). The
-// start-up load fills the rate, its name and its surcharge rate; the
-// breakdowns rewrite only the amounts. The same record holds a document's
-// totals (TotalesVenta).
-struct GrupoIva {
-    double CodigoIva = 0;       // rate in percent, also the key
-    QString Descripcion;
-    double CodigoRecargo = 0;   // equivalence surcharge rate in percent
-    double Base = 0;            // taxable base of the lines at this rate
-    double Cuota = 0;           // VAT amount of those lines
-    double Total = 0;           // base plus VAT
-    double BaseRecargo = 0;     // base of the equivalence surcharge
-    double CuotaRecargo = 0;    // amount of the equivalence surcharge
-    double BaseMasRecargo = 0;  // surcharge base plus surcharge amount
-    // A rate TiposIva lacks, added by a breakdown so that its lines still
-    // count; the next breakdown drops it before it starts.
-    bool SinTipoIva = false;
-};
-using TipoIvaLista = GrupoIva;
-
-// Payment methods and VAT rates loaded at start-up. Both lists start at
-// index 1; index 0 is always an empty record. Reached through
-// app.state<CatalogoCobros>().
-struct CatalogoCobros {
-    QList<FormaPagoLista> ListaFormasPago{FormaPagoLista{}};
-    QList<GrupoIva> ListaTiposIva{GrupoIva{}};
-};
 
 // Makes sure of the order methods "PED" and "PON", then rebuilds
 // ListaFormasPago from FormasPago by Orden and description. A method

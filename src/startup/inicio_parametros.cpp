@@ -5,7 +5,7 @@
 #include "startup/conexion_principal.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/emergencias.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "startup/parametros_locales.h"
 
 #include "core/app.h"

@@ -4,7 +4,7 @@
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_impresoras.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "startup/servicios_arranque.h"
 
 #include "core/app.h"

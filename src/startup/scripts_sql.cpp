@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
+#include "core/rutas_ficheros.h"
 #include "platform/statement_registry.h"
 
 #include <QDir>
@@ -58,30 +59,6 @@ ClaseObjeto claseObjeto(short tipo)
 }
 
 } // namespace
-
-QString RutaEnCarpetaPrograma(App &app, const QString &relativa)
-{
-    QString ruta = DameRutaPrograma(app);
-    const QStringList partes = QString(relativa).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
-    bool encontrada = true;
-    for (const QString &parte : partes) {
-        QString nombre = parte;
-        if (encontrada) {
-            encontrada = false;
-            const QStringList entradas =
-                QDir(ruta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString &e : entradas) {
-                if (e.compare(parte, Qt::CaseInsensitive) == 0) {
-                    nombre = e;
-                    encontrada = true;
-                    break;
-                }
-            }
-        }
-        ruta += u'/' + nombre;
-    }
-    return ruta;
-}
 
 bool DameProcedimientosAlmacenados(App &app, const QString &nombre)
 {

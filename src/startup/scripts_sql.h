@@ -9,11 +9,6 @@ class App;
 // The SQL script folders of the program folder and the database updater
 // programs that may take them over.
 
-// A path inside the program folder found without regard to letter case
-// (each part of `relativa`, '/' or '\' separated); the plain joined path
-// when some part does not exist.
-QString RutaEnCarpetaPrograma(App &app, const QString &relativa);
-
 // The main database holds a stored procedure or function of that name
 // (any letter case). Always false on the desktop database; false on error.
 bool DameProcedimientosAlmacenados(App &app, const QString &nombre);

@@ -14,7 +14,7 @@
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
 #include "startup/servicios_arranque.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 #include "startup/tareas_arranque_pendientes.h"
 
 #include "access/acceso_inicio.h"
@@ -26,7 +26,7 @@
 #include "core/sondas_columnas.h"
 #include "state/estado_facturacion_certificada.h"
 #include "fiscal/programa_firma.h"
-#include "payment/arranque_cajon.h"
+#include "state/arranque_cajon.h"
 #include "state/estado_cajon.h"
 #include "payment/version_actualiza.h"
 #include "platform/schema.h"

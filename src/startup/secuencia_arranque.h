@@ -37,8 +37,6 @@ struct EstadoSecuenciaArranque {
     QString ClaveRegimenIvaTicketBai = QStringLiteral("01");
     // This site's public IP address, until the daily lookup replaces it.
     QString IpPublica = QStringLiteral("127.0.0.1");
-    // Feature switch: prepaid cards are in use (delivery notes then count as paid).
-    bool ConTarjetaPrepago = false;
 
     // --- Set by the load sequence.
     // Kitchen printers of the sales screen; element 0 only until it opens.

@@ -1,7 +1,7 @@
 #include "startup/servicios_arranque.h"
 
 #include "state/ajustes_cajon_automatico.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "startup/frm_inicio.h"
 #include "startup/secuencia_arranque.h"
 

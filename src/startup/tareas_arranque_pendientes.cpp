@@ -2,7 +2,7 @@
 
 #include "state/parametros_cierre.h"
 #include "startup/servicios_arranque.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 
 #include "core/app.h"
 #include "core/data_environment.h"

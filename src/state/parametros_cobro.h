@@ -13,6 +13,8 @@ struct ParametrosCobro {
     short CamaraSegurTipo = 0;          // CCTV link kind (CAMARA_SEGUR_TIPO; 2 or 3, 0 none)
     bool CamaraBorraLinea = false;      // deleted lines also go to the camera text
     bool UsoBonos = false;              // vouchers in use (USO_BONOS)
+    // Feature switch: prepaid cards are in use (delivery notes then count as paid).
+    bool ConTarjetaPrepago = false;
     bool BotonTarjetas = false;
     bool ControlPresenciaOn = false;
     bool HuellaActivo = false;

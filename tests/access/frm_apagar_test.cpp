@@ -4,7 +4,7 @@
 #include "energia_falsa.h"
 #include "platform/wait.h"
 #include "state/estado_cajon.h"
-#include "services/enlace_camaras.h"
+#include "state/estado_camaras.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"

@@ -9,7 +9,7 @@
 #include "core/mensajes.h"
 #include "core/sistema.h"
 #include "energia_falsa.h"
-#include "services/transferencias.h"
+#include "state/estado_transferencias.h"
 #include "state/parametros_cierre.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

@@ -5,7 +5,7 @@
 #include "platform/wait.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "sales/horarios_tarifa.h"
+#include "state/horarios_tarifa.h"
 #include "state/ajustes_dispositivos.h"
 #include "support/pseudo_terminal.h"
 #include "support/test_app.h"

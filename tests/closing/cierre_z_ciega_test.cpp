@@ -15,7 +15,7 @@
 #include "core/mensajes.h"
 #include "printing/fichero_opos.h"
 #include "printing/superficie_pagina.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "startup/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"

@@ -4,7 +4,7 @@
 #include "closing/frm_cuadre_caja.h"
 
 #include "core/mensajes.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "state/parametros_moneda.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"

@@ -4,7 +4,7 @@
 #include "closing/impresion_x_otros.h"
 #include "closing/listados_cierre.h"
 #include "printing/superficie_pagina.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "services/buzon_email.h"
 #include "startup/dispositivos_inicio.h"
 #include "state/ajustes_caja.h"

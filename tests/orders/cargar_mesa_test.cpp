@@ -1,5 +1,5 @@
-#include "access/boton_operador.h"
-#include "access/visor_totales.h"
+#include "state/boton_operador.h"
+#include "printing/visor_totales.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"

@@ -1,12 +1,12 @@
 #include "printing/bloques_documento.h"
 
-#include "printing/documento_impreso.h"
-#include "printing/formato_factura.h"
+#include "state/documento_impreso.h"
+#include "state/formato_factura.h"
 
-#include "sales/grupos_impresion.h"
-#include "sales/lineas_impresion.h"
-#include "sales/totales_iva.h"
-#include "startup/formas_pago_iva.h"
+#include "state/grupos_impresion.h"
+#include "state/lineas_impresion.h"
+#include "state/totales_venta.h"
+#include "state/catalogo_cobros.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"

@@ -1,9 +1,9 @@
 #include "printing/cabecera_factura.h"
-#include "printing/documento_impreso.h"
-#include "printing/formato_factura.h"
+#include "state/documento_impreso.h"
+#include "state/formato_factura.h"
 
 #include "core/data_environment.h"
-#include "sales/lineas_impresion.h"
+#include "state/lineas_impresion.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "pagina_prueba.h"

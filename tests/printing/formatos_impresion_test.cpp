@@ -1,6 +1,6 @@
 #include "printing/carga_formatos.h"
 #include "printing/definicion_ticket.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 
 #include "core/data_environment.h"
 #include "core/mensajes.h"

@@ -1,13 +1,13 @@
 #include "printing/ticket_opos.h"
 
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/fichero_opos.h"
 
 #include "core/mensajes.h"
-#include "sales/lineas_impresion.h"
-#include "sales/totales_iva.h"
-#include "startup/formas_pago_iva.h"
+#include "state/lineas_impresion.h"
+#include "state/totales_venta.h"
+#include "state/catalogo_cobros.h"
 #include "state/estado_venta.h"
 #include "support/golden.h"
 #include "support/test_app.h"

@@ -1,12 +1,12 @@
 #include "printing/ticket_puerto.h"
 
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 
 #include "core/mensajes.h"
-#include "sales/lineas_impresion.h"
-#include "sales/totales_iva.h"
-#include "startup/formas_pago_iva.h"
+#include "state/lineas_impresion.h"
+#include "state/totales_venta.h"
+#include "state/catalogo_cobros.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_dispositivos.h"

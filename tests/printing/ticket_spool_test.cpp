@@ -3,16 +3,16 @@
 
 #include "impresora_prueba.h"
 #include "printing/definicion_ticket.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/documento_guardado.h"
 
 #include "core/documentos_venta.h"
 #include "support/test_database.h"
 
 #include "core/mensajes.h"
-#include "sales/lineas_impresion.h"
-#include "sales/totales_iva.h"
-#include "startup/formas_pago_iva.h"
+#include "state/lineas_impresion.h"
+#include "state/totales_venta.h"
+#include "state/catalogo_cobros.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/catalogo_mesas.h"
@@ -20,7 +20,7 @@
 #include "state/parametros_documentos.h"
 #include "support/golden.h"
 
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "state/estado_facturacion_certificada.h"
 
 #include <QDialog>

@@ -3,7 +3,7 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
-#include "orders/componentes_menu.h"
+#include "core/matriz_lineas.h"
 #include "platform/machine_settings.h"
 #include "platform/schema.h"
 #include "sales/anulacion_cocina.h"

@@ -1,6 +1,6 @@
 #include "sales/frm_ventas_tactil_super.h"
 
-#include "access/llave_dallas.h"
+#include "state/secuencia_teclado.h"
 #include "core/mensajes.h"
 #include "sales/estado_mesa_abierta.h"
 #include "state/estado_pantalla_ventas.h"

@@ -5,7 +5,7 @@
 // everything as it was; a failure stores nothing.
 #include "sales/cierre_venta.h"
 #include "platform/print_output.h"
-#include "sales/tickets_anulacion.h"
+#include "printing/impresoras_sistema.h"
 #include "printing/spool_impresora.h"
 
 #include "fiscal/encriptado.h"
@@ -38,7 +38,7 @@
 #include "startup/cargas_pendientes.h"
 #include "state/estado_cliente_venta.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_edit.h"
 #include "core/formato.h"
 #include "platform/vb_format.h"

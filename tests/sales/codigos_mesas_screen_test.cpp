@@ -2,9 +2,9 @@
 // sales screen on the demo bar, on each engine.
 #include "sales/frm_ventas_tactil_super.h"
 
-#include "access/boton_operador.h"
+#include "state/boton_operador.h"
 #include "access/frm_apertura_sesion.h"
-#include "access/llave_dallas.h"
+#include "state/secuencia_teclado.h"
 #include "backoffice/busqueda_articulos.h"
 #include "backoffice/frm_buscar.h"
 #include "catalogue/frm_nuevo_articulo.h"
@@ -13,7 +13,7 @@
 #include "core/mensajes.h"
 #include "orders/selector_mesa.h"
 #include "sales/cambio_mesa.h"
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "sales/panel_familias.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_dispositivos.h"

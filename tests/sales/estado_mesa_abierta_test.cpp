@@ -1,7 +1,7 @@
 #include "sales/estado_mesa_abierta.h"
 
 #include "core/lineas_mesa.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"

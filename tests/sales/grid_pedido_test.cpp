@@ -3,7 +3,7 @@
 // the scroll and enlarge keys.
 #include "sales/frm_ventas_tactil_super.h"
 
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 #include "orders/curso_actual.h"
 #include "platform/vb_format.h"
 #include "state/estado_pantalla_ventas.h"

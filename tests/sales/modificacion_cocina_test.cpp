@@ -3,7 +3,7 @@
 #include "core/mensajes.h"
 #include "orders/curso_actual.h"
 #include "platform/machine_settings.h"
-#include "printing/formato_factura.h"
+#include "state/formato_factura.h"
 #include "printing/superficie_pagina.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/estado_mesa_abierta.h"

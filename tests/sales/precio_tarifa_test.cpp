@@ -2,7 +2,7 @@
 #include "platform/recordset.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "sales/horarios_tarifa.h"
+#include "state/horarios_tarifa.h"
 #include "sales/precio_tarifa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/test_app.h"

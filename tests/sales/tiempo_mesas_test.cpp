@@ -5,7 +5,7 @@
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "orders/mete_linea.h"
-#include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"

@@ -7,7 +7,7 @@
 #include "core/error_programa.h"
 #include "core/mensajes.h"
 #include "fiscal/programa_firma.h"
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/parametros_filas_creadas.h"

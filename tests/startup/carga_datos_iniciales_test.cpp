@@ -13,10 +13,10 @@
 #include "startup/avisos_inicio.h"
 #include "startup/carga_datos_iniciales.h"
 #include "startup/cargas_pendientes.h"
-#include "startup/formas_pago_iva.h"
+#include "state/catalogo_cobros.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "startup/secuencia_arranque.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

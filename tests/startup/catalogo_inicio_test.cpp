@@ -3,7 +3,7 @@
 #include "core/mensajes.h"
 #include "startup/avisos_inicio.h"
 #include "startup/catalogo_inicio.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "startup/frm_inicio.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "startup/servicios_inicio.h"

@@ -13,7 +13,7 @@
 #include "startup/base_offline.h"
 #include "startup/conexion_principal.h"
 #include "startup/emergencias.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

@@ -2,7 +2,7 @@
 #include "state/ajustes_caja.h"
 #include "state/parametros_cierre.h"
 #include "startup/filas_referencia.h"
-#include "startup/servicios_inicio.h"
+#include "state/interruptores_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 

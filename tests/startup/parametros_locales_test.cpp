@@ -8,7 +8,7 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
-#include "startup/estado_inicio.h"
+#include "state/estado_inicio.h"
 #include "startup/parametros_locales.h"
 #include "access/puerto_pulsera.h"
 #include "ui/mensajes_pantalla.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app.h"
-#include "fiscal/programa_firma.h"
+#include "state/rutas_programa_firma.h"
 #include "platform/connection.h"
 
 #include <QDir>

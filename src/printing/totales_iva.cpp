@@ -1,13 +1,14 @@
-#include "sales/totales_iva.h"
+#include "printing/totales_iva.h"
 
 #include "core/app.h"
 #include "core/error_programa.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "customers/recargo_equivalencia.h"
 #include "state/cobro_parcial.h"
 #include "state/estado_venta.h"
-#include "sales/lineas_impresion.h"
+#include "state/lineas_impresion.h"
 
 namespace tpv {
 
@@ -16,23 +17,6 @@ namespace {
 QString textoTipo(double porcentaje)
 {
     return QString::number(porcentaje, 'g', 15).replace(u'.', u',');
-}
-
-// The group of the rate; a group of its own at the end of the list when
-// the loaded rates lack it.
-GrupoIva &grupoDelTipo(App &app, QList<GrupoIva> &lista, double porcentaje)
-{
-    for (qsizetype i = 1; i < lista.size(); ++i)
-        if (lista[i].CodigoIva == porcentaje)  // exact: the rates are stored values
-            return lista[i];
-    EscribeLog(app, QStringLiteral("Desglose de IVA: el tipo %1 no está en TiposIva, se desglosa aparte")
-                        .arg(textoTipo(porcentaje)));
-    GrupoIva nuevo;
-    nuevo.CodigoIva = porcentaje;
-    nuevo.Descripcion = QStringLiteral("IVA ") + textoTipo(porcentaje);
-    nuevo.SinTipoIva = true;
-    lista.append(nuevo);
-    return lista.last();
 }
 
 void desglose(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe, bool ivaIncluido,
@@ -51,32 +35,36 @@ void desglose(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*i
 
     while (lista.size() > 1 && lista.last().SinTipoIva)
         lista.removeLast();
+
+    const auto &venta = app.state<EstadoVenta>();
+    const TotalesDocumento t = CalculaTotales(
+        EntradaTotalesLineas(app, lineas, importe, ivaIncluido, conDescuento ? venta.DescuentoActual : 0));
     for (qsizetype i = 1; i < lista.size(); ++i) {
         GrupoIva &g = lista[i];
         g.Base = g.Cuota = g.Total = 0;
         g.BaseRecargo = g.CuotaRecargo = g.BaseMasRecargo = 0;
     }
-
-    const double descuento = conDescuento ? app.state<EstadoVenta>().DescuentoActual : 0;
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const LineaTicket &linea = lineas[i];
-        double a = linea.*importe;
-        if (descuento != 0)
-            a = a - descuento / 100 * a;
-        GrupoIva &g = grupoDelTipo(app, lista, linea.IvaArticulo);
-        // Only one value per group is rounded, from the running sum.
-        if (ivaIncluido) {
-            g.Total = g.Total + a;
-            g.Base = RedondeaDosDecimales(g.Total / (g.CodigoIva / 100 + 1));
-            g.Cuota = g.Total - g.Base;
-        } else {
-            g.Base = g.Base + a;
-            g.Cuota = RedondeaDosDecimales(g.CodigoIva / 100 * g.Base);
-            g.Total = g.Cuota + g.Base;
+    for (const GrupoTotales &gt : t.grupos) {
+        GrupoIva *g = nullptr;
+        for (qsizetype i = 1; i < lista.size() && !g; ++i)
+            if (lista[i].CodigoIva == gt.tipoIva)
+                g = &lista[i];
+        if (!g) {
+            EscribeLog(app, QStringLiteral("Desglose de IVA: el tipo %1 no está en TiposIva, se desglosa aparte")
+                                .arg(textoTipo(gt.tipoIva)));
+            GrupoIva nuevo;
+            nuevo.CodigoIva = gt.tipoIva;
+            nuevo.Descripcion = QStringLiteral("IVA ") + textoTipo(gt.tipoIva);
+            nuevo.SinTipoIva = true;
+            lista.append(nuevo);
+            g = &lista.last();
         }
+        g->Base = DeCentimos(gt.base);
+        g->Cuota = DeCentimos(gt.cuota);
+        g->Total = DeCentimos(gt.total);
     }
 
-    if (app.state<EstadoVenta>().AplicaRecargoEquivalencia)
+    if (venta.AplicaRecargoEquivalencia)
         CalculaRecargoGruposIva(app);
 }
 
@@ -97,6 +85,36 @@ void CalculaDesgloseIvaImprimir(App &app, bool ivaIncluido)
 {
     desglose(app, app.state<EstadoLineasImpresion>().LineasImprimir, &LineaTicket::Precio, ivaIncluido,
              !ivaIncluido);
+}
+
+EntradaTotales EntradaTotalesLineas(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe,
+                                    bool ivaIncluido, double descuento)
+{
+    EntradaTotales e;
+    e.ivaIncluido = ivaIncluido;
+    e.descuento = descuento;
+    e.conRecargo = app.state<EstadoVenta>().AplicaRecargoEquivalencia;
+    const auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
+    for (qsizetype i = 1; i < lista.size(); ++i)
+        if (!lista[i].SinTipoIva) {
+            e.tipos << lista[i].CodigoIva;
+            e.recargos << lista[i].CodigoRecargo;
+        }
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        e.lineas << LineaTotales{ACentimos(lineas[i].*importe), lineas[i].IvaArticulo};
+    return e;
+}
+
+TotalesDocumento TotalesVentaActual(App &app, bool ivaIncluido)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    return CalculaTotales(EntradaTotalesLineas(app, venta.LineasTicket, &LineaTicket::Precio, ivaIncluido,
+                                               venta.DescuentoActual));
+}
+
+void CalculaDesgloseIvaGuardado(App &app, bool ivaIncluido)
+{
+    desglose(app, app.state<EstadoLineasImpresion>().LineasImprimir, &LineaTicket::Precio, ivaIncluido, false);
 }
 
 GrupoIva DameTotalesIva(App &app, bool ivaIncluido)

@@ -1,7 +1,7 @@
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "core/mensajes.h"
 #include "state/estado_cajon.h"
-#include "printing/balanza.h"
+#include "state/estado_balanza.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_restricciones.h"
@@ -25,7 +25,7 @@ namespace {
 
 enum { Aceptar = 0, Retroceso = 1, Signo = 2, Cancelar = 3, Separador = 4 };
 
-bool visible(const QWidget *w)
+bool teclaVisible(const QWidget *w)
 {
     return w->isVisibleTo(w->window());
 }
@@ -164,11 +164,11 @@ TEST_F(FrmCambiaCantidadScreen, ModeWordsAndSettingsChooseTheKeys)
         fresh.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &shown) {
             auto &d = static_cast<FrmCambiaCantidad &>(shown);
             EXPECT_EQ(d.lblTitulo->text(), QString::fromUtf8(c.titulo));
-            EXPECT_EQ(visible(d.Aceptarr[Signo]), c.signo);
-            EXPECT_EQ(visible(d.Aceptarr[Cancelar]), c.cancelar);
-            EXPECT_EQ(visible(d.Command1), c.impuesto);
-            EXPECT_EQ(visible(d.Command3), c.precioUnitario);
-            EXPECT_FALSE(visible(d.Command2));
+            EXPECT_EQ(teclaVisible(d.Aceptarr[Signo]), c.signo);
+            EXPECT_EQ(teclaVisible(d.Aceptarr[Cancelar]), c.cancelar);
+            EXPECT_EQ(teclaVisible(d.Command1), c.impuesto);
+            EXPECT_EQ(teclaVisible(d.Command3), c.precioUnitario);
+            EXPECT_FALSE(teclaVisible(d.Command2));
             EXPECT_EQ(d.Command1->caption(), "Retrocede IVA");
             EXPECT_TRUE(dialogos.ModoDialogo.isEmpty());
             d.Aceptarr[Aceptar]->click();
@@ -250,15 +250,15 @@ TEST_F(FrmCambiaCantidadScreen, WeightDisplayOffersTheScaleWeight)
 {
     t->state<EstadoPantallaVentas>().Label7Visible = true;
     muestra(QStringLiteral("Cantidad"), QString(), [](FrmCambiaCantidad &d) {
-        EXPECT_TRUE(visible(d.Label7));
-        EXPECT_FALSE(visible(d.Command2));
+        EXPECT_TRUE(teclaVisible(d.Label7));
+        EXPECT_FALSE(teclaVisible(d.Command2));
         d.Label7->setCaption(QStringLiteral("0,750"));
-        EXPECT_TRUE(visible(d.Command2));
+        EXPECT_TRUE(teclaVisible(d.Command2));
         d.Command2->click();
         EXPECT_EQ(d.txtCantidad->text(), "0,750");
         d.Label7->setCaption(QStringLiteral("0"));
-        EXPECT_FALSE(visible(d.Label7));
-        EXPECT_FALSE(visible(d.Command2));
+        EXPECT_FALSE(teclaVisible(d.Label7));
+        EXPECT_FALSE(teclaVisible(d.Command2));
         d.Label7->setCaption(QStringLiteral("1,5"));
         d.Label7->click();  // accepts the weight
         EXPECT_FALSE(d.isVisible());
@@ -326,7 +326,7 @@ TEST_F(FrmCambiaCantidadScreen, PreparationTimeAsksHourAndMinute)
             auto &d = static_cast<FrmCambiaCantidad &>(shown);
             EXPECT_EQ(d.lblTitulo->text(), QString::fromUtf8(titulo));
             EXPECT_EQ(d.txtCantidad->text(), QString::fromLatin1(inicial));
-            EXPECT_EQ(visible(d.Aceptarr[Signo]), signo);
+            EXPECT_EQ(teclaVisible(d.Aceptarr[Signo]), signo);
             pulsa(d, QString::fromLatin1(teclas));
             d.Aceptarr[Aceptar]->click();
         });

@@ -1,11 +1,9 @@
-#include "printing/balanza.h"
+#include "core/balanza.h"
 
 #include "core/app.h"
-#include "sales/frm_cambia_cantidad.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "state/ajustes_dispositivos.h"
-#include "ui/touch_button.h"
 
 #include <QThread>
 
@@ -18,9 +16,16 @@ namespace {
 const QString kAplicacionBalanza = QStringLiteral("ZeltRestaurantes");
 const QString kSeccionBalanza = QStringLiteral("ValoresDefecto");
 
-QString leeValor(App &app, const QString &clave)
+QString leeValorBalanza(App &app, const QString &clave)
 {
     return app.machineSettings().getSetting(kAplicacionBalanza, kSeccionBalanza, clave);
+}
+
+void muestraPesoBalanza(App &app, const QString &peso, std::optional<bool> estable)
+{
+    const auto &muestra = app.state<EstadoBalanza>().MuestraPeso;
+    if (muestra)
+        muestra(app, peso, estable);
 }
 
 } // namespace
@@ -37,21 +42,17 @@ void LeePesoBalanzaRegistro(App &app, const QString &precio)
         const int espera = app.state<EstadoBalanza>().EsperaPrecioMs;
         if (espera > 0)
             QThread::msleep(static_cast<unsigned long>(espera));
-        const QString peso = leeValor(app, QStringLiteral("PESO_BALANZA"));
-        const QString estado = leeValor(app, QStringLiteral("ESTADO_BALANZA"));
-        if (FrmCambiaCantidad *teclado = FrmCambiaCantidadActiva(app)) {
-            teclado->Label7->setCaption(peso);
-            teclado->Label7->setEnabled(estado != QLatin1String("NO ESTABLE"));
-        }
+        const QString peso = leeValorBalanza(app, QStringLiteral("PESO_BALANZA"));
+        const QString estado = leeValorBalanza(app, QStringLiteral("ESTADO_BALANZA"));
+        muestraPesoBalanza(app, peso, estado != QLatin1String("NO ESTABLE"));
     });
 }
 
 void LeePesoBalanzaSoloRegistro(App &app)
 {
     IntentaPaso(app, QStringLiteral("LeePesoBalanzaSoloRegistro "), [&] {
-        const QString peso = leeValor(app, QStringLiteral("PESO_BALANZA"));
-        if (FrmCambiaCantidad *teclado = FrmCambiaCantidadActiva(app))
-            teclado->Label7->setCaption(peso);
+        const QString peso = leeValorBalanza(app, QStringLiteral("PESO_BALANZA"));
+        muestraPesoBalanza(app, peso, std::nullopt);
     });
 }
 

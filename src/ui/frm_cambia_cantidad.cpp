@@ -1,13 +1,13 @@
-#include "sales/frm_cambia_cantidad.h"
+#include "ui/frm_cambia_cantidad.h"
 
 #include "core/app.h"
+#include "core/balanza.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 
 #include "state/estado_cajon.h"
 #include "platform/vb_format.h"
-#include "printing/balanza.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_dispositivos.h"
@@ -386,6 +386,7 @@ void FrmCambiaCantidad::showEvent(QShowEvent *event)
         load();
     }
     m_app.state<EstadoFrmCambiaCantidad>().Abierto = this;
+    m_app.state<EstadoBalanza>().MuestraPeso = MuestraPesoEnTeclado;
     QDialog::showEvent(event);
 }
 
@@ -423,6 +424,16 @@ FrmCambiaCantidad *FrmCambiaCantidadActiva(App &app)
         return nullptr;
     const QWidget *modal = QApplication::activeModalWidget();
     return modal == nullptr || modal == teclado ? teclado : nullptr;
+}
+
+void MuestraPesoEnTeclado(App &app, const QString &peso, std::optional<bool> estable)
+{
+    FrmCambiaCantidad *teclado = FrmCambiaCantidadActiva(app);
+    if (!teclado)
+        return;
+    teclado->Label7->setCaption(peso);
+    if (estable)
+        teclado->Label7->setEnabled(*estable);
 }
 
 namespace {

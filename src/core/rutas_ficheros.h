@@ -26,4 +26,9 @@ QString RutaReal(const QString &ruta);
 // support program): the program folder + "/raiz/", with its final '/'.
 QString RaizUnidad(App &app);
 
+// A path inside the program folder found without regard to letter case
+// (each part of `relativa`, '/' or '\' separated); the plain joined path
+// when some part does not exist.
+QString RutaEnCarpetaPrograma(App &app, const QString &relativa);
+
 } // namespace tpv

@@ -1,6 +1,6 @@
-#include "printing/preticket.h"
+#include "sales/preticket.h"
 
-#include "printing/documento_impreso.h"
+#include "state/documento_impreso.h"
 #include "printing/imprimir_documento.h"
 
 #include "access/llave_dallas.h"
@@ -21,11 +21,11 @@
 #include "sales/caja_codigo.h"
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
-#include "sales/lineas_impresion.h"
+#include "state/lineas_impresion.h"
 #include "sales/ofertas_venta.h"
 #include "sales/ordena_lineas_familia.h"
 #include "sales/total_mesa.h"
-#include "sales/totales_iva.h"
+#include "state/totales_venta.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cocina.h"
 #include "state/ajustes_impresion.h"

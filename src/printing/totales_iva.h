@@ -1,28 +1,23 @@
 #pragma once
 
-#include "startup/formas_pago_iva.h"
+#include "core/totales_documento.h"
+#include "state/linea_ticket.h"
+#include "state/totales_venta.h"
 
 namespace tpv {
 
 class App;
 
-// The totals of the current document: Base is the sale's base (BaseVenta),
-// Cuota its VAT (IvaVentaImporte), Total the document total (TotalDocumento),
-// BaseRecargo and CuotaRecargo the equivalence surcharge.
-// Reached through app.state<EstadoTotalesVenta>().
-struct EstadoTotalesVenta {
-    GrupoIva TotalesVenta;
-};
-
 // The VAT breakdown of a document into ListaTiposIva (CatalogoCobros), one
 // group per rate; each also resets TotalesVenta, whose Descripcion becomes
 // "0" until the caller assigns DameTotalesIva's result to it.
 //
-// ivaIncluido: the line amounts include VAT. Then each group's base is the
-// group total divided by (1 + rate), rounded to two decimals, and its VAT the
-// rest; otherwise its VAT is rate x base rounded to two decimals. Nothing
-// else is rounded. The sale's discount (DescuentoActual) lowers each line's
-// amount first. With AplicaRecargoEquivalencia the surcharge is worked out
+// The amounts come from CalculaTotales (core/totales_documento.h): each line
+// in whole cents, the sale's discount (DescuentoActual) taken off the lines'
+// sum once and shared out over the lines; ivaIncluido: the line amounts
+// include VAT. Then each group's base is the group total divided by
+// (1 + rate), rounded to two decimals, and its VAT the rest; otherwise its
+// VAT is rate x base rounded to two decimals. With AplicaRecargoEquivalencia the surcharge is worked out
 // as well (CalculaRecargoGruposIva).
 //
 // A line whose rate is not in the list still counts: it goes to a group of
@@ -38,6 +33,18 @@ void CalculaDesgloseIvaParcial(App &app, bool ivaIncluido);
 // The lines being printed (LineasImprimir), amount Precio; the sale's
 // discount applies only when the amounts exclude VAT.
 void CalculaDesgloseIvaImprimir(App &app, bool ivaIncluido);
+// The lines of a stored document being printed (LineasImprimir): their
+// amounts already carry the document's discount, which is not taken again.
+void CalculaDesgloseIvaGuardado(App &app, bool ivaIncluido);
+
+// The input of the one totals calculation (CalculaTotales) for a line list
+// (from index 1, amount `importe` rounded to cents), the rates of
+// ListaTiposIva in their order and the surcharge when it applies.
+EntradaTotales EntradaTotalesLineas(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe,
+                                    bool ivaIncluido, double descuento);
+// The totals of the open sale (LineasTicket, amount Precio, the sale's
+// discount DescuentoActual), in cents.
+TotalesDocumento TotalesVentaActual(App &app, bool ivaIncluido);
 
 // The totals of the last breakdown: plain sums of the groups' Base, Cuota
 // and Total; with AplicaRecargoEquivalencia also of BaseRecargo and

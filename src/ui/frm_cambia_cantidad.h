@@ -98,6 +98,11 @@ private:
 // the scale readers that write the weight into its Label7.
 FrmCambiaCantidad *FrmCambiaCantidadActiva(App &app);
 
+// The scale's way to the keypad in use (EstadoBalanza::MuestraPeso): shows
+// the weight in its Label7 and, when `estable` holds a value, enables or
+// disables it.
+void MuestraPesoEnTeclado(App &app, const QString &peso, std::optional<bool> estable);
+
 // Asks the preparation time of the order, hour then minute, on the keypad
 // and leaves "HH:MM" in HoraPreparacion ("" when an answer was no number).
 void PideHoraPreparacion(App &app);

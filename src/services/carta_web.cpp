@@ -1,8 +1,8 @@
-#include "orders/carta_web.h"
+#include "services/carta_web.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"
-#include "startup/rutas_ficheros.h"
+#include "core/rutas_ficheros.h"
 
 #include <QFileInfo>
 
@@ -10,7 +10,7 @@ namespace tpv {
 
 namespace {
 
-bool esCarpeta(App &app, const QString &nombre)
+bool esCarpetaWeb(App &app, const QString &nombre)
 {
     const QString ruta = BuscaRuta(app.folder().file(nombre));
     return !ruta.isEmpty() && QFileInfo(ruta).isDir();
@@ -20,12 +20,12 @@ bool esCarpeta(App &app, const QString &nombre)
 
 bool ExisteCarpetaWeb(App &app, bool html)
 {
-    return html && esCarpeta(app, QStringLiteral("web/html"));
+    return html && esCarpetaWeb(app, QStringLiteral("web/html"));
 }
 
 bool TengoCartaWeb(App &app)
 {
-    const bool tengo = esCarpeta(app, QStringLiteral("cartaweb/web")) && esCarpeta(app, QStringLiteral("cartaweb/servidor"));
+    const bool tengo = esCarpetaWeb(app, QStringLiteral("cartaweb/web")) && esCarpetaWeb(app, QStringLiteral("cartaweb/servidor"));
     EscribeLog(app, tengo ? QStringLiteral("Tengo carta web") : QStringLiteral("No Tengo carta web"));
     return tengo;
 }

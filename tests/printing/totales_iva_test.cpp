@@ -1,8 +1,8 @@
 #include "core/error_programa.h"
 #include "state/cobro_parcial.h"
 #include "state/estado_venta.h"
-#include "sales/lineas_impresion.h"
-#include "sales/totales_iva.h"
+#include "state/lineas_impresion.h"
+#include "printing/totales_iva.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -104,9 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDesglose{"IncludedWithDiscount", true, 10, {{10, 10}}, kCero, {8.18, 0.82, 9}, kCero, {8.18, 0.82, 9}},
         CasoDesglose{"ExcludedWithDiscount", false, 10, {{10, 21}}, kCero, kCero, {9, 1.89, 10.89},
                      {9, 1.89, 10.89}},
-        // 2.9425 / 1.1 and 1.17 / 1.04 are a half just below in binary: 2.675 -> 2.68, 1.125 -> 1.13.
+        // 1.17 / 1.04 is a half just below in binary: 1.125 -> 1.13. A line
+        // below the cent counts in whole cents: 2.9425 is 2.94 (2.67 + 0.27).
         CasoDesglose{"IncludedHalfRoundsAwayFromZero", true, 0, {{2.9425, 10}, {1.17, 4}}, {1.13, 0.04, 1.17},
-                     {2.68, 0.2625, 2.9425}, kCero, {3.81, 0.3025, 4.1125}},
+                     {2.67, 0.27, 2.94}, kCero, {3.80, 0.31, 4.11}},
         CasoDesglose{"IncludedSeveralRates", true, 0, {{3.5, 10}, {2.2, 21}, {1.5, 10}, {1.04, 4}},
                      {1, 0.04, 1.04}, {4.55, 0.45, 5}, {1.82, 0.38, 2.2}, {7.37, 0.87, 8.24}},
         CasoDesglose{"NegativeLineLowersItsGroup", false, 0, {{10, 10}, {-4, 10}}, kCero, {6, 0.6, 6.6}, kCero,

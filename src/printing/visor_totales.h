@@ -1,20 +1,12 @@
 #pragma once
 
+#include "state/totales_pantalla_ventas.h"
+
 #include <QString>
 
 namespace tpv {
 
 class App;
-
-// The totals the sales screen shows the customer: its total label LblTotal
-// and the big total button FpbTotal that covers the sales area after a
-// payment. The sales screen keeps these in step with its controls.
-// Reached through app.state<TotalesPantallaVentas>().
-struct TotalesPantallaVentas {
-    QString LblTotal;              // caption of the total label
-    bool FpbTotalVisible = false;  // the big total button is shown
-    QString FpbTotal;              // its caption (one or two lines, CR between)
-};
 
 // The 40-column customer-display line of two texts: with a blank second
 // text, the first text padded with blanks to 40; otherwise the second text

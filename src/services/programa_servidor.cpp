@@ -1,9 +1,9 @@
-#include "orders/programa_servidor.h"
+#include "services/programa_servidor.h"
 
 #include "core/app.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
-#include "startup/scripts_sql.h"
+#include "core/rutas_ficheros.h"
 
 #include <QDir>
 #include <QFileInfo>

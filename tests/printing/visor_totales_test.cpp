@@ -1,4 +1,4 @@
-#include "access/visor_totales.h"
+#include "printing/visor_totales.h"
 
 #include <gtest/gtest.h>
 

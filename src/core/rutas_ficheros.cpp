@@ -1,6 +1,7 @@
-#include "startup/rutas_ficheros.h"
+#include "core/rutas_ficheros.h"
 
 #include "core/app.h"
+#include "core/registro_diario.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,6 +62,30 @@ QString RutaReal(const QString &ruta)
 QString RaizUnidad(App &app)
 {
     return app.folder().file(QStringLiteral("raiz")) + u'/';
+}
+
+QString RutaEnCarpetaPrograma(App &app, const QString &relativa)
+{
+    QString ruta = DameRutaPrograma(app);
+    const QStringList partes = QString(relativa).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    bool encontrada = true;
+    for (const QString &parte : partes) {
+        QString nombre = parte;
+        if (encontrada) {
+            encontrada = false;
+            const QStringList entradas =
+                QDir(ruta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString &e : entradas) {
+                if (e.compare(parte, Qt::CaseInsensitive) == 0) {
+                    nombre = e;
+                    encontrada = true;
+                    break;
+                }
+            }
+        }
+        ruta += u'/' + nombre;
+    }
+    return ruta;
 }
 
 } // namespace tpv

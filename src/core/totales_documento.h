@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+namespace tpv {
+
+// Money counted exactly: whole cents. Every document total, VAT breakdown,
+// discount, payment and change of a sale is worked out in cents by
+// CalculaTotales, the one totals calculation of the till; a double amount
+// becomes cents once, by the domain rounding (half away from zero on the
+// decimal value: 2.675 -> 2,68).
+using Centimos = qint64;
+
+// An amount in euros rounded to whole cents (1.005 -> 101, -1.005 -> -101).
+Centimos ACentimos(double importe);
+// A text amount as the till shows or types it ("1.234,56", "3,5", "2.46"),
+// rounded to cents; 0 when it is no number.
+Centimos ACentimos(const QString &texto);
+// Cents as euros (exact to the cent: 246 -> 2.46).
+double DeCentimos(Centimos c);
+// "##,##0.00": 123456 -> "1.234,56".
+QString FormateaCentimos(Centimos c);
+
+// One line of a document: its amount (with or without VAT, as the
+// document's prices are) and its VAT rate in percent.
+struct LineaTotales {
+    Centimos importe = 0;
+    double tipoIva = 0;
+};
+
+// One VAT rate of a document's breakdown.
+struct GrupoTotales {
+    double tipoIva = 0;
+    double tipoRecargo = 0;      // equivalence surcharge rate in percent
+    Centimos base = 0;
+    Centimos cuota = 0;
+    Centimos total = 0;          // base + cuota
+    Centimos cuotaRecargo = 0;   // equivalence surcharge on the base
+};
+
+// What the totals of a document are made from.
+struct EntradaTotales {
+    QList<LineaTotales> lineas;
+    double descuento = 0;        // document discount in percent (0 none)
+    bool ivaIncluido = true;     // the line amounts include VAT
+    bool conRecargo = false;     // the equivalence surcharge applies
+    // Known rates and their surcharge rates, in the order the breakdown
+    // lists them; a line's rate missing here gets a group of its own after
+    // them, in order of appearance.
+    QList<double> tipos;
+    QList<double> recargos;      // parallel to tipos; missing ones count as 0
+};
+
+// A document's totals, every amount in cents.
+//
+// The discount is taken off the document once: the discounted amount is
+// the lines' sum less the percentage, rounded once; it is shared out over
+// the lines (each line's share rounded, the cents left over going to the
+// lines whose rounding lost most), so the discounted lines add up to it
+// exactly. Per rate, with VAT included the base is the rate's amount
+// divided by (1 + rate), rounded, and the VAT the rest; without VAT the
+// VAT is rate x base, rounded. The surcharge is rate x base, rounded.
+// Hence: total = base + cuota + recargo = sum of the groups' totals (plus
+// surcharge) and, with VAT included, = sum of the discounted lines.
+struct TotalesDocumento {
+    QList<Centimos> lineas;      // each line's amount after the discount, in input order
+    QList<GrupoTotales> grupos;  // one per rate present or known (known ones first)
+    Centimos base = 0;
+    Centimos cuota = 0;
+    Centimos recargo = 0;
+    Centimos total = 0;          // the amount to charge
+    Centimos bruto = 0;          // the total the same lines give without discount
+    Centimos descuento = 0;      // bruto - total
+
+    // The sum of the discounted lines (the document's total without VAT
+    // when the prices exclude it, its total when they include it).
+    Centimos sumaLineas() const;
+    // The group of a rate; nullptr when the breakdown has none.
+    const GrupoTotales *grupo(double tipoIva) const;
+};
+
+TotalesDocumento CalculaTotales(const EntradaTotales &entrada);
+
+} // namespace tpv

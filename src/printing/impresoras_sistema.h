@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/print_output.h"
+
+#include <QString>
+#include <functional>
+
+namespace tpv {
+
+// The printers installed in the system and the program's current printer
+// object (the printer drawn slips go to). Tests replace the two functions.
+// Reached through app.state<ImpresorasSistema>().
+struct ImpresorasSistema {
+    // Name of the current printer object; drawn slips go to it.
+    QString ImpresoraActual;
+    // Is a printer (print queue) of that name installed?
+    std::function<bool(const QString &)> EstaInstalada = platform::queueExists;
+    // Starts a drawn document on the named printer.
+    std::function<platform::PrintResult(platform::PageOutput &, const QString &)> Comienza =
+        [](platform::PageOutput &salida, const QString &nombre) {
+            return salida.beginQueue(nombre, QStringLiteral("TICKET"));
+        };
+};
+
+} // namespace tpv

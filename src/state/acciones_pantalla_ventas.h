@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+namespace tpv {
+
+class App;
+
+// What the procedures that work for the sales screen FrmVentasTactilSuper
+// need the screen itself to do. The screen installs these when it loads;
+// before that (and in tests that leave them empty) they do nothing.
+// Reached through app.state<AccionesPantallaVentas>().
+struct AccionesPantallaVentas {
+    // Shows again what EstadoPantallaVentas holds: the tariff label and
+    // button, the code, quantity and price boxes, the description label and
+    // the code box's selection. Run after those values change and before a
+    // modal screen is shown over the sales screen.
+    std::function<void(App &)> Refresca;
+    // Puts the keyboard focus on the code box TxtCodigo.
+    std::function<void(App &)> PonerFocoCodigo;
+    // Presses family button `indice` again (redraws that family's page).
+    std::function<void(App &, int indice)> BtFamilia_Click;
+    // Presses the pre-ticket button CmdF1.
+    std::function<void(App &)> CmdF1_Click;
+    // Presses article button `indice` of the page shown.
+    std::function<void(App &, int indice)> BtArticulo_Click;
+    // Presses the article-search button fpBtn1.
+    std::function<void(App &)> fpBtn1_Click;
+    // The order grid: full refill from LineasTicket, the row of the line
+    // just appended (LineasTicket's last line) and the row marker.
+    std::function<void(App &)> Cargagrid;
+    std::function<void(App &)> CargaLineaEnGrid;
+    std::function<void(App &)> Colocacursor;
+    // The lean refill of the order grid and both total labels, run by the
+    // recomputation of time-charged lines (RecalculaMesa).
+    std::function<void(App &)> cargagrid2;
+    // ActivaModificacion(on): the pre-ticket key starts (or stops) blinking.
+    std::function<void(App &, bool)> ActivaModificacion;
+    // Shows what the opening of a table left in EstadoMesaAbierta::Pantalla
+    // (captions, operator photo, covers and card keys, family panel).
+    std::function<void(App &)> MuestraMesaAbierta;
+    // Refreshes the parked-orders count Label3 and the orders key.
+    std::function<void(App &)> ContarAparcadosPedidos;
+};
+
+} // namespace tpv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tpv {
+
+class App;
+
+// State of the scale worked through its companion program, which reads
+// and writes the machine settings (section ValoresDefecto).
+// Reached through app.state<EstadoBalanza>().
+struct EstadoBalanza {
+    // Unit price typed for the article being weighed, for the scale program.
+    QString PrecioBalanza;
+    // Time the scale program gets to answer a new price, in ms.
+    int EsperaPrecioMs = 300;
+    // The way from the scale to the numeric keypad's weight display, set by
+    // the keypad: shows the weight while the keypad is the screen in use,
+    // and enables the display when `estable` holds a value (the scale's
+    // word on it). Empty until a keypad was shown.
+    std::function<void(App &, const QString &peso, std::optional<bool> estable)> MuestraPeso;
+};
+
+} // namespace tpv

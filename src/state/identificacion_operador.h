@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+// Who was identified last and how long the sales screen has been idle.
+// Reached through app.state<EstadoIdentificacionOperador>().
+struct EstadoIdentificacionOperador {
+    // Idle ticks of the sales screen; the operator prompts reset it to 0.
+    int TicksInactividad = 0;
+    // The operator prompt is opened from the orders screens.
+    bool OperadorDesdePedidos = false;
+    // The operator of the last identification.
+    QString CodigoOperadorIdentificado;
+    QString NombreOperadorIdentificado;
+    QString FotoOperadorIdentificado;
+};
+
+} // namespace tpv
