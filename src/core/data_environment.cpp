@@ -21,7 +21,7 @@ void DataConnection::open()
 {
     if (isOpen())
         throw DbError(ErrorKind::Other, QStringLiteral("La conexión %1 ya está abierta").arg(m_number));
-    m_session.reset();
+    apartaPerdida();
     m_session = db::openConnection(m_connectionString);
 }
 
@@ -30,6 +30,16 @@ void DataConnection::close()
     if (!m_session)
         throw DbError(ErrorKind::Other, QStringLiteral("La conexión %1 ya está cerrada").arg(m_number));
     m_session->close();
+    apartaPerdida();
+}
+
+void DataConnection::apartaPerdida()
+{
+    // A session that still holds a transaction is kept until its guard has
+    // rolled back: the guard refers to it.
+    std::erase_if(m_perdidas, [](const auto &s) { return !s->inTransaction(); });
+    if (m_session && m_session->inTransaction())
+        m_perdidas.push_back(std::move(m_session));
     m_session.reset();
 }
 

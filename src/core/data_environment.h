@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace tpv {
 
@@ -26,8 +27,14 @@ public:
 
     int state() const { return isOpen() ? 1 : 0; }  // 0 closed, 1 open
     bool isOpen() const { return m_session && m_session->isOpen(); }
-    void open();   // throws db::DbError; opening an open connection is an error
+    // Throws db::DbError; opening an open connection is an error. A lost
+    // session that still holds a transaction is set aside, closed, until the
+    // transaction's guard has rolled it back: the guard still refers to it,
+    // and statements run through it fail as lost.
+    void open();
     void close();  // closing a closed connection is an error, as callers expect
+    // The open session holds a transaction.
+    bool inTransaction() const { return m_session && m_session->inTransaction(); }
     db::Engine engine() const;
 
     // The open session; throws db::DbError when closed.
@@ -45,9 +52,12 @@ public:
     void rollbackTrans() { session().rollback(); }
 
 private:
+    void apartaPerdida();
+
     int m_number;
     QString m_connectionString;
     std::unique_ptr<db::Connection> m_session;
+    std::vector<std::unique_ptr<db::Connection>> m_perdidas;  // lost inside a transaction
 };
 
 // The data environment: seven connections and the catalogue of named

@@ -67,6 +67,12 @@ QString DameNumeroContador(App &app, const QString &serie, const QString &tipo)
         } catch (const NumeracionBloqueada &) {
             throw;
         } catch (const db::DbError &e) {
+            // Inside the caller's transaction nothing is reopened or shown:
+            // the whole transaction rolls back and its owner decides.
+            if (app.state<DataEnvironment>().Connection1().inTransaction()) {
+                EscribeLog(app, QStringLiteral("error obtener documento ") + e.message());
+                throw;
+            }
             if (e.kind() == db::ErrorKind::ConnectionLost && intento < kIntentosConexion) {
                 EscribeLog(app, QStringLiteral("error obtener documento"));
                 EscribeLog(app, e.message());

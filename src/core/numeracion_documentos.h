@@ -19,10 +19,11 @@ QString LetraTipoDocumento(const QString &tipo);
 
 // Takes the next number of the counter letter + serie (created at 0 when
 // missing) as text; with FacturacionCertificada on, the numbering lock
-// first. A lost connection is logged
-// ("error obtener documento"), the connection reopened and the step run
-// again; any other failure is shown ("Error al asignar nº de ...") and
-// answers an empty text.
+// first. Inside a transaction of Connection1 any failure is logged
+// ("error obtener documento") and thrown, so that the transaction rolls back
+// whole. Outside one, a lost connection is logged, the connection reopened
+// and the step run again; any other failure is shown ("Error al asignar nº
+// de ...") and answers an empty text.
 QString DameNumeroContador(App &app, const QString &serie, const QString &tipo);
 
 // The next number of the series as plain decimal text, never empty; the
@@ -30,7 +31,8 @@ QString DameNumeroContador(App &app, const QString &serie, const QString &tipo);
 // FacturacionCertificada on, numbers whose document is already in
 // VentasSinZeta are skipped ("Colision temporal" in the day log). Throws
 // db::DbError when no number could be taken after a few attempts (the user
-// has been told each time), and NumeracionBloqueada at once when the operator
+// has been told each time; inside a transaction, the first failure), and
+// NumeracionBloqueada at once when the operator
 // stops waiting for a numbering lock another till holds.
 QString DameSiguienteNumeroDocumento(App &app, const QString &serie, const QString &tipo);
 

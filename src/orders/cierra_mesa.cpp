@@ -27,7 +27,9 @@ bool tieneLineas(App &app, db::Connection &c, const QString &mesa)
     return !DameLineasMesa(app, mesa).isEmpty();
 }
 
-void cierraEnTransaccion(App &app, const QString &mesa)
+} // namespace
+
+void CierraMesaEnTransaccion(App &app, const QString &mesa)
 {
     const bool servidor = app.state<AjustesConexion>().EsSqlServer;
     db::Connection &c = app.state<DataEnvironment>().Connection1().session();
@@ -58,6 +60,8 @@ void cierraEnTransaccion(App &app, const QString &mesa)
     t.commit();
 }
 
+namespace {
+
 bool cierreConConexionPerdida(const std::exception &e)
 {
     const auto *d = dynamic_cast<const db::DbError *>(&e);
@@ -73,7 +77,7 @@ void CierraMesa(App &app, const QString &mesa)
     // reconnection that keeps failing gives up after a few rounds.
     for (int intento = 0;; ++intento) {
         try {
-            cierraEnTransaccion(app, mesa);
+            CierraMesaEnTransaccion(app, mesa);
             break;
         } catch (const std::exception &e) {
             if (cierreConConexionPerdida(e) && intento < 5) {

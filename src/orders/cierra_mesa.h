@@ -23,4 +23,9 @@ class App;
 // the error.
 void CierraMesa(App &app, const QString &mesa);
 
+// The database part of CierraMesa, once, inside the caller's transaction on
+// Connection1 when one is open (a failure then rolls the caller's back):
+// no reconnection, nothing logged, errors reach the caller.
+void CierraMesaEnTransaccion(App &app, const QString &mesa);
+
 } // namespace tpv

@@ -185,17 +185,6 @@ QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QStrin
     return QStringLiteral("0");
 }
 
-void RenumeraDocumentoSinZeta(App &app, const QString &antiguo, const QString &nuevo)
-{
-    const QString tipo = nuevo.left(1);
-    const QString serie = nuevo.mid(1, 1);
-    const QString numero = textoNumeroControlCajon(fmt::parseNumber(nuevo.mid(2)).value_or(0.0));
-    auto &c = BasePrincipal(app);
-    c.execute(TPV_SQL("UPDATE LineasVentasSinZeta SET Documento = ? WHERE Documento = ?"), {nuevo, antiguo});
-    c.execute(TPV_SQL("UPDATE VentasSinZeta SET Tipo = ?, Numero = ?, Serie = ?, Documento = ? WHERE Documento = ?"),
-              {tipo, numero, serie, nuevo, antiguo});
-}
-
 void RenumeraDocumentoControlCajon(App &app, const QString &antiguo, const QString &nuevo)
 {
     try {

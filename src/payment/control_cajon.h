@@ -41,9 +41,9 @@ QString DameImporteCobradoDocumento(App &app, const QString &doc);
 // when none.
 QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QString &serie, const QString &numero);
 
-// Gives a provisional document its final code in the open-period tables.
-void RenumeraDocumentoSinZeta(App &app, const QString &antiguo, const QString &nuevo);
-// The same in the handled-payments list and the two control tables.
+// Gives a provisional document's code its final form in the handled-payments
+// list and the two control tables (the sales records themselves are never
+// renumbered).
 void RenumeraDocumentoControlCajon(App &app, const QString &antiguo, const QString &nuevo);
 
 } // namespace tpv

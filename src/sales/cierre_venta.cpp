@@ -14,10 +14,12 @@
 #include "core/mensajes.h"
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
+#include "core/reconexion.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "fiscal/reglas_ticketbai.h"
+#include "orders/cierra_mesa.h"
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobrar.h"
 #include "payment/pago_tarjeta.h"
@@ -45,6 +47,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 
+#include <QMap>
 #include <cmath>
 
 namespace tpv {
@@ -77,6 +80,60 @@ public:
 private:
     QString m_texto;
 };
+
+// The table's lines are no longer the ones the amount charged was made of
+// (another till changed them meanwhile): the sale rolls back and the
+// payment opens again with the new total.
+class MesaCambiada : public std::runtime_error
+{
+public:
+    MesaCambiada() : std::runtime_error("mesa cambiada") {}
+};
+
+// One line of a table as charged: its key, article, quantity and amount,
+// the quantities and amounts of a line split into units added together.
+struct LineaCobrada {
+    QString nlinea;
+    QString codigo;
+    qint64 milesCantidad = 0;
+    qint64 milesPrecio = 0;
+    bool operator==(const LineaCobrada &) const = default;
+};
+
+qint64 milesimas(double v) { return qint64(std::llround(v * 1000)); }
+
+QList<LineaCobrada> agrupaCobradas(QMap<QString, LineaCobrada> porLinea) { return porLinea.values(); }
+
+void sumaCobrada(QMap<QString, LineaCobrada> &porLinea, const QString &nlinea, const QString &codigo, double cantidad,
+                 double precio)
+{
+    LineaCobrada &l = porLinea[nlinea.trimmed()];
+    l.nlinea = nlinea.trimmed();
+    l.codigo = codigo.trimmed() + (l.codigo.isEmpty() || l.codigo == codigo.trimmed() ? QString() : QStringLiteral("|") + l.codigo);
+    l.milesCantidad += milesimas(cantidad);
+    l.milesPrecio += milesimas(precio);
+}
+
+// The sale's lines in memory, as the amount charged is made of them.
+QList<LineaCobrada> lineasCobradas(const QList<LineaTicket> &lineas)
+{
+    QMap<QString, LineaCobrada> porLinea;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &l = lineas.at(i);
+        sumaCobrada(porLinea, l.Nlinea, l.Codigo, l.Cantidad, l.Precio);
+    }
+    return agrupaCobradas(porLinea);
+}
+
+// The table's stored lines in the same form.
+QList<LineaCobrada> lineasCobradas(db::Recordset rs)
+{
+    QMap<QString, LineaCobrada> porLinea;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        sumaCobrada(porLinea, rs.text(QStringLiteral("nlinea")), rs.text(QStringLiteral("Codigo")),
+                    rs.number(QStringLiteral("Cantidad")), rs.number(QStringLiteral("Precio")));
+    return agrupaCobradas(porLinea);
+}
 
 // The table's row as the pay keys read it (command Impreso).
 struct EstadoImpreso {
@@ -122,6 +179,12 @@ struct DocumentoACerrar {
     EstadoImpreso impreso;
     bool codigoGuardado = false;  // the table's code is kept
     QString serie;
+    QList<LineaCobrada> cobradas;  // the lines the amount charged is made of
+    // Of the last attempt to store: the code taken, and whether the commit
+    // was sent (a lost answer then leaves the outcome to be looked up).
+    QString codigo;
+    bool confirmando = false;
+    bool boteAnotado = false;
 };
 
 // Number, header, lines, payment rows, the table reset and emptied: one
@@ -135,6 +198,9 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     auto &de = entorno(app);
     db::Connection &c = SesionPrincipal(app);
 
+    d.codigo.clear();
+    d.confirmando = false;
+    d.boteAnotado = false;
     db::Transaction tx(c);
     EscribeLog(app, QStringLiteral("Transaccion Ini"));
     // The table's row first: a second till closing the same table waits
@@ -143,6 +209,12 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     const db::Recordset guardadas = DameLineasMesa(app, d.mesa);
     if (guardadas.isEmpty())
         throw CierreRechazado(QStringLiteral("La mesa ya no tiene líneas: otro terminal la ha cobrado"));
+    // Read under the table's row lock (the desktop engine's write lock): the
+    // lines stored must be the ones charged.
+    if (lineasCobradas(guardadas) != d.cobradas) {
+        EscribeLog(app, QStringLiteral("La mesa ha cambiado durante el cobro ") + d.mesa);
+        throw MesaCambiada();
+    }
 
     QString tipo = venta.TipoDocumentoVenta;
     QString numeroTexto;
@@ -170,6 +242,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
     venta.TipoDocumentoVenta = tipo;
     doc.CodigoDocumento = codigo;
+    d.codigo = codigo;
     const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
     GuardaDocumento(app, numeroCierreVenta(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
     GuardaLineasDocumento(app, codigo, d.impreso.IvaIncluido);
@@ -185,7 +258,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {app.state<AjustesCaja>().CajaDefecto, 0, cobro.FormaPagoActual, cobro.ImporteBote, venta.CodigoOperadorActual,
                    ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss"))});
-        cobro.ImporteBote = 0;
+        d.boteAnotado = true;
     }
     // Cash given back for a non-cash payment's difference.
     if (cobro.DevolucionEfectivo > 0) {
@@ -219,16 +292,31 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // What the cash machine collected is booked with the sale.
     RegistraPagoCajon(app, 1, codigo);
 
-    // The table: reset, emptied and closed.
+    // The table: not printed, no code, one cover, emptied, then closed as a
+    // paid table is (kitchen order number, customer, discount, VAT switch,
+    // modified flag, parking remark, lock and kitchen counter).
     de.run(QStringLiteral("CambioImpreso"),
            {false, QStringLiteral("0"), QStringLiteral("1"), venta.CodigoOperadorActual, false, d.mesa});
     if (!VaciaMesa(app, d.mesa))
         throw CierreRechazado(QStringLiteral("No se han podido borrar las líneas de la mesa"));
-    de.run(QStringLiteral("CambiaClienteMesa"), {QStringLiteral("0"), 0, d.mesa});
-    CierraMesaSinLineas(app, d.mesa);
+    CierraMesaEnTransaccion(app, d.mesa);
+    d.confirmando = true;
     tx.commit();
     EscribeLog(app, QStringLiteral("Transaccion ok"));
-    cliente.ApuntaPuntos = false;
+    return codigo;
+}
+
+// What a stored sale leaves in memory once its commit is known to have
+// reached the database.
+void anotaVentaGuardada(App &app, const DocumentoACerrar &d)
+{
+    const QString &codigo = d.codigo;
+    const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
+    app.state<EstadoClienteVenta>().ApuntaPuntos = false;
+    if (d.boteAnotado)
+        app.state<EstadoCobro>().ImporteBote = 0;
+    app.state<EstadoPantallaVentas>().ModificadaTrasPreticket = false;
+    app.state<EstadoDialogos>().HoraPreparacion.clear();
 
     auto &cierre = app.state<EstadoCierreVenta>();
     cierre.CodigoDocumento = codigo;
@@ -237,7 +325,6 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     cierre.IvaIncluido = d.impreso.IvaIncluido;
     if (codigo.startsWith(u'T') || codigo.startsWith(u'F'))
         cierre.CodigosCertificados << codigo;
-    return codigo;
 }
 
 // After the commit: the sale in memory is gone, the screen shows the total.
@@ -340,9 +427,32 @@ QString importeTarjetaCierre(App &app)
     return FormateaDosDecimales(RedondeaDosDecimales(importe));
 }
 
+// The failure left the main connection without its server.
+bool conexionPerdidaCierre(App &app, const std::exception &e)
+{
+    const auto *error = dynamic_cast<const db::DbError *>(&e);
+    return (error && error->kind() == db::ErrorKind::ConnectionLost) || !BasePrincipal(app).isOpen();
+}
+
+// The document is stored in the open period.
+bool ventaGuardada(App &app, const QString &codigo)
+{
+    try {
+        return !codigo.isEmpty()
+               && !SesionPrincipal(app)
+                       .query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"), {codigo})
+                       .isEmpty();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("No se puede comprobar la venta ") + codigo + u' ' + TextoError(e));
+        return false;
+    }
+}
+
 // The common tail of both keys: the cash machine, the card terminal, the
-// transaction, the output.
-FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
+// transaction, the output. Nothing when the table's lines changed under the
+// payment: the sale is rolled back, the payments returned, and the payment
+// opens again.
+std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
 {
     // A customer whose tax number cannot go into a certified record: the
     // document is refused before anything is charged or stored.
@@ -401,18 +511,48 @@ FinCierre cierra(App &app, DocumentoACerrar &d, const QString &lugarError)
             }
         }
     }
-    try {
-        guardaVenta(app, d);
-    } catch (const CierreRechazado &e) {
+    const auto devuelveCobro = [&] {
         DevuelvePagosCajon(app);
         DevuelveTarjetaVenta(app);
-        return fallo(app, lugarError, e.texto());
-    } catch (const std::exception &e) {
-        EscribeLog(app, QStringLiteral("f12") + TextoError(e));
-        EscribeLog(app, QStringLiteral("Se cancela el pago"));
-        DevuelvePagosCajon(app);
-        DevuelveTarjetaVenta(app);
-        return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + TextoError(e));
+    };
+    // A connection lost while the sale is stored rolls the whole sale back;
+    // once reconnected the sale is stored again from the start, once.
+    for (int intento = 1;; ++intento) {
+        try {
+            guardaVenta(app, d);
+            anotaVentaGuardada(app, d);
+            break;
+        } catch (const MesaCambiada &) {
+            devuelveCobro();
+            return std::nullopt;
+        } catch (const std::exception &e) {
+            if (!conexionPerdidaCierre(app, e)) {
+                devuelveCobro();
+                if (const auto *r = dynamic_cast<const CierreRechazado *>(&e))
+                    return fallo(app, lugarError, r->texto());
+                EscribeLog(app, QStringLiteral("f12") + TextoError(e));
+                EscribeLog(app, QStringLiteral("Se cancela el pago"));
+                return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + TextoError(e));
+            }
+            EscribeLog(app, QStringLiteral("Conexion perdida al guardar la venta, se deshace: ") + TextoError(e));
+            ReconectaBaseDatos(app);
+            const bool conectada = BasePrincipal(app).isOpen();
+            // The commit was sent and its answer lost: the database tells
+            // whether the sale is stored.
+            if (conectada && d.confirmando && ventaGuardada(app, d.codigo)) {
+                EscribeLog(app, QStringLiteral("La venta se guardó antes de perder la conexión ") + d.codigo);
+                anotaVentaGuardada(app, d);
+                break;
+            }
+            if (conectada && intento < 2) {
+                EscribeLog(app, QStringLiteral("Se repite la venta tras reconectar"));
+                continue;
+            }
+            devuelveCobro();
+            return fallo(app, lugarError,
+                         QStringLiteral("Se ha perdido la conexión con la base de datos mientras se guardaba la venta. "
+                                        "La venta no se ha guardado y la mesa sigue abierta: cóbrela de nuevo."));
+        }
     }
     DesmarcaPagoCajon(app, 1);
     AnotaPagoCajon(app, 1);
@@ -517,14 +657,34 @@ std::optional<FinCierre> preparaCierre(App &app, DocumentoACerrar &d)
     // No payment starts while another till signs in this series.
     if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
         InsertaDocumentoConcatenaBloqueoPrevio(app, QString());
+    d.cobradas = lineasCobradas(venta.LineasTicket);
     return std::nullopt;
 }
+
+// The table's lines changed while it was being paid: they are loaded again
+// and the operator is told before the payment opens with the new total.
+QString reabreCobro(App &app, const QString &mesa)
+{
+    QString m = mesa;
+    RecargaMesa(app, m);
+    return QStringLiteral("La cuenta ha cambiado en otro terminal mientras se cobraba y la venta no se ha guardado. "
+                          "Nuevo total: ");
+}
+
+FinCierre cobraMesa(App &app, QString aviso);
 
 } // namespace
 
 bool PreciosConIva(App &app, const QString &mesa) { return leeImpreso(app, mesa).IvaIncluido; }
 
-FinCierre CobraMesa(App &app)
+FinCierre CobraMesa(App &app) { return cobraMesa(app, QString()); }
+
+namespace {
+
+// One pass of the pay key; `aviso`, when given, is shown before the payment
+// screen followed by the total to pay. Nothing when the payment must open
+// again.
+std::optional<FinCierre> cobraMesaUnaVez(App &app, const QString &aviso)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -534,6 +694,8 @@ FinCierre CobraMesa(App &app)
     try {
         if (auto fin = preparaCierre(app, d))
             return *fin;
+        if (!aviso.isEmpty())
+            Aviso(app, aviso + cobro.TotalACobrar + u' ' + app.state<ParametrosMoneda>().SimboloMoneda);
 
         // The payment screen.
         const bool impresa = d.codigoGuardado && d.impreso.Impreso;
@@ -577,6 +739,17 @@ FinCierre CobraMesa(App &app)
     }
     return cierra(app, d, QStringLiteral("Error pago contado "));
 }
+
+FinCierre cobraMesa(App &app, QString aviso)
+{
+    for (;;) {
+        if (const auto fin = cobraMesaUnaVez(app, aviso))
+            return *fin;
+        aviso = reabreCobro(app, app.state<EstadoVenta>().MesaActual);
+    }
+}
+
+} // namespace
 
 FinCierre CobraContado(App &app)
 {
@@ -625,7 +798,11 @@ FinCierre CobraContado(App &app)
     } catch (const std::exception &e) {
         return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
     }
-    return cierra(app, d, QStringLiteral("Error pago contado "));
+    if (const auto fin = cierra(app, d, QStringLiteral("Error pago contado ")))
+        return *fin;
+    // The amount no longer matches the table: the payment screen takes over
+    // with the new total.
+    return cobraMesa(app, reabreCobro(app, d.mesa));
 }
 
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
@@ -771,15 +948,18 @@ void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido)
 
     // The lines to store are the charged ones: their totals, by the one
     // calculation and with the sale's discount shared out over them, must
-    // be the amount collected to the cent.
+    // be the amount collected to the cent, offers or not; a difference
+    // reopens the payment.
     EntradaTotales entrada;
     entrada.ivaIncluido = ivaIncluido;
     entrada.descuento = descuento;
     for (const Fuente &f : lineas)
         entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
     const TotalesDocumento totales = CalculaTotales(entrada);
-    if (lineas.isEmpty() || totales.total != ACentimos(cobro.TotalACobrar))
-        throw CierreRechazado(QStringLiteral("Error al cerrar el documento. Intentelo otra vez"));
+    if (lineas.isEmpty() || totales.total != ACentimos(cobro.TotalACobrar)) {
+        EscribeLog(app, QStringLiteral("Las lineas no suman lo cobrado ") + cobro.TotalACobrar);
+        throw MesaCambiada();
+    }
 
     int n = 0;
     for (const Fuente &f : lineas) {

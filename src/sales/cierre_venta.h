@@ -13,9 +13,15 @@ class FrmCobrar;
 // one touch.
 //
 // One sale, one transaction on Connection1: the table's row is locked first
-// (so two tills never close the same table), then the number is taken from
-// its counter, the header, the lines, the payment rows and the table's reset
-// and emptying are written, and everything commits together or not at all.
+// (so two tills never close the same table) and its lines must still be the
+// ones charged, then the number is taken from its counter, the header, the
+// lines, the payment rows and the table's reset and emptying are written,
+// and everything commits together or not at all. Lines changed by another
+// till meanwhile roll the sale back: the payments are returned, the table is
+// loaded again and the payment screen opens with the new total. A connection
+// lost on the way rolls the sale back too; once reconnected the sale is
+// stored again from the start, once, and when that cannot be done the
+// payments are returned and the operator told that the sale was not stored.
 // The drawer, the printer and the customer display act after the commit; a
 // print failure is reported and the sale stays stored.
 
@@ -57,9 +63,10 @@ FinCierre CobraContado(App &app);
 // Cobros row of a delivery note paid on the spot); GuardaLineasDocumento
 // writes its lines into LineasVentasSinZeta from the stored lines of the
 // table (or from LineasTicket when offers are in use), each line's amount in
-// whole cents with its share of the sale's discount (CalculaTotales), refusing
-// with "Error al cerrar el documento. Intentelo otra vez" when their total
-// (VAT added when `ivaIncluido` is false) is not the amount collected.
+// whole cents with its share of the sale's discount (CalculaTotales); when
+// their total (VAT added when `ivaIncluido` is false) is not the amount
+// collected, the table changed under the payment and the sale is refused so
+// that the payment opens again with the new total.
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
                      const QString &numero);
 void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido);

@@ -195,8 +195,8 @@ TEST_P(CierreCertificadoTest, TwoTillsChainTheirTicketsInNumberingOrder)
     l.Punitario = 2.5;
     l.IvaArticulo = 10;
     l.TipoArticulo = QStringLiteral("N");
-    InsertaLineaMesa(otra.app(), l);
     LineaTicket enMemoria;
+    enMemoria.Nlinea = QString::number(InsertaLineaMesa(otra.app(), l));
     enMemoria.Codigo = QStringLiteral("0201");
     enMemoria.Cantidad = 1;
     enMemoria.Precio = enMemoria.Punitario = 2.5;

@@ -1,0 +1,300 @@
+// A sale is stored whole and exactly as charged, on both engines: a
+// connection lost at any step of the closing never leaves part of it
+// written, lines another till adds during the payment reopen it with the
+// new total, and the paid table is reset as a closed table.
+#include "sales/cierre_venta.h"
+
+#include "core/conexiones.h"
+#include "core/formato.h"
+#include "platform/vb_format.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/reconexion.h"
+#include "orders/cargar_mesa.h"
+#include "payment/frm_cobrar.h"
+#include "sales/ofertas_venta.h"
+#include "sales/panel_articulos.h"
+#include "startup/formas_pago_iva.h"
+#include "startup/parametros_globales.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_venta.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "support/sesion_cortada.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+class CierreVentaIntegridad : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        auto &imp = t->state<AjustesImpresion>();
+        imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+        // The reconnection finds the database where the till opened it.
+        t->state<EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+        t->state<AjustesConexion>().RutaServidorDatos = t.folder().path();
+        t->state<EstadoReconexion>().EsperaIntentoMs = 0;
+        screen = openSalesScreen();
+        mesa = t->state<EstadoVenta>().MesaActual;
+    }
+
+    void dosLineas()
+    {
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->panelArticulos->BtArticulo[1]->click();
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+    }
+
+    // The reconnection's two timed notices.
+    void esperaReconexion()
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    }
+
+    // Read on a session of its own, as another till sees the database.
+    db::Recordset consulta(const QString &sql, const QVariantList &params = {})
+    {
+        return database().openAnother()->query(sql, params);
+    }
+    int cuenta(const QString &sql, const QVariantList &params = {})
+    {
+        return int(consulta(sql, params).row(0).at(0).toLongLong());
+    }
+
+    // Each stored document: its lines add up to its header, and the table
+    // is emptied and reset.
+    void ventaEntera(const QString &documento, int lineas, double total)
+    {
+        const db::Recordset cab =
+            consulta(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {documento});
+        ASSERT_EQ(cab.recordCount(), 1) << documento.toStdString();
+        EXPECT_NEAR(cab.number(QStringLiteral("Importe")), total, 0.001);
+        const db::Recordset lin = consulta(
+            QStringLiteral("SELECT COUNT(*) AS n, SUM(Numerico) AS s FROM LineasVentasSinZeta WHERE Documento = ?"),
+            {documento});
+        EXPECT_EQ(lin.integer(QStringLiteral("n")), lineas) << documento.toStdString();
+        EXPECT_NEAR(lin.number(QStringLiteral("s")), total, 0.001);
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+        EXPECT_EQ(consulta(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa}).text(QStringLiteral("Norden")),
+                  QStringLiteral("0"));
+    }
+
+    // Another till adds a line to the table.
+    void otraCajaAñadeLinea(double precio)
+    {
+        test::TestApp otra;
+        otra.connectMain(connectionString());
+        LineaMesaNueva l;
+        l.Caja = QStringLiteral("2");
+        l.Cantidad = 1;
+        l.Codigo = QStringLiteral("0201");
+        l.Descripcion = QStringLiteral("Añadida en otra caja");
+        l.NMESA = mesa;
+        l.Operador = QStringLiteral("1");
+        l.Precio = l.Punitario = precio;
+        l.IvaArticulo = 10;
+        l.TipoArticulo = QStringLiteral("N");
+        l.CodigoFamilia = QStringLiteral("02");
+        l.Grupo = QStringLiteral("0");
+        l.Fecha = QDate(2024, 3, 5);
+        l.Hora = QTime(10, 5);
+        InsertaLineaMesa(otra.app(), l);
+    }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    QString mesa;
+};
+
+// The server session ends before each statement of the closing's
+// transaction in turn (the number, the header, the lines, the payments, the
+// table's reset and emptying, the commit). Each time the sale is rolled back
+// whole, stored again once reconnected, and stored exactly once: the
+// numbers follow each other with none skipped or doubled.
+TEST_P(CierreVentaIntegridad, AConnectionLostAtAnyStepStoresTheSaleWholeOnce)
+{
+    int cortes = 0;
+    for (int paso = 1; paso < 200; ++paso) {
+        dosLineas();
+        const double total = fmt::parseNumber(screen->LblTotal->text()).value_or(-1);
+        auto &cortada = test::SesionCortada::envuelve(t->state<DataEnvironment>().Connection1());
+        cortada.corteEn = paso;
+        bool huboCorte = false;
+        cortada.avisaCorte = &huboCorte;
+        esperaReconexion();
+        screen->FpContado->click();
+        if (!huboCorte) {
+            // Past the commit: every step has been cut once.
+            t.dialogs().clearExpectations();
+            ventaEntera(QStringLiteral("TA%1").arg(paso, 13, 10, QChar(u'0')), 2, total);
+            break;
+        }
+        ++cortes;
+        SCOPED_TRACE(QStringLiteral("corte antes del paso %1").arg(paso).toStdString());
+        t.dialogs().verifyAllShown();
+        ventaEntera(QStringLiteral("TA%1").arg(paso, 13, 10, QChar(u'0')), 2, total);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), paso);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM LineasVentasSinZeta")), 2 * paso);
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+        if (testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_GT(cortes, 10);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Se repite la venta tras reconectar")));
+}
+
+// The commit reached the database and only its answer was lost: the sale
+// is found stored and not stored a second time.
+TEST_P(CierreVentaIntegridad, ACommitWhoseAnswerIsLostIsNotStoredTwice)
+{
+    dosLineas();
+    const double total = fmt::parseNumber(screen->LblTotal->text()).value_or(-1);
+    auto &cortada = test::SesionCortada::envuelve(t->state<DataEnvironment>().Connection1());
+    cortada.commitPerdido = true;
+    esperaReconexion();
+    screen->FpContado->click();
+    t.dialogs().verifyAllShown();
+    ventaEntera(QStringLiteral("TA0000000000001"), 2, total);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'")), 1);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+}
+
+// The database does not come back: nothing of the sale is stored, the table
+// keeps its lines and the operator is told so in Spanish.
+TEST_P(CierreVentaIntegridad, WithoutTheDatabaseBackNothingIsStoredAndTheOperatorIsTold)
+{
+    dosLineas();
+    auto &cortada = test::SesionCortada::envuelve(t->state<DataEnvironment>().Connection1());
+    cortada.corteEn = 6;
+    // Nowhere to reconnect to.
+    t->state<EstadoConexiones>().CadenaConexionPrincipal =
+        CadenaConexionBaseDatos(t.folder().file(QStringLiteral("no_existe.mdb")), QString());
+    t->state<AjustesConexion>().RutaServidorDatos = t.folder().file(QStringLiteral("no_existe"));
+    // The operator gives up; the program that starts again finds the
+    // database where it was.
+    int terminado = 0;
+    t->state<EstadoReconexion>().TerminaPrograma = [&](App &) {
+        ++terminado;
+        t->state<EstadoConexiones>().CadenaConexionPrincipal = connectionString();
+        t->state<AjustesConexion>().RutaServidorDatos = t.folder().path();
+    };
+    esperaReconexion();
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    esperaReconexion();
+    screen->FpContado->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(terminado, 1);
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Se ha perdido la conexión con la base de datos"))) << aviso.toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM LineasVentasSinZeta")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM ContadorDocumentos WHERE Codigo = 'TA' AND Numero > 0")), 0);
+    EXPECT_EQ(consulta(QStringLiteral("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa}).text(QStringLiteral("Norden")),
+              QStringLiteral("0"));
+    auto otra = database().openAnother();
+    const QString tabla = isServer() ? QStringLiteral("mesas WHERE nmesa = ?") : NombreTablaLineasMesa(mesa);
+    EXPECT_EQ(otra->query(QStringLiteral("SELECT COUNT(*) FROM ") + tabla, isServer() ? QVariantList{mesa} : QVariantList{})
+                  .row(0)
+                  .at(0)
+                  .toInt(),
+              2);
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+}
+
+// Another till adds a line while the payment screen is open: the sale
+// stores nothing, the operator is told the new total and the payment opens
+// again with it; paid again, the document holds every line and its total.
+TEST_P(CierreVentaIntegridad, ALineAddedElsewhereDuringThePaymentReopensItWithTheNewTotal)
+{
+    for (const bool ofertas : {false, true}) {
+        SCOPED_TRACE(ofertas ? "con ofertas" : "sin ofertas");
+        t->state<ParametrosPantallaVentas>().UsarOfertas = ofertas;
+        dosLineas();
+        const QString antes = screen->LblTotal->text();
+        const double total = fmt::parseNumber(antes).value_or(-1);
+        QString cobradoPrimero, cobradoDespues, aviso;
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            cobradoPrimero = cobrar.Label1->caption();
+            otraCajaAñadeLinea(2.5);
+            cobrar.PulsaBillete(1);
+            cobrar.CmdCobrar->click();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            aviso = t->state<EstadoDialogos>().TextoMensaje;
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            cobradoDespues = cobrar.Label1->caption();
+            cobrar.PulsaBillete(1);
+            cobrar.CmdCobrar->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+
+        const QString nuevo = FormateaDosDecimales(total + 2.5);
+        EXPECT_EQ(cobradoPrimero, antes);
+        EXPECT_EQ(cobradoDespues, nuevo);
+        EXPECT_TRUE(aviso.contains(QStringLiteral("otro terminal"))) << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains(nuevo)) << aviso.toStdString();
+        const db::Recordset docs = consulta(QStringLiteral("SELECT Documento FROM VentasSinZeta ORDER BY Documento DESC"));
+        ASSERT_FALSE(docs.isEmpty());
+        ventaEntera(docs.text(QStringLiteral("Documento")), 3, total + 2.5);
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 2);
+}
+
+// The paid table is closed as a table is closed: besides its code, covers
+// and printed flag, its kitchen order number, customer, discount, VAT
+// switch, modified flag and parking remark are cleared.
+TEST_P(CierreVentaIntegridad, ThePaidTableIsResetAsAClosedTable)
+{
+    dosLineas();
+    t->state<DataEnvironment>().Connection1().session().execute(
+        QStringLiteral("UPDATE DefMesas SET NPedido = 7, Cliente = 'C1', Descuento = 5, DesactivaIva = ?, Modificado = ?, "
+                       "ObservaParking = 'aparcada', Comensales = 4, CantidadEnvioCocina = 2 WHERE nMesa = ?"),
+        {true, true, mesa});
+    EXPECT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    t.dialogs().verifyAllShown();
+    ASSERT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 1);
+    const db::Recordset m = consulta(
+        QStringLiteral("SELECT NPedido, Cliente, Descuento, DesactivaIva, Modificado, ObservaParking, Comensales, "
+                       "CantidadEnvioCocina, Norden, Impreso, MesaAbierta FROM DefMesas WHERE nMesa = ?"),
+        {mesa});
+    EXPECT_EQ(m.number(QStringLiteral("NPedido")), 0);
+    EXPECT_EQ(m.text(QStringLiteral("Cliente")), QStringLiteral("0"));
+    EXPECT_EQ(m.number(QStringLiteral("Descuento")), 0);
+    EXPECT_FALSE(m.yes(QStringLiteral("DesactivaIva")));
+    EXPECT_FALSE(m.yes(QStringLiteral("Modificado")));
+    EXPECT_EQ(m.text(QStringLiteral("ObservaParking")), QString());
+    EXPECT_EQ(m.number(QStringLiteral("Comensales")), 1);
+    EXPECT_EQ(m.number(QStringLiteral("CantidadEnvioCocina")), 0);
+    EXPECT_EQ(m.text(QStringLiteral("Norden")), QStringLiteral("0"));
+    EXPECT_FALSE(m.yes(QStringLiteral("Impreso")));
+    EXPECT_FALSE(m.yes(QStringLiteral("MesaAbierta")));
+}
+
+TPV_ENGINE_TEST_SUITE(CierreVentaIntegridad);
+
+} // namespace
+} // namespace tpv
