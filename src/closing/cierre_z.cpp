@@ -29,6 +29,8 @@
 #include "closing/stock_cierre.h"
 #include "core/nombre_foto_operador.h"
 
+#include <QHash>
+
 namespace tpv {
 
 namespace {
@@ -367,23 +369,34 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
             TPV_SQL("SELECT Documento, Importe, FormaPago, FormaPago1, FormaPago2, Cliente FROM VentasSinZeta "
                     "WHERE Caja = ? AND Z = 0 ORDER BY Documento"),
             {d.CajaZeta});
+        // Each method and customer is looked up once, however many
+        // documents name it.
+        QHash<QString, QString> formas, clientes;
+        const auto forma = [&](const QString &codigo) -> const QString & {
+            auto it = formas.find(codigo);
+            if (it == formas.end())
+                it = formas.insert(codigo, DescripcionFormaPagoZeta(app, codigo));
+            return *it;
+        };
         for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
             const QString documento = docs.text(QStringLiteral("Documento"));
             const QString corto = documento.left(2) + QString::number(documento.mid(2).toLongLong());
             const QString importe = FormateaTextoDosDecimales(app, M(docs.number(QStringLiteral("Importe"))));
-            const QString forma = docs.text(QStringLiteral("FormaPago"));
+            const QString codigoForma = docs.text(QStringLiteral("FormaPago"));
             QString texto;
-            if (forma == QLatin1String("XXX"))
+            if (codigoForma == QLatin1String("XXX"))
                 texto = (corto + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(importe, 6) + u' '
-                        + DescripcionFormaPagoZeta(app, docs.text(QStringLiteral("FormaPago1"))) + u'/'
-                        + DescripcionFormaPagoZeta(app, docs.text(QStringLiteral("FormaPago2")));
+                        + forma(docs.text(QStringLiteral("FormaPago1"))) + u'/'
+                        + forma(docs.text(QStringLiteral("FormaPago2")));
             else
-                texto = corto.left(8) + u'#' + importe + QStringLiteral(" #") + DescripcionFormaPagoZeta(app, forma)
-                        + u' ';
+                texto = corto.left(8) + u'#' + importe + QStringLiteral(" #") + forma(codigoForma) + u' ';
             const QVariant cliente = docs.value(QStringLiteral("Cliente"));
             if (!cliente.isNull() && cliente.toString() != QLatin1String("0")) {
                 inf.columnas(texto + QStringLiteral(" (*)"), QStringLiteral("0#0#0"), QStringLiteral("1#1#1"));
-                inf.columnas(QStringLiteral("(*)") + NombreClienteZeta(app, cliente.toString()), T0, T1);
+                auto nombre = clientes.find(cliente.toString());
+                if (nombre == clientes.end())
+                    nombre = clientes.insert(cliente.toString(), NombreClienteZeta(app, cliente.toString()));
+                inf.columnas(QStringLiteral("(*)") + *nombre, T0, T1);
             } else {
                 inf.columnas(texto, QStringLiteral("0#0#0"), QStringLiteral("1#1#1"));
             }
