@@ -1,3 +1,4 @@
+#include "core/articulos.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/frm_traspaso_mesa.h"
@@ -30,6 +31,7 @@ protected:
                          {QString::fromLatin1(n), QStringLiteral("Mesa ") + QString::fromLatin1(n)});
         t.connectMain(connectionString());
         CargaMesas(t.app());
+        RecargaArticulos(t.app());  // the server links a dish to its menu by the article's kind
         linea(QStringLiteral("Menú"), 1, 12, QStringLiteral("M"));
         linea(QStringLiteral("Sopa"), 1, 0, QStringLiteral("P"));
         linea(QStringLiteral("Filete"), 1, 0, QStringLiteral("P"));
