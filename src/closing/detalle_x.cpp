@@ -44,15 +44,17 @@ QStringList LineasDetalleMovimientos(App &app, const QString &caja, bool entrada
 {
     QStringList l;
     const bool todas = caja == QLatin1String("T");
+    // In the order the movements were entered, on either engine.
     db::Recordset rs =
         todas ? BasePrincipal(app).execute(
                     TPV_SQL("SELECT MovCaja.ENTRADA, MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.TMOVIMI, "
                             "MovCaja.Responsable, TiposMovCaja.Descripcion FROM MovCaja, TiposMovCaja "
-                            "WHERE MovCaja.TMOVIMI = TiposMovCaja.Codigo AND (MovCaja.Z = 0)"))
+                            "WHERE MovCaja.TMOVIMI = TiposMovCaja.Codigo AND (MovCaja.Z = 0) ORDER BY MovCaja.Codigo"))
               : BasePrincipal(app).execute(
                     TPV_SQL("SELECT MovCaja.ENTRADA, MovCaja.Fecha, MovCaja.Hora, MovCaja.Importe, MovCaja.TMOVIMI, "
                             "MovCaja.Responsable, TiposMovCaja.Descripcion FROM MovCaja, TiposMovCaja "
-                            "WHERE MovCaja.TMOVIMI = TiposMovCaja.Codigo AND (MovCaja.NCaja = ?) AND (MovCaja.Z = 0)"),
+                            "WHERE MovCaja.TMOVIMI = TiposMovCaja.Codigo AND (MovCaja.NCaja = ?) AND (MovCaja.Z = 0) "
+                            "ORDER BY MovCaja.Codigo"),
                     {caja});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (rs.yes(QStringLiteral("ENTRADA")) != entradas)
