@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/errores.h"
+#include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
@@ -86,8 +87,6 @@ Respuesta esperaComandosCajon(App &app, const Rutas &r, int pausa, int limite, b
 }
 
 int pausaPolling(App &app) { return std::max(1, app.state<AjustesCajonAutomatico>().IntervaloCajon); }
-
-QString textoNumeroComandosCajon(double v) { return fmt::formatNumber(v, QString()); }
 
 // The common tail of the commands that wait without a limit of their own:
 // waits for the answer; on ".OK" takes its result from `alOk`; with
@@ -300,7 +299,7 @@ bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave
         return true;
     try {
         EscribeComandoCajon(app, QStringLiteral("P"), clave,
-                            {textoNumeroComandosCajon(fmt::roundHalfAway(std::abs(valor) * 100, 6)), QStringLiteral("1")});
+                            {TextoNumero(fmt::roundHalfAway(std::abs(valor) * 100, 6)), QStringLiteral("1")});
         const Rutas r = rutas(app, QStringLiteral("P"), clave);
         const Respuesta res =
             esperaComandosCajon(app, r, pausaPolling(app), app.state<TiemposCajon>().LimiteDevolucion, false, false);

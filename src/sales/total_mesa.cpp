@@ -1,5 +1,6 @@
 #include "sales/total_mesa.h"
 
+#include "core/base_principal.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -33,7 +34,7 @@ double DameTotalMesa(App &app, const QString &mesa)
 {
     auto &lineas = app.state<EstadoVenta>().LineasTicket;
     bool incluido = true;
-    if (app.state<DataEnvironment>().Connection1().isOpen()) {
+    if (BasePrincipal(app).isOpen()) {
         const auto leido = AtrapaPaso([&] { return PreciosConIva(app, mesa); });
         incluido = leido ? leido.valor() : ivaIncluido(app, mesa);
     } else {
