@@ -185,7 +185,6 @@ void DimensionaArticulosRapidos(App &app, CatalogoArticulosPanel &catalogo)
             entradas.append(LeeArticuloBoton(app, filas, false));
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DimensionaArticulosRapidos") + TextoError(e));
-        auto &d = app.state<EstadoDialogos>();
         Aviso(app, QStringLiteral("Articulos Rapidos .") + TextoError(e));
     }
     catalogo.llena(entradas);

@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
+#include "core/estado_mesas.h"
 #include "sales/cierre_venta.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"
@@ -34,7 +35,10 @@ double DameTotalMesa(App &app, const QString &mesa)
 {
     auto &lineas = app.state<EstadoVenta>().LineasTicket;
     bool incluido = true;
-    if (BasePrincipal(app).isOpen()) {
+    if (const auto anotado = PreciosConIvaAnotados(app, mesa)) {
+        // Kept from the table's opening: no row read per line drawn.
+        incluido = *anotado;
+    } else if (BasePrincipal(app).isOpen()) {
         const auto leido = AtrapaPaso([&] { return PreciosConIva(app, mesa); });
         incluido = leido ? leido.valor() : ivaIncluido(app, mesa);
     } else {
