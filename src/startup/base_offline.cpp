@@ -353,7 +353,6 @@ void InformaRenovacion(App &app)
     if (bitacora.fallo.isEmpty())
         return;
     EscribeLog(app, QStringLiteral("La copia de emergencias no se ha podido renovar"));
-    auto &dialogos = app.state<EstadoDialogos>();
     Aviso(app, QStringLiteral("No se ha podido renovar la copia de emergencias.") + kSaltoLinea
                + bitacora.fallo);
 }

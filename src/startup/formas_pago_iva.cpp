@@ -69,7 +69,6 @@ void CargaFormasCobro(App &app)
         FormaPagoLista &f = lista[i];
         f.Codigo = textoObligatorio(rs, QStringLiteral("Codigo"), QString());
         if (rs.text(QStringLiteral("Descripcion")).isEmpty()) {
-            auto &d = app.state<EstadoDialogos>();
             Aviso(app, QStringLiteral("Acceda al backoffice y borre o complete las forma de pago codigo ") + f.Codigo);
             f.Descripcion = QStringLiteral("Sin definir");
             f.TipoImpresion = QStringLiteral("N");
