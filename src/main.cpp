@@ -7,6 +7,7 @@
 //   tpv --crear-base --servidor "Provider=PostgreSQL;Host=...;Database=..." [--demo]
 //                                             the same on the server; the password
 //                                             comes from PGPASSWORD or ~/.pgpass
+#include "core/base_principal.h"
 #include "ui/mensajes_pantalla.h"
 #include "ui/aplicacion_tpv.h"
 #include "ui/pantalla_completa.h"
@@ -177,7 +178,7 @@ QString summary(tpv::App &app)
 {
     using namespace tpv::db;
     try {
-        auto &main = app.state<tpv::DataEnvironment>().Connection1();
+        auto &main = BasePrincipal(app);
         if (!main.isOpen())
             return QStringLiteral("sin conexión con la base de datos principal");
         const Recordset rs = tpv::CuentaArticulosYMesas(app);
@@ -239,7 +240,7 @@ int main(int argc, char **argv)
     // "C" numbers whatever the machine says.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("tpv"));
-    QApplication::setOrganizationName(QStringLiteral("ZeltRestaurantes"));
+    QApplication::setOrganizationName(QLatin1String(tpv::platform::kSettingsApplication));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Terminal punto de venta"));

@@ -9,10 +9,13 @@
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"
 #include "access/prepara_base_acceso.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/energia.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/pantalla_completa.h"
 #include "ui/frm_mensaje.h"
 #include "access/grupos_usuarios.h"
@@ -41,7 +44,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <functional>
 #include <new>
@@ -69,11 +71,8 @@ public:
 // Out of memory: nothing can go on.
 [[noreturn]] void sinMemoria(App &app, const std::bad_alloc &e)
 {
-    QMessageBox caja(QMessageBox::Critical, QStringLiteral("tpv"), TextoError(e), QMessageBox::Ok);
-    app.dialogs().show(caja);
-    QMessageBox fin(QMessageBox::Critical, QStringLiteral("tpv"), QStringLiteral("No se puede continuar con la aplicación"),
-                    QMessageBox::Ok);
-    app.dialogs().show(fin);
+    CajaSistema(app, QMessageBox::Critical, QStringLiteral("tpv"), TextoError(e));
+    CajaSistema(app, QMessageBox::Critical, QStringLiteral("tpv"), QStringLiteral("No se puede continuar con la aplicación"));
     ServicioEnergia(app).quit();
     throw;
 }
@@ -160,7 +159,7 @@ void entra(App &app, FrmInicio &form, bool porDialogo)
     paso(app, [&] {
         if (app.state<AjustesConexion>().RutaServidorDatos != QLatin1String("LOCAL"))
             return;
-        DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+        DataConnection &c1 = BasePrincipal(app);
         if (c1.execute(TPV_SQL("select * from tiposmovcaja where codigo ='DEVOLUCION'")).isEmpty())
             c1.execute(TPV_SQL("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES ('DEVOLUCION','DEVOLUCION')"));
     });
@@ -184,8 +183,7 @@ EstadoAccesoInicio::~EstadoAccesoInicio()
 
 QString DameCodigoMaestro(App &app)
 {
-    const QString codigo = app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"),
-                                                           QStringLiteral("ValoresDefecto"), QStringLiteral("CodigoMaestro"));
+    const QString codigo = kAjusteCodigoMaestro.lee(app);
     static const QRegularExpression diezCifras(QStringLiteral("^[0-9]{10}$"));
     return diezCifras.match(codigo).hasMatch() ? codigo : QString();
 }

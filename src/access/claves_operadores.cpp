@@ -1,6 +1,7 @@
 #include "access/claves_operadores.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
@@ -9,7 +10,7 @@ namespace tpv {
 
 void CargaClaves(App &app)
 {
-    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT codigo, valor FROM claves"));
     QVector<DatosClave> lista(1);
     lista.reserve(rs.recordCount() + 1);

@@ -2,6 +2,7 @@
 
 #include "access/frm_apagar.h"
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
@@ -21,13 +22,13 @@
 #include "startup/parametros_locales.h"
 #include "core/rutas_ficheros.h"
 #include "core/rutas_protegidas.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -103,7 +104,7 @@ struct FilaCopia {
 QList<FilaCopia> leeListaCopias(App &app)
 {
     auto &entorno = app.state<DataEnvironment>();
-    DataConnection &c1 = entorno.Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     const bool abrir = !c1.isOpen();
     if (abrir)
         c1.open();
@@ -324,7 +325,7 @@ QString FrmApagar::CopiaBaseDatos()
         // The backup folder is not made here: a till without one keeps no backup.
         const QString ruta = RutaCopiaBaseDatos(m_app);
         db::dumpPostgresDatabase(
-            db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()), ruta);
+            db::ConnectionString::parse(BasePrincipal(m_app).connectionString()), ruta);
         return ruta;
     } catch (const std::exception &e) {
         anotaFalloCopia(QStringLiteral("Error en la copia de seguridad: ") + TextoError(e));
@@ -338,7 +339,7 @@ void FrmApagar::CopiaBaseDatosShadow(const QString &carpeta, const QString &, co
         return;
     try {
         db::dumpPostgresDatabase(
-            db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()),
+            db::ConnectionString::parse(BasePrincipal(m_app).connectionString()),
             carpeta + u'/' + fichero + QStringLiteral(".exe"));
     } catch (const std::exception &e) {
         anotaFalloCopia(QStringLiteral("No se puede shadow ") + TextoError(e));
@@ -351,13 +352,11 @@ void FrmApagar::CopiaBaseDatosServidor()
         return;
     try {
         db::dumpPostgresDatabase(
-            db::ConnectionString::parse(m_app.state<DataEnvironment>().Connection1().connectionString()),
+            db::ConnectionString::parse(BasePrincipal(m_app).connectionString()),
             RutaCopiaBaseDatos(m_app));
     } catch (const std::exception &e) {
-        QMessageBox aviso(QMessageBox::Critical, QStringLiteral("Error en la copia de seguridad"), TextoError(e),
-                          QMessageBox::Ok, this);
-        aviso.setObjectName(QStringLiteral("ErrorCopiaSeguridad"));
-        m_app.dialogs().show(aviso);
+        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error en la copia de seguridad"), TextoError(e), this,
+                    QStringLiteral("ErrorCopiaSeguridad"));
     }
 }
 

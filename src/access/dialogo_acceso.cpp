@@ -3,7 +3,9 @@
 #include "access/accesos_fallidos.h"
 #include "access/acceso_inicio.h"
 #include "access/frm_control_presencia.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/energia.h"
 #include "core/fechas.h"
 #include "access/grupos_usuarios.h"
@@ -14,19 +16,20 @@
 #include "access/usuarios_arranque.h"
 #include "payment/arranque_cajon.h"
 #include "payment/programa_cajon.h"
+#include "startup/avisos_inicio.h"
 #include "state/estado_venta.h"
 #include "services/asistencia_remota.h"
 #include "services/internet.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
-#include "startup/avisos_inicio.h"
 #include "startup/emergencias.h"
 #include "state/estado_inicio.h"
 #include "startup/frm_inicio.h"
 #include "core/rutas_ficheros.h"
 #include "startup/secuencia_arranque.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
@@ -35,7 +38,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTimer>
@@ -47,12 +49,6 @@ namespace tpv {
 namespace {
 
 const QString kGrupoAdmin = QStringLiteral("ADMINISTRADORES");
-
-void cajaSistema(App &app, QMessageBox::Icon icono, const QString &titulo, const QString &texto)
-{
-    QMessageBox caja(icono, titulo, texto, QMessageBox::Ok);
-    app.dialogs().show(caja);
-}
 
 // The companion programs stopped before a cash machine of each type restarts,
 // and the pauses around it.
@@ -283,11 +279,8 @@ void VerificationDialog2Sinhuella::Form_Load()
     antesEntradaAutomatica();
     // A restart the program made by itself enters on its own, once.
     auto &pg = m_app.state<ParametrosCierre>();
-    const QString app = QStringLiteral("ZeltRestaurantes");
-    const QString seccion = QStringLiteral("ValoresDefecto");
-    if (m_app.machineSettings().getSetting(app, seccion, QStringLiteral("NUEVOSDATOS"), QStringLiteral("NO"))
-        == QLatin1String("TURBOAUTO")) {
-        m_app.machineSettings().saveSetting(app, seccion, QStringLiteral("NUEVOSDATOS"), QStringLiteral("NO"));
+    if (kAjusteNuevosDatos.lee(m_app) == QLatin1String("TURBOAUTO")) {
+        kAjusteNuevosDatos.guarda(m_app, QStringLiteral("NO"));
         pg.InicioSinClave = QStringLiteral("1");
     }
     const QString inicioSin = pg.InicioSinClave;
@@ -398,7 +391,7 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
         RegistraAccesoFallido(m_app, porCodigo ? QStringLiteral("huella") : QStringLiteral("código"),
                               QStringLiteral("el acceso"),
                               QStringLiteral("grupo ") + respuesta.section(u'#', 1) + QStringLiteral(" sin permiso SESION"));
-        cajaSistema(m_app, QMessageBox::Information, QStringLiteral("No puede Acceder al Backoffice"),
+        CajaSistema(m_app, QMessageBox::Information, QStringLiteral("No puede Acceder al Backoffice"),
                     QStringLiteral("No tiene privilegios para entrar en este modulo"));
         seleccionaTodo();
         return;
@@ -420,12 +413,12 @@ void VerificationDialog2Sinhuella::ValidaCodigoEntrada()
     RegistraAccesoFallido(m_app, QStringLiteral("código"), QStringLiteral("el acceso"),
                           QStringLiteral("intento ") + QString::number(IntentosFallidos));
     if (IntentosFallidos > 4) {
-        cajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error de Acceso"),
+        CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error de Acceso"),
                     QStringLiteral("El equipo se va a apagar. Ha superado en número maximo de intentos de acceder al sistema"));
         terminaPrograma();
         return;
     }
-    cajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error de Acceso"),
+    CajaSistema(m_app, QMessageBox::Critical, QStringLiteral("Error de Acceso"),
                 QStringLiteral("Clave no valida, Intentelo de nuevo"));
     seleccionaTodo();
 }
@@ -474,19 +467,19 @@ void VerificationDialog2Sinhuella::fpEmer_Click()
     const QString programa = QStringLiteral("SoportePalvo2.exe");
     const bool hayPrograma =
         QFileInfo::exists(RaizUnidad(m_app) + programa) || QFileInfo::exists(m_app.folder().file(programa));
-    if (hayPrograma && PreguntaInicio(m_app, QStringLiteral("¿Desea solicitar ayuda online?"), true)) {
+    if (hayPrograma && Pregunta(m_app, QStringLiteral("¿Desea solicitar ayuda online?"), true)) {
         if (CompruebaInternet(m_app)
-            || PreguntaInicio(m_app,
-                              QStringLiteral("No se ha detectado acceso a internet.") + kSaltoLinea
-                                  + QStringLiteral("¿Desea intentar conectarse con soporte?"),
-                              true))
+            || Pregunta(m_app,
+                        QStringLiteral("No se ha detectado acceso a internet.") + kSaltoLinea
+                            + QStringLiteral("¿Desea intentar conectarse con soporte?"),
+                        true))
             MuestraAsistenciaRemota(m_app);
         return;
     }
-    if (!PreguntaInicio(m_app, QStringLiteral("¿Seguro que desea conectarse a la base de datos de OFFLINE?"), true))
+    if (!Pregunta(m_app, QStringLiteral("¿Seguro que desea conectarse a la base de datos de OFFLINE?"), true))
         return;
-    if (!PreguntaInicio(m_app, QStringLiteral("Arrancando la base de datos OFFLINE") + kSaltoLinea
-                                   + QStringLiteral(" ¿Desea continuar?")))
+    if (!Pregunta(m_app, QStringLiteral("Arrancando la base de datos OFFLINE") + kSaltoLinea
+                             + QStringLiteral(" ¿Desea continuar?")))
         return;
     EscribeLog(m_app, QStringLiteral("Conectamos Bd emergencia por peticion de usuario"));
     PasaABaseOffline();
@@ -495,7 +488,7 @@ void VerificationDialog2Sinhuella::fpEmer_Click()
 void VerificationDialog2Sinhuella::PasaABaseOffline()
 {
     if (!m_app.state<AjustesConexion>().ConBaseOffline) {
-        AvisoInicio(m_app, QStringLiteral("No tiene actalización para base OFFLINE."), true);
+        AvisoImportante(m_app, QStringLiteral("No tiene actalización para base OFFLINE."));
         return;
     }
     // The counters are carried over first, so no number is issued twice.

@@ -1,6 +1,7 @@
 #include "access/fichaje_salida.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 
@@ -8,7 +9,7 @@ namespace tpv {
 
 void FichaSalidaCierreCaja(App &app)
 {
-    auto &c1 = app.state<DataEnvironment>().Connection1();
+    auto &c1 = BasePrincipal(app);
     const bool abrir = !c1.isOpen();
     if (abrir)
         c1.open();

@@ -1,6 +1,7 @@
 #include "access/frm_apagar.h"
 
 #include "access/fichaje_salida.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/conexiones.h"
 #include "core/datos_temporales.h"
@@ -147,7 +148,7 @@ void FrmApagar::Form_Load()
         IntentaPaso(m_app, QStringLiteral("Apagado, fallo en ") + nombre + QStringLiteral(": "), accion);
     };
     paso(QStringLiteral("MUERE_BALANZA"),
-         [&] { guardaValor(app, QStringLiteral("ZeltRestaurantes"), QStringLiteral("MUERE_BALANZA"), QStringLiteral("SI")); });
+         [&] { kAjusteMuereBalanza.guarda(app, QStringLiteral("SI")); });
     if (app.state<InterruptoresInicio>().ConRepartoOnline)
         paso(QStringLiteral("Conectordadiva"), [&] { TerminaProceso(app, QStringLiteral("Conectordadiva.exe")); });
     if (app.state<EstadoCajon>().ConCajonAuto && app.state<AjustesCajonAutomatico>().CajonServidor) {

@@ -5,6 +5,7 @@
 #include "access/lector_huellas.h"
 #include "access/grupos_usuarios.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/equipos_red.h"
 #include "core/energia.h"
 #include "core/errores.h"
@@ -249,9 +250,7 @@ void FrmAperturaSesion::Form_Load()
     } else {
         Label3->setText(QStringLiteral("Sin conexión a INTERNET"));
         m_app.state<EstadoFrmMensaje>().EsImportante = true;
-        dialogos.TipoMensaje = 1;
-        dialogos.TextoMensaje = QStringLiteral("NO hay internet, no se puede comunicar\rAvisen al S.A.T. lo antes posible");
-        MuestraMensaje(m_app);
+        Aviso(m_app, QStringLiteral("NO hay internet, no se puede comunicar\rAvisen al S.A.T. lo antes posible"));
         EscribeLog(m_app, QStringLiteral("No hay internet"));
         if (!OcultaSalir)
             cuentaNormal();

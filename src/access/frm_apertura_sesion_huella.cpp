@@ -4,6 +4,7 @@
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/mensajes.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_edit.h"
@@ -86,9 +87,7 @@ void FrmAperturaSesionHuella::AceptarAperturaSesion()
         const QString grupo = DameGrupoCredenciales(m_app, txtCantidad->text());
         if (grupo.isEmpty()) {
             RegistraAccesoFallido(m_app, QStringLiteral("código"), QStringLiteral("la apertura de sesión"));
-            dialogos.TipoMensaje = 1;
-            dialogos.TextoMensaje = QStringLiteral("Credencial no válida");
-            MuestraMensaje(m_app);
+            Aviso(m_app, QStringLiteral("Credencial no válida"));
             txtCantidad->selectAll();
             txtCantidad->setFocus();
             return;

@@ -5,6 +5,7 @@
 #include "access/frm_apertura_sesion_huella.h"
 #include "access/lector_huellas.h"
 #include "access/operadores_huella.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/equipos_red.h"
@@ -149,9 +150,7 @@ bool FrmSalir::PermisoSalida()
     if (!concedido) {
         RegistraAccesoFallido(m_app, ModoHuella(m_app) ? QStringLiteral("huella o código") : QStringLiteral("código"),
                               QStringLiteral("la salida"), QStringLiteral("sin el derecho SALIR_WIN2"));
-        dialogos.TipoMensaje = 1;
-        dialogos.TextoMensaje = QStringLiteral("No tiene privilegios para salir de la aplicación");
-        MuestraMensaje(m_app);
+        Aviso(m_app, QStringLiteral("No tiene privilegios para salir de la aplicación"));
     }
     EscribeLog(m_app, QStringLiteral("salida"));
     return concedido;
@@ -223,8 +222,7 @@ void FrmSalir::Command3_Click()
 
 void FrmSalir::PasosSalida(const QString &tipo)
 {
-    m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                                        QStringLiteral("MUERE_BALANZA"), QStringLiteral("SI"));
+    kAjusteMuereBalanza.guarda(m_app, QStringLiteral("SI"));
     CierraMesasVacias();
     m_app.state<EstadoDialogos>().DialogoCancelado = false;
     DescargaPantallasAuxiliares();

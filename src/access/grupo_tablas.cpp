@@ -1,5 +1,6 @@
 #include "access/grupo_tablas.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/base_principal.h"
 #include "access/claves_operadores.h"
 #include "core/app.h"
@@ -163,8 +164,7 @@ QStringList DerechosComprobados()
 
 QString ClaveAccesoDefecto(App &app)
 {
-    return app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(kSeccionInstalacion),
-                                            QStringLiteral("ClaveAccesoDefecto"), QStringLiteral("1234"));
+    return kAjusteClaveAccesoDefecto.lee(app);
 }
 
 bool HayFilasGrupoTablas(App &app)

@@ -3,6 +3,7 @@
 #include "access/grupo_tablas.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "access/grupos_usuarios.h"
@@ -84,7 +85,7 @@ const PermisoGrupo *PermisoDe(const OperadorHuella &op, const QString &permiso)
 QVector<PermisoGrupo> LeePermisosGrupo(App &app, const QString &grupo)
 {
     QVector<PermisoGrupo> permisos;
-    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT IdClaves, Clave, Permitido, OBligaMeterClave FROM GrupoTablas WHERE IdGrupo = ? "
                        "ORDER BY nlinea"),
         {grupo});
@@ -177,7 +178,7 @@ void CargaOperadores(App &app, bool conHuellas)
     }
     db::Recordset rs;
     try {
-        rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("SELECT * FROM Operadores"));
+        rs = BasePrincipal(app).execute(TPV_SQL("SELECT * FROM Operadores"));
     } catch (const std::exception &e) {
         FalloCarga(app, TextoError(e));
         return;
@@ -373,7 +374,7 @@ QString CompruebaPermiso(App &app, const QString &credencial, const QString &per
 
     // No loaded operator fits: the rights table alone decides.
     try {
-        auto &c1 = app.state<DataEnvironment>().Connection1();
+        auto &c1 = BasePrincipal(app);
         db::Recordset grupo = c1.execute(
             TPV_SQL("SELECT IdGrupo, IdClaves, Permitido FROM GrupoTablas WHERE IdGrupo = ? ORDER BY nlinea"),
             {credencial});

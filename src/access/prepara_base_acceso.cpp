@@ -1,6 +1,7 @@
 #include "access/prepara_base_acceso.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/fechas.h"
@@ -117,7 +118,7 @@ void entregaScriptsActualizador(App &app)
 
 void preparaPeru(App &app)
 {
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     pasoPreparaBaseAcceso(app, [&] {
         if (!ExisteTabla(app, QStringLiteral("DatosVarios")))
             creaTablaDelEsquema(c1, QStringLiteral("DatosVarios"));

@@ -7,6 +7,7 @@
 #include "access/operadores_huella.h"
 #include "access/recibo_inicio_caja.h"
 #include "closing/frm_cuadre_caja.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
@@ -193,12 +194,8 @@ void DineroInicioSesion(App &app)
     const QString caja = cajaSesion(app);
     auto &dialogos = app.state<EstadoDialogos>();
     try {
-        const QString registro = QStringLiteral("ZeltRestaurantes");
-        const QString seccion = QStringLiteral("ValoresDefecto");
-        const QString dinero = app.machineSettings().getSetting(registro, seccion, QStringLiteral("Dinero"),
-                                                                QStringLiteral("SI"));
-        const QString recibo = app.machineSettings().getSetting(registro, seccion, QStringLiteral("ReciboCaja"),
-                                                                QStringLiteral("SI"));
+        const QString dinero = kAjusteDinero.lee(app);
+        const QString recibo = kAjusteReciboCaja.lee(app);
         dialogos.DialogoCancelado = false;
         dialogos.TextoMensaje = QStringLiteral("Dinero para iniciar la sesión en ") + DameDescripcionCaja(app, caja);
         dialogos.ModoDialogo = QStringLiteral("NONEGATIVOS");

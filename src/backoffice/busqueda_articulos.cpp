@@ -1,6 +1,7 @@
 #include "backoffice/busqueda_articulos.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 
@@ -9,7 +10,7 @@ namespace tpv {
 db::Recordset BuscaArticulos(App &app, const QString &texto)
 {
     static_assert(kMaximoArticulosBuscados == 200, "the statements below list 200 rows");
-    auto &c = app.state<DataEnvironment>().Connection1();
+    auto &c = BasePrincipal(app);
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return c.execute(TPV_SQL("SELECT Codigo, Descripcion, CodigoFamilia, PVP1 FROM MaestroArticulos "

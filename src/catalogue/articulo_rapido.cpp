@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/articulos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 
@@ -13,7 +14,7 @@ void CreaArticuloRapido(App &app, const ArticuloRapido &a)
     for (int i = 0; i < 10; ++i)
         valores << a.Pvp;
     valores << a.Iva << QStringLiteral("N") << true << QStringLiteral("0") << app.clock().today();
-    app.state<DataEnvironment>().Connection1().execute(
+    BasePrincipal(app).execute(
         TPV_SQL("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
                 "PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10, IVAarticulo, TipoArticulo, "
                 "Vendible, LugarPreparacion, FechaCreacion) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "

@@ -4,6 +4,7 @@
 #include "backoffice/listados.h"
 #include "closing/datos_caja.h"
 #include "closing/recibo_mov_caja.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -60,8 +61,7 @@ const QString kFalloCajonFrmCaja = QStringLiteral("Problema en consulta INGRESO 
 
 QString leeReciboCaja(App &app)
 {
-    return app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                                            QStringLiteral("ReciboCaja"), QStringLiteral("SI"));
+    return kAjusteReciboCaja.lee(app);
 }
 
 // A machine amount in cents as the screen shows it: units, no padding
@@ -726,8 +726,7 @@ void FrmCaja::Command1_Click()
     if (ImprimirRecibo)
         for (const ReciboMovimiento &r : recibos)
             atrapa([&] { ImprimeReciboMovimiento(m_app, r); });
-    m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                                        QStringLiteral("ReciboCaja"), ImprimirRecibo ? QStringLiteral("SI") : QStringLiteral("NO"));
+    kAjusteReciboCaja.guarda(m_app, ImprimirRecibo ? QStringLiteral("SI") : QStringLiteral("NO"));
     if (BuzonEmailActivo(m_app) && m_app.state<ParametrosCierre>().EmailMov) {
         atrapa([&] {
             auto &lineas = m_app.state<EstadoRegistro>().LineasInforme;

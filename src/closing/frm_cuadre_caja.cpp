@@ -40,8 +40,6 @@ const DenominacionCuadre kMonedasSol[] = {{"5", "  5 Soles "},   {"2", "  2 Sole
                                           {"0,5", " 50 Cent  "}, {"0,2", " 20 Cent  "}, {"0,1", " 10 Cent  "},
                                           {"0,05", "  5 Cent  "}};
 
-double numeroCuadre(const QString &texto) { return fmt::parseNumber(texto).value_or(0); }
-
 template <size_t N>
 QTableWidget *creaRejillaCuadre(QWidget *padre, const char *nombre, const DenominacionCuadre (&filas)[N], int x)
 {
@@ -72,7 +70,7 @@ QTableWidget *creaRejillaCuadre(QWidget *padre, const char *nombre, const Denomi
 // Round half to even, as the pieces are stored.
 int piezasCuadre(const QString &texto)
 {
-    const double v = std::nearbyint(numeroCuadre(texto));
+    const double v = std::nearbyint(NumeroDeTexto(texto));
     return int(std::clamp(v, double(INT_MIN), double(INT_MAX)));
 }
 
@@ -95,7 +93,7 @@ FrmCuadreCaja::FrmCuadreCaja(App &app, QWidget *parent, TipoCuadre tipo)
     resize(640, 470);
 
     auto &d = app.state<EstadoDialogos>();
-    ImporteInicial = numeroCuadre(d.ValorDevuelto);
+    ImporteInicial = NumeroDeTexto(d.ValorDevuelto);
     const bool sol = app.state<ParametrosMoneda>().TipoMoneda == QLatin1String("SOL");
 
     Label2 = new QLabel(this);
@@ -196,7 +194,7 @@ double FrmCuadreCaja::Total() const
     double suma = 0;
     for (const QTableWidget *r : {MshBilletes, MshMonedas})
         for (int f = 0; f < r->rowCount(); ++f)
-            suma += numeroCuadre(r->item(f, 1)->text()) * numeroCuadre(r->item(f, 2)->text());
+            suma += NumeroDeTexto(r->item(f, 1)->text()) * NumeroDeTexto(r->item(f, 2)->text());
     return suma;
 }
 
@@ -253,7 +251,7 @@ void FrmCuadreCaja::Command1_Click()
             MonedaConteo &m = propio[k];
             m.Texto = r->item(f, 2)->text();
             m.Cantidad = piezasCuadre(r->item(f, 1)->text());
-            m.Valor = numeroCuadre(m.Texto);
+            m.Valor = NumeroDeTexto(m.Texto);
         }
     d.DialogoCancelado = false;
     accept();
@@ -286,7 +284,7 @@ QStringList FrmCuadreCaja::LineasCuadre() const
         for (int f = 0; f < r->rowCount(); ++f) {
             const QString piezas = r->item(f, 1)->text();
             l[n++] = r->item(f, 3)->text() + u' ' + piezas + QStringLiteral(" = ") +
-                     FormateaDosDecimales(numeroCuadre(piezas) * numeroCuadre(r->item(f, 2)->text()));
+                     FormateaDosDecimales(NumeroDeTexto(piezas) * NumeroDeTexto(r->item(f, 2)->text()));
         }
     }
     l[n] = QStringLiteral("TOTAL = ") + LblTotal->text() + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda;

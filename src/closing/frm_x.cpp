@@ -5,6 +5,7 @@
 #include "closing/detalle_x.h"
 #include "closing/frm_cuadre_caja.h"
 #include "closing/listados_cierre.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -33,9 +34,6 @@
 namespace tpv {
 
 namespace {
-
-const QString kAplicacion = QStringLiteral("ZeltRestaurantes");
-const QString kSeccion = QStringLiteral("ValoresDefecto");
 
 void celdaFrmX(QTableWidget *r, int fila, int columna, const QString &texto, bool cabecera = false)
 {
@@ -107,8 +105,7 @@ void FrmX::Form_Load()
     ConteoIntroducido = false;
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     ContarPorMonedas =
-        m_app.machineSettings().getSetting(kAplicacion, kSeccion, QStringLiteral("Dinero"), QStringLiteral("SI"))
-        == QLatin1String("SI");
+        kAjusteDinero.lee(m_app) == QLatin1String("SI");
     OptRecibo->setPicture(ContarPorMonedas ? ui::FrmDibujosMesas::ImageList128(12) : ui::FrmDibujosMesas::ImageList48(39));
     if (Xciega) {
         TotalVentas->hide();
@@ -261,8 +258,7 @@ void FrmX::Command1_Click()
         Aviso(m_app, QStringLiteral("Selecciona Caja"));
         return;
     }
-    m_app.machineSettings().saveSetting(kAplicacion, kSeccion, QStringLiteral("Dinero"),
-                                        ContarPorMonedas ? QStringLiteral("SI") : QStringLiteral("NO"));
+    kAjusteDinero.guarda(m_app, ContarPorMonedas ? QStringLiteral("SI") : QStringLiteral("NO"));
 
     // The paper is what the operator confirms: the X prints first, and when
     // printing fails it can still be recorded.

@@ -2,6 +2,7 @@
 
 #include "closing/cierre_z_todas.h"
 
+#include "core/ajustes_maquina.h"
 #include "services/buzon_email.h"
 #include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
@@ -49,9 +50,6 @@
 namespace tpv {
 
 namespace {
-
-const QString kAplicacionFrmZeta = QStringLiteral("ZeltRestaurantes");
-const QString kSeccionFrmZeta = QStringLiteral("ValoresDefecto");
 
 QTableWidget *rejillaFrmZeta(QWidget *padre, const char *nombre, int filas, const QRect &donde, int ancho)
 {
@@ -163,10 +161,9 @@ void FrmZeta::Form_Load()
     DineroDejarCaja = 0;
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     ModoContarDinero =
-        m_app.machineSettings().getSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("Dinero"), QStringLiteral("SI"))
-        == QLatin1String("SI");
+        kAjusteDinero.lee(m_app) == QLatin1String("SI");
     OptRecibo->setCaption(ModoContarDinero ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
-    const QString recordada = m_app.machineSettings().getSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), {});
+    const QString recordada = kAjusteCajasZeta.lee(m_app);
     BorraConteoCaja(m_app);
 
     CargaCajas(List1, {ajCaja.CajaDefecto, 0, true, recordada == kTodasCajas, QStringLiteral("FrmZeta Form_Load ")});
@@ -429,9 +426,7 @@ bool FrmZeta::TrasCierre(const CierreCajaZHecho &hecho)
     } else {
         // The cash left starts the next period: its receipt.
         if (datos.DineroDejarCaja > 0
-            && m_app.machineSettings().getSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("ReciboCaja"),
-                                                  QStringLiteral("SI"))
-                   == QLatin1String("SI"))
+            && kAjusteReciboCaja.lee(m_app) == QLatin1String("SI"))
             IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
                         [&] { ImprimeInicioCaja(m_app, datos.DineroDejarCaja, datos.CajaZeta, QString()); });
         // The drawer opens for the cash withdrawn, unless it was opened for the count.
@@ -533,12 +528,11 @@ void FrmZeta::Command1_Click()
                                   [&] { return CompruebaPendientesCierre(m_app); });
     if (!comprobado || !comprobado.valor()) {
         FichaSalidaZeta();
-        m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);
+        kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
         reject();
         return;
     }
-    m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("Dinero"),
-                                        ModoContarDinero ? QStringLiteral("SI") : QStringLiteral("NO"));
+    kAjusteDinero.guarda(m_app, ModoContarDinero ? QStringLiteral("SI") : QStringLiteral("NO"));
     const bool test = ModoTest();
     const QDateTime inicio = QDateTime(m_app.clock().today(), m_app.clock().time());
     const QString cajaTerminal = m_app.state<AjustesCaja>().CajaDefecto;
@@ -554,7 +548,7 @@ void FrmZeta::Command1_Click()
             if (CajaElegidaZeta != kTodasCajas)
                 EscribeLog(m_app, QStringLiteral("entramos por el famoso else"));
             FichaSalidaZeta();
-            m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);
+            kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
             EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
             Command2->show();  // nothing to close: the screen can still be left
             return;
@@ -598,7 +592,7 @@ void FrmZeta::Command1_Click()
     }
     if (!test)
         FichaSalidaZeta();
-    m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("CajasZeta"), CajaElegidaZeta);
+    kAjusteCajasZeta.guarda(m_app, CajaElegidaZeta);
     EscribeLog(m_app, QStringLiteral("Zeta Caja: ") + CajaElegidaZeta);
     accept();
 }
@@ -610,8 +604,7 @@ void FrmZeta::FichaSalidaZeta()
 
 void FrmZeta::Command2_Click()
 {
-    m_app.machineSettings().saveSetting(kAplicacionFrmZeta, kSeccionFrmZeta, QStringLiteral("Dinero"),
-                                        ModoContarDinero ? QStringLiteral("SI") : QStringLiteral("NO"));
+    kAjusteDinero.guarda(m_app, ModoContarDinero ? QStringLiteral("SI") : QStringLiteral("NO"));
     reject();
 }
 

@@ -3,6 +3,7 @@
 #include "closing/cierre_z_todas.h"
 
 #include "access/fichaje_salida.h"
+#include "core/ajustes_maquina.h"
 #include "state/apertura_sesion.h"
 #include "access/recibo_inicio_caja.h"
 #include "closing/controles_cierre.h"
@@ -51,8 +52,6 @@ namespace tpv {
 
 namespace {
 
-const QString kAplicacionCiega = QStringLiteral("ZeltRestaurantes");
-const QString kSeccionCiega = QStringLiteral("ValoresDefecto");
 const QString kCeroCiega = QStringLiteral("0,00");
 
 void celdaCiega(QTableWidget *r, int columna, const QString &texto)
@@ -150,10 +149,8 @@ void FrmZetaCiega::Form_Load()
     Cajas->setEnabled(!cajonAuto);
     LblFecha->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yy")));
     const QString recordada =
-        m_app.machineSettings().getSetting(kAplicacionCiega, kSeccionCiega, QStringLiteral("CajasZeta"), {});
-    ModoContar = m_app.machineSettings().getSetting(kAplicacionCiega, kSeccionCiega, QStringLiteral("Dinero"),
-                                                    QStringLiteral("SI"))
-                 == QLatin1String("SI");
+        kAjusteCajasZeta.lee(m_app);
+    ModoContar = kAjusteDinero.lee(m_app) == QLatin1String("SI");
     OptRecibo->setCaption(ModoContar ? QStringLiteral("Contar") : QStringLiteral("Escribir"));
     OptRecibo->setPicture(ui::FrmDibujosMesas::ImageList128(ModoContar ? 12 : 19));
 
@@ -375,9 +372,7 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
     const bool recibo = datos.TodasCajas
                         || (datos.CajaSesionCerrada.isEmpty() && !m_app.state<EstadoCajon>().ConCajonAuto);
     if (recibo && datos.DineroADejar > 0
-        && m_app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                                              QStringLiteral("ReciboCaja"), QStringLiteral("SI"))
-               == QLatin1String("SI"))
+        && kAjusteReciboCaja.lee(m_app) == QLatin1String("SI"))
         IntentaPaso(m_app, QStringLiteral("ImprimeInicioCaja "),
                     [&] { ImprimeInicioCaja(m_app, datos.DineroADejar, datos.Caja, QString()); });
     if (BuzonEmailActivo(m_app)) {
@@ -439,7 +434,7 @@ void FrmZetaCiega::Limpieza()
         BorraDatosTemporales(m_app);
     });
     // The next opening starts on the choice just closed.
-    m_app.machineSettings().saveSetting(kAplicacionCiega, kSeccionCiega, QStringLiteral("CajasZeta"), EntradaElegida());
+    kAjusteCajasZeta.guarda(m_app, EntradaElegida());
 }
 
 void FrmZetaCiega::Command1_Click()
@@ -464,8 +459,7 @@ void FrmZetaCiega::Command1_Click()
         reject();
         return;
     }
-    m_app.machineSettings().saveSetting(kAplicacionCiega, kSeccionCiega, QStringLiteral("Dinero"),
-                                        ModoContar ? QStringLiteral("SI") : QStringLiteral("NO"));
+    kAjusteDinero.guarda(m_app, ModoContar ? QStringLiteral("SI") : QStringLiteral("NO"));
     const QString cajaDefecto = m_app.state<AjustesCaja>().CajaDefecto;
     auto sesion = IntentaPaso(m_app, QStringLiteral("EstadoSesion "), [&] { return LeeEstadoSesion(m_app, cajaDefecto); });
     const bool abierta = sesion && sesion.valor().Estado;

@@ -1,6 +1,7 @@
 #include "core/articulos.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/puntero_raton.h"
 #include "state/parametros_cocina.h"
@@ -324,8 +325,7 @@ CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql)
 
 CacheArticulos LeeCacheArticulos(App &app)
 {
-    CacheArticulos cache =
-        CacheArticulos::lee(app.state<DataEnvironment>().Connection1().session(), SqlCacheArticulos(app));
+    CacheArticulos cache = CacheArticulos::lee(SesionPrincipal(app), SqlCacheArticulos(app));
     cache.ordena(app.state<ParametrosPantallaVentas>().OrdenacionDtactil);
     return cache;
 }
@@ -384,7 +384,7 @@ FichaArticulo DameFichaArticulo(App &app, const QString &codigo)
 FichaArticulo DameFichaArticuloDesdeBase(App &app, const QString &codigo)
 {
     // The database compares without regard to case; the look-up keeps only an exact match.
-    const CacheArticulos filas(app.state<DataEnvironment>().Connection1().execute(
+    const CacheArticulos filas(BasePrincipal(app).execute(
         TPV_SQL_PLANTILLA("SELECT %1 FROM maestroarticulos WHERE codigo = ?", "Codigo, Descripcion").arg(listaColumnasCache()), {codigo}));
     const ArticuloEnMemoria *a = filas.busca(codigo);
     if (!a)
@@ -395,7 +395,7 @@ FichaArticulo DameFichaArticuloDesdeBase(App &app, const QString &codigo)
 double DameStockActualArticulo(App &app, const QString &codigo)
 {
     try {
-        Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+        Recordset rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT Codigo, Stock FROM maestroarticulos WHERE codigo = ?"), {codigo});
         if (rs.isEmpty() || rs.isNull(QStringLiteral("Stock")))
             return 0;
@@ -443,7 +443,7 @@ void RecargaArticulos(App &app)
 
 QList<DatosFamilia> LeeFamiliasArticulos(App &app)
 {
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("sELECT * FROM maestrofamilia "));
+    Recordset rs = BasePrincipal(app).execute(TPV_SQL("sELECT * FROM maestrofamilia "));
     QList<DatosFamilia> familias{DatosFamilia{}};
     familias.reserve(rs.recordCount() + 1);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

@@ -22,6 +22,12 @@ void Aviso(App &app, const QString &texto, short segundos)
     frm.miTiempo = 0;
 }
 
+void AvisoImportante(App &app, const QString &texto)
+{
+    app.state<EstadoFrmMensaje>().EsImportante = true;
+    Aviso(app, texto);
+}
+
 bool Pregunta(App &app, const QString &texto, bool importante)
 {
     PonPunteroNormal();

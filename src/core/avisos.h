@@ -13,6 +13,8 @@ class App;
 // A notice (TipoMensaje 1) with the text; returns when it has been closed.
 // With segundos, "Aceptar" presses itself after that many seconds.
 void Aviso(App &app, const QString &texto, short segundos = 0);
+// A notice with the header, the alert and the countdown of an important message.
+void AvisoImportante(App &app, const QString &texto);
 // A yes/no question (TipoMensaje 2); true when answered yes. An important
 // question shows the header and the countdown before its buttons.
 bool Pregunta(App &app, const QString &texto, bool importante = false);

@@ -1,5 +1,6 @@
 #include "core/balanza.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
@@ -13,12 +14,9 @@ namespace tpv {
 
 namespace {
 
-const QString kAplicacionBalanza = QStringLiteral("ZeltRestaurantes");
-const QString kSeccionBalanza = QStringLiteral("ValoresDefecto");
-
 QString leeValorBalanza(App &app, const QString &clave)
 {
-    return app.machineSettings().getSetting(kAplicacionBalanza, kSeccionBalanza, clave);
+    return LeeAjuste(app, kSeccionValoresDefecto, clave);
 }
 
 void muestraPesoBalanza(App &app, const QString &peso, std::optional<bool> estable)
@@ -37,7 +35,7 @@ void LeePesoBalanzaRegistro(App &app, const QString &precio)
             LeePesoBalanzaSoloRegistro(app);
             return;
         }
-        app.machineSettings().saveSetting(kAplicacionBalanza, kSeccionBalanza, QStringLiteral("PRECIO_BALANZA"), precio);
+        kAjustePrecioBalanza.guarda(app, precio);
         // Held on purpose: no key of the screen may act meanwhile.
         const int espera = app.state<EstadoBalanza>().EsperaPrecioMs;
         if (espera > 0)

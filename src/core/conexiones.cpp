@@ -1,5 +1,6 @@
 #include "core/conexiones.h"
 
+#include "core/base_principal.h"
 #include "core/puntero_raton.h"
 
 #include "core/app.h"
@@ -120,7 +121,7 @@ QString CadenaConexionBaseDatos(const QString &ruta, const QString &clave)
 
 void ReabreConexionPrincipal(App &app, const QString &cadena)
 {
-    reabre(app.state<DataEnvironment>().Connection1(), app.state<EstadoConexiones>().CadenaConexionPrincipal, cadena);
+    reabre(BasePrincipal(app), app.state<EstadoConexiones>().CadenaConexionPrincipal, cadena);
 }
 
 void ReabreConexionEmergencias(App &app, const QString &cadena)
@@ -132,7 +133,7 @@ void ReabreConexionEmergencias(App &app, const QString &cadena)
 void CierraConexionPrincipal(App &app)
 {
     try {
-        app.state<DataEnvironment>().Connection1().close();
+        BasePrincipal(app).close();
     } catch (const std::exception &) {
     }
 }
@@ -168,7 +169,7 @@ void CierraBaseDatosMdb(App &app)
 
 db::Recordset EjecutaConsulta(App &app, const QString &sql)
 {
-    return app.state<DataEnvironment>().Connection1().execute(sql);
+    return BasePrincipal(app).execute(sql);
 }
 
 void EjecutaSentencia(App &app, const QString &sql)
@@ -176,7 +177,7 @@ void EjecutaSentencia(App &app, const QString &sql)
     if (sql.isEmpty())
         return;
     try {
-        DataConnection &principal = app.state<DataEnvironment>().Connection1();
+        DataConnection &principal = BasePrincipal(app);
         db::Connection &sesion = principal.session();
         // A failed statement aborts a whole PostgreSQL transaction; the
         // savepoint keeps the caller's transaction going, as on SQLite.

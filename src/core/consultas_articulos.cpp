@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/articulos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
@@ -33,7 +34,7 @@ TPV_REGISTER_COMMANDS(kComandosConsultasArticulos);
 
 Recordset porCodigo(App &app, const char *columnas, const QString &codigo)
 {
-    return app.state<DataEnvironment>().Connection1().execute(
+    return BasePrincipal(app).execute(
         TPV_SQL_PLANTILLA("SELECT %1 FROM MaestroArticulos WHERE Codigo = ?",
                                 "IvaArticulo, Pvp1, almacen, TextoImpresoraRemota, DescripcionTactil, Descripcion, "
                                 "TieneLotes, TipoArticulo").arg(QLatin1String(columnas)), {codigo});
@@ -41,7 +42,7 @@ Recordset porCodigo(App &app, const char *columnas, const QString &codigo)
 
 Recordset consulta(App &app, const QString &sql, const QVariantList &parametros)
 {
-    return app.state<DataEnvironment>().Connection1().execute(sql, parametros);
+    return BasePrincipal(app).execute(sql, parametros);
 }
 
 // Runs a row-returning named command on a freshly closed recordset.

@@ -1,6 +1,7 @@
 #include "core/datos_temporales.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 
@@ -39,7 +40,7 @@ void BorraCalificadoresTemporales(DataConnection &c)
 
 void BorraDatosTemporales(App &app)
 {
-    AbreSiCerrada c1(app.state<DataEnvironment>().Connection1());
+    AbreSiCerrada c1(BasePrincipal(app));
     const db::Recordset abiertos = c1.conexion.execute(TPV_SQL("SELECT Documento FROM VentasSinZeta"));
     if (abiertos.isEmpty())
         BorraCalificadoresTemporales(c1.conexion);

@@ -1,6 +1,7 @@
 #include "core/documentos_venta.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
@@ -158,7 +159,7 @@ void GrabaImporteTexto(App &app, const QString &documento, const QString &montoe
                        const QString &tipoanulacion, const QString &numeroanulacion, const QString &serieanulacion)
 {
     try {
-        db::Connection &c = entorno(app).Connection1().session();
+        db::Connection &c = BasePrincipal(app).session();
         SubTransaction sub(c);
         c.execute(TPV_SQL("DELETE FROM importetexto WHERE documento = ?"), {documento});
         c.execute(TPV_SQL("INSERT INTO importetexto (documento, montoenletras, impuesto, tipoanulacion, "

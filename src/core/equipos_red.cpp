@@ -1,5 +1,6 @@
 #include "core/equipos_red.h"
 
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
@@ -39,11 +40,11 @@ void Registra(App &app, const char *borra, const char *agrega, bool conSerie, co
     try {
         auto &de = app.state<DataEnvironment>();
         const QString nombre = DameNombreEquipo(app).trimmed();
-        db::Transaction tx(de.Connection1().session());
+        db::Transaction tx(BasePrincipal(app).session());
         de.run(QLatin1String(borra), {nombre});
         de.run(QLatin1String(agrega), DatosRegistro(app, nombre));
         if (conSerie)
-            de.Connection1().execute(TPV_SQL("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
+            BasePrincipal(app).execute(TPV_SQL("UPDATE EquiposRedOnline SET SERIE = ? WHERE NombreEquipo = ?"),
                                      {app.state<AjustesCaja>().SerieTerminal, nombre});
         tx.commit();
     } catch (const std::exception &) {

@@ -49,6 +49,8 @@ QString textoSegunBase(App &app, const QString &texto, const QString &servidor, 
 } // namespace
 
 QString FormateaDosDecimales(double x) { return fmt::formatNumber(x, kDos); }
+QString TextoNumero(double x) { return fmt::formatNumber(x, QString()); }
+double NumeroDeTexto(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
 QString FormateaCuatroDecimales(double x) { return fmt::formatNumber(x, kCuatro); }
 QString FormateaTextoCuatroDecimales(const QString &texto) { return formateaTexto(texto, kCuatro); }
 

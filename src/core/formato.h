@@ -17,6 +17,10 @@ class App;
 
 // "##,##0.00": 1234567.891 -> "1.234.567,89".
 QString FormateaDosDecimales(double x);
+// A number as the system writes it without a pattern ("2.5", "3", "-0.25").
+QString TextoNumero(double x);
+// A number written as text in the system's form; 0 when it is none.
+double NumeroDeTexto(const QString &texto);
 // "##,##0.0000".
 QString FormateaCuatroDecimales(double x);
 QString FormateaTextoCuatroDecimales(const QString &texto);

@@ -1,6 +1,7 @@
 #include "core/linea_tipo_o.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "platform/db_error.h"
@@ -15,7 +16,7 @@ void MarcaLineaTipoO(App &app, const QString &mesa, const QString &linea)
     const qint64 n = linea.trimmed().toLongLong(&ok);
     if (!ok)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("«%1» no es un número de línea").arg(linea));
-    auto &c = app.state<DataEnvironment>().Connection1();
+    auto &c = BasePrincipal(app);
     if (app.state<AjustesConexion>().EsSqlServer) {
         c.execute(TPV_SQL("UPDATE mesas SET TipoArticulo = 'O' WHERE nmesa = ? AND nlinea = ?"), {mesa, n});
         return;

@@ -1,6 +1,7 @@
 #include "core/lugar_pedidos.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "state/ajustes_caja.h"
@@ -34,7 +35,7 @@ void insertaSiFalta(DataConnection &c, const QString &busca, const QVariant &cla
 void CreaLugarYMesaPedidos(App &app)
 {
     const auto &ajustes = app.state<AjustesCaja>();
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     const bool servidor = c1.engine() == db::Engine::PostgreSQL;
 
     insertaSiFalta(c1, TPV_SQL("SELECT Codigo FROM LugaresServicios WHERE Codigo = ?"), QStringLiteral("000"),

@@ -1,6 +1,7 @@
 #include "core/modifica_linea_mesa.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "platform/db_error.h"
@@ -57,7 +58,7 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, const
                   .arg(NombreTablaLineasMesa(mesa), campos.join(QStringLiteral(", ")));
     }
     valores << numero;
-    return app.state<DataEnvironment>().Connection1().session().execute(sql, valores);
+    return BasePrincipal(app).session().execute(sql, valores);
 }
 
 } // namespace tpv

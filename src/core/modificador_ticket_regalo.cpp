@@ -1,6 +1,7 @@
 #include "core/modificador_ticket_regalo.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/db_error.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -15,7 +16,7 @@ void CreaModificadorTicketRegalo(App &app)
     // One conditional statement: another till starting at the same moment
     // cannot make it insert twice; if it wins the race, its row is ours.
     try {
-        app.state<DataEnvironment>().Connection1().execute(
+        BasePrincipal(app).execute(
             TPV_SQL("INSERT INTO ModificadoresImpresion (Codigo, Descripcion) SELECT 99, 'Ticket regalo' "
                            "WHERE NOT EXISTS (SELECT 1 FROM ModificadoresImpresion WHERE Codigo = 99)"));
     } catch (const db::DbError &e) {

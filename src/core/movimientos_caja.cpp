@@ -1,6 +1,7 @@
 #include "core/movimientos_caja.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
@@ -28,7 +29,7 @@ bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m)
 {
     auto &de = app.state<DataEnvironment>();
     try {
-        db::Recordset ultimo = de.Connection1().execute(
+        db::Recordset ultimo = BasePrincipal(app).execute(
             TPV_SQL("SELECT Importe, TMOVIMI, Fecha, Hora FROM MovCaja WHERE Z = 0 AND NCaja = ? AND Responsable = ? "
                     "ORDER BY Fecha DESC, Hora DESC"),
             {m.NCaja, m.Responsable});
@@ -55,7 +56,7 @@ bool GrabaMovimientoCaja(App &app, const MovimientoCaja &m)
 
 bool ExisteMovimientoCajaSinZeta(App &app, const QString &tipo, const QString &caja)
 {
-    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT TMOVIMI FROM MovCaja WHERE NCaja = ? AND Z = 0 AND TMOVIMI = ?"), {caja, tipo});
     return rs.recordCount() > 0;
 }

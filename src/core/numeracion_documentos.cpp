@@ -1,5 +1,6 @@
 #include "core/numeracion_documentos.h"
 
+#include "core/base_principal.h"
 #include "state/estado_facturacion_certificada.h"
 
 #include "core/app.h"
@@ -23,7 +24,7 @@ constexpr int kIntentosConexion = 3;
 // cannot be reached.
 bool reabrePrincipal(App &app)
 {
-    DataConnection &c = app.state<DataEnvironment>().Connection1();
+    DataConnection &c = BasePrincipal(app);
     try {
         if (c.isOpen())
             c.close();
@@ -69,7 +70,7 @@ QString DameNumeroContador(App &app, const QString &serie, const QString &tipo)
         } catch (const db::DbError &e) {
             // Inside the caller's transaction nothing is reopened or shown:
             // the whole transaction rolls back and its owner decides.
-            if (app.state<DataEnvironment>().Connection1().inTransaction()) {
+            if (BasePrincipal(app).inTransaction()) {
                 EscribeLog(app, QStringLiteral("error obtener documento ") + e.message());
                 throw;
             }
@@ -101,7 +102,7 @@ QString DameSiguienteNumeroDocumento(App &app, const QString &serie, const QStri
             throw db::DbError(db::ErrorKind::Other,
                               QStringLiteral("No se ha podido asignar número de documento a la serie ") + serie);
         platform::sleepKeepingAlive(10);
-        if (!app.state<DataEnvironment>().Connection1().isOpen())
+        if (!BasePrincipal(app).isOpen())
             reabrePrincipal(app);
     }
     if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada) {

@@ -1,6 +1,7 @@
 #include "core/operadores.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "core/sondas_columnas.h"
@@ -35,7 +36,7 @@ void CargaOperadores(App &app)
                                            "FROM Operadores ORDER BY CAST(Codigo AS integer)")
                         : TPV_SQL_ESCRITORIO("SELECT Codigo, Nombre, Foto, Activo, CodigoBarras, Reparto, Comision "
                                              "FROM Operadores ORDER BY val(Codigo)"));
-    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(sql);
+    db::Recordset rs = BasePrincipal(app).execute(sql);
 
     QVector<DatosOperador> leidos(1);
     leidos.reserve(rs.recordCount() + 1);

@@ -1,4 +1,5 @@
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/reconexion.h"
 
 #include "core/app.h"
@@ -46,7 +47,7 @@ void intento(App &app)
 bool PruebaConexionPrincipal(App &app)
 {
     try {
-        app.state<DataEnvironment>().Connection1().execute(TPV_SQL("select * from equiposred"));
+        BasePrincipal(app).execute(TPV_SQL("select * from equiposred"));
         return true;
     } catch (const std::exception &) {
         return false;
@@ -102,7 +103,7 @@ void ReconectaBaseDatos(App &app)
         return;
     }
 
-    const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    const db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT Usuarios.Descripcion AS Usuario, Grupos.Descripcion AS Grupo FROM Grupos, Usuarios "
                        "WHERE Grupos.Descripcion = Usuarios.Grupo"));
     CargaGruposUsuarios(app, rs);

@@ -1,3 +1,4 @@
+#include "core/avisos.h"
 #include "core/errores.h"
 #include "core/base_principal.h"
 #include "core/sondas_columnas.h"
@@ -284,10 +285,7 @@ void AmpliaTextosParametros(App &app)
 void AmpliaCodigoContadores(App &app)
 {
     if (BasePrincipal(app).engine() != Engine::PostgreSQL) {
-        auto &dlg = app.state<EstadoDialogos>();
-        dlg.TipoMensaje = 1;
-        dlg.TextoMensaje = QStringLiteral("Error fatal: no se puede ampliar el campo de la tabla ContadorDocumentos");
-        MuestraMensaje(app);
+        Aviso(app, QStringLiteral("Error fatal: no se puede ampliar el campo de la tabla ContadorDocumentos"));
         return;
     }
     try {

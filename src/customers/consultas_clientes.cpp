@@ -1,6 +1,7 @@
 #include "customers/consultas_clientes.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 
@@ -14,7 +15,7 @@ QList<ClienteElegible> BuscaClientes(App &app, const QString &texto)
     QString patron = texto.trimmed();
     patron.replace(u'!', QStringLiteral("!!")).replace(u'%', QStringLiteral("!%")).replace(u'_', QStringLiteral("!_"));
     patron = u'%' + patron + u'%';
-    db::Connection &c = app.state<DataEnvironment>().Connection1().session();
+    db::Connection &c = BasePrincipal(app).session();
     db::Recordset rs = c.query(TPV_SQL("SELECT CodInterno, Codigo, Nombre, Dni, Telefono, Descuento, Puntos, SaldoActual "
                                        "FROM Clientes WHERE Nombre LIKE ? ESCAPE '!' OR Dni LIKE ? ESCAPE '!' "
                                        "OR CodInterno LIKE ? ESCAPE '!' OR Codigo LIKE ? ESCAPE '!' ORDER BY Nombre"),

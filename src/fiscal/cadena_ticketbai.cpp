@@ -264,7 +264,7 @@ void DesbloqueaConcatena(App &app, const QString &serie, const QString &llamador
 void IniciaTransaccion(App &app)
 {
     app.state<EstadoCadenaTicketBai>().TransaccionAbierta = true;
-    app.state<DataEnvironment>().Connection1().beginTrans();
+    BasePrincipal(app).beginTrans();
     EscribeLog(app, QStringLiteral("Transaccion Ini"));
 }
 
@@ -274,7 +274,7 @@ void ConfirmaTransaccion(App &app)
     if (!st.TransaccionAbierta)
         return;
     st.TransaccionAbierta = false;
-    if (auto r = AtrapaPaso([&] { app.state<DataEnvironment>().Connection1().commitTrans(); }); !r) {
+    if (auto r = AtrapaPaso([&] { BasePrincipal(app).commitTrans(); }); !r) {
         EscribeLog(app, QStringLiteral("Transaccion ok. Pero :") + r.error());
         return;
     }
@@ -284,7 +284,7 @@ void ConfirmaTransaccion(App &app)
 void CancelaTransaccion(App &app)
 {
     app.state<EstadoCadenaTicketBai>().TransaccionAbierta = false;
-    if (auto r = AtrapaPaso([&] { app.state<DataEnvironment>().Connection1().rollbackTrans(); }); !r) {
+    if (auto r = AtrapaPaso([&] { BasePrincipal(app).rollbackTrans(); }); !r) {
         EscribeLog(app, QStringLiteral("Transaccion ko. Pero :") + r.error());
         return;
     }

@@ -1,5 +1,6 @@
 #include "fiscal/encriptado.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 
 namespace tpv {
@@ -53,13 +54,10 @@ const ClavesEncriptado &DameClavesEncriptado(App &app)
 {
     auto &c = app.state<ClavesEncriptado>();
     if (c.ClaveDatosCertificado.isEmpty()) {
-        auto &ms = app.machineSettings();
-        const QString aplicacion = QStringLiteral("ZeltRestaurantes");
-        const QString seccion = QStringLiteral("Instalacion");
-        c.ClaveDatosCertificado = ms.getSetting(aplicacion, seccion, QStringLiteral("ClaveDatosCertificado"),
-                                                QStringLiteral("tulvek3618"));
+        c.ClaveDatosCertificado = LeeAjuste(app, kSeccionInstalacion, QStringLiteral("ClaveDatosCertificado"),
+                                            QStringLiteral("tulvek3618"));
         c.ClavePublicidad =
-            ms.getSetting(aplicacion, seccion, QStringLiteral("ClavePublicidad"), QStringLiteral("tulmen4736"));
+            LeeAjuste(app, kSeccionInstalacion, QStringLiteral("ClavePublicidad"), QStringLiteral("tulmen4736"));
     }
     return c;
 }

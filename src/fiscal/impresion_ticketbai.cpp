@@ -1,6 +1,7 @@
 #include "fiscal/impresion_ticketbai.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
@@ -33,7 +34,7 @@ void LeerParametrosFCertificada(App &app)
     auto &fc = app.state<EstadoFacturacionCertificada>();
     fc.DimensionQrTicketBai = {QStringLiteral("0"), QStringLiteral("3")};
     const auto r = AtrapaPaso([&] {
-        const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+        const db::Recordset rs = BasePrincipal(app).session().query(
             TPV_SQL("SELECT DimensionQr, ClaveRegimenIvaOpTrascendencia FROM FCertificada ORDER BY id"));
         if (rs.isEmpty())
             return;

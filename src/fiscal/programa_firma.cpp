@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
@@ -83,7 +84,7 @@ std::pair<QString, QString> ServidorFirma(App &app)
 {
     const auto &aj = app.state<AjustesConexion>();
     const db::ConnectionString cadena =
-        db::ConnectionString::parse(app.state<DataEnvironment>().Connection1().connectionString());
+        db::ConnectionString::parse(BasePrincipal(app).connectionString());
     if (!cadena.isValid() || cadena.engine() != db::Engine::PostgreSQL)
         return {aj.ServidorSql, aj.NombreBase};
     const QMap<QString, QString> pq = cadena.libpqParams();
@@ -195,7 +196,7 @@ bool EsEquipoEnvioDatos(App &app)
 QString DameUrlHuellaDocumento(App &app, const QString &documento)
 {
     try {
-        const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+        const db::Recordset rs = BasePrincipal(app).session().query(
             TPV_SQL("SELECT Url, Huella FROM FCertificadaDocumento WHERE Doc = ? ORDER BY Id"), {documento});
         if (rs.isEmpty()) {
             EscribeLog(app, QStringLiteral("El doc ") + documento + QStringLiteral(" no esta en concatenado"));

@@ -1,6 +1,7 @@
 #include "fiscal/reglas_ticketbai.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "platform/statement_registry.h"
@@ -72,7 +73,7 @@ bool CompruebaNifCliente(App &app, const QString &nif, const QString &codigoClie
     if (codigoCliente.isEmpty())
         return CompruebaPatronNif(nif);
     const auto r = AtrapaPaso([&] {
-        const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+        const db::Recordset rs = BasePrincipal(app).session().query(
             TPV_SQL("SELECT exportacioncero FROM Clientes WHERE CodInterno = ?"), {codigoCliente});
         if (rs.isEmpty())
             return true;
@@ -95,7 +96,7 @@ bool NifClienteCertificable(App &app, const QString &tipo, const QString &codigo
     const QString codigo = codigoCliente.trimmed();
     if (codigo.isEmpty() || codigo == u"0")
         return true;
-    const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+    const db::Recordset rs = BasePrincipal(app).session().query(
         TPV_SQL("SELECT Dni, exportacioncero FROM Clientes WHERE CodInterno = ?"), {codigo});
     if (rs.isEmpty())
         return true;

@@ -1,5 +1,6 @@
 #include "fiscal/ticketbai.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -67,8 +68,7 @@ void cargaEmisor(App &app)
 
 QString ajuste(App &app, const char *clave, const char *defecto)
 {
-    return app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("TicketBai"),
-                                            QLatin1String(clave), QLatin1String(defecto));
+    return LeeAjuste(app, kSeccionTicketBai, QLatin1String(clave), QLatin1String(defecto));
 }
 
 } // namespace

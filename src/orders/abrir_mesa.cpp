@@ -3,6 +3,7 @@
 #include "access/login_camarero.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/datos_operador_mesa.h"
 #include "core/errores.h"
@@ -88,7 +89,7 @@ QString comensalesDe(const QString &valor)
 // whether the table was open before.
 QString TomaMesaBloqueada(App &app, const QString &mesa, const QString &operador, bool &estabaAbierta)
 {
-    db::Connection &c = app.state<DataEnvironment>().Connection1().session();
+    db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     const db::Recordset rs = c.query(
         TPV_SQL_SERVIDOR("SELECT MesaAbierta, OperadorBloqueo FROM DefMesas WHERE nMesa = ? FOR UPDATE"), {mesa});
@@ -119,7 +120,7 @@ QString EligeOperadorMesa(App &app, const QString &actual, const QString &guarda
 void GrabaComensalesMesa(App &app, const QString &comensales, const QString &mesa)
 {
     try {
-        app.state<DataEnvironment>().Connection1().execute(
+        BasePrincipal(app).execute(
             TPV_SQL("UPDATE DefMesas SET Comensales = ? WHERE nMesa = ?"), {comensales.toInt(), mesa});
     } catch (const std::exception &) {
         // The covers are shown again at the next opening; nothing to tell.
@@ -158,7 +159,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                 if (conexionPerdida(e)) {
                     // A recovery already running, or a connection this program
                     // closed on purpose, is not reconnected from here.
-                    if (!app.state<EstadoReconexion>().ConexionActiva || !de.Connection1().isOpen())
+                    if (!app.state<EstadoReconexion>().ConexionActiva || !BasePrincipal(app).isOpen())
                         throw;
                     AvisoTemporal(app, QStringLiteral("base de datos sin conexion") + QChar(13)
                                            + QStringLiteral("Por favor espere ...."));
@@ -216,9 +217,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                 abiertaAlTomar = !estabaAbierta;
                 break;
             }
-            d.TipoMensaje = 1;
-            d.TextoMensaje = QStringLiteral("Mesa bloqueada por ") + DameNombreFotoOperador(app, titular).Nombre;
-            MuestraMensaje(app);
+            Aviso(app, QStringLiteral("Mesa bloqueada por ") + DameNombreFotoOperador(app, titular).Nombre);
             Espera(500);
             d.ValorDevuelto = venta.CodigoOperadorActual;
             id.OperadorDesdePedidos = false;

@@ -1,6 +1,7 @@
 #include "orders/anulaciones.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
@@ -77,10 +78,7 @@ bool GuardaAnulacion(App &app, const DatosLineaAnulada &linea, const QString &de
         return true;
     } catch (const db::DbError &e) {
         PonPunteroNormal();
-        auto &dialogos = app.state<EstadoDialogos>();
-        dialogos.TipoMensaje = 1;
-        dialogos.TextoMensaje = QStringLiteral("Fallo al guardar Anulaciones") + QChar(13) + e.message();
-        MuestraMensaje(app);
+        Aviso(app, QStringLiteral("Fallo al guardar Anulaciones") + QChar(13) + e.message());
         return false;
     }
 }

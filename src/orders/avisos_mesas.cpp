@@ -1,6 +1,7 @@
 #include "orders/avisos_mesas.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/command_catalog.h"
 #include "platform/statement_registry.h"
@@ -18,7 +19,7 @@ TPV_REGISTER_COMMANDS(kComandosAvisos);
 
 QList<MesaPorAvisar> DameMesasPorAvisar(App &app)
 {
-    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT nMesa, Hora, HoraFin FROM DefMesas WHERE MesaAbierta = ? AND Avisado = ? ORDER BY HoraFin"),
         {true, false});
     QList<MesaPorAvisar> mesas;

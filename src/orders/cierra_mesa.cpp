@@ -1,6 +1,7 @@
 #include "orders/cierra_mesa.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/lineas_mesa.h"
@@ -32,7 +33,7 @@ bool tieneLineas(App &app, db::Connection &c, const QString &mesa)
 void CierraMesaEnTransaccion(App &app, const QString &mesa)
 {
     const bool servidor = app.state<AjustesConexion>().EsSqlServer;
-    db::Connection &c = app.state<DataEnvironment>().Connection1().session();
+    db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     if (servidor)
         c.execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = '' WHERE nMesa = ?"), {mesa});

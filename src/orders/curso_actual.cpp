@@ -1,6 +1,7 @@
 #include "orders/curso_actual.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
@@ -14,7 +15,7 @@ void cargagrupoplatos(App &app)
     const QString blanco = QStringLiteral("16777215");
     QList<TipoPlato> tipos{TipoPlato{}};
     const auto r = AtrapaPaso([&] {
-        db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+        db::Recordset rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT Codigo, Descripcion, Color FROM TiposPlatos ORDER BY Codigo"));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             tipos << TipoPlato{rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("Descripcion")),

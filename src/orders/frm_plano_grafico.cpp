@@ -1,5 +1,6 @@
 #include "orders/frm_plano_grafico.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -188,8 +189,7 @@ void frmPlanoGrafico::resizeEvent(QResizeEvent *event)
 void frmPlanoGrafico::done(int r)
 {
     Timer1->stop();
-    m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                                        QStringLiteral("LugarServicio"), LugarSeleccionado);
+    kAjusteLugarServicio.guarda(m_app, LugarSeleccionado);
     FrmPlaning::done(r);
 }
 

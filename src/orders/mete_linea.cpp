@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/articulos.h"
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
@@ -114,7 +115,7 @@ qint64 guardaLinea(App &app, const LineaMesaNueva &fila, bool stockDia, const QS
         try {
             if (!stockDia)
                 return InsertaLineaMesa(app, fila);
-            db::Transaction tx(de.Connection1().session());
+            db::Transaction tx(BasePrincipal(app).session());
             const qint64 nlinea = InsertaLineaMesa(app, fila);
             de.run(QStringLiteral("ModificaStockDia"), {numeroMeteLinea(cantidad), codigo});
             tx.commit();
@@ -381,7 +382,7 @@ void ModificaSiEsNecesario(App &app, const QString &mesa, const QString &cantida
                 continue;
             l.Cantidad += 1;
             l.Precio = l.Cantidad * l.Punitario;
-            auto &c = app.state<DataEnvironment>().Connection1();
+            auto &c = BasePrincipal(app);
             if (app.state<AjustesConexion>().EsSqlServer) {
                 c.execute(TPV_SQL("UPDATE mesas SET Cantidad = ?, Precio = ?, TipoArticulo = ? "
                                          "WHERE nmesa = ? AND nlinea = ?"),

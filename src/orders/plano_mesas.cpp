@@ -1,5 +1,6 @@
 #include "orders/plano_mesas.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "state/catalogo_mesas.h"
 
@@ -7,9 +8,7 @@ namespace tpv {
 
 QString LugarInicialPlano(App &app)
 {
-    const QString lugar = app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"),
-                                                           QStringLiteral("ValoresDefecto"),
-                                                           QStringLiteral("LugarServicio"), QStringLiteral("X"));
+    const QString lugar = kAjusteLugarServicio.lee(app);
     const bool esZona = lugar.startsWith(u'_');
     if (lugar.isEmpty() || esZona != app.state<CatalogoMesas>().HayZonas)
         return QStringLiteral("X");

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/errores.h"
+#include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
@@ -157,8 +158,6 @@ void anotaComandoDesconocido(App &app, const QString &letra, const QString &clav
 }
 
 int pausaPolling(App &app) { return std::max(1, app.state<AjustesCajonAutomatico>().IntervaloCajon); }
-
-QString textoNumeroComandosCajon(double v) { return fmt::formatNumber(v, QString()); }
 
 // The common tail of the commands that wait without a limit of their own:
 // waits for the answer; on ".OK" takes its result from `alOk`; with
@@ -370,7 +369,7 @@ bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave
         return true;
     try {
         const double centimos = fmt::roundHalfAway(std::abs(valor) * 100, 6);
-        EscribeComandoCajon(app, QStringLiteral("P"), clave, {textoNumeroComandosCajon(centimos), QStringLiteral("1")});
+        EscribeComandoCajon(app, QStringLiteral("P"), clave, {TextoNumero(centimos), QStringLiteral("1")});
         const Rutas r = rutas(app, QStringLiteral("P"), clave);
         Espera e;
         e.pausa = pausaPolling(app);

@@ -1,6 +1,8 @@
 #include "payment/contado_cajon.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -43,27 +45,6 @@ const db::CommandDef kComandosContado[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosContado);
 
-QString textoContadoCajon(double v) { return fmt::formatNumber(v, QString()); }
-
-void aviso(App &app, const QString &t)
-{
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = t;
-    MuestraMensaje(app);
-}
-
-bool pregunta(App &app, const QString &t, bool importante = false)
-{
-    if (importante)
-        app.state<EstadoFrmMensaje>().EsImportante = true;
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 2;
-    d.TextoMensaje = t;
-    MuestraMensaje(app);
-    return d.RespuestaDialogo;
-}
-
 double total(App &app, const char *comando, const QVariantList &parametros, const char *campo = "Total")
 {
     auto &de = app.state<DataEnvironment>();
@@ -86,7 +67,7 @@ double CalculaContadoCaja(App &app)
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     double ventas = 0;
     const bool hayContado =
-        de.Connection1()
+        BasePrincipal(app)
             .execute(TPV_SQL("SELECT Codigo FROM FormasPago WHERE Codigo = 'CON'"))
             .recordCount()
         > 0;
@@ -127,7 +108,7 @@ void AjustaInicioCajaCajon(App &app)
         const double r = ConsultaNivelesCajon(app, c.ClaveComandoCajon);
         bool sinDatos = false;
         if (r == -1) {
-            aviso(app, QStringLiteral("Problema en consulta niveles del cajon"));
+            Aviso(app, QStringLiteral("Problema en consulta niveles del cajon"));
             sinDatos = true;
         } else {
             niveles = c.ImporteCajon;
@@ -152,7 +133,7 @@ void AjustaInicioCajaCajon(App &app)
                                   + FormateaDosDecimales(std::abs(diferencia))
                                   + QStringLiteral("€ como inicio de caja?");
     EscribeLog(app, textoPregunta);
-    if (!pregunta(app, textoPregunta, true)) {
+    if (!Pregunta(app, textoPregunta, true)) {
         EscribeLog(app, QStringLiteral("Cancelar"));
         return;
     }
@@ -160,10 +141,10 @@ void AjustaInicioCajaCajon(App &app)
         return;
     const double importe = std::abs(diferencia);
     if (diferencia > 0)
-        EscribeLog(app, QStringLiteral("Ajuste INICIOCAJA  por movimiento de salida backoffice CG  ") + textoContadoCajon(importe)
+        EscribeLog(app, QStringLiteral("Ajuste INICIOCAJA  por movimiento de salida backoffice CG  ") + TextoNumero(importe)
                             + u' ' + signo);
     else
-        EscribeLog(app, QStringLiteral("Ajuste  INICIOCAJA  por movimiento de entrada backoffice ") + textoContadoCajon(importe)
+        EscribeLog(app, QStringLiteral("Ajuste  INICIOCAJA  por movimiento de entrada backoffice ") + TextoNumero(importe)
                             + u' ' + signo);
     const QDateTime ahora = app.clock().now();
     MovimientoCaja m;
@@ -173,7 +154,7 @@ void AjustaInicioCajaCajon(App &app)
     m.ENTRADA = diferencia < 0;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
-    m.Responsable = QStringLiteral("Inicio caja. Ajuste inicial ") + textoContadoCajon(importe) + u' ' + signo;
+    m.Responsable = QStringLiteral("Inicio caja. Ajuste inicial ") + TextoNumero(importe) + u' ' + signo;
     GrabaMovimientoCaja(app, m);
 }
 
@@ -186,37 +167,37 @@ bool EliminaDescuadreCajon(App &app)
     if (c.ConCajonAuto) {
         c.ClaveComandoCajon = ClaveNivelesCajon(app);
         if (ConsultaNivelesCajon(app, c.ClaveComandoCajon) == -1) {
-            aviso(app, QStringLiteral("Problema en consulta niveles del cajon"));
+            Aviso(app, QStringLiteral("Problema en consulta niveles del cajon"));
             return true;
         }
         niveles = c.ImporteCajon;
     }
     const double diferencia = RedondeaDosDecimales(contado - niveles);
     if (diferencia > 0) {
-        if (pregunta(app, QStringLiteral("Para cuadrar las cajas , tiene que introducir en el cajon automatico ")
-                              + textoContadoCajon(diferencia) + u' ' + signo)) {
-            EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Metiendo ") + textoContadoCajon(diferencia) + u' ' + signo);
+        if (Pregunta(app, QStringLiteral("Para cuadrar las cajas , tiene que introducir en el cajon automatico ")
+                              + TextoNumero(diferencia) + u' ' + signo)) {
+            EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Metiendo ") + TextoNumero(diferencia) + u' ' + signo);
             return IngresaDineroCuadre(app, diferencia);
         }
         return true;
     }
     if (diferencia < 0) {
         const double sobra = std::abs(diferencia);
-        if (!pregunta(app, QStringLiteral("Para cuadrar las cajas , tiene que sacar del cajon automatico ")
-                               + textoContadoCajon(sobra) + u' ' + signo))
+        if (!Pregunta(app, QStringLiteral("Para cuadrar las cajas , tiene que sacar del cajon automatico ")
+                               + TextoNumero(sobra) + u' ' + signo))
             return true;
         const double circulante = ConsultaCirculanteCajon(app);
         if (circulante < 0 || sobra > circulante)
             return true;
-        if (DispensaImporteCajon(app, c.ClaveComandoCajon, textoContadoCajon(fmt::roundHalfAway(sobra * 100, 6))) == -1) {
-            aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
+        if (DispensaImporteCajon(app, c.ClaveComandoCajon, TextoNumero(fmt::roundHalfAway(sobra * 100, 6))) == -1) {
+            Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
             return false;
         }
-        aviso(app, QStringLiteral("Devolucion correcta"));
-        EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Sacando ") + textoContadoCajon(sobra) + u' ' + signo);
+        Aviso(app, QStringLiteral("Devolucion correcta"));
+        EscribeLog(app, QStringLiteral("Cuadre cajon automatico, Sacando ") + TextoNumero(sobra) + u' ' + signo);
         return true;
     }
-    aviso(app, QStringLiteral("Las cajas estan ajustadas."));
+    Aviso(app, QStringLiteral("Las cajas estan ajustadas."));
     return true;
 }
 
@@ -228,28 +209,28 @@ bool IngresaDineroCuadre(App &app, double necesario)
     frmmensajetiemposhow(app);
     c.ClaveComandoCajon = ClaveCortaCajon(app);
     if (IngresaFondosCajon(app, c.ClaveComandoCajon) == -1) {
-        aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
+        Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
         return false;
     }
     const double metido = RedondeaDosDecimales(c.ImporteCajon / 100);
-    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon ") + textoContadoCajon(metido));
+    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon ") + TextoNumero(metido));
     if (metido <= necesario) {
         if (metido < necesario)
-            aviso(app, QStringLiteral("El dinero introducido es menor que ") + textoContadoCajon(necesario)
+            Aviso(app, QStringLiteral("El dinero introducido es menor que ") + TextoNumero(necesario)
                            + QStringLiteral(" sigue existiendo descuadre de ")
-                           + textoContadoCajon(RedondeaDosDecimales(metido - necesario)) + u' ' + signo);
+                           + TextoNumero(RedondeaDosDecimales(metido - necesario)) + u' ' + signo);
         ImprimeEntradaCuadre(app, metido, 0);
         return true;
     }
     c.ClaveComandoCajon = ClaveCortaCajon(app);
     app.state<EstadoDialogos>().ValorDevuelto = QStringLiteral("0");
     const double sobrante = RedondeaDosDecimales(metido - necesario);
-    if (DispensaImporteCajon(app, c.ClaveComandoCajon, textoContadoCajon(fmt::roundHalfAway(sobrante * 100, 6))) == -1) {
-        aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
+    if (DispensaImporteCajon(app, c.ClaveComandoCajon, TextoNumero(fmt::roundHalfAway(sobrante * 100, 6))) == -1) {
+        Aviso(app, QStringLiteral("Problema en consulta INGRESO del cajon"));
         return false;
     }
     const double total = RedondeaDosDecimales(c.ImporteCajon / 100);
-    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon devolucion auto ") + textoContadoCajon(total));
+    EscribeLog(app, QStringLiteral("Dinero introducido cuadre cajon devolucion auto ") + TextoNumero(total));
     ImprimeEntradaCuadre(app, 0, total);
     return true;
 }

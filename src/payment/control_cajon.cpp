@@ -40,8 +40,6 @@ double numeroTill(App &app, const QString &texto)
     return ok ? v : 0.0;
 }
 
-QString textoNumeroControlCajon(double v) { return fmt::formatNumber(v, QString()); }
-
 // The cash part of a header row: the whole amount for "CON", the cash
 // part of a split payment ("XXX"), else none.
 std::optional<double> parteEfectivo(const db::Recordset &rs)
@@ -147,8 +145,8 @@ void CargaCobroManualDocumento(App &app, const QString &doc)
         c.ImporteCambioCajon.clear();
         return;
     }
-    c.ImporteEntregadoCajon = textoNumeroControlCajon(rs.number(QStringLiteral("cobrado")));
-    c.ImporteCambioCajon = textoNumeroControlCajon(rs.number(QStringLiteral("devolucion")));
+    c.ImporteEntregadoCajon = TextoNumero(rs.number(QStringLiteral("cobrado")));
+    c.ImporteCambioCajon = TextoNumero(rs.number(QStringLiteral("devolucion")));
 }
 
 QString DameImporteCobradoDocumento(App &app, const QString &doc)
@@ -159,7 +157,7 @@ QString DameImporteCobradoDocumento(App &app, const QString &doc)
             {doc, NormalizaCodigoDocumento(doc)});
         if (rs.eof())
             return QStringLiteral("0");
-        return textoNumeroControlCajon(rs.number(QStringLiteral("ImporteCobrado")));
+        return TextoNumero(rs.number(QStringLiteral("ImporteCobrado")));
     } catch (const std::exception &) {
         return QStringLiteral("0");
     }
@@ -180,7 +178,7 @@ QString DameImporteEfectivoDocumento(App &app, const QString &tipo, const QStrin
         }
         const auto efectivo = parteEfectivo(rs);
         rs.close();
-        return efectivo ? textoNumeroControlCajon(*efectivo) : QStringLiteral("0");
+        return efectivo ? TextoNumero(*efectivo) : QStringLiteral("0");
     }
     return QStringLiteral("0");
 }

@@ -57,8 +57,6 @@ const QColor kRojoFrmCobrar(255, 0, 0);
 const QColor kGrisClaro(224, 224, 224);
 const QColor kGrisOscuroFrmCobrar(28, 28, 28);
 
-double numeroFrmCobrar(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
-
 bool sinCliente(const QString &cliente) { return cliente.isEmpty() || cliente == u"0"; }
 
 // The screen's texts break their lines with CR; a label breaks on LF.
@@ -408,7 +406,7 @@ void FrmCobrar::PreparaPantallaCobro()
     Label6->setText(QStringLiteral("Contado"));
 
     m_sesion.ConfiguraMonedasBilletes(m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
-    m_sesion.Prepara(numeroFrmCobrar(cobro.TotalACobrar), m_sesion.Formas());
+    m_sesion.Prepara(NumeroDeTexto(cobro.TotalACobrar), m_sesion.Formas());
 
     // The type of a printed ticket or invoice can no longer change.
     if (dialogos.TextoMensaje != u"ESTAIMPRESO")
@@ -451,7 +449,7 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.CierraComoAlbaran = forma.TipoImpresion == u"N";
 
     CmdPax->setCaption(venta.ComensalesActual);
-    const double comensales = numeroFrmCobrar(venta.ComensalesActual);
+    const double comensales = NumeroDeTexto(venta.ComensalesActual);
     if (comensales > 1)
         Label10->setText(conSaltos(QStringLiteral("Importe unitario ") + CRFrmCobrar
                                    + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / comensales)) + u' '
@@ -476,7 +474,7 @@ void FrmCobrar::calculaImporteVenta()
     // calculation, as the stored document will.
     venta.DescuentoActual = descuento;
     CalculaTotalesVenta(m_app, ComoTaIva);
-    m_sesion.CambiaTotal(numeroFrmCobrar(cobro.TotalACobrar));
+    m_sesion.CambiaTotal(NumeroDeTexto(cobro.TotalACobrar));
     m_sesion.Limpia();
     CmdSinDescuento->setCaption(fmt::formatNumber(descuento, QString()) + QStringLiteral(" %"));
     lblPuntos->setText(QStringLiteral("Puntos : ") + QString::number(cobro.PuntosVenta));
@@ -934,10 +932,10 @@ void FrmCobrar::TerminaCobro()
 
     if (forma.TipoImpresion == u"N") {
         cobro.CierraComoAlbaran = true;
-    } else if (numeroFrmCobrar(doc.CambioDocumento) > 0 && cobro.FormaPagoActual != u"CON") {
+    } else if (NumeroDeTexto(doc.CambioDocumento) > 0 && cobro.FormaPagoActual != u"CON") {
         // A non-cash payment above the amount: the difference goes back in
         // cash when the operator says so, otherwise it is a tip.
-        const double diferencia = numeroFrmCobrar(doc.CambioDocumento);
+        const double diferencia = NumeroDeTexto(doc.CambioDocumento);
         bool devolver = false;
         if (m_app.state<ParametrosFilasCreadas>().DevolEfect)
             devolver = Pregunta(m_app, QStringLiteral("¿Desea devolver ") + doc.CambioDocumento + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda

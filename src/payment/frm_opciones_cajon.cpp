@@ -3,6 +3,7 @@
 #include "access/clave_operacion.h"
 #include "access/operadores_huella.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/movimientos_caja.h"
@@ -44,8 +45,6 @@ struct OpcionesCajonAbiertas {
 };
 
 const QString kMarca = QStringLiteral("ESPERANDO POL CAJON");
-
-QString textoFrmOpcionesCajon(double v) { return fmt::formatNumber(v, QString()); }
 
 ui::TouchButton *boton(QWidget *padre, const char *nombre, const QString &caption, int ancho = 200, int alto = 100)
 {
@@ -207,25 +206,6 @@ bool FrmOpcionesCajon::permitido(const QString &permiso, const QString &textoCla
 
 void FrmOpcionesCajon::log(const QString &t) { EscribeLog(m_app, t); }
 
-void FrmOpcionesCajon::aviso(const QString &t, bool importante)
-{
-    if (importante)
-        m_app.state<EstadoFrmMensaje>().EsImportante = true;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = t;
-    MuestraMensaje(m_app);
-}
-
-bool FrmOpcionesCajon::pregunta(const QString &t)
-{
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TipoMensaje = 2;
-    d.TextoMensaje = t;
-    MuestraMensaje(m_app);
-    return d.RespuestaDialogo;
-}
-
 void FrmOpcionesCajon::ocultaSiempre(ui::TouchButton *b)
 {
     b->hide();
@@ -244,10 +224,7 @@ double DameSaldoCajon(App &app)
     auto &c = app.state<EstadoCajon>();
     c.ClaveComandoCajon = ClaveNivelesCajon(app);
     if (ConsultaNivelesCajon(app, c.ClaveComandoCajon) == -1) {
-        auto &d = app.state<EstadoDialogos>();
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("Problema en consulta niveles del cajon");
-        MuestraMensaje(app);
+        Aviso(app, QStringLiteral("Problema en consulta niveles del cajon"));
         return -9999;
     }
     return c.ImporteCajon;
@@ -272,7 +249,7 @@ void FrmOpcionesCajon::Command1_Click()
             if (DamePermisoOperador(m_app, operador, QLatin1String(derechos[i]), true).startsWith(u'1'))
                 nivel = QLatin1String(niveles[i]);
         if (!nivel)
-            aviso(QStringLiteral("No tiene privilegios"));
+            Aviso(m_app, QStringLiteral("No tiene privilegios"));
     } else {
         const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
         for (int i = 0; i < 3 && !nivel; ++i)
@@ -280,15 +257,14 @@ void FrmOpcionesCajon::Command1_Click()
                 nivel = QLatin1String(niveles[i]);
     }
     if (!nivel) {
-        aviso(QStringLiteral("No tiene acceso al modulo"));
+        Aviso(m_app, QStringLiteral("No tiene acceso al modulo"));
         return;
     }
     log(QStringLiteral("Accediendo al menu del cajon automatico"));
     const QString t = pg.CajonTipo;
     if (t == u"1")
-        aviso(QStringLiteral("Para evitar descuadres no realizar movimientos de caja desde el menu Cashdro") + u'\r'
-                  + QStringLiteral("Para realizar entradas y salidas, acceda a atraves del programa PALVO"),
-              true);
+        AvisoImportante(m_app, QStringLiteral("Para evitar descuadres no realizar movimientos de caja desde el menu Cashdro") + u'\r'
+                                   + QStringLiteral("Para realizar entradas y salidas, acceda a atraves del programa PALVO"));
     if (t == u"3") {
         m_app.state<EstadoCajon>().SaldoAntesCajon = DameSaldoCajon();
         m_app.state<VisitaBackofficeCajon>().Visitado = true;
@@ -316,7 +292,7 @@ void FrmOpcionesCajon::CmdRepetir_Click()
             return;
         log(QStringLiteral("Inicio fondo caja y retirada cassette"));
         if (RetiraCassetteSinEspera(m_app, ClaveSelloCajon(m_app)) > 0) {
-            aviso(QStringLiteral("Espere a que termine, los stakers se pondran a cero"));
+            Aviso(m_app, QStringLiteral("Espere a que termine, los stakers se pondran a cero"));
             OcultaOpciones();
         }
         return;
@@ -334,8 +310,8 @@ void FrmOpcionesCajon::CmdRepetir_Click()
             log(QStringLiteral("TraspasoCasseteCashDro. opcion ") + opcion);
         return;
     }
-    if (!pregunta(QStringLiteral("¿Desea enviar TODOS los billetes al cassete?") + u'\r'
-                  + QStringLiteral("Los billetes en el cassette no son accesibles para dar cambio")))
+    if (!Pregunta(m_app, QStringLiteral("¿Desea enviar TODOS los billetes al cassete?") + u'\r'
+                         + QStringLiteral("Los billetes en el cassette no son accesibles para dar cambio")))
         return;
     log(QStringLiteral("Enviamos billetes staker"));
     if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para envio billetes staker")))
@@ -348,8 +324,8 @@ void FrmOpcionesCajon::Command2_Click()
 {
     if (m_app.state<ParametrosCobro>().CajonTipo == u"4"
         && QFile::exists(m_app.folder().file(QStringLiteral("palvoglory_c5.dat")))) {
-        aviso(QStringLiteral("En el equipo C5 , para retirar el staker , solor tiene que usar la llave, sacar el "
-                             "staker, vaciarlo y volver a introducirlo"));
+        Aviso(m_app, QStringLiteral("En el equipo C5 , para retirar el staker , solor tiene que usar la llave, sacar el "
+                                    "staker, vaciarlo y volver a introducirlo"));
         OcultaOpciones();
         return;
     }
@@ -358,7 +334,7 @@ void FrmOpcionesCajon::Command2_Click()
     if (!permitido(QStringLiteral("C_CAJON"), prompt) && !permitido(QStringLiteral("C_CAJON_2"), prompt)
         && !permitido(QStringLiteral("C_CAJON_3"), prompt))
         return;
-    if (!pregunta(QStringLiteral("¿Desea Retirar/cambiar el cassete?")))
+    if (!Pregunta(m_app, QStringLiteral("¿Desea Retirar/cambiar el cassete?")))
         return;
     log(QStringLiteral("Inicio retirada de cassette"));
     if (RetiraCassette(m_app, ClaveSelloCajon(m_app), false) > 0) {
@@ -372,11 +348,11 @@ void FrmOpcionesCajon::Command3_Click() { OcultaOpciones(); }
 void FrmOpcionesCajon::Command4_Click()
 {
     if (!permitido(QStringLiteral("CAJON_OFF"), QStringLiteral("Permisos para desactivar cajón"))) {
-        aviso(QStringLiteral("Clave no valida"));
+        Aviso(m_app, QStringLiteral("Clave no valida"));
         return;
     }
-    if (!pregunta(QStringLiteral("¿Desea desactivar el cajon automatico? ") + u'\r'
-                  + QStringLiteral("Si hay mas TPV hay que desconectarlos individualmente")))
+    if (!Pregunta(m_app, QStringLiteral("¿Desea desactivar el cajon automatico? ") + u'\r'
+                         + QStringLiteral("Si hay mas TPV hay que desconectarlos individualmente")))
         return;
     GrabaDesactivaCajon(m_app);
     m_app.state<EstadoCajon>().ConCajonAuto = false;
@@ -414,16 +390,16 @@ void FrmOpcionesCajon::SonicClickUltra2_Click()
     if (m_app.state<ParametrosCobro>().CajonTipo == u"8") {
         if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para vaciado ")))
             return;
-        if (!pregunta(QStringLiteral("¿Desea vaciar el cajon?")))
+        if (!Pregunta(m_app, QStringLiteral("¿Desea vaciar el cajon?")))
             return;
         if (RetiraStakerMonedasSinEspera(m_app, ClaveSelloCajon(m_app)) > 0) {
-            aviso(QStringLiteral("Espere a que termine, los stakers se pondran a cero"));
+            Aviso(m_app, QStringLiteral("Espere a que termine, los stakers se pondran a cero"));
             OcultaOpciones();
         }
         return;
     }
-    if (!pregunta(QStringLiteral("¿Desea enviar TODAS las monedas al staker?") + u'\r'
-                  + QStringLiteral("Las monedas enviadas el staker no son accesibles para dar cambio")))
+    if (!Pregunta(m_app, QStringLiteral("¿Desea enviar TODAS las monedas al staker?") + u'\r'
+                         + QStringLiteral("Las monedas enviadas el staker no son accesibles para dar cambio")))
         return;
     log(QStringLiteral("Enviamos monedas staker"));
     if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para envio monedas al staker")))
@@ -434,13 +410,13 @@ void FrmOpcionesCajon::SonicClickUltra2_Click()
 
 void FrmOpcionesCajon::SonicClickUltra3_Click()
 {
-    if (!pregunta(QStringLiteral("¿Desea retirar el staker de monedas?") + u'\r'
-                  + QStringLiteral("Es muy importante disponer de la llave para sacar el modulo de monedas.")))
+    if (!Pregunta(m_app, QStringLiteral("¿Desea retirar el staker de monedas?") + u'\r'
+                         + QStringLiteral("Es muy importante disponer de la llave para sacar el modulo de monedas.")))
         return;
     log(QStringLiteral("Retirada de staker monedas"));
     if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para recaudar")))
         return;
-    if (!pregunta(QStringLiteral("¿Desea Retirar el cassete de monedas?")))
+    if (!Pregunta(m_app, QStringLiteral("¿Desea Retirar el cassete de monedas?")))
         return;
     if (RetiraStakerMonedas(m_app, ClaveSelloCajon(m_app), false) > 0) {
         log(QStringLiteral("retirada de cassette monedas"));
@@ -453,7 +429,7 @@ void FrmOpcionesCajon::SonicClickUltra4_Click()
     if (m_app.state<ParametrosCobro>().CajonTipo == u"6") {
         if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para abrir tapa billetes")))
             return;
-        if (!pregunta(QStringLiteral("¿Desea Abrir la tapa de acceso a billetes?")))
+        if (!Pregunta(m_app, QStringLiteral("¿Desea Abrir la tapa de acceso a billetes?")))
             return;
         ocultaSiempre(SonicClickUltra4);
         AbreTapaBilletes(m_app, ClaveSelloCajon(m_app));
@@ -464,7 +440,7 @@ void FrmOpcionesCajon::SonicClickUltra4_Click()
     log(QStringLiteral("Retirada de staker mixto"));
     if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para hooper mixto")))
         return;
-    if (!pregunta(QStringLiteral("¿Desea sacar el hopper mixto de monedas?")))
+    if (!Pregunta(m_app, QStringLiteral("¿Desea sacar el hopper mixto de monedas?")))
         return;
     ocultaSiempre(SonicClickUltra4);
     if (RetiraHopperMixto(m_app, ClaveSelloCajon(m_app)) > 0) {
@@ -477,7 +453,7 @@ void FrmOpcionesCajon::SonicClickUltra5_Click()
 {
     if (!permitido(QStringLiteral("C_CAJON"), QStringLiteral("Clave para reset del cajon")))
         return;
-    if (!pregunta(QStringLiteral("¿Continuar con el reset de la maquina?")))
+    if (!Pregunta(m_app, QStringLiteral("¿Continuar con el reset de la maquina?")))
         return;
     PonPunteroEspera();
     ReiniciaCajon(m_app, ClaveLargaCajon(m_app));
@@ -497,28 +473,28 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     }
     const QString collect = BuscaRuta(DameRutaPrograma(m_app) + QStringLiteral("/collect.exe"));
     if (collect.isEmpty()) {
-        aviso(QStringLiteral("Para usar esta función tiene que tener el programa collect.exe"));
+        Aviso(m_app, QStringLiteral("Para usar esta función tiene que tener el programa collect.exe"));
         return;
     }
-    if (!pregunta(QStringLiteral("Se va a recaudar a fondo de caja. ¿Dese continuar?")))
+    if (!Pregunta(m_app, QStringLiteral("Se va a recaudar a fondo de caja. ¿Dese continuar?")))
         return;
     auto &c = m_app.state<EstadoCajon>();
     c.SaldoAntesCajon = DameSaldoCajon();
     log(QStringLiteral("Iniciado fondo de caja"));
-    log(QStringLiteral("Saldo antes de recaudar fondo ") + textoFrmOpcionesCajon(c.SaldoAntesCajon));
+    log(QStringLiteral("Saldo antes de recaudar fondo ") + TextoNumero(c.SaldoAntesCajon));
     IniciaProceso(m_app, DevuelveRuta(collect), {}, DameRutaPrograma(m_app));
-    aviso(QStringLiteral("Pulse continuar cuando se termine de recaudar el fondo de caja"), true);
+    AvisoImportante(m_app, QStringLiteral("Pulse continuar cuando se termine de recaudar el fondo de caja"));
     PonPunteroEspera();
     platform::sleepKeepingAlive(m_app.state<TiemposCajon>().EsperaRecaudacion);
     PonPunteroNormal();
     c.SaldoDespuesCajon = DameSaldoCajon();
     log(QStringLiteral("Fondo caja terminado"));
-    log(QStringLiteral("Saldo despues fondo ") + textoFrmOpcionesCajon(c.SaldoDespuesCajon));
+    log(QStringLiteral("Saldo despues fondo ") + TextoNumero(c.SaldoDespuesCajon));
     if (c.SaldoAntesCajon == -9999 || c.SaldoDespuesCajon == -9999)
         return;
     if (c.SaldoAntesCajon == c.SaldoDespuesCajon) {
         log(QStringLiteral("No hubo recaudación a fondo de caja"));
-        aviso(QStringLiteral("No hay retirada de fondo de caja o no ha terminado el proceso"));
+        Aviso(m_app, QStringLiteral("No hay retirada de fondo de caja o no ha terminado el proceso"));
         return;
     }
     const QString resumen = QStringLiteral("Saldo antes ") + FormateaDosDecimales(c.SaldoAntesCajon) + u'€' + u'\r'
@@ -526,10 +502,10 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
                             + FormateaDosDecimales(c.SaldoDespuesCajon) + u'€';
     c.SaldoAntesCajon = c.SaldoAntesCajon - c.SaldoDespuesCajon;
     log(resumen);
-    aviso(resumen, true);
+    AvisoImportante(m_app, resumen);
     const double importe = std::abs(c.SaldoAntesCajon);
     const QString signo = m_app.state<ParametrosMoneda>().SimboloMoneda;
-    log(QStringLiteral("Recaudación a fondo de caja") + textoFrmOpcionesCajon(importe) + u' ' + signo);
+    log(QStringLiteral("Recaudación a fondo de caja") + TextoNumero(importe) + u' ' + signo);
     const QDateTime ahora = m_app.clock().now();
     MovimientoCaja m;
     m.TMOVIMI = QStringLiteral("MENU_CAJON");
@@ -538,12 +514,12 @@ void FrmOpcionesCajon::SonicClickUltra6_Click()
     m.ENTRADA = false;
     m.Fecha = ahora.date();
     m.Hora = ahora.time();
-    m.Responsable = QStringLiteral("Recaudacion a fondo caja ") + textoFrmOpcionesCajon(importe) + u' ' + signo;
+    m.Responsable = QStringLiteral("Recaudacion a fondo caja ") + TextoNumero(importe) + u' ' + signo;
     try {
         GrabaMovimientoCaja(m_app, m);
     } catch (const std::exception &e) {
-        aviso(QStringLiteral("No se ha podido registrar la recaudación a fondo de caja de ") + textoFrmOpcionesCajon(importe) + u' '
-              + signo);
+        Aviso(m_app, QStringLiteral("No se ha podido registrar la recaudación a fondo de caja de ") + TextoNumero(importe) + u' '
+                     + signo);
         log(QStringLiteral("Recaudacion a fondo caja ") + QString::fromUtf8(e.what()));
     }
 }
@@ -579,11 +555,8 @@ void LanzaTecladoPantalla(App &app)
     const QString teclado = BuscaRuta(DameRutaPrograma(app) + QStringLiteral("/teclado.exe"));
     if (!teclado.isEmpty() && IniciaProceso(app, teclado, {}, DameRutaPrograma(app)) != 0)
         return;
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = QStringLiteral("No se encuentra el teclado. Coloque el teclado en ") + DameRutaPrograma(app)
-                     + QStringLiteral("/teclado.exe");
-    MuestraMensaje(app);
+    Aviso(app, QStringLiteral("No se encuentra el teclado. Coloque el teclado en ") + DameRutaPrograma(app)
+               + QStringLiteral("/teclado.exe"));
 }
 
 FrmOpcionesCajonStaker::FrmOpcionesCajonStaker(App &app, QWidget *parent)

@@ -70,8 +70,6 @@ protected:
 private:
     bool permitido(const QString &permiso, const QString &texto);
     void log(const QString &texto);
-    void aviso(const QString &texto, bool importante = false);
-    bool pregunta(const QString &texto);
     void ocultaSiempre(ui::TouchButton *boton);
 
     App &m_app;

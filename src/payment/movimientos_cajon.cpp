@@ -1,6 +1,7 @@
 #include "payment/movimientos_cajon.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/formato.h"
@@ -25,8 +26,6 @@ namespace tpv {
 
 namespace {
 
-QString textoMovimientosCajon(double v) { return fmt::formatNumber(v, QString()); }
-
 std::optional<double> numeroMovimientosCajon(const QString &t)
 {
     if (t.trimmed().isEmpty())
@@ -49,22 +48,13 @@ void graba(App &app, const QString &tipo, double importe, bool entrada, const QS
     GrabaMovimientoCaja(app, m);
 }
 
-void avisoImportante(App &app, const QString &texto)
-{
-    app.state<EstadoFrmMensaje>().EsImportante = true;
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = texto;
-    MuestraMensaje(app);
-}
-
 // One booking of the menu or the float collection with its receipt.
 void fondos(App &app, const QString &tipo, double importe, bool entrada, const QString &responsable,
             const QString &concepto)
 {
-    graba(app, tipo, importe, entrada, responsable + textoMovimientosCajon(importe));
+    graba(app, tipo, importe, entrada, responsable + TextoNumero(importe));
     ImprimeComprobanteMovimiento(app, entrada ? QStringLiteral("Entrada de fondos") : QStringLiteral("Retirada de fondos"),
-                                 concepto, textoMovimientosCajon(importe));
+                                 concepto, TextoNumero(importe));
 }
 
 } // namespace
@@ -76,16 +66,16 @@ void GrabaRetiradaCassette(App &app, double importe, bool monedas)
     try {
         graba(app, QStringLiteral("RETIRADA_CASSETTE"), importe, false,
               (monedas ? QStringLiteral("Retirada de staker monedas") : QStringLiteral("Retirada de staker"))
-                  + textoMovimientosCajon(std::abs(importe)));
+                  + TextoNumero(std::abs(importe)));
         ImprimeComprobanteMovimiento(app, QStringLiteral("Retirada de cassette"), QStringLiteral("Retirada de cassette"),
                                      FormateaDosDecimales(std::abs(importe)));
-        EscribeLog(app, QStringLiteral("Mov salida Retirada cassette por ") + textoMovimientosCajon(importe));
+        EscribeLog(app, QStringLiteral("Mov salida Retirada cassette por ") + TextoNumero(importe));
     } catch (const std::exception &) {
         const QString aviso = QStringLiteral("No se ha podido registrar la salida del cassete") + u'\r'
-                              + QStringLiteral("Seria necesario realizar una salida por valor de ") + textoMovimientosCajon(importe)
+                              + QStringLiteral("Seria necesario realizar una salida por valor de ") + TextoNumero(importe)
                               + QStringLiteral(" para no descuadrar la caja");
         EscribeLog(app, aviso);
-        avisoImportante(app, aviso);
+        AvisoImportante(app, aviso);
     }
 }
 
@@ -93,17 +83,17 @@ void GrabaRetiradaHopperMixto(App &app, double importe)
 {
     try {
         graba(app, QStringLiteral("RETIRADA_CASSETTE"), importe, false,
-              QStringLiteral("Retirada hopper mixto ") + textoMovimientosCajon(std::abs(importe)));
+              QStringLiteral("Retirada hopper mixto ") + TextoNumero(std::abs(importe)));
         ImprimeComprobanteMovimiento(app, QStringLiteral("Retirada hopper mixto cassette"),
                                      QStringLiteral("Retirada hopper mixto"), FormateaDosDecimales(std::abs(importe)));
-        EscribeLog(app, QStringLiteral("Mov salida Retirada hopper mixto por ") + textoMovimientosCajon(importe));
+        EscribeLog(app, QStringLiteral("Mov salida Retirada hopper mixto por ") + TextoNumero(importe));
     } catch (const std::exception &) {
-        avisoImportante(app, QStringLiteral("No se ha podido registrar la salida del hopper mixto") + u'\r'
+        AvisoImportante(app, QStringLiteral("No se ha podido registrar la salida del hopper mixto") + u'\r'
                                  + QStringLiteral("Seria necesario realizar acceder a opciones de cajon -> Eliminar "
                                                   "descuadre caja automatica - Palvo"));
         EscribeLog(app, QStringLiteral("No se ha podido registrar la salida del hopper mixto. Seria necesario realizar "
                                        "una salida por valor de ")
-                            + textoMovimientosCajon(importe) + QStringLiteral(" para no descuadrar la caja"));
+                            + TextoNumero(importe) + QStringLiteral(" para no descuadrar la caja"));
     }
 }
 
@@ -221,14 +211,14 @@ void GrabaDescuadreCajon(App &app, double extra, const QString &clave)
 {
     if (extra > 0) {
         graba(app, QStringLiteral("DESCUADRE_CAJON"), extra / 100, false, QStringLiteral("Fondos añadidos en doc ") + clave);
-        EscribeLog(app, QStringLiteral("Fondos pagos manuales  ") + textoMovimientosCajon(extra / 100) + clave);
+        EscribeLog(app, QStringLiteral("Fondos pagos manuales  ") + TextoNumero(extra / 100) + clave);
         ImprimeComprobanteMovimiento(app, QStringLiteral("Anadir fondos"), QStringLiteral("Añadir fondos"),
-                                     textoMovimientosCajon(std::abs(extra / 100)));
+                                     TextoNumero(std::abs(extra / 100)));
     } else if (extra < 0) {
         graba(app, QStringLiteral("DESCUADRE_CAJON"), extra / 100, true, QStringLiteral("Pago manual en doc ") + clave);
         ImprimeComprobanteMovimiento(app, QStringLiteral("Salida fondos"), QStringLiteral("Cobro manual"),
-                                     textoMovimientosCajon(extra / 100));
-        EscribeLog(app, QStringLiteral("Fondos que pagados manualmente  ") + textoMovimientosCajon(extra / 100) + clave);
+                                     TextoNumero(extra / 100));
+        EscribeLog(app, QStringLiteral("Fondos que pagados manualmente  ") + TextoNumero(extra / 100) + clave);
     }
 }
 

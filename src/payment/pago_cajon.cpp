@@ -1,5 +1,6 @@
 #include "payment/pago_cajon.h"
 
+#include "core/avisos.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/errores.h"
@@ -44,8 +45,6 @@ struct EsperaCajonAbierta {
 
 double leeImporte(const QString &texto) { return fmt::parseNumber(texto.trimmed()).value_or(0.0); }
 
-QString textoPagoCajon(double v) { return fmt::formatNumber(v, QString()); }
-
 QString carpetaPendientes(App &app) { return app.folder().file(QStringLiteral("seg_CAJON/pendientes")); }
 
 void escribePago(App &app, const QString &importe, const QString &clave, bool aseguraCarpeta)
@@ -72,12 +71,9 @@ void anotaPagoDesconocido(App &app, const QString &importe, const QString &clave
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("No se pudo anotar el cobro pendiente del cajón ") + clave + u' ' + TextoError(e));
     }
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = QStringLiteral("No se sabe si el cajón ha cobrado ") + FormateaDosDecimales(leeImporte(importe))
-                     + QStringLiteral(" (") + motivo + QStringLiteral(").\rEl cobro queda pendiente: compruebe el cajón "
-                                                               "antes de volver a cobrar.");
-    MuestraMensaje(app);
+    Aviso(app, QStringLiteral("No se sabe si el cajón ha cobrado ") + FormateaDosDecimales(leeImporte(importe))
+               + QStringLiteral(" (") + motivo + QStringLiteral(").\rEl cobro queda pendiente: compruebe el cajón "
+               "antes de volver a cobrar."));
 }
 
 void muestraUltimaVenta(App &app, const QString &caption)
@@ -95,7 +91,7 @@ void muestraUltimaVenta(App &app, const QString &caption)
 
 QString CentimosCajon(double importe)
 {
-    return textoPagoCajon(fmt::roundHalfAway(importe * 100, 6));
+    return TextoNumero(fmt::roundHalfAway(importe * 100, 6));
 }
 
 bool CobraVentaCajon(App &app, const QString &importe, const QString &clave)
@@ -333,8 +329,8 @@ bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &cl
             EscribeLog(app, QStringLiteral("Respuesta del cajón no válida ") + ruta);
             return false;
         }
-        c.ImporteEntregadoCajon = textoPagoCajon(double(venta->first) / 100);
-        c.ImporteCambioCajon = textoPagoCajon(double(venta->first - venta->second) / 100);
+        c.ImporteEntregadoCajon = TextoNumero(double(venta->first) / 100);
+        c.ImporteCambioCajon = TextoNumero(double(venta->first - venta->second) / 100);
     } else {
         extra = LeeRespuestaPagoCajon(app, ruta, clave);
     }
@@ -351,12 +347,9 @@ bool RegistraRespuestaPagoCajon(App &app, const QString &ruta, const QString &cl
         EscribeFicheroCompletoCajon(QDir(carpeta).filePath(QStringLiteral("descuadre_") + clave + QStringLiteral(".dat")),
                                     QByteArray::number(qint64(*extra)) + "\r\n");
         EscribeLog(app, QStringLiteral("No se pudo registrar el descuadre del cajon ") + clave + u' ' + TextoError(e));
-        auto &d = app.state<EstadoDialogos>();
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("El cajón ha cobrado, pero no se pudo registrar el descuadre de ")
-                         + FormateaDosDecimales(std::abs(*extra / 100)) + u'\r'
-                         + QStringLiteral("Se volverá a intentar más tarde");
-        MuestraMensaje(app);
+        Aviso(app, QStringLiteral("El cajón ha cobrado, pero no se pudo registrar el descuadre de ")
+                   + FormateaDosDecimales(std::abs(*extra / 100)) + u'\r'
+                   + QStringLiteral("Se volverá a intentar más tarde"));
     }
     return true;
 }
@@ -401,8 +394,8 @@ std::optional<double> LeeRespuestaPagoCajon(App &app, const QString &ruta, const
     }
     const double entregado = double(*v[0] + *v[2]) / 100;
     const double cambio = double(*v[1] + *v[3]) / 100;
-    c.ImporteEntregadoCajon = textoPagoCajon(entregado);
-    c.ImporteCambioCajon = textoPagoCajon(cambio);
+    c.ImporteEntregadoCajon = TextoNumero(entregado);
+    c.ImporteCambioCajon = TextoNumero(cambio);
     (void)clave;
     const QString signo = app.state<ParametrosMoneda>().SimboloMoneda;
     muestraUltimaVenta(app, QStringLiteral("Ult.") + FormateaDosDecimales(entregado - cambio) + u' ' + signo + u' '

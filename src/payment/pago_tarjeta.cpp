@@ -145,9 +145,7 @@ Intercambio intercambia(App &app, Operacion operacion, const QString &importe, c
     if (i.resultado != QLatin1String(kTarjetaOk)) {
         ImprimeFalloTarjeta(app, referencia + u' ' + importe, mensaje, i.respuesta);
         if (operacion == Operacion::Venta) {
-            d.TipoMensaje = 1;
-            d.TextoMensaje = mensaje;
-            MuestraMensaje(app);
+            Aviso(app, mensaje);
         }
     }
     return i;

@@ -1,6 +1,7 @@
 #include "payment/pinpad_tarjeta.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
@@ -80,8 +81,7 @@ bool HayAvisosCartaAbiertos(App &app)
 {
     if (!app.state<AjustesConexion>().EsSqlServer)
         return false;
-    return !app.state<DataEnvironment>()
-                .Connection1()
+    return !BasePrincipal(app)
                 .session()
                 .query(TPV_SQL_SERVIDOR("SELECT nlinea FROM mesas WHERE Operador = 'C' LIMIT 1"))
                 .isEmpty();

@@ -1,6 +1,7 @@
 #include "payment/programa_cajon.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/movimientos_caja.h"
@@ -66,19 +67,10 @@ void esperaProgramaCajon(int ms)
     PonPunteroNormal();
 }
 
-void mensajeTiempo(App &app, const QString &texto)
-{
-    app.state<EstadoDialogos>().TextoMensaje = texto;
-    frmmensajetiemposhow(app);
-}
-
 void fallaArranque(App &app, const QString &ruta)
 {
     const QString texto = QStringLiteral("No se ha podido arrancar el control del cajon en ") + ruta;
-    auto &d = app.state<EstadoDialogos>();
-    d.TipoMensaje = 1;
-    d.TextoMensaje = texto;
-    MuestraMensaje(app);
+    Aviso(app, texto);
     EscribeLog(app, texto);
     auto &c = app.state<EstadoCajon>();
     c.ConCajonAuto = false;
@@ -186,10 +178,7 @@ void GrabaDesactivaCajon(App &app)
         f.Caja = app.state<AjustesCaja>().CajaDefecto;
         GrabaAnulacion(app, f);
     } catch (const std::exception &e) {
-        auto &d = app.state<EstadoDialogos>();
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("Fallo al guardar desactiva cajon") + u'\r' + TextoError(e);
-        MuestraMensaje(app);
+        Aviso(app, QStringLiteral("Fallo al guardar desactiva cajon") + u'\r' + TextoError(e));
     }
 }
 
@@ -373,7 +362,7 @@ void ReactivaCAjonAuto(App &app)
     const QString tipo = tipoCajon(app);
     CargaOpcionesCajon(app);
     if (c.MarcaRelanzarCajon != u"ESPERANDO POL CAJON") {
-        mensajeTiempo(app, QStringLiteral("Reiniciando sistema, espere por favor ..."));
+        AvisoTemporal(app, QStringLiteral("Reiniciando sistema, espere por favor ..."));
         if (tipo == u"2" || tipo == u"3") {
             for (const QString &p : ProgramasCajonTipo(tipo))
                 TerminaProceso(app, p);
@@ -394,7 +383,7 @@ void ReactivaCAjonAuto(App &app)
             TerminaProceso(app, p);
         if (tipo == u"4" || tipo == u"5" || tipo == u"6" || tipo == u"7") {
             esperaProgramaCajon(1000);
-            mensajeTiempo(app, QStringLiteral("Reiniciando el sistema ...") + u'\r'
+            AvisoTemporal(app, QStringLiteral("Reiniciando el sistema ...") + u'\r'
                                    + QStringLiteral("Esta operación puede demorar varios minutos"));
             if (ExisteRuta(DameRutaPrograma(app) + u'/' + programa)) {
                 const QStringList args = tipo == u"7" ? QStringList() : QStringList{QStringLiteral("SI")};
@@ -408,7 +397,7 @@ void ReactivaCAjonAuto(App &app)
         }
         c.ConCajonAuto = true;
     }
-    mensajeTiempo(app, QStringLiteral("Esperando respuesta del cajon ..."));
+    AvisoTemporal(app, QStringLiteral("Esperando respuesta del cajon ..."));
     esperaProgramaCajon(tiempos.EsperaRelanzar);
     c.MarcaRelanzarCajon.clear();
     // The wait ends when the control program runs; the operator may give up
@@ -426,10 +415,8 @@ void ReactivaCAjonAuto(App &app)
         MuestraMensaje(app);
         EscribeLog(app, QStringLiteral("El cajon esta tardando mucho en responder"));
         if (!d.RespuestaDialogo) {
-            d.TipoMensaje = 1;
-            d.TextoMensaje = QStringLiteral("Se desactiva el enlace con el cajon automatico") + u'\r'
-                             + QStringLiteral("Si hay mas TPV hay que desconectarlos individualmente");
-            MuestraMensaje(app);
+            Aviso(app, QStringLiteral("Se desactiva el enlace con el cajon automatico") + u'\r'
+                       + QStringLiteral("Si hay mas TPV hay que desconectarlos individualmente"));
             GrabaDesactivaCajon(app);
             c.ConCajonAuto = false;
             EscribeLog(app, QStringLiteral("Desactivamos cajon xq no arranca en 5 min"));

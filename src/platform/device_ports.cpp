@@ -16,8 +16,6 @@ namespace tpv::platform {
 
 namespace {
 
-const QString kSettingsApp = QStringLiteral("ZeltRestaurantes");
-
 // Kind ("COM"/"LPT") and number of a port name; number 0 when it is none.
 std::pair<QString, int> splitPortName(const QString &name)
 {
@@ -50,7 +48,7 @@ bool isUsableDevice(const MachineSettings &settings, const QString &path)
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
         return true;
     return S_ISREG(st.st_mode)
-           && settings.getSetting(kSettingsApp, QLatin1String(kPortsSection), QLatin1String(kFilesAsPortsKey))
+           && settings.getSetting(QLatin1String(kSettingsApplication), QLatin1String(kPortsSection), QLatin1String(kFilesAsPortsKey))
                       .trimmed()
                       .compare(QLatin1String("S"), Qt::CaseInsensitive)
                   == 0;
@@ -63,7 +61,7 @@ QString portPath(const MachineSettings &settings, const QString &name)
     const auto [kind, number] = splitPortName(name);
     if (number > 0) {
         const QString key = kind + QString::number(number);
-        const QString configured = settings.getSetting(kSettingsApp, QLatin1String(kPortsSection), key).trimmed();
+        const QString configured = settings.getSetting(QLatin1String(kSettingsApplication), QLatin1String(kPortsSection), key).trimmed();
         if (!configured.isEmpty())
             return configured;
         if (kind == QLatin1String("COM"))

@@ -14,7 +14,6 @@ namespace tpv::platform {
 
 namespace {
 
-const QString kOrganisation = QStringLiteral("ZeltRestaurantes");
 const QString kIniSuffix = QStringLiteral(".ini");
 
 // ---------------------------------------------------------------- file format
@@ -314,7 +313,7 @@ QString MachineSettings::folderFrom(const QProcessEnvironment &env)
 
 QString MachineSettings::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + kOrganisation;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + QLatin1String(kSettingsApplication);
 }
 
 QString MachineSettings::filePath(const QString &app) const

@@ -6,6 +6,10 @@
 
 namespace tpv::platform {
 
+// The application name the till keeps its settings under; it also names the
+// default settings folder.
+inline constexpr const char *kSettingsApplication = "ZeltRestaurantes";
+
 // The per-user settings the Windows till kept in the registry
 // (GetSetting/SaveSetting): one INI file per application name, text values,
 // sections and keys found without regard to letter case, every change

@@ -22,8 +22,6 @@ constexpr double kTwipsCmCampo = 567.0;
 
 bool esNumeroTextoCampo(const QString &texto) { return fmt::parseNumber(texto).has_value(); }
 
-QString numeroVbCampo(double v) { return fmt::formatNumber(v, QString()); }
-
 } // namespace
 
 QString DameMascaraX(int cuenta) { return cuenta < 1 ? QString() : QString(cuenta, u'X'); }
@@ -117,9 +115,9 @@ void DibujaLinea(SuperficiePagina &sup, bool esLinea, double columna, double fil
 void ImprimeGrafico(App &app, SuperficiePagina &sup, double columna, double fila, double tamano, double alto,
                     const QString &ruta)
 {
-    const QString parametros = QStringLiteral("Col ") + numeroVbCampo(columna) + QStringLiteral(" Fila ") + numeroVbCampo(fila)
-                               + QStringLiteral(" Largo ") + numeroVbCampo(tamano) + QStringLiteral(" Alto ")
-                               + numeroVbCampo(alto) + QStringLiteral(" Ruta ") + ruta;
+    const QString parametros = QStringLiteral("Col ") + TextoNumero(columna) + QStringLiteral(" Fila ") + TextoNumero(fila)
+                               + QStringLiteral(" Largo ") + TextoNumero(tamano) + QStringLiteral(" Alto ")
+                               + TextoNumero(alto) + QStringLiteral(" Ruta ") + ruta;
     if (ruta.isEmpty() || !QFileInfo::exists(ruta)) {
         EscribeLog(app, QStringLiteral("No se encuentra la ruta del logo ") + ruta);
         return;

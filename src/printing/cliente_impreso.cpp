@@ -1,6 +1,7 @@
 #include "printing/cliente_impreso.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 
@@ -8,7 +9,7 @@ namespace tpv {
 
 std::optional<ClienteImpreso> LeeClienteImpreso(App &app, const QString &codigo)
 {
-    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT Nombre, Dni, Telefono, Direccion, poblacion, CodigoPostal, provincia, Observaciones, "
                 "Descuento, Puntos, SaldoActual FROM Clientes WHERE (CodInterno = ?)"),
         {codigo});

@@ -1,5 +1,6 @@
 #include "printing/definicion_ticket.h"
 
+#include "core/base_principal.h"
 #include "state/formato_factura.h"
 
 #include "core/app.h"
@@ -85,7 +86,7 @@ QList<DefinicionTicket> leeGrupoDefTi(App &app, const QString &comando, const QV
 
 bool existeCampoDefTi(App &app, const QString &sql, int numero, const QString &tipo)
 {
-    auto &c1 = app.state<DataEnvironment>().Connection1();
+    auto &c1 = BasePrincipal(app);
     return !c1.execute(sql, {numero, tipo}).isEmpty();
 }
 

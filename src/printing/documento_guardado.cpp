@@ -1,5 +1,6 @@
 #include "printing/documento_guardado.h"
 
+#include "core/base_principal.h"
 #include "state/documento_impreso.h"
 
 #include "core/app.h"
@@ -31,7 +32,7 @@ QString nombreFormaPagoGuardada(App &app, const QString &codigo)
 
 bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido)
 {
-    db::Connection &c = app.state<DataEnvironment>().Connection1().session();
+    db::Connection &c = BasePrincipal(app).session();
     const db::Recordset cab = c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     if (cab.isEmpty())
         return false;

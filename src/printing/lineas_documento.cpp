@@ -22,8 +22,6 @@ constexpr double kFilaLineas = 0.5;
 // end of the body is taken as on it.
 constexpr double kMargenLineas = 1e-6;
 
-QString numeroLineas(double v) { return fmt::formatNumber(v, QString()); }
-
 bool esDescuentoLineas(const QString &texto) { return texto.left(5).toUpper() == QLatin1String(".DTO."); }
 
 } // namespace
@@ -95,7 +93,7 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
         sup.saltoPagina();
         ImprimeCabeceraFactura(app, sup, esPreticket);
         if (conSuma)
-            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + numeroLineas(b.ImporteSumaYSigue), sumaYSigue.Fila);
+            ImprimeCampo(app, sup, sumaYSigue, sumaYSigue.Texto + u' ' + TextoNumero(b.ImporteSumaYSigue), sumaYSigue.Fila);
         b.FilaImpresionActual = filaInicio + kFilaLineas;
     };
     // The page is full when the row after this line would pass the body.
@@ -140,7 +138,7 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
                 if (k == QLatin1String("TEXTO")) {
                     ImprimeCampo(app, sup, c, c.Texto, fila);
                 } else if (k == QLatin1String("CANTIDAD")) {
-                    ImprimeCampo(app, sup, c, numeroLineas(l.Cantidad) + c.Texto, fila, app.state<ParametrosPantallaVentas>().EsTienda);
+                    ImprimeCampo(app, sup, c, TextoNumero(l.Cantidad) + c.Texto, fila, app.state<ParametrosPantallaVentas>().EsTienda);
                 } else if (k == QLatin1String("CODIGO")) {
                     ImprimeCampo(app, sup, c, l.Codigo, fila);
                 } else if (k == QLatin1String("DESCRIPCION")) {
@@ -168,12 +166,12 @@ void ImprimeLineasDocumento(App &app, SuperficiePagina &sup, const DisenoFormato
                             precio = DamePrecioSinDescuento(p, l.Punitario);
                             b.TotalDescuentoUnitario += precio - l.Punitario;
                         }
-                        ImprimeCampo(app, sup, c, numeroLineas(precio), fila);
+                        ImprimeCampo(app, sup, c, TextoNumero(precio), fila);
                     }
                 } else if (k == QLatin1String("DTO_UNITARIO")) {
                     const double p = DamePorcentajeDescuento(l.Descripcion);
                     if (p != 0)
-                        ImprimeCampo(app, sup, c, numeroLineas(p), fila);
+                        ImprimeCampo(app, sup, c, TextoNumero(p), fila);
                 } else if (k == QLatin1String("SUMAYSIGUE")) {
                     sumaYSigue = c;
                     haySumaYSigue = true;

@@ -39,13 +39,11 @@ namespace {
 // Alignment codes of the job elements.
 constexpr int kOposCentrado = 1, kOposIzquierda = 2, kOposDerecha = 3, kOposVenta = 4, kOposVentaPunit = 5, kOposCompleto = 6;
 
-QString numeroVbOpos(double v) { return fmt::formatNumber(v, QString()); }
-
 // Quantity or price: two decimals, or three when the value has a third.
 QString cantidadTextoOpos(App &app, double v)
 {
-    const QString dos = FormateaTextoDosDecimales(app, numeroVbOpos(v));
-    const QString tres = FormateaTextoTresDecimales(app, numeroVbOpos(v));
+    const QString dos = FormateaTextoDosDecimales(app, TextoNumero(v));
+    const QString tres = FormateaTextoTresDecimales(app, TextoNumero(v));
     return fmt::parseNumber(dos) == fmt::parseNumber(tres) ? dos : tres;
 }
 
@@ -170,10 +168,10 @@ void ReciboOpos::cliente()
             el(2, 1, kOposIzquierda, ConvierteAcentos(datosCliente->Provincia));
         if (app.state<AjustesCaja>().TarjetaPuntos) {
             if (!datosCliente->Puntos.isNull() && datosCliente->Puntos.toDouble() > 0)
-                el(2, 1, kOposIzquierda, QStringLiteral("Puntos Acumulados ") + numeroVbOpos(datosCliente->Puntos.toDouble()));
+                el(2, 1, kOposIzquierda, QStringLiteral("Puntos Acumulados ") + TextoNumero(datosCliente->Puntos.toDouble()));
             if (!datosCliente->SaldoActual.isNull() && datosCliente->SaldoActual.toDouble() > 0)
                 el(2, 1, kOposIzquierda, QStringLiteral("** Saldo tarjeta prepago  ")
-                                         + numeroVbOpos(datosCliente->SaldoActual.toDouble()) + QStringLiteral(" ***"));
+                                         + TextoNumero(datosCliente->SaldoActual.toDouble()) + QStringLiteral(" ***"));
         }
         if (app.state<ParametrosDocumentos>().ImprimeObserva) {
             const QString o = datosCliente->Observaciones;
@@ -209,7 +207,7 @@ void ReciboOpos::titulo()
             el(1, 1, kOposCompleto,
                (esPreticket ? QStringLiteral(" * ") : QStringLiteral(" ")) + nombre + QStringLiteral(": ")
                    + doc.CodigoDocumento.mid(1, 1) + u'/'
-                   + numeroVbOpos(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)) + u'|' + fecha);
+                   + TextoNumero(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)) + u'|' + fecha);
     }
 
     // Table and waiter.
@@ -320,7 +318,7 @@ void ReciboOpos::totales()
     if (descuento == 0)
         descuento = doc.DescuentoDocumento;
     const QString euro = DameCodigoEuro(app, 9);
-    const QString lineaDescuento = etiquetaDescuento + numeroVbOpos(descuento) + QStringLiteral("% ")
+    const QString lineaDescuento = etiquetaDescuento + TextoNumero(descuento) + QStringLiteral("% ")
                                    + FormateaDosDecimales(-doc.ImporteDescontado);
     if (ivaIncluido) {
         if (descuento != 0)
@@ -332,7 +330,7 @@ void ReciboOpos::totales()
                 el(2, 1, kOposIzquierda,
                    AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
                 el(2, 1, kOposIzquierda,
-                   AlineaIzquierda(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVbOpos(tiposIva[k].CodigoIva) + u'%', 9)
+                   AlineaIzquierda(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(tiposIva[k].CodigoIva) + u'%', 9)
                        + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
             }
     } else {
@@ -341,7 +339,7 @@ void ReciboOpos::totales()
                 el(2, 1, kOposDerecha,
                    AlineaDerecha(QStringLiteral("Base     "), 10) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
                 el(2, 1, kOposDerecha,
-                   AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroVbOpos(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 10)
+                   AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 10)
                        + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
             }
         if (descuento != 0)
@@ -356,7 +354,7 @@ void ReciboOpos::totales()
         el(2, 1, kOposDerecha, QStringLiteral("Recargo equivalencia "));
         for (qsizetype k = 1; k < tiposIva.size(); ++k)
             if (tiposIva[k].CuotaRecargo > 0)
-                el(2, 1, kOposDerecha, AlineaIzquierda(u' ' + numeroVbOpos(tiposIva[k].CodigoRecargo) + u'%', 9)
+                el(2, 1, kOposDerecha, AlineaIzquierda(u' ' + TextoNumero(tiposIva[k].CodigoRecargo) + u'%', 9)
                                        + AlineaDerecha(FormateaDosDecimales(tiposIva[k].CuotaRecargo), 11));
     }
 }
@@ -384,7 +382,7 @@ void ReciboOpos::pagos()
 
     // Points and prepaid balance.
     if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
-        el(1, 1, kOposIzquierda, QStringLiteral("Ha obtenido ") + numeroVbOpos(puntos) + QStringLiteral(" Puntos"));
+        el(1, 1, kOposIzquierda, QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
     if (app.state<ParametrosCobro>().ConTarjetaPrepago && datosCliente) {
         const double saldo = datosCliente->SaldoActual.toDouble();
         if (saldo != 0)

@@ -44,8 +44,6 @@ namespace {
 
 QString modoPuerto(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
 
-QString numeroPuerto(double v) { return fmt::formatNumber(v, QString()); }
-
 QString reglaPuerto() { return QString(42, u'_'); }
 
 bool TieneSeparadorDecimal(const QString &texto) { return texto.contains(u',') || texto.contains(u'.'); }
@@ -234,9 +232,9 @@ void DocumentoPuerto::cliente()
             r.linea(ConvierteAcentos(cliente->Provincia));
         if (app.state<AjustesCaja>().TarjetaPuntos && !cliente->Puntos.isNull()) {
             if (cliente->Puntos.toDouble() > 0)
-                r.linea(QStringLiteral("Puntos Acumulados ") + numeroPuerto(cliente->Puntos.toDouble()));
+                r.linea(QStringLiteral("Puntos Acumulados ") + TextoNumero(cliente->Puntos.toDouble()));
             if (!cliente->SaldoActual.isNull() && cliente->SaldoActual.toDouble() > 0)
-                r.linea(QStringLiteral("** Saldo tarjeta prepago  ") + numeroPuerto(cliente->SaldoActual.toDouble())
+                r.linea(QStringLiteral("** Saldo tarjeta prepago  ") + TextoNumero(cliente->SaldoActual.toDouble())
                         + QStringLiteral(" ***"));
         }
         r.linea(reglaPuerto());
@@ -261,7 +259,7 @@ void DocumentoPuerto::titulo()
             nombre = app.state<ParametrosDocumentos>().TextoDocF;
         if (!nombre.isEmpty()) {
             const QString titulo = AlineaIzquierda(
-                u' ' + nombre + u':' + numeroPuerto(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)), 27);
+                u' ' + nombre + u':' + TextoNumero(fmt::parseNumber(doc.NumeroDocumentoImpreso).value_or(0)), 27);
             r.linea(esPreticket ? modoPuerto(128) + titulo + modoPuerto(0) + u' ' + fecha : titulo + u' ' + fecha);
         }
     }
@@ -297,11 +295,11 @@ void DocumentoPuerto::lineas()
             continue;
         QString cantidad;
         if (l.Precio >= 1000)
-            cantidad = numeroPuerto(l.Cantidad);
+            cantidad = TextoNumero(l.Cantidad);
         else if (doc.DivisorCuenta > 1)
-            cantidad = numeroPuerto(RedondeaDosDecimales(l.Cantidad));
+            cantidad = TextoNumero(RedondeaDosDecimales(l.Cantidad));
         else
-            cantidad = numeroPuerto(l.Cantidad);
+            cantidad = TextoNumero(l.Cantidad);
         const bool corta = cantidad.size() <= 3;
         if (corta)
             cantidad = AlineaDerecha(cantidad, 3);
@@ -354,14 +352,14 @@ void DocumentoPuerto::totales()
         for (qsizetype k = 1; k < tiposIva.size(); ++k)
             if (tiposIva[k].Base > 0) {
                 r.linea(AlineaDerecha(QStringLiteral("Base     "), 31) + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Base), 11));
-                r.linea(AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + numeroPuerto(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 31)
+                r.linea(AlineaDerecha(app.state<ParametrosDocumentos>().TextoNombImpuesto + u' ' + TextoNumero(tiposIva[k].CodigoIva) + QStringLiteral(" %  "), 31)
                         + AlineaDerecha(FormateaDosDecimales(tiposIva[k].Cuota), 11));
             }
         r.linea(AlineaDerecha(QString(10, u'_'), 42));
     };
     auto lineaDescuento = [&](int anchoEtiqueta, int anchoImporte) {
         if (descuento != 0)
-            r.linea(AlineaDerecha(palabraDescuento + numeroPuerto(descuento) + QStringLiteral("% "), anchoEtiqueta)
+            r.linea(AlineaDerecha(palabraDescuento + TextoNumero(descuento) + QStringLiteral("% "), anchoEtiqueta)
                     + AlineaDerecha(FormateaDosDecimales(-doc.ImporteDescontado), anchoImporte));
     };
     auto lineaTotal = [&](const QString &etiqueta, bool negrita) {
@@ -419,7 +417,7 @@ void DocumentoPuerto::pagos()
         }
     }
     if (puntos > 0 && app.state<AjustesCaja>().TarjetaPuntos)
-        r.linea(QStringLiteral("Ha obtenido ") + numeroPuerto(puntos) + QStringLiteral(" Puntos"));
+        r.linea(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
     if (doc.TipoDocumentoImpreso == QLatin1String("A") && app.state<ParametrosDocumentos>().ImprimeFirmaAlb) {
         r.linea(QStringLiteral("FIRMA ") + QString(35, u'_'));
         for (int k = 0; k < 4; ++k)

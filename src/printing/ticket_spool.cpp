@@ -56,8 +56,6 @@ namespace tpv {
 namespace {
 
 // A number in its plain text form ("0,5", "12,5").
-QString numeroSpool(double v) { return fmt::formatNumber(v, QString()); }
-
 double importeTextoSpool(const QString &texto) { return fmt::parseNumber(texto.trimmed()).value_or(0); }
 
 // A whole number setting; `defecto` when it is not one.
@@ -258,10 +256,10 @@ void TicketSpool::cliente()
                 w.compuesta(celdaSpool(c.Provincia), izq, izq);
             if (caja.TarjetaPuntos && !c.Puntos.isNull()) {
                 if (c.Puntos.toDouble() > 0)
-                    w.compuesta(QStringLiteral("Puntos Acumulados ") + numeroSpool(c.Puntos.toDouble()),
+                    w.compuesta(QStringLiteral("Puntos Acumulados ") + TextoNumero(c.Puntos.toDouble()),
                                 QStringLiteral("1"), izq);
                 if (!c.SaldoActual.isNull() && c.SaldoActual.toDouble() > 0)
-                    w.compuesta(QStringLiteral("** Saldo tarjeta prepago  ") + numeroSpool(c.SaldoActual.toDouble())
+                    w.compuesta(QStringLiteral("** Saldo tarjeta prepago  ") + TextoNumero(c.SaldoActual.toDouble())
                                     + QStringLiteral(" ***"),
                                 QStringLiteral("1"), izq);
             }
@@ -324,7 +322,7 @@ void TicketSpool::titulo()
     if (doc.DocumentoAnulado != u"0" && tipo != u"A") {
         const auto valor = fmt::parseNumber(doc.DocumentoAnulado);
         w.raya();
-        w.compuesta(ConvierteAcentos(QStringLiteral("Anulación Doc.")) + (valor ? numeroSpool(*valor) : celdaSpool(doc.DocumentoAnulado)),
+        w.compuesta(ConvierteAcentos(QStringLiteral("Anulación Doc.")) + (valor ? TextoNumero(*valor) : celdaSpool(doc.DocumentoAnulado)),
                     QStringLiteral("1"), QStringLiteral("0"));
         w.raya();
     }
@@ -376,7 +374,7 @@ void TicketSpool::lineas()
         }
         puntos += l.Puntos * l.Precio;
         if (sinValorar) {
-            w.compuesta(numeroSpool(l.Cantidad) + u' ' + celdaSpool(l.Descripcion.left(31)), QStringLiteral("0"), QString());
+            w.compuesta(TextoNumero(l.Cantidad) + u' ' + celdaSpool(l.Descripcion.left(31)), QStringLiteral("0"), QString());
             continue;
         }
         if (l.TipoArticulo == u"P") {
@@ -385,7 +383,7 @@ void TicketSpool::lineas()
             l.TipoArticulo = QStringLiteral("PP");
         }
         const double cantidad = doc.DivisorCuenta >= 2 ? RedondeaDosDecimales(l.Cantidad) : l.Cantidad;
-        const QString cantidadTexto = numeroSpool(cantidad);
+        const QString cantidadTexto = TextoNumero(cantidad);
         QString descripcion;
         QString importe;
         bool conDetalle = false;
@@ -397,7 +395,7 @@ void TicketSpool::lineas()
             importe = celdaSpool(pd.TextoInvitacion);
         } else {
             descripcion = l.Descripcion;
-            importe = FormateaTextoDosDecimales(app, numeroSpool(l.Precio));
+            importe = FormateaTextoDosDecimales(app, TextoNumero(l.Precio));
             conDetalle = true;
         }
         w.compuesta(prefijo + AlineaDerecha(cantidadTexto, 3) + u' ' + celdaSpool(descripcion) + QStringLiteral("##")
@@ -408,8 +406,8 @@ void TicketSpool::lineas()
         const double porcentaje = conDetalle ? DamePorcentajeDescuento(descripcion) : 0;
         if (porcentaje != 0) {
             const double sinDescuento = DamePrecioSinDescuento(porcentaje, l.Punitario);
-            w.compuesta(QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + numeroSpool(sinDescuento)
-                            + QStringLiteral("€ Importe dto -") + numeroSpool(cantidad * sinDescuento - l.Precio)
+            w.compuesta(QStringLiteral("Dto ") + cantidadTexto + QStringLiteral(" x ") + TextoNumero(sinDescuento)
+                            + QStringLiteral("€ Importe dto -") + TextoNumero(cantidad * sinDescuento - l.Precio)
                             + QStringLiteral("€"),
                         QStringLiteral("1"), QStringLiteral("0"));
         }
@@ -455,7 +453,7 @@ void TicketSpool::totales()
 
     auto lineaDescuento = [&](const QString &alineacion) {
         if (descuento != 0)
-            w.compuesta(etiquetaDescuento + numeroSpool(descuento) + QStringLiteral("% ")
+            w.compuesta(etiquetaDescuento + TextoNumero(descuento) + QStringLiteral("% ")
                             + FormateaDosDecimales(-doc.ImporteDescontado),
                         alineacion, QStringLiteral("1"));
     };
@@ -469,7 +467,7 @@ void TicketSpool::totales()
         for (qsizetype k = 1; k < tipos.size(); ++k)
             if (tipos[k].Base > 0) {
                 w.plana(AlineaIzquierda(QStringLiteral("Base "), 9) + AlineaDerecha(FormateaDosDecimales(tipos[k].Base), 11));
-                w.plana(AlineaIzquierda(nombreImpuesto + u' ' + numeroSpool(tipos[k].CodigoIva) + u'%', 9)
+                w.plana(AlineaIzquierda(nombreImpuesto + u' ' + TextoNumero(tipos[k].CodigoIva) + u'%', 9)
                         + AlineaDerecha(FormateaDosDecimales(tipos[k].Cuota), 11));
             }
         w.blanca();
@@ -478,7 +476,7 @@ void TicketSpool::totales()
             if (tipos[k].Base > 0) {
                 w.compuesta(QStringLiteral("Base#") + FormateaDosDecimales(tipos[k].Base), QStringLiteral("2#2"),
                             QStringLiteral("1#1"));
-                w.compuesta(nombreImpuesto + u' ' + numeroSpool(tipos[k].CodigoIva) + QStringLiteral(" %#")
+                w.compuesta(nombreImpuesto + u' ' + TextoNumero(tipos[k].CodigoIva) + QStringLiteral(" %#")
                                 + FormateaDosDecimales(tipos[k].Cuota),
                             QStringLiteral("2#2"), QStringLiteral("1#1"));
             }
@@ -494,7 +492,7 @@ void TicketSpool::totales()
         w.compuesta(QStringLiteral("Recargo equivalencia "), QStringLiteral("0"), QString());
         for (qsizetype k = 1; k < tipos.size(); ++k)
             if (tipos[k].CuotaRecargo > 0)
-                w.plana(AlineaIzquierda(u' ' + numeroSpool(tipos[k].CodigoRecargo) + u'%', 9)
+                w.plana(AlineaIzquierda(u' ' + TextoNumero(tipos[k].CodigoRecargo) + u'%', 9)
                         + AlineaDerecha(FormateaDosDecimales(tipos[k].CuotaRecargo), 11));
     }
 }
@@ -527,7 +525,7 @@ void TicketSpool::pagos()
         pagado();
 
     if (puntos > 0 && caja.TarjetaPuntos)
-        w.plana(QStringLiteral("Ha obtenido ") + numeroSpool(puntos) + QStringLiteral(" Puntos"));
+        w.plana(QStringLiteral("Ha obtenido ") + TextoNumero(puntos) + QStringLiteral(" Puntos"));
     const double saldo = datosCliente && !datosCliente->SaldoActual.isNull() ? datosCliente->SaldoActual.toDouble() : 0;
     if (saldo != 0) {
         w.blanca();

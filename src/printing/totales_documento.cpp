@@ -25,8 +25,6 @@ namespace {
 
 constexpr double kFilaTotales = 0.5;
 
-QString numeroTotales(double v) { return fmt::formatNumber(v, QString()); }
-
 QString descripcionFormaPagoTotales(App &app, const QString &codigo)
 {
     if (codigo.compare(QLatin1String("XXX"), Qt::CaseInsensitive) == 0)
@@ -58,7 +56,7 @@ struct TotalesPagina {
     void filasIva(CampoFormato &c);
     QString base(const GrupoIva &g) const
     {
-        return ivaIncluido ? FormateaDosDecimales(g.Base) : FormateaTextoDosDecimales(app, numeroTotales(g.Base));
+        return ivaIncluido ? FormateaDosDecimales(g.Base) : FormateaTextoDosDecimales(app, TextoNumero(g.Base));
     }
 
     App &app;
@@ -81,7 +79,7 @@ struct TotalesPagina {
 QString filaIva(const GrupoIva &g)
 {
     return AlineaDerecha(FormateaDosDecimales(g.Cuota), 6) + QStringLiteral(" al ")
-           + AlineaDerecha(numeroTotales(g.CodigoIva) + u'%', 3);
+           + AlineaDerecha(TextoNumero(g.CodigoIva) + u'%', 3);
 }
 
 // A VAT row wider than its field widens the loaded field, so the later
@@ -165,12 +163,12 @@ void TotalesPagina::campoCliente(CampoFormato &c)
         double fila = c.Fila;
         for (const GrupoIva *g : presentes) {
             ImprimeCampo(app, sup, c,
-                         ivaIncluido ? FormateaTextoDosDecimales(app, numeroTotales(g->Base)) + u' ' + t : numeroTotales(g->Base),
+                         ivaIncluido ? FormateaTextoDosDecimales(app, TextoNumero(g->Base)) + u' ' + t : TextoNumero(g->Base),
                          fila);
             fila += kFilaTotales;
         }
     } else if (t == QLatin1String("*TOTAL")) {
-        const QString importe = FormateaTextoDosDecimales(app, numeroTotales(total));
+        const QString importe = FormateaTextoDosDecimales(app, TextoNumero(total));
         ImprimeCampo(app, sup, c, ivaIncluido ? importe + u' ' + t : importe, c.Fila);
     } else if (t == QLatin1String("*IVA")) {
         filasIva(c);
@@ -198,7 +196,7 @@ void TotalesPagina::descuento(CampoFormato &c)
     const QString &t = c.Texto;
     if (sinValorar || doc.DescuentoDocumento == 0)
         return;
-    const QString porcentaje = numeroTotales(doc.DescuentoDocumento);
+    const QString porcentaje = TextoNumero(doc.DescuentoDocumento);
     const QString importe = FormateaDosDecimales(doc.ImporteDescuentoDocumento);
     if (!ivaIncluido)
         ImprimeCampo(app, sup, c, t + u' ' + porcentaje + QStringLiteral("%  -") + importe + u' ' + app.state<ParametrosMoneda>().SimboloMoneda, c.Fila);
@@ -216,7 +214,7 @@ void TotalesPagina::recargo(CampoFormato &c)
     for (qsizetype r = 1; r < tipos.size(); ++r)
         if (tipos[r].BaseMasRecargo != 0) {
             const QString texto = QStringLiteral("Recargo ") + AlineaDerecha(FormateaDosDecimales(tipos[r].CuotaRecargo), 6)
-                                  + QStringLiteral(" al ") + AlineaDerecha(numeroTotales(tipos[r].CodigoRecargo) + u'%', 3);
+                                  + QStringLiteral(" al ") + AlineaDerecha(TextoNumero(tipos[r].CodigoRecargo) + u'%', 3);
             ImprimeCampo(app, sup, filaAncha(c, texto), texto, fila);
             fila += kFilaTotales;
         }
@@ -259,7 +257,7 @@ void TotalesPagina::entregadoCampo(CampoFormato &c)
                          + QStringLiteral(" Devolución : ") + FormateaTextoDosDecimales(app, cambio) + u' ' + t,
                      c.Fila);
     else if (!ivaIncluido && e)
-        ImprimeCampo(app, sup, c, numeroTotales(*e) + u' ' + t, c.Fila);
+        ImprimeCampo(app, sup, c, TextoNumero(*e) + u' ' + t, c.Fila);
 }
 
 void TotalesPagina::identificador(CampoFormato &c)
@@ -307,7 +305,7 @@ void TotalesPagina::campo(CampoFormato &c)
         ImprimeCampo(app, sup, c, t, c.Fila);
     } else if (k == QLatin1String("TOTAL")) {
         if (!sinValorar)
-            ImprimeCampo(app, sup, c, FormateaTextoDosDecimales(app, numeroTotales(total)) + u' ' + t, c.Fila);
+            ImprimeCampo(app, sup, c, FormateaTextoDosDecimales(app, TextoNumero(total)) + u' ' + t, c.Fila);
     } else if (k == QLatin1String("IVA")) {
         if (!sinValorar)
             filasIva(c);

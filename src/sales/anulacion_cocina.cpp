@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/descripcion_calificador.h"
 #include "core/descripcion_familia.h"
@@ -85,7 +86,7 @@ std::optional<LineaPantallaCocina> LeeLineaPantallaCocina(App &app, qint64 nline
 {
     if (!app.state<AjustesConexion>().EsSqlServer)
         return std::nullopt;
-    db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("select * from mesas where nlinea = ?"), {nlinea});
     if (rs.isEmpty())
         return std::nullopt;
@@ -129,7 +130,7 @@ bool AnulaEnPantallaCocina(App &app, const std::optional<LineaPantallaCocina> &l
             EscribeLog(app, QStringLiteral("Articulo no encontrado en cocina"));
             return true;
         }
-        auto &c1 = app.state<DataEnvironment>().Connection1();
+        auto &c1 = BasePrincipal(app);
         const qlonglong pedido = DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual).toLongLong();
         db::Recordset rs = c1.execute(
             TPV_SQL("select * from avisococina where numeropedido = ? and codigo = ? order by id desc"),

@@ -9,6 +9,7 @@
 #include "core/descripcion_familia.h"
 #include "core/error_programa.h"
 #include "core/estado_mesas.h"
+#include "core/formato.h"
 #include "ui/frm_mensaje.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
@@ -101,8 +102,6 @@ struct FalloAnulacion {
     QString texto;
 };
 
-QString textoNumeroBorradoLinea(double v) { return fmt::formatNumber(v, QString()); }
-
 // A CCTV event of kind 6 (cancellation).
 struct EventoCamara {
     QString precio, cantidad, unitario, descripcion;
@@ -112,7 +111,7 @@ struct EventoCamara {
 EventoCamara eventoFila(const QString &pvp, double cantidad, const QString &descripcion)
 {
     const double precio = fmt::parseNumber(pvp).value_or(0);
-    return {pvp, textoNumeroBorradoLinea(cantidad), cantidad == 0 ? QStringLiteral("0") : textoNumeroBorradoLinea(precio / cantidad),
+    return {pvp, TextoNumero(cantidad), cantidad == 0 ? QStringLiteral("0") : TextoNumero(precio / cantidad),
             descripcion};
 }
 
@@ -447,7 +446,7 @@ Borrado borraFastFood(App &app, const db::Recordset &fila)
             items << componente(l, l.Lugarpreparacion, false, true, familia);
         else
             items << componente(l, d.AuxLugarServicio, impreso, impreso && cocina, familia);
-        eventos << EventoCamara{QStringLiteral("0"), impreso || enviadaSinImprimir ? QStringLiteral("1") : textoNumeroBorradoLinea(l.Cantidad),
+        eventos << EventoCamara{QStringLiteral("0"), impreso || enviadaSinImprimir ? QStringLiteral("1") : TextoNumero(l.Cantidad),
                                 QStringLiteral("0"), l.Descripcion};
     }
     if (RetiraLineas(app, d.Mesa, items) != ResultadoRetirada::Hecha) {
@@ -497,7 +496,7 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
     for (const LineaTicket &l : platos) {
         items << componente(l, cocina ? l.Lugarpreparacion : d.AuxLugarServicio, false, cocina, QStringLiteral("MENU"));
         if (cocina)
-            eventos << EventoCamara{QStringLiteral("0"), textoNumeroBorradoLinea(cantidadFila), QStringLiteral("0"), l.Descripcion};
+            eventos << EventoCamara{QStringLiteral("0"), TextoNumero(cantidadFila), QStringLiteral("0"), l.Descripcion};
     }
     if (RetiraLineas(app, d.Mesa, items, decrementoK(app, true)) != ResultadoRetirada::Hecha) {
         b.refusado = true;
@@ -513,7 +512,7 @@ Borrado borraMenu(App &app, const db::Recordset &fila)
             if (l.Lugarpreparacion == u"0")
                 continue;
             QString grupoPlato = l.Grupo;
-            todos &= EnviaAvisoComponente(app, l.Lugarpreparacion, grupoPlato, textoNumeroBorradoLinea(l.Cantidad), l.Descripcion);
+            todos &= EnviaAvisoComponente(app, l.Lugarpreparacion, grupoPlato, TextoNumero(l.Cantidad), l.Descripcion);
         }
         if (!todos)
             AvisoAnulacionNoImpresa(app);

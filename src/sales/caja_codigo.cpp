@@ -1,6 +1,7 @@
 #include "sales/caja_codigo.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -131,10 +132,8 @@ void codigoNoEncontrado(App &app, int profundidad)
     const QString codigo = p.TxtCodigo;
     RefrescaPantallaVentas(app);
     if (p.FamiliaActual.isEmpty()) {
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("El articulo no existe ") + codigo + QChar(13)
-                         + QStringLiteral("si quiere crear el articulo, necesita seleccionar una familia");
-        MuestraMensaje(app);
+        Aviso(app, QStringLiteral("El articulo no existe ") + codigo + QChar(13)
+                   + QStringLiteral("si quiere crear el articulo, necesita seleccionar una familia"));
         return;
     }
     if (app.state<ParametrosFilasCreadas>().ArticuloNuevoAuto || p.PulsadoArticuloNuevo) {

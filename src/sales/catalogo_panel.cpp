@@ -1,6 +1,8 @@
 #include "sales/catalogo_panel.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/consultas_articulos.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
@@ -178,15 +180,12 @@ void DimensionaArticulosRapidos(App &app, CatalogoArticulosPanel &catalogo)
                               "|DescripcionTactil")
                 .arg(condicion.isEmpty() ? QString() : QStringLiteral(" and (") + condicion + u')',
                      porTactil ? QStringLiteral("DescripcionTactil") : QStringLiteral("Descripcion"));
-        db::Recordset filas = app.state<DataEnvironment>().Connection1().execute(sql);
+        db::Recordset filas = BasePrincipal(app).execute(sql);
         for (filas.moveFirst(); !filas.eof(); filas.moveNext())
             entradas.append(LeeArticuloBoton(app, filas, false));
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DimensionaArticulosRapidos") + TextoError(e));
-        auto &d = app.state<EstadoDialogos>();
-        d.TextoMensaje = QStringLiteral("Articulos Rapidos .") + TextoError(e);
-        d.TipoMensaje = 1;
-        MuestraMensaje(app);
+        Aviso(app, QStringLiteral("Articulos Rapidos .") + TextoError(e));
     }
     catalogo.llena(entradas);
 }

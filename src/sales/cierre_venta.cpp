@@ -66,8 +66,6 @@ TPV_REGISTER_COMMANDS(kComandosCierreVenta);
 
 DataEnvironment &entorno(App &app) { return app.state<DataEnvironment>(); }
 
-double numeroCierreVenta(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
-
 bool vacio(const QString &codigo) { return codigo.isEmpty() || codigo == u"0"; }
 
 // A closing that cannot go on; its text is what the user is told.
@@ -385,7 +383,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     doc.CodigoDocumento = codigo;
     d.codigo = codigo;
     const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
-    GuardaDocumento(app, numeroCierreVenta(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
+    GuardaDocumento(app, NumeroDeTexto(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
     grabaLineasDocumento(app, codigo, lineas);
     // Under certified invoicing a ticket or invoice enters its series' chain
     // with its number, so the chain follows the numbering.
@@ -459,8 +457,8 @@ void despuesDeGuardar(App &app, const QString &mesa)
 
     if (cobro.CambioVenta.isEmpty())
         cobro.CambioVenta = QStringLiteral("0");
-    const QString total = FormateaDosDecimales(numeroCierreVenta(cobro.TotalACobrar));
-    const QString cambio = FormateaDosDecimales(numeroCierreVenta(cobro.CambioVenta));
+    const QString total = FormateaDosDecimales(NumeroDeTexto(cobro.TotalACobrar));
+    const QString cambio = FormateaDosDecimales(NumeroDeTexto(cobro.CambioVenta));
     const QString lugar = DameDescripcionMesa(app, mesa);
     if (app.state<EstadoCajon>().ConCajonAuto)
         cierre.LblUltimaVenta = QStringLiteral("Ult.") + total + u' ' + app.state<ParametrosMoneda>().SimboloMoneda + CRCierreVenta + QStringLiteral("en ") + lugar;
@@ -532,11 +530,11 @@ void firmaVentaCierre(App &app)
 QString importeTarjetaCierre(App &app)
 {
     const auto &cobro = app.state<EstadoCobro>();
-    double importe = numeroCierreVenta(cobro.TotalACobrar) + cobro.ImporteBote + cobro.DevolucionEfectivo;
+    double importe = NumeroDeTexto(cobro.TotalACobrar) + cobro.ImporteBote + cobro.DevolucionEfectivo;
     if (cobro.FormaPagoActual == u"XXX")
         importe = cobro.FormaPago1Venta == u"TAR"
-                      ? numeroCierreVenta(cobro.ImportePago1) + cobro.ImporteBote
-                      : numeroCierreVenta(cobro.ImportePago2);
+                      ? NumeroDeTexto(cobro.ImportePago1) + cobro.ImporteBote
+                      : NumeroDeTexto(cobro.ImportePago2);
     return FormateaDosDecimales(RedondeaDosDecimales(importe));
 }
 
@@ -848,7 +846,7 @@ std::optional<FinCierre> cobraMesaUnaVez(App &app, const QString &aviso)
         CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         guardaResultadoCobro(app, pantalla.Resultado());
         cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
-        doc.ImporteDocumento = numeroCierreVenta(cobro.TotalACobrar);
+        doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
         doc.FormaPagoDocumento = cobro.FormaPagoActual;
         doc.BoteDocumento = cobro.ImporteBote;
         cobro.CambioVenta = doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento;
@@ -904,7 +902,7 @@ FinCierre CobraContado(App &app)
         cobro.ImportePropina = 0;
         cobro.DescripcionFormaPagoDocumento = QStringLiteral("Contado");
         app.state<EstadoDialogos>().DialogoCancelado = false;
-        doc.ImporteDocumento = numeroCierreVenta(cobro.TotalACobrar);
+        doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
         doc.FormaPagoDocumento = QStringLiteral("CON");
         doc.FormaPago1Documento = QStringLiteral("CON");
         doc.FormaPago2Documento = QStringLiteral("CON");
@@ -935,7 +933,7 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     if (documento.isEmpty())
         Aviso(app, QStringLiteral("Ojo.Datos de Factura en blanco"));
 
-    const double total = numeroCierreVenta(cobro.TotalACobrar);
+    const double total = NumeroDeTexto(cobro.TotalACobrar);
     const int divisor = cobro.DivisorCuenta > 0 ? cobro.DivisorCuenta : 1;
     // A delivery note is recorded as paid cash, on credit, or by COS.
     if (tipo == u"A") {
@@ -973,11 +971,11 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     if (cobro.ImportePago2.isEmpty())
         cobro.ImportePago2 = QStringLiteral("0");
     if (cobro.FormaPago1Venta == u"CRE")
-        debido += numeroCierreVenta(cobro.ImportePago1);
+        debido += NumeroDeTexto(cobro.ImportePago1);
     if (cobro.FormaPago2Venta.isEmpty())
         cobro.FormaPago2Venta = QStringLiteral("CON");
     if (cobro.FormaPago2Venta == u"CRE")
-        debido += numeroCierreVenta(cobro.ImportePago2);
+        debido += NumeroDeTexto(cobro.ImportePago2);
 
     if (vacio(venta.CodigoOperadorActual))
         venta.CodigoOperadorActual = app.state<AjustesCaja>().OperadorDefecto;
@@ -1004,7 +1002,7 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     c.Importe = total / divisor;
     c.IVA = iva / divisor;
     c.Mesa = venta.MesaActual;
-    c.nComensales = int(numeroCierreVenta(venta.ComensalesActual));
+    c.nComensales = int(NumeroDeTexto(venta.ComensalesActual));
     c.Numero = numeroDocumento;
     c.Operador = venta.OperadorVenta;
     c.Serie = serie;
@@ -1018,8 +1016,8 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     c.DocumentoAnula = QStringLiteral("0");
     c.FormaPago1 = cobro.FormaPago1Venta;
     c.FormaPago2 = cobro.FormaPago2Venta;
-    c.Importe1 = numeroCierreVenta(cobro.ImportePago1) / divisor;
-    c.Importe2 = numeroCierreVenta(cobro.ImportePago2) / divisor;
+    c.Importe1 = NumeroDeTexto(cobro.ImportePago1) / divisor;
+    c.Importe2 = NumeroDeTexto(cobro.ImportePago2) / divisor;
     const QString horaApertura = app.state<EstadoPantallaVentas>().HoraAperturaMesa;
     c.HoraInicio = QTime::fromString(horaApertura, QStringLiteral("HH:mm"));
     c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;

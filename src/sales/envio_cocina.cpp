@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/consultas_articulos.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
@@ -237,7 +238,7 @@ QString TextoCocinaLinea(App &app, const LineaTicket &linea)
 int DamePerfilCocina(App &app)
 {
     try {
-        const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+        const db::Recordset rs = BasePrincipal(app).session().query(
             TPV_SQL("SELECT Valor FROM parametros WHERE Codigo = 'COCINA_PERFIL'"));
         if (rs.isEmpty())
             return 1;
@@ -252,7 +253,7 @@ bool EstaMesaEnLugares(App &app, const QString &lugares, const QString &mesa)
 {
     if (lugares.isEmpty())
         return true;
-    const db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+    const db::Recordset rs = BasePrincipal(app).session().query(
         TPV_SQL("SELECT l.Nombre FROM DefMesas d INNER JOIN LugaresServicios l ON l.Codigo = d.Lugar WHERE d.nMesa = ?"),
         {mesa});
     if (rs.isEmpty())
@@ -270,7 +271,7 @@ int DamePerfilImpresorasRemotas(App &app, const QString &mesa)
     if (perfil != 0)
         return perfil > 0 ? perfil : 1;
     try {
-        db::Recordset rs = app.state<DataEnvironment>().Connection1().session().query(
+        db::Recordset rs = BasePrincipal(app).session().query(
             TPV_SQL("SELECT Codigo, Dias, HoraInicio, HoraFin, Lugares FROM ImpresorasRemotasPerfiles"));
         for (; !rs.eof(); rs.moveNext()) {
             if (!EstaEnDiasHorario(app, rs.text(QStringLiteral("Dias")), rs.text(QStringLiteral("HoraInicio")),
@@ -307,7 +308,7 @@ bool AseguraNumeroPedido(App &app, const QString &mesa)
     const QString numero = AsignaNumeroPedido(app);
     if (numero.isEmpty())
         return false;
-    app.state<DataEnvironment>().Connection1().session().execute(
+    BasePrincipal(app).session().execute(
         TPV_SQL("UPDATE DefMesas SET NPedido = ? WHERE nmesa = ?"), {numero.toLongLong(), mesa});
     return true;
 }
@@ -518,7 +519,7 @@ void MeteArticuloReparto(App &app, const QString &codigo, const QString &mesa)
 {
     if (!app.state<AjustesConexion>().EsSqlServer)
         return;
-    auto &c = app.state<DataEnvironment>().Connection1().session();
+    auto &c = BasePrincipal(app).session();
     if (!c.query(TPV_SQL("SELECT nlinea FROM mesas WHERE nmesa = ? AND codigo = ?"), {mesa, codigo}).isEmpty())
         return;
     const db::Recordset art = c.query(

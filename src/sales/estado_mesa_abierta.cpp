@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
@@ -168,7 +169,7 @@ void PonerMesaModificada(App &app)
 
 Ocupacion CalculaOcupacion(App &app)
 {
-    const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    const db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT Comensales, nMesa FROM DefMesas WHERE MesaAbierta = ? AND Lugar <> '000'"), {true});
     const QString &mesaDefecto = app.state<AjustesCaja>().MesaDefecto;
     Ocupacion o;

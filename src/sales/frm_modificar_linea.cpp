@@ -1,6 +1,7 @@
 #include "sales/frm_modificar_linea.h"
 
 #include "access/clave_operacion.h"
+#include "core/avisos.h"
 #include "sales/frm_modificaciones.h"
 #include "core/app.h"
 #include "core/descripcion_calificador.h"
@@ -308,17 +309,9 @@ bool FrmModificarLinea::permiso(const QString &clave, const QString &texto)
     return PideClaveOperacion(m_app, operador, clave, texto);
 }
 
-void FrmModificarLinea::aviso(const QString &texto)
-{
-    auto &dlg = m_app.state<EstadoDialogos>();
-    dlg.TipoMensaje = 1;
-    dlg.TextoMensaje = texto;
-    MuestraMensaje(m_app);
-}
-
 void FrmModificarLinea::noDisponible()
 {
-    aviso(QStringLiteral("Opción no disponible"));
+    Aviso(m_app, QStringLiteral("Opción no disponible"));
 }
 
 void FrmModificarLinea::botonmodifica_Click(int indice)

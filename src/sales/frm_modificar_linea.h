@@ -68,7 +68,6 @@ private:
     bool permiso(const QString &clave, const QString &texto);
     // A key whose action this till does not offer yet.
     void noDisponible();
-    void aviso(const QString &texto);
 
     // The line actions.
     void BorraLinea();

@@ -1,4 +1,5 @@
 #include "sales/frm_ventas_tactil_super.h"
+#include "core/ajustes_maquina.h"
 #include "sales/teclas_cocina.h"
 
 #include "payment/programa_cajon.h"
@@ -80,8 +81,6 @@ namespace tpv {
 
 namespace {
 
-const QString kAplicacionRegistro = QStringLiteral("ZeltRestaurantes");
-const QString kSeccionRegistro = QStringLiteral("ValoresDefecto");
 
 // Command bar: two rows of eleven slots under the panels (design pixels).
 constexpr int kBarraX = 345;
@@ -905,8 +904,7 @@ void FrmVentasTactilSuper::Form_Load()
         pantalla.NombreEquipo = DameNombreEquipo(app);
         QString descripcion;
         paso("DameDescripcionCaja", [&] { descripcion = DameDescripcionCaja(app, ajCaja.CajaDefecto); });
-        app.machineSettings().saveSetting(kAplicacionRegistro, kSeccionRegistro, QStringLiteral("DatosLocal"),
-                                          pantalla.NombreEquipo + QStringLiteral(" (") + descripcion + u')');
+        kAjusteDatosLocal.guarda(app, pantalla.NombreEquipo + QStringLiteral(" (") + descripcion + u')');
     });
     // Shop mode.
     if (pgPantallaVentas.EsTienda) {
@@ -933,9 +931,7 @@ void FrmVentasTactilSuper::Form_Load()
     pantalla.ImprimirReciboCliente = false;
     paso("ImprimirReciboCliente", [&] {
         pantalla.ImprimirReciboCliente =
-            app.machineSettings().getSetting(kAplicacionRegistro, kSeccionRegistro,
-                                             QStringLiteral("ImprimirReciboCliente"), QStringLiteral("NO"))
-            != QStringLiteral("NO");
+            kAjusteImprimirReciboCliente.lee(app) != QStringLiteral("NO");
     });
     // 21, 23-25, 27 (display test line, lock watch, tray icon, camera event,
     // scale port) start with the devices of the sales screen.

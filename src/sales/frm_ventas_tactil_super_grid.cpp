@@ -108,8 +108,6 @@ void ponFilaSuperior(QTableWidget *grid, int fila)
     grid->scrollTo(grid->model()->index(fila, 1), QAbstractItemView::PositionAtTop);
 }
 
-double numeroDeTexto(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
-
 // How a fill writes the cells of one line.
 enum class Relleno { Completo, Ligero };
 
@@ -139,7 +137,7 @@ void escribeLinea(App &app, QTableWidget *grid, int n, const LineaTicket &l, Rel
         if (peso || tienda)
             cantidad = tres;
         else
-            cantidad = numeroDeTexto(dos) == numeroDeTexto(tres) ? dos : tres;
+            cantidad = NumeroDeTexto(dos) == NumeroDeTexto(tres) ? dos : tres;
     } else {
         cantidad = peso ? tres : dos;
     }
@@ -271,7 +269,7 @@ void FrmVentasTactilSuper::Cargagrid()
     pasoGrid([&] { RecalculaMesa(app); });
     pasoGrid([&] {
         const auto &totales = app.state<TotalesPantallaVentas>();
-        if (numeroDeTexto(LblTotal->text()) > 0 && !totales.FpbTotalVisible)
+        if (NumeroDeTexto(LblTotal->text()) > 0 && !totales.FpbTotalVisible)
             ImprimeVisorTotales(app, LblTotal->text(), QString());
     });
     pasoGrid([&] { Prueba->setUpdatesEnabled(true); });

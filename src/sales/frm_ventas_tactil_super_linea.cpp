@@ -3,6 +3,7 @@
 // table against the database, hand the line to FrmModificarLinea, show it
 // with the tariff timer stopped, and reload the table afterwards: the
 // dialog's actions change the database, never LineasTicket.
+#include "core/avisos.h"
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "core/app.h"
@@ -245,10 +246,8 @@ void FrmVentasTactilSuper::editaLinea(int r, bool desdeTecla)
     };
 
     if (lineaTicket(m_app, pantalla.LineaActual).Nlinea.isEmpty()) {
-        dialogos.TipoMensaje = 1;
-        dialogos.TextoMensaje = desdeTecla ? QStringLiteral("No hay nada que Modificar")
-                                           : QStringLiteral("No hay nada que borrar o modificar");
-        MuestraMensaje(m_app);
+        Aviso(m_app, desdeTecla ? QStringLiteral("No hay nada que Modificar")
+                     : QStringLiteral("No hay nada que borrar o modificar"));
         desdeTecla ? finalTecla() : finalPrueba();
         return;
     }

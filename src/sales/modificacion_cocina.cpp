@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/descripcion_calificador.h"
 #include "core/error_programa.h"
@@ -59,7 +60,7 @@ bool ModificaEnPantallaCocina(App &app, const QString &lugar, qint64 nlinea, con
         return false;
     }
     try {
-        auto &c1 = app.state<DataEnvironment>().Connection1();
+        auto &c1 = BasePrincipal(app);
         const QString pedido = DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual);
         const db::Recordset linea = c1.execute(TPV_SQL("select * from mesas where nlinea = ?"), {nlinea});
         if (linea.isEmpty()) {

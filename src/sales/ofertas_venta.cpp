@@ -1,6 +1,7 @@
 #include "sales/ofertas_venta.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
@@ -236,7 +237,7 @@ QString DameCodigosOfertasVigentes(App &app)
 
 QList<Oferta> DameOfertasCliente(App &app, const QString &codInterno)
 {
-    db::Connection &c = app.state<DataEnvironment>().Connection1().session();
+    db::Connection &c = BasePrincipal(app).session();
     const db::Recordset cliente =
         c.query(TPV_SQL("SELECT noferta FROM Clientes WHERE CodInterno = ?"), {codInterno});
     QList<Oferta> ofertas{Oferta{}};

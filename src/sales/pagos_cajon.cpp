@@ -20,8 +20,6 @@ namespace tpv {
 
 namespace {
 
-double numeroPagosCajon(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
-
 PagoCajon *entradaPagosCajon(App &app, int indice)
 {
     auto &lista = app.state<EstadoPagosCajon>().PagosCajon;
@@ -112,7 +110,7 @@ void RegistraPagoCajon(App &app, int indice, const QString &codigo)
     try {
         for (const bool tarjeta : partes)
             AñadeCobroManual(app, codigo, d.EntregadoDocumento, d.CambioDocumento, d.ImporteManualCajon,
-                             numeroPagosCajon(d.EntregadoDocumento), tarjeta, QString());
+                             NumeroDeTexto(d.EntregadoDocumento), tarjeta, QString());
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Error Pagos cajon al modificar ") + d.OperacionCajon + QStringLiteral(" por ")
                             + TextoError(e));
@@ -146,7 +144,7 @@ void DevuelvePagosCajon(App &app)
                                  || d.FormaPago2Documento == u"CON";
         if (d.Cancelado || !conEfectivo || d.OperacionCajon.isEmpty())
             continue;
-        const double importe = numeroPagosCajon(d.EntregadoDocumento) - numeroPagosCajon(d.CambioDocumento);
+        const double importe = NumeroDeTexto(d.EntregadoDocumento) - NumeroDeTexto(d.CambioDocumento);
         if (importe > 0)
             DevuelvePagoCajon(app, d.ImporteDocumento, importe);
     }

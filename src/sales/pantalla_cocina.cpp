@@ -1,6 +1,7 @@
 #include "sales/pantalla_cocina.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/descripcion_calificador.h"
 #include "core/errores.h"
@@ -65,7 +66,7 @@ bool ImprimirCocinaPantalla(App &app, const ImpresoraRemota &p)
         const QString pedido = DamePedidoMesa(app, mesa);
         PreparaLineasCocina(app);
         auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
-        auto &c1 = app.state<DataEnvironment>().Connection1().session();
+        auto &c1 = BasePrincipal(app).session();
         for (qsizetype k = 1; k < lineas.size(); ++k) {
             const LineaTicket l = lineas.at(k);
             if (l.Cocina || !l.Lugarpreparacion.contains(p.Codigo) || flags.enCocina(l.Nlinea))

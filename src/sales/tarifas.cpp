@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/articulos.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
 #include "core/errores.h"
@@ -148,7 +149,7 @@ double DamePvpTarifaArticulo(App &app, const QString &codigo, const QString &fam
                              double precioActual)
 {
     Q_UNUSED(familia);
-    const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    const db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT Pvp1, Pvp2, Pvp3, Pvp4, Pvp5, Pvp6, Pvp7, Pvp8, Pvp9, Pvp10 FROM MaestroArticulos "
                        "WHERE Codigo = ?"),
         {codigo});

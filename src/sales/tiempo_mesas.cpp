@@ -1,6 +1,7 @@
 #include "sales/tiempo_mesas.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
@@ -133,7 +134,7 @@ bool ControlMesasTiempo(App &app)
     const QString lugar = QStringLiteral("ControlMesasTiempo");
     db::Recordset rs;
     try {
-        rs = app.state<DataEnvironment>().Connection1().execute(
+        rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT Avisado, nMesa, MesaAbierta, HoraFin, Hora, Fecha FROM DefMesas "
                            "WHERE MesaAbierta = ? AND Avisado = ? ORDER BY HoraFin"),
             {true, false});

@@ -1,5 +1,6 @@
 #include "sales/total_mesa.h"
 
+#include "core/base_principal.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -37,7 +38,7 @@ double DameTotalMesa(App &app, const QString &mesa)
     if (const auto anotado = PreciosConIvaAnotados(app, mesa)) {
         // Kept from the table's opening: no row read per line drawn.
         incluido = *anotado;
-    } else if (app.state<DataEnvironment>().Connection1().isOpen()) {
+    } else if (BasePrincipal(app).isOpen()) {
         const auto leido = AtrapaPaso([&] { return PreciosConIva(app, mesa); });
         incluido = leido ? leido.valor() : ivaIncluido(app, mesa);
     } else {

@@ -1,5 +1,6 @@
 #include "services/internet.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "platform/wait.h"
 
@@ -9,10 +10,7 @@ namespace tpv {
 
 bool CompruebaInternet(App &app)
 {
-    const QString destino = app.machineSettings()
-                                .getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Instalacion"),
-                                            QStringLiteral("HostInternet"), QStringLiteral("8.8.8.8:53"))
-                                .trimmed();
+    const QString destino = kAjusteHostInternet.lee(app).trimmed();
     const int dosPuntos = destino.lastIndexOf(u':');
     bool ok = false;
     const int puerto = dosPuntos > 0 ? destino.mid(dosPuntos + 1).toInt(&ok) : 0;

@@ -1,6 +1,7 @@
 #include "services/pedidos_online.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 #include "core/registro_diario.h"
@@ -12,7 +13,7 @@ namespace tpv {
 
 void CancelaPedidosPendientesCancelar(App &app)
 {
-    app.state<DataEnvironment>().Connection1().execute(
+    BasePrincipal(app).execute(
         TPV_SQL("update  pedidoonline set estado='cancelled_by_team' where estado='PENDIENTE_CANCELAR'"));
 }
 

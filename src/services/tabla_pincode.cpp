@@ -1,6 +1,7 @@
 #include "services/tabla_pincode.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
@@ -13,12 +14,12 @@ void CreaTablaPinCode(App &app)
     for (db::SchemaTable &t : db::currentSchema())
         if (t.name.compare(QLatin1String("PinCode"), Qt::CaseInsensitive) == 0)
             tablas.push_back(std::move(t));
-    db::applySchema(app.state<DataEnvironment>().Connection1().session(), tablas);
+    db::applySchema(BasePrincipal(app).session(), tablas);
 }
 
 QString SacaPinCode(App &app)
 {
-    db::Connection &c = app.state<DataEnvironment>().Connection1().session();
+    db::Connection &c = BasePrincipal(app).session();
     // Another till may take the oldest code first: then the next one is tried.
     for (int intento = 0; intento < 10; ++intento) {
         const db::Recordset rs = c.query(TPV_SQL("SELECT Id, Codigo FROM PinCode ORDER BY Id"));

@@ -1,5 +1,6 @@
 #include "services/transferencias.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
@@ -70,8 +71,7 @@ void ProgramaTransferencia(App &app)
         const QTime ahora = app.clock().now().time();
         const QString hora = QTime(ahora.hour(), ahora.minute()).addSecs(60).toString(QStringLiteral("HH:mm:ss"));
         if (!app.state<ParametrosCierre>().ApagadoRapido)
-            app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                                              QStringLiteral("NUEVOSDATOS"), QStringLiteral("TURBOAUTO"));
+            kAjusteNuevosDatos.guarda(app, QStringLiteral("TURBOAUTO"));
         app.state<EstadoFrmMensajeTiempo>().MasTiempo = true;
         app.state<EstadoDialogos>().TextoMensaje =
             QStringLiteral("En breve se iniciara la trasferencia\r** NO APAGUE EL EQUIPO **");

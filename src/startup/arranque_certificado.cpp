@@ -1,5 +1,6 @@
 #include "startup/arranque_certificado.h"
 
+#include "core/avisos.h"
 #include "core/base_principal.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -11,14 +12,14 @@
 #include "fiscal/programa_firma.h"
 #include "fiscal/ticketbai.h"
 #include "platform/statement_registry.h"
-#include "state/documento_impreso.h"
 #include "startup/avisos_inicio.h"
+#include "state/documento_impreso.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/parametros_filas_creadas.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace tpv {
 
@@ -27,7 +28,7 @@ namespace {
 // An important notice, then the program ends.
 [[noreturn]] void terminaArranqueCertificado(App &app, const QString &texto)
 {
-    AvisoInicio(app, texto, true);
+    AvisoImportante(app, texto);
     throw FinPrograma();
 }
 
@@ -71,7 +72,7 @@ void CompruebaCaducidadCertificado(App &app)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("FCertificada sin filas"));
     const QDate caduca = rs.value(QStringLiteral("FechaCaducaCertificado")).toDate();
     if (rs.isNull(QStringLiteral("FechaCaducaCertificado")) || !caduca.isValid()) {
-        AvisoInicio(app, QStringLiteral("El certificado no tiene caducidad correcta"), true);
+        AvisoImportante(app, QStringLiteral("El certificado no tiene caducidad correcta"));
         return;
     }
     const QDate hoy = app.clock().today();
@@ -79,10 +80,9 @@ void CompruebaCaducidadCertificado(App &app)
         terminaArranqueCertificado(app, QStringLiteral("El certificado esta caducado. No se puede iniciar el tpv"));
     const qint64 dias = hoy.daysTo(caduca);
     if (dias < 30)
-        AvisoInicio(app,
-                    QStringLiteral("El certificado caduca en ") + QString::number(dias)
-                        + QStringLiteral(" días. Solicite un nuevo certificado"),
-                    true);
+        AvisoImportante(app,
+                        QStringLiteral("El certificado caduca en ") + QString::number(dias)
+                            + QStringLiteral(" días. Solicite un nuevo certificado"));
 }
 
 void CompruebaCertificadoInicio(App &app)
@@ -111,9 +111,7 @@ void ArrancaFacturacionCertificada(App &app)
             EscribeLog(app, QStringLiteral("Arranque de certificado en ") + alta.toString(QStringLiteral("dd/MM/yyyy")));
             return;
         }
-        QMessageBox caja(QMessageBox::Warning, QString(), QStringLiteral("Se inicia la facturacion certificada"),
-                         QMessageBox::Ok);
-        app.dialogs().show(caja);
+        CajaSistema(app, QMessageBox::Warning, QString(), QStringLiteral("Se inicia la facturacion certificada"));
         CreaActivoCertificado(app);
         enciendeFacturacionCertificada(app);
         CompruebaCertificadoInicio(app);

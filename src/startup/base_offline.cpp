@@ -1,7 +1,9 @@
 #include "startup/base_offline.h"
 
-#include "state/ajustes_conexion.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
 #include "startup/avisos_inicio.h"
+#include "state/ajustes_conexion.h"
 #include "startup/conexion_principal.h"
 #include "startup/emergencias.h"
 #include "core/rutas_ficheros.h"
@@ -351,11 +353,8 @@ void InformaRenovacion(App &app)
     if (bitacora.fallo.isEmpty())
         return;
     EscribeLog(app, QStringLiteral("La copia de emergencias no se ha podido renovar"));
-    auto &dialogos = app.state<EstadoDialogos>();
-    dialogos.TipoMensaje = 1;
-    dialogos.TextoMensaje = QStringLiteral("No se ha podido renovar la copia de emergencias.") + kSaltoLinea
-                            + bitacora.fallo;
-    MuestraMensaje(app);
+    Aviso(app, QStringLiteral("No se ha podido renovar la copia de emergencias.") + kSaltoLinea
+               + bitacora.fallo);
 }
 
 } // namespace
@@ -464,7 +463,7 @@ bool CopiaContadoresEmergencia(App &app)
 {
     auto &de = app.state<DataEnvironment>();
     try {
-        ConsolidaContadores(de.Connection1().session(), de.Connection7().session());
+        ConsolidaContadores(BasePrincipal(app).session(), de.Connection7().session());
         return true;
     } catch (const DbError &e) {
         EscribeLog(app, QStringLiteral("Error al copiar los contadores a emergencias: ") + e.message());
@@ -502,7 +501,7 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
         if (!abierta)
             propia = db::openConnection(cadenaOffline);
         db::Connection &offline = abierta ? c7.session() : *propia;
-        DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+        DataConnection &c1 = BasePrincipal(app);
         const int versionPrincipal = c1.isOpen() && !aj.ModoOffline ? VersionEsquema(c1.session()) : db::CurrentSchemaVersion;
         if (!existe || VersionEsquema(offline) != versionPrincipal)
             db::applySchema(offline);
@@ -533,7 +532,7 @@ QString BuscaBaseEnServidor(App &app, const QString &servidor, const QString &no
 void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
 {
     auto &aj = app.state<AjustesConexion>();
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     EscribeLog(app, QStringLiteral("Conectando con ") + ServidorVisible(app, servidor) + u' ' + nombreBase);
     aj.BaseOfflineDisponible = true;
 
@@ -542,7 +541,7 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
         aj.ModoOffline = true;
         aj.ConBaseOffline = true;
         app.state<EstadoBaseOffline>().SincronizarOffline =
-            PreguntaInicio(app, QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
+            Pregunta(app, QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
         return;
     }
 
@@ -567,9 +566,9 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
         servidorResponde = false;
     }
     if (servidorResponde && real.isEmpty()) {
-        AvisoInicio(app, QStringLiteral("La base de datos ") + nombreBase + QStringLiteral(" no existe en ")
-                             + ServidorVisible(app, servidor)
-                             + kSaltoLinea + QStringLiteral("No se puede continuar"));
+        Aviso(app, QStringLiteral("La base de datos ") + nombreBase + QStringLiteral(" no existe en ")
+                       + ServidorVisible(app, servidor)
+                       + kSaltoLinea + QStringLiteral("No se puede continuar"));
         throw FinPrograma();
     }
     if (!real.isEmpty())
@@ -579,8 +578,8 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     if (c1.isOpen())
         return;
 
-    AvisoInicio(app, QStringLiteral("Fallo de conexion al servidor  ") + ServidorVisible(app, servidor) + kSaltoLinea
-                         + QStringLiteral("Compruebe el nombre del servidor y que tenga permisos de acceso"));
+    Aviso(app, QStringLiteral("Fallo de conexion al servidor  ") + ServidorVisible(app, servidor) + kSaltoLinea
+                   + QStringLiteral("Compruebe el nombre del servidor y que tenga permisos de acceso"));
     if (aj.ConBaseOffline) {
         EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
         ReabreConexionPrincipal(app, CadenaConexionOffline(app));
@@ -589,11 +588,10 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             return;
         }
     }
-    AvisoInicio(app,
-                QStringLiteral("No se puede conectar con el servidor de datos ") + kSaltoLinea + kSaltoLinea
-                    + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + kSaltoLinea + kSaltoLinea
-                    + QStringLiteral("Contacte con su proveedor"),
-                true);
+    AvisoImportante(app,
+                    QStringLiteral("No se puede conectar con el servidor de datos ") + kSaltoLinea + kSaltoLinea
+                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + kSaltoLinea + kSaltoLinea
+                        + QStringLiteral("Contacte con su proveedor"));
     throw FinPrograma();
 }
 
@@ -601,7 +599,7 @@ void CompruebaNormalizacion(App &app)
 {
     if (!app.state<AjustesConexion>().EsSqlServer)
         return;
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     bool normal = ExisteTabla(app, QStringLiteral("mesas"));
     if (normal) {
         try {
@@ -619,7 +617,7 @@ void ComprobarContadorDocumento(App &app)
     static constexpr const char *kCodigos[] = {"TX", "FX", "TB", "TC", "FC", "Z1", "Z2",
                                                "Z3", "Z4", "X1", "X2", "X3", "X4"};
     try {
-        db::Connection &c1 = app.state<DataEnvironment>().Connection1().session();
+        db::Connection &c1 = BasePrincipal(app).session();
         for (const char *codigo : kCodigos) {
             try {
                 c1.execute(kAnadeContador, {QString::fromLatin1(codigo), 0, QString::fromLatin1(codigo)});
@@ -630,7 +628,7 @@ void ComprobarContadorDocumento(App &app)
         }
     } catch (const DbError &e) {
         PonPunteroNormal();
-        AvisoInicio(app, QStringLiteral("Error al realizar comprobacion de contadores ") + kSaltoLinea + e.message());
+        Aviso(app, QStringLiteral("Error al realizar comprobacion de contadores ") + kSaltoLinea + e.message());
     }
 }
 

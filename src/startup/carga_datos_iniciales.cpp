@@ -1,5 +1,6 @@
 #include "startup/carga_datos_iniciales.h"
 
+#include "core/base_principal.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_cobro.h"
@@ -78,7 +79,7 @@ private:
 void AnadeSerieEquiposOnline(App &app)
 {
     if (!ExisteCampoEnTabla(app, QStringLiteral("SERIE"), QStringLiteral("equiposredonline"))) {
-        DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+        DataConnection &c1 = BasePrincipal(app);
         db::SchemaTable tabla;
         tabla.name = QStringLiteral("equiposredonline");
         db::SchemaColumn serie;
@@ -130,8 +131,8 @@ void CargaDatosIniciales(App &app)
             de.Connection3().close();
     });
     guarda([&] {
-        if (de.Connection1().isOpen())
-            de.Connection1().close();
+        if (BasePrincipal(app).isOpen())
+            BasePrincipal(app).close();
     });
     guarda([&] { MuestraImagenLocal(app); });
     PonProgresoArranque(app, 0);
@@ -167,7 +168,7 @@ void Continua(App &app, CargaGuardada &guarda)
     auto &cobro = app.state<ParametrosCobro>();
     auto &documentos = app.state<ParametrosDocumentos>();
     auto &aj = app.state<AjustesConexion>();
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     const auto versionAntigua = [&app, &cierre] {
         return cierre.VersionBaseDatos < app.state<InterruptoresInicio>().VersionEsquemaPrograma;
     };

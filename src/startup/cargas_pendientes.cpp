@@ -1,5 +1,6 @@
 #include "startup/cargas_pendientes.h"
 
+#include "core/base_principal.h"
 #include "platform/statement_registry.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -56,7 +57,7 @@ QList<Oferta> cargaLista(App &app, const QList<Oferta> &leidas, bool saltaSoloCl
 void CargaOfertas(App &app)
 {
     QList<Oferta> leidas;
-    for (db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    for (db::Recordset rs = BasePrincipal(app).execute(
              TPV_SQL("SELECT * FROM ofertas WHERE Tipo <> 'PESO TARIF'"));
          !rs.eof(); rs.moveNext())
         leidas.append(leeOferta(rs));
@@ -66,7 +67,7 @@ void CargaOfertas(App &app)
 void CargaOfertasPeso(App &app)
 {
     QList<Oferta> leidas;
-    for (db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+    for (db::Recordset rs = BasePrincipal(app).execute(
              TPV_SQL("SELECT * FROM ofertas WHERE Tipo = 'PESO TARIF'"));
          !rs.eof(); rs.moveNext()) {
         Oferta o = leeOferta(rs);
@@ -96,7 +97,7 @@ void CreaTiposMovCaja(App &app)
         {"MENU_CASHLOGIC", "Menu cajon#E"},           {"ZETA_CASHLOGIC", "Cierre fondo caja"},
         {"DESCUADRE_CAJON", "Descuadre cajon"},       {"INICIACAJA", "Inicio caja"},
     };
-    auto &c = app.state<DataEnvironment>().Connection1();
+    auto &c = BasePrincipal(app);
     for (const auto &t : kTipos) {
         if (c.execute(TPV_SQL("SELECT Codigo FROM TiposMovCaja WHERE Codigo = ?"), {QLatin1String(t[0])}).isEmpty())
             c.execute(TPV_SQL("INSERT INTO TiposMovCaja (Codigo, Descripcion) VALUES (?, ?)"),

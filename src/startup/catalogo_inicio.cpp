@@ -1,5 +1,6 @@
 #include "startup/catalogo_inicio.h"
 
+#include "core/base_principal.h"
 #include "startup/avisos_inicio.h"
 #include "startup/frm_inicio.h"
 #include "startup/secuencia_arranque.h"
@@ -147,7 +148,7 @@ void CargaFamiliasArticulos(App &app)
 {
     const BarraGuardada barraPrevia(app);
     auto &lista = app.state<CatalogoInicio>().ListaFamilias;
-    DataConnection &conexion = app.state<DataEnvironment>().Connection1();
+    DataConnection &conexion = BasePrincipal(app);
 
     std::optional<Recordset> rs;
     pasoCarga(app, [&] { rs = conexion.execute(TPV_SQL("sELECT * FROM maestrofamilia ")); });
@@ -189,7 +190,7 @@ void CargaFamiliasCaja(App &app)
 {
     auto &lista = app.state<CatalogoInicio>().ListaFamiliasCaja;
     try {
-        const Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+        const Recordset rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT maestrofamilia.invent, maestrofamilia.VerENBarra , familiacaja.ncaja, "
                            "familiacaja.norden , MaestroFamilia.Codigo, MaestroFamilia.Color, "
                            "MaestroFamilia.ColorTexto, MaestroFamilia.DESCRIPCION, MaestroFamilia.Dibujo, "
@@ -200,7 +201,7 @@ void CargaFamiliasCaja(App &app)
         const int n = rs.recordCount();
         ponMaximo(app, n + 2);
         if (n == 0) {
-            AvisoInicio(app, QStringLiteral("No existen familias, el programa no puede arrancar."), true);
+            AvisoImportante(app, QStringLiteral("No existen familias, el programa no puede arrancar."));
             throw FinPrograma();
         }
         ponValor(app, 0);

@@ -1,5 +1,6 @@
 #include "startup/combinados.h"
 
+#include "core/base_principal.h"
 #include "platform/statement_registry.h"
 
 #include "startup/avisos_inicio.h"
@@ -8,12 +9,12 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <optional>
 
 namespace tpv {
@@ -350,7 +351,7 @@ void cargaConPrecios(QList<BotonCombinado> &lista, const Recordset &rs, const st
 void CargaCombinados(App &app)
 {
     auto &c = app.state<CatalogoInicio>();
-    DataConnection &conexion = app.state<DataEnvironment>().Connection1();
+    DataConnection &conexion = BasePrincipal(app);
     FotosExistentes fotos;
     try {
         const Recordset auxiliaresYRefrescos = conexion.execute(TPV_SQL(kSqlAuxiliaresRefrescos));
@@ -370,12 +371,10 @@ void CargaCombinados(App &app)
         cargaConPrecios(c.ListaArticulosBase, bebidasYBases, filasCon(bebidasYBases, columnas("esbase"), true),
                         componentes, fotos, [](const FilaCombinados &, const Posiciones &, int) { return true; });
     } catch (const std::exception &e) {
-        QMessageBox caja(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                         QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea
-                             + QStringLiteral("Se recomienda actualizar mediante la opcion del backoffice")
-                             + kSaltoLinea + TextoError(e),
-                         QMessageBox::Ok);
-        app.dialogs().show(caja);
+        CajaSistema(app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea
+                        + QStringLiteral("Se recomienda actualizar mediante la opcion del backoffice") + kSaltoLinea
+                        + TextoError(e));
     }
 }
 

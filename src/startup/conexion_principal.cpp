@@ -1,12 +1,15 @@
 #include "startup/conexion_principal.h"
 
+#include "core/ajustes_maquina.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "startup/avisos_inicio.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/parametros_cobro.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "startup/avisos_inicio.h"
 #include "startup/base_offline.h"
 #include "startup/emergencias.h"
 #include "startup/dispositivos_inicio.h"
@@ -32,8 +35,8 @@
 #include "platform/db_error.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
+#include "ui/mensajes_pantalla.h"
 
-#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace tpv {
@@ -42,12 +45,11 @@ using db::DbError;
 
 namespace {
 
-const QString kApp = QStringLiteral("ZeltRestaurantes");
 const QString kLocal = QStringLiteral("LOCAL");
 
 QString Instalacion(App &app, const QString &clave)
 {
-    return app.machineSettings().getSetting(kApp, QLatin1String(kSeccionInstalacion), clave);
+    return LeeAjuste(app, kSeccionInstalacion, clave);
 }
 
 // A value of a connection string, quoted when it holds what would end it.
@@ -87,7 +89,7 @@ QString MensajeBaseDefectuosa()
 
 [[noreturn]] void TerminaBaseDefectuosa(App &app)
 {
-    AvisoInicio(app, MensajeBaseDefectuosa(), true);
+    AvisoImportante(app, MensajeBaseDefectuosa());
     throw FinPrograma();
 }
 
@@ -95,7 +97,7 @@ QString MensajeBaseDefectuosa()
 // step; then Connection1 is left open on it (an error reaches the handler).
 void AbreFicheroPrincipal(App &app, const QString &ruta, bool conReabre)
 {
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     const QString real = BuscaRuta(ruta);
     const QString cadena = CadenaConexionBaseDatos(app, real.isEmpty() ? ruta : real);
     app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
@@ -115,7 +117,7 @@ void AbreFicheroPrincipal(App &app, const QString &ruta, bool conReabre)
 // file is opened once.
 bool ProbarYAbrir(App &app, const QString &ruta)
 {
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     if (c1.isOpen())
         return CompruebaBaseDatosMdb(app, RutaReal(ruta));
     return AbreBaseDatosMdbEn(app, RutaReal(ruta), c1);
@@ -127,11 +129,10 @@ void AbreFicheroLocal(App &app)
     auto &aj = app.state<AjustesConexion>();
     const QString ruta = RutaBaseEscritorio(app);
     if (!ExisteRuta(ruta)) {
-        AvisoInicio(app,
-                    QStringLiteral("No se puede conectar con la base de datos") + Saltos(2)
-                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION EN MODO NORMAL") + Saltos(2)
-                        + QStringLiteral("Contacte con su proveedor"),
-                    true);
+        AvisoImportante(app,
+                        QStringLiteral("No se puede conectar con la base de datos") + Saltos(2)
+                            + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION EN MODO NORMAL") + Saltos(2)
+                            + QStringLiteral("Contacte con su proveedor"));
         if (aj.ConBaseOffline) {
             ConectaEmergencias(app, CasoEmergencia::FicheroLocalFalta);
             return;
@@ -179,8 +180,8 @@ void AbreFicheroRed(App &app)
     }
 
     const QString secundario = aj.RutaSecundaria + aj.NombreBase;
-    AvisoInicio(app, QStringLiteral("Se ha perdido la unidad de red, Se tratara de conectar con la ruta secundaria ")
-                         + kSaltoLinea + secundario);
+    Aviso(app, QStringLiteral("Se ha perdido la unidad de red, Se tratara de conectar con la ruta secundaria ")
+                   + kSaltoLinea + secundario);
     if (ExisteRuta(secundario)) {
         if (CompruebaBaseDatosMdb(app, RutaReal(secundario))) {
             aj.RutaServidorDatos = aj.RutaSecundaria;
@@ -201,12 +202,11 @@ void AbreFicheroRed(App &app)
         return;
     }
     EscribeLog(app, QStringLiteral("Imposible conexion"));
-    AvisoInicio(app,
-                QStringLiteral("No se puede conectar con la ruta secundaria ") + Saltos(2)
-                    + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
-                    + QStringLiteral("Contacte con su proveedor") + kSaltoLinea
-                    + QStringLiteral("Se procede a apagar el ordenador"),
-                true);
+    AvisoImportante(app,
+                    QStringLiteral("No se puede conectar con la ruta secundaria ") + Saltos(2)
+                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
+                        + QStringLiteral("Contacte con su proveedor") + kSaltoLinea
+                        + QStringLiteral("Se procede a apagar el ordenador"));
     EntregaApagado(app);
 }
 
@@ -219,7 +219,7 @@ void CreaTablaSiFalta(App &app, const QString &tabla, const QString &lineaLog)
         EscribeLog(app, lineaLog);
     for (const db::SchemaTable &t : db::currentSchema()) {
         if (t.name.compare(tabla, Qt::CaseInsensitive) == 0) {
-            db::applySchema(app.state<DataEnvironment>().Connection1().session(), {t});
+            db::applySchema(BasePrincipal(app).session(), {t});
             return;
         }
     }
@@ -326,7 +326,7 @@ void AbreBasePrincipal(App &app)
                                              "Debe ser un nombre de fichero, sin carpetas.")
                                   .arg(aj.NombreBase);
         EscribeLog(app, texto);
-        AvisoInicio(app, texto + Saltos(2) + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION"), true);
+        AvisoImportante(app, texto + Saltos(2) + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION"));
         throw FinPrograma();
     }
 
@@ -381,7 +381,7 @@ void AjustaParametrosDerivados(App &app)
     auto &pgPantallaVentas = app.state<ParametrosPantallaVentas>();
     auto &cocina = app.state<ParametrosCocina>();
     auto &documentos = app.state<ParametrosDocumentos>();
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
 
     if (cobro.CamaraSegurTipo == 3)
         cobro.CamaraBorraLinea = false;
@@ -446,68 +446,61 @@ AccionError ManejaErrorInicio(App &app, long numero, const QString &descripcion)
     auto &ei = app.state<EstadoInicio>();
 
     // The system message box: the error and where the procedure stood.
-    {
-        QMessageBox caja(QMessageBox::NoIcon, QString(), descripcion + QStringLiteral(". ") + ei.TextoPaso, QMessageBox::Ok);
-        app.dialogs().show(caja);
-    }
+    CajaSistema(app, QMessageBox::NoIcon, QString(), descripcion + QStringLiteral(". ") + ei.TextoPaso);
 
     switch (numero) {
     case kErrorProveedor:
         if (ei.AbriendoHotel)
             return ManejaErrorHotel(app);
         EsperaRenovacionEmergencias(app);
-        AvisoInicio(app,
-                    QStringLiteral("La base a la que se quiere conectar esta defectuosa") + kSaltoLinea
-                        + QStringLiteral("Se intenta conectar con la base de emergencias"),
-                    true);
+        AvisoImportante(app,
+                        QStringLiteral("La base a la que se quiere conectar esta defectuosa") + kSaltoLinea
+                            + QStringLiteral("Se intenta conectar con la base de emergencias"));
         if (ExisteFicheroEmergencias(app)) {
             aj.ModoOffline = true;
             return AccionError::Reanudar;
         }
-        AvisoInicio(app,
-                    QStringLiteral("No se puede conectar con la base de emergencias ") + Saltos(2)
-                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
-                        + QStringLiteral("Contacte con su proveedor"),
-                    true);
+        AvisoImportante(app,
+                        QStringLiteral("No se puede conectar con la base de emergencias ") + Saltos(2)
+                            + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
+                            + QStringLiteral("Contacte con su proveedor"));
         throw FinPrograma();
     case kErrorUnidadRedPerdida: {
         const QString secundario = aj.RutaSecundaria + aj.NombreBase;
-        AvisoInicio(app, QStringLiteral("Se ha perdido la unidad de red, Se tratara de conectar con la ruta secundaria ")
-                             + kSaltoLinea + secundario);
+        Aviso(app, QStringLiteral("Se ha perdido la unidad de red, Se tratara de conectar con la ruta secundaria ")
+                       + kSaltoLinea + secundario);
         if (ExisteRuta(secundario)) {
             aj.RutaServidorDatos = aj.RutaSecundaria;
-            DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+            DataConnection &c1 = BasePrincipal(app);
             if (c1.isOpen())
                 c1.close();
             c1.setConnectionString(CadenaConexionBaseDatos(app, BuscaRuta(secundario)));
             c1.open();
             return AccionError::Reanudar;
         }
-        AvisoInicio(app,
-                    QStringLiteral("No se puede conectar con la ruta secundaria ") + Saltos(2)
-                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
-                        + QStringLiteral("Contacte con su proveedor"),
-                    true);
+        AvisoImportante(app,
+                        QStringLiteral("No se puede conectar con la ruta secundaria ") + Saltos(2)
+                            + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
+                            + QStringLiteral("Contacte con su proveedor"));
         throw FinPrograma();
     }
     case kErrorServidorDatos:
-        AvisoInicio(app,
-                    QStringLiteral("No se puede conectar con el servidor de datos ") + Saltos(2)
-                        + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
-                        + QStringLiteral("Contacte con su proveedor"),
-                    true);
+        AvisoImportante(app,
+                        QStringLiteral("No se puede conectar con el servidor de datos ") + Saltos(2)
+                            + QStringLiteral("IMPOSIBLE ARRANCAR LA APLICACION") + Saltos(2)
+                            + QStringLiteral("Contacte con su proveedor"));
         throw FinPrograma();
     default:
-        AvisoInicio(app, QStringLiteral("Fallo al iniciar parametros Locales.") + kSaltoLinea + ei.TextoContexto
-                             + kSaltoLinea + QStringLiteral("SE RECOMIENDA Apagar y Encender EL ORDENADOR.") + Saltos(2)
-                             + descripcion);
+        Aviso(app, QStringLiteral("Fallo al iniciar parametros Locales.") + kSaltoLinea + ei.TextoContexto
+                       + kSaltoLinea + QStringLiteral("SE RECOMIENDA Apagar y Encender EL ORDENADOR.") + Saltos(2)
+                       + descripcion);
         return AccionError::Volver;
     }
 }
 
 db::Recordset CuentaArticulosYMesas(App &app)
 {
-    return app.state<DataEnvironment>().Connection1().session().query(
+    return BasePrincipal(app).session().query(
         TPV_SQL("SELECT (SELECT count(*) FROM MaestroArticulos) AS articulos, (SELECT count(*) FROM DefMesas) AS mesas"));
 }
 

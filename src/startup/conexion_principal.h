@@ -16,9 +16,6 @@ class App;
 // emergency and offline databases; then the start-up tasks on the open
 // database; and the one error handler of IniciaParametrosLocales.
 
-// Machine settings section of the installation settings.
-inline constexpr const char *kSeccionInstalacion = "Instalacion";
-
 // The server login (installation settings "UsuarioServidor" and
 // "ClaveServidorSql"; there is no built-in login). Empty: libpq's own
 // defaults (PGUSER, PGPASSWORD, ~/.pgpass). Never logged nor shown.

@@ -1,5 +1,6 @@
 #include "startup/datos_varios.h"
 
+#include "core/base_principal.h"
 #include "startup/sondas_base.h"
 
 #include "core/app.h"
@@ -12,7 +13,7 @@ void LeeDatosVarios(App &app)
 {
     if (!ExisteTabla(app, QStringLiteral("DatosVarios")))
         return;
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     db::Recordset rs = c1.execute(TPV_SQL("SELECT * FROM DatosVarios"));
     if (rs.isEmpty()) {
         c1.execute(TPV_SQL("INSERT INTO DatosVarios (EmpRazonSoc) VALUES (?)"), {QString()});

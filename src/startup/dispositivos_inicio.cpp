@@ -1,10 +1,11 @@
 #include "startup/dispositivos_inicio.h"
 
+#include "core/avisos.h"
+#include "startup/avisos_inicio.h"
 #include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_cocina.h"
-#include "startup/avisos_inicio.h"
 #include "state/estado_inicio.h"
 #include "core/rutas_ficheros.h"
 #include "startup/servicios_arranque.h"
@@ -74,7 +75,7 @@ QString AvisoHotelPerdido(App &app)
 
 void DesactivaHotel(App &app)
 {
-    AvisoInicio(app, AvisoHotelDesactivado());
+    Aviso(app, AvisoHotelDesactivado());
     app.state<AjustesConexion>().ConHotel = false;
 }
 
@@ -150,7 +151,7 @@ void CompruebaBaseHotel(App &app)
         if (!ruta.isEmpty()) {
             AbreBaseDatosMdb(app, ruta);
         } else {
-            AvisoInicio(app, AvisoHotelPerdido(app));
+            Aviso(app, AvisoHotelPerdido(app));
             const QString secundaria = BuscaRuta(aj.RutaSecundariaHotel + aj.NombreBaseHotel);
             if (!secundaria.isEmpty()) {
                 aj.RutaHotel = aj.RutaSecundariaHotel;
@@ -167,7 +168,7 @@ void CompruebaBaseHotel(App &app)
 AccionError ManejaErrorHotel(App &app)
 {
     auto &aj = app.state<AjustesConexion>();
-    AvisoInicio(app, AvisoHotelPerdido(app));
+    Aviso(app, AvisoHotelPerdido(app));
     const QString secundaria = BuscaRuta(aj.RutaSecundariaHotel + aj.NombreBaseHotel);
     bool abierta = false;
     if (!secundaria.isEmpty()) {
@@ -204,8 +205,8 @@ void CompruebaPuertoScaner(App &app)
         return;
     if (PuertoEnConflicto(app, aj.PuertoScaner)) {
         aj.PuertoScaner.clear();
-        AvisoInicio(app, QStringLiteral("Revise la configuracion del puerto del scaner, esta en conflicto con dispositivo")
-                             + kSaltoLinea + QStringLiteral("Scaner no activado"));
+        Aviso(app, QStringLiteral("Revise la configuracion del puerto del scaner, esta en conflicto con dispositivo")
+                       + kSaltoLinea + QStringLiteral("Scaner no activado"));
         return;
     }
     aj.PuertoScaner = aj.PuertoScaner.left(3) == QLatin1String("COM") ? aj.PuertoScaner.mid(3, 1) : QString();
@@ -218,8 +219,8 @@ void CompruebaPuertoPulsera(App &app)
         return;
     if (PuertoEnConflicto(app, aj.PuertoPulseraOper)) {
         aj.PuertoPulseraOper.clear();
-        AvisoInicio(app, QStringLiteral("Revise la configuracion del puerto del Pulsera, esta en conflicto con dispositivo")
-                             + kSaltoLinea + QStringLiteral("Pulsera Operador no activada"));
+        Aviso(app, QStringLiteral("Revise la configuracion del puerto del Pulsera, esta en conflicto con dispositivo")
+                       + kSaltoLinea + QStringLiteral("Pulsera Operador no activada"));
         return;
     }
     aj.PuertoPulseraOper = aj.PuertoPulseraOper.left(3) == QLatin1String("COM") ? aj.PuertoPulseraOper.mid(3) : QString();

@@ -1,7 +1,9 @@
 #include "startup/emergencias.h"
 
-#include "state/ajustes_conexion.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
 #include "startup/avisos_inicio.h"
+#include "state/ajustes_conexion.h"
 #include "startup/base_offline.h"
 #include "startup/conexion_principal.h"
 #include "state/estado_inicio.h"
@@ -98,7 +100,7 @@ void BorraFechaEmergencias(App &app)
 // the compaction step; a closed Connection1 is given the string and opened.
 void EnlazaFicheroEmergencias(App &app, bool limpiaCadena, bool soloSiCerrada)
 {
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     const QString cadena = CadenaConexionBaseDatos(app, FicheroEmergencias(app));
     app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
     IntentaCompactar(app);
@@ -128,10 +130,9 @@ QString MensajeSinRutaSecundaria()
 
 void AvisoClaveErronea(App &app)
 {
-    AvisoInicio(app,
-                QStringLiteral("No se puede conectar con emergencias ") + kSaltoLinea + QStringLiteral("CLAVE ERRONEA")
-                    + kSaltoLinea + kSaltoLinea + QStringLiteral("Se procede a apagar el equipo"),
-                true);
+    AvisoImportante(app,
+                    QStringLiteral("No se puede conectar con emergencias ") + kSaltoLinea + QStringLiteral("CLAVE ERRONEA")
+                        + kSaltoLinea + kSaltoLinea + QStringLiteral("Se procede a apagar el equipo"));
 }
 
 // Rows in the first of the tables that exists and holds any; false when
@@ -351,23 +352,23 @@ bool PreparaEmergenciasEscritorio(App &app)
     MuestraEstadoArranque(app, QStringLiteral("Enlazando con la base de datos de OFFLINE..."));
     if (ei.HayDatosEmergencia)
         return true;
-    AvisoInicio(app, QStringLiteral("Antes de conectar con OFFLINE compruebe el estado del servidor y conexiones de RED"), true);
+    AvisoImportante(app, QStringLiteral("Antes de conectar con OFFLINE compruebe el estado del servidor y conexiones de RED"));
     // The answer does not steer the decision: the files do.
-    PreguntaInicio(app, QStringLiteral("¿El servidor encendido y todos los cables de red conectados?"), true);
+    Pregunta(app, QStringLiteral("¿El servidor encendido y todos los cables de red conectados?"), true);
     aj.ModoOffline = EsLocal(app) || !ExisteRuta(secundario);
     return aj.ModoOffline;
 }
 
 void ArrancaEnEmergencias(App &app)
 {
-    AvisoInicio(app, QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE") + kSaltoLinea
-                         + QStringLiteral("Reinicie el equipo para sincronizar los datos"));
+    Aviso(app, QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE") + kSaltoLinea
+                   + QStringLiteral("Reinicie el equipo para sincronizar los datos"));
     EscribeLog(app, QStringLiteral("Conectamos Bd emergencia"));
     const QString cadena = CadenaConexionBaseDatos(app, FicheroEmergencias(app));
     app.state<EstadoConexiones>().CadenaConexionPrincipal = cadena;
     IntentaCompactar(app);
     ReabreConexionPrincipal(app, cadena);
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     if (!c1.isOpen()) {
         c1.setConnectionString(cadena);
         c1.open();
@@ -394,16 +395,15 @@ void ConectaEmergencias(App &app, CasoEmergencia caso)
         if (existe && CompruebaBaseDatosMdb(app, RutaReal(FicheroEmergencias(app))))
             return true;
         EscribeLog(app, existe || ambosFaltan ? QStringLiteral("Imposible conexion") : QStringLiteral("Imposible conexion a emergencias"));
-        AvisoInicio(app, ambosFaltan && !existe ? MensajeSinRutaSecundaria() : MensajeImposibleEmergencias(), true);
+        AvisoImportante(app, ambosFaltan && !existe ? MensajeSinRutaSecundaria() : MensajeImposibleEmergencias());
         EntregaApagado(app);
         return false;
     };
 
     switch (caso) {
     case CasoEmergencia::FicheroLocalFalta:
-        AvisoInicio(app, QStringLiteral("Se intenta enlazar con la base de datos de OFFLINE") + kSaltoLinea + kSaltoLinea
-                             + QStringLiteral("Contacte con su proveedor lo antes posible"),
-                    true);
+        AvisoImportante(app, QStringLiteral("Se intenta enlazar con la base de datos de OFFLINE") + kSaltoLinea + kSaltoLinea
+                                 + QStringLiteral("Contacte con su proveedor lo antes posible"));
         if (!compruebaEmergencias(false))
             return;
         EnlazaFicheroEmergencias(app, true, false);
@@ -417,14 +417,14 @@ void ConectaEmergencias(App &app, CasoEmergencia caso)
     case CasoEmergencia::FicheroRedDefectuoso:
         aj.ModoOffline = true;
         EscribeLog(app, QStringLiteral("Conectando Bd emergencias"));
-        CierraSiAbierta(de.Connection1());
+        CierraSiAbierta(BasePrincipal(app));
         CierraSiAbierta(de.Connection4());
         EnlazaFicheroEmergencias(app, true, false);
         CambiaRutasEmergencias(app);
         break;
     case CasoEmergencia::SecundarioDefectuoso:
         EscribeLog(app, QStringLiteral("Conectando Bd OFFLINE"));
-        CierraSiAbierta(de.Connection1());
+        CierraSiAbierta(BasePrincipal(app));
         CierraSiAbierta(de.Connection4());
         if (!compruebaEmergencias(false))
             return;
@@ -432,9 +432,8 @@ void ConectaEmergencias(App &app, CasoEmergencia caso)
         CambiaRutasEmergencias(app);
         break;
     case CasoEmergencia::AmbosFicherosFaltan:
-        AvisoInicio(app, QStringLiteral("Se intenta enlazar con la base de datos  OFFLINE") + kSaltoLinea + kSaltoLinea
-                             + QStringLiteral("Contacte con su proveedor lo antes posible"),
-                    true);
+        AvisoImportante(app, QStringLiteral("Se intenta enlazar con la base de datos  OFFLINE") + kSaltoLinea + kSaltoLinea
+                                 + QStringLiteral("Contacte con su proveedor lo antes posible"));
         if (!compruebaEmergencias(true))
             return;
         EscribeLog(app, QStringLiteral("Conectando Bd emergencias"));
@@ -447,20 +446,20 @@ void PulsaSoporte(App &app)
 {
     const bool hayPrograma = ExisteRuta(RaizUnidad(app) + QStringLiteral("SoportePalvo2.exe"))
                              || ExisteRuta(app.folder().file(QStringLiteral("SoportePalvo2.exe")));
-    bool ayuda = hayPrograma && PreguntaInicio(app, QStringLiteral("¿Desea solicitar ayuda online?"), true);
+    bool ayuda = hayPrograma && Pregunta(app, QStringLiteral("¿Desea solicitar ayuda online?"), true);
     if (ayuda) {
         if (!CompruebaInternet(app))
-            ayuda = PreguntaInicio(app, QStringLiteral("No se ha detectado acceso a internet.") + kSaltoLinea
-                                            + QStringLiteral("¿Desea intentar conectarse con soporte?"),
-                                   true);
+            ayuda = Pregunta(app, QStringLiteral("No se ha detectado acceso a internet.") + kSaltoLinea
+                                      + QStringLiteral("¿Desea intentar conectarse con soporte?"),
+                             true);
         if (ayuda)
             MuestraAsistenciaRemota(app);
         return;
     }
-    if (!PreguntaInicio(app, QStringLiteral("¿Seguro que desea conectarse a la base de datos de EMERGENCIAS?"), true))
+    if (!Pregunta(app, QStringLiteral("¿Seguro que desea conectarse a la base de datos de EMERGENCIAS?"), true))
         return;
-    AvisoInicio(app, QStringLiteral("CONECTANDO CON LA BASE DE DATOS EMERGENCIA") + kSaltoLinea
-                         + QStringLiteral("Contacte con su proveedor para enlazar con la base original"));
+    Aviso(app, QStringLiteral("CONECTANDO CON LA BASE DE DATOS EMERGENCIA") + kSaltoLinea
+                   + QStringLiteral("Contacte con su proveedor para enlazar con la base original"));
     if (ClaveAdministradorAceptada(app)) {
         EscribeLog(app, QStringLiteral("Conectamos Bd emergencia por peticion de usuario"));
         ConectaOfflinePorPeticion(app);
@@ -474,7 +473,7 @@ void PulsaSoporte(App &app)
 void ConectaOfflinePorPeticion(App &app)
 {
     auto &aj = app.state<AjustesConexion>();
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
     if (!aj.EsSqlServer)
         EsperaRenovacionEmergencias(app);

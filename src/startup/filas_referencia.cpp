@@ -96,7 +96,7 @@ void CreaArticulosEspeciales(App &app)
         const char *descripcion;
     } articulos[] = {{"DTO", "Descuento"}, {"GTE", "Gastos de envio"}, {"ANC", "Articulo no codificado"}};
 
-    db::Transaction tx(de.Connection1().session());
+    db::Transaction tx(BasePrincipal(app).session());
     for (const auto &a : articulos) {
         const QString codigo = QString::fromLatin1(a.codigo);
         const QString descripcion = QString::fromLatin1(a.descripcion);

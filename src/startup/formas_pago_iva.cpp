@@ -1,5 +1,6 @@
 #include "startup/formas_pago_iva.h"
 
+#include "core/avisos.h"
 #include "core/base_principal.h"
 #include "startup/filas_referencia.h"
 
@@ -68,10 +69,7 @@ void CargaFormasCobro(App &app)
         FormaPagoLista &f = lista[i];
         f.Codigo = textoObligatorio(rs, QStringLiteral("Codigo"), QString());
         if (rs.text(QStringLiteral("Descripcion")).isEmpty()) {
-            auto &d = app.state<EstadoDialogos>();
-            d.TipoMensaje = 1;
-            d.TextoMensaje = QStringLiteral("Acceda al backoffice y borre o complete las forma de pago codigo ") + f.Codigo;
-            MuestraMensaje(app);
+            Aviso(app, QStringLiteral("Acceda al backoffice y borre o complete las forma de pago codigo ") + f.Codigo);
             f.Descripcion = QStringLiteral("Sin definir");
             f.TipoImpresion = QStringLiteral("N");
         } else {

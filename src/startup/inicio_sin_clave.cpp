@@ -1,5 +1,6 @@
 #include "startup/inicio_sin_clave.h"
 
+#include "core/base_principal.h"
 #include "state/parametros_cierre.h"
 
 #include "core/app.h"
@@ -14,7 +15,7 @@ void LeeInicioSinClave(App &app)
 {
     QString valor = QStringLiteral("N");
     try {
-        const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+        const db::Recordset rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT Valor FROM Parametros WHERE Codigo = ?"), {QStringLiteral("INICIO_SIN")});
         if (!rs.isEmpty() && !rs.isNull(QStringLiteral("Valor")))
             valor = rs.text(QStringLiteral("Valor")).trimmed();

@@ -1,5 +1,6 @@
 // What each local key sets in the program, and the keys added after the
 // reading of the local settings file.
+#include "core/ajustes_maquina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_cocina.h"
@@ -26,11 +27,11 @@
 #include "core/sistema.h"
 #include "platform/vb_format.h"
 #include "services/parametros_locales_servicios.h"
+#include "ui/mensajes_pantalla.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <cmath>
 #include <optional>
 
@@ -39,8 +40,6 @@ namespace tpv {
 namespace {
 
 
-constexpr QLatin1String kAplicacionLecturaClavesLocales("ZeltRestaurantes");
-constexpr QLatin1String kValoresDefecto("ValoresDefecto");
 
 // --- Values as the reading takes them ----------------------------------------
 
@@ -104,7 +103,7 @@ double exigeNumero(const QVariant &v)
 
 void guardaRegistro(App &app, const QString &clave, const QString &valor)
 {
-    if (!app.machineSettings().saveSetting(kAplicacionLecturaClavesLocales, kValoresDefecto, clave, valor))
+    if (!GuardaAjuste(app, kSeccionValoresDefecto, clave, valor))
         throw ErrorPrograma(75, QStringLiteral("No se puede guardar el valor %1 del registro").arg(clave));
 }
 
@@ -287,10 +286,9 @@ void cajaDefecto(App &app, const QVariant &v)
         app.state<AjustesCaja>().CajaDefecto = caja;
         return;
     }
-    QMessageBox aviso(QMessageBox::Information, QStringLiteral("Error en la caja"),
-                      QStringLiteral("La caja no puede ser mas de 2 digitos 1..99, modifique los parametros "
-                                     "locales. Se cambia a la caja 1"));
-    app.dialogs().show(aviso);
+    CajaSistema(app, QMessageBox::Information, QStringLiteral("Error en la caja"),
+                QStringLiteral("La caja no puede ser mas de 2 digitos 1..99, modifique los parametros "
+                               "locales. Se cambia a la caja 1"));
     app.state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
 }
 
@@ -303,11 +301,10 @@ void serieTerminal(App &app, const QVariant &v)
         app.state<AjustesCaja>().SerieTerminal = serie;
         return;
     }
-    QMessageBox aviso(QMessageBox::Critical, QStringLiteral("Error en la serie"),
-                      QStringLiteral("La serie del terminal «%1» no es válida: debe ser una sola letra, por ejemplo A. "
-                                     "Corrija el parámetro local SERIE y vuelva a arrancar la aplicación.")
-                          .arg(serie));
-    app.dialogs().show(aviso);
+    CajaSistema(app, QMessageBox::Critical, QStringLiteral("Error en la serie"),
+                QStringLiteral("La serie del terminal «%1» no es válida: debe ser una sola letra, por ejemplo A. "
+                               "Corrija el parámetro local SERIE y vuelva a arrancar la aplicación.")
+                    .arg(serie));
     throw FinPrograma();
 }
 

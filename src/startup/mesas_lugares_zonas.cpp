@@ -1,6 +1,7 @@
 #include "startup/mesas_lugares_zonas.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/sondas_columnas.h"
@@ -76,7 +77,7 @@ void CargaMesas(App &app)
 
     if (!sinHora.isEmpty()) {
         // One commit for all of them: a commit per table costs a disk flush each.
-        db::Transaction tx(de.Connection1().session());
+        db::Transaction tx(BasePrincipal(app).session());
         for (const QString &mesa : std::as_const(sinHora))
             de.run(QStringLiteral("PonHoraCeroMesa"), {mesa});
         tx.commit();
@@ -94,7 +95,7 @@ void CargaMesas(App &app)
 
 void CargaLugaresPlano(App &app)
 {
-    auto &c1 = app.state<DataEnvironment>().Connection1();
+    auto &c1 = BasePrincipal(app);
     if (!ExisteCampoEnTabla(app, QStringLiteral("VerReservas"), QStringLiteral("lugaresservicios"))) {
         AnadeColumnaDelEsquema(app, QStringLiteral("LugaresServicios"), QStringLiteral("VerReservas"));
         AnadeColumnaDelEsquema(app, QStringLiteral("LugaresServicios"), QStringLiteral("VerPlaning"));
@@ -145,7 +146,7 @@ void CargaLugaresPlano(App &app)
 int CuentaMesas(App &app)
 {
     try {
-        const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+        const db::Recordset rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT COUNT(*) AS n FROM defmesas WHERE lugar <> '000'"));
         return int(rs.integer(QStringLiteral("n")));
     } catch (const std::exception &) {

@@ -1,5 +1,6 @@
 #include "startup/parametros_globales.h"
 
+#include "core/base_principal.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_conexion.h"
@@ -883,7 +884,7 @@ const Creacion kCreaciones[] = {
 short CuentaMesasParametros(App &app)
 {
     try {
-        const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+        const db::Recordset rs = BasePrincipal(app).execute(
             TPV_SQL("SELECT COUNT(*) AS n FROM defmesas WHERE lugar<>'000'"));
         return short(qMin(rs.value(QStringLiteral("n")).toInt(), 32767));
     } catch (const std::exception &) {
@@ -953,7 +954,7 @@ void pasoParametrosGlobales(LecturaParametrosGlobales &l, F &&f)
 
 void renuevaDescripcionCajonTipo(App &app)
 {
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     try {
         c1.execute(TPV_SQL("update parametros set descripcion=? where codigo='CAJON_TIPO'"),
                    {QStringLiteral("1CashDro 2CashLogic 3CGuard 4Glory 5VNE 6Gnbo 7ck 8ATC 9CCompact")});
@@ -995,7 +996,7 @@ void defectos(App &app)
 bool AnadeParametroGlobal(App &app, const QString &codigo, const QString &descripcion, const QString &valor)
 {
     auto &de = app.state<DataEnvironment>();
-    DataConnection &c1 = de.Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     const auto &orden = de.commands().get(QStringLiteral("AñadeParametroGlobal"));
     const bool servidor = c1.engine() == db::Engine::PostgreSQL;
     const QString sql = servidor && !orden.sqlServer.isEmpty() ? orden.sqlServer : orden.sql;
@@ -1076,7 +1077,7 @@ void LeerparametrosGlobales(App &app)
     // there does not spoil the others); on the server each stands alone.
     std::optional<db::Transaction> escritura;
     if (!conexion.EsSqlServer)
-        pasoParametrosGlobales(l, [&] { escritura.emplace(app.state<DataEnvironment>().Connection1().session()); });
+        pasoParametrosGlobales(l, [&] { escritura.emplace(BasePrincipal(app).session()); });
 
     if (l.app.state<ParametrosPantallaVentas>().EsTienda)
         l.app.state<ParametrosPantallaVentas>().NumeroMesasTienda = CuentaMesasParametros(app);
@@ -1115,7 +1116,7 @@ void LeerparametrosGlobales(App &app)
     if (l.app.state<ParametrosFilasCreadas>().ActualizaOnline == u"S") {
         pasoParametrosGlobales(l, [&] { EnviaEstadoPedidoOnline(app, QStringLiteral("0"), 0, QStringLiteral("Actualizamos carta"), QString()); });
         pasoParametrosGlobales(l, [&] {
-            app.state<DataEnvironment>().Connection1().execute(
+            BasePrincipal(app).execute(
                 TPV_SQL("update parametros set valor='N' where codigo='ACTUALIZA_ONLINE'"));
         });
     }

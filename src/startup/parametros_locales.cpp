@@ -1,5 +1,6 @@
 #include "startup/parametros_locales.h"
 
+#include "core/ajustes_maquina.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_conexion.h"
@@ -26,10 +27,6 @@ namespace tpv {
 
 namespace {
 
-constexpr QLatin1String kAplicacionParametrosLocales("ZeltRestaurantes");
-constexpr QLatin1String kInstalacion("Instalacion");
-constexpr QLatin1String kValoresDefectoParametrosLocales("ValoresDefecto");
-constexpr QLatin1String kMarcaDefectos("UltimaActualizacion");
 
 // The built-in keys, in list order: key, default, description. An empty
 // default is stored as one blank, an empty description as "Sin Descripcion".
@@ -164,10 +161,9 @@ QString ClaveBasesDatosInstalacion(App &app, bool creando)
     const QString nombre = QStringLiteral("ClaveBasesDatos");
     // Before installations had keys of their own, this one encrypted them all.
     const QString claveAnterior = QString::fromLatin1(kClaveBasesDatosHeredada);
-    auto &registro = app.machineSettings();
-    const QStringList guardadas = registro.keys(kAplicacionParametrosLocales, kInstalacion);
+    const QStringList guardadas = ClavesAjuste(app, kSeccionInstalacion);
     if (guardadas.contains(nombre, Qt::CaseInsensitive))
-        return registro.getSetting(kAplicacionParametrosLocales, kInstalacion, nombre);
+        return LeeAjuste(app, kSeccionInstalacion, nombre);
 
     const QDir carpeta(app.folder().path());
     const bool hayFicheros =
@@ -175,7 +171,7 @@ QString ClaveBasesDatosInstalacion(App &app, bool creando)
         || QFileInfo::exists(RutaParametrosLocales(app));
     if (hayFicheros) {
         // Kept as the setting, so the files stay readable if the default ever goes.
-        registro.saveSetting(kAplicacionParametrosLocales, kInstalacion, nombre, claveAnterior);
+        GuardaAjuste(app, kSeccionInstalacion, nombre, claveAnterior);
         return claveAnterior;
     }
     if (!creando)
@@ -183,11 +179,10 @@ QString ClaveBasesDatosInstalacion(App &app, bool creando)
     QString clave;
     for (int i = 0; i < 4; ++i)
         clave += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
-    if (!registro.saveSetting(kAplicacionParametrosLocales, kInstalacion, nombre, clave)
-        || registro.getSetting(kAplicacionParametrosLocales, kInstalacion, nombre) != clave)
+    if (!GuardaAjuste(app, kSeccionInstalacion, nombre, clave) || LeeAjuste(app, kSeccionInstalacion, nombre) != clave)
         throw db::DbError(db::ErrorKind::Other,
                           QStringLiteral("No se puede guardar la clave de las bases de datos en ")
-                              + registro.filePath(kAplicacionParametrosLocales));
+                              + FicheroAjustes(app));
     return clave;
 }
 
@@ -246,7 +241,7 @@ db::Recordset LeeTablaParametrosLocales(App &app)
 void CargaParametrosLocalesDefecto(App &app)
 {
     inicio(app).TextoPaso = QStringLiteral("Solucion Rs");
-    if (app.machineSettings().getSetting(kAplicacionParametrosLocales, kValoresDefectoParametrosLocales, kMarcaDefectos, QStringLiteral("0")) == u"2")
+    if (kAjusteMarcaDefectos.lee(app) == u"2")
         return;
     auto &de = app.state<DataEnvironment>();
     try {
@@ -269,7 +264,7 @@ void CargaParametrosLocalesDefecto(App &app)
         // The kitchen printer columns are part of the file's schema (AbreConexionLocal).
         BorraParametrosLocalesObsoletos(app);
         transaccion.commit();
-        app.machineSettings().saveSetting(kAplicacionParametrosLocales, kValoresDefectoParametrosLocales, kMarcaDefectos, QStringLiteral("2"));
+        kAjusteMarcaDefectos.guarda(app, QStringLiteral("2"));
     } catch (const std::exception &error) {
         // Without the marker the next start goes through the list again.
         EscribeLog(app, QStringLiteral("Fallo al cargar parametros locales por defecto: ")

@@ -1,5 +1,6 @@
 #include "startup/rapidos_festivos.h"
 
+#include "core/base_principal.h"
 #include "state/catalogo_listas.h"
 
 #include "core/app.h"
@@ -53,7 +54,7 @@ QString textoFestivo(const QVariant &valor)
 void CargaRapidosHorario(App &app)
 {
     auto &lista = app.state<CatalogoInicio>().ListaRapidosHorario;
-    Recordset rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("select * from rapidoshorario"));
+    Recordset rs = BasePrincipal(app).execute(TPV_SQL("select * from rapidoshorario"));
     const int n = rs.recordCount();
     if (n == 0) {
         lista = {FranjaRapidos{}, FranjaRapidos{QTime(0, 0), QTime(23, 59), QStringLiteral("T")}};
@@ -77,7 +78,7 @@ void CargaFestivos(App &app)
 {
     auto &lista = app.state<CatalogoInicio>().ListaFestivos;
     try {
-        Recordset rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("select * from festivos "));
+        Recordset rs = BasePrincipal(app).execute(TPV_SQL("select * from festivos "));
         const int n = rs.recordCount();
         if (n == 0) {
             // A placeholder no asked date equals.

@@ -1,5 +1,6 @@
 #include "startup/scripts_sql.h"
 
+#include "core/base_principal.h"
 #include "state/ajustes_conexion.h"
 #include "startup/sondas_base.h"
 
@@ -66,7 +67,7 @@ bool DameProcedimientosAlmacenados(App &app, const QString &nombre)
     if (!app.state<AjustesConexion>().EsSqlServer)
         return false;
     try {
-        const db::Recordset rs = app.state<DataEnvironment>().Connection1().execute(
+        const db::Recordset rs = BasePrincipal(app).execute(
             TPV_SQL_SERVIDOR("SELECT count(*) AS n FROM information_schema.routines "
                            "WHERE lower(routine_name) = lower(CAST(? AS text))"),
             {nombre});
@@ -102,7 +103,7 @@ void EjecutaScriptsSql(App &app, short tipo)
     if (ficheros.isEmpty())
         return;
 
-    DataConnection &c1 = app.state<DataEnvironment>().Connection1();
+    DataConnection &c1 = BasePrincipal(app);
     const bool servidor = app.state<AjustesConexion>().EsSqlServer;
     for (const QString &fichero : ficheros) {
         const QString ruta = carpeta.filePath(fichero);

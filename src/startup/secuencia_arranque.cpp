@@ -1,8 +1,11 @@
 #include "startup/secuencia_arranque.h"
 
+#include "core/ajustes_maquina.h"
+#include "core/avisos.h"
 #include "payment/programa_cajon.h"
 #include "printing/impresora_pdf.h"
 
+#include "startup/avisos_inicio.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
 #include "state/ajustes_conexion.h"
@@ -10,7 +13,6 @@
 #include "state/parametros_cobro.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
-#include "startup/avisos_inicio.h"
 #include "startup/carga_datos_iniciales.h"
 #include "startup/frm_inicio.h"
 #include "startup/parametros_locales.h"
@@ -32,6 +34,7 @@
 #include "payment/version_actualiza.h"
 #include "platform/schema.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/mensajes_pantalla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -40,7 +43,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLockFile>
-#include <QMessageBox>
 #include <QProgressBar>
 
 namespace tpv {
@@ -68,12 +70,6 @@ void PasoSecuenciaArranque(F &&paso)
     PonPunteroNormal();
     app.state<EstadoSecuenciaArranque>().CodigoSalida = codigo;
     throw FinPrograma();
-}
-
-void CajaSistema(App &app, QMessageBox::Icon icono, const QString &titulo, const QString &texto)
-{
-    QMessageBox caja(icono, titulo, texto, QMessageBox::Ok);
-    app.dialogs().show(caja);
 }
 
 void PreparaImagenesTeclado(FrmInicio &form)
@@ -170,10 +166,9 @@ void Secuencia(App &app, FrmInicio &form)
         form.ImagenCertificado->setVisible(true);
         LeerRutaFCertificada(app);
         if (!ExisteProgramaFirma(app))
-            AvisoInicio(app,
-                        QStringLiteral("Falta el programa de firma. ") + app.state<RutasProgramaFirma>().RutaProgramaFirma
-                            + kSaltoLinea + QStringLiteral("solicitelo al distribuidor"),
-                        true);
+            AvisoImportante(app,
+                            QStringLiteral("Falta el programa de firma. ") + app.state<RutasProgramaFirma>().RutaProgramaFirma
+                                + kSaltoLinea + QStringLiteral("solicitelo al distribuidor"));
     });
     PasoSecuenciaArranque([&] { form.Frame1->setVisible(false); });
     PasoSecuenciaArranque([&] { EscribeLog(app, QStringLiteral("Arrancamos")); });
@@ -192,12 +187,7 @@ void Secuencia(App &app, FrmInicio &form)
         // machine settings; the type and the till's own switch may still
         // turn it off.
         app.state<EstadoCajon>().ConCajonAuto =
-            app.machineSettings()
-                .getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
-                            QStringLiteral("CajonAutomatico"))
-                .trimmed()
-                .toUpper()
-            == u"S";
+            kAjusteCajonAutomatico.lee(app).trimmed().toUpper() == u"S";
     });
     PasoSecuenciaArranque([&] {
         PonPunteroEspera();

@@ -1,6 +1,7 @@
 #include "startup/servicios_inicio.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "platform/statement_registry.h"
 
@@ -8,8 +9,7 @@ namespace tpv {
 
 bool ExisteArticulo(App &app, const QString &codigo)
 {
-    return !app.state<DataEnvironment>()
-                .Connection1()
+    return !BasePrincipal(app)
                 .execute(TPV_SQL("SELECT Codigo FROM MaestroArticulos WHERE Codigo = ?"), {codigo})
                 .isEmpty();
 }

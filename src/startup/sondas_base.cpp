@@ -1,5 +1,7 @@
 #include "startup/sondas_base.h"
 
+#include "core/avisos.h"
+#include "core/base_principal.h"
 #include "state/ajustes_conexion.h"
 
 #include "core/app.h"
@@ -42,7 +44,7 @@ bool EsNombreTablaValido(const QString &nombre)
 
 bool ExisteTabla(App &app, const QString &tabla)
 {
-    return existeEn(app.state<DataEnvironment>().Connection1(), tabla);
+    return existeEn(BasePrincipal(app), tabla);
 }
 
 bool ExisteTablaEmergencias(App &app, const QString &tabla)
@@ -54,11 +56,7 @@ namespace {
 
 void AvisoBaseDanada(App &app, const QString &ruta)
 {
-    auto &dialogos = app.state<EstadoDialogos>();
-    dialogos.TipoMensaje = 1;
-    dialogos.TextoMensaje = QStringLiteral("La base de datos ") + ruta
-                            + QStringLiteral(" esta dañada y no se puede recuperar");
-    MuestraMensaje(app);
+    Aviso(app, QStringLiteral("La base de datos ") + ruta + QStringLiteral(" esta dañada y no se puede recuperar"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "startup/tareas_arranque_pendientes.h"
 
+#include "core/base_principal.h"
 #include "state/parametros_cierre.h"
 #include "startup/servicios_arranque.h"
 #include "state/interruptores_inicio.h"
@@ -28,7 +29,7 @@ void ActualizaEsquemaArranque(App &app)
     MuestraEstadoArranque(app, QStringLiteral("Actualizando base de datos ..."));
     // The schema steps of the upgrade work are added here; the declared
     // schema already brings every missing table and column.
-    db::applySchema(app.state<DataEnvironment>().Connection1().session());
+    db::applySchema(BasePrincipal(app).session());
 }
 
 } // namespace tpv

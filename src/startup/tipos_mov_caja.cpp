@@ -1,6 +1,7 @@
 #include "startup/tipos_mov_caja.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "state/estado_cajon.h"
 #include "platform/statement_registry.h"
@@ -13,7 +14,7 @@ void CArgaComboMovCAjaBrulo(App &app)
     lista = QList<TipoMovCaja>{TipoMovCaja{}};
     db::Recordset rs;
     try {
-        rs = app.state<DataEnvironment>().Connection1().execute(TPV_SQL("SELECT Codigo, Descripcion FROM TiposMovCaja"));
+        rs = BasePrincipal(app).execute(TPV_SQL("SELECT Codigo, Descripcion FROM TiposMovCaja"));
     } catch (const std::exception &) {
         return;
     }

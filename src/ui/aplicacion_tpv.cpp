@@ -1,5 +1,6 @@
 #include "ui/aplicacion_tpv.h"
 
+#include "core/avisos.h"
 #include "core/errores.h"
 #include "core/app.h"
 #include "core/mensajes.h"
@@ -29,10 +30,7 @@ void informa(App &app, bool &informando, QObject *receiver, const QString &descr
         return;
     informando = true;
     try {
-        auto &d = app.state<EstadoDialogos>();
-        d.TipoMensaje = 1;
-        d.TextoMensaje = TextoErrorNoControlado(descripcion);
-        MuestraMensaje(app);
+        Aviso(app, TextoErrorNoControlado(descripcion));
     } catch (...) {
         // The log has it; the till must stay up.
     }

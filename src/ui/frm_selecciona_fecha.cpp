@@ -1,6 +1,7 @@
 #include "ui/frm_selecciona_fecha.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/mensajes.h"
 #include "ui/touch_button.h"
 
@@ -49,9 +50,7 @@ FrmSeleccionaFecha::FrmSeleccionaFecha(App &app, QWidget *parent) : QDialog(pare
         const QDate fecha(Anio->value(), Mes->value(), Dia->value());
         auto &d = m_app.state<EstadoDialogos>();
         if (!fecha.isValid()) {
-            d.TipoMensaje = 1;
-            d.TextoMensaje = QStringLiteral("FECHA INCORRECTA");
-            MuestraMensaje(m_app);
+            Aviso(m_app, QStringLiteral("FECHA INCORRECTA"));
             return;
         }
         d.ValorDevuelto = fecha.toString(QStringLiteral("dd/MM/yyyy"));

@@ -74,6 +74,15 @@ bool formularioCargado(App &, const QString &nombre)
 
 } // namespace
 
+void CajaSistema(App &app, QMessageBox::Icon icono, const QString &titulo, const QString &texto, QWidget *padre,
+                 const QString &nombre)
+{
+    QMessageBox caja(icono, titulo, texto, QMessageBox::Ok, padre);
+    if (!nombre.isEmpty())
+        caja.setObjectName(nombre);
+    app.dialogs().show(caja);
+}
+
 void InstalaPantallasMensaje(App &app)
 {
     auto &p = app.state<PresentacionMensajes>();

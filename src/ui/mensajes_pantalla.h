@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
 namespace tpv {
 
 class App;
@@ -7,5 +12,12 @@ class App;
 // Puts the real message screens (FrmMensaje, FrmMensajeTiempo) behind the
 // core message API of this application object.
 void InstalaPantallasMensaje(App &app);
+
+// The system's own message box with an "OK" button, for what is told before
+// the message screens can be shown or after they can no longer be trusted;
+// shown through app.dialogs(), so scripted dialogs answer it in tests. A
+// name, when given, is the box's object name.
+void CajaSistema(App &app, QMessageBox::Icon icono, const QString &titulo, const QString &texto,
+                 QWidget *padre = nullptr, const QString &nombre = QString());
 
 } // namespace tpv

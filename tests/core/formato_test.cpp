@@ -34,6 +34,14 @@ TEST(Formato, TwoAndFourDecimalsRoundHalfAwayWithSpanishSeparators)
     EXPECT_EQ(tpv::FormateaTextoCuatroDecimales("abc"), "abc");
 }
 
+TEST(Formato, PlainNumberTextReadsBackAndNoNumberIsZero)
+{
+    for (const double x : {0.0, 3.0, -0.25, 2.5, 1234567.125, 0.001})
+        EXPECT_EQ(tpv::NumeroDeTexto(tpv::TextoNumero(x)), x) << tpv::TextoNumero(x).toStdString();
+    for (const char *nada : {"", "abc", " "})
+        EXPECT_EQ(tpv::NumeroDeTexto(QString::fromLatin1(nada)), 0.0) << nada;
+}
+
 TEST(Formato, RoundingReadsBackTheRoundedValue)
 {
     EXPECT_EQ(tpv::RedondeaDosDecimales(2.675), 2.68);
