@@ -7,6 +7,7 @@
 #include "core/registro_diario.h"
 #include "payment/marco_cajon.h"
 #include "payment/movimientos_cajon.h"
+#include "payment/operaciones_pendientes.h"
 #include "payment/respuestas_cajon.h"
 #include "platform/vb_format.h"
 #include "state/parametros_cobro.h"
@@ -25,6 +26,7 @@ namespace tpv {
 namespace {
 
 const QString kTardando = QStringLiteral("El cajón esta tardando mucho en responder");
+const QString kSinRespuesta = QStringLiteral("El cajón no respondió a tiempo");
 
 QString tipo(App &app) { return app.state<ParametrosCobro>().CajonTipo; }
 
@@ -44,7 +46,7 @@ Rutas rutas(App &app, const QString &letra, const QString &clave)
     return r;
 }
 
-enum class Respuesta { Ok, Ko, Abandonada };
+enum class Respuesta { Ok, Ko, Abandonada, Desconocida };
 
 // Asks whether to keep waiting; true for yes.
 bool sigueEsperando(App &app)
@@ -57,32 +59,101 @@ bool sigueEsperando(App &app)
     return d.RespuestaDialogo;
 }
 
-// Polls the answers, ".OK" first. limite < 0: no limit of the protocol's
-// own; the operator is still asked every ten minutes so no wait is endless.
-Respuesta esperaComandosCajon(App &app, const Rutas &r, int pausa, int limite, bool preguntaTrasCadaSondeo, bool registra)
+// The letters whose commands only read the machine: giving up their wait
+// loses nothing. Every other command moves money.
+bool soloLectura(const QString &letra)
 {
-    const int limiteEfectivo = limite < 0 ? 600000 : limite;
-    QElapsedTimer reloj;
+    return letra == u"I" || letra == u"G" || letra == u"M";
+}
+
+// A ".OK" that carries a value counts only once complete.
+bool okListo(App &app, const QString &ruta, bool conValor)
+{
+    if (!conValor)
+        return QFile::exists(ruta);
+    if (tipo(app) == u"1")
+        return QFile::exists(ruta) && XmlCompletoCajon(ruta);
+    QString linea;
+    return LeeRespuestaCompletaCajon(ruta, linea) == EstadoRespuestaCajon::Completa;
+}
+
+struct Espera {
+    int pausa = 1;
+    int limite = -1;  // before the question; < 0: ten minutes
+    bool preguntaTrasCadaSondeo = false;
+    bool registra = false;
+    bool conValor = false;
+    bool avisaTomado = false;  // day-log line when the machine takes the command
+};
+
+// Polls the answers, ".OK" first. Before the machine takes the command the
+// operator may give up (the command is withdrawn: Abandonada). Once it is
+// taken only an answer settles it, within TiemposCajon::LimiteComando;
+// after that, or when the operator gives up, a command that moves money is
+// Desconocida and a reading is Abandonada.
+Respuesta esperaComandosCajon(App &app, const Rutas &r, const QString &letra, const Espera &e)
+{
+    const int limiteEfectivo = e.limite < 0 ? 600000 : e.limite;
+    const int limiteTomado = app.state<TiemposCajon>().LimiteComando;
+    const Respuesta sinSaber = soloLectura(letra) ? Respuesta::Abandonada : Respuesta::Desconocida;
+    QElapsedTimer reloj, desdeTomado;
     reloj.start();
     bool pasado = false;
     for (;;) {
-        if (QFile::exists(r.ok))
+        if (okListo(app, r.ok, e.conValor))
             return Respuesta::Ok;
         if (QFile::exists(r.ko))
             return Respuesta::Ko;
-        EsperaCajon(app, pausa);
+        if (!desdeTomado.isValid() && !QFile::exists(r.comando)) {
+            desdeTomado.start();
+            if (e.avisaTomado)
+                EscribeLog(app, QStringLiteral("borraron el fichero de mov caja"));
+        }
+        if (desdeTomado.isValid() && desdeTomado.elapsed() > limiteTomado)
+            return sinSaber;
+        EsperaCajon(app, e.pausa);
         if (pasado || reloj.elapsed() > limiteEfectivo) {
             if (QFile::exists(r.ok) || QFile::exists(r.ko))
                 continue;
-            pasado = preguntaTrasCadaSondeo;
+            pasado = e.preguntaTrasCadaSondeo;
             const bool si = sigueEsperando(app);
-            if (registra)
+            if (e.registra)
                 EscribeLog(app, QStringLiteral("El cajon esta tardando mucho en responder"));
-            if (!si)
-                return Respuesta::Abandonada;
+            if (!si) {
+                if (RetiraComandoCajon(app, r.comando))
+                    return Respuesta::Abandonada;
+                if (okListo(app, r.ok, e.conValor) || QFile::exists(r.ko))
+                    continue;
+                return sinSaber;
+            }
             reloj.restart();
         }
     }
+}
+
+// A command the machine took without a known outcome: kept pending and told.
+void anotaComandoDesconocido(App &app, const QString &letra, const QString &clave, qint64 centimos,
+                             const QString &motivo)
+{
+    OperacionPendientePago op;
+    op.Dispositivo = QString::fromLatin1(kPendienteCajon);
+    op.Operacion = letra;
+    op.Referencia = clave;
+    op.Centimos = centimos;
+    op.Motivo = motivo;
+    try {
+        AnotaOperacionPendiente(app, op);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("No se pudo anotar la operación pendiente del cajón ") + letra + clave + u' '
+                            + TextoError(e));
+    }
+    EscribeLog(app, QStringLiteral("Operación del cajón sin respuesta ") + letra + clave + u' ' + motivo);
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = QStringLiteral("No se sabe si el cajón ha hecho la operación ") + letra + clave + QStringLiteral(" (")
+                     + motivo + QStringLiteral(").\rQueda pendiente: compruebe el cajón antes de repetirla.");
+    PonPunteroNormal();
+    MuestraMensaje(app);
 }
 
 int pausaPolling(App &app) { return std::max(1, app.state<AjustesCajonAutomatico>().IntervaloCajon); }
@@ -91,11 +162,15 @@ QString textoNumeroComandosCajon(double v) { return fmt::formatNumber(v, QString
 
 // The common tail of the commands that wait without a limit of their own:
 // waits for the answer; on ".OK" takes its result from `alOk`; with
-// `archiva` keeps a copy of the answer (".OK" or ".KO") in seg_CAJON; an
-// abandoned wait removes the command. -1 unless the answer was ".OK".
-double esperaYArchivaCajon(App &app, const Rutas &r, const std::function<double(const Rutas &)> &alOk, bool archiva)
+// `archiva` keeps a copy of the answer (".OK" or ".KO") in seg_CAJON. An
+// unknown outcome is kept pending. -1 unless the answer was ".OK".
+double esperaYArchivaCajon(App &app, const QString &letra, const QString &clave, qint64 centimos,
+                           const std::function<double(const Rutas &)> &alOk, bool archiva)
 {
-    const Respuesta res = esperaComandosCajon(app, r, pausaPolling(app), -1, false, false);
+    const Rutas r = rutas(app, letra, clave);
+    Espera e;
+    e.pausa = pausaPolling(app);
+    const Respuesta res = esperaComandosCajon(app, r, letra, e);
     double resultado = -1;
     const QString carpeta = CarpetaRespuestaCajon(app);
     if (res == Respuesta::Ok) {
@@ -105,8 +180,8 @@ double esperaYArchivaCajon(App &app, const Rutas &r, const std::function<double(
     } else if (res == Respuesta::Ko) {
         if (archiva)
             GuardaCopiaCajon(app, r.nombreKo, carpeta);
-    } else {
-        BorraFicheroCajon(r.comando);
+    } else if (res == Respuesta::Desconocida) {
+        anotaComandoDesconocido(app, letra, clave, centimos, kSinRespuesta);
     }
     PonPunteroNormal();
     return resultado;
@@ -118,7 +193,7 @@ double conEspera(App &app, const QString &letra, const QString &clave, const QSt
 {
     try {
         EscribeComandoCajon(app, letra, clave, {linea});
-        return esperaYArchivaCajon(app, rutas(app, letra, clave), alOk, archiva);
+        return esperaYArchivaCajon(app, letra, clave, 0, alOk, archiva);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("Comando cajon ") + letra + clave + u' ' + TextoError(e));
         PonPunteroNormal();
@@ -180,13 +255,16 @@ double ConsultaNivelesCajon(App &app, const QString &clave)
     try {
         EscribeComandoCajon(app, QStringLiteral("I"), clave, {QStringLiteral("0")});
         const Rutas r = rutas(app, QStringLiteral("I"), clave);
-        const Respuesta res =
-            esperaComandosCajon(app, r, pausaPolling(app), app.state<TiemposCajon>().LimiteNiveles, true, true);
+        Espera e;
+        e.pausa = pausaPolling(app);
+        e.limite = app.state<TiemposCajon>().LimiteNiveles;
+        e.preguntaTrasCadaSondeo = true;
+        e.registra = true;
+        e.conValor = true;
+        const Respuesta res = esperaComandosCajon(app, r, QStringLiteral("I"), e);
         double resultado = -1;
         if (res == Respuesta::Ok)
             resultado = LeeNivelesCajon(app, r.nombreOk);
-        else if (res == Respuesta::Abandonada)
-            BorraFicheroCajon(r.comando);
         PonPunteroNormal();
         return resultado;
     } catch (const std::exception &e) {
@@ -199,8 +277,22 @@ double ConsultaNivelesCajon(App &app, const QString &clave)
 double PideNivelesCirculanteCajon(App &app, const QString &clave, bool comandoG)
 {
     const QString letra = comandoG ? QStringLiteral("G") : QStringLiteral("I");
-    return conEspera(app, letra, clave, QStringLiteral("0"),
-                     [&](const Rutas &r) { return LeeNivelesCirculanteCajon(app, r.nombreOk); }, false);
+    try {
+        EscribeComandoCajon(app, letra, clave, {QStringLiteral("0")});
+        const Rutas r = rutas(app, letra, clave);
+        Espera e;
+        e.pausa = pausaPolling(app);
+        e.conValor = true;
+        const double resultado = esperaComandosCajon(app, r, letra, e) == Respuesta::Ok
+                                     ? LeeNivelesCirculanteCajon(app, r.nombreOk)
+                                     : -1;
+        PonPunteroNormal();
+        return resultado;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Comando cajon ") + letra + clave + u' ' + TextoError(e));
+        PonPunteroNormal();
+        return -1;
+    }
 }
 
 double ConsultaCirculanteCajon(App &app)
@@ -226,51 +318,28 @@ double IngresaFondosCajon(App &app, const QString &clave)
         EscribeComandoCajon(app, QStringLiteral("L"), clave, {QStringLiteral("1")});
         const Rutas r = rutas(app, QStringLiteral("L"), clave);
         const auto &tiempos = app.state<TiemposCajon>();
-        QElapsedTimer reloj;
-        reloj.start();
+        Espera e;
+        e.pausa = tiempos.PausaIngreso;
+        e.limite = tiempos.LimiteIngreso;
+        e.registra = true;
+        e.conValor = true;
+        e.avisaTomado = true;
+        const Respuesta res = esperaComandosCajon(app, r, QStringLiteral("L"), e);
         double resultado = -1;
-        bool hecho = false;
-        while (!hecho) {
-            EsperaCajon(app, 0);
-            if (QFile::exists(r.ok)) {
+        if (res == Respuesta::Ok) {
+            // The amount loaded must be whole cents: anything else is a
+            // protocol error, kept pending with its answer, never a 0.
+            if (const auto centimos = CentimosRespuestaCajon(app, r.nombreOk, QStringLiteral("IMPORTECARGADO"))) {
                 resultado = LeeIngresoCajon(app, r.nombreOk);
-                break;
+                BorraFicheroCajon(r.ok);
+            } else {
+                EscribeLog(app, QStringLiteral("Respuesta del cajón no válida ") + r.ok);
+                anotaComandoDesconocido(app, QStringLiteral("L"), clave, 0, QStringLiteral("Respuesta del cajón no válida"));
             }
-            if (QFile::exists(r.ko))
-                break;
-            EsperaCajon(app, tiempos.PausaIngreso);
-            if (!QFile::exists(r.comando)) {
-                EscribeLog(app, QStringLiteral("borraron el fichero de mov caja"));
-                EsperaCajon(app, tiempos.PausaIngreso);
-                if (QFile::exists(r.ok)) {
-                    EscribeLog(app, QStringLiteral("hay confirmacion"));
-                    resultado = LeeIngresoCajon(app, r.nombreOk);
-                    break;
-                }
-                if (QFile::exists(r.ko)) {
-                    EscribeLog(app, QStringLiteral("hay KO"));
-                    break;
-                }
-                EscribeLog(app, QStringLiteral("no hay nada"));
-            }
-            if (reloj.elapsed() > tiempos.LimiteIngreso) {
-                reloj.restart();
-                const bool si = sigueEsperando(app);
-                EscribeLog(app, QStringLiteral("El cajon esta tardando mucho en responder"));
-                if (!si) {
-                    if (QFile::exists(r.ok)) {
-                        resultado = LeeIngresoCajon(app, r.nombreOk);
-                    } else {
-                        BorraFicheroCajon(r.comando);
-                        hecho = true;
-                    }
-                    break;
-                }
-            }
-        }
-        if (!hecho) {
-            BorraFicheroCajon(r.ok);
+        } else if (res == Respuesta::Ko) {
             BorraFicheroCajon(r.ko);
+        } else if (res == Respuesta::Desconocida) {
+            anotaComandoDesconocido(app, QStringLiteral("L"), clave, 0, kSinRespuesta);
         }
         PonPunteroNormal();
         return resultado;
@@ -285,7 +354,8 @@ double DispensaImporteCajon(App &app, const QString &clave, const QString &centi
 {
     try {
         EscribeComandoCajon(app, QStringLiteral("P"), clave, {centimos, QStringLiteral("1")});
-        return esperaYArchivaCajon(app, rutas(app, QStringLiteral("P"), clave), [](const Rutas &) { return 1.0; }, true);
+        return esperaYArchivaCajon(app, QStringLiteral("P"), clave, CentimosCajonEstrictos(centimos).value_or(0),
+                                   [](const Rutas &) { return 1.0; }, true);
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DispensaImporteCajon ") + TextoError(e));
         PonPunteroNormal();
@@ -299,17 +369,19 @@ bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave
     if (valor == 0 || !app.state<EstadoCajon>().ConCajonAuto)
         return true;
     try {
-        EscribeComandoCajon(app, QStringLiteral("P"), clave,
-                            {textoNumeroComandosCajon(fmt::roundHalfAway(std::abs(valor) * 100, 6)), QStringLiteral("1")});
+        const double centimos = fmt::roundHalfAway(std::abs(valor) * 100, 6);
+        EscribeComandoCajon(app, QStringLiteral("P"), clave, {textoNumeroComandosCajon(centimos), QStringLiteral("1")});
         const Rutas r = rutas(app, QStringLiteral("P"), clave);
-        const Respuesta res =
-            esperaComandosCajon(app, r, pausaPolling(app), app.state<TiemposCajon>().LimiteDevolucion, false, false);
+        Espera e;
+        e.pausa = pausaPolling(app);
+        e.limite = app.state<TiemposCajon>().LimiteDevolucion;
+        const Respuesta res = esperaComandosCajon(app, r, QStringLiteral("P"), e);
         PonPunteroNormal();
-        if (res == Respuesta::Abandonada) {
-            if (!QFile::exists(r.ok))
-                BorraFicheroCajon(r.comando);
-            return true;
-        }
+        // Only a machine that paid lets the annulment go on: a withdrawn
+        // command paid nothing, and an unknown one is kept pending rather
+        // than paid twice.
+        if (res == Respuesta::Desconocida)
+            anotaComandoDesconocido(app, QStringLiteral("P"), clave, qint64(centimos), kSinRespuesta);
         return res == Respuesta::Ok;
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("DevuelveImporteCajon ") + TextoError(e));

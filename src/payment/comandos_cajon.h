@@ -12,7 +12,11 @@ class App;
 // operator who gave up waiting, or an error; 0 and above are values.
 // Every wait keeps the screen alive; the waits that have no limit of their
 // own in the machine's protocol ask the operator after a while whether to
-// go on waiting.
+// go on waiting. Giving up withdraws a command the machine has not taken.
+// Once taken, only its answer settles it, within TiemposCajon::LimiteComando;
+// a command that moves money (all but I, G and M) whose outcome stays
+// unknown is kept as a pending operation and told to the operator, and
+// gives -1 (false). Answers that carry a value are read only once complete.
 
 // Keys made from the till's clock.
 QString ClaveCortaCajon(App &app);     // DDMM + last three digits of the year + "_HHMMSS"
@@ -32,12 +36,14 @@ double PideNivelesCirculanteCajon(App &app, const QString &clave, bool comandoG)
 double ConsultaCirculanteCajon(App &app);
 // Type "9" counts as holding 9999 and is not asked; "5" and "7" get G.
 double ConsultaCirculanteCajonSegunTipo(App &app);
-// L: the amount loaded, in cents; -1 on failure.
+// L: the amount loaded, in whole cents; -1 on failure. An answer that is not
+// whole cents is kept pending as a protocol error.
 double IngresaFondosCajon(App &app, const QString &clave);
 // P: pays the amount (cents, as text); 1 done, -1 refused or error.
 double DispensaImporteCajon(App &app, const QString &clave, const QString &centimos);
 // P for the absolute value of an amount in euros; true when nothing was to
-// be paid, the machine paid, or the operator gave up waiting.
+// be paid or the machine paid. Giving up, a refusal or an unknown outcome
+// give false, so no annulment goes on without its money paid back.
 bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave);
 // C without waiting (nothing for type "3"); 0, -1 on error.
 double SolicitaCambioCajon(App &app, const QString &clave);

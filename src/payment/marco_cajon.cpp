@@ -164,6 +164,17 @@ void BorraFicheroCajon(const QString &ruta)
         QFile::remove(ruta);
 }
 
+bool RetiraComandoCajon(App &app, const QString &ruta)
+{
+    if (ruta.isEmpty() || !QFile::exists(ruta))
+        return false;
+    const QString destino = app.folder().file(QStringLiteral("seg_CAJON"));
+    QDir().mkpath(destino);
+    const QString copia = QDir(destino).filePath(QFileInfo(ruta).fileName());
+    QFile::remove(copia);
+    return QFile::rename(ruta, copia);
+}
+
 QString LeePrimeraLineaCajon(const QString &ruta, bool *ok)
 {
     QFile f(ruta);

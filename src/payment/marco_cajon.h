@@ -58,6 +58,10 @@ void EsperaCajon(App &app, int milisegundos);
 
 // Deletes a file, ignoring every error.
 void BorraFicheroCajon(const QString &ruta);
+// Withdraws a command the machine has not taken by moving it into seg_CAJON
+// in one step, so it is either withdrawn or already taken; true when it was
+// withdrawn.
+bool RetiraComandoCajon(App &app, const QString &ruta);
 // First line of a text file without its line end; empty when unreadable.
 // ok, when given, tells whether the file could be read.
 QString LeePrimeraLineaCajon(const QString &ruta, bool *ok = nullptr);

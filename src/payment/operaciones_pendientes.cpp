@@ -53,7 +53,8 @@ void AnotaOperacionPendiente(App &app, OperacionPendientePago &op)
 std::vector<OperacionPendientePago> OperacionesPendientesMesa(App &app, const QString &mesa)
 {
     return lee(SesionPrincipal(app).query(
-        TPV_SQL("SELECT * FROM OperacionesPendientesPago WHERE Mesa = ? AND Resolucion = '' ORDER BY nlinea"),
+        TPV_SQL("SELECT * FROM OperacionesPendientesPago WHERE Mesa = ? AND Operacion IN ('V', 'D') "
+                "AND Resolucion = '' ORDER BY nlinea"),
         {mesa.left(50)}));
 }
 

@@ -21,7 +21,7 @@ inline constexpr const char *kPendienteCajon = "CAJON";
 struct OperacionPendientePago {
     qint64 Id = 0;
     QString Dispositivo;  // kPendienteTarjeta or kPendienteCajon
-    QString Operacion;    // "V" sale, "D" refund
+    QString Operacion;    // "V" sale, "D" refund; the machine's command letter otherwise
     QString Referencia;   // reference or exchange key sent to the peer
     QString Mesa;         // the sale it belongs to
     qint64 Centimos = 0;
@@ -33,7 +33,7 @@ struct OperacionPendientePago {
 // Records one with this till and the clock's time; its id is set. Raises
 // database errors.
 void AnotaOperacionPendiente(App &app, OperacionPendientePago &op);
-// The still pending operations of a sale, oldest first.
+// The still pending payments and refunds of a sale, oldest first.
 std::vector<OperacionPendientePago> OperacionesPendientesMesa(App &app, const QString &mesa);
 // The still pending cash-machine operations of every till, oldest first.
 std::vector<OperacionPendientePago> OperacionesPendientesCajon(App &app);

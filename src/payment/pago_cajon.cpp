@@ -55,28 +55,16 @@ void escribePago(App &app, const QString &importe, const QString &clave, bool as
                         aseguraCarpeta);
 }
 
-// Moves the payment command away while the control program has not taken
-// it; true when it was withdrawn.
-bool retiraComando(App &app, const QString &ruta)
-{
-    if (ruta.isEmpty() || !QFile::exists(ruta))
-        return false;
-    const QString destino = app.folder().file(QStringLiteral("seg_CAJON"));
-    QDir().mkpath(destino);
-    const QString copia = QDir(destino).filePath(QFileInfo(ruta).fileName());
-    QFile::remove(copia);
-    return QFile::rename(ruta, copia);
-}
-
 // A payment the machine took and did not settle: kept pending for the sale
 // and told to the operator.
-void anotaPagoDesconocido(App &app, const QString &importe, const QString &clave, const QString &motivo)
+void anotaPagoDesconocido(App &app, const QString &importe, const QString &clave, const QString &motivo,
+                          const QString &mesa)
 {
     OperacionPendientePago op;
     op.Dispositivo = QString::fromLatin1(kPendienteCajon);
     op.Operacion = QStringLiteral("V");
     op.Referencia = clave;
-    op.Mesa = app.state<EstadoVenta>().MesaActual;
+    op.Mesa = mesa;
     op.Centimos = std::llround(RedondeaDosDecimales(leeImporte(importe)) * 100);
     op.Motivo = motivo;
     try {
@@ -194,7 +182,7 @@ bool crearFicheroPagoCashDroVerifica(App &app, const QString &importe, const QSt
         }
         CierraEsperaCajon(app);
         if (!desconocido.isEmpty())
-            anotaPagoDesconocido(app, importe, clave, desconocido);
+            anotaPagoDesconocido(app, importe, clave, desconocido, app.state<EstadoVenta>().MesaActual);
         PonPunteroNormal();
         return resultado;
     } catch (const std::exception &e) {
@@ -263,12 +251,20 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
                 const QString ok = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".OK"));
                 const QString ko = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".KO"));
                 EscribeLog(app, QStringLiteral("Entramos en do events"));
-                QElapsedTimer reloj;
+                const auto &tiempos = app.state<TiemposCajon>();
+                QElapsedTimer reloj, desdeTomado;
                 reloj.start();
                 for (;;) {
-                    if (QFile::exists(ok)) {
-                        c.EstadoCobroPedidos = QStringLiteral("SI");
-                        BorraFicheroCajon(ok);
+                    if (RespuestaVentaCompletaCajon(app, ok)) {
+                        if (RegistraRespuestaPagoCajon(app, ok, clave)) {
+                            c.EstadoCobroPedidos = QStringLiteral("SI");
+                            BorraFicheroCajon(ok);
+                        } else {
+                            // Kept for the late look; not known as paid.
+                            c.EstadoCobroPedidos = QStringLiteral("DESCONOCIDO");
+                            anotaPagoDesconocido(app, importe, clave, QStringLiteral("Respuesta del cajón no válida"),
+                                                 QString());
+                        }
                         break;
                     }
                     if (QFile::exists(ko)) {
@@ -276,17 +272,27 @@ bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QStr
                         BorraFicheroCajon(ko);
                         break;
                     }
-                    EsperaCajon(app, std::max(1, app.state<TiemposCajon>().PausaPago * 2));
-                    // A machine that stays silent: the operator may give up
-                    // while the command has not been taken.
-                    if (reloj.elapsed() > app.state<TiemposCajon>().LimiteNiveles) {
+                    if (!desdeTomado.isValid() && !QFile::exists(ruta))
+                        desdeTomado.start();
+                    // Taken by the machine: only its answer settles it,
+                    // within the time limit; after it the outcome is unknown.
+                    if (desdeTomado.isValid() && desdeTomado.elapsed() > tiempos.LimitePago) {
+                        c.EstadoCobroPedidos = QStringLiteral("DESCONOCIDO");
+                        anotaPagoDesconocido(app, importe, clave, QStringLiteral("El cajón no respondió a tiempo"),
+                                             QString());
+                        break;
+                    }
+                    EsperaCajon(app, std::max(1, tiempos.PausaPago * 2));
+                    // A machine that has not taken the command: the operator
+                    // may give up and the command is withdrawn.
+                    if (!desdeTomado.isValid() && reloj.elapsed() > tiempos.LimiteNiveles) {
                         reloj.restart();
                         auto &d = app.state<EstadoDialogos>();
                         d.TipoMensaje = 2;
                         d.TextoMensaje = QStringLiteral("El cajón esta tardando mucho en responder") + u'\r'
                                          + QStringLiteral("¿desea seguir esperando?");
                         MuestraMensaje(app);
-                        if (!d.RespuestaDialogo && retiraComando(app, ruta)) {
+                        if (!d.RespuestaDialogo && RetiraComandoCajon(app, ruta)) {
                             c.EstadoCobroPedidos = QStringLiteral("NO");
                             break;
                         }
@@ -420,13 +426,38 @@ void AtiendeRespuestasTardiasCajon(App &app)
     }
     for (const OperacionPendientePago &op : pendientes) {
         const QString clave = op.Referencia;
-        const QString ok = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".OK"));
-        const QString ko = RutaRespuestaCajon(app, QStringLiteral("V"), clave, QStringLiteral(".KO"));
+        const QString letra = op.Operacion.isEmpty() ? QStringLiteral("V") : op.Operacion;
+        const QString ok = RutaRespuestaCajon(app, letra, clave, QStringLiteral(".OK"));
+        const QString ko = RutaRespuestaCajon(app, letra, clave, QStringLiteral(".KO"));
         try {
             if (RespuestaVentaCompletaCajon(app, ko)) {
                 if (ResuelveOperacionPendiente(app, op.Id, QStringLiteral("NO COBRADA")))
                     EscribeLog(app, QStringLiteral("El cajón rechazó tarde el cobro ") + clave);
                 ArchivaFicheroCajon(app, QFileInfo(ko).fileName(), CarpetaRespuestaCajon(app));
+                continue;
+            }
+            if (letra != u"V") {
+                // Another command of the machine: its answer is noted on
+                // the pending operation for the operator.
+                if (!QFile::exists(ok))
+                    continue;
+                QString nota;
+                if (letra == u"L") {
+                    const auto centimos = CentimosRespuestaCajon(app, QFileInfo(ok).fileName(),
+                                                                 QStringLiteral("IMPORTECARGADO"));
+                    if (!centimos) {
+                        if (op.Motivo != QStringLiteral("Respuesta del cajón no válida"))
+                            AnotaMotivoPendiente(app, op.Id, QStringLiteral("Respuesta del cajón no válida"));
+                        continue;
+                    }
+                    nota = QStringLiteral("El cajón recibió tarde un ingreso de ")
+                           + FormateaDosDecimales(double(*centimos) / 100);
+                } else {
+                    nota = QStringLiteral("El cajón hizo tarde la operación ") + letra + clave;
+                }
+                AnotaMotivoPendiente(app, op.Id, nota);
+                EscribeLog(app, nota + QStringLiteral(" (") + clave + u')');
+                ArchivaFicheroCajon(app, QFileInfo(ok).fileName(), CarpetaRespuestaCajon(app));
                 continue;
             }
             if (!RespuestaVentaCompletaCajon(app, ok))

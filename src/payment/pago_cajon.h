@@ -29,7 +29,10 @@ bool crearFicheroPagoCashDroVerifica(App &app, const QString &importe, const QSt
 // flushed. True unless writing failed.
 bool CrearFicheroPagoCashDro(App &app, const QString &importe, QString clave);
 // The order payment; at a till that does not serve the machine it waits for
-// the answer and leaves "SI" or "NO" in EstadoCobroPedidos.
+// the answer and leaves "SI" or "NO" in EstadoCobroPedidos. Once the machine
+// has taken the command, no valid answer within TiemposCajon::LimitePago
+// leaves "DESCONOCIDO" and a pending operation; before that the operator may
+// give up and the command is withdrawn ("NO").
 bool CrearFicheroPagoPedidosCashDro(App &app, const QString &importe, const QString &clave);
 // Closes the waiting screen if it is open.
 void CierraEsperaCajon(App &app);

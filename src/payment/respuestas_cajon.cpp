@@ -168,6 +168,27 @@ double DevuelveValorCajon(App &app, const QString &ruta)
     return numeroRespuestasCajon(valor).value_or(0.0);
 }
 
+std::optional<qint64> CentimosRespuestaCajon(App &app, const QString &nombre, const QString &elementoXml)
+{
+    const QString ruta = CarpetaRespuestaCajon(app) + nombre;
+    if (!tipoTexto(app)) {
+        if (!XmlCompletoCajon(ruta))
+            return std::nullopt;
+        QString texto;
+        recorreXml(ruta, [&](const QString &elemento, const QString &t) {
+            if (elemento == elementoXml)
+                texto = t;
+        });
+        return CentimosCajonEstrictos(texto);
+    }
+    QString linea;
+    if (LeeRespuestaCompletaCajon(ruta, linea) != EstadoRespuestaCajon::Completa)
+        return std::nullopt;
+    if (!linea.startsWith(u'#'))
+        linea.prepend(u'#');
+    return CentimosCajonEstrictos(linea.section(u'#', 1, 1));
+}
+
 void LeeXmlCajon(App &app)
 {
     auto &c = app.state<EstadoCajon>();

@@ -39,6 +39,11 @@ double DevuelveValorCajon(App &app, const QString &ruta);
 // ("0" both when unreadable). A document that cannot be parsed reads as 0.
 void LeeXmlCajon(App &app);
 
+// The value of a complete answer in the answer folder as whole cents: the
+// first "#"-field of the line for types "2"-"9", the text of `elementoXml`
+// for type "1"; nothing when incomplete, missing or not whole cents.
+std::optional<qint64> CentimosRespuestaCajon(App &app, const QString &nombre, const QString &elementoXml);
+
 // A whole, well-formed XML answer.
 bool XmlCompletoCajon(const QString &ruta);
 // A sale's XML answer: the amount handed in and the sale's amount, whole

@@ -63,6 +63,7 @@ struct TiemposCajon {
     int PausaPago = 500;           // between two looks for a payment's answer
     int PausaCancelacion = 30000;  // before a cancelled payment is looked at
     int LimitePago = 180000;       // a payment taken by the machine without answer: unknown
+    int LimiteComando = 180000;    // the same for the machine's other commands
     int CierreTrasCancelar = 10000;
     int RevelaEspera = 1000;       // tick of the waiting screen's reveal timer
     int LimiteNiveles = 30000;     // before the levels query asks to go on waiting

@@ -397,6 +397,141 @@ TEST_P(CajonTest, LevelsPayoutsAndChangeFollowTheirAnswers)
     EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/C4.txt")));
 }
 
+// The machine's other commands against every answer kind: a reading gives
+// up with -1; a command that moves money and whose outcome stays unknown
+// is kept pending and told, never taken as done or as not done.
+TEST_P(CajonTest, CommandsEndOnTheirAnswerAndUnknownMoneyStaysPending)
+{
+    enum Orden { Niveles, Ingreso, Dispensa, Devuelve };
+    struct Caso {
+        const char *nombre;
+        Orden orden;
+        const char *final;
+        QByteArray linea;
+        bool terminada;
+        double resultado;  // Devuelve: 1 true, -1 false
+        int pendientes;
+    };
+    const Caso casos[] = {
+        {"levels approved", Niveles, ".OK", "#1250", true, 12.5, 0},
+        {"levels silent", Niveles, "", "", true, -1, 0},
+        {"levels short", Niveles, ".OK", "#1250", false, -1, 0},
+        {"deposit approved", Ingreso, ".OK", "#2000", true, 2000, 0},
+        {"deposit refused", Ingreso, ".KO", "KO", true, -1, 0},
+        {"deposit silent", Ingreso, "", "", true, -1, 1},
+        {"deposit short", Ingreso, ".OK", "#2000", false, -1, 1},
+        {"deposit garbled", Ingreso, ".OK", "#20,00", true, -1, 1},
+        {"payout approved", Dispensa, ".OK", "OK", true, 1, 0},
+        {"payout silent", Dispensa, "", "", true, -1, 1},
+        {"pay back approved", Devuelve, ".OK", "OK", true, 1, 0},
+        {"pay back refused", Devuelve, ".KO", "KO", true, -1, 0},
+        {"pay back silent", Devuelve, "", "", true, -1, 1},
+    };
+    t->state<TiemposCajon>().LimiteComando = 200;
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString clave = QStringLiteral("C%1").arg(++n);
+        const QChar letra = c.orden == Niveles ? u'I' : c.orden == Ingreso ? u'L' : u'P';
+        maquina->responde(letra, QLatin1String(c.final), c.linea, 0, c.terminada);
+        QString visto;
+        if (c.pendientes)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                visto = t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        double r = 0;
+        switch (c.orden) {
+        case Niveles: r = ConsultaNivelesCajon(t.app(), clave); break;
+        case Ingreso: r = IngresaFondosCajon(t.app(), clave); break;
+        case Dispensa: r = DispensaImporteCajon(t.app(), clave, QStringLiteral("750")); break;
+        case Devuelve: r = DevuelveImporteCajon(t.app(), QStringLiteral("7,50"), clave) ? 1 : -1; break;
+        }
+        EXPECT_DOUBLE_EQ(r, c.resultado);
+        EXPECT_TRUE(t.dialogs().pending().isEmpty());
+        t.dialogs().clearExpectations();
+        int pendientes = 0;
+        for (const auto &op : OperacionesPendientesCajon(t.app()))
+            if (op.Referencia == clave) {
+                ++pendientes;
+                EXPECT_EQ(op.Operacion, QString(letra));
+                EXPECT_EQ(op.Centimos, letra == u'P' ? 750 : 0);
+            }
+        EXPECT_EQ(pendientes, c.pendientes);
+        if (c.pendientes)
+            EXPECT_TRUE(visto.startsWith(QStringLiteral("No se sabe si el cajón ha hecho la operación ")))
+                << visto.toStdString();
+    }
+    // Pending machine commands never stand in the way of a sale's payment.
+    EXPECT_TRUE(OperacionesPendientesMesa(t.app(), QString()).empty());
+
+    // The deposit's answer arrives late: noted on its pending operation.
+    t.folder().write(QStringLiteral("cash/result/LC6.OK"), "#2000\r\n");
+    AtiendeRespuestasTardiasCajon(t.app());
+    const auto op = OperacionPendienteReferencia(t.app(), QStringLiteral("CAJON"), QStringLiteral("C6"));
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->Motivo, QStringLiteral("El cajón recibió tarde un ingreso de 20,00"));
+    EXPECT_TRUE(t.folder().exists(QStringLiteral("seg_CAJON/LC6.OK")));
+}
+
+// A pay back the machine never took is withdrawn when the operator gives
+// up: nothing was paid, so the annulment does not go on.
+TEST_P(CajonTest, GivingUpAPayBackTheMachineNeverTookStopsTheAnnulment)
+{
+    t->state<TiemposCajon>().LimiteDevolucion = 20;
+    maquina->apaga();
+    mensaje(QStringLiteral("El cajón esta tardando mucho en responder\r¿desea seguir esperando?"), false);
+    EXPECT_FALSE(DevuelveImporteCajon(t.app(), QStringLiteral("5"), QStringLiteral("TA3")));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/PTA3.txt")));
+    EXPECT_TRUE(OperacionesPendientesCajon(t.app()).empty());
+}
+
+// The order payment at a till that does not serve the machine: paid only
+// on a valid answer; a machine that took it and stays silent, or answers
+// garbage, leaves it unknown and pending instead of waiting forever.
+TEST_P(CajonTest, AnOrderPaymentAtAnotherTillEndsPaidRefusedOrUnknown)
+{
+    t->state<AjustesCajonAutomatico>().CajonServidor = false;
+    t->state<TiemposCajon>().LimitePago = 200;
+    struct Caso {
+        const char *nombre;
+        const char *final;
+        QByteArray linea;
+        bool terminada;
+        const char *estado;
+        int pendientes;
+    };
+    const Caso casos[] = {
+        {"approved", ".OK", "#800#0#0#0", true, "SI", 0},
+        {"refused", ".KO", "KO", true, "NO", 0},
+        {"taken and silent", "", "", true, "DESCONOCIDO", 1},
+        {"short", ".OK", "#800#0#0#0", false, "DESCONOCIDO", 1},
+        {"garbled", ".OK", "#8,00#0#0#0", true, "DESCONOCIDO", 1},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString clave = QStringLiteral("P%1").arg(++n);
+        maquina->responde(u'V', QLatin1String(c.final), c.linea, 0, c.terminada);
+        if (c.pendientes)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+        t->state<EstadoCajon>().EstadoCobroPedidos = QStringLiteral("Tratando");
+        EXPECT_TRUE(CrearFicheroPagoPedidosCashDro(t.app(), QStringLiteral("8"), clave));
+        EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QLatin1String(c.estado));
+        EXPECT_TRUE(t.dialogs().pending().isEmpty());
+        t.dialogs().clearExpectations();
+        EXPECT_EQ(OperacionPendienteReferencia(t.app(), QStringLiteral("CAJON"), clave).has_value(), c.pendientes == 1);
+    }
+    // Not taken: the operator gives up and the command is withdrawn.
+    maquina->apaga();
+    t->state<TiemposCajon>().LimiteNiveles = 20;
+    mensaje(QStringLiteral("El cajón esta tardando mucho en responder\r¿desea seguir esperando?"), false);
+    EXPECT_TRUE(CrearFicheroPagoPedidosCashDro(t.app(), QStringLiteral("8"), QStringLiteral("P9")));
+    EXPECT_EQ(t->state<EstadoCajon>().EstadoCobroPedidos, QStringLiteral("NO"));
+    EXPECT_FALSE(t.folder().exists(QStringLiteral("cash/VP9.txt")));
+    EXPECT_FALSE(OperacionPendienteReferencia(t.app(), QStringLiteral("CAJON"), QStringLiteral("P9")));
+}
+
 TEST_P(CajonTest, ASlowLevelsQueryAsksWhetherToGoOnWaiting)
 {
     t->state<TiemposCajon>().LimiteNiveles = 20;
