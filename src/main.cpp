@@ -15,6 +15,7 @@
 #include "core/data_environment.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
+#include "platform/statement_registry.h"
 #include "printing/impresora_pdf.h"
 #include "startup/avisos_inicio.h"
 #include "startup/conexion_principal.h"
@@ -71,12 +72,14 @@ void createLocalSettings(tpv::App &app, bool demo)
         {"IMPRESORAALBARANES_W", QStringLiteral("42")},
         {"BOTON_CONTADO", QStringLiteral("S")},
     };
-    // The demo bar prints its receipts, invoices, delivery notes and reports
-    // as PDF files in the program folder, where a newcomer can look.
+    // The demo bar prints its receipts, invoices, delivery notes, reports
+    // and kitchen orders as PDF files in the program folder, where a
+    // newcomer can look; the kitchen's printer is a drawn-page one.
     const std::pair<const char *, QString> demoKeys[] = {
         {"PUERTOTICKET", tpv::kImpresoraPdf},
         {"IMPRESORAFACTURA", tpv::kImpresoraPdf},
         {"IMPRESORAALBARANES", tpv::kImpresoraPdf},
+        {"COCINA_WINDOWS", QStringLiteral("S")},
     };
     // The local file's own named commands, run on this session.
     const CommandCatalog &comandos = app.state<tpv::DataEnvironment>().commands();
@@ -95,6 +98,10 @@ void createLocalSettings(tpv::App &app, bool demo)
         conn->execute(borra, {code});
         conn->execute(anade, {code, QStringLiteral("Sin Descripcion"), value});
     }
+    // The demo's place of preparation COCINA prints on the PDF printer.
+    if (demo)
+        conn->execute(TPV_SQL_LOCAL("INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES (?, ?)"),
+                      {QStringLiteral("COCINA"), tpv::kImpresoraPdf});
     tx.commit();
 }
 

@@ -26,9 +26,11 @@ INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto, Comision, CodigoB
 INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto, Comision, CodigoBarras, IdGrupo)
   VALUES ('3', 'MARTA', 'SINFOTO', true, false, 0, '0', 'OPERADORES');
 
--- Users: one code, or a comma list closed by a comma.
+-- Users: the code typed at login, one row each (the login matches a row's
+-- code whole, so a comma list would let none of its codes in).
 INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('1', 'ADMINISTRADORES');
-INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('2,3,', 'OPERADORES');
+INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('2', 'OPERADORES');
+INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('3', 'OPERADORES');
 
 INSERT INTO TiposIva (CodigoIva, Descripcion, CodigoRecargo) VALUES (4, 'IVA SUPERREDUCIDO', 0.5);
 INSERT INTO TiposIva (CodigoIva, Descripcion, CodigoRecargo) VALUES (10, 'IVA RESTAURACION', 1.4);

@@ -1,5 +1,6 @@
 -- Rights of the demo groups, so that the administrator (ANA, code 1, card
--- 1001) and a plain operator (LUIS, code 2, card 1002) can be told apart.
+-- 1001) and the waiters (LUIS and MARTA, codes 2 and 3, cards 1002 and
+-- 1003) can be told apart.
 -- The other default keys are added with their rights at the first login.
 -- Operation password of the guarded keys: 1234.
 
@@ -35,7 +36,11 @@ INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, 
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('OPERADORES', 'C_ANULA', '1234', false, false, 'Anular documentos');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('OPERADORES', 'C_B_LINEA', '1234', true, true, 'Borrar lineas');
 
--- Opening a closed till session: the administrator's group holds the
--- right, and the opening password 1234 opens it for anyone.
+-- The session right: every demo group holds it without a password, so a
+-- waiter's card (1002, 1003) logs in as the administrator's does; a right
+-- that asks for a password never lets a card in. The opening password 1234
+-- opens a closed session for anyone.
 INSERT INTO claves (codigo, valor, descripcion) VALUES ('SESION', '1234', 'Abrir sesion');
 INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('ADMINISTRADORES', 'SESION', '1234', true, false, 'Abrir sesion');
+INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('AVANZADOS', 'SESION', '1234', true, false, 'Abrir sesion');
+INSERT INTO GrupoTablas (IdGrupo, IdClaves, Clave, Permitido, OBligaMeterClave, Descripcion) VALUES ('OPERADORES', 'SESION', '1234', true, false, 'Abrir sesion');

@@ -92,7 +92,8 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
     Label3 = etiqueta("Label3", QStringLiteral("Comisiones  0,00 € "), ui::twipsRect(1320, 4800, 7335, 375), nullptr);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->hide();
-    OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(7920, 4920, 1425, 1080),
+    // Right of the count and difference grids, clear of both.
+    OptRecibo = boton("OptRecibo", QStringLiteral("Contar"), ui::twipsRect(9120, 4920, 1425, 1080),
                       ui::FrmDibujosMesas::ImageList128(12));
     MSHCuadre = rejillaFrmZeta(FrameCentrado, "MSHCuadre", 1, ui::twipsRect(1680, 5160, 6375, 615), 3000);
     MSHDescuadre = rejillaFrmZeta(FrameCentrado, "MSHDescuadre", 1, ui::twipsRect(1680, 5880, 7320, 615), 3000);

@@ -185,6 +185,9 @@ void FrmVentasTactilSuper::creaControles()
     CmdOperador = boton(QStringLiteral("CmdOperador"), 5, 5, 70, 70);
     Label2 = etiqueta(QStringLiteral("Label2"), 82, 5, 160, 34, 15);
     LblZona = etiqueta(QStringLiteral("LblZona"), 82, 41, 160, 30, 11);
+    // The clock beside the operator's name, where no key covers it.
+    lblclock = etiqueta(QStringLiteral("lblclock"), 246, 5, 89, 34, 18);
+    lblclock->setAlignment(Qt::AlignCenter);
     Label5 = etiqueta(QStringLiteral("Label5"), 5, 79, 330, 22, 11);
     Label5->setText(QStringLiteral("Reservas"));
 
@@ -267,9 +270,6 @@ void FrmVentasTactilSuper::creaControles()
     CmdCocina = boton(QStringLiteral("CmdCocina"), slot(5), kFila1, kBarraAncho, kBarraAlto);
     CmdCaja = boton(QStringLiteral("CmdCaja"), slot(6), kFila1, kBarraAncho, kBarraAlto);
     CmdGrupos = boton(QStringLiteral("CmdGrupos"), slot(7), kFila1, kBarraAncho, kBarraAlto);
-    lblclock = etiqueta(QStringLiteral("lblclock"), slot(7), kFila1 + 24, kBarraAncho, 40, 18);
-    lblclock->setAlignment(Qt::AlignCenter);
-    lblclock->lower();
     Command7 = boton(QStringLiteral("Command7"), slot(8), kFila1, kBarraAncho, kBarraAlto);
     Command2 = boton(QStringLiteral("Command2"), slot(9), kFila1, kBarraAncho, kBarraAlto);
     CmdClientes = boton(QStringLiteral("CmdClientes"), slot(9), kFila1, kBarraAncho, kBarraAlto);
@@ -476,8 +476,10 @@ void FrmVentasTactilSuper::botonesPedidosYModos()
         setLeft(CmdCaja, CmdCocina->x());
         CmdCocina->hide();
         CmdGrupos->hide();
-        if (!pgPantallaVentas.EsTienda)
+        if (!pgPantallaVentas.EsTienda) {
+            setLeft(lblclock, CmdGrupos->x());
             setTop(lblclock, CmdGrupos->y());
+        }
     }
 
     if (pgPantallaVentas.EsTienda) {

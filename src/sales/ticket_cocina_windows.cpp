@@ -18,6 +18,7 @@
 #include "sales/envio_cocina.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/impresoras_cocina.h"
+#include "printing/impresora_pdf.h"
 #include "printing/impresoras_sistema.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
@@ -96,6 +97,7 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
             principal = lineasTicket.at(i).Lugarpreparacion.contains(p.Codigo) && !flags.enCocina(lineasTicket.at(i).Nlinea);
         const bool siguientes = !principal && !HayAlgoNuevoEnLaComanda(app) && NombreImpresoraEstaEnSiguientesPlatos(app, nombre);
         if (principal || siguientes) {
+            app.state<NombreImpresionPdf>().Nombre = QStringLiteral("Cocina");
             if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r) {
                 EscribeLog(app, QStringLiteral("imprimirCocina ") + r.error);
                 CortaYAbreCajonSpool(app, nombre);

@@ -468,14 +468,14 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          }},
         {"la comanda a la cocina por su impresora de puerto, con número de pedido",
          [&] {
-             // The kitchen printer of the demo's place COCINA on LPT1, a
-             // file standing for the device.
+             // The kitchen printer of the demo's place COCINA moved from
+             // the PDF printer to LPT1, a file standing for the device.
              const QString dispositivo = carpeta.filePath(QStringLiteral("cocina.prn"));
              ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly));
              app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
                                                 QStringLiteral("LPT1"), dispositivo);
              app->state<DataEnvironment>().Connection2().execute(
-                 QStringLiteral("INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('COCINA', 'LPT1')"));
+                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
              CargaImpresorasRemotas(*app);
              ASSERT_EQ(DamePedidoMesa(*app, mesa), QStringLiteral("0"));
              // The office copy on the page printer OFFICE, a PDF standing
@@ -710,6 +710,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              });
              pulsa(ventas().CmdCierre);
              EXPECT_TRUE(informe.join(u'\n').contains(QStringLiteral("Total ventas caja TPV1 20,50")))
+                 << informe.join(u'\n').toStdString();
+             // The listing on screen reads in Unicode, not in the printer's code page.
+             EXPECT_TRUE(informe.join(u'\n').contains(QStringLiteral("Sesión Abierta el")))
                  << informe.join(u'\n').toStdString();
              auto &c = app->state<DataEnvironment>().Connection1();
              EXPECT_EQ(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
@@ -1454,6 +1457,136 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(energia, QStringList{QStringLiteral("salir")});
              QWidget *pantalla = app->state<EstadoAccesoInicio>().PantallaVentas.data();
              EXPECT_TRUE(!pantalla || !pantalla->isVisible());
+         }},
+    });
+}
+
+// The text layer of a PDF file (empty when it cannot be read as a PDF).
+QString textoPdf(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly) || !f.read(5).startsWith("%PDF-"))
+        return QString();
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    if (!texto.waitForFinished(30000) || texto.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(texto.readAllStandardOutput());
+}
+
+// The waiters the README names log in on the demo bar, by code or by card,
+// and reach the sales screen under their own name.
+struct Camarero {
+    const char *clave;   // typed on the login keypad
+    const char *codigo;  // the operator at work
+    const char *nombre;
+};
+
+class EntradaCamarero : public RecorridoScreen, public ::testing::WithParamInterface<Camarero>
+{
+protected:
+    void entra(const QString &clave)
+    {
+        espera(QStringLiteral("VerificationDialog2Sinhuella"), [clave](QDialog &d) {
+            auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+            for (const QChar c : clave)
+                acceso.Numeros[size_t(c.digitValue())]->click();
+            acceso.Aceptarr[0]->click();
+        });
+        dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(
+                QStringLiteral("Verifique la fecha del sistema")));
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        inicio = std::make_unique<FrmInicio>(*app);
+        QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+        inicio->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+    }
+
+    // The one PDF file of the document kind in the program folder's prints.
+    QString pdfDe(const QString &documento)
+    {
+        const QDir impresiones(carpeta.filePath(QStringLiteral("impresiones")));
+        const QStringList pdfs =
+            impresiones.entryList({QStringLiteral("*_") + documento + QStringLiteral(".pdf")}, QDir::Files);
+        EXPECT_EQ(pdfs.size(), 1) << impresiones.entryList().join(u' ').toStdString();
+        return pdfs.isEmpty() ? QString() : impresiones.filePath(pdfs.first());
+    }
+};
+
+TEST_P(EntradaCamarero, AWaiterLogsInToTheSalesScreen)
+{
+    recorre({{"la entrada de un camarero",
+              [&] {
+                  entra(QString::fromLatin1(GetParam().clave));
+                  auto &v = ventas();
+                  EXPECT_TRUE(v.isVisible());
+                  EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QString::fromLatin1(GetParam().codigo));
+                  EXPECT_EQ(v.Label2->text(), QString::fromLatin1(GetParam().nombre));
+              }}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, EntradaCamarero,
+                         ::testing::Values(Camarero{"3", "3", "MARTA"}, Camarero{"1002", "2", "LUIS"}));
+
+// The demo till prints where a newcomer can look: a waiter's first sale
+// sends its tapa to the kitchen and is paid in cash, then the X; each
+// document is a readable PDF file in the program folder.
+TEST_F(EntradaCamarero, AWaitersDayLeavesReadablePdfFiles)
+{
+    QString total;
+    recorre({
+        {"la entrada de LUIS con su código", [&] { entra(QStringLiteral("2")); }},
+        {"la comanda a la cocina, en PDF",
+         [&] {
+             auto &v = ventas();
+             EXPECT_EQ(v.Label2->text(), QStringLiteral("LUIS"));
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &d) {
+                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+                 });
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             const QString comanda = textoPdf(pdfDe(QStringLiteral("Cocina")));
+             EXPECT_TRUE(comanda.contains(QStringLiteral("BRAVAS"), Qt::CaseInsensitive)) << comanda.toStdString();
+         }},
+        {"la venta cobrada en efectivo, su ticket en PDF",
+         [&] {
+             EXPECT_EQ(app->state<AjustesImpresoras>().PuertoTicket, kImpresoraPdf);
+             total = ventas().LblTotal->text();
+             ASSERT_FALSE(total.isEmpty());
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 pulsa(cobrar.fpBilletes[3]);  // 50
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             const QString ticket = textoPdf(pdfDe(QStringLiteral("Ticket")));
+             EXPECT_TRUE(ticket.contains(QStringLiteral("Patatas bravas"), Qt::CaseInsensitive)) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains(total)) << total.toStdString() << '\n' << ticket.toStdString();
+         }},
+        {"el saldo parcial X impreso en PDF",
+         [&] {
+             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
+             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
+                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+                 d.accept();
+             });
+             espera(QStringLiteral("FrmX"), [](QDialog &d) {
+                 static_cast<FrmX &>(d).Command1->click();
+             });
+             pulsa(ventas().CmdCierre);
+             const QString x = textoPdf(pdfDe(QStringLiteral("X")));
+             EXPECT_TRUE(x.contains(total)) << total.toStdString() << '\n' << x.toStdString();
          }},
     });
 }

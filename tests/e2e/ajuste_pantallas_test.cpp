@@ -1,0 +1,381 @@
+// The screens of a day on the demo bar fit the common displays: 1024x768,
+// 1280x800 and 1920x1080. The start form and the sales screen fill the
+// display; every dialog fits inside it, centred over its owner. On each
+// screen no key, label, entry box or grid lies outside its window or over
+// another. A picture of each screen at each size is kept in the folder
+// "capturas" of the run (TPV_CARPETA_CAPTURAS names another); the ones in
+// docs/screenshots/ come from it.
+#include "access/dialogo_acceso.h"
+#include "access/energia_falsa.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/frm_clave.h"
+#include "closing/frm_cuadre_caja.h"
+#include "closing/frm_mov_caja.h"
+#include "closing/frm_x.h"
+#include "closing/frm_zeta.h"
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "orders/selector_mesa.h"
+#include "payment/frm_cobrar.h"
+#include "platform/dialog_placement.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "startup/frm_inicio.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "support/dialog_script.h"
+#include "ui/mensajes_pantalla.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+#include "access/acceso_inicio.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+const QSize kTamanos[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
+
+QString nombreTamano(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
+
+// The controls a user reads or touches: keys, labels with something to
+// show, entry boxes, lists and grids.
+bool esControl(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return !l->text().trimmed().isEmpty();
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+           || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractItemView *>(w);
+}
+
+// The visible controls under `raiz`, each with its rectangle in `raiz`'s
+// coordinates; a control's own inner widgets (a grid's cells, a combo's
+// box) are not controls of their own.
+std::vector<std::pair<const QWidget *, QRect>> controles(const QWidget &raiz)
+{
+    std::vector<std::pair<const QWidget *, QRect>> lista;
+    std::function<void(const QWidget &)> recorre = [&](const QWidget &padre) {
+        for (QObject *o : padre.children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || !w->isVisibleTo(&raiz) || w->isWindow() || w->size().isEmpty())
+                continue;
+            if (esControl(w)) {
+                lista.emplace_back(w, QRect(w->mapTo(&raiz, QPoint(0, 0)), w->size()));
+                continue;
+            }
+            recorre(*w);
+        }
+    };
+    recorre(raiz);
+    return lista;
+}
+
+QString nombre(const QWidget *w)
+{
+    QString n = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty())
+        n += QStringLiteral(" \"") + b->text() + u'"';
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        n += QStringLiteral(" \"") + l->text().left(30) + u'"';
+    return n;
+}
+
+// `a` is drawn over `b`: under their closest common parent, the branch of
+// `a` comes later in the stacking order.
+bool apiladoEncima(const QWidget *a, const QWidget *b)
+{
+    for (const QWidget *ramaA = a; ramaA && ramaA->parentWidget(); ramaA = ramaA->parentWidget()) {
+        const QWidget *padre = ramaA->parentWidget();
+        if (!padre->isAncestorOf(b))
+            continue;
+        const QWidget *ramaB = b;
+        while (ramaB->parentWidget() != padre)
+            ramaB = ramaB->parentWidget();
+        const QObjectList &hijos = padre->children();
+        return hijos.indexOf(ramaA) > hijos.indexOf(ramaB);
+    }
+    return false;
+}
+
+// `w` (at `r`) lies inside `otro` (at `s`, give or take two pixels) and is
+// drawn over it.
+bool encima(const QWidget *w, const QRect &r, const QWidget *otro, const QRect &s)
+{
+    return s.adjusted(-2, -2, 2, 2).contains(r) && apiladoEncima(w, otro);
+}
+
+// Every control lies inside `area` (the window's own rectangle) and over
+// no other control; a problem per line.
+QStringList problemasDeAjuste(const QWidget &raiz, const QRect &area)
+{
+    QStringList problemas;
+    const auto lista = controles(raiz);
+    if (lista.size() < 2)
+        problemas << QStringLiteral("sin controles a la vista");
+    for (size_t i = 0; i < lista.size(); ++i) {
+        const auto &[w, r] = lista[i];
+        if (!area.contains(r))
+            problemas << nombre(w) + QStringLiteral(" fuera de la ventana ") + QStringLiteral("(%1,%2 %3x%4)")
+                                                                              .arg(r.x())
+                                                                              .arg(r.y())
+                                                                              .arg(r.width())
+                                                                              .arg(r.height());
+        for (size_t j = i + 1; j < lista.size(); ++j) {
+            const auto &[otro, s] = lista[j];
+            // A touch of one pixel is two borders side by side.
+            const QRect comun = r.intersected(s);
+            if (comun.width() <= 1 || comun.height() <= 1)
+                continue;
+            // A badge on a key (a price, a count) or a key on a grid's
+            // header: wholly inside the other and drawn over it.
+            if (encima(w, r, otro, s) || encima(otro, s, w, r))
+                continue;
+            problemas << nombre(w) + QStringLiteral(" sobre ") + nombre(otro);
+        }
+    }
+    return problemas;
+}
+
+class AjustePantallasScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid() && registro.isValid());
+        QProcess crea;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("TPV_REGISTRO"), registro.path());
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        crea.setProcessEnvironment(entorno);
+        crea.start(QStringLiteral(TPV_PROGRAMA),
+                   {QStringLiteral("--carpeta"), carpeta.path(), QStringLiteral("--crear-base"), QStringLiteral("--demo")});
+        ASSERT_TRUE(crea.waitForFinished(60000));
+        ASSERT_EQ(crea.exitCode(), 0) << crea.readAllStandardError().toStdString();
+        auto guion = std::make_unique<test::DialogScript>();
+        dialogos = guion.get();
+        App::Options options;
+        options.programFolder = carpeta.path();
+        options.machineSettingsFolder = registro.path();
+        options.dialogs = std::move(guion);
+        app = std::make_unique<App>(std::move(options));
+        InstalaPantallasMensaje(*app);
+        test::EnergiaFalsa::instala(*app, energia);
+    }
+
+    void TearDown() override
+    {
+        if (inicio)
+            inicio->Timer2->stop();
+        inicio.reset();
+        app.reset();
+    }
+
+    FrmVentasTactilSuper &ventas()
+    {
+        auto *p = qobject_cast<FrmVentasTactilSuper *>(app->state<EstadoAccesoInicio>().PantallaVentas.data());
+        if (!p)
+            throw std::runtime_error("the sales screen is not open");
+        return *p;
+    }
+
+    // A window that fills the display, at each size: it takes the whole
+    // size and its controls fit; its picture is kept.
+    void compruebaLlena(QWidget &ventana, const QString &pantalla)
+    {
+        const QSize antes = ventana.size();
+        const Qt::WindowStates estado = ventana.windowState();
+        ventana.setWindowState(Qt::WindowNoState);
+        for (const QSize tamano : kTamanos) {
+            SCOPED_TRACE(nombreTamano(tamano).toStdString());
+            ventana.resize(tamano);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(ventana.size(), tamano) << pantalla.toStdString();
+            // The sales screen draws its design scaled into the view.
+            QWidget *diseno = &ventana;
+            QRect area = ventana.rect();
+            if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
+                diseno = v->FrameCentrado;
+                area = QRect(0, 0, FrmVentasTactilSuper::kAnchoDiseno, FrmVentasTactilSuper::kAltoDiseno);
+            }
+            const QStringList problemas = problemasDeAjuste(*diseno, area);
+            EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n"
+                                             << problemas.join(u'\n').toStdString();
+            fondos[pantalla][tamano.width()] = ventana.grab().toImage();
+            guarda(pantalla, tamano, fondos[pantalla][tamano.width()]);
+        }
+        ventana.resize(antes);
+        ventana.setWindowState(estado);
+        QCoreApplication::processEvents();
+    }
+
+    // A dialog over its owner: it fits inside every size, centred on the
+    // owner filling the display; its controls fit; the display's picture
+    // is kept.
+    void compruebaDialogo(QDialog &d, const QString &pantalla, const QString &dueno)
+    {
+        ++comprobados;
+        // A dialog built to the display's size fills it like a window.
+        if (d.size() == QGuiApplication::primaryScreen()->availableGeometry().size()) {
+            compruebaLlena(d, pantalla);
+            return;
+        }
+        const QStringList problemas = problemasDeAjuste(d, d.rect());
+        EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n" << problemas.join(u'\n').toStdString();
+        const QImage dibujo = d.grab().toImage();
+        for (const QSize tamano : kTamanos) {
+            SCOPED_TRACE(nombreTamano(tamano).toStdString());
+            const QRect area(QPoint(0, 0), tamano);
+            const QRect sitio(platform::dialogPlacement(area, d.size(), area), d.size());
+            EXPECT_TRUE(area.contains(sitio)) << pantalla.toStdString() << " " << d.width() << "x" << d.height();
+            QImage imagen(tamano, QImage::Format_RGB32);
+            imagen.fill(Qt::black);
+            QPainter p(&imagen);
+            if (const auto f = fondos.find(dueno); f != fondos.end())
+                p.drawImage(0, 0, f->second.at(tamano.width()));
+            p.drawImage(sitio.topLeft(), dibujo);
+            p.end();
+            guarda(pantalla, tamano, imagen);
+        }
+    }
+
+    void guarda(const QString &pantalla, QSize tamano, const QImage &imagen)
+    {
+        const QString destino = qEnvironmentVariable("TPV_CARPETA_CAPTURAS", QStringLiteral("capturas"));
+        QDir().mkpath(destino);
+        imagen.save(QDir(destino).filePath(pantalla + u'-' + nombreTamano(tamano) + QStringLiteral(".png")));
+    }
+
+    // The next dialog is checked, then answered.
+    void espera(const QString &clase, const QString &pantalla, const QString &dueno,
+                std::function<void(QDialog &)> respuesta)
+    {
+        dialogos->expect(clase, [this, pantalla, dueno, respuesta = std::move(respuesta)](QDialog &d) {
+            compruebaDialogo(d, pantalla, dueno);
+            respuesta(d);
+        });
+    }
+
+    void mensaje()
+    {
+        dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    }
+
+    void clave()
+    {
+        dialogos->expect(QStringLiteral("FrmClave"), [](QDialog &d) {
+            static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+            d.accept();
+        });
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    test::DialogScript *dialogos = nullptr;
+    QStringList energia;
+    std::unique_ptr<App> app;
+    std::unique_ptr<FrmInicio> inicio;
+    bool arrancado = false;
+    int comprobados = 0;
+    std::map<QString, std::map<int, QImage>> fondos;
+};
+
+TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
+{
+    // The start form behind the login, then the login itself.
+    dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [this](QDialog &d) {
+        compruebaLlena(*inicio, QStringLiteral("inicio"));
+        compruebaDialogo(d, QStringLiteral("acceso"), QStringLiteral("inicio"));
+        auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
+        acceso.Numeros[1]->click();
+        acceso.Aceptarr[0]->click();
+    });
+    mensaje();  // the date to confirm
+    inicio = std::make_unique<FrmInicio>(*app);
+    QObject::connect(inicio.get(), &FrmInicio::arranqueTerminado, [this] { arrancado = true; });
+    inicio->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return arrancado; }, 60000));
+    dialogos->verifyAllShown();
+
+    auto &v = ventas();
+    v.panelArticulos->BtArticulo_Click(0);
+    v.panelArticulos->BtArticulo_Click(1);
+    compruebaLlena(v, QStringLiteral("ventas"));
+    const QString ventasFondo = QStringLiteral("ventas");
+
+    // The table chooser.
+    espera(QStringLiteral("FrmPlaning"), QStringLiteral("mesas"), ventasFondo,
+           [](QDialog &d) { static_cast<FrmPlaning &>(d).reject(); });
+    v.CmdPlaning->click();
+    dialogos->verifyAllShown();
+
+    // The payment screen, paid with a note of 50.
+    espera(QStringLiteral("FrmCobrar"), QStringLiteral("cobro"), ventasFondo, [](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        cobrar.fpBilletes[3]->click();
+        cobrar.CmdCobrar->click();
+    });
+    v.CmdF12->click();
+    dialogos->verifyAllShown();
+
+    // The X from the closings key.
+    dialogos->expect(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
+    clave();
+    espera(QStringLiteral("FrmX"), QStringLiteral("x"), ventasFondo,
+           [](QDialog &d) { static_cast<FrmX &>(d).Command2->click(); });
+    v.CmdCierre->click();
+    dialogos->verifyAllShown();
+
+    // The Z, then the lock screen it leaves.
+    app->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
+    dialogos->expect(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
+    clave();
+    espera(QStringLiteral("FrmZeta"), QStringLiteral("z"), ventasFondo, [this](QDialog &d) {
+        auto &z = static_cast<FrmZeta &>(d);
+        mensaje();  // the session to close
+        dialogos->expect(QStringLiteral("FrmImprimir"), [](QDialog &visor) { visor.accept(); });
+        mensaje();  // the closing done
+        dialogos->expect(QStringLiteral("FrmAperturaSesion"), [this](QDialog &b) {
+            auto &bloqueo = static_cast<FrmAperturaSesion &>(b);
+            bloqueo.Timer1->stop();
+            // Its keypad shows a moment after the screen.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bloqueo.FrameCentrado->isVisible(); }, 5000));
+            compruebaDialogo(b, QStringLiteral("bloqueo"), QStringLiteral("ventas"));
+            bloqueo.txtCantidad->setText(QStringLiteral("1234"));
+            bloqueo.AceptarAperturaSesion();
+        });
+        dialogos->expect(QStringLiteral("FrmCuadreCaja"), [](QDialog &cuenta) {
+            auto &c = static_cast<FrmCuadreCaja &>(cuenta);
+            c.PonCantidad(4, QStringLiteral("2"));
+            c.Command1_Click();
+        });
+        z.Command1->click();
+    });
+    v.CmdCierre->click();
+    dialogos->verifyAllShown();
+    EXPECT_EQ(comprobados, 6);
+}
+
+} // namespace
+} // namespace tpv
