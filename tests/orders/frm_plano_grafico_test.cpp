@@ -215,6 +215,16 @@ TEST_P(FrmPlanoGraficoScreen, ATableIsFoundByItsNumberWithinThePlace)
     EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
 }
 
+// The table list chooser colours its tables as the plan does.
+TEST_P(FrmPlanoGraficoScreen, TheTableListShowsEachTableByState)
+{
+    FrmPlaning lista(t.app());
+    ASSERT_EQ(lista.Lista->count(), 4);
+    const QColor esperados[] = {QColor(0, 192, 0), QColor(255, 255, 0), QColor(255, 0, 0), QColor(0, 192, 0)};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lista.Lista->item(i)->background().color(), esperados[i]) << i;
+}
+
 TPV_ENGINE_TEST_SUITE(FrmPlanoGraficoScreen);
 
 } // namespace
