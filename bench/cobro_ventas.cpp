@@ -13,7 +13,7 @@
 //
 // One till alone, the quick cash press on the sales screen (grid and
 // after-sale reset included; the bar's default table), p50, beside the same
-// raw sale.
+// raw settling transaction; the lines are added before the clock starts.
 //
 //   pg_virtualenv -t bench_cobro_ventas
 #include "comun.h"
@@ -139,11 +139,19 @@ public:
                 "DesactivaIva = 0, ObservaParking = '' WHERE nMesa = $1");
     }
 
-    bool venta()
+    bool venta() { return lineas() && cobra(); }
+
+    bool lineas()
     {
         for (int i = 0; i < kLineas; ++i)
             if (!corre("linea", {m_caja.constData(), m_mesa.constData()}))
                 return false;
+        return true;
+    }
+
+    // The settling transaction alone.
+    bool cobra()
+    {
         if (!simple("BEGIN"))
             return false;
         bool ok = corre("bloquea", {m_mesa.constData()}) && corre("lee", {m_mesa.constData()});
@@ -278,9 +286,8 @@ void MideContado(benchmark::State &state)
     Caja caja(9, QStringLiteral("20"));
     tpv::App &app = *caja.app;
     app.state<tpv::AjustesCaja>().MesaDefectoBarra = true;
-    auto &dialogos = static_cast<tpv::platform::ScriptedDialogs &>(app.dialogs());
-    // No sale closed yet: the screen's load asks to check the date.
-    dialogos.expect(QStringLiteral("FrmMensaje"), tpv::platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    // The screen's load may ask to check the date: not part of the press.
+    static_cast<tpv::platform::ScriptedDialogs &>(app.dialogs()).setFailureHandler([](const QString &) {});
     tpv::FrmVentasTactilSuper pantalla(app);
     pantalla.show();
     std::vector<double> tiempos;
@@ -309,8 +316,11 @@ void MideContadoCrudo(benchmark::State &state)
     VentaCruda venta(QStringLiteral("19"), 10);
     std::vector<double> tiempos;
     for (auto _ : state) {
+        state.PauseTiming();
+        venta.lineas();
+        state.ResumeTiming();
         const auto desde = bench::Reloj::now();
-        benchmark::DoNotOptimize(venta.venta());
+        benchmark::DoNotOptimize(venta.cobra());
         tiempos.push_back(bench::msDesde(desde));
     }
     const double p50 = bench::percentil(tiempos, 0.5);

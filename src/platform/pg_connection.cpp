@@ -3,6 +3,7 @@
 #include "platform/pg_connection_p.h"
 
 #include <QDate>
+#include <exception>
 #include <QDateTime>
 #include <QTime>
 #include <QTimeZone>
@@ -732,25 +733,58 @@ Recordset PgConnection::query(const QString &sql, const QVariantList &params)
 
 void PgConnection::forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler)
 {
-    const PgResult result = run(sql, params);
-    const PGresult *r = result.get();
-    const int columnCount = PQnfields(r);
-    const int rowCount = PQntuples(r);
+    // Single-row mode: libpq hands each row as it arrives, so not even the
+    // server's text of the whole result is held at once.
+    PGconn *conn = handle(sql);
+    const NumberedSql numbered = numberParameters(sql);
+    if (numbered.parameterCount != params.size())
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("La orden espera %1 parámetros y recibe %2")
+                          .arg(numbered.parameterCount)
+                          .arg(params.size()),
+                      {}, sql);
+    const BoundValues bound(params, sql);
+    const QByteArray text = numbered.text.toUtf8();
+    if (!PQsendQueryParams(conn, text.constData(), bound.count(), nullptr, bound.values(), bound.lengths(),
+                           bound.formats(), 0))
+        throw errorFor(nullptr, sql);
+    PQsetSingleRowMode(conn);
+
     QStringList columns;
     std::vector<Oid> types;
-    for (int c = 0; c < columnCount; ++c) {
-        columns << QString::fromUtf8(PQfname(r, c));
-        types.push_back(PQftype(r, c));
-    }
-    std::vector<QString> last(static_cast<size_t>(columnCount));
-    std::vector<char> haveLast(size_t(columnCount), 0);
+    std::vector<QString> last;
+    std::vector<char> haveLast;
     Recordset::Row row;
-    row.reserve(size_t(columnCount));
-    for (int i = 0; i < rowCount; ++i) {
+    // A failure (the server's or the handler's) is kept until every result
+    // has been read, so the session is left ready for the next statement.
+    std::exception_ptr failure;
+    for (;;) {
+        const PgResult result(PQgetResult(conn));
+        const PGresult *r = result.get();
+        if (!r)
+            break;
+        const ExecStatusType status = PQresultStatus(r);
+        if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK) {
+            if (!failure)
+                failure = std::make_exception_ptr(errorFor(r, sql));
+            continue;
+        }
+        if (failure || PQntuples(r) == 0)
+            continue;
+        const int columnCount = PQnfields(r);
+        if (types.empty() && columnCount > 0) {
+            for (int c = 0; c < columnCount; ++c) {
+                columns << QString::fromUtf8(PQfname(r, c));
+                types.push_back(PQftype(r, c));
+            }
+            last.resize(size_t(columnCount));
+            haveLast.assign(size_t(columnCount), 0);
+            row.reserve(size_t(columnCount));
+        }
         row.clear();
         for (int c = 0; c < columnCount; ++c) {
-            if (isPlainText(types[size_t(c)]) && !PQgetisnull(r, i, c)) {
-                const QUtf8StringView utf8(PQgetvalue(r, i, c), PQgetlength(r, i, c));
+            if (isPlainText(types[size_t(c)]) && !PQgetisnull(r, 0, c)) {
+                const QUtf8StringView utf8(PQgetvalue(r, 0, c), PQgetlength(r, 0, c));
                 if (!haveLast[size_t(c)] || !QAnyStringView::equal(last[size_t(c)], utf8)) {
                     last[size_t(c)] = utf8.toString();
                     haveLast[size_t(c)] = 1;
@@ -758,10 +792,16 @@ void PgConnection::forEachRow(const QString &sql, const QVariantList &params, co
                 row.push_back(QVariant(last[size_t(c)]));
                 continue;
             }
-            row.push_back(fieldValue(r, i, c, types[size_t(c)]));
+            row.push_back(fieldValue(r, 0, c, types[size_t(c)]));
         }
-        handler(columns, row);
+        try {
+            handler(columns, row);
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 bool pgForEachRow(Connection &connection, const QString &sql, const QVariantList &params, const RowHandler &handler)

@@ -1,6 +1,7 @@
 #include "startup/combinados.h"
 
 #include "core/base_principal.h"
+#include "platform/filas_consulta.h"
 #include "platform/statement_registry.h"
 
 #include "startup/avisos_inicio.h"
@@ -15,7 +16,10 @@
 #include <QHash>
 #include <QStringList>
 #include <QGuiApplication>
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tpv {
 
@@ -44,14 +48,14 @@ constexpr char kSqlAuxiliaresRefrescos[] =
     "SELECT Codigo, DescripcionTactil, Foto, Color, ColorTexto, "
     "CASE WHEN TipoArticulo = 'X' THEN 1 ELSE 0 END AS esauxiliar FROM MaestroArticulos "
     "WHERE TipoArticulo = 'X' OR (TipoArticulo = 'R' AND Vendible <> 0) ORDER BY Orden, Descripcion";
-// The combined drinks and the base articles in one read, by code; an
-// article may be both.
+// The combined drinks and the base articles in one read, unsorted (the
+// till orders them by code); an article may be both.
 constexpr char kSqlBebidasYBases[] =
     "SELECT Codigo, DescripcionTactil, Foto, Color, ColorTexto, TipoArticulo, "
     "PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10, "
     "CASE WHEN " TPV_ES_BEBIDA " THEN 1 ELSE 0 END AS esbebida, "
     "CASE WHEN " TPV_ES_BASE " THEN 1 ELSE 0 END AS esbase "
-    "FROM maestroarticulos WHERE " TPV_ES_BEBIDA " OR " TPV_ES_BASE " order by CODIGO";
+    "FROM maestroarticulos WHERE " TPV_ES_BEBIDA " OR " TPV_ES_BASE;
 
 #undef TPV_CON_PRECIO
 #undef TPV_ES_BEBIDA
@@ -68,6 +72,7 @@ class Columnas
 {
 public:
     explicit Columnas(const Recordset &rs) : m_nombres(rs.columns()) {}
+    explicit Columnas(const QStringList &nombres) : m_nombres(nombres) {}
     int operator()(const char *nombre) const
     {
         for (int i = 0; i < m_nombres.size(); ++i)
@@ -326,26 +331,6 @@ void cargaRefrescos(CatalogoInicio &c, const Recordset &rs, const std::vector<in
         c.ListaRefrescos[j++] = refresco(FilaCombinados{rs.row(i), columnas}, p, fotos);
 }
 
-// ListaBebidasCombinadas or ListaArticulosBase from the rows of the read
-// that belong to it; `tomada` says whether a row fills its slot.
-template<class Tomada>
-void cargaConPrecios(QList<BotonCombinado> &lista, const Recordset &rs, const std::vector<int> &filas,
-                     const IndiceComponentes &componentes, FotosExistentes &fotos, Tomada &&tomada)
-{
-    const Columnas columnas(rs);
-    const Posiciones p(columnas);
-    const PosicionesPrecio pp(columnas);
-    const int tipo = columnas("TipoArticulo");
-    lista = QList<BotonCombinado>(qsizetype(filas.size()) + 1);
-    int j = 0;
-    for (const int i : filas) {
-        const FilaCombinados f{rs.row(i), columnas};
-        if (tomada(f, p, tipo))
-            lista[j] = conPrecios(f, p, pp, componentes, fotos);
-        ++j;
-    }
-}
-
 } // namespace
 
 void CargaCombinados(App &app)
@@ -360,16 +345,53 @@ void CargaCombinados(App &app)
         cargaRefrescos(c, auxiliaresYRefrescos, filasCon(auxiliaresYRefrescos, esAuxiliar, false), fotos);
 
         const IndiceComponentes componentes(c);
-        const Recordset bebidasYBases = conexion.execute(TPV_SQL(kSqlBebidasYBases));
-        const Columnas columnas(bebidasYBases);
-        // A type "F" article is a combined drink only with a code of 8 or more characters.
-        cargaConPrecios(c.ListaBebidasCombinadas, bebidasYBases, filasCon(bebidasYBases, columnas("esbebida"), true),
-                        componentes, fotos, [](const FilaCombinados &f, const Posiciones &p, int tipo) {
-                            const QString t = f.texto(tipo);
-                            return esTipo(t, "C") || (esTipo(t, "F") && f.textoNoNulo(p.codigo).size() >= 8);
-                        });
-        cargaConPrecios(c.ListaArticulosBase, bebidasYBases, filasCon(bebidasYBases, columnas("esbase"), true),
-                        componentes, fotos, [](const FilaCombinados &, const Posiciones &, int) { return true; });
+        // The rows come one at a time: the catalogue is never held whole
+        // as generic values on top of the lists made of it.
+        using PorCodigo = std::vector<std::pair<QString, BotonCombinado>>;
+        PorCodigo bebidas;
+        PorCodigo bases;
+        std::optional<Columnas> columnas;
+        std::optional<Posiciones> p;
+        std::optional<PosicionesPrecio> pp;
+        int tipo = 0, esBebida = 0, esBase = 0;
+        db::forEachRow(conexion.session(), TPV_SQL(kSqlBebidasYBases), {},
+                       [&](const QStringList &nombres, const Recordset::Row &fila) {
+                           if (!columnas) {
+                               columnas.emplace(nombres);
+                               p.emplace(*columnas);
+                               pp.emplace(*columnas);
+                               tipo = (*columnas)("TipoArticulo");
+                               esBebida = (*columnas)("esbebida");
+                               esBase = (*columnas)("esbase");
+                           }
+                           const FilaCombinados f{fila, *columnas};
+                           if (f.marca(esBebida)) {
+                               // A type "F" article is a combined drink only with a code of 8 or more characters.
+                               const QString t = f.texto(tipo);
+                               const bool tomada =
+                                   esTipo(t, "C") || (esTipo(t, "F") && f.textoNoNulo(p->codigo).size() >= 8);
+                               bebidas.emplace_back(f.texto(p->codigo), tomada ? conPrecios(f, *p, *pp, componentes, fotos)
+                                                                               : BotonCombinado{});
+                           }
+                           if (f.marca(esBase))
+                               bases.emplace_back(f.texto(p->codigo), conPrecios(f, *p, *pp, componentes, fotos));
+                       });
+        // By code, letter case aside as the database compares codes; each
+        // list ends with one blank slot.
+        const auto enLista = [](PorCodigo &filas) {
+            std::stable_sort(filas.begin(), filas.end(), [](const auto &a, const auto &b) {
+                return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+            });
+            QList<BotonCombinado> lista;
+            lista.reserve(qsizetype(filas.size()) + 1);
+            for (auto &fila : filas)
+                lista.append(std::move(fila.second));
+            lista.append(BotonCombinado{});
+            PorCodigo().swap(filas);
+            return lista;
+        };
+        c.ListaBebidasCombinadas = enLista(bebidas);
+        c.ListaArticulosBase = enLista(bases);
     } catch (const std::exception &e) {
         CajaSistema(app, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("Fallo en Refrescos o Faltan auxiliares") + kSaltoLinea
