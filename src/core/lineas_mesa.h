@@ -88,6 +88,9 @@ bool EstaEnCocina(App &app, const QString &lineas);
 // ---------------------------------------------------------------- deletes
 
 void BorraLineaMesa(App &app, const QString &mesa, const QString &linea);
+// Sets a line's quantity and amount, leaving every other field; answers how
+// many lines changed (0 when the line is gone).
+int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, double cantidad, double precio);
 // Deletes the lines whose kind is not 'E'; lines of kind 'E' or without a
 // kind stay.
 void VaciaMesaSalvoTipoE(App &app, const QString &mesa);

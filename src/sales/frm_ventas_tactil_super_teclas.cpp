@@ -69,7 +69,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     // Keys whose work (the other payments, transfers, parking tickets,
     // delivery orders, customers, documents and options) this till does not
     // do yet.
-    for (ui::TouchButton *tecla : {CmdParcial, SonicCobroTarjetas,
+    for (ui::TouchButton *tecla : {SonicCobroTarjetas,
                                    Command2, CmdClientes, CmdDocEmitidos, Command5,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
                                    CmdOpciones})
