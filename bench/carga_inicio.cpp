@@ -32,7 +32,8 @@ namespace {
 
 using tpv::db::Engine;
 
-constexpr int kArticulos = 20000;
+// The articles of the catalogue: 20,000, or --articulos=N.
+int kArticulos = 20000;
 constexpr int kFamilias = 400;
 constexpr int kMesas = 500;
 
@@ -92,13 +93,7 @@ struct Caja {
                      ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
                      : base.connectionString();
         bench::preparaGrabacion();
-        app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
-        auto &conexion = app->state<tpv::AjustesConexion>();
-        auto &ajCaja = app->state<tpv::AjustesCaja>();
-        conexion.EsSqlServer = engine == Engine::PostgreSQL;
-        conexion.RutaServidorDatos = QStringLiteral("LOCAL");
-        ajCaja.CajaDefecto = QStringLiteral("1");
-        app->state<tpv::ParametrosCierre>().VersionBaseDatos = 44;
+        abre(engine);
 
         // The queries of one load, for the raw counterpart.
         bench::empiezaGrabacion();
@@ -107,6 +102,19 @@ struct Caja {
         for (const auto &s : crudas)
             (s.consulta ? consultas : ordenes) += 1;
         std::erase_if(crudas, [](const bench::SentenciaCruda &s) { return !s.consulta; });
+    }
+
+    // A fresh application object with the main database open.
+    void abre(Engine engine)
+    {
+        app.reset();
+        app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
+        auto &conexion = app->state<tpv::AjustesConexion>();
+        auto &ajCaja = app->state<tpv::AjustesCaja>();
+        conexion.EsSqlServer = engine == Engine::PostgreSQL;
+        conexion.RutaServidorDatos = QStringLiteral("LOCAL");
+        ajCaja.CajaDefecto = QStringLiteral("1");
+        app->state<tpv::ParametrosCierre>().VersionBaseDatos = 44;
     }
 
     // Opens the main database and runs the load, as a start does.
@@ -235,17 +243,35 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    QString memoria;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (!arg.startsWith(QLatin1String("--memoria=")))
-            continue;
-        // One start on one engine in this process: its peak memory.
-        const Engine engine = arg.endsWith(QLatin1String("PostgreSQL")) ? Engine::PostgreSQL : Engine::SQLite;
+        if (arg.startsWith(QLatin1String("--articulos=")))
+            kArticulos = std::max(1, arg.mid(12).toInt());
+        else if (arg.startsWith(QLatin1String("--memoria=")))
+            memoria = arg.mid(10);
+    }
+    if (!memoria.isEmpty()) {
+        // One start on one engine in this process, after the catalogue was
+        // written: the peak resident memory of the raw reads, then of the
+        // program's load on a fresh application object, each counted from
+        // a peak reset once the memory freed before went back.
+        const Engine engine = memoria == u"PostgreSQL" ? Engine::PostgreSQL : Engine::SQLite;
         app(engine);
-        cajaDe(engine)->arranca();
-        const double pico = bench::picoMemoriaMiB();
-        std::printf("pico de memoria (%s): %.1f MiB\n", nombreMotor(engine), pico);
-        bench::cifra(std::string("memoria_mib.") + nombreMotor(engine), pico);
+        Caja &caja = *cajaDe(engine);
+        caja.app.reset();
+        bench::reiniciaPicoMemoria();
+        benchmark::DoNotOptimize(caja.arrancaCrudo(engine));
+        const double crudo = bench::picoMemoriaDesdeReinicioMiB();
+        bench::reiniciaPicoMemoria();
+        caja.abre(engine);
+        tpv::CargaDatosTrasConexion(*caja.app);
+        const double pico = bench::picoMemoriaDesdeReinicioMiB();
+        const std::string sufijo = std::to_string(kArticulos / 1000) + "k." + nombreMotor(engine);
+        std::printf("pico de memoria (%s, %d artículos): %.1f MiB; lecturas crudas %.1f MiB\n", nombreMotor(engine),
+                    kArticulos, pico, crudo);
+        bench::cifra("memoria_mib." + sufijo, pico);
+        bench::cifra("memoria_mib.crudo." + sufijo, crudo);
         cajaDe(engine).reset();
         tpv::test::dropProgramDatabases();
         return 0;

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace bench {
@@ -94,6 +96,31 @@ inline double picoMemoriaMiB()
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     return double(uso.ru_maxrss) / 1024.0;
+}
+
+// Gives freed memory back and resets the process's peak resident size
+// (Linux: /proc/self/clear_refs), so that a later peak counts one step.
+inline void reiniciaPicoMemoria()
+{
+    malloc_trim(0);
+    if (FILE *f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+// Peak resident memory since reiniciaPicoMemoria (VmHWM), in MiB.
+inline double picoMemoriaDesdeReinicioMiB()
+{
+    double kib = 0;
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char linea[256];
+        while (std::fgets(linea, sizeof linea, f))
+            if (std::strncmp(linea, "VmHWM:", 6) == 0)
+                kib = std::atof(linea + 6);
+        std::fclose(f);
+    }
+    return kib / 1024.0;
 }
 
 // Figures for scripts/bench: "clave valor" lines appended to the file named
@@ -244,17 +271,25 @@ public:
         sqlite3_busy_timeout(m_db, 5000);
         tpv::db::desktop::registerDesktopFunctions(m_db);
     }
-    ~SqliteCrudo() { sqlite3_close_v2(m_db); }
+    ~SqliteCrudo()
+    {
+        for (auto &[texto, st] : m_preparadas)
+            sqlite3_finalize(st);
+        sqlite3_close_v2(m_db);
+    }
     SqliteCrudo(const SqliteCrudo &) = delete;
     SqliteCrudo &operator=(const SqliteCrudo &) = delete;
 
-    // Compiles, binds, steps reading every cell, finalises. Returns a sum of
-    // what was read, so nothing is optimised away.
+    // Binds and steps reading every cell, the statement compiled once per
+    // text and kept, as the program keeps its own. Returns a sum of what was
+    // read, so nothing is optimised away.
     double ejecuta(const SentenciaCruda &s)
     {
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(m_db, s.texto.constData(), int(s.texto.size()), &st, nullptr) != SQLITE_OK)
+        sqlite3_stmt *&st = m_preparadas[s.texto];
+        if (!st && sqlite3_prepare_v2(m_db, s.texto.constData(), int(s.texto.size()), &st, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string("sqlite3_prepare_v2: ") + sqlite3_errmsg(m_db));
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
         for (size_t i = 0; i < s.valores.size(); ++i) {
             const ValorCrudo &v = s.valores[i];
             const int at = int(i + 1);
@@ -282,7 +317,7 @@ public:
                 }
             }
         }
-        sqlite3_finalize(st);
+        sqlite3_reset(st);
         if (rc != SQLITE_DONE)
             throw std::runtime_error(std::string("sqlite3_step: ") + sqlite3_errmsg(m_db));
         return suma;
@@ -292,6 +327,7 @@ public:
 
 private:
     sqlite3 *m_db = nullptr;
+    std::map<QByteArray, sqlite3_stmt *> m_preparadas;
 };
 
 // ------------------------------------------------------------ raw PostgreSQL
@@ -325,9 +361,22 @@ public:
 
     PGconn *conn() { return m_conn; }
 
-    // One PQexecParams with the values as text; every cell of the result read.
+    // One PQexecPrepared with the values as text (the statement prepared
+    // once per text and kept, as the program keeps its own); every cell of
+    // the result read.
     double ejecuta(const SentenciaCruda &s)
     {
+        auto it = m_preparadas.find(s.texto);
+        if (it == m_preparadas.end()) {
+            const std::string nombre = "crudo" + std::to_string(m_preparadas.size());
+            PGresult *p = PQprepare(m_conn, nombre.c_str(), s.texto.constData(), int(s.valores.size()), nullptr);
+            const bool ok = PQresultStatus(p) == PGRES_COMMAND_OK;
+            const std::string error = ok ? std::string() : PQresultErrorMessage(p);
+            PQclear(p);
+            if (!ok)
+                throw std::runtime_error("PQprepare: " + error);
+            it = m_preparadas.emplace(s.texto, nombre).first;
+        }
         std::vector<QByteArray> textos(s.valores.size());
         std::vector<const char *> valores(s.valores.size(), nullptr);
         std::vector<int> largos(s.valores.size(), 0), formatos(s.valores.size(), 0);
@@ -341,13 +390,13 @@ public:
             valores[i] = textos[i].constData();
             largos[i] = int(textos[i].size());
         }
-        PGresult *r = PQexecParams(m_conn, s.texto.constData(), int(valores.size()), nullptr, valores.data(),
-                                   largos.data(), formatos.data(), 0);
+        PGresult *r = PQexecPrepared(m_conn, it->second.c_str(), int(valores.size()), valores.data(), largos.data(),
+                                     formatos.data(), 0);
         const ExecStatusType estado = PQresultStatus(r);
         if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK) {
             const std::string error = PQresultErrorMessage(r);
             PQclear(r);
-            throw std::runtime_error("PQexecParams: " + error);
+            throw std::runtime_error("PQexecPrepared: " + error);
         }
         double suma = 0;
         const int filas = PQntuples(r), columnas = PQnfields(r);
@@ -362,6 +411,7 @@ public:
 
 private:
     PGconn *m_conn = nullptr;
+    std::map<QByteArray, std::string> m_preparadas;
 };
 
 } // namespace bench

@@ -5,12 +5,14 @@
 #include "core/puntero_raton.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "platform/filas_consulta.h"
 #include "platform/statement_registry.h"
 
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 
 namespace tpv {
@@ -240,45 +242,106 @@ const QString &ArticuloEnMemoria::codigoBarras(int n) const
     return *barras[n >= 1 && n <= 6 ? n - 1 : 0];
 }
 
-CacheArticulos::CacheArticulos(const db::Recordset &rs)
-    : m_abierta(rs.isOpen())
+// Fills a cache from rows handed one at a time: column positions resolved
+// once, texts with few distinct values shared.
+class CacheArticulos::Llenado
 {
-    if (!m_abierta)
-        return;
-    // Column positions resolved once, not per row and field.
-    int indices[kNumColumnasCache];
-    const QStringList columnas = rs.columns();
-    for (int k = 0; k < kNumColumnasCache; ++k) {
-        indices[k] = -1;
-        for (int i = 0; i < columnas.size(); ++i) {
-            if (columnas.at(i).compare(QLatin1String(kColumnasCache[k].nombre), Qt::CaseInsensitive) == 0) {
-                indices[k] = i;
-                break;
+public:
+    explicit Llenado(CacheArticulos &cache) : m_cache(cache) { m_cache.m_abierta = true; }
+
+    void fila(const QStringList &columnas, const Recordset::Row &r)
+    {
+        if (!m_resueltas) {
+            for (int k = 0; k < kNumColumnasCache; ++k) {
+                m_indices[k] = -1;
+                for (int i = 0; i < columnas.size(); ++i) {
+                    if (columnas.at(i).compare(QLatin1String(kColumnasCache[k].nombre), Qt::CaseInsensitive) == 0) {
+                        m_indices[k] = i;
+                        break;
+                    }
+                }
             }
+            m_resueltas = true;
         }
-    }
-    const int n = rs.recordCount();
-    m_filas.reserve(size_t(n));
-    m_porCodigo.reserve(n);
-    // Columns with few distinct values share one copy of each text.
-    QSet<QString> comunes;
-    const auto comparte = [&comunes](QString &texto) {
-        const auto it = comunes.constFind(texto);
-        if (it != comunes.cend())
-            texto = *it;
-        else
-            comunes.insert(texto);
-    };
-    for (int i = 0; i < n; ++i) {
-        Fila f = filaDe(rs.row(i), indices);
+        Fila f = filaDe(r, m_indices);
         for (QString *t : {&f.CodigoFamilia, &f.TipoArticulo, &f.CodigoBarras2, &f.CodigoBarras3, &f.CodigoBarras4,
                            &f.CodigoBarras5, &f.CodigoBarras6, &f.Foto, &f.CalificadorObligatorio,
                            &f.CalificadorDefecto})
             comparte(*t);
-        m_filas.push_back(std::move(f));
+        m_cache.m_filas.push_back(std::move(f));
     }
-    // Filled from the last row up, so that the first row of a repeated code wins.
-    for (int i = n - 1; i >= 0; --i)
+
+    void termina()
+    {
+        auto &filas = m_cache.m_filas;
+        filas.shrink_to_fit();
+        const int n = int(filas.size());
+        m_cache.m_porCodigo.reserve(n);
+        // Filled from the last row up, so that the first row of a repeated code wins.
+        for (int i = n - 1; i >= 0; --i)
+            if (!filas[size_t(i)].esNulo(Fila::cCodigo))
+                m_cache.m_porCodigo.insert(filas[size_t(i)].Codigo, i);
+        m_cache.m_posicion = 0;
+    }
+
+private:
+    void comparte(QString &texto)
+    {
+        const auto it = m_comunes.constFind(texto);
+        if (it != m_comunes.cend())
+            texto = *it;
+        else
+            m_comunes.insert(texto);
+    }
+
+    CacheArticulos &m_cache;
+    int m_indices[kNumColumnasCache] = {};
+    bool m_resueltas = false;
+    QSet<QString> m_comunes;
+};
+
+CacheArticulos::CacheArticulos(const db::Recordset &rs)
+{
+    if (!rs.isOpen())
+        return;
+    Llenado llenado(*this);
+    const QStringList columnas = rs.columns();
+    m_filas.reserve(size_t(rs.recordCount()));
+    for (int i = 0; i < rs.recordCount(); ++i)
+        llenado.fila(columnas, rs.row(i));
+    llenado.termina();
+}
+
+CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql)
+{
+    CacheArticulos cache;
+    Llenado llenado(cache);
+    db::forEachRow(conexion, sql, {},
+                   [&](const QStringList &columnas, const Recordset::Row &fila) { llenado.fila(columnas, fila); });
+    llenado.termina();
+    return cache;
+}
+
+CacheArticulos LeeCacheArticulos(App &app)
+{
+    CacheArticulos cache =
+        CacheArticulos::lee(app.state<DataEnvironment>().Connection1().session(), SqlCacheArticulos(app));
+    cache.ordena(app.state<ParametrosPantallaVentas>().OrdenacionDtactil);
+    return cache;
+}
+
+void CacheArticulos::ordena(bool porTactil)
+{
+    // Family, then touch text or description, without regard to letter
+    // case as the database compares them; equal keys keep their order.
+    const auto texto = [porTactil](const Fila &f) -> const QString & { return porTactil ? f.DescripcionTactil : f.Descripcion; };
+    std::stable_sort(m_filas.begin(), m_filas.end(), [&](const Fila &a, const Fila &b) {
+        if (const int c = a.CodigoFamilia.compare(b.CodigoFamilia, Qt::CaseInsensitive))
+            return c < 0;
+        return texto(a).compare(texto(b), Qt::CaseInsensitive) < 0;
+    });
+    m_porCodigo.clear();
+    for (int i = int(m_filas.size()) - 1; i >= 0; --i)
         if (!m_filas[size_t(i)].esNulo(Fila::cCodigo))
             m_porCodigo.insert(m_filas[size_t(i)].Codigo, i);
     m_posicion = 0;
@@ -303,13 +366,11 @@ double FichaArticulo::pvp(int tarifa) const
 
 QString SqlCacheArticulos(App &app)
 {
-    // Only the columns the cache keeps: a narrower result, and on the
-    // server a sort that stays in memory.
-    return TPV_SQL_PLANTILLA("SELECT %1 FROM maestroarticulos ORDER BY codigofamilia, %2",
-                             "Codigo, Descripcion, DescripcionTactil|descripciontactil")
-        .arg(listaColumnasCache(),
-             app.state<ParametrosPantallaVentas>().OrdenacionDtactil ? QStringLiteral("descripciontactil")
-                                                                : QStringLiteral("descripcion"));
+    Q_UNUSED(app);
+    // Only the columns the cache keeps, unsorted: the till orders them in
+    // memory (LeeCacheArticulos), so the server never sorts the catalogue
+    // on case-insensitive text.
+    return TPV_SQL_PLANTILLA("SELECT %1 FROM maestroarticulos", "Codigo, Descripcion").arg(listaColumnasCache());
 }
 
 FichaArticulo DameFichaArticulo(App &app, const QString &codigo)
@@ -373,7 +434,7 @@ bool EsArticuloDeTipo(App &app, const QString &codigo, const QString &tipo)
 void RecargaArticulos(App &app)
 {
     try {
-        CacheArticulos nueva(app.state<DataEnvironment>().Connection1().execute(SqlCacheArticulos(app)));
+        CacheArticulos nueva = LeeCacheArticulos(app);
         app.state<CatalogoArticulos>().RsArticulos = std::move(nueva);
     } catch (const std::exception &) {
         // the cache in place stays usable

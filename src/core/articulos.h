@@ -8,6 +8,10 @@
 #include <QString>
 #include <vector>
 
+namespace tpv::db {
+class Connection;
+}
+
 namespace tpv {
 
 class App;
@@ -121,6 +125,12 @@ public:
     // Takes the kept columns of every row; a column the result lacks reads
     // as null. Implicit so that a result can be put in the cache as is.
     CacheArticulos(const db::Recordset &rs);  // NOLINT(google-explicit-constructor)
+    // The rows of a query read one at a time into the cache, never held
+    // whole as generic values. Throws db::DbError.
+    static CacheArticulos lee(db::Connection &conexion, const QString &sql);
+    // Orders the rows by family, then touch text (porTactil) or description,
+    // letter case aside, and indexes them again.
+    void ordena(bool porTactil);
 
     bool isOpen() const { return m_abierta; }
     int recordCount() const { return int(m_filas.size()); }
@@ -131,6 +141,8 @@ public:
     int position() const { return m_posicion; }
 
 private:
+    class Llenado;
+
     std::vector<ArticuloEnMemoria> m_filas;
     QHash<QString, int> m_porCodigo;
     bool m_abierta = false;
@@ -148,8 +160,11 @@ struct CatalogoArticulos {
     bool HayArticulosConLotes = false;
 };
 
-// The statement that fills RsArticulos, by OrdenacionDtactil.
+// The statement that fills RsArticulos (the kept columns, unsorted).
 QString SqlCacheArticulos(App &app);
+// The cache read row by row with SqlCacheArticulos and ordered in memory by
+// OrdenacionDtactil. Throws db::DbError.
+CacheArticulos LeeCacheArticulos(App &app);
 
 // The record of the first cached article whose Codigo equals the code
 // exactly (letter case included); an empty record when none does. Throws

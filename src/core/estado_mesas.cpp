@@ -288,4 +288,26 @@ void CierraMesaSinLineas(App &app, const QString &mesa)
         entornoEstadoMesas(app).run(QStringLiteral("ModificarMesa"), cerrada + QVariantList{mesa});
 }
 
+// ---------------------------------------------------------------- VAT flags of the open table
+
+void AnotaIvaMesa(App &app, const QString &mesa, const db::Recordset &fila)
+{
+    auto &venta = app.state<EstadoVenta>();
+    venta.MesaFlagsIva.clear();
+    // A place without the flag is left to the row read at each use.
+    if (fila.isEmpty() || fila.isNull(QStringLiteral("IvaIncluido")))
+        return;
+    venta.IvaIncluidoLugarMesa = fila.yes(QStringLiteral("IvaIncluido"));
+    venta.DesactivaIvaMesa = !fila.isNull(QStringLiteral("DesactivaIva")) && fila.yes(QStringLiteral("DesactivaIva"));
+    venta.MesaFlagsIva = mesa;
+}
+
+std::optional<bool> PreciosConIvaAnotados(App &app, const QString &mesa)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    if (venta.MesaFlagsIva.isEmpty() || venta.MesaFlagsIva != mesa)
+        return std::nullopt;
+    return venta.IvaIncluidoLugarMesa != venta.DesactivaIvaMesa;
+}
+
 } // namespace tpv

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -89,5 +91,19 @@ db::Recordset BuscaMesasAbiertasLugar(App &app, const QString &lugar);
 // statement, so a line another till adds meanwhile keeps it open). Throws
 // db::DbError.
 void CierraMesaSinLineas(App &app, const QString &mesa);
+
+} // namespace tpv
+
+namespace tpv {
+
+// ---------------------------------------------------------------- VAT flags of the open table
+
+// Keeps the VAT flags of a table's row joined with its place (IvaIncluido,
+// DesactivaIva; a null counts as no) as the open table's
+// (EstadoVenta::MesaFlagsIva), so its totals need no further read.
+void AnotaIvaMesa(App &app, const QString &mesa, const db::Recordset &fila);
+// The prices of the table include VAT, from the kept flags; nothing when
+// they were kept for another table or none.
+std::optional<bool> PreciosConIvaAnotados(App &app, const QString &mesa);
 
 } // namespace tpv

@@ -260,6 +260,7 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
         if (fila.isEmpty())
             throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe la mesa ") + mesa);
         fila.moveFirst();
+        AnotaIvaMesa(app, mesa, fila);
     });
     const auto col = [&](const char *nombre) { return fila.text(QString::fromLatin1(nombre)); };
     const auto si = [&](const char *nombre) { return fila.yes(QString::fromLatin1(nombre)); };
@@ -487,6 +488,42 @@ void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador)
                             QStringLiteral("Abrir ") + vista.lblMesaActual + vista.LblZona,
                             venta.NombreOperadorActual, QStringLiteral("0"), QStringLiteral("0"), ajCaja.CajaDefecto,
                             QStringLiteral("abrimos mesa")});
+}
+
+bool ReabreMesaBarraEnMemoria(App &app, const QString &mesa)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &pantalla = app.state<EstadoPantallaVentas>();
+    auto &abierta = app.state<EstadoMesaAbierta>();
+    const auto &ajCaja = app.state<AjustesCaja>();
+    const auto &filasCreadas = app.state<ParametrosFilasCreadas>();
+    const bool barra = mesa == ajCaja.MesaDefecto && ajCaja.MesaDefectoBarra && venta.MesaActual == mesa;
+    const bool conBloqueo = app.state<AjustesConexion>().EsSqlServer && app.state<ParametrosPantallaVentas>().ControlMesas;
+    // The place's responsible may take over the operator at an opening.
+    const bool cambiaOperador = filasCreadas.CambiaOperAbre && filasCreadas.ResponsableLugar;
+    if (!barra || conBloqueo || cambiaOperador || venta.LineasTicket.size() > 1
+        || app.state<EstadoIdentificacionOperador>().TicksInactividad > 4)
+        return false;
+
+    const QDateTime ahora = app.clock().now();
+    app.state<EstadoDialogos>().HoraPreparacion.clear();
+    app.state<CursoActual>().AsignaGrupoPlatos = false;
+    venta.ComensalesActual = QStringLiteral("0");
+    venta.ClienteActual = QStringLiteral("0");
+    venta.DescuentoActual = 0;
+    venta.MesaImpresa = false;
+    venta.NumeroTicketMesa.clear();
+    venta.HayLineasEscandallo = false;
+    venta.SiguienteLinea = 1;
+    venta.OperadorVenta = venta.CodigoOperadorActual;
+    abierta.ClienteDocumento = QStringLiteral("0");
+    abierta.FechaAperturaMesa = ahora.date();
+    pantalla.ReservaActiva.clear();
+    pantalla.ObservacionesParking.clear();
+    pantalla.HoraAperturaMesa = ahora.time().toString(QStringLiteral("HH:mm"));
+    pantalla.ModificadaTrasPreticket = false;
+    ActivaModificacion(app, false);
+    return true;
 }
 
 } // namespace tpv

@@ -32,6 +32,13 @@ class App;
 // (db::DbError) reaches the caller.
 void AbrirMesa(App &app, QString &mesa, bool sinPedirOperador);
 
+// After a sale on the bar's default table the screen stays on it: when
+// opening it again would only reset the sale's values (no table lock to
+// take, no operator to settle, no covers to ask), they are reset in memory
+// and the table is marked open by its first line, as a closed table is.
+// False, with nothing changed, when the full AbrirMesa is needed.
+bool ReabreMesaBarraEnMemoria(App &app, const QString &mesa);
+
 // `guardado` (without surrounding blanks) when CambiaOperAbre is on and it
 // names an operator, i.e. it is neither empty nor "0"; otherwise `actual`.
 QString EligeOperadorMesa(App &app, const QString &actual, const QString &guardado);

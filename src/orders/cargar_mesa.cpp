@@ -9,6 +9,7 @@
 #include "core/dialecto_sql.h"
 #include "core/error_programa.h"
 #include "core/errores.h"
+#include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/reconexion.h"
@@ -206,6 +207,7 @@ void leeEstadoImpreso(App &app, const QString &mesa)
     // than keeping the previous table's ticket number.
     venta.MesaImpresa = false;
     venta.NumeroTicketMesa.clear();
+    venta.MesaFlagsIva.clear();
     pasoCargarMesa(app, Cargador::Mesa, [&] {
         if (de.rs(comando).isOpen())
             de.rs(comando).close();
@@ -213,6 +215,7 @@ void leeEstadoImpreso(App &app, const QString &mesa)
         const Recordset &rs = de.rs(comando);
         if (rs.isEmpty())
             throw DbError(ErrorKind::Other, QStringLiteral("No existe la mesa %1 o su lugar").arg(mesa));
+        AnotaIvaMesa(app, mesa, rs);
         if (!rs.yes(QStringLiteral("Impreso")))
             return;
         venta.MesaImpresa = true;

@@ -730,6 +730,49 @@ Recordset PgConnection::query(const QString &sql, const QVariantList &params)
     return toRecordset(result.get());
 }
 
+void PgConnection::forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler)
+{
+    const PgResult result = run(sql, params);
+    const PGresult *r = result.get();
+    const int columnCount = PQnfields(r);
+    const int rowCount = PQntuples(r);
+    QStringList columns;
+    std::vector<Oid> types;
+    for (int c = 0; c < columnCount; ++c) {
+        columns << QString::fromUtf8(PQfname(r, c));
+        types.push_back(PQftype(r, c));
+    }
+    std::vector<QString> last(static_cast<size_t>(columnCount));
+    std::vector<char> haveLast(size_t(columnCount), 0);
+    Recordset::Row row;
+    row.reserve(size_t(columnCount));
+    for (int i = 0; i < rowCount; ++i) {
+        row.clear();
+        for (int c = 0; c < columnCount; ++c) {
+            if (isPlainText(types[size_t(c)]) && !PQgetisnull(r, i, c)) {
+                const QUtf8StringView utf8(PQgetvalue(r, i, c), PQgetlength(r, i, c));
+                if (!haveLast[size_t(c)] || !QAnyStringView::equal(last[size_t(c)], utf8)) {
+                    last[size_t(c)] = utf8.toString();
+                    haveLast[size_t(c)] = 1;
+                }
+                row.push_back(QVariant(last[size_t(c)]));
+                continue;
+            }
+            row.push_back(fieldValue(r, i, c, types[size_t(c)]));
+        }
+        handler(columns, row);
+    }
+}
+
+bool pgForEachRow(Connection &connection, const QString &sql, const QVariantList &params, const RowHandler &handler)
+{
+    auto *own = dynamic_cast<PgConnection *>(&connection);
+    if (!own)
+        return false;
+    own->forEachRow(sql, params, handler);
+    return true;
+}
+
 void PgConnection::executeScript(const QString &sql)
 {
     runPlain(sql);

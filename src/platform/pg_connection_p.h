@@ -3,6 +3,7 @@
 // Internals of the PostgreSQL engine, shared with its tests.
 
 #include "platform/connection.h"
+#include "platform/filas_consulta.h"
 
 #include <QString>
 
@@ -41,6 +42,8 @@ public:
 
     int execute(const QString &sql, const QVariantList &params = {}) override;
     Recordset query(const QString &sql, const QVariantList &params = {}) override;
+    // The rows of a query one at a time, each converted as it is handed on.
+    void forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler);
     void executeScript(const QString &sql) override;
     void prepare(const QString &sql) override;
 

@@ -1,4 +1,5 @@
 #include "platform/sqlite_connection.h"
+#include "platform/filas_consulta.h"
 
 #include "platform/desktop_dialect.h"
 #include "platform/vb_format.h"
@@ -197,6 +198,7 @@ public:
 
     int execute(const QString &sql, const QVariantList &params) override;
     Recordset query(const QString &sql, const QVariantList &params) override;
+    void forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler);
     void executeScript(const QString &sql) override;
     void prepare(const QString &sql) override;
 
@@ -507,6 +509,30 @@ Recordset SqliteConnection::query(const QString &sql, const QVariantList &params
     return Recordset(names, std::move(rows));
 }
 
+void SqliteConnection::forEachRow(const QString &sql, const QVariantList &params, const RowHandler &handler)
+{
+    const StatementLease stmt = acquire(sql);
+    bind(stmt.get(), params, sql);
+    int rc = step(stmt.get(), sql);
+    const int columns = sqlite3_column_count(stmt.get());
+    QStringList names;
+    names.reserve(columns);
+    std::vector<ColumnReader> readers;
+    readers.reserve(size_t(columns));
+    for (int c = 0; c < columns; ++c) {
+        names << QString::fromUtf8(sqlite3_column_name(stmt.get(), c));
+        readers.emplace_back(stmt.get(), c);
+    }
+    Recordset::Row row;
+    row.reserve(size_t(columns));
+    for (; rc == SQLITE_ROW; rc = step(stmt.get(), sql)) {
+        row.clear();
+        for (ColumnReader &reader : readers)
+            row.push_back(reader.read(stmt.get()));
+        handler(names, row);
+    }
+}
+
 void SqliteConnection::executeScript(const QString &sql)
 {
     sqlite3 *db = handle(sql);
@@ -585,6 +611,15 @@ QStringList SqliteConnection::columnNames(const QString &table)
 std::unique_ptr<Connection> openSqlite(const ConnectionString &cs)
 {
     return std::make_unique<SqliteConnection>(cs);
+}
+
+bool sqliteForEachRow(Connection &connection, const QString &sql, const QVariantList &params, const RowHandler &handler)
+{
+    auto *own = dynamic_cast<SqliteConnection *>(&connection);
+    if (!own)
+        return false;
+    own->forEachRow(sql, params, handler);
+    return true;
 }
 
 } // namespace tpv::db

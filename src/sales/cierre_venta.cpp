@@ -167,6 +167,8 @@ EstadoImpreso leeImpreso(App &app, const QString &mesa)
     e.Impreso = rs.yes(QStringLiteral("Impreso"));
     const bool desactiva = !rs.value(QStringLiteral("DesactivaIva")).isNull() && rs.yes(QStringLiteral("DesactivaIva"));
     e.IvaIncluido = rs.yes(QStringLiteral("IvaIncluido")) != desactiva;
+    if (mesa == app.state<EstadoVenta>().MesaActual)
+        AnotaIvaMesa(app, mesa, rs);
     rs.close();
     return e;
 }
@@ -193,6 +195,102 @@ struct DocumentoACerrar {
     bool boteAnotado = false;
 };
 
+// One line to store, as read from the table's rows or LineasTicket.
+struct FuenteLineaDocumento {
+    QString Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador;
+    double Cantidad = 0, Punitario = 0, Precio = 0, IvaArticulo = 0;
+};
+
+// The lines a document is made of, with their amounts in cents, checked
+// against the amount collected; needs no document number, so it runs before
+// the series' counter is taken.
+struct LineasDocumento {
+    QList<FuenteLineaDocumento> lineas;
+    TotalesDocumento totales;
+};
+
+// `lineasVenta`: the lines are LineasTicket in every case.
+LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    LineasDocumento r;
+    QList<FuenteLineaDocumento> &lineas = r.lineas;
+    if (!lineasVenta && !app.state<ParametrosPantallaVentas>().UsarOfertas) {
+        db::Recordset &rs = filasMesa;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            FuenteLineaDocumento f;
+            f.Codigo = rs.text(QStringLiteral("Codigo"));
+            f.CodigoFamilia = rs.text(QStringLiteral("CodigoFamilia"));
+            f.Descripcion = rs.text(QStringLiteral("Descripcion"));
+            f.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
+            f.Operador = rs.text(QStringLiteral("Operador"));
+            f.Cantidad = rs.number(QStringLiteral("Cantidad"));
+            f.Punitario = rs.number(QStringLiteral("Punitario"));
+            f.Precio = rs.number(QStringLiteral("Precio"));
+            f.IvaArticulo = rs.number(QStringLiteral("IvaArticulo"));
+            lineas << f;
+        }
+    } else {
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
+            const LineaTicket &l = venta.LineasTicket.at(i);
+            lineas << FuenteLineaDocumento{l.Codigo, l.CodigoFamilia, l.Descripcion, l.TipoArticulo, l.Operador,
+                                           l.Cantidad, l.Punitario, l.Precio, l.IvaArticulo};
+        }
+    }
+
+    // The lines to store are the charged ones: their totals, by the one
+    // calculation and with the sale's discount shared out over them, must
+    // be the amount collected to the cent, offers or not; a difference
+    // reopens the payment.
+    EntradaTotales entrada;
+    entrada.ivaIncluido = ivaIncluido;
+    entrada.descuento = venta.DescuentoActual;
+    for (const FuenteLineaDocumento &f : lineas)
+        entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
+    r.totales = CalculaTotales(entrada);
+    if (lineas.isEmpty() || r.totales.total != ACentimos(cobro.TotalACobrar)) {
+        EscribeLog(app, QStringLiteral("Las lineas no suman lo cobrado ") + cobro.TotalACobrar);
+        throw MesaCambiada();
+    }
+    return r;
+}
+
+void grabaLineasDocumento(App &app, const QString &documento, const LineasDocumento &preparadas)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + documento);
+    const int divisor = cobro.DivisorCuenta > 0 ? cobro.DivisorCuenta : 1;
+    int n = 0;
+    for (const FuenteLineaDocumento &f : preparadas.lineas) {
+        ++n;
+        const double importe = DeCentimos(preparadas.totales.lineas.at(n - 1));
+        const double precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
+        QString descripcion = f.Descripcion;
+        QString operador = f.Operador;
+        if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
+            operador = venta.CodigoOperadorActual;
+        else if (vacio(operador))
+            operador = app.state<AjustesCaja>().OperadorDefecto;
+        LineaVenta l;
+        l.Cantidad = RedondeaTresDecimales(f.Cantidad / divisor);
+        l.CodigoArticulo = f.Codigo;
+        l.CodigoFamilia = f.CodigoFamilia;
+        l.Descripcion = descripcion.left(100);
+        l.Documento = documento;
+        l.Linea = n;
+        l.Numerico = importe / divisor;
+        l.Operador = operador;
+        l.PUnitario = precioUnidad / divisor;
+        l.TipoArticulo = f.TipoArticulo;
+        l.IvaArticulo = f.IvaArticulo;
+        l.Caja = app.state<AjustesCaja>().CajaDefecto;
+        GrabaLineaVentaSinZeta(app, l);
+    }
+    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
+}
+
 // Number, header, lines, payment rows, the table reset and emptied: one
 // transaction. Answers the stored code; throws on any failure, leaving the
 // database as it was.
@@ -207,8 +305,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     d.codigo.clear();
     d.confirmando = false;
     d.boteAnotado = false;
-    db::Transaction tx(c);
     EscribeLog(app, QStringLiteral("Transaccion Ini"));
+    db::Transaction tx(c);
     // The table's row first: a second till closing the same table waits
     // here and then finds it emptied.
     c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = ?"), {d.mesa});
@@ -223,49 +321,17 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     }
 
     QString tipo = venta.TipoDocumentoVenta;
-    QString numeroTexto;
-    QString codigo;
-    if (d.codigoGuardado) {
-        codigo = d.impreso.Norden;
-        tipo = codigo.left(1);
-        numeroTexto = codigo.right(13);
-    } else {
-        if (tipo != u"T" && tipo != u"F" && tipo != u"A")
-            throw CierreRechazado(QStringLiteral("Tipo de documento desconocido: ") + tipo);
-        const QString numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
-        GrabaSiguienteCodigo(app, numeroNuevo, tipo + d.serie);
-        numeroTexto = RellenaCeros(numeroNuevo);
-        if (venta.ComensalesActual.isEmpty())
-            venta.ComensalesActual = QStringLiteral("0");
-        codigo = tipo + d.serie + numeroTexto;
-        // A partial document never takes or leaves a code on the table.
-        if (!d.parcial)
-            de.run(QStringLiteral("CambioImpreso"),
-                   {true, codigo, venta.ComensalesActual, venta.CodigoOperadorActual, true, d.mesa});
-    }
-    if (cobro.IvaACobrar.isEmpty())
-        cobro.IvaACobrar = QStringLiteral("0");
-    codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
-    if (codigo.isEmpty())
-        throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
-    venta.TipoDocumentoVenta = tipo;
-    doc.CodigoDocumento = codigo;
-    d.codigo = codigo;
-    const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
-    if (d.parcial) {
-        // A partial document carries no covers.
-        const QString comensales = venta.ComensalesActual;
+    if (d.codigoGuardado)
+        tipo = d.impreso.Norden.left(1);
+    else if (tipo != u"T" && tipo != u"F" && tipo != u"A")
+        throw CierreRechazado(QStringLiteral("Tipo de documento desconocido: ") + tipo);
+    if (venta.ComensalesActual.isEmpty())
         venta.ComensalesActual = QStringLiteral("0");
-        GuardaDocumento(app, numeroCierreVenta(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
-        venta.ComensalesActual = comensales;
-    } else {
-        GuardaDocumento(app, numeroCierreVenta(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
-    }
-    GuardaLineasDocumento(app, codigo, d.impreso.IvaIncluido, d.parcial);
-    // Under certified invoicing a ticket or invoice enters its series' chain
-    // with its number, so the chain follows the numbering.
-    EntraDocumentoEnCadena(app, codigo);
+    const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial);
 
+    // Everything that needs no document number goes before the series'
+    // counter is taken: its row stays locked to the commit, and every other
+    // till selling in the series waits on it.
     // A tip stays in the tips jar unless the card terminal took it.
     if (cobro.ImporteBote > 0
         && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
@@ -275,15 +341,6 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                   {app.state<AjustesCaja>().CajaDefecto, 0, cobro.FormaPagoActual, cobro.ImporteBote, venta.CodigoOperadorActual,
                    ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss"))});
         d.boteAnotado = true;
-    }
-    // Cash given back for a non-cash payment's difference.
-    if (cobro.DevolucionEfectivo > 0) {
-        const QDateTime ahora = app.clock().now();
-        c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {0, QStringLiteral("DEVOLUCION"), app.state<AjustesCaja>().CajaDefecto, cobro.DevolucionEfectivo, false, ahora.date(),
-                   ahora.time().toString(QStringLiteral("HH:mm:ss")),
-                   (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)).left(100)});
     }
     // Loyalty points the payment booked to the customer.
     auto &cliente = app.state<EstadoClienteVenta>();
@@ -301,13 +358,6 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                    QStringLiteral("Incrementa puntos desde Ventas"), QString::number(cobro.PuntosVenta),
                    conTarjeta ? cliente.TarjetaPuntos : QStringLiteral("sintarjeta")});
     }
-    // A cash sale not printed keeps a mark.
-    if (!app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
-        MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
-
-    // What the cash machine collected is booked with the sale.
-    RegistraPagoCajon(app, 1, codigo);
-
     if (d.parcial) {
         // The picked quantities leave the table with their document: a line
         // picked whole goes, another keeps what was not paid.
@@ -342,8 +392,66 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             throw CierreRechazado(QStringLiteral("No se han podido borrar las líneas de la mesa"));
         CierraMesaEnTransaccion(app, d.mesa);
     }
+
+    const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
+    QString numeroTexto;
+    QString codigo;
+    QString numeroNuevo;
+    if (d.codigoGuardado) {
+        codigo = d.impreso.Norden;
+        numeroTexto = codigo.right(13);
+    } else {
+        // The counter has stored the number already; under certified
+        // invoicing the store also frees the numbering lock.
+        numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
+        if (enCadena)
+            GrabaSiguienteCodigo(app, numeroNuevo, tipo + d.serie);
+        numeroTexto = RellenaCeros(numeroNuevo);
+        codigo = tipo + d.serie + numeroTexto;
+    }
+    if (cobro.IvaACobrar.isEmpty())
+        cobro.IvaACobrar = QStringLiteral("0");
+    codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
+    if (codigo.isEmpty())
+        throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
+    venta.TipoDocumentoVenta = tipo;
+    doc.CodigoDocumento = codigo;
+    d.codigo = codigo;
+    const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
+    {
+        // A partial document carries no covers.
+        const QString comensales = venta.ComensalesActual;
+        if (d.parcial)
+            venta.ComensalesActual = QStringLiteral("0");
+        GuardaDocumento(app, numeroCierreVenta(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
+        venta.ComensalesActual = comensales;
+    }
+    grabaLineasDocumento(app, codigo, lineas);
+    // Under certified invoicing a ticket or invoice enters its series' chain
+    // with its number, so the chain follows the numbering.
+    EntraDocumentoEnCadena(app, codigo);
+
+    // Cash given back for a non-cash payment's difference.
+    if (cobro.DevolucionEfectivo > 0) {
+        const QDateTime ahora = app.clock().now();
+        c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {0, QStringLiteral("DEVOLUCION"), app.state<AjustesCaja>().CajaDefecto, cobro.DevolucionEfectivo, false, ahora.date(),
+                   ahora.time().toString(QStringLiteral("HH:mm:ss")),
+                   (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)).left(100)});
+    }
+    // A cash sale not printed keeps a mark.
+    if (!app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
+        MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
+
+    // What the cash machine collected is booked with the sale.
+    RegistraPagoCajon(app, 1, codigo);
+
     d.confirmando = true;
     tx.commit();
+    // The emergency database's copy of the counter, once the lock is gone.
+    if (!numeroNuevo.isEmpty() && !enCadena)
+        GrabaCodigoEmergencias(app, numeroNuevo, tipo + d.serie);
     EscribeLog(app, QStringLiteral("Transaccion ok"));
     return codigo;
 }
@@ -385,6 +493,9 @@ void despuesDeGuardar(App &app, const QString &mesa)
     venta.MesaImpresa = false;
     venta.NumeroTicketMesa.clear();
     venta.DescuentoActual = 0;
+    // The closing switched the table's VAT inversion off.
+    if (venta.MesaFlagsIva == mesa)
+        venta.DesactivaIvaMesa = false;
 
     if (cobro.CambioVenta.isEmpty())
         cobro.CambioVenta = QStringLiteral("0");
@@ -717,7 +828,12 @@ FinCierre cobraMesa(App &app, QString aviso);
 
 } // namespace
 
-bool PreciosConIva(App &app, const QString &mesa) { return leeImpreso(app, mesa).IvaIncluido; }
+bool PreciosConIva(App &app, const QString &mesa)
+{
+    if (const auto anotado = PreciosConIvaAnotados(app, mesa))
+        return *anotado;
+    return leeImpreso(app, mesa).IvaIncluido;
+}
 
 FinCierre CobraMesa(App &app) { return cobraMesa(app, QString()); }
 
@@ -1013,82 +1129,9 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
 
 void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido, bool lineasVenta)
 {
-    auto &venta = app.state<EstadoVenta>();
-    auto &cobro = app.state<EstadoCobro>();
-    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + documento);
-    const int divisor = cobro.DivisorCuenta > 0 ? cobro.DivisorCuenta : 1;
-    const double descuento = venta.DescuentoActual;
-
-    struct Fuente {
-        QString Codigo, CodigoFamilia, Descripcion, TipoArticulo, Operador;
-        double Cantidad = 0, Punitario = 0, Precio = 0, IvaArticulo = 0;
-    };
-    QList<Fuente> lineas;
-    if (!lineasVenta && !app.state<ParametrosPantallaVentas>().UsarOfertas) {
-        db::Recordset rs = DameLineasMesa(app, venta.MesaActual);
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            Fuente f;
-            f.Codigo = rs.text(QStringLiteral("Codigo"));
-            f.CodigoFamilia = rs.text(QStringLiteral("CodigoFamilia"));
-            f.Descripcion = rs.text(QStringLiteral("Descripcion"));
-            f.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
-            f.Operador = rs.text(QStringLiteral("Operador"));
-            f.Cantidad = rs.number(QStringLiteral("Cantidad"));
-            f.Punitario = rs.number(QStringLiteral("Punitario"));
-            f.Precio = rs.number(QStringLiteral("Precio"));
-            f.IvaArticulo = rs.number(QStringLiteral("IvaArticulo"));
-            lineas << f;
-        }
-    } else {
-        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
-            const LineaTicket &l = venta.LineasTicket.at(i);
-            lineas << Fuente{l.Codigo, l.CodigoFamilia, l.Descripcion, l.TipoArticulo, l.Operador,
-                             l.Cantidad, l.Punitario, l.Precio, l.IvaArticulo};
-        }
-    }
-
-    // The lines to store are the charged ones: their totals, by the one
-    // calculation and with the sale's discount shared out over them, must
-    // be the amount collected to the cent, offers or not; a difference
-    // reopens the payment.
-    EntradaTotales entrada;
-    entrada.ivaIncluido = ivaIncluido;
-    entrada.descuento = descuento;
-    for (const Fuente &f : lineas)
-        entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
-    const TotalesDocumento totales = CalculaTotales(entrada);
-    if (lineas.isEmpty() || totales.total != ACentimos(cobro.TotalACobrar)) {
-        EscribeLog(app, QStringLiteral("Las lineas no suman lo cobrado ") + cobro.TotalACobrar);
-        throw MesaCambiada();
-    }
-
-    int n = 0;
-    for (const Fuente &f : lineas) {
-        ++n;
-        const double importe = DeCentimos(totales.lineas.at(n - 1));
-        const double precioUnidad = f.Cantidad != 0 ? importe / f.Cantidad : 0;
-        QString descripcion = f.Descripcion;
-        QString operador = f.Operador;
-        if (app.state<AjustesPantallaVentas>().VentasOperaCierre)
-            operador = venta.CodigoOperadorActual;
-        else if (vacio(operador))
-            operador = app.state<AjustesCaja>().OperadorDefecto;
-        LineaVenta l;
-        l.Cantidad = RedondeaTresDecimales(f.Cantidad / divisor);
-        l.CodigoArticulo = f.Codigo;
-        l.CodigoFamilia = f.CodigoFamilia;
-        l.Descripcion = descripcion.left(100);
-        l.Documento = documento;
-        l.Linea = n;
-        l.Numerico = importe / divisor;
-        l.Operador = operador;
-        l.PUnitario = precioUnidad / divisor;
-        l.TipoArticulo = f.TipoArticulo;
-        l.IvaArticulo = f.IvaArticulo;
-        l.Caja = app.state<AjustesCaja>().CajaDefecto;
-        GrabaLineaVentaSinZeta(app, l);
-    }
-    EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
+    const bool deLaMesa = !lineasVenta && !app.state<ParametrosPantallaVentas>().UsarOfertas;
+    const db::Recordset filas = deLaMesa ? DameLineasMesa(app, app.state<EstadoVenta>().MesaActual) : db::Recordset();
+    grabaLineasDocumento(app, documento, preparaLineasDocumento(app, filas, ivaIncluido, lineasVenta));
 }
 
 } // namespace tpv

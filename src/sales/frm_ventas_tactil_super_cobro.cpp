@@ -9,6 +9,7 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "printing/visor_cliente.h"
+#include "orders/abrir_mesa.h"
 #include "sales/caja_codigo.h"
 #include "sales/cierre_venta.h"
 #include "sales/estado_mesa_abierta.h"
@@ -129,10 +130,11 @@ void FrmVentasTactilSuper::trasCobro(FinCierre fin)
         LblUltimaVenta->setText(cierre.LblUltimaVenta);
         LblUltimaVenta->show();
         IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });
+        const QString mesaDefecto = m_app.state<AjustesCaja>().MesaDefecto;
         if (m_app.state<AjustesPantallaVentas>().CobrarPlaning)
             CmdPlaning_Click();
-        else
-            abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
+        else if (!ReabreMesaBarraEnMemoria(m_app, mesaDefecto))
+            abreMesa(mesaDefecto, true);
         MuestraFpbTotal(true);
         break;
     }

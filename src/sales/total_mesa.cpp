@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
+#include "core/estado_mesas.h"
 #include "sales/cierre_venta.h"
 #include "core/formato.h"
 #include "core/totales_documento.h"
@@ -33,7 +34,10 @@ double DameTotalMesa(App &app, const QString &mesa)
 {
     auto &lineas = app.state<EstadoVenta>().LineasTicket;
     bool incluido = true;
-    if (app.state<DataEnvironment>().Connection1().isOpen()) {
+    if (const auto anotado = PreciosConIvaAnotados(app, mesa)) {
+        // Kept from the table's opening: no row read per line drawn.
+        incluido = *anotado;
+    } else if (app.state<DataEnvironment>().Connection1().isOpen()) {
         const auto leido = AtrapaPaso([&] { return PreciosConIva(app, mesa); });
         incluido = leido ? leido.valor() : ivaIncluido(app, mesa);
     } else {

@@ -14,8 +14,10 @@ class App;
 // charges it without a discount (CalculaTotales). When the table's prices
 // exclude VAT (its place's IvaIncluido, inverted by the table's
 // DesactivaIva) the VAT of each rate is added and the total label is marked
-// underlined (EstadoPantallaVentas::LblTotalSubrayado). When the table's row cannot be read, the tables cache decides,
-// a table missing from it counting as VAT included.
+// underlined (EstadoPantallaVentas::LblTotalSubrayado). The flags kept when
+// the table was opened or loaded decide without a read; otherwise the
+// table's row is read, and when it cannot be, the tables cache decides, a
+// table missing from it counting as VAT included.
 double DameTotalMesa(App &app, const QString &mesa);
 
 // true shows the big total button FpbTotal (which then owns the customer

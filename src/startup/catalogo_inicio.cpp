@@ -177,7 +177,9 @@ void CargaFamiliasArticulos(App &app)
 
     pasoCarga(app, [&] { CargaFamiliasCaja(app); });
     // The cache is replaced only by a complete result; a failure keeps the one in place.
-    pasoCarga(app, [&] { app.state<CatalogoArticulos>().RsArticulos = conexion.execute(SqlCacheArticulos(app)); });
+    pasoCarga(app, [&] {
+        app.state<CatalogoArticulos>().RsArticulos = LeeCacheArticulos(app);
+    });
 
     MuestraEstadoArranque(app, QStringLiteral("Cargando Articulos"));
     MuestraEstadoArranque(app, QStringLiteral(" "));

@@ -34,6 +34,13 @@ struct EstadoVenta {
     QString OperadorVenta;
     // Covers of the open table, as text.
     QString ComensalesActual = QStringLiteral("0");
+    // The open table's VAT flags as read when it was opened or loaded: its
+    // place's IvaIncluido and the table's DesactivaIva; MesaFlagsIva names
+    // the table they belong to ("" none read). The prices include VAT when
+    // exactly one of the two is set.
+    QString MesaFlagsIva;
+    bool IvaIncluidoLugarMesa = true;
+    bool DesactivaIvaMesa = false;
     // Customer of the sale and its internal code; "0" none.
     QString ClienteActual = QStringLiteral("0");
     QString CodInternoCliente = QStringLiteral("0");

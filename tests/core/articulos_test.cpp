@@ -184,10 +184,19 @@ TEST_P(ArticulosTest, CacheFollowsTheOrderSettingAndSeesNewArticlesOnlyAfterARel
     tpv::RecargaArticulos(t.app());
     EXPECT_EQ(tpv::DameFichaArticulo(t.app(), QStringLiteral("9999")).Codigo, QStringLiteral("9999"));
 
+    // Letter case does not order: "aaa" comes before "AAB", then the rest.
+    t->state<tpv::ParametrosPantallaVentas>().OrdenacionDtactil = false;
+    nuevoArticulo(QStringLiteral("M1"), QStringLiteral("02"));
+    nuevoArticulo(QStringLiteral("M2"), QStringLiteral("02"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Descripcion = 'AAB mayúsculas' WHERE Codigo = 'M1'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Descripcion = 'aaa minúsculas' WHERE Codigo = 'M2'"));
+    tpv::RecargaArticulos(t.app());
+    EXPECT_EQ(codigosEnCache(QStringLiteral("02")).mid(0, 2), QStringList({"M2", "M1"}));
+
     // A reload that fails keeps the cache in place.
     t->state<tpv::DataEnvironment>().Connection1().close();
     EXPECT_NO_THROW(tpv::RecargaArticulos(t.app()));
-    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 31);
+    EXPECT_EQ(t->state<tpv::CatalogoArticulos>().RsArticulos.recordCount(), 33);
 }
 
 TEST_P(ArticulosTest, FamiliesAreRebuiltWholeAndAFailedReloadKeepsThePreviousList)

@@ -4,6 +4,7 @@
 #include "support/test_database.h"
 
 #include "platform/db_error.h"
+#include "platform/filas_consulta.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,34 @@ TEST_P(StatementCacheTest, ANewSessionRunsTheSameTextsAfresh)
     for (int id : {3, 1, 3})
         EXPECT_EQ(again->query(sql, {id}).text(QStringLiteral("nombre")),
                   id == 1 ? QStringLiteral("uno") : QStringLiteral("tres"));
+}
+
+// Rows handed one at a time are the rows a whole result gives, values and
+// nulls alike, also when the same text ran before; an error reaches the
+// caller as from a query.
+TEST_P(StatementCacheTest, RowsHandedOneAtATimeAreTheWholeResultsRows)
+{
+    db().execute(QStringLiteral("INSERT INTO cache_t (id, nombre) VALUES (4, NULL)"));
+    const QString sql = QStringLiteral("SELECT id, nombre FROM cache_t WHERE id > ? ORDER BY id");
+    for (int vez = 0; vez < 2; ++vez) {
+        const Recordset entero = db().query(sql, {1});
+        std::vector<Recordset::Row> filas;
+        QStringList columnas;
+        tpv::db::forEachRow(db(), sql, {1}, [&](const QStringList &c, const Recordset::Row &fila) {
+            columnas = c;
+            filas.push_back(fila);
+        });
+        EXPECT_EQ(columnas, entero.columns());
+        ASSERT_EQ(int(filas.size()), entero.recordCount());
+        for (int i = 0; i < entero.recordCount(); ++i) {
+            EXPECT_EQ(filas[size_t(i)].at(0).toLongLong(), entero.row(i).at(0).toLongLong());
+            EXPECT_EQ(filas[size_t(i)].at(1).isNull(), entero.row(i).at(1).isNull());
+            EXPECT_EQ(filas[size_t(i)].at(1).toString(), entero.row(i).at(1).toString());
+        }
+    }
+    EXPECT_THROW(tpv::db::forEachRow(db(), QStringLiteral("SELECT falta FROM cache_t"), {},
+                                     [](const QStringList &, const Recordset::Row &) {}),
+                 DbError);
 }
 
 TPV_ENGINE_TEST_SUITE(StatementCacheTest);

@@ -55,6 +55,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_venta.h"
 #include "state/estado_pantalla_ventas.h"
+#include "support/sesion_contada.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -675,11 +676,13 @@ TEST_P(CierreVentaScreen, ATableIsNeverClosedTwiceAndTillsGetDistinctNumbers)
 }
 
 // The table total: a table whose VAT is switched off in a VAT-included
-// place shows its lines with VAT added, underlined, and is stored so.
+// place shows its lines with VAT added, underlined, and is stored so. The
+// flags are the ones the table had when it was loaded.
 TEST_P(CierreVentaScreen, TableWithVatSwitchedOffAddsItToTheTotal)
 {
     t->state<DataEnvironment>().Connection1().session().execute(
         QStringLiteral("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = ?"), {true, mesa});
+    CargarMesa(t.app(), mesa);
     screen->panelArticulos->BtArticulo[0]->click();
     const LineaTicket l = t->state<EstadoVenta>().LineasTicket.at(1);
     ASSERT_GT(l.IvaArticulo, 0);
@@ -691,6 +694,59 @@ TEST_P(CierreVentaScreen, TableWithVatSwitchedOffAddsItToTheTotal)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_NEAR(rs.number(QStringLiteral("Importe")), RedondeaDosDecimales(esperado), 0.011);
     EXPECT_GT(rs.number(QStringLiteral("IVA")), 0);
+}
+
+// The open table's VAT flags come from its loading: drawing a line reads no
+// table row, the quick cash press reads it once (the payment's own read),
+// and after the sale the bar table is ready again in memory, marked open in
+// the database by its next line; the flags still hold.
+TEST_P(CierreVentaScreen, TheTablesFlagsAreKeptAndTheBarTableIsResetInMemoryAfterASale)
+{
+    auto &venta = t->state<EstadoVenta>();
+    auto &c1 = t->state<DataEnvironment>().Connection1();
+    t->state<AjustesCaja>().MesaDefectoBarra = true;
+    t->state<AjustesImpresion>().ImprimeContado = false;
+    // The table's place prices without VAT; the table is loaded again.
+    c1.execute(QStringLiteral("UPDATE LugaresServicios SET IvaIncluido = ? "
+                              "WHERE Codigo = (SELECT Lugar FROM DefMesas WHERE nMesa = ?)"),
+               {false, mesa});
+    CargarMesa(t.app(), mesa);
+
+    auto &sesion = test::SesionContada::envuelve(c1);
+    const auto lecturasFila = [&] {
+        return sesion.sentencias.filter(QStringLiteral("LugaresServicios"), Qt::CaseInsensitive).size();
+    };
+    const auto conIva = [](const LineaTicket &l) { return RedondeaDosDecimales(l.Precio * (1 + l.IvaArticulo / 100)); };
+    screen->panelArticulos->BtArticulo[0]->click();
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    EXPECT_EQ(lecturasFila(), 0) << sesion.sentencias.join(u'\n').toStdString();
+    const LineaTicket linea = venta.LineasTicket.at(1);
+    ASSERT_GT(linea.IvaArticulo, 0);
+    EXPECT_EQ(screen->LblTotal->text(), FormateaDosDecimales(conIva(linea)));
+    EXPECT_TRUE(t->state<EstadoPantallaVentas>().LblTotalSubrayado);
+
+    sesion.sentencias.clear();
+    screen->FpContado->click();
+    EXPECT_EQ(lecturasFila(), 1) << sesion.sentencias.join(u'\n').toStdString();
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_NEAR(c1.execute(QStringLiteral("SELECT Importe FROM VentasSinZeta")).number(QStringLiteral("Importe")),
+                conIva(linea), 0.001);
+    EXPECT_EQ(venta.MesaActual, mesa);
+    EXPECT_EQ(venta.LineasTicket.size(), 1);
+    EXPECT_EQ(venta.SiguienteLinea, 1);
+    const auto abierta = [&] {
+        return c1.execute(QStringLiteral("SELECT MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa})
+            .yes(QStringLiteral("MesaAbierta"));
+    };
+    EXPECT_FALSE(abierta());
+
+    sesion.sentencias.clear();
+    screen->panelArticulos->BtArticulo[1]->click();
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    EXPECT_TRUE(abierta());
+    EXPECT_EQ(lecturasFila(), 0) << sesion.sentencias.join(u'\n').toStdString();
+    EXPECT_EQ(screen->LblTotal->text(), FormateaDosDecimales(conIva(venta.LineasTicket.at(1))));
 }
 
 // A card payment above the amount: the difference is given back in cash

@@ -1,0 +1,347 @@
+// Sales settled on PostgreSQL, on the demo database.
+//
+// Eight tills at once, each with its own application object, session and
+// table, in its own thread, for five seconds: each sale is three lines added
+// through the program (MeteLineaEnMesa) and the quick cash key (CobraContado:
+// the table's rows locked and read, the number of the shared series "A", the
+// header, lines, table reset, one transaction). Reported: sales per second
+// and the slowest till's count beside the fastest's. Beside it, the raw
+// counterpart: the same eight sessions writing the same rows with prepared
+// libpq statements (three line inserts, then one transaction that locks and
+// reads the table, takes the number with UPDATE ... RETURNING, writes the
+// header and the lines, empties and resets the table).
+//
+// One till alone, the quick cash press on the sales screen (grid and
+// after-sale reset included; the bar's default table), p50, beside the same
+// raw sale.
+//
+//   pg_virtualenv -t bench_cobro_ventas
+#include "comun.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "orders/mete_linea.h"
+#include "platform/dialog_service.h"
+#include "sales/acciones_pantalla_ventas.h"
+#include "sales/cierre_venta.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/catalogo_inicio.h"
+#include "startup/dispositivos_inicio.h"
+#include "startup/formas_pago_iva.h"
+#include "startup/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <numeric>
+#include <thread>
+
+namespace {
+
+using tpv::db::Engine;
+
+constexpr int kCajas = 8;
+constexpr double kSegundos = 5.0;
+constexpr int kLineas = 3;
+
+std::unique_ptr<tpv::test::TestDatabase> base;
+
+// A till of its own on table `mesa` of the demo database.
+struct Caja {
+    Caja(int numero, const QString &mesa)
+    {
+        app = bench::abreCaja(carpeta.path(), registro.path(), base->connectionString());
+        auto &ajCaja = app->state<tpv::AjustesCaja>();
+        app->state<tpv::AjustesConexion>().EsSqlServer = true;
+        ajCaja.CajaDefecto = QString::number(numero);
+        ajCaja.MesaDefecto = mesa;
+        ajCaja.OperadorDefecto = QStringLiteral("1");
+        ajCaja.SerieTerminal = QStringLiteral("A");
+        tpv::LeerparametrosGlobales(*app);
+        tpv::CargaHorariosTarifa(*app);
+        tpv::CargaFamiliasArticulos(*app);
+        tpv::CargaFormasCobro(*app);
+        tpv::CargaTiposIva(*app);
+        auto &imp = app->state<tpv::AjustesImpresion>();
+        imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+        auto &venta = app->state<tpv::EstadoVenta>();
+        venta.CodigoOperadorActual = QStringLiteral("1");
+        venta.MesaActual = mesa;
+        app->state<tpv::AccionesPantallaVentas>().CargaLineaEnGrid = [](tpv::App &) {};
+    }
+
+    void pendiente()
+    {
+        auto &p = app->state<tpv::EstadoPantallaVentas>();
+        p.TxtCodigo = QStringLiteral("0101");
+        p.TxtDescripcion = QStringLiteral("Caña");
+        p.txtCantidad = QStringLiteral("1");
+        p.txtPrecio = QStringLiteral("1,8");
+        p.TipoArticuloLinea = QStringLiteral("N");
+        p.FamiliaLinea = QStringLiteral("01");
+        p.IvaLinea = 10;
+        p.LugarPreparacionLinea = QStringLiteral("1");
+    }
+
+    // One sale: its lines, then the quick cash key. False when it was not stored.
+    bool venta()
+    {
+        for (int i = 0; i < kLineas; ++i) {
+            pendiente();
+            if (!tpv::MeteLineaEnMesa(*app))
+                return false;
+        }
+        return tpv::CobraContado(*app) == tpv::FinCierre::Cobrada;
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    std::unique_ptr<tpv::App> app;
+};
+
+// The same rows written raw on a session of its own, prepared once.
+class VentaCruda
+{
+public:
+    VentaCruda(const QString &mesa, int caja) : m_mesa(mesa.toUtf8()), m_caja(QByteArray::number(caja))
+    {
+        prepara("linea",
+                "INSERT INTO mesas (AceleraBorrado, Caja, Cantidad, Codigo, CodigoFamilia, Descripcion, Fecha, Hora, "
+                "Impreso, IvaArticulo, LugarPreparacion, NMESA, Operador, Precio, Punitario, TipoArticulo, puntos, "
+                "referencialinea) VALUES (0, $1, 1, '0101', '01', 'Caña', '2024-03-05', '10:00', 0, 10, '1', $2, '1', "
+                "1.8, 1.8, 'N', 0, 0) RETURNING nlinea");
+        prepara("bloquea", "UPDATE DefMesas SET Impreso = Impreso WHERE nMesa = $1");
+        prepara("lee", "SELECT * FROM mesas WHERE NMESA = $1 ORDER BY nlinea");
+        prepara("numero", "UPDATE ContadorDocumentos SET Numero = Numero + 1 WHERE Codigo = 'TZ' RETURNING Numero");
+        prepara("cabecera",
+                "INSERT INTO VentasSinZeta (Anio, Base, Cliente, Documento, Fecha, FormaPago, Hora, Importe, IVA, Mesa, "
+                "nComensales, Numero, Operador, Serie, Tipo, Z, Caja, CodImpresion, NumImpresion, Descuento, "
+                "ImporteDescuento, DocumentoAnula, FormaPago1, FormaPago2, Importe1, Importe2, Devido, EstoyAnulado) "
+                "VALUES ('24', 4.91, '0', $1, '2024-03-05', 'CON', '10:00', 5.4, 0.49, $2, 0, $3, '1', 'Z', 'T', 0, "
+                "$4, '0', '0', 0, 0, '0', 'CON', 'CON', 0, 0, 0, 0)");
+        prepara("lineaventa",
+                "INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
+                "Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, Recargo, RecargoImporte, "
+                "Observaciones) VALUES (1, '0101', '01', 'Caña', $1, $2, 1.8, '1', 1.8, 'N', 10, $3, 0, 0, '')");
+        prepara("vacia", "DELETE FROM mesas WHERE NMESA = $1");
+        prepara("reinicia",
+                "UPDATE DefMesas SET Impreso = 0, Norden = '0', Comensales = 1, Operador = '1', MesaAbierta = 0, "
+                "CantidadEnvioCocina = 0, NPedido = 0, Cliente = '0', Descuento = 0, Modificado = 0, "
+                "DesactivaIva = 0, ObservaParking = '' WHERE nMesa = $1");
+    }
+
+    bool venta()
+    {
+        for (int i = 0; i < kLineas; ++i)
+            if (!corre("linea", {m_caja.constData(), m_mesa.constData()}))
+                return false;
+        if (!simple("BEGIN"))
+            return false;
+        bool ok = corre("bloquea", {m_mesa.constData()}) && corre("lee", {m_mesa.constData()});
+        ok = ok && corre("vacia", {m_mesa.constData()}) && corre("reinicia", {m_mesa.constData()});
+        QByteArray numero;
+        ok = ok && corre("numero", {}, &numero);
+        const QByteArray documento = "TZ" + numero.rightJustified(13, '0');
+        ok = ok && corre("cabecera", {documento.constData(), m_mesa.constData(), numero.constData(), m_caja.constData()});
+        for (int i = 1; ok && i <= kLineas; ++i) {
+            const QByteArray linea = QByteArray::number(i);
+            ok = corre("lineaventa", {documento.constData(), linea.constData(), m_caja.constData()});
+        }
+        return simple(ok ? "COMMIT" : "ROLLBACK") && ok;
+    }
+
+private:
+    void prepara(const char *nombre, const char *sql)
+    {
+        PGresult *r = PQprepare(m_pg.conn(), nombre, sql, 0, nullptr);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        const std::string error = ok ? std::string() : PQresultErrorMessage(r);
+        PQclear(r);
+        if (!ok)
+            throw std::runtime_error(std::string("PQprepare ") + nombre + ": " + error);
+    }
+
+    bool corre(const char *nombre, std::vector<const char *> valores, QByteArray *primero = nullptr)
+    {
+        PGresult *r = PQexecPrepared(m_pg.conn(), nombre, int(valores.size()), valores.data(), nullptr, nullptr, 0);
+        const ExecStatusType e = PQresultStatus(r);
+        const bool ok = e == PGRES_TUPLES_OK || e == PGRES_COMMAND_OK;
+        if (ok) {
+            for (int f = 0; f < PQntuples(r); ++f)
+                for (int c = 0; c < PQnfields(r); ++c)
+                    PQgetvalue(r, f, c);
+            if (primero && PQntuples(r) > 0)
+                *primero = QByteArray(PQgetvalue(r, 0, 0));
+        } else {
+            std::fprintf(stderr, "%s: %s", nombre, PQresultErrorMessage(r));
+        }
+        PQclear(r);
+        return ok;
+    }
+
+    bool simple(const char *sql)
+    {
+        PGresult *r = PQexec(m_pg.conn(), sql);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        return ok;
+    }
+
+    bench::PgCrudo m_pg{base->connectionString()};
+    QByteArray m_mesa;
+    QByteArray m_caja;
+};
+
+struct Resultado {
+    std::vector<long> porCaja = std::vector<long>(kCajas, 0);
+    long errores = 0;
+    double segundos = 0;
+    long total() const { return std::accumulate(porCaja.begin(), porCaja.end(), 0L); }
+    long minimo() const { return *std::min_element(porCaja.begin(), porCaja.end()); }
+    long maximo() const { return *std::max_element(porCaja.begin(), porCaja.end()); }
+};
+
+template<class Vende>
+Resultado reparte(Vende vende)
+{
+    Resultado r;
+    std::atomic<bool> salida{false};
+    std::vector<long> errores(kCajas, 0);
+    std::vector<std::thread> hilos;
+    const auto desde = bench::Reloj::now();
+    const auto hasta = desde + std::chrono::duration_cast<bench::Reloj::duration>(std::chrono::duration<double>(kSegundos));
+    for (int i = 0; i < kCajas; ++i) {
+        hilos.emplace_back([&, i] {
+            while (!salida.load()) {
+                if (vende(i))
+                    ++r.porCaja[size_t(i)];
+                else
+                    ++errores[size_t(i)];
+                if (bench::Reloj::now() >= hasta)
+                    salida = true;
+            }
+        });
+    }
+    for (auto &h : hilos)
+        h.join();
+    r.segundos = std::chrono::duration<double>(bench::Reloj::now() - desde).count();
+    r.errores = std::accumulate(errores.begin(), errores.end(), 0L);
+    return r;
+}
+
+void publica(benchmark::State &state, const Resultado &r, const std::string &clave)
+{
+    state.SetIterationTime(r.segundos);
+    const double porSegundo = double(r.total()) / r.segundos;
+    const double reparto = r.minimo() > 0 ? double(r.maximo()) / double(r.minimo()) : 0;
+    state.counters["ventas_s"] = porSegundo;
+    state.counters["rapida_sobre_lenta"] = reparto;
+    state.counters["errores"] = double(r.errores);
+    bench::cifra("ventas_s." + clave, porSegundo);
+    bench::cifra("rapida_sobre_lenta." + clave, reparto);
+    bench::cifra("errores_venta." + clave, double(r.errores));
+}
+
+QString mesaDeCaja(int i) { return QString::number(i + 1); }
+
+void MideCobros(benchmark::State &state)
+{
+    std::vector<std::unique_ptr<Caja>> cajas;
+    for (int i = 0; i < kCajas; ++i)
+        cajas.push_back(std::make_unique<Caja>(i + 1, mesaDeCaja(i)));
+    for (auto _ : state)
+        publica(state, reparte([&cajas](int i) { return cajas[size_t(i)]->venta(); }), "PostgreSQL");
+}
+
+void MideCobrosCrudos(benchmark::State &state)
+{
+    base->conn().execute(QStringLiteral("INSERT INTO ContadorDocumentos (Codigo, Numero) VALUES ('TZ', 0)"));
+    std::vector<std::unique_ptr<VentaCruda>> cajas;
+    for (int i = 0; i < kCajas; ++i)
+        cajas.push_back(std::make_unique<VentaCruda>(mesaDeCaja(i + 10), i + 1));
+    for (auto _ : state)
+        publica(state, reparte([&cajas](int i) { return cajas[size_t(i)]->venta(); }), "crudo.PostgreSQL");
+}
+
+// The quick cash press on the sales screen of the bar's default table.
+void MideContado(benchmark::State &state)
+{
+    Caja caja(9, QStringLiteral("20"));
+    tpv::App &app = *caja.app;
+    app.state<tpv::AjustesCaja>().MesaDefectoBarra = true;
+    auto &dialogos = static_cast<tpv::platform::ScriptedDialogs &>(app.dialogs());
+    // No sale closed yet: the screen's load asks to check the date.
+    dialogos.expect(QStringLiteral("FrmMensaje"), tpv::platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    tpv::FrmVentasTactilSuper pantalla(app);
+    pantalla.show();
+    std::vector<double> tiempos;
+    long fallos = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kLineas; ++i) {
+            caja.pendiente();
+            tpv::MeteLineaEnMesa(app);
+        }
+        state.ResumeTiming();
+        const auto desde = bench::Reloj::now();
+        pantalla.FpContado->click();
+        tiempos.push_back(bench::msDesde(desde));
+        if (app.state<tpv::EstadoVenta>().LineasTicket.size() != 1)
+            ++fallos;
+    }
+    const double p50 = bench::percentil(tiempos, 0.5);
+    state.counters["p50_ms"] = p50;
+    state.counters["fallos"] = double(fallos);
+    bench::cifra("contado_p50_ms.PostgreSQL", p50);
+}
+
+void MideContadoCrudo(benchmark::State &state)
+{
+    VentaCruda venta(QStringLiteral("19"), 10);
+    std::vector<double> tiempos;
+    for (auto _ : state) {
+        const auto desde = bench::Reloj::now();
+        benchmark::DoNotOptimize(venta.venta());
+        tiempos.push_back(bench::msDesde(desde));
+    }
+    const double p50 = bench::percentil(tiempos, 0.5);
+    state.counters["p50_ms"] = p50;
+    bench::cifra("contado_p50_ms.crudo.PostgreSQL", p50);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("PGHOST") && qEnvironmentVariableIsEmpty("PGPORT")) {
+        std::fprintf(stderr, "bench_cobro_ventas necesita PostgreSQL (PGHOST o PGPORT)\n");
+        return 0;
+    }
+    base = std::make_unique<tpv::test::TestDatabase>(Engine::PostgreSQL);
+    base->loadDemoData();
+    benchmark::RegisterBenchmark("Cobro8Cajas/PostgreSQL", MideCobros)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("Cobro8Cajas/PostgreSQL/crudo", MideCobrosCrudos)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("CobroContado/PostgreSQL", MideContado)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark("CobroContado/PostgreSQL/crudo", MideContadoCrudo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    base.reset();
+    tpv::test::dropProgramDatabases();
+    return 0;
+}
