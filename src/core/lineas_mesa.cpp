@@ -535,6 +535,24 @@ int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, doubl
     return conTablaLineas(app, a.mesa, [&] { return SesionPrincipal(app).execute(sql, parametros); });
 }
 
+bool RetiraCantidadLineaMesa(App &app, const QString &mesa, const QString &linea, double esperada, double cantidad,
+                             double punitario)
+{
+    const qint64 n = numeroLinea(linea);
+    // Quantities are doubles: equal within a millionth.
+    Almacen a = almacen(app, mesa).donde(QStringLiteral("nlinea = ?"), {n})
+                    .donde(QStringLiteral("ABS(cantidad - ?) < 0.000001"), {esperada});
+    if (std::abs(esperada - cantidad) < 0.000001)
+        return borra(app, a) == 1;
+    const double resto = esperada - cantidad;
+    const QString sql = TPV_SQL_PLANTILLA("UPDATE %1 SET cantidad = ?, precio = ?%2",
+                                          "mesas| WHERE nmesa = ? AND nlinea = ? AND ABS(cantidad - ?) < 0.000001")
+                            .arg(a.tabla, a.filtro());
+    QVariantList valores{resto, fmt::roundHalfAway(resto * punitario, 2)};
+    valores << a.parametros;
+    return conTablaLineas(app, mesa, [&] { return SesionPrincipal(app).execute(sql, valores); }) == 1;
+}
+
 void VaciaMesaSalvoTipoE(App &app, const QString &mesa)
 {
     borra(app, almacen(app, mesa).donde(QStringLiteral("tipoarticulo <> 'E'")));

@@ -91,6 +91,13 @@ void BorraLineaMesa(App &app, const QString &mesa, const QString &linea);
 // Sets a line's quantity and amount, leaving every other field; answers how
 // many lines changed (0 when the line is gone).
 int ModificaLineaMesa(App &app, const QString &mesa, const QString &linea, double cantidad, double precio);
+// Takes `cantidad` off the table's line, but only while the line still holds
+// the quantity `esperada` the caller read: all of it deletes the line, part
+// of it leaves the rest at rest x `punitario` (two decimals). One
+// conditional statement each, so a line another till changed or removed
+// meanwhile is left alone: answers false and writes nothing then.
+bool RetiraCantidadLineaMesa(App &app, const QString &mesa, const QString &linea, double esperada, double cantidad,
+                             double punitario);
 // Deletes the lines whose kind is not 'E'; lines of kind 'E' or without a
 // kind stay.
 void VaciaMesaSalvoTipoE(App &app, const QString &mesa);

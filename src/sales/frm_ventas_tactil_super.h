@@ -224,6 +224,7 @@ public:
     // chooser, then cambiomesa to the chosen table; in shop and hospital
     // modes with one table, the toggle between tables "1" and "0".
     void CmdPlaning_Click();
+    void Command2_Click();  // table transfer
     // The covers key: the covers of the current table asked and stored.
     void CmdPax_Click();
     // The search key fpBtn1 and F2 (frm_ventas_tactil_super_busqueda.cpp):

@@ -66,11 +66,12 @@ void FrmVentasTactilSuper::conectaTeclas()
         RefrescaControles();
     });
     conectaPedidos();
-    // Keys whose work (the other payments, transfers, parking tickets,
+    // Keys whose work (the other payments, parking tickets,
     // delivery orders, customers, documents and options) this till does not
     // do yet.
+    connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
     for (ui::TouchButton *tecla : {SonicCobroTarjetas,
-                                   Command2, CmdClientes, CmdDocEmitidos, Command5,
+                                   CmdClientes, CmdDocEmitidos, Command5,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
                                    CmdOpciones})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);

@@ -85,6 +85,8 @@
 #include "sales/panel_articulos.h"
 #include "startup/frm_inicio.h"
 #include "ui/mensajes_pantalla.h"
+#include "orders/cierra_mesa.h"
+#include "orders/frm_traspaso_mesa.h"
 #include "support/dialog_script.h"
 #include "support/temp_program_folder.h"
 #include "ui/touch_button.h"
@@ -1055,6 +1057,45 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
              EXPECT_FALSE(mesaAbierta(otra));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 5);
+         }},
+        {"dos líneas nuevas traspasadas a otra mesa con la tecla de traspaso",
+         [&] {
+             const QString otra = QStringLiteral("8");
+             auto &v = ventas();
+             const QStringList antes = lineasGuardadas(mesa);
+             for (const char *codigo : {"0201", "0303"}) {
+                 QTest::keyClicks(v.TxtCodigo, QString::fromLatin1(codigo));
+                 QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             }
+             ASSERT_EQ(lineasGuardadas(mesa).size(), antes.size() + 2);
+             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                 auto &plano = static_cast<FrmPlaning &>(d);
+                 plano.seleccionaMesa(otra);
+                 plano.Aceptar->click();
+             });
+             espera(QStringLiteral("FrmTraspasoMesa"), [&](QDialog &d) {
+                 auto &traspaso = static_cast<FrmTraspasoMesa &>(d);
+                 EXPECT_EQ(app->state<EstadoVenta>().MesaActual, otra);
+                 const int filas = traspaso.Traspaso->rowCount();
+                 ASSERT_EQ(filas, antes.size() + 2);
+                 for (int fila : {filas - 1, filas}) {
+                     const QRect celda = traspaso.Traspaso->visualItemRect(traspaso.Traspaso->item(fila - 1, 2));
+                     QTest::mouseClick(traspaso.Traspaso->viewport(), Qt::LeftButton, {}, celda.center());
+                 }
+                 ASSERT_TRUE(traspaso.Command1->isVisible());
+                 traspaso.Command1->click();
+             });
+             pulsa(v.Command2);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_EQ(lineasGuardadas(mesa), antes);
+             EXPECT_EQ(lineasGuardadas(otra), (QStringList{QStringLiteral("0201x1"), QStringLiteral("0303x1")}));
+             EXPECT_TRUE(mesaAbierta(otra));
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), antes.size() + 1);
+             // The other table is not served further in this walk: its
+             // lines go, so that the day closes without open tables.
+             ASSERT_TRUE(VaciaMesa(*app, otra));
+             CierraMesa(*app, otra);
+             EXPECT_FALSE(mesaAbierta(otra));
          }},
         {"una venta en efectivo que el cajón automático rechaza deja la mesa abierta",
          [&] {

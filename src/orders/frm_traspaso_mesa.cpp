@@ -1,0 +1,323 @@
+#include "orders/frm_traspaso_mesa.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/datos_operador_mesa.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "platform/vb_format.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kFilaTraspasoMarcada = Qt::UserRole + 1;
+
+QString numeroTraspaso(double v) { return fmt::formatNumber(v, QString()); }
+
+} // namespace
+
+FrmTraspasoMesa::FrmTraspasoMesa(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmTraspasoMesa"));
+    setWindowTitle(QStringLiteral("Traspaso de mesas"));
+    resize(900, 600);
+    auto *layout = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Traspaso de mesas"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    LblNombre = new QLabel(QStringLiteral("De la mesa X a la Y"), this);
+    LblNombre->setObjectName(QStringLiteral("LblNombre"));
+    QFont f = Label1->font();
+    f.setPointSize(16);
+    f.setBold(true);
+    Label1->setFont(f);
+    layout->addWidget(Label1);
+    layout->addWidget(LblNombre);
+    auto *centro = new QHBoxLayout;
+    Traspaso = new QTableWidget(this);
+    Traspaso->setObjectName(QStringLiteral("Traspaso"));
+    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Traspaso->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Traspaso->setSelectionMode(QAbstractItemView::SingleSelection);
+    Traspaso->verticalHeader()->hide();
+    Traspaso->installEventFilter(this);
+    QFont g = Traspaso->font();
+    g.setPointSize(14);
+    Traspaso->setFont(g);
+    centro->addWidget(Traspaso, 1);
+    auto *flechas = new QVBoxLayout;
+    cmdArriba = new ui::TouchButton(QString(), this);
+    cmdabajo = new ui::TouchButton(QString(), this);
+    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
+    cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
+    flechas->addWidget(cmdArriba);
+    flechas->addStretch();
+    flechas->addWidget(cmdabajo);
+    centro->addLayout(flechas);
+    layout->addLayout(centro, 1);
+    auto *botones = new QHBoxLayout;
+    Command1 = new ui::TouchButton(QStringLiteral("Aceptar"), this);
+    Command2 = new ui::TouchButton(QStringLiteral("Todo"), this);
+    Command3 = new ui::TouchButton(QStringLiteral("Cancelar"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3->setObjectName(QStringLiteral("Command3"));
+    for (ui::TouchButton *b : {Command1, Command2, Command3, cmdArriba, cmdabajo}) {
+        b->setMinimumHeight(60);
+        b->setMinimumWidth(90);
+    }
+    botones->addWidget(Command2);
+    botones->addStretch();
+    botones->addWidget(Command1);
+    botones->addWidget(Command3);
+    layout->addLayout(botones);
+
+    connect(Command1, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command2_Click);
+    connect(Command3, &QAbstractButton::clicked, this, &FrmTraspasoMesa::Command3_Click);
+    const auto pagina = [this](int paso) {
+        QScrollBar *b = Traspaso->verticalScrollBar();
+        b->setValue(b->value() + paso);  // clamps at either end
+    };
+    connect(cmdArriba, &QAbstractButton::clicked, this, [pagina] { pagina(-2); });
+    connect(cmdabajo, &QAbstractButton::clicked, this, [pagina] { pagina(2); });
+    connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { eligeFila(fila + 1, true); });
+    connect(Traspaso, &QTableWidget::currentCellChanged, this, [this](int fila, int columna) {
+        if (fila >= 0 && columna != 2)
+            Traspaso->setCurrentCell(fila, 2);
+    });
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+}
+
+void FrmTraspasoMesa::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_cargada) {
+        m_cargada = true;
+        Form_Load();
+    }
+}
+
+bool FrmTraspasoMesa::eventFilter(QObject *obj, QEvent *event)
+{
+    if (obj == Traspaso && event->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && Traspaso->currentRow() >= 0) {
+            eligeFila(Traspaso->currentRow() + 1, false);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, event);
+}
+
+void FrmTraspasoMesa::Form_Load()
+{
+    namespace D = ui::FrmDibujosMesas;
+    Command1->setPicture(D::ImageList48(45));
+    cmdArriba->setPicture(D::ImageList48(24));
+    cmdabajo->setPicture(D::ImageList48(25));
+    Command3->setPicture(D::ImageList48(46));
+    Command2->setPicture(D::NuevosimagenBotones128(2));
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+
+    Traspaso->setColumnCount(6);
+    Traspaso->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Descripción"), QStringLiteral("Cant."),
+                                         QStringLiteral("PVP"), QStringLiteral("Cant.->")});
+    const int anchos[] = {500, 0, 5000, 900, 900};
+    for (int c = 0; c < 5; ++c)
+        Traspaso->setColumnWidth(c, anchos[c] / 15);
+    Traspaso->setColumnHidden(1, true);
+    Traspaso->horizontalHeader()->setStretchLastSection(true);
+    LblNombre->setText(QStringLiteral("Traspaso de la ") + DameDescripcionMesa(m_app, Origen) + QStringLiteral(" a la ")
+                       + DameDescripcionMesa(m_app, Destino));
+    cargaLineas();
+}
+
+void FrmTraspasoMesa::cargaLineas()
+{
+    Command1->hide();
+    EligiendoPlatosMenu = false;
+    LineasTraspaso.clear();
+    IntentaPaso(m_app, QStringLiteral("FrmTraspasoMesa "), [&] { LineasTraspaso = LeeLineasTraspaso(m_app, Origen); });
+    Traspaso->setRowCount(int(LineasTraspaso.size()));
+    for (int r = 0; r < LineasTraspaso.size(); ++r) {
+        const LineaTraspaso &l = LineasTraspaso.at(r);
+        const QString celdas[] = {QString(), l.Nlinea, l.Descripcion, numeroTraspaso(l.Cantidad), numeroTraspaso(l.Precio),
+                                  QStringLiteral("0")};
+        for (int c = 0; c < 6; ++c) {
+            auto *item = new QTableWidgetItem(celdas[c]);
+            if (c == 0)
+                item->setTextAlignment(Qt::AlignCenter);
+            Traspaso->setItem(r, c, item);
+        }
+        Traspaso->setRowHeight(r, 40);
+    }
+    if (!LineasTraspaso.isEmpty())
+        Traspaso->setCurrentCell(0, 2);
+}
+
+bool FrmTraspasoMesa::filaMarcada(int fila) const
+{
+    const QTableWidgetItem *item = Traspaso->item(fila - 1, 0);
+    return item && item->data(kFilaTraspasoMarcada).toBool();
+}
+
+void FrmTraspasoMesa::marca(int fila, bool si)
+{
+    QTableWidgetItem *item = Traspaso->item(fila - 1, 0);
+    if (!item)
+        return;
+    item->setData(kFilaTraspasoMarcada, si);
+    const QPixmap dibujo = si ? ui::FrmDibujosMesas::ImageList48(29) : QPixmap();
+    item->setData(Qt::DecorationRole, dibujo.isNull() ? QVariant() : QVariant(dibujo));
+    // A check mark stands in for a picture the store does not hold.
+    item->setText(si && dibujo.isNull() ? QStringLiteral("✔") : QString());
+}
+
+QList<int> FrmTraspasoMesa::corrida(int fila) const
+{
+    QList<int> filas;
+    const QString tipo = LineasTraspaso.at(fila - 1).TipoArticulo;
+    const QString componente = tipo == u"M" ? QStringLiteral("P") : QStringLiteral("W");
+    for (int r = fila + 1; r <= LineasTraspaso.size() && LineasTraspaso.at(r - 1).TipoArticulo == componente; ++r)
+        filas << r;
+    return filas;
+}
+
+std::optional<QString> FrmTraspasoMesa::pideCantidad(const LineaTraspaso &l)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    QString cantidad = QStringLiteral("1");
+    if (std::abs(l.Cantidad - 1) > 0.000001) {
+        d.TextoMensaje = QStringLiteral("Seleciona la cantidad a traspasar");
+        d.ValorDevuelto = numeroTraspaso(l.Cantidad);
+        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+        d.DialogoCancelado = false;
+        {
+            FrmCambiaCantidad teclado(m_app, this);
+            teclado.NoNegativos = true;
+            m_app.dialogs().show(teclado);
+        }
+        if (d.DialogoCancelado) {
+            d.DialogoCancelado = false;
+            return std::nullopt;
+        }
+        cantidad = d.ValorDevuelto.trimmed();
+    }
+    const auto q = fmt::parseNumber(cantidad);
+    if (!q || *q <= 0 || *q > l.Cantidad + 0.000001) {
+        // A quantity that is not a positive number is refused as a larger
+        // one is: nothing of the line is chosen.
+        Aviso(m_app, q && *q > l.Cantidad ? QStringLiteral("La cantidad a traspasar es mayor que la cantidad real del producto")
+                                          : QStringLiteral("La cantidad a traspasar no es válida"));
+        return std::nullopt;
+    }
+    return numeroTraspaso(*q);
+}
+
+void FrmTraspasoMesa::eligeFila(int fila, bool clic)
+{
+    if (fila < 1 || fila > LineasTraspaso.size())
+        return;
+    LineaTraspaso &l = LineasTraspaso[fila - 1];
+    const QString tipo = l.TipoArticulo;
+    const bool cabecera = tipo == u"M" || tipo == u"F";
+    if (filaMarcada(fila)) {
+        if (tipo == u"W" || tipo == u"P")
+            return;  // released only with their header
+        marca(fila, false);
+        Traspaso->item(fila - 1, 5)->setText(QStringLiteral("0"));
+        l.CantidadTraspaso = QStringLiteral("0");
+        if (cabecera) {
+            EligiendoPlatosMenu = false;
+            for (int r : corrida(fila)) {
+                LineasTraspaso[r - 1].CantidadTraspaso = QStringLiteral("0");
+                marca(r, false);
+            }
+        }
+    } else if (!cabecera) {
+        if (const auto q = pideCantidad(l)) {
+            l.CantidadTraspaso = *q;
+            Traspaso->item(fila - 1, 5)->setText(*q);
+            if (tipo != u"P" || EligiendoPlatosMenu)
+                marca(fila, true);
+        }
+    } else {
+        EligiendoPlatosMenu = true;
+        const auto q = pideCantidad(l);
+        if (!q) {
+            EligiendoPlatosMenu = false;
+        } else {
+            l.CantidadTraspaso = *q;
+            Traspaso->item(fila - 1, 5)->setText(*q);
+            marca(fila, true);
+            const bool parcial = fmt::parseNumber(*q).value_or(0) < l.Cantidad - 0.000001;
+            if (tipo == u"M" && parcial) {
+                Aviso(m_app, QStringLiteral("¿Seleecione los platos del menu a traspasar?"));
+            } else {
+                for (int r : corrida(fila)) {
+                    LineaTraspaso &c = LineasTraspaso[r - 1];
+                    c.CantidadTraspaso = numeroTraspaso(c.Cantidad);
+                    marca(r, true);
+                }
+            }
+        }
+    }
+    if (clic)
+        Command1->setVisible(HayLineasSeleccionadas(LineasTraspaso));
+}
+
+void FrmTraspasoMesa::Command2_Click()
+{
+    for (int r = 1; r <= LineasTraspaso.size(); ++r) {
+        marca(r, true);
+        const QString cantidad = Traspaso->item(r - 1, 3)->text();
+        LineasTraspaso[r - 1].CantidadTraspaso = cantidad;
+        Traspaso->item(r - 1, 5)->setText(cantidad);
+    }
+    Command1->show();
+}
+
+void FrmTraspasoMesa::Command1_Click()
+{
+    DatosTraspaso d;
+    d.Origen = Origen;
+    d.Destino = Destino;
+    d.CajaOrigen = CajaOrigen;
+    d.EstaImpresoOrigen = EstaImpresoOrigen;
+    d.EstaImpresoDestino = EstaImpresoDestino;
+    d.CambiarPvpTraspaso = CambiarPvpTraspaso;
+    d.TipoDia = TipoDia;
+    d.LineasTraspaso = LineasTraspaso;
+    const ResultadoTraspaso::Estado r = TraspasoLineasMesaImpresa(m_app, d);
+    if (r != ResultadoTraspaso::Hecho) {
+        // Nothing moved: the window stays for another choice; lines changed
+        // on another till are read again first.
+        if (r == ResultadoTraspaso::Cambiada)
+            cargaLineas();
+        return;
+    }
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    accept();
+}
+
+void FrmTraspasoMesa::Command3_Click()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    reject();
+}
+
+} // namespace tpv

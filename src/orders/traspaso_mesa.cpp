@@ -1,0 +1,326 @@
+#include "orders/traspaso_mesa.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/estado_mesas.h"
+#include "core/lineas_mesa.h"
+#include "core/registro_diario.h"
+#include "orders/cambio_mesa_cocina.h"
+#include "platform/connection.h"
+#include "platform/db_error.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "sales/tarifas.h"
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+constexpr double kMargenTraspaso = 0.000001;
+
+QString horaLineaTraspaso(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::QTime)
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().time().toString(QStringLiteral("HH:mm:ss"));
+    return v.toString();
+}
+
+QDate fechaLineaTraspaso(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    const QVariant f = fmt::parseDateTime(v.toString());
+    if (f.typeId() == QMetaType::QDateTime)
+        return f.toDateTime().date();
+    return f.toDate();
+}
+
+// The service place's tariff text of a table; empty when it has none.
+QString tarifaLugarMesa(db::Connection &c, const QString &mesa)
+{
+    db::Recordset rs = c.query(TPV_SQL("SELECT l.Tarifa FROM DefMesas d, LugaresServicios l "
+                                       "WHERE d.Lugar = l.Codigo AND d.nMesa = ?"),
+                               {mesa});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Tarifa"));
+}
+
+std::array<QString, 10> preciosArticulo(db::Connection &c, const QString &codigo)
+{
+    std::array<QString, 10> p;
+    p.fill(QStringLiteral("0"));
+    db::Recordset rs = c.query(TPV_SQL("SELECT * FROM MaestroArticulos WHERE Codigo = ?"), {codigo});
+    if (rs.isEmpty())
+        return p;
+    for (int i = 0; i < 10; ++i)
+        p[size_t(i)] = rs.text(QStringLiteral("Pvp") + QString::number(i + 1));
+    return p;
+}
+
+// New unit price and amount of a moved line.
+std::pair<double, double> precioMovido(App &app, const DatosTraspaso &d, const LineaTraspaso &l, double q,
+                                       const QString &tarifaOrigen, const QString &tarifaDestino)
+{
+    if (std::abs(l.Precio) < kMargenTraspaso)
+        return {l.Punitario, 0.0};
+    double unitario = l.Punitario;
+    if (d.CambiarPvpTraspaso) {
+        const auto precios = preciosArticulo(SesionPrincipal(app), l.Codigo);
+        const QString po = DamePvpSegunTarifa(app, d.TipoDia, tarifaOrigen, precios);
+        const QString pd = DamePvpSegunTarifa(app, d.TipoDia, tarifaDestino, precios);
+        // Only a line still at the origin's current price follows the place;
+        // a price set by hand stays.
+        const auto numOrigen = fmt::parseNumber(po);
+        if (numOrigen && std::abs(*numOrigen - l.Punitario) < kMargenTraspaso)
+            unitario = fmt::parseNumber(pd).value_or(0);
+    }
+    return {unitario, fmt::roundHalfAway(unitario * q, 2)};
+}
+
+void traspasaDatosMesa(db::Connection &c, const QString &origen, const QString &destino)
+{
+    db::Recordset o = c.query(TPV_SQL("SELECT Comensales, Descuento, Fecha, Hora, Norden, Operador, Prepago, Cliente "
+                                      "FROM DefMesas WHERE nMesa = ?"),
+                              {origen});
+    if (o.isEmpty())
+        return;
+    const QVariant cliente = o.isNull(QStringLiteral("Cliente")) ? QVariant(QStringLiteral("0"))
+                                                                  : o.value(QStringLiteral("Cliente"));
+    c.execute(TPV_SQL("UPDATE DefMesas SET Comensales = ?, Descuento = ?, Fecha = ?, Hora = ?, Impreso = ?, "
+                      "MesaAbierta = ?, Norden = ?, Operador = ?, Prepago = ?, Cliente = ? WHERE nMesa = ?"),
+              {o.value(QStringLiteral("Comensales")), o.value(QStringLiteral("Descuento")),
+               o.value(QStringLiteral("Fecha")), o.value(QStringLiteral("Hora")), true, true,
+               o.value(QStringLiteral("Norden")), o.value(QStringLiteral("Operador")),
+               o.value(QStringLiteral("Prepago")), cliente, destino});
+    c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = '0', Comensales = 0, Descuento = 0, Impreso = ?, "
+                      "MesaAbierta = ?, Norden = '0', Operador = '0', Prepago = '0' WHERE nMesa = ?"),
+              {false, false, origen});
+}
+
+bool origenSinLineas(App &app, const QString &mesa)
+{
+    return DameLineasMesa(app, mesa).isEmpty();
+}
+
+} // namespace
+
+bool EstaImpresaMesa(App &app, const QString &mesa)
+{
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Impreso FROM DefMesas WHERE nMesa = ?"), {mesa});
+    return !rs.isEmpty() && !rs.isNull(QStringLiteral("Impreso")) && rs.yes(QStringLiteral("Impreso"));
+}
+
+QString TarifaLugarMesa(App &app, const QString &mesa)
+{
+    return tarifaLugarMesa(SesionPrincipal(app), mesa);
+}
+
+QList<LineaTraspaso> LeeLineasTraspaso(App &app, const QString &mesa)
+{
+    QList<LineaTraspaso> lineas;
+    db::Recordset rs = DameLineasMesa(app, mesa);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        LineaTraspaso l;
+        l.Nlinea = rs.text(QStringLiteral("nlinea"));
+        l.Descripcion = rs.text(QStringLiteral("Descripcion"));
+        l.Cantidad = rs.number(QStringLiteral("Cantidad"));
+        l.Precio = rs.number(QStringLiteral("Precio"));
+        l.Punitario = rs.number(QStringLiteral("Punitario"));
+        l.Codigo = rs.text(QStringLiteral("Codigo"));
+        l.Lugarpreparacion = rs.text(QStringLiteral("Lugarpreparacion"));
+        l.CodigoFamilia = rs.text(QStringLiteral("CodigoFamilia"));
+        l.Operador = rs.text(QStringLiteral("Operador"));
+        l.Fecha = fechaLineaTraspaso(rs.value(QStringLiteral("Fecha")));
+        l.hora = horaLineaTraspaso(rs.value(QStringLiteral("hora")));
+        l.Calificador1 = short(rs.integer(QStringLiteral("Calificador1")));
+        l.Calificador2 = short(rs.integer(QStringLiteral("Calificador2")));
+        l.Calificador3 = short(rs.integer(QStringLiteral("Calificador3")));
+        l.Calificador4 = short(rs.integer(QStringLiteral("Calificador4")));
+        l.Calificador5 = short(rs.integer(QStringLiteral("Calificador5")));
+        l.Grupo = rs.text(QStringLiteral("Grupo"));
+        l.IvaArticulo = rs.number(QStringLiteral("IvaArticulo"));
+        l.TipoArticulo = rs.text(QStringLiteral("TipoArticulo"));
+        l.Cocina = !rs.isNull(QStringLiteral("COCINA")) && rs.yes(QStringLiteral("COCINA"));
+        lineas << l;
+    }
+    return lineas;
+}
+
+double CantidadElegida(const LineaTraspaso &l)
+{
+    return fmt::parseNumber(l.CantidadTraspaso).value_or(0);
+}
+
+bool HayLineasSeleccionadas(const QList<LineaTraspaso> &lineas)
+{
+    for (const LineaTraspaso &l : lineas)
+        if (std::abs(CantidadElegida(l)) > kMargenTraspaso)
+            return true;
+    return false;
+}
+
+bool EstaTodoSeleccionado(const QList<LineaTraspaso> &lineas)
+{
+    for (const LineaTraspaso &l : lineas) {
+        const double q = CantidadElegida(l);
+        if (std::abs(q) < kMargenTraspaso || std::abs(q - l.Cantidad) > kMargenTraspaso)
+            return false;
+    }
+    return true;
+}
+
+QString DamePvpSegunTarifa(App &app, const QString &tipoDia, const QString &tarifa,
+                           const std::array<QString, 10> &precios)
+{
+    int t = 0;
+    try {
+        if (tipoDia == u"Normal") {
+            const short grupo = short(std::trunc(fmt::parseNumber(tarifa).value_or(0)));
+            t = DameTarifaHoraria(app, grupo, quint8(grupo));
+        } else if (tipoDia == u"Festivo") {
+            t = DameTarifaHoraria(app, 0, 0);
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("DamePvpSegunTarifa ") + TextoError(e));
+        return QStringLiteral("0");
+    }
+    if (t < 1 || t > 10)
+        return QStringLiteral("0");
+    return precios[size_t(t - 1)];
+}
+
+ResultadoTraspaso MueveLineasMesa(App &app, const DatosTraspaso &d)
+{
+    ResultadoTraspaso r;
+    if (EstaTodoSeleccionado(d.LineasTraspaso) && d.EstaImpresoDestino && d.EstaImpresoOrigen) {
+        r.estado = ResultadoTraspaso::Rechazado;
+        return r;
+    }
+    db::Connection &c = SesionPrincipal(app);
+    try {
+        const QString tarifaOrigen = d.CambiarPvpTraspaso ? tarifaLugarMesa(c, d.Origen) : QString();
+        const QString tarifaDestino = d.CambiarPvpTraspaso ? tarifaLugarMesa(c, d.Destino) : QString();
+        // The moved lines link among themselves; the sales screen's own
+        // menu and combination links stay as they were.
+        auto &enlaces = app.state<EstadoLineasMesa>();
+        const EstadoLineasMesa antes = enlaces;
+        struct Restaura {
+            EstadoLineasMesa &e;
+            EstadoLineasMesa v;
+            ~Restaura() { e = v; }
+        } restaura{enlaces, antes};
+        enlaces = EstadoLineasMesa{};
+        db::Transaction tx(c);
+        for (const LineaTraspaso &l : d.LineasTraspaso) {
+            const double q = CantidadElegida(l);
+            if (std::abs(q) < kMargenTraspaso)
+                continue;
+            const auto [unitario, importe] = precioMovido(app, d, l, q, tarifaOrigen, tarifaDestino);
+            if (l.Cocina && !r.Lugares.contains(l.Lugarpreparacion))
+                r.Lugares += u'#' + l.Lugarpreparacion;
+            // Taken off first: a line changed elsewhere stops the move before
+            // anything is added.
+            if (q > l.Cantidad + kMargenTraspaso
+                || !RetiraCantidadLineaMesa(app, d.Origen, l.Nlinea, l.Cantidad, q, l.Punitario)) {
+                r.estado = ResultadoTraspaso::Cambiada;
+                r.Lugares.clear();
+                return r;  // the guard rolls back
+            }
+            LineaMesaNueva n;
+            n.Caja = d.CajaOrigen;
+            n.Calificador1 = l.Calificador1;
+            n.Calificador2 = l.Calificador2;
+            n.Calificador3 = l.Calificador3;
+            n.Calificador4 = l.Calificador4;
+            n.Calificador5 = l.Calificador5;
+            n.Cantidad = q;
+            n.Cocina = l.Cocina;
+            n.Codigo = l.Codigo;
+            n.CodigoFamilia = l.CodigoFamilia;
+            n.Descripcion = l.Descripcion;
+            n.Fecha = l.Fecha.isValid() ? QVariant(l.Fecha) : QVariant();
+            n.Hora = l.hora.isEmpty() ? QVariant() : QVariant(l.hora);
+            n.Grupo = l.Grupo;
+            n.Impreso = d.EstaImpresoOrigen;
+            n.IvaArticulo = l.IvaArticulo;
+            n.LugarPreparacion = l.Lugarpreparacion;
+            n.NMESA = d.Destino;
+            n.Operador = l.Operador;
+            n.Precio = importe;
+            n.Punitario = unitario;
+            n.TipoArticulo = l.TipoArticulo;
+            InsertaLineaMesa(app, n);
+        }
+        r.PedidoOrigen = DamePedidoMesa(app, d.Origen);
+        r.PedidoDestino = DamePedidoMesa(app, d.Destino);
+        r.OrigenVacio = origenSinLineas(app, d.Origen);
+        if (r.OrigenVacio) {
+            TraspasaEnvioCocina(app, d.Origen, d.Destino);
+            if (d.EstaImpresoOrigen)
+                traspasaDatosMesa(c, d.Origen, d.Destino);
+            // The destination keeps its own order number when the origin
+            // had none, so its kitchen orders stay found.
+            const bool pedidoOrigen = std::abs(fmt::parseNumber(r.PedidoOrigen).value_or(0)) > kMargenTraspaso;
+            if (pedidoOrigen)
+                c.execute(TPV_SQL("UPDATE DefMesas SET NPedido = (SELECT o.NPedido FROM DefMesas o WHERE o.nMesa = ?) "
+                                  "WHERE nMesa = ?"),
+                          {d.Origen, d.Destino});
+            c.execute(TPV_SQL("UPDATE DefMesas SET NPedido = 0 WHERE nMesa = ?"), {d.Origen});
+            c.execute(TPV_SQL("UPDATE DefMesas SET Comensales = COALESCE(Comensales, 0) + COALESCE((SELECT "
+                              "o.Comensales FROM DefMesas o WHERE o.nMesa = ?), 0) WHERE nMesa = ?"),
+                      {d.Origen, d.Destino});
+            c.execute(TPV_SQL("UPDATE DefMesas SET Comensales = 0 WHERE nMesa = ?"), {d.Origen});
+        } else {
+            r.Lugares.clear();
+        }
+        tx.commit();
+        r.estado = ResultadoTraspaso::Hecho;
+    } catch (const std::exception &e) {
+        r = ResultadoTraspaso{};
+        r.estado = ResultadoTraspaso::Fallido;
+        r.error = TextoError(e);
+        EscribeLog(app, r.error + QStringLiteral("TraspasoLineasMesaImpresa"));
+    }
+    return r;
+}
+
+ResultadoTraspaso::Estado TraspasoLineasMesaImpresa(App &app, const DatosTraspaso &datos)
+{
+    const ResultadoTraspaso r = MueveLineasMesa(app, datos);
+    switch (r.estado) {
+    case ResultadoTraspaso::Rechazado:
+        Aviso(app, kTraspasoRechazado);
+        return r.estado;
+    case ResultadoTraspaso::Cambiada:
+        Aviso(app, kTraspasoCambiado);
+        return r.estado;
+    case ResultadoTraspaso::Fallido:
+        Aviso(app, QStringLiteral("No se ha podido traspasar: ") + r.error);
+        return r.estado;
+    case ResultadoTraspaso::Hecho:
+        break;
+    }
+    if (!r.OrigenVacio)
+        return r.estado;
+    const double d = fmt::parseNumber(r.PedidoDestino).value_or(0);
+    const double o = fmt::parseNumber(r.PedidoOrigen).value_or(0);
+    if (std::abs(d) > kMargenTraspaso && std::abs(o) > kMargenTraspaso)
+        Aviso(app, QStringLiteral("Los pedidos nº ") + r.PedidoDestino + QStringLiteral(" se fusiona con el nº ")
+                       + r.PedidoOrigen);
+    if (!r.Lugares.isEmpty()
+        && Pregunta(app, QStringLiteral("¿Desea indicar este cambio de mesas a las impresoras remotas?")))
+        IntentaPaso(app, QStringLiteral("TraspasoLineasMesaImpresa"),
+                    [&] { ImprimeCambioMesa(app, r.Lugares, datos.Destino, datos.Origen); });
+    return r.estado;
+}
+
+} // namespace tpv

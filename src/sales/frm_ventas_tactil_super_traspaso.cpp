@@ -1,0 +1,92 @@
+// The sales screen's table-transfer key: lines of the current table move
+// to another table chosen on the table chooser.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/clave_operacion.h"
+#include "access/operadores_huella.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "orders/frm_traspaso_mesa.h"
+#include "orders/selector_mesa.h"
+#include "orders/traspaso_mesa.h"
+#include "sales/caja_codigo.h"
+#include "sales/cambio_mesa.h"
+#include "sales/teclas_cocina.h"
+#include "sales/estado_mesa_abierta.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_filas_creadas.h"
+
+namespace tpv {
+
+void FrmVentasTactilSuper::Command2_Click()
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    auto &d = app.state<EstadoDialogos>();
+    const auto &caja = app.state<AjustesCaja>();
+    IntentaPaso(app, QStringLiteral("Error traspaso "), [&] {
+        EnvioAutococinaPantalla(app, *this);
+        if (venta.MesaActual == caja.PedidosMesa) {
+            AvisoTemporal(app, QStringLiteral("Deshabilitado desde mesa pedidos"));
+            return;
+        }
+        const QString operador = venta.CodigoOperadorActual;
+        const QString derecho = QStringLiteral("TRAS_MESA");
+        bool permitido = TienePermiso(app, operador, derecho);
+        if (DebePedirClave(app, operador, derecho))
+            permitido = PideClaveOperacion(app, operador, derecho, QStringLiteral("Traspaso mesa"));
+        if (!permitido)
+            return;
+        const QString origen = venta.MesaActual;
+        if (DameLineasMesa(app, origen).isEmpty()) {
+            Aviso(app, QStringLiteral("No hay nada que traspasar"));
+            return;
+        }
+        d.ValorDevuelto = origen;
+        d.DialogoCancelado = false;
+        {
+            std::unique_ptr<FrmPlaning> selector = creaSelectorMesa();
+            selector->seleccionaMesa(origen);
+            app.dialogs().show(*selector);
+        }
+        QString destino = d.ValorDevuelto.trimmed();
+        if (d.DialogoCancelado || destino.isEmpty())
+            return;
+        if (destino == origen) {
+            Aviso(app, QStringLiteral("La mesa Destino y Origen es la misma"));
+            return;
+        }
+        EscribeLog(app, QStringLiteral("Pulsado traspaso de la ") + origen + QStringLiteral(" a la ") + destino);
+        bool cambiarPvp = false;
+        if (app.state<ParametrosFilasCreadas>().TraspasoMesaPvp == u"S"
+            && TarifaLugarMesa(app, origen) != TarifaLugarMesa(app, destino))
+            cambiarPvp = Pregunta(app, QStringLiteral("Mesa con diferente Tarifa ") + QChar(13)
+                                           + QStringLiteral("¿Desea cambiar PVP?"));
+        FrmTraspasoMesa ventana(app, this);
+        ventana.Origen = origen;
+        ventana.CajaOrigen = caja.CajaDefecto;
+        ventana.EstaImpresoOrigen = EstaImpresaMesa(app, origen);
+        ventana.EstaImpresoDestino = EstaImpresaMesa(app, destino);
+        ventana.CambiarPvpTraspaso = cambiarPvp;
+        ventana.TipoDia = app.state<EstadoPantallaVentas>().LblTarifa;
+        // The destination is opened under this operator (its lock taken);
+        // one held on another till is refused there and not moved to.
+        cambiomesa(app, destino);
+        destino = venta.MesaActual;
+        if (destino != origen) {
+            ventana.Destino = destino;
+            app.dialogs().show(ventana);
+        }
+        cambiomesa(app, origen);
+    });
+    RefrescaControles();
+    PonerFocoCodigo(m_app);
+}
+
+} // namespace tpv
