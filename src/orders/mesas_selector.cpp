@@ -11,7 +11,7 @@ namespace {
 
 const db::CommandDef kComandosMesasSelector[] = {
     {"ListaMesasSelector", 1,
-     "SELECT nMesa, Descripcion, MesaAbierta FROM DefMesas WHERE Visible <> 0 ORDER BY Lugar, Codigo, nMesa", nullptr,
+     "SELECT nMesa, Descripcion, MesaAbierta, Impreso FROM DefMesas WHERE Visible <> 0 ORDER BY Lugar, Codigo, nMesa", nullptr,
      true},
 };
 TPV_REGISTER_COMMANDS(kComandosMesasSelector);
@@ -28,7 +28,8 @@ QList<MesaSelector> ListaMesasSelector(App &app)
     QList<MesaSelector> mesas;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         mesas.append({rs.text(QStringLiteral("nMesa")), rs.text(QStringLiteral("Descripcion")),
-                      rs.yes(QStringLiteral("MesaAbierta"))});
+                      !rs.isNull(QStringLiteral("MesaAbierta")) && rs.yes(QStringLiteral("MesaAbierta")),
+                      !rs.isNull(QStringLiteral("Impreso")) && rs.yes(QStringLiteral("Impreso"))});
     return mesas;
 }
 

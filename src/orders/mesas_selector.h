@@ -12,6 +12,7 @@ struct MesaSelector {
     QString nMesa;
     QString Descripcion;
     bool Abierta = false;
+    bool Impreso = false;  // its bill has been printed
 };
 
 // The visible tables, by place, code and number. Throws db::DbError.

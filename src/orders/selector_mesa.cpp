@@ -7,6 +7,7 @@
 #include "orders/mesas_selector.h"
 #include "ui/touch_button.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -43,6 +44,10 @@ FrmPlaning::FrmPlaning(App &app, QWidget *parent) : QDialog(parent), m_app(app)
                 texto += QStringLiteral(" (abierta)");
             auto *item = new QListWidgetItem(texto, Lista);
             item->setData(Qt::UserRole, m.nMesa);
+            // The state colours of the table choosers: bill printed red,
+            // open yellow, any other green.
+            item->setBackground(m.Impreso ? QColor(255, 0, 0) : m.Abierta ? QColor(255, 255, 0) : QColor(0, 192, 0));
+            item->setForeground(m.Impreso ? QColor(255, 255, 255) : QColor(0, 0, 0));
         }
     });
 

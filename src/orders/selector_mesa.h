@@ -46,16 +46,7 @@ public:
     }
 };
 
-// The graphic table plan, as table chooser.
-class frmPlanoGrafico : public FrmPlaning
-{
-    Q_OBJECT
-
-public:
-    explicit frmPlanoGrafico(App &app, QWidget *parent = nullptr) : FrmPlaning(app, parent)
-    {
-        setObjectName(QStringLiteral("frmPlanoGrafico"));
-    }
-};
-
 } // namespace tpv
+
+// The graphic plan builds on the chooser.
+#include "orders/frm_plano_grafico.h"

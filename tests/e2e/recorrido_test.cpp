@@ -1058,7 +1058,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_FALSE(mesaAbierta(otra));
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 5);
          }},
-        {"dos líneas nuevas traspasadas a otra mesa con la tecla de traspaso",
+        {"dos líneas nuevas traspasadas a una mesa elegida en el plano gráfico",
          [&] {
              const QString otra = QStringLiteral("8");
              auto &v = ventas();
@@ -1068,10 +1068,21 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
              }
              ASSERT_EQ(lineasGuardadas(mesa).size(), antes.size() + 2);
-             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
-                 auto &plano = static_cast<FrmPlaning &>(d);
-                 plano.seleccionaMesa(otra);
-                 plano.Aceptar->click();
+             // The destination is touched on the graphic plan of the dining room.
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = true;
+             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+                 auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 const auto lugares = plano.LugarServicio->findItems(QStringLiteral("Salón"), Qt::MatchExactly);
+                 ASSERT_EQ(lugares.size(), 1);
+                 QTest::mouseClick(plano.LugarServicio->viewport(), Qt::LeftButton, {},
+                                   plano.LugarServicio->visualItemRect(lugares.first()).center());
+                 ASSERT_EQ(plano.piezas().size(), 10);
+                 // Table 5, served, is drawn open; table 8 free.
+                 EXPECT_EQ(plano.pieza(mesa)->backColor(), QColor(255, 255, 0));
+                 EXPECT_EQ(plano.pieza(otra)->backColor(), QColor(0, 192, 0));
+                 pulsa(plano.pieza(otra));
              });
              espera(QStringLiteral("FrmTraspasoMesa"), [&](QDialog &d) {
                  auto &traspaso = static_cast<FrmTraspasoMesa &>(d);
@@ -1086,6 +1097,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  traspaso.Command1->click();
              });
              pulsa(v.Command2);
+             pantalla.PlaningGrafico = grafico;
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
              EXPECT_EQ(lineasGuardadas(mesa), antes);
              EXPECT_EQ(lineasGuardadas(otra), (QStringList{QStringLiteral("0201x1"), QStringLiteral("0303x1")}));

@@ -1,0 +1,142 @@
+#include "orders/frm_anade_mesas.h"
+
+#include "core/app.h"
+#include "core/errores.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+FrmAnadeMesas::FrmAnadeMesas(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmAñadeMesas"));
+    setWindowTitle(QStringLiteral("Mesas Visibles"));
+    resize(720, 560);
+    auto *layout = new QVBoxLayout(this);
+    LblNombre = new QLabel(QStringLiteral("Mesas Visibles"), this);
+    LblNombre->setObjectName(QStringLiteral("LblNombre"));
+    QFont f = LblNombre->font();
+    f.setPointSize(16);
+    f.setBold(true);
+    LblNombre->setFont(f);
+    layout->addWidget(LblNombre);
+    auto *centro = new QHBoxLayout;
+    Calificadores = new QTableWidget(this);
+    Calificadores->setObjectName(QStringLiteral("Calificadores"));
+    Calificadores->setColumnCount(7);
+    Calificadores->setHorizontalHeaderLabels({QString(), QStringLiteral("Nombre"), QStringLiteral("Lugar Servicio"),
+                                              QStringLiteral("Visible"), QString(), QString(), QString()});
+    const int anchos[] = {400, 4000, 3000, 1000};
+    for (int c = 0; c < 4; ++c)
+        Calificadores->setColumnWidth(c, anchos[c] / 15);
+    for (int c = 4; c < 7; ++c)
+        Calificadores->setColumnHidden(c, true);
+    Calificadores->verticalHeader()->hide();
+    Calificadores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Calificadores->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Calificadores->installEventFilter(this);
+    centro->addWidget(Calificadores, 1);
+    auto *flechas = new QVBoxLayout;
+    cmdArriba = new ui::TouchButton(QStringLiteral("▲"), this);
+    cmdabajo = new ui::TouchButton(QStringLiteral("▼"), this);
+    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
+    cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
+    flechas->addWidget(cmdArriba);
+    flechas->addStretch();
+    flechas->addWidget(cmdabajo);
+    centro->addLayout(flechas);
+    layout->addLayout(centro, 1);
+    Command1 = new ui::TouchButton(QStringLiteral("Aceptar"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setMinimumHeight(60);
+    layout->addWidget(Command1);
+    namespace D = ui::FrmDibujosMesas;
+    cmdArriba->setPicture(D::ImageList128(24));
+    cmdabajo->setPicture(D::ImageList128(25));
+    Command1->setPicture(D::ImageList48(45));
+
+    connect(Calificadores, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaMesaVisible(fila + 1); });
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
+        Calificadores->verticalScrollBar()->setValue(Calificadores->verticalScrollBar()->value() - 2);
+    });
+    connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
+        Calificadores->verticalScrollBar()->setValue(Calificadores->verticalScrollBar()->value() + 2);
+    });
+    connect(Command1, &QAbstractButton::clicked, this, [this] {
+        GrabaMesasVisibles();
+        accept();
+    });
+    CargaMesasVisibles();
+}
+
+bool FrmAnadeMesas::eventFilter(QObject *obj, QEvent *event)
+{
+    if (obj == Calificadores && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && Calificadores->currentRow() >= 0) {
+            MarcaMesaVisible(Calificadores->currentRow() + 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, event);
+}
+
+void FrmAnadeMesas::CargaMesasVisibles()
+{
+    QList<MesaVisible> mesas;
+    IntentaPaso(m_app, QStringLiteral("CargaMesasVisibles "), [&] { mesas = ListaTodasMesas(m_app); });
+    Calificadores->setRowCount(int(mesas.size()));
+    for (int r = 0; r < mesas.size(); ++r) {
+        const MesaVisible &m = mesas.at(r);
+        const QString celdas[] = {QString(), m.Descripcion, m.NombreLugar,
+                                  m.Visible ? QStringLiteral("Sí") : QStringLiteral("No"), m.nMesa, QString(),
+                                  QString()};
+        for (int c = 0; c < 7; ++c) {
+            auto *item = new QTableWidgetItem(celdas[c]);
+            if (c == 0)
+                item->setTextAlignment(Qt::AlignCenter);
+            Calificadores->setItem(r, c, item);
+        }
+        Calificadores->setRowHeight(r, 36);
+    }
+    if (!mesas.isEmpty())
+        Calificadores->setCurrentCell(0, 1);
+}
+
+bool FrmAnadeMesas::filaMarcada(int fila) const
+{
+    const QTableWidgetItem *item = Calificadores->item(fila - 1, 6);
+    return item && item->text() == u"S";
+}
+
+void FrmAnadeMesas::MarcaMesaVisible(int fila)
+{
+    QTableWidgetItem *tick = Calificadores->item(fila - 1, 0);
+    QTableWidgetItem *marca = Calificadores->item(fila - 1, 6);
+    if (!tick || !marca)
+        return;
+    const bool ahora = !filaMarcada(fila);
+    marca->setText(ahora ? QStringLiteral("S") : QString());
+    const QPixmap dibujo = ahora ? ui::FrmDibujosMesas::ImageList48(29) : QPixmap();
+    tick->setData(Qt::DecorationRole, dibujo.isNull() ? QVariant() : QVariant(dibujo));
+    tick->setText(ahora && dibujo.isNull() ? QStringLiteral("✔") : QString());
+}
+
+void FrmAnadeMesas::GrabaMesasVisibles()
+{
+    for (int r = 1; r <= Calificadores->rowCount(); ++r)
+        if (filaMarcada(r)) {
+            const QString mesa = Calificadores->item(r - 1, 4)->text();
+            IntentaPaso(m_app, QStringLiteral("GrabaMesasVisibles "), [&] { ActualizMesaVisible(m_app, true, mesa); });
+        }
+}
+
+} // namespace tpv

@@ -1,0 +1,160 @@
+#include "orders/plano_grafico_datos.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/formato.h"
+#include "platform/connection.h"
+#include "platform/statement_registry.h"
+#include "state/catalogo_mesas.h"
+#include "state/parametros_moneda.h"
+
+namespace tpv {
+
+namespace {
+
+bool siNoPlano(const db::Recordset &rs, const QString &campo)
+{
+    return !rs.isNull(campo) && rs.yes(campo);
+}
+
+QList<MesaPlano> mesasDe(db::Recordset rs)
+{
+    QList<MesaPlano> lista;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        MesaPlano m;
+        m.nMesa = rs.text(QStringLiteral("nMesa"));
+        m.Lugar = rs.text(QStringLiteral("Lugar"));
+        m.Descripcion = rs.text(QStringLiteral("Descripcion"));
+        m.PosX = int(rs.integer(QStringLiteral("PosX")));
+        m.PosY = int(rs.integer(QStringLiteral("PosY")));
+        m.Ancho = int(rs.integer(QStringLiteral("Ancho")));
+        m.Largo = int(rs.integer(QStringLiteral("Largo")));
+        m.Foto = rs.isNull(QStringLiteral("Foto")) ? QStringLiteral("SINFOTO") : rs.text(QStringLiteral("Foto"));
+        m.Impreso = siNoPlano(rs, QStringLiteral("Impreso"));
+        m.MesaAbierta = siNoPlano(rs, QStringLiteral("MesaAbierta"));
+        m.Modificado = siNoPlano(rs, QStringLiteral("Modificado"));
+        m.Comensales = int(rs.integer(QStringLiteral("Comensales")));
+        m.EnvioCocina = std::max(0, int(rs.integer(QStringLiteral("CantidadEnvioCocina"))));
+        lista << m;
+    }
+    return lista;
+}
+
+} // namespace
+
+EstadoMesaPlano EstadoDeMesa(const MesaPlano &m)
+{
+    if (m.Impreso)
+        return EstadoMesaPlano::Impresa;
+    return m.MesaAbierta ? EstadoMesaPlano::Abierta : EstadoMesaPlano::Libre;
+}
+
+QList<MesaPlano> MesasDeLugar(App &app, const QString &lugar, bool soloAbiertas)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (soloAbiertas)
+        return mesasDe(c.query(TPV_SQL("SELECT * FROM DefMesas WHERE Lugar = ? AND Visible = ? AND MesaAbierta = ? "
+                                       "ORDER BY Codigo, nMesa"),
+                               {lugar, true, true}));
+    return mesasDe(
+        c.query(TPV_SQL("SELECT * FROM DefMesas WHERE Lugar = ? AND Visible = ? ORDER BY Codigo, nMesa"), {lugar, true}));
+}
+
+QStringList LugaresDeZona(App &app, const QString &zona)
+{
+    QStringList lugares;
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Codigo FROM LineasZonas WHERE CodigoZona = ?"), {zona});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lugares << rs.text(QStringLiteral("Codigo"));
+    return lugares;
+}
+
+QList<AdornoPlano> AdornosDeLugar(App &app, const QString &lugar)
+{
+    QList<AdornoPlano> lista;
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Ancho, Foto, Largo, PosX, PosY, nAdorno FROM DefAdornos WHERE Lugar = ?"), {lugar});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lista << AdornoPlano{rs.text(QStringLiteral("nAdorno")), int(rs.integer(QStringLiteral("PosX"))),
+                             int(rs.integer(QStringLiteral("PosY"))), int(rs.integer(QStringLiteral("Ancho"))),
+                             int(rs.integer(QStringLiteral("Largo"))), rs.text(QStringLiteral("Foto"))};
+    return lista;
+}
+
+QList<MesaPlano> ListaMesasLugares(App &app, bool soloAbiertas)
+{
+    db::Connection &c = SesionPrincipal(app);
+    QList<MesaPlano> mesas =
+        soloAbiertas ? mesasDe(c.query(TPV_SQL("SELECT * FROM DefMesas WHERE Lugar <> '000' AND Visible = ? AND "
+                                               "MesaAbierta = ? ORDER BY Lugar, Codigo"),
+                                       {true, true}))
+                     : mesasDe(c.query(TPV_SQL("SELECT * FROM DefMesas WHERE Lugar <> '000' AND Visible = ? "
+                                               "ORDER BY Lugar, Codigo"),
+                                       {true}));
+    if (!mesas.isEmpty())
+        return mesas;
+    return soloAbiertas ? mesasDe(c.query(TPV_SQL("SELECT * FROM DefMesas WHERE MesaAbierta = ? ORDER BY Codigo"), {true}))
+                        : mesasDe(c.query(TPV_SQL("SELECT * FROM DefMesas ORDER BY Codigo")));
+}
+
+QHash<QString, double> CargaImportesMesas(App &app)
+{
+    QHash<QString, double> importes;
+    if (!EsServidorSql(app))
+        return importes;
+    db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL_SERVIDOR("SELECT SUM(precio) AS precio, nmesa FROM mesas GROUP BY nmesa"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (!rs.isNull(QStringLiteral("precio")))
+            importes.insert(rs.text(QStringLiteral("nmesa")), rs.number(QStringLiteral("precio")));
+    return importes;
+}
+
+QString DameImporteMesa(App &app, const QHash<QString, double> &importes, const QString &mesa)
+{
+    const auto it = importes.constFind(mesa);
+    if (it == importes.constEnd())
+        return {};
+    const bool sol = app.state<ParametrosMoneda>().TipoMoneda == u"SOL";
+    return FormateaDosDecimales(*it) + (sol ? QStringLiteral(" S/") : QStringLiteral("€"));
+}
+
+OcupacionPlano CuentaOcupacionPlano(App &app)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT COUNT(*) AS mesas, SUM(Comensales) AS comensales FROM DefMesas "
+                "WHERE MesaAbierta = ? AND Lugar <> '000'"),
+        {true});
+    return OcupacionPlano{int(rs.integer(QStringLiteral("comensales"))), int(rs.integer(QStringLiteral("mesas")))};
+}
+
+void ActualizMesaVisible(App &app, bool visible, const QString &mesa)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Visible = ? WHERE nMesa = ?"), {visible, mesa});
+}
+
+QList<MesaVisible> ListaTodasMesas(App &app)
+{
+    QList<MesaVisible> lista;
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT LugaresServicios.Nombre, DefMesas.Descripcion, DefMesas.Visible, DefMesas.nMesa "
+                "FROM DefMesas, LugaresServicios WHERE DefMesas.Lugar = LugaresServicios.Codigo "
+                "ORDER BY LugaresServicios.Nombre, DefMesas.nMesa"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lista << MesaVisible{rs.text(QStringLiteral("Nombre")), rs.text(QStringLiteral("Descripcion")),
+                             siNoPlano(rs, QStringLiteral("Visible")), rs.text(QStringLiteral("nMesa"))};
+    return lista;
+}
+
+QString BuscaMesaEnLugar(App &app, const QString &lugar, const QString &numero)
+{
+    const QString buscado = numero.trimmed();
+    if (buscado.isEmpty())
+        return {};
+    for (const DatosMesa &m : app.state<CatalogoMesas>().ListaMesas)
+        if (!m.NMesa.isEmpty() && m.Lugar == lugar && m.NumeroEnLugar == buscado)
+            return m.NMesa;
+    return {};
+}
+
+} // namespace tpv

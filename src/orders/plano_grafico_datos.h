@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// What the graphic table plan and the table lists read of the tables.
+
+// One table as the plan draws it.
+struct MesaPlano {
+    QString nMesa;
+    QString Lugar;
+    QString Descripcion;
+    int PosX = 0, PosY = 0;      // top left corner, twips of the reference plan
+    int Ancho = 900, Largo = 900;
+    QString Foto = QStringLiteral("SINFOTO");
+    bool Impreso = false;        // its bill has been printed
+    bool MesaAbierta = false;
+    bool Modificado = false;     // changed after its bill was printed
+    int Comensales = 0;
+    int EnvioCocina = 0;         // kitchen sends (CantidadEnvioCocina), 0 none
+};
+
+// A decoration of a place.
+struct AdornoPlano {
+    QString nAdorno;
+    int PosX = 0, PosY = 0, Ancho = 900, Largo = 900;
+    QString Foto;
+};
+
+// The reference plan the positions are given in.
+inline constexpr double kAnchoPlano = 13560;
+inline constexpr double kAltoPlano = 11520;
+
+// Table state colours (red printed, yellow open, green free).
+enum class EstadoMesaPlano { Libre, Abierta, Impresa };
+EstadoMesaPlano EstadoDeMesa(const MesaPlano &m);
+
+// The visible tables of one service place by code and number; only the
+// open ones with `soloAbiertas`. Throws db::DbError.
+QList<MesaPlano> MesasDeLugar(App &app, const QString &lugar, bool soloAbiertas);
+// The places of a zone (LineasZonas), in the order stored.
+QStringList LugaresDeZona(App &app, const QString &zona);
+// The decorations of a place.
+QList<AdornoPlano> AdornosDeLugar(App &app, const QString &lugar);
+// The table list of all places: the visible tables outside place "000" by
+// place and code; when there is none, every table (open ones with
+// `soloAbiertas`) by code.
+QList<MesaPlano> ListaMesasLugares(App &app, bool soloAbiertas);
+
+// The running amount of every table with open lines (server database only:
+// empty on the desktop database, as the plan shows no amounts there).
+QHash<QString, double> CargaImportesMesas(App &app);
+// The amount as the plan shows it: "12,50€", or "12,50 S/" with currency
+// SOL; empty for a table without an amount.
+QString DameImporteMesa(App &app, const QHash<QString, double> &importes, const QString &mesa);
+
+// Covers of the open tables outside place "000", and their number.
+struct OcupacionPlano {
+    int Comensales = 0;
+    int Mesas = 0;
+};
+OcupacionPlano CuentaOcupacionPlano(App &app);
+
+// Gives a table back to the plan (true) or takes it off (false).
+void ActualizMesaVisible(App &app, bool visible, const QString &mesa);
+
+// A table of the house as the visible tables window lists it.
+struct MesaVisible {
+    QString NombreLugar;
+    QString Descripcion;
+    bool Visible = false;
+    QString nMesa;
+};
+// Every table whose place exists, by place name and number.
+QList<MesaVisible> ListaTodasMesas(App &app);
+
+// The table of a place whose description holds the number typed (its
+// digits, as the table cache keeps them); empty when none.
+QString BuscaMesaEnLugar(App &app, const QString &lugar, const QString &numero);
+
+} // namespace tpv
