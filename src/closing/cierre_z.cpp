@@ -12,6 +12,7 @@
 #include "core/lineas_mesa.h"
 #include "core/numeracion.h"
 #include "core/registro_diario.h"
+#include "core/totales_documento.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
@@ -27,6 +28,8 @@
 #include "closing/listados_cierre.h"
 #include "closing/stock_cierre.h"
 #include "core/nombre_foto_operador.h"
+
+#include <QHash>
 
 namespace tpv {
 
@@ -73,37 +76,72 @@ struct DesgloseIva {
     double CuotaRecargo = 0;
 };
 
+// The tax breakdown of the till's open period: the sum, rate by rate, of
+// each document's own breakdown, worked out from its stored lines by the
+// one totals calculation (the lines already carry the document's
+// discount), so that it adds up to the documents' totals to the cent.
 QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
 {
     QList<DesgloseIva> lista;
+    EntradaTotales base;
     db::Recordset tipos =
         BasePrincipal(app).execute(TPV_SQL("SELECT CodigoIva, CodigoRecargo FROM TiposIva ORDER BY CodigoIva"));
     for (tipos.moveFirst(); !tipos.eof(); tipos.moveNext()) {
         DesgloseIva d;
         d.PorcentajeIva = tipos.number(QStringLiteral("CodigoIva"));
         d.PorcentajeRecargo = tipos.number(QStringLiteral("CodigoRecargo"));
-        const double r = d.PorcentajeIva;
-        db::Recordset con = BasePrincipal(app).execute(
-            TPV_SQL("SELECT SUM(LineasVentasSinZeta.Numerico) AS Total FROM LineasVentasSinZeta, VentasSinZeta "
-                    "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                    "AND LineasVentasSinZeta.IvaArticulo = ? AND VentasSinZeta.IVA <> 0 AND VentasSinZeta.Caja = ? "
-                    "AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0"),
-            {r, caja});
-        d.BaseImponible = RedondeaDosDecimales(con.isEmpty() ? 0 : con.number(QStringLiteral("Total")));
-        d.CuotaIva = RedondeaDosDecimales(r / 100 * d.BaseImponible);
-        d.TotalIva = RedondeaDosDecimales(d.CuotaIva + d.BaseImponible);
-        db::Recordset sin = BasePrincipal(app).execute(
-            TPV_SQL("SELECT SUM(LineasVentasSinZeta.Numerico - LineasVentasSinZeta.RecargoImporte) AS Total "
-                    "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                    "AND LineasVentasSinZeta.IvaArticulo = ? AND VentasSinZeta.IVA = 0 AND VentasSinZeta.Caja = ? "
-                    "AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0"),
-            {r, caja});
-        const double t = RedondeaDosDecimales(sin.isEmpty() ? 0 : sin.number(QStringLiteral("Total")));
-        const double b = t / (1 + r / 100);
-        d.BaseImponible += b;
-        d.CuotaIva += RedondeaDosDecimales(t - b);
-        d.TotalIva += t;
+        base.tipos << d.PorcentajeIva;
         lista.append(d);
+    }
+    // A document's header IVA is the VAT added to lines without it; 0 when
+    // the lines include it (their surcharge then comes off them).
+    db::Recordset lineas = BasePrincipal(app).execute(
+        TPV_SQL("SELECT LineasVentasSinZeta.Documento, VentasSinZeta.IVA, LineasVentasSinZeta.IvaArticulo, "
+                "LineasVentasSinZeta.Numerico, LineasVentasSinZeta.RecargoImporte "
+                "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "AND VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'A' AND VentasSinZeta.Z = 0 "
+                "ORDER BY LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
+        {caja});
+    QList<Centimos> bases(lista.size(), 0), cuotas(lista.size(), 0);
+    const auto suma = [&](const EntradaTotales &e) {
+        for (const GrupoTotales &g : CalculaTotales(e).grupos) {
+            qsizetype k = 0;
+            while (k < lista.size() && lista[k].PorcentajeIva != g.tipoIva)
+                ++k;
+            if (k == lista.size()) {
+                // A rate missing from TiposIva still counts, in a row of its own.
+                DesgloseIva d;
+                d.PorcentajeIva = g.tipoIva;
+                lista.append(d);
+                bases << 0;
+                cuotas << 0;
+            }
+            bases[k] += g.base;
+            cuotas[k] += g.cuota;
+        }
+    };
+    EntradaTotales documento = base;
+    QString actual;
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
+        const QString codigo = lineas.text(QStringLiteral("Documento"));
+        if (codigo != actual) {
+            if (!actual.isEmpty())
+                suma(documento);
+            actual = codigo;
+            documento = base;
+            documento.ivaIncluido = lineas.number(QStringLiteral("IVA")) == 0;
+        }
+        const double numerico = lineas.number(QStringLiteral("Numerico"));
+        const double importe =
+            documento.ivaIncluido ? numerico - lineas.number(QStringLiteral("RecargoImporte")) : numerico;
+        documento.lineas << LineaTotales{ACentimos(importe), lineas.number(QStringLiteral("IvaArticulo"))};
+    }
+    if (!actual.isEmpty())
+        suma(documento);
+    for (qsizetype k = 0; k < lista.size(); ++k) {
+        lista[k].BaseImponible = DeCentimos(bases[k]);
+        lista[k].CuotaIva = DeCentimos(cuotas[k]);
+        lista[k].TotalIva = DeCentimos(bases[k] + cuotas[k]);
     }
     db::Recordset recargos = BasePrincipal(app).execute(
         TPV_SQL("SELECT LineasVentasSinZeta.Recargo, SUM(LineasVentasSinZeta.RecargoImporte) AS Importe "
@@ -331,23 +369,34 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
             TPV_SQL("SELECT Documento, Importe, FormaPago, FormaPago1, FormaPago2, Cliente FROM VentasSinZeta "
                     "WHERE Caja = ? AND Z = 0 ORDER BY Documento"),
             {d.CajaZeta});
+        // Each method and customer is looked up once, however many
+        // documents name it.
+        QHash<QString, QString> formas, clientes;
+        const auto forma = [&](const QString &codigo) -> const QString & {
+            auto it = formas.find(codigo);
+            if (it == formas.end())
+                it = formas.insert(codigo, DescripcionFormaPagoZeta(app, codigo));
+            return *it;
+        };
         for (docs.moveFirst(); !docs.eof(); docs.moveNext()) {
             const QString documento = docs.text(QStringLiteral("Documento"));
             const QString corto = documento.left(2) + QString::number(documento.mid(2).toLongLong());
             const QString importe = FormateaTextoDosDecimales(app, M(docs.number(QStringLiteral("Importe"))));
-            const QString forma = docs.text(QStringLiteral("FormaPago"));
+            const QString codigoForma = docs.text(QStringLiteral("FormaPago"));
             QString texto;
-            if (forma == QLatin1String("XXX"))
+            if (codigoForma == QLatin1String("XXX"))
                 texto = (corto + QString(20, u' ')).left(8) + u' ' + AlineaDerecha(importe, 6) + u' '
-                        + DescripcionFormaPagoZeta(app, docs.text(QStringLiteral("FormaPago1"))) + u'/'
-                        + DescripcionFormaPagoZeta(app, docs.text(QStringLiteral("FormaPago2")));
+                        + forma(docs.text(QStringLiteral("FormaPago1"))) + u'/'
+                        + forma(docs.text(QStringLiteral("FormaPago2")));
             else
-                texto = corto.left(8) + u'#' + importe + QStringLiteral(" #") + DescripcionFormaPagoZeta(app, forma)
-                        + u' ';
+                texto = corto.left(8) + u'#' + importe + QStringLiteral(" #") + forma(codigoForma) + u' ';
             const QVariant cliente = docs.value(QStringLiteral("Cliente"));
             if (!cliente.isNull() && cliente.toString() != QLatin1String("0")) {
                 inf.columnas(texto + QStringLiteral(" (*)"), QStringLiteral("0#0#0"), QStringLiteral("1#1#1"));
-                inf.columnas(QStringLiteral("(*)") + NombreClienteZeta(app, cliente.toString()), T0, T1);
+                auto nombre = clientes.find(cliente.toString());
+                if (nombre == clientes.end())
+                    nombre = clientes.insert(cliente.toString(), NombreClienteZeta(app, cliente.toString()));
+                inf.columnas(QStringLiteral("(*)") + *nombre, T0, T1);
             } else {
                 inf.columnas(texto, QStringLiteral("0#0#0"), QStringLiteral("1#1#1"));
             }
@@ -780,12 +829,9 @@ CuadreCajaZ CalculaCuadreCaja(App &app, const QString &caja, bool comisionesACaj
     ModeloX x;
     x.CajaElegida = caja;
     CalculaVentasFormasPago(app, x);
-    for (const VentasFormaPago &f : x.FormasPago) {
-        c.TotalVentasCaja += f.Ventas;
-        if (f.Codigo == QLatin1String("CON"))
-            c.TotalVentasContadoCaja += f.Ventas;
-    }
-    c.TotalVentasCaja = RedondeaDosDecimales(c.TotalVentasCaja);
+    const VentasCajaPeriodo ventas = VentasCaja(x);
+    c.TotalVentasCaja = ventas.Total;
+    c.TotalVentasContadoCaja = ventas.Contado;
     db::Recordset docs =
         BasePrincipal(app).execute(TPV_SQL("SELECT COUNT(Documento) AS n FROM VentasSinZeta WHERE Caja = ? AND Z = 0"), {caja});
     c.HayDocumentos = !docs.isEmpty() && docs.integer(QStringLiteral("n")) > 0;
@@ -902,10 +948,13 @@ int SiguienteNumeroZeta(App &app, const QString &caja)
 }
 
 // The closing itself; its transaction rolls back when a step throws.
-static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &d)
+static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedidos)
 {
+    DatosCierreZ d = pedidos;
     db::Connection &c = BasePrincipal(app).session();
+    const bool propia = !c.inTransaction();
     db::Transaction t(c);
+    FijaInstantaneaCierre(c, propia);
     ResultadoCierreZ r;
     const QString caja = d.CajaZeta;
     if (!d.Test && !d.CajaSesion.isEmpty())
@@ -914,6 +963,10 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &d)
     // movements.
     const bool comisionesACaja = app.state<ParametrosCierre>().ComisionesACaja;
     const CuadreCajaZ antes = CalculaCuadreCaja(app, caja, comisionesACaja);
+    // Closing every till, the cash each should hold is withdrawn: as the
+    // closing's own picture of the period gives it.
+    if (d.TodasCajas)
+        d.DineroRetirar = d.DineroContado = antes.Teorico();
 
     if (!app.state<EstadoCajon>().ConCajonAuto && d.DineroRetirar != 0)
         GrabaMovimientoCierre(app, caja, QStringLiteral("ZETA_MOV"), d.DineroRetirar, false,
@@ -1015,7 +1068,7 @@ ResultadoCierreZ RealizaCierreCaja(App &app, const DatosCierreZ &d)
     };
     ResultadoCierreZ r;
     try {
-        r = TransaccionCierreCaja(app, d);
+        r = ReintentaCierre([&] { return TransaccionCierreCaja(app, d); });
     } catch (...) {
         marcaSesion(true, d.FechaInicioSesion, QStringLiteral("FALLO"));
         throw;

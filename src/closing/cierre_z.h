@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closing/informe_x.h"
+#include "platform/connection.h"
 
 #include <QDateTime>
 #include <QList>
@@ -61,7 +62,9 @@ struct DatosCierreZ {
     ConteoDinero DesgloseContado{};  // by denomination; all 0 when typed as one amount
     bool Test = false;            // run everything, keep nothing
     bool ModoContarDinero = false;  // the cash was counted by denomination
-    bool TodasCajas = false;      // part of a closing of every till
+    // Part of a closing of every till: the cash withdrawn and counted are
+    // the till's expected cash, as the closing's transaction reads it.
+    bool TodasCajas = false;
     // The till whose session the closing closes in its transaction (the
     // terminal's own in a one-till closing); empty: none.
     QString CajaSesion;
@@ -81,6 +84,21 @@ QStringList GeneraResumenTodasCajas(App &app, bool test);
 // The next Z number the screen shows: after the counter and after the
 // highest Z summary of the till.
 int SiguienteNumeroZeta(App &app, const QString &caja);
+
+// Runs a closing's transaction, again (up to three times in all) when the
+// server refused it for a concurrent change to the rows it writes.
+template<class F>
+auto ReintentaCierre(F &&cierre)
+{
+    for (int intento = 1;; ++intento) {
+        try {
+            return cierre();
+        } catch (const db::DbError &e) {
+            if (e.kind() != db::ErrorKind::Conflict || intento >= 3)
+                throw;
+        }
+    }
+}
 
 // The steps of a closing that the blind closing shares. Each runs on
 // Connection1 inside the caller's transaction and lets errors reach it.

@@ -84,7 +84,9 @@ double ImporteCeldaCiega(const QString &texto)
     return *n;
 }
 
-ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
+namespace {
+
+ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
 {
     // The cells are read before anything is written.
     const double contado = ImporteCeldaCiega(d.Contado);
@@ -92,7 +94,9 @@ ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
     const bool porMonedas = !d.Conteo[0].Texto.isEmpty();
 
     db::Connection &c = BasePrincipal(app).session();
+    const bool propia = !c.inTransaction();
     db::Transaction t(c);
+    FijaInstantaneaCierre(c, propia);
     ResultadoCierreCiego r;
     const QString &caja = d.Caja;
     ReiniciaContadorBloqueo(app);
@@ -177,6 +181,13 @@ ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
     // The emergency database's copy of the counter, on its own connection.
     GrabaCodigoEmergencias(app, numero, QStringLiteral("Z") + caja);
     return r;
+}
+
+} // namespace
+
+ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
+{
+    return ReintentaCierre([&] { return transaccionCierreCiego(app, d); });
 }
 
 QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r)

@@ -8,13 +8,17 @@
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/numeracion.h"
+#include "core/totales_documento.h"
 #include "core/nombre_foto_operador.h"
+#include "platform/connection.h"
 #include "platform/recordset.h"
 #include "platform/vb_format.h"
 #include "platform/statement_registry.h"
 #include "state/parametros_cocina.h"
 
 #include <QHash>
+
+#include <optional>
 
 namespace tpv {
 
@@ -284,20 +288,22 @@ void CalculaTotalesCaja(App &app, ModeloX &m)
 void CalculaVentasFormasPago(App &app, ModeloX &m)
 {
     m.FormasPago = formasPagoContadas(app);
-    QHash<QString, double> ventas, propinas;
+    // Each document's part in whole cents, so that no sum drifts.
+    QHash<QString, Centimos> ventas;
+    QHash<QString, double> propinas;
     db::Recordset rs = BasePrincipal(app).execute(
         TPV_SQL("SELECT FormaPago, FormaPago1, FormaPago2, Importe, Importe1, Importe2 FROM VentasSinZeta "
                 "WHERE Z = 0 AND Caja = ? AND Tipo <> 'A'"),
         {m.CajaElegida});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        repartePorForma(rs, [&](const QString &forma, double importe) { ventas[forma] += importe; });
+        repartePorForma(rs, [&](const QString &forma, double importe) { ventas[forma] += ACentimos(importe); });
     db::Recordset b = BasePrincipal(app).execute(
         TPV_SQL("SELECT FormaPago, SUM(Importe) AS importe FROM bote WHERE NCaja = ? AND Z = 0 GROUP BY FormaPago"),
         {m.CajaElegida});
     for (b.moveFirst(); !b.eof(); b.moveNext())
         propinas[b.text(QStringLiteral("FormaPago"))] += b.number(QStringLiteral("importe"));
     for (VentasFormaPago &f : m.FormasPago) {
-        f.Ventas = RedondeaDosDecimales(ventas.value(f.Codigo));
+        f.Ventas = DeCentimos(ventas.value(f.Codigo));
         f.Propinas = RedondeaDosDecimales(propinas.value(f.Codigo));
     }
 }
@@ -322,7 +328,34 @@ void CalculaBotesOperador(App &app, ModeloX &m)
     }
 }
 
+VentasCajaPeriodo VentasCaja(const ModeloX &m)
+{
+    Centimos total = 0, contado = 0;
+    for (const VentasFormaPago &f : m.FormasPago) {
+        total += ACentimos(f.Ventas);
+        if (f.Codigo == kContado)
+            contado += ACentimos(f.Ventas);
+    }
+    return {DeCentimos(total), DeCentimos(contado)};
+}
+
 namespace {
+
+// The totals of the X are the till's sales as the Z books them (by payment
+// method); what the operator rows miss (a document whose table, place or
+// operator has no row) shows in a row of its own, so the rows add up.
+void TotalizaVentasCaja(ModeloX &m)
+{
+    const VentasCajaPeriodo v = VentasCaja(m);
+    VentasOperador resto;
+    resto.Nombre = QStringLiteral("Otras ventas");
+    resto.Total = DeCentimos(ACentimos(v.Total) - ACentimos(m.TotalVentas));
+    resto.Contado = DeCentimos(ACentimos(v.Contado) - ACentimos(m.TotalContado));
+    if (resto.Total != 0 || resto.Contado != 0)
+        m.Operadores.append(resto);
+    m.TotalVentas = v.Total;
+    m.TotalContado = m.VentasContado = v.Contado;
+}
 
 // Names and descriptions come from the database: a control byte in one
 // would reach a printer as a command.
@@ -349,8 +382,23 @@ void LimpiaTextos(ModeloX &m)
 
 } // namespace
 
+void FijaInstantaneaCierre(db::Connection &c, bool transaccionPropia)
+{
+    if (transaccionPropia && c.engine() == db::Engine::PostgreSQL)
+        c.execute(TPV_SQL_SERVIDOR("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+}
+
 ModeloX CalculaModeloX(App &app, const QString &caja)
 {
+    // On the server every figure comes from one picture of the database,
+    // whatever other tills commit meanwhile (inside a closing, the
+    // closing's own).
+    db::Connection &sesion = BasePrincipal(app).session();
+    std::optional<db::Transaction> foto;
+    if (!sesion.inTransaction() && sesion.engine() == db::Engine::PostgreSQL) {
+        foto.emplace(sesion);
+        FijaInstantaneaCierre(sesion, true);
+    }
     ModeloX m;
     m.CajaElegida = caja;
     m.Fecha = app.clock().today();
@@ -361,8 +409,9 @@ ModeloX CalculaModeloX(App &app, const QString &caja)
     CargaLugaresServicios(app, m);
     CalculaSaldosPendientes(app, m);
     CalculaVentasOperadores(app, m);
-    CalculaTotalesCaja(app, m);
     CalculaVentasFormasPago(app, m);
+    TotalizaVentasCaja(m);
+    CalculaTotalesCaja(app, m);
     CalculaBotesOperador(app, m);
 
     db::Recordset vm = BasePrincipal(app).execute(
@@ -375,6 +424,8 @@ ModeloX CalculaModeloX(App &app, const QString &caja)
         TPV_SQL("SELECT SUM(nComensales) AS TotalComensales FROM VentasSinZeta WHERE caja = ? AND Z = 0"), {caja});
     m.Comensales = cm.isEmpty() ? 0 : int(cm.integer(QStringLiteral("TotalComensales")));
     LimpiaTextos(m);
+    if (foto)
+        foto->commit();
     return m;
 }
 

@@ -7,6 +7,10 @@
 
 #include <array>
 
+namespace tpv::db {
+class Connection;
+}
+
 namespace tpv {
 
 class App;
@@ -93,9 +97,12 @@ struct ModeloX {
     bool HaySaldosPendientes = false;
     QList<ImporteMesa> ListaLugares;          // the service places by name
 
-    QList<VentasOperador> Operadores;         // every operator, by name
-    double TotalContado = 0;                  // sum of the shown operator cash figures
-    double TotalVentas = 0;
+    // Every operator, by name; after them one "Otras ventas" row for the
+    // sales no operator row shows (a document whose operator, table or
+    // place has no row), so that the rows add up to the totals.
+    QList<VentasOperador> Operadores;
+    double TotalContado = 0;                  // the till's cash sales (VentasCaja)
+    double TotalVentas = 0;                   // the till's sales (VentasCaja)
     double TotalSaldos = 0;                   // rounded once
     double VentasContado = 0;                 // the till's cash sales
 
@@ -114,7 +121,28 @@ struct ModeloX {
 // the tips, the sales by table and the covers. Throws db::DbError.
 ModeloX CalculaModeloX(App &app, const QString &caja);
 
+// The sales of a till's open period as both the X and the Z total them:
+// every document but delivery notes, by counted payment method (a document
+// paid two ways by its two parts); Contado the cash method's. Needs
+// m.FormasPago (CalculaVentasFormasPago).
+struct VentasCajaPeriodo {
+    double Total = 0;
+    double Contado = 0;
+};
+VentasCajaPeriodo VentasCaja(const ModeloX &m);
+
+// A transaction just opened on the server reads one picture of the
+// database (repeatable read): every query of it sees the rows committed
+// before its first one and none committed later, so a report, its totals
+// and a closing's moves take the same documents. The desktop engine's
+// transaction holds the write lock from its start and needs nothing. Run it
+// right after opening the transaction; inside another one
+// (transaccionPropia false) it does nothing.
+void FijaInstantaneaCierre(db::Connection &c, bool transaccionPropia);
+
 // The parts, each for model.CajaElegida (empty: no till chosen).
+// CalculaVentasOperadores sums the operator rows only; CalculaModeloX then
+// sets the totals from VentasCaja.
 void CalculaSaldosPendientes(App &app, ModeloX &m);
 void CalculaVentasOperadores(App &app, ModeloX &m);
 void CalculaTotalesCaja(App &app, ModeloX &m);

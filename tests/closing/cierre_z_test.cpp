@@ -6,6 +6,8 @@
 #include "cierres_fixture.h"
 #include "core/estado_sesion.h"
 #include "core/mensajes.h"
+#include "support/sesion_contada.h"
+#include "state/parametros_cierre.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 
@@ -262,6 +264,44 @@ TEST_P(CierreZTest, FiveThousandDocumentsOfTwoTillsMoveExactlyOnce)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentasSinZeta")), 5000);
     EXPECT_NEAR(suma(QStringLiteral("SELECT TotalVentas AS s FROM Zetas WHERE nCaja = '1'")), esperado, 0.005);
     EXPECT_NEAR(suma(QStringLiteral("SELECT TotalVentasContado AS s FROM Zetas WHERE nCaja = '1'")), contado, 0.005);
+}
+
+// The closing's statements do not grow with the day: with every report
+// section on, a period of forty documents (two payment methods, customers)
+// costs the statements a period of two costs; the copies and stamps go one
+// statement per table.
+TEST_P(CierreZTest, TheClosingsStatementsDoNotGrowWithTheDocuments)
+{
+    auto &pc = t->state<ParametrosCierre>();
+    pc.MostrarAnulaZeta = pc.ZImpVentas = true;
+    auto &fc = t->state<ParametrosFilasCreadas>();
+    fc.ZImpDocum = fc.ZImpDetalleMov = fc.ZImpDescuadre = true;
+    int n = 0;
+    const auto documentos = [&](int cuantos) {
+        for (int i = 0; i < cuantos; ++i, ++n) {
+            if (n % 3 == 2)
+                documento(QString::number(100 + n), "1", "1", "1", "XXX", 10, "T", "CON", 6, "TAR", 4);
+            else
+                documento(QString::number(100 + n), "1", n % 2 ? "1" : "2", "1", n % 2 ? "CON" : "TAR", 5 + n);
+            if (n % 4 == 0)
+                exec("UPDATE VentasSinZeta SET Cliente = '1001' WHERE Numero = ?", {QString::number(100 + n)});
+        }
+    };
+    const auto sentencias = [&] {
+        auto &s = test::SesionContada::envuelve(de().Connection1());
+        DatosCierreZ d = datos();
+        d.Test = true;  // nothing kept: the same period closes again
+        RealizaCierreCaja(t.app(), d);
+        return s.sentencias;
+    };
+    documentos(2);
+    const QStringList pocas = sentencias();
+    documentos(38);
+    const QStringList muchas = sentencias();
+    EXPECT_EQ(muchas.size(), pocas.size()) << muchas.join(u'\n').toStdString();
+    for (const char *tabla : {"INSERT INTO Ventas ", "INSERT INTO LineasVentas ", "DELETE FROM VentasSinZeta",
+                              "DELETE FROM LineasVentasSinZeta", "UPDATE VentasSinZeta", "UPDATE LineasVentasSinZeta"})
+        EXPECT_EQ(muchas.filter(QString::fromLatin1(tabla)).size(), 1) << tabla;
 }
 
 TPV_ENGINE_TEST_SUITE(CierreZTest);

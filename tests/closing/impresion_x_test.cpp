@@ -62,7 +62,7 @@ TEST_P(ImpresionXTest, FullReportWithEverySection)
     const CuadreX q = CuadreDeConteo(m, c);
     EXPECT_TRUE(q.PorMonedas);
     EXPECT_DOUBLE_EQ(q.TotalContado, 70.1);
-    EXPECT_DOUBLE_EQ(q.TotalCaja, 78.5);
+    EXPECT_DOUBLE_EQ(q.TotalCaja, 81.5);
 }
 
 TEST_P(ImpresionXTest, QuietPeriodPrintsNoCountNoTipsNoPending)
@@ -90,11 +90,11 @@ TEST_P(ImpresionXTest, BlindReportShowsTheCountedCashButNoFigures)
     c.DineroEnCaja = 75;
     const QByteArray bytes = imprime(LineasXCiegaPuerto(t.app(), m, c));
     EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_ciega/puerto.prn")));
-    EXPECT_FALSE(bytes.contains("78,50"));
+    EXPECT_FALSE(bytes.contains("81,50"));
     EXPECT_FALSE(bytes.contains("Descuadre"));
     // ZCIEGA_DESCUADRE lets the blind report print the difference too.
     t->state<AjustesImpresion>().ZCiegaDescuadre = true;
-    EXPECT_TRUE(imprime(LineasXCiegaPuerto(t.app(), m, c)).contains("Descuadre            -3,50"));
+    EXPECT_TRUE(imprime(LineasXCiegaPuerto(t.app(), m, c)).contains("Descuadre            -6,50"));
 }
 
 TEST_P(ImpresionXTest, ShortLayoutHasItsOwnTextsAndNoHeadingForACountOfOneAmount)
@@ -109,7 +109,7 @@ TEST_P(ImpresionXTest, ShortLayoutHasItsOwnTextsAndNoHeadingForACountOfOneAmount
     EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_corto/puerto.prn")));
     EXPECT_FALSE(bytes.contains("Cuadre de Caja"));
     EXPECT_TRUE(bytes.contains("Entradas         80,00"));
-    EXPECT_TRUE(bytes.contains("Total Real (Contado) + Pendiente  100,55"));
+    EXPECT_TRUE(bytes.contains("Total Real (Contado) + Pendiente  103,55"));
     // Pauses after the operators, before the tips, the pending balances,
     // the places, the deleted place and the places of the pending balances.
     EXPECT_EQ(LineasXPuertoCorto(t.app(), m, c).count(PausaImpresionX()), 6);

@@ -1,6 +1,7 @@
 // The X report's figures from the stored documents, on both engines, and
 // the record a printed X leaves.
 #include "closing/informe_x.h"
+#include "closing/cierre_z.h"
 
 #include "cierres_fixture.h"
 
@@ -25,22 +26,31 @@ TEST_P(InformeXTest, SalesByOperatorAndCashFiguresOfTheChosenTill)
     const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     EXPECT_EQ(m.NombreCaja, QStringLiteral("TPV1"));
     EXPECT_EQ(m.NumeroX, 1);
-    ASSERT_EQ(m.Operadores.size(), 3);
+    ASSERT_EQ(m.Operadores.size(), 4);
     // A two-method ticket counts its cash part as cash and both parts in the
-    // total; delivery notes, a method counted nowhere and a table that does
-    // not exist count in no operator figure.
+    // total; delivery notes and a method counted nowhere count in no
+    // operator figure, nor does a ticket whose table does not exist: its
+    // 3,00 in cash shows in a row of its own, so the rows add up to the
+    // till's sales as the Z books them.
     EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("ANA"))->Contado, 12.5);
     EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("ANA"))->Total, 32.5);
     EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("LUIS"))->Contado, 6);
     EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("LUIS"))->Total, 10);
     EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("MARTA"))->Total, 0);
-    EXPECT_DOUBLE_EQ(m.TotalContado, 18.5);
-    EXPECT_DOUBLE_EQ(m.TotalVentas, 42.5);
+    ASSERT_NE(operador(m, QStringLiteral("Otras ventas")), nullptr);
+    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("Otras ventas"))->Contado, 3);
+    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("Otras ventas"))->Total, 3);
+    EXPECT_DOUBLE_EQ(m.TotalContado, 21.5);
+    EXPECT_DOUBLE_EQ(m.TotalVentas, 45.5);
+    const CuadreCajaZ z = CalculaCuadreCaja(t.app(), QStringLiteral("1"), false);
+    EXPECT_DOUBLE_EQ(m.TotalVentas, z.TotalVentasCaja);
+    EXPECT_DOUBLE_EQ(m.TotalContado, z.TotalVentasContadoCaja);
     // Entries: the movement and the cash collection; the other till's
     // movement is not counted.
     EXPECT_DOUBLE_EQ(m.Entradas, 80);
     EXPECT_DOUBLE_EQ(m.Salidas, 20);
-    EXPECT_DOUBLE_EQ(m.TotalesContado, 78.5);
+    EXPECT_DOUBLE_EQ(m.TotalesContado, 81.5);
+    EXPECT_DOUBLE_EQ(m.TotalesContado, z.Teorico());
     // The commission base: the operator's own lines with their VAT, delivery
     // notes included.
     EXPECT_NEAR(operador(m, QStringLiteral("LUIS"))->BaseComision, 18.7, 1e-9);

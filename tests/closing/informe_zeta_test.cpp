@@ -104,6 +104,28 @@ TEST_P(InformeZetaTest, TheSectionsTheSettingsAskForFollowTheCashFigures)
     EXPECT_TRUE(l.contains(QStringLiteral("Listado Ventas sin cierre de las familia")));
 }
 
+// The tax breakdown is the sum of each document's own breakdown, so it adds
+// up to the documents' totals: two tickets of 0,16 without VAT at 10 % owe
+// 0,02 each (0,04, where 10 % of the summed 0,32 gives 0,03), three of 1,00
+// with 21 % included hold 0,83 of base each (2,49, not 3,00 / 1,21 = 2,48).
+TEST_P(InformeZetaTest, TheTaxBreakdownAddsUpTheDocumentsOwnBreakdowns)
+{
+    for (const char *n : {"31", "32"}) {
+        documento(QString::fromLatin1(n), "1", "1", "1", "CON", 0.18, "T", {}, 0, {}, 0, 0.02);
+        exec("UPDATE LineasVentasSinZeta SET Numerico = 0.16 WHERE Documento = ? AND Linea = 1",
+             {QStringLiteral("TA00000000000") + QString::fromLatin1(n)});
+    }
+    for (const char *n : {"33", "34", "35"}) {
+        documento(QString::fromLatin1(n), "1", "1", "1", "CON", 1, "T", {}, 0, {}, 0, 0);
+        exec("UPDATE LineasVentasSinZeta SET IvaArticulo = 21 WHERE Documento = ?",
+             {QStringLiteral("TA00000000000") + QString::fromLatin1(n)});
+    }
+    const QStringList l = informe(datos());
+    EXPECT_TRUE(l.contains(QStringLiteral("10% 0,04 0,32"))) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("21% 0,51 2,49"))) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("Total ventas caja TPV1 3,36")));
+}
+
 // The listing on screen reads as Unicode text: accents as they are, no
 // printer code-page characters.
 TEST_P(InformeZetaTest, TheListingIsUnicodeText)

@@ -118,8 +118,8 @@ TEST_P(CierresScreen, ThePasswordOfTheXOpensTheFullReportWhichPrintsAndRecordsIt
         EXPECT_EQ(x.Cajas->currentText(), QStringLiteral("TPV1"));
         EXPECT_TRUE(x.TotalVentas->isVisible());
         const int totales = x.TotalVentas->rowCount() - 1;
-        EXPECT_EQ(x.TotalVentas->item(totales, 2)->text(), QStringLiteral("42,50"));
-        EXPECT_EQ(x.MshTotales->item(1, 3)->text(), QStringLiteral("78,50"));
+        EXPECT_EQ(x.TotalVentas->item(totales, 2)->text(), QStringLiteral("45,50"));
+        EXPECT_EQ(x.MshTotales->item(1, 3)->text(), QStringLiteral("81,50"));
         // The count typed as one amount.
         teclado(QStringLiteral("70"));
         x.MSHCuadre_Click();
@@ -133,7 +133,7 @@ TEST_P(CierresScreen, ThePasswordOfTheXOpensTheFullReportWhichPrintsAndRecordsIt
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(impreso().contains("Contado en Caja     70,00"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM CuadresCaja WHERE NCaja = '1' AND Z = 1 "
-                                    "AND TotalContado = 70 AND TotalCaja = 78.5")),
+                                    "AND TotalContado = 70 AND TotalCaja = 81.5")),
               1);
     EXPECT_EQ(LeeContadorX(t.app(), QStringLiteral("1")), 1);
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
@@ -220,14 +220,14 @@ TEST_P(CierresScreen, AnXOnThePagePrinterIsRecordedThenMailedAndSentToTheCameras
     ASSERT_TRUE(correo.open(QIODevice::ReadOnly));
     const QByteArray texto = correo.readAll();
     EXPECT_TRUE(texto.startsWith("X n\xba 1\r\nTPV1\r\n")) << texto.toStdString();
-    EXPECT_TRUE(texto.contains("Descuadre            -8,50\r\n"));
+    EXPECT_TRUE(texto.contains("Descuadre           -11,50\r\n"));
     QFile eventos(t.folder().file(QString::fromLatin1(kFicheroEventosCamaras)));
     ASSERT_TRUE(eventos.open(QIODevice::ReadOnly));
     const QStringList lineas = QString::fromUtf8(eventos.readAll()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lineas.size(), 6);
-    EXPECT_EQ(lineas[0], QStringLiteral("16|1-1|78,50|1|78,50|X|7|0|0|1|X completa"));
+    EXPECT_EQ(lineas[0], QStringLiteral("16|1-1|81,50|1|81,50|X|7|0|0|1|X completa"));
     EXPECT_EQ(lineas[1], QStringLiteral("22|1|1|1|1|Entradas : 80,00|7|0|0|1|X completa"));
-    EXPECT_EQ(lineas[5], QStringLiteral("22|1|1|1|1|DESCUADRE : -8,5|7|0|0|1|X completa"));
+    EXPECT_EQ(lineas[5], QStringLiteral("22|1|1|1|1|DESCUADRE : -11,5|7|0|0|1|X completa"));
 }
 
 TEST_P(CierresScreen, AnXIsNotMailedWhenEmailXIsOff)

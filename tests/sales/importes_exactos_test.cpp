@@ -3,14 +3,18 @@
 // the change and the printed receipt all say the same to the cent. Shown on
 // the known cases first, then over many generated sales (random baskets with
 // decimal quantities, discounts, offers, two and three VAT rates, prices with
-// and without VAT, several payment methods and print routes).
+// and without VAT, several payment methods, sales paid two ways, and every
+// print route, the drawn page read back from its PDF included).
 #include "core/data_environment.h"
 #include "core/lineas_mesa.h"
 #include "core/totales_documento.h"
 #include "orders/cargar_mesa.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_dos_cobros.h"
 #include "platform/device_ports.h"
+#include "printing/carga_formatos.h"
 #include "printing/fichero_opos.h"
+#include "printing/impresora_pdf.h"
 #include "sales/cierre_venta.h"
 #include "startup/cargas_pendientes.h"
 #include "startup/formas_pago_iva.h"
@@ -23,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -66,6 +71,9 @@ protected:
                                    "VALUES ('VAL', 'VALE', 'F', 3)"));
         CargaFormasCobro(t.app());
         CargaTiposIva(t.app());
+        // The drawn page takes the invoice layout; the PDF printer keeps it.
+        CargaFormatoFactura(t.app());
+        InstalaImpresoraPdf(t.app());
         mesa = QStringLiteral("1");
         puerto = t.folder().file(QStringLiteral("com1.prn"));
         crudo = t.folder().file(QStringLiteral("TICKET.prn"));
@@ -90,17 +98,19 @@ protected:
     }
 
     // The receipt goes to the port printer (COM1), to a printer known by
-    // name as raw bytes through the spooler, or as a print-job file to the
-    // OPOS printer's folder.
-    enum class Ruta { Puerto, Crudo, Opos };
+    // name as raw bytes through the spooler, as a print-job file to the OPOS
+    // printer's folder, or drawn as a page into a PDF file.
+    enum class Ruta { Puerto, Crudo, Opos, Pdf };
     void usaRuta(Ruta ruta)
     {
         auto &p = t->state<AjustesImpresoras>();
         const QString nombre = ruta == Ruta::Puerto ? QStringLiteral("COM1")
                                : ruta == Ruta::Crudo ? crudo
-                                                     : QStringLiteral("OPOS1");
+                               : ruta == Ruta::Opos  ? QStringLiteral("OPOS1")
+                                                     : kImpresoraPdf;
         p.PuertoTicket = p.ImpresoraFactura = p.ImpresoraAlbaranes = nombre;
         impresora = ruta == Ruta::Puerto ? puerto : ruta == Ruta::Crudo ? crudo : QString();
+        enPdf = ruta == Ruta::Pdf;
         if (ruta == Ruta::Opos) {
             EstableceRutasOpos(t.app());
             ASSERT_TRUE(QDir().mkpath(t->state<RutasOpos>().RutaOposTicket));
@@ -108,11 +118,24 @@ protected:
     }
     void usaPuerto(bool enPuerto) { usaRuta(enPuerto ? Ruta::Puerto : Ruta::Crudo); }
 
-    // What the printer got since the last reading: the device file, or the
-    // print jobs of the OPOS folder, each line's text after its three
-    // layout fields.
+    // What the printer got since the last reading: the device file, the
+    // text of the PDF files drawn (in the order drawn), or the print jobs of
+    // the OPOS folder, each line's text after its three layout fields.
     QString leeSalida()
     {
+        if (enPdf) {
+            QDir carpeta(CarpetaImpresionesPdf(t.app()));
+            QString texto;
+            for (const QString &nombre : carpeta.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
+                QProcess pdf;
+                pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), carpeta.filePath(nombre), QStringLiteral("-")});
+                EXPECT_TRUE(pdf.waitForFinished(30000)) << nombre.toStdString();
+                EXPECT_EQ(pdf.exitCode(), 0) << nombre.toStdString();
+                texto += QString::fromUtf8(pdf.readAllStandardOutput());
+                carpeta.remove(nombre);
+            }
+            return texto;
+        }
         if (!impresora.isEmpty()) {
             QFile f(impresora);
             EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -173,6 +196,10 @@ protected:
         QString tipo = QStringLiteral("T");
         int forma = 1;
         int billete = -1;  // a note key pressed, -1 exact amount
+        // Paid two ways: cash for this share of the amount (0 none), the
+        // rest by the method of code `segunda`.
+        double parteContado = 0;
+        QString segunda;
     };
     struct Cobrado {
         Centimos total = -1, entregado = -1, cambio = -1;
@@ -192,7 +219,22 @@ protected:
             r.total = cobrar.sesion().TotalCentimos();
             r.entregado = cobrar.sesion().EntregadoCentimos();
             r.cambio = cobrar.sesion().CambioCentimos();
-            cobrar.CmdCobrar->click();
+            if (p.parteContado <= 0) {
+                cobrar.CmdCobrar->click();
+                return;
+            }
+            t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
+                auto &dos = static_cast<Frm2Cobros &>(s);
+                int segunda = -1;
+                for (int i = 0; i < dos.sesion().Formas().size(); ++i)
+                    if (dos.sesion().Formas().at(i).Codigo == p.segunda)
+                        segunda = i;
+                ASSERT_GE(segunda, 0);
+                dos.EligePago2(segunda);
+                dos.PonImportePago1(DeCentimos(std::max<Centimos>(1, Centimos(double(r.total) * p.parteContado))));
+                dos.CmdCobrar->click();
+            });
+            cobrar.CmdCobro2->click();
         });
         const FinCierre fin = CobraMesa(t.app());
         EXPECT_EQ(fin, FinCierre::Cobrada);
@@ -243,6 +285,20 @@ protected:
         };
         Impreso r;
         r.texto = texto;
+        if (enPdf) {
+            // The invoice layout's fields: each rate's base ("<base> Base"),
+            // its VAT ("<VAT> al <rate>%") and the total ("<total> EUR").
+            static const QRegularExpression base(QStringLiteral("(-?[0-9.]*[0-9],[0-9][0-9]) Base"));
+            static const QRegularExpression cuota(QStringLiteral("(-?[0-9.]*[0-9],[0-9][0-9]) al +[0-9,]+%"));
+            static const QRegularExpression total(QStringLiteral("(-?[0-9.]*[0-9],[0-9][0-9]) EUR"));
+            for (auto it = base.globalMatch(texto); it.hasNext();)
+                r.bases << ACentimos(it.next().captured(1));
+            for (auto it = cuota.globalMatch(texto); it.hasNext();)
+                r.cuotas << ACentimos(it.next().captured(1));
+            for (auto it = total.globalMatch(texto); it.hasNext();)
+                r.total = ACentimos(it.next().captured(1));
+            return r;
+        }
         for (const QString &linea : texto.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
             const QString limpia = linea.trimmed();
             if (limpia.startsWith(QLatin1String("Total"), Qt::CaseInsensitive)
@@ -306,6 +362,7 @@ protected:
     QString puerto;
     QString crudo;
     QString impresora;
+    bool enPdf = false;
 };
 
 // Lines 1,00 + 1,65 with a 7 % discount are charged 2,46: the stored
@@ -364,7 +421,8 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
     if (!isServer())
         c().execute(QStringLiteral("PRAGMA synchronous = OFF"));
     const int ventas = 1000;
-    int conDescuento = 0, sinIva = 0, contado = 0, conCambio = 0, facturas = 0, crudos = 0, opos = 0, ofertas = 0;
+    int conDescuento = 0, sinIva = 0, contado = 0, conCambio = 0, facturas = 0, crudos = 0, opos = 0, pdfs = 0,
+        ofertas = 0, dosFormas = 0;
     for (int v = 0; v < ventas; ++v) {
         const QList<double> &tipos = uno(2) ? tiposDos : tiposTres;
         QList<LineaPrueba> lineas;
@@ -380,13 +438,14 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
         const double descuento = rapido ? 0 : descuentos[uno(int(std::size(descuentos)))];
         const bool conOfertas = uno(6) == 0;
         t->state<ParametrosPantallaVentas>().UsarOfertas = conOfertas;
-        const Ruta ruta = Ruta(uno(3));
+        const Ruta ruta = Ruta(uno(4));
         usaRuta(ruta);
         const bool factura = !rapido && uno(3) == 0;
         abreMesa(lineas, descuento, ivaIncluido, factura);
         const std::string que = "sale " + std::to_string(v);
 
         Cobrado cobrado;
+        bool dosVeces = false;
         if (rapido) {
             ASSERT_EQ(CobraContado(t.app()), FinCierre::Cobrada) << que;
             cobrado.total = ACentimos(t->state<EstadoCobro>().TotalACobrar);
@@ -396,9 +455,17 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
             p.tipo = factura ? QStringLiteral("F") : QStringLiteral("T");
             p.forma = uno(2) ? 1 : 3;  // cash or a voucher
             p.billete = p.forma == 1 && uno(2) ? 2 : -1;  // a 100 note
+            if (uno(5) == 0) {
+                p.billete = -1;
+                p.parteContado = (1 + uno(99)) / 100.0;
+                p.segunda = QStringLiteral("VAL");  // the card would ask its terminal
+                ++dosFormas;
+                dosVeces = true;
+            }
             cobrado = pagaConPantalla(p);
             ASSERT_FALSE(HasFailure()) << que;
-            EXPECT_EQ(cobrado.entregado - cobrado.cambio, cobrado.total) << que;
+            if (p.parteContado <= 0)
+                EXPECT_EQ(cobrado.entregado - cobrado.cambio, cobrado.total) << que;
             facturas += p.tipo == u"F";
             conCambio += p.billete >= 0 && cobrado.cambio > 0;
         }
@@ -406,10 +473,15 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
         sinIva += !ivaIncluido;
         crudos += ruta == Ruta::Crudo;
         opos += ruta == Ruta::Opos;
+        pdfs += ruta == Ruta::Pdf;
         ofertas += conOfertas;
         const Documento d = ultimoDocumento();
         compruebaDocumento(d, cobrado.total, ivaIncluido, que);
-        compruebaImpreso(leeImpreso(), d, que);
+        if (dosVeces)
+            EXPECT_EQ(d.formaPago, QStringLiteral("XXX")) << que;
+        const Impreso impreso = leeImpreso();
+        EXPECT_GE(impreso.total, 0) << que << " without a printed total\n" << impreso.texto.toStdString();
+        compruebaImpreso(impreso, d, que);
         if (HasFailure())
             FAIL() << que << " " << d.codigo.toStdString();
     }
@@ -421,6 +493,8 @@ TEST_P(ImportesExactos, EveryGeneratedSaleIsWholeAndExact)
     EXPECT_GT(facturas, ventas / 8);
     EXPECT_GT(crudos, ventas / 8);
     EXPECT_GT(opos, ventas / 8);
+    EXPECT_GT(pdfs, ventas / 8);
+    EXPECT_GT(dosFormas, ventas / 10);
     EXPECT_GT(ofertas, ventas / 10);
 }
 
