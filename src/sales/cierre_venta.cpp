@@ -1,5 +1,8 @@
 #include "sales/cierre_venta.h"
 
+#include "payment/frm_cobro_parcial.h"
+#include "state/cobro_parcial.h"
+
 #include "core/base_principal.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
@@ -180,6 +183,9 @@ struct DocumentoACerrar {
     bool codigoGuardado = false;  // the table's code is kept
     QString serie;
     QList<LineaCobrada> cobradas;  // the lines the amount charged is made of
+    // A partial payment: the sale is LineasTicket, lines picked from the
+    // table (Nlinea naming each stored line); the table keeps the rest.
+    bool parcial = false;
     // Of the last attempt to store: the code taken, and whether the commit
     // was sent (a lost answer then leaves the outcome to be looked up).
     QString codigo;
@@ -201,13 +207,14 @@ struct LineasDocumento {
     TotalesDocumento totales;
 };
 
-LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido)
+// `lineasVenta`: the lines are LineasTicket in every case.
+LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool ivaIncluido, bool lineasVenta)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
     LineasDocumento r;
     QList<FuenteLineaDocumento> &lineas = r.lineas;
-    if (!app.state<ParametrosPantallaVentas>().UsarOfertas) {
+    if (!lineasVenta && !app.state<ParametrosPantallaVentas>().UsarOfertas) {
         db::Recordset &rs = filasMesa;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             FuenteLineaDocumento f;
@@ -318,7 +325,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         throw CierreRechazado(QStringLiteral("Tipo de documento desconocido: ") + tipo);
     if (venta.ComensalesActual.isEmpty())
         venta.ComensalesActual = QStringLiteral("0");
-    const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido);
+    const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial);
 
     // Everything that needs no document number goes before the series'
     // counter is taken: its row stays locked to the commit, and every other
@@ -349,14 +356,40 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                    QStringLiteral("Incrementa puntos desde Ventas"), QString::number(cobro.PuntosVenta),
                    conTarjeta ? cliente.TarjetaPuntos : QStringLiteral("sintarjeta")});
     }
-    // The table: not printed, no code, one cover, emptied, then closed as a
-    // paid table is (kitchen order number, customer, discount, VAT switch,
-    // modified flag, parking remark, lock and kitchen counter).
-    de.run(QStringLiteral("CambioImpreso"),
-           {false, QStringLiteral("0"), QStringLiteral("1"), venta.CodigoOperadorActual, false, d.mesa});
-    if (!VaciaMesa(app, d.mesa))
-        throw CierreRechazado(QStringLiteral("No se han podido borrar las líneas de la mesa"));
-    CierraMesaEnTransaccion(app, d.mesa);
+    if (d.parcial) {
+        // The picked quantities leave the table with their document: a line
+        // picked whole goes, another keeps what was not paid.
+        QHash<QString, std::pair<double, double>> guardada;  // nlinea -> quantity, amount
+        db::Recordset rs = guardadas;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            guardada.insert(rs.text(QStringLiteral("nlinea")).trimmed(),
+                            {rs.number(QStringLiteral("Cantidad")), rs.number(QStringLiteral("Precio"))});
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i) {
+            const LineaTicket &l = venta.LineasTicket.at(i);
+            const auto g = guardada.constFind(l.Nlinea.trimmed());
+            if (g == guardada.cend() || l.Cantidad > g->first + 1e-9)
+                throw MesaCambiada();
+            const double queda = RedondeaTresDecimales(g->first - l.Cantidad);
+            if (queda <= 0) {
+                BorraLineaMesa(app, d.mesa, l.Nlinea);
+            } else {
+                const double precio = g->second == 0 ? 0 : RedondeaDosDecimales(l.Punitario * queda);
+                if (ModificaLineaMesa(app, d.mesa, l.Nlinea, queda, precio) != 1)
+                    throw MesaCambiada();
+            }
+        }
+        if (DameLineasMesa(app, d.mesa).isEmpty())
+            throw CierreRechazado(QStringLiteral("No puede selecionar todos los productos del pedido en el COBRO PARCIAL"));
+    } else {
+        // The table: not printed, no code, one cover, emptied, then closed as
+        // a paid table is (kitchen order number, customer, discount, VAT
+        // switch, modified flag, parking remark, lock and kitchen counter).
+        de.run(QStringLiteral("CambioImpreso"),
+               {false, QStringLiteral("0"), QStringLiteral("1"), venta.CodigoOperadorActual, false, d.mesa});
+        if (!VaciaMesa(app, d.mesa))
+            throw CierreRechazado(QStringLiteral("No se han podido borrar las líneas de la mesa"));
+        CierraMesaEnTransaccion(app, d.mesa);
+    }
 
     const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     QString numeroTexto;
@@ -383,7 +416,14 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     doc.CodigoDocumento = codigo;
     d.codigo = codigo;
     const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
-    GuardaDocumento(app, NumeroDeTexto(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
+    {
+        // A partial document carries no covers.
+        const QString comensales = venta.ComensalesActual;
+        if (d.parcial)
+            venta.ComensalesActual = QStringLiteral("0");
+        GuardaDocumento(app, NumeroDeTexto(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
+        venta.ComensalesActual = comensales;
+    }
     grabaLineasDocumento(app, codigo, lineas);
     // Under certified invoicing a ticket or invoice enters its series' chain
     // with its number, so the chain follows the numbering.
@@ -797,15 +837,60 @@ FinCierre CobraMesa(App &app) { return cobraMesa(app, QString()); }
 
 namespace {
 
-// One pass of the pay key; `aviso`, when given, is shown before the payment
-// screen followed by the total to pay. Nothing when the payment must open
-// again.
-std::optional<FinCierre> cobraMesaUnaVez(App &app, const QString &aviso)
+// The payment screen and what it settled, into the sale's state; an end
+// when the operator left it.
+std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
     auto &doc = app.state<DatosDocumento>();
     auto &dialogos = app.state<EstadoDialogos>();
+    // The payment screen.
+    const bool impresa = d.codigoGuardado && d.impreso.Impreso;
+    dialogos.TextoMensaje = impresa ? QStringLiteral("ESTAIMPRESO") : QStringLiteral("NOESTAIMPRESO");
+    dialogos.ValorDevuelto = QStringLiteral("NoCobrar");
+    app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+    FrmCobrar pantalla(app);
+    pantalla.Inicializar = false;
+    pantalla.TicketAsignado = cobro.TicketAsignado;
+    pantalla.TipoImpresionEsAlbaran = impresa ? d.impreso.Norden.startsWith(u'A') : true;
+    pantalla.ImporteSinIva = cobro.ImporteSinIva;
+    pantalla.ComoTaIva = d.impreso.IvaIncluido;
+    pantalla.PAgoParcial = d.parcial;
+    RefrescaPantallaVentas(app);
+    app.dialogs().show(pantalla);
+    if (dialogos.DialogoCancelado || pantalla.result() != QDialog::Accepted) {
+        app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+        return FinCierre::Cancelada;
+    }
+    // A type change on the screen drops the table's code unless the
+    // document stays a delivery note.
+    if (d.codigoGuardado && venta.TipoDocumentoVenta != u"A" && pantalla.TipoImpresionEsAlbaran)
+        d.codigoGuardado = false;
+    if (d.codigoGuardado && venta.TipoDocumentoVenta != d.impreso.Norden.left(1))
+        d.codigoGuardado = false;
+    if (cobro.CierraComoAlbaran)
+        venta.TipoDocumentoVenta = QStringLiteral("A");
+
+    // The sale's amounts with the screen's offers and discount, then
+    // the payment the screen settled; the lines stored must add up to
+    // its amount.
+    CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+    guardaResultadoCobro(app, pantalla.Resultado());
+    cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
+    doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
+    doc.FormaPagoDocumento = cobro.FormaPagoActual;
+    doc.BoteDocumento = cobro.ImporteBote;
+    cobro.CambioVenta = doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento;
+    return std::nullopt;
+}
+
+// One pass of the pay key; `aviso`, when given, is shown before the payment
+// screen followed by the total to pay. Nothing when the payment must open
+// again.
+std::optional<FinCierre> cobraMesaUnaVez(App &app, const QString &aviso)
+{
+    auto &cobro = app.state<EstadoCobro>();
     DocumentoACerrar d;
     try {
         if (auto fin = preparaCierre(app, d))
@@ -813,43 +898,8 @@ std::optional<FinCierre> cobraMesaUnaVez(App &app, const QString &aviso)
         if (!aviso.isEmpty())
             Aviso(app, aviso + cobro.TotalACobrar + u' ' + app.state<ParametrosMoneda>().SimboloMoneda);
 
-        // The payment screen.
-        const bool impresa = d.codigoGuardado && d.impreso.Impreso;
-        dialogos.TextoMensaje = impresa ? QStringLiteral("ESTAIMPRESO") : QStringLiteral("NOESTAIMPRESO");
-        dialogos.ValorDevuelto = QStringLiteral("NoCobrar");
-        app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
-        FrmCobrar pantalla(app);
-        pantalla.Inicializar = false;
-        pantalla.TicketAsignado = cobro.TicketAsignado;
-        pantalla.TipoImpresionEsAlbaran = impresa ? d.impreso.Norden.startsWith(u'A') : true;
-        pantalla.ImporteSinIva = cobro.ImporteSinIva;
-        pantalla.ComoTaIva = d.impreso.IvaIncluido;
-        pantalla.PAgoParcial = false;
-        RefrescaPantallaVentas(app);
-        app.dialogs().show(pantalla);
-        if (dialogos.DialogoCancelado || pantalla.result() != QDialog::Accepted) {
-            app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
-            return FinCierre::Cancelada;
-        }
-        // A type change on the screen drops the table's code unless the
-        // document stays a delivery note.
-        if (d.codigoGuardado && venta.TipoDocumentoVenta != u"A" && pantalla.TipoImpresionEsAlbaran)
-            d.codigoGuardado = false;
-        if (d.codigoGuardado && venta.TipoDocumentoVenta != d.impreso.Norden.left(1))
-            d.codigoGuardado = false;
-        if (cobro.CierraComoAlbaran)
-            venta.TipoDocumentoVenta = QStringLiteral("A");
-
-        // The sale's amounts with the screen's offers and discount, then
-        // the payment the screen settled; the lines stored must add up to
-        // its amount.
-        CalculaTotalesVenta(app, d.impreso.IvaIncluido);
-        guardaResultadoCobro(app, pantalla.Resultado());
-        cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
-        doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
-        doc.FormaPagoDocumento = cobro.FormaPagoActual;
-        doc.BoteDocumento = cobro.ImporteBote;
-        cobro.CambioVenta = doc.CambioDocumento.isEmpty() ? QStringLiteral("0") : doc.CambioDocumento;
+        if (const auto fin = pantallaCobro(app, d))
+            return *fin;
     } catch (const std::exception &e) {
         return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
     }
@@ -866,6 +916,55 @@ FinCierre cobraMesa(App &app, QString aviso)
 }
 
 } // namespace
+
+FinCierre CobraParcial(App &app)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &dialogos = app.state<EstadoDialogos>();
+    DocumentoACerrar d;
+    d.parcial = true;
+    QList<LineaTicket> tabla;
+    try {
+        if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
+            Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+            return FinCierre::Cancelada;
+        }
+        if (auto fin = preparaCierre(app, d))
+            return *fin;
+        tabla = venta.LineasTicket;
+        dialogos.ValorDevuelto = d.mesa;
+        {
+            FrmCobroParcial picker(app);
+            app.dialogs().show(picker);
+            if (dialogos.DialogoCancelado || picker.result() != QDialog::Accepted)
+                return FinCierre::Cancelada;
+        }
+        // The picked lines are the sale; it takes a number of its own.
+        d.codigoGuardado = false;
+        app.state<EstadoCobro>().TicketAsignado.clear();
+        venta.LineasTicket = app.state<EstadoCobroParcial>().LineasCobroParcial;
+        venta.TipoDocumentoVenta = d.impreso.F12;
+        CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        if (const auto fin = pantallaCobro(app, d)) {
+            venta.LineasTicket = tabla;
+            return *fin;
+        }
+    } catch (const std::exception &e) {
+        if (!tabla.isEmpty())
+            venta.LineasTicket = tabla;
+        return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error al cerrar ventas ") + TextoError(e));
+    }
+    const auto fin = cierra(app, d, QStringLiteral("Error pago contado "));
+    // What is left of the table, whatever the outcome.
+    QString mesa = d.mesa;
+    IntentaPaso(app, QStringLiteral("RecargaMesa "), [&] { RecargaMesa(app, mesa); });
+    if (!fin) {
+        Aviso(app, QStringLiteral("La cuenta ha cambiado en otro terminal mientras se cobraba y el cobro parcial no se "
+                                  "ha guardado."));
+        return FinCierre::Cancelada;
+    }
+    return *fin;
+}
 
 FinCierre CobraContado(App &app)
 {
@@ -1026,11 +1125,11 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
 }
 
-void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido)
+void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido, bool lineasVenta)
 {
-    const bool deLaMesa = !app.state<ParametrosPantallaVentas>().UsarOfertas;
+    const bool deLaMesa = !lineasVenta && !app.state<ParametrosPantallaVentas>().UsarOfertas;
     const db::Recordset filas = deLaMesa ? DameLineasMesa(app, app.state<EstadoVenta>().MesaActual) : db::Recordset();
-    grabaLineasDocumento(app, documento, preparaLineasDocumento(app, filas, ivaIncluido));
+    grabaLineasDocumento(app, documento, preparaLineasDocumento(app, filas, ivaIncluido, lineasVenta));
 }
 
 } // namespace tpv

@@ -54,6 +54,12 @@ bool PreciosConIva(App &app, const QString &mesa);
 // document. Never throws: failures are shown and logged ("Error al cerrar
 // ventas ").
 FinCierre CobraMesa(App &app);
+// The partial payment key: the operator picks lines and quantities of the
+// table, the payment screen collects them and they are stored as one
+// document, numbered like any sale; in the same transaction the picked
+// quantities leave the table, which stays open with the rest and is loaded
+// again. Cancelling, or a failure, leaves the table as it was.
+FinCierre CobraParcial(App &app);
 // The quick cash key: the same close as cash for the whole amount, without
 // the payment screen ("Error pago contado ").
 FinCierre CobraContado(App &app);
@@ -69,6 +75,7 @@ FinCierre CobraContado(App &app);
 // that the payment opens again with the new total.
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
                      const QString &numero);
-void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido);
+// `lineasVenta` takes the lines from LineasTicket in every case.
+void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido, bool lineasVenta = false);
 
 } // namespace tpv

@@ -43,6 +43,7 @@ void FrmVentasTactilSuper::conectaCobro()
     connect(Timer2, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer2_Timer);
 
     connect(CmdF12, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdF12_Click);
+    connect(CmdParcial, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdParcial_Click);
     connect(FpContado, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpContado_Click);
 }
 
@@ -91,6 +92,28 @@ void FrmVentasTactilSuper::FpContado_Click()
     TmrTarifa->stop();
     RefrescaControles();
     trasCobro(CobraContado(m_app));
+}
+
+void FrmVentasTactilSuper::CmdParcial_Click()
+{
+    EnvioAutococinaPantalla(m_app, *this);
+    MuestraFpbTotal(false);
+    TmrTarifa->stop();
+    RefrescaControles();
+    const FinCierre fin = CobraParcial(m_app);
+    // The table stays open with what is left of it.
+    if (fin == FinCierre::Cobrada) {
+        LblUltimaVenta->setText(m_app.state<EstadoCierreVenta>().LblUltimaVenta);
+        LblUltimaVenta->show();
+        MuestraFpbTotal(true);
+    }
+    if (fin == FinCierre::SinLineas)
+        abreMesa(m_app.state<AjustesCaja>().MesaDefecto, true);
+    else
+        IntentaPaso(m_app, QStringLiteral("Cargagrid "), [&] { Cargagrid(); });
+    TmrTarifa->start();
+    RefrescaControles();
+    PonerFocoCodigo(m_app);
 }
 
 void FrmVentasTactilSuper::trasCobro(FinCierre fin)

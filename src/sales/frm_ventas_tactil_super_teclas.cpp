@@ -70,7 +70,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     // delivery orders, customers, documents and options) this till does not
     // do yet.
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
-    for (ui::TouchButton *tecla : {CmdParcial, SonicCobroTarjetas,
+    for (ui::TouchButton *tecla : {SonicCobroTarjetas,
                                    CmdClientes, CmdDocEmitidos, Command5,
                                    FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
                                    CmdOpciones})

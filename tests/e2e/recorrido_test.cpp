@@ -59,6 +59,7 @@
 #include "fiscal/ticketbai.h"
 #include "state/estado_facturacion_certificada.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_cobro_parcial.h"
 #include "payment/frm_dos_cobros.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "orders/curso_actual.h"
@@ -1443,6 +1444,33 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_FALSE(v.Label3->isVisible());
              EXPECT_FALSE(v.Command3->isEnabled());
              app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"un cobro parcial de una línea de una mesa de cuatro: el resto sigue en la mesa",
+         [&] {
+             const QString mesaParcial = QStringLiteral("7");
+             eligeEnPlano(mesaParcial);
+             for (int i = 0; i < 4; ++i)
+                 pulsa(ventas().panelArticulos->BtArticulo[i]);
+             const QStringList antes = lineasGuardadas(mesaParcial);
+             ASSERT_EQ(antes.size(), 4);
+             const qsizetype documentosAntes = documentos().size();
+             espera(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+                 auto &parcial = static_cast<FrmCobroParcial &>(d);
+                 ASSERT_EQ(parcial.Traspaso->rowCount(), 4);
+                 parcial.MarcaLineaParcial(1);
+                 espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) { pulsa(static_cast<FrmCobrar &>(c).CmdCobrar); });
+                 pulsa(parcial.Command1);
+             });
+             pulsa(ventas().CmdParcial);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), documentosAntes + 1);
+             EXPECT_TRUE(docs.last().endsWith(u' ' + mesaParcial + QStringLiteral(" CON 1"))) << docs.last().toStdString();
+             // The paid line left the table; the other three stay, open.
+             EXPECT_EQ(lineasGuardadas(mesaParcial),
+                       (QStringList{antes.value(0), antes.value(2), antes.value(3)}));
+             EXPECT_TRUE(mesaAbierta(mesaParcial));
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesaParcial);
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -34,6 +34,7 @@
 #include "startup/parametros_globales.h"
 #include "customers/frm_clientes2.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_cobro_parcial.h"
 #include "payment/frm_dos_cobros.h"
 #include "startup/cargas_pendientes.h"
 #include "state/estado_cliente_venta.h"
@@ -45,6 +46,7 @@
 #include "platform/device_ports.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/ofertas_venta.h"
+#include "sales/estado_mesa_abierta.h"
 #include "sales/panel_articulos.h"
 #include "startup/formas_pago_iva.h"
 #include "state/ajustes_caja.h"
@@ -351,6 +353,130 @@ TEST_P(CierreVentaScreen, TypedAmountGivesTheChange)
     t.dialogs().verifyAllShown();
     ASSERT_EQ(documentos().recordCount(), 1);
     EXPECT_TRUE(impreso().contains("50,50"));
+}
+
+// A partial payment: the picked quantities become a document of their own,
+// numbered like any sale, and leave the table in the same transaction; the
+// table stays open with the rest, and paid plus left add up to what it held.
+TEST_P(CierreVentaScreen, APartialPaymentStoresThePickedLinesAndLeavesTheRest)
+{
+    dosLineas();
+    // The first line holds three units.
+    const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
+    const LineaTicket segunda = t->state<EstadoVenta>().LineasTicket.at(2);
+    ASSERT_EQ(ModificaLineaMesa(t.app(), mesa, primera.Nlinea, 3, RedondeaDosDecimales(3 * primera.Punitario)), 1);
+    QString m = mesa;
+    RecargaMesa(t.app(), m);
+    const double antes = RedondeaDosDecimales(3 * primera.Punitario + segunda.Precio);
+
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [&](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        ASSERT_EQ(p.Traspaso->rowCount(), 2);
+        // More than the line holds is refused; then two of the three.
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("4"));
+            static_cast<FrmCambiaCantidad &>(k).accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &a) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("La cantidad a cobrar es mayor que la cantidad real del producto"));
+            a.accept();
+        });
+        p.MarcaLineaParcial(0);
+        EXPECT_FALSE(p.Marcada(0));
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+            static_cast<FrmCambiaCantidad &>(k).accept();
+        });
+        p.MarcaLineaParcial(0);
+        EXPECT_TRUE(p.Marcada(0));
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            EXPECT_EQ(fmt::parseNumber(cobrar.Label1->caption()).value_or(-1),
+                      RedondeaDosDecimales(2 * primera.Punitario));
+            EXPECT_FALSE(cobrar.CmdDivide->isVisible());
+            cobrar.CmdCobrar->click();
+        });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+
+    db::Recordset rs = documentos();
+    ASSERT_EQ(rs.recordCount(), 1);
+    const QString documento = rs.text(QStringLiteral("Documento"));
+    EXPECT_EQ(documento, QStringLiteral("TA0000000000001"));
+    EXPECT_NEAR(rs.number(QStringLiteral("Importe")), 2 * primera.Punitario, 0.001);
+    EXPECT_EQ(rs.number(QStringLiteral("nComensales")), 0);
+    db::Recordset linea = t->state<DataEnvironment>().Connection1().session().query(
+        QStringLiteral("SELECT Cantidad, Numerico FROM LineasVentasSinZeta WHERE Documento = ?"), {documento});
+    ASSERT_EQ(linea.recordCount(), 1);
+    EXPECT_NEAR(linea.number(QStringLiteral("Cantidad")), 2, 0.001);
+    // What is left: one unit of the first line and the whole second one.
+    db::Recordset quedan = DameLineasMesa(t.app(), mesa);
+    ASSERT_EQ(quedan.recordCount(), 2);
+    double resto = 0;
+    for (quedan.moveFirst(); !quedan.eof(); quedan.moveNext())
+        resto += quedan.number(QStringLiteral("Precio"));
+    EXPECT_NEAR(resto + rs.number(QStringLiteral("Importe")), antes, 0.001);
+    EXPECT_TRUE(mesaAbierta());
+    EXPECT_EQ(nordenMesa(), QStringLiteral("0"));
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+    EXPECT_TRUE(impreso().contains(" Ticket:1 "));
+}
+
+// Leaving the picker, picking every line, or a failure while storing leave
+// the table as it was and store nothing.
+TEST_P(CierreVentaScreen, APartialPaymentCancelledOrFailedLeavesTheTableAsItWas)
+{
+    dosLineas();
+    const auto mesaIntacta = [this] {
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+        EXPECT_TRUE(mesaAbierta());
+    };
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [](QDialog &d) {
+        static_cast<FrmCobroParcial &>(d).Command3->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    mesaIntacta();
+
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [this](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(0);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &a) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("No puede selecionar todos los productos del pedido en el COBRO PARCIAL"));
+            a.accept();
+        });
+        p.Command1->click();
+        EXPECT_TRUE(p.isVisible() || p.result() != QDialog::Accepted);
+        p.Command3->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    mesaIntacta();
+
+    // A series no document code can be made with fails after the number was
+    // taken: everything is rolled back.
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        p.Command1->click();
+    });
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) { static_cast<FrmCobrar &>(d).CmdCobrar->click(); });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
+            << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+        DialogsCierreVenta::clickButton(QStringLiteral("Command1"))(d);
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    mesaIntacta();
 }
 
 TEST_P(CierreVentaScreen, MissingMoneyHidesThePayKey)

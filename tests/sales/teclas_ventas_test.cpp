@@ -190,13 +190,14 @@ TEST_P(TeclasVentasScreen, EveryShownKeyActsOrSaysItIsNotAvailable)
             mudas << nombre;
     }
     EXPECT_TRUE(mudas.isEmpty()) << "silent keys: " << mudas.join(QStringLiteral(", ")).toStdString();
-    // The partial payment key is among those that say so (the pay,
-    // pre-ticket, kitchen and search keys do their work).
-    for (const char *tecla : {"CmdParcial", "CmdOpciones"})
+    // Keys whose work is not built say so; the pay, partial payment,
+    // pre-ticket, kitchen and search keys do their work.
+    for (const char *tecla : {"CmdOpciones"})
         if (nombres.contains(QString::fromLatin1(tecla))) {
             EXPECT_TRUE(noDisponibles.contains(QString::fromLatin1(tecla))) << tecla;
         }
     EXPECT_FALSE(noDisponibles.contains(QStringLiteral("CmdF1")));
+    EXPECT_FALSE(noDisponibles.contains(QStringLiteral("CmdParcial")));
     EXPECT_FALSE(noDisponibles.contains(QStringLiteral("Command2")));  // the table transfer
     EXPECT_TRUE(energia.isEmpty()) << "a key ended the program without the exit dialog";
 }

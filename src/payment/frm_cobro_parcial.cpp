@@ -1,0 +1,253 @@
+#include "payment/frm_cobro_parcial.h"
+
+#include "payment/lineas_cobro_parcial.h"
+
+#include "core/app.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "platform/vb_format.h"
+#include "state/cobro_parcial.h"
+#include "state/estado_cobro.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+const QString kMarcaParcial = QStringLiteral("✔");
+
+QString textoCantidadParcial(double v) { return fmt::formatNumber(v, QString()); }
+
+double valorParcial(const QString &texto) { return fmt::parseNumber(texto.trimmed()).value_or(0.0); }
+
+// The description without a leading order mark in braces.
+QString sinLlaveParcial(const QString &texto)
+{
+    const int llave = texto.indexOf(u'}');
+    return llave < 0 ? texto : texto.mid(llave + 1).trimmed();
+}
+
+void avisoParcial(App &app, const QString &texto)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.TipoMensaje = 1;
+    d.TextoMensaje = texto;
+    MuestraMensaje(app);
+}
+
+} // namespace
+
+FrmCobroParcial::FrmCobroParcial(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmCobroParcial"));
+    setWindowTitle(QStringLiteral("Cobro parcial"));
+    ui::applyDialogStyle(*this);
+    resize(900, 640);
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setGeometry(0, 0, 900, 640);
+    Label2 = new QLabel(QStringLiteral("Cobro parcial"), FrameCentrado);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(10, 5, 500, 40);
+    Label2->setFont(ui::dialogFont(16, true));
+    MshTitulo = new QTableWidget(1, 6, FrameCentrado);
+    MshTitulo->setObjectName(QStringLiteral("MshTitulo"));
+    MshTitulo->setGeometry(10, 50, 760, 32);
+    Traspaso = new QTableWidget(0, 6, FrameCentrado);
+    Traspaso->setObjectName(QStringLiteral("Traspaso"));
+    Traspaso->setGeometry(10, 82, 760, 400);
+    for (QTableWidget *g : {MshTitulo, Traspaso}) {
+        g->horizontalHeader()->hide();
+        g->verticalHeader()->hide();
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionMode(QAbstractItemView::NoSelection);
+        const int anchos[6] = {40, 0, 400, 80, 80, 140};
+        for (int c = 0; c < 6; ++c)
+            g->setColumnWidth(c, anchos[c]);
+        g->setColumnHidden(1, true);
+    }
+    const char *titulos[6] = {"", "", "Descripcion", "Cant", "PVP", "->Traspaso"};
+    for (int c = 0; c < 6; ++c)
+        MshTitulo->setItem(0, c, new QTableWidgetItem(QString::fromUtf8(titulos[c])));
+    auto tecla = [this](const char *nombre, const QString &texto, const QRect &r) {
+        auto *b = new ui::TouchButton(texto, FrameCentrado);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setGeometry(r);
+        return b;
+    };
+    cmdArriba = tecla("cmdArriba", QStringLiteral("▲"), QRect(780, 82, 100, 90));
+    cmdabajo = tecla("cmdabajo", QStringLiteral("▼"), QRect(780, 392, 100, 90));
+    Command1 = tecla("Command1", QStringLiteral("Cobrar"), QRect(10, 500, 200, 90));
+    Command3 = tecla("Command3", QStringLiteral("Salir"), QRect(570, 500, 200, 90));
+    connect(cmdArriba, &QAbstractButton::clicked, this,
+            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
+    connect(cmdabajo, &QAbstractButton::clicked, this,
+            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() + 1); });
+    connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaLineaParcial(fila); });
+    connect(Command1, &QAbstractButton::clicked, this, &FrmCobroParcial::AceptaCobroParcial);
+    connect(Command3, &QAbstractButton::clicked, this, [this] {
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        reject();
+    });
+    CargaLineasParcial();
+}
+
+void FrmCobroParcial::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move(std::max(0, width() / 2 - FrameCentrado->width() / 2),
+                        std::max(0, height() / 2 - FrameCentrado->height() / 2));
+}
+
+void FrmCobroParcial::CargaLineasParcial()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    m_app.state<EstadoCobro>().PuntosVenta = 0;
+    d.DialogoCancelado = false;
+    MesaParcial = d.ValorDevuelto;
+    m_lineas.clear();
+    for (const LineaTicket &l : LineasMesaCobroParcial(m_app, MesaParcial)) {
+        Linea x;
+        x.l = l;
+        x.Precio = l.Precio;
+        m_lineas << x;
+    }
+    Traspaso->setRowCount(int(m_lineas.size()));
+    for (int i = 0; i < m_lineas.size(); ++i) {
+        const Linea &x = m_lineas[i];
+        const QString celdas[6] = {QString(), x.l.Nlinea, x.l.Descripcion, textoCantidadParcial(x.l.Cantidad),
+                                   FormateaDosDecimales(x.Precio), QStringLiteral("0")};
+        for (int c = 0; c < 6; ++c)
+            Traspaso->setItem(i, c, new QTableWidgetItem(celdas[c]));
+    }
+}
+
+bool FrmCobroParcial::Marcada(int fila) const
+{
+    return fila >= 0 && fila < Traspaso->rowCount() && Traspaso->item(fila, 0)->text() == kMarcaParcial;
+}
+
+bool FrmCobroParcial::componenteDe(const QString &cabeza, const QString &tipo) const
+{
+    return (cabeza == u"M" && tipo == u"P") || (cabeza == u"F" && tipo == u"W");
+}
+
+void FrmCobroParcial::marca(int fila, const QString &cantidad)
+{
+    m_lineas[fila].CantidadTraspaso = cantidad;
+    Traspaso->item(fila, 0)->setText(kMarcaParcial);
+}
+
+void FrmCobroParcial::desmarca(int fila, bool columnaCinco)
+{
+    m_lineas[fila].CantidadTraspaso = QStringLiteral("0");
+    Traspaso->item(fila, 0)->setText(QString());
+    if (columnaCinco)
+        Traspaso->item(fila, 5)->setText(QStringLiteral("0"));
+}
+
+void FrmCobroParcial::MarcaLineaParcial(int fila)
+{
+    if (fila < 0 || fila >= m_lineas.size())
+        return;
+    const QString tipo = m_lineas[fila].l.TipoArticulo;
+    const bool componente = tipo == u"P" || tipo == u"W";
+    const bool cabeza = tipo == u"M" || tipo == u"F";
+    if (Marcada(fila)) {
+        // A component goes with its head line.
+        if (componente)
+            return;
+        desmarca(fila, true);
+        if (cabeza)
+            for (int j = fila + 1; j < m_lineas.size() && componenteDe(tipo, m_lineas[j].l.TipoArticulo); ++j)
+                desmarca(j, false);
+        return;
+    }
+    const double cantidad = m_lineas[fila].l.Cantidad;
+    QString elegida = QStringLiteral("1");
+    if (cantidad != 1) {
+        auto &d = m_app.state<EstadoDialogos>();
+        d.TextoMensaje = QStringLiteral("Seleciona la cantidad a Cobrar");
+        d.ValorDevuelto = textoCantidadParcial(cantidad);
+        d.DialogoCancelado = false;
+        {
+            FrmCambiaCantidad teclado(m_app, this);
+            m_app.dialogs().show(teclado);
+        }
+        if (d.DialogoCancelado) {
+            d.DialogoCancelado = false;
+            return;
+        }
+        elegida = d.ValorDevuelto.trimmed();
+    }
+    const auto v = fmt::parseNumber(elegida);
+    if (!v || !std::isfinite(*v) || *v <= 0)
+        return;
+    if (*v > cantidad) {
+        avisoParcial(m_app, QStringLiteral("La cantidad a cobrar es mayor que la cantidad real del producto"));
+        return;
+    }
+    marca(fila, elegida);
+    Traspaso->item(fila, 5)->setText(elegida);
+    if (!cabeza)
+        return;
+    if (tipo == u"M" && *v < cantidad) {
+        avisoParcial(m_app, QStringLiteral("¿Seleecione los platos del menu a traspasar?"));
+        return;
+    }
+    for (int j = fila + 1; j < m_lineas.size() && componenteDe(tipo, m_lineas[j].l.TipoArticulo); ++j)
+        marca(j, textoCantidadParcial(m_lineas[j].l.Cantidad));
+}
+
+bool FrmCobroParcial::TodoSeleccionado() const
+{
+    for (int i = 0; i < m_lineas.size(); ++i)
+        if (!Marcada(i) || Traspaso->item(i, 3)->text() != Traspaso->item(i, 5)->text())
+            return false;
+    return true;
+}
+
+void FrmCobroParcial::AceptaCobroParcial()
+{
+    if (TodoSeleccionado()) {
+        avisoParcial(m_app, QStringLiteral("No puede selecionar todos los productos del pedido en el COBRO PARCIAL"));
+        return;
+    }
+    auto &lista = m_app.state<EstadoCobroParcial>().LineasCobroParcial;
+    lista = QList<LineaTicket>{LineaTicket{}};
+    auto &cobro = m_app.state<EstadoCobro>();
+    for (const Linea &x : m_lineas) {
+        const double elegida = valorParcial(x.CantidadTraspaso);
+        if (elegida == 0)
+            continue;
+        LineaTicket l = x.l;
+        l.Descripcion = sinLlaveParcial(x.l.Descripcion);
+        l.Cantidad = elegida;
+        l.Precio = x.Precio != 0 ? RedondeaDosDecimales(elegida * x.l.Punitario) : 0;
+        l.ImporteParcial = l.Precio;
+        if (l.Precio > 0)
+            cobro.PuntosVenta += x.l.Puntos;
+        lista << l;
+    }
+    const bool nada = lista.size() == 1;
+    m_app.state<EstadoDialogos>().DialogoCancelado = nada;
+    if (nada)
+        reject();
+    else
+        accept();
+}
+
+} // namespace tpv

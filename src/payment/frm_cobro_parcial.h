@@ -1,0 +1,70 @@
+#pragma once
+
+#include "state/linea_ticket.h"
+
+#include <QDialog>
+#include <QList>
+
+class QFrame;
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+
+namespace ui {
+class TouchButton;
+}
+
+// The partial-payment line picker: lists the stored lines of the table whose
+// number is in ValorDevuelto and lets the operator choose, line by line, the
+// quantity to pay now. Accepting hands the chosen lines back in
+// LineasCobroParcial (from index 1; Nlinea names the stored line each comes
+// from) and DialogoCancelado false; leaving, or accepting with nothing
+// chosen, leaves DialogoCancelado true. It writes nothing: the chosen
+// quantities leave the table only in the transaction that stores their
+// document, so a payment abandoned or failed leaves the table as it was.
+class FrmCobroParcial : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmCobroParcial(App &app, QWidget *parent = nullptr);
+
+    QFrame *FrameCentrado = nullptr;
+    QLabel *Label2 = nullptr;              // "Cobro parcial"
+    QTableWidget *MshTitulo = nullptr;
+    QTableWidget *Traspaso = nullptr;      // one row per stored line
+    ui::TouchButton *cmdArriba = nullptr;
+    ui::TouchButton *cmdabajo = nullptr;
+    ui::TouchButton *Command1 = nullptr;   // "Cobrar"
+    ui::TouchButton *Command3 = nullptr;   // "Salir"
+
+    // The screen's steps, also run by scripts and tests.
+    void MarcaLineaParcial(int fila);      // mark or unmark a row (0 = first)
+    bool TodoSeleccionado() const;
+    void AceptaCobroParcial();
+    bool Marcada(int fila) const;
+
+    QString MesaParcial;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Linea {
+        LineaTicket l;
+        double Precio = 0;            // the stored line's amount
+        QString CantidadTraspaso = QStringLiteral("0");
+    };
+    void CargaLineasParcial();
+    void marca(int fila, const QString &cantidad);
+    void desmarca(int fila, bool columnaCinco);
+    bool componenteDe(const QString &cabeza, const QString &tipo) const;
+
+    App &m_app;
+    QList<Linea> m_lineas;
+};
+
+} // namespace tpv
