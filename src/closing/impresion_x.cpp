@@ -3,13 +3,9 @@
 #include "core/app.h"
 #include "core/fechas.h"
 #include "core/formato.h"
-#include "printing/comandos_impresora.h"
-#include "printing/fichero_opos.h"
-#include "printing/spool_impresora.h"
+#include "printing/bloques_recibo.h"
 #include "backoffice/listados.h"
 #include "platform/vb_format.h"
-#include "printing/puerto_impresora.h"
-#include "printing/ruta_impresion.h"
 #include "printing/texto_impresora.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -22,7 +18,7 @@ namespace tpv {
 namespace {
 
 QString modo(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
-QString titulo(const QString &t) { return modo(32) + t + modo(0); }
+QString enGrande(const QString &t) { return modo(32) + t + modo(0); }
 QString resaltado(const QString &t) { return modo(8) + t + modo(0); }
 QString separador(int n = 40) { return RepiteCadena(QStringLiteral("_"), n); }
 QString L(const QString &t, int n) { return AlineaIzquierda(t, n); }
@@ -30,34 +26,29 @@ QString R(const QString &t, int n) { return AlineaDerecha(t, n); }
 QString MImpresionX(double x) { return FormateaDosDecimales(x); }
 QString A(const QString &t) { return ConvierteAcentos(t); }
 
-void cabecera(App &app, const ModeloX &m, QStringList &l)
+void encabezado(App &app, const ModeloX &m, QStringList &l)
 {
-    l << separador() << titulo(QStringLiteral("X nº ") + QString::number(m.NumeroX)) << titulo(m.NombreCaja)
+    l << separador() << enGrande(QStringLiteral("X nº ") + QString::number(m.NumeroX)) << enGrande(m.NombreCaja)
       << m.Fecha.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("       ")
              + app.clock().time().toString(QStringLiteral("HH:mm:ss"))
       << QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja
       << separador();
 }
 
-QString cabeceraCuadre(const ModeloX &m)
-{
-    return m.CajaElegida == QLatin1String("T") ? L(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), 29)
-                                                 : L(QStringLiteral("Cuadre de Caja ") + m.NombreCaja, 29);
-}
 
 // The count block and the counted-cash lines, shared by both layouts.
 void cuadre(const ModeloX &m, const ConteoPantallaX &c, bool conDescuadre, QStringList &l, bool cabeceraUnImporte = true,
             bool pausa = false)
 {
     if (c.Introducido && c.PorMonedas) {
-        l << QString() << cabeceraCuadre(m);
+        l << QString() << CabeceraCuadreX(m);
         if (pausa)
             l << PausaImpresionX();
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)
                 l << L(mc.Texto, 7) + R(QString::number(mc.Cantidad), 4);
     } else if (c.Introducido && cabeceraUnImporte) {
-        l << cabeceraCuadre(m);
+        l << CabeceraCuadreX(m);
     }
     const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
     if (descuadre != 0) {
@@ -91,11 +82,22 @@ void lugares(const ModeloX &m, const QList<ImporteMesa> &importes, QStringList &
 
 } // namespace
 
-QString PausaImpresionX() { return QString(QChar(0xFFFF)); }
-
-bool EsPuertoTicket(const QString &puerto)
+QString CabeceraCuadreX(const ModeloX &m)
 {
-    return RutaDeImpresora(puerto) == RutaImpresion::Puerto;
+    return m.CajaElegida == QLatin1String("T") ? L(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), 29)
+                                                 : L(QStringLiteral("Cuadre de Caja ") + m.NombreCaja, 29);
+}
+
+// What the open tables owe, each under its place. The parked tickets are
+// no table: they stand on their own line, not under a deleted place.
+QList<ImporteMesa> PendientesPorLugar(App &app, const ModeloX &m)
+{
+    QList<ImporteMesa> pendientes;
+    for (const SaldoPendiente &s : m.SaldosPendientes)
+        if (!s.NMesa.isEmpty())
+            pendientes.append({s.NMesa, LeeImporte(s.Importe), QStringLiteral("NoEncontrado"), {}, {}});
+    AsignaLugaresMesas(app, m.ListaLugares, pendientes);
+    return pendientes;
 }
 
 CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
@@ -111,16 +113,34 @@ CuadreX CuadreDeConteo(const ModeloX &m, const ConteoPantallaX &c)
 
 namespace {
 
-// The port report; the short layout has texts of its own, no covers and
-// one empty line less before the cut.
-QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPantallaX &c, bool corto)
-{
-    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MImpresionX(x)); };
-    const auto &pg = app.state<ParametrosDocumentos>();
+// The port report, block by block; the short layout has texts of its own,
+// no covers and one empty line less before the cut.
+struct XPuerto final : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
+    const bool corto;
     QStringList l;
-    cabecera(app, m, l);
 
-    // Sales by operator.
+    XPuerto(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCorto)
+        : app(a), m(modelo), c(conteo), corto(esCorto)
+    {
+    }
+    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
+
+    void cabecera() override { encabezado(app, m, l); }
+    void cliente() override {}
+    void titulo() override {}
+    void lineas() override;
+    void totales() override;
+    void pagos() override;
+    void pie() override;
+    void qr() override {}
+};
+
+// Sales by operator.
+void XPuerto::lineas()
+{
     l << L(QStringLiteral("Operador"), 15) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Total"), 15)
       << separador();
     for (const VentasOperador &o : m.Operadores)
@@ -130,13 +150,16 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
         l << PausaImpresionX();
     l << separador() << L(QStringLiteral("Totales"), 15) + R(MImpresionX(m.TotalContado), 10) + R(MImpresionX(m.TotalVentas), 15)
       << separador();
+}
 
-    // Cash totals.
+// Cash totals, the count and the sales by payment method.
+void XPuerto::totales()
+{
     l << QStringLiteral("Totales Efectivo") << QString()
       << (corto ? QStringLiteral("Entradas     ") : QStringLiteral("Entradas ")) + R(T(m.Entradas), 9)
       << (corto ? QStringLiteral("Salidas      ") : QStringLiteral("Salidas  ")) + R(T(m.Salidas), 9)
       << (corto ? QStringLiteral("Ventas       ") : QStringLiteral("Ventas   ")) + R(T(m.VentasContado), 9)
-      << titulo((corto ? QStringLiteral("TOTAL ") : QStringLiteral("TOTAL    ")) + T(m.TotalesContado));
+      << enGrande((corto ? QStringLiteral("TOTAL ") : QStringLiteral("TOTAL    ")) + T(m.TotalesContado));
 
     cuadre(m, c, true, l, !corto, corto);
 
@@ -150,8 +173,11 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
         propinas += f.Propinas;
     }
     l << L(QStringLiteral("TOTAL"), 20) + u' ' + R(MImpresionX(ventas), 8) + u' ' + R(MImpresionX(propinas), 8);
+}
 
-    // Tips.
+// Tips and pending balances.
+void XPuerto::pagos()
+{
     if (!m.BotesOperador.isEmpty()) {
         if (corto)
             l << PausaImpresionX();
@@ -194,8 +220,11 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
                              : QStringLiteral("Total Real + Pendiente")
                                    + R(MImpresionX(aparcado + mesas + m.TotalesContado), 18));
     }
+}
 
-    // Sales by place.
+// Sales and pending balances by place, covers, commissions and the feed.
+void XPuerto::pie()
+{
     if (corto)
         l << PausaImpresionX();
     l << separador() << resaltado(QStringLiteral("Ventas por Lugares "));
@@ -204,13 +233,7 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
     // Pending balances by place.
     if (m.HaySaldosPendientes) {
         l << resaltado(QStringLiteral("Saldos pendientes por Zonas"));
-        QList<ImporteMesa> pendientes;
-        // The parked tickets are no table: they stand on their own line above,
-        // not under a deleted place.
-        for (const SaldoPendiente &s : m.SaldosPendientes)
-            if (!s.NMesa.isEmpty())
-                pendientes.append({s.NMesa, LeeImporte(s.Importe), QStringLiteral("NoEncontrado"), {}, {}});
-        AsignaLugaresMesas(app, m.ListaLugares, pendientes);
+        const QList<ImporteMesa> pendientes = PendientesPorLugar(app, m);
         if (corto)
             l << PausaImpresionX();
         lugares(m, pendientes, l);
@@ -219,7 +242,7 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
     if (!corto)
         comensales(app, m, l);
 
-    if (pg.ImprimeComisiones) {
+    if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
         l << QString() << resaltado(QStringLiteral("Comisiones"));
         double suma = 0;
         for (const VentasOperador &o : m.Operadores) {
@@ -237,7 +260,13 @@ QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPanta
         l << QString();
     for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
         l << QString();
-    return l;
+}
+
+QStringList lineasXPuertoImpresion(App &app, const ModeloX &m, const ConteoPantallaX &c, bool corto)
+{
+    XPuerto x(app, m, c, corto);
+    ImprimeBloquesRecibo(x);
+    return x.l;
 }
 
 } // namespace
@@ -260,7 +289,7 @@ QStringList LineasXPuertoCorto(App &app, const ModeloX &m, const ConteoPantallaX
 QStringList LineasXCiegaPuerto(App &app, const ModeloX &m, const ConteoPantallaX &c)
 {
     QStringList l;
-    cabecera(app, m, l);
+    encabezado(app, m, l);
     // The difference itself only where ZCIEGA_DESCUADRE allows it.
     cuadre(m, c, app.state<AjustesImpresion>().ZCiegaDescuadre, l);
     comensales(app, m, l);
@@ -299,12 +328,12 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
 
     // The count.
     if (c.Introducido && c.PorMonedas) {
-        l << QString() << col(cabeceraCuadre(m), "1", "1");
+        l << QString() << col(CabeceraCuadreX(m), "1", "1");
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad > 0)
                 l << col(mc.Texto + u'#' + QString::number(mc.Cantidad), "2#2", "1#1");
     } else if (c.Introducido) {
-        l << col(cabeceraCuadre(m), "1", "1");
+        l << col(CabeceraCuadreX(m), "1", "1");
     }
     const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
     if (descuadre != 0)
@@ -371,11 +400,7 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
         l << col(QStringLiteral("Lugar Borrado#") + borrado + u'#', "0#2", "1#1");
     if (m.HaySaldosPendientes) {
         l << col(QStringLiteral("Saldos pendientes por zonas"), "1", "1");
-        QList<ImporteMesa> pendientes;
-        for (const SaldoPendiente &sp : m.SaldosPendientes)
-            if (!sp.NMesa.isEmpty())
-                pendientes.append({sp.NMesa, LeeImporte(sp.Importe), QStringLiteral("NoEncontrado"), {}, {}});
-        AsignaLugaresMesas(app, m.ListaLugares, pendientes);
+        const QList<ImporteMesa> pendientes = PendientesPorLugar(app, m);
         for (const ImporteMesa &lugar : m.ListaLugares) {
             const QString s = SumaImportesLugar(pendientes, lugar.CodigoLugar);
             if (LeeImporte(s) > 0)
@@ -414,24 +439,6 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
     return l;
 }
 
-void EscribeLineasSpool(App &app, const QStringList &lineas, bool logo)
-{
-    if (logo)
-        ImprimeLogoSpool(app, QStringLiteral("T"));
-    for (const QString &linea : lineas)
-        EscribeLineaSpool(app, linea);
-    CortaPapelSpool(app);
-}
-
-bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error, bool logo)
-{
-    const ResultadoSpool r = ImprimeTrabajoSpool(
-        app, app.state<AjustesImpresoras>().PuertoTicket, [&] { EscribeLineasSpool(app, lineas, logo); },
-        AvisoImpresora::Ninguno);
-    error = r.error;
-    return r.ok;
-}
-
 QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPantallaX &c, bool ciega)
 {
     const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MImpresionX(x)); };
@@ -458,12 +465,12 @@ QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPanta
     }
 
     if (c.Introducido && c.PorMonedas) {
-        linea(cabeceraCuadre(m));
+        linea(CabeceraCuadreX(m));
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)
                 linea(L(mc.Texto, 7) + R(QString::number(mc.Cantidad), 4));
     } else if (c.Introducido) {
-        linea(cabeceraCuadre(m));
+        linea(CabeceraCuadreX(m));
     }
 
     if (!ciega) {
@@ -509,12 +516,7 @@ QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPanta
         lugares(m.VentasPorMesa);
         if (m.HaySaldosPendientes) {
             linea(QStringLiteral("Saldos pendientes por Zonas"));
-            QList<ImporteMesa> pendientes;
-            for (const SaldoPendiente &s : m.SaldosPendientes)
-                if (!s.NMesa.isEmpty())
-                    pendientes.append({s.NMesa, LeeImporte(s.Importe), QStringLiteral("NoEncontrado"), {}, {}});
-            AsignaLugaresMesas(app, m.ListaLugares, pendientes);
-            lugares(pendientes);
+            lugares(PendientesPorLugar(app, m));
         }
         if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
             linea(QStringLiteral("Comisiones"));
@@ -531,42 +533,6 @@ QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPanta
     }
     e.append({99, 4, 1, QString()});
     return e;
-}
-
-bool ImprimeElementosOpos(App &app, const QList<ElementoOpos> &elementos, QString &error)
-{
-    const QString fichero = DameNombreFicheroOpos(app);
-    for (const ElementoOpos &e : elementos)
-        if (!EscribeLineaOpos(app, fichero, e.Tipo, e.Tamano, e.Alineacion, e.Texto)) {
-            error = QStringLiteral("no se pudo escribir el fichero ") + fichero;
-            return false;
-        }
-    if (!EnviaFicheroOpos(app, fichero, app.state<RutasOpos>().RutaOposTicket)) {
-        error = QStringLiteral("no se pudo pasar el fichero ") + fichero + QStringLiteral(" a la impresora");
-        return false;
-    }
-    return true;
-}
-
-bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error)
-{
-    PuertoImpresora puerto;
-    if (!puerto.abre(app, app.state<AjustesImpresoras>().PuertoTicket)) {
-        error = puerto.error();
-        return false;
-    }
-    for (const QString &linea : lineas) {
-        if (linea == PausaImpresionX()) {
-            Espera(app.state<AjustesImpresion>().PausaImpresion);
-            continue;
-        }
-        if (!puerto.escribeLinea(linea))
-            break;
-    }
-    CortaPapelPuerto(app, puerto);
-    const bool ok = puerto.cierra();
-    error = puerto.error();
-    return ok;
 }
 
 } // namespace tpv

@@ -23,24 +23,6 @@ QString LOtros(const QString &t, int n) { return AlineaIzquierda(t, n); }
 QString ROtros(const QString &t, int n) { return AlineaDerecha(t, n); }
 QString MOtros(double x) { return FormateaDosDecimales(x); }
 
-QString cabeceraCuadreOtros(const ModeloX &m)
-{
-    return m.CajaElegida == QLatin1String("T") ? LOtros(QStringLiteral("Cuadre del Dinero de Todas las Cajas"), 29)
-                                                 : LOtros(QStringLiteral("Cuadre de Caja ") + m.NombreCaja, 29);
-}
-
-// The pending balances of the open tables as places; the parked tickets
-// stand on their own line and are no table.
-QList<ImporteMesa> pendientesPorLugar(App &app, const ModeloX &m)
-{
-    QList<ImporteMesa> pendientes;
-    for (const SaldoPendiente &s : m.SaldosPendientes)
-        if (!s.NMesa.isEmpty())
-            pendientes.append({s.NMesa, LeeImporte(s.Importe), QStringLiteral("NoEncontrado"), {}, {}});
-    AsignaLugaresMesas(app, m.ListaLugares, pendientes);
-    return pendientes;
-}
-
 } // namespace
 
 QStringList LineasXEmail(App &app, const ModeloX &m, const ConteoPantallaX &c)
@@ -67,12 +49,12 @@ QStringList LineasXEmail(App &app, const ModeloX &m, const ConteoPantallaX &c)
       << QStringLiteral("TOTAL    ") + T(m.TotalesContado);
 
     if (c.Introducido && c.PorMonedas) {
-        l << QString() << cabeceraCuadreOtros(m);
+        l << QString() << CabeceraCuadreX(m);
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)
                 l << LOtros(mc.Texto, 7) + ROtros(QString::number(mc.Cantidad), 4);
     } else if (c.Introducido) {
-        l << cabeceraCuadreOtros(m);
+        l << CabeceraCuadreX(m);
     }
     const double descuadre = RedondeaDosDecimales(c.DineroEnCaja - m.TotalesContado);
     if (descuadre != 0)
@@ -130,7 +112,7 @@ QStringList LineasXEmail(App &app, const ModeloX &m, const ConteoPantallaX &c)
     lugares(m.VentasPorMesa);
     if (m.HaySaldosPendientes) {
         l << QStringLiteral("Saldos pendientes por Zonas");
-        lugares(pendientesPorLugar(app, m));
+        lugares(PendientesPorLugar(app, m));
     }
 
     if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
@@ -189,7 +171,7 @@ void DibujaXPagina(App &app, SuperficiePagina &p, const ModeloX &m, const Conteo
     // The count: by denomination only; a count typed as one amount draws
     // nothing on the page.
     if (c.Introducido && c.PorMonedas) {
-        linea(0.5, cabeceraCuadreOtros(m));
+        linea(0.5, CabeceraCuadreX(m));
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)
                 linea(0.3, LOtros(mc.Texto, 7) + ROtros(QString::number(mc.Cantidad), 4));
@@ -246,7 +228,7 @@ void DibujaXPagina(App &app, SuperficiePagina &p, const ModeloX &m, const Conteo
     lugares(m.VentasPorMesa);
     if (m.HaySaldosPendientes) {
         linea(0.5, QStringLiteral("Saldos pendientes por Zonas"));
-        lugares(pendientesPorLugar(app, m));
+        lugares(PendientesPorLugar(app, m));
     }
 
     if (app.state<ParametrosDocumentos>().ImprimeComisiones) {

@@ -7,11 +7,8 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/vb_format.h"
-#include "printing/comandos_impresora.h"
-#include "printing/fichero_opos.h"
-#include "printing/puerto_impresora.h"
+#include "printing/lineas_impresora.h"
 #include "printing/ruta_impresion.h"
-#include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "printing/impresoras_sistema.h"
 #include "state/ajustes_impresion.h"
@@ -127,20 +124,10 @@ void ImprimeReciboMovimiento(App &app, const ReciboMovimiento &dado)
         ImprimeReciboMovimientoOpos(app, r);
         return true;
     };
-    s.spool = [&] {
-        for (const QString &l : LineasReciboMovimiento(app, r))
-            EscribeLineaSpool(app, l);
-        CortaPapelSpool(app);
-    };
+    s.spool = [&] { EscribeLineasSpool(app, LineasReciboMovimiento(app, r)); };
     s.puerto = [&] {
-        PuertoImpresora puerto;
-        if (!puerto.abre(app, nombre))
-            falloReciboMov(puerto.error());
-        for (const QString &l : LineasReciboMovimiento(app, r))
-            puerto.escribeLinea(l);
-        CortaPapelPuerto(app, puerto);
-        if (!puerto.cierra())
-            falloReciboMov(puerto.error());
+        if (QString error; !ImprimeLineasPuerto(app, LineasReciboMovimiento(app, r), error))
+            falloReciboMov(error);
         return true;
     };
     s.pagina = [&] {
@@ -154,11 +141,9 @@ void ImprimeReciboMovimientoOpos(App &app, const ReciboMovimiento &dado)
 {
     const ReciboMovimiento r = Imprimible(dado);
     const TextosReciboMov t = textosReciboMov(app, r);
-    const QString equipo = DameNombreEquipo(app);
-    const QString fichero = DameNombreFicheroOpos(app);
-    const QList<std::tuple<int, int, int, QString>> elementos{
+    const QList<ElementoOpos> elementos{
         {9, 4, 1, QStringLiteral("-")},
-        {1, 3, 1, QStringLiteral("Movimiento caja desde ") + ConvierteAcentos(equipo)},
+        {1, 3, 1, QStringLiteral("Movimiento caja desde ") + ConvierteAcentos(DameNombreEquipo(app))},
         {1, 3, 2, QString()},
         {1, 1, 2, kTituloReciboMov},
         {1, 1, 2, t.caja},
@@ -174,11 +159,8 @@ void ImprimeReciboMovimientoOpos(App &app, const ReciboMovimiento &dado)
         {9, 4, 1, QStringLiteral("-")},
         {99, 4, 1, QString()},
     };
-    for (const auto &[tipo, tamano, alineacion, texto] : elementos)
-        if (!EscribeLineaOpos(app, fichero, tipo, tamano, alineacion, texto))
-            falloReciboMov(QStringLiteral("no se pudo escribir el fichero ") + fichero);
-    if (!EnviaFicheroOpos(app, fichero, app.state<RutasOpos>().RutaOposTicket))
-        falloReciboMov(QStringLiteral("no se pudo pasar el fichero ") + fichero + QStringLiteral(" a la impresora"));
+    if (QString error; !ImprimeElementosOpos(app, elementos, error))
+        falloReciboMov(error);
 }
 
 void PreparaEmailMovimiento(App &app, const ReciboMovimiento &dado)

@@ -206,8 +206,6 @@ bool ImprimeCambioMesaWindows(App &app, const QString &lugar, const QString &des
 void ImprimeCambioMesa(App &app, const QString &lugares, const QString &destino, const QString &origen)
 {
     const QString descripcion = DescripcionCambioMesa(app, origen, destino);
-    auto &sistema = app.state<ImpresorasSistema>();
-    const bool dibujado = app.state<AjustesCocina>().CocinaWindows;
     const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
     const QStringList piezas = lugares.split(u'#');
     for (int i = 1; i < piezas.size(); ++i) {
@@ -215,18 +213,15 @@ void ImprimeCambioMesa(App &app, const QString &lugares, const QString &destino,
         for (const ImpresoraRemota &e : lista) {
             if (e.Codigo.compare(p, Qt::CaseInsensitive) != 0)
                 continue;
-            if (EstaConfiguradaImpresora(e.impresora, e.OrdenadorRemoto, e.PuertoVirtual)) {
-                ImprimeCambioMesaPuerto(app, p, descripcion, e, destino);
+            SalidasImpresion s;
+            s.puerto = [&] { return ImprimeCambioMesaPuerto(app, p, descripcion, e, destino); };
+            s.pagina = [&] { return ImprimeCambioMesaWindows(app, p, descripcion, destino); };
+            s.trabajo = [&] { return ImprimeCambioMesaSpool(app, p, descripcion, e, destino); };
+            const auto ruta = RutaImpresoraRemota(app, e);
+            ImprimeEnRutaCocina(app, ruta, e.impresora, s);
+            // A port printer ends the walk for its place.
+            if (ruta == RutaImpresion::Puerto)
                 break;
-            }
-            if (!sistema.EstaInstalada(e.impresora))
-                continue;
-            if (dibujado) {
-                sistema.ImpresoraActual = e.impresora;
-                ImprimeCambioMesaWindows(app, p, descripcion, destino);
-            } else {
-                ImprimeCambioMesaSpool(app, p, descripcion, e, destino);
-            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "core/registro_diario.h"
 #include "printing/impresoras_sistema.h"
 #include "state/ajustes_cocina.h"
+#include "state/despacho_cocina.h"
 
 namespace tpv {
 
@@ -22,13 +23,25 @@ RutaImpresion RutaDeImpresora(const QString &nombre)
     return RutaImpresion::Pagina;
 }
 
+std::optional<RutaImpresion> RutaImpresoraInstaladaCocina(App &app, const QString &nombre)
+{
+    if (!app.state<ImpresorasSistema>().EstaInstalada(nombre))
+        return std::nullopt;
+    return app.state<AjustesCocina>().CocinaWindows ? RutaImpresion::Pagina : RutaImpresion::Spool;
+}
+
 std::optional<RutaImpresion> RutaImpresoraCocina(App &app, const QString &nombre)
 {
     if (RutaDeImpresora(nombre) == RutaImpresion::Puerto)
         return RutaImpresion::Puerto;
-    if (!app.state<ImpresorasSistema>().EstaInstalada(nombre))
-        return std::nullopt;
-    return app.state<AjustesCocina>().CocinaWindows ? RutaImpresion::Pagina : RutaImpresion::Spool;
+    return RutaImpresoraInstaladaCocina(app, nombre);
+}
+
+std::optional<RutaImpresion> RutaImpresoraRemota(App &app, const ImpresoraRemota &e)
+{
+    if (EstaConfiguradaImpresora(e.impresora, e.OrdenadorRemoto, e.PuertoVirtual))
+        return RutaImpresion::Puerto;
+    return RutaImpresoraInstaladaCocina(app, e.impresora);
 }
 
 QString TextoImpresoraNoDisponible(const QString &nombre)
@@ -80,27 +93,58 @@ ResultadoSpool ImprimeTrabajoSpool(App &app, const QString &nombre, const std::f
     return r;
 }
 
+namespace {
+
+// The raw route of a document: its own whole job, else its body inside the
+// one raw job.
+bool imprimeSpool(App &app, const QString &impresora, const SalidasImpresion &s)
+{
+    if (s.trabajo)
+        return s.trabajo();
+    if (!s.spool) {
+        EscribeLog(app, QStringLiteral("Sin salida para la impresora ") + impresora);
+        return false;
+    }
+    const ResultadoSpool r = ImprimeTrabajoSpool(app, impresora, s.spool, s.aviso, s.avisaFallo);
+    if (s.error)
+        *s.error = r.error;
+    return r.ok;
+}
+
+} // namespace
+
 bool ImprimeEnRuta(App &app, const QString &impresora, const SalidasImpresion &s)
 {
-    const auto spool = [&] {
-        if (!s.spool) {
-            EscribeLog(app, QStringLiteral("Sin salida para la impresora ") + impresora);
-            return false;
-        }
-        const ResultadoSpool r = ImprimeTrabajoSpool(app, impresora, s.spool, s.aviso, s.avisaFallo);
-        if (s.error)
-            *s.error = r.error;
-        return r.ok;
-    };
     switch (RutaDeImpresora(impresora)) {
     case RutaImpresion::Puerto:
-        return s.puerto ? s.puerto() : spool();
+        return s.puerto ? s.puerto() : imprimeSpool(app, impresora, s);
     case RutaImpresion::Opos:
-        return s.opos ? s.opos() : spool();
+        return s.opos ? s.opos() : imprimeSpool(app, impresora, s);
     case RutaImpresion::Spool:
-        return spool();
+        return imprimeSpool(app, impresora, s);
     case RutaImpresion::Pagina:
-        return s.pagina ? s.pagina() : spool();
+        return s.pagina ? s.pagina() : imprimeSpool(app, impresora, s);
+    }
+    return false;
+}
+
+std::optional<bool> ImprimeEnRutaCocina(App &app, std::optional<RutaImpresion> ruta, const QString &impresora,
+                                        const SalidasImpresion &s)
+{
+    if (!ruta)
+        return std::nullopt;
+    switch (*ruta) {
+    case RutaImpresion::Puerto:
+        return s.puerto ? s.puerto() : imprimeSpool(app, impresora, s);
+    case RutaImpresion::Pagina:
+        if (!s.pagina)
+            return imprimeSpool(app, impresora, s);
+        // The drawn slips print on the current printer object.
+        app.state<ImpresorasSistema>().ImpresoraActual = impresora;
+        return s.pagina();
+    case RutaImpresion::Opos:
+    case RutaImpresion::Spool:
+        return imprimeSpool(app, impresora, s);
     }
     return false;
 }

@@ -7,6 +7,7 @@
 namespace tpv {
 
 class App;
+struct ImpresoraRemota;
 
 // The one road of printed output. A printer named in the settings is
 // reached by one of four routes, always picked by RutaDeImpresora:
@@ -20,12 +21,20 @@ enum class RutaImpresion { Puerto, Opos, Spool, Pagina };
 
 RutaImpresion RutaDeImpresora(const QString &nombre);
 
-// The route of a kitchen or office printer of the kitchen settings: a port
-// name (as RutaDeImpresora) goes to its port; any other name only when it
-// is an installed printer (ImpresorasSistema), drawn on when the kitchen
+// The route of an installed printer of the kitchen: drawn when the kitchen
 // draws its slips (CocinaWindows), else as a raw job. Nothing for a name
-// that is not installed.
+// that is not installed (ImpresorasSistema).
+std::optional<RutaImpresion> RutaImpresoraInstaladaCocina(App &app, const QString &nombre);
+
+// The route of a kitchen or office printer of the kitchen settings: a port
+// name (as RutaDeImpresora) goes to its port, any other name as
+// RutaImpresoraInstaladaCocina.
 std::optional<RutaImpresion> RutaImpresoraCocina(App &app, const QString &nombre);
+
+// The route of an entry of the kitchen printer list: its port when the entry
+// is printed to as a port (EstaConfiguradaImpresora), else its printer as
+// RutaImpresoraInstaladaCocina.
+std::optional<RutaImpresion> RutaImpresoraRemota(App &app, const ImpresoraRemota &entrada);
 
 // The one failure message of printed output: the printer cannot be opened.
 // "La impresora <name> no esta reconocida O DISPONIBLE".
@@ -72,6 +81,7 @@ struct SalidasImpresion {
     std::function<void()> spool;    // the body of the raw job (ImprimeTrabajoSpool)
     std::function<bool()> opos;     // writes and hands over the job file
     std::function<bool()> pagina;   // draws and ends the page
+    std::function<bool()> trabajo;  // a raw job the document opens and ends itself, in place of `spool`
     AvisoImpresora aviso = AvisoImpresora::Aviso;   // a raw job whose printer cannot be opened
     bool avisaFallo = false;                        // a raw job that did not get through
     QString *error = nullptr;                       // a raw job's failure, when given
@@ -80,5 +90,12 @@ struct SalidasImpresion {
 // Prints one document on the printer by its route. False when it did not
 // get through (or the route has nothing to print with).
 bool ImprimeEnRuta(App &app, const QString &impresora, const SalidasImpresion &salidas);
+
+// Prints a kitchen or office slip on the route given (RutaImpresoraCocina,
+// RutaImpresoraRemota): the port output, the drawn page on `impresora`
+// (made the current printer first) or the raw job; a print-job printer
+// gets the raw job. Without a route nothing prints and the answer is empty.
+std::optional<bool> ImprimeEnRutaCocina(App &app, std::optional<RutaImpresion> ruta, const QString &impresora,
+                                        const SalidasImpresion &salidas);
 
 } // namespace tpv

@@ -38,16 +38,21 @@ bool slip(App &app, F &&imprime)
     return ImprimeSlipCocina(app, QStringLiteral("err imprimircodinaAnulacion "), std::forward<F>(imprime));
 }
 
-// The drawn kitchen slip on a printer, then its cut and buzzer pulse.
-bool dibujaCocina(App &app, const QString &impresora, const QString &cabecera, QString &grupo,
-                  const QString &cantidad, const QString &producto)
+// A kitchen slip on an installed kitchen printer: drawn, then its cut and
+// buzzer pulse, or the raw job `crudo`.
+bool slipInstalada(App &app, const QString &impresora, const QString &cabecera, QString &grupo,
+                   const QString &cantidad, const QString &producto, const std::function<bool()> &crudo)
 {
-    app.state<ImpresorasSistema>().ImpresoraActual = impresora;
-    return slip(app, [&] {
+    SalidasImpresion s;
+    s.pagina = [&] {
         if (!ImprimeAnulacionCocinaWindows(app, cabecera, grupo, cantidad, producto))
             return false;
         CortaYAbreCajonSpool(app, impresora.toUpper());
         return true;
+    };
+    s.trabajo = crudo;
+    return slip(app, [&] {
+        return ImprimeEnRutaCocina(app, RutaImpresoraInstaladaCocina(app, impresora), impresora, s).value_or(true);
     });
 }
 
@@ -162,8 +167,6 @@ bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
                          const std::optional<LineaPantallaCocina> &pantalla)
 {
     const QString place = lugar.toUpper();
-    auto &sistema = app.state<ImpresorasSistema>();
-    const bool cocinaWindows = app.state<AjustesCocina>().CocinaWindows;
     const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
     bool todos = true;
     for (const ImpresoraRemota &e : lista) {
@@ -188,20 +191,16 @@ bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
             todos &= AnulaEnPantallaCocina(app, pantalla);
             continue;
         }
-        if (!delLugar || !sistema.EstaInstalada(e.impresora))
+        if (!delLugar)
             continue;
         const QString cabecera = ruta == RutaAnulacion::Linea ? place : e.Codigo;
-        if (cocinaWindows) {
-            todos &= dibujaCocina(app, e.impresora, cabecera, grupo, cantidad, producto);
-        } else {
+        todos &= slipInstalada(app, e.impresora, cabecera, grupo, cantidad, producto, [&] {
             const QString destino = ruta == RutaAnulacion::Linea || ruta == RutaAnulacion::FastFood
                                         ? e.impresora
                                         : DameImpresoraLugar(app, lugar);
-            todos &= slip(app, [&] {
-                return ImprimeAnulacionCocinaImpresora(app, cabecera, grupo, cantidad, producto, destino,
-                                                       e.OrdenadorRemoto, e.PuertoVirtual);
-            });
-        }
+            return ImprimeAnulacionCocinaImpresora(app, cabecera, grupo, cantidad, producto, destino,
+                                                   e.OrdenadorRemoto, e.PuertoVirtual);
+        });
     }
     todos &= EnviaCopiasOffice(app, lugar, grupo, cantidad, producto);
     return todos;
@@ -210,8 +209,6 @@ bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
 bool EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const QString &cantidad,
                           const QString &producto)
 {
-    auto &sistema = app.state<ImpresorasSistema>();
-    const bool cocinaWindows = app.state<AjustesCocina>().CocinaWindows;
     const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
     const QString impresoraLugar = DameImpresoraLugar(app, lugar);
     bool todos = true;
@@ -223,16 +220,12 @@ bool EnviaAvisoComponente(App &app, const QString &lugar, QString &grupo, const 
             });
             break;
         }
-        if (e.Codigo.toUpper() != impresoraLugar.toUpper() || !sistema.EstaInstalada(e.impresora))
+        if (e.Codigo.toUpper() != impresoraLugar.toUpper())
             continue;
-        if (cocinaWindows) {
-            todos &= dibujaCocina(app, e.impresora, e.Codigo, grupo, cantidad, producto);
-        } else {
-            todos &= slip(app, [&] {
-                return ImprimeAnulacionCocinaImpresora(app, e.Codigo, grupo, cantidad, producto, impresoraLugar,
-                                                       e.OrdenadorRemoto, e.PuertoVirtual);
-            });
-        }
+        todos &= slipInstalada(app, e.impresora, e.Codigo, grupo, cantidad, producto, [&] {
+            return ImprimeAnulacionCocinaImpresora(app, e.Codigo, grupo, cantidad, producto, impresoraLugar,
+                                                   e.OrdenadorRemoto, e.PuertoVirtual);
+        });
     }
     todos &= EnviaCopiasOffice(app, lugar, grupo, cantidad, producto);
     return todos;
@@ -244,21 +237,15 @@ bool EnviaCopiasOffice(App &app, const QString &lugar, QString &grupo, const QSt
     if (EstaEnListaLugares(app, lugar) || !app.state<ParametrosCocina>().ImprimeModifOffice
         || lugar.toUpper() == u"0")
         return true;
-    auto &sistema = app.state<ImpresorasSistema>();
     const QString place = lugar.toUpper();
     const QStringList office = app.state<AjustesCocina>().ImpresorasOffice;
     bool todos = true;
     for (const QString &o : office) {
-        const auto ruta = RutaImpresoraCocina(app, o);
-        if (ruta == RutaImpresion::Puerto) {
-            todos &= slip(app, [&] { return ImprimeAnulacionOfficePuerto(app, place, grupo, cantidad, producto, o, o, o); });
-        } else if (ruta == RutaImpresion::Pagina) {
-            sistema.ImpresoraActual = o;
-            todos &= slip(app, [&] { return ImprimeAnulacionOfficeWindows(app, place, grupo, cantidad, producto); });
-        } else if (ruta == RutaImpresion::Spool) {
-            todos &= slip(app,
-                          [&] { return ImprimeAnulacionOfficeImpresora(app, place, grupo, cantidad, producto, o, o, o); });
-        }
+        SalidasImpresion s;
+        s.puerto = [&] { return ImprimeAnulacionOfficePuerto(app, place, grupo, cantidad, producto, o, o, o); };
+        s.pagina = [&] { return ImprimeAnulacionOfficeWindows(app, place, grupo, cantidad, producto); };
+        s.trabajo = [&] { return ImprimeAnulacionOfficeImpresora(app, place, grupo, cantidad, producto, o, o, o); };
+        todos &= slip(app, [&] { return ImprimeEnRutaCocina(app, RutaImpresoraCocina(app, o), o, s).value_or(true); });
     }
     return todos;
 }

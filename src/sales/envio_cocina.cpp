@@ -339,25 +339,27 @@ void parteOffice(App &app)
     const bool nadaNuevo = NadaNuevoParaCocina(app);
     if (nadaNuevo && !app.state<AjustesCocina>().SiguiPlatosOffice)
         return;
-    auto &sistema = app.state<ImpresorasSistema>();
     for (const QString &office : app.state<AjustesCocina>().ImpresorasOffice) {
-        bool ok = false;
-        const auto ruta = RutaImpresoraCocina(app, office);
-        if (ruta == RutaImpresion::Puerto) {
-            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, false, office); })
-                           : entrega(app, [&] { return ImprimeTicketOffice(app, false, office); });
-        } else if (!ruta) {
-            EscribeLog(app, TextoImpresoraNoDisponible(office));
-        } else if (ruta == RutaImpresion::Pagina) {
-            // The drawn forms print on the current printer object.
-            sistema.ImpresoraActual = office;
-            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOffice(app, true, office); })
-                           : entrega(app, [&] { return ImprimeTicketOffice(app, true, office); });
-        } else {
-            ok = nadaNuevo ? entrega(app, [&] { return ImprimeSiguientesPlatosOfficeSpool(app, office); })
-                           : entrega(app, [&] { return ImprimeTicketOfficeSpool(app, office); });
-        }
+        SalidasImpresion s;
+        s.puerto = [&] {
+            return entrega(app, [&] {
+                return nadaNuevo ? ImprimeSiguientesPlatosOffice(app, false, office) : ImprimeTicketOffice(app, false, office);
+            });
+        };
+        s.pagina = [&] {
+            return entrega(app, [&] {
+                return nadaNuevo ? ImprimeSiguientesPlatosOffice(app, true, office) : ImprimeTicketOffice(app, true, office);
+            });
+        };
+        s.trabajo = [&] {
+            return entrega(app, [&] {
+                return nadaNuevo ? ImprimeSiguientesPlatosOfficeSpool(app, office) : ImprimeTicketOfficeSpool(app, office);
+            });
+        };
+        const std::optional<bool> ok = ImprimeEnRutaCocina(app, RutaImpresoraCocina(app, office), office, s);
         if (!ok)
+            EscribeLog(app, TextoImpresoraNoDisponible(office));
+        if (!ok.value_or(false))
             app.state<EstadoEnvioCocina>().LugaresSinEnviar << office;
     }
 }
@@ -452,7 +454,6 @@ void EnviaCocinaPorLugares(App &app, bool)
 
         const int perfil = DamePerfilImpresorasRemotas(app, mesa);
         const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
-        auto &sistema = app.state<ImpresorasSistema>();
         bool hayPuerto = false;
         bool hayDibujo = false;
         QStringList fallidos;
@@ -472,17 +473,17 @@ void EnviaCocinaPorLugares(App &app, bool)
             if (p.impresora.toUpper() == u"PANTALLA") {
                 ok &= entrega(app, [&] { return ImprimirCocinaPantalla(app, p); });
                 atendida = true;
-            } else if (sistema.EstaInstalada(p.impresora)) {
+            } else if (const auto ruta = RutaImpresoraInstaladaCocina(app, p.impresora)) {
                 const QString nombre = p.impresora.toUpper();
-                if (app.state<AjustesCocina>().CocinaWindows) {
-                    sistema.ImpresoraActual = p.impresora;
+                SalidasImpresion s;
+                s.pagina = [&] {
                     if (hayPuerto)
                         espera(app, app.state<AjustesImpresion>().PausaImpresion + 1000);
                     hayDibujo = true;
-                    ok &= entrega(app, [&] { return ImprimirCocinaWindows(app, p, nombre, impreso); });
-                } else {
-                    ok &= entrega(app, [&] { return ImprimirCocinaHibrido(app, p, nombre, impreso); });
-                }
+                    return entrega(app, [&] { return ImprimirCocinaWindows(app, p, nombre, impreso); });
+                };
+                s.trabajo = [&] { return entrega(app, [&] { return ImprimirCocinaHibrido(app, p, nombre, impreso); }); };
+                ok &= ImprimeEnRutaCocina(app, ruta, p.impresora, s).value_or(false);
                 atendida = true;
             }
             if (!atendida) {

@@ -134,8 +134,6 @@ bool EnviaModificacionLinea(App &app)
     app.state<EstadoDialogos>().RespuestaDialogo = true;
 
     const QString place = d.AuxCocina.toUpper();
-    auto &sistema = app.state<ImpresorasSistema>();
-    const bool cocinaWindows = app.state<AjustesCocina>().CocinaWindows;
     const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
     bool todos = true;
     for (const ImpresoraRemota &e : lista) {
@@ -154,44 +152,32 @@ bool EnviaModificacionLinea(App &app)
             todos &= ModificaEnPantallaCocina(app, code, d.CodigoInterno.toLongLong(), grupo, d.Cantidad, d.Producto);
             continue;
         }
-        if (!sistema.EstaInstalada(e.impresora))
-            continue;
-        if (cocinaWindows) {
-            sistema.ImpresoraActual = e.impresora;
-            todos &= slipModificacion(app, [&] {
-                if (!ImprimeModificacionCocinaWindows(app, code, grupo, d.Cantidad, d.Producto))
-                    return false;
-                CortaYAbreCajonSpool(app, e.impresora.toUpper());
-                return true;
-            });
-        } else {
-            todos &= slipModificacion(app, [&] {
-                return ImprimeModificacionCocinaImpresora(app, code, grupo, d.Cantidad, d.Producto, e.impresora,
-                                                          e.OrdenadorRemoto, e.PuertoVirtual);
-            });
-        }
+        SalidasImpresion s;
+        s.pagina = [&] {
+            if (!ImprimeModificacionCocinaWindows(app, code, grupo, d.Cantidad, d.Producto))
+                return false;
+            CortaYAbreCajonSpool(app, e.impresora.toUpper());
+            return true;
+        };
+        s.trabajo = [&] {
+            return ImprimeModificacionCocinaImpresora(app, code, grupo, d.Cantidad, d.Producto, e.impresora,
+                                                      e.OrdenadorRemoto, e.PuertoVirtual);
+        };
+        todos &= slipModificacion(app, [&] {
+            return ImprimeEnRutaCocina(app, RutaImpresoraInstaladaCocina(app, e.impresora), e.impresora, s).value_or(true);
+        });
     }
 
     if (!EstaEnListaLugares(app, d.AuxCocina) && app.state<ParametrosCocina>().ImprimeModifOffice && place != u"0") {
         for (const QString &o : app.state<AjustesCocina>().ImpresorasOffice) {
-            const auto ruta = RutaImpresoraCocina(app, o);
-            if (ruta == RutaImpresion::Puerto) {
-                todos &= slipModificacion(app, [&] {
-                    return ImprimeModificacionOfficePuerto(app, place, grupo, d.Cantidad, d.Producto, o, o, o);
-                });
-                continue;
-            }
-            if (!ruta)
-                continue;
-            if (ruta == RutaImpresion::Pagina) {
-                sistema.ImpresoraActual = o;
-                todos &= slipModificacion(
-                    app, [&] { return ImprimeModificacionOfficeWindows(app, place, grupo, d.Cantidad, d.Producto); });
-            } else {
-                todos &= slipModificacion(app, [&] {
-                    return ImprimeModificacionOfficeImpresora(app, place, grupo, d.Cantidad, d.Producto, o, o, o);
-                });
-            }
+            SalidasImpresion s;
+            s.puerto = [&] { return ImprimeModificacionOfficePuerto(app, place, grupo, d.Cantidad, d.Producto, o, o, o); };
+            s.pagina = [&] { return ImprimeModificacionOfficeWindows(app, place, grupo, d.Cantidad, d.Producto); };
+            s.trabajo = [&] {
+                return ImprimeModificacionOfficeImpresora(app, place, grupo, d.Cantidad, d.Producto, o, o, o);
+            };
+            todos &= slipModificacion(
+                app, [&] { return ImprimeEnRutaCocina(app, RutaImpresoraCocina(app, o), o, s).value_or(true); });
         }
     }
 

@@ -14,6 +14,7 @@
 #include "core/sistema.h"
 #include "state/curso_actual.h"
 #include "platform/vb_format.h"
+#include "printing/bloques_recibo.h"
 #include "printing/cajon_impresora.h"
 #include "printing/comandos_impresora.h"
 #include "printing/esc_pos.h"
@@ -34,6 +35,7 @@
 #include "state/parametros_cocina.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <stdexcept>
 
 namespace tpv {
@@ -89,6 +91,35 @@ QList<qsizetype> lineasDe(App &app, const FlagsCocina &flags, const QString &cod
             elegidas << k;
     }
     return elegidas;
+}
+
+// Walks the new lines of the place course by course (`alCurso` before each
+// course that has some), then `antesSinCurso` and the lines without course.
+// Answers how many lines it gave to `alItem`.
+int recorreLineasCocina(App &app, const FlagsCocina &flags, const QString &codigo,
+                        const std::function<void(const QString &descripcion)> &alCurso,
+                        const std::function<void()> &antesSinCurso,
+                        const std::function<void(const LineaTicket &, bool conCurso)> &alItem)
+{
+    const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
+    const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
+    int contadas = 0;
+    for (qsizetype t = 1; t < tipos.size(); ++t) {
+        const QList<qsizetype> delCurso = lineasDe(app, flags, codigo, &tipos.at(t).Codigo);
+        if (delCurso.isEmpty())
+            continue;
+        alCurso(tipos.at(t).Descripcion);
+        for (const qsizetype k : delCurso) {
+            ++contadas;
+            alItem(lineas.at(k), true);
+        }
+    }
+    antesSinCurso();
+    for (const qsizetype k : lineasDe(app, flags, codigo, nullptr)) {
+        ++contadas;
+        alItem(lineas.at(k), false);
+    }
+    return contadas;
 }
 
 enum class Eleccion { Ticket, Nada, Siguientes };
@@ -217,6 +248,85 @@ void finPuerto(App &app, SalidaTicketCocina &s, PuertoImpresora &puerto, const I
         CortaParcialPuerto(app, puerto);
 }
 
+// The port ticket of one place, block by block: the header rows, the order
+// number, the courses and their lines, the next-courses notice and the
+// feed and cut.
+class TicketCocinaPuerto final : public BloquesRecibo
+{
+public:
+    TicketCocinaPuerto(App &app, const ImpresoraRemota &p, const FlagsCocina &flags, const Cabecera &c,
+                       SalidaTicketCocina &s, PuertoImpresora &puerto, bool siguientes)
+        : m_app(app), m_p(p), m_flags(flags), m_c(c), m_s(s), m_puerto(puerto), m_siguientes(siguientes)
+    {
+    }
+
+    void cabecera() override;
+    void cliente() override {}
+    void titulo() override { pedidoPuerto(m_app, m_s, m_c); }
+    void lineas() override;
+    void totales() override {}
+    void pagos() override {}
+    void pie() override;
+    void qr() override {}
+
+    int contadas() const { return m_contadas; }
+
+private:
+    App &m_app;
+    const ImpresoraRemota &m_p;
+    const FlagsCocina &m_flags;
+    const Cabecera &m_c;
+    SalidaTicketCocina &m_s;
+    PuertoImpresora &m_puerto;
+    const bool m_siguientes;
+    int m_contadas = 0;
+};
+
+void TicketCocinaPuerto::cabecera()
+{
+    if (m_siguientes) {
+        cabeceraPuerto(m_app, m_s, m_puerto, m_c, false);
+        m_s.linea();
+        m_s.linea();
+        const QString hora = m_app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+        if (!hora.isEmpty())
+            m_s.linea(QStringLiteral(" Hora Prepara ") + TextoImprimible(hora));
+        return;
+    }
+    for (int i = 0; i < m_p.espaciocab; ++i)
+        m_s.linea();
+    cabeceraPuerto(m_app, m_s, m_puerto, m_c, m_app.state<ParametrosCocina>().ImprimeLogoCocina);
+}
+
+void TicketCocinaPuerto::lineas()
+{
+    if (m_siguientes)
+        return;
+    const QString regla = reglaCurso(m_app);
+    m_contadas = recorreLineasCocina(
+        m_app, m_flags, m_p.Codigo,
+        [&](const QString &curso) {
+            m_s.codigo(ModoTicketCocina(21));
+            m_s.linea(QStringLiteral(" *   ") + ConvierteAcentos(curso));
+            m_s.linea(regla);
+            m_s.codigo(modoTamano(m_app));
+        },
+        [&] { m_s.linea(regla); }, [&](const LineaTicket &l, bool conCurso) { itemPuerto(m_app, m_s, l, conCurso); });
+}
+
+void TicketCocinaPuerto::pie()
+{
+    if (m_siguientes) {
+        m_s.linea(kD27);
+        m_s.linea(QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
+        m_s.linea(kD27);
+    } else if (m_contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(m_app, m_p.Codigo)) {
+        m_s.linea(QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
+        m_s.linea(kD27);
+    }
+    finPuerto(m_app, m_s, m_puerto, m_p);
+}
+
 } // namespace
 
 bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
@@ -237,52 +347,9 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
             return false;
         }
         SalidaTicketCocina s(app, &puerto);
-        if (eleccion == Eleccion::Siguientes) {
-            cabeceraPuerto(app, s, puerto, c, false);
-            s.linea();
-            s.linea();
-            const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
-            if (!hora.isEmpty())
-                s.linea(QStringLiteral(" Hora Prepara ") + TextoImprimible(hora));
-            pedidoPuerto(app, s, c);
-            s.linea(kD27);
-            s.linea(QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
-            s.linea(kD27);
-        } else {
-            for (int i = 0; i < p.espaciocab; ++i)
-                s.linea();
-            cabeceraPuerto(app, s, puerto, c, app.state<ParametrosCocina>().ImprimeLogoCocina);
-            pedidoPuerto(app, s, c);
-
-            const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
-            int contadas = 0;
-            const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
-            const QString regla = reglaCurso(app);
-            for (qsizetype t = 1; t < tipos.size(); ++t) {
-                const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
-                if (delCurso.isEmpty())
-                    continue;
-                s.codigo(ModoTicketCocina(21));
-                s.linea(QStringLiteral(" *   ") + ConvierteAcentos(tipos.at(t).Descripcion));
-                s.linea(regla);
-                s.codigo(modoTamano(app));
-                for (const qsizetype k : delCurso) {
-                    ++contadas;
-                    itemPuerto(app, s, lineas.at(k), true);
-                }
-            }
-            s.linea(regla);
-            for (const qsizetype k : lineasDe(app, flags, p.Codigo, nullptr)) {
-                ++contadas;
-                itemPuerto(app, s, lineas.at(k), false);
-            }
-            if (contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(app, p.Codigo)) {
-                s.linea(QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
-                s.linea(kD27);
-            }
-            impreso = contadas > 0;
-        }
-        finPuerto(app, s, puerto, p);
+        TicketCocinaPuerto ticket(app, p, flags, c, s, puerto, eleccion == Eleccion::Siguientes);
+        ImprimeBloquesRecibo(ticket);
+        impreso = eleccion == Eleccion::Ticket && ticket.contadas() > 0;
         const bool cerrado = puerto.cierra();
         if (!s.ok() || !cerrado) {
             EscribeLog(app, QStringLiteral("imprimirCocina puerto ") + puerto.error());
@@ -363,96 +430,127 @@ void codigoBarrasSpool(App &app, SalidaTicketCocina &s, const Cabecera &c)
 
 namespace {
 
-// The kitchen slip written into the raw job already open.
-void escribeCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &nombre, const FlagsCocina &flags,
-                          const Cabecera &c, bool nueva, SalidaTicketCocina &s, bool &impreso)
+// The kitchen slip of one place written into the raw job already open,
+// block by block: with new lines for the place (`nueva`) the ticket, else
+// the next-courses notice when the table has nothing new and the printer
+// takes it, else only the feed.
+class TicketCocinaSpool final : public BloquesRecibo
 {
-    const auto &pv = app.state<EstadoPantallaVentas>();
-    const bool llevar = c.llevarAplica && pv.EstePedidoParaLlevar;
-    if (nueva) {
-        for (int i = 0; i <= p.espaciocab; ++i)
-            s.linea();
-        if (pv.ReenvioCocina)
-            s.linea(ModoTicketCocina(32) + QStringLiteral("REENVIO para ") + c.codigo + ModoTicketCocina(0));
-        else if (app.state<ParametrosCocina>().CocinaNombre)
-            s.linea(ModoTicketCocina(32) + c.codigo + ModoTicketCocina(0));
-        if (llevar)
-            s.linea(ModoTicketCocina(32) + u' ' + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar) + ModoTicketCocina(0));
-        if (app.state<ParametrosCocina>().CocinaLugar)
-            s.linea(ModoTicketCocina(32) + ConvierteAcentos(c.mesa) + ModoTicketCocina(0));
-        const auto &venta = app.state<EstadoVenta>();
-        if (app.state<AjustesImpresion>().ImprimirComensales
-            && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1)
-            s.linea(ModoTicketCocina(8) + QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual) + ModoTicketCocina(0));
-        if (app.state<ParametrosCocina>().CocinaResponsable)
-            s.linea(ConvierteAcentos(c.operador + u' ' + c.hora + u' ' + c.fecha));
-        if (app.state<ParametrosCocina>().CocinaDesde)
-            s.linea(QStringLiteral("Enviado desde ") + ConvierteAcentos(c.caja));
-        if (app.state<ParametrosCocina>().ModoPedidos) {
-            s.linea();
-            s.linea(ModoTicketCocina(32) + QStringLiteral(" N pedido ") + c.pedido + ModoTicketCocina(0));
-        }
-        const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
-        if (!hora.isEmpty()) {
-            s.linea();
-            s.linea(QStringLiteral("Hora Prepara ") + TextoImprimible(hora));
-        }
-        PreparaLineasCocina(app);
-        const auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
-        int contadas = 0;
-        const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
-        for (qsizetype t = 1; t < tipos.size(); ++t) {
-            const QList<qsizetype> delCurso = lineasDe(app, flags, p.Codigo, &tipos.at(t).Codigo);
-            if (delCurso.isEmpty())
-                continue;
-            s.linea();
-            s.linea(ModoTicketCocina(33) + ConvierteAcentos(tipos.at(t).Descripcion) + ModoTicketCocina(0));
-            s.linea(kD34);
-            for (const qsizetype k : delCurso) {
-                ++contadas;
-                itemSpool(app, s, lineas.at(k), true);
-            }
-        }
-        s.linea(kAsteriscos39);
-        for (const qsizetype k : lineasDe(app, flags, p.Codigo, nullptr)) {
-            ++contadas;
-            itemSpool(app, s, lineas.at(k), false);
-        }
-        if (contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(app, nombre) && !HayAlgoNuevoEnLaComanda(app)) {
-            s.linea(kAsteriscos26);
-            s.linea(QStringLiteral(" "));
-            s.linea(ModoTicketCocina(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + ModoTicketCocina(0));
-            s.linea(kAsteriscos26);
-        }
-        impreso = contadas > 0;
-        if (app.state<AjustesCocina>().CocinaCodBarras) {
-            s.linea();
-            s.linea();
-            codigoBarrasSpool(app, s, c);
-        }
-        for (int i = 0; i <= p.espaciopie; ++i)
-            s.linea();
-    } else if (!HayAlgoNuevoEnLaComanda(app) && NombreImpresoraEstaEnSiguientesPlatos(app, nombre)) {
-        for (int i = 0; i <= p.espaciocab; ++i)
-            s.linea();
-        if (app.state<ParametrosCocina>().CocinaNombre)
-            s.linea(ModoTicketCocina(32) + c.codigo + ModoTicketCocina(0));
-        s.linea(kD34);
-        if (llevar)
-            s.linea(ModoTicketCocina(8) + QStringLiteral("   ") + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar) + ModoTicketCocina(0));
-        mesaYResponsableSpool(app, s, c, false);
-        s.linea(kAsteriscos26);
-        s.linea(QStringLiteral(" "));
-        s.linea(ModoTicketCocina(8) + QStringLiteral("   SIGUIENTES PLATOS") + ModoTicketCocina(0));
-        s.linea(QStringLiteral(" "));
-        s.linea(kAsteriscos26);
-        if (app.state<AjustesCocina>().CocinaCodBarras)
-            codigoBarrasSpool(app, s, c);
-        for (int i = 0; i <= p.espaciopie; ++i)
-            s.linea();
+public:
+    TicketCocinaSpool(App &app, const ImpresoraRemota &p, const QString &nombre, const FlagsCocina &flags,
+                      const Cabecera &c, bool nueva, SalidaTicketCocina &s)
+        : m_app(app), m_p(p), m_nombre(nombre), m_flags(flags), m_c(c), m_nueva(nueva), m_s(s)
+    {
+        m_siguientes = !nueva && !HayAlgoNuevoEnLaComanda(app) && NombreImpresoraEstaEnSiguientesPlatos(app, nombre);
+        m_llevar = c.llevarAplica && app.state<EstadoPantallaVentas>().EstePedidoParaLlevar;
     }
+
+    void cabecera() override;
+    void cliente() override {}
+    void titulo() override;
+    void lineas() override;
+    void totales() override {}
+    void pagos() override {}
+    void pie() override;
+    void qr() override {}
+
+    int contadas() const { return m_contadas; }
+
+private:
+    App &m_app;
+    const ImpresoraRemota &m_p;
+    const QString m_nombre;
+    const FlagsCocina &m_flags;
+    const Cabecera &m_c;
+    const bool m_nueva;
+    SalidaTicketCocina &m_s;
+    bool m_siguientes = false;
+    bool m_llevar = false;
+    int m_contadas = 0;
+};
+
+void TicketCocinaSpool::cabecera()
+{
+    const auto &cocina = m_app.state<ParametrosCocina>();
+    if (!m_nueva && !m_siguientes)
+        return;
+    for (int i = 0; i <= m_p.espaciocab; ++i)
+        m_s.linea();
+    if (m_siguientes) {
+        if (cocina.CocinaNombre)
+            m_s.linea(ModoTicketCocina(32) + m_c.codigo + ModoTicketCocina(0));
+        m_s.linea(kD34);
+        if (m_llevar)
+            m_s.linea(ModoTicketCocina(8) + QStringLiteral("   ") + TextoImprimible(cocina.CocinaLlevar) + ModoTicketCocina(0));
+        return;
+    }
+    if (m_app.state<EstadoPantallaVentas>().ReenvioCocina)
+        m_s.linea(ModoTicketCocina(32) + QStringLiteral("REENVIO para ") + m_c.codigo + ModoTicketCocina(0));
+    else if (cocina.CocinaNombre)
+        m_s.linea(ModoTicketCocina(32) + m_c.codigo + ModoTicketCocina(0));
+    if (m_llevar)
+        m_s.linea(ModoTicketCocina(32) + u' ' + TextoImprimible(cocina.CocinaLlevar) + ModoTicketCocina(0));
+}
+
+void TicketCocinaSpool::titulo()
+{
+    if (m_siguientes)
+        mesaYResponsableSpool(m_app, m_s, m_c, false);
+    if (!m_nueva)
+        return;
+    mesaYResponsableSpool(m_app, m_s, m_c, true);
+    const QString hora = m_app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+    if (!hora.isEmpty()) {
+        m_s.linea();
+        m_s.linea(QStringLiteral("Hora Prepara ") + TextoImprimible(hora));
+    }
+}
+
+void TicketCocinaSpool::lineas()
+{
+    if (!m_nueva)
+        return;
+    PreparaLineasCocina(m_app);
+    m_contadas = recorreLineasCocina(
+        m_app, m_flags, m_p.Codigo,
+        [&](const QString &curso) {
+            m_s.linea();
+            m_s.linea(ModoTicketCocina(33) + ConvierteAcentos(curso) + ModoTicketCocina(0));
+            m_s.linea(kD34);
+        },
+        [&] { m_s.linea(kAsteriscos39); },
+        [&](const LineaTicket &l, bool conCurso) { itemSpool(m_app, m_s, l, conCurso); });
+}
+
+void TicketCocinaSpool::pie()
+{
+    const bool codBarras = m_app.state<AjustesCocina>().CocinaCodBarras;
+    if (m_nueva) {
+        if (m_contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(m_app, m_nombre) && !HayAlgoNuevoEnLaComanda(m_app)) {
+            m_s.linea(kAsteriscos26);
+            m_s.linea(QStringLiteral(" "));
+            m_s.linea(ModoTicketCocina(8) + QStringLiteral("MARCHANDO SIGUIENTES PLATOS") + ModoTicketCocina(0));
+            m_s.linea(kAsteriscos26);
+        }
+        if (codBarras) {
+            m_s.linea();
+            m_s.linea();
+            codigoBarrasSpool(m_app, m_s, m_c);
+        }
+    } else if (m_siguientes) {
+        m_s.linea(kAsteriscos26);
+        m_s.linea(QStringLiteral(" "));
+        m_s.linea(ModoTicketCocina(8) + QStringLiteral("   SIGUIENTES PLATOS") + ModoTicketCocina(0));
+        m_s.linea(QStringLiteral(" "));
+        m_s.linea(kAsteriscos26);
+        if (codBarras)
+            codigoBarrasSpool(m_app, m_s, m_c);
+    }
+    if (m_nueva || m_siguientes)
+        for (int i = 0; i <= m_p.espaciopie; ++i)
+            m_s.linea();
     for (int i = 0; i < 5; ++i)
-        s.linea();
+        m_s.linea();
 }
 
 } // namespace
@@ -480,7 +578,9 @@ bool ImprimirCocinaHibrido(App &app, const ImpresoraRemota &p, const QString &no
             app, p.impresora,
             [&] {
                 SalidaTicketCocina s(app, nullptr);
-                escribeCocinaHibrido(app, p, nombre, flags, c, nueva, s, impreso);
+                TicketCocinaSpool ticket(app, p, nombre, flags, c, nueva, s);
+                ImprimeBloquesRecibo(ticket);
+                impreso = nueva && ticket.contadas() > 0;
                 if (s.ok())
                     CortaPapelSpool(app);
                 enviado = s.ok() && app.state<EstadoSpool>().ImpresoraAbierta;

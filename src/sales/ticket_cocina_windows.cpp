@@ -13,6 +13,7 @@
 #include "state/curso_actual.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
+#include "printing/bloques_recibo.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
 #include "sales/envio_cocina.h"
@@ -79,19 +80,255 @@ struct Tamanos {
     double grande, mediano, normal, pequeno;
 };
 
+// The drawn kitchen ticket of one place, block by block: the place heading
+// and take-away label, the table and its people, the courses and their
+// lines, the end mark. With no new line for the place (`principal` false)
+// it is the next-courses notice.
+class TicketCocinaDibujado final : public BloquesRecibo
+{
+public:
+    TicketCocinaDibujado(App &app, const ImpresoraRemota &p, const QString &nombre, const FlagsCocina &flags,
+                         LienzoTicketCocinaWindows &l, bool principal)
+        : m_app(app), m_p(p), m_nombre(nombre), m_flags(flags), m_l(l), m_principal(principal)
+    {
+        m_r = p.espaciocab > 0 ? p.espaciocab : 0;
+        const short t = app.state<ParametrosCocina>().TamanoCocina;
+        l.fuente(t == -1 ? QStringLiteral("Courier New") : QStringLiteral("ARIAL"));
+        l.tamano(t == -1 ? 9 : (t >= 8 && t <= 16 ? t : 9));
+        const double s = l.tamanoActual();
+        m_z = principal ? Tamanos{s * 1.5, s * 1.25, s, s / 1.2} : Tamanos{s * 1.25, s * 1.1, s, s / 1.2};
+    }
+
+    void cabecera() override;
+    void cliente() override {}
+    void titulo() override;
+    void lineas() override;
+    void totales() override {}
+    void pagos() override {}
+    void pie() override;
+    void qr() override {}
+
+    int contadas() const { return m_contadas; }
+
+private:
+    void item(LineaTicket &ln, bool conCurso);
+
+    App &m_app;
+    const ImpresoraRemota &m_p;
+    const QString m_nombre;
+    const FlagsCocina &m_flags;
+    LienzoTicketCocinaWindows &m_l;
+    const bool m_principal;
+    double m_r = 0;
+    Tamanos m_z{};
+    int m_contadas = 0;
+};
+
+void TicketCocinaDibujado::cabecera()
+{
+    const auto &pv = m_app.state<EstadoPantallaVentas>();
+    const QString codigo = TextoImprimible(m_p.Codigo);
+    m_l.negrita(true);
+    if (m_principal) {
+        m_l.tamano(m_z.grande);
+        if (pv.ReenvioCocina)
+            m_l.texto(kCm, m_r, QStringLiteral("REENVIO ") + codigo);
+        else if (m_app.state<ParametrosCocina>().CocinaNombre)
+            m_l.texto(kCm, m_r, codigo);
+    } else if (m_app.state<ParametrosCocina>().CocinaNombre) {
+        m_l.tamano(m_z.mediano);
+        m_l.texto(kCm, m_r, codigo);
+    }
+    m_l.raya(1701, m_r - 0.5);
+    if (PreguntaParaLlevar(m_app) && m_app.state<AjustesPantallaVentas>().ActivarParaLlevar) {
+        m_r += 0.5;
+        if (pv.EstePedidoParaLlevar) {
+            m_l.tamano(m_z.mediano);
+            m_l.texto(1, m_r, QStringLiteral("   ") + TextoImprimible(m_app.state<ParametrosCocina>().CocinaLlevar));
+            m_r += 0.2;
+        }
+    }
+    const QString hora = m_app.state<EstadoDialogos>().HoraPreparacion.trimmed();
+    if (m_principal && !hora.isEmpty()) {
+        m_l.tamano(m_z.mediano);
+        m_r += 0.3;
+        m_l.texto(1, m_r, QStringLiteral("Hora Prepara ") + TextoImprimible(hora));
+        m_r += 0.4;
+    }
+}
+
+void TicketCocinaDibujado::titulo()
+{
+    const auto &pv = m_app.state<EstadoPantallaVentas>();
+    const auto &venta = m_app.state<EstadoVenta>();
+    const auto &cocina = m_app.state<ParametrosCocina>();
+    const QString mesa = TextoImprimible(pv.DefinicionMesaActual.toUpper());
+    const QString lugar = TextoImprimible(m_app.state<EstadoMesaAbierta>().LugarServicio);
+    if (cocina.CocinaLugar) {
+        m_r += m_principal ? 1 : 0.5;
+        m_l.negrita(true);
+        m_l.tamano(m_principal ? m_z.grande : m_z.mediano);
+        m_l.texto(0, m_r, m_principal ? mesa + u'(' + lugar + u')' : mesa + QStringLiteral(" de ") + lugar);
+        m_l.negrita(false);
+        if (m_principal)
+            m_r += 0.5;
+    }
+    if (m_app.state<AjustesImpresion>().ImprimirComensales && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1) {
+        m_l.tamano(m_z.normal);
+        m_r += 0.5;
+        m_l.texto(0, m_r, QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual));
+    }
+    if (cocina.CocinaResponsable) {
+        m_r += 0.5;
+        m_l.tamano(m_z.normal);
+        const QDateTime ahora = m_app.clock().now();
+        QString fila = TextoImprimible(DameNombreFotoOperador(m_app, venta.CodigoOperadorActual).Nombre) + u' '
+                       + ahora.toString(QStringLiteral("HH:mm"));
+        if (!m_principal)
+            fila += u' ' + ahora.toString(QStringLiteral("dd/MM/yy"));
+        m_l.texto(0, m_r, fila);
+    }
+    if (cocina.CocinaDesde) {
+        m_r += 0.5;
+        m_l.negrita(false);
+        m_l.tamano(m_z.pequeno);
+        m_l.texto(0, m_r, QStringLiteral("Enviado desde ")
+                              + TextoImprimible(DameDescripcionCaja(m_app, m_app.state<AjustesCaja>().CajaDefecto)));
+    }
+    if (cocina.ModoPedidos) {
+        m_r += 0.5;
+        m_l.negrita(true);
+        m_l.tamano(m_z.grande);
+        m_l.texto(0, m_r, QStringLiteral("         Nº pedido ") + TextoImprimible(DamePedidoMesa(m_app, venta.MesaActual)));
+    }
+}
+
+void TicketCocinaDibujado::item(LineaTicket &ln, bool conCurso)
+{
+    const auto &docs = m_app.state<ParametrosDocumentos>();
+    ++m_contadas;
+    m_r += 0.5;
+    m_l.tamano(m_z.normal);
+    m_l.negrita(ln.Cantidad != 1);
+    const QString menu = docs.TextoMenu.isEmpty() ? QStringLiteral(" ") : docs.TextoMenu;
+    if (conCurso && ln.TipoArticulo == u"P" && ln.Descripcion.left(menu.size()) != menu)
+        ln.Descripcion = menu + ln.Descripcion;
+    const QString texto = TextoImprimible(TextoCocinaLinea(m_app, ln));
+    const QString q = fmt::formatNumber(ln.Cantidad, QString());
+    if (ln.TipoArticulo == u"W") {
+        m_l.texto(kCm, m_r, std::abs(ln.Cantidad) == 1 ? texto : q + u' ' + texto);
+    } else {
+        m_l.negrita(false);
+        const QString completo = (q + QStringLiteral("  ") + texto).left(75);
+        if (m_l.anchoTexto(completo) <= m_l.ancho()) {
+            m_l.texto(0, m_r, completo);
+        } else {
+            // Cut where the room ends, at the last blank past the first third.
+            qsizetype corte = completo.size();
+            while (corte > 0 && m_l.anchoTexto(completo.left(corte)) > m_l.ancho())
+                --corte;
+            const qsizetype blanco = completo.lastIndexOf(u' ', corte - 1);
+            if (blanco > completo.size() / 3)
+                corte = blanco;
+            m_l.texto(0, m_r, completo.left(corte));
+            m_r += 0.35 * m_l.alto() / 230;
+            m_l.texto(0, m_r, QString(q.size() + 3, u' ') + completo.mid(corte).trimmed());
+        }
+    }
+    for (const short c : {ln.Calificador1, ln.Calificador2, ln.Calificador3, ln.Calificador4, ln.Calificador5}) {
+        if (c == 0)
+            continue;
+        m_r += 0.5;
+        m_l.tamano(m_z.normal);
+        m_l.negrita(false);
+        m_l.texto(kCm, m_r, QStringLiteral("> ") + TextoImprimible(DameDescripcionCalificador(m_app, c)));
+    }
+}
+
+void TicketCocinaDibujado::lineas()
+{
+    if (!m_principal)
+        return;
+    PreparaLineasCocina(m_app);
+    auto &lineas = m_app.state<EstadoEnvioCocina>().LineasCocina;
+    m_r += 0.5;
+    if (m_app.state<ParametrosDocumentos>().TextoMenuSinMen)
+        for (qsizetype k = 1; k < lineas.size(); ++k)
+            lineas[k].Grupo = QStringLiteral("0");
+    m_l.negrita(false);
+    m_l.tamano(m_z.normal);
+    const auto &tipos = m_app.state<CursoActual>().ListaTiposPlatos;
+    for (qsizetype t = 1; t < tipos.size(); ++t) {
+        bool cabecera = false;
+        for (qsizetype k = 1; k < lineas.size(); ++k) {
+            LineaTicket &ln = lineas[k];
+            if (!ln.Lugarpreparacion.contains(m_p.Codigo) || ln.Grupo != tipos.at(t).Codigo
+                || m_flags.enCocina(ln.Nlinea))
+                continue;
+            if (!cabecera) {
+                m_r += 0.5;
+                m_l.fuente(QStringLiteral("ARIAL"));
+                m_l.tamano(m_z.mediano);
+                m_l.negrita(true);
+                m_l.texto(283.5, m_r, TextoImprimible(tipos.at(t).Descripcion));
+                m_l.tamano(m_z.normal);
+                m_l.negrita(false);
+                m_l.raya(5670, m_r + 0.5);
+                cabecera = true;
+            }
+            item(ln, true);
+        }
+    }
+    m_r += 0.5;
+    m_l.tamano(m_z.mediano);
+    m_l.negrita(false);
+    m_l.texto(0, m_r, QString(39, u'*'));
+    for (qsizetype k = 1; k < lineas.size(); ++k) {
+        LineaTicket &ln = lineas[k];
+        if (VaSinCurso(m_app, ln.Grupo) && ln.Lugarpreparacion.contains(m_p.Codigo) && !m_flags.enCocina(ln.Nlinea))
+            item(ln, false);
+    }
+}
+
+void TicketCocinaDibujado::pie()
+{
+    if (!m_principal) {
+        m_r += 0.5;
+        m_l.tamano(m_z.grande);
+        m_l.negrita(false);
+        m_l.texto(0, m_r, QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
+        m_r += 0.5;
+        m_l.raya(5670, m_r + 0.5);
+        m_r += 0.5;
+        if (m_p.espaciopie > 0)
+            m_r += m_p.espaciopie;
+        m_l.texto(0, m_r, QStringLiteral(">"));
+        return;
+    }
+    if (m_contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(m_app, m_nombre) && !HayAlgoNuevoEnLaComanda(m_app)) {
+        m_r += 0.5;
+        m_l.tamano(m_z.mediano);
+        m_l.texto(0, m_r, QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
+        m_r += 0.5;
+        m_l.raya(5670, m_r + 0.5);
+    }
+    m_r += 0.5;
+    if (m_p.espaciopie > 0)
+        m_r += m_p.espaciopie * 0.5;
+    m_l.texto(0, m_r, QStringLiteral("-"));
+}
+
 } // namespace
 
 bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &nombre, bool &impreso)
 {
     impreso = false;
     auto &sistema = app.state<ImpresorasSistema>();
-    const auto &pv = app.state<EstadoPantallaVentas>();
-    const auto &venta = app.state<EstadoVenta>();
     platform::PageOutput salida;
     bool entregado = true;
     try {
         const FlagsCocina flags(app);
-        const auto &lineasTicket = venta.LineasTicket;
+        const auto &lineasTicket = app.state<EstadoVenta>().LineasTicket;
         bool principal = false;
         for (qsizetype i = 1; i < lineasTicket.size() && !principal; ++i)
             principal = lineasTicket.at(i).Lugarpreparacion.contains(p.Codigo) && !flags.enCocina(lineasTicket.at(i).Nlinea);
@@ -104,193 +341,9 @@ bool ImprimirCocinaWindows(App &app, const ImpresoraRemota &p, const QString &no
                 return false;
             }
             LienzoTicketCocinaWindows l(salida);
-            double r = p.espaciocab > 0 ? p.espaciocab : 0;
-            const short t = app.state<ParametrosCocina>().TamanoCocina;
-            l.fuente(t == -1 ? QStringLiteral("Courier New") : QStringLiteral("ARIAL"));
-            l.tamano(t == -1 ? 9 : (t >= 8 && t <= 16 ? t : 9));
-            const double s = l.tamanoActual();
-            const Tamanos z = principal ? Tamanos{s * 1.5, s * 1.25, s, s / 1.2} : Tamanos{s * 1.25, s * 1.1, s, s / 1.2};
-            const QString pedido = TextoImprimible(DamePedidoMesa(app, venta.MesaActual));
-            const QString operador = TextoImprimible(DameNombreFotoOperador(app, venta.CodigoOperadorActual).Nombre);
-            const QDateTime ahora = app.clock().now();
-            const QString mesa = TextoImprimible(pv.DefinicionMesaActual.toUpper());
-            const QString lugar = TextoImprimible(app.state<EstadoMesaAbierta>().LugarServicio);
-            const QString codigo = TextoImprimible(p.Codigo);
-
-            l.negrita(true);
-            if (principal) {
-                l.tamano(z.grande);
-                if (pv.ReenvioCocina)
-                    l.texto(kCm, r, QStringLiteral("REENVIO ") + codigo);
-                else if (app.state<ParametrosCocina>().CocinaNombre)
-                    l.texto(kCm, r, codigo);
-            } else if (app.state<ParametrosCocina>().CocinaNombre) {
-                l.tamano(z.mediano);
-                l.texto(kCm, r, codigo);
-            }
-            l.raya(1701, r - 0.5);
-            if (PreguntaParaLlevar(app) && app.state<AjustesPantallaVentas>().ActivarParaLlevar) {
-                r += 0.5;
-                if (pv.EstePedidoParaLlevar) {
-                    l.tamano(z.mediano);
-                    l.texto(1, r, QStringLiteral("   ") + TextoImprimible(app.state<ParametrosCocina>().CocinaLlevar));
-                    r += 0.2;
-                }
-            }
-            const QString hora = app.state<EstadoDialogos>().HoraPreparacion.trimmed();
-            if (principal && !hora.isEmpty()) {
-                l.tamano(z.mediano);
-                r += 0.3;
-                l.texto(1, r, QStringLiteral("Hora Prepara ") + TextoImprimible(hora));
-                r += 0.4;
-            }
-            if (app.state<ParametrosCocina>().CocinaLugar) {
-                if (principal) {
-                    r += 1;
-                    l.negrita(true);
-                    l.tamano(z.grande);
-                    l.texto(0, r, mesa + u'(' + lugar + u')');
-                    l.negrita(false);
-                    r += 0.5;
-                } else {
-                    r += 0.5;
-                    l.negrita(true);
-                    l.tamano(z.mediano);
-                    l.texto(0, r, mesa + QStringLiteral(" de ") + lugar);
-                    l.negrita(false);
-                }
-            }
-            if (app.state<AjustesImpresion>().ImprimirComensales && fmt::parseNumber(venta.ComensalesActual).value_or(0) > 1) {
-                l.tamano(z.normal);
-                r += 0.5;
-                l.texto(0, r, QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual));
-            }
-            if (app.state<ParametrosCocina>().CocinaResponsable) {
-                r += 0.5;
-                l.tamano(z.normal);
-                QString fila = operador + u' ' + ahora.toString(QStringLiteral("HH:mm"));
-                if (!principal)
-                    fila += u' ' + ahora.toString(QStringLiteral("dd/MM/yy"));
-                l.texto(0, r, fila);
-            }
-            if (app.state<ParametrosCocina>().CocinaDesde) {
-                r += 0.5;
-                l.negrita(false);
-                l.tamano(z.pequeno);
-                l.texto(0, r, QStringLiteral("Enviado desde ")
-                                  + TextoImprimible(DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto)));
-            }
-            if (app.state<ParametrosCocina>().ModoPedidos) {
-                r += 0.5;
-                l.negrita(true);
-                l.tamano(z.grande);
-                l.texto(0, r, QStringLiteral("         Nº pedido ") + pedido);
-            }
-
-            int contadas = 0;
-            if (principal) {
-                PreparaLineasCocina(app);
-                auto &lineas = app.state<EstadoEnvioCocina>().LineasCocina;
-                r += 0.5;
-                if (app.state<ParametrosDocumentos>().TextoMenuSinMen)
-                    for (qsizetype k = 1; k < lineas.size(); ++k)
-                        lineas[k].Grupo = QStringLiteral("0");
-                l.negrita(false);
-                l.tamano(z.normal);
-                const auto item = [&](LineaTicket &ln, bool conCurso) {
-                    ++contadas;
-                    r += 0.5;
-                    l.tamano(z.normal);
-                    l.negrita(ln.Cantidad != 1);
-                    const QString menu = app.state<ParametrosDocumentos>().TextoMenu.isEmpty() ? QStringLiteral(" ") : app.state<ParametrosDocumentos>().TextoMenu;
-                    if (conCurso && ln.TipoArticulo == u"P" && ln.Descripcion.left(menu.size()) != menu)
-                        ln.Descripcion = menu + ln.Descripcion;
-                    const QString texto = TextoImprimible(TextoCocinaLinea(app, ln));
-                    const QString q = fmt::formatNumber(ln.Cantidad, QString());
-                    if (ln.TipoArticulo == u"W") {
-                        l.texto(kCm, r, std::abs(ln.Cantidad) == 1 ? texto : q + u' ' + texto);
-                    } else {
-                        l.negrita(false);
-                        const QString completo = (q + QStringLiteral("  ") + texto).left(75);
-                        if (l.anchoTexto(completo) <= l.ancho()) {
-                            l.texto(0, r, completo);
-                        } else {
-                            // Cut where the room ends, at the last blank past the first third.
-                            qsizetype corte = completo.size();
-                            while (corte > 0 && l.anchoTexto(completo.left(corte)) > l.ancho())
-                                --corte;
-                            const qsizetype blanco = completo.lastIndexOf(u' ', corte - 1);
-                            if (blanco > completo.size() / 3)
-                                corte = blanco;
-                            l.texto(0, r, completo.left(corte));
-                            r += 0.35 * l.alto() / 230;
-                            l.texto(0, r, QString(q.size() + 3, u' ') + completo.mid(corte).trimmed());
-                        }
-                    }
-                    for (const short c : {ln.Calificador1, ln.Calificador2, ln.Calificador3, ln.Calificador4, ln.Calificador5}) {
-                        if (c == 0)
-                            continue;
-                        r += 0.5;
-                        l.tamano(z.normal);
-                        l.negrita(false);
-                        l.texto(kCm, r, QStringLiteral("> ") + TextoImprimible(DameDescripcionCalificador(app, c)));
-                    }
-                };
-                const auto &tipos = app.state<CursoActual>().ListaTiposPlatos;
-                for (qsizetype t2 = 1; t2 < tipos.size(); ++t2) {
-                    bool cabecera = false;
-                    for (qsizetype k = 1; k < lineas.size(); ++k) {
-                        LineaTicket &ln = lineas[k];
-                        if (!ln.Lugarpreparacion.contains(p.Codigo) || ln.Grupo != tipos.at(t2).Codigo
-                            || flags.enCocina(ln.Nlinea))
-                            continue;
-                        if (!cabecera) {
-                            r += 0.5;
-                            l.fuente(QStringLiteral("ARIAL"));
-                            l.tamano(z.mediano);
-                            l.negrita(true);
-                            l.texto(283.5, r, TextoImprimible(tipos.at(t2).Descripcion));
-                            l.tamano(z.normal);
-                            l.negrita(false);
-                            l.raya(5670, r + 0.5);
-                            cabecera = true;
-                        }
-                        item(ln, true);
-                    }
-                }
-                r += 0.5;
-                l.tamano(z.mediano);
-                l.negrita(false);
-                l.texto(0, r, QString(39, u'*'));
-                for (qsizetype k = 1; k < lineas.size(); ++k) {
-                    LineaTicket &ln = lineas[k];
-                    if (VaSinCurso(app, ln.Grupo) && ln.Lugarpreparacion.contains(p.Codigo) && !flags.enCocina(ln.Nlinea))
-                        item(ln, false);
-                }
-                if (contadas == 0 && NombreImpresoraEstaEnSiguientesPlatos(app, nombre) && !HayAlgoNuevoEnLaComanda(app)) {
-                    r += 0.5;
-                    l.tamano(z.mediano);
-                    l.texto(0, r, QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
-                    r += 0.5;
-                    l.raya(5670, r + 0.5);
-                }
-                r += 0.5;
-                if (p.espaciopie > 0)
-                    r += p.espaciopie * 0.5;
-                l.texto(0, r, QStringLiteral("-"));
-            } else {
-                r += 0.5;
-                l.tamano(z.grande);
-                l.negrita(false);
-                l.texto(0, r, QStringLiteral("MARCHANDO SIGUIENTES PLATOS"));
-                r += 0.5;
-                l.raya(5670, r + 0.5);
-                r += 0.5;
-                if (p.espaciopie > 0)
-                    r += p.espaciopie;
-                l.texto(0, r, QStringLiteral(">"));
-            }
-            impreso = contadas > 0;
+            TicketCocinaDibujado ticket(app, p, nombre, flags, l, principal);
+            ImprimeBloquesRecibo(ticket);
+            impreso = ticket.contadas() > 0;
             if (auto fin = salida.end(); !fin) {
                 EscribeLog(app, QStringLiteral("imprimirCocina ") + fin.error);
                 entregado = false;

@@ -2,7 +2,10 @@
 
 #include "core/mensajes.h"
 #include "impresora_prueba.h"
+#include "printing/impresoras_sistema.h"
 #include "printing/spool_impresora.h"
+#include "state/ajustes_cocina.h"
+#include "state/despacho_cocina.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -122,6 +125,53 @@ TEST_F(ImprimeEnRutaTest, AFailingBodyClosesTheRawJob)
     EXPECT_THROW(ImprimeTrabajoSpool(p.app(), ticket, falla, AvisoImpresora::Ninguno), std::runtime_error);
     EXPECT_FALSE(p.app().state<EstadoSpool>().HandleImpresora.isOpen());
 }
+
+// The kitchen's printers: a port name or a port entry goes to its port; an
+// installed printer is drawn or gets a raw job as the kitchen says; a
+// printer that is not installed gets nothing. The drawn slip is made on the
+// printer it was routed to.
+struct CasoCocina {
+    const char *nombre;
+    const char *remoto;    // the entry's remote computer ("-" none)
+    const char *virtual_;  // the entry's virtual port ("-" none)
+    bool dibuja;           // CocinaWindows
+    const char *hecho;     // the output that ran, "" none
+};
+
+class ImprimeEnRutaCocinaTest : public ::testing::TestWithParam<CasoCocina> {};
+
+TEST_P(ImprimeEnRutaCocinaTest, RunsTheOutputOfTheKitchenRoute)
+{
+    const CasoCocina &c = GetParam();
+    test::ImpresoraPrueba p;
+    auto &sistema = p.app().state<ImpresorasSistema>();
+    sistema.EstaInstalada = [](const QString &n) { return n == QLatin1String("Cocina1") || n == QLatin1String("COM3"); };
+    sistema.ImpresoraActual = QStringLiteral("otra");
+    p.app().state<AjustesCocina>().CocinaWindows = c.dibuja;
+    QString hecho;
+    SalidasImpresion s;
+    s.puerto = [&] { hecho = QStringLiteral("puerto"); return true; };
+    s.pagina = [&] { hecho = QStringLiteral("pagina:") + sistema.ImpresoraActual; return true; };
+    s.trabajo = [&] { hecho = QStringLiteral("trabajo"); return false; };
+    ImpresoraRemota e;
+    e.impresora = QString::fromUtf8(c.nombre);
+    e.OrdenadorRemoto = QString::fromUtf8(c.remoto);
+    e.PuertoVirtual = QString::fromUtf8(c.virtual_);
+    const std::optional<bool> r = ImprimeEnRutaCocina(p.app(), RutaImpresoraRemota(p.app(), e), e.impresora, s);
+    EXPECT_EQ(hecho, QString::fromUtf8(c.hecho));
+    EXPECT_EQ(r.has_value(), !hecho.isEmpty());
+    if (r)
+        EXPECT_EQ(*r, hecho != QLatin1String("trabajo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rutas, ImprimeEnRutaCocinaTest,
+    ::testing::Values(CasoCocina{"COM3", "-", "-", true, "puerto"}, CasoCocina{"lpt1", "-", "-", false, "puerto"},
+                      CasoCocina{"Remota", "PC2", "LPT2", true, "puerto"},
+                      CasoCocina{"Cocina1", "-", "-", true, "pagina:Cocina1"},
+                      CasoCocina{"Cocina1", "-", "-", false, "trabajo"},
+                      CasoCocina{"Cocina1", "PC2", "-", false, "trabajo"},
+                      CasoCocina{"Cocina2", "-", "-", true, ""}));
 
 } // namespace
 } // namespace tpv

@@ -1,0 +1,76 @@
+#include "printing/lineas_impresora.h"
+
+#include "core/app.h"
+#include "core/fechas.h"
+#include "printing/comandos_impresora.h"
+#include "printing/fichero_opos.h"
+#include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
+#include "printing/spool_impresora.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+
+namespace tpv {
+
+QString PausaImpresionX() { return QString(QChar(0xFFFF)); }
+
+bool EsPuertoTicket(const QString &puerto)
+{
+    return RutaDeImpresora(puerto) == RutaImpresion::Puerto;
+}
+
+void EscribeLineasSpool(App &app, const QStringList &lineas, bool logo)
+{
+    if (logo)
+        ImprimeLogoSpool(app, QStringLiteral("T"));
+    for (const QString &linea : lineas)
+        EscribeLineaSpool(app, linea);
+    CortaPapelSpool(app);
+}
+
+bool ImprimeLineasSpool(App &app, const QStringList &lineas, QString &error, bool logo)
+{
+    const ResultadoSpool r = ImprimeTrabajoSpool(
+        app, app.state<AjustesImpresoras>().PuertoTicket, [&] { EscribeLineasSpool(app, lineas, logo); },
+        AvisoImpresora::Ninguno);
+    error = r.error;
+    return r.ok;
+}
+
+bool ImprimeElementosOpos(App &app, const QList<ElementoOpos> &elementos, QString &error)
+{
+    const QString fichero = DameNombreFicheroOpos(app);
+    for (const ElementoOpos &e : elementos)
+        if (!EscribeLineaOpos(app, fichero, e.Tipo, e.Tamano, e.Alineacion, e.Texto)) {
+            error = QStringLiteral("no se pudo escribir el fichero ") + fichero;
+            return false;
+        }
+    if (!EnviaFicheroOpos(app, fichero, app.state<RutasOpos>().RutaOposTicket)) {
+        error = QStringLiteral("no se pudo pasar el fichero ") + fichero + QStringLiteral(" a la impresora");
+        return false;
+    }
+    return true;
+}
+
+bool ImprimeLineasPuerto(App &app, const QStringList &lineas, QString &error)
+{
+    PuertoImpresora puerto;
+    if (!puerto.abre(app, app.state<AjustesImpresoras>().PuertoTicket)) {
+        error = puerto.error();
+        return false;
+    }
+    for (const QString &linea : lineas) {
+        if (linea == PausaImpresionX()) {
+            Espera(app.state<AjustesImpresion>().PausaImpresion);
+            continue;
+        }
+        if (!puerto.escribeLinea(linea))
+            break;
+    }
+    CortaPapelPuerto(app, puerto);
+    const bool ok = puerto.cierra();
+    error = puerto.error();
+    return ok;
+}
+
+} // namespace tpv
