@@ -174,8 +174,11 @@ bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
         // Port printer (or a remote printer behind a virtual port): the
         // walk ends with it.
         const bool puertoPorLugar = ruta == RutaAnulacion::Linea || ruta == RutaAnulacion::Menu;
-        if ((!puertoPorLugar || place == code) && EstaConfiguradaImpresora(e.impresora, e.OrdenadorRemoto, e.PuertoVirtual)) {
-            const QString cabecera = ruta == RutaAnulacion::LineaImpresa ? e.impresora : place;
+        const bool puertoDelLugar = puertoPorLugar ? place == code : ruta != RutaAnulacion::Mesa || place.contains(code);
+        if (puertoDelLugar && EstaConfiguradaImpresora(e.impresora, e.OrdenadorRemoto, e.PuertoVirtual)) {
+            const QString cabecera = ruta == RutaAnulacion::LineaImpresa ? e.impresora
+                                     : ruta == RutaAnulacion::Mesa       ? e.Codigo
+                                                                         : place;
             const QString destino = ruta == RutaAnulacion::LineaImpresa ? DameImpresoraLugar(app, lugar) : e.impresora;
             todos &= slip(app, [&] {
                 return ImprimeAnulacionCocinaPuerto(app, cabecera, grupo, cantidad, producto, destino,
@@ -186,7 +189,8 @@ bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
         // The place's code occurs in the line's place text (a line may hold
         // several places); the set menu asks for the very code.
         const bool delLugar = ruta == RutaAnulacion::Menu ? code == place : place.contains(code);
-        if ((ruta == RutaAnulacion::Linea || ruta == RutaAnulacion::FastFood) && e.impresora.toUpper() == u"PANTALLA"
+        if ((ruta == RutaAnulacion::Linea || ruta == RutaAnulacion::FastFood || ruta == RutaAnulacion::Mesa)
+            && e.impresora.toUpper() == u"PANTALLA"
             && delLugar) {
             todos &= AnulaEnPantallaCocina(app, pantalla);
             continue;
@@ -196,6 +200,7 @@ bool EnviaAvisoAnulacion(App &app, RutaAnulacion ruta, const QString &lugar, QSt
         const QString cabecera = ruta == RutaAnulacion::Linea ? place : e.Codigo;
         todos &= slipInstalada(app, e.impresora, cabecera, grupo, cantidad, producto, [&] {
             const QString destino = ruta == RutaAnulacion::Linea || ruta == RutaAnulacion::FastFood
+                                            || ruta == RutaAnulacion::Mesa
                                         ? e.impresora
                                         : DameImpresoraLugar(app, lugar);
             return ImprimeAnulacionCocinaImpresora(app, cabecera, grupo, cantidad, producto, destino,

@@ -12,6 +12,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/vb_format.h"
+#include "sales/acciones_linea.h"
 #include "sales/borrado_linea.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/frm_platos.h"
@@ -334,23 +335,14 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
             CambiaPrecioLinea();
             return;
         case 2:
-            if (permiso(QStringLiteral("C_M_CANT"), QStringLiteral("Permisos modificar cantidad")))
-                CambiaCantidadLinea();
+            CambiaCantidadLinea();
             return;
         case 3:
             if (botonmodifica[3]->caption() == kPararTiempo) {
                 MarcaLineaTipoO(m_app, d.Mesa, d.CodigoInterno);
                 break;
             }
-            if (!permiso(QStringLiteral("C_B_LINEA"), QStringLiteral("Permisos borrar linea")))
-                return;
-            m_app.state<EstadoDialogos>().TipoMensaje = 2;
-            m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("¿Desea borrar todo?");
-            MuestraMensaje(m_app);
-            if (m_app.state<EstadoDialogos>().RespuestaDialogo) {
-                PunteroEsperaMientras espera;
-                BorraTodo();
-            }
+            BorraTodo();
             return;
         case 4:
             if (tienda) {
@@ -388,8 +380,7 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
             noDisponible();
             break;
         case 10:
-            if (permiso(QStringLiteral("DESCUENTO"), QStringLiteral("Permisos DTO linea")))
-                AplicaDescuentoLinea();
+            AplicaDescuentoLinea();
             return;
         case 13:
             if (d.LosPuntos == 0) {
@@ -418,8 +409,8 @@ void FrmModificarLinea::Command2_Click()
 }
 
 // ---------------------------------------------------------------- line actions
-// Those this till does not offer yet tell the operator so; the ones the
-// dispatcher closes after close the dialog all the same.
+// Each runs its action of acciones_linea.h and closes the dialog unless
+// the action was refused before anything was asked.
 
 void FrmModificarLinea::BorraLinea()
 {
@@ -429,32 +420,36 @@ void FrmModificarLinea::BorraLinea()
 
 void FrmModificarLinea::CambiaPrecioLinea()
 {
-    noDisponible();
+    if (tpv::CambiaPrecioLinea(m_app) == FinAccionLinea::Cierra)
+        CierraDialogo();
 }
 
 void FrmModificarLinea::CambiaCantidadLinea()
 {
-    noDisponible();
+    if (tpv::CambiaCantidadLinea(m_app) == FinAccionLinea::Cierra)
+        CierraDialogo();
 }
 
 void FrmModificarLinea::BorraTodo()
 {
-    noDisponible();
+    if (tpv::BorraTodo(m_app) == FinAccionLinea::Cierra)
+        CierraDialogo();
 }
 
 void FrmModificarLinea::InvitaLinea()
 {
-    noDisponible();
+    tpv::InvitaLinea(m_app);
 }
 
 void FrmModificarLinea::InvitaTodo()
 {
-    noDisponible();
+    tpv::InvitaTodo(m_app);
 }
 
 void FrmModificarLinea::AplicaDescuentoLinea()
 {
-    noDisponible();
+    if (tpv::AplicaDescuentoLinea(m_app) == FinAccionLinea::Cierra)
+        CierraDialogo();
 }
 
 void FrmModificarLinea::ModificaMenuLinea()

@@ -194,4 +194,79 @@ bool EnviaModificacionLinea(App &app)
     return todos;
 }
 
+bool EnviaModificacionCantidad(App &app, bool impresa, const QString &grupoLinea, const QString &cantidadNueva)
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    AvisoTemporal(app, QStringLiteral("Se envia el producto MODIFICADO al lugar de preparación "));
+    app.state<EstadoDialogos>().RespuestaDialogo = true;
+    QString grupo = grupoLinea;
+    const QString place = d.AuxCocina.toUpper();
+    auto &sistema = app.state<ImpresorasSistema>();
+    const bool cocinaWindows = app.state<AjustesCocina>().CocinaWindows;
+    const QList<ImpresoraRemota> lista = app.state<EstadoDespachoCocina>().ListaImpresorasRemotas;
+    bool todos = true;
+    for (const ImpresoraRemota &e : lista) {
+        const QString code = e.Codigo.toUpper();
+        const QString cabecera = impresa ? place : code;
+        const bool puertoDelLugar = impresa ? code == place : place.contains(code);
+        if (puertoDelLugar && EstaConfiguradaImpresora(e.impresora, e.OrdenadorRemoto, e.PuertoVirtual)) {
+            todos &= slipModificacion(app, [&] {
+                return ImprimeModificacionCocinaPuerto(app, cabecera, grupo, cantidadNueva, d.Producto, e.impresora,
+                                                       e.OrdenadorRemoto, e.PuertoVirtual);
+            });
+            break;
+        }
+        if (!place.contains(code))
+            continue;
+        if (e.impresora.toUpper() == u"PANTALLA") {
+            // The kitchen screen gets the quantity the line has now.
+            todos &= ModificaEnPantallaCocina(app, code, d.CodigoInterno.toLongLong(), grupo, cantidadNueva,
+                                              d.Producto);
+            continue;
+        }
+        if (!sistema.EstaInstalada(e.impresora))
+            continue;
+        if (cocinaWindows) {
+            sistema.ImpresoraActual = e.impresora;
+            todos &= slipModificacion(app, [&] {
+                if (!ImprimeModificacionCocinaWindows(app, cabecera, grupo, cantidadNueva, d.Producto))
+                    return false;
+                CortaYAbreCajonSpool(app, e.impresora.toUpper());
+                return true;
+            });
+        } else {
+            todos &= slipModificacion(app, [&] {
+                return ImprimeModificacionCocinaImpresora(app, cabecera, grupo, cantidadNueva, d.Producto,
+                                                          e.impresora, e.OrdenadorRemoto, e.PuertoVirtual);
+            });
+        }
+    }
+    if (!EstaEnListaLugares(app, d.AuxCocina) && app.state<ParametrosCocina>().ImprimeModifOffice && place != u"0") {
+        for (const QString &o : app.state<AjustesCocina>().ImpresorasOffice) {
+            const auto ruta = RutaImpresoraCocina(app, o);
+            if (ruta == RutaImpresion::Puerto)
+                todos &= slipModificacion(app, [&] {
+                    return ImprimeModificacionOfficePuerto(app, place, grupo, cantidadNueva, d.Producto, o, o, o);
+                });
+            else if (ruta == RutaImpresion::Pagina) {
+                sistema.ImpresoraActual = o;
+                todos &= slipModificacion(
+                    app, [&] { return ImprimeModificacionOfficeWindows(app, place, grupo, cantidadNueva, d.Producto); });
+            } else if (ruta == RutaImpresion::Spool) {
+                todos &= slipModificacion(app, [&] {
+                    return ImprimeModificacionOfficeImpresora(app, place, grupo, cantidadNueva, d.Producto, o, o, o);
+                });
+            }
+        }
+    }
+    if (todos) {
+        AvisoTemporal(app, kModificacionImpresa);
+    } else {
+        EscribeLog(app, kModificacionNoImpresa);
+        Aviso(app, kModificacionNoImpresa);
+    }
+    PonPunteroNormal();
+    return todos;
+}
+
 } // namespace tpv

@@ -19,6 +19,17 @@ inline const QString kModificacionNoImpresa =
     QStringLiteral("El producto se ha modificado, pero el aviso no ha llegado a cocina. Avise a cocina.");
 bool EnviaModificacionLinea(App &app);
 
+// The change notice of the quantity key, for a line already sent: says
+// "Se envia el producto MODIFICADO al lugar de preparación ", then each
+// kitchen printer entry of the line's place (AuxCocina) gets a change slip
+// with the new quantity (a port printer only when its code is the place of
+// a printed line, or occurs in the place of a line not printed; the walk
+// ends at it) or a kitchen-screen row, and the office printers a copy; the
+// slips head with the place of a printed line, else the entry's code. Ends
+// with kModificacionImpresa, or kModificacionNoImpresa when a slip failed.
+// True when every slip went out.
+bool EnviaModificacionCantidad(App &app, bool impresa, const QString &grupo, const QString &cantidadNueva);
+
 // The kitchen-screen row of a change: a new row of avisococina (TipoOrden 1)
 // that refers to the row the line produced when it was sent, found by the
 // order number, the article and the course and qualifiers the line had then

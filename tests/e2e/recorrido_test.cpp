@@ -1472,6 +1472,60 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesaParcial);
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
          }},
+        {"en la mesa 8, una línea con otra cantidad y otro precio, una con descuento y otra invitada",
+         [&] {
+             const QString mesaLineas = QStringLiteral("8");
+             eligeEnPlano(mesaLineas);
+             auto &v = ventas();
+             pulsa(v.panelArticulos->BtArticulo[0]);
+             pulsa(v.panelArticulos->BtArticulo[1]);
+             ASSERT_EQ(lineasGuardadas(mesaLineas).size(), 2);
+             // Grid row n shows line n; the line editor opens on it.
+             const auto enLinea = [&](int fila, int tecla, const QString &tecleado) {
+                 espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                     if (!tecleado.isEmpty())
+                         dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [tecleado](QDialog &k) {
+                             static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(tecleado);
+                             k.accept();
+                         });
+                     static_cast<FrmModificarLinea &>(d).botonmodifica[size_t(tecla)]->click();
+                 });
+                 const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(fila, 1));
+                 QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             };
+             const auto linea = [&](int n) {
+                 db::Recordset rs = DameLineasMesa(*app, mesaLineas);
+                 rs.moveFirst();
+                 for (int i = 1; i < n; ++i)
+                     rs.moveNext();
+                 return QStringLiteral("%1|%2|%3")
+                     .arg(rs.text(QStringLiteral("Descripcion")))
+                     .arg(rs.number(QStringLiteral("Cantidad")))
+                     .arg(rs.number(QStringLiteral("Precio")));
+             };
+             const db::Recordset antes = DameLineasMesa(*app, mesaLineas);
+             const QString primera = antes.text(QStringLiteral("Descripcion"));
+             const double unitario = antes.number(QStringLiteral("Punitario"));
+             enLinea(1, 2, QStringLiteral("3"));   // quantity
+             EXPECT_EQ(linea(1), QStringLiteral("%1|3|%2").arg(primera).arg(RedondeaDosDecimales(3 * unitario)));
+             enLinea(2, 1, QStringLiteral("5"));   // price
+             EXPECT_TRUE(linea(2).endsWith(QStringLiteral("|1|5"))) << linea(2).toStdString();
+             enLinea(1, 10, QStringLiteral("10"));  // discount
+             EXPECT_TRUE(linea(1).startsWith(QStringLiteral(".DTO.10% ") + primera)) << linea(1).toStdString();
+             enLinea(2, 6, QString());              // invitation
+             EXPECT_TRUE(linea(2).startsWith(QStringLiteral("Invita."))) << linea(2).toStdString();
+             EXPECT_TRUE(linea(2).endsWith(QStringLiteral("|0"))) << linea(2).toStdString();
+             // The grid shows the lines as stored.
+             EXPECT_TRUE(v.Prueba->item(1, 1)->text().startsWith(QStringLiteral(".DTO.10% ")));
+             EXPECT_TRUE(v.Prueba->item(2, 1)->text().startsWith(QStringLiteral("Invita.")));
+             // Two "*** CAMBIO " rows record the quantity and the price.
+             EXPECT_EQ(app->state<DataEnvironment>()
+                           .Connection1()
+                           .session()
+                           .query(QStringLiteral("SELECT COUNT(*) AS n FROM Anulaciones WHERE Descripcion LIKE '*** CAMBIO %'"))
+                           .number(QStringLiteral("n")),
+                       2);
+         }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
              espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).SonicClickUltra1->click(); });

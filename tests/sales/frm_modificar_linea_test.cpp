@@ -245,55 +245,6 @@ TEST_F(FrmModificarLineaScreen, ARefusedRightLeavesTheDialogOpenAndClearsTheDele
     EXPECT_FALSE(t->state<AjustesRestricciones>().PermiteBorrado);
 }
 
-TEST_F(FrmModificarLineaScreen, RightsAreCheckedOnlyForTheKeysThatNeedThem)
-{
-    struct Caso {
-        int tecla;
-        const char *derecho;
-        const char *pregunta;
-    };
-    const Caso casos[] = {
-        {2, "C_M_CANT", "Permisos modificar cantidad"},
-        {10, "DESCUENTO", "Permisos DTO linea"},
-        {3, "C_B_LINEA", "Permisos borrar linea"},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.tecla);
-        conDerecho(QString::fromUtf8(c.derecho), true);
-        FrmModificarLinea f(t.app());
-        abre(f, "NoMENU", [&] {
-            // The password typed: the action goes on (and says it is not offered yet).
-            t.dialogs().expect(QStringLiteral("FrmClave"), [&](QDialog &d) {
-                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(c.pregunta));
-                static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
-                d.accept();
-            });
-            if (c.tecla == 3) {
-                t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea borrar todo?"));
-                    d.reject();  // answered no: nothing happens
-                });
-            } else {
-                t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
-                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Opción no disponible"));
-                    d.accept();
-                });
-            }
-            f.botonmodifica[c.tecla]->click();
-            EXPECT_TRUE(f.isVisible());
-        });
-        t.dialogs().verifyAllShown();
-    }
-    // Keys without a check go straight to their action; the invitation is
-    // closed by the dispatcher.
-    FrmModificarLinea f(t.app());
-    abre(f, "NoMENU", [&] {
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), Dialogs::accept());
-        f.botonmodifica[6]->click();
-        EXPECT_FALSE(f.isVisible());
-    });
-}
-
 TEST_F(FrmModificarLineaScreen, PointsKeyOnALineWithoutPointsOnlyTellsSo)
 {
     t->state<AjustesCaja>().TarjetaPuntos = true;
@@ -421,6 +372,63 @@ TEST_P(FrmModificarLineaDatosScreen, AWaiterOnAFreshDatabaseIsAskedByEveryGuarde
         t.dialogs().verifyAllShown();
     }
     EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("1")).recordCount(), 1);
+}
+
+TEST_P(FrmModificarLineaDatosScreen, GuardedKeysGoOnToTheirActionWithThePassword)
+{
+    auto &d = t->state<EstadoFrmModificarLinea>();
+    d.Mesa = QStringLiteral("1");
+    d.CodigoInterno = linea(QStringLiteral("CAÑA"), QStringLiteral("N"));
+    d.Producto = QStringLiteral("CAÑA");
+    d.Cantidad = QStringLiteral("30");
+    d.Punitario = QStringLiteral("0,10");
+    d.PVP = QStringLiteral("3,00");
+    d.ElTipoArticulo = QStringLiteral("N");
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    struct Caso {
+        int tecla;
+        const char *derecho, *pregunta, *siguiente;
+        bool quedaAbierto;
+    };
+    const Caso casos[] = {
+        {2, "C_M_CANT", "Permisos modificar cantidad", "FrmCambiaCantidad", false},
+        {10, "DESCUENTO", "Permisos DTO linea", "FrmCambiaCantidad", false},
+        {1, "NUEVO_PVP", "Permisos Modificar Pvp", "FrmCambiaCantidad", false},
+        {3, "C_B_LINEA", "Permisos borrar linea", "FrmMensaje", true},
+        {6, "C_INVITA", "Permisos invitación linea", nullptr, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tecla);
+        OperadorHuella op;
+        op.Codigo = 1;
+        op.Nombre = QStringLiteral("ANA");
+        op.Grupo = QStringLiteral("CAMAREROS");
+        op.Permisos.append(PermisoGrupo{QString::fromUtf8(c.derecho), QStringLiteral("1234"), true, true});
+        for (const char *libre : {"B_LINEA_I", "B_LINEA_C"})
+            op.Permisos.append(PermisoGrupo{QString::fromUtf8(libre), QString(), true, false});
+        t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {op};
+        t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("NoMENU");
+        FrmModificarLinea f(t.app());
+        t.dialogs().expect(QStringLiteral("FrmModificarLinea"), [&](QDialog &) {
+            t.dialogs().expect(QStringLiteral("FrmClave"), [&](QDialog &clave) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(c.pregunta));
+                static_cast<FrmClave &>(clave).txtCantidad->setText(QStringLiteral("1234"));
+                clave.accept();
+            });
+            // The action follows: its keypad or question, left unanswered.
+            if (c.siguiente)
+                t.dialogs().expect(QString::fromUtf8(c.siguiente), Dialogs::reject());
+            f.botonmodifica[c.tecla]->click();
+            EXPECT_EQ(f.isVisible(), c.quedaAbierto);
+            if (f.isVisible())
+                f.Command2->click();
+        });
+        t->dialogs().show(f);
+        t.dialogs().verifyAllShown();
+    }
+    // Only the invitation was carried out.
+    EXPECT_EQ(DameLineaMesa(t.app(), QStringLiteral("1"), d.CodigoInterno).text(QStringLiteral("Descripcion")),
+              QStringLiteral("Invita.CAÑA"));
 }
 
 TPV_ENGINE_TEST_SUITE(FrmModificarLineaDatosScreen);

@@ -1,0 +1,700 @@
+#include "sales/acciones_linea.h"
+
+#include "access/clave_operacion.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/grupos_usuarios.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/data_environment.h"
+#include "core/descripcion_familia.h"
+#include "core/error_programa.h"
+#include "core/estado_mesas.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/modifica_linea_mesa.h"
+#include "core/puntero_raton.h"
+#include "core/registro_diario.h"
+#include "core/sub_transaction.h"
+#include "orders/anulaciones.h"
+#include "platform/db_error.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "printing/bloques_documento.h"
+#include "sales/anulacion_cocina.h"
+#include "sales/borrado_linea.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/modificacion_cocina.h"
+#include "services/eventos_camaras.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_restricciones.h"
+#include "state/estado_camaras.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/frm_cambia_cantidad.h"
+
+#include <cmath>
+#include <optional>
+
+namespace tpv {
+
+using db::DbError;
+
+namespace {
+
+const QString kLineaImpresa = QStringLiteral("Esta linea esta impresa, no se puede modificar");
+const QString kYaBorrada = QStringLiteral("Este producto ya ha sido borrado por otro usuario");
+
+QString operadorActual(App &app) { return app.state<EstadoVenta>().CodigoOperadorActual; }
+
+// A right of the operator: asked only when it needs its password.
+bool derecho(App &app, const QString &clave, const QString &texto)
+{
+    const QString operador = operadorActual(app);
+    if (!DebePedirClave(app, operador, clave))
+        return true;
+    return PideClaveOperacion(app, operador, clave, texto);
+}
+
+// The printed-line check of the dialog's line: true when it may go on; a
+// refusal is told.
+bool lineaImpresaPermitida(App &app, bool impreso)
+{
+    if (!impreso || PermisoLineaImpresa(app))
+        return true;
+    Aviso(app, kLineaImpresa);
+    return false;
+}
+
+// A number on the keypad. Nullopt when cancelled.
+struct Tecleo {
+    QString valor;   // as typed
+    QString precio;  // unit price typed with the keypad's unit-price key, or ""
+};
+std::optional<Tecleo> pideTeclado(App &app, const QString &titulo, const QString &inicial, const QString &modo,
+                                  const QString &precioUnidad = QString())
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.DialogoCancelado = false;
+    d.TextoMensaje = titulo;
+    d.ValorDevuelto = inicial;
+    d.ModoDialogo = modo;
+    d.PrecioDevuelto = precioUnidad;
+    {
+        FrmCambiaCantidad teclado(app);
+        app.dialogs().show(teclado);
+    }
+    if (d.DialogoCancelado)
+        return std::nullopt;
+    Tecleo t{d.ValorDevuelto, QString()};
+    if (fmt::parseNumber(d.ModoDialogo))
+        t.precio = d.ModoDialogo;
+    d.ModoDialogo.clear();
+    return t;
+}
+
+double numero(const QString &texto) { return fmt::parseNumber(texto).value_or(0); }
+
+// A number without fixed decimals, with the decimal comma ("1,5", "2").
+QString numeroPlano(double x) { return TextoNumero(x).replace(u'.', u','); }
+
+void evento(App &app, short tipo, const QStringList &textos)
+{
+    if (app.state<EstadoCamaras>().ConCamaras)
+        EnviaEventoCamaras(app, tipo, textos);
+}
+
+void alertaCamaras(App &app, const QString &motivo)
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    evento(app, 22,
+           {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("*** ALERTA"), app.state<EstadoVenta>().NombreOperadorActual, d.Mesa, d.Mesa,
+            app.state<AjustesCaja>().CajaDefecto, motivo});
+}
+
+// The "*** CAMBIO " row of a quantity or price change.
+FilaAnulacion filaCambio(App &app, const QString &descripcion, bool impreso, bool cocina)
+{
+    FilaAnulacion f;
+    f.Camarero = app.state<EstadoVenta>().NombreOperadorActual;
+    f.Cantidad = QStringLiteral("1");
+    f.Descripcion = descripcion;
+    const QDateTime ahora = app.clock().now();
+    f.Fecha = ahora.date();
+    f.Hora = ahora.time();
+    f.Impreso = impreso ? QStringLiteral("-1") : QStringLiteral("0");
+    f.ImpresoLugar = cocina ? QStringLiteral("-1") : QStringLiteral("0");
+    f.LugarServicio = QStringLiteral("000");
+    f.nMesa = QStringLiteral(" ");
+    f.Pvp = QStringLiteral("0");
+    f.Z = QStringLiteral("0");
+    f.Familia = QStringLiteral("00");
+    f.Caja = app.state<AjustesCaja>().CajaDefecto;
+    return f;
+}
+
+// Writes the line's change and its audit row together; false (told) when
+// the line is gone or the database refused.
+bool escribeCambio(App &app, const CambiosLineaMesa &cambios, const FilaAnulacion *fila,
+                   const std::function<void()> &extra = {})
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    try {
+        SubTransaction t(SesionPrincipal(app));
+        if (ModificaLineaMesa(app, d.Mesa, d.CodigoInterno, cambios) == 0) {
+            Aviso(app, kYaBorrada);
+            return false;
+        }
+        if (fila)
+            GrabaAnulacion(app, *fila);
+        if (extra)
+            extra();
+        t.commit();
+        return true;
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("Cambio de linea ") + e.message());
+        Aviso(app, e.message());
+    } catch (const ErrorPrograma &e) {
+        Aviso(app, e.descripcion());
+    }
+    return false;
+}
+
+// The dialog's line as stored now; told and nullopt when it is gone.
+std::optional<db::Recordset> leeLinea(App &app)
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    db::Recordset fila = DameLineaMesa(app, d.Mesa, d.CodigoInterno);
+    if (fila.isEmpty()) {
+        Aviso(app, kYaBorrada);
+        return std::nullopt;
+    }
+    return fila;
+}
+
+// A database failure of an action is told and closes the dialog; the
+// steps already committed stay.
+FinAccionLinea protegida(App &app, const char *nombre, FinAccionLinea (*accion)(App &))
+{
+    try {
+        return accion(app);
+    } catch (const DbError &e) {
+        EscribeLog(app, QString::fromLatin1(nombre) + QStringLiteral(" ") + e.message());
+        Aviso(app, e.message());
+    } catch (const ErrorPrograma &e) {
+        Aviso(app, e.descripcion());
+    }
+    return FinAccionLinea::Cierra;
+}
+
+} // namespace
+
+static FinAccionLinea CambiaCantidadLineaSinProteger(App &app);
+static FinAccionLinea CambiaPrecioLineaSinProteger(App &app);
+static FinAccionLinea AplicaDescuentoLineaSinProteger(App &app);
+
+FinAccionLinea CambiaCantidadLinea(App &app)
+{
+    return protegida(app, "CambiaCantidadLinea", CambiaCantidadLineaSinProteger);
+}
+
+FinAccionLinea CambiaPrecioLinea(App &app)
+{
+    return protegida(app, "CambiaPrecioLinea", CambiaPrecioLineaSinProteger);
+}
+
+FinAccionLinea AplicaDescuentoLinea(App &app)
+{
+    return protegida(app, "AplicaDescuentoLinea", AplicaDescuentoLineaSinProteger);
+}
+
+// ---------------------------------------------------------------- quantity
+
+FinAccionLinea CambiaCantidadLineaSinProteger(App &app)
+{
+    auto &d = app.state<EstadoFrmModificarLinea>();
+    if (!derecho(app, QStringLiteral("C_M_CANT"), QStringLiteral("Permisos modificar cantidad")))
+        return FinAccionLinea::Queda;
+    const auto filaLeida = leeLinea(app);
+    if (!filaLeida)
+        return FinAccionLinea::Cierra;
+    const db::Recordset &fila = *filaLeida;
+    const bool impreso = fila.yes(QStringLiteral("Impreso"));
+    const bool cocina = fila.yes(QStringLiteral("COCINA"));
+    d.CocinaLinea = cocina ? QStringLiteral("-1") : QStringLiteral("0");
+    const double cantidadFila = fila.number(QStringLiteral("Cantidad"));
+    const QString descripcionFila = fila.text(QStringLiteral("Descripcion"));
+    const QString grupoFila = fila.text(QStringLiteral("Grupo"));
+    const QString unitarioAntes = d.Punitario;
+    if (!lineaImpresaPermitida(app, impreso))
+        return FinAccionLinea::Queda;
+
+    const auto tecleo = pideTeclado(app, QStringLiteral("Introduzca la nueva cantidad"), d.Cantidad,
+                                    QStringLiteral("cantidad"), d.Punitario);
+    if (!tecleo)
+        return FinAccionLinea::Cierra;
+    const QString cantidadNueva = tecleo->valor;
+    const double cantidad = numero(cantidadNueva);
+    if (!tecleo->precio.isEmpty())
+        d.Punitario = tecleo->precio;
+    const double unitario = numero(d.Punitario);
+    // An invited line (amount 0) stays free; any other keeps quantity x unit price.
+    const double precio = numero(d.PVP) != 0 ? RedondeaDosDecimales(RedondeaTresDecimales(cantidad) * unitario) : 0;
+
+    CambiosLineaMesa cambios;
+    if (!d.Punitario.isEmpty())
+        cambios.Punitario = unitario;
+    cambios.Cantidad = cantidad;
+    cambios.Precio = precio;
+    const FilaAnulacion cambio = filaCambio(
+        app,
+        QStringLiteral("*** CAMBIO ") + descripcionFila.left(30) + QStringLiteral(" ")
+            + FormateaTextoDosDecimales(app, TextoNumero(cantidadFila)) + QStringLiteral("x")
+            + FormateaTextoDosDecimales(app, unitarioAntes) + QStringLiteral("->")
+            + FormateaTextoDosDecimales(app, cantidadNueva) + QStringLiteral("x")
+            + FormateaTextoDosDecimales(app, d.Punitario),
+        impreso, cocina);
+    const bool stock = app.state<ParametrosPantallaVentas>().ControlStockDia;
+    const double diferencia = cantidad - numero(d.Cantidad);
+    const QString codigo = d.Codigo;
+    if (!escribeCambio(app, cambios, &cambio, [&] {
+            if (stock && !codigo.isEmpty())
+                app.state<DataEnvironment>().run(QStringLiteral("ModificaStockDia"), {diferencia, codigo});
+        }))
+        return FinAccionLinea::Cierra;
+
+    if (cantidad <= 0)
+        alertaCamaras(app, QStringLiteral("Cambio cantidades"));
+    evento(app, 7,
+           {QStringLiteral("0"), cantidadNueva, d.Cantidad, d.Punitario, descripcionFila,
+            app.state<EstadoVenta>().NombreOperadorActual, d.Mesa, d.Mesa, app.state<AjustesCaja>().CajaDefecto,
+            QStringLiteral("cantidad")});
+
+    if (cocina) {
+        // The line as it was, for the kitchen screen's look-up of its row.
+        const auto &pendientes = app.state<EstadoPantallaVentas>().CalificadoresPendientes;
+        const auto calificador = [&](int i) -> short { return i < pendientes.size() ? pendientes[i] : short(0); };
+        d.LineaAviso.Grupo = app.state<EstadoPantallaVentas>().GrupoActual;
+        d.LineaAviso.Codigo = d.Codigo;
+        d.LineaAviso.Descripcion = d.Producto;
+        d.LineaAviso.DescripcionTactil = d.Producto;
+        d.LineaAviso.Cantidad = numero(d.Cantidad);
+        d.LineaAviso.Calificador1 = calificador(1);
+        d.LineaAviso.Calificador2 = calificador(2);
+        d.LineaAviso.Calificador3 = calificador(3);
+        d.LineaAviso.Calificador4 = calificador(4);
+        d.LineaAviso.Calificador5 = calificador(5);
+        EnviaModificacionCantidad(app, impreso, grupoFila, cantidadNueva);
+    }
+    return FinAccionLinea::Cierra;
+}
+
+// ---------------------------------------------------------------- price
+
+FinAccionLinea CambiaPrecioLineaSinProteger(App &app)
+{
+    auto &d = app.state<EstadoFrmModificarLinea>();
+    if (!derecho(app, QStringLiteral("NUEVO_PVP"), QStringLiteral("Permisos Modificar Pvp")))
+        return FinAccionLinea::Queda;
+    const auto filaLeida = leeLinea(app);
+    if (!filaLeida)
+        return FinAccionLinea::Cierra;
+    const db::Recordset &fila = *filaLeida;
+    const bool impreso = fila.yes(QStringLiteral("Impreso"));
+    const bool cocina = fila.yes(QStringLiteral("COCINA"));
+    d.CocinaLinea = cocina ? QStringLiteral("-1") : QStringLiteral("0");
+    if (!lineaImpresaPermitida(app, impreso))
+        return FinAccionLinea::Queda;
+
+    const auto tecleo = pideTeclado(app, QStringLiteral("Introduzca el nuevo precio"), d.PVP, QString());
+    if (!tecleo)
+        return FinAccionLinea::Cierra;
+    const double precio = numero(tecleo->valor);
+    const double cantidad = numero(d.Cantidad);
+    const double unitario = cantidad == 0 ? 0 : precio / cantidad;
+    CambiosLineaMesa cambios;
+    cambios.Punitario = unitario;
+    cambios.Precio = precio;
+    const QString descripcionFila = fila.text(QStringLiteral("Descripcion"));
+    const FilaAnulacion cambio =
+        filaCambio(app,
+                   QStringLiteral("*** CAMBIO ") + descripcionFila.left(30) + QStringLiteral(" ")
+                       + numeroPlano(fila.number(QStringLiteral("Punitario"))) + QStringLiteral("->")
+                       + numeroPlano(unitario),
+                   impreso, cocina);
+    if (!escribeCambio(app, cambios, &cambio))
+        return FinAccionLinea::Cierra;
+    if (precio <= 0)
+        alertaCamaras(app, QStringLiteral("precio"));
+    evento(app, 7,
+           {QStringLiteral("0"), tecleo->valor, TextoNumero(fila.number(QStringLiteral("Cantidad"))),
+            FormateaDosDecimales(unitario), descripcionFila, app.state<EstadoVenta>().NombreOperadorActual, d.Mesa,
+            d.Mesa, app.state<AjustesCaja>().CajaDefecto, QStringLiteral("Modifica PVP")});
+    return FinAccionLinea::Cierra;
+}
+
+// ---------------------------------------------------------------- delete all
+
+QString CodigoValeDeLinea(const QString &descripcion)
+{
+    const qsizetype abre = descripcion.lastIndexOf(u'(');
+    const qsizetype cierra = descripcion.lastIndexOf(u')');
+    if (abre < 0 || cierra <= abre + 2)
+        return {};
+    const QString codigo = descripcion.mid(abre + 1, cierra - abre - 1).trimmed();
+    const QString numeroDoc = codigo.mid(2);
+    if (numeroDoc.isEmpty() || DameSoloDigitos(numeroDoc) != numeroDoc)
+        return {};
+    return codigo.left(2) + RellenaCeros(numeroDoc).right(13);
+}
+
+namespace {
+
+// One line of the table as the delete-all reads it.
+struct LineaBorrada {
+    qint64 nlinea = 0;
+    bool impreso = false;
+    bool cocina = false;
+    QString tipo, codigo, descripcion, lugar, grupo, familia;
+    double precio = 0, cantidad = 0, punitario = 0;
+    short calificadores[5] = {0, 0, 0, 0, 0};
+    std::optional<LineaPantallaCocina> pantalla;
+};
+
+void liberaVale(App &app, const QString &codigo)
+{
+    auto &s = SesionPrincipal(app);
+    s.execute(TPV_SQL("UPDATE ventas SET procesado = ? WHERE documento = ?"), {false, codigo});
+    s.execute(TPV_SQL("UPDATE ventassinzeta SET procesado = ? WHERE documento = ?"), {false, codigo});
+}
+
+// The cancellation notices of the sent lines; true when every slip went out.
+bool enviaAnulacionesMesa(App &app, const QList<LineaBorrada> &enviadas)
+{
+    if (!app.state<ParametrosFilasCreadas>().CocinaImpTodo
+        && !Pregunta(app, QStringLiteral("¿Enviar las anulaciones a su lugar de preparación?")))
+        return true;
+    auto &pendientes = app.state<EstadoPantallaVentas>().CalificadoresPendientes;
+    if (pendientes.size() < 6)
+        pendientes.resize(6);
+    bool todos = true;
+    PonPunteroEspera();
+    for (const LineaBorrada &l : enviadas) {
+        for (int i = 0; i < 5; ++i)
+            pendientes[i + 1] = l.calificadores[i];
+        QString grupo = l.grupo;
+        todos &= EnviaAvisoAnulacion(app, RutaAnulacion::Mesa, l.lugar, grupo, TextoNumero(l.cantidad),
+                                     l.descripcion, l.pantalla);
+    }
+    PonPunteroNormal();
+    return todos;
+}
+
+} // namespace
+
+FinAccionLinea BorraTodo(App &app)
+{
+    auto &d = app.state<EstadoFrmModificarLinea>();
+    const QString mesa = d.Mesa;
+    try {
+        if (!derecho(app, QStringLiteral("C_B_LINEA"), QStringLiteral("Permisos borrar linea"))
+            || !Pregunta(app, QStringLiteral("¿Desea borrar todo?")))
+            return FinAccionLinea::Queda;
+        PunteroEsperaMientras espera;
+        const bool pidePassword = DebePedirClave(app, operadorActual(app), QStringLiteral("B_LINEA_I"));
+        if (EsMesaTA0(app, mesa, pidePassword)) {
+            Pregunta(app, QStringLiteral("No se puede Borrar Todo, Mesa ya impresa."));
+        } else {
+            db::Recordset rs = DameLineasMesa(app, mesa);
+            QList<LineaBorrada> lineas;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                LineaBorrada l;
+                l.nlinea = rs.integer(QStringLiteral("Nlinea"));
+                l.impreso = rs.yes(QStringLiteral("Impreso"));
+                l.cocina = rs.yes(QStringLiteral("COCINA"));
+                l.tipo = rs.text(QStringLiteral("TipoArticulo"));
+                l.codigo = rs.text(QStringLiteral("Codigo"));
+                l.descripcion = rs.text(QStringLiteral("Descripcion"));
+                l.lugar = rs.text(QStringLiteral("Lugarpreparacion"));
+                l.grupo = rs.text(QStringLiteral("Grupo"));
+                l.familia = rs.text(QStringLiteral("CodigoFamilia"));
+                l.precio = rs.number(QStringLiteral("Precio"));
+                l.cantidad = rs.number(QStringLiteral("Cantidad"));
+                l.punitario = rs.number(QStringLiteral("Punitario"));
+                for (int i = 0; i < 5; ++i)
+                    l.calificadores[i] = short(rs.integer(QStringLiteral("Calificador%1").arg(i + 1)));
+                lineas << l;
+            }
+            QList<LineaBorrada> enviadas;
+            for (LineaBorrada &l : lineas)
+                if (l.cocina && l.tipo != u"E") {
+                    // The kitchen-screen step needs the line, which is gone after the commit.
+                    l.pantalla = LeeLineaPantallaCocina(app, l.nlinea);
+                    enviadas << l;
+                }
+            const DatosLineaAnulada datos{d.CamareroActualNombre, d.Cantidad, d.AuxDefinicionMesaActual,
+                                          d.AuxLugarServicio};
+            const bool stock = app.state<ParametrosPantallaVentas>().ControlStockDia;
+            {
+                SubTransaction t(SesionPrincipal(app));
+                for (const LineaBorrada &l : lineas) {
+                    if (l.tipo == u"E")
+                        continue;
+                    // Every removed line is recorded, printed or not, so the
+                    // record of cancelled items misses none.
+                    GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, l.descripcion,
+                                                             l.cocina ? l.lugar : QStringLiteral("NO"), l.impreso,
+                                                             l.cocina, TextoNumero(l.precio),
+                                                             DameDescripcionFamilia(app, l.familia)));
+                    if (l.codigo == u"0097" && l.tipo == u"K") {
+                        const QString vale = CodigoValeDeLinea(l.descripcion);
+                        if (!vale.isEmpty())
+                            liberaVale(app, vale);
+                    }
+                }
+                if (stock)
+                    for (const LineaBorrada &l : lineas)
+                        if (!l.codigo.isEmpty())
+                            app.state<DataEnvironment>().run(QStringLiteral("ModificaStockDia"),
+                                                             {-l.cantidad, l.codigo});
+                VaciaMesaSalvoTipoE(app, mesa);
+                SesionPrincipal(app).execute(TPV_SQL("UPDATE defmesas SET mesaabierta = ?, norden = '0', "
+                                                     "impreso = ?, modificado = ? WHERE nmesa = ?"),
+                                             {false, false, false, mesa});
+                t.commit();
+            }
+            if (!enviadas.isEmpty()) {
+                if (!enviaAnulacionesMesa(app, enviadas))
+                    AvisoAnulacionNoImpresa(app);
+                for (const LineaBorrada &l : enviadas)
+                    evento(app, 6,
+                           {QString(), TextoNumero(l.precio), TextoNumero(l.cantidad), TextoNumero(l.punitario),
+                            l.descripcion, d.CamareroActualNombre, mesa, mesa,
+                            app.state<AjustesCaja>().CajaDefecto, QStringLiteral("-")});
+            }
+        }
+        if (MesaSinLineas(app, mesa)) {
+            if (mesa == app.state<AjustesCaja>().MesaDefecto) {
+                app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+                app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+                app.state<EstadoVenta>().DescuentoActual = 0;
+                SesionPrincipal(app).execute(
+                    TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ?, DesactivaIva = ? WHERE nMesa = ?"),
+                    {QStringLiteral("0"), 0.0, false, mesa});
+            }
+            BorraObservaParkingMesa(app, mesa);
+        }
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("BorraTodo ") + e.message());
+        Aviso(app, e.message());
+    } catch (const ErrorPrograma &e) {
+        Aviso(app, e.descripcion());
+    }
+    return FinAccionLinea::Cierra;
+}
+
+// ---------------------------------------------------------------- discount
+
+LineaConDescuento AplicaDescuento(const QString &descripcion, double cantidad, double punitario,
+                                  const QString &porcentaje)
+{
+    const double p = numero(porcentaje);
+    LineaConDescuento r;
+    r.Descripcion = (QStringLiteral(".DTO.") + porcentaje + QStringLiteral("% ") + descripcion).left(50);
+    r.Punitario = punitario - punitario * p / 100;
+    r.Precio = cantidad * r.Punitario;
+    return r;
+}
+
+LineaConDescuento QuitaDescuento(const QString &descripcion, double cantidad, double precio)
+{
+    const double p = DamePorcentajeDescuento(descripcion);
+    LineaConDescuento r;
+    r.Precio = precio / (1 - p / 100);
+    r.Punitario = cantidad == 0 ? 0 : RedondeaDosDecimales(r.Precio / cantidad);
+    const qsizetype pos = descripcion.indexOf(u'%');
+    r.Descripcion = (pos < 0 ? descripcion : descripcion.mid(pos + 1)).trimmed();
+    return r;
+}
+
+FinAccionLinea AplicaDescuentoLineaSinProteger(App &app)
+{
+    auto &dialogos = app.state<EstadoDialogos>();
+    if (!derecho(app, QStringLiteral("DESCUENTO"), QStringLiteral("Permisos DTO linea")))
+        return FinAccionLinea::Queda;
+    if (app.state<AjustesRestricciones>().ClaveNuevoPrecio) {
+        dialogos.TextoMensaje = QStringLiteral("Introduzca la clave para poder aplicar descuento");
+        {
+            FrmAperturaSesion clave(app);
+            clave.OcultaSalir = true;
+            app.dialogs().show(clave);
+        }
+        // The typed code is a secret: out of the shared value at once.
+        const QString tecleado = dialogos.ValorDevuelto;
+        dialogos.ValorDevuelto.clear();
+        if (tecleado.isEmpty() || !EsClaveCorrecta(app, QStringLiteral("DESCUENTO"), tecleado))
+            return FinAccionLinea::Queda;
+    }
+    const auto filaLeida = leeLinea(app);
+    if (!filaLeida)
+        return FinAccionLinea::Cierra;
+    const db::Recordset &fila = *filaLeida;
+    const QString descripcion = fila.text(QStringLiteral("Descripcion"));
+    const double cantidad = fila.number(QStringLiteral("Cantidad"));
+    const double punitario = fila.number(QStringLiteral("Punitario"));
+    const double precio = fila.number(QStringLiteral("Precio"));
+
+    if (descripcion.startsWith(QLatin1String(".DTO."))) {
+        if (!Pregunta(app, QStringLiteral("Descuento ya aplicado. ¿Eliminar el descuento?")))
+            return FinAccionLinea::Cierra;
+        // A 100 per cent discount or a quantity 0 keeps no trace of the price.
+        if (DamePorcentajeDescuento(descripcion) >= 100 || cantidad == 0) {
+            Aviso(app, QStringLiteral("No se puede eliminar este descuento: la línea no guarda su precio. "
+                                      "Borre la línea y vuelva a añadirla."));
+            return FinAccionLinea::Cierra;
+        }
+        const LineaConDescuento r = QuitaDescuento(descripcion, cantidad, precio);
+        CambiosLineaMesa cambios;
+        cambios.Descripcion = r.Descripcion;
+        cambios.Precio = r.Precio;
+        cambios.Punitario = r.Punitario;
+        escribeCambio(app, cambios, nullptr);
+        return FinAccionLinea::Cierra;
+    }
+    if (!lineaImpresaPermitida(app, fila.yes(QStringLiteral("Impreso"))))
+        return FinAccionLinea::Queda;
+    const QString titulo = fila.yes(QStringLiteral("Impreso")) ? QStringLiteral("Introduzca el nuevo descuento")
+                                                                : QStringLiteral("Introduzca el descuento");
+    const auto tecleo = pideTeclado(app, titulo, QStringLiteral("0"), QStringLiteral("NONEGATIVOS"));
+    if (!tecleo)
+        return FinAccionLinea::Cierra;
+    const auto p = fmt::parseNumber(tecleo->valor);
+    if (!p || *p > 100 || *p < 0 || tecleo->valor == u"0")
+        return FinAccionLinea::Cierra;
+    evento(app, 22,
+           {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("*** DESCUENTO ") + tecleo->valor + QStringLiteral("%"), QStringLiteral("0"),
+            QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    evento(app, 22,
+           {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), descripcion,
+            QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    const LineaConDescuento r = AplicaDescuento(descripcion, cantidad, punitario, tecleo->valor);
+    CambiosLineaMesa cambios;
+    cambios.Descripcion = r.Descripcion;
+    cambios.Precio = r.Precio;
+    cambios.Punitario = r.Punitario;
+    escribeCambio(app, cambios, nullptr);
+    return FinAccionLinea::Cierra;
+}
+
+// ---------------------------------------------------------------- invitation
+
+namespace {
+
+bool invitada(const QString &palabra, const QString &descripcion, double precio)
+{
+    return descripcion.left(palabra.size()) == palabra && precio == 0;
+}
+
+// The right and the printed-line check of the dialog's line.
+bool puedeInvitar(App &app)
+{
+    if (!derecho(app, QStringLiteral("C_INVITA"), QStringLiteral("Permisos invitación linea")))
+        return false;
+    if (!PermisoLineaImpresa(app)) {
+        Aviso(app, kLineaImpresa);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FinAccionLinea InvitaLinea(App &app)
+{
+    auto &d = app.state<EstadoFrmModificarLinea>();
+    try {
+        if (!puedeInvitar(app))
+            return FinAccionLinea::Cierra;
+        const QString palabra = app.state<ParametrosDocumentos>().TextoInvitacion;
+        const QString antes = d.Producto;
+        const QString pvpAntes = d.PVP;
+        QString textoCamara;
+        if (invitada(palabra, d.Producto, numero(d.PVP))) {
+            d.Producto = d.Producto.mid(palabra.size());
+            d.PVP = TextoNumero(numero(d.Cantidad) * numero(d.Punitario));
+            textoCamara = QStringLiteral("Quita ") + palabra + QStringLiteral(" ") + d.Producto;
+        } else {
+            d.Producto = (palabra + d.Producto).left(100);
+            d.PVP = QStringLiteral("0");
+            textoCamara = QStringLiteral("*** ") + d.Producto;
+        }
+        CambiosLineaMesa cambios;
+        cambios.Punitario = numero(d.Punitario);
+        cambios.Precio = numero(d.PVP);
+        cambios.Descripcion = d.Producto;
+        if (!escribeCambio(app, cambios, nullptr)) {
+            d.Producto = antes;
+            d.PVP = pvpAntes;
+            return FinAccionLinea::Cierra;
+        }
+        evento(app, 22,
+               {QStringLiteral("0"), d.PVP, d.Cantidad, d.Punitario, textoCamara,
+                app.state<EstadoVenta>().NombreOperadorActual, d.Mesa, d.Mesa, app.state<AjustesCaja>().CajaDefecto,
+                QStringLiteral("Invita Linea")});
+    } catch (const DbError &e) {
+        Aviso(app, e.message());
+    }
+    return FinAccionLinea::Cierra;
+}
+
+FinAccionLinea InvitaTodo(App &app)
+{
+    auto &d = app.state<EstadoFrmModificarLinea>();
+    try {
+        if (!puedeInvitar(app))
+            return FinAccionLinea::Cierra;
+        if (!Pregunta(app, QStringLiteral("¿Desea Invitar a todo el documento?")))
+            return FinAccionLinea::Cierra;
+        const QString palabra = app.state<ParametrosDocumentos>().TextoInvitacion;
+        db::Recordset rs = DameLineasMesa(app, d.Mesa);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            d.CodigoInterno = rs.text(QStringLiteral("Nlinea"));
+            if (!PermisoLineaImpresa(app))
+                continue;
+            const QString descripcion = rs.text(QStringLiteral("Descripcion"));
+            const double cantidad = rs.number(QStringLiteral("Cantidad"));
+            const double punitario = rs.number(QStringLiteral("Punitario"));
+            CambiosLineaMesa cambios;
+            cambios.Punitario = punitario;
+            QString textoCamara;
+            if (invitada(palabra, descripcion, rs.number(QStringLiteral("Precio")))) {
+                cambios.Descripcion = descripcion.mid(palabra.size());
+                cambios.Precio = punitario * cantidad;
+                textoCamara = QStringLiteral("*** QUITA ") + palabra + QStringLiteral(" ") + descripcion;
+            } else {
+                cambios.Descripcion = (palabra + descripcion).left(100);
+                cambios.Precio = 0.0;
+                textoCamara = QStringLiteral("*** ") + descripcion;
+            }
+            if (!escribeCambio(app, cambios, nullptr))
+                continue;
+            evento(app, 22,
+                   {QStringLiteral("0"), TextoNumero(*cambios.Precio), TextoNumero(cantidad), TextoNumero(punitario),
+                    textoCamara, app.state<EstadoVenta>().NombreOperadorActual, d.Mesa, d.Mesa,
+                    app.state<AjustesCaja>().CajaDefecto, QStringLiteral("Invita Linea")});
+        }
+    } catch (const DbError &e) {
+        Aviso(app, e.message());
+    }
+    return FinAccionLinea::Cierra;
+}
+
+} // namespace tpv

@@ -1,0 +1,506 @@
+#include "sales/acciones_linea.h"
+
+#include "access/frm_clave.h"
+#include "access/operadores_huella.h"
+#include "core/articulos.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "platform/machine_settings.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/impresoras_cocina.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDialog>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+using db::Recordset;
+
+// ---------------------------------------------------------------- the stored forms
+
+TEST(DescuentoLinea, MarksAndUndoesTheDiscountOnTheLine)
+{
+    struct Caso {
+        const char *descripcion;
+        double cantidad, punitario;
+        const char *porcentaje;
+        const char *marcada;
+        double unitarioConDto, precioConDto;
+    };
+    const Caso casos[] = {
+        {"Cafe", 2, 1.5, "10", ".DTO.10% Cafe", 1.35, 2.70},
+        {"Cafe con leche", 1, 2, "12,5", ".DTO.12,5% Cafe con leche", 1.75, 1.75},
+        {"Tostada", 3, 1, "00", ".DTO.00% Tostada", 1, 3},
+        // The marked description keeps 50 characters.
+        {"Una descripcion de cuarenta y ocho caracteres xx", 1, 4, "50",
+         ".DTO.50% Una descripcion de cuarenta y ocho caract", 2, 2},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.descripcion);
+        const LineaConDescuento con =
+            AplicaDescuento(QString::fromUtf8(c.descripcion), c.cantidad, c.punitario, QString::fromUtf8(c.porcentaje));
+        EXPECT_EQ(con.Descripcion, QString::fromUtf8(c.marcada));
+        EXPECT_NEAR(con.Punitario, c.unitarioConDto, 1e-9);
+        EXPECT_NEAR(con.Precio, c.precioConDto, 1e-9);
+        const LineaConDescuento sin = QuitaDescuento(con.Descripcion, c.cantidad, con.Precio);
+        EXPECT_NEAR(sin.Precio, c.cantidad * c.punitario, 1e-9);
+        EXPECT_DOUBLE_EQ(sin.Punitario, c.punitario);
+        EXPECT_EQ(sin.Descripcion, QString::fromUtf8(c.marcada).mid(QString::fromUtf8(c.marcada).indexOf(u'%') + 1).trimmed());
+    }
+    // A marker without a percentage: price kept, description whole.
+    const LineaConDescuento raro = QuitaDescuento(QStringLiteral(".DTO. Caña"), 2, 3);
+    EXPECT_EQ(raro.Descripcion, QStringLiteral(".DTO. Caña"));
+    EXPECT_DOUBLE_EQ(raro.Precio, 3);
+    EXPECT_DOUBLE_EQ(raro.Punitario, 1.5);
+}
+
+TEST(ValeDeLinea, DocumentCodeOfARefundVoucherLine)
+{
+    const struct {
+        const char *descripcion, *codigo;
+    } casos[] = {
+        {"Vale devolucion (T1123)", "T10000000000123"},
+        {"Vale. (A27)", "A20000000000007"},
+        {"Vale devolucion", ""},
+        {"Vale devolucion (T1)", ""},
+        {"Vale (T1x2)", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(CodigoValeDeLinea(QString::fromUtf8(c.descripcion)), QString::fromUtf8(c.codigo)) << c.descripcion;
+}
+
+// ---------------------------------------------------------------- the actions on the database
+
+// Open table 5 with the dialog on a line Caña of 2 x 1,50 (article CA,
+// daily stock 8, one unit each), operator ANA at till 1.
+class AccionesLineaTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        t->state<AjustesCaja>().MesaDefecto = QStringLiteral("1");
+        t->state<ParametrosPantallaVentas>().ControlStockDia = true;
+        db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion) VALUES ('01', 'Bebidas')"));
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, "
+                                    "CantidadRestarDia, StockActualDia) VALUES ('CA', '01', 'Caña', 1, 8)"));
+        db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salon')"));
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MesaAbierta, Norden, NPedido) "
+                                    "VALUES ('5', 'SAL', 'Mesa 5', ?, '0', 7)"),
+                     {true});
+        t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
+        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
+        derechos({});
+    }
+
+    // A line of table 5; the dialog is put on it.
+    QString linea(const QString &descripcion = QStringLiteral("Caña"), double cantidad = 2, double punitario = 1.5,
+                  bool impreso = false, bool cocina = false, const char *tipo = "N",
+                  const QString &codigo = QStringLiteral("CA"), std::optional<double> precio = std::nullopt)
+    {
+        LineaMesaNueva l;
+        l.Caja = QStringLiteral("1");
+        l.Cantidad = cantidad;
+        l.Codigo = codigo;
+        l.CodigoFamilia = QStringLiteral("01");
+        l.Descripcion = descripcion;
+        l.Fecha = QStringLiteral("05/03/24");
+        l.Hora = QStringLiteral("10:00:00");
+        l.Grupo = QStringLiteral("1");
+        l.NMESA = QStringLiteral("5");
+        l.Operador = QStringLiteral("1");
+        l.Precio = precio.value_or(cantidad * punitario);
+        l.Punitario = punitario;
+        l.TipoArticulo = QString::fromUtf8(tipo);
+        l.Impreso = impreso ? QStringLiteral("-1") : QStringLiteral("0");
+        l.Cocina = cocina ? QStringLiteral("-1") : QStringLiteral("0");
+        l.LugarPreparacion = cocina ? QStringLiteral("COCINA") : QStringLiteral("0");
+        const QString n = QString::number(InsertaLineaMesa(t.app(), l));
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.Mesa = QStringLiteral("5");
+        d.CodigoInterno = n;
+        d.Codigo = codigo;
+        d.Producto = descripcion;
+        d.Cantidad = TextoNumeroEs(cantidad);
+        d.Punitario = TextoNumeroEs(punitario);
+        d.PVP = TextoNumeroEs(l.Precio.toDouble());
+        d.AuxCocina = l.LugarPreparacion.toString();
+        d.CamareroActualNombre = QStringLiteral("ANA");
+        d.AuxDefinicionMesaActual = QStringLiteral("Mesa 5");
+        d.AuxLugarServicio = QStringLiteral("Salon");
+        return n;
+    }
+    static QString TextoNumeroEs(double x) { return QString::number(x, 'f', 2).replace(u'.', u','); }
+
+    // Operator 1 holds every right of the line keys without a password,
+    // except those given.
+    void derechos(std::initializer_list<PermisoGrupo> cambiados)
+    {
+        OperadorHuella op;
+        op.Codigo = 1;
+        op.Nombre = QStringLiteral("ANA");
+        op.Grupo = QStringLiteral("OPERADORES");
+        for (const char *clave : {"C_M_CANT", "NUEVO_PVP", "DESCUENTO", "C_INVITA", "C_B_LINEA", "B_LINEA_I", "B_LINEA_C"}) {
+            PermisoGrupo p{QString::fromUtf8(clave), QStringLiteral("1234"), true, false};
+            for (const PermisoGrupo &c : cambiados)
+                if (c.IdClaves == p.IdClaves)
+                    p = c;
+            op.Permisos.append(p);
+        }
+        t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {op};
+    }
+
+    // Description | quantity | unit price | amount of the line.
+    QString guardada(const QString &n)
+    {
+        const Recordset rs = DameLineaMesa(t.app(), QStringLiteral("5"), n);
+        if (rs.isEmpty())
+            return QStringLiteral("(borrada)");
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(rs.text(QStringLiteral("Descripcion")))
+            .arg(rs.number(QStringLiteral("Cantidad")))
+            .arg(rs.number(QStringLiteral("Punitario")))
+            .arg(rs.number(QStringLiteral("Precio")));
+    }
+    QStringList registros()
+    {
+        QStringList out;
+        for (Recordset rs = db().query(QStringLiteral("SELECT * FROM Anulaciones ORDER BY Descripcion")); !rs.eof();
+             rs.moveNext())
+            out << rs.text(QStringLiteral("Descripcion"));
+        return out;
+    }
+    double stock()
+    {
+        return db().query(QStringLiteral("SELECT StockActualDia FROM MaestroArticulos WHERE Codigo = 'CA'"))
+            .number(QStringLiteral("StockActualDia"));
+    }
+    // The keypad answers: typed value (and a unit price typed with its key), or cancelled.
+    void teclea(const QString &valor, const QString &precio = QString(), const char *titulo = nullptr)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [=, this](QDialog &d) {
+            auto &f = static_cast<FrmCambiaCantidad &>(d);
+            if (titulo) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(titulo));
+            }
+            if (valor.isNull()) {
+                d.reject();
+                return;
+            }
+            f.txtCantidad->setText(valor);
+            if (!precio.isEmpty()) {
+                f.Command3->click();
+                f.txtCantidad->setText(precio);
+            }
+            d.accept();
+        });
+    }
+    void responde(const char *pantalla, bool si, const char *texto = nullptr)
+    {
+        t.dialogs().expect(QString::fromUtf8(pantalla), [=, this](QDialog &d) {
+            if (texto) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(texto));
+            }
+            si ? d.accept() : d.reject();
+        });
+    }
+    // Kitchen printer COCINA on LPT1, a file of the program folder.
+    QString impresoraCocina()
+    {
+        const QString fichero = t.folder().file(QStringLiteral("cocina.prn"));
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("LPT1"), fichero);
+        QFile(fichero).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {
+            ImpresoraRemota{QStringLiteral("COCINA"), QStringLiteral("LPT1")}};
+        return fichero;
+    }
+    QByteArray leido(const QString &fichero)
+    {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(AccionesLineaTest, QuantityChangeWritesLineRecordAndStockTogether)
+{
+    struct Caso {
+        const char *nombre;
+        double precioInicial;  // stored amount of the 2 x 1,50 line
+        const char *cantidad, *precioUnidad;
+        const char *linea, *registro;
+        double stock;
+    };
+    const Caso casos[] = {
+        {"mas", 3, "3", "", "Caña|3|1.5|4.5", "*** CAMBIO Caña 2,00x1,50->3,00x1,50", 7},
+        {"conPrecioUnidad", 3, "3", "2", "Caña|3|2|6", "*** CAMBIO Caña 2,00x1,50->3,00x2,00", 7},
+        {"menos", 3, "1", "", "Caña|1|1.5|1.5", "*** CAMBIO Caña 2,00x1,50->1,00x1,50", 9},
+        {"invitada", 0, "4", "", "Caña|4|1.5|0", "*** CAMBIO Caña 2,00x1,50->4,00x1,50", 6},
+        {"devolucion", -3, "-1", "", "Caña|-1|1.5|-1.5", "*** CAMBIO Caña 2,00x1,50->-1,00x1,50", 11},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = 8"));
+        const QString n = linea(QStringLiteral("Caña"), 2, 1.5, false, false, "N", QStringLiteral("CA"), c.precioInicial);
+        teclea(QString::fromUtf8(c.cantidad), QString::fromUtf8(c.precioUnidad), "Introduzca la nueva cantidad");
+        EXPECT_EQ(CambiaCantidadLinea(t.app()), FinAccionLinea::Cierra);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(guardada(n), QString::fromUtf8(c.linea));
+        EXPECT_EQ(registros(), QStringList{QString::fromUtf8(c.registro)});
+        EXPECT_EQ(stock(), c.stock);
+    }
+}
+
+TEST_P(AccionesLineaTest, QuantityChangeCancelledOrRefusedChangesNothing)
+{
+    const QString n = linea();
+    teclea(QString());
+    EXPECT_EQ(CambiaCantidadLinea(t.app()), FinAccionLinea::Cierra);
+    // A printed line whose right is refused: told, and the dialog stays.
+    const QString impresa = linea(QStringLiteral("Caña"), 2, 1.5, true);
+    derechos({PermisoGrupo{QStringLiteral("B_LINEA_I"), QStringLiteral("1234"), true, true}});
+    responde("FrmClave", false);
+    responde("FrmMensaje", true, "Esta linea esta impresa, no se puede modificar");
+    EXPECT_EQ(CambiaCantidadLinea(t.app()), FinAccionLinea::Queda);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(n), QStringLiteral("Caña|2|1.5|3"));
+    EXPECT_EQ(guardada(impresa), QStringLiteral("Caña|2|1.5|3"));
+    EXPECT_TRUE(registros().isEmpty());
+    EXPECT_EQ(stock(), 8);
+}
+
+TEST_P(AccionesLineaTest, QuantityChangeOfASentLineTellsTheKitchenAndSaysSoOnlyWhenItWentOut)
+{
+    for (const bool falla : {false, true}) {
+        SCOPED_TRACE(falla);
+        const QString fichero = impresoraCocina();
+        if (falla)
+            t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                             QStringLiteral("LPT1"), t.folder().file(QStringLiteral("no/hay/lpt1")));
+        linea(QStringLiteral("Caña"), 2, 1.5, false, true);
+        teclea(QStringLiteral("5"));
+        QStringList avisos;
+        QStringList pantallas{QStringLiteral("FrmMensajeTiempo"), QStringLiteral("FrmMensajeTiempo")};
+        if (falla)  // the device's own notice, then the closing one
+            pantallas = {QStringLiteral("FrmMensajeTiempo"), QStringLiteral("FrmMensaje"), QStringLiteral("FrmMensaje")};
+        for (const QString &pantalla : pantallas)
+            t.dialogs().expect(pantalla, [&](QDialog &d) {
+                avisos << t->state<EstadoDialogos>().TextoMensaje;
+                d.accept();
+            });
+        CambiaCantidadLinea(t.app());
+        t.dialogs().verifyAllShown();
+        ASSERT_EQ(avisos.size(), pantallas.size());
+        EXPECT_EQ(avisos[0], QStringLiteral("Se envia el producto MODIFICADO al lugar de preparación "));
+        if (falla) {
+            EXPECT_TRUE(avisos.last().contains(QStringLiteral("no ha llegado a cocina"))) << avisos.last().toStdString();
+        } else {
+            EXPECT_EQ(avisos[1], QStringLiteral("Producto Modificado en cocina . Correctamente"));
+            const QByteArray slip = leido(fichero);
+            // The new quantity, then the line as it was.
+            const qsizetype nueva = slip.indexOf("\r\n5 Ca");
+            const qsizetype original = slip.indexOf("Articulo Original");
+            EXPECT_GE(nueva, 0) << slip.toStdString();
+            EXPECT_GT(original, nueva) << slip.toStdString();
+            EXPECT_GT(slip.indexOf("\r\n2 Ca", original), original) << slip.toStdString();
+        }
+    }
+}
+
+TEST_P(AccionesLineaTest, PriceChangeSetsTheAmountAndDerivesTheUnitPrice)
+{
+    struct Caso {
+        double cantidad;
+        const char *precio, *linea, *registro;
+    };
+    const Caso casos[] = {
+        {2, "5", "Caña|2|2.5|5", "*** CAMBIO Caña 1,5->2,5"},
+        {0, "4", "Caña|0|0|4", "*** CAMBIO Caña 1,5->0"},
+        {3, "0", "Caña|3|0|0", "*** CAMBIO Caña 1,5->0"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.precio);
+        db().execute(QStringLiteral("DELETE FROM Anulaciones"));
+        const QString n = linea(QStringLiteral("Caña"), c.cantidad, 1.5);
+        teclea(QString::fromUtf8(c.precio), QString(), "Introduzca el nuevo precio");
+        EXPECT_EQ(CambiaPrecioLinea(t.app()), FinAccionLinea::Cierra);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(guardada(n), QString::fromUtf8(c.linea));
+        EXPECT_EQ(registros(), QStringList{QString::fromUtf8(c.registro)});
+    }
+    EXPECT_EQ(stock(), 8);
+}
+
+TEST_P(AccionesLineaTest, PriceChangeNeedsItsRight)
+{
+    const QString n = linea();
+    derechos({PermisoGrupo{QStringLiteral("NUEVO_PVP"), QStringLiteral("1234"), true, true}});
+    responde("FrmClave", false, "Permisos Modificar Pvp");
+    EXPECT_EQ(CambiaPrecioLinea(t.app()), FinAccionLinea::Queda);
+    t.dialogs().verifyAllShown();
+    // With the password the keypad follows.
+    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &d) {
+        static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+        d.accept();
+    });
+    teclea(QStringLiteral("4"));
+    EXPECT_EQ(CambiaPrecioLinea(t.app()), FinAccionLinea::Cierra);
+    EXPECT_EQ(guardada(n), QStringLiteral("Caña|2|2|4"));
+}
+
+TEST_P(AccionesLineaTest, DiscountIsAppliedAndTakenOffOnTheLine)
+{
+    const QString n = linea(QStringLiteral("Cafe"), 2, 1.5);
+    teclea(QStringLiteral("10"), QString(), "Introduzca el descuento");
+    EXPECT_EQ(AplicaDescuentoLinea(t.app()), FinAccionLinea::Cierra);
+    const Recordset rs = DameLineaMesa(t.app(), QStringLiteral("5"), n);
+    EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral(".DTO.10% Cafe"));
+    EXPECT_NEAR(rs.number(QStringLiteral("Punitario")), 1.35, 1e-9);
+    EXPECT_NEAR(rs.number(QStringLiteral("Precio")), 2.7, 1e-9);
+    // Once discounted, the key only offers the removal.
+    responde("FrmMensaje", false, "Descuento ya aplicado. ¿Eliminar el descuento?");
+    AplicaDescuentoLinea(t.app());
+    EXPECT_EQ(DameLineaMesa(t.app(), QStringLiteral("5"), n).text(QStringLiteral("Descripcion")),
+              QStringLiteral(".DTO.10% Cafe"));
+    responde("FrmMensaje", true);
+    AplicaDescuentoLinea(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(n), QStringLiteral("Cafe|2|1.5|3"));
+    EXPECT_TRUE(registros().isEmpty());
+}
+
+TEST_P(AccionesLineaTest, DiscountEntriesThatChangeNothing)
+{
+    const QString n = linea(QStringLiteral("Cafe"), 2, 1.5);
+    for (const char *valor : {"101", "0", "-5"}) {
+        SCOPED_TRACE(valor);
+        teclea(QString::fromUtf8(valor));
+        EXPECT_EQ(AplicaDescuentoLinea(t.app()), FinAccionLinea::Cierra);
+        EXPECT_EQ(guardada(n), QStringLiteral("Cafe|2|1.5|3"));
+    }
+    teclea(QString());
+    AplicaDescuentoLinea(t.app());
+    EXPECT_EQ(guardada(n), QStringLiteral("Cafe|2|1.5|3"));
+    // 100 per cent is taken, and cannot be undone from the line: refused with a notice.
+    teclea(QStringLiteral("100"));
+    AplicaDescuentoLinea(t.app());
+    EXPECT_EQ(guardada(n), QStringLiteral(".DTO.100% Cafe|2|0|0"));
+    responde("FrmMensaje", true);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("No se puede eliminar")));
+        d.accept();
+    });
+    AplicaDescuentoLinea(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(n), QStringLiteral(".DTO.100% Cafe|2|0|0"));
+}
+
+TEST_P(AccionesLineaTest, InvitationTogglesTheLineAndItsRightIsChecked)
+{
+    const QString n = linea(QStringLiteral("Cafe"), 2, 1.5);
+    InvitaLinea(t.app());
+    EXPECT_EQ(guardada(n), QStringLiteral("Invita.Cafe|2|1.5|0"));
+    EXPECT_EQ(t->state<EstadoFrmModificarLinea>().PVP, QStringLiteral("0"));
+    InvitaLinea(t.app());
+    EXPECT_EQ(guardada(n), QStringLiteral("Cafe|2|1.5|3"));
+    derechos({PermisoGrupo{QStringLiteral("C_INVITA"), QStringLiteral("1234"), true, true}});
+    responde("FrmClave", false, "Permisos invitación linea");
+    InvitaLinea(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(n), QStringLiteral("Cafe|2|1.5|3"));
+}
+
+TEST_P(AccionesLineaTest, InviteAllTogglesEachLineAfterTheQuestion)
+{
+    const QString cafe = linea(QStringLiteral("Cafe"), 2, 1.5);
+    const QString invitada = linea(QStringLiteral("Invita.Caña"), 1, 2, false, false, "N", QStringLiteral("CA"), 0);
+    responde("FrmMensaje", false, "¿Desea Invitar a todo el documento?");
+    InvitaTodo(t.app());
+    EXPECT_EQ(guardada(cafe), QStringLiteral("Cafe|2|1.5|3"));
+    responde("FrmMensaje", true);
+    InvitaTodo(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(cafe), QStringLiteral("Invita.Cafe|2|1.5|0"));
+    EXPECT_EQ(guardada(invitada), QStringLiteral("Caña|1|2|2"));
+}
+
+TEST_P(AccionesLineaTest, DeleteAllRecordsEveryLineKeepsTopUpsAndFreesVouchers)
+{
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Procesado) VALUES ('T10000000000123', ?)"), {true});
+    const QString normal = linea();
+    const QString impresa = linea(QStringLiteral("Tapa"), 1, 3, true, false, "N", QStringLiteral("TA"));
+    const QString recarga = linea(QStringLiteral("Recarga"), 1, 10, false, false, "E", QStringLiteral("RE"));
+    const QString vale = linea(QStringLiteral("Vale devolucion (T1123)"), 1, -2, false, false, "K", QStringLiteral("0097"));
+    responde("FrmMensaje", false, "¿Desea borrar todo?");
+    EXPECT_EQ(BorraTodo(t.app()), FinAccionLinea::Queda);
+    EXPECT_EQ(guardada(normal), QStringLiteral("Caña|2|1.5|3"));
+    responde("FrmMensaje", true, "¿Desea borrar todo?");
+    EXPECT_EQ(BorraTodo(t.app()), FinAccionLinea::Cierra);
+    t.dialogs().verifyAllShown();
+    for (const QString &n : {normal, impresa, vale})
+        EXPECT_EQ(guardada(n), QStringLiteral("(borrada)"));
+    EXPECT_EQ(guardada(recarga), QStringLiteral("Recarga|1|10|10"));
+    EXPECT_EQ(registros(), (QStringList{QStringLiteral("Caña"), QStringLiteral("Tapa"),
+                                        QStringLiteral("Vale devolucion (T1123)")}));
+    EXPECT_FALSE(db().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta")).yes(QStringLiteral("Procesado")));
+    EXPECT_EQ(stock(), 10);
+    const Recordset mesa = db().query(QStringLiteral("SELECT MesaAbierta, Norden FROM DefMesas WHERE nMesa = '5'"));
+    EXPECT_FALSE(mesa.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_EQ(mesa.text(QStringLiteral("Norden")), QStringLiteral("0"));
+}
+
+TEST_P(AccionesLineaTest, DeleteAllOfAPrintedTableIsDecidedByTheRight)
+{
+    db().execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0' WHERE nMesa = '5'"));
+    const QString n = linea();
+    derechos({PermisoGrupo{QStringLiteral("B_LINEA_I"), QStringLiteral("1234"), true, true}});
+    responde("FrmMensaje", true, "¿Desea borrar todo?");
+    responde("FrmMensaje", true, "No se puede Borrar Todo, Mesa ya impresa.");
+    BorraTodo(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(guardada(n), QStringLiteral("Caña|2|1.5|3"));
+    EXPECT_TRUE(registros().isEmpty());
+    derechos({});
+    responde("FrmMensaje", true, "¿Desea borrar todo?");
+    BorraTodo(t.app());
+    EXPECT_EQ(guardada(n), QStringLiteral("(borrada)"));
+}
+
+TEST_P(AccionesLineaTest, DeleteAllSendsTheCancellationsOfSentLinesWhenAnswered)
+{
+    for (const bool envia : {false, true}) {
+        SCOPED_TRACE(envia);
+        const QString fichero = impresoraCocina();
+        t->state<ParametrosFilasCreadas>().CocinaImpTodo = false;
+        const QString n = linea(QStringLiteral("Caña"), 2, 1.5, false, true);
+        responde("FrmMensaje", true, "¿Desea borrar todo?");
+        responde("FrmMensaje", envia, "¿Enviar las anulaciones a su lugar de preparación?");
+        BorraTodo(t.app());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(guardada(n), QStringLiteral("(borrada)"));
+        EXPECT_EQ(leido(fichero).isEmpty(), !envia);
+    }
+    EXPECT_EQ(registros().size(), 2);
+}
+
+TPV_ENGINE_TEST_SUITE(AccionesLineaTest);
+
+} // namespace
