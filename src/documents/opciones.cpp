@@ -115,6 +115,9 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
             AnotaRepeticion(app, codigo);
         return impreso;
     });
+    // A failure the printing did not tell already.
+    if (!r)
+        Aviso(app, QStringLiteral("No se ha podido imprimir el documento ") + codigo + QStringLiteral(": ") + r.error());
     return r && r.valor();
 }
 
