@@ -13,6 +13,7 @@
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documento.h"
 #include "documents/opciones.h"
+#include "documents/recibo_anulacion.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "payment/cobro_cajon.h"
 #include "payment/marco_cajon.h"
@@ -78,6 +79,19 @@ void firmaEImprime(App &app, const QString &codigo)
     cadena.ImprimeDocumentoCertificado = anterior;
     if (!r)
         Aviso(app, QStringLiteral("El documento está guardado y queda pendiente de firma: ") + r.error());
+}
+
+// The electronic receipt of the rectifying document when the document it
+// takes back had one.
+void receverAnulacion(App &app, const QString &original, const QString &codigo)
+{
+    const ReceverDocumento r = DameReceverDocumento(app, original);
+    if (r.qr.isEmpty())
+        return;
+    if (const auto hecho = IntentaPaso(app, QStringLiteral("Recever anulacion "),
+                                       [&] { return GeneraFicheroReceverAnulacion(app, codigo, r.qr, r.cliente); });
+        !hecho)
+        Aviso(app, QStringLiteral("No se ha podido enviar el recibo electrónico: ") + hecho.error());
 }
 
 // Money back through the cash machine for the cash part; false when the
@@ -220,6 +234,7 @@ bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo)
     }
     EscribeLog(app, QStringLiteral("Anulado ") + codigo + QStringLiteral(" por ") + guardado.valor().codigo);
     firmaEImprime(app, guardado.valor().codigo);
+    receverAnulacion(app, codigo, guardado.valor().codigo);
     return true;
 }
 
@@ -313,6 +328,7 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
     }
     EscribeLog(app, QStringLiteral("Abono parcial del ") + codigo + QStringLiteral(" x el ") + guardado.valor().codigo);
     firmaEImprime(app, guardado.valor().codigo);
+    receverAnulacion(app, codigo, guardado.valor().codigo);
 }
 
 void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)

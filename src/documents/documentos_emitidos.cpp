@@ -166,6 +166,22 @@ void LiberaAnulacion(App &app, const DocumentoEmitido &doc)
               {false, doc.cabecera.Documento});
 }
 
+ReceverDocumento DameReceverDocumento(App &app, const QString &codigo)
+{
+    try {
+        db::Connection &c = SesionPrincipal(app);
+        db::Recordset rs = c.query(TPV_SQL("SELECT ReceverQr, ReceverQrCliente FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+        if (rs.isEmpty())
+            rs = c.query(TPV_SQL("SELECT ReceverQr, ReceverQrCliente FROM Ventas WHERE Documento = ?"), {codigo});
+        if (rs.isEmpty())
+            return {};
+        return {rs.text(QStringLiteral("ReceverQr")).trimmed(), rs.text(QStringLiteral("ReceverQrCliente")).trimmed()};
+    } catch (const db::DbError &e) {
+        EscribeLog(app, QStringLiteral("DameReceverDocumento ") + e.message());
+        return {};
+    }
+}
+
 void AnotaRepeticion(App &app, const QString &codigo)
 {
     const QDateTime ahora = app.clock().now();

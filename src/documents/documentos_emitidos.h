@@ -57,6 +57,14 @@ QString AnulacionNoPermitida(App &app, const QString &codigo);
 bool ReservaAnulacion(App &app, const DocumentoEmitido &doc);
 void LiberaAnulacion(App &app, const DocumentoEmitido &doc);
 
+// The electronic-receipt codes of a document (its own and its customer's),
+// empty when it has none or they cannot be read.
+struct ReceverDocumento {
+    QString qr;
+    QString cliente;
+};
+ReceverDocumento DameReceverDocumento(App &app, const QString &codigo);
+
 // A copy printed of a closed-period document leaves an audit row ("Repite
 // doc " and its code).
 void AnotaRepeticion(App &app, const QString &codigo);

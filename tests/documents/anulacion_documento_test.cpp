@@ -6,6 +6,7 @@
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
 #include "documents/opciones.h"
+#include "documents/recibo_anulacion.h"
 #include "payment/ajustes_tarjeta.h"
 #include "startup/formas_pago_iva.h"
 #include "payment/pasarela_falsa.h"
@@ -14,6 +15,7 @@
 #include "support/golden.h"
 #include "ui/touch_button.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace tpv::test {
@@ -164,6 +166,42 @@ TEST_P(AnulacionDocumentoTest, AKeyWhoseWorkIsNotBuiltSaysSoAndTheScreenStays)
     t.dialogs().verifyAllShown();
     // "Salir" leaves the sale without customer.
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QString());
+}
+
+// The electronic receipt of an annulment: one JSON line for the connector,
+// numbers with the engine's decimal mark, quotes in a description escaped.
+TEST_P(AnulacionDocumentoTest, AnAnnulmentOfAnElectronicReceiptIsSentToTheConnector)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET ReceverQr = 'QR123', ReceverQrCliente = 'C9' WHERE Documento = ?"), {codigo});
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Descripcion = ? WHERE Documento = ? AND Linea = 1"),
+                {QStringLiteral("Café \"solo\" d'Ana"), codigo});
+    // Without the connector's folder nothing is written.
+    ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    const QString anulacion = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo})
+                                  .text(QStringLiteral("Documento"));
+    EXPECT_FALSE(QDir(t.folder().file(QStringLiteral("ConectorRecever/INPUT"))).exists());
+
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    const QString d = isServer() ? QStringLiteral(".") : QStringLiteral(",");
+    const QString esperado =
+        QStringLiteral("{\"tipo\":\"ticket\",\"qr\":\"C9\",\"doc\":\"") + anulacion
+        + QStringLiteral("\",\"fecha\":\"05/03/2024 10:00:00\",\"devolucion\":\"QR123\",\"total\":\"-5%1 5\",\"recibido\":\"\","
+                         "\"cambio\":\"\",\"subtotal\":\"-5\",\"iva\":{\"10\":\"-0%1 5\"},\"lineas\":["
+                         "{\"cantidad\":\"-2\",\"precioUnitario\":\"1%1 5\",\"descripcion\":\"Café \\\"solo\\\" d'Ana\",\"precio\":\"-3\"},"
+                         "{\"cantidad\":\"-1\",\"precioUnitario\":\"2%1 5\",\"descripcion\":\"Tostada\",\"precio\":\"-2%1 5\"}],"
+                         "\"datos_fiscales\":[],\"mensaje\":\"Gracias por su visita\"}")
+              .arg(d)
+              .remove(u' ');
+    EXPECT_EQ(TextoReceverAnulacion(t.app(), anulacion, QStringLiteral("QR123"), QStringLiteral("C9")).remove(u' '),
+              esperado);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    ASSERT_TRUE(GeneraFicheroReceverAnulacion(t.app(), anulacion, QStringLiteral("QR123"), QStringLiteral("C9")));
+    QFile f(t.folder().file(QStringLiteral("ConectorRecever/INPUT/ticket-05032024100000.json")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray escrito = f.readAll();
+    EXPECT_TRUE(escrito.endsWith("}\r\n"));
+    EXPECT_TRUE(escrito.contains("Caf\xe9 \\\"solo\\\" d'Ana"));
 }
 
 TPV_ENGINE_TEST_SUITE(AnulacionDocumentoTest);
