@@ -1,7 +1,9 @@
 #include "documents/frm_opciones.h"
 
 #include "core/app.h"
+#include "access/clave_operacion.h"
 #include "core/avisos.h"
+#include "state/estado_venta.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
@@ -144,8 +146,16 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     connect(CmdRepetir, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Repetir); });
     connect(CmdAbono, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Anular); });
     connect(cmdCancelar, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Salir); });
+    // Bringing lines back needs the right TRAER_DTS; refused, the screen stays.
+    connect(Command1, &QAbstractButton::clicked, this, [this] {
+        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+        if (DebePedirClave(m_app, operador, QStringLiteral("TRAER_DTS"))
+            && !PideClaveOperacion(m_app, operador, QStringLiteral("TRAER_DTS"), QStringLiteral("Permisos para traer datos")))
+            return;
+        cierra(AccionOpciones::Recuperar);
+    });
     for (const auto &[b, ofrecido] : rejilla) {
-        if (b == CmdRepetir || b == CmdAbono || b == cmdCancelar)
+        if (b == CmdRepetir || b == CmdAbono || b == cmdCancelar || b == Command1)
             continue;
         connect(b, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
     }

@@ -20,6 +20,7 @@ enum class AccionOpciones {
     Salir,      // "Salir": nothing to run
     Repetir,    // print a copy of an issued document
     Anular,     // annul a document or refund some of its lines
+    Recuperar,  // copy the lines of a stored document into the sale
 };
 
 // Which buttons this installation offers.

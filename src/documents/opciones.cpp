@@ -51,8 +51,9 @@ QString nombreTipo(const QString &tipo)
 
 } // namespace
 
-void MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento)
+ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento)
 {
+    ResultadoOpciones resultado;
     AccionOpciones accion = AccionOpciones::Salir;
     {
         FrmOpciones pantalla(app, ofertaOpciones(app), parent);
@@ -66,10 +67,56 @@ void MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento)
     case AccionOpciones::Anular:
         CmdAbonoClick(app, parent);
         break;
+    case AccionOpciones::Recuperar:
+        resultado = TraerDatosDocumento(app, parent, ultimoDocumento);
+        break;
     case AccionOpciones::Salir:
         app.state<EstadoVenta>().ClienteActual.clear();
         break;
     }
+    return resultado;
+}
+
+ResultadoOpciones TraerDatosDocumento(App &app, QWidget *parent, const QString &ultimoDocumento)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Recuperar?");
+    {
+        FrmTipo tipo(app, false, ultimoDocumento, parent);
+        tipo.CmdPuerto->hide();
+        tipo.cmdImpresora->hide();
+        tipo.Check2->hide();
+        app.dialogs().show(tipo);
+        if (d.DialogoCancelado)
+            return {};
+    }
+    const QString tipo = d.ValorDevuelto;
+    QString codigo;
+    if (tipo == u"U") {
+        codigo = ultimoDocumento;
+    } else if (tipo == u"T" || tipo == u"F" || tipo == u"A") {
+        const QString serie = app.state<AjustesCaja>().SerieTerminal;
+        const auto ultimo = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return UltimoNumeroDocumento(app, tipo, serie); });
+        d.ValorDevuelto = QString::number(ultimo ? ultimo.valor() : 0);
+        d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombreTipo(tipo) + QStringLiteral(" desea Recuperar?");
+        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+        FrmCambiaCantidad teclado(app, parent);
+        if (app.dialogs().show(teclado) != QDialog::Accepted || d.DialogoCancelado)
+            return {};
+        bool esNumero = false;
+        d.ValorDevuelto.trimmed().toLongLong(&esNumero);
+        codigo = esNumero ? CodigoDocumentoEmitido(tipo, serie, d.ValorDevuelto) : QString();
+    } else {
+        return {};
+    }
+    const auto doc = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(app, codigo); });
+    if (!doc || !doc.valor()) {
+        const QString t = codigo.isEmpty() ? tipo : codigo.left(1);
+        const QString articulo = t == u"F" ? QStringLiteral("la") : QStringLiteral("el");
+        Aviso(app, QStringLiteral("No existe ") + articulo + u' ' + nombreTipo(t) + QStringLiteral(", en el resumen de Ventas"));
+        return {};
+    }
+    return {doc.valor()->lineas, codigo};
 }
 
 bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar)

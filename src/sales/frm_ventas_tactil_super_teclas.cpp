@@ -10,6 +10,8 @@
 #include "core/avisos.h"
 #include "documents/opciones.h"
 #include "sales/cierre_venta.h"
+#include "sales/recupera_lineas.h"
+#include "orders/mete_linea.h"
 #include "sales/total_mesa.h"
 #include "state/ajustes_caja.h"
 #include "closing/frm_mov_caja.h"
@@ -163,7 +165,14 @@ void FrmVentasTactilSuper::CmdOpciones_Click()
             AvisoTemporal(m_app, QStringLiteral("Deshabilitado desde mesa pedidos"));
             return;
         }
-        MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento);
+        const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento);
+        // The lines of a stored document go into the open table as new lines.
+        if (!r.LineasTraer.isEmpty()) {
+            if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
+                PonerContadoresDeMesaAbierta(m_app);
+            RecuperaLineasDocumento(m_app, r.LineasTraer);
+            Cargagrid();
+        }
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Error al pulsar opciones ") + TextoError(e));
     }

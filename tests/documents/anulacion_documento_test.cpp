@@ -13,7 +13,9 @@
 #include "state/ajustes_impresoras.h"
 #include "state/estado_tarjeta.h"
 #include "support/golden.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
+#include "ui/touch_edit.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +204,38 @@ TEST_P(AnulacionDocumentoTest, AnAnnulmentOfAnElectronicReceiptIsSentToTheConnec
     const QByteArray escrito = f.readAll();
     EXPECT_TRUE(escrito.endsWith("}\r\n"));
     EXPECT_TRUE(escrito.contains("Caf\xe9 \\\"solo\\\" d'Ana"));
+}
+
+// "Recupera lineas doc": a stored ticket chosen by type and number, of the
+// open or a closed period, hands its lines over; one stored nowhere is told.
+TEST_P(AnulacionDocumentoTest, TheLinesOfAStoredDocumentAreHandedToTheSale)
+{
+    ticket(41);
+    ticket(12, QStringLiteral("CON"), true);
+    for (const QString numero : {QStringLiteral("41"), QStringLiteral("12")}) {
+        t.dialogs().expect(QStringLiteral("FrmTipo"), ScriptedDialogs::clickButton(QStringLiteral("CmdTicket")));
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).txtCantidad->text(), QStringLiteral("41"));
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(numero);
+            static_cast<FrmCambiaCantidad &>(d).accept();
+        });
+        const ResultadoOpciones r = TraerDatosDocumento(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(r.DocumentoTraido, QStringLiteral("TA") + numero.rightJustified(13, u'0'));
+        ASSERT_EQ(r.LineasTraer.size(), 2);
+        EXPECT_EQ(r.LineasTraer.at(1).CodigoArticulo, QStringLiteral("TOSTA"));
+    }
+    t.dialogs().expect(QStringLiteral("FrmTipo"), ScriptedDialogs::clickButton(QStringLiteral("CmdTicket")));
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("99"));
+        static_cast<FrmCambiaCantidad &>(d).accept();
+    });
+    aviso(QStringLiteral("No existe el Ticket, en el resumen de Ventas"));
+    EXPECT_TRUE(TraerDatosDocumento(t.app(), nullptr, QString()).LineasTraer.isEmpty());
+    // Cancelled: nothing.
+    t.dialogs().expect(QStringLiteral("FrmTipo"), ScriptedDialogs::clickButton(QStringLiteral("cmdCancelar")));
+    EXPECT_TRUE(TraerDatosDocumento(t.app(), nullptr, QString()).LineasTraer.isEmpty());
+    t.dialogs().verifyAllShown();
 }
 
 TPV_ENGINE_TEST_SUITE(AnulacionDocumentoTest);

@@ -17,7 +17,8 @@
 // table stays open) and then takes it, a card sale the fake gateway refuses
 // (the table stays open) and then approves, the blind Z closing of the
 // day's later sales, a copy of the last ticket, one of its lines refunded in
-// cash and a whole ticket annulled from the options key, and the way out. The stored data is checked against what was
+// cash, a whole ticket annulled and the lines of a ticket brought into an
+// empty table from the options key, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
 #include "state/parametros_cobro.h"
@@ -1591,6 +1592,25 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(ventas().CmdOpciones);
              EXPECT_EQ(documentos().size(), docs.size());
              app->state<ParametrosDocumentos>().AnulacionOpciones = false;
+         }},
+        {"las líneas del último ticket traídas a una mesa vacía",
+         [&] {
+             const QString original = app->state<EstadoCierreVenta>().CodigoDocumento;
+             eligeEnPlano(QStringLiteral("8"));
+             ASSERT_TRUE(lineasGuardadas(QStringLiteral("8")).isEmpty());
+             const QStringList antes = documentos();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command1); });
+             espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).Command1); });
+             pulsa(ventas().CmdOpciones);
+             QStringList esperadas;
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().session().query(
+                 QStringLiteral("SELECT CodigoArticulo, Cantidad FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {original});
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 esperadas << rs.text(QStringLiteral("CodigoArticulo")) + u'x' + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());
+             EXPECT_EQ(lineasGuardadas(QStringLiteral("8")), esperadas);
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), esperadas.size() + 1);
+             // The stored ticket stays as it was.
+             EXPECT_EQ(documentos(), antes);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
