@@ -109,6 +109,20 @@ bool CopiaContadoresEmergencia(App &app);
 // there are kept). Sets BaseOfflineDisponible. Failures go to the day log.
 void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos, const QString &nombreBase);
 
+// The tables whose rows an offline database keeps as its own (sales,
+// closings, open tables, queues, payments, cash and stock movements).
+const QStringList &TablasNoCopiadasOffline();
+
+// Copies every other table of the schema from the main database into the
+// offline one, each in one transaction on the offline database: its rows
+// replaced by the main database's, values and row numbers exactly as
+// stored. Throws db::DbError.
+void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline);
+
+// A fresh offline copy: no stock, every table closed, one user "EME"
+// (group "EMER"). A statement that fails is logged and the next one runs.
+void LimpiaEmergencias(App &app, db::Connection &offline);
+
 // Opens Connection1 on the server's main database. Writes "Conectando con
 // <server> <database>"; when the offline fallback is allowed and the offline
 // database holds data, stays on it (ModoOffline) and asks whether to bring
