@@ -647,9 +647,20 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
             EscribeLog(app, QStringLiteral("Base de datos emergencias con problemas"));
             return;
         }
-        const QString principal = CadenaConexionServidor(app, servidor, nombreBase);
+        QString principal = CadenaConexionServidor(app, servidor, nombreBase);
         DataConnection &c7 = app.state<DataEnvironment>().Connection7();
         ReabreConexionEmergencias(app, principal);
+        if (!c7.isOpen()) {
+            // the main database under its name in another letter case
+            try {
+                if (const QString real = BuscaBaseEnServidor(app, servidor, nombreBase); !real.isEmpty()) {
+                    nombreBase = real;
+                    principal = CadenaConexionServidor(app, servidor, nombreBase);
+                    ReabreConexionEmergencias(app, principal);
+                }
+            } catch (const DbError &) {
+            }
+        }
         auto &sincroniza = app.state<EstadoBaseOffline>().SincronizarOffline;
         sincroniza = c7.isOpen()
                      && Pregunta(app, QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"),

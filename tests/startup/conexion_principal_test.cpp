@@ -731,6 +731,53 @@ TEST_P(ServidorTest, LaBaseOfflineSeCreaYRecibeLosContadoresSinRetroceder)
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conection7 con emergencias")));
 }
 
+TEST_P(ServidorTest, ConVentasOfflineYElServidorDeVueltaSeSincronizaUnaVezYSigueEnLinea)
+{
+    auto &aj = t->state<AjustesConexion>();
+    aj.ConBaseOffline = true;
+    {
+        db::createDatabase(db::ConnectionString::parse(test::adminConnectionString()), m_offline);
+        auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+        db::prepareServerDatabase(*offline);
+        db::applySchema(*offline);
+        offline->execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Importe) VALUES ('T7', 4.5)"));
+        offline->execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, Numerico) VALUES ('T7', 1, 4.5)"));
+    }
+    // First start: the operator does not want to synchronise yet.
+    Mensajes m;
+    esperaMensaje(t, m, false);
+    esperaMensaje(t, m);
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    EXPECT_TRUE(aj.ModoOffline);
+    ASSERT_EQ(m.textos.size(), 2);
+    EXPECT_EQ(m.textos[0], QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
+    EXPECT_TRUE(m.textos[1].startsWith(QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE")));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt(), 0);
+
+    // Next start: yes; the sale is in the main database once and the till works online.
+    aj.ModoOffline = false;
+    esperaMensaje(t, m);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [app = &t.app(), &m](QDialog &d) {
+        m.textos << app->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    EXPECT_EQ(m.textos.last(), QStringLiteral("Sincronización correcta."));
+    EXPECT_FALSE(aj.ModoOffline);
+    DataConnection &c1 = t->state<DataEnvironment>().Connection1();
+    ASSERT_TRUE(c1.isOpen());
+    EXPECT_EQ(c1.session().query(QStringLiteral("SELECT current_database()")).value(0).toString(), m_base);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta")).row(0),
+              (db::Recordset::Row{QVariant("T7"), QVariant(4.5)}));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM LineasVentasSinZeta WHERE Documento = 'T7'")).value(0).toInt(), 1);
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Sincronizacion correcta")));
+
+    // A later start finds the offline database blank and connects online at once.
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    EXPECT_FALSE(aj.ModoOffline);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt(), 1);
+}
+
 TPV_ENGINE_TEST_SUITE(ServidorTest);
 
 } // namespace
