@@ -394,6 +394,48 @@ bool ActualizaCalificadores(App &app)
     return ok;
 }
 
+namespace {
+
+void RecalculaAnulados(db::Connection &conn)
+{
+    conn.execute(TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = 0"));
+    conn.execute(TPV_SQL("UPDATE Ventas SET EstoyAnulado = 0"));
+    // One statement per table: whatever period the annulling document is in.
+    for (const QString &sql :
+         {TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento IN "
+                  "(SELECT DocumentoAnula FROM VentasSinZeta WHERE DocumentoAnula <> '0' "
+                  "UNION SELECT DocumentoAnula FROM Ventas WHERE DocumentoAnula <> '0')"),
+          TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento IN "
+                  "(SELECT DocumentoAnula FROM VentasSinZeta WHERE DocumentoAnula <> '0' "
+                  "UNION SELECT DocumentoAnula FROM Ventas WHERE DocumentoAnula <> '0')")})
+        conn.execute(sql, {true});
+}
+
+} // namespace
+
+bool RecalculaEstoyAnulado(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("EstoyAnulado"), RecalculaAnulados);
+}
+
+bool CreaEstoyAnulado(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("EstoyAnulado"), [](db::Connection &conn) {
+        AnadeColumnaDeclarada(conn, QStringLiteral("Ventas"), QStringLiteral("EstoyAnulado"));
+        AnadeColumnaDeclarada(conn, QStringLiteral("VentasSinZeta"), QStringLiteral("EstoyAnulado"));
+        RecalculaAnulados(conn);
+    });
+}
+
+void MarcaDocumentoAnulado(App &app, const QString &documento)
+{
+    db::Connection &conn = SesionPrincipal(app);
+    db::Transaction tx(conn);
+    conn.execute(TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ?"), {true, documento});
+    conn.execute(TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?"), {true, documento});
+    tx.commit();
+}
+
 bool CreaTablasIdiomas(App &app)
 {
     if (!EsMotorServidor(SesionPrincipal(app)))

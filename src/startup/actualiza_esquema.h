@@ -56,6 +56,15 @@ bool CreaArticuloPrepago(App &app);
 // calificadores. " and the error.
 bool ActualizaCalificadores(App &app);
 
+// Ventas and VentasSinZeta.EstoyAnulado, added when missing, then every
+// flag derived again from the annulling documents (RecalculaEstoyAnulado):
+// a document is annulled when another one names it in DocumentoAnula.
+bool CreaEstoyAnulado(App &app);
+bool RecalculaEstoyAnulado(App &app);
+// Flags one document as annulled, in whichever period table holds it.
+// Throws db::DbError.
+void MarcaDocumentoAnulado(App &app, const QString &documento);
+
 // Translation tables (server only), each when missing.
 bool CreaTablasIdiomas(App &app);
 

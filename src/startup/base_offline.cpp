@@ -536,6 +536,28 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
     }
 }
 
+QString QuitaComillas(const QVariant &valor)
+{
+    QString texto = valor.toString().toLower();
+    texto.remove(u'\'');
+    texto.remove(QChar(0x00B4));
+    return texto;
+}
+
+void BorraDatosTabla(App &app, const QString &tabla)
+{
+    if (!db::schemaTables().contains(tabla, Qt::CaseInsensitive))
+        throw DbError(db::ErrorKind::Other, QStringLiteral("La tabla %1 no está en el esquema").arg(tabla));
+    app.state<DataEnvironment>().Connection7().session().execute(
+        TPV_SQL_PLANTILLA("DELETE FROM %1", "MaestroFamilia").arg(tabla));
+}
+
+void CompactaBaseSql(App &app, const QString &base)
+{
+    Q_UNUSED(base);  // the connection already names its database
+    app.state<DataEnvironment>().Connection7().session().executeScript(QStringLiteral("VACUUM"));
+}
+
 // Tables whose rows are the till's own work (sales, closings, open tables,
 // queues, payments, cash, stock movements): never copied over, never
 // emptied by a refresh.

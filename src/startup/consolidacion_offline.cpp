@@ -148,6 +148,12 @@ public:
     ResultadoConsolidacion corre()
     {
         try {
+            // Databases made before these two tables existed get them here.
+            for (const char *tabla : {"ConsolidacionOffline", "IdentidadBaseOffline"}) {
+                const db::SchemaTable *t = TablaDeclaradaConsolidacion(QString::fromLatin1(tabla));
+                db::applySchema(m_principal, {*t});
+                db::applySchema(m_offline, {*t});
+            }
             m_origen = OrigenOffline(m_offline);
             MuestraEstadoArranque(m_app, QStringLiteral("Sincronizando"));
             EscribeLog(m_app, QStringLiteral("Comenzamos el proceso"));

@@ -40,6 +40,7 @@ void ActualizaEsquemaArranque(App &app)
     CreaCamposAlmacenProductos(app);
     RellenaNulosClientes(app);
     CorrigePrecioUnitarioLineas(app);
+    CreaEstoyAnulado(app);
     ActualizaDescripcionCajonTipo(app);
     CreaCampoEnvioCocina(app);
     ConvierteCantidadPedida(app);

@@ -41,6 +41,8 @@ const QMap<QString, QStringList> kColumnasNuevas{
     {"maestrofamilia", {"padre"}},
     {"calificadores", {"grupo_id", "autoborrado", "orden"}},
     {"almacenproductos", {"fechahora", "remoto"}},
+    {"ventas", {"estoyanulado"}},
+    {"ventassinzeta", {"estoyanulado"}},
 };
 
 std::vector<db::SchemaTable> EsquemaAntiguo()
@@ -262,6 +264,30 @@ TEST_P(ActualizaEsquemaTest, UnitPricesHoldingTheQuantityAreRepairedWithoutTouch
     EXPECT_EQ(filas(QStringLiteral("SELECT Importe, Base, IVA FROM VentasSinZeta")),
               (std::vector<QStringList>{{"7.5", "6.82", "0.68"}}));
     EXPECT_EQ(CorrigePrecioUnitarioLineas(t.app()), 0);
+}
+
+TEST_P(ActualizaEsquemaTest, AnnulledFlagsFollowTheAnnullingDocumentsInEitherPeriod)
+{
+    db().executeScript(QStringLiteral(
+        "INSERT INTO Ventas (Documento, DocumentoAnula) VALUES ('F1', '0');"
+        "INSERT INTO Ventas (Documento, DocumentoAnula) VALUES ('F2', '0');"
+        "INSERT INTO VentasSinZeta (Documento, DocumentoAnula) VALUES ('F3', 'F1');"
+        "INSERT INTO VentasSinZeta (Documento, DocumentoAnula) VALUES ('F4', '0');"
+        "INSERT INTO VentasSinZeta (Documento, DocumentoAnula) VALUES ('F5', 'F4');"
+        "INSERT INTO VentasSinZeta (Documento, DocumentoAnula) VALUES ('F6', 'NO_EXISTE')"));
+    const auto anulados = [&] {
+        return columna(QStringLiteral("SELECT Documento FROM Ventas WHERE EstoyAnulado <> 0 UNION "
+                                      "SELECT Documento FROM VentasSinZeta WHERE EstoyAnulado <> 0 ORDER BY 1"));
+    };
+    EXPECT_TRUE(CreaEstoyAnulado(t.app()));
+    EXPECT_EQ(anulados(), (QStringList{"F1", "F4"}));
+    // A flag without an annulling document is put right; a second run changes nothing else.
+    db().execute(QStringLiteral("UPDATE Ventas SET EstoyAnulado = 1 WHERE Documento = 'F2'"));
+    EXPECT_TRUE(CreaEstoyAnulado(t.app()));
+    EXPECT_EQ(anulados(), (QStringList{"F1", "F4"}));
+    MarcaDocumentoAnulado(t.app(), QStringLiteral("F2"));
+    EXPECT_EQ(anulados(), (QStringList{"F1", "F2", "F4"}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 4);
 }
 
 TEST(CapacidadSegunFoto, PictureNumbersGiveTheirCapacity)

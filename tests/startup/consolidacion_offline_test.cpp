@@ -5,6 +5,7 @@
 #include "startup/base_offline.h"
 
 #include "platform/schema.h"
+#include "core/data_environment.h"
 
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
@@ -280,6 +281,33 @@ TEST_P(ConsolidacionOfflineTest, TheCatalogueIsCopiedExactlyAndTheOfflineWorkIsN
     EXPECT_EQ(cuenta(offline(), QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 1);
     EXPECT_EQ(cuenta(offline(), QStringLiteral("SELECT COUNT(*) FROM LineasVentasSinZeta")), 2);
     EXPECT_EQ(cuenta(offline(), QStringLiteral("SELECT Numero FROM ContadorDocumentos WHERE Codigo = 'TA'")), 8);
+}
+
+TEST_P(ConsolidacionOfflineTest, OnlyATableOfTheSchemaCanBeEmptiedOnTheOfflineDatabase)
+{
+    offline().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo) VALUES ('01')"));
+    DataConnection &c7 = t->state<DataEnvironment>().Connection7();
+    c7.setConnectionString(m_offline->connectionString());
+    c7.open();
+    EXPECT_THROW(BorraDatosTabla(t.app(), QStringLiteral("MaestroFamilia; DROP TABLE Ventas")), db::DbError);
+    EXPECT_TRUE(offline().tableExists(QStringLiteral("Ventas")));
+    EXPECT_EQ(cuenta(offline(), QStringLiteral("SELECT COUNT(*) FROM MaestroFamilia")), 1);
+    BorraDatosTabla(t.app(), QStringLiteral("maestrofamilia"));
+    EXPECT_EQ(cuenta(offline(), QStringLiteral("SELECT COUNT(*) FROM MaestroFamilia")), 0);
+    EXPECT_NO_THROW(CompactaBaseSql(t.app(), QStringLiteral("Emergencias")));
+    c7.close();
+}
+
+TEST(QuitaComillas, LowerCaseWithoutApostrophesOrFreeAccents)
+{
+    const struct {
+        QVariant valor;
+        const char *texto;
+    } casos[] = {{QStringLiteral("D'Ana \u00b4Pi\u00f1a\u00b4"), "dana pi\u00f1a"},
+                 {QVariant(12.5), "12.5"},
+                 {QStringLiteral("CAF\u00c9"), "caf\u00e9"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(QuitaComillas(c.valor), QString::fromUtf8(c.texto)) << c.texto;
 }
 
 TPV_ENGINE_TEST_SUITE(ConsolidacionOfflineTest);
