@@ -74,6 +74,13 @@ void ReconectaBaseDatos(App &app)
         if (intentos > 5) {
             if (estado.ConexionActiva) {
                 EscribeLog(app, QStringLiteral("se reconecto y continuamos"));
+            } else if (estado.PasaAOffline
+                       && Pregunta(app, QStringLiteral("No se encuentra la base de datos") + QChar(13)
+                                            + QStringLiteral("¿Quiere seguir vendiendo con la base de datos de OFFLINE?"),
+                                   true)
+                       && estado.PasaAOffline(app)) {
+                EscribeLog(app, QStringLiteral("Conectamos Bd OFFLINE"));
+                estado.ConexionActiva = true;
             } else {
                 auto &dialogos = app.state<EstadoDialogos>();
                 dialogos.TipoMensaje = 2;

@@ -17,6 +17,9 @@ struct EstadoReconexion {
     // What ends the program when the operator gives up; empty: the process
     // ends at once. Tests replace it.
     std::function<void(App &)> TerminaPrograma;
+    // Moves Connection1 onto the till's offline database and answers
+    // whether it is open there; empty while the till has none to move to.
+    std::function<bool(App &)> PasaAOffline;
 };
 
 // True when the trial query "select * from equiposred" runs on Connection1.
@@ -26,9 +29,11 @@ bool PruebaConexionPrincipal(App &app);
 // "perdida la base de datos", keeps the operator informed with timed
 // messages and tries once every EsperaIntentoMs to reopen the connection
 // remembered from start-up (on the server only while its data folder is
-// there). After the seventh failed attempt, and every five more, it asks
-// whether to keep searching; a no writes "Reiniciamos porque no encontramos
-// la base" and ends the program. Once connected it reloads the users and
+// there). After the seventh failed attempt, and every five more, it offers
+// the offline database when the till has one (PasaAOffline), so that the
+// till goes on selling there; otherwise, or when that is declined or
+// fails, it asks whether to keep searching; a no writes "Reiniciamos porque
+// no encontramos la base" and ends the program. Once connected it reloads the users and
 // groups and returns; the caller then runs its failed step again.
 void ReconectaBaseDatos(App &app);
 

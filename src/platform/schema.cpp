@@ -675,6 +675,12 @@ void prepareServerDatabase(Connection &conn)
         conn.executeScript(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
 }
 
+void lockSchemaChanges(Connection &conn)
+{
+    if (conn.engine() == Engine::PostgreSQL)
+        conn.query(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {SchemaLockKey});
+}
+
 void applySchema(Connection &conn, const std::vector<SchemaTable> &tables)
 {
     Transaction tx(conn);

@@ -117,6 +117,12 @@ void applySchema(Connection &conn);
 // extensions the schema needs (citext). Nothing on the desktop engine.
 void prepareServerDatabase(Connection &conn);
 
+// Inside an open transaction: waits until no other till is changing the
+// schema, and holds that turn until the transaction ends (on the server an
+// advisory lock; a desktop file's write transaction already excludes the
+// others).
+void lockSchemaChanges(Connection &conn);
+
 // The same for the given tables only, without the version row.
 void applySchema(Connection &conn, const std::vector<SchemaTable> &tables);
 

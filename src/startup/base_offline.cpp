@@ -5,6 +5,8 @@
 #include "startup/avisos_inicio.h"
 #include "state/ajustes_conexion.h"
 #include "startup/conexion_principal.h"
+#include "startup/consolidacion_offline.h"
+#include "startup/servicios_arranque.h"
 #include "startup/emergencias.h"
 #include "core/rutas_ficheros.h"
 #include "startup/sondas_base.h"
@@ -16,6 +18,7 @@
 #include "core/errores.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
+#include "core/ajustes_maquina.h"
 #include "platform/pg_connection.h"
 #include "platform/schema.h"
 #include "platform/statement_registry.h"
@@ -502,13 +505,132 @@ void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos
             propia = db::openConnection(cadenaOffline);
         db::Connection &offline = abierta ? c7.session() : *propia;
         DataConnection &c1 = BasePrincipal(app);
-        const int versionPrincipal = c1.isOpen() && !aj.ModoOffline ? VersionEsquema(c1.session()) : db::CurrentSchemaVersion;
-        if (!existe || VersionEsquema(offline) != versionPrincipal)
+        const bool enLinea = c1.isOpen() && !aj.ModoOffline;
+        const int versionPrincipal = enLinea ? VersionEsquema(c1.session()) : db::CurrentSchemaVersion;
+        const bool otraVersion = !existe || VersionEsquema(offline) != versionPrincipal;
+        if (otraVersion)
             db::applySchema(offline);
+        // The catalogue is copied when the layout changed or the last copy
+        // is more than a week old; the offline work is never touched.
+        if (enLinea && (otraVersion || HoraConsumida(app, CarpetaEmergencias(app)))) {
+            MuestraEstadoArranque(app, QStringLiteral("Creando tablas "));
+            CopiaDatosBaseOffline(c1.session(), offline);
+            LimpiaEmergencias(app, offline);
+            QDir().mkpath(CarpetaEmergencias(app));
+            EscribeFecha(FechaHoy(app), CarpetaEmergencias(app));
+        }
+        GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("0"));
         aj.BaseOfflineDisponible = true;
     } catch (const std::exception &e) {
         aj.BaseOfflineDisponible = false;
-        EscribeLog(app, QStringLiteral("Error al crear la base de OFFLINE: ") + TextoError(e));
+        EscribeLog(app, QStringLiteral("Error al crear Emergencias. ") + TextoError(e));
+        // Three failed runs in a row switch the offline database off here.
+        const int veces = LeeAjuste(app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QStringLiteral("0")).toInt() + 1;
+        GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("VECES_EMERGENCIAS"), QString::number(veces));
+        if (veces > 2) {
+            EscribeLineaFichero(QStringLiteral("Se paran las emergencias por multiples errores"),
+                                DameRutaPrograma(app) + QStringLiteral("/VENTAS_NO_EMER.DAT"));
+            aj.ConBaseOffline = false;
+            Aviso(app, QStringLiteral("Se desactivan las emergencias en este terminal. Contacte con su distribuidor"));
+        }
+    }
+}
+
+QString QuitaComillas(const QVariant &valor)
+{
+    QString texto = valor.toString().toLower();
+    texto.remove(u'\'');
+    texto.remove(QChar(0x00B4));
+    return texto;
+}
+
+void BorraDatosTabla(App &app, const QString &tabla)
+{
+    if (!db::schemaTables().contains(tabla, Qt::CaseInsensitive))
+        throw DbError(db::ErrorKind::Other, QStringLiteral("La tabla %1 no está en el esquema").arg(tabla));
+    app.state<DataEnvironment>().Connection7().session().execute(
+        TPV_SQL_PLANTILLA("DELETE FROM %1", "MaestroFamilia").arg(tabla));
+}
+
+void CompactaBaseSql(App &app, const QString &base)
+{
+    Q_UNUSED(base);  // the connection already names its database
+    app.state<DataEnvironment>().Connection7().session().executeScript(QStringLiteral("VACUUM"));
+}
+
+// Tables whose rows are the till's own work (sales, closings, open tables,
+// queues, payments, cash, stock movements): never copied over, never
+// emptied by a refresh.
+const QStringList &TablasNoCopiadasOffline()
+{
+    static const QStringList tablas{
+        "ZetasR", "almacenesproductos", "lineapedidos", "movpuntos", "previsionpagos", "ultimacompraproveedor",
+        "temporalventasback", "proveedores", "lineasVentasr", "Ventasr", "Ventas", "aparcados", "aparcadospedidos",
+        "aperturacajon", "avisococina", "bote", "controlpresencia", "lineasVentas", "VentasSinZeta",
+        "lineasVentasSinZeta", "zetas", "controlticketscajon", "controlticketscajoncobrosmanuales", "anulaciones",
+        "cuadrescaja", "fcertificadaconcatena", "fcertificadadocumento", "entradamercancia", "lineasentradamercancia",
+        "movcaja", "ordenesimpresion", "cobros", "mesas", "Regularizacion", "LineasRegula", "AuxListadosStock",
+        "AuxListadosStock2", "AvisoWeb", "AlmacenProductos", "ConsolidacionOffline", "IdentidadBaseOffline",
+        // counters only ever move forward, by ConsolidaContadores
+        "ContadorDocumentos"};
+    return tablas;
+}
+
+void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline)
+{
+    for (const db::SchemaTable &tabla : db::currentSchema()) {
+        if (TablasNoCopiadasOffline().contains(tabla.name, Qt::CaseInsensitive) || !principal.tableExists(tabla.name)
+            || !offline.tableExists(tabla.name))
+            continue;
+        const QStringList enPrincipal = principal.columnNames(tabla.name);
+        const QStringList enOffline = offline.columnNames(tabla.name);
+        QStringList columnas;
+        QString contador;
+        for (const db::SchemaColumn &c : tabla.columns)
+            if (enPrincipal.contains(c.name, Qt::CaseInsensitive) && enOffline.contains(c.name, Qt::CaseInsensitive)) {
+                columnas << c.name;
+                if (c.type == db::ColumnType::Identity)
+                    contador = c.name;
+            }
+        if (columnas.isEmpty())
+            continue;
+        const QString lista = columnas.join(QStringLiteral(", "));
+        const db::Recordset rs = principal.query(
+            TPV_SQL_PLANTILLA("SELECT %1 FROM %2", "Codigo, Descripcion|MaestroFamilia").arg(lista, tabla.name));
+        QStringList marcas;
+        for (int i = 0; i < columnas.size(); ++i)
+            marcas << QStringLiteral("?");
+        const QString inserta = TPV_SQL_PLANTILLA("INSERT INTO %1 (%2) VALUES (%3)", "MaestroFamilia|Codigo, Descripcion|?, ?")
+                                    .arg(tabla.name, lista, marcas.join(QStringLiteral(", ")));
+        db::Transaction tx(offline);
+        offline.execute(TPV_SQL_PLANTILLA("DELETE FROM %1", "MaestroFamilia").arg(tabla.name));
+        for (int i = 0; i < rs.recordCount(); ++i)
+            offline.execute(inserta, QVariantList(rs.row(i).begin(), rs.row(i).end()));
+        // Rows keep their numbers; new offline rows number on after them.
+        if (!contador.isEmpty() && offline.engine() == db::Engine::PostgreSQL)
+            offline.query(TPV_SQL_SERVIDOR_PLANTILLA(
+                              "SELECT setval(pg_get_serial_sequence(CAST(? AS text), CAST(? AS text)), "
+                              "COALESCE((SELECT MAX(%1) FROM %2), 0) + 1, false)",
+                              "Codigo|MovCaja")
+                              .arg(contador, tabla.name),
+                          {tabla.name.toLower(), contador.toLower()});
+        tx.commit();
+    }
+}
+
+void LimpiaEmergencias(App &app, db::Connection &offline)
+{
+    for (const QString &sql : {TPV_SQL("UPDATE MaestroArticulos SET Stock = 0"),
+                               TPV_SQL("UPDATE AlmacenProductos SET Stock = 0"),
+                               TPV_SQL("UPDATE DefMesas SET MesaAbierta = 0, Norden = '0', Impreso = 0, Modificado = 0"),
+                               TPV_SQL("DELETE FROM Usuarios WHERE Descripcion = 'EME'"),
+                               TPV_SQL("INSERT INTO Usuarios (Descripcion, Grupo) VALUES ('EME', 'EMER')")}) {
+        try {
+            offline.execute(sql);
+        } catch (const DbError &e) {
+            EscribeLog(app, QStringLiteral("Error al limpiar emergencias"));
+            EscribeLog(app, e.message());
+        }
     }
 }
 
@@ -537,12 +659,55 @@ void ConectaBaseSqlServer(App &app, QString &servidor, QString &nombreBase)
     aj.BaseOfflineDisponible = true;
 
     if (aj.ConBaseOffline && !EstaEnBlancoEmergencias(app, QString())) {
-        // the offline database holds sales not yet brought back: stay on it
+        // The offline database holds work not yet brought back: the till
+        // works on it until that work is in the main database.
         aj.ModoOffline = true;
         aj.ConBaseOffline = true;
-        app.state<EstadoBaseOffline>().SincronizarOffline =
-            Pregunta(app, QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
-        return;
+        if (!c1.isOpen()) {
+            Aviso(app, QStringLiteral("No hay acceso a la base de datos de  OFFLINE") + kSaltoLinea
+                           + QStringLiteral("Reinicia el equipo para volver a intentarlo"));
+            EscribeLog(app, QStringLiteral("Base de datos emergencias con problemas"));
+            return;
+        }
+        QString principal = CadenaConexionServidor(app, servidor, nombreBase);
+        DataConnection &c7 = app.state<DataEnvironment>().Connection7();
+        ReabreConexionEmergencias(app, principal);
+        if (!c7.isOpen()) {
+            // the main database under its name in another letter case
+            try {
+                if (const QString real = BuscaBaseEnServidor(app, servidor, nombreBase); !real.isEmpty()) {
+                    nombreBase = real;
+                    principal = CadenaConexionServidor(app, servidor, nombreBase);
+                    ReabreConexionEmergencias(app, principal);
+                }
+            } catch (const DbError &) {
+            }
+        }
+        auto &sincroniza = app.state<EstadoBaseOffline>().SincronizarOffline;
+        sincroniza = c7.isOpen()
+                     && Pregunta(app, QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"),
+                                 true);
+        if (!sincroniza) {
+            Aviso(app, QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE") + kSaltoLinea
+                           + QStringLiteral("Contacte con su proveedor para enlazar con la base original"));
+            EscribeLog(app, QStringLiteral("Conectando con base de emergencias, hay datos "));
+            return;
+        }
+        if (!SincronizaBaseOffline(app)) {
+            Aviso(app, QStringLiteral("No se ha podido sincronizar los datos"));
+            AvisoTemporal(app, QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE"));
+            EscribeLog(app, QStringLiteral("Conectando con base de emergencias. No se pudieron sincronizar datos emergencias"));
+            return;
+        }
+        // Everything is in the main database: the start goes on online.
+        aj.ModoOffline = false;
+        AvisoTemporal(app, QStringLiteral("Sincronización correcta."));
+        EscribeLog(app, QStringLiteral("Sincronizacion correcta"));
+        CierraConexionAbierta(app, 7);
+        ReabreConexionPrincipal(app, principal);
+        app.state<EstadoConexiones>().CadenaConexionPrincipal = principal;
+        if (c1.isOpen())
+            return;
     }
 
     // The database of exactly that name is opened straight away; the server

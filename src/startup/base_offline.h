@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QThread>
 #include <memory>
 
@@ -108,6 +109,33 @@ bool CopiaContadoresEmergencia(App &app);
 // schema version differs from the main database's (tables and rows already
 // there are kept). Sets BaseOfflineDisponible. Failures go to the day log.
 void CreaBaseOffline(App &app, const QString &servidor, const QString &rutaDatos, const QString &nombreBase);
+
+// A value's text in lower case without apostrophes and free-standing acute
+// accents (accented letters stay).
+QString QuitaComillas(const QVariant &valor);
+
+// Deletes every row of a table of the schema in the database on
+// Connection7; a name the schema does not declare is refused. Throws
+// db::DbError.
+void BorraDatosTabla(App &app, const QString &tabla);
+
+// Gives the free space of the database on Connection7 back to the system
+// (the server's VACUUM; on a desktop file its VACUUM). Throws db::DbError.
+void CompactaBaseSql(App &app, const QString &base);
+
+// The tables whose rows an offline database keeps as its own (sales,
+// closings, open tables, queues, payments, cash and stock movements).
+const QStringList &TablasNoCopiadasOffline();
+
+// Copies every other table of the schema from the main database into the
+// offline one, each in one transaction on the offline database: its rows
+// replaced by the main database's, values and row numbers exactly as
+// stored. Throws db::DbError.
+void CopiaDatosBaseOffline(db::Connection &principal, db::Connection &offline);
+
+// A fresh offline copy: no stock, every table closed, one user "EME"
+// (group "EMER"). A statement that fails is logged and the next one runs.
+void LimpiaEmergencias(App &app, db::Connection &offline);
 
 // Opens Connection1 on the server's main database. Writes "Conectando con
 // <server> <database>"; when the offline fallback is allowed and the offline

@@ -1,5 +1,7 @@
 #include "startup/carga_datos_iniciales.h"
 
+#include "startup/actualiza_esquema.h"
+
 #include "core/base_principal.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cierre.h"

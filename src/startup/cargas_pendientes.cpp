@@ -87,7 +87,6 @@ void CompruebaFinDeSemana(App &) {}
 void CargaHorariosDes(App &) {}
 void BorraBonosCaducados(App &) {}
 void CargaFormatoMenu(App &) {}
-void ActualizaImpresorasRemotas(App &, bool) {}
 void CreaTiposMovCaja(App &app)
 {
     // The movement types the cash machine books; a movement whose type is

@@ -59,8 +59,6 @@ void BorraBonosCaducados(App &app);
 void CargaOfertas(App &app);
 void CargaOfertasPeso(App &app);
 void CargaFormatoMenu(App &app);
-// Kitchen printers table and columns; the load runs it with false.
-void ActualizaImpresorasRemotas(App &app, bool soloTabla);
 // The reserved cash movement types.
 void CreaTiposMovCaja(App &app);
 

@@ -1,5 +1,7 @@
 #include "startup/emergencias.h"
 
+#include "core/reconexion.h"
+
 #include "core/avisos.h"
 #include "core/base_principal.h"
 #include "startup/avisos_inicio.h"
@@ -519,6 +521,25 @@ void EnlazaBaseOffline(App &app)
     else
         ReabreConexionEmergencias(app, cadena);
     aj.ConEmergenciasServidor = CopiaContadoresEmergencia(app);
+    if (aj.EsSqlServer)
+        app.state<EstadoReconexion>().PasaAOffline = PasaAOfflineEnVenta;
+}
+
+bool PasaAOfflineEnVenta(App &app)
+{
+    auto &aj = app.state<AjustesConexion>();
+    DataConnection &c1 = BasePrincipal(app);
+    ReabreConexionPrincipal(app, CadenaConexionOffline(app));
+    if (!c1.isOpen())
+        return false;
+    // Connection7 mirrored the counters into this database; it is the main
+    // connection now.
+    aj.ModoOffline = true;
+    aj.ConEmergenciasServidor = false;
+    CierraSiAbierta(app.state<DataEnvironment>().Connection7());
+    app.state<EstadoReconexion>().PasaAOffline = nullptr;
+    MuestraEtiquetaOffline(app);
+    return true;
 }
 
 void MuestraEtiquetaOffline(App &app)

@@ -79,6 +79,11 @@ void ConectaOfflinePorPeticion(App &app);
 // are carried into it (ConEmergenciasServidor tells whether they are).
 void EnlazaBaseOffline(App &app);
 
+// The switch-over while selling, offered when the server is lost: Connection1
+// moves onto the offline database (whose counters were kept in step while
+// online) and ModoOffline is on; false when it cannot be opened.
+bool PasaAOfflineEnVenta(App &app);
+
 // The start screen's label: "OFFLINE" while ModoOffline, else empty.
 void MuestraEtiquetaOffline(App &app);
 

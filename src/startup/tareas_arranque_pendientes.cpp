@@ -1,5 +1,8 @@
 #include "startup/tareas_arranque_pendientes.h"
 
+#include "core/ajustes_maquina.h"
+#include "startup/actualiza_esquema.h"
+
 #include "core/base_principal.h"
 #include "state/parametros_cierre.h"
 #include "startup/servicios_arranque.h"
@@ -16,7 +19,6 @@ void ArchivaLogsAnteriores(App &) {}       // filled by the log-archiving work
 void ArrancaEnlaceCamarasInicio(App &) {}  // filled by the companion-programs work
 void TareasDiarias(App &) {}               // filled by the daily-tasks work
 void OfreceActualizacion(App &) {}         // filled by the daily-tasks work
-void ActualizaEsquemaTardio(App &) {}      // filled by the schema-upgrade work
 void PreparaControlPresencia(App &) {}     // filled by the attendance work
 void ArrancaProgramasOpcionales(App &) {}  // filled by the companion-programs work
 void PreparaTablasTienda(App &) {}         // filled by the shop-mode work
@@ -27,9 +29,37 @@ void ActualizaEsquemaArranque(App &app)
     if (app.state<ParametrosCierre>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
         return;
     MuestraEstadoArranque(app, QStringLiteral("Actualizando base de datos ..."));
-    // The schema steps of the upgrade work are added here; the declared
-    // schema already brings every missing table and column.
+    // The named steps first, while the columns they fill are still missing;
+    // each absorbs its own failure.
+    CreaCampoResponsableAparcados(app);
+    CreaTablasIdiomas(app);
+    CreaArticuloPrepago(app);
+    CreaCamposCapacidadMesas(app);
+    CreaTablasIvasTotales(app);
+    ActualizaEstructuraArticulosFamilias(app);
+    CreaCamposAlmacenProductos(app);
+    RellenaNulosClientes(app);
+    CorrigePrecioUnitarioLineas(app);
+    CreaEstoyAnulado(app);
+    ActualizaDescripcionCajonTipo(app);
+    CreaCampoEnvioCocina(app);
+    ConvierteCantidadPedida(app);
+    ActualizaCalificadores(app);
+    CreaCamposReferenciaLinea(app);
+    // Then every other table, column and index of the current schema.
     db::applySchema(BasePrincipal(app).session());
+}
+
+void ActualizaEsquemaTardio(App &app)
+{
+    if (app.state<ParametrosCierre>().VersionBaseDatos >= app.state<InterruptoresInicio>().VersionEsquemaPrograma)
+        return;
+    RellenaPadreFamilias(app);
+    // Not again on a day the daily tasks of this start have already run.
+    const QDate ultimo = QDate::fromString(
+        LeeAjuste(app, "ValoresDefecto", QStringLiteral("UltimoAcceso"), QStringLiteral("01/01/2001")), QStringLiteral("dd/MM/yyyy"));
+    if (!ultimo.isValid() || app.clock().today() > ultimo)
+        ActualizaComensalesVentas(app);
 }
 
 } // namespace tpv

@@ -11,6 +11,9 @@
 #include "state/ajustes_conexion.h"
 #include "startup/avisos_inicio.h"
 #include "startup/base_offline.h"
+#include "startup/consolidacion_offline.h"
+#include "core/reconexion.h"
+#include "support/sesion_cortada.h"
 #include "startup/conexion_principal.h"
 #include "startup/emergencias.h"
 #include "state/estado_inicio.h"
@@ -729,6 +732,126 @@ TEST_P(ServidorTest, LaBaseOfflineSeCreaYRecibeLosContadoresSinRetroceder)
     EXPECT_EQ(numero("TA"), 120);
     EXPECT_EQ(numero("FA"), 9);
     EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Conection7 con emergencias")));
+}
+
+TEST_P(ServidorTest, ConVentasOfflineYElServidorDeVueltaSeSincronizaUnaVezYSigueEnLinea)
+{
+    auto &aj = t->state<AjustesConexion>();
+    aj.ConBaseOffline = true;
+    {
+        db::createDatabase(db::ConnectionString::parse(test::adminConnectionString()), m_offline);
+        auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+        db::prepareServerDatabase(*offline);
+        db::applySchema(*offline);
+        offline->execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Importe) VALUES ('T7', 4.5)"));
+        offline->execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, Numerico) VALUES ('T7', 1, 4.5)"));
+    }
+    // First start: the operator does not want to synchronise yet.
+    Mensajes m;
+    esperaMensaje(t, m, false);
+    esperaMensaje(t, m);
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    EXPECT_TRUE(aj.ModoOffline);
+    ASSERT_EQ(m.textos.size(), 2);
+    EXPECT_EQ(m.textos[0], QStringLiteral("Hay datos en la base de OFFLINE, ¿quiere sincronizarlas con la base principal?"));
+    EXPECT_TRUE(m.textos[1].startsWith(QStringLiteral("CONECTANDO CON LA BASE DE DATOS OFFLINE")));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt(), 0);
+
+    // Next start: yes; the sale is in the main database once and the till works online.
+    aj.ModoOffline = false;
+    esperaMensaje(t, m);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [app = &t.app(), &m](QDialog &d) {
+        m.textos << app->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    EXPECT_EQ(m.textos.last(), QStringLiteral("Sincronización correcta."));
+    EXPECT_FALSE(aj.ModoOffline);
+    DataConnection &c1 = t->state<DataEnvironment>().Connection1();
+    ASSERT_TRUE(c1.isOpen());
+    EXPECT_EQ(c1.session().query(QStringLiteral("SELECT current_database()")).value(0).toString(), m_base);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta")).row(0),
+              (db::Recordset::Row{QVariant("T7"), QVariant(4.5)}));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM LineasVentasSinZeta WHERE Documento = 'T7'")).value(0).toInt(), 1);
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Sincronizacion correcta")));
+
+    // A later start finds the offline database blank and connects online at once.
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    EXPECT_FALSE(aj.ModoOffline);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")).value(0).toInt(), 1);
+}
+
+TEST_P(ServidorTest, ElServidorSePierdeEntreVentasSeSigueOfflineYAlVolverCadaVentaLlegaUnaVez)
+{
+    auto &aj = t->state<AjustesConexion>();
+    aj.ConBaseOffline = true;
+    ConectaBaseSqlServer(t.app(), aj.ServidorSql, aj.NombreBase);
+    {
+        db::createDatabase(db::ConnectionString::parse(test::adminConnectionString()), m_offline);
+        auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+        db::prepareServerDatabase(*offline);
+        db::applySchema(*offline);
+    }
+    CreaBaseOffline(t.app(), aj.ServidorSql, aj.RutaServidorDatos, aj.NombreBase);
+    EnlazaBaseOffline(t.app());
+    ASSERT_TRUE(aj.ConEmergenciasServidor);
+    DataConnection &c1 = t->state<DataEnvironment>().Connection1();
+    // A sale: header, lines and payment in one transaction on the main connection.
+    const auto venta = [&](const QString &documento, double importe) {
+        db::Connection &c = c1.session();
+        db::Transaction tx(c);
+        c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Serie, Importe) VALUES (?, 'A', ?)"), {documento, importe});
+        for (int linea = 1; linea <= 2; ++linea)
+            c.execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, Numerico) VALUES (?, ?, ?)"),
+                      {documento, linea, importe / 2});
+        c.execute(QStringLiteral("INSERT INTO Cobros (NDocumento, FormaCobro, ImporteCobrado) VALUES (?, 'EF', ?)"),
+                  {documento, importe});
+        tx.commit();
+    };
+    venta(QStringLiteral("T1"), 10);
+
+    // The server goes away in the middle of the next sale: its transaction
+    // never reaches the database, and the server refuses the till from now on.
+    auto &cortada = test::SesionCortada::envuelve(c1);
+    cortada.corteEn = 2;
+    EXPECT_THROW(venta(QStringLiteral("T2"), 20), db::DbError);
+    t->state<EstadoConexiones>().CadenaConexionPrincipal =
+        CadenaConexionServidor(t.app(), aj.ServidorSql, QStringLiteral("servidor_caido"));
+    auto &reconexion = t->state<EstadoReconexion>();
+    reconexion.EsperaIntentoMs = 0;
+    reconexion.TerminaPrograma = [](App &) { FAIL() << "the till must go on offline"; };
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    Mensajes m;
+    esperaMensaje(t, m);  // go on offline: yes
+    ReconectaBaseDatos(t.app());
+    ASSERT_EQ(m.textos.size(), 1);
+    EXPECT_TRUE(m.textos[0].contains(QStringLiteral("OFFLINE")));
+    EXPECT_TRUE(aj.ModoOffline);
+    ASSERT_TRUE(c1.isOpen());
+
+    // Selling goes on offline: the failed sale again, and one more.
+    venta(QStringLiteral("T2"), 20);
+    venta(QStringLiteral("T3"), 30);
+
+    // The server is back: the offline work is brought back, twice.
+    auto offline = db::openConnection(CadenaConexionOffline(t.app()));
+    for (int vez = 0; vez < 2; ++vez) {
+        const ResultadoConsolidacion r = ConsolidarVentas(t.app(), *offline, db());
+        EXPECT_TRUE(r.completa()) << r.error.toStdString();
+    }
+    const db::Recordset rs = db().query(
+        QStringLiteral("SELECT v.Documento, v.Importe, (SELECT COUNT(*) FROM LineasVentasSinZeta l WHERE l.Documento = v.Documento), "
+                       "(SELECT COUNT(*) FROM Cobros c WHERE c.NDocumento = v.Documento) FROM VentasSinZeta v ORDER BY v.Documento"));
+    QStringList vistas;
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        QStringList f;
+        for (const QVariant &v : rs.row(i))
+            f << v.toString();
+        vistas << f.join(u' ');
+    }
+    EXPECT_EQ(vistas, (QStringList{"T1 10 2 1", "T2 20 2 1", "T3 30 2 1"}));
+    EXPECT_TRUE(OfflineEnBlanco(*offline));
 }
 
 TPV_ENGINE_TEST_SUITE(ServidorTest);

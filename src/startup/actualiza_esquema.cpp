@@ -1,0 +1,585 @@
+#include "startup/actualiza_esquema.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/data_environment.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/registro_diario.h"
+#include "platform/schema.h"
+#include "platform/statement_registry.h"
+#include "startup/servicios_inicio.h"
+#include "state/ajustes_conexion.h"
+#include "state/estado_venta.h"
+
+#include <QDateTime>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+// A row of a recordset as statement parameters.
+QVariantList FilaParametros(const db::Recordset::Row &fila)
+{
+    return QVariantList(fila.begin(), fila.end());
+}
+
+using CuerpoPaso = std::function<void(db::Connection &)>;
+
+// Runs one step on the connection: its own transaction, the schema turn,
+// and on failure nothing changed and one day-log line.
+bool PasoEsquema(App &app, db::Connection &conn, const QString &nombre, const CuerpoPaso &cuerpo,
+          const QString &prefijoLog = QString())
+{
+    try {
+        db::Transaction tx(conn);
+        db::lockSchemaChanges(conn);
+        cuerpo(conn);
+        tx.commit();
+        return true;
+    } catch (const std::exception &e) {
+        EscribeLog(app, prefijoLog.isEmpty()
+                            ? QStringLiteral("Error al actualizar la base de datos (%1): %2").arg(nombre, TextoError(e))
+                            : prefijoLog + TextoError(e));
+        return false;
+    }
+}
+
+bool PasoEsquema(App &app, const QString &nombre, const CuerpoPaso &cuerpo, const QString &prefijoLog = QString())
+{
+    return PasoEsquema(app, SesionPrincipal(app), nombre, cuerpo, prefijoLog);
+}
+
+bool EsMotorServidor(const db::Connection &conn)
+{
+    return conn.engine() == db::Engine::PostgreSQL;
+}
+
+bool TieneColumnaEsquema(db::Connection &conn, const QString &tabla, const QString &columna)
+{
+    return conn.columnNames(tabla).contains(columna, Qt::CaseInsensitive);
+}
+
+const db::SchemaTable &TablaDeclaradaEsquema(const std::vector<db::SchemaTable> &esquema, const QString &tabla)
+{
+    for (const db::SchemaTable &t : esquema)
+        if (t.name.compare(tabla, Qt::CaseInsensitive) == 0)
+            return t;
+    throw db::DbError(db::ErrorKind::Other, QStringLiteral("La tabla %1 no está en el esquema").arg(tabla));
+}
+
+const std::vector<db::SchemaTable> &EsquemaActual()
+{
+    static const std::vector<db::SchemaTable> esquema = db::currentSchema();
+    return esquema;
+}
+
+// Adds the column as the current schema declares it; true when it was
+// missing.
+bool AnadeColumnaDeclarada(db::Connection &conn, const QString &tabla, const QString &columna,
+                  const std::vector<db::SchemaTable> &esquema = EsquemaActual())
+{
+    if (TieneColumnaEsquema(conn, tabla, columna))
+        return false;
+    const db::SchemaTable &t = TablaDeclaradaEsquema(esquema, tabla);
+    const db::SchemaColumn *c = t.column(columna);
+    if (!c)
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("La columna %1 de %2 no está en el esquema").arg(columna, tabla));
+    conn.execute(db::addColumnSql(t, *c, conn.engine()));
+    return true;
+}
+
+// Creates the table as the current schema declares it; true when it was
+// missing.
+bool CreaTablaDeclarada(db::Connection &conn, const QString &tabla)
+{
+    if (conn.tableExists(tabla))
+        return false;
+    const db::SchemaTable &t = TablaDeclaradaEsquema(EsquemaActual(), tabla);
+    conn.execute(db::createTableSql(t, conn.engine()));
+    for (const db::SchemaIndex &indice : t.indexes)
+        conn.execute(db::createIndexSql(t, indice));
+    return true;
+}
+
+// The server's type name of a column ("integer", "smallint", "text", ...);
+// empty on a desktop file, whose columns take any number.
+QString TipoColumnaEnServidor(db::Connection &conn, const QString &tabla, const QString &columna)
+{
+    if (!EsMotorServidor(conn))
+        return {};
+    const db::Recordset rs = conn.query(
+        TPV_SQL_SERVIDOR("SELECT data_type FROM information_schema.columns WHERE table_schema = current_schema() "
+                         "AND lower(table_name) = lower(CAST(? AS text)) AND lower(column_name) = lower(CAST(? AS text))"),
+        {tabla, columna});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("data_type"));
+}
+
+bool EsTipoNumericoServidor(const QString &tipo)
+{
+    static const QSet<QString> numericos{QStringLiteral("smallint"), QStringLiteral("integer"), QStringLiteral("bigint"),
+                                         QStringLiteral("real"), QStringLiteral("double precision"),
+                                         QStringLiteral("numeric")};
+    return numericos.contains(tipo);
+}
+
+// Whole number held by a text, if it is one.
+std::optional<long long> EnteroDeTexto(const QString &texto)
+{
+    bool ok = false;
+    const long long n = texto.trimmed().toLongLong(&ok);
+    return ok ? std::optional<long long>(n) : std::nullopt;
+}
+
+} // namespace
+
+bool CreaCampoResponsableAparcados(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("Aparcados.Responsable"), [](db::Connection &conn) {
+        if (AnadeColumnaDeclarada(conn, QStringLiteral("Aparcados"), QStringLiteral("Responsable")))
+            conn.execute(TPV_SQL("UPDATE Aparcados SET Responsable = Operador"));
+    });
+}
+
+bool CreaCamposReferenciaLinea(App &app)
+{
+    bool todo = true;
+    const auto columna = [&](const QString &tabla, const QString &nombre, const QString &llenado = QString()) {
+        todo &= PasoEsquema(app, tabla + u'.' + nombre, [&](db::Connection &conn) {
+            if (AnadeColumnaDeclarada(conn, tabla, nombre) && !llenado.isEmpty())
+                conn.execute(llenado);
+        });
+    };
+    db::Connection &c1 = SesionPrincipal(app);
+    columna(QStringLiteral("mesas"), QStringLiteral("ReferenciaLinea"));
+    if (EsMotorServidor(c1))
+        columna(QStringLiteral("mesas"), QStringLiteral("IdTemporal"), TPV_SQL("UPDATE mesas SET IdTemporal = 0"));
+    if (!EsMotorServidor(c1)) {
+        // The line table of each table of the floor plan, named by its number.
+        QStringList tablas;
+        try {
+            for (db::Recordset rs = c1.query(TPV_SQL("SELECT nMesa FROM DefMesas")); !rs.eof(); rs.moveNext())
+                tablas << rs.text(QStringLiteral("nMesa")).trimmed();
+        } catch (const db::DbError &e) {
+            EscribeLog(app, QStringLiteral("Error al actualizar la base de datos (DefMesas): ") + e.message());
+            todo = false;
+        }
+        for (const QString &tabla : tablas) {
+            if (tabla.isEmpty() || !std::all_of(tabla.begin(), tabla.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                continue;
+            todo &= PasoEsquema(app, tabla + QStringLiteral(".ReferenciaLinea"), [&](db::Connection &conn) {
+                if (conn.tableExists(tabla) && !TieneColumnaEsquema(conn, tabla, QStringLiteral("ReferenciaLinea")))
+                    conn.execute(TPV_SQL_ESCRITORIO_PLANTILLA("ALTER TABLE \"%1\" ADD COLUMN ReferenciaLinea integer",
+                                                              "zonas")
+                                     .arg(tabla));
+            });
+        }
+    }
+    columna(QStringLiteral("Aparcados"), QStringLiteral("ReferenciaLinea"));
+    columna(QStringLiteral("AparcadosPedidos"), QStringLiteral("ReferenciaLinea"));
+    columna(QStringLiteral("Aparcados"), QStringLiteral("Nlinea_mesa"));
+    columna(QStringLiteral("AparcadosPedidos"), QStringLiteral("Nlinea_mesa"));
+    return todo;
+}
+
+bool CreaCampoEnvioCocina(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("DefMesas.CantidadEnvioCocina"), [](db::Connection &conn) {
+        if (AnadeColumnaDeclarada(conn, QStringLiteral("DefMesas"), QStringLiteral("CantidadEnvioCocina")))
+            conn.execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = 0"));
+    });
+}
+
+bool ConvierteCantidadPedida(App &app)
+{
+    if (!EsMotorServidor(SesionPrincipal(app)))
+        return true;
+    return PasoEsquema(app, QStringLiteral("mesas.CantidadPedida"), [](db::Connection &conn) {
+        if (AnadeColumnaDeclarada(conn, QStringLiteral("mesas"), QStringLiteral("CantidadPedida"))) {
+            conn.execute(TPV_SQL("UPDATE mesas SET CantidadPedida = 0"));
+            return;
+        }
+        // An older column of another type becomes a real number; the
+        // quantities of the open tables stay as they are.
+        if (TipoColumnaEnServidor(conn, QStringLiteral("mesas"), QStringLiteral("CantidadPedida")) != u"double precision")
+            conn.execute(TPV_SQL_SERVIDOR("ALTER TABLE mesas ALTER COLUMN CantidadPedida TYPE double precision "
+                                          "USING CAST(CAST(CantidadPedida AS text) AS double precision), "
+                                          "ALTER COLUMN CantidadPedida SET DEFAULT 0"));
+    });
+}
+
+bool ActualizaComensalesVentas(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("nComensales"), [](db::Connection &conn) {
+        // A desktop file keeps any whole number in the column already.
+        if (TipoColumnaEnServidor(conn, QStringLiteral("VentasSinZeta"), QStringLiteral("nComensales")) == u"smallint") {
+            conn.execute(TPV_SQL_SERVIDOR("ALTER TABLE VentasSinZeta ALTER COLUMN nComensales TYPE integer"));
+            if (TipoColumnaEnServidor(conn, QStringLiteral("Ventas"), QStringLiteral("nComensales")) == u"smallint")
+                conn.execute(TPV_SQL_SERVIDOR("ALTER TABLE Ventas ALTER COLUMN nComensales TYPE integer"));
+        }
+        AnadeColumnaDeclarada(conn, QStringLiteral("Aparcados"), QStringLiteral("Grupo"));
+    });
+}
+
+int CorrigePrecioUnitarioLineas(App &app)
+{
+    int corregidas = 0;
+    const bool ok = PasoEsquema(app, QStringLiteral("PUnitario"), [&](db::Connection &conn) {
+        corregidas = 0;
+        for (const char *nombre : {"LineasVentas", "LineasVentasSinZeta"}) {
+            const QString tabla = QString::fromLatin1(nombre);
+            const db::Recordset rs = conn.query(
+                TPV_SQL_PLANTILLA("SELECT Documento, Linea, Cantidad, PUnitario, Numerico FROM %1 WHERE PUnitario = Cantidad",
+                                  "LineasVentas")
+                    .arg(tabla));
+            for (int i = 0; i < rs.recordCount(); ++i) {
+                const QVariantList fila = FilaParametros(rs.row(i));
+                const double cantidad = fila.at(2).toDouble();
+                const double unitario = fila.at(3).toDouble();
+                const double importe = fila.at(4).toDouble();
+                const double esperado = cantidad == 0 ? 0 : importe / cantidad;
+                if (importe == 0 || RedondeaDosDecimales(unitario) == RedondeaDosDecimales(esperado))
+                    continue;
+                // Only the unit price: the line amount and the document's
+                // totals are what was charged and stay as stored.
+                corregidas += conn.execute(
+                    TPV_SQL_PLANTILLA("UPDATE %1 SET PUnitario = ? WHERE Documento = ? AND Linea = ? AND PUnitario = Cantidad",
+                                      "LineasVentas")
+                        .arg(tabla),
+                    {esperado, fila.at(0), fila.at(1)});
+            }
+        }
+    });
+    return ok ? corregidas : -1;
+}
+
+bool CreaTablasIvasTotales(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("IVASTOTALES"), [](db::Connection &conn) {
+        CreaTablaDeclarada(conn, QStringLiteral("IVASTOTALES"));
+        CreaTablaDeclarada(conn, QStringLiteral("MesasBorradas"));
+    });
+}
+
+bool ActualizaEstructuraArticulosFamilias(App &app)
+{
+    const bool ok = PasoEsquema(app, QStringLiteral("Lotes"), [](db::Connection &conn) {
+        if (!TieneColumnaEsquema(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("codigobarras2"))) {
+            for (const char *tabla : {"Lotes", "ArticulosProveedor", "AutoLotes", "LotesHistorico"})
+                CreaTablaDeclarada(conn, QString::fromLatin1(tabla));
+            for (const char *columna : {"codigobarras2", "codigobarras3", "codigobarras4", "codigobarras5",
+                                        "codigobarras6", "DiasCaduca", "UnidadesPeso", "TieneLotes"})
+                AnadeColumnaDeclarada(conn, QStringLiteral("MaestroArticulos"), QString::fromLatin1(columna));
+        }
+        AnadeColumnaDeclarada(conn, QStringLiteral("MaestroFamilia"), QStringLiteral("Padre"));
+    });
+    if (!ok)
+        return false;
+    return ActualizaCalificadores(app);
+}
+
+bool CreaCamposAlmacenProductos(App &app)
+{
+    const QDateTime ahora = app.clock().now();
+    return PasoEsquema(app, QStringLiteral("AlmacenProductos"), [&](db::Connection &conn) {
+        if (AnadeColumnaDeclarada(conn, QStringLiteral("AlmacenProductos"), QStringLiteral("FechaHora")))
+            conn.execute(TPV_SQL("UPDATE AlmacenProductos SET FechaHora = ?"), {ahora});
+        if (AnadeColumnaDeclarada(conn, QStringLiteral("AlmacenProductos"), QStringLiteral("Remoto")))
+            conn.execute(TPV_SQL("UPDATE AlmacenProductos SET Remoto = ?"), {false});
+    });
+}
+
+bool RellenaPadreFamilias(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("MaestroFamilia.Padre"), [](db::Connection &conn) {
+        conn.execute(TPV_SQL("UPDATE MaestroFamilia SET Padre = 'XX' WHERE Padre IS NULL"));
+    });
+}
+
+bool CreaArticuloPrepago(App &app)
+{
+    const QDate hoy = app.clock().today();
+    const double iva = app.state<EstadoVenta>().IvaDefecto;
+    return PasoEsquema(app, QStringLiteral("Prepago"), [&](db::Connection &) {
+        if (ExisteArticulo(app, QStringLiteral("0099")))
+            return;
+        const QString prepago = QStringLiteral("Prepago");
+        app.state<DataEnvironment>().run(
+            QStringLiteral("NuevoArticuloPedido"),
+            {QStringLiteral("0099"), QStringLiteral("00"), prepago, prepago, 0, 0, 0, 0, 0, 0, 0, 0, QStringLiteral("X"),
+             false, QStringLiteral(" "), false, iva, hoy, hoy, 0, 7, QStringLiteral("NINGUNO"), QStringLiteral("SINFOTO"),
+             QStringLiteral("0"), 0, 0, false, QStringLiteral("SINPROVEEDOR"), false, 0, 0, 0, 0, 0,
+             QStringLiteral("5237992"), QStringLiteral("0"), 0, QStringLiteral("0")});
+    });
+}
+
+namespace {
+
+const QString kLogErrorCalificadores = QStringLiteral("Error al actualizar los calificadores. ");
+
+void AjustaTipoCalificaFamilia(db::Connection &conn)
+{
+    if (EsTipoNumericoServidor(TipoColumnaEnServidor(conn, QStringLiteral("MaestroFamilia"), QStringLiteral("TipoCalifica"))))
+        conn.execute(TPV_SQL_SERVIDOR("ALTER TABLE MaestroFamilia ALTER COLUMN TipoCalifica DROP DEFAULT, "
+                                      "ALTER COLUMN TipoCalifica TYPE citext USING CAST(TipoCalifica AS text), "
+                                      "ALTER COLUMN TipoCalifica SET DEFAULT '0'"));
+}
+
+} // namespace
+
+bool ActualizaCalificadores(App &app)
+{
+    bool convertidos = false;
+    bool ok = PasoEsquema(app, QStringLiteral("Calificadores"), [&](db::Connection &conn) {
+        convertidos = false;
+        if (conn.tableExists(QStringLiteral("CalificadorGrupo")))
+            return;
+        CreaTablaDeclarada(conn, QStringLiteral("CalificadorGrupo"));
+        for (const char *columna : {"grupo_id", "Autoborrado", "orden"})
+            AnadeColumnaDeclarada(conn, QStringLiteral("Calificadores"), QString::fromLatin1(columna));
+        long long grupos[3] = {0, 0, 0};
+        const char *nombres[3] = {"Comidas", "Bebidas", "Otros"};
+        for (int i = 0; i < 3; ++i) {
+            conn.execute(TPV_SQL("INSERT INTO CalificadorGrupo (Descripcion, Obligado, orden, VerTodos) VALUES (?, ?, ?, ?)"),
+                         {QString::fromLatin1(nombres[i]), false, i + 1, false});
+            grupos[i] = conn.query(TPV_SQL("SELECT MAX(Id) FROM CalificadorGrupo WHERE Descripcion = ?"),
+                                   {QString::fromLatin1(nombres[i])})
+                            .value(0)
+                            .toLongLong();
+        }
+        // Regrouped in place: a qualifier is never deleted, and one whose
+        // code is not a number from 0 to 999 stays as it is.
+        int orden = 0;
+        for (db::Recordset rs = conn.query(TPV_SQL("SELECT Codigo, Descripcion FROM Calificadores ORDER BY Descripcion, Codigo"));
+             !rs.eof(); rs.moveNext()) {
+            const QString codigo = rs.text(QStringLiteral("Codigo"));
+            const std::optional<long long> n = EnteroDeTexto(codigo);
+            if (!n || *n < 0 || *n > 999)
+                continue;
+            const int g = *n < 50 ? 0 : (*n < 100 ? 1 : 2);
+            conn.execute(TPV_SQL("UPDATE Calificadores SET grupo_id = ?, Autoborrado = ?, orden = ? WHERE Codigo = ?"),
+                         {grupos[g], false, g == 0 ? QVariant(++orden) : QVariant(0), codigo});
+        }
+        convertidos = true;
+    }, kLogErrorCalificadores);
+    if (convertidos)
+        Aviso(app, QStringLiteral("Calificadores actualizados, recuerde actualizar el backoffice"));
+
+    ok &= PasoEsquema(app, QStringLiteral("CalificadorDefecto"), [](db::Connection &conn) {
+        if (TieneColumnaEsquema(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("CalificadorObligatorio"))) {
+            AjustaTipoCalificaFamilia(conn);
+            return;
+        }
+        AnadeColumnaDeclarada(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("CalificadorObligatorio"));
+        AnadeColumnaDeclarada(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("CalificadorDefecto"));
+        conn.execute(TPV_SQL("UPDATE MaestroArticulos SET CalificadorObligatorio = 0, CalificadorDefecto = 0"));
+        const db::Recordset familias = conn.query(TPV_SQL("SELECT Codigo, TipoCalifica FROM MaestroFamilia"));
+        for (int i = 0; i < familias.recordCount(); ++i) {
+            const QVariantList f = FilaParametros(familias.row(i));
+            const std::optional<long long> tipo = EnteroDeTexto(f.at(1).toString());
+            if (tipo && *tipo > 0)
+                conn.execute(TPV_SQL("UPDATE MaestroArticulos SET CalificadorDefecto = ? WHERE CodigoFamilia = ?"),
+                             {*tipo, f.at(0)});
+        }
+        AjustaTipoCalificaFamilia(conn);
+        conn.execute(TPV_SQL("UPDATE MaestroFamilia SET TipoCalifica = '0'"));
+    }, kLogErrorCalificadores);
+    return ok;
+}
+
+namespace {
+
+void RecalculaAnulados(db::Connection &conn)
+{
+    conn.execute(TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = 0"));
+    conn.execute(TPV_SQL("UPDATE Ventas SET EstoyAnulado = 0"));
+    // One statement per table: whatever period the annulling document is in.
+    for (const QString &sql :
+         {TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento IN "
+                  "(SELECT DocumentoAnula FROM VentasSinZeta WHERE DocumentoAnula <> '0' "
+                  "UNION SELECT DocumentoAnula FROM Ventas WHERE DocumentoAnula <> '0')"),
+          TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento IN "
+                  "(SELECT DocumentoAnula FROM VentasSinZeta WHERE DocumentoAnula <> '0' "
+                  "UNION SELECT DocumentoAnula FROM Ventas WHERE DocumentoAnula <> '0')")})
+        conn.execute(sql, {true});
+}
+
+} // namespace
+
+bool RecalculaEstoyAnulado(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("EstoyAnulado"), RecalculaAnulados);
+}
+
+bool CreaEstoyAnulado(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("EstoyAnulado"), [](db::Connection &conn) {
+        AnadeColumnaDeclarada(conn, QStringLiteral("Ventas"), QStringLiteral("EstoyAnulado"));
+        AnadeColumnaDeclarada(conn, QStringLiteral("VentasSinZeta"), QStringLiteral("EstoyAnulado"));
+        RecalculaAnulados(conn);
+    });
+}
+
+void MarcaDocumentoAnulado(App &app, const QString &documento)
+{
+    db::Connection &conn = SesionPrincipal(app);
+    db::Transaction tx(conn);
+    conn.execute(TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ?"), {true, documento});
+    conn.execute(TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?"), {true, documento});
+    tx.commit();
+}
+
+bool CreaTablasIdiomas(App &app)
+{
+    if (!EsMotorServidor(SesionPrincipal(app)))
+        return true;
+    return PasoEsquema(app, QStringLiteral("Idiomas"), [](db::Connection &conn) {
+        for (const char *tabla : {"ArticuloIdioma", "CalificadoresIdioma", "CategoriaTiendaOnlineIdioma", "FamiliaIdioma", "Idioma"})
+            CreaTablaDeclarada(conn, QString::fromLatin1(tabla));
+    });
+}
+
+bool RellenaNulosClientes(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("Clientes"), [](db::Connection &conn) {
+        for (const QString &sql : {TPV_SQL("UPDATE Clientes SET CCC = '-' WHERE CCC IS NULL"),
+                                   TPV_SQL("UPDATE Clientes SET fax = '-' WHERE fax IS NULL"),
+                                   TPV_SQL("UPDATE Clientes SET email = 'Sin Email' WHERE email IS NULL"),
+                                   TPV_SQL("UPDATE Clientes SET NombreComercial = Nombre WHERE NombreComercial IS NULL"),
+                                   TPV_SQL("UPDATE Clientes SET DireccionPedido = Direccion WHERE DireccionPedido IS NULL"),
+                                   TPV_SQL("UPDATE Clientes SET FechaAlta = '01/01/2010' WHERE FechaAlta IS NULL"),
+                                   TPV_SQL("UPDATE Clientes SET PoblacionPedido = Direccion WHERE PoblacionPedido IS NULL"),
+                                   TPV_SQL("UPDATE Clientes SET Vencimiento = 0 WHERE Vencimiento IS NULL"),
+                                   TPV_SQL("UPDATE Clientes SET VencimientoDia = 0 WHERE VencimientoDia IS NULL"),
+                                   TPV_SQL("UPDATE Clientes SET TarifaPresupuesto = '1' WHERE TarifaPresupuesto IS NULL")})
+            conn.execute(sql);
+    });
+}
+
+bool ActualizaDescripcionCajonTipo(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("CAJON_TIPO"), [](db::Connection &conn) {
+        conn.execute(TPV_SQL("UPDATE Parametros SET Descripcion = ? WHERE Codigo = 'CAJON_TIPO'"),
+                     {QStringLiteral("1 CashDro 2 CashLogic 3 CG 4 Glory 5 VNE 6 Gunnebo 7 Cashkeeper")});
+    });
+}
+
+QString DameCapacidadSegunFoto(QString &foto)
+{
+    bool ok = false;
+    const double valor = foto.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(valor)) {
+        foto = QStringLiteral("1");
+        return DameCapacidadSegunFoto(foto);
+    }
+    const double redondo = std::nearbyint(valor);
+    if (redondo < std::numeric_limits<short>::min() || redondo > std::numeric_limits<short>::max())
+        return QStringLiteral("0#0");
+    switch (int(redondo)) {
+    case 2: case 3: case 4: case 13: case 14: case 15: case 19:
+        return QStringLiteral("8#4");
+    case 5: case 6: case 7: case 16:
+        return QStringLiteral("10#5");
+    case 8: case 20: case 21: case 22:
+        return QStringLiteral("2#1");
+    case 10: case 11: case 12: case 18: case 23:
+        return QStringLiteral("6#3");
+    case 1: case 9: case 17: case 24: case 25: case 26: case 27:
+        return QStringLiteral("4#2");
+    default:
+        return QStringLiteral("0#0");
+    }
+}
+
+namespace {
+
+void PonCapacidadesMesas(db::Connection &conn)
+{
+    const db::Recordset rs = conn.query(TPV_SQL("SELECT nMesa, Foto FROM DefMesas"));
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        const QVariantList fila = FilaParametros(rs.row(i));
+        QString foto = fila.at(1).toString();
+        const QStringList partes = DameCapacidadSegunFoto(foto).split(u'#');
+        conn.execute(TPV_SQL("UPDATE DefMesas SET MaxPax = ?, MinPax = ? WHERE nMesa = ?"),
+                     {partes.at(0).toInt(), partes.at(1).toInt(), fila.at(0)});
+    }
+}
+
+} // namespace
+
+bool ActualizaCapacidadMesas(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("Capacidad mesas"), PonCapacidadesMesas);
+}
+
+bool CreaCamposCapacidadMesas(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("DefMesas.MaxPax"), [](db::Connection &conn) {
+        const bool max = AnadeColumnaDeclarada(conn, QStringLiteral("DefMesas"), QStringLiteral("MaxPax"));
+        const bool min = AnadeColumnaDeclarada(conn, QStringLiteral("DefMesas"), QStringLiteral("MinPax"));
+        if (max || min) {
+            conn.execute(TPV_SQL("UPDATE DefMesas SET MaxPax = 0, MinPax = 0"));
+            PonCapacidadesMesas(conn);
+        }
+    });
+}
+
+void ActualizaImpresorasRemotas(App &app, bool soloTabla)
+{
+    auto &de = app.state<DataEnvironment>();
+    DataConnection &local = de.Connection2();
+    PasoEsquema(app, QStringLiteral("ImpresorasRemotasDefecto"), [&](db::Connection &conn) {
+        if (!CreaTablaDeclarada(conn, QStringLiteral("ImpresorasRemotasDefecto")))
+            return;
+        QStringList codigos;
+        try {
+            if (local.isOpen())
+                for (db::Recordset rs = local.session().query(
+                         TPV_SQL_LOCAL("SELECT DISTINCT Codigo FROM ImpresorasCocina WHERE Codigo IS NOT NULL ORDER BY Codigo"));
+                     !rs.eof(); rs.moveNext())
+                    codigos << rs.text(QStringLiteral("Codigo"));
+        } catch (const db::DbError &) {
+            codigos.clear();  // the local file cannot tell: the two usual places
+        }
+        if (codigos.isEmpty())
+            codigos = {QStringLiteral("COCINA"), QStringLiteral("BEBIDAS")};
+        for (const QString &codigo : codigos)
+            conn.execute(TPV_SQL("INSERT INTO ImpresorasRemotasDefecto (Descripcion, ImpresoraDefecto) VALUES (?, ?)"),
+                         {codigo, codigo});
+    });
+    if (soloTabla || !local.isOpen())
+        return;
+    const struct {
+        const char *columna;
+        QString llenado;
+    } kColumnas[] = {
+        {"EspacioCab", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET EspacioCab = 0")},
+        {"EspacioPie", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET EspacioPie = 0")},
+        {"ImpresionDirecta", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET ImpresionDirecta = 0")},
+        {"OrdenadorRemoto", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET OrdenadorRemoto = '-'")},
+        {"PuertoVirtual", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET PuertoVirtual = '-'")},
+        {"Emergencias", TPV_SQL_LOCAL("UPDATE ImpresorasCocina SET Emergencias = 0")},
+    };
+    std::vector<db::SchemaTable> esquemaLocal;
+    try {
+        esquemaLocal = db::localSettingsSchema();
+    } catch (const std::exception &) {
+        return;
+    }
+    for (const auto &c : kColumnas) {
+        PasoEsquema(app, local.session(), QString::fromLatin1(c.columna), [&](db::Connection &conn) {
+            if (AnadeColumnaDeclarada(conn, QStringLiteral("ImpresorasCocina"), QString::fromLatin1(c.columna), esquemaLocal))
+                conn.execute(c.llenado);
+        });
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The named steps that bring an older main database to the program's
+// layout. Each step tests before it changes, runs in one transaction of its
+// own on the main database (Connection1), holding the schema turn so that
+// tills starting together on the server apply it one after the other, and
+// fills what it added. A step that fails changes nothing, writes one
+// day-log line and returns false; the next step still runs. Every step can
+// run again on an upgraded database and then changes nothing.
+
+// Aparcados.Responsable, filled from each row's Operador when added.
+bool CreaCampoResponsableAparcados(App &app);
+// ReferenciaLinea (and, on the server, IdTemporal set to 0) of the open-table
+// lines; ReferenciaLinea and Nlinea_mesa of parked tickets and orders. Each
+// column is a step of its own.
+bool CreaCamposReferenciaLinea(App &app);
+// DefMesas.CantidadEnvioCocina, 0 on every table when added.
+bool CreaCampoEnvioCocina(App &app);
+// Server: mesas.CantidadPedida as a real number (an older whole-number
+// column keeps its values), added with 0 when missing.
+bool ConvierteCantidadPedida(App &app);
+// VentasSinZeta and Ventas.nComensales widened from a small whole number
+// (server), and Aparcados.grupo added when missing.
+bool ActualizaComensalesVentas(App &app);
+
+// Sales lines (LineasVentas, then LineasVentasSinZeta) whose unit price holds
+// the quantity: where the line amount gives another price (compared at two
+// decimals), PUnitario becomes amount / quantity. Amounts, quantities and
+// document totals are never changed. Returns the lines repaired, -1 when
+// the step failed.
+int CorrigePrecioUnitarioLineas(App &app);
+// The tables IVASTOTALES and MesasBorradas, each when missing.
+bool CreaTablasIvasTotales(App &app);
+
+// The batch tables and article barcodes 2 to 6 (while codigobarras2 is
+// missing), MaestroFamilia.Padre, then ActualizaCalificadores.
+bool ActualizaEstructuraArticulosFamilias(App &app);
+// AlmacenProductos.FechaHora (the time of the upgrade) and Remoto (0).
+bool CreaCamposAlmacenProductos(App &app);
+// Families without parent (Padre null) get "XX".
+bool RellenaPadreFamilias(App &app);
+// The article "0099" that carries prepayments, when missing.
+bool CreaArticuloPrepago(App &app);
+
+// Converts the flat list of line qualifiers into groups once (the three
+// groups "Comidas", "Bebidas", "Otros" by code 0-49, 50-99, 100-999; a code
+// outside them keeps its row as it is), moves each family's TipoCalifica to
+// its articles' CalificadorDefecto once, and makes MaestroFamilia.TipoCalifica
+// text. Failures go to the day log as "Error al actualizar los
+// calificadores. " and the error.
+bool ActualizaCalificadores(App &app);
+
+// Ventas and VentasSinZeta.EstoyAnulado, added when missing, then every
+// flag derived again from the annulling documents (RecalculaEstoyAnulado):
+// a document is annulled when another one names it in DocumentoAnula.
+bool CreaEstoyAnulado(App &app);
+bool RecalculaEstoyAnulado(App &app);
+// Flags one document as annulled, in whichever period table holds it.
+// Throws db::DbError.
+void MarcaDocumentoAnulado(App &app, const QString &documento);
+
+// Translation tables (server only), each when missing.
+bool CreaTablasIdiomas(App &app);
+
+// Default values of customer fields left null by older versions.
+bool RellenaNulosClientes(App &app);
+// The description of the parameter CAJON_TIPO.
+bool ActualizaDescripcionCajonTipo(App &app);
+// DefMesas.MaxPax and MinPax; when they are added, every table takes its
+// capacity from its picture (ActualizaCapacidadMesas).
+bool CreaCamposCapacidadMesas(App &app);
+bool ActualizaCapacidadMesas(App &app);
+// Capacity "max#min" of a table drawn with that picture number; a text that
+// is not a number becomes "1".
+QString DameCapacidadSegunFoto(QString &foto);
+
+// ImpresorasRemotasDefecto in the main database, seeded once from the
+// till's kitchen printer codes ("COCINA" and "BEBIDAS" when it has none);
+// unless soloTabla, the columns of the local ImpresorasCocina, each set on
+// every row when it is added. Goes on after a failed statement.
+void ActualizaImpresorasRemotas(App &app, bool soloTabla);
+
+} // namespace tpv

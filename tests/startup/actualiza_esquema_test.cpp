@@ -1,0 +1,410 @@
+// The start-up upgrade on a database in an older layout: each named step
+// adds what is missing and fills it, a second pass changes nothing, a failed
+// step leaves the others running, and two tills upgrading together on the
+// server do the work once.
+#include "startup/actualiza_esquema.h"
+#include "startup/tareas_arranque_pendientes.h"
+
+#include "core/data_environment.h"
+#include "platform/schema.h"
+#include "state/interruptores_inicio.h"
+#include "state/parametros_cierre.h"
+
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QThread>
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+// What the older layout lacks: whole tables, and columns of the others.
+const QSet<QString> kTablasNuevas{
+    "ivastotales", "mesasborradas", "lotes", "articulosproveedor", "autolotes", "lotes_historico", "lotehistorico",
+    "loteshistorico", "calificadorgrupo", "impresorasremotasdefecto", "idioma", "articuloidioma",
+    "calificadoresidioma", "categoriatiendaonlineidioma", "familiaidioma"};
+const QMap<QString, QStringList> kColumnasNuevas{
+    {"aparcados", {"responsable", "referencialinea", "nlinea_mesa", "grupo"}},
+    {"aparcadospedidos", {"referencialinea", "nlinea_mesa"}},
+    {"mesas", {"referencialinea", "idtemporal", "cantidadpedida"}},
+    {"defmesas", {"cantidadenviococina", "maxpax", "minpax"}},
+    {"maestroarticulos",
+     {"codigobarras2", "codigobarras3", "codigobarras4", "codigobarras5", "codigobarras6", "diascaduca",
+      "unidadespeso", "tienelotes", "calificadorobligatorio", "calificadordefecto"}},
+    {"maestrofamilia", {"padre"}},
+    {"calificadores", {"grupo_id", "autoborrado", "orden"}},
+    {"almacenproductos", {"fechahora", "remoto"}},
+    {"ventas", {"estoyanulado"}},
+    {"ventassinzeta", {"estoyanulado"}},
+};
+
+std::vector<db::SchemaTable> EsquemaAntiguo()
+{
+    std::vector<db::SchemaTable> antiguo;
+    for (db::SchemaTable t : db::currentSchema()) {
+        const QString nombre = t.name.toLower();
+        if (kTablasNuevas.contains(nombre))
+            continue;
+        const QStringList quitar = kColumnasNuevas.value(nombre);
+        std::erase_if(t.columns, [&](const db::SchemaColumn &c) { return quitar.contains(c.name.toLower()); });
+        std::erase_if(t.indexes, [&](const db::SchemaIndex &i) {
+            for (const QString &c : i.columns)
+                if (quitar.contains(c.toLower()))
+                    return true;
+            return false;
+        });
+        if (nombre == u"maestrofamilia")
+            for (db::SchemaColumn &c : t.columns)
+                if (c.name.compare(QStringLiteral("TipoCalifica"), Qt::CaseInsensitive) == 0) {
+                    c.type = db::ColumnType::Int;
+                    c.defaultValue = QStringLiteral("0");
+                }
+        antiguo.push_back(std::move(t));
+    }
+    return antiguo;
+}
+
+class ActualizaEsquemaTest : public test::EngineTest
+{
+protected:
+    test::Schema schema() const override { return test::Schema::Empty; }
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        db::applySchema(db(), EsquemaAntiguo());
+        if (isServer())
+            db().executeScript(QStringLiteral("ALTER TABLE VentasSinZeta ALTER COLUMN nComensales TYPE smallint; "
+                                              "ALTER TABLE Ventas ALTER COLUMN nComensales TYPE smallint"));
+        db().execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor) VALUES ('VERSION_ACTUALIZA', '30')"));
+        t.connectMain(connectionString());
+        t->state<ParametrosCierre>().VersionBaseDatos = 30;
+    }
+
+    bool tieneColumna(const QString &tabla, const QString &columna)
+    {
+        return db().columnNames(tabla).contains(columna, Qt::CaseInsensitive);
+    }
+    QVariant valor(const QString &sql) { return db().query(sql).value(0); }
+    int cuenta(const QString &sql) { return valor(sql).toInt(); }
+    // The rows of a query as text, for comparison on both engines.
+    static std::vector<QStringList> filas(db::Connection &conn, const QString &sql)
+    {
+        std::vector<QStringList> out;
+        const db::Recordset rs = conn.query(sql);
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            QStringList fila;
+            for (const QVariant &v : rs.row(i))
+                fila << v.toString();
+            out.push_back(fila);
+        }
+        return out;
+    }
+    std::vector<QStringList> filas(const QString &sql) { return filas(db(), sql); }
+    QStringList columna(const QString &sql)
+    {
+        QStringList out;
+        for (const QStringList &f : filas(sql))
+            out << f.at(0);
+        return out;
+    }
+
+    void pasada()
+    {
+        ActualizaEsquemaArranque(t.app());
+        ActualizaEsquemaTardio(t.app());
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAndASecondPassChangesNothing)
+{
+    db().executeScript(QStringLiteral(
+        "INSERT INTO Aparcados (Aparcado, Operador) VALUES (1, 'ANA');"
+        "INSERT INTO Aparcados (Aparcado, Operador) VALUES (2, 'LUIS');"
+        "INSERT INTO DefMesas (nMesa, Codigo, Foto) VALUES ('1', 1, '9');"
+        "INSERT INTO DefMesas (nMesa, Codigo, Foto) VALUES ('2', 2, 'A');"
+        "INSERT INTO DefMesas (nMesa, Codigo, Foto) VALUES ('3', 3, '28');"
+        "INSERT INTO DefMesas (nMesa, Codigo, Foto) VALUES ('4', 4, NULL);"
+        "INSERT INTO MaestroFamilia (Codigo, Descripcion, TipoCalifica) VALUES ('01', 'Carnes', 3);"
+        "INSERT INTO MaestroFamilia (Codigo, Descripcion, TipoCalifica) VALUES ('02', 'Vinos', 0);"
+        "INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoFamilia) VALUES ('A1', 'Filete', '01');"
+        "INSERT INTO MaestroArticulos (Codigo, Descripcion, CodigoFamilia) VALUES ('A2', 'Tinto', '02');"
+        "INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('5', 'Poco hecho');"
+        "INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('7', 'A la plancha');"
+        "INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('60', 'Con hielo');"
+        "INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('150', 'Pa''llevar');"
+        "INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('X1', 'Sin código numérico');"
+        "INSERT INTO Clientes (CodInterno, Nombre, Direccion, NombreComercial) VALUES ('1', 'Ana', 'Mayor 1', '');"
+        "INSERT INTO Clientes (CodInterno, Nombre, Direccion) VALUES ('2', 'Luis', 'Sol 2');"
+        "INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('CAJON_TIPO', '3', 'vieja');"
+        "INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('1', 'A1', 4)"));
+    t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
+
+    pasada();
+
+    EXPECT_EQ(columna(QStringLiteral("SELECT Responsable FROM Aparcados ORDER BY Aparcado")),
+              (QStringList{"ANA", "LUIS"}));
+    for (const auto &[tabla, columnas] : kColumnasNuevas.asKeyValueRange())
+        for (const QString &c : columnas)
+            EXPECT_TRUE(tieneColumna(tabla, c)) << tabla.toStdString() << "." << c.toStdString();
+    for (const char *tabla : {"IVASTOTALES", "MesasBorradas", "Lotes", "ArticulosProveedor", "AutoLotes",
+                              "LotesHistorico", "CalificadorGrupo", "ImpresorasRemotasDefecto"})
+        EXPECT_TRUE(db().tableExists(QString::fromLatin1(tabla))) << tabla;
+    EXPECT_EQ(db().tableExists(QStringLiteral("ArticuloIdioma")), true);  // the whole schema follows the steps
+
+    // Capacities from the table's picture.
+    EXPECT_EQ(filas(QStringLiteral("SELECT MaxPax, MinPax FROM DefMesas ORDER BY nMesa")),
+              (std::vector<QStringList>{{"4", "2"}, {"4", "2"}, {"0", "0"}, {"4", "2"}}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM DefMesas WHERE CantidadEnvioCocina = 0")), 4);
+
+    // Qualifiers in their groups, the first group ordered by description;
+    // nothing lost, the apostrophe kept.
+    EXPECT_EQ(columna(QStringLiteral("SELECT Descripcion FROM CalificadorGrupo ORDER BY orden")),
+              (QStringList{"Comidas", "Bebidas", "Otros"}));
+    const auto grupo = [&](const char *codigo) {
+        return valor(QStringLiteral("SELECT g.Descripcion FROM Calificadores c JOIN CalificadorGrupo g ON g.Id = c.grupo_id "
+                                    "WHERE c.Codigo = '%1'").arg(QLatin1String(codigo)))
+            .toString();
+    };
+    EXPECT_EQ(grupo("5"), QStringLiteral("Comidas"));
+    EXPECT_EQ(grupo("60"), QStringLiteral("Bebidas"));
+    EXPECT_EQ(grupo("150"), QStringLiteral("Otros"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Codigo, orden FROM Calificadores WHERE Codigo IN ('5', '7') ORDER BY orden")),
+              (std::vector<QStringList>{{"7", "1"}, {"5", "2"}}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM Calificadores WHERE Codigo = '150'")), QVariant("Pa'llevar"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Calificadores")), 5);
+
+    // The family's former qualifier kind moved to its articles.
+    EXPECT_EQ(columna(QStringLiteral("SELECT CalificadorDefecto FROM MaestroArticulos WHERE Codigo IN ('A1', 'A2') ORDER BY Codigo")),
+              (QStringList{"3", "0"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT TipoCalifica FROM MaestroFamilia ORDER BY Codigo")),
+              (QStringList{"0", "0"}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Padre FROM MaestroFamilia WHERE Codigo = '01'")), QVariant("XX"));
+
+    // Customers: only nulls take a value.
+    EXPECT_EQ(filas(QStringLiteral("SELECT NombreComercial, DireccionPedido, PoblacionPedido, email, CCC, FechaAlta, "
+                                        "TarifaPresupuesto FROM Clientes ORDER BY CodInterno")),
+              (std::vector<QStringList>{{"", "Mayor 1", "Mayor 1", "Sin Email", "-", "01/01/2010", "1"},
+                                         {"Luis", "Sol 2", "Sol 2", "Sin Email", "-", "01/01/2010", "1"}}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM Parametros WHERE Codigo = 'CAJON_TIPO'")),
+              QVariant("1 CashDro 2 CashLogic 3 CG 4 Glory 5 VNE 6 Gunnebo 7 Cashkeeper"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM MaestroArticulos WHERE Codigo = '0099'")), QVariant("Prepago"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT Descripcion FROM ImpresorasRemotasDefecto ORDER BY id")).size(), 0u)
+        << "the remote printers step belongs to the load sequence";
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM AlmacenProductos WHERE FechaHora IS NOT NULL AND Remoto = 0")), 1);
+    if (isServer())
+        EXPECT_EQ(valor(QStringLiteral("SELECT data_type FROM information_schema.columns WHERE table_name = 'ventassinzeta' "
+                                       "AND column_name = 'ncomensales'")),
+                  QVariant("integer"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Valor FROM Parametros WHERE Codigo = 'VERSION_ACTUALIZA'")), QVariant("44"));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al actualizar"))) << t.dayLog().toStdString();
+
+    // A second pass (a till that stopped before storing the version) finds
+    // everything done: no notice, no new rows, hand-made values kept.
+    db().execute(QStringLiteral("UPDATE DefMesas SET MaxPax = 12 WHERE nMesa = '1'"));
+    db().execute(QStringLiteral("UPDATE Aparcados SET Responsable = 'OTRO'"));
+    t->state<ParametrosCierre>().VersionBaseDatos = 30;
+    pasada();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo")), 3);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MaestroArticulos WHERE Codigo = '0099'")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT MaxPax FROM DefMesas WHERE nMesa = '1'")), 12);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Responsable = 'OTRO'")), 2);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT CalificadorDefecto FROM MaestroArticulos WHERE Codigo = 'A1'")).value(0), QVariant(3));
+}
+
+TEST_P(ActualizaEsquemaTest, AnUpToDateDatabaseRunsNoStep)
+{
+    t->state<ParametrosCierre>().VersionBaseDatos = 44;
+    pasada();
+    EXPECT_FALSE(tieneColumna(QStringLiteral("Aparcados"), QStringLiteral("Responsable")));
+    EXPECT_FALSE(db().tableExists(QStringLiteral("CalificadorGrupo")));
+}
+
+TEST_P(ActualizaEsquemaTest, UnitPricesHoldingTheQuantityAreRepairedWithoutTouchingAnyAmount)
+{
+    struct Caso {
+        const char *documento;
+        double cantidad, unitario, importe;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"T1", 2, 2, 4, 2},        // the amount confirms the price
+        {"T2", 3, 3, 7.5, 2.5},    // repaired
+        {"T3", 0, 0, 5, 0},        // no quantity: expected price 0
+        {"T4", 4, 4, 0, 4},        // no amount: never changed
+        {"T5", 3, 3, 9.005, 3},    // differs only beyond the second decimal
+        {"T6", 2, 5, 7, 5},        // price is not the quantity
+    };
+    for (const char *tabla : {"LineasVentas", "LineasVentasSinZeta"})
+        for (const Caso &c : casos)
+            db().execute(QStringLiteral("INSERT INTO %1 (Documento, Linea, Cantidad, PUnitario, Numerico) VALUES (?, 1, ?, ?, ?)")
+                             .arg(QLatin1String(tabla)),
+                         {QString::fromLatin1(c.documento), c.cantidad, c.unitario, c.importe});
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Importe, Base, IVA) VALUES ('T2', 7.5, 6.82, 0.68)"));
+
+    EXPECT_EQ(CorrigePrecioUnitarioLineas(t.app()), 2);
+    for (const char *tabla : {"LineasVentas", "LineasVentasSinZeta"})
+        for (const Caso &c : casos) {
+            const auto fila = db().query(QStringLiteral("SELECT Cantidad, PUnitario, Numerico FROM %1 WHERE Documento = ?")
+                                             .arg(QLatin1String(tabla)),
+                                         {QString::fromLatin1(c.documento)});
+            EXPECT_DOUBLE_EQ(fila.value("PUnitario").toDouble(), c.esperado) << tabla << " " << c.documento;
+            EXPECT_DOUBLE_EQ(fila.value("Numerico").toDouble(), c.importe) << tabla << " " << c.documento;
+            EXPECT_DOUBLE_EQ(fila.value("Cantidad").toDouble(), c.cantidad) << tabla << " " << c.documento;
+        }
+    EXPECT_EQ(filas(QStringLiteral("SELECT Importe, Base, IVA FROM VentasSinZeta")),
+              (std::vector<QStringList>{{"7.5", "6.82", "0.68"}}));
+    EXPECT_EQ(CorrigePrecioUnitarioLineas(t.app()), 0);
+}
+
+TEST_P(ActualizaEsquemaTest, AnnulledFlagsFollowTheAnnullingDocumentsInEitherPeriod)
+{
+    db().executeScript(QStringLiteral(
+        "INSERT INTO Ventas (Documento, DocumentoAnula) VALUES ('F1', '0');"
+        "INSERT INTO Ventas (Documento, DocumentoAnula) VALUES ('F2', '0');"
+        "INSERT INTO VentasSinZeta (Documento, DocumentoAnula) VALUES ('F3', 'F1');"
+        "INSERT INTO VentasSinZeta (Documento, DocumentoAnula) VALUES ('F4', '0');"
+        "INSERT INTO VentasSinZeta (Documento, DocumentoAnula) VALUES ('F5', 'F4');"
+        "INSERT INTO VentasSinZeta (Documento, DocumentoAnula) VALUES ('F6', 'NO_EXISTE')"));
+    const auto anulados = [&] {
+        return columna(QStringLiteral("SELECT Documento FROM Ventas WHERE EstoyAnulado <> 0 UNION "
+                                      "SELECT Documento FROM VentasSinZeta WHERE EstoyAnulado <> 0 ORDER BY 1"));
+    };
+    EXPECT_TRUE(CreaEstoyAnulado(t.app()));
+    EXPECT_EQ(anulados(), (QStringList{"F1", "F4"}));
+    // A flag without an annulling document is put right; a second run changes nothing else.
+    db().execute(QStringLiteral("UPDATE Ventas SET EstoyAnulado = 1 WHERE Documento = 'F2'"));
+    EXPECT_TRUE(CreaEstoyAnulado(t.app()));
+    EXPECT_EQ(anulados(), (QStringList{"F1", "F4"}));
+    MarcaDocumentoAnulado(t.app(), QStringLiteral("F2"));
+    EXPECT_EQ(anulados(), (QStringList{"F1", "F2", "F4"}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VentasSinZeta")), 4);
+}
+
+TEST(CapacidadSegunFoto, PictureNumbersGiveTheirCapacity)
+{
+    const struct {
+        const char *foto;
+        const char *capacidad;
+        const char *fotoDespues;
+    } casos[] = {{"9", "4#2", "9"},   {"0", "0#0", "0"},    {"28", "0#0", "28"}, {"A", "4#2", "1"},
+                 {"", "4#2", "1"},    {"2", "8#4", "2"},    {"16", "10#5", "16"}, {"22", "2#1", "22"},
+                 {"23", "6#3", "23"}, {"99999", "0#0", "99999"}};
+    for (const auto &c : casos) {
+        QString foto = QString::fromLatin1(c.foto);
+        EXPECT_EQ(DameCapacidadSegunFoto(foto), QString::fromLatin1(c.capacidad)) << c.foto;
+        EXPECT_EQ(foto, QString::fromLatin1(c.fotoDespues));
+    }
+}
+
+TEST_P(ActualizaEsquemaTest, AFailedStepChangesNothingAndTheOthersStillRun)
+{
+    // An older database without parked tickets at all.
+    db().execute(QStringLiteral("DROP TABLE Aparcados"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Codigo, Foto) VALUES ('1', 1, '2')"));
+    t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
+
+    EXPECT_FALSE(CreaCampoResponsableAparcados(t.app()));
+    ActualizaEsquemaArranque(t.app());
+
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al actualizar la base de datos (Aparcados.Responsable)")));
+    EXPECT_EQ(filas(QStringLiteral("SELECT MaxPax, MinPax FROM DefMesas")), (std::vector<QStringList>{{"8", "4"}}));
+    EXPECT_TRUE(db().tableExists(QStringLiteral("IVASTOTALES")));
+}
+
+TEST_P(ActualizaEsquemaTest, FamiliesWithoutParentGetXXAndAnEmptyParentIsKept)
+{
+    db().execute(QStringLiteral("ALTER TABLE MaestroFamilia ADD COLUMN Padre text"));
+    db().executeScript(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Padre) VALUES ('01', NULL);"
+                                      "INSERT INTO MaestroFamilia (Codigo, Padre) VALUES ('02', '');"
+                                      "INSERT INTO MaestroFamilia (Codigo, Padre) VALUES ('03', '01')"));
+    EXPECT_TRUE(RellenaPadreFamilias(t.app()));
+    EXPECT_EQ(columna(QStringLiteral("SELECT Padre FROM MaestroFamilia ORDER BY Codigo")),
+              (QStringList{"XX", "", "01"}));
+}
+
+TEST_P(ActualizaEsquemaTest, RemotePrinterDefaultsComeFromTheTillsPrinterCodesOnce)
+{
+    QTemporaryDir dir;
+    auto cadena = db::ConnectionString::desktop(dir.filePath(QStringLiteral("ParametrosLocales.mdb")), QString());
+    cadena.setValue(QStringLiteral("Create"), QStringLiteral("True"));
+    {
+        auto local = db::openConnection(cadena);
+        // An older local table: only its code and printer.
+        local->executeScript(QStringLiteral("CREATE TABLE ImpresorasCocina (Id INTEGER PRIMARY KEY AUTOINCREMENT, Codigo text, "
+                                            "Impresora text);"
+                                            "INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('COCINA', 'p1');"
+                                            "INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('COCINA', 'p2');"
+                                            "INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('BARRA', 'p3')"));
+    }
+    DataConnection &c2 = t->state<DataEnvironment>().Connection2();
+    c2.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1").arg(cadena.path()));
+    c2.open();
+
+    ActualizaImpresorasRemotas(t.app(), false);
+    EXPECT_EQ(filas(QStringLiteral("SELECT Descripcion, ImpresoraDefecto FROM ImpresorasRemotasDefecto ORDER BY id")),
+              (std::vector<QStringList>{{"BARRA", "BARRA"}, {"COCINA", "COCINA"}}));
+    EXPECT_EQ(filas(c2.session(), QStringLiteral("SELECT DISTINCT EspacioCab, EspacioPie, ImpresionDirecta, OrdenadorRemoto, "
+                                                "PuertoVirtual, Emergencias FROM ImpresorasCocina")),
+              (std::vector<QStringList>{{"0", "0", "0", "-", "-", "0"}}));
+
+    // Present already: nothing added, even for a code it lacks.
+    c2.session().execute(QStringLiteral("INSERT INTO ImpresorasCocina (Codigo) VALUES ('TERRAZA')"));
+    c2.session().execute(QStringLiteral("UPDATE ImpresorasCocina SET OrdenadorRemoto = 'PC2'"));
+    ActualizaImpresorasRemotas(t.app(), false);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM ImpresorasRemotasDefecto")), 2);
+    EXPECT_EQ(filas(c2.session(), QStringLiteral("SELECT DISTINCT OrdenadorRemoto FROM ImpresorasCocina")).at(0),
+              (QStringList{"PC2"}));
+}
+
+TEST_P(ActualizaEsquemaTest, WithoutPrinterCodesTheDefaultsAreKitchenAndDrinks)
+{
+    ActualizaImpresorasRemotas(t.app(), true);
+    EXPECT_EQ(columna(QStringLiteral("SELECT Descripcion FROM ImpresorasRemotasDefecto ORDER BY id")),
+              (QStringList{"COCINA", "BEBIDAS"}));
+}
+
+TEST_P(ActualizaEsquemaTest, TheSecondTillWaitsForTheFirstOnesChangeAndAddsNothing)
+{
+    if (!isServer())
+        GTEST_SKIP() << "one till alone works on a desktop file";
+    db().execute(QStringLiteral("INSERT INTO Aparcados (Aparcado, Operador) VALUES (1, 'ANA')"));
+    // The first till is adding the column and has not committed yet.
+    auto otra = db::openConnection(connectionString());
+    db::Transaction primera(*otra);
+    db::lockSchemaChanges(*otra);
+    otra->execute(QStringLiteral("ALTER TABLE Aparcados ADD COLUMN Responsable citext"));
+    otra->execute(QStringLiteral("UPDATE Aparcados SET Responsable = 'PRIMERA'"));
+
+    bool hecho = false;
+    std::thread segunda([&] { hecho = CreaCampoResponsableAparcados(t.app()); });
+    auto mirador = db::openConnection(connectionString());
+    QElapsedTimer reloj;
+    reloj.start();
+    while (mirador->query(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                         "AND wait_event_type = 'Lock'"))
+                   .value(0)
+                   .toInt()
+               == 0
+           && reloj.elapsed() < 20000)
+        QThread::msleep(5);
+    primera.commit();
+    segunda.join();
+
+    EXPECT_TRUE(hecho) << t.dayLog().toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT Responsable FROM Aparcados")), QVariant("PRIMERA"));
+}
+
+TPV_ENGINE_TEST_SUITE(ActualizaEsquemaTest);
+
+} // namespace
+} // namespace tpv
