@@ -3,8 +3,13 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/datos_operador_mesa.h"
+#include "core/errores.h"
+#include "core/fechas.h"
+#include "core/registro_diario.h"
 #include "platform/command_catalog.h"
 #include "platform/statement_registry.h"
+#include "sales/tiempo_mesas.h"
 
 namespace tpv {
 
@@ -15,23 +20,56 @@ const db::CommandDef kComandosAvisos[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosAvisos);
 
+QString hhmm(const QTime &t) { return t.toString(QStringLiteral("HH:mm")); }
+
 } // namespace
 
-QList<MesaPorAvisar> DameMesasPorAvisar(App &app)
+bool MesaPasadaDeHora(const QTime &inicio, const QTime &fin, const QTime &ahora)
 {
-    db::Recordset rs = BasePrincipal(app).execute(
-        TPV_SQL("SELECT nMesa, Hora, HoraFin FROM DefMesas WHERE MesaAbierta = ? AND Avisado = ? ORDER BY HoraFin"),
-        {true, false});
-    QList<MesaPorAvisar> mesas;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        mesas.append({rs.text(QStringLiteral("nMesa")), rs.text(QStringLiteral("Hora")),
-                      rs.text(QStringLiteral("HoraFin"))});
-    return mesas;
+    if (fin > inicio)
+        return ahora >= fin;
+    const bool enCurso = inicio < ahora || (ahora < fin && ahora > QTime(0, 0));
+    return !enCurso;
 }
 
-void MarcaMesaAvisada(App &app, const QString &mesa)
+QList<AvisoMesa> CargaAvisosMesas(App &app)
 {
-    app.state<DataEnvironment>().run(QStringLiteral("Avisado"), {true, mesa});
+    db::Recordset rs = BasePrincipal(app).execute(
+        TPV_SQL("SELECT Avisado, nMesa, MesaAbierta, HoraFin, Hora, Fecha FROM DefMesas "
+                "WHERE MesaAbierta = ? AND Avisado = ? ORDER BY HoraFin"),
+        {true, false});
+    const QDateTime reloj = app.clock().now();
+    const QDate hoy = reloj.date();
+    const QTime ahora(reloj.time().hour(), reloj.time().minute());
+    QList<AvisoMesa> avisos;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString horaFin = rs.text(QStringLiteral("HoraFin")).trimmed();
+        if (rs.isNull(QStringLiteral("HoraFin")) || horaFin.compare(u"SinHora", Qt::CaseInsensitive) == 0)
+            continue;
+        const auto inicio = HoraMinutos(rs.text(QStringLiteral("Hora")));
+        const auto fin = HoraMinutos(horaFin);
+        if (!inicio || !fin) {
+            EscribeLog(app, QStringLiteral("CargaAvisosMesas mesa %1 sin hora válida").arg(rs.text(QStringLiteral("nMesa"))));
+            continue;
+        }
+        if (!MesaPasadaDeHora(*inicio, *fin, ahora))
+            continue;
+        const QVariant fecha = rs.value(QStringLiteral("Fecha"));
+        const QDate abierta = fecha.isNull() ? hoy : fecha.toDate();
+        AvisoMesa a;
+        a.nMesa = rs.text(QStringLiteral("nMesa"));
+        a.Descripcion = DameDescripcionMesa(app, a.nMesa);
+        a.Inicio = hhmm(*inicio);
+        a.Fin = hhmm(*fin);
+        a.Extra = CalculaTiempoTranscurrido(abierta.isValid() ? abierta : hoy, hoy, *fin, ahora);
+        avisos.append(a);
+    }
+    return avisos;
+}
+
+void MarcaMesaAvisada(App &app, const QString &mesa, bool avisado)
+{
+    app.state<DataEnvironment>().run(QStringLiteral("Avisado"), {avisado, mesa});
 }
 
 } // namespace tpv

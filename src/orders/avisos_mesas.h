@@ -2,22 +2,36 @@
 
 #include <QList>
 #include <QString>
+#include <QTime>
 
 namespace tpv {
 
 class App;
 
-// An open table whose time is set, with its times as stored.
-struct MesaPorAvisar {
+// A timed table past its end time, as the alerts window lists it.
+struct AvisoMesa {
     QString nMesa;
-    QString Hora;
-    QString HoraFin;
+    QString Descripcion;  // DameDescripcionMesa
+    QString Inicio;       // "HH:MM"
+    QString Fin;          // "HH:MM"
+    QString Extra;        // time past the end, "HH:MM"
 };
-// The open tables whose time is set and not yet reported, by end time.
-// Throws db::DbError.
-QList<MesaPorAvisar> DameMesasPorAvisar(App &app);
-// Marks the table's time as reported, so it is not listed again. Throws
+
+// Has a table opened at `inicio` with end `fin` gone past it at `ahora`
+// (times of day to the minute)? An end after the start: from the end on.
+// A period across midnight is running from just after the start to 23:59
+// and from just after 00:00 to before the end; at 00:00 itself and at the
+// start minute it counts as past.
+bool MesaPasadaDeHora(const QTime &inicio, const QTime &fin, const QTime &ahora);
+
+// The open tables not yet warned (Avisado false; null not listed), in order
+// of end time, that have gone past their end at the clock's time; a table
+// without an end time ("SinHora" or null) is never listed. Throws
+// db::DbError; a row whose times cannot be read is logged and skipped.
+QList<AvisoMesa> CargaAvisosMesas(App &app);
+
+// Stores the warned mark of a table (named command Avisado). Throws
 // db::DbError.
-void MarcaMesaAvisada(App &app, const QString &mesa);
+void MarcaMesaAvisada(App &app, const QString &mesa, bool avisado);
 
 } // namespace tpv

@@ -5,6 +5,7 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
+#include "orders/cronometro_mesas.h"
 #include "orders/frm_anade_mesas.h"
 #include "orders/plano_mesas.h"
 #include "platform/machine_settings.h"
@@ -230,6 +231,8 @@ void frmPlanoGrafico::eligeLugar(const QString &clave)
 
 void frmPlanoGrafico::Refresca()
 {
+    // Time-charged lines grow while the plan is on screen.
+    RecalculaArticulosCronometro(m_app);
     for (int i = 0; i < LugarServicio->count(); ++i)
         if (LugarServicio->item(i)->data(Qt::UserRole).toString() == LugarSeleccionado)
             LugarServicio->setCurrentRow(i);

@@ -53,7 +53,8 @@ public:
     const QList<ui::TouchButton *> &piezas() const { return m_piezas; }
     // Chooses the entry of the places list with that key and draws it.
     void eligeLugar(const QString &clave);
-    // Redraws the current entry.
+    // Brings the time-charged lines up to the clock and redraws the
+    // current entry.
     void Refresca();
     // A touch on a drawn table or a cell of the list.
     void Mesitas_Click(const QString &mesa);

@@ -448,9 +448,14 @@ void FrmVentasTactilSuper::Timer1_Timer()
     IntentaPaso(m_app, lugar, [&] {
         if (!m_app.state<ParametrosPantallaVentas>().ArticulosTemporal || !ControlMesasTiempo(m_app))
             return;
+        // The alerts window holds the clock: this timer waits for it.
+        Timer1->stop();
         const QString mesa = MuestraAvisosMesas(m_app);
-        if (!mesa.isEmpty() && mesa != m_app.state<EstadoVenta>().MesaActual)
+        Timer1->start(30000);
+        if (!mesa.isEmpty() && mesa != m_app.state<EstadoVenta>().MesaActual) {
             abreMesa(mesa, false);
+            TmrTarifa->start();
+        }
     });
     IntentaPaso(m_app, lugar, [&] { RecalculaMesa(m_app); });
     IntentaPaso(m_app, lugar, [&] { CuentaComensales(); });

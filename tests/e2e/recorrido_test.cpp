@@ -96,6 +96,7 @@
 #include "ui/mensajes_pantalla.h"
 #include "orders/cierra_mesa.h"
 #include "orders/frm_traspaso_mesa.h"
+#include "orders/frm_avisos.h"
 #include "support/dialog_script.h"
 #include "support/temp_program_folder.h"
 #include "ui/touch_button.h"
@@ -1120,6 +1121,40 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              ASSERT_TRUE(VaciaMesa(*app, otra));
              CierraMesa(*app, otra);
              EXPECT_FALSE(mesaAbierta(otra));
+         }},
+        {"una mesa pasada de su hora avisa y se marca avisada en la ventana de avisos",
+         [&] {
+             auto &c = app->state<DataEnvironment>().Connection1();
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool temporal = pantalla.ArticulosTemporal;
+             pantalla.ArticulosTemporal = true;
+             // Booked from the coming minute round to the one just gone:
+             // its end has passed at any minute but midnight's.
+             const QTime ahora = QTime::currentTime();
+             c.execute(QStringLiteral("UPDATE DefMesas SET Hora = ?, HoraFin = ?, Avisado = ? WHERE nMesa = ?"),
+                       {ahora.addSecs(60).toString(QStringLiteral("HH:mm")),
+                        ahora.addSecs(-60).toString(QStringLiteral("HH:mm")), false, mesa});
+             espera(QStringLiteral("FrmAvisos"), [&](QDialog &d) {
+                 auto &avisos = static_cast<FrmAvisos &>(d);
+                 ASSERT_EQ(avisos.filasConMesa(), 1);
+                 EXPECT_EQ(avisos.Traspaso->item(0, FrmAvisos::ColMesa)->text(), mesa);
+                 EXPECT_TRUE(avisos.SonidoActivo);
+                 avisos.Traspaso_DblClick(0, FrmAvisos::ColFin);
+                 dialogos->expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+                 pulsa(avisos.Command2);
+                 EXPECT_FALSE(avisos.SonidoActivo);
+                 pulsa(avisos.Command1);
+             });
+             ventas().Timer1_Timer();
+             dialogos->verifyAllShown();
+             db::Recordset rs =
+                 c.execute(QStringLiteral("SELECT Avisado FROM DefMesas WHERE nMesa = ?"), {mesa});
+             rs.moveFirst();
+             EXPECT_TRUE(rs.yes(QStringLiteral("Avisado")));
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             c.execute(QStringLiteral("UPDATE DefMesas SET HoraFin = 'SinHora', Avisado = ? WHERE nMesa = ?"),
+                       {false, mesa});
+             pantalla.ArticulosTemporal = temporal;
          }},
         {"una venta en efectivo que el cajón automático rechaza deja la mesa abierta",
          [&] {

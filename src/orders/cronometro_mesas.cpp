@@ -1,0 +1,72 @@
+#include "orders/cronometro_mesas.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/modifica_linea_mesa.h"
+#include "core/registro_diario.h"
+#include "platform/statement_registry.h"
+#include "sales/tiempo_mesas.h"
+#include "state/ajustes_conexion.h"
+
+#include <stdexcept>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kIntentos = 3;
+constexpr int kUltimoMinutoDia = 23 * 60 + 59;
+
+int minutoDelDia(const QTime &t) { return t.hour() * 60 + t.minute(); }
+
+} // namespace
+
+int MinutosCronometro(const QTime &inicio, const QTime &ahora)
+{
+    const int desde = minutoDelDia(inicio);
+    const int hasta = minutoDelDia(ahora);
+    return hasta >= desde ? hasta - desde : kUltimoMinutoDia - desde + hasta;
+}
+
+void RecalculaArticulosCronometro(App &app)
+{
+    if (!app.state<AjustesConexion>().EsSqlServer)
+        return;
+    db::Recordset rs;
+    try {
+        rs = BasePrincipal(app).execute(
+            TPV_SQL_SERVIDOR("SELECT nmesa, nlinea, hora, Punitario, Precio FROM mesas WHERE TipoArticulo = 'J'"));
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("error recalcula mesa ") + TextoError(e));
+        return;
+    }
+    const QTime reloj = app.clock().time();
+    const QTime ahora(reloj.hour(), reloj.minute());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        for (int intento = 1; intento <= kIntentos; ++intento) {
+            try {
+                const QString texto = rs.text(QStringLiteral("hora"));
+                const auto inicio = HoraMinutos(texto);
+                if (!inicio)
+                    throw std::runtime_error(QStringLiteral("«%1» no es una hora").arg(texto).toStdString());
+                const double minutos = RedondeaDosDecimales(MinutosCronometro(*inicio, ahora));
+                // To the cent, as amounts are stored: an unrounded product
+                // would look larger than the stored price at every run.
+                const double precio = RedondeaDosDecimales(rs.number(QStringLiteral("Punitario")) * minutos);
+                if (precio > rs.number(QStringLiteral("Precio"))) {
+                    CambiosLineaMesa cambios;
+                    cambios.Cantidad = minutos;
+                    cambios.Precio = precio;
+                    ModificaLineaMesa(app, rs.text(QStringLiteral("nmesa")), rs.text(QStringLiteral("nlinea")), cambios);
+                }
+                break;
+            } catch (const std::exception &e) {
+                EscribeLog(app, QStringLiteral("error recalcula mesa ") + TextoError(e));
+            }
+        }
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,113 @@
+// Stopwatch lines of every open table brought up to the clock.
+#include "orders/cronometro_mesas.h"
+
+#include "core/lineas_mesa.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+TEST(MinutosCronometro, CountsTimesOfDayAcrossMidnight)
+{
+    const struct {
+        QTime inicio, ahora;
+        int minutos;
+    } casos[] = {
+        {QTime(10, 0), QTime(10, 30), 30},
+        {QTime(10, 0), QTime(10, 0), 0},
+        {QTime(10, 0), QTime(11, 0), 60},   // the date is not looked at
+        {QTime(23, 50), QTime(0, 5), 14},   // 9 up to 23:59, 5 after midnight
+        {QTime(22, 30), QTime(0, 10), 99},
+        {QTime(10, 0, 59), QTime(10, 1, 1), 1},  // whole minutes only
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(MinutosCronometro(c.inicio, c.ahora), c.minutos) << c.inicio.toString().toStdString() << " "
+                                                                   << c.ahora.toString().toStdString();
+}
+
+class CronometroMesasTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+    }
+
+    void reloj(int hora, int minuto) { t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(hora, minuto))); }
+
+    QString linea(const QString &mesa, const QString &tipo, const QString &hora, double porMinuto, double precio)
+    {
+        LineaMesaNueva l;
+        l.Caja = QStringLiteral("1");
+        l.Codigo = QStringLiteral("BILLAR");
+        l.Descripcion = QStringLiteral("Billar");
+        l.Cantidad = 0;
+        l.Punitario = porMinuto;
+        l.Precio = precio;
+        l.Fecha = QStringLiteral("04/03/24");
+        l.Hora = hora;
+        l.Grupo = QStringLiteral("0");
+        l.NMESA = mesa;
+        l.TipoArticulo = tipo;
+        return QString::number(InsertaLineaMesa(t.app(), l));
+    }
+
+    std::pair<double, double> guardada(const QString &mesa, const QString &n)
+    {
+        const auto rs = DameLineaMesa(t.app(), mesa, n);
+        return {rs.value(QStringLiteral("Cantidad")).toDouble(), rs.value(QStringLiteral("Precio")).toDouble()};
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(CronometroMesasTest, TheChargeGrowsOnTheServerAndNeverGoesDown)
+{
+    const QString billar = linea(QStringLiteral("5"), QStringLiteral("J"), QStringLiteral("10:00:00"), 0.05, 0);
+    const QString otra = linea(QStringLiteral("6"), QStringLiteral("J"), QStringLiteral("10:00:00"), 0.05, 5);
+    const QString cana = linea(QStringLiteral("5"), QStringLiteral("N"), QStringLiteral("10:00:00"), 0.05, 0);
+    reloj(10, 30);
+    RecalculaArticulosCronometro(t.app());
+    if (!isServer()) {
+        // The desktop database keeps no shared line table: nothing changes.
+        EXPECT_EQ(guardada(QStringLiteral("5"), billar), std::make_pair(0.0, 0.0));
+        return;
+    }
+    EXPECT_EQ(guardada(QStringLiteral("5"), billar), std::make_pair(30.0, 1.5));
+    // A price above the time charge stays until the charge passes it.
+    EXPECT_EQ(guardada(QStringLiteral("6"), otra), std::make_pair(0.0, 5.0));
+    EXPECT_EQ(guardada(QStringLiteral("5"), cana), std::make_pair(0.0, 0.0));
+
+    // The same minute again writes nothing: a quantity changed meanwhile stays.
+    db().execute(QStringLiteral("UPDATE mesas SET cantidad = 999 WHERE nlinea = ?"), {billar.toLongLong()});
+    RecalculaArticulosCronometro(t.app());
+    EXPECT_EQ(guardada(QStringLiteral("5"), billar), std::make_pair(999.0, 1.5));
+
+    reloj(12, 0);
+    RecalculaArticulosCronometro(t.app());
+    EXPECT_EQ(guardada(QStringLiteral("5"), billar), std::make_pair(120.0, 6.0));
+    EXPECT_EQ(guardada(QStringLiteral("6"), otra), std::make_pair(120.0, 6.0));
+}
+
+TEST_P(CronometroMesasTest, ALineThatCannotBeReadIsLoggedAndTheOthersGoOn)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the server's line table only";
+    const QString mala = linea(QStringLiteral("5"), QStringLiteral("J"), QStringLiteral("10:00:00"), 0.05, 0);
+    const QString buena = linea(QStringLiteral("6"), QStringLiteral("J"), QStringLiteral("10:00:00"), 0.10, 0);
+    db().execute(QStringLiteral("UPDATE mesas SET hora = NULL WHERE nlinea = ?"), {mala.toLongLong()});
+    reloj(10, 10);
+    RecalculaArticulosCronometro(t.app());
+    EXPECT_EQ(guardada(QStringLiteral("5"), mala), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(guardada(QStringLiteral("6"), buena), std::make_pair(10.0, 1.0));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("error recalcula mesa "))) << t.dayLog().toStdString();
+}
+
+TPV_ENGINE_TEST_SUITE(CronometroMesasTest);
+
+} // namespace
