@@ -25,6 +25,8 @@
 #include <QResizeEvent>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {

@@ -11,6 +11,7 @@
 #include "core/mensajes.h"
 #include "customers/frm_hotel2.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_cobro_parcial.h"
 #include "platform/connection.h"
 #include "platform/schema.h"
 #include "platform/vb_format.h"
@@ -27,6 +28,7 @@
 #include "ui/touch_edit.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -188,6 +190,36 @@ TEST_P(CargoHabitacionScreen, OnlyARoomOccupiedOnceCanBeCharged)
     });
     EXPECT_EQ(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 0);
     EXPECT_TRUE(cargos(QStringLiteral("CARGOS")).isEmpty());
+}
+
+// A partial payment charged to the room: the picked line becomes the note,
+// the rest stays on the table.
+TEST_P(CargoHabitacionScreen, APartialPaymentGoesToTheRoomAndTheRestStays)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[1]->click();
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [this](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            t.dialogs().expect(QStringLiteral("FrmHotel2"), [](QDialog &h) {
+                auto &hotel = static_cast<FrmHotel2 &>(h);
+                teclea(hotel, QStringLiteral("101"));
+                hotel.CmdCobrar->click();
+            });
+            cobrar.CmdHotel->click();
+        });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("AA0000000000001"));
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
+    ASSERT_EQ(cargos(QStringLiteral("CARGOS")).size(), 1);
+    EXPECT_TRUE(cargos(QStringLiteral("CARGOS")).first().startsWith(QStringLiteral("AA1 101 RES ")));
 }
 
 TEST_P(CargoHabitacionScreen, WithoutAHotelLinkTheKeySaysSo)

@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <numeric>
+
 #include <gtest/gtest.h>
 
 namespace tpv {
