@@ -62,6 +62,7 @@
 #include "state/estado_facturacion_certificada.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_cobro_parcial.h"
+#include "payment/frm_div_fac.h"
 #include "payment/frm_dos_cobros.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "documents/frm_opciones.h"
@@ -1516,7 +1517,45 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesaParcial);
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
          }},
-        {"en la mesa 8, una línea con otra cantidad y otro precio, una con descuento y otra invitada",
+        {"las tres líneas que quedan, pagadas en dos documentos divididos",
+         [&] {
+             const QString mesaParcial = QStringLiteral("7");
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, mesaParcial);
+             const Centimos total = ACentimos(ventas().LblTotal->text());
+             const qsizetype documentosAntes = documentos().size();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                 auto &cobrar = static_cast<FrmCobrar &>(c);
+                 espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                     static_cast<FrmCambiaCantidad &>(k).accept();
+                 });
+                 espera(QStringLiteral("FrmDivFac"), [&](QDialog &d) {
+                     auto &division = static_cast<FrmDivFac &>(d);
+                     ASSERT_EQ(division.Traspaso->rowCount(), 3);
+                     pulsa(division.fpBtn1);
+                 });
+                 pulsa(cobrar.CmdDivide);
+             });
+             pulsa(ventas().CmdF12);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), documentosAntes + 2);
+             // Two documents of the table, numbered one after the other,
+             // whose amounts add up to what the table held.
+             Centimos suma = 0;
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             for (qsizetype i = documentosAntes; i < docs.size(); ++i) {
+                 const QString codigo = docs.at(i).section(u' ', 0, 0);
+                 EXPECT_EQ(docs.at(i).section(u' ', 1, 1), mesaParcial);
+                 suma += ACentimos(c.query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {codigo})
+                                       .number(QStringLiteral("Importe")));
+             }
+             EXPECT_EQ(suma, total);
+             EXPECT_EQ(docs.at(documentosAntes + 1).section(u' ', 0, 0).mid(2).toLongLong(),
+                       docs.at(documentosAntes).section(u' ', 0, 0).mid(2).toLongLong() + 1);
+             EXPECT_TRUE(lineasGuardadas(mesaParcial).isEmpty());
+             EXPECT_FALSE(mesaAbierta(mesaParcial));
+         }},
+        {"en la mesa 9, una línea con otra cantidad y otro precio, una con descuento y otra invitada",
          [&] {
              const QString mesaLineas = QStringLiteral("9");
              eligeEnPlano(mesaLineas);
