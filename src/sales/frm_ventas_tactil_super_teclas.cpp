@@ -66,13 +66,14 @@ void FrmVentasTactilSuper::conectaTeclas()
         RefrescaControles();
     });
     conectaPedidos();
-    // Keys whose work (the other payments, parking tickets,
-    // delivery orders, customers, documents and options) this till does not
-    // do yet.
+    conectaPedidosOnline();
+    connect(Command5, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command5_Click);
+    // Keys whose work (the other payments, delivery orders, customers,
+    // documents and options) this till does not do yet.
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
     for (ui::TouchButton *tecla : {SonicCobroTarjetas,
-                                   CmdClientes, CmdDocEmitidos, Command5,
-                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
+                                   CmdClientes, CmdDocEmitidos,
+                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas,
                                    CmdOpciones})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
     // The article button "NUEVO": the code typed in the box is looked up,
