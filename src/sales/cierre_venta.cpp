@@ -1041,7 +1041,9 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
                     app.state<EstadoVenta>().TipoDocumentoVenta = QStringLiteral("A");
                 }
             }
-        if (AplicaOfertasVenta(app) || app.state<EstadoVenta>().DescuentoActual != 0)
+        // An order keeps the prices it was taken at: the till's offers do
+        // not apply to it.
+        if (app.state<EstadoVenta>().DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
         cobro.FormaPagoActual = codigo;
         cobro.FormaPago1Venta = codigo;

@@ -66,6 +66,7 @@
 #include "orders/frm_aparcados.h"
 #include "orders/frm_aparcados_pedidos.h"
 #include "orders/frm_avisos_online.h"
+#include "state/interruptores_inicio.h"
 #include "sales/frm_platos.h"
 #include "platform/vb_format.h"
 #include "core/sistema.h"
@@ -1514,6 +1515,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              // Orders mode with the online-order connector's folder; the
              // connector is told nothing (its marker file says so).
              app->state<ParametrosCocina>().ModoPedidos = true;
+             app->state<InterruptoresInicio>().ConRepartoOnline = true;
              QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
              QFile(carpeta.filePath(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
              db::Connection &c = app->state<DataEnvironment>().Connection1().session();
@@ -1528,25 +1530,28 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              auto &v = ventas();
              v.ActualizaPedidosSincro();
              ASSERT_TRUE(v.FpPedidosOnline->isVisible());
+             const qsizetype antes = documentos().size();
+             // The dialogs come in this order: the inbox, its question, the
+             // order list, its question, the printing question.
              espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
                  auto &buzon = static_cast<FrmAvisosOnline &>(d);
                  ASSERT_EQ(buzon.Traspaso->rowCount(), 2);
                  EXPECT_EQ(buzon.Traspaso->item(1, 1)->text(), QStringLiteral("Eva Sanz"));
                  dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+                 espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
+                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
+                     ASSERT_EQ(lista.Rejilla->rowCount(), 1);
+                     EXPECT_NE(lista.Rejilla->item(0, 1)->text(), QStringLiteral("0"));
+                     lista.SeleccionaPedido(lista.Rejilla->item(0, 0)->data(Qt::UserRole).toInt());
+                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                                   QStringLiteral("¿Desea imprimir los documentos marcados?"));
+                         ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+                     });
+                     lista.CmdCerrar->click();
+                 });
                  buzon.FpAceptar.at(1)->click();
-             });
-             const qsizetype antes = documentos().size();
-             espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &d) {
-                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
-                 ASSERT_EQ(lista.Rejilla->rowCount(), 1);
-                 EXPECT_NE(lista.Rejilla->item(0, 1)->text(), QStringLiteral("0"));
-                 lista.SeleccionaPedido(lista.Rejilla->item(0, 0)->data(Qt::UserRole).toInt());
-                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
-                 lista.CmdCerrar->click();
-             });
-             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir los documentos marcados?"));
-                 ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
              });
              pulsa(v.FpPedidosOnline);
              EXPECT_FALSE(v.FpPedidosOnline->isVisible());

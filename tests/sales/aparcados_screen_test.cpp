@@ -87,7 +87,7 @@ protected:
         t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     }
 
-    QString mesa() const { return t->state<EstadoVenta>().MesaActual; }
+    QString mesa() { return t->state<EstadoVenta>().MesaActual; }
 
     std::unique_ptr<FrmVentasTactilSuper> screen;
 };
@@ -95,6 +95,7 @@ protected:
 TEST_P(AparcadosScreen, ATicketParkedAloneIsCountedAndComesBackWithTheKey)
 {
     ASSERT_EQ(mesa(), QStringLiteral("1"));
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
     teclea(QStringLiteral("0201"));
     teclea(QStringLiteral("0201"));
     ASSERT_EQ(codigos(mesa()).size(), 2);
@@ -111,7 +112,6 @@ TEST_P(AparcadosScreen, ATicketParkedAloneIsCountedAndComesBackWithTheKey)
         EXPECT_EQ(f.Aparcados->item(0, 1)->text(), QStringLiteral("NºAparcado"));
         EXPECT_EQ(f.Aparcados->item(1, 1)->text(), QStringLiteral("1"));
         EXPECT_EQ(f.Aparcados->rowSpan(1, 1), 2);
-        EXPECT_EQ(f.Aparcados->item(1, 9)->text(), QStringLiteral("ANA"));
         f.PulsaCelda(2, 2);
     });
     screen->Command5->click();

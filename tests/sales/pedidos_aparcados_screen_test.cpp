@@ -159,6 +159,7 @@ TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhe
 {
     QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
     CargaFormasCobro(t.app());
+    CargaTiposIva(t.app());
     auto &c = t->state<DataEnvironment>().Connection1();
     const int propio = aparca(QStringLiteral("0201"), QStringLiteral("1"));
     const int online = aparca(QStringLiteral("0303"), QStringLiteral("1"));
@@ -179,20 +180,22 @@ TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhe
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
             platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
         });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir los documentos marcados?"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+        });
         f.CmdCerrar->click();
-    });
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir los documentos marcados?"));
-        platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
     });
     screen->Command3->click();
 
-    db::Recordset docs = c.session().query(QStringLiteral("SELECT FormaPago, Mesa FROM VentasSinZeta ORDER BY Documento"));
+    // The order paid on its market is settled with "PON", whose print type
+    // makes it a delivery note; the other is a ticket paid cash.
+    db::Recordset docs =
+        c.session().query(QStringLiteral("SELECT Documento, FormaPago, Mesa FROM VentasSinZeta ORDER BY Documento"));
     QStringList formas;
     for (docs.moveFirst(); !docs.eof(); docs.moveNext())
-        formas << docs.text(QStringLiteral("FormaPago")) + u' ' + docs.text(QStringLiteral("Mesa"));
-    std::sort(formas.begin(), formas.end());
-    EXPECT_EQ(formas, (QStringList{QStringLiteral("CON ") + mesaPedidos(), QStringLiteral("PON ") + mesaPedidos()}));
+        formas << docs.text(QStringLiteral("Documento")).left(1) + u' ' + docs.text(QStringLiteral("Mesa"));
+    EXPECT_EQ(formas, (QStringList{QStringLiteral("A ") + mesaPedidos(), QStringLiteral("T ") + mesaPedidos()}));
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 0);
     EXPECT_TRUE(DameLineasMesa(t.app(), mesaPedidos()).isEmpty());
     const db::Recordset cliente = c.session().query(QStringLiteral("SELECT Observaciones FROM Clientes WHERE CodInterno = '7'"));
