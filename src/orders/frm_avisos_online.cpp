@@ -161,8 +161,9 @@ void FrmAvisosOnline::CargaPedidosOnline()
         cancelar->setCaption(QStringLiteral("Cancelar"));
         QString flagAceptado = QStringLiteral("0"), flagCancelado = QStringLiteral("0");
         const QString estado = p.Estado.toUpper();
+        bool aceptarOculto = false;
         const auto cancelado = [&](const QString &texto) {
-            aceptar->hide();
+            aceptarOculto = true;
             cancelar->setCaption(texto);
             cancelar->setProperty("Tag", QStringLiteral("CANCELADO"));
             flagCancelado = QStringLiteral("1");
@@ -197,8 +198,10 @@ void FrmAvisosOnline::CargaPedidosOnline()
             aceptar->deleteLater();
             aceptar = nullptr;
         } else {
+            // A cell shows its key when it takes it: a hidden key is hidden after.
             Traspaso->setCellWidget(r, 8, aceptar);
             Traspaso->setCellWidget(r, 9, cancelar);
+            aceptar->setVisible(!aceptarOculto);
         }
         if (aceptar)
             connect(aceptar, &QAbstractButton::clicked, this, [this, r] { FpAceptar_Click(r); });

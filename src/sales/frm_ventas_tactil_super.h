@@ -312,6 +312,11 @@ public:
     // The notice key: the inbox, then what was accepted or cancelled there
     // carried out and the orders key pressed.
     void FpPedidosOnline_Click();
+    // The web-menu table notices: the blinking key FpPedidosMesas shown
+    // while a table has notices (server database only), and its press:
+    // the notices screen, then the table chosen there opened.
+    void ActualizaPedidosCartaMesas();
+    void FpPedidosMesas_Click();
     void conectaPedidosOnline();
 
     // --- The pay keys (frm_ventas_tactil_super_cobro.cpp).

@@ -6,6 +6,8 @@
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "orders/avisos_carta.h"
+#include "orders/frm_avisos_mesas.h"
 #include "orders/frm_avisos_online.h"
 #include "orders/pedidos_online.h"
 #include "services/pedidos_online.h"
@@ -37,16 +39,21 @@ void FrmVentasTactilSuper::conectaPedidosOnline()
     auto *parpadeo = new QTimer(this);
     parpadeo->setObjectName(QStringLiteral("Timer6"));
     connect(parpadeo, &QTimer::timeout, this, [this] {
-        if (!FpPedidosOnline->isVisible())
-            return;
-        const bool encendido = FpPedidosOnline->foreColor() == QColor(255, 0, 0);
-        FpPedidosOnline->setForeColor(encendido ? QColor(28, 28, 28) : QColor(255, 0, 0));
+        for (ui::TouchButton *aviso : {FpPedidosOnline, FpPedidosMesas}) {
+            if (!aviso->isVisible())
+                continue;
+            const bool encendido = aviso->foreColor() == QColor(255, 0, 0);
+            aviso->setForeColor(encendido ? QColor(28, 28, 28) : QColor(255, 0, 0));
+        }
     });
     connect(Timer1, &QTimer::timeout, this, [this] {
-        if (m_app.dialogs().depth() == 0)
-            ActualizaPedidosSincro();
+        if (m_app.dialogs().depth() != 0)
+            return;
+        ActualizaPedidosSincro();
+        ActualizaPedidosCartaMesas();
     });
     connect(FpPedidosOnline, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidosOnline_Click);
+    connect(FpPedidosMesas, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidosMesas_Click);
 }
 
 void FrmVentasTactilSuper::AgregaAvisoPedidoOnline(const QString &texto)
@@ -125,6 +132,50 @@ void FrmVentasTactilSuper::FpPedidosOnline_Click()
     CancelaPedidoOnline(app, cancelados);
     ProcesarCanceladosDefinitivos(app, definitivos);
     command3_click();
+}
+
+void FrmVentasTactilSuper::ActualizaPedidosCartaMesas()
+{
+    auto &app = m_app;
+    auto &pantalla = app.state<EstadoPantallaVentas>();
+    try {
+        const QString lista = ListaAvisosPedidosMesas(app);
+        if (lista.isEmpty()) {
+            FpPedidosMesas->hide();
+            pantalla.VisibleAvisosMesas = false;
+            return;
+        }
+        FpPedidosMesas->setProperty("Tag", lista);
+        FpPedidosMesas->show();
+        FpPedidosMesas->raise();
+        pantalla.VisibleAvisosMesas = true;
+        if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
+            parpadeo->start(500);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error en Actualiza pedidos carta mesas. ") + TextoError(e));
+    }
+}
+
+void FrmVentasTactilSuper::FpPedidosMesas_Click()
+{
+    auto &app = m_app;
+    if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
+        parpadeo->stop();
+    auto &d = app.state<EstadoDialogos>();
+    d.DialogoCancelado = true;
+    QString mesa;
+    {
+        FrmAvisosMesas avisos(app, this);
+        avisos.QuePedidosHayPendientes = app.state<AvisosPedidosOnline>().Tag;
+        app.dialogs().show(avisos);
+        mesa = avisos.ListaMesasAbrir;
+    }
+    FpPedidosMesas->setProperty("Tag", QString());
+    app.state<EstadoPantallaVentas>().VisibleAvisosMesas = false;
+    if (d.DialogoCancelado || mesa.isEmpty())
+        return;
+    FpPedidosMesas->hide();
+    abreMesa(mesa, true);
 }
 
 } // namespace tpv

@@ -73,7 +73,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
     for (ui::TouchButton *tecla : {SonicCobroTarjetas,
                                    CmdClientes, CmdDocEmitidos,
-                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas,
+                                   FpPedidos, Command8, SonicClickUltra1,
                                    CmdOpciones})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
     // The article button "NUEVO": the code typed in the box is looked up,

@@ -220,9 +220,13 @@ TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
     pedido(QStringLiteral("5"), QStringLiteral("NEW"));
     pedido(QStringLiteral("7"), QStringLiteral("PENDIENTE_CANCELAR"));
     pedido(QStringLiteral("8"), QStringLiteral("ready"));
-    FrmAvisosOnline inbox(t.app(), QStringLiteral("3#5#5#7#8#99"));
-    EXPECT_EQ(inbox.QuePedidosHayPendientes, QStringLiteral("#5#7#8#99"));
-    ASSERT_EQ(inbox.Traspaso->rowCount(), 4);
+    pedido(QStringLiteral("9"), QStringLiteral("CANCELLED_BY_CLIENT"));
+    FrmAvisosOnline inbox(t.app(), QStringLiteral("3#5#5#7#8#9#99"));
+    EXPECT_EQ(inbox.QuePedidosHayPendientes, QStringLiteral("#5#7#8#9#99"));
+    ASSERT_EQ(inbox.Traspaso->rowCount(), 5);
+    EXPECT_TRUE(inbox.FpAceptar.at(1)->isVisibleTo(&inbox));
+    EXPECT_FALSE(inbox.FpAceptar.at(4)->isVisibleTo(&inbox));
+    EXPECT_EQ(inbox.FpCancelar.at(4)->caption(), QStringLiteral("Cancelado cliente"));
     EXPECT_EQ(inbox.Traspaso->item(1, 0)->text(), QStringLiteral("5"));
     EXPECT_EQ(inbox.Traspaso->item(1, 1)->text(), QStringLiteral("Ana Ruiz"));
     EXPECT_EQ(inbox.Traspaso->item(1, 3)->text(), QStringLiteral("Envio"));
