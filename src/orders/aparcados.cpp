@@ -1,10 +1,18 @@
 #include "orders/aparcados.h"
 
 #include "core/app.h"
+#include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/estado_mesas.h"
+#include "core/lineas_mesa.h"
 #include "platform/command_catalog.h"
+#include "platform/db_error.h"
+#include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_cocina.h"
+
+#include <QDateTime>
+#include <QTime>
 
 namespace tpv {
 
@@ -16,6 +24,48 @@ const db::CommandDef kComandosAparcados[] = {
      true},
 };
 TPV_REGISTER_COMMANDS(kComandosAparcados);
+
+bool verdadAparcado(const db::Recordset &rs, const QString &campo)
+{
+    return !rs.isNull(campo) && rs.yes(campo);
+}
+
+QString textoOCeroAparcado(const db::Recordset &rs, const QString &campo)
+{
+    if (rs.isNull(campo))
+        return QStringLiteral("0");
+    const QString v = rs.text(campo).trimmed();
+    return v.isEmpty() ? QStringLiteral("0") : v;
+}
+
+QString horaAparcado(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    if (v.canConvert<QTime>() && v.toTime().isValid())
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    if (v.canConvert<QDateTime>() && v.toDateTime().isValid())
+        return v.toDateTime().time().toString(QStringLiteral("HH:mm:ss"));
+    return v.toString().trimmed();
+}
+
+QVariant fechaAparcado(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    const QDate d = v.toDate();
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+int siguienteAparcado(db::Connection &c)
+{
+    const db::Recordset rs = c.query(TPV_SQL("SELECT MAX(Aparcado) AS maximo FROM Aparcados"));
+    const qlonglong n = rs.isEmpty() || rs.isNull(QStringLiteral("maximo")) ? 1 : rs.integer(QStringLiteral("maximo")) + 1;
+    if (n > MaximoAparcado)
+        throw db::DbError(db::ErrorKind::Other,
+                          QStringLiteral("Desbordamiento: el número de aparcado pasaría de %1").arg(MaximoAparcado));
+    return int(n);
+}
 
 } // namespace
 
@@ -29,6 +79,231 @@ int HayAlgoEnParking(App &app)
     const int cuantos = rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("Cuantos")));
     rs.close();
     return cuantos;
+}
+
+int FilasAparcadas(App &app)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT COUNT(*) AS cuantas FROM Aparcados"));
+    return rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("cuantas")));
+}
+
+int DameSiguienteAparcado(App &app)
+{
+    return siguienteAparcado(SesionPrincipal(app));
+}
+
+int AparcaTicketMesa(App &app, const TicketAAparcar &ticket)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction tx(c);
+    // Tills parking at the same moment take their numbers one after the
+    // other: on the server a transaction lock under a key of this program's
+    // own; the desktop file takes its write lock at the begin.
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(7470766) AS turno"));
+
+    const db::Recordset cabecera = c.query(TPV_SQL("SELECT Norden, Cliente FROM DefMesas WHERE nMesa = ?"), {ticket.mesa});
+    const QString norden = cabecera.isEmpty() ? QStringLiteral("0") : textoOCeroAparcado(cabecera, QStringLiteral("Norden"));
+    const QString cliente = cabecera.isEmpty() ? QStringLiteral("0") : textoOCeroAparcado(cabecera, QStringLiteral("Cliente"));
+    const QString nota = DameObservaParkingMesa(app, ticket.mesa);
+    bool esNumero = false;
+    const qlonglong npedido = DamePedidoMesa(app, ticket.mesa).trimmed().toLongLong(&esNumero);
+
+    db::Recordset lineas = DameLineasMesa(app, ticket.mesa);
+    if (lineas.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QString::fromUtf16(TextoAparcadoBorrado));
+    const int numero = siguienteAparcado(c);
+    for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
+        const QString lugar = lineas.isNull(QStringLiteral("lugarpreparacion"))
+                                  ? QString()
+                                  : lineas.text(QStringLiteral("lugarpreparacion")).trimmed();
+        c.execute(TPV_SQL("INSERT INTO Aparcados (Aparcado, Caja, Calificador1, Calificador2, Calificador3, Calificador4, "
+                          "Calificador5, Cantidad, Cocina, Codigo, CodigoFamilia, Descripcion, Fecha, Grupo, Hora, Impreso, "
+                          "IvaArticulo, LugarPreparacion, NMESA, Norden, Operador, Precio, Punitario, TipoArticulo, Puntos, "
+                          "Npedido, Clientes, observaciones, responsable, ReferenciaLinea, Nlinea_mesa) VALUES "
+                          "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                  {numero, ticket.caja, lineas.value(QStringLiteral("calificador1")),
+                   lineas.value(QStringLiteral("calificador2")), lineas.value(QStringLiteral("calificador3")),
+                   lineas.value(QStringLiteral("calificador4")), lineas.value(QStringLiteral("calificador5")),
+                   lineas.value(QStringLiteral("cantidad")), verdadAparcado(lineas, QStringLiteral("cocina")),
+                   lineas.value(QStringLiteral("codigo")), lineas.value(QStringLiteral("codigofamilia")),
+                   lineas.value(QStringLiteral("descripcion")), fechaAparcado(lineas.value(QStringLiteral("fecha"))),
+                   lineas.value(QStringLiteral("grupo")), horaAparcado(lineas.value(QStringLiteral("hora"))),
+                   verdadAparcado(lineas, QStringLiteral("impreso")), lineas.value(QStringLiteral("IvaArticulo")),
+                   lugar.isEmpty() ? QStringLiteral("0") : lugar, ticket.mesa, norden,
+                   lineas.value(QStringLiteral("Operador")), lineas.value(QStringLiteral("Precio")),
+                   lineas.value(QStringLiteral("Punitario")), lineas.value(QStringLiteral("TipoArticulo")),
+                   lineas.value(QStringLiteral("Puntos")), ticket.conPedido && esNumero ? npedido : 0, cliente, nota,
+                   ticket.responsable});
+    }
+    if (!VaciaMesa(app, ticket.mesa))
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se han podido borrar las líneas de la mesa"));
+    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = ?, Comensales = ?, Operador = ?, MesaAbierta = ? "
+                      "WHERE nMesa = ?"),
+              {false, QStringLiteral("0"), 1, ticket.operadorMesa, false, ticket.mesa});
+    c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ?, NPedido = ?, ObservaParking = ? WHERE nMesa = ?"),
+              {QStringLiteral("0"), 0, 0, QString(), ticket.mesa});
+    tx.commit();
+    return numero;
+}
+
+TicketDevuelto DevuelveAparcadoAMesa(App &app, int aparcado, const QString &mesa, const QString &caja,
+                                     int comensales, double descuento)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction tx(c);
+    // A second till bringing back the same ticket waits here for the first
+    // and then finds it gone.
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.query(TPV_SQL_SERVIDOR("SELECT Aparcado FROM Aparcados WHERE Aparcado = ? FOR UPDATE"), {aparcado});
+    db::Recordset rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Aparcado = ?"), {aparcado});
+    if (rs.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QString::fromUtf16(TextoAparcadoBorrado));
+    rs.moveFirst();
+    TicketDevuelto d;
+    d.Observaciones = rs.isNull(QStringLiteral("observaciones")) ? QString() : rs.text(QStringLiteral("observaciones"));
+    d.Norden = textoOCeroAparcado(rs, QStringLiteral("Norden"));
+    d.Impreso = verdadAparcado(rs, QStringLiteral("Impreso"));
+    d.Responsable = rs.isNull(QStringLiteral("responsable")) ? QString() : rs.text(QStringLiteral("responsable"));
+    d.Clientes = textoOCeroAparcado(rs, QStringLiteral("Clientes"));
+    d.NPedido = textoOCeroAparcado(rs, QStringLiteral("Npedido"));
+    bool esNumero = false;
+    const qlonglong npedido = d.NPedido.toLongLong(&esNumero);
+
+    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = ?, Comensales = ?, Operador = ?, MesaAbierta = ? "
+                      "WHERE nMesa = ?"),
+              {d.Impreso, d.Norden, comensales, d.Responsable, true, mesa});
+    c.execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ?, NPedido = ? WHERE nMesa = ?"),
+              {d.Clientes, descuento, esNumero ? npedido : 0, mesa});
+    if (!d.Observaciones.trimmed().isEmpty())
+        c.execute(TPV_SQL("UPDATE DefMesas SET ObservaParking = ? WHERE nMesa = ?"), {d.Observaciones, mesa});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        LineaMesaNueva l;
+        l.Caja = caja;
+        l.Calificador1 = rs.value(QStringLiteral("Calificador1"));
+        l.Calificador2 = rs.value(QStringLiteral("Calificador2"));
+        l.Calificador3 = rs.value(QStringLiteral("Calificador3"));
+        l.Calificador4 = rs.value(QStringLiteral("Calificador4"));
+        l.Calificador5 = rs.value(QStringLiteral("Calificador5"));
+        l.Cantidad = rs.value(QStringLiteral("Cantidad"));
+        l.Cocina = verdadAparcado(rs, QStringLiteral("Cocina"));
+        l.Codigo = rs.value(QStringLiteral("Codigo"));
+        l.CodigoFamilia = rs.value(QStringLiteral("CodigoFamilia"));
+        l.Descripcion = rs.value(QStringLiteral("Descripcion"));
+        l.Fecha = fechaAparcado(rs.value(QStringLiteral("Fecha")));
+        l.Grupo = rs.value(QStringLiteral("Grupo"));
+        l.Hora = rs.value(QStringLiteral("Hora"));
+        d.ImpresoUltima = verdadAparcado(rs, QStringLiteral("Impreso"));
+        l.Impreso = d.ImpresoUltima;
+        l.IvaArticulo = rs.value(QStringLiteral("IvaArticulo"));
+        const QString lugar = rs.isNull(QStringLiteral("LugarPreparacion")) ? QString()
+                                                                          : rs.text(QStringLiteral("LugarPreparacion")).trimmed();
+        l.LugarPreparacion = lugar.isEmpty() ? QStringLiteral("0") : lugar;
+        l.NMESA = mesa;
+        l.Operador = rs.value(QStringLiteral("Operador"));
+        l.Precio = rs.value(QStringLiteral("Precio"));
+        l.Punitario = rs.value(QStringLiteral("Punitario"));
+        l.TipoArticulo = rs.value(QStringLiteral("TipoArticulo"));
+        l.puntos = rs.value(QStringLiteral("Puntos"));
+        InsertaLineaMesa(app, l);
+        ++d.Lineas;
+    }
+    c.execute(TPV_SQL("DELETE FROM Aparcados WHERE Aparcado = ?"), {aparcado});
+    tx.commit();
+    return d;
+}
+
+int DameAparcadoOperador(App &app, const QString &operador)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT MIN(Aparcado) AS aparcado FROM Aparcados WHERE Operador = ?"), {operador});
+    return rs.isEmpty() || rs.isNull(QStringLiteral("aparcado")) ? 0 : int(rs.integer(QStringLiteral("aparcado")));
+}
+
+void ModificaOperadorMesa(App &app, const QString &mesa, const QString &operador)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Operador = ? WHERE nMesa = ?"), {operador, mesa});
+}
+
+QList<LineaAparcada> ListaAparcados(App &app, const QString &caja, const QString &responsable)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset rs;
+    if (!caja.isEmpty() && !responsable.isEmpty())
+        rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Responsable = ? AND Caja = ? ORDER BY Aparcado"),
+                     {responsable, caja});
+    else if (!caja.isEmpty())
+        rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Caja = ? ORDER BY Aparcado"), {caja});
+    else if (!responsable.isEmpty())
+        rs = c.query(TPV_SQL("SELECT * FROM Aparcados WHERE Responsable = ? ORDER BY Aparcado"), {responsable});
+    else
+        rs = c.query(TPV_SQL("SELECT * FROM Aparcados ORDER BY Aparcado"));
+    QList<LineaAparcada> lista;
+    const auto texto = [&rs](const char *campo) {
+        const QString n = QString::fromLatin1(campo);
+        return rs.isNull(n) ? QString() : rs.text(n);
+    };
+    const auto numero = [&rs](const char *campo) {
+        const QString n = QString::fromLatin1(campo);
+        return rs.isNull(n) ? 0.0 : rs.number(n);
+    };
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        LineaAparcada l;
+        l.Aparcado = int(rs.integer(QStringLiteral("Aparcado")));
+        l.Caja = texto("Caja");
+        l.Responsable = texto("responsable");
+        l.Operador = texto("Operador");
+        l.Codigo = texto("Codigo");
+        l.CodigoFamilia = texto("CodigoFamilia");
+        l.Descripcion = texto("Descripcion");
+        l.TipoArticulo = texto("TipoArticulo");
+        l.Cantidad = numero("Cantidad");
+        l.Precio = numero("Precio");
+        l.Punitario = numero("Punitario");
+        l.IvaArticulo = numero("IvaArticulo");
+        l.Npedido = textoOCeroAparcado(rs, QStringLiteral("Npedido"));
+        l.Impreso = verdadAparcado(rs, QStringLiteral("Impreso"));
+        l.Norden = texto("Norden");
+        l.Hora = horaAparcado(rs.value(QStringLiteral("Hora")));
+        l.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
+        l.NMesa = texto("NMESA");
+        l.Clientes = textoOCeroAparcado(rs, QStringLiteral("Clientes"));
+        l.Observaciones = texto("observaciones");
+        lista << l;
+    }
+    return lista;
+}
+
+QString NombreClienteAparcado(App &app, const QString &codigo)
+{
+    if (codigo.trimmed().isEmpty() || codigo.trimmed() == u"0")
+        return QStringLiteral(" ");
+    try {
+        const db::Recordset rs =
+            SesionPrincipal(app).query(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {codigo.trimmed()});
+        if (rs.isEmpty() || rs.isNull(QStringLiteral("Nombre")))
+            return QStringLiteral(" ");
+        return rs.text(QStringLiteral("Nombre"));
+    } catch (const std::exception &) {
+        return QStringLiteral(" ");
+    }
+}
+
+void RefundeAparcados(App &app, int nuevo, int viejo)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE Aparcados SET Aparcado = ? WHERE Aparcado = ?"), {nuevo, viejo});
+}
+
+void CambiaResponsableAparcado(App &app, int aparcado, const QString &responsable)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE Aparcados SET responsable = ? WHERE Aparcado = ?"),
+                                 {responsable, aparcado});
+}
+
+void CambiaObservacionesAparcado(App &app, int aparcado, const QString &observaciones)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE Aparcados SET observaciones = ? WHERE Aparcado = ?"),
+                                 {observaciones, aparcado});
 }
 
 } // namespace tpv

@@ -168,6 +168,7 @@ PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, 
     d.Prepago = rs.text(QStringLiteral("Prepago")).trimmed();
     d.Clientes = textoCabecera(rs, QStringLiteral("Clientes"));
     d.NPedido = textoCabecera(rs, QStringLiteral("NPedido"));
+    d.PedidoOnline = rs.isNull(QStringLiteral("PedidoOnline")) ? 0 : rs.integer(QStringLiteral("PedidoOnline"));
     bool esNumero = false;
     const qlonglong npedido = d.NPedido.toLongLong(&esNumero);
 

@@ -79,6 +79,7 @@ struct PedidoDevuelto {
     QString Prepago;                       // preparation time, blanks trimmed
     QString Clientes = QStringLiteral("0");
     QString NPedido = QStringLiteral("0");
+    qlonglong PedidoOnline = 0;            // the online order it came from; 0 none
 };
 
 // Brings parked order `aparcado` back onto `mesa`, in one transaction: the

@@ -7,8 +7,10 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "orders/aparcados_pedidos.h"
+#include "state/catalogo_cobros.h"
 #include "ui/touch_button.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -42,7 +44,7 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     Rejilla->setObjectName(QStringLiteral("Rejilla"));
     Rejilla->setHorizontalHeaderLabels(kColumnasAparcadosPedidos);
     Rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    Rejilla->setSelectionMode(QAbstractItemView::MultiSelection);
     Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Rejilla->verticalHeader()->hide();
     Rejilla->horizontalHeader()->setStretchLastSection(true);
@@ -61,11 +63,20 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     };
     CmdModifica = boton("CmdModifica", QStringLiteral("Modifica PEDIDO"));
     CmdImprime = boton("CmdImprime", QStringLiteral("Imprime Pedido"));
+    CmdCerrar = boton("CmdCerrar", QStringLiteral("Cerrar Doc"));
+    CmdFCobro = new QComboBox(this);
+    CmdFCobro->setObjectName(QStringLiteral("CmdFCobro"));
+    CmdFCobro->setMinimumHeight(70);
+    for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
+        if (!f.Oculta && f.Codigo != u"ZAP")
+            CmdFCobro->addItem(f.Descripcion, f.Codigo);
+    botones->addWidget(CmdFCobro);
     CmdSalir = boton("CmdSalir", QStringLiteral("Salir"));
     layout->addLayout(botones);
 
     connect(CmdModifica, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("DEVUELVEPEDIDO")); });
     connect(CmdImprime, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("IMPRIMEPEDIDO_ONLINE")); });
+    connect(CmdCerrar, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::cierra);
     connect(CmdSalir, &QAbstractButton::clicked, this, [this] {
         auto &d = m_app.state<EstadoDialogos>();
         d.TextoMensaje.clear();
@@ -98,18 +109,38 @@ void FrmAparcadosPedidos::CargaPedidos()
                 Rejilla->setItem(r, c, item);
             }
         }
+        Rejilla->clearSelection();
         if (Rejilla->rowCount() > 0)
-            Rejilla->selectRow(0);
+            Rejilla->selectionModel()->select(Rejilla->model()->index(0, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("FrmAparcadosPedidos") + TextoError(e));
     }
 }
 
-void FrmAparcadosPedidos::SeleccionaPedido(int aparcado)
+void FrmAparcadosPedidos::SeleccionaPedido(int aparcado, bool ademas)
 {
+    if (!ademas)
+        Rejilla->clearSelection();
     for (int r = 0; r < Rejilla->rowCount(); ++r)
         if (Rejilla->item(r, 0)->data(Qt::UserRole).toInt() == aparcado)
-            Rejilla->selectRow(r);
+            Rejilla->selectionModel()->select(Rejilla->model()->index(r, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void FrmAparcadosPedidos::cierra()
+{
+    QStringList numeros;
+    for (int r = 0; r < Rejilla->rowCount(); ++r)
+        if (Rejilla->item(r, 0) && Rejilla->item(r, 0)->isSelected())
+            numeros << Rejilla->item(r, 0)->data(Qt::UserRole).toString();
+    if (numeros.isEmpty() || !Pregunta(m_app, QStringLiteral("¿Desea cerrar los pedidos seleccionados ?")))
+        return;
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("CERRARPEDIDOS");
+    d.ValorDevuelto = numeros.join(u',');
+    d.ModoDialogo = CmdFCobro->currentIndex() >= 0 ? CmdFCobro->currentData().toString() : QString();
+    accept();
 }
 
 void FrmAparcadosPedidos::elige(const QString &accion)

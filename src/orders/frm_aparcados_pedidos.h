@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QTableWidget;
 
 namespace tpv {
@@ -15,7 +16,10 @@ namespace ui { class TouchButton; }
 // PEDIDO": bring the order back onto the orders table; refused for an
 // online order with "Pedido online, no puedo modificarlo") or
 // "IMPRIMEPEDIDO_ONLINE" ("Imprime Pedido"), and the parking number in
-// ValorDevuelto; "Salir" leaves both empty.
+// ValorDevuelto; "Cerrar Doc", after "¿Desea cerrar los pedidos
+// seleccionados ?", leaves "CERRARPEDIDOS", the chosen orders joined by ","
+// in ValorDevuelto and the payment method chosen in CmdFCobro in
+// ModoDialogo; "Salir" leaves both empty.
 class FrmAparcadosPedidos : public QDialog
 {
     Q_OBJECT
@@ -25,16 +29,20 @@ public:
 
     // Reloads the list; a failure is logged as "FrmAparcadosPedidos".
     void CargaPedidos();
-    // Chooses the row of a parking number (no row when it is not listed).
-    void SeleccionaPedido(int aparcado);
+    // Chooses the row of a parking number (no row when it is not listed);
+    // with `ademas` the rows chosen before stay chosen.
+    void SeleccionaPedido(int aparcado, bool ademas = false);
 
     QTableWidget *Rejilla = nullptr;
     ui::TouchButton *CmdModifica = nullptr;  // "Modifica PEDIDO"
     ui::TouchButton *CmdImprime = nullptr;   // "Imprime Pedido"
     ui::TouchButton *CmdSalir = nullptr;     // "Salir"
+    ui::TouchButton *CmdCerrar = nullptr;    // "Cerrar Doc"
+    QComboBox *CmdFCobro = nullptr;          // payment method of the closing (codes as item data)
 
 private:
     void elige(const QString &accion);
+    void cierra();
     App &m_app;
 };
 

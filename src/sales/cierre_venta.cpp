@@ -1270,6 +1270,59 @@ FinCierre CobraContado(App &app)
     return cobraMesa(app, reabreCobro(app, d.mesa));
 }
 
+FinCierre CobraPedidoOnline(App &app, const QString &forma)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    DocumentoACerrar d;
+    const QString codigo = forma.trimmed().isEmpty() ? QStringLiteral("CON") : forma.trimmed();
+    try {
+        if (auto fin = preparaCierre(app, d))
+            return *fin;
+        if (!d.impreso.Impreso && d.codigoGuardado)
+            d.codigoGuardado = false;
+        QString descripcion = codigo == u"CON" ? QStringLiteral("Contado") : codigo;
+        for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
+            if (f.Codigo == codigo) {
+                descripcion = f.Descripcion;
+                if (f.TipoImpresion == u"A") {
+                    if (d.codigoGuardado && !d.impreso.Norden.startsWith(u'A'))
+                        d.codigoGuardado = false;
+                    app.state<EstadoVenta>().TipoDocumentoVenta = QStringLiteral("A");
+                }
+            }
+        // An order keeps the prices it was taken at: the till's offers do
+        // not apply to it.
+        if (app.state<EstadoVenta>().DescuentoActual != 0)
+            CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+        cobro.FormaPagoActual = codigo;
+        cobro.FormaPago1Venta = codigo;
+        cobro.FormaPago2Venta = codigo;
+        cobro.ImportePago1.clear();
+        cobro.ImportePago2.clear();
+        cobro.CambioVenta = QStringLiteral("0");
+        cobro.ModificadorImpresionVenta = QStringLiteral("0");
+        cobro.CantidadModificadorVenta = QStringLiteral("0");
+        cobro.HayPropina = false;
+        cobro.ImportePropina = 0;
+        cobro.DescripcionFormaPagoDocumento = descripcion;
+        app.state<EstadoDialogos>().DialogoCancelado = false;
+        doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
+        doc.FormaPagoDocumento = codigo;
+        doc.FormaPago1Documento = codigo;
+        doc.FormaPago2Documento = codigo;
+        doc.EntregadoDocumento = cobro.TotalACobrar;
+        doc.CambioDocumento = QStringLiteral("0");
+        cobro.ImporteEntregado = cobro.TotalACobrar;
+        cobro.ImporteDevolucion = QStringLiteral("0");
+    } catch (const std::exception &e) {
+        return fallo(app, QStringLiteral("Error cobro pedido "), QStringLiteral("Error cobro pedido.") + TextoError(e));
+    }
+    if (const auto fin = cierra(app, d, QStringLiteral("Error cobro pedido ")))
+        return *fin;
+    return cobraMesa(app, reabreCobro(app, d.mesa));
+}
+
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
                      const QString &numeroDocumento)
 {

@@ -63,6 +63,11 @@ FinCierre CobraParcial(App &app);
 // The quick cash key: the same close as cash for the whole amount, without
 // the payment screen ("Error pago contado ").
 FinCierre CobraContado(App &app);
+// The charge of an order at once (also on the orders table): the same close
+// as cash, paid with method `forma` ("CON" when empty) for the whole
+// amount; a method whose print type is "A" closes the sale as a delivery
+// note ("Error cobro pedido ").
+FinCierre CobraPedidoOnline(App &app, const QString &forma);
 
 // The writers of one document inside the caller's transaction. They trap no
 // error. GuardaDocumento writes the header row into VentasSinZeta (and the

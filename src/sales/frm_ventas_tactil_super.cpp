@@ -310,7 +310,9 @@ void FrmVentasTactilSuper::creaControles()
         if (m_app.state<BotonOperador>().Accion) {
             // New lines go to the kitchen under the operator who took them.
             EnvioAutococinaPantalla(m_app, *this);
+            const QString anterior = m_app.state<EstadoVenta>().CodigoOperadorActual;
             CmdOperador_click(m_app);
+            ParkingPorOperador(anterior);
         } else {
             noDisponible();
         }

@@ -271,6 +271,57 @@ public:
     void AparcaDesaparcapedido(const QString &numero, bool quitar);
     // Connects the orders key and installs the count's hook (from conectaTeclas).
     void conectaPedidos();
+    // Charges the parked orders of the list (numbers joined by ","), each
+    // brought onto the orders table and closed with `forma`, which an order
+    // already settled elsewhere (delivery note, or an online order paid on
+    // its market) turns into "PON" for it and the orders after it. Asks
+    // once whether the documents are printed.
+    void FacturaLosSiguientesTickets(const QString &lista, QString &forma);
+    void DevuelveUnAparcado(const QString &numero, QString &forma);
+    // The parked-tickets window and the ticket chosen brought back.
+    void devuelveAparcado();
+    // The table reloaded from the store after the park key's work.
+    void recargaTrasParking();
+
+    // --- Parked tickets (frm_ventas_tactil_super_aparcados.cpp).
+    // The park key: on the orders table in orders mode the kitchen send;
+    // otherwise a table with lines is parked as a new ticket (from the
+    // counter table, or any table in shop mode or with PARKING_D_MESAS)
+    // and, when other tickets were parked, the parked-tickets window opens
+    // at once; an empty table opens the window, or says that nothing is
+    // parked. The ticket chosen comes back onto the open table.
+    void Command5_Click();
+    // Parks every line of the open table as a ticket whose responsible
+    // operator is the table's, leaving the table closed under the operator
+    // now logged in; the counter is refreshed. True when something was
+    // parked; a failure is shown and the table reloaded.
+    bool AparcarTicket();
+    // Brings back the lowest-numbered parked ticket holding a line of
+    // `operador` onto the open table; without one the table becomes the
+    // operator's. The table is reloaded and the counter refreshed.
+    void RecuperaAparcadoOperador(const QString &operador);
+    // After the operator key: on the counter table working as bar, with
+    // PARKING_AUTO, when the operator changed from `anterior`, the ticket
+    // on it is parked and the new operator's own ticket comes back.
+    void ParkingPorOperador(const QString &anterior);
+
+    // --- Online orders (frm_ventas_tactil_super_online.cpp).
+    // One synchronisation (also on every tick of Timer1): with orders mode
+    // and a connector folder, the orders the platform accepted are taken in
+    // and the others, with the pending cancellations, announced on the
+    // blinking key FpPedidosOnline. Failures are logged only.
+    void ActualizaPedidosSincro();
+    // Adds a "#"-list to the notice key's ids and shows it blinking.
+    void AgregaAvisoPedidoOnline(const QString &texto);
+    // The notice key: the inbox, then what was accepted or cancelled there
+    // carried out and the orders key pressed.
+    void FpPedidosOnline_Click();
+    // The web-menu table notices: the blinking key FpPedidosMesas shown
+    // while a table has notices (server database only), and its press:
+    // the notices screen, then the table chosen there opened.
+    void ActualizaPedidosCartaMesas();
+    void FpPedidosMesas_Click();
+    void conectaPedidosOnline();
 
     // --- The pay keys (frm_ventas_tactil_super_cobro.cpp).
     // CmdF12: the payment screen, then the sale stored; FpContado: the sale
@@ -320,6 +371,7 @@ private:
     App &m_app;
     QGraphicsView *m_vista = nullptr;
     bool m_cargada = false;
+    bool m_sincronizando = false;  // an online-order synchronisation is running
     bool m_cargando = false;
 };
 

@@ -13,6 +13,10 @@
 #include "orders/cargar_mesa.h"
 #include "orders/cierra_mesa.h"
 #include "orders/frm_aparcados_pedidos.h"
+#include "orders/pedidos_online.h"
+#include "sales/cierre_venta.h"
+#include "services/pedidos_online.h"
+#include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
 #include "sales/preticket.h"
 #include "state/acciones_pantalla_ventas.h"
@@ -118,8 +122,8 @@ void FrmVentasTactilSuper::command3_click()
         command3_click();
         return;
     } else if (!numero.isEmpty()) {
-        // Charging a batch of delivery orders is not built.
-        noDisponible();
+        QString forma = d.ModoDialogo;
+        FacturaLosSiguientesTickets(numero, forma);
     }
     d.TextoMensaje.clear();
     paso([&] { ContarAparcadosPedidos(); });
@@ -156,6 +160,78 @@ void FrmVentasTactilSuper::AparcaDesaparcapedido(const QString &numero, bool qui
     }
     TmrTarifa->start();
     PonerFocoCodigo(app);
+}
+
+void FrmVentasTactilSuper::FacturaLosSiguientesTickets(const QString &lista, QString &forma)
+{
+    auto &app = m_app;
+    auto &impresion = app.state<AjustesImpresion>();
+    const bool imprimir = Pregunta(app, QStringLiteral("¿Desea imprimir los documentos marcados?"));
+    const bool antes = impresion.ImprimeTicket;
+    for (const QString &numero : lista.split(u',', Qt::SkipEmptyParts)) {
+        try {
+            cambiomesa(app, app.state<AjustesCaja>().PedidosMesa);
+            impresion.ImprimeTicket = imprimir;
+            DevuelveUnAparcado(numero.trimmed(), forma);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("FacturaLosSiguientesTickets") + TextoError(e));
+        }
+    }
+    impresion.ImprimeTicket = antes;
+}
+
+void FrmVentasTactilSuper::DevuelveUnAparcado(const QString &numero, QString &forma)
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    const QString mesa = venta.MesaActual;
+    const auto paso = [&](auto &&f) {
+        try {
+            f();
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("DevuelveUnAparcado") + TextoError(e));
+        }
+    };
+    bool devuelto = false;
+    PedidoDevuelto p;
+    // The order's lines come onto the table and its parked rows go, in one
+    // transaction: an order another till took meanwhile is not charged here.
+    paso([&] {
+        p = DevuelvePedidoAMesa(app, numero.toInt(), mesa, true, venta.ComensalesActual, venta.DescuentoActual);
+        devuelto = true;
+    });
+    if (!devuelto) {
+        paso([&] { cargarMesadespuesParking(app, mesa); });
+        return;
+    }
+    if (p.Norden.startsWith(u'A'))
+        forma = QStringLiteral("PON");
+    QString market;
+    if (p.PedidoOnline != 0) {
+        market = DameMarketPedidoOnline(app, p.PedidoOnline);
+        if (PedidoOnlinePagado(app, p.PedidoOnline))
+            forma = QStringLiteral("PON");
+    }
+    venta.ClienteActual = p.Clientes;
+    if (!market.isEmpty())
+        paso([&] { PonObservacionesCliente(app, venta.ClienteActual, market); });
+    venta.MesaImpresa = p.Impreso;
+    ActivaModificacion(false);
+    venta.CodigoOperadorActual = p.Operador;
+    venta.OperadorVenta = p.Operador;
+    paso([&] {
+        venta.NombreOperadorActual = DameNombreFotoOperador(app, p.Operador).Nombre;
+        Label2->setText(venta.NombreOperadorActual);
+    });
+    if (p.PedidoOnline != 0)
+        PreparaPedidoOnline(app, QString::number(p.PedidoOnline));
+    paso([&] {
+        cargarMesadespuesParking(app, mesa);
+        Cargagrid();
+        app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
+        Colocacursor();
+    });
+    trasCobro(CobraPedidoOnline(app, forma));
 }
 
 } // namespace tpv

@@ -70,13 +70,14 @@ void FrmVentasTactilSuper::conectaTeclas()
         RefrescaControles();
     });
     conectaPedidos();
-    // Keys whose work (the other payments, parking tickets,
-    // delivery orders, customers, documents and options) this till does not
-    // do yet.
+    conectaPedidosOnline();
+    connect(Command5, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command5_Click);
+    // Keys whose work (the other payments, delivery orders, customers and
+    // the documents browser) this till does not do yet.
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
     for (ui::TouchButton *tecla : {SonicCobroTarjetas,
-                                   CmdClientes, CmdDocEmitidos, Command5,
-                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline})
+                                   CmdClientes, CmdDocEmitidos,
+                                   FpPedidos, Command8, SonicClickUltra1})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
     // The options key opens the options screen (copies, annulments and
     // refunds of issued documents).

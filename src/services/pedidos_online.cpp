@@ -3,13 +3,52 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
-#include "platform/statement_registry.h"
+#include "core/errores.h"
 #include "core/registro_diario.h"
+#include "platform/statement_registry.h"
+#include "state/conector_pedidos.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <tuple>
 
 namespace tpv {
+
+namespace {
+
+QString logConectorPedidos(App &app)
+{
+    return app.folder().file(QStringLiteral("Log_pedidos.dat"));
+}
+
+bool sinEnvioConector(App &app)
+{
+    const auto &carpeta = app.folder();
+    return QFileInfo::exists(carpeta.file(QStringLiteral("queleden.dat")))
+           && !QFileInfo::exists(carpeta.file(QStringLiteral("qld.dat")));
+}
+
+// Waits `ms` while the screen keeps handling its events.
+void esperaConector(int ms)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (reloj.elapsed() < ms)
+            QThread::msleep(std::min<qint64>(10, ms - reloj.elapsed()));
+    } while (reloj.elapsed() < ms);
+}
+
+} // namespace
 
 void CancelaPedidosPendientesCancelar(App &app)
 {
@@ -17,21 +56,161 @@ void CancelaPedidosPendientesCancelar(App &app)
         TPV_SQL("update  pedidoonline set estado='cancelled_by_team' where estado='PENDIENTE_CANCELAR'"));
 }
 
+QStringList ElementosListaPedidos(const QString &lista)
+{
+    QStringList partes = lista.split(u'#');
+    if (!partes.isEmpty())
+        partes.removeFirst();
+    partes.removeAll(QString());
+    return partes;
+}
+
 int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const QString &texto, const QString &extra)
 {
-    Q_UNUSED(pedido);
     Q_UNUSED(extra);
-    if (estado != 0)
+    if (sinEnvioConector(app))
         return 0;
     const auto &carpeta = app.folder();
-    if (QFileInfo::exists(carpeta.file(QStringLiteral("queleden.dat")))
-        && !QFileInfo::exists(carpeta.file(QStringLiteral("qld.dat"))))
-        return 0;
-    EscribeLogFichero(app, carpeta.file(QStringLiteral("Log_pedidos.dat")), QStringLiteral("Actualizamos carta"));
     const QString entrada = carpeta.file(QStringLiteral("ConectorDadiva/input"));
+    if (estado == 0) {
+        EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Actualizamos carta"));
+        QDir().mkpath(entrada);
+        EscribeLineaFichero(texto, entrada + QStringLiteral("/update"));
+        return 0;
+    }
+    if (estado == 10)
+        return 10;
+    // The id names the request file: only a plain number is taken.
+    static const QRegularExpression soloDigitos(QStringLiteral("^[0-9]{1,18}$"));
+    if (!soloDigitos.match(pedido).hasMatch()) {
+        EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Pedido online con número no válido"));
+        return 1;
+    }
+    QString sufijo;
+    switch (estado) {
+    case 1:
+        sufijo = QStringLiteral("accepted");
+        EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Se acepta el pedido ") + pedido);
+        break;
+    case 2:
+        sufijo = QStringLiteral("preparation");
+        EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Se esta preparando el pedido ") + pedido);
+        break;
+    case 3:
+        sufijo = QStringLiteral("ready");
+        break;
+    case 4:
+        sufijo = QStringLiteral("cancelled_by_sp");
+        EscribeLogFichero(app, logConectorPedidos(app),
+                          QStringLiteral("pedido cancelado ") + pedido + QStringLiteral(" Comentarios  ") + texto);
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE pedidoonline SET comentariocancelacion = ? WHERE idexterno = ?"),
+                                     {texto, pedido});
+        break;
+    default:
+        return 0;
+    }
+    const QString nombre = QStringLiteral("order-") + pedido + u'-' + sufijo;
+    const QString salida = carpeta.file(QStringLiteral("ConectorDadiva/output"));
+    const QString desechados = carpeta.file(QStringLiteral("ConectorDadiva/Desechados"));
     QDir().mkpath(entrada);
-    EscribeLineaFichero(texto, entrada + QStringLiteral("/update"));
-    return 0;
+    QDir().mkpath(salida);
+    QDir().mkpath(desechados);
+    // An answer left from an earlier request of the same name is no answer
+    // to this one.
+    for (const char *fin : {"-ok", "-ko"})
+        QFile::remove(salida + u'/' + nombre + QString::fromLatin1(fin));
+    if (!EscribeLineaFichero(texto, entrada + u'/' + nombre))
+        throw std::runtime_error("No se puede escribir la petición al conector de pedidos");
+    EscribeLog(app, nombre);
+
+    const auto &tiempos = app.state<EsperaConectorPedidos>();
+    QElapsedTimer reloj;
+    reloj.start();
+    esperaConector(tiempos.PrimeraPausaMs);
+    for (;;) {
+        for (const auto &[fin, respuesta, linea] : {std::tuple{"-ok", 0, "Encontrado OK"}, std::tuple{"-ko", 1, "Encontrado KO"}}) {
+            const QString fichero = nombre + QString::fromLatin1(fin);
+            if (QFileInfo::exists(salida + u'/' + fichero)) {
+                EscribeLogFichero(app, logConectorPedidos(app), QString::fromLatin1(linea));
+                QFile::remove(desechados + u'/' + fichero);
+                QFile::rename(salida + u'/' + fichero, desechados + u'/' + fichero);
+                return respuesta;
+            }
+        }
+        if (reloj.elapsed() > tiempos.LimiteMs) {
+            EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Ha tardado mas de 10 seg en contestar"));
+            return 2;
+        }
+        esperaConector(tiempos.PausaMs);
+    }
+}
+
+void PreparaPedidoOnline(App &app, const QString &pedido)
+{
+    try {
+        const int r = EnviaEstadoPedidoOnline(app, pedido, 3, QStringLiteral("Preparado"), QString());
+        EscribeLogFichero(app, logConectorPedidos(app),
+                          r == 0   ? QStringLiteral("Preparando pedido online n") + pedido
+                          : r == 1 ? QStringLiteral("No acepta la preparacion del pedido online n") + pedido
+                                   : QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde o "
+                                                    "cancele el pedido"));
+    } catch (const std::exception &e) {
+        EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Error  pedidos online preparado") + TextoError(e));
+    }
+}
+
+void CancelaPedidoOnline(App &app, const QString &lista)
+{
+    for (const QString &elemento : ElementosListaPedidos(lista)) {
+        const QString pedido = elemento.section(u'|', 0, 0);
+        const QString motivo = elemento.section(u'|', 1);
+        try {
+            EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Cancelacion pedido online n") + pedido);
+            EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Comentario  ") + motivo);
+            bool esNumero = false;
+            const qlonglong id = pedido.toLongLong(&esNumero);
+            if (!esNumero)
+                throw std::runtime_error("número de pedido no válido");
+            SesionPrincipal(app).execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id});
+        } catch (const std::exception &e) {
+            EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Error cancelando pedidos online"));
+            EscribeLogFichero(app, logConectorPedidos(app),
+                              QStringLiteral("n pedido ") + pedido + QStringLiteral(" Comentario ") + motivo);
+            EscribeLogFichero(app, logConectorPedidos(app), TextoError(e));
+            return;
+        }
+    }
+}
+
+void ProcesarCanceladosDefinitivos(App &app, const QString &pedido)
+{
+    if (pedido.trimmed().isEmpty())
+        return;
+    try {
+        bool esNumero = false;
+        const qlonglong id = pedido.trimmed().toLongLong(&esNumero);
+        if (!esNumero)
+            throw std::runtime_error("número de pedido no válido");
+        db::Connection &c = SesionPrincipal(app);
+        db::Transaction tx(c);
+        c.execute(TPV_SQL("UPDATE pedidoonline SET estado = 'ELIMINADO' WHERE idexterno = ?"), {pedido.trimmed()});
+        c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id});
+        tx.commit();
+    } catch (const std::exception &e) {
+        EscribeLogFichero(app, logConectorPedidos(app),
+                          QStringLiteral("Error ProcesarCanceladosDefinitivos pedidos online") + TextoError(e));
+    }
+}
+
+QString DameHoraPedidoOnline(App &app, const QString &fechaHora)
+{
+    const QString texto = fechaHora.trimmed();
+    const QDate fecha = QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QString hora = texto.mid(11, 5);
+    QString resultado = hora + QStringLiteral(":00");
+    if (fecha.isValid() && fecha != app.clock().now().date())
+        resultado += u' ' + fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    return resultado;
 }
 
 } // namespace tpv

@@ -1,16 +1,47 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tpv {
 
 class App;
 
-// Tells the online-order connector about an order. State 0 is the menu
-// update: unless the marker "queleden.dat" is present without "qld.dat",
-// "Actualizamos carta" goes to "Log_pedidos.dat" and the text, as one line,
-// to "ConectorDadiva/input/update" of the program folder. Returns 0.
+// Tells the online-order connector about an order, through request files in
+// "ConectorDadiva/input" of the program folder answered by files of the
+// same name followed by "-ok" or "-ko" in "ConectorDadiva/output" (moved to
+// "ConectorDadiva/Desechados" once read). With the marker "queleden.dat"
+// present and "qld.dat" absent nothing is sent and the answer is 0.
+// States: 0 the menu update ("update", no answer awaited), 1 accepted
+// ("order-<id>-accepted"), 2 in preparation ("-preparation"), 3 ready
+// ("-ready"), 4 cancelled by the shop ("-cancelled_by_sp"; the reason is
+// also stored with the order), 10 a web-shop order (nothing sent, answer
+// 10). Answers 0 confirmed, 1 refused, 2 no answer in time
+// (EsperaConectorPedidos). An order id that is not a plain number is
+// refused (answer 1) before any file is written, so outside text never
+// names a file. File errors reach the caller.
 int EnviaEstadoPedidoOnline(App &app, const QString &pedido, int estado, const QString &texto, const QString &extra);
+
+// Tells the connector that the order is ready (state 3) and writes the
+// outcome to "Log_pedidos.dat"; never throws.
+void PreparaPedidoOnline(App &app, const QString &pedido);
+
+// The elements of an id list ("#5021#5034"): the text before the first "#"
+// and empty elements are left out.
+QStringList ElementosListaPedidos(const QString &lista);
+
+// For each "#" + id + "|" + reason of the list: the log lines and the
+// order's parked lines deleted. Stops at the first failure, which is
+// written to "Log_pedidos.dat".
+void CancelaPedidoOnline(App &app, const QString &lista);
+
+// An order the platform cancelled, removed for good: state "ELIMINADO" and
+// its parked lines deleted, in one transaction. Nothing for an empty id.
+void ProcesarCanceladosDefinitivos(App &app, const QString &pedido);
+
+// "2024-03-05 13:20:45" -> "13:20:00", followed by a blank and the date as
+// "05/03/2024" when it is not today.
+QString DameHoraPedidoOnline(App &app, const QString &fechaHora);
 
 // Online orders left waiting for cancellation are marked cancelled by the
 // team. Throws db::DbError.

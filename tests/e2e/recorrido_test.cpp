@@ -73,7 +73,10 @@
 #include "sales/cierre_venta.h"
 #include "state/parametros_documentos.h"
 #include "orders/curso_actual.h"
+#include "orders/frm_aparcados.h"
 #include "orders/frm_aparcados_pedidos.h"
+#include "orders/frm_avisos_online.h"
+#include "state/interruptores_inicio.h"
 #include "sales/frm_platos.h"
 #include "platform/vb_format.h"
 #include "core/sistema.h"
@@ -1739,6 +1742,92 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), esperadas.size() + 1);
              // The stored ticket stays as it was.
              EXPECT_EQ(documentos(), antes);
+         }},
+        {"un ticket aparcado en la barra con la tecla Parking, traído de vuelta desde la lista y cobrado en efectivo",
+         [&] {
+             const QString barra = app->state<AjustesCaja>().MesaDefecto;
+             eligeEnPlano(barra);
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, barra);
+             ASSERT_TRUE(lineasGuardadas(barra).isEmpty());
+             auto &v = ventas();
+             for (int i = 0; i < 2; ++i) {
+                 QTest::keyClicks(v.TxtCodigo, QStringLiteral("0201"));
+                 QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             }
+             ASSERT_EQ(lineasGuardadas(barra).size(), 2);
+             pulsa(v.Command5);
+             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
+             EXPECT_TRUE(v.Label4->isVisible());
+             EXPECT_EQ(v.Label4->text(), QStringLiteral("1"));
+             // On the empty table the key opens the parked tickets; a touch
+             // on a line of the ticket brings it back.
+             espera(QStringLiteral("FrmAparcados"), [](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcados &>(d);
+                 ASSERT_EQ(lista.Aparcados->rowCount(), 3);
+                 EXPECT_EQ(lista.Aparcados->item(1, 5)->text(), QStringLiteral("2,60"));
+                 const QRect celda = lista.Aparcados->visualItemRect(lista.Aparcados->item(2, 2));
+                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
+             });
+             pulsa(v.Command5);
+             EXPECT_EQ(lineasGuardadas(barra), (QStringList{QStringLiteral("0201x1"), QStringLiteral("0201x1")}));
+             EXPECT_FALSE(v.Label4->isVisible());
+             const qsizetype antes = documentos().size();
+             pulsa(v.FpContado);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(docs.last().endsWith(u' ' + barra + QStringLiteral(" CON 2"))) << docs.last().toStdString();
+             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
+         }},
+        {"un pedido online anunciado, aceptado en el buzón y cobrado desde la lista de pedidos",
+         [&] {
+             // Orders mode with the online-order connector's folder; the
+             // connector is told nothing (its marker file says so).
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             app->state<InterruptoresInicio>().ConRepartoOnline = true;
+             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
+             QFile(carpeta.filePath(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
+                                      "apellidos, total, pagado, empresareparto) VALUES ('5021', 'NEW', 'DELIVERY', 'Glovo', "
+                                      "?, 'Eva', 'Sanz', 3.5, ?, 'GLOVO')"),
+                       {QDateTime::currentDateTime(), false});
+             c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                                      "IvaArticulo, TipoArticulo, PedidoOnline, Tratado, Clientes) "
+                                      "VALUES (0, '0303', 'Patatas bravas', 1, 3.5, 3.5, 10, 'N', 5021, ?, '')"),
+                       {false});
+             auto &v = ventas();
+             v.ActualizaPedidosSincro();
+             ASSERT_TRUE(v.FpPedidosOnline->isVisible());
+             const qsizetype antes = documentos().size();
+             // The dialogs come in this order: the inbox, its question, the
+             // order list, its question, the printing question.
+             espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
+                 auto &buzon = static_cast<FrmAvisosOnline &>(d);
+                 ASSERT_EQ(buzon.Traspaso->rowCount(), 2);
+                 EXPECT_EQ(buzon.Traspaso->item(1, 1)->text(), QStringLiteral("Eva Sanz"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+                 espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
+                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
+                     ASSERT_EQ(lista.Rejilla->rowCount(), 1);
+                     EXPECT_NE(lista.Rejilla->item(0, 1)->text(), QStringLiteral("0"));
+                     lista.SeleccionaPedido(lista.Rejilla->item(0, 0)->data(Qt::UserRole).toInt());
+                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                                   QStringLiteral("¿Desea imprimir los documentos marcados?"));
+                         ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+                     });
+                     lista.CmdCerrar->click();
+                 });
+                 buzon.FpAceptar.at(1)->click();
+             });
+             pulsa(v.FpPedidosOnline);
+             EXPECT_FALSE(v.FpPedidosOnline->isVisible());
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(docs.last().contains(u' ' + app->state<AjustesCaja>().PedidosMesa + u' ')) << docs.last().toStdString();
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+             app->state<ParametrosCocina>().ModoPedidos = false;
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -2,7 +2,9 @@
 // mode, on the demo bar, on each engine.
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "core/data_environment.h"
 #include "core/lineas_mesa.h"
+#include "startup/formas_pago_iva.h"
 #include "core/lugar_pedidos.h"
 #include "core/mensajes.h"
 #include "orders/aparcados_pedidos.h"
@@ -13,7 +15,9 @@
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -149,6 +153,53 @@ TEST_P(PedidosAparcadosScreen, LeavingTheScreenChangesNoTable)
     screen->Command3->click();
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, antes);
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
+}
+
+TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhenPaidOnline)
+{
+    QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+    CargaFormasCobro(t.app());
+    CargaTiposIva(t.app());
+    auto &c = t->state<DataEnvironment>().Connection1();
+    const int propio = aparca(QStringLiteral("0201"), QStringLiteral("1"));
+    const int online = aparca(QStringLiteral("0303"), QStringLiteral("1"));
+    c.execute(QStringLiteral("UPDATE AparcadosPedidos SET PedidoOnline = 5021, Clientes = '7' WHERE Aparcado = ?"), {online});
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('7', 'ANA')"));
+    c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, nombremarket, codigomarket, pagado) "
+                             "VALUES ('5021', 'ACCEPTED', '  Glovo ', 'GX1', ?)"),
+              {true});
+    screen->ContarAparcadosPedidos();
+    esperaPedidos([&](FrmAparcadosPedidos &f) {
+        ASSERT_EQ(f.Rejilla->rowCount(), 2);
+        f.SeleccionaPedido(propio);
+        f.SeleccionaPedido(online, true);
+        const int contado = f.CmdFCobro->findData(QStringLiteral("CON"));
+        ASSERT_GE(contado, 0);
+        f.CmdFCobro->setCurrentIndex(contado);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir los documentos marcados?"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+        });
+        f.CmdCerrar->click();
+    });
+    screen->Command3->click();
+
+    // The order paid on its market is settled with "PON", whose print type
+    // makes it a delivery note; the other is a ticket paid cash.
+    db::Recordset docs =
+        c.session().query(QStringLiteral("SELECT Documento, FormaPago, Mesa FROM VentasSinZeta ORDER BY Documento"));
+    QStringList formas;
+    for (docs.moveFirst(); !docs.eof(); docs.moveNext())
+        formas << docs.text(QStringLiteral("Documento")).left(1) + u' ' + docs.text(QStringLiteral("Mesa"));
+    EXPECT_EQ(formas, (QStringList{QStringLiteral("A ") + mesaPedidos(), QStringLiteral("T ") + mesaPedidos()}));
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 0);
+    EXPECT_TRUE(DameLineasMesa(t.app(), mesaPedidos()).isEmpty());
+    const db::Recordset cliente = c.session().query(QStringLiteral("SELECT Observaciones FROM Clientes WHERE CodInterno = '7'"));
+    EXPECT_EQ(cliente.text(QStringLiteral("Observaciones")), QStringLiteral("Glovo [GX1]"));
 }
 
 TPV_ENGINE_TEST_SUITE(PedidosAparcadosScreen);

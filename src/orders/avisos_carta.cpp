@@ -1,0 +1,130 @@
+#include "orders/avisos_carta.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "platform/statement_registry.h"
+
+#include <QStringList>
+
+namespace tpv {
+
+namespace {
+
+bool conServidor(db::Connection &c)
+{
+    return c.engine() == db::Engine::PostgreSQL;
+}
+
+} // namespace
+
+bool PosicionAvisoActiva(const QString &flags, int posicion)
+{
+    if (posicion < 1 || posicion > flags.size())
+        return true;
+    const QChar c = flags.at(posicion - 1);
+    return !c.isDigit() || c != u'0';
+}
+
+QString ListaAvisosPedidosMesas(App &app)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (!conServidor(c))
+        return {};
+    db::Recordset rs = c.query(TPV_SQL_SERVIDOR(
+        "SELECT nMesa, Lugar FROM DefMesas WHERE AvisoCartaOnline <> '00000000' ORDER BY nMesa"));
+    QStringList elementos;
+    QString lista;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString mesa = rs.text(QStringLiteral("nMesa")).trimmed();
+        if (elementos.contains(mesa))
+            continue;
+        const QString lugar = rs.isNull(QStringLiteral("Lugar")) ? QString() : rs.text(QStringLiteral("Lugar")).trimmed();
+        elementos << mesa << lugar;
+        lista += u'#' + mesa + u'#' + lugar;
+    }
+    return lista;
+}
+
+QList<AvisoMesaCarta> DameAvisosMesas(App &app)
+{
+    db::Connection &c = SesionPrincipal(app);
+    QList<AvisoMesaCarta> lista;
+    if (!conServidor(c))
+        return lista;
+    db::Recordset rs = c.query(TPV_SQL_SERVIDOR(
+        "SELECT d.nMesa, d.Descripcion, d.Operador, d.AvisoCartaOnline, d.AvisoFechaHora, l.Nombre, l.IvaIncluido "
+        "FROM DefMesas d JOIN LugaresServicios l ON d.Lugar = l.Codigo WHERE d.AvisoCartaOnline <> '00000000' "
+        "ORDER BY d.nMesa"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        AvisoMesaCarta a;
+        const auto texto = [&rs](const char *campo) {
+            const QString n = QString::fromLatin1(campo);
+            return rs.isNull(n) ? QString() : rs.text(n).trimmed();
+        };
+        a.NMesa = texto("nMesa");
+        a.Descripcion = texto("Descripcion");
+        a.NombreLugar = texto("Nombre");
+        a.Operador = texto("Operador");
+        a.Flags = texto("AvisoCartaOnline");
+        a.FechaHora = rs.value(QStringLiteral("AvisoFechaHora")).toDateTime();
+        const bool ivaIncluido = !rs.isNull(QStringLiteral("IvaIncluido")) && rs.yes(QStringLiteral("IvaIncluido"));
+        db::Recordset lineas = c.query(
+            TPV_SQL_SERVIDOR("SELECT Precio, IvaArticulo, sesion FROM mesas WHERE nmesa = CAST(? AS INTEGER)"), {a.NMesa});
+        for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
+            const double precio = lineas.isNull(QStringLiteral("Precio")) ? 0 : lineas.number(QStringLiteral("Precio"));
+            const double iva =
+                lineas.isNull(QStringLiteral("IvaArticulo")) ? 0 : lineas.number(QStringLiteral("IvaArticulo"));
+            const double importe = ivaIncluido ? precio : precio + precio * iva / 100;
+            a.Total += importe;
+            const QString sesion =
+                lineas.isNull(QStringLiteral("sesion")) ? QString() : lineas.text(QStringLiteral("sesion"));
+            if (sesion.size() > 3)
+                a.Nuevo += importe;
+        }
+        lista << a;
+    }
+    return lista;
+}
+
+QString DameTiempoEspera(const QDateTime &aviso, const QDateTime &ahora)
+{
+    if (!aviso.isValid())
+        return QStringLiteral("0 min");
+    const qint64 desde = aviso.toSecsSinceEpoch() / 60;
+    const qint64 hasta = ahora.toSecsSinceEpoch() / 60;
+    return QString::number(qAbs(hasta - desde)) + QStringLiteral(" min");
+}
+
+void TomaPedidoCartaMesa(App &app, const QString &mesa, const QString &operador)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (!conServidor(c))
+        return;
+    db::Transaction tx(c);
+    c.execute(TPV_SQL_SERVIDOR("UPDATE mesas SET sesion = '0' WHERE nmesa = CAST(? AS INTEGER)"), {mesa});
+    c.execute(TPV_SQL_SERVIDOR("UPDATE mesas SET Operador = ? WHERE nmesa = CAST(? AS INTEGER) AND Operador = 'C'"),
+              {operador, mesa});
+    c.execute(TPV_SQL_SERVIDOR("UPDATE DefMesas SET AvisoCartaOnline = '0' || SUBSTR(AvisoCartaOnline, 2) WHERE nMesa = ?"),
+              {mesa});
+    tx.commit();
+}
+
+void QuitaLlamadaMesa(App &app, const QString &mesa)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (!conServidor(c))
+        return;
+    c.execute(TPV_SQL_SERVIDOR("UPDATE DefMesas SET AvisoCartaOnline = SUBSTR(AvisoCartaOnline, 1, 1) || '0' || "
+                               "SUBSTR(AvisoCartaOnline, 3) WHERE nMesa = ?"),
+              {mesa});
+}
+
+void QuitaAvisosMesa(App &app, const QString &mesa)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (!conServidor(c))
+        return;
+    c.execute(TPV_SQL_SERVIDOR("UPDATE DefMesas SET AvisoCartaOnline = '00000000' WHERE nMesa = ?"), {mesa});
+}
+
+} // namespace tpv

@@ -1,0 +1,230 @@
+#include "orders/frm_avisos_mesas.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "core/registro_diario.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+namespace {
+
+const char *const kCabecerasAvisosMesas[] = {"Id",         "Mesa",   "Lugar",         "Operador", "Importe Total",
+                                              "Importe NUEVO", "Fecha hora", "Tiempo", "Estado Pedido", "AVISOS"};
+
+} // namespace
+
+FrmAvisosMesas::FrmAvisosMesas(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmAvisosMesas"));
+    setWindowTitle(QStringLiteral("AVISOS"));
+    setStyleSheet(QStringLiteral("QDialog { background: rgb(28, 28, 28); }"));
+    resize(1000, 640);
+    auto *layout = new QGridLayout(this);
+    auto *titulo = new QLabel(QStringLiteral("AVISOS"), this);
+    titulo->setStyleSheet(QStringLiteral("color: white; font: bold 18pt;"));
+    layout->addWidget(titulo, 0, 0);
+    Traspaso = new QTableWidget(0, 10, this);
+    Traspaso->setObjectName(QStringLiteral("Traspaso"));
+    Traspaso->horizontalHeader()->hide();
+    Traspaso->verticalHeader()->hide();
+    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(Traspaso, 1, 0);
+    auto *panel = new QVBoxLayout;
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setStyleSheet(QStringLiteral("color: white; font: bold 18pt;"));
+    panel->addWidget(Label2);
+    namespace D = ui::FrmDibujosMesas;
+    const auto boton = [&](const char *nombre, const QString &texto, const QPixmap &dibujo) {
+        auto *b = new ui::TouchButton(this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setCaption(texto);
+        b->setPicture(dibujo);
+        b->setMinimumSize(90, 64);
+        panel->addWidget(b);
+        return b;
+    };
+    cmdArriba = boton("cmdArriba", QString(), D::ImageList48(24));
+    cmdabajo = boton("cmdabajo", QString(), D::ImageList48(25));
+    Command1 = boton("Command1", QStringLiteral("Salir"), D::ImageList128(1));
+    panel->addStretch(1);
+    layout->addLayout(panel, 0, 1, 2, 1);
+    Timer1 = new QTimer(this);
+    Timer2 = new QTimer(this);
+    Timer2->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &FrmAvisosMesas::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &QDialog::reject);
+    connect(Command1, &QAbstractButton::clicked, this, [this] {
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        reject();
+    });
+    connect(cmdArriba, &QAbstractButton::clicked, this,
+            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
+    connect(cmdabajo, &QAbstractButton::clicked, this,
+            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() + 1); });
+    connect(this, &QDialog::finished, this, [this] {
+        Timer1->stop();
+        Timer2->stop();
+        m_app.state<EstadoPantallaVentas>().VisibleAvisosMesas = false;
+    });
+    m_app.state<EstadoPantallaVentas>().VisibleAvisos = false;
+    m_app.state<EstadoDialogos>().TextoMensaje.clear();
+    Label2->setText(m_app.clock().now().toString(QStringLiteral("HH:mm")));
+    CargaAvisosMesas();
+}
+
+void FrmAvisosMesas::cierra()
+{
+    Timer1->stop();
+    Timer2->start(100);
+}
+
+void FrmAvisosMesas::CargaAvisosMesas()
+{
+    Timer1->stop();
+    try {
+        m_avisos = DameAvisosMesas(m_app);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("CargaAvisosMesas") + TextoError(e));
+        m_avisos.clear();
+    }
+    Traspaso->clearContents();
+    Traspaso->setRowCount(int(m_avisos.size()) + 1);
+    QFont negrita = Traspaso->font();
+    negrita.setBold(true);
+    for (int c = 0; c < 10; ++c) {
+        auto *item = new QTableWidgetItem(QString::fromUtf8(kCabecerasAvisosMesas[c]));
+        item->setFont(negrita);
+        item->setTextAlignment(Qt::AlignCenter);
+        Traspaso->setItem(0, c, item);
+    }
+    Traspaso->setColumnHidden(6, true);
+    FpAceptar = {nullptr};
+    FpCancelar = {nullptr};
+    if (m_avisos.isEmpty()) {
+        cierra();
+        return;
+    }
+    const QDateTime ahora = m_app.clock().now();
+    for (int r = 1; r <= m_avisos.size(); ++r) {
+        const AvisoMesaCarta &a = m_avisos.at(r - 1);
+        const QString celdas[8] = {a.NMesa,
+                                   a.Descripcion,
+                                   a.NombreLugar,
+                                   DameNombreFotoOperador(m_app, a.Operador).Nombre,
+                                   FormateaDosDecimales(a.Total),
+                                   FormateaDosDecimales(a.Nuevo),
+                                   a.FechaHora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+                                   DameTiempoEspera(a.FechaHora, ahora)};
+        for (int c = 0; c < 8; ++c) {
+            auto *item = new QTableWidgetItem(celdas[c]);
+            if (c >= 1 && c <= 3)
+                item->setTextAlignment(Qt::AlignCenter);
+            Traspaso->setItem(r, c, item);
+        }
+        auto *pedido = new ui::TouchButton(Traspaso);
+        pedido->setObjectName(QStringLiteral("FpAceptar%1").arg(r));
+        pedido->setCaption(QStringLiteral("Pedido terminado"));
+        auto *aviso = new ui::TouchButton(Traspaso);
+        aviso->setObjectName(QStringLiteral("FpCancelar%1").arg(r));
+        const bool llamada = PosicionAvisoActiva(a.Flags, 2);
+        const bool pago = PosicionAvisoActiva(a.Flags, 3);
+        if (pago) {
+            aviso->setCaption(llamada ? QStringLiteral("P A G O- S O S") : QStringLiteral("P A G O"));
+            aviso->setProperty("Tag", llamada ? QStringLiteral("11") : QStringLiteral("01"));
+        } else if (llamada) {
+            aviso->setCaption(QStringLiteral("S O S"));
+            aviso->setProperty("Tag", QStringLiteral("10"));
+        }
+        // A cell shows its key when it takes it: what is hidden is hidden after.
+        Traspaso->setCellWidget(r, 8, pedido);
+        Traspaso->setCellWidget(r, 9, aviso);
+        pedido->setVisible(PosicionAvisoActiva(a.Flags, 1));
+        aviso->setVisible(pago || llamada);
+        connect(pedido, &QAbstractButton::clicked, this, [this, r] { FpAceptar_Click(r); });
+        connect(aviso, &QAbstractButton::clicked, this, [this, r] { FpCancelar_Click(r); });
+        FpAceptar << pedido;
+        FpCancelar << aviso;
+        Traspaso->setRowHeight(r, 47);
+    }
+    Timer1->start(15000);
+}
+
+void FrmAvisosMesas::Timer1_Timer()
+{
+    Label2->setText(m_app.clock().now().toString(QStringLiteral("HH:mm")));
+    if (m_app.state<EstadoPantallaVentas>().VisibleAvisosMesas)
+        CargaAvisosMesas();
+    else
+        cierra();
+}
+
+void FrmAvisosMesas::FpAceptar_Click(int fila)
+{
+    if (fila < 1 || fila > m_avisos.size())
+        return;
+    Timer1->stop();
+    const AvisoMesaCarta a = m_avisos.at(fila - 1);
+    if (Pregunta(m_app, QStringLiteral("¿ Acceder a la mesa ") + a.Descripcion + QStringLiteral(" de ") + a.NombreLugar
+                            + QStringLiteral(" y quitar el aviso?"))) {
+        try {
+            TomaPedidoCartaMesa(m_app, a.NMesa, m_app.state<EstadoVenta>().CodigoOperadorActual);
+        } catch (const std::exception &e) {
+            Aviso(m_app, QStringLiteral("No se ha podido tomar el pedido de la mesa. ") + TextoError(e));
+            Timer1->start(15000);
+            return;
+        }
+        m_app.state<EstadoDialogos>().DialogoCancelado = false;
+        ListaMesasAbrir = a.NMesa;
+        cierra();
+        return;
+    }
+    Timer1->start(15000);
+}
+
+void FrmAvisosMesas::FpCancelar_Click(int fila)
+{
+    if (fila < 1 || fila > m_avisos.size() || fila >= FpCancelar.size())
+        return;
+    Timer1->stop();
+    const AvisoMesaCarta a = m_avisos.at(fila - 1);
+    const QString tag = FpCancelar.at(fila)->property("Tag").toString();
+    const QString donde = a.Descripcion + QStringLiteral(" de ") + a.NombreLugar;
+    try {
+        if (tag.left(1) == u"1"
+            && Pregunta(m_app, QStringLiteral("¿ Eliminar el aviso de la mesa ") + donde + QStringLiteral(" ?"))) {
+            QuitaLlamadaMesa(m_app, a.NMesa);
+            Timer1_Timer();
+            return;
+        }
+        if (tag.mid(1, 1) == u"1"
+            && Pregunta(m_app, QStringLiteral("¿ Abrir la  mesa ") + donde + QStringLiteral(" para gestionar el cobro?"))) {
+            QuitaAvisosMesa(m_app, a.NMesa);
+            m_app.state<EstadoDialogos>().DialogoCancelado = false;
+            ListaMesasAbrir = a.NMesa;
+            cierra();
+            return;
+        }
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("No se ha podido quitar el aviso de la mesa. ") + TextoError(e));
+    }
+    Timer1->start(15000);
+}
+
+} // namespace tpv

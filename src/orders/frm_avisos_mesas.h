@@ -1,0 +1,58 @@
+#pragma once
+
+#include "orders/avisos_carta.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QTableWidget;
+class QTimer;
+
+namespace tpv {
+
+class App;
+namespace ui { class TouchButton; }
+
+// The web-menu table notices: one row per table with notices (number,
+// name, place, operator, total, amount of the lines not yet confirmed,
+// waiting time) with an order key ("Pedido terminado") and a notice key
+// ("S O S", "P A G O", "P A G O- S O S"). Taking the order in, or opening
+// the table to collect, leaves the table in ListaMesasAbrir with
+// DialogoCancelado false and closes the screen; "Salir" closes it with
+// DialogoCancelado true. With no notice left it closes by itself.
+class FrmAvisosMesas : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmAvisosMesas(App &app, QWidget *parent = nullptr);
+
+    void CargaAvisosMesas();
+    void FpAceptar_Click(int fila);
+    void FpCancelar_Click(int fila);
+    // The refresh tick: the clock, and the list again while the sales
+    // screen still flags table notices (closes otherwise).
+    void Timer1_Timer();
+
+    QString QuePedidosHayPendientes;
+    QString ListaMesasAbrir;
+
+    QTableWidget *Traspaso = nullptr;
+    QList<ui::TouchButton *> FpAceptar;   // index = grid row; element 0 unused
+    QList<ui::TouchButton *> FpCancelar;
+    ui::TouchButton *Command1 = nullptr;  // "Salir"
+    ui::TouchButton *cmdArriba = nullptr;
+    ui::TouchButton *cmdabajo = nullptr;
+    QLabel *Label2 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+private:
+    void cierra();
+    QList<AvisoMesaCarta> m_avisos;
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,368 @@
+#include "orders/frm_avisos_online.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "platform/machine_settings.h"
+#include "services/pedidos_online.h"
+#include "state/avisos_pedidos_online.h"
+#include "state/estado_pantalla_ventas.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+namespace {
+
+const char *const kCabecerasAvisosOnline[] = {"Id Pedido", "Nombre Cliente", "Empresa Reparto", "Tipo Envio", "Forma Pago",
+                                  "Importe", "Pagado", "Fecha envio", "Aceptar", "Cancelar"};
+constexpr int kColumnasAvisosOnline = 10;
+
+} // namespace
+
+FrmAvisosOnline::FrmAvisosOnline(App &app, const QString &pendientes, QWidget *parent)
+    : QDialog(parent), QuePedidosHayPendientes(pendientes), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmAvisosOnline"));
+    setWindowTitle(QStringLiteral("AVISOS"));
+    setStyleSheet(QStringLiteral("QDialog { background: rgb(28, 28, 28); }"));
+    resize(1000, 640);
+    auto *layout = new QGridLayout(this);
+    auto *titulo = new QLabel(QStringLiteral("AVISOS"), this);
+    titulo->setStyleSheet(QStringLiteral("color: white; font: bold 18pt;"));
+    layout->addWidget(titulo, 0, 0);
+    Traspaso = new QTableWidget(0, kColumnasAvisosOnline, this);
+    Traspaso->setObjectName(QStringLiteral("Traspaso"));
+    Traspaso->horizontalHeader()->hide();
+    Traspaso->verticalHeader()->hide();
+    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Traspaso->setStyleSheet(QStringLiteral("QTableWidget { background: rgb(224, 224, 224); color: rgb(28, 28, 28); }"));
+    layout->addWidget(Traspaso, 1, 0);
+    auto *panel = new QVBoxLayout;
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setStyleSheet(QStringLiteral("color: white; font: bold 18pt;"));
+    panel->addWidget(Label2);
+    namespace D = ui::FrmDibujosMesas;
+    const auto boton = [&](const char *nombre, const QString &texto, const QPixmap &dibujo) {
+        auto *b = new ui::TouchButton(this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setCaption(texto);
+        b->setPicture(dibujo);
+        b->setMinimumSize(90, 64);
+        panel->addWidget(b);
+        return b;
+    };
+    cmdArriba = boton("cmdArriba", QString(), D::ImageList48(24));
+    cmdAbajo = boton("cmdAbajo", QString(), D::ImageList48(25));
+    Command1 = boton("Command1", QStringLiteral("Salir"), D::ImageList128(1));
+    panel->addStretch(1);
+    layout->addLayout(panel, 0, 1, 2, 1);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &FrmAvisosOnline::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &QDialog::reject);
+    connect(Command1, &QAbstractButton::clicked, this, &FrmAvisosOnline::salir);
+    connect(cmdArriba, &QAbstractButton::clicked, this,
+            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
+    connect(cmdAbajo, &QAbstractButton::clicked, this,
+            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() + 1); });
+    connect(this, &QDialog::finished, this, [this] {
+        Timer1->stop();
+        Timer2->stop();
+        m_app.state<AvisosPedidosOnline>().Tag.clear();
+        m_app.state<EstadoPantallaVentas>().VisibleAvisos = false;
+    });
+    m_app.state<EstadoPantallaVentas>().VisibleAvisos = false;
+    Label2->setText(m_app.clock().now().toString(QStringLiteral("HH:mm")));
+    CargaPedidosOnline();
+}
+
+QString FrmAvisosOnline::id(int fila) const
+{
+    const QTableWidgetItem *i = Traspaso->item(fila, 0);
+    return i ? i->text() : QString();
+}
+
+QString FrmAvisosOnline::cliente(int fila) const
+{
+    const QTableWidgetItem *i = Traspaso->item(fila, 1);
+    return i ? i->text() : QString();
+}
+
+bool FrmAvisosOnline::esTiendaWeb(int fila) const
+{
+    const QTableWidgetItem *i = Traspaso->item(fila, 2);
+    return i && i->text().toUpper() == u"WOOCOMMERCE";
+}
+
+void FrmAvisosOnline::CargaPedidosOnline()
+{
+    m_tratados.clear();
+    const QStringList ids = ElementosListaPedidos(QuePedidosHayPendientes);
+    QStringList unicos;
+    for (const QString &i : ids)
+        if (!unicos.contains(i))
+            unicos << i;
+    QuePedidosHayPendientes = TextoListaPedidos(unicos);
+    QList<PedidoOnlineAviso> pedidos;
+    try {
+        pedidos = DamePedidosOnlineAvisos(m_app, unicos);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("CargaPedidosOnline") + TextoError(e));
+    }
+    Traspaso->clearContents();
+    Traspaso->setRowCount(int(pedidos.size()) + 1);
+    QFont negrita = Traspaso->font();
+    negrita.setBold(true);
+    for (int c = 0; c < kColumnasAvisosOnline; ++c) {
+        auto *item = new QTableWidgetItem(QString::fromUtf8(kCabecerasAvisosOnline[c]));
+        item->setFont(negrita);
+        item->setTextAlignment(Qt::AlignCenter);
+        Traspaso->setItem(0, c, item);
+    }
+    FpAceptar = {nullptr};
+    FpCancelar = {nullptr};
+    for (int r = 1; r <= pedidos.size(); ++r) {
+        const PedidoOnlineAviso &p = pedidos.at(r - 1);
+        const QString tipo = p.Tipo.toUpper() == u"DELIVERY"     ? QStringLiteral("Envio")
+                             : p.Tipo.toUpper() == u"COLLECTION" ? QStringLiteral("Recoger")
+                                                                  : p.Tipo;
+        const QString celdas[8] = {p.IdExterno, p.Nombre, p.EmpresaReparto, tipo, p.FormaPago,
+                                   FormateaDosDecimales(p.Total), p.Pagado ? QStringLiteral("Si") : QStringLiteral("No"),
+                                   DameHoraPedidoOnline(m_app, p.FechaPedido)};
+        for (int c = 0; c < 8; ++c) {
+            auto *item = new QTableWidgetItem(celdas[c]);
+            if (c >= 1 && c <= 3)
+                item->setTextAlignment(Qt::AlignCenter);
+            Traspaso->setItem(r, c, item);
+        }
+        auto *aceptar = new ui::TouchButton(Traspaso);
+        aceptar->setObjectName(QStringLiteral("FpAceptar%1").arg(r));
+        aceptar->setCaption(QStringLiteral("Acepta Pedido"));
+        auto *cancelar = new ui::TouchButton(Traspaso);
+        cancelar->setObjectName(QStringLiteral("FpCancelar%1").arg(r));
+        cancelar->setCaption(QStringLiteral("Cancelar"));
+        QString flagAceptado = QStringLiteral("0"), flagCancelado = QStringLiteral("0");
+        const QString estado = p.Estado.toUpper();
+        bool aceptarOculto = false;
+        const auto cancelado = [&](const QString &texto) {
+            aceptarOculto = true;
+            cancelar->setCaption(texto);
+            cancelar->setProperty("Tag", QStringLiteral("CANCELADO"));
+            flagCancelado = QStringLiteral("1");
+        };
+        if (estado == u"PENDIENTE_CANCELAR") {
+            cancelado(QStringLiteral("C A N C E L A D O"));
+            Traspaso->setSpan(r, 8, 1, 2);
+        } else if (estado == u"CANCELLED_BY_CLIENT") {
+            cancelado(QStringLiteral("Cancelado cliente"));
+        } else if (estado == u"CANCELLED_BY_SP") {
+            cancelado(QStringLiteral("Cancelado"));
+        } else if (estado == u"CANCELLED_BY_TEAM") {
+            cancelado(QStringLiteral("Cancelado sincro"));
+        } else if (estado == u"ACCEPTED" || estado == u"PREPARATION" || estado == u"READY") {
+            aceptar->setCaption(estado == u"ACCEPTED"      ? QStringLiteral("Aceptado")
+                                : estado == u"PREPARATION" ? QStringLiteral("Aceptado Preparando")
+                                                           : QStringLiteral("TERMINADO"));
+            aceptar->setProperty("Tag", QStringLiteral("NO"));
+            aceptar->setEnabled(false);
+            flagAceptado = QStringLiteral("1");
+            if (estado != u"ACCEPTED")
+                m_tratados += u'#' + p.IdExterno;
+            if (estado == u"READY") {
+                flagCancelado = QStringLiteral("1");
+                cancelar->setEnabled(false);
+            }
+        }
+        Traspaso->setItem(r, 8, new QTableWidgetItem(flagAceptado));
+        Traspaso->setItem(r, 9, new QTableWidgetItem(flagCancelado));
+        if (estado == u"PENDIENTE_CANCELAR") {
+            Traspaso->setCellWidget(r, 8, cancelar);
+            aceptar->deleteLater();
+            aceptar = nullptr;
+        } else {
+            // A cell shows its key when it takes it: a hidden key is hidden after.
+            Traspaso->setCellWidget(r, 8, aceptar);
+            Traspaso->setCellWidget(r, 9, cancelar);
+            aceptar->setVisible(!aceptarOculto);
+        }
+        if (aceptar)
+            connect(aceptar, &QAbstractButton::clicked, this, [this, r] { FpAceptar_Click(r); });
+        connect(cancelar, &QAbstractButton::clicked, this, [this, r] { FpCancelar_Click(r); });
+        FpAceptar << aceptar;
+        FpCancelar << cancelar;
+        Traspaso->setRowHeight(r, 47);
+    }
+    if (!unicos.isEmpty())
+        Timer1->start(5000);
+    else
+        Timer2->start(100);
+}
+
+void FrmAvisosOnline::Timer1_Timer()
+{
+    Label2->setText(m_app.clock().now().toString(QStringLiteral("HH:mm")));
+    auto &pantalla = m_app.state<EstadoPantallaVentas>();
+    if (!pantalla.VisibleAvisos)
+        return;
+    auto &aviso = m_app.state<AvisosPedidosOnline>();
+    QuePedidosHayPendientes = aviso.Tag;
+    CargaPedidosOnline();
+    aviso.Tag.clear();
+    pantalla.VisibleAvisos = false;
+}
+
+void FrmAvisosOnline::cierraConDecision()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    accept();
+}
+
+void FrmAvisosOnline::FpAceptar_Click(int fila)
+{
+    if (fila < 1 || fila >= FpAceptar.size() || !FpAceptar.at(fila))
+        return;
+    ui::TouchButton *tecla = FpAceptar.at(fila);
+    EscribeLog(m_app, QStringLiteral("Pulsado"));
+    const auto &carpeta = m_app.folder();
+    if (QFileInfo::exists(carpeta.file(QStringLiteral("qld.dat")))
+        || QFileInfo::exists(carpeta.file(QStringLiteral("queleden.dat")))) {
+        tecla->setProperty("Tag", QString());
+        EscribeLog(m_app, QStringLiteral("Marcado"));
+    }
+    if (!tecla->property("Tag").toString().isEmpty())
+        return;
+    const QString pedido = id(fila);
+    if (!Pregunta(m_app, QStringLiteral("¿ Aceptar pedido numero ") + pedido + QStringLiteral(" de ") + cliente(fila)
+                             + QStringLiteral("?")))
+        return;
+    int respuesta = -1;
+    try {
+        respuesta = EnviaEstadoPedidoOnline(m_app, pedido, esTiendaWeb(fila) ? 10 : 1, QStringLiteral("Aceptado"), {});
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("No se ha podido avisar al conector de pedidos. ") + TextoError(e));
+        return;
+    }
+    switch (respuesta) {
+    case 0:
+    case 10:
+        (respuesta == 0 ? ListaPedidosAdmitidos : ListaPedidosAdmitidosWooCommerce) += u'#' + pedido;
+        tecla->setCaption(QStringLiteral("Aceptado"));
+        tecla->setProperty("Tag", QStringLiteral("TEMPORAL"));
+        cierraConDecision();
+        break;
+    case 1:
+        Aviso(m_app, QStringLiteral("No se acepta el pedido, intentelo mas tarde o cancele el pedido"));
+        break;
+    case 2:
+        Aviso(m_app, QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde o cancele el pedido"));
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmAvisosOnline::FpCancelar_Click(int fila)
+{
+    if (fila < 1 || fila >= FpCancelar.size())
+        return;
+    ui::TouchButton *tecla = FpCancelar.at(fila);
+    auto &d = m_app.state<EstadoDialogos>();
+    if (esTiendaWeb(fila)) {
+        d.TextoMensaje = QStringLiteral("No se puede borrar los pedidos de la tienda online");
+        frmmensajetiemposhow(m_app);
+        return;
+    }
+    const QString tag = tecla->property("Tag").toString();
+    const QString pedido = id(fila);
+    if (tag == u"CANCELADO") {
+        Aviso(m_app, QStringLiteral("Borrando documento cancelados"));
+        ListaPedidosDefinitivos = pedido;
+        cierraConDecision();
+        return;
+    }
+    if (!tag.isEmpty())
+        return;
+    if (!Pregunta(m_app, QStringLiteral("¿ Cancelar pedido numero ") + pedido + QStringLiteral(" de ") + cliente(fila)
+                             + QStringLiteral("?")))
+        return;
+    const auto &carpeta = m_app.folder();
+    const bool pregunta = QFileInfo::exists(carpeta.file(QStringLiteral("qld.dat")))
+                          || !QFileInfo::exists(carpeta.file(QStringLiteral("queleden.dat")));
+    d.ValorDevuelto.clear();
+    for (;;) {
+        if (pregunta) {
+            d.ValorDevuelto.clear();
+            d.TextoMensaje = QStringLiteral("Motivo de la cancelación");
+            d.ModoNuevoCliente = 10;
+            d.DialogoCancelado = true;
+            FrmNuevoCliente motivo(m_app, this);
+            connect(&motivo, &QDialog::accepted, this, [&d] { d.DialogoCancelado = false; });
+            m_app.dialogs().show(motivo);
+        } else {
+            d.ValorDevuelto = QStringLiteral("Auto");
+            d.DialogoCancelado = false;
+        }
+        const QString razon = d.ValorDevuelto.trimmed();
+        if (!razon.isEmpty()) {
+            int respuesta = -1;
+            try {
+                respuesta = EnviaEstadoPedidoOnline(m_app, pedido, 4, razon, {});
+            } catch (const std::exception &e) {
+                Aviso(m_app, QStringLiteral("No se ha podido avisar al conector de pedidos. ") + TextoError(e));
+                return;
+            }
+            if (respuesta == 0) {
+                ListaPedidosCancelados += u'#' + pedido + u'|' + razon;
+                tecla->setCaption(QStringLiteral("Cancelado"));
+                tecla->setProperty("Tag", QStringLiteral("TEMPORAL"));
+                cierraConDecision();
+            } else if (respuesta == 1 || respuesta == 2) {
+                Aviso(m_app, respuesta == 1 ? QStringLiteral("No puede cancelar el pedido, intentelo mas tarde o envie "
+                                                             "un email para anular")
+                                            : QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas "
+                                                             "tarde o envie un email para anular"));
+                if (Pregunta(m_app, QStringLiteral("¿Quieres eliminar el documento definitivamente?"), true)) {
+                    ListaPedidosCancelados += u'#' + pedido + u'|' + razon;
+                    cierraConDecision();
+                }
+            }
+            return;
+        }
+        if (d.DialogoCancelado) {
+            d.ValorDevuelto = QStringLiteral(".");
+            d.TextoMensaje = QStringLiteral("Se anula la cancelación");
+            frmmensajetiemposhow(m_app);
+            return;
+        }
+        Aviso(m_app, QStringLiteral("No puede dejar en blanco el motivo de cancelación"));
+    }
+}
+
+void FrmAvisosOnline::salir()
+{
+    MarcaPedidosTratados(m_app, m_tratados);
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                        QStringLiteral("ALGO_ZAPPER"), QStringLiteral("NO"));
+    reject();
+}
+
+} // namespace tpv

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "orders/pedidos_online.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QTableWidget;
+class QTimer;
+
+namespace tpv {
+
+class App;
+namespace ui { class TouchButton; }
+
+// The online orders inbox: one row per order of QuePedidosHayPendientes
+// (customer, delivery company, delivery type, payment method, amount, paid,
+// time) under a heading row, with an accept and a cancel key in the last
+// two cells whose captions follow the order's state. A key whose decision
+// the connector confirmed adds the order to one of the result lists and
+// closes the inbox with DialogoCancelado false; "Salir" closes it with
+// DialogoCancelado true (the orders shown in preparation or ready are
+// marked handled). A list with no order closes the inbox by itself.
+class FrmAvisosOnline : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmAvisosOnline(App &app, const QString &pendientes, QWidget *parent = nullptr);
+
+    // Builds the rows again from QuePedidosHayPendientes (its repeats dropped).
+    void CargaPedidosOnline();
+    void FpAceptar_Click(int fila);
+    void FpCancelar_Click(int fila);
+    // The refresh tick: the clock, and the notices the sales screen has
+    // gathered meanwhile taken over.
+    void Timer1_Timer();
+
+    QString QuePedidosHayPendientes;
+    QString ListaPedidosAdmitidos;
+    QString ListaPedidosAdmitidosWooCommerce;
+    QString ListaPedidosCancelados;
+    QString ListaPedidosDefinitivos;
+
+    QTableWidget *Traspaso = nullptr;
+    QList<ui::TouchButton *> FpAceptar;   // index = grid row; element 0 unused
+    QList<ui::TouchButton *> FpCancelar;
+    ui::TouchButton *Command1 = nullptr;  // "Salir"
+    ui::TouchButton *cmdArriba = nullptr;
+    ui::TouchButton *cmdAbajo = nullptr;
+    QLabel *Label2 = nullptr;             // clock
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+private:
+    void salir();
+    void cierraConDecision();
+    QString id(int fila) const;
+    QString cliente(int fila) const;
+    bool esTiendaWeb(int fila) const;
+    QString m_tratados;
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,244 @@
+// The sales screen's park key Command5: parking the open table as a ticket,
+// the parked-tickets window and bringing a ticket back, and the
+// parked-tickets count Label4.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/boton_operador.h"
+#include "access/llave_dallas.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "core/estado_mesas.h"
+#include "core/registro_diario.h"
+#include "orders/aparcados.h"
+#include "orders/cargar_mesa.h"
+#include "orders/frm_aparcados.h"
+#include "platform/db_error.h"
+#include "sales/caja_codigo.h"
+#include "sales/teclas_cocina.h"
+#include "sales/total_mesa.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_mesa_abierta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace tpv {
+
+void FrmVentasTactilSuper::Command5_Click()
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    const auto &caja = app.state<AjustesCaja>();
+    if (venta.MesaActual == caja.PedidosMesa && app.state<ParametrosCocina>().ModoPedidos) {
+        CmdCocina->click();
+        return;
+    }
+    if (GuardaLlaveDallas(app))
+        return;
+    try {
+        ActivaModificacion(false);
+        MuestraBotonTotal(app, false);
+        TmrTarifa->stop();
+        setCursor(Qt::WaitCursor);
+        // New kitchen lines go to the kitchen before anything is parked.
+        EnvioAutococinaPantalla(app, *this);
+        venta.ClienteActual = QStringLiteral("0");
+        app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+        const int aparcadas = FilasAparcadas(app);
+        bool hayLineas = false;
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+            hayLineas = hayLineas || !venta.LineasTicket.at(i).Nlinea.isEmpty();
+
+        if (!hayLineas) {
+            if (aparcadas != 0) {
+                venta.MesaImpresa = false;
+                devuelveAparcado();
+                return;
+            }
+            unsetCursor();
+            Aviso(app, QStringLiteral("No hay ninguna ticket o factura aparcada"));
+            ActualizaAparcados();
+            PonerFocoCodigo(app);
+            return;
+        }
+
+        const bool permitido = venta.MesaActual == caja.MesaDefecto || app.state<ParametrosPantallaVentas>().EsTienda
+                               || app.state<ParametrosFilasCreadas>().ParkingDesdeMesas;
+        if (!permitido) {
+            unsetCursor();
+            Aviso(app, QStringLiteral("Solo se puede aparcar tickets en la mesa por defecto"));
+            return;
+        }
+        TicketAAparcar ticket;
+        ticket.mesa = venta.MesaActual;
+        ticket.caja = caja.CajaDefecto;
+        ticket.responsable = venta.CodigoOperadorActual;
+        ticket.operadorMesa = caja.OperadorDefecto;
+        ticket.conPedido = app.state<ParametrosCocina>().ModoPedidos;
+        AparcaTicketMesa(app, ticket);
+        app.state<EstadoPantallaVentas>().LineaActual = 0;
+        venta.MesaImpresa = false;
+        if (aparcadas != 0) {
+            devuelveAparcado();
+            return;
+        }
+        CargarMesa(app, venta.MesaActual);
+        Cargagrid();
+        app.state<EstadoPantallaVentas>().LineaActual = venta.SiguienteLinea - 1;
+        Colocacursor();
+        TmrTarifa->start();
+        ActualizaAparcados();
+        unsetCursor();
+        if (!app.state<AjustesPantallaVentas>().OperadorGrafico)
+            CmdOperador_click(app);
+        PonerFocoCodigo(app);
+    } catch (const std::exception &e) {
+        unsetCursor();
+        const auto *error = dynamic_cast<const db::DbError *>(&e);
+        const QString texto = error && error->message() == QString::fromUtf16(TextoAparcadoBorrado)
+                                  ? error->message()
+                                  : QStringLiteral("Error al Aparcar . ") + TextoError(e);
+        EscribeLog(app, QStringLiteral("command5_click5") + texto);
+        Aviso(app, texto);
+        recargaTrasParking();
+    }
+}
+
+void FrmVentasTactilSuper::devuelveAparcado()
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    auto &d = app.state<EstadoDialogos>();
+    unsetCursor();
+    {
+        FrmAparcados ventana(app, this);
+        app.dialogs().show(ventana);
+    }
+    setCursor(Qt::WaitCursor);
+    const QString numero = d.ValorDevuelto.trimmed();
+    if (!numero.isEmpty() && !d.DialogoCancelado) {
+        const TicketDevuelto t =
+            DevuelveAparcadoAMesa(app, numero.toInt(), venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
+                                  venta.ComensalesActual.trimmed().toInt(), venta.DescuentoActual);
+        venta.MesaImpresa = t.ImpresoUltima;
+        venta.ClienteActual = t.Clientes;
+        if (app.state<ParametrosFilasCreadas>().CambiaOperAbre) {
+            venta.NombreOperadorActual = DameNombreFotoOperador(app, venta.CodigoOperadorActual).Nombre;
+            Label2->setText(venta.NombreOperadorActual);
+        }
+    }
+    d.ValorDevuelto.clear();
+    recargaTrasParking();
+}
+
+void FrmVentasTactilSuper::recargaTrasParking()
+{
+    auto &app = m_app;
+    IntentaPaso(app, QStringLiteral("command5_click5"), [&] {
+        cargarMesadespuesParking(app, app.state<EstadoVenta>().MesaActual);
+        Cargagrid();
+        app.state<EstadoPantallaVentas>().LineaActual = app.state<EstadoVenta>().SiguienteLinea - 1;
+        Colocacursor();
+    });
+    TmrTarifa->start();
+    IntentaPaso(app, QStringLiteral("HayAlgoEnParking"), [&] { ActualizaAparcados(); });
+    ActivaModificacion(false);
+    unsetCursor();
+    PonerFocoCodigo(app);
+}
+
+bool FrmVentasTactilSuper::AparcarTicket()
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    const auto &caja = app.state<AjustesCaja>();
+    ActivaModificacion(false);
+    MuestraBotonTotal(app, false);
+    TmrTarifa->stop();
+    venta.ClienteActual = QStringLiteral("0");
+    bool aparcado = false;
+    try {
+        bool hayLineas = false;
+        for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+            hayLineas = hayLineas || !venta.LineasTicket.at(i).Nlinea.isEmpty();
+        if (hayLineas) {
+            TicketAAparcar ticket;
+            ticket.mesa = venta.MesaActual;
+            ticket.caja = caja.CajaDefecto;
+            ticket.responsable = DameOperadorMesa(app, venta.MesaActual);
+            ticket.operadorMesa = venta.CodigoOperadorActual;
+            ticket.conPedido = app.state<ParametrosCocina>().ModoPedidos;
+            AparcaTicketMesa(app, ticket);
+            app.state<EstadoPantallaVentas>().LineaActual = 0;
+            aparcado = true;
+        }
+    } catch (const std::exception &e) {
+        const auto *error = dynamic_cast<const db::DbError *>(&e);
+        const QString texto = error && error->message() == QString::fromUtf16(TextoAparcadoBorrado)
+                                  ? error->message()
+                                  : QStringLiteral("Error al Aparcar pedidos. ") + TextoError(e);
+        EscribeLog(app, texto);
+        Aviso(app, texto);
+        recargaTrasParking();
+        return false;
+    }
+    TmrTarifa->start();
+    IntentaPaso(app, QStringLiteral("HayAlgoEnParking"), [&] { ActualizaAparcados(); });
+    ActivaModificacion(false);
+    return aparcado;
+}
+
+void FrmVentasTactilSuper::RecuperaAparcadoOperador(const QString &operador)
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    try {
+        const int numero = DameAparcadoOperador(app, operador);
+        if (numero != 0) {
+            const TicketDevuelto t =
+                DevuelveAparcadoAMesa(app, numero, venta.MesaActual, app.state<AjustesCaja>().CajaDefecto,
+                                      venta.ComensalesActual.trimmed().toInt(), venta.DescuentoActual);
+            venta.MesaImpresa = t.Impreso;
+            venta.ClienteActual = t.Clientes;
+            if (app.state<ParametrosFilasCreadas>().CambiaOperAbre) {
+                venta.NombreOperadorActual = DameNombreFotoOperador(app, t.Responsable).Nombre;
+                Label2->setText(venta.NombreOperadorActual);
+            }
+        } else {
+            venta.OperadorVenta = venta.CodigoOperadorActual;
+            ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual);
+        }
+    } catch (const std::exception &e) {
+        const auto *error = dynamic_cast<const db::DbError *>(&e);
+        const QString texto = error && error->message() == QString::fromUtf16(TextoAparcadoBorrado)
+                                  ? error->message()
+                                  : QStringLiteral("Error al Aparcar . ") + TextoError(e);
+        EscribeLog(app, texto);
+        Aviso(app, texto);
+    }
+    recargaTrasParking();
+}
+
+void FrmVentasTactilSuper::ParkingPorOperador(const QString &anterior)
+{
+    auto &app = m_app;
+    const auto &venta = app.state<EstadoVenta>();
+    const auto &caja = app.state<AjustesCaja>();
+    if (venta.MesaActual != caja.MesaDefecto || !caja.MesaDefectoBarra || venta.CodigoOperadorActual == anterior
+        || !app.state<ParametrosCocina>().ParkingAuto)
+        return;
+    AparcarTicket();
+    RecuperaAparcadoOperador(venta.CodigoOperadorActual);
+}
+
+} // namespace tpv

@@ -1,0 +1,181 @@
+// The sales screen's online orders: the synchronisation on the main timer,
+// the blinking notice key FpPedidosOnline and what the inbox decided.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "orders/avisos_carta.h"
+#include "orders/frm_avisos_mesas.h"
+#include "orders/frm_avisos_online.h"
+#include "orders/pedidos_online.h"
+#include "services/pedidos_online.h"
+#include "state/avisos_pedidos_online.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/interruptores_inicio.h"
+#include "state/parametros_cocina.h"
+#include "ui/touch_button.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace tpv {
+
+namespace {
+
+bool hayConectorPedidos(App &app)
+{
+    const auto &carpeta = app.folder();
+    return QFileInfo(carpeta.file(QStringLiteral("ConectorDadiva/input"))).isDir()
+           || QFileInfo(carpeta.file(QStringLiteral("ConectorWooCommerce"))).isDir();
+}
+
+} // namespace
+
+void FrmVentasTactilSuper::conectaPedidosOnline()
+{
+    auto *parpadeo = new QTimer(this);
+    parpadeo->setObjectName(QStringLiteral("Timer6"));
+    connect(parpadeo, &QTimer::timeout, this, [this] {
+        for (ui::TouchButton *aviso : {FpPedidosOnline, FpPedidosMesas}) {
+            if (!aviso->isVisible())
+                continue;
+            const bool encendido = aviso->foreColor() == QColor(255, 0, 0);
+            aviso->setForeColor(encendido ? QColor(28, 28, 28) : QColor(255, 0, 0));
+        }
+    });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (m_app.dialogs().depth() != 0)
+            return;
+        ActualizaPedidosSincro();
+        ActualizaPedidosCartaMesas();
+    });
+    connect(FpPedidosOnline, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidosOnline_Click);
+    connect(FpPedidosMesas, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidosMesas_Click);
+}
+
+void FrmVentasTactilSuper::AgregaAvisoPedidoOnline(const QString &texto)
+{
+    if (texto.isEmpty() || texto == u"#")
+        return;
+    auto &aviso = m_app.state<AvisosPedidosOnline>();
+    if (aviso.Tag.isEmpty())
+        aviso.Tag = texto;
+    else if (!aviso.Tag.contains(texto))
+        aviso.Tag += texto;
+    FpPedidosOnline->show();
+    FpPedidosOnline->raise();
+    m_app.state<EstadoPantallaVentas>().VisibleAvisos = true;
+    if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
+        parpadeo->start(500);
+}
+
+void FrmVentasTactilSuper::ActualizaPedidosSincro()
+{
+    auto &app = m_app;
+    if (m_sincronizando || !app.state<InterruptoresInicio>().ConRepartoOnline
+        || !app.state<ParametrosCocina>().ModoPedidos || !hayConectorPedidos(app))
+        return;
+    m_sincronizando = true;
+    try {
+        const PedidosOnlineEsperando e = DamePedidosOnlineEsperando(app);
+        QStringList anunciar;
+        const QList<PedidoOnlineAviso> pedidos = DamePedidosOnlineAvisos(app, e.Nuevos);
+        for (const PedidoOnlineAviso &p : pedidos) {
+            const QString estado = p.Estado.toUpper();
+            // An order the platform has accepted already is taken in at once.
+            if (estado == u"ACCEPTED" || estado == u"PREPARATION") {
+                AceptaPedidosOnline(app, u'#' + p.IdExterno);
+                continue;
+            }
+            anunciar << p.IdExterno;
+        }
+        if (!anunciar.isEmpty() || !e.Cancelaciones.isEmpty())
+            AgregaAvisoPedidoOnline(TextoListaPedidos(anunciar) + TextoListaPedidos(e.Cancelaciones));
+    } catch (const std::exception &ex) {
+        const QString texto = QStringLiteral("Error en Actualiza pedidos sincro. ") + TextoError(ex);
+        EscribeLog(app, texto);
+        EscribeLogFichero(app, app.folder().file(QStringLiteral("Log_pedidos.dat")), texto);
+    }
+    m_sincronizando = false;
+    ContarAparcadosPedidos();
+}
+
+void FrmVentasTactilSuper::FpPedidosOnline_Click()
+{
+    auto &app = m_app;
+    IntentaPaso(app, QStringLiteral("FpPedidosOnline"), [&] { ContarAparcadosPedidos(); });
+    auto &aviso = app.state<AvisosPedidosOnline>();
+    const QString pendientes = aviso.Tag;
+    aviso.Tag.clear();
+    FpPedidosOnline->hide();
+    app.state<EstadoPantallaVentas>().VisibleAvisos = false;
+    if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
+        parpadeo->stop();
+    auto &d = app.state<EstadoDialogos>();
+    d.DialogoCancelado = true;
+    QString admitidos, tienda, cancelados, definitivos;
+    {
+        FrmAvisosOnline inbox(app, pendientes, this);
+        app.dialogs().show(inbox);
+        admitidos = inbox.ListaPedidosAdmitidos;
+        tienda = inbox.ListaPedidosAdmitidosWooCommerce;
+        cancelados = inbox.ListaPedidosCancelados;
+        definitivos = inbox.ListaPedidosDefinitivos;
+    }
+    if (d.DialogoCancelado)
+        return;
+    AceptaPedidosOnline(app, admitidos);
+    AceptaPedidosWooCommerce(app, tienda);
+    CancelaPedidoOnline(app, cancelados);
+    ProcesarCanceladosDefinitivos(app, definitivos);
+    command3_click();
+}
+
+void FrmVentasTactilSuper::ActualizaPedidosCartaMesas()
+{
+    auto &app = m_app;
+    auto &pantalla = app.state<EstadoPantallaVentas>();
+    try {
+        const QString lista = ListaAvisosPedidosMesas(app);
+        if (lista.isEmpty()) {
+            FpPedidosMesas->hide();
+            pantalla.VisibleAvisosMesas = false;
+            return;
+        }
+        FpPedidosMesas->setProperty("Tag", lista);
+        FpPedidosMesas->show();
+        FpPedidosMesas->raise();
+        pantalla.VisibleAvisosMesas = true;
+        if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
+            parpadeo->start(500);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error en Actualiza pedidos carta mesas. ") + TextoError(e));
+    }
+}
+
+void FrmVentasTactilSuper::FpPedidosMesas_Click()
+{
+    auto &app = m_app;
+    if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
+        parpadeo->stop();
+    auto &d = app.state<EstadoDialogos>();
+    d.DialogoCancelado = true;
+    QString mesa;
+    {
+        FrmAvisosMesas avisos(app, this);
+        avisos.QuePedidosHayPendientes = app.state<AvisosPedidosOnline>().Tag;
+        app.dialogs().show(avisos);
+        mesa = avisos.ListaMesasAbrir;
+    }
+    FpPedidosMesas->setProperty("Tag", QString());
+    app.state<EstadoPantallaVentas>().VisibleAvisosMesas = false;
+    if (d.DialogoCancelado || mesa.isEmpty())
+        return;
+    FpPedidosMesas->hide();
+    abreMesa(mesa, true);
+}
+
+} // namespace tpv

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tpv {
+
+// How long the till waits for the online-order connector's answer file.
+// Reached through app.state<EsperaConectorPedidos>().
+struct EsperaConectorPedidos {
+    int PrimeraPausaMs = 1000;  // before the first look for the answer
+    int PausaMs = 1000;         // between two looks
+    int LimiteMs = 10000;       // no answer after this long: answer 2
+};
+
+} // namespace tpv

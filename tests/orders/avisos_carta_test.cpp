@@ -1,0 +1,137 @@
+#include "core/app.h"
+#include "orders/avisos_carta.h"
+#include "orders/frm_avisos_mesas.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+// Tables 12 and 14 of place SALA (prices without VAT) and 1 of place 1;
+// table 12 holds a guest's order of 10,00 at 21 % and a till line of 5,00.
+class AvisosCartaTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5)));
+        db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre, IvaIncluido) VALUES ('SALA', 'Sala', ?), "
+                                    "('1', 'Barra', ?)"),
+                     {false, true});
+        mesa(QStringLiteral("12"), QStringLiteral("SALA"), QStringLiteral("11000000"));
+        mesa(QStringLiteral("14"), QStringLiteral("SALA"), QStringLiteral("00000000"));
+        mesa(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("00010000"));
+        if (isServer()) {
+            db().execute(QStringLiteral("INSERT INTO mesas (nmesa, codigo, Precio, IvaArticulo, sesion, Operador) VALUES "
+                                        "(12, 'A', 10, 21, 'x9f3k', 'C'), (12, 'B', 5, 21, '', '4')"));
+        }
+    }
+
+    void mesa(const QString &n, const QString &lugar, const QString &flags)
+    {
+        db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Lugar, Operador, AvisoCartaOnline, "
+                                    "AvisoFechaHora) VALUES (?, ?, ?, '4', ?, ?)"),
+                     {n, QStringLiteral("MESA ") + n, lugar, flags, QDateTime(QDate(2024, 3, 5), QTime(13, 8, 0))});
+    }
+
+    QString flags(const QString &n)
+    {
+        return db().query(QStringLiteral("SELECT AvisoCartaOnline FROM DefMesas WHERE nMesa = ?"), {n})
+            .text(QStringLiteral("AvisoCartaOnline"));
+    }
+
+    test::TestApp t;
+};
+
+TEST(PosicionAvisoActivaTest, DigitsOtherThanZeroAndAnythingElseCountAsSet)
+{
+    struct Caso {
+        const char *flags;
+        int posicion;
+        bool activa;
+    };
+    const Caso casos[] = {{"10000000", 1, true}, {"10000000", 2, false}, {"1a000000", 2, true},
+                          {"00900000", 3, true}, {"0 ", 2, true},        {"00", 3, true}};
+    for (const Caso &c : casos)
+        EXPECT_EQ(PosicionAvisoActiva(QString::fromLatin1(c.flags), c.posicion), c.activa) << c.flags << ' ' << c.posicion;
+    EXPECT_EQ(DameTiempoEspera(QDateTime(QDate(2024, 3, 5), QTime(13, 8, 59)), QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5))),
+              QStringLiteral("12 min"));
+    EXPECT_EQ(DameTiempoEspera(QDateTime(QDate(2024, 3, 5), QTime(13, 30, 0)), QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5))),
+              QStringLiteral("10 min"));
+}
+
+TEST_P(AvisosCartaTest, NoticesAreListedAndClearedOnTheServerOnly)
+{
+    if (!isServer()) {
+        // The desktop file has no web menu: nothing is announced or changed.
+        EXPECT_TRUE(ListaAvisosPedidosMesas(t.app()).isEmpty());
+        EXPECT_TRUE(DameAvisosMesas(t.app()).isEmpty());
+        QuitaAvisosMesa(t.app(), QStringLiteral("12"));
+        EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("11000000"));
+        return;
+    }
+    // Tables in number order, each with its place; table 14 has no notice.
+    EXPECT_EQ(ListaAvisosPedidosMesas(t.app()), QStringLiteral("#1#1#12#SALA"));
+    const QList<AvisoMesaCarta> avisos = DameAvisosMesas(t.app());
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_EQ(avisos.at(1).NMesa, QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(avisos.at(1).Total, 12.1 + 6.05);
+    EXPECT_DOUBLE_EQ(avisos.at(1).Nuevo, 12.1);
+
+    // The web menu raises the payment meanwhile: taking the order keeps it.
+    db().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '11100000' WHERE nMesa = '12'"));
+    TomaPedidoCartaMesa(t.app(), QStringLiteral("12"), QStringLiteral("7"));
+    EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("01100000"));
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT * FROM mesas WHERE Operador = 'C' OR sesion <> '0'")).isEmpty());
+    QuitaLlamadaMesa(t.app(), QStringLiteral("12"));
+    EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("00100000"));
+    QuitaAvisosMesa(t.app(), QStringLiteral("12"));
+    EXPECT_EQ(flags(QStringLiteral("12")), QStringLiteral("00000000"));
+}
+
+TEST_P(AvisosCartaTest, TheScreenShowsTheKeysOfEachNoticeAndHandsTheTableBack)
+{
+    if (!isServer())
+        GTEST_SKIP() << "web-menu notices live in the server database";
+    db().execute(QStringLiteral("UPDATE DefMesas SET AvisoCartaOnline = '01100000' WHERE nMesa = '1'"));
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+    FrmAvisosMesas f(t.app());
+    ASSERT_EQ(f.Traspaso->rowCount(), 3);
+    EXPECT_EQ(f.Traspaso->item(2, 5)->text(), QStringLiteral("12,10"));
+    EXPECT_EQ(f.Traspaso->item(2, 7)->text(), QStringLiteral("12 min"));
+    EXPECT_FALSE(f.FpAceptar.at(1)->isVisibleTo(&f));
+    EXPECT_TRUE(f.FpAceptar.at(2)->isVisibleTo(&f));
+    EXPECT_EQ(f.FpCancelar.at(1)->caption(), QStringLiteral("P A G O- S O S"));
+    EXPECT_EQ(f.FpAceptar.at(2)->caption(), QStringLiteral("Pedido terminado"));
+    EXPECT_EQ(f.FpCancelar.at(2)->caption(), QStringLiteral("S O S"));
+
+    // No to the call, yes to the payment: the table is handed back.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿ Eliminar el aviso de la mesa MESA 1 de Barra ?"));
+        platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    f.FpCancelar.at(1)->click();
+    EXPECT_EQ(f.ListaMesasAbrir, QStringLiteral("1"));
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(flags(QStringLiteral("1")), QStringLiteral("00000000"));
+
+    FrmAvisosMesas g(t.app());
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    g.FpAceptar.at(1)->click();
+    EXPECT_EQ(g.ListaMesasAbrir, QStringLiteral("12"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM mesas WHERE Operador = '7'")).recordCount(), 1);
+}
+
+TPV_ENGINE_TEST_SUITE(AvisosCartaTest);
+
+} // namespace

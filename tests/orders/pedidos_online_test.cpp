@@ -1,0 +1,264 @@
+#include "core/data_environment.h"
+#include "orders/frm_avisos_online.h"
+#include "orders/pedidos_online.h"
+#include "platform/db_error.h"
+#include "services/pedidos_online.h"
+#include "state/ajustes_caja.h"
+#include "state/conector_pedidos.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+// The online-order connector as a fake: it answers every request file that
+// appears in its input folder with `respuesta` ("-ok", "-ko", or nothing).
+class ConectorFalso
+{
+public:
+    ConectorFalso(const QString &carpeta, QString respuesta) : m_carpeta(carpeta), m_respuesta(std::move(respuesta))
+    {
+        QDir().mkpath(m_carpeta + QStringLiteral("/ConectorDadiva/input"));
+        QDir().mkpath(m_carpeta + QStringLiteral("/ConectorDadiva/output"));
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] { atiende(); });
+        m_reloj.start(0);
+    }
+    QStringList peticiones;  // request name and its text
+
+private:
+    void atiende()
+    {
+        QDir entrada(m_carpeta + QStringLiteral("/ConectorDadiva/input"));
+        for (const QString &f : entrada.entryList(QDir::Files)) {
+            QFile peticion(entrada.filePath(f));
+            peticion.open(QIODevice::ReadOnly);
+            peticiones << f + u' ' + QString::fromUtf8(peticion.readAll()).trimmed();
+            peticion.close();
+            peticion.remove();
+            if (!m_respuesta.isEmpty()) {
+                QFile r(m_carpeta + QStringLiteral("/ConectorDadiva/output/") + f + m_respuesta);
+                r.open(QIODevice::WriteOnly);
+            }
+        }
+    }
+    QString m_carpeta;
+    QString m_respuesta;
+    QTimer m_reloj;
+};
+
+class PedidosOnlineTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        t->clock().set(QDateTime(QDate(2024, 3, 5), QTime(13, 20, 5)));
+        auto &espera = t->state<EsperaConectorPedidos>();
+        espera.PrimeraPausaMs = 0;
+        espera.PausaMs = 1;
+        espera.LimiteMs = 200;
+    }
+
+    void pedido(const QString &id, const QString &estado, const QString &nombre = QStringLiteral("Ana"),
+                const QString &dni = QString(), const QString &empresa = QStringLiteral("GLOVO"))
+    {
+        db().execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
+                                    "apellidos, calle, poblacion, telefono, comentario, empresareparto, dni, total, pagado, "
+                                    "codigomarket) VALUES (?, ?, 'DELIVERY', 'Glovo', ?, ?, 'Ruiz', 'Mayor 1', 'Bilbao', "
+                                    "'600', 'sin cebolla', ?, ?, 12.5, ?, 'GX1')"),
+                     {id, estado, QDateTime(QDate(2024, 3, 5), QTime(13, 45, 10)), nombre, empresa, dni, true});
+    }
+
+    void lineas(int id, int cuantas, const QString &comentario = QString())
+    {
+        for (int i = 0; i < cuantas; ++i)
+            db().execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, "
+                                        "PedidoOnline, Tratado, Comentario, Clientes) VALUES (0, ?, 'Pizza', 1, 6.25, ?, ?, ?, '')"),
+                         {QStringLiteral("P%1").arg(i), id, false, comentario});
+    }
+
+    int cuenta(const QString &sql, const QVariantList &valores = {})
+    {
+        return db().query(sql, valores).recordCount();
+    }
+
+    QString carpeta() { return t.folder().path(); }
+
+    test::TestApp t;
+};
+
+TEST_P(PedidosOnlineTest, TheWaitingOrdersAreTheUntreatedOnesAndThePendingCancellations)
+{
+    pedido(QStringLiteral("5021"), QStringLiteral("NEW"));
+    lineas(5021, 2);
+    pedido(QStringLiteral("5034"), QStringLiteral("PREPARATION"));
+    lineas(5034, 1, QStringLiteral("#ANULADO"));
+    lineas(7777, 2);  // no header: removed
+    pedido(QStringLiteral("6000"), QStringLiteral("PENDIENTE_CANCELAR"));
+    const PedidosOnlineEsperando e = DamePedidosOnlineEsperando(t.app());
+    EXPECT_EQ(e.Nuevos, QStringList{QStringLiteral("5021")});
+    EXPECT_EQ(e.Cancelaciones, (QStringList{QStringLiteral("5034"), QStringLiteral("6000")}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = 7777")), 0);
+    EXPECT_EQ(TextoListaPedidos(e.Cancelaciones), QStringLiteral("#5034#6000"));
+    EXPECT_EQ(ElementosListaPedidos(QStringLiteral("5#7##7")), (QStringList{QStringLiteral("7"), QStringLiteral("7")}));
+}
+
+TEST_P(PedidosOnlineTest, AnAcceptedOrderIsTakenInOnceWithItsNumberAndANewCustomer)
+{
+    pedido(QStringLiteral("5021"), QStringLiteral("NEW"), QStringLiteral("O'Brien'); DROP TABLE Clientes; --"));
+    lineas(5021, 2);
+    const qlonglong numero = AceptaPedidoOnline(t.app(), QStringLiteral("5021"), false);
+    EXPECT_GT(numero, 0);
+    db::Recordset rs = db().query(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = 5021"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    rs.moveFirst();
+    EXPECT_EQ(rs.text(QStringLiteral("NMESA")), t->state<AjustesCaja>().PedidosMesa);
+    EXPECT_EQ(rs.text(QStringLiteral("NPedido")), QString::number(numero));
+    EXPECT_TRUE(rs.yes(QStringLiteral("Tratado")));
+    EXPECT_TRUE(rs.yes(QStringLiteral("Cocina")));
+    EXPECT_GE(rs.integer(QStringLiteral("Aparcado")), 1);
+    const QString cliente = rs.text(QStringLiteral("Clientes"));
+    db::Recordset c = db().query(QStringLiteral("SELECT * FROM Clientes WHERE CodInterno = ?"), {cliente});
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c.text(QStringLiteral("Nombre")), QStringLiteral("O'Brien'); DROP TABLE Clientes; -- Ruiz"));
+    EXPECT_EQ(c.text(QStringLiteral("fax")), QStringLiteral("TEMPORAL"));
+    EXPECT_EQ(c.text(QStringLiteral("FechaAlta")), QStringLiteral("05/03/2024"));
+
+    // Read twice (a second till, or a restart after a crash): not again.
+    EXPECT_EQ(AceptaPedidoOnline(t.app(), QStringLiteral("5021"), false), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Clientes")), 1);
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
+}
+
+TEST_P(PedidosOnlineTest, AWebShopOrderFindsItsCustomerByDniInAnyCase)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Dni) VALUES ('40', 'ANA', '12345678z')"));
+    pedido(QStringLiteral("9001"), QStringLiteral("NEW"), QStringLiteral("Ana"), QStringLiteral("12345678Z"),
+           QStringLiteral("WOOCOMMERCE"));
+    lineas(9001, 1);
+    AceptaPedidosWooCommerce(t.app(), QStringLiteral("#9001"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Clientes")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE Clientes = '40'")), 1);
+}
+
+TEST_P(PedidosOnlineTest, AnOrderWithoutHeaderStopsTheListAndChangesNothing)
+{
+    lineas(5021, 1);
+    pedido(QStringLiteral("5034"), QStringLiteral("NEW"));
+    lineas(5034, 1);
+    AceptaPedidosOnline(t.app(), QStringLiteral("#5021#5034"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE Tratado = ?"), {true}), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Clientes")), 0);
+    QFile log(t.folder().file(QStringLiteral("Log_pedidos.dat")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Error Aceptar pedidos online"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("n pedido 5021")));
+}
+
+TEST_P(PedidosOnlineTest, CancellationsDeleteTheLinesAndMarkTheOrder)
+{
+    pedido(QStringLiteral("5021"), QStringLiteral("CANCELLED_BY_CLIENT"));
+    lineas(5021, 2);
+    lineas(5034, 1);
+    CancelaPedidoOnline(t.app(), QStringLiteral("#5034|sin repartidor"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = 5034")), 0);
+    ProcesarCanceladosDefinitivos(t.app(), QStringLiteral("5021"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AparcadosPedidos")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM pedidoonline WHERE estado = 'ELIMINADO'")), 1);
+}
+
+TEST_P(PedidosOnlineTest, TheConnectorsAnswerDecidesTheResult)
+{
+    pedido(QStringLiteral("5021"), QStringLiteral("NEW"));
+    struct Caso {
+        const char *respuesta;
+        int estado;
+        int esperado;
+        const char *peticion;
+    };
+    const Caso casos[] = {
+        {"-ok", 1, 0, "order-5021-accepted Aceptado"},
+        {"-ko", 1, 1, "order-5021-accepted Aceptado"},
+        {"", 1, 2, "order-5021-accepted Aceptado"},
+        {"-ok", 4, 0, "order-5021-cancelled_by_sp Aceptado"},
+    };
+    for (const Caso &caso : casos) {
+        ConectorFalso conector(carpeta(), QString::fromLatin1(caso.respuesta));
+        EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), caso.estado, QStringLiteral("Aceptado"), {}),
+                  caso.esperado)
+            << caso.respuesta;
+        EXPECT_EQ(conector.peticiones, QStringList{QString::fromLatin1(caso.peticion)}) << caso.respuesta;
+        if (caso.esperado != 2)
+            EXPECT_TRUE(QDir(carpeta() + QStringLiteral("/ConectorDadiva/output")).isEmpty());
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM pedidoonline WHERE comentariocancelacion = 'Aceptado'")), 1);
+    EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), 10, QString(), {}), 10);
+
+    // An id that is not a number never names a file.
+    EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("../../x"), 1, QStringLiteral("Aceptado"), {}), 1);
+    EXPECT_TRUE(QDir(carpeta() + QStringLiteral("/ConectorDadiva/input")).isEmpty());
+
+    // Without sending, every state counts as confirmed at once.
+    QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(EnviaEstadoPedidoOnline(t.app(), QStringLiteral("5021"), 1, QStringLiteral("Aceptado"), {}), 0);
+    EXPECT_TRUE(QDir(carpeta() + QStringLiteral("/ConectorDadiva/input")).isEmpty());
+}
+
+TEST_P(PedidosOnlineTest, TheInboxListsEachOrderOnceWithKeysByState)
+{
+    pedido(QStringLiteral("5"), QStringLiteral("NEW"));
+    pedido(QStringLiteral("7"), QStringLiteral("PENDIENTE_CANCELAR"));
+    pedido(QStringLiteral("8"), QStringLiteral("ready"));
+    pedido(QStringLiteral("9"), QStringLiteral("CANCELLED_BY_CLIENT"));
+    FrmAvisosOnline inbox(t.app(), QStringLiteral("3#5#5#7#8#9#99"));
+    EXPECT_EQ(inbox.QuePedidosHayPendientes, QStringLiteral("#5#7#8#9#99"));
+    ASSERT_EQ(inbox.Traspaso->rowCount(), 5);
+    EXPECT_TRUE(inbox.FpAceptar.at(1)->isVisibleTo(&inbox));
+    EXPECT_FALSE(inbox.FpAceptar.at(4)->isVisibleTo(&inbox));
+    EXPECT_EQ(inbox.FpCancelar.at(4)->caption(), QStringLiteral("Cancelado cliente"));
+    EXPECT_EQ(inbox.Traspaso->item(1, 0)->text(), QStringLiteral("5"));
+    EXPECT_EQ(inbox.Traspaso->item(1, 1)->text(), QStringLiteral("Ana Ruiz"));
+    EXPECT_EQ(inbox.Traspaso->item(1, 3)->text(), QStringLiteral("Envio"));
+    EXPECT_EQ(inbox.Traspaso->item(1, 5)->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(inbox.Traspaso->item(1, 6)->text(), QStringLiteral("Si"));
+    EXPECT_EQ(inbox.Traspaso->item(1, 7)->text(), QStringLiteral("13:45:00"));
+    EXPECT_EQ(inbox.FpAceptar.at(1)->caption(), QStringLiteral("Acepta Pedido"));
+    EXPECT_EQ(inbox.FpAceptar.at(2), nullptr);
+    EXPECT_EQ(inbox.FpCancelar.at(2)->caption(), QStringLiteral("C A N C E L A D O"));
+    EXPECT_EQ(inbox.FpAceptar.at(3)->caption(), QStringLiteral("TERMINADO"));
+    EXPECT_FALSE(inbox.FpAceptar.at(3)->isEnabled());
+    EXPECT_FALSE(inbox.FpCancelar.at(3)->isEnabled());
+    EXPECT_TRUE(inbox.Timer1->isActive());
+
+    // Accepting without sending closes the inbox with the order listed.
+    QFile(t.folder().file(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿ Aceptar pedido numero 5 de Ana Ruiz?"));
+        platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    inbox.FpAceptar.at(1)->click();
+    EXPECT_EQ(inbox.ListaPedidosAdmitidos, QStringLiteral("#5"));
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(inbox.result(), QDialog::Accepted);
+
+    // An order shown cancelled is removed for good.
+    FrmAvisosOnline otra(t.app(), QStringLiteral("#7"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    otra.FpCancelar.at(1)->click();
+    EXPECT_EQ(otra.ListaPedidosDefinitivos, QStringLiteral("7"));
+}
+
+TPV_ENGINE_TEST_SUITE(PedidosOnlineTest);
+
+} // namespace

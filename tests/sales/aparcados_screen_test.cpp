@@ -1,0 +1,280 @@
+// The park key of the sales screen and the parked-tickets window, on the
+// demo bar, on each engine.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "orders/aparcados.h"
+#include "orders/frm_aparcados.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
+#include "sales/cambio_mesa.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/boton_operador.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class AparcadosScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        screen = openSalesScreen();
+    }
+
+    void teclea(const QString &codigo)
+    {
+        screen->TxtCodigo->setText(codigo);
+        screen->TxtCodigo_Intro();
+    }
+
+    QStringList codigos(const QString &mesa)
+    {
+        QStringList lista;
+        db::Recordset rs = DameLineasMesa(t.app(), mesa);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lista << rs.text(QStringLiteral("codigo"));
+        return lista;
+    }
+
+    // A parked ticket of one line, as another till leaves it.
+    void aparcado(int numero, const QString &codigo, const QString &norden = QStringLiteral("0"), bool impreso = false,
+                  const QString &responsable = QStringLiteral("1"))
+    {
+        t->state<DataEnvironment>().Connection1().execute(
+            QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                           "Norden, Impreso, Cocina, Operador, responsable, Clientes, TipoArticulo, Hora) "
+                           "VALUES (?, '2', '1', ?, ?, 1, 2.5, 2.5, ?, ?, ?, '1', ?, '0', 'N', '12:30:00')"),
+            {numero, codigo, QStringLiteral("Linea ") + codigo, norden, impreso, false, responsable});
+    }
+
+    void esperaVentana(std::function<void(FrmAparcados &)> respuesta)
+    {
+        t.dialogs().expect(QStringLiteral("FrmAparcados"),
+                           [respuesta](QDialog &d) { respuesta(static_cast<FrmAparcados &>(d)); });
+    }
+
+    void esperaAviso(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+    void esperaMensajeTiempo(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            d.accept();
+        });
+    }
+    void respondeSi()
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+    }
+
+    QString mesa() { return t->state<EstadoVenta>().MesaActual; }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+};
+
+TEST_P(AparcadosScreen, ATicketParkedAloneIsCountedAndComesBackWithTheKey)
+{
+    ASSERT_EQ(mesa(), QStringLiteral("1"));
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    teclea(QStringLiteral("0201"));
+    teclea(QStringLiteral("0201"));
+    ASSERT_EQ(codigos(mesa()).size(), 2);
+    screen->Command5->click();
+    EXPECT_TRUE(codigos(mesa()).isEmpty());
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 1);
+    EXPECT_EQ(FilasAparcadas(t.app()), 2);
+    EXPECT_TRUE(screen->Label4->isVisible());
+    EXPECT_EQ(screen->Label4->text(), QStringLiteral("1"));
+
+    // The empty table: the window, and the ticket chosen comes back.
+    esperaVentana([](FrmAparcados &f) {
+        ASSERT_EQ(f.Aparcados->rowCount(), 3);
+        EXPECT_EQ(f.Aparcados->item(0, 1)->text(), QStringLiteral("NºAparcado"));
+        EXPECT_EQ(f.Aparcados->item(1, 1)->text(), QStringLiteral("1"));
+        EXPECT_EQ(f.Aparcados->rowSpan(1, 1), 2);
+        f.PulsaCelda(2, 2);
+    });
+    screen->Command5->click();
+    EXPECT_EQ(codigos(mesa()), (QStringList{QStringLiteral("0201"), QStringLiteral("0201")}));
+    EXPECT_EQ(t->state<EstadoVenta>().LineasTicket.size(), 3);
+    EXPECT_EQ(FilasAparcadas(t.app()), 0);
+    EXPECT_FALSE(screen->Label4->isVisible());
+}
+
+TEST_P(AparcadosScreen, ParkingWithAnotherTicketParkedSwapsTheSale)
+{
+    aparcado(1, QStringLiteral("0303"));
+    teclea(QStringLiteral("0201"));
+    esperaVentana([](FrmAparcados &f) {
+        // The ticket just parked is listed too, under the next number.
+        ASSERT_EQ(f.Aparcados->rowCount(), 3);
+        EXPECT_EQ(f.Aparcados->item(2, 1)->text(), QStringLiteral("2"));
+        EXPECT_EQ(f.Aparcados->item(1, 5)->text(), QStringLiteral("2,50"));
+        EXPECT_EQ(f.Aparcados->item(1, 7)->text(), QStringLiteral("12:30"));
+        f.SeleccionaAparcado(f.FilaDeAparcado(1));
+    });
+    screen->Command5->click();
+    EXPECT_EQ(codigos(mesa()), QStringList{QStringLiteral("0303")});
+    const QList<LineaAparcada> quedan = ListaAparcados(t.app());
+    ASSERT_EQ(quedan.size(), 1);
+    EXPECT_EQ(quedan.first().Codigo, QStringLiteral("0201"));
+    EXPECT_EQ(screen->Label4->text(), QStringLiteral("1"));
+
+    // Leaving the window after parking leaves the table empty.
+    esperaVentana([](FrmAparcados &f) { f.Command1->click(); });
+    screen->Command5->click();
+    EXPECT_TRUE(codigos(mesa()).isEmpty());
+    EXPECT_EQ(HayAlgoEnParking(t.app()), 2);
+}
+
+TEST_P(AparcadosScreen, TheKeyTellsWhenItCannotPark)
+{
+    esperaAviso(QStringLiteral("No hay ninguna ticket o factura aparcada"));
+    screen->Command5->click();
+
+    cambiomesa(t.app(), QStringLiteral("5"));
+    ASSERT_EQ(mesa(), QStringLiteral("5"));
+    teclea(QStringLiteral("0201"));
+    esperaAviso(QStringLiteral("Solo se puede aparcar tickets en la mesa por defecto"));
+    screen->Command5->click();
+    EXPECT_EQ(codigos(QStringLiteral("5")), QStringList{QStringLiteral("0201")});
+    EXPECT_EQ(FilasAparcadas(t.app()), 0);
+
+    // A ticket brought back meanwhile by another till.
+    t->state<ParametrosFilasCreadas>().ParkingDesdeMesas = true;
+    aparcado(1, QStringLiteral("0303"));
+    esperaVentana([this](FrmAparcados &f) {
+        t->state<DataEnvironment>().Connection1().execute(QStringLiteral("DELETE FROM Aparcados WHERE Aparcado = 1"));
+        f.SeleccionaAparcado(f.FilaDeAparcado(1));
+    });
+    esperaAviso(QStringLiteral("Datos borrados por otro usuario"));
+    screen->Command5->click();
+    EXPECT_TRUE(codigos(QStringLiteral("5")).isEmpty());
+    EXPECT_EQ(FilasAparcadas(t.app()), 1);
+}
+
+TEST_P(AparcadosScreen, TheWindowMergesTicketsWithoutDocumentsOnly)
+{
+    aparcado(1, QStringLiteral("A"), QStringLiteral("TA0000000000012"), true);
+    aparcado(2, QStringLiteral("B"));
+    aparcado(3, QStringLiteral("C"), QStringLiteral("TA0"), true);
+    FrmAparcados f(t.app());
+    EXPECT_EQ(f.Aparcados->item(f.FilaDeAparcado(1), 6)->text(), QStringLiteral("TA 12"));
+    EXPECT_EQ(f.Aparcados->item(f.FilaDeAparcado(3), 6)->text(), QStringLiteral("TA 0"));
+    respondeSi();
+    f.Command3->click();
+    esperaMensajeTiempo(QStringLiteral("Operacion realizada"));
+    f.SeleccionaAparcado(f.FilaDeAparcado(2));
+    f.SeleccionaAparcado(f.FilaDeAparcado(3));
+    EXPECT_EQ(ListaAparcados(t.app()).size(), 3);
+    EXPECT_EQ(f.FilaDeAparcado(2), -1);
+    EXPECT_EQ(f.Aparcados->rowSpan(f.FilaDeAparcado(3), 1), 2);
+
+    respondeSi();
+    f.Command3->click();
+    esperaAviso(QStringLiteral("No se puede realizar el fundido, alguno de los 2 tiene documento asignado"));
+    f.SeleccionaAparcado(f.FilaDeAparcado(1));
+    f.SeleccionaAparcado(f.FilaDeAparcado(3));
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(HayAlgoEnParking(t.app()), 2);
+}
+
+TEST_P(AparcadosScreen, TheWindowEditsNotesPreviewsAndHandsTicketsOver)
+{
+    aparcado(1, QStringLiteral("A"));
+    aparcado(2, QStringLiteral("B"), QStringLiteral("0"), false, QStringLiteral("2"));
+    FrmAparcados f(t.app());
+    EXPECT_EQ(f.Aparcados->item(1, 10)->text(), QStringLiteral(" "));
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Observaciones aparcado 1"));
+        auto *texto = d.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
+        ASSERT_TRUE(texto);
+        EXPECT_TRUE(texto->text().isEmpty());
+        texto->setText(QStringLiteral("mesa 'terraza'"));
+        d.accept();
+    });
+    f.PulsaCelda(1, 10);
+    EXPECT_EQ(f.Aparcados->item(f.FilaDeAparcado(1), 10)->text(), QStringLiteral("mesa 'terraza'"));
+
+    respondeSi();
+    f.Command2->click();
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [](QDialog &d) { d.reject(); });
+    f.SeleccionaAparcado(f.FilaDeAparcado(2));
+    // The window stays open: a choice now opens the ticket.
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(t->state<EstadoDialogos>().ValorDevuelto.isEmpty());
+    f.SeleccionaAparcado(f.FilaDeAparcado(2));
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2"));
+}
+
+TEST_P(AparcadosScreen, PerOperatorTheWindowClosesWhenTheOperatorHasNoTicket)
+{
+    t->state<ParametrosCocina>().ParkingOperador = true;
+    aparcado(1, QStringLiteral("A"), QStringLiteral("0"), false, QStringLiteral("2"));
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    esperaMensajeTiempo(QStringLiteral("Este operador no tiene documentos aparcados"));
+    FrmAparcados f(t.app());
+    f.show();
+    EXPECT_TRUE(f.SonicClickUltra1->isVisibleTo(&f));
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }, 5000));
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+}
+
+TEST_P(AparcadosScreen, AChangeOfOperatorAtTheBarSwapsTheirOwnTickets)
+{
+    t->state<AjustesCaja>().MesaDefectoBarra = true;
+    t->state<ParametrosCocina>().ParkingAuto = true;
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    teclea(QStringLiteral("0201"));
+    t->state<DataEnvironment>().Connection1().execute(
+        QStringLiteral("INSERT INTO Aparcados (Aparcado, Caja, NMESA, Codigo, Descripcion, Cantidad, Precio, Operador, "
+                       "responsable, Clientes, Norden) VALUES (4, '2', '1', '0303', 'BRAVAS', 1, 3.5, '2', '2', '0', '0')"));
+    QString siguiente = QStringLiteral("2");
+    t->state<BotonOperador>().Accion = [&siguiente](App &a) { a.state<EstadoVenta>().CodigoOperadorActual = siguiente; };
+    screen->CmdOperador->click();
+    EXPECT_EQ(codigos(mesa()), QStringList{QStringLiteral("0303")});
+    const QList<LineaAparcada> aparcadas = ListaAparcados(t.app());
+    ASSERT_EQ(aparcadas.size(), 1);
+    EXPECT_EQ(aparcadas.first().Codigo, QStringLiteral("0201"));
+    EXPECT_EQ(screen->Label4->text(), QStringLiteral("1"));
+
+    siguiente = QStringLiteral("1");
+    screen->CmdOperador->click();
+    EXPECT_EQ(codigos(mesa()), QStringList{QStringLiteral("0201")});
+    ASSERT_EQ(ListaAparcados(t.app()).size(), 1);
+    EXPECT_EQ(ListaAparcados(t.app()).first().Codigo, QStringLiteral("0303"));
+
+    // An operator with nothing parked takes the table as it is.
+    siguiente = QStringLiteral("3");
+    screen->CmdOperador->click();
+    EXPECT_TRUE(codigos(mesa()).isEmpty());
+    EXPECT_EQ(FilasAparcadas(t.app()), 2);
+    EXPECT_EQ(t->state<EstadoVenta>().OperadorVenta, QStringLiteral("3"));
+}
+
+TPV_ENGINE_TEST_SUITE(AparcadosScreen);
+
+} // namespace
+} // namespace tpv
