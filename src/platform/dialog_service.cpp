@@ -66,7 +66,9 @@ int ScriptedDialogs::show(QDialog &dialog)
     const QString name = screenName(dialog);
     if (m_expected.empty() || m_expected.front().screen != name) {
         const QString wanted = m_expected.empty() ? QStringLiteral("none") : m_expected.front().screen;
-        fail(QStringLiteral("unexpected screen %1 (expected: %2)").arg(name, wanted));
+        const QString said = m_describer ? m_describer(dialog) : QString();
+        fail(QStringLiteral("unexpected screen %1 (expected: %2)%3")
+                 .arg(name, wanted, said.isEmpty() ? QString() : QStringLiteral(": ") + said));
         return QDialog::Rejected;
     }
     const Expectation next = std::move(m_expected.front());
@@ -90,6 +92,11 @@ int ScriptedDialogs::show(QDialog &dialog)
     if (dialog.isVisible())
         dialog.hide();
     return dialog.result();
+}
+
+void ScriptedDialogs::setDescriber(std::function<QString(QDialog &)> describer)
+{
+    m_describer = std::move(describer);
 }
 
 void ScriptedDialogs::setFailureHandler(std::function<void(const QString &)> handler)

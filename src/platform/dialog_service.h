@@ -73,6 +73,9 @@ public:
     // Every failure is kept in failures(); the handler, when set, is told too.
     void setFailureHandler(std::function<void(const QString &)> handler);
     const QStringList &failures() const { return m_failures; }
+    // Says what an unexpected screen was showing (its message, say), so a
+    // failure can tell which notice appeared.
+    void setDescriber(std::function<QString(QDialog &)> describer);
 
     // Expected screens not shown yet, in order.
     QStringList pending() const;
@@ -100,6 +103,7 @@ private:
     QStringList m_shown;
     QStringList m_failures;
     std::function<void(const QString &)> m_failureHandler;
+    std::function<QString(QDialog &)> m_describer;
 };
 
 } // namespace tpv::platform

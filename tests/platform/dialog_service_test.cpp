@@ -219,6 +219,16 @@ TEST_F(DialogServiceScreen, TestScriptFailsTheTestOnLeftoversAndSurprises)
             script.show(screen);
         },
         "unexpected screen FrmPrueba");
+    // a describer names what the surprise was showing
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::DialogScript script;
+            script.setDescriber([](QDialog &d) { return d.windowTitle(); });
+            FrmPrueba screen;
+            screen.setWindowTitle(QStringLiteral("Aviso de prueba"));
+            script.show(screen);
+        },
+        "unexpected screen FrmPrueba (expected: none): Aviso de prueba");
 }
 
 TEST(RealDialogServiceScreen, RunsTheEventLoopCentred)

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/data_environment.h"
+#include "core/mensajes.h"
 #include "state/ajustes_conexion.h"
 #include "support/dialog_script.h"
 #include "ui/mensajes_pantalla.h"
@@ -36,6 +37,11 @@ public:
         options.dialogs = std::move(script);
         m_app = std::make_unique<App>(std::move(options));
         InstalaPantallasMensaje(*m_app);
+        // An unexpected notice names its text in the failure.
+        m_dialogs->setDescriber([app = m_app.get()](QDialog &d) {
+            return platform::DialogService::screenName(d).startsWith(QStringLiteral("FrmMensaje")) ? app->state<EstadoDialogos>().TextoMensaje
+                                                                            : QString();
+        });
         m_app->clock().set(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
         // Printers and other devices stand as plain files of the test.
         m_app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
