@@ -14,6 +14,7 @@
 #include "platform/vb_format.h"
 #include "sales/acciones_linea.h"
 #include "sales/borrado_linea.h"
+#include "sales/cambio_menu_linea.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/frm_platos.h"
 #include "sales/modificacion_cocina.h"
@@ -454,7 +455,8 @@ void FrmModificarLinea::AplicaDescuentoLinea()
 
 void FrmModificarLinea::ModificaMenuLinea()
 {
-    noDisponible();
+    tpv::ModificaMenuLinea(m_app);
+    CierraDialogo();
 }
 
 void FrmModificarLinea::CambiaOrdenPlatos()
@@ -465,12 +467,13 @@ void FrmModificarLinea::CambiaOrdenPlatos()
     const CursoActual guardado = curso;
     auto &d = datos();
     IntentaPaso(m_app, QStringLiteral("CambiaOrdenPlatos "), [&] {
+        auto &dialogos = m_app.state<EstadoDialogos>();
+        dialogos.TextoMensaje = d.Producto;
+        dialogos.ModoDialogo = m_app.state<EstadoPantallaVentas>().GrupoActual;
         FrmPlatos form(m_app, this);
         if (m_app.dialogs().show(form) != QDialog::Accepted)
             return;
-        CambiosLineaMesa cambio;
-        cambio.Grupo = curso.GrupoPlatoActual;
-        if (ModificaLineaMesa(m_app, m_app.state<EstadoVenta>().MesaActual, d.CodigoInterno, cambio) > 0)
+        if (CambiaCursoLinea(m_app, curso.GrupoPlatoActual) > 0)
             d.ModificadoAlgo = true;
     });
     curso = guardado;

@@ -93,6 +93,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "sales/frm_modificaciones.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/panel_articulos.h"
@@ -1604,6 +1605,31 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              // The grid shows the lines as stored.
              EXPECT_TRUE(v.Prueba->item(1, 1)->text().startsWith(QStringLiteral(".DTO.10% ")));
              EXPECT_TRUE(v.Prueba->item(2, 1)->text().startsWith(QStringLiteral("Invita.")));
+             // Two kitchen notes for the first line, chosen on the modifiers dialog.
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 espera(QStringLiteral("FrmModificaciones"), [](QDialog &m) {
+                     auto &notas = static_cast<FrmModificaciones &>(m);
+                     for (int fila = 0; fila < notas.Modificadores->rowCount(); ++fila)
+                         for (int col = 0; col < notas.Modificadores->columnCount(); ++col) {
+                             const QTableWidgetItem *item = notas.Modificadores->item(fila, col);
+                             if (item && (item->text() == QStringLiteral("Sin sal")
+                                          || item->text() == QStringLiteral("Poco hecho")))
+                                 QTest::mouseClick(notas.Modificadores->viewport(), Qt::LeftButton, {},
+                                                   notas.Modificadores->visualItemRect(item).center());
+                         }
+                     EXPECT_EQ(notas.Label1->text(), QStringLiteral("2 de 5"));
+                     notas.Command1->click();
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[4]->click();
+             });
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, v.Prueba->visualItemRect(v.Prueba->item(1, 1)).center());
+             {
+                 db::Recordset rs = DameLineasMesa(*app, mesaLineas);
+                 rs.moveFirst();
+                 // In the order of the grid: "Poco hecho" before "Sin sal".
+                 EXPECT_EQ(rs.integer(QStringLiteral("Calificador1")), 1);
+                 EXPECT_EQ(rs.integer(QStringLiteral("Calificador2")), 4);
+             }
              // Two "*** CAMBIO " rows record the quantity and the price.
              EXPECT_EQ(app->state<DataEnvironment>()
                            .Connection1()

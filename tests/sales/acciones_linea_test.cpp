@@ -1,5 +1,9 @@
 #include "sales/acciones_linea.h"
 
+#include "core/matriz_lineas.h"
+#include "sales/cambio_menu_linea.h"
+#include "state/curso_actual.h"
+
 #include "access/frm_clave.h"
 #include "access/operadores_huella.h"
 #include "core/articulos.h"
@@ -27,6 +31,7 @@ namespace {
 
 using namespace tpv;
 using db::Recordset;
+using platform::ScriptedDialogs;
 
 // ---------------------------------------------------------------- the stored forms
 
@@ -501,6 +506,144 @@ TEST_P(AccionesLineaTest, DeleteAllSendsTheCancellationsOfSentLinesWhenAnswered)
     EXPECT_EQ(registros().size(), 2);
 }
 
+TEST_P(AccionesLineaTest, CourseChangeOfAFastFoodArticleTakesItsComponents)
+{
+    const QString otra = linea(QStringLiteral("Caña"));
+    const QString patatas = linea(QStringLiteral("Patatas"), 1, 0, false, false, "W");
+    const QString cabeza = linea(QStringLiteral("Menú burger"), 1, 8, false, false, "F");
+    auto &m = t->state<ComponentesMenu>().PlatosMenuLinea;
+    m = MatrizLineas();
+    m(1, 1).Nlinea = patatas;
+    auto &d = t->state<EstadoFrmModificarLinea>();
+    d.CodigoInterno = cabeza;
+    d.EsFastFood = true;
+    EXPECT_EQ(CambiaCursoLinea(t.app(), QStringLiteral("3")), 2);
+    const auto grupo = [&](const QString &n) {
+        return DameLineaMesa(t.app(), QStringLiteral("5"), n).text(QStringLiteral("Grupo"));
+    };
+    EXPECT_EQ(grupo(cabeza), QStringLiteral("3"));
+    EXPECT_EQ(grupo(patatas), QStringLiteral("3"));
+    EXPECT_EQ(grupo(otra), QStringLiteral("1"));
+}
+
+// A set menu of 10,00 with a soup (sent to the kitchen) and a steak, as the
+// line editor finds it; the dialog is on its head line.
+class CambioMenuTest : public AccionesLineaTest
+{
+protected:
+    void SetUp() override
+    {
+        AccionesLineaTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, TipoArticulo, "
+                                    "StockMax) VALUES ('MENU', '01', 'Menú del día', 'M', 0)"));
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP10, "
+                                    "IVAarticulo) VALUES ('SOPA', '01', 'Sopa', 0, 10)"));
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP10, "
+                                    "IVAarticulo) VALUES ('FILETE', '01', 'Filete', 1.5, 10)"));
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP10, "
+                                    "IVAarticulo) VALUES ('FLAN', '01', 'Flan', 0, 10)"));
+        RecargaArticulos(t.app());
+        cabeza = linea(QStringLiteral("Menú del día"), 1, 10, false, false, "M", QStringLiteral("MENU"));
+        const QString sopa = plato("SOPA", "Sopa", "1", true);
+        const QString filete = plato("FILETE", "Filete", "2", false);
+        auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;
+        e = MatrizLineas();
+        e(1, 1) = dato(sopa, "SOPA", "Sopa", "1", true);
+        e(2, 1) = dato(filete, "FILETE", "Filete", "2", false);
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.CodigoInterno = cabeza;
+        d.Codigo = QStringLiteral("MENU");
+        d.Producto = QStringLiteral("Menú del día");
+        d.Cantidad = QStringLiteral("1");
+        d.EsMenu = true;
+    }
+    QString plato(const char *codigo, const char *texto, const char *grupo, bool cocina)
+    {
+        LineaMesaNueva l;
+        l.Caja = QStringLiteral("1");
+        l.Cantidad = 1;
+        l.Codigo = QString::fromUtf8(codigo);
+        l.Descripcion = QString::fromUtf8(texto);
+        l.Fecha = QStringLiteral("05/03/24");
+        l.Hora = QStringLiteral("10:00:00");
+        l.Grupo = QString::fromUtf8(grupo);
+        l.NMESA = QStringLiteral("5");
+        l.TipoArticulo = QStringLiteral("P");
+        l.Cocina = cocina ? QStringLiteral("-1") : QStringLiteral("0");
+        l.LugarPreparacion = QStringLiteral("COCINA");
+        return QString::number(InsertaLineaMesa(t.app(), l));
+    }
+    static LineaTicket dato(const QString &n, const char *codigo, const char *texto, const char *grupo, bool cocina)
+    {
+        LineaTicket l;
+        l.Nlinea = n;
+        l.Codigo = QString::fromUtf8(codigo);
+        l.Descripcion = QString::fromUtf8(texto);
+        l.Grupo = QString::fromUtf8(grupo);
+        l.Cantidad = 1;
+        l.TipoArticulo = QStringLiteral("P");
+        l.Cocina = cocina;
+        l.Lugarpreparacion = QStringLiteral("COCINA");
+        return l;
+    }
+    // Code | course | quantity | unit price | amount | sent, in line order.
+    QStringList lineasMesa()
+    {
+        QStringList out;
+        Recordset rs = DameLineasMesa(t.app(), QStringLiteral("5"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                       .arg(rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("TipoArticulo")))
+                       .arg(rs.number(QStringLiteral("Cantidad")))
+                       .arg(rs.number(QStringLiteral("Punitario")))
+                       .arg(rs.number(QStringLiteral("Precio")))
+                       .arg(rs.yes(QStringLiteral("COCINA")) ? 1 : 0);
+        return out;
+    }
+    QString cabeza;
+};
+
+TEST_P(CambioMenuTest, TheChosenDishesReplaceTheOldOnesAndASentDishTakenOffIsRecorded)
+{
+    const CursoActual antes = t->state<CursoActual>();
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("MENU"));
+        EXPECT_EQ(t->state<EstadoDialogos>().ModoDialogo, QStringLiteral("Menú del día"));
+        // The soup makes way for a flan; the steak stays.
+        auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;
+        e(1, 1) = dato(QString(), "FLAN", "Flan", "1", false);
+        d.accept();
+    });
+    ModificaMenuLinea(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(lineasMesa(), (QStringList{QStringLiteral("MENU|M|1|10|10|0"), QStringLiteral("FLAN|P|1|0|0|0"),
+                                         QStringLiteral("FILETE|P|1|0|0|0")}));
+    EXPECT_EQ(registros(), QStringList{QStringLiteral("Sopa")});
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("MENUMODIFICADO"));
+    EXPECT_EQ(t->state<CursoActual>().GrupoPlatoActual, antes.GrupoPlatoActual);
+}
+
+TEST_P(CambioMenuTest, SupplementsPriceTheDishesAndACancelChangesNothing)
+{
+    const QStringList antes = lineasMesa();
+    t.dialogs().expect(QStringLiteral("FrmMenus"), ScriptedDialogs::reject());
+    ModificaMenuLinea(t.app());
+    EXPECT_EQ(lineasMesa(), antes);
+    EXPECT_TRUE(registros().isEmpty());
+    // A menu with supplements: the steak's Pvp10 prices it, twice over for two.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockMax = 1 WHERE Codigo = 'MENU'"));
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
+        t->state<ComponentesMenu>().PlatosMenuElegidos(2, 1).Cantidad = 2;
+        d.accept();
+    });
+    ModificaMenuLinea(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(lineasMesa(), (QStringList{QStringLiteral("MENU|M|1|10|10|0"), QStringLiteral("SOPA|P|1|0|0|1"),
+                                         QStringLiteral("FILETE|P|2|1.5|3|0")}));
+    EXPECT_TRUE(registros().isEmpty());
+}
+
 TPV_ENGINE_TEST_SUITE(AccionesLineaTest);
+TPV_ENGINE_TEST_SUITE(CambioMenuTest);
 
 } // namespace

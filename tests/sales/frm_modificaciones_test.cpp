@@ -1,14 +1,219 @@
 #include "sales/frm_modificaciones.h"
-#include "support/test_app.h"
 
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "platform/machine_settings.h"
+#include "sales/calificadores_linea.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
-using tpv::test::TestApp;
+namespace tpv {
+namespace {
 
-TEST(FrmModificaciones, ModifiersFormIsShownModally)
+using platform::ScriptedDialogs;
+
+// Qualifiers 1 to 15 ("Nota 01" ...), 50 "Con hielo" and 100 "Para llevar";
+// article FILETE of family CARNE (qualifier type given), a line of table 3.
+class FrmModificacionesTest : public test::EngineTest
 {
-    TestApp t;
-    t.dialogs().expect("FrmModificaciones", tpv::platform::ScriptedDialogs::clickButton("fpAceptar"));
-    tpv::MuestraModificadores(t.app());
-    EXPECT_EQ(t.dialogs().shown(), QStringList{"FrmModificaciones"});
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        for (int i = 1; i <= 15; ++i)
+            db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES (?, ?)"),
+                         {QString::number(i), QStringLiteral("Nota %1").arg(i, 2, 10, QLatin1Char('0'))});
+        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('50', 'Con hielo')"));
+        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('100', 'Para llevar')"));
+        db().execute(QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, TipoCalifica) VALUES ('CA', 'Carne', '0')"));
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion) VALUES ('FILETE', 'CA', 'Filete')"));
+        LineaMesaNueva l;
+        l.NMESA = QStringLiteral("3");
+        l.Codigo = QStringLiteral("FILETE");
+        l.Descripcion = QStringLiteral("Filete");
+        l.Cantidad = 1;
+        l.Fecha = QStringLiteral("05/03/24");
+        l.Hora = QStringLiteral("10:00:00");
+        l.Calificador2 = 12;
+        nlinea = QString::number(InsertaLineaMesa(t.app(), l));
+        t->state<EstadoVenta>().MesaActual = QStringLiteral("3");
+        auto &d = t->state<EstadoFrmModificarLinea>();
+        d.Codigo = QStringLiteral("FILETE");
+        d.Producto = QStringLiteral("Filete");
+        d.ModificadoAlgo = false;
+        pendientes({0, 12, 0, 0, 0});
+    }
+    void pendientes(std::initializer_list<short> c)
+    {
+        auto &p = t->state<EstadoPantallaVentas>().CalificadoresPendientes;
+        p = QList<short>(6, 0);
+        int i = 1;
+        for (short v : c)
+            p[i++] = v;
+    }
+    // The cell showing the description.
+    QPoint celda(FrmModificaciones &f, const QString &texto)
+    {
+        for (int r = 0; r < f.Modificadores->rowCount(); ++r)
+            for (int c = 0; c < f.Modificadores->columnCount(); ++c)
+                if (f.Modificadores->item(r, c) && f.Modificadores->item(r, c)->text() == texto)
+                    return {c, r};
+        ADD_FAILURE() << "no cell " << texto.toStdString();
+        return {0, 0};
+    }
+    void pulsa(FrmModificaciones &f, const QString &texto)
+    {
+        const QPoint p = celda(f, texto);
+        f.PulsaCelda(p.y(), p.x());
+    }
+    bool marcada(FrmModificaciones &f, const QString &texto)
+    {
+        const QPoint p = celda(f, texto);
+        return f.Marcada(p.y(), p.x());
+    }
+    QList<short> enLinea()
+    {
+        const db::Recordset rs = DameLineaMesa(t.app(), QStringLiteral("3"), nlinea);
+        QList<short> out;
+        for (int i = 1; i <= 5; ++i)
+            out << short(rs.integer(QStringLiteral("Calificador%1").arg(i)));
+        return out;
+    }
+    // Opens the dialog in the mode given and runs `dentro` on it.
+    void abre(const QString &modo, const std::function<void(FrmModificaciones &)> &dentro)
+    {
+        t->state<EstadoDialogos>().ValorDevuelto = modo;
+        t.dialogs().expect(QStringLiteral("FrmModificaciones"),
+                           [&](QDialog &d) { dentro(static_cast<FrmModificaciones &>(d)); });
+        MuestraModificadores(t.app());
+        t.dialogs().verifyAllShown();
+    }
+
+    QString nlinea;
+    test::TestApp t;
+};
+
+TEST_P(FrmModificacionesTest, OpensOnTheLinesQualifiersInBandsOfSevenPerRow)
+{
+    abre(nlinea, [&](FrmModificaciones &f) {
+        EXPECT_EQ(f.Label1->text(), QStringLiteral("1 de 5"));
+        EXPECT_EQ(f.Label22->text(), QStringLiteral("Notas para Filete"));
+        EXPECT_EQ(f.GrupoActual(), QStringLiteral("1"));
+        EXPECT_EQ(f.Modificadores->rowCount(), 3);  // 15 qualifiers: 7 + 7 + 1
+        EXPECT_EQ(f.Modificadores->columnCount(), 7);
+        EXPECT_EQ(f.CodigoCelda(0, 0), 1);
+        EXPECT_EQ(f.CodigoCelda(2, 0), 15);
+        EXPECT_EQ(f.CodigoCelda(2, 1), 0);
+        EXPECT_TRUE(marcada(f, QStringLiteral("Nota 12")));
+        EXPECT_FALSE(marcada(f, QStringLiteral("Nota 11")));
+        EXPECT_TRUE(f.CmdCalifica1->isVisibleTo(&f));
+        EXPECT_EQ(f.CmdCalifica2->caption(), QStringLiteral("Bebidas"));
+        f.CmdCalifica2->click();
+        EXPECT_EQ(f.CodigoCelda(0, 0), 50);
+        EXPECT_EQ(f.Modificadores->rowCount(), 1);
+        f.Command1->click();
+    });
+    // Nothing pressed: the line and the pending qualifiers stay.
+    EXPECT_EQ(enLinea(), (QList<short>{0, 12, 0, 0, 0}));
+    EXPECT_FALSE(t->state<EstadoFrmModificarLinea>().ModificadoAlgo);
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("Modificadores")),
+              QStringLiteral("2"));
 }
+
+TEST_P(FrmModificacionesTest, TheFamilysQualifierTypeChoosesTheBandAndHidesTheGroups)
+{
+    db().execute(QStringLiteral("UPDATE MaestroFamilia SET TipoCalifica = '3'"));
+    abre(nlinea, [&](FrmModificaciones &f) {
+        EXPECT_EQ(f.GrupoActual(), QStringLiteral("3"));
+        EXPECT_FALSE(f.CmdCalifica1->isVisibleTo(&f));
+        EXPECT_EQ(f.CodigoCelda(0, 0), 100);
+        f.Command1->click();
+    });
+}
+
+TEST_P(FrmModificacionesTest, TheChoiceIsWrittenToTheLineInChoiceOrderAndAtMostFive)
+{
+    abre(nlinea, [&](FrmModificaciones &f) {
+        for (const char *n : {"Nota 03", "Nota 01", "Nota 07", "Nota 05"})
+            pulsa(f, QString::fromUtf8(n));
+        EXPECT_EQ(f.Label1->text(), QStringLiteral("5 de 5"));
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("No se pueden seleccionar mas de 5 calificadores"));
+            m.accept();
+        });
+        pulsa(f, QStringLiteral("Nota 09"));
+        EXPECT_FALSE(marcada(f, QStringLiteral("Nota 09")));
+        // Taken off, it stays off when the band is shown again.
+        pulsa(f, QStringLiteral("Nota 12"));
+        f.CmdCalifica2->click();
+        f.CmdCalifica1->click();
+        EXPECT_FALSE(marcada(f, QStringLiteral("Nota 12")));
+        EXPECT_EQ(f.Label1->text(), QStringLiteral("4 de 5"));
+        f.Command1->click();
+    });
+    EXPECT_EQ(enLinea(), (QList<short>{3, 1, 7, 5, 0}));
+    EXPECT_TRUE(t->state<EstadoFrmModificarLinea>().ModificadoAlgo);
+}
+
+TEST_P(FrmModificacionesTest, PendingModeLeavesTheChoiceForTheCallerOnly)
+{
+    abre(QStringLiteral("NOGRABAR"), [&](FrmModificaciones &f) {
+        EXPECT_EQ(f.Label22->text(), QStringLiteral("Notas"));
+        // An empty cell counts as a change: the codes move up.
+        f.PulsaCelda(2, 6);
+        pulsa(f, QStringLiteral("Nota 02"));
+        f.Command1->click();
+    });
+    EXPECT_EQ(t->state<EstadoPantallaVentas>().CalificadoresPendientes, (QList<short>{0, 12, 2, 0, 0, 0}));
+    EXPECT_EQ(enLinea(), (QList<short>{0, 12, 0, 0, 0}));
+}
+
+TEST_P(FrmModificacionesTest, QualifiersAreCreatedInTheGroupsBandAndDeleted)
+{
+    abre(QStringLiteral("NOGRABAR"), [&](FrmModificaciones &f) {
+        f.CmdCalifica2->click();
+        const auto crea = [&](const char *texto) {
+            t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [texto](QDialog &d) {
+                static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QString::fromUtf8(texto));
+                d.accept();
+            });
+        };
+        crea("Sin hielo");
+        f.Command2->click();
+        EXPECT_EQ(f.CodigoCelda(0, 1), 51);  // "Con hielo" 50, "Sin hielo" 51
+        crea("con HIELO");
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Ya existe el calificador con HIELO"));
+            m.accept();
+        });
+        f.Command2->click();
+        // Delete mode: the pressed qualifier goes.
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::accept());
+        f.Command3->click();
+        pulsa(f, QStringLiteral("Con hielo"));
+        EXPECT_EQ(f.CodigoCelda(0, 0), 51);
+        f.Command1->click();
+    });
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores WHERE Codigo IN ('50', '51')"))
+                  .number(QStringLiteral("n")),
+              1);
+}
+
+TPV_ENGINE_TEST_SUITE(FrmModificacionesTest);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,114 @@
+#include "sales/calificadores_linea.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/modifica_linea_mesa.h"
+#include "core/sub_transaction.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+
+#include <algorithm>
+
+namespace tpv {
+
+namespace {
+
+struct CalificadorLeido {
+    int codigo;
+    QString descripcion;
+};
+
+// Every qualifier whose code is a whole number.
+QList<CalificadorLeido> todosCalificadores(App &app)
+{
+    QList<CalificadorLeido> out;
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Codigo, Descripcion FROM Calificadores"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        bool ok = false;
+        const int codigo = rs.text(QStringLiteral("Codigo")).trimmed().toInt(&ok);
+        if (ok)
+            out << CalificadorLeido{codigo, rs.text(QStringLiteral("Descripcion"))};
+    }
+    return out;
+}
+
+} // namespace
+
+BandaCalificadores BandaDeGrupo(const QString &grupo)
+{
+    if (grupo == u"2")
+        return {50, 99};
+    if (grupo == u"3")
+        return {100, 999};
+    return {1, 49};
+}
+
+QList<Calificador> DameCalificadoresEntre(App &app, int desde, int hasta)
+{
+    QList<Calificador> out;
+    for (const CalificadorLeido &l : todosCalificadores(app))
+        if (l.codigo >= desde && l.codigo <= hasta)
+            out << Calificador{short(l.codigo), l.descripcion};
+    std::stable_sort(out.begin(), out.end(), [](const Calificador &a, const Calificador &b) {
+        return QString::compare(a.Descripcion, b.Descripcion, Qt::CaseInsensitive) < 0;
+    });
+    return out;
+}
+
+std::optional<QString> ModificadorFamilia(App &app, const QString &articulo)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT MaestroFamilia.TipoCalifica FROM MaestroArticulos, MaestroFamilia "
+                "WHERE MaestroArticulos.CodigoFamilia = MaestroFamilia.Codigo AND MaestroArticulos.Codigo = ?"),
+        {articulo});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.text(QStringLiteral("TipoCalifica")).trimmed();
+}
+
+void BorraCalificador(App &app, short codigo)
+{
+    SesionPrincipal(app).execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ?"), {QString::number(codigo)});
+}
+
+std::optional<short> CreaCalificador(App &app, const QString &grupo, const QString &descripcion, QString &motivo)
+{
+    const QString texto = descripcion.trimmed().left(50);
+    if (texto.isEmpty()) {
+        motivo = QStringLiteral("Escriba la descripción del calificador");
+        return std::nullopt;
+    }
+    const BandaCalificadores banda = BandaDeGrupo(grupo);
+    SubTransaction t(SesionPrincipal(app));
+    QList<int> usados;
+    for (const CalificadorLeido &l : todosCalificadores(app)) {
+        usados << l.codigo;
+        if (l.codigo >= banda.Desde && l.codigo <= banda.Hasta
+            && QString::compare(l.descripcion.trimmed(), texto, Qt::CaseInsensitive) == 0) {
+            motivo = QStringLiteral("Ya existe el calificador ") + texto;
+            return std::nullopt;
+        }
+    }
+    for (int codigo = banda.Desde; codigo <= banda.Hasta; ++codigo) {
+        if (usados.contains(codigo))
+            continue;
+        // The code is the key: a till that took it meanwhile makes the insert fail.
+        SesionPrincipal(app).execute(
+            TPV_SQL("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id) VALUES (?, ?, ?)"),
+            {QString::number(codigo), texto, grupo.toInt()});
+        t.commit();
+        return short(codigo);
+    }
+    motivo = QStringLiteral("No quedan códigos libres para calificadores en esta familia");
+    return std::nullopt;
+}
+
+void GrabaCalificadoresLinea(App &app, const QString &mesa, const QString &linea, const short (&codigos)[5])
+{
+    CambiosLineaMesa cambios;
+    for (int i = 0; i < 5; ++i)
+        cambios.Calificador[i] = codigos[i];
+    ModificaLineaMesa(app, mesa, linea, cambios);
+}
+
+} // namespace tpv

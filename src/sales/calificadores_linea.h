@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tpv {
+
+class App;
+
+// The qualifiers (short kitchen notes) of table Calificadores that the line
+// modifiers dialog offers, by bands of numeric code: 1 to 49, 50 to 99 and
+// 100 to 999, one band per group key "1", "2", "3".
+struct Calificador {
+    short Codigo = 0;
+    QString Descripcion;
+};
+
+struct BandaCalificadores {
+    int Desde = 1;
+    int Hasta = 49;
+};
+// The band of a group key; any key other than "2" or "3" is the first.
+BandaCalificadores BandaDeGrupo(const QString &grupo);
+
+// The qualifiers whose code, read as a number, lies in the band, ordered by
+// description. Codes that are not whole numbers are left out.
+QList<Calificador> DameCalificadoresEntre(App &app, int desde, int hasta);
+
+// TipoCalifica of the article's family; nullopt when the article or its
+// family is not found.
+std::optional<QString> ModificadorFamilia(App &app, const QString &articulo);
+
+// Deletes the qualifier with that code.
+void BorraCalificador(App &app, short codigo);
+
+// Creates a qualifier with the description in the group's band, at the
+// first free code of the band. Refused (nullopt, with the reason in
+// `motivo`) when the description is empty, already exists in the band, or
+// the band is full. Database errors reach the caller.
+std::optional<short> CreaCalificador(App &app, const QString &grupo, const QString &descripcion, QString &motivo);
+
+// Writes the five qualifier codes into the line of the table.
+void GrabaCalificadoresLinea(App &app, const QString &mesa, const QString &linea, const short (&codigos)[5]);
+
+} // namespace tpv

@@ -1,0 +1,219 @@
+#include "sales/cambio_menu_linea.h"
+
+#include "catalogue/frm_menus.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/consultas_articulos.h"
+#include "core/error_programa.h"
+#include "core/lineas_mesa.h"
+#include "core/matriz_lineas.h"
+#include "core/mensajes.h"
+#include "core/modifica_linea_mesa.h"
+#include "core/registro_diario.h"
+#include "core/sub_transaction.h"
+#include "orders/anulaciones.h"
+#include "platform/db_error.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "state/ajustes_caja.h"
+#include "state/curso_actual.h"
+#include "state/estado_venta.h"
+
+namespace tpv {
+
+namespace {
+
+// The chosen dishes in the order they are written: course by course, each
+// course up to its first empty position; dishes of quantity 0 left out.
+QList<LineaTicket> menuElegidos(const MatrizLineas &m)
+{
+    QList<LineaTicket> out;
+    for (int i = 1; i <= MatrizLineas::kLimite; ++i)
+        for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
+            const LineaTicket l = m.entrada(i, j);
+            if (l.Codigo.isEmpty())
+                break;
+            if (l.Cantidad != 0)
+                out << l;
+        }
+    return out;
+}
+
+// Every dish of the array that names a stored line.
+QList<LineaTicket> menuGuardados(const MatrizLineas &m)
+{
+    QList<LineaTicket> out;
+    for (int i = 1; i <= MatrizLineas::kLimite; ++i)
+        for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
+            const LineaTicket l = m.entrada(i, j);
+            if (!l.Nlinea.isEmpty())
+                out << l;
+        }
+    return out;
+}
+
+} // namespace
+
+double DamePvp10Articulo(App &app, const QString &codigo)
+{
+    const db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT Pvp10 FROM maestroarticulos WHERE codigo = ?"), {codigo});
+    return rs.isEmpty() ? 0 : rs.number(QStringLiteral("Pvp10"));
+}
+
+void ModificaMenuLinea(App &app)
+{
+    auto &d = app.state<EstadoFrmModificarLinea>();
+    auto &componentes = app.state<ComponentesMenu>();
+    auto &dialogos = app.state<EstadoDialogos>();
+    const CursoActual curso = app.state<CursoActual>();
+    try {
+        const db::Recordset cabeza = DameLineaMesa(app, d.Mesa, d.CodigoInterno);
+        if (cabeza.isEmpty()) {
+            Aviso(app, QStringLiteral("Este producto ya ha sido borrado por otro usuario"));
+            return;
+        }
+        const QList<LineaTicket> originales = menuGuardados(componentes.PlatosMenuElegidos);
+        if (TieneStockMaximo(app, d.Codigo))
+            componentes.PlatosMenuElegidos.paraCada([&](LineaTicket &l) {
+                if (!l.Nlinea.isEmpty())
+                    l.PrecioMenu = DamePvp10Articulo(app, l.Codigo);
+            });
+
+        dialogos.ValorDevuelto = d.Codigo;
+        dialogos.TextoMensaje = d.Cantidad;
+        dialogos.ModoDialogo = d.Producto;
+        dialogos.DialogoCancelado = false;
+        {
+            FrmMenus menus(app);
+            menus.PlatosPendientes = true;
+            app.dialogs().show(menus);
+        }
+        if (dialogos.DialogoCancelado)
+            return;
+
+        const QList<LineaTicket> nuevos = menuElegidos(componentes.PlatosMenuElegidos);
+        // Sent dishes no longer chosen: recorded as cancelled.
+        QList<LineaTicket> restantes = nuevos;
+        QList<LineaTicket> quitados;
+        for (const LineaTicket &o : originales) {
+            bool sigue = false;
+            for (qsizetype k = 0; k < restantes.size(); ++k)
+                if (restantes[k].Codigo == o.Codigo && restantes[k].Grupo == o.Grupo) {
+                    restantes.removeAt(k);
+                    sigue = true;
+                    break;
+                }
+            if (!sigue && o.Cocina)
+                quitados << o;
+        }
+
+        const QDateTime ahora = app.clock().now();
+        const QString fecha = ahora.toString(QStringLiteral("dd/MM/yy"));
+        const QString impreso = cabeza.yes(QStringLiteral("Impreso")) ? QStringLiteral("-1") : QStringLiteral("0");
+        d.CocinaLinea = cabeza.yes(QStringLiteral("COCINA")) ? QStringLiteral("-1") : QStringLiteral("0");
+        const QString operador = cabeza.text(QStringLiteral("Operador"));
+        auto &enlaces = app.state<EstadoLineasMesa>();
+        const EstadoLineasMesa enlacesAntes = enlaces;
+        {
+            SubTransaction t(SesionPrincipal(app));
+            const DatosLineaAnulada datos{d.CamareroActualNombre, d.Cantidad, d.AuxDefinicionMesaActual,
+                                          d.AuxLugarServicio};
+            for (const LineaTicket &q : quitados)
+                GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, q.Descripcion, q.Lugarpreparacion, false, true,
+                                                         QStringLiteral("0"), QStringLiteral("MENU")));
+            BorraLineaMesa(app, d.Mesa, cabeza.text(QStringLiteral("Nlinea")));
+            for (const LineaTicket &o : originales)
+                BorraLineaMesa(app, d.Mesa, o.Nlinea);
+
+            LineaMesaNueva l;
+            l.Caja = app.state<AjustesCaja>().CajaDefecto;
+            l.Cantidad = fmt::parseNumber(d.Cantidad).value_or(0);
+            l.Cocina = d.CocinaLinea;
+            l.Codigo = d.Codigo;
+            l.CodigoFamilia = cabeza.text(QStringLiteral("CodigoFamilia"));
+            l.Descripcion = d.Producto;
+            l.Fecha = fecha;
+            l.Grupo = QStringLiteral("0");
+            l.Hora = ahora.toString(QStringLiteral("hh:mm"));
+            l.Impreso = impreso;
+            l.IvaArticulo = cabeza.number(QStringLiteral("IvaArticulo"));
+            l.LugarPreparacion = cabeza.text(QStringLiteral("Lugarpreparacion"));
+            l.NMESA = d.Mesa;
+            l.Operador = operador;
+            l.Precio = cabeza.number(QStringLiteral("Precio"));
+            l.Punitario = cabeza.number(QStringLiteral("Punitario"));
+            l.TipoArticulo = QStringLiteral("M");
+            l.puntos = cabeza.number(QStringLiteral("Puntos"));
+            InsertaLineaMesa(app, l);
+
+            for (LineaTicket p : nuevos) {
+                if (p.PrecioMenu == 0 && p.Precio == 0) {
+                    p.Punitario = 0;
+                } else {
+                    p.Punitario = p.PrecioMenu != 0 ? p.PrecioMenu : p.Precio;
+                    p.Precio = p.Cantidad * p.Punitario;
+                }
+                if (p.IvaArticulo == 0)
+                    p.IvaArticulo = DameIvaArticulo(app, p.Codigo);
+                LineaMesaNueva n;
+                n.Caja = app.state<AjustesCaja>().CajaDefecto;
+                n.Calificador1 = p.Calificador1;
+                n.Calificador2 = p.Calificador2;
+                n.Calificador3 = p.Calificador3;
+                n.Calificador4 = p.Calificador4;
+                n.Calificador5 = p.Calificador5;
+                n.Cantidad = p.Cantidad;
+                n.Cocina = p.Cocina ? QStringLiteral("-1") : QStringLiteral("0");
+                n.Codigo = p.Codigo;
+                n.CodigoFamilia = p.CodigoFamilia;
+                n.Descripcion = p.Descripcion;
+                n.Fecha = fecha;
+                n.Grupo = p.Grupo;
+                n.Hora = ahora.toString(QStringLiteral("hh:mm:ss"));
+                n.Impreso = impreso;
+                n.IvaArticulo = p.IvaArticulo;
+                n.LugarPreparacion = p.Lugarpreparacion.isEmpty() ? QStringLiteral("0") : p.Lugarpreparacion;
+                n.NMESA = d.Mesa;
+                n.Operador = operador;
+                n.Precio = p.Precio;
+                n.Punitario = p.Punitario;
+                n.TipoArticulo = p.TipoArticulo == u"F" || p.TipoArticulo.isEmpty() ? QStringLiteral("P") : p.TipoArticulo;
+                n.puntos = p.Puntos;
+                InsertaLineaMesa(app, n);
+            }
+            t.commit();
+        }
+        enlaces = enlacesAntes;
+        dialogos.ValorDevuelto = QStringLiteral("MENUMODIFICADO");
+    } catch (const db::DbError &e) {
+        EscribeLog(app, QStringLiteral("ModificaMenuLinea ") + e.message());
+        Aviso(app, e.message());
+    } catch (const ErrorPrograma &e) {
+        Aviso(app, e.descripcion());
+    }
+    app.state<CursoActual>() = curso;
+}
+
+int CambiaCursoLinea(App &app, const QString &grupo)
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    SubTransaction t(SesionPrincipal(app));
+    CambiosLineaMesa cambio;
+    cambio.Grupo = grupo;
+    int cambiadas = ModificaLineaMesa(app, d.Mesa, d.CodigoInterno, cambio);
+    if (cambiadas > 0 && d.EsFastFood) {
+        if (EsServidorSql(app))
+            SesionPrincipal(app).execute(
+                TPV_SQL_SERVIDOR("UPDATE mesas SET Grupo = ? WHERE nmesa = ? AND ReferenciaLinea = ?"),
+                {grupo, d.Mesa, d.CodigoInterno.toLongLong()});
+        for (const LineaTicket &c : menuGuardados(app.state<ComponentesMenu>().PlatosMenuLinea))
+            cambiadas += ModificaLineaMesa(app, d.Mesa, c.Nlinea, cambio);
+    }
+    t.commit();
+    return cambiadas;
+}
+
+} // namespace tpv
