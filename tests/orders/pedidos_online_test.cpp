@@ -1,4 +1,5 @@
 #include "core/data_environment.h"
+#include "orders/aparcados_pedidos.h"
 #include "orders/frm_avisos_online.h"
 #include "orders/pedidos_online.h"
 #include "platform/db_error.h"
