@@ -52,4 +52,49 @@ QList<OcupacionHabitacion> OcupacionesHabitacion(App &app, const QString &habita
     return filas;
 }
 
+bool ExisteHabitacionHotel(App &app, const QString &habitacion)
+{
+    BaseHotelAbierta hotel(app);
+    return !hotel.sesion()
+                .query(QStringLiteral("SELECT NUMERO FROM HABITACIONES WHERE NUMERO = ?"), {habitacion.trimmed().toLongLong()})
+                .isEmpty();
+}
+
+QList<EstanciaHotel> EstanciasHabitacion(App &app, const QString &habitacion, const QDate &dia)
+{
+    BaseHotelAbierta hotel(app);
+    const QString hoy = dia.toString(QStringLiteral("yyyy-MM-dd"));
+    db::Recordset rs = hotel.sesion().query(
+        QStringLiteral("SELECT * FROM \"ENTRADAS AL HOTEL\" WHERE HABITACIONES = ? AND date(\"FECHA DE ENTRADA\") <= ? "
+                       "AND date(FECHA_SAL) >= ? ORDER BY \"FECHA DE ENTRADA\""),
+        {habitacion.trimmed().toLongLong(), hoy, hoy});
+    QList<EstanciaHotel> estancias;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        EstanciaHotel e;
+        e.Nombre = rs.text(QStringLiteral("NOMBRE-E")).trimmed();
+        e.Apellidos = rs.text(QStringLiteral("APELLIDOS")).trimmed();
+        e.Dni = rs.text(QStringLiteral("DNI-E")).trimmed();
+        e.Regimen = rs.text(QStringLiteral("regimen")).trimmed();
+        e.Grupo = rs.text(QStringLiteral("GRUPO")).trimmed();
+        e.Numero = rs.text(QStringLiteral("NUMERO")).trimmed();
+        e.FechaEntrada = rs.text(QStringLiteral("FECHA DE ENTRADA")).left(10);
+        e.FechaSalida = rs.text(QStringLiteral("FECHA_SAL")).left(10);
+        const auto marcado = [&](const char *columna) {
+            const QVariant v = rs.value(QString::fromLatin1(columna));
+            return !v.isNull() && !v.toString().trimmed().isEmpty() && v.toString().trimmed() != u"0";
+        };
+        e.Salida = marcado("facag") || marcado("facturado");
+        estancias << e;
+    }
+    return estancias;
+}
+
+QString DescripcionRegimenHotel(App &app, const QString &regimen)
+{
+    BaseHotelAbierta hotel(app);
+    const db::Recordset rs =
+        hotel.sesion().query(QStringLiteral("SELECT DESCRIPCION FROM REGIMENES WHERE regimen = ?"), {regimen});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("DESCRIPCION")).trimmed();
+}
+
 } // namespace tpv

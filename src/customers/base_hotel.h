@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,5 +47,19 @@ struct OcupacionHabitacion {
 // The occupied rows of room `habitacion` in table habitaciones. Throws
 // db::DbError when the hotel database cannot be read.
 QList<OcupacionHabitacion> OcupacionesHabitacion(App &app, const QString &habitacion);
+
+// A stay of the hotel of kind 0 (table ENTRADAS AL HOTEL).
+struct EstanciaHotel {
+    QString Nombre, Apellidos, Dni, Regimen, Grupo, Numero;
+    QString FechaEntrada, FechaSalida;   // as the hotel stores them
+    bool Salida = false;                 // billed or left (facag or facturado)
+};
+// The room is in HABITACIONES.
+bool ExisteHabitacionHotel(App &app, const QString &habitacion);
+// The stays of the room that cover `dia` (first and last day included),
+// in order of arrival.
+QList<EstanciaHotel> EstanciasHabitacion(App &app, const QString &habitacion, const QDate &dia);
+// The name of a board type; empty when it has none.
+QString DescripcionRegimenHotel(App &app, const QString &regimen);
 
 } // namespace tpv

@@ -11,6 +11,7 @@
 #include "payment/cobro_cajon.h"
 #include "customers/base_hotel.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_hotel.h"
 #include "customers/frm_hotel2.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "payment/consultas_cobro.h"
@@ -708,16 +709,23 @@ void FrmCobrar::CmdHotel_Click()
                          + QStringLiteral("Cierre el Documento y anulelo para poder pasar un Albaran al Hotel"));
         return;
     }
-    if (fmt::parseNumber(m_app.state<ParametrosCobro>().HotelTipo).value_or(0) == 0) {
-        // The room screen of a hotel of kind 0 is not on this till.
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
     d.TextoMensaje = FormateaCentimos(m_sesion.TotalCentimos());
-    FrmHotel2 hotel(m_app, this);
-    m_app.dialogs().show(hotel);
-    if (d.DialogoCancelado || hotel.result() != QDialog::Accepted)
-        return;
+    CargoHotel cargo;
+    if (fmt::parseNumber(m_app.state<ParametrosCobro>().HotelTipo).value_or(0) == 0) {
+        FrmHotel hotel(m_app, this);
+        m_app.dialogs().show(hotel);
+        if (d.DialogoCancelado || hotel.result() != QDialog::Accepted)
+            return;
+        cargo = hotel.Resultado();
+        // The sale's customer names the room.
+        m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("HH") + cargo.HabitacionHotel;
+    } else {
+        FrmHotel2 hotel(m_app, this);
+        m_app.dialogs().show(hotel);
+        if (d.DialogoCancelado || hotel.result() != QDialog::Accepted)
+            return;
+        cargo = hotel.Resultado();
+    }
     // The room owes the amount: a delivery note on credit to the hotel.
     const auto &venta = m_app.state<EstadoVenta>();
     cobro.FormaPagoActual = QStringLiteral("CRE");
@@ -737,7 +745,7 @@ void FrmCobrar::CmdHotel_Click()
     m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     m_resultado.Descuento = venta.DescuentoActual;
     m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
-    m_resultado.Hotel = hotel.Resultado();
+    m_resultado.Hotel = cargo;
     Inicializar = false;
     Label10->clear();
     m_botonPulsado = false;

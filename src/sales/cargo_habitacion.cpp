@@ -32,11 +32,24 @@ void GrabaCargoHabitacion(App &app, const CargoHotel &cargo, const QString &docu
     if (cargo.HabitacionHotel.trimmed().isEmpty())
         return;
     const int tipo = tipoHotel(app);
-    if (tipo == 0)
-        throw db::DbError(db::ErrorKind::Other, QStringLiteral("Opción no disponible"));
     EscribeLog(app, QStringLiteral("Cargo a la habitacion ") + cargo.HabitacionHotel + u' ' + documento);
     BaseHotelAbierta hotel(app);
     db::Connection &c = hotel.sesion();
+    const double iva = app.state<EstadoVenta>().IvaDefecto;
+    if (tipo == 0) {
+        // One invoice-detail row of the guest's stay.
+        c.execute(QStringLiteral("INSERT INTO \"DETALLE DE FACTURAS\" (BASE, CANTIDAD, CARGO, CODDTO, CODIVAF, DES, DIAS, "
+                                 "DTO, facturado, FECHASERVICIO, grupo, HABITACION, IMPDTO, IMPORTE, IVA, MARCA, MARPAX, "
+                                 "NUMERO, NUMEROFAC, NUMEROFACPRO, PRECIO, \"TIPO-SERV\", VAGENCIA, VTITULAR) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {cargo.BaseHotel, cargo.CantidadHotel, cargo.DniClienteHotel, QStringLiteral("0"), QStringLiteral("001"),
+                   cargo.DepartamentoHotel, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                   app.clock().now().toString(QStringLiteral("dd/MM/yy")), cargo.GrupoHotel, cargo.HabitacionHotel,
+                   QStringLiteral("0"), cargo.ImporteHotel, iva / 100, QStringLiteral("F"), QStringLiteral("0"),
+                   cargo.NumeroEntradaHotel, QStringLiteral("0"), QStringLiteral("0"), cargo.BaseHotel,
+                   cargo.TipoServicioHotel, QStringLiteral("0"), QStringLiteral("-1")});
+        return;
+    }
     // The history table, made from the charges table the first time.
     if (tipo == 1 && !c.tableExists(QStringLiteral("CargosHisto")))
         c.execute(QStringLiteral("CREATE TABLE CargosHisto AS SELECT * FROM CARGOS"));
@@ -45,7 +58,7 @@ void GrabaCargoHabitacion(App &app, const CargoHotel &cargo, const QString &docu
                                cargo.HabitacionHotel.trimmed().toLongLong(),
                                cargo.DepartamentoHotel,
                                cargo.BaseHotel,
-                               app.state<EstadoVenta>().IvaDefecto,
+                               iva,
                                cargo.PosicionHotel.toLongLong()};
     // Both rows or neither.
     db::Transaction tx(c);

@@ -63,6 +63,10 @@
 #include "payment/frm_cobrar.h"
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_div_fac.h"
+#include "state/ajustes_conexion.h"
+#include "platform/schema.h"
+#include "core/conexiones.h"
+#include "customers/frm_hotel2.h"
 #include "payment/frm_dos_cobros.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "documents/frm_opciones.h"
@@ -1559,9 +1563,60 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(lineasGuardadas(mesaParcial).isEmpty());
              EXPECT_FALSE(mesaAbierta(mesaParcial));
          }},
-        {"en la mesa 9, una línea con otra cantidad y otro precio, una con descuento y otra invitada",
+        {"una mesa cargada a la habitación de un huésped del hotel",
          [&] {
-             const QString mesaLineas = QStringLiteral("9");
+             // The hotel link: the hotel program's database, beside the till's.
+             auto &aj = app->state<AjustesConexion>();
+             aj.ConHotel = true;
+             aj.RutaHotel = carpeta.filePath(QStringLiteral("hotel/"));
+             aj.NombreBaseHotel = QStringLiteral("HOTEL.DB");
+             app->state<ParametrosCobro>().HotelTipo = QStringLiteral("1");
+             app->state<ParametrosCobro>().HotelTraspaso[1].Codigo = QStringLiteral("RES");
+             ASSERT_TRUE(QDir().mkpath(aj.RutaHotel));
+             auto hotel = db::openConnection(CadenaConexionBaseDatos(*app, aj.RutaHotel + aj.NombreBaseHotel)
+                                             + QStringLiteral(";Create=True"));
+             QFile esquema(QStringLiteral(":/schema/hotel/hotel_cargos.tablas"));
+             ASSERT_TRUE(esquema.open(QIODevice::ReadOnly));
+             for (const db::SchemaTable &tabla :
+                  db::parseSchema(QString::fromUtf8(esquema.readAll()), QStringLiteral("hotel_cargos.tablas")))
+                 hotel->execute(db::createTableSql(tabla, db::Engine::SQLite));
+             hotel->execute(QStringLiteral("INSERT INTO habitaciones (numhab, ocupada, nombre1) VALUES (12, -1, 'Ana Ruiz')"));
+
+             const QString mesaHotel = QStringLiteral("9");
+             eligeEnPlano(mesaHotel);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const QStringList antes = documentos();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                 auto &cobrar = static_cast<FrmCobrar &>(c);
+                 espera(QStringLiteral("FrmHotel2"), [&](QDialog &h) {
+                     auto &sala = static_cast<FrmHotel2 &>(h);
+                     pulsa(sala.Numeros[1]);
+                     pulsa(sala.Numeros[2]);
+                     pulsa(sala.Aceptarr[0]);
+                     pulsa(sala.CmdCobrar);
+                 });
+                 pulsa(cobrar.CmdHotel);
+             });
+             pulsa(ventas().CmdF12);
+             QStringList nuevos = documentos();
+             for (const QString &d : antes)
+                 nuevos.removeOne(d);
+             ASSERT_EQ(nuevos.size(), 1);
+             // A delivery note of the table, owed by the room.
+             const QString nota = nuevos.first().section(u' ', 0, 0);
+             EXPECT_TRUE(nota.startsWith(QStringLiteral("A"))) << nota.toStdString();
+             EXPECT_EQ(nuevos.first().section(u' ', 1, 2), mesaHotel + QStringLiteral(" CRE"));
+             EXPECT_TRUE(lineasGuardadas(mesaHotel).isEmpty());
+             db::Recordset cargo = hotel->query(QStringLiteral("SELECT DOCUMENTO, NUMHAB FROM CARGOS"));
+             ASSERT_EQ(cargo.recordCount(), 1);
+             EXPECT_EQ(cargo.text(QStringLiteral("NUMHAB")), QStringLiteral("12"));
+             EXPECT_EQ(cargo.text(QStringLiteral("DOCUMENTO")),
+                       nota.mid(1, 1) + u'A' + QString::number(nota.mid(2).toLongLong()));
+             aj.ConHotel = false;
+         }},
+        {"en la mesa 10, una línea con otra cantidad y otro precio, una con descuento y otra invitada",
+         [&] {
+             const QString mesaLineas = QStringLiteral("10");
              eligeEnPlano(mesaLineas);
              auto &v = ventas();
              pulsa(v.panelArticulos->BtArticulo[0]);

@@ -9,6 +9,7 @@
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "customers/frm_hotel.h"
 #include "customers/frm_hotel2.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_cobro_parcial.h"
@@ -220,6 +221,72 @@ TEST_P(CargoHabitacionScreen, APartialPaymentGoesToTheRoomAndTheRestStays)
     EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
     ASSERT_EQ(cargos(QStringLiteral("CARGOS")).size(), 1);
     EXPECT_TRUE(cargos(QStringLiteral("CARGOS")).first().startsWith(QStringLiteral("AA1 101 RES ")));
+}
+
+// A hotel of kind 0: the stay that covers today is found, its guest and
+// board shown, and the charge written as an invoice-detail row of the stay.
+TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
+{
+    t->state<ParametrosCobro>().HotelTipo = QStringLiteral("0");
+    auto &servicios = t->state<ParametrosCobro>().HotelTraspaso;
+    servicios[1] = {QStringLiteral("RES"), QStringLiteral("Restaurante")};
+    servicios[2] = {QStringLiteral("BAR"), QString()};
+    servicios[3] = {QStringLiteral("CAF"), QStringLiteral("Cafetería")};
+    t->state<AjustesConexion>().NombreBaseHotel = QStringLiteral("HOTEL0.DB");
+    auto hotel0 = db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True")
+                                         .arg(t.folder().file(QStringLiteral("hotel/HOTEL0.DB"))));
+    QFile f(QStringLiteral(":/schema/hotel/hotel_facturas.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    hotel0->executeScript(QString::fromUtf8(f.readAll()));
+    hotel0->executeScript(QStringLiteral(
+        "INSERT INTO HABITACIONES (NUMERO) VALUES (201), (202);"
+        "INSERT INTO \"ENTRADAS AL HOTEL\" (HABITACIONES, \"FECHA DE ENTRADA\", FECHA_SAL, \"NOMBRE-E\", APELLIDOS, "
+        "\"DNI-E\", regimen, GRUPO, NUMERO, facag, facturado) VALUES "
+        "(201, '2024-03-01', '2024-03-05', 'Ana', 'Ruiz', '12345678Z', 'MP', 'G1', '77', 0, 0), "
+        "(201, '2024-02-01', '2024-02-05', 'Otro', 'Antes', '1', 'MP', '', '70', 0, 0), "
+        "(202, '2024-03-04', '2024-03-09', 'Eva', 'Sanz', '2', 'AD', '', '78', -1, 0);"
+        "INSERT INTO REGIMENES (regimen, DESCRIPCION) VALUES ('MP', 'Media pensión');"));
+    screen->panelArticulos->BtArticulo[0]->click();
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+        auto &cobrar = static_cast<FrmCobrar &>(c);
+        t.dialogs().expect(QStringLiteral("FrmHotel"), [](QDialog &d) {
+            auto &h = static_cast<FrmHotel &>(d);
+            ASSERT_EQ(h.Combo1->count(), 2);
+            h.Combo1->setCurrentIndex(1);
+            struct CasoHotel {
+                const char *habitacion;
+                const char *texto;
+            };
+            for (const CasoHotel c : {CasoHotel{"203", "No Existe la Habitacion 203 en el Hotel"},
+                                      CasoHotel{"202", "La reserva ya ha salido del Hotel"}}) {
+                h.Text1->setText(QString::fromLatin1(c.habitacion));
+                h.Aceptarr[0]->click();
+                EXPECT_EQ(h.Label6->text(), QString::fromUtf8(c.texto));
+                EXPECT_FALSE(h.CmdCobrar->isVisible());
+            }
+            h.Text1->setText(QStringLiteral("201"));
+            h.Aceptarr[0]->click();
+            ASSERT_TRUE(h.CmdCobrar->isVisible()) << h.Label6->text().toStdString();
+            EXPECT_EQ(h.Label4->text(), QStringLiteral("Ana Ruiz"));
+            EXPECT_EQ(h.Label11->text(), QStringLiteral("Media pensión"));
+            h.CmdCobrar->click();
+        });
+        cobrar.CmdHotel->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Cliente FROM VentasSinZeta"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("HH201"));
+    db::Recordset d = hotel0->query(QStringLiteral("SELECT * FROM \"DETALLE DE FACTURAS\""));
+    ASSERT_EQ(d.recordCount(), 1);
+    EXPECT_EQ(d.text(QStringLiteral("HABITACION")), QStringLiteral("201"));
+    EXPECT_EQ(d.text(QStringLiteral("DES")), QStringLiteral("Cafetería"));
+    EXPECT_EQ(d.text(QStringLiteral("TIPO-SERV")), QStringLiteral("CAF"));
+    EXPECT_EQ(d.text(QStringLiteral("CARGO")), QStringLiteral("12345678Z"));
+    EXPECT_EQ(d.text(QStringLiteral("NUMERO")), QStringLiteral("77"));
+    EXPECT_EQ(ACentimos(d.number(QStringLiteral("IMPORTE"))), total);
 }
 
 TEST_P(CargoHabitacionScreen, WithoutAHotelLinkTheKeySaysSo)
