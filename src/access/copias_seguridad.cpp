@@ -6,6 +6,7 @@
 #include "core/conexiones.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/error_subindice.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "ui/frm_mensaje_tiempo.h"
@@ -251,7 +252,7 @@ bool FrmApagar::CopyFiles(QString &srcPath, QString &dstPath, bool IncludeSubDir
             for (const QString &nombre : carpeta.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
                                                          QDir::Name)) {
                 if (subcarpetas.size() == kMaxSubcarpetas)
-                    throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
+                    throw SubindiceFueraDeIntervalo();
                 subcarpetas << nombre;
             }
             QDir conFiltro(carpeta);

@@ -11,6 +11,7 @@
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/numeracion.h"
+#include "core/numero_coma.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "platform/db_error.h"
@@ -429,7 +430,7 @@ void SeccionesFinalesZeta(App &app, const DatosCierreZ &d, const CuadreCajaZ &c,
         for (const MonedaConteo &m : d.DesgloseContado)
             if (m.Cantidad > 0)
                 inf.columnas(m.Texto + u'#' + QString::number(m.Cantidad), QStringLiteral("0#2"), T1);
-        inf.columnas(QStringLiteral("TOTAL#") + QString::number(d.DineroContado, 'g', 15).replace(u'.', u','),
+        inf.columnas(QStringLiteral("TOTAL#") + TextoNumeroComa(d.DineroContado),
                      QStringLiteral("0#2"), T1);
         if (descuadre != 0)
             inf.columnas(QStringLiteral("Descuadre#") + M(descuadre), QStringLiteral("0#2"), T1);

@@ -8,6 +8,7 @@
 #include "core/estado_sesion.h"
 #include "core/formato.h"
 #include "core/numeracion.h"
+#include "core/numero_coma.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
@@ -192,7 +193,7 @@ ResultadoCierreCiego RealizaCierreCiego(App &app, const DatosCierreCiego &d)
 
 QString TextoDescuadreCiego(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
 {
-    return QStringLiteral("Descuadre ") + QString::number(teoricoCiega(d, r), 'g', 15).replace(u'.', u',');
+    return QStringLiteral("Descuadre ") + TextoNumeroComa(teoricoCiega(d, r));
 }
 
 QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/numero_coma.h"
 #include "platform/vb_format.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/parametros_moneda.h"
@@ -262,7 +263,7 @@ void FrmCuadreCaja::Command2_Click()
     conteoPropio()[0].Texto.clear();
     auto &d = m_app.state<EstadoDialogos>();
     d.DialogoCancelado = true;
-    d.ValorDevuelto = QString::number(ImporteInicial, 'g', 15).replace(u'.', u',');
+    d.ValorDevuelto = TextoNumeroComa(ImporteInicial);
     reject();
 }
 

@@ -11,6 +11,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/numero_coma.h"
 #include "core/registro_diario.h"
 #include "payment/comandos_cajon.h"
 #include "printing/cajon_dinero.h"
@@ -150,7 +151,7 @@ void FrmX::Form_Load()
         const double nivel = ConsultaNivelesCajon(m_app, clave);
         if (nivel != -1) {
             estado.ImporteCajon = nivel;
-            celdaFrmX(MSHCuadre, 0, 1, QString::number(nivel, 'g', 15).replace(u'.', u','));
+            celdaFrmX(MSHCuadre, 0, 1, TextoNumeroComa(nivel));
             if (Xciega)
                 MSHCuadre->hide();
             Command1->show();

@@ -3,6 +3,7 @@
 #include "closing/cierre_z_todas.h"
 
 #include "core/ajustes_maquina.h"
+#include "core/numero_coma.h"
 #include "services/buzon_email.h"
 #include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
@@ -341,7 +342,7 @@ void FrmZeta::MSHCuadre_Click()
             return;
         }
         estado.ImporteCajon = nivel;
-        DineroContado = QString::number(estado.ImporteCajon, 'g', 15).replace(u'.', u',');
+        DineroContado = TextoNumeroComa(estado.ImporteCajon);
         celdaFrmZeta(MSHCuadre, 0, 1, DineroContado);
         PonDescuadre(RedondeaDosDecimales(estado.ImporteCajon - Cuadre.Teorico()));
         return;

@@ -4,6 +4,7 @@
 
 #include "access/fichaje_salida.h"
 #include "core/ajustes_maquina.h"
+#include "core/numero_coma.h"
 #include "state/apertura_sesion.h"
 #include "access/recibo_inicio_caja.h"
 #include "closing/controles_cierre.h"
@@ -241,7 +242,7 @@ void FrmZetaCiega::Cuenta_Click()
             Aviso(m_app, QStringLiteral("Problema en consulta niveles del cajon"));
         } else {
             estado.ImporteCajon = nivel;
-            DineroContado = QString::number(nivel, 'g', 15).replace(u'.', u',');
+            DineroContado = TextoNumeroComa(nivel);
             celdaCiega(Cuenta, 1, DineroContado);
         }
         // The machine's whole content is taken out.

@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "core/numero_coma.h"
 #include "core/registro_diario.h"
 #include "printing/ruta_impresion.h"
 #include "services/buzon_email.h"
@@ -74,7 +75,7 @@ void EnviaSaldoParcial(App &app, const ResultadoX &x)
         QStringList textos;
         for (int c = 0; c < 4; ++c)
             textos << titulos[c] + QStringLiteral(" : ") + cifras[c];
-        textos << QStringLiteral("DESCUADRE : ") + QString::number(descuadre, 'g', 15).replace(u'.', u',');
+        textos << QStringLiteral("DESCUADRE : ") + TextoNumeroComa(descuadre);
         for (const QString &t : textos)
             EnviaEventoCamaras(app, 22,
                                {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), t,

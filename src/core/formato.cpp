@@ -3,6 +3,7 @@
 #include "core/base_principal.h"
 #include "core/app.h"
 #include "core/error_programa.h"
+#include "core/numero_coma.h"
 
 #include "platform/vb_format.h"
 #include "state/ajustes_conexion.h"
@@ -50,6 +51,7 @@ QString textoSegunBase(App &app, const QString &texto, const QString &servidor, 
 
 QString FormateaDosDecimales(double x) { return fmt::formatNumber(x, kDos); }
 QString TextoNumero(double x) { return fmt::formatNumber(x, QString()); }
+QString TextoNumeroComa(double x) { return QString::number(x, 'g', 15).replace(u'.', u','); }
 double NumeroDeTexto(const QString &texto) { return fmt::parseNumber(texto).value_or(0.0); }
 QString FormateaCuatroDecimales(double x) { return fmt::formatNumber(x, kCuatro); }
 QString FormateaTextoCuatroDecimales(const QString &texto) { return formateaTexto(texto, kCuatro); }

@@ -1,24 +1,18 @@
 #include "core/matriz_lineas.h"
 
 #include "core/error_programa.h"
+#include "core/error_subindice.h"
 
 namespace tpv {
 
 namespace {
-
-constexpr long kSubindiceFueraIntervalo = 9;
-
-ErrorPrograma fueraDeIntervaloMatriz()
-{
-    return ErrorPrograma(kSubindiceFueraIntervalo, QStringLiteral("Subíndice fuera del intervalo"));
-}
 
 } // namespace
 
 int MatrizLineas::clave(int i, int j)
 {
     if (i < 1 || i > kLimite || j < 1 || j > kLimite)
-        throw fueraDeIntervaloMatriz();
+        throw SubindiceFueraDeIntervalo();
     return i * (kLimite + 1) + j;
 }
 

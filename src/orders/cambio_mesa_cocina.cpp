@@ -97,7 +97,7 @@ QString DescripcionCambioMesa(App &app, const QString &origen, const QString &de
 bool ImprimeCambioMesaPuerto(App &app, const QString &lugar, const QString &descripcion, const ImpresoraRemota &e,
                              const QString &destino)
 {
-    const QString puerto = e.PuertoVirtual.left(3).toUpper() == u"LPT" ? e.PuertoVirtual : e.impresora;
+    const QString puerto = PuertoImpresoraRemota(e.impresora, e.PuertoVirtual);
     PuertoImpresora p;
     try {
         if (!p.abre(app, puerto)) {

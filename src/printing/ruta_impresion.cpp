@@ -44,6 +44,11 @@ std::optional<RutaImpresion> RutaImpresoraRemota(App &app, const ImpresoraRemota
     return RutaImpresoraInstaladaCocina(app, e.impresora);
 }
 
+QString PuertoImpresoraRemota(const QString &impresora, const QString &puertoVirtual)
+{
+    return puertoVirtual.left(3).toUpper() == u"LPT" ? puertoVirtual : impresora;
+}
+
 QString TextoImpresoraNoDisponible(const QString &nombre)
 {
     return QStringLiteral("La impresora ") + nombre + QStringLiteral(" no esta reconocida O DISPONIBLE");

@@ -36,6 +36,10 @@ std::optional<RutaImpresion> RutaImpresoraCocina(App &app, const QString &nombre
 // RutaImpresoraInstaladaCocina.
 std::optional<RutaImpresion> RutaImpresoraRemota(App &app, const ImpresoraRemota &entrada);
 
+// The port a kitchen entry printed as a port is opened on: its virtual port
+// when that begins with "LPT" (any case), else its printer.
+QString PuertoImpresoraRemota(const QString &impresora, const QString &puertoVirtual);
+
 // The one failure message of printed output: the printer cannot be opened.
 // "La impresora <name> no esta reconocida O DISPONIBLE".
 QString TextoImpresoraNoDisponible(const QString &nombre);

@@ -2,7 +2,9 @@
 
 #include "core/app.h"
 #include "core/error_programa.h"
+#include "core/error_subindice.h"
 #include "core/formato.h"
+#include "core/numero_coma.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "customers/recargo_equivalencia.h"
@@ -14,17 +16,12 @@ namespace tpv {
 
 namespace {
 
-QString textoTipo(double porcentaje)
-{
-    return QString::number(porcentaje, 'g', 15).replace(u'.', u',');
-}
-
 void desglose(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*importe, bool ivaIncluido,
               bool conDescuento)
 {
     auto &lista = app.state<CatalogoCobros>().ListaTiposIva;
     if (lista.size() < 2)
-        throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
+        throw SubindiceFueraDeIntervalo();
 
     GrupoIva &totales = app.state<EstadoTotalesVenta>().TotalesVenta;
     totales.CodigoIva = 0;
@@ -51,10 +48,10 @@ void desglose(App &app, const QList<LineaTicket> &lineas, double LineaTicket::*i
                 g = &lista[i];
         if (!g) {
             EscribeLog(app, QStringLiteral("Desglose de IVA: el tipo %1 no está en TiposIva, se desglosa aparte")
-                                .arg(textoTipo(gt.tipoIva)));
+                                .arg(TextoNumeroComa(gt.tipoIva)));
             GrupoIva nuevo;
             nuevo.CodigoIva = gt.tipoIva;
-            nuevo.Descripcion = QStringLiteral("IVA ") + textoTipo(gt.tipoIva);
+            nuevo.Descripcion = QStringLiteral("IVA ") + TextoNumeroComa(gt.tipoIva);
             nuevo.SinTipoIva = true;
             lista.append(nuevo);
             g = &lista.last();

@@ -8,6 +8,7 @@
 #include "printing/visor_totales.h"
 #include "core/app.h"
 #include "core/error_programa.h"
+#include "core/error_subindice.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "access/llave_dallas.h"
@@ -54,16 +55,11 @@ int pixeles(int twips) { return int(std::lround(double(twips) / kTwipsPorPixel))
 // A colour number red + 256 x green + 65536 x blue.
 QColor colorVb(quint32 n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
 
-[[noreturn]] void fueraDeIntervaloFrmVentasTactilSuperGrid()
-{
-    throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
-}
-
 // The cell, created when empty; a cell outside the grid is an error.
 QTableWidgetItem *celdaFrmVentasTactilSuperGrid(QTableWidget *grid, int fila, int columna)
 {
     if (fila < 0 || fila >= grid->rowCount() || columna < 0 || columna >= grid->columnCount())
-        fueraDeIntervaloFrmVentasTactilSuperGrid();
+        throw SubindiceFueraDeIntervalo();
     QTableWidgetItem *item = grid->item(fila, columna);
     if (!item) {
         item = new QTableWidgetItem;
@@ -104,7 +100,7 @@ int filaSuperior(QTableWidget *grid) { return grid->rowAt(0); }
 void ponFilaSuperior(QTableWidget *grid, int fila)
 {
     if (fila < 0 || fila >= grid->rowCount())
-        fueraDeIntervaloFrmVentasTactilSuperGrid();
+        throw SubindiceFueraDeIntervalo();
     grid->scrollTo(grid->model()->index(fila, 1), QAbstractItemView::PositionAtTop);
 }
 

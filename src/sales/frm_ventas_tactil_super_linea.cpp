@@ -8,11 +8,13 @@
 
 #include "core/app.h"
 #include "core/error_programa.h"
+#include "core/error_subindice.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "access/llave_dallas.h"
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
+#include "core/numero_coma.h"
 #include "core/puntero_raton.h"
 #include "core/registro_diario.h"
 #include "orders/abrir_mesa.h"
@@ -43,31 +45,20 @@ namespace {
 // Light orange: the row being edited.
 const QColor kColorFilaPulsada(255, 192, 128);
 
-[[noreturn]] void fueraDeIntervaloFrmVentasTactilSuperLinea()
-{
-    throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
-}
-
 const LineaTicket &lineaTicket(App &app, qint64 indice)
 {
     const auto &lineas = app.state<EstadoVenta>().LineasTicket;
     if (indice < 0 || indice >= lineas.size())
-        fueraDeIntervaloFrmVentasTactilSuperLinea();
+        throw SubindiceFueraDeIntervalo();
     return lineas[indice];
 }
 
 QString textoCeldaFrmVentasTactilSuperLinea(QTableWidget *grid, int fila, int columna)
 {
     if (fila < 0 || fila >= grid->rowCount() || columna < 0 || columna >= grid->columnCount())
-        fueraDeIntervaloFrmVentasTactilSuperLinea();
+        throw SubindiceFueraDeIntervalo();
     const QTableWidgetItem *item = grid->item(fila, columna);
     return item ? item->text() : QString();
-}
-
-// A number as the till writes it in a text (decimal comma, no grouping).
-QString numeroTexto(double valor)
-{
-    return QString::number(valor, 'g', 15).replace(u'.', u',');
 }
 
 // The kind word the line editor chooses its keys by.
@@ -215,7 +206,7 @@ void FrmVentasTactilSuper::editaLinea(int r, bool desdeTecla)
     d.AuxDefinicionMesaActual = pantalla.DefinicionMesaActual;
     d.AuxLugarServicio = m_app.state<EstadoMesaAbierta>().LugarServicio;
     d.AuxCocina = linea.Lugarpreparacion;
-    d.Punitario = numeroTexto(linea.Punitario);
+    d.Punitario = TextoNumeroComa(linea.Punitario);
     d.Mesa = venta.MesaActual;
     if (linea.Puntos < std::numeric_limits<short>::min() || linea.Puntos > std::numeric_limits<short>::max())
         throw ErrorPrograma(ErrorPrograma::kDesbordamiento, QStringLiteral("Desbordamiento"));

@@ -5,6 +5,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "access/llave_dallas.h"
+#include "core/numero_coma.h"
 #include "core/registro_diario.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
@@ -32,11 +33,6 @@ constexpr quint32 kFondoPrecio = 6135993; // red 185, green 160, blue 93
 
 // Plain number text, as the till writes a double: decimal comma, no
 // thousands separator, no fixed decimals.
-QString numeroTextoPanelArticulos(double x)
-{
-    return QString::number(x, 'g', 15).replace(u'.', u',');
-}
-
 QString estilo(const QColor &fondo, const QColor &texto, int puntos, bool negrita)
 {
     return QStringLiteral("background-color:%1;color:%2;font-size:%3pt;font-weight:%4;")
@@ -187,7 +183,7 @@ void PanelArticulos::pintaBoton(int i)
         precio->show();
         std::array<QString, 10> precios;
         for (size_t k = 0; k < 10; ++k)
-            precios[k] = numeroTextoPanelArticulos(a.Pvp[k]);
+            precios[k] = TextoNumeroComa(a.Pvp[k]);
         const auto &pv = m_app.state<EstadoPantallaVentas>();
         const QString texto = damepreciotarifa(m_app, pv.LblTarifa, pv.Tarifa, pv.TarifaFinsemana,
                                                pv.TarifaNocturna, pv.TarifaFestivo, precios);
@@ -239,7 +235,7 @@ void PanelArticulos::pintaBoton(int i)
         tira->show();
         if (boton->caption().isEmpty())
             boton->setCaption(a.Descripcion);
-        tira->setText(QStringLiteral(" * BAJO MIN =") + numeroTextoPanelArticulos(a.StockActualDia));
+        tira->setText(QStringLiteral(" * BAJO MIN =") + TextoNumeroComa(a.StockActualDia));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/error_programa.h"
+#include "core/error_subindice.h"
 #include "core/errores.h"
 #include "core/fechas.h"
 #include "access/llave_dallas.h"
@@ -105,7 +106,7 @@ void MuestraTarifa(App &app, QString &tarifa)
     auto &pantalla = app.state<EstadoPantallaVentas>();
     const long n = leeEntero(tarifa);
     if (n < 0 || n > kTarifasMaximas)
-        throw ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
+        throw SubindiceFueraDeIntervalo();
     const QString nombre = app.state<ParametrosPantallaVentas>().NombresTarifa[n];
     const qsizetype y = nombre.indexOf(u'&');
     const QString codigo = y >= 0 ? nombre.mid(y + 1) : QStringLiteral("0");

@@ -5,6 +5,7 @@
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/error_programa.h"
+#include "core/error_subindice.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
@@ -22,11 +23,6 @@ namespace tpv {
 namespace {
 
 constexpr int kSegundosDia = 24 * 60 * 60;
-
-ErrorPrograma fueraDeIntervaloTarifas()
-{
-    return ErrorPrograma(9, QStringLiteral("Subíndice fuera del intervalo"));
-}
 
 bool enIntervalo(int n) { return n >= 1 && n <= 10; }
 
@@ -89,7 +85,7 @@ short DameTarifaHoraria(App &app, short horario, quint8 tarifaSeleccionada)
 {
     auto &horarios = app.state<EstadoHorariosTarifa>();
     if (!enIntervalo(horario) || horarios.HorariosTarifa.empty())
-        throw fueraDeIntervaloTarifas();
+        throw SubindiceFueraDeIntervalo();
     const QDateTime momento = app.clock().now();
     const int dia = momento.date().dayOfWeek();
     const int ahora = momento.time().hour() * 3600 + momento.time().minute() * 60;
@@ -99,7 +95,7 @@ short DameTarifaHoraria(App &app, short horario, quint8 tarifaSeleccionada)
         if (!app.state<ParametrosPantallaVentas>().MultiTarifa)
             return horarios.tramo(horario, dia, tramo).Tarifa;
         if (!enIntervalo(tarifaSeleccionada))
-            throw fueraDeIntervaloTarifas();
+            throw SubindiceFueraDeIntervalo();
         return horarios.tramo(tarifaSeleccionada, dia, tramo).Tarifa;
     }
     return 1;

@@ -339,7 +339,7 @@ bool ImprimirCocinaPuerto(App &app, const ImpresoraRemota &p, bool &impreso)
         if (eleccion == Eleccion::Nada)
             return true;
         const Cabecera c = cabeceraTicketCocina(app, p);
-        const QString nombre = p.PuertoVirtual.left(3).toUpper() == u"LPT" ? p.PuertoVirtual : p.impresora;
+        const QString nombre = PuertoImpresoraRemota(p.impresora, p.PuertoVirtual);
         if (eleccion == Eleccion::Ticket)
             PreparaLineasCocina(app);
         if (!puerto.abre(app, nombre)) {

@@ -339,7 +339,7 @@ bool imprimePuerto(App &app, Forma forma, const QString &lugar, QString &grupo, 
                                                                           : QStringLiteral("Imprimir Office modificacion puerto "))
                              : forma == Forma::CocinaPuerto ? QStringLiteral("err imprimircodinaAnulacion puerto")
                                                             : QStringLiteral("Imprimir Office anulacion ");
-    const QString destino = puertoVirtual.left(3).toUpper() == u"LPT" ? puertoVirtual : impresora;
+    const QString destino = PuertoImpresoraRemota(impresora, puertoVirtual);
     PuertoImpresora puerto;
     try {
         Contenido c = contenido(app, grupo, cantidad, producto);

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tpv {
@@ -129,6 +130,45 @@ protected:
         for (const char *caja : {"1", "2"})
             GrabaEstadoSesion(t.app(), true, FechaCierreSinCierre(), QDateTime(QDate(2024, 3, 5), QTime(8, 0)),
                               QString::fromLatin1(caja), QStringLiteral("0000"));
+    }
+
+    // The blind closing of a golden case's input: the company and print
+    // settings, the screen's figures and count, and what the closing gave.
+    DatosCierreCiego datosDeEntrada(const test::EntradaGolden &e, ResultadoCierreCiego &r)
+    {
+        auto &pg = t->state<ParametrosDocumentos>();
+        const std::pair<const char *, QString *> empresa[] = {
+            {"EmpresaNombre", &pg.EmpresaNombre}, {"EmpresaNif", &pg.EmpresaNif},
+            {"EmpresaCodigoPostal", &pg.EmpresaCodigoPostal}, {"EmpresaPoblacion", &pg.EmpresaPoblacion},
+            {"EmpresaProvincia", &pg.EmpresaProvincia}};
+        for (const auto &[clave, campo] : empresa)
+            if (e.tiene(clave))
+                *campo = e.texto(clave);
+        if (e.tiene("LineasFinTicket"))
+            t->state<AjustesImpresion>().LineasFinTicket = int(e.numero("LineasFinTicket"));
+        t->state<AjustesImpresion>().ZCiegaDescuadre = e.siNo("ZCiegaDescuadre");
+        t->state<AjustesPantallaVentas>().MostrarCajaZCiega = e.siNo("MostrarCajaZCiega");
+        DatosCierreCiego d = datos(e.texto("Caja"), e.siNo("TodasCajas"));
+        d.Contado = e.texto("Contado");
+        d.Retirado = e.texto("Retirado");
+        d.DineroContado = e.texto("DineroContado");
+        if (e.tiene("Conteo")) {
+            // The count screen fills every record; the input names those with pieces.
+            conteoVacio(d.Conteo);
+            for (const QString &pieza : e.texto("Conteo").split(u' ', Qt::SkipEmptyParts)) {
+                const QStringList partes = pieza.split(u':');
+                const auto m = std::find_if(d.Conteo.begin(), d.Conteo.end(),
+                                            [&](const MonedaConteo &c) { return c.Texto == partes.value(0); });
+                EXPECT_NE(m, d.Conteo.end()) << pieza.toStdString();
+                if (m != d.Conteo.end())
+                    m->Cantidad = partes.value(1).toInt();
+            }
+        }
+        r = ResultadoCierreCiego{};
+        r.TotalEntradas = e.numero("TotalEntradas");
+        if (e.tiene("TotalSalidas"))
+            r.TotalSalidas = e.numero("TotalSalidas");
+        return d;
     }
 
     // A count as the count screen leaves it, with no pieces yet.
@@ -249,27 +289,9 @@ TEST_P(ZetaCiegaTest, AFailedClosingLeavesTheDatabaseAndTheSessionAsTheyWere)
 TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
 {
     periodo();
-    auto &pg = t->state<ParametrosDocumentos>();
-    pg.EmpresaNombre = QStringLiteral("BAR ÑANDÚ");
-    pg.EmpresaNif = QStringLiteral("B12345678");
-    pg.EmpresaCodigoPostal = QStringLiteral("48001");
-    pg.EmpresaPoblacion = QStringLiteral("BILBAO");
-    pg.EmpresaProvincia = QStringLiteral("BIZKAIA");
-    t->state<AjustesImpresion>().LineasFinTicket = 2;
-    t->state<AjustesImpresion>().ZCiegaDescuadre = true;
-    t->state<AjustesPantallaVentas>().MostrarCajaZCiega = true;
-    DatosCierreCiego d = datos(QStringLiteral("1"), false);
-    d.Contado = QStringLiteral("100,00");
-    d.Retirado = QStringLiteral("30,00");
-    d.DineroContado = QStringLiteral("100,00");
-    // The count screen fills every record; three denominations have pieces.
-    conteoVacio(d.Conteo);
-    d.Conteo[3].Cantidad = 1;
-    d.Conteo[4].Cantidad = 2;
-    d.Conteo[6].Cantidad = 2;
     ResultadoCierreCiego r;
-    r.TotalEntradas = 80;
-    r.TotalSalidas = 6.5;  // expected 21,50 + 80,00 - 6,50 = 95,00
+    // Expected 21,50 + 80,00 - 6,50 = 95,00.
+    const DatosCierreCiego d = datosDeEntrada(test::EntradaGolden(QStringLiteral("z_ciega")), r);
     QString error;
     ASSERT_TRUE(ImprimeLineasPuerto(t.app(), LineasZetaCiegaPuerto(t.app(), d, r), error)) << error.toStdString();
     const QByteArray bytes = impreso();
@@ -300,29 +322,21 @@ TEST_P(ZetaCiegaTest, TheSummaryOnAPortPrinter)
 
 TEST_P(ZetaCiegaTest, TheSummaryOnARawPrinterKnownByNameAndAsAPrintJob)
 {
-    t->state<ParametrosDocumentos>().EmpresaNombre = QStringLiteral("BAR ÑANDÚ");
-    t->state<AjustesImpresion>().LineasFinTicket = 1;
-    t->state<AjustesImpresion>().ZCiegaDescuadre = true;
-    t->state<AjustesPantallaVentas>().MostrarCajaZCiega = true;
-    DatosCierreCiego d = datos(QStringLiteral("1"), true);
-    d.Contado = QStringLiteral("100,00");
-    d.Retirado = QStringLiteral("100,00");
-    d.DineroContado = QStringLiteral("100,00");
-    conteoVacio(d.Conteo);
-    d.Conteo[3].Cantidad = 2;
+    const test::EntradaGolden entrada(QStringLiteral("z_ciega_todas"));
     ResultadoCierreCiego r;
-    r.TotalEntradas = 90;  // expected 21,50 + 90,00 = 111,50
+    // Expected 21,50 + 90,00 = 111,50.
+    const DatosCierreCiego d = datosDeEntrada(entrada, r);
 
     const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
     QFile(impresora).open(QIODevice::WriteOnly);
     t->state<AjustesImpresoras>().PuertoTicket = impresora;
-    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
+    t->state<AjustesImpresoras>().AnchoTicket = entrada.texto("AnchoTicket");
     QString error;
     ASSERT_TRUE(ImprimeLineasSpool(t.app(), LineasZetaCiegaSpool(t.app(), d, r), error)) << error.toStdString();
     QFile f(impresora);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray spool = f.readAll();
-    EXPECT_TRUE(test::matchesGolden(spool, QStringLiteral("z_ciega/spool.prn")));
+    EXPECT_TRUE(test::matchesGolden(spool, QStringLiteral("z_ciega_todas/spool.prn")));
     // The raw job never prints the expected cash, only the difference.
     EXPECT_FALSE(spool.contains("111,50"));
     EXPECT_TRUE(spool.contains("-11,50"));
@@ -337,23 +351,15 @@ TEST_P(ZetaCiegaTest, TheSummaryOnARawPrinterKnownByNameAndAsAPrintJob)
     QFile j(QDir(carpeta).filePath(trabajos[0]));
     ASSERT_TRUE(j.open(QIODevice::ReadOnly));
     const QByteArray trabajo = j.readAll();
-    EXPECT_TRUE(test::matchesGolden(trabajo, QStringLiteral("z_ciega/opos.txt")));
+    EXPECT_TRUE(test::matchesGolden(trabajo, QStringLiteral("z_ciega_todas/opos.txt")));
     EXPECT_TRUE(trabajo.contains("1#1#izquierda#Cuadre del Dinero de Todas las Cajas\r\n"));
     EXPECT_TRUE(trabajo.endsWith("99#1#centrado#CORTE\r\n"));
 }
 
 TEST_P(ZetaCiegaTest, TheSummaryDrawnAsAPage)
 {
-    t->state<ParametrosDocumentos>().EmpresaNombre = QStringLiteral("BAR ÑANDÚ");
-    t->state<AjustesImpresion>().ZCiegaDescuadre = true;
-    t->state<AjustesPantallaVentas>().MostrarCajaZCiega = true;
-    DatosCierreCiego d = datos(QStringLiteral("1"), false);
-    d.Contado = QStringLiteral("100,00");
-    d.Retirado = QStringLiteral("30,00");
-    d.DineroContado = QStringLiteral("100,00");
     ResultadoCierreCiego r;
-    r.TotalEntradas = 80;
-    r.TotalSalidas = 6.5;
+    const DatosCierreCiego d = datosDeEntrada(test::EntradaGolden(QStringLiteral("z_ciega_pagina")), r);
     QImage lienzo(850, 1100, QImage::Format_RGB32);
     QPainter painter(&lienzo);
     SuperficiePagina pagina(painter);
@@ -365,7 +371,7 @@ TEST_P(ZetaCiegaTest, TheSummaryDrawnAsAPage)
             dibujado += QByteArray::number(qRound(e.twips.top())) + ' ' + QByteArray::number(qRound(e.twips.left())) + ' '
                         + QByteArray::number(e.fuente.pointSizeF()) + (e.fuente.bold() ? " b" : "") + '|'
                         + e.texto.toUtf8() + '\n';
-    EXPECT_TRUE(test::matchesGolden(dibujado, QStringLiteral("z_ciega/pagina.txt")));
+    EXPECT_TRUE(test::matchesGolden(dibujado, QStringLiteral("z_ciega_pagina/pagina.txt")));
     // A blank step between the expected cash and the difference.
     EXPECT_TRUE(dibujado.contains("|TOTAL TEORICO                     95,00\n"));
     EXPECT_TRUE(dibujado.contains("|Descuadre                          5,00\n"));

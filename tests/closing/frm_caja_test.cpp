@@ -416,12 +416,13 @@ class ReciboMovCajaTest : public FrmCajaTest
 
 TEST_P(ReciboMovCajaTest, APrintJobPrinterGetsTheJobEvenWhenNamedTicket)
 {
-    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("TICKET OPOS");
+    const test::EntradaGolden e(QStringLiteral("mov_caja"));
+    t->state<AjustesImpresoras>().PuertoTicket = e.texto("PuertoTicket");
     EstableceRutasOpos(t.app());
     const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
     QDir().mkpath(carpeta);
-    ImprimeReciboMovimiento(t.app(), {QStringLiteral("20"), QStringLiteral("Entrada de dinero en Caja"),
-                                      QStringLiteral("Cambio"), QStringLiteral("Operación 1"), QStringLiteral("1")});
+    ImprimeReciboMovimiento(t.app(), {e.texto("importe"), e.texto("concepto"), e.texto("tipo"), e.texto("observaciones"),
+                                      e.texto("caja")});
     const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});
     ASSERT_EQ(trabajos.size(), 1);
     QFile f(QDir(carpeta).filePath(trabajos[0]));

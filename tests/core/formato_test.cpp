@@ -1,5 +1,6 @@
 #include "core/error_programa.h"
 #include "core/formato.h"
+#include "core/numero_coma.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_moneda.h"
 #include "startup/parametros_globales.h"
@@ -40,6 +41,20 @@ TEST(Formato, PlainNumberTextReadsBackAndNoNumberIsZero)
         EXPECT_EQ(tpv::NumeroDeTexto(tpv::TextoNumero(x)), x) << tpv::TextoNumero(x).toStdString();
     for (const char *nada : {"", "abc", " "})
         EXPECT_EQ(tpv::NumeroDeTexto(QString::fromLatin1(nada)), 0.0) << nada;
+}
+
+// The number a till writes into a text: a decimal comma whatever the
+// machine's locale, no grouping, no trailing zeros, and it reads back.
+TEST(Formato, NumberTextWithADecimalCommaReadsBack)
+{
+    const std::pair<double, const char *> casos[] = {
+        {3, "3"}, {2.5, "2,5"}, {-0.25, "-0,25"}, {1234567.125, "1234567,125"}, {0, "0"}};
+    for (const auto &[x, texto] : casos) {
+        EXPECT_EQ(tpv::TextoNumeroComa(x), QString::fromLatin1(texto)) << texto;
+        EXPECT_EQ(tpv::NumeroDeTexto(tpv::TextoNumeroComa(x)), x) << texto;
+    }
+    // Fifteen digits hide the binary remainder of a sum.
+    EXPECT_EQ(tpv::TextoNumeroComa(0.1 + 0.2), QStringLiteral("0,3"));
 }
 
 TEST(Formato, RoundingReadsBackTheRoundedValue)

@@ -49,5 +49,14 @@ TEST(GoldenFolder, AMismatchWritesTheActualOutputBesideTheExpected)
     EXPECT_FALSE(QFile::exists(actual));
 }
 
+// Every case's input reads as keys and values.
+TEST(GoldenFolder, EveryInputReadsAsKeysAndValues)
+{
+    const QStringList casos = test::goldenCases(QStringLiteral("entrada.txt"));
+    EXPECT_FALSE(casos.isEmpty());
+    for (const QString &caso : casos)
+        test::EntradaGolden entrada(caso);
+}
+
 } // namespace
 } // namespace tpv

@@ -173,5 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCocina{"Cocina1", "PC2", "-", false, "trabajo"},
                       CasoCocina{"Cocina2", "-", "-", true, ""}));
 
+// A kitchen entry printed as a port opens its virtual port when that is a
+// parallel port, else its own printer.
+TEST(PuertoImpresoraRemota, TheVirtualParallelPortWins)
+{
+    const std::tuple<const char *, const char *, const char *> casos[] = {
+        {"COM3", "-", "COM3"}, {"Remota", "LPT2", "LPT2"}, {"Remota", "lpt3", "lpt3"}, {"Remota", "COM4", "Remota"}};
+    for (const auto &[impresora, virtual_, puerto] : casos)
+        EXPECT_EQ(PuertoImpresoraRemota(QString::fromLatin1(impresora), QString::fromLatin1(virtual_)),
+                  QString::fromLatin1(puerto))
+            << impresora << ' ' << virtual_;
+}
+
 } // namespace
 } // namespace tpv

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace tpv::test {
 
 // The folder of the expected printer output: one folder per case
 // (tests/printing/golden/<case>/), holding the case's input where it has
-// one and the expected output of each route ("puerto.prn", "spool.prn",
+// one (entrada.txt, read with EntradaGolden) and the expected output of each route ("puerto.prn", "spool.prn",
 // "opos.txt", "pagina.txt", ...).
 inline QString goldenFolder()
 {
@@ -67,5 +68,64 @@ inline ::testing::AssertionResult matchesGolden(const QByteArray &actual, const 
                                          << expected.toHex(' ').toStdString()
                                          << "\n    actual: " << actual.toHex(' ').toStdString() << where;
 }
+
+// The input of a case, tests/printing/golden/<case>/entrada.txt: one
+// "clave = valor" a line, blanks around both trimmed; lines starting with
+// '#' and empty lines are skipped. Numbers are written with a decimal point.
+// The test sets its till and document up from it, so the case's input
+// stands beside its expected output.
+class EntradaGolden
+{
+public:
+    explicit EntradaGolden(const QString &caso) : m_caso(caso)
+    {
+        QFile f(goldenFolder() + caso + QStringLiteral("/entrada.txt"));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            ADD_FAILURE() << "no input " << f.fileName().toStdString();
+            return;
+        }
+        for (const QString &linea : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            const QString l = linea.trimmed();
+            const qsizetype igual = l.indexOf(u'=');
+            if (l.isEmpty() || l.startsWith(u'#'))
+                continue;
+            if (igual <= 0) {
+                ADD_FAILURE() << caso.toStdString() << "/entrada.txt: not a key and value: " << l.toStdString();
+                continue;
+            }
+            m_valores.insert(l.left(igual).trimmed(), l.mid(igual + 1).trimmed());
+        }
+    }
+
+    bool tiene(const char *clave) const { return m_valores.contains(QLatin1String(clave)); }
+
+    // The value of a key the input must hold.
+    QString texto(const char *clave) const
+    {
+        if (!tiene(clave))
+            ADD_FAILURE() << m_caso.toStdString() << "/entrada.txt holds no " << clave;
+        return m_valores.value(QLatin1String(clave));
+    }
+    double numero(const char *clave) const
+    {
+        bool ok = false;
+        const double n = texto(clave).toDouble(&ok);
+        if (!ok)
+            ADD_FAILURE() << m_caso.toStdString() << "/entrada.txt: " << clave << " is no number";
+        return n;
+    }
+    // "si" or "no".
+    bool siNo(const char *clave) const
+    {
+        const QString v = texto(clave);
+        if (v != QLatin1String("si") && v != QLatin1String("no"))
+            ADD_FAILURE() << m_caso.toStdString() << "/entrada.txt: " << clave << " is neither si nor no";
+        return v == QLatin1String("si");
+    }
+
+private:
+    QString m_caso;
+    QHash<QString, QString> m_valores;
+};
 
 } // namespace tpv::test
