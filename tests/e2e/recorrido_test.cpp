@@ -1138,7 +1138,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const bool temporal = pantalla.ArticulosTemporal;
              pantalla.ArticulosTemporal = true;
              // Booked from the coming minute round to the one just gone:
-             // its end has passed at any minute but midnight's.
+             // its end has passed at any minute but midnight's, which is
+             // waited out.
+             QTest::qWaitFor([] { return QTime::currentTime() >= QTime(0, 1); }, 61000);
              const QTime ahora = QTime::currentTime();
              c.execute(QStringLiteral("UPDATE DefMesas SET Hora = ?, HoraFin = ?, Avisado = ? WHERE nMesa = ?"),
                        {ahora.addSecs(60).toString(QStringLiteral("HH:mm")),
