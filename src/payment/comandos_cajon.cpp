@@ -78,7 +78,7 @@ bool okListo(App &app, const QString &ruta, bool conValor)
     return LeeRespuestaCompletaCajon(ruta, linea) == EstadoRespuestaCajon::Completa;
 }
 
-struct Espera {
+struct EsperaComando {
     int pausa = 1;
     int limite = -1;  // before the question; < 0: ten minutes
     bool preguntaTrasCadaSondeo = false;
@@ -92,7 +92,7 @@ struct Espera {
 // taken only an answer settles it, within TiemposCajon::LimiteComando;
 // after that, or when the operator gives up, a command that moves money is
 // Desconocida and a reading is Abandonada.
-Respuesta esperaComandosCajon(App &app, const Rutas &r, const QString &letra, const Espera &e)
+Respuesta esperaComandosCajon(App &app, const Rutas &r, const QString &letra, const EsperaComando &e)
 {
     const int limiteEfectivo = e.limite < 0 ? 600000 : e.limite;
     const int limiteTomado = app.state<TiemposCajon>().LimiteComando;
@@ -167,7 +167,7 @@ double esperaYArchivaCajon(App &app, const QString &letra, const QString &clave,
                            const std::function<double(const Rutas &)> &alOk, bool archiva)
 {
     const Rutas r = rutas(app, letra, clave);
-    Espera e;
+    EsperaComando e;
     e.pausa = pausaPolling(app);
     const Respuesta res = esperaComandosCajon(app, r, letra, e);
     double resultado = -1;
@@ -254,7 +254,7 @@ double ConsultaNivelesCajon(App &app, const QString &clave)
     try {
         EscribeComandoCajon(app, QStringLiteral("I"), clave, {QStringLiteral("0")});
         const Rutas r = rutas(app, QStringLiteral("I"), clave);
-        Espera e;
+        EsperaComando e;
         e.pausa = pausaPolling(app);
         e.limite = app.state<TiemposCajon>().LimiteNiveles;
         e.preguntaTrasCadaSondeo = true;
@@ -279,7 +279,7 @@ double PideNivelesCirculanteCajon(App &app, const QString &clave, bool comandoG)
     try {
         EscribeComandoCajon(app, letra, clave, {QStringLiteral("0")});
         const Rutas r = rutas(app, letra, clave);
-        Espera e;
+        EsperaComando e;
         e.pausa = pausaPolling(app);
         e.conValor = true;
         const double resultado = esperaComandosCajon(app, r, letra, e) == Respuesta::Ok
@@ -317,7 +317,7 @@ double IngresaFondosCajon(App &app, const QString &clave)
         EscribeComandoCajon(app, QStringLiteral("L"), clave, {QStringLiteral("1")});
         const Rutas r = rutas(app, QStringLiteral("L"), clave);
         const auto &tiempos = app.state<TiemposCajon>();
-        Espera e;
+        EsperaComando e;
         e.pausa = tiempos.PausaIngreso;
         e.limite = tiempos.LimiteIngreso;
         e.registra = true;
@@ -371,7 +371,7 @@ bool DevuelveImporteCajon(App &app, const QString &importe, const QString &clave
         const double centimos = fmt::roundHalfAway(std::abs(valor) * 100, 6);
         EscribeComandoCajon(app, QStringLiteral("P"), clave, {TextoNumero(centimos), QStringLiteral("1")});
         const Rutas r = rutas(app, QStringLiteral("P"), clave);
-        Espera e;
+        EsperaComando e;
         e.pausa = pausaPolling(app);
         e.limite = app.state<TiemposCajon>().LimiteDevolucion;
         const Respuesta res = esperaComandosCajon(app, r, QStringLiteral("P"), e);
