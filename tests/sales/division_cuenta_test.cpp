@@ -284,6 +284,35 @@ TEST_P(CierreVentaScreenDivision, LeavingTheSplitScreenPaysAsOneDocument)
     EXPECT_EQ(importesDocumentos().size(), 1);
 }
 
+// Entrance tickets printed by the till: one document per ticket, each
+// printed as "Entradas".
+TEST_P(CierreVentaScreenDivision, EntranceTicketsAreOneDocumentEach)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    t->state<AjustesImpresion>().ImprimeEntradas = true;
+    for (int i = 0; i < 3; ++i)
+        screen->panelArticulos->BtArticulo[0]->click();
+    double entradas = 0;
+    auto &lineasVenta = t->state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineasVenta.size(); ++i) {
+        lineasVenta[i].TipoArticulo = QStringLiteral("G");
+        entradas += lineasVenta.at(i).Cantidad;
+    }
+    ASSERT_EQ(entradas, 3);
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &c) { static_cast<FrmCobrar &>(c).CmdCobrar->click(); });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    const QList<Centimos> importes = importesDocumentos();
+    ASSERT_EQ(importes.size(), 3);
+    EXPECT_EQ(std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)), total);
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT CodImpresion, NumImpresion FROM VentasSinZeta"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        EXPECT_EQ(rs.text(QStringLiteral("CodImpresion")), QStringLiteral("Entradas"));
+        EXPECT_EQ(rs.text(QStringLiteral("NumImpresion")), QStringLiteral("1"));
+    }
+}
+
 // A part that cannot be stored rolls every part back: no document, the
 // table as it was.
 TEST_P(CierreVentaScreenDivision, AFailedSplitLeavesTheTableAsItWas)
