@@ -363,13 +363,27 @@ void FrmVentasTactilSuper::Form_Resize()
     const QSize area = m_vista->viewport()->size();
     if (area.isEmpty())
         return;
-    // The design is scaled to the screen; then centred, its top never above 0.
-    const double escala = std::min(double(area.width()) / kAnchoDiseno, double(area.height()) / kAltoDiseno);
+    // The design takes the whole width; a display taller than the design
+    // (4:3, 16:10) stretches it to the whole height too, so keys, grids and
+    // letters grow taller with it (letters cannot grow wider: the keys keep
+    // the width they have). A display wider than the design keeps its
+    // proportions, centred.
+    const double anchura = double(area.width()) / kAnchoDiseno;
+    const double altura = double(area.height()) / kAltoDiseno;
+    const double escalaX = std::min(anchura, altura);
+    const double escalaY = altura;
     m_vista->resetTransform();
-    m_vista->scale(escala, escala);
-    const double izquierda = area.width() / 2.0 - kAnchoDiseno * escala / 2.0;
-    const double arriba = std::max(0.0, area.height() / 2.0 - kAltoDiseno * escala / 2.0);
-    m_vista->setSceneRect(-izquierda / escala, -arriba / escala, area.width() / escala, area.height() / escala);
+    m_vista->scale(escalaX, escalaY);
+    const double izquierda = area.width() / 2.0 - kAnchoDiseno * escalaX / 2.0;
+    m_vista->setSceneRect(-izquierda / escalaX, 0, area.width() / escalaX, kAltoDiseno);
+}
+
+QRect FrmVentasTactilSuper::rectanguloDiseno() const
+{
+    if (!m_vista)
+        return {};
+    const QRect enVista = m_vista->mapFromScene(QRectF(0, 0, kAnchoDiseno, kAltoDiseno)).boundingRect();
+    return QRect(m_vista->viewport()->mapTo(this, enVista.topLeft()), enVista.size());
 }
 
 void FrmVentasTactilSuper::Form_Activate()

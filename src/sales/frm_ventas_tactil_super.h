@@ -24,8 +24,9 @@ namespace ui { class TouchButton; }
 
 // The touch sales screen, hub of the till. Its controls are laid out on the
 // central frame FrameCentrado at a design size of kAnchoDiseno x kAltoDiseno
-// pixels (15 twips each); the frame is scaled to fit the screen and centred
-// in it, so the same layout serves 1024x768 and 1920x1080.
+// pixels (15 twips each); the frame is scaled to the screen's width and
+// stretched to its height, so the same layout fills 1024x768, 1280x800 and
+// 1920x1080.
 //
 // Showing it the first time runs Form_Load (the till's working state, first
 // table open, VentasMostrada set at its end) and then Form_Activate. Its
@@ -47,8 +48,10 @@ public:
     bool cargada() const { return m_cargada; }
     // Each time the screen becomes the active screen.
     void Form_Activate();
-    // Centres FrameCentrado: a negative top becomes 0.
+    // Scales FrameCentrado to the screen (see the class comment).
     void Form_Resize();
+    // Where FrameCentrado is drawn, in this screen's coordinates.
+    QRect rectanguloDiseno() const;
 
     // Layout steps of the load.
     void PreparaBotonesFamilias();
@@ -244,6 +247,7 @@ public:
     // The closing key: the automatic kitchen send, then (not at the orders
     // table) the closing menu and the lock of a session a Z closing closed.
     void CmdCierre_Click();
+    void CmdOpciones_Click();
     // The notice "Opción no disponible" of a key whose work is not built.
     void noDisponible();
     // Connects every command key and the clock (from instalaAcciones).

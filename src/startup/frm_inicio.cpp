@@ -8,6 +8,7 @@
 #include "core/registro_diario.h"
 #include "services/asistencia_remota.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/pantalla_completa.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <QVBoxLayout>
 
 namespace tpv {
@@ -28,6 +30,12 @@ namespace {
 
 constexpr int kAnchoMarcoFrmInicio = 640;
 constexpr int kAltoMarcoFrmInicio = 700;
+// The frame's design fits 1024x768; larger displays scale it.
+constexpr double kAnchoBase = 1024;
+constexpr double kAltoBase = 768;
+constexpr QSize kTeclaNumero(72, 64);
+constexpr QSize kTeclaPie(120, 64);
+constexpr int kAltoImagen = 130;
 
 QLabel *Etiqueta(QWidget *padre, const char *nombre, double puntos, bool negrita = false)
 {
@@ -43,7 +51,7 @@ ui::TouchButton *TeclaFrmInicio(QWidget *padre, const QString &base, int indice)
 {
     auto *b = new ui::TouchButton(padre);
     b->setObjectName(ui::indexedName(base, indice));
-    b->setFixedSize(72, 64);
+    b->setFixedSize(kTeclaNumero);
     b->setVisible(false);  // shown when the start-up has prepared the form
     return b;
 }
@@ -66,7 +74,7 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     auto *columna = new QVBoxLayout(FrameCentrado);
 
     ImagenResta = Etiqueta(FrameCentrado, "ImagenResta", 10);
-    ImagenResta->setFixedHeight(130);
+    ImagenResta->setFixedHeight(kAltoImagen);
     ImagenResta->setScaledContents(false);
     Label4 = Etiqueta(FrameCentrado, "Label4", 14, true);
     Label1 = Etiqueta(FrameCentrado, "Label1", 11);
@@ -114,7 +122,7 @@ FrmInicio::FrmInicio(App &app, QWidget *parent)
     fpBtn1->setObjectName(QStringLiteral("fpBtn1"));
     fpBtn1->setVisible(false);
     for (ui::TouchButton *b : {Command3, fpEmer, fpBtn1})
-        b->setFixedSize(120, 64);
+        b->setFixedSize(kTeclaPie);
     lblVersion = Etiqueta(FrameCentrado, "lblVersion", 8);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     pie->addWidget(ImagenCertificado);
@@ -186,11 +194,33 @@ void FrmInicio::resizeEvent(QResizeEvent *event)
 
 void FrmInicio::Form_Resize()
 {
+    // A display larger than the design grows the frame, its keys and its
+    // letters together, as far as both sides allow.
+    const double escala = std::max(1.0, std::min(width() / kAnchoBase, height() / kAltoBase));
+    if (std::abs(escala - m_escala) > 0.005)
+        Escala(escala);
     // Centred in the form's own area (the window's title bar and borders
     // are not part of it); a frame larger than the form keeps its top left
     // corner on the form.
-    FrameCentrado->move(std::max(0, (width() - FrameCentrado->width()) / 2),
-                        std::max(0, (height() - FrameCentrado->height()) / 2));
+    FrameCentrado->move(std::max(0, width() / 2 - FrameCentrado->width() / 2),
+                        std::max(0, height() / 2 - FrameCentrado->height() / 2));
+}
+
+void FrmInicio::Escala(double escala)
+{
+    m_escala = escala;
+    const auto por = [escala](QSize s) { return QSize(qRound(s.width() * escala), qRound(s.height() * escala)); };
+    FrameCentrado->setFixedSize(por(QSize(kAnchoMarcoFrmInicio, kAltoMarcoFrmInicio)));
+    ImagenResta->setFixedHeight(qRound(kAltoImagen * escala));
+    for (ui::TouchButton *b : Numeros)
+        b->setFixedSize(por(kTeclaNumero));
+    for (ui::TouchButton *b : Aceptarr)
+        b->setFixedSize(por(kTeclaNumero));
+    for (ui::TouchButton *b : {Command3, fpEmer, fpBtn1})
+        b->setFixedSize(por(kTeclaPie));
+    ui::scaleFonts(*FrameCentrado, escala);
+    if (QLayout *l = FrameCentrado->layout())
+        l->activate();
 }
 
 } // namespace tpv

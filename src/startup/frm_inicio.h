@@ -64,8 +64,11 @@ protected:
 
 private:
     void Form_Resize();
+    // Sizes the frame, its keys and its letters to `escala` times the design.
+    void Escala(double escala);
 
     App &m_app;
+    double m_escala = 1.0;
 };
 
 } // namespace tpv

@@ -8,4 +8,8 @@ namespace tpv::ui {
 // on, also where no window manager answers the request to maximise.
 void showFilling(QWidget &window);
 
+// Sets the font of every widget under `root` to `factor` times the point
+// size it had the first time it was scaled, so that calls never compound.
+void scaleFonts(QWidget &root, double factor);
+
 } // namespace tpv::ui

@@ -200,8 +200,10 @@ protected:
     }
 
     // A window that fills the display, at each size: it takes the whole
-    // size and its controls fit; its picture is kept.
-    void compruebaLlena(QWidget &ventana, const QString &pantalla)
+    // size, its controls fit, and they use at least `ocupacion` of its
+    // height (a layout left at the smallest size's measure does not); its
+    // picture is kept.
+    void compruebaLlena(QWidget &ventana, const QString &pantalla, double ocupacion)
     {
         const QSize antes = ventana.size();
         const Qt::WindowStates estado = ventana.windowState();
@@ -222,6 +224,15 @@ protected:
             const QStringList problemas = problemasDeAjuste(*diseno, area);
             EXPECT_TRUE(problemas.isEmpty()) << pantalla.toStdString() << ":\n"
                                              << problemas.join(u'\n').toStdString();
+            QRect usado;
+            if (auto *v = qobject_cast<FrmVentasTactilSuper *>(&ventana)) {
+                usado = v->rectanguloDiseno();
+                EXPECT_TRUE(usado.adjusted(-1, -1, 1, 1).contains(ventana.rect())) << pantalla.toStdString();
+            } else {
+                for (const auto &[w, r] : controles(ventana))
+                    usado |= r;
+            }
+            EXPECT_GE(usado.height(), ocupacion * tamano.height()) << pantalla.toStdString();
             fondos[pantalla][tamano.width()] = ventana.grab().toImage();
             guarda(pantalla, tamano, fondos[pantalla][tamano.width()]);
         }
@@ -238,7 +249,7 @@ protected:
         ++comprobados;
         // A dialog built to the display's size fills it like a window.
         if (d.size() == QGuiApplication::primaryScreen()->availableGeometry().size()) {
-            compruebaLlena(d, pantalla);
+            compruebaLlena(d, pantalla, 0.5);
             return;
         }
         const QStringList problemas = problemasDeAjuste(d, d.rect());
@@ -305,7 +316,7 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
 {
     // The start form behind the login, then the login itself.
     dialogos->expect(QStringLiteral("VerificationDialog2Sinhuella"), [this](QDialog &d) {
-        compruebaLlena(*inicio, QStringLiteral("inicio"));
+        compruebaLlena(*inicio, QStringLiteral("inicio"), 0.55);
         compruebaDialogo(d, QStringLiteral("acceso"), QStringLiteral("inicio"));
         auto &acceso = static_cast<VerificationDialog2Sinhuella &>(d);
         acceso.Numeros[1]->click();
@@ -321,7 +332,7 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
     auto &v = ventas();
     v.panelArticulos->BtArticulo_Click(0);
     v.panelArticulos->BtArticulo_Click(1);
-    compruebaLlena(v, QStringLiteral("ventas"));
+    compruebaLlena(v, QStringLiteral("ventas"), 0.99);
     const QString ventasFondo = QStringLiteral("ventas");
 
     // The table chooser.
