@@ -30,14 +30,17 @@ QString nombreFormaPagoGuardada(App &app, const QString &codigo)
 
 } // namespace
 
-bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido)
+bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado)
 {
     db::Connection &c = BasePrincipal(app).session();
-    const db::Recordset cab = c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    const db::Recordset cab = periodoCerrado ? c.query(TPV_SQL("SELECT * FROM Ventas WHERE Documento = ?"), {codigo})
+                                             : c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     if (cab.isEmpty())
         return false;
     const CabeceraVenta cabecera = CabeceraVenta::desdeRegistro(cab);
-    db::Recordset rs = c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo});
+    db::Recordset rs =
+        periodoCerrado ? c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {codigo})
+                       : c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {codigo});
     QList<LineaTicket> lineas{LineaTicket{}};
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const LineaVenta v = LineaVenta::desdeRegistro(rs);

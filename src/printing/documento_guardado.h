@@ -16,7 +16,8 @@ class App;
 // amounts already carry the discount (`ivaIncluido`: the amounts include
 // VAT), and the header's amount as the total. The payment fields
 // (method text, amount handed over, change) are left to the caller.
-// False when no document has that code. Throws db::DbError.
-bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido);
+// False when no document has that code. `periodoCerrado` reads it from
+// Ventas / LineasVentas instead. Throws db::DbError.
+bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false);
 
 } // namespace tpv

@@ -264,6 +264,13 @@ void DocumentoPuerto::titulo()
         }
     }
 
+    // A document that takes another back names it, in double width.
+    if (!esPreticket && !doc.DocumentoAnulado.isEmpty() && doc.DocumentoAnulado != u"0") {
+        const QString anulado = doc.DocumentoAnulado.at(0).isLetter() ? doc.DocumentoAnulado.mid(2) : doc.DocumentoAnulado;
+        r.linea(modoPuerto(32) + ConvierteAcentos(QStringLiteral("Anulación Doc."))
+                + TextoNumero(fmt::parseNumber(anulado).value_or(0)) + modoPuerto(0));
+    }
+
     // Table, covers and waiter.
     QString mesa = AlineaIzquierda(u' ' + ConvierteAcentos(DameDescripcionMesa(app, doc.MesaDocumento)), 27);
     if (fmt::parseNumber(doc.ComensalesDocumento).value_or(0) > 1 && app.state<AjustesImpresion>().ImprimirComensales)

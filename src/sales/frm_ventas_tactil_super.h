@@ -247,6 +247,7 @@ public:
     // The closing key: the automatic kitchen send, then (not at the orders
     // table) the closing menu and the lock of a session a Z closing closed.
     void CmdCierre_Click();
+    void CmdOpciones_Click();
     // The notice "Opción no disponible" of a key whose work is not built.
     void noDisponible();
     // Connects every command key and the clock (from instalaAcciones).

@@ -8,6 +8,10 @@
 #include "access/frm_salir.h"
 #include "access/sesion_inicio.h"
 #include "core/avisos.h"
+#include "documents/opciones.h"
+#include "sales/cierre_venta.h"
+#include "sales/recupera_lineas.h"
+#include "orders/mete_linea.h"
 #include "sales/total_mesa.h"
 #include "state/ajustes_caja.h"
 #include "closing/frm_mov_caja.h"
@@ -72,9 +76,11 @@ void FrmVentasTactilSuper::conectaTeclas()
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
     for (ui::TouchButton *tecla : {SonicCobroTarjetas,
                                    CmdClientes, CmdDocEmitidos, Command5,
-                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline,
-                                   CmdOpciones})
+                                   FpPedidos, Command8, SonicClickUltra1, FpPedidosMesas, FpPedidosOnline})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
+    // The options key opens the options screen (copies, annulments and
+    // refunds of issued documents).
+    connect(CmdOpciones, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdOpciones_Click);
     // The article button "NUEVO": the code typed in the box is looked up,
     // and created when no article bears it.
     connect(panelArticulos, &PanelArticulos::nuevoArticuloPulsado, this, [this](const QString &) { TxtCodigo_Intro(); });
@@ -150,6 +156,28 @@ std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()
     if (pg.PlaningGrafico)
         return std::make_unique<frmPlanoGrafico>(m_app, this);
     return std::make_unique<FrmPlaning>(m_app, this);
+}
+
+void FrmVentasTactilSuper::CmdOpciones_Click()
+{
+    try {
+        if (m_app.state<EstadoVenta>().MesaActual == m_app.state<AjustesCaja>().PedidosMesa) {
+            AvisoTemporal(m_app, QStringLiteral("Deshabilitado desde mesa pedidos"));
+            return;
+        }
+        const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento);
+        // The lines of a stored document go into the open table as new lines.
+        if (!r.LineasTraer.isEmpty()) {
+            if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)
+                PonerContadoresDeMesaAbierta(m_app);
+            RecuperaLineasDocumento(m_app, r.LineasTraer);
+            Cargagrid();
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Error al pulsar opciones ") + TextoError(e));
+    }
+    RefrescaControles();
+    PonerFocoCodigo(m_app);
 }
 
 void FrmVentasTactilSuper::CmdCierre_Click()

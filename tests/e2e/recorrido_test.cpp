@@ -16,7 +16,9 @@
 // closed), a cash sale through a fake cash machine that refuses it (the
 // table stays open) and then takes it, a card sale the fake gateway refuses
 // (the table stays open) and then approves, the blind Z closing of the
-// day's later sales, and the way out. The stored data is checked against what was
+// day's later sales, a copy of the last ticket, one of its lines refunded in
+// cash, a whole ticket annulled and the lines of a ticket brought into an
+// empty table from the options key, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
 #include "state/parametros_cobro.h"
@@ -62,6 +64,13 @@
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_dos_cobros.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "documents/frm_opciones.h"
+#include "documents/frm_opciones_anulacion.h"
+#include "documents/frm_selecciona_lineas_dar_baja.h"
+#include "documents/frm_tipo.h"
+#include "documents/frm_ver_documento.h"
+#include "sales/cierre_venta.h"
+#include "state/parametros_documentos.h"
 #include "orders/curso_actual.h"
 #include "orders/frm_aparcados_pedidos.h"
 #include "sales/frm_platos.h"
@@ -1473,9 +1482,140 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesaParcial);
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
          }},
-        {"en la mesa 8, una línea con otra cantidad y otro precio, una con descuento y otra invitada",
+        // Issued documents from the options key: a copy of the last ticket,
+        // one line refunded in cash, a whole ticket annulled.
+        {"el último ticket repetido desde la tecla de opciones",
          [&] {
-             const QString mesaLineas = QStringLiteral("8");
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             app->state<ParametrosDocumentos>().AnulacionOpciones = true;
+             eligeEnPlano(QStringLiteral("8"));
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             pulsa(ventas().panelArticulos->BtArticulo[1]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             pulsa(ventas().CmdF12);
+             const QString ultimo = app->state<EstadoCierreVenta>().CodigoDocumento;
+             ASSERT_FALSE(ultimo.isEmpty());
+             const QStringList antes = documentos();
+             const qsizetype impresoAntes = ticketImpreso().size();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdRepetir); });
+             espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).Command1); });
+             pulsa(ventas().CmdOpciones);
+             EXPECT_EQ(documentos(), antes);
+             const QByteArray copia = ticketImpreso().mid(impresoAntes);
+             EXPECT_TRUE(copia.contains(" Ticket:" + QByteArray::number(ultimo.mid(2).toLongLong()) + ' ')) << copia.toStdString();
+             EXPECT_FALSE(copia.contains("Doc.")) << copia.toStdString();
+         }},
+        {"una línea del último ticket devuelta con su dinero",
+         [&] {
+             const QString original = app->state<EstadoCierreVenta>().CodigoDocumento;
+             const QString numero = QString::number(original.mid(2).toLongLong());
+             const QStringList antes = documentos();
+             const qsizetype impresoAntes = ticketImpreso().size();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+             espera(QStringLiteral("FrmOpcionesAnulacion"), [&](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).CmdLineas); });
+             espera(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+                 auto &tipo = static_cast<FrmTipo &>(d);
+                 EXPECT_FALSE(tipo.CmdPuerto->isVisible());
+                 pulsa(tipo.CmdTicket);
+             });
+             espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+                 auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+                 EXPECT_EQ(teclado.txtCantidad->text(), numero);
+                 teclado.accept();
+             });
+             espera(QStringLiteral("FrmSeleccionaLineasDarBaja"), [&](QDialog &d) {
+                 auto &lineas = static_cast<FrmSeleccionaLineasDarBaja &>(d);
+                 ASSERT_EQ(lineas.Lineas->rowCount(), 2);
+                 lineas.MarcaFila(1);
+                 pulsa(lineas.CmdAceptar);
+             });
+             esperaMensaje(QStringLiteral("¿Desea devolucion de dinero?"));
+             pulsa(ventas().CmdOpciones);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes.size() + 1);
+             const QString devolucion = docs.last().section(u' ', 0, 0);
+             EXPECT_TRUE(devolucion.startsWith(QStringLiteral("TA"))) << devolucion.toStdString();
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const db::Recordset cab = c.query(QStringLiteral("SELECT Importe, DocumentoAnula FROM VentasSinZeta WHERE Documento = ?"), {devolucion});
+             const db::Recordset linea = c.query(QStringLiteral("SELECT Cantidad, Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND Linea = 2"), {original});
+             const db::Recordset devuelta = c.query(QStringLiteral("SELECT Cantidad, Numerico, TipoArticulo FROM LineasVentasSinZeta WHERE Documento = ?"), {devolucion});
+             EXPECT_EQ(cab.text(QStringLiteral("DocumentoAnula")), original);
+             ASSERT_EQ(devuelta.recordCount(), 1);
+             EXPECT_EQ(devuelta.number(QStringLiteral("Cantidad")), -linea.number(QStringLiteral("Cantidad")));
+             EXPECT_EQ(devuelta.number(QStringLiteral("Numerico")), -linea.number(QStringLiteral("Numerico")));
+             EXPECT_EQ(cab.number(QStringLiteral("Importe")), -linea.number(QStringLiteral("Numerico")));
+             EXPECT_EQ(devuelta.text(QStringLiteral("TipoArticulo")), QStringLiteral("D"));
+             const QByteArray impreso = ticketImpreso().mid(impresoAntes);
+             EXPECT_TRUE(impreso.contains("Anulaci\xa2n Doc." + numero.toLatin1())) << impreso.toStdString();
+             EXPECT_TRUE(impreso.contains(" Ticket:" + QByteArray::number(devolucion.mid(2).toLongLong()) + ' '));
+         }},
+        {"un ticket anulado entero desde la tecla de opciones",
+         [&] {
+             // The partial payment of table 7, earlier on.
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const db::Recordset mesa7 = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Mesa = '7' AND DocumentoAnula = '0' ORDER BY Documento"));
+             ASSERT_FALSE(mesa7.isEmpty());
+             const QString original = mesa7.text(QStringLiteral("Documento"));
+             const double importe = mesa7.number(QStringLiteral("Importe"));
+             const QString numero = QString::number(original.mid(2).toLongLong());
+             const QStringList antes = documentos();
+             const qsizetype impresoAntes = ticketImpreso().size();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+             espera(QStringLiteral("FrmOpcionesAnulacion"), [&](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto); });
+             espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
+             espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+                 auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+                 teclado.txtCantidad->setText(numero);
+                 teclado.accept();
+             });
+             espera(QStringLiteral("FrmVerDocumento"), [&](QDialog &d) { pulsa(static_cast<FrmVerDocumento &>(d).CmdAceptar); });
+             pulsa(ventas().CmdOpciones);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes.size() + 1);
+             const QString anulacion = docs.last().section(u' ', 0, 0);
+             const db::Recordset cab = c.query(QStringLiteral("SELECT Importe, DocumentoAnula FROM VentasSinZeta WHERE Documento = ?"), {anulacion});
+             EXPECT_EQ(cab.text(QStringLiteral("DocumentoAnula")), original);
+             EXPECT_EQ(cab.number(QStringLiteral("Importe")), -importe);
+             // The original keeps its amount.
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {original}).number(QStringLiteral("Importe")), importe);
+             const QByteArray impreso = ticketImpreso().mid(impresoAntes);
+             EXPECT_TRUE(impreso.contains("Anulaci\xa2n Doc." + numero.toLatin1())) << impreso.toStdString();
+             // A second annulment is refused.
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdAbono); });
+             espera(QStringLiteral("FrmOpcionesAnulacion"), [&](QDialog &d) { pulsa(static_cast<FrmOpcionesAnulacion &>(d).CmdCompleto); });
+             espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).CmdTicket); });
+             espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+                 auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+                 teclado.txtCantidad->setText(numero);
+                 teclado.accept();
+             });
+             esperaMensaje(QStringLiteral("El documento ya esta anulado por el documento \r") + anulacion);
+             pulsa(ventas().CmdOpciones);
+             EXPECT_EQ(documentos().size(), docs.size());
+             app->state<ParametrosDocumentos>().AnulacionOpciones = false;
+         }},
+        {"las líneas del último ticket traídas a una mesa vacía",
+         [&] {
+             const QString original = app->state<EstadoCierreVenta>().CodigoDocumento;
+             eligeEnPlano(QStringLiteral("8"));
+             ASSERT_TRUE(lineasGuardadas(QStringLiteral("8")).isEmpty());
+             const QStringList antes = documentos();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command1); });
+             espera(QStringLiteral("FrmTipo"), [&](QDialog &d) { pulsa(static_cast<FrmTipo &>(d).Command1); });
+             pulsa(ventas().CmdOpciones);
+             QStringList esperadas;
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().session().query(
+                 QStringLiteral("SELECT CodigoArticulo, Cantidad FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {original});
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 esperadas << rs.text(QStringLiteral("CodigoArticulo")) + u'x' + QString::number(rs.value(QStringLiteral("Cantidad")).toDouble());
+             EXPECT_EQ(lineasGuardadas(QStringLiteral("8")), esperadas);
+             EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), esperadas.size() + 1);
+             // The stored ticket stays as it was.
+             EXPECT_EQ(documentos(), antes);
+         }},
+        {"en la mesa 9, una línea con otra cantidad y otro precio, una con descuento y otra invitada",
+         [&] {
+             const QString mesaLineas = QStringLiteral("9");
              eligeEnPlano(mesaLineas);
              auto &v = ventas();
              pulsa(v.panelArticulos->BtArticulo[0]);

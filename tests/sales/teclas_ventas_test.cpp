@@ -190,12 +190,9 @@ TEST_P(TeclasVentasScreen, EveryShownKeyActsOrSaysItIsNotAvailable)
             mudas << nombre;
     }
     EXPECT_TRUE(mudas.isEmpty()) << "silent keys: " << mudas.join(QStringLiteral(", ")).toStdString();
-    // Keys whose work is not built say so; the pay, partial payment,
-    // pre-ticket, kitchen and search keys do their work.
-    for (const char *tecla : {"CmdOpciones"})
-        if (nombres.contains(QString::fromLatin1(tecla))) {
-            EXPECT_TRUE(noDisponibles.contains(QString::fromLatin1(tecla))) << tecla;
-        }
+    // The pay, partial payment, pre-ticket, kitchen, search and options keys
+    // do their work.
+    EXPECT_FALSE(noDisponibles.contains(QStringLiteral("CmdOpciones")));
     EXPECT_FALSE(noDisponibles.contains(QStringLiteral("CmdF1")));
     EXPECT_FALSE(noDisponibles.contains(QStringLiteral("CmdParcial")));
     EXPECT_FALSE(noDisponibles.contains(QStringLiteral("Command2")));  // the table transfer

@@ -1,0 +1,392 @@
+#include "documents/anulacion_documento.h"
+
+#include "access/clave_operacion.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "documents/documentos_emitidos.h"
+#include "documents/frm_opciones_anulacion.h"
+#include "documents/frm_selecciona_lineas_dar_baja.h"
+#include "documents/frm_tipo.h"
+#include "documents/frm_ver_documento.h"
+#include "documents/opciones.h"
+#include "documents/recibo_anulacion.h"
+#include "fiscal/cadena_ticketbai.h"
+#include "payment/cobro_cajon.h"
+#include "payment/marco_cajon.h"
+#include "payment/pago_tarjeta.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_cajon.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_tarjeta.h"
+#include "state/estado_venta.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/frm_cambia_cantidad.h"
+
+namespace tpv {
+
+namespace {
+
+const QChar CR(13);
+
+// The short code: type letter, series and the number without zeros.
+QString codigoCorto(const QString &codigo)
+{
+    return codigo.left(2) + QString::number(codigo.mid(2).toLongLong());
+}
+
+bool tieneDerechoAnular(App &app)
+{
+    const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    return !DebePedirClave(app, operador, QStringLiteral("C_ANULA"))
+           || PideClaveOperacion(app, operador, QStringLiteral("C_ANULA"), QStringLiteral("Permisos para anular documentos"));
+}
+
+// The cash machine is in the middle of another operation.
+bool cajonOcupado(App &app)
+{
+    if (app.state<EstadoCajon>().ConCajonAuto && HayBloqueoCajon(app)) {
+        AvisoImportante(app, QStringLiteral("El cajon esta procesando otra operación") + CR + QStringLiteral("intentelo de nuevo"));
+        return true;
+    }
+    return false;
+}
+
+// Prints the rectifying document: under certified invoicing a ticket or
+// invoice is signed first (after the earlier pending ones of its series)
+// and printed once signed; otherwise it prints at once.
+void firmaEImprime(App &app, const QString &codigo)
+{
+    const bool certificado = app.state<EstadoFacturacionCertificada>().FacturacionCertificada
+                             && (codigo.startsWith(u'T') || codigo.startsWith(u'F'));
+    if (!certificado) {
+        REpiteUltimoDoc(app, codigo);
+        return;
+    }
+    auto &cadena = app.state<EstadoCadenaTicketBai>();
+    const auto anterior = cadena.ImprimeDocumentoCertificado;
+    cadena.ImprimeDocumentoCertificado = [](App &a, const QString &documento, bool firmado) {
+        if (firmado)
+            REpiteUltimoDoc(a, documento);
+    };
+    const auto r = IntentaPaso(app, QStringLiteral("Error al firmar la anulacion "),
+                               [&] { FirmaDocumentosCertificados(app, {codigo}); });
+    cadena.ImprimeDocumentoCertificado = anterior;
+    if (!r)
+        Aviso(app, QStringLiteral("El documento está guardado y queda pendiente de firma: ") + r.error());
+}
+
+// The electronic receipt of the rectifying document when the document it
+// takes back had one.
+void receverAnulacion(App &app, const QString &original, const QString &codigo)
+{
+    const ReceverDocumento r = DameReceverDocumento(app, original);
+    if (r.qr.isEmpty())
+        return;
+    if (const auto hecho = IntentaPaso(app, QStringLiteral("Recever anulacion "),
+                                       [&] { return GeneraFicheroReceverAnulacion(app, codigo, r.qr, r.cliente); });
+        !hecho)
+        Aviso(app, QStringLiteral("No se ha podido enviar el recibo electrónico: ") + hecho.error());
+}
+
+// Money back through the cash machine for the cash part; false when the
+// machine did not pay it out (it has told the operator).
+bool devuelveEfectivo(App &app, double importe)
+{
+    if (!app.state<EstadoCajon>().ConCajonAuto || importe <= 0)
+        return true;
+    return DevuelveCambioCajon(app, importe);
+}
+
+// Money back to the card for the card part.
+bool devuelveTarjeta(App &app, const CabeceraVenta &c, double importe)
+{
+    if (!EsPagoTarjetaIntegrada(app, c.FormaPago, c.FormaPago1, c.FormaPago2) || importe <= 0)
+        return true;
+    return AnulaPagoTarjeta(app, c.Documento, importe);
+}
+
+// The keypad for a document number, opened on the newest of its kind;
+// nothing when cancelled.
+std::optional<QString> pideNumero(App &app, QWidget *parent, const QString &tipo, const QString &serie, const QString &prompt)
+{
+    auto &d = app.state<EstadoDialogos>();
+    const auto ultimo = IntentaPaso(app, QStringLiteral("UltimoDocumento "), [&] { return UltimoNumeroDocumento(app, tipo, serie); });
+    d.ValorDevuelto = QString::number(ultimo ? ultimo.valor() : 0);
+    d.TextoMensaje = prompt;
+    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+    FrmCambiaCantidad teclado(app, parent);
+    if (app.dialogs().show(teclado) != QDialog::Accepted || d.DialogoCancelado)
+        return std::nullopt;
+    return d.ValorDevuelto.trimmed();
+}
+
+QString textoTipo(App &app, const QString &tipo)
+{
+    const auto &pd = app.state<ParametrosDocumentos>();
+    return tipo == u"F" ? pd.TextoDocF : tipo == u"A" ? pd.TextoDocA : pd.TextoDocT;
+}
+
+// The whole annulment with its dialogs: checks, earlier-day question,
+// the document shown, the annulment.
+void anulaCompleta(App &app, QWidget *parent, const QString &codigo, bool preguntaDiaAnterior)
+{
+    const auto motivo = IntentaPaso(app, QStringLiteral("AnulacionNoPermitida "), [&] { return AnulacionNoPermitida(app, codigo); });
+    if (!motivo) {
+        Aviso(app, QStringLiteral("No se puede comprobar el documento: ") + motivo.error());
+        return;
+    }
+    if (!motivo.valor().isEmpty()) {
+        Aviso(app, motivo.valor());
+        return;
+    }
+    if (cajonOcupado(app))
+        return;
+    const auto doc = IntentaPaso(app, QStringLiteral("CargaDocumento "), [&] { return CargaDocumentoEmitido(app, codigo); });
+    if (!doc || !doc.valor()) {
+        Aviso(app, QStringLiteral("No existe el documento ") + codigoCorto(codigo));
+        return;
+    }
+    if (preguntaDiaAnterior && doc.valor()->cerrado
+        && !Pregunta(app, QStringLiteral("El documento es de un dia anterior. ¿desea continuar con la anulacion?")))
+        return;
+    {
+        FrmVerDocumento ver(app, *doc.valor(), parent);
+        app.dialogs().show(ver);
+        if (app.state<EstadoDialogos>().DialogoCancelado)
+            return;
+    }
+    ProcesoAnulacionDocumentoCompleto(app, codigo);
+}
+
+} // namespace
+
+bool AnulaPagoTarjeta(App &app, const QString &documento, double importe)
+{
+    if (!app.state<EstadoTarjeta>().ConPagoTarjetas || importe <= 0)
+        return true;
+    const QString texto = FormateaDosDecimales(importe);
+    const QString referencia = codigoCorto(documento);
+    for (;;) {
+        Aviso(app, QStringLiteral("Tarjeta para la devolucion ") + referencia + CR + u' ' + texto + QStringLiteral("€"));
+        const QString r = DevuelveConTarjeta(app, texto, referencia, documento);
+        if (r == QLatin1String(kTarjetaOk))
+            return true;
+        // A refused or unknown outcome is never taken as refunded.
+        Aviso(app, QStringLiteral("Fallo al pasar la tarjeta"));
+        if (!Pregunta(app, QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?")))
+            return false;
+    }
+}
+
+bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo)
+{
+    const auto cargado = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return CargaDocumentoEmitido(app, codigo); });
+    if (!cargado || !cargado.valor()) {
+        Aviso(app, QStringLiteral("No existe el documento ") + codigoCorto(codigo));
+        return false;
+    }
+    const DocumentoEmitido &doc = *cargado.valor();
+    const auto motivo = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return AnulacionNoPermitida(app, codigo); });
+    if (!motivo || !motivo.valor().isEmpty()) {
+        Aviso(app, motivo ? motivo.valor() : motivo.error());
+        return false;
+    }
+    // The claim keeps a second till from giving the same money back.
+    const auto reservado = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return ReservaAnulacion(app, doc); });
+    if (!reservado || !reservado.valor()) {
+        Aviso(app, QStringLiteral("El documento se está anulando en otra caja"));
+        return false;
+    }
+    const auto libera = [&] { IntentaPaso(app, QStringLiteral("Anulacion "), [&] { LiberaAnulacion(app, doc); }); };
+    const CabeceraVenta &c = doc.cabecera;
+    // Money back before anything is written.
+    const double efectivo = ImporteEfectivoDocumento(c);
+    if (!devuelveEfectivo(app, efectivo)) {
+        libera();
+        return false;
+    }
+    const bool efectivoDevuelto = app.state<EstadoCajon>().ConCajonAuto && efectivo > 0;
+    if (!devuelveTarjeta(app, c, ImporteTarjetaDocumento(c))) {
+        libera();
+        if (efectivoDevuelto)
+            AvisoImportante(app, QStringLiteral("El cajón ha devuelto ") + FormateaDosDecimales(efectivo)
+                                     + QStringLiteral(" pero la tarjeta no: el documento no se ha anulado."));
+        return false;
+    }
+    Rectificacion r;
+    r.tipo = c.Tipo.isEmpty() ? codigo.left(1) : c.Tipo;
+    r.serie = c.Serie.isEmpty() ? codigo.mid(1, 1) : c.Serie;
+    r.completa = true;
+    r.conDevolucionDinero = true;
+    r.operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    r.caja = app.state<AjustesCaja>().CajaDefecto;
+    const auto guardado = IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return GuardaRectificacion(app, doc, r); });
+    if (!guardado) {
+        libera();
+        Aviso(app, QStringLiteral("No se ha podido anular el documento: ") + guardado.error());
+        return false;
+    }
+    EscribeLog(app, QStringLiteral("Anulado ") + codigo + QStringLiteral(" por ") + guardado.valor().codigo);
+    firmaEImprime(app, guardado.valor().codigo);
+    receverAnulacion(app, codigo, guardado.valor().codigo);
+    return true;
+}
+
+void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
+{
+    auto &d = app.state<EstadoDialogos>();
+    if (!tieneDerechoAnular(app))
+        return;
+    QString tipo;
+    QString serie = app.state<AjustesCaja>().SerieTerminal;
+    QString numero;
+    if (!codigoDado.isEmpty()) {
+        tipo = codigoDado.left(1);
+        serie = codigoDado.mid(1, 1);
+        numero = codigoDado.mid(2);
+    } else {
+        d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Anular?");
+        {
+            FrmTipo elige(app, true, QString(), parent);
+            app.dialogs().show(elige);
+            if (d.DialogoCancelado)
+                return;
+        }
+        tipo = d.ValorDevuelto;
+    }
+    if (tipo != u"T" && tipo != u"F" && tipo != u"A")
+        return;
+    if (codigoDado.isEmpty()) {
+        const auto n = pideNumero(app, parent, tipo, serie, QStringLiteral("¿Qué nº de  documento desea Anular?"));
+        if (!n)
+            return;
+        numero = *n;
+    }
+    bool esNumero = false;
+    numero.toLongLong(&esNumero);
+    const QString codigo = CodigoDocumentoEmitido(tipo, serie, numero);
+    const auto cargado = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return CargaDocumentoEmitido(app, codigo); });
+    if (!esNumero || !cargado || !cargado.valor()) {
+        Aviso(app, QStringLiteral("No existe ") + textoTipo(app, tipo) + QStringLiteral(" nº ") + numero + u'.');
+        return;
+    }
+    const DocumentoEmitido &doc = *cargado.valor();
+    {
+        const QString anula = doc.cabecera.DocumentoAnula.trimmed();
+        if (!anula.isEmpty() && anula != u"0") {
+            Aviso(app, QStringLiteral("El documento esta anulando otro documento  ") + CR + QStringLiteral(" No puede anularlo"));
+            return;
+        }
+    }
+    if (cajonOcupado(app))
+        return;
+    // An invoice that took delivery notes in is only taken back whole.
+    if (doc.tieneLinea0098()) {
+        anulaCompleta(app, parent, codigo, true);
+        return;
+    }
+    const auto quedan = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return CantidadesDevolvibles(app, doc); });
+    if (!quedan)
+        return;
+    QList<LineaADevolver> elegidas;
+    {
+        FrmSeleccionaLineasDarBaja selector(app, doc, quedan.valor(), parent);
+        selector.Origen = codigoCorto(codigo);
+        app.dialogs().show(selector);
+        if (d.DialogoCancelado || selector.Elegidas.isEmpty())
+            return;
+        elegidas = selector.Elegidas;
+    }
+    const bool conDinero = tipo != u"A" && Pregunta(app, QStringLiteral("¿Desea devolucion de dinero?"));
+    if (conDinero) {
+        const double importe = ImporteLineasDevolver(doc, elegidas);
+        const CabeceraVenta &c = doc.cabecera;
+        if (c.FormaPago == u"CON" && !devuelveEfectivo(app, importe))
+            return;
+        if (c.FormaPago == u"TAR" && !devuelveTarjeta(app, c, importe))
+            return;
+    }
+    Rectificacion r;
+    r.tipo = conDinero ? tipo : QStringLiteral("A");
+    r.serie = serie;
+    r.completa = false;
+    r.conDevolucionDinero = conDinero;
+    r.lineas = elegidas;
+    r.operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    r.caja = app.state<AjustesCaja>().CajaDefecto;
+    r.mesa = app.state<EstadoVenta>().MesaActual;
+    const auto guardado = IntentaPaso(app, QStringLiteral("cmdabonotienda "), [&] { return GuardaRectificacion(app, doc, r); });
+    if (!guardado) {
+        Aviso(app, QStringLiteral("No se ha podido guardar la devolución: ") + guardado.error());
+        return;
+    }
+    EscribeLog(app, QStringLiteral("Abono parcial del ") + codigo + QStringLiteral(" x el ") + guardado.valor().codigo);
+    firmaEImprime(app, guardado.valor().codigo);
+    receverAnulacion(app, codigo, guardado.valor().codigo);
+}
+
+void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
+{
+    auto &d = app.state<EstadoDialogos>();
+    const bool sol = app.state<ParametrosMoneda>().TipoMoneda.toUpper() == u"SOL";
+    bool parcial = false;
+    if (app.state<ParametrosDocumentos>().AnulacionOpciones) {
+        FrmOpcionesAnulacion opcion(app, parent);
+        app.dialogs().show(opcion);
+        if (d.TextoMensaje == u"3")
+            return;
+        parcial = d.TextoMensaje == u"2";
+    } else {
+        parcial = app.state<ParametrosPantallaVentas>().EsTienda;
+    }
+    if (sol)
+        parcial = false;
+    if (parcial) {
+        cmdabonotienda(app, parent, codigo);
+        return;
+    }
+    if (!tieneDerechoAnular(app)) {
+        Aviso(app, QStringLiteral("No tiene privilegios para anular documentos"));
+        return;
+    }
+    if (!codigo.isEmpty()) {
+        anulaCompleta(app, parent, CodigoDocumentoEmitido(codigo.left(1), codigo.mid(1, 1), codigo.mid(2)), true);
+        return;
+    }
+    d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Anular?");
+    {
+        FrmTipo elige(app, true, QString(), parent);
+        app.dialogs().show(elige);
+        if (d.DialogoCancelado)
+            return;
+    }
+    const QString tipo = d.ValorDevuelto;
+    if (tipo != u"T" && tipo != u"F" && tipo != u"A")
+        return;
+    const QString serie = app.state<AjustesCaja>().SerieTerminal;
+    const QString prompt = QStringLiteral("¿Qué nº de ") + (tipo == u"T" ? QStringLiteral("Ticket") : tipo == u"F" ? QStringLiteral("Factura") : QStringLiteral("Albaran"))
+                           + QStringLiteral(" desea Anular?");
+    const auto numero = pideNumero(app, parent, tipo, serie, prompt);
+    if (!numero)
+        return;
+    bool esNumero = false;
+    numero->toLongLong(&esNumero);
+    const QString completo = CodigoDocumentoEmitido(tipo, serie, *numero);
+    const auto donde = IntentaPaso(app, QStringLiteral("DondeEstaDocumento "), [&] { return DondeEstaDocumento(app, completo); });
+    if (!donde)
+        return;
+    if (!esNumero || donde.valor() == u"NO" || (tipo == u"A" && donde.valor() != u"SINZETA")) {
+        Aviso(app, QStringLiteral("No existe ") + textoTipo(app, tipo) + (tipo == u"A" ? QStringLiteral(" nº ") : QStringLiteral(" nº"))
+                       + *numero + u'.');
+        return;
+    }
+    anulaCompleta(app, parent, completo, true);
+}
+
+} // namespace tpv

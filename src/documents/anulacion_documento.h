@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tpv {
+
+class App;
+
+// Taking an issued document back. Money goes back first, through the
+// channel that took it (card terminal, cash machine); a refund the peer did
+// not confirm stops everything with nothing written. Then one transaction
+// writes the new rectifying document (GuardaRectificacion), which is signed
+// like a sale under certified invoicing and printed through the re-issue
+// entry. The document taken back keeps its number, lines and amounts.
+
+// The annul key: the kind of taking back (whole document or chosen lines),
+// the right C_ANULA, the document by type and number (or the code given),
+// the checks, the earlier-day question, the document shown for
+// confirmation, and the annulment or refund.
+void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo = {});
+
+// The whole annulment of the document of that code (no dialogs of its own
+// but the refund notices). True when the annulling document was written.
+bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo);
+
+// The partial refund of chosen lines: `codigo` empty asks for the document.
+void cmdabonotienda(App &app, QWidget *parent, const QString &codigo = {});
+
+// Gives `importe` back to the card that paid document `documento` through
+// the card terminal, with the retry question; true when the terminal
+// confirmed it, or when there is nothing to give back by card.
+bool AnulaPagoTarjeta(App &app, const QString &documento, double importe);
+
+
+} // namespace tpv

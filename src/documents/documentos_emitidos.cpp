@@ -1,0 +1,370 @@
+#include "documents/documentos_emitidos.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/formato.h"
+#include "core/numeracion.h"
+#include "core/numeracion_documentos.h"
+#include "core/registro_diario.h"
+#include "core/totales_documento.h"
+#include "fiscal/cadena_ticketbai.h"
+#include "platform/db_error.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace tpv {
+
+namespace {
+
+qint64 milesimas(double v) { return qint64(std::llround(v * 1000)); }
+
+db::DbError rechazo(const QString &texto) { return db::DbError(db::ErrorKind::Other, texto); }
+
+QList<LineaVenta> leeLineas(db::Connection &c, const QString &codigo, bool cerrado)
+{
+    db::Recordset rs = cerrado
+                           ? c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {codigo})
+                           : c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"),
+                                     {codigo});
+    QList<LineaVenta> lineas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lineas << LineaVenta::desdeRegistro(rs);
+    return lineas;
+}
+
+// The documents of the open period that take this one back.
+QStringList documentosQueAnulan(db::Connection &c, const QString &codigo)
+{
+    QStringList r;
+    db::Recordset rs = c.query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ? "
+                                       "UNION SELECT Documento FROM Ventas WHERE DocumentoAnula = ? ORDER BY 1"),
+                               {codigo, codigo});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        r << rs.text(QStringLiteral("Documento"));
+    return r;
+}
+
+// Quantities already taken back per article code, in thousandths.
+QHash<QString, qint64> devueltoPorArticulo(db::Connection &c, const QString &codigo)
+{
+    QHash<QString, qint64> devuelto;
+    for (const QString &doc : documentosQueAnulan(c, codigo)) {
+        for (bool cerrado : {false, true})
+            for (const LineaVenta &l : leeLineas(c, doc, cerrado))
+                devuelto[l.CodigoArticulo.trimmed()] += -milesimas(l.Cantidad);
+    }
+    return devuelto;
+}
+
+QList<double> devolvibles(const DocumentoEmitido &doc, QHash<QString, qint64> devuelto)
+{
+    QList<double> r;
+    for (const LineaVenta &l : doc.lineas) {
+        const qint64 cantidad = milesimas(l.Cantidad);
+        qint64 &ya = devuelto[l.CodigoArticulo.trimmed()];
+        const qint64 tomado = cantidad > 0 ? std::min(ya, cantidad) : 0;
+        ya -= tomado;
+        r << double(std::max<qint64>(0, cantidad - tomado)) / 1000.0;
+    }
+    return r;
+}
+
+} // namespace
+
+QString CodigoDocumentoEmitido(const QString &tipo, const QString &serie, const QString &numero)
+{
+    return tipo + serie + RellenaCeros(numero.trimmed());
+}
+
+QString DondeEstaDocumento(App &app, const QString &codigo)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (!c.query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE Documento = ?"), {codigo}).isEmpty())
+        return QStringLiteral("SINZETA");
+    if (!c.query(TPV_SQL("SELECT Documento FROM Ventas WHERE Documento = ?"), {codigo}).isEmpty())
+        return QStringLiteral("ZETA");
+    return QStringLiteral("NO");
+}
+
+qlonglong UltimoNumeroDocumento(App &app, const QString &tipo, const QString &serie)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT MAX(Documento) AS MaxDocumento FROM VentasSinZeta WHERE Tipo = ? AND Serie = ?"), {tipo, serie});
+    if (rs.isEmpty() || rs.value(QStringLiteral("MaxDocumento")).isNull())
+        return 0;
+    return rs.text(QStringLiteral("MaxDocumento")).mid(2, 13).toLongLong();
+}
+
+bool DocumentoEmitido::tieneLinea0098() const
+{
+    for (const LineaVenta &l : lineas)
+        if (l.CodigoArticulo.trimmed() == u"0098")
+            return true;
+    return false;
+}
+
+std::optional<DocumentoEmitido> CargaDocumentoEmitido(App &app, const QString &codigo)
+{
+    db::Connection &c = SesionPrincipal(app);
+    DocumentoEmitido d;
+    db::Recordset cab = c.query(TPV_SQL("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    if (cab.isEmpty()) {
+        cab = c.query(TPV_SQL("SELECT * FROM Ventas WHERE Documento = ?"), {codigo});
+        if (cab.isEmpty())
+            return std::nullopt;
+        d.cerrado = true;
+    }
+    d.cabecera = CabeceraVenta::desdeRegistro(cab);
+    d.lineas = leeLineas(c, codigo, d.cerrado);
+    return d;
+}
+
+QString AnulacionNoPermitida(App &app, const QString &codigo)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const QStringList anulan = documentosQueAnulan(c, codigo);
+    if (!anulan.isEmpty())
+        return QStringLiteral("El documento ya esta anulado por el documento ") + QChar(13) + anulan.first();
+    const auto doc = CargaDocumentoEmitido(app, codigo);
+    if (!doc)
+        return {};
+    const QString anula = doc->cabecera.DocumentoAnula.trimmed();
+    if (!anula.isEmpty() && anula != u"0")
+        return QStringLiteral("El documento esta anulando otro documento  ") + QChar(13) + QStringLiteral(" No puede anularlo");
+    const db::Recordset rs =
+        c.query(doc->cerrado ? TPV_SQL("SELECT EstoyAnulado FROM Ventas WHERE Documento = ?")
+                             : TPV_SQL("SELECT EstoyAnulado FROM VentasSinZeta WHERE Documento = ?"),
+                {codigo});
+    if (!rs.isEmpty() && !rs.value(QStringLiteral("EstoyAnulado")).isNull() && rs.yes(QStringLiteral("EstoyAnulado")))
+        return QStringLiteral("El documento se está anulando en otra caja");
+    return {};
+}
+
+bool ReservaAnulacion(App &app, const DocumentoEmitido &doc)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const QString sql = doc.cerrado
+                            ? TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ? AND EstoyAnulado = 0")
+                            : TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ? AND EstoyAnulado = 0");
+    return c.execute(sql, {true, doc.cabecera.Documento}) == 1;
+}
+
+void LiberaAnulacion(App &app, const DocumentoEmitido &doc)
+{
+    db::Connection &c = SesionPrincipal(app);
+    if (!documentosQueAnulan(c, doc.cabecera.Documento).isEmpty())
+        return;
+    c.execute(doc.cerrado ? TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ?")
+                          : TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?"),
+              {false, doc.cabecera.Documento});
+}
+
+ReceverDocumento DameReceverDocumento(App &app, const QString &codigo)
+{
+    try {
+        db::Connection &c = SesionPrincipal(app);
+        db::Recordset rs = c.query(TPV_SQL("SELECT ReceverQr, ReceverQrCliente FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+        if (rs.isEmpty())
+            rs = c.query(TPV_SQL("SELECT ReceverQr, ReceverQrCliente FROM Ventas WHERE Documento = ?"), {codigo});
+        if (rs.isEmpty())
+            return {};
+        return {rs.text(QStringLiteral("ReceverQr")).trimmed(), rs.text(QStringLiteral("ReceverQrCliente")).trimmed()};
+    } catch (const db::DbError &e) {
+        EscribeLog(app, QStringLiteral("DameReceverDocumento ") + e.message());
+        return {};
+    }
+}
+
+void AnotaRepeticion(App &app, const QString &codigo)
+{
+    const QDateTime ahora = app.clock().now();
+    SesionPrincipal(app).execute(
+        TPV_SQL("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Fecha, Hora, Pvp, Z, Familia, Caja) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {app.state<EstadoVenta>().NombreOperadorActual, 1, QStringLiteral("Repite doc ") + codigo, ahora.date(),
+         ahora.time().toString(QStringLiteral("HH:mm:ss")), 0, 0, QStringLiteral("00"), app.state<AjustesCaja>().CajaDefecto});
+}
+
+QList<double> CantidadesDevolvibles(App &app, const DocumentoEmitido &doc)
+{
+    return devolvibles(doc, devueltoPorArticulo(SesionPrincipal(app), doc.cabecera.Documento));
+}
+
+double ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas)
+{
+    Centimos total = 0;
+    for (const LineaADevolver &l : lineas) {
+        const LineaVenta &o = doc.lineas.at(l.indice);
+        total += ACentimos(o.Cantidad == l.cantidad ? o.Numerico : RedondeaDosDecimales(o.PUnitario * l.cantidad));
+    }
+    return DeCentimos(total);
+}
+
+double ImporteTarjetaDocumento(const CabeceraVenta &c)
+{
+    if (c.FormaPago == u"TAR")
+        return c.Importe;
+    if (c.FormaPago == u"XXX")
+        return (c.FormaPago1 == u"TAR" ? c.Importe1 : 0) + (c.FormaPago2 == u"TAR" ? c.Importe2 : 0);
+    return 0;
+}
+
+double ImporteEfectivoDocumento(const CabeceraVenta &c)
+{
+    if (c.FormaPago == u"CON")
+        return c.Importe;
+    if (c.FormaPago == u"XXX")
+        return (c.FormaPago1 == u"CON" ? c.Importe1 : 0) + (c.FormaPago2 == u"CON" ? c.Importe2 : 0);
+    return 0;
+}
+
+DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &original, const Rectificacion &r)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const CabeceraVenta &o = original.cabecera;
+    const QString codigoOriginal = o.Documento;
+    EscribeLog(app, QStringLiteral("Transaccion Ini"));
+    db::Transaction tx(c);
+
+    // The original's row first: two tills taking the same document back
+    // queue here. A whole annulment sets its flag only when nothing took it
+    // back yet.
+    const QString marca = original.cerrado
+                              ? TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ?")
+                              : TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?");
+    if (r.completa) {
+        if (!documentosQueAnulan(c, codigoOriginal).isEmpty())
+            throw rechazo(QStringLiteral("El documento ya esta anulado"));
+        // Sets the flag again when this till claimed it first.
+        if (c.execute(marca, {true, codigoOriginal}) != 1)
+            throw rechazo(QStringLiteral("No existe el documento ") + codigoOriginal);
+    } else {
+        const QString bloqueo = original.cerrado
+                                    ? TPV_SQL("UPDATE Ventas SET Marcado = Marcado WHERE Documento = ?")
+                                    : TPV_SQL("UPDATE VentasSinZeta SET Marcado = Marcado WHERE Documento = ?");
+        if (c.execute(bloqueo, {codigoOriginal}) != 1)
+            throw rechazo(QStringLiteral("No existe el documento ") + codigoOriginal);
+        const QList<double> quedan = devolvibles(original, devueltoPorArticulo(c, codigoOriginal));
+        if (r.lineas.isEmpty())
+            throw rechazo(QStringLiteral("No hay líneas que devolver"));
+        for (const LineaADevolver &l : r.lineas) {
+            if (l.indice < 0 || l.indice >= original.lineas.size() || l.cantidad <= 0
+                || milesimas(l.cantidad) > milesimas(quedan.at(l.indice)))
+                throw rechazo(QStringLiteral("La línea ya está devuelta"));
+        }
+    }
+
+    // The lines of the new document, each the original's with the sign
+    // turned; their sum is the header's total.
+    QList<LineaVenta> lineas;
+    const QString prefijo = QStringLiteral("(Devol ") + o.Tipo + o.Serie + QString::number(o.Documento.mid(2).toLongLong())
+                            + QStringLiteral(") ");
+    if (r.completa) {
+        for (const LineaVenta &l : original.lineas) {
+            LineaVenta n = l;
+            n.Cantidad = -l.Cantidad;
+            n.Numerico = -l.Numerico;
+            n.RecargoImporte = -l.RecargoImporte;
+            lineas << n;
+        }
+    } else {
+        for (const LineaADevolver &d : r.lineas) {
+            const LineaVenta &l = original.lineas.at(d.indice);
+            LineaVenta n = l;
+            const double importe = l.Cantidad == d.cantidad ? l.Numerico : RedondeaDosDecimales(l.PUnitario * d.cantidad);
+            n.Cantidad = -d.cantidad;
+            n.Numerico = -importe;
+            n.RecargoImporte = l.Cantidad != 0 ? -RedondeaDosDecimales(l.RecargoImporte * d.cantidad / l.Cantidad) : 0;
+            n.Descripcion = (prefijo + l.Descripcion).left(100);
+            n.TipoArticulo = QStringLiteral("D");
+            if (!r.conDevolucionDinero)
+                n.Operador = r.operador;
+            lineas << n;
+        }
+    }
+    Centimos total = 0;
+    for (const LineaVenta &l : lineas)
+        total += ACentimos(l.Numerico);
+
+    const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
+    const QString numero = DameSiguienteNumeroDocumento(app, r.serie, CodigoTipoDocumento(r.tipo));
+    if (enCadena)
+        GrabaSiguienteCodigo(app, numero, r.tipo + r.serie);
+    QString codigo = CompruebaDocumentoLibre(app, r.tipo + r.serie + RellenaCeros(numero), r.serie, r.tipo);
+    if (codigo.isEmpty())
+        throw rechazo(QStringLiteral("Ojo.Datos de Factura en blanco"));
+
+    const QDateTime ahora = app.clock().now();
+    CabeceraVenta n;
+    n.Anio = ahora.toString(QStringLiteral("yy"));
+    n.Cliente = o.Cliente.isEmpty() ? QStringLiteral("0") : o.Cliente;
+    n.Documento = codigo;
+    n.Fecha = ahora.date();
+    n.Hora = QTime(ahora.time().hour(), ahora.time().minute());
+    n.Mesa = r.completa || r.mesa.isEmpty() ? o.Mesa : r.mesa;
+    n.Numero = QString::number(codigo.mid(2).toLongLong());
+    n.Operador = r.conDevolucionDinero ? o.Operador : r.operador;
+    n.Serie = r.serie;
+    n.Tipo = r.tipo;
+    n.Caja = r.caja;
+    n.HoraInicio = n.Hora;
+    n.DiaInicio = n.Fecha;
+    n.DocumentoAnula = codigoOriginal;
+    if (r.completa) {
+        n.Importe = -o.Importe;
+        n.IVA = -o.IVA;
+        n.Base = -o.Base;
+        n.nComensales = -o.nComensales;
+        n.FormaPago = o.FormaPago;
+        n.FormaPago1 = o.FormaPago1;
+        n.FormaPago2 = o.FormaPago2;
+        n.Importe1 = -o.Importe1;
+        n.Importe2 = -o.Importe2;
+        n.Devido = -o.Devido;
+        n.CodImpresion = o.CodImpresion;
+        n.NumImpresion = o.NumImpresion;
+        const bool conCliente = !n.Cliente.isEmpty() && n.Cliente != u"0";
+        n.Descuento = conCliente ? -o.Descuento : 0;
+        n.ImporteDescuento = conCliente ? -o.ImporteDescuento : 0;
+    } else {
+        n.Importe = DeCentimos(total);
+        n.Base = n.Importe;
+        n.FormaPago = r.conDevolucionDinero ? o.FormaPago : QStringLiteral("CON");
+        n.FormaPago1 = QStringLiteral("CON");
+        n.FormaPago2 = QStringLiteral("CON");
+    }
+    GrabaCabeceraVentaSinZeta(app, n);
+    int numeroLinea = 0;
+    for (LineaVenta l : lineas) {
+        l.Documento = codigo;
+        l.Linea = ++numeroLinea;
+        l.Caja = r.caja;
+        l.PUnitario = l.Cantidad != 0 ? (l.Numerico + l.RecargoImporte) / l.Cantidad : 0;
+        l.Z = 0;
+        GrabaLineaVentaSinZeta(app, l);
+    }
+
+    // The audit row of the event (family "00").
+    const QString texto = r.completa ? QStringLiteral("Anula doc ") + codigoOriginal + QStringLiteral(" x el ") + codigo
+                                     : QStringLiteral("Abono parcial del ") + codigoOriginal + QStringLiteral(" x el ") + codigo;
+    c.execute(TPV_SQL("INSERT INTO Anulaciones (Camarero, Cantidad, Descripcion, Fecha, Hora, Pvp, Z, Familia, Caja, nMesa) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {app.state<EstadoVenta>().NombreOperadorActual, 1, texto.left(255), ahora.date(),
+               ahora.time().toString(QStringLiteral("HH:mm:ss")), DeCentimos(total), 0, QStringLiteral("00"), r.caja,
+               n.Mesa});
+    EntraDocumentoEnCadena(app, codigo);
+    tx.commit();
+    if (!enCadena)
+        GrabaCodigoEmergencias(app, numero, r.tipo + r.serie);
+    EscribeLog(app, QStringLiteral("Transaccion ok"));
+    return {codigo, DeCentimos(total)};
+}
+
+} // namespace tpv

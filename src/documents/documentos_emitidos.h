@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/documentos_venta.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tpv {
+
+class App;
+
+// Issued sales documents as the options menu reads and takes them back.
+// An issued document is never changed: taking it back writes a new
+// document of the open period, numbered in its own series, whose header
+// names the document it takes back in DocumentoAnula; the only mark left on
+// the original is its EstoyAnulado flag once it is annulled whole.
+
+// The stored code: type letter, series and the number zero-padded to 13
+// digits (a longer number keeps its last 13). The number may come with or
+// without leading zeros.
+QString CodigoDocumentoEmitido(const QString &tipo, const QString &serie, const QString &numero);
+
+// Where the document of that code is: "SINZETA" (open period), "ZETA"
+// (closed period) or "NO".
+QString DondeEstaDocumento(App &app, const QString &codigo);
+
+// The newest number of that type and series in the open period; 0 when
+// there is none.
+qlonglong UltimoNumeroDocumento(App &app, const QString &tipo, const QString &serie);
+
+// A stored document with its lines (in line order), from whichever period
+// holds it.
+struct DocumentoEmitido {
+    CabeceraVenta cabecera;
+    QList<LineaVenta> lineas;
+    bool cerrado = false;  // read from Ventas / LineasVentas
+
+    // It has a line that stands for a delivery note taken into an invoice
+    // (or the fuel discount): it is only taken back whole.
+    bool tieneLinea0098() const;
+};
+std::optional<DocumentoEmitido> CargaDocumentoEmitido(App &app, const QString &codigo);
+
+// Why the document cannot be annulled whole, or an empty text when it can:
+// another document already takes it back, it is itself an annulment or
+// refund, or it is being annulled at another till.
+QString AnulacionNoPermitida(App &app, const QString &codigo);
+
+// A whole annulment claims the document before any money goes back: its
+// EstoyAnulado flag is set only when it was clear, so a second till is
+// refused ("El documento se está anulando en otra caja"). False when it
+// was claimed already. LiberaAnulacion clears the claim of an annulment
+// that stopped before its document was written (never once a document
+// takes it back).
+bool ReservaAnulacion(App &app, const DocumentoEmitido &doc);
+void LiberaAnulacion(App &app, const DocumentoEmitido &doc);
+
+// The electronic-receipt codes of a document (its own and its customer's),
+// empty when it has none or they cannot be read.
+struct ReceverDocumento {
+    QString qr;
+    QString cliente;
+};
+ReceverDocumento DameReceverDocumento(App &app, const QString &codigo);
+
+// A copy printed of a closed-period document leaves an audit row ("Repite
+// doc " and its code).
+void AnotaRepeticion(App &app, const QString &codigo);
+
+// What is still refundable of each line of the document: the quantity of
+// the line less what the refunds already written took back of it (their
+// lines name the original line in Observaciones). Indexed like
+// `doc.lineas`.
+QList<double> CantidadesDevolvibles(App &app, const DocumentoEmitido &doc);
+
+// One line taken back: the index of the original's line and the quantity.
+struct LineaADevolver {
+    int indice = 0;
+    double cantidad = 0;
+};
+
+// The rectifying document to write.
+struct Rectificacion {
+    QString tipo;                 // type letter of the new document
+    QString serie;
+    bool completa = false;        // the whole document (marks the original annulled)
+    bool conDevolucionDinero = true;
+    QList<LineaADevolver> lineas; // partial refunds only
+    QString operador;             // who takes it back
+    QString caja;
+    QString mesa;                 // the table of a partial refund
+};
+
+// The outcome of writing one.
+struct DocumentoRectificativo {
+    QString codigo;  // its stored code
+    double total = 0;
+};
+
+// Writes the rectifying document in one transaction on Connection1: its
+// number from the series' counter, the header with the amounts of the
+// original (or of the lines taken back) negated and DocumentoAnula naming
+// the original, its lines, the audit row in Anulaciones, the original's
+// annulled flag (a whole annulment) and its place in the certified chain.
+// A whole annulment of a document already taken back, or a refund of more
+// than is left of a line, is refused (db::DbError) and nothing is written.
+// Throws db::DbError; nothing is written on failure.
+DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &original, const Rectificacion &r);
+
+// The amount a partial refund gives back: the quantities times the unit
+// prices of the chosen lines, in whole cents.
+double ImporteLineasDevolver(const DocumentoEmitido &doc, const QList<LineaADevolver> &lineas);
+
+// The part of the document paid through the card terminal ("TAR", or "TAR"
+// as one of two methods); 0 when none.
+double ImporteTarjetaDocumento(const CabeceraVenta &c);
+// The part paid in cash ("CON", or "CON" as one of two methods).
+double ImporteEfectivoDocumento(const CabeceraVenta &c);
+
+} // namespace tpv

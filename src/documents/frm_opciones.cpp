@@ -1,0 +1,208 @@
+#include "documents/frm_opciones.h"
+
+#include "core/app.h"
+#include "access/clave_operacion.h"
+#include "core/avisos.h"
+#include "state/estado_venta.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kAnchoOpciones = 15495;
+constexpr int kAltoOpciones = 11535;
+constexpr int kAnchoBoton = 2625;
+constexpr int kAltoBoton = 1305;
+constexpr int kAltoTitulo = 495;
+
+} // namespace
+
+FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("frmopciones"));
+    setWindowTitle(QStringLiteral("Opciones"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ui::applyDialogStyle(*this, QColor(28, 28, 28));
+    resize(ui::twips(kAnchoOpciones), ui::twips(kAltoOpciones));
+
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setFixedSize(ui::twips(kAnchoOpciones), ui::twips(kAltoOpciones));
+
+    Label1 = new QLabel(QStringLiteral("OPCIONES"), FrameCentrado);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(ui::twipsRect((kAnchoOpciones - 2655) / 2, 0, 2655, kAltoTitulo));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet(QStringLiteral("color: white;"));
+    Label1->setFont(ui::dialogFont(16, true));
+
+    auto boton = [this](const char *nombre, const QString &texto, const QPixmap &dibujo) {
+        auto *b = new ui::TouchButton(texto, FrameCentrado);
+        b->setObjectName(QLatin1String(nombre));
+        b->resize(ui::twips(kAnchoBoton), ui::twips(kAltoBoton));
+        b->setFont(ui::dialogFont(11, true));
+        if (!dibujo.isNull())
+            b->setPicture(dibujo);
+        return b;
+    };
+    namespace D = ui::FrmDibujosMesas;
+    Command9 = boton("Command9", QStringLiteral("Imprimir contado"), D::ImageList48(13));
+    CmdRepetir = boton("CmdRepetir", QStringLiteral("Repetir"), D::ImageList48(4));
+    CmdAbono = boton("CmdAbono", QStringLiteral("Anulación"), D::ImageList48(8));
+    Command1 = boton("Command1", QStringLiteral("Recupera lineas doc"), D::ImageList48(10));
+    fpEmer = boton("fpEmer", QStringLiteral("Soporte"), D::ImageList48(43));
+    Command20 = boton("Command20", QStringLiteral("Imprimir al Cerra Venta"), D::ImageList48(12));
+    Command2 = boton("Command2", QStringLiteral("Reenviar Orden Cocina"), D::ImageList48(3));
+    command4 = boton("command4", QStringLiteral("Ver Documento"), D::ImageList48(6));
+    Command8 = boton("Command8", QStringLiteral("Clientes"), D::ImageList48(26));
+    Command8->setToolTip(QStringLiteral("Selecciona Cliente"));
+    Command10 = boton("Command10", QStringLiteral("Documentos Sin Cierre"), D::ImageList48(5));
+    Command24 = boton("Command24", QStringLiteral("Configura Menús"), D::ImageList48(20));
+    Command23 = boton("Command23", QStringLiteral("Cambio de tarifa"), D::ImageList48(49));
+    Command3 = boton("Command3", QStringLiteral("Bote"), D::ImageList48(28));
+    SonicClickUltra8 = boton("SonicClickUltra8", QStringLiteral("Versión"), D::ImageList48(47));
+    SonicClickUltra3 = boton("SonicClickUltra3", QStringLiteral("Consulta bonos"), D::NuevosimagenBotones128(3));
+    Command12 = boton("Command12", QStringLiteral("Control de Pago Clientes"), D::ImageList48(6));
+    Command15 = boton("Command15", QStringLiteral("Descuento"), D::ImageList48(16));
+    Command14 = boton("Command14", QStringLiteral("Entradas de Almacén"), D::ImageList48(7));
+    Command5 = boton("Command5", QStringLiteral("Nuevo Artículo"), D::NuevosimagenBotones48(1));
+    SonicClickUltra5 = boton("SonicClickUltra5", QStringLiteral("Reiniciar IP"), D::NuevosimagenBotones128(3));
+    SonicClickUltra6 = boton("SonicClickUltra6", QStringLiteral("Crear aviso"), D::ImageList48(48));
+    Command18 = boton("Command18", QStringLiteral("Calculadora"), D::ImageList48(9));
+    Command16 = boton("Command16", QStringLiteral("Música"), D::ImageList48(8));
+    Command17 = boton("Command17", QStringLiteral("Presupuesto"), D::ImageList48(6));
+    SonicClickUltra4 = boton("SonicClickUltra4", QStringLiteral("Tablets web, Carta web"), D::NuevosimagenBotones128(3));
+    Command22 = boton("Command22", QStringLiteral("Desactivar pago tarjetas"), D::NuevosimagenBotones128(3));
+    SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Reiniciar impresora OPOS"), D::NuevosimagenBotones128(3));
+    Command27 = boton("Command27", QStringLiteral("Cajón Automático"), D::NuevosimagenBotones128(3));
+    Command13 = boton("Command13", QStringLiteral("Desactiva/Activa IVA"), D::NuevosimagenBotones128(3));
+    Command25 = boton("Command25", QStringLiteral("Consulta tarjeta/puntos"), D::NuevosimagenBotones128(3));
+    Command19 = boton("Command19", QStringLiteral("Mostrar Todas Las Familias"), D::NuevosimagenBotones128(3));
+    SonicClickUltra9 = boton("SonicClickUltra9", QStringLiteral("Reiniciar Dadiva"), D::NuevosimagenBotones128(3));
+    SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Consulta documento cerrados zapper"), D::NuevosimagenBotones128(3));
+    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), D::ImageList48(1));
+    Command6 = boton("Command6", QStringLiteral("Acceso al BackOffice"), D::ImageList48(11));
+    // Its design place, kept while fewer than thirteen buttons are offered.
+    Command6->move(ui::twips(6120), ui::twips(3240));
+
+    const bool nuevoArticulo = o.MostrarNuevoArticulo || o.EsTienda;
+    BotonesOpciones = {nullptr};
+    NumeroBotonesOpciones = 0;
+    const std::pair<ui::TouchButton *, bool> rejilla[] = {
+        {Command9, true},
+        {CmdRepetir, true},
+        {CmdAbono, true},
+        {Command1, true},
+        {fpEmer, true},
+        {Command20, true},
+        {Command2, o.BotonCocina},
+        {command4, true},
+        {Command8, true},
+        {Command10, true},
+        {Command24, o.MostrarConfigMenus},
+        {Command23, true},
+        {Command3, !o.ConCajonAuto},
+        {SonicClickUltra8, o.ConFacturacionCertificada},
+        {SonicClickUltra3, true},
+        {Command12, true},
+        {Command15, true},
+        {Command14, true},
+        {Command5, nuevoArticulo},
+        {SonicClickUltra5, true},
+        {SonicClickUltra6, o.EsSqlServerConCorreo},
+        {Command18, true},
+        {Command16, o.MusicaActiva},
+        {Command17, o.EsTienda || o.MostrarPresupuesto},
+        {SonicClickUltra4, true},
+        {Command22, true},
+        {SonicClickUltra1, true},
+        {Command27, o.ConCajonAuto},
+        {Command13, o.MostrarDesactivaIva && !o.EsTienda},
+        {Command25, true},
+        {Command19, o.MostrarTodasFamilias || o.CajaLugar},
+        {SonicClickUltra9, o.ConRepartoOnline},
+        {SonicClickUltra2, true},
+        {cmdCancelar, true},
+    };
+    for (const auto &[b, ofrecido] : rejilla)
+        AgregaBotonOpciones(b, ofrecido);
+    ColocaBotonesOpciones();
+    // The print toggles are not changed while documents are certified.
+    if (o.ConFacturacionCertificada) {
+        Command9->setEnabled(false);
+        Command20->setEnabled(false);
+    }
+
+    connect(CmdRepetir, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Repetir); });
+    connect(CmdAbono, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Anular); });
+    connect(cmdCancelar, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Salir); });
+    // Bringing lines back needs the right TRAER_DTS; refused, the screen stays.
+    connect(Command1, &QAbstractButton::clicked, this, [this] {
+        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+        if (DebePedirClave(m_app, operador, QStringLiteral("TRAER_DTS"))
+            && !PideClaveOperacion(m_app, operador, QStringLiteral("TRAER_DTS"), QStringLiteral("Permisos para traer datos")))
+            return;
+        cierra(AccionOpciones::Recuperar);
+    });
+    for (const auto &[b, ofrecido] : rejilla) {
+        if (b == CmdRepetir || b == CmdAbono || b == cmdCancelar || b == Command1)
+            continue;
+        connect(b, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+    }
+    connect(Command6, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+}
+
+void FrmOpciones::AgregaBotonOpciones(ui::TouchButton *boton, bool ofrecido)
+{
+    if (!ofrecido) {
+        boton->hide();
+        return;
+    }
+    ++NumeroBotonesOpciones;
+    if (NumeroBotonesOpciones == 13)
+        BotonesOpciones << Command6;
+    BotonesOpciones << boton;
+}
+
+void FrmOpciones::ColocaBotonesOpciones()
+{
+    const int w = Command9->width();
+    const int h = Command9->height();
+    const int huecoX = (FrameCentrado->width() - 5 * w) / 6;
+    const int huecoY = (FrameCentrado->height() - Label1->height() - 7 * h) / 8;
+    int columna = 0;
+    int fila = 0;
+    for (qsizetype i = 1; i < BotonesOpciones.size(); ++i) {
+        ui::TouchButton *b = BotonesOpciones.at(i);
+        b->move(columna * b->width() + (columna + 1) * huecoX, Label1->height() + fila * b->height() + (fila + 1) * huecoY);
+        b->show();
+        if (++columna == 5) {
+            columna = 0;
+            ++fila;
+        }
+    }
+}
+
+void FrmOpciones::cierra(AccionOpciones accion)
+{
+    Accion = accion;
+    accept();
+}
+
+void FrmOpciones::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+}
+
+} // namespace tpv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QFrame;
+class QLabel;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// What the options screen was closed for; the caller runs it once the
+// screen is gone.
+enum class AccionOpciones {
+    Salir,      // "Salir": nothing to run
+    Repetir,    // print a copy of an issued document
+    Anular,     // annul a document or refund some of its lines
+    Recuperar,  // copy the lines of a stored document into the sale
+};
+
+// Which buttons this installation offers.
+struct OfertaOpciones {
+    bool BotonCocina = true;
+    bool MostrarConfigMenus = true;
+    bool ConCajonAuto = false;
+    bool ConFacturacionCertificada = false;
+    bool MostrarNuevoArticulo = true;
+    bool EsSqlServerConCorreo = false;
+    bool MusicaActiva = false;
+    bool EsTienda = false;
+    bool MostrarPresupuesto = true;
+    bool MostrarDesactivaIva = false;
+    bool MostrarTodasFamilias = false;
+    bool CajaLugar = false;
+    bool ConRepartoOnline = false;
+};
+
+// The options screen: the till's menu of large buttons, five to a row in a
+// fixed order under the title, the offered ones only (the back-office
+// button always thirteenth once thirteen are offered). It holds no data:
+// the document buttons close it with their action in `Accion`; the buttons
+// whose work this till does not do answer "Opción no disponible" and keep it
+// open.
+class FrmOpciones : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FrmOpciones(App &app, const OfertaOpciones &oferta, QWidget *parent = nullptr);
+
+    AccionOpciones Accion = AccionOpciones::Salir;
+
+    QFrame *FrameCentrado;
+    QLabel *Label1;
+    ui::TouchButton *Command9, *CmdRepetir, *CmdAbono, *Command1, *fpEmer, *Command20, *Command2, *command4,
+        *Command8, *Command10, *Command24, *Command23, *Command3, *SonicClickUltra8, *SonicClickUltra3, *Command12,
+        *Command15, *Command14, *Command5, *SonicClickUltra5, *SonicClickUltra6, *Command18, *Command16, *Command17,
+        *SonicClickUltra4, *Command22, *SonicClickUltra1, *Command27, *Command13, *Command25, *Command19,
+        *SonicClickUltra9, *SonicClickUltra2, *cmdCancelar, *Command6;
+
+    // The offered buttons in grid order (from index 1).
+    QList<ui::TouchButton *> BotonesOpciones;
+    int NumeroBotonesOpciones = 0;
+
+    void AgregaBotonOpciones(ui::TouchButton *boton, bool ofrecido);
+    void ColocaBotonesOpciones();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void cierra(AccionOpciones accion);
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,38 @@
+#include "documents/frm_opciones_anulacion.h"
+
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+namespace tpv {
+
+FrmOpcionesAnulacion::FrmOpcionesAnulacion(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmOpcionesAnulacion"));
+    setWindowTitle(QStringLiteral("Anulación"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ui::applyDialogStyle(*this);
+    resize(ui::twips(8400), ui::twips(1800));
+    m_app.state<EstadoDialogos>().TextoMensaje.clear();
+    auto boton = [this](const char *nombre, const QString &texto, int columna, int eleccion) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(ui::twipsRect(150 + columna * 2750, 150, 2600, 1500));
+        connect(b, &QAbstractButton::clicked, this, [this, eleccion] {
+            Eleccion = eleccion;
+            m_app.state<EstadoDialogos>().TextoMensaje = QString::number(eleccion);
+            accept();
+        });
+        return b;
+    };
+    CmdCompleto = boton("CmdCompleto", QStringLiteral("Documento Completo"), 0, 1);
+    CmdLineas = boton("CmdLineas", QStringLiteral("Lineas individuales"), 1, 2);
+    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 2, 3);
+}
+
+} // namespace tpv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// How much of a document is taken back: "Documento Completo" (1), "Lineas
+// individuales" (2) or "Salir" (3); the answer is also left in TextoMensaje.
+class FrmOpcionesAnulacion : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmOpcionesAnulacion(App &app, QWidget *parent = nullptr);
+
+    int Eleccion = 0;  // 0: closed without a choice
+    ui::TouchButton *CmdCompleto, *CmdLineas, *cmdCancelar;
+
+private:
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,82 @@
+#include "documents/frm_tipo.h"
+
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "state/ajustes_impresoras.h"
+#include "state/parametros_documentos.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QLabel>
+
+namespace tpv {
+
+FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmTipo"));
+    setWindowTitle(QStringLiteral("Tipo de documento"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ui::applyDialogStyle(*this);
+    resize(ui::twips(9600), ui::twips(anulacion ? 3000 : 4800));
+    auto &d = app.state<EstadoDialogos>();
+
+    Label1 = new QLabel(d.TextoMensaje, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(ui::twipsRect(150, 100, 9300, 500));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(ui::dialogFont(14, true));
+
+    auto boton = [this](const char *nombre, const QString &texto, int columna, int fila) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(ui::twipsRect(150 + columna * 1860, 800 + fila * 1800, 1710, 1500));
+        b->setFont(ui::dialogFont(11, true));
+        return b;
+    };
+    const auto &pd = app.state<ParametrosDocumentos>();
+    CmdTicket = boton("CmdTicket", pd.TextoDocT, 0, 0);
+    CmdFactura = boton("CmdFactura", pd.TextoDocF, 1, 0);
+    cMDaLBARAN = boton("cMDaLBARAN", pd.TextoDocA, 2, 0);
+    Command1 = boton("Command1", QStringLiteral("ULTIMO\rDOC\rCERRADO"), 3, 0);
+    cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), 4, 0);
+    CmdPuerto = boton("CmdPuerto", QStringLiteral("Tickets"), 0, 1);
+    cmdImpresora = boton("cmdImpresora", QStringLiteral("Facturas"), 1, 1);
+    Check2 = boton("Check2", QStringLiteral("Sin valorar"), 2, 1);
+    Check2->setCheckable(true);
+
+    if (anulacion || ultimoDocumento.isEmpty())
+        Command1->hide();
+    if (anulacion) {
+        CmdPuerto->hide();
+        cmdImpresora->hide();
+        Check2->hide();
+    }
+    d.ModoDialogo.clear();
+    d.DialogoCancelado = false;
+
+    connect(CmdTicket, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("T")); });
+    connect(CmdFactura, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("F")); });
+    connect(cMDaLBARAN, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("A")); });
+    connect(Command1, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("U")); });
+    connect(cmdCancelar, &QAbstractButton::clicked, this, [this] {
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        reject();
+    });
+    connect(CmdPuerto, &QAbstractButton::clicked, this,
+            [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().PuertoTicket; });
+    connect(cmdImpresora, &QAbstractButton::clicked, this,
+            [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().ImpresoraFactura; });
+    connect(Check2, &QAbstractButton::toggled, this, [this](bool on) { CopiaSinValorar = on; });
+}
+
+void FrmTipo::elige(const QString &tipo)
+{
+    m_app.state<EstadoDialogos>().ValorDevuelto = tipo;
+    accept();
+}
+
+} // namespace tpv

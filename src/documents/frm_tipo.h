@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// The chooser of the kind of stored document an operation applies to:
+// ticket, invoice, delivery note or (for a copy) the last document closed
+// at this till. For a copy it also offers the destination (ticket or
+// invoice printer) and a copy without prices; for an annulment those are
+// hidden. The question is TextoMensaje; the answer is ValorDevuelto ("T",
+// "F", "A", "U") and DialogoCancelado after "Salir".
+class FrmTipo : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `anulacion`: the annulment mode; `ultimoDocumento`: the last document
+    // closed here, "" hides its button.
+    FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidget *parent = nullptr);
+
+    QString ImpresoraElegida;  // "" the printer of the document's kind
+    bool CopiaSinValorar = false;
+
+    QLabel *Label1;
+    ui::TouchButton *CmdTicket, *CmdFactura, *cMDaLBARAN, *Command1, *cmdCancelar;
+    ui::TouchButton *CmdPuerto, *cmdImpresora, *Check2;
+
+private:
+    void elige(const QString &tipo);
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,226 @@
+#include "documents/opciones.h"
+
+#include "access/clave_operacion.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "documents/anulacion_documento.h"
+#include "documents/documentos_emitidos.h"
+#include "documents/frm_opciones.h"
+#include "documents/frm_tipo.h"
+#include "printing/documento_guardado.h"
+#include "printing/imprimir_documento.h"
+#include "state/ajustes_caja.h"
+#include "state/documento_impreso.h"
+#include "state/estado_cajon.h"
+#include "state/estado_cobro.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/frm_cambia_cantidad.h"
+
+namespace tpv {
+
+namespace {
+
+OfertaOpciones ofertaOpciones(App &app)
+{
+    OfertaOpciones o;
+    const auto &pv = app.state<ParametrosPantallaVentas>();
+    o.BotonCocina = app.state<ParametrosCocina>().BotonCocina;
+    o.MostrarConfigMenus = pv.MostrarConfigMenus;
+    o.MostrarNuevoArticulo = pv.MostrarNuevoArticulo;
+    o.MostrarPresupuesto = pv.MostrarPresupuesto;
+    o.MostrarDesactivaIva = pv.MostrarDesactivaIva;
+    o.EsTienda = pv.EsTienda;
+    o.ConCajonAuto = app.state<EstadoCajon>().ConCajonAuto;
+    o.ConFacturacionCertificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
+    return o;
+}
+
+// The document names of the prompts, by type letter.
+QString nombreTipo(const QString &tipo)
+{
+    return tipo == u"F" ? QStringLiteral("Factura") : tipo == u"A" ? QStringLiteral("Albaran") : QStringLiteral("Ticket");
+}
+
+} // namespace
+
+ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento)
+{
+    ResultadoOpciones resultado;
+    AccionOpciones accion = AccionOpciones::Salir;
+    {
+        FrmOpciones pantalla(app, ofertaOpciones(app), parent);
+        app.dialogs().show(pantalla);
+        accion = pantalla.Accion;
+    }
+    switch (accion) {
+    case AccionOpciones::Repetir:
+        CmdRepetirClick(app, parent, ultimoDocumento);
+        break;
+    case AccionOpciones::Anular:
+        CmdAbonoClick(app, parent);
+        break;
+    case AccionOpciones::Recuperar:
+        resultado = TraerDatosDocumento(app, parent, ultimoDocumento);
+        break;
+    case AccionOpciones::Salir:
+        app.state<EstadoVenta>().ClienteActual.clear();
+        break;
+    }
+    return resultado;
+}
+
+ResultadoOpciones TraerDatosDocumento(App &app, QWidget *parent, const QString &ultimoDocumento)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Recuperar?");
+    {
+        FrmTipo tipo(app, false, ultimoDocumento, parent);
+        tipo.CmdPuerto->hide();
+        tipo.cmdImpresora->hide();
+        tipo.Check2->hide();
+        app.dialogs().show(tipo);
+        if (d.DialogoCancelado)
+            return {};
+    }
+    const QString tipo = d.ValorDevuelto;
+    QString codigo;
+    if (tipo == u"U") {
+        codigo = ultimoDocumento;
+    } else if (tipo == u"T" || tipo == u"F" || tipo == u"A") {
+        const QString serie = app.state<AjustesCaja>().SerieTerminal;
+        const auto ultimo = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return UltimoNumeroDocumento(app, tipo, serie); });
+        d.ValorDevuelto = QString::number(ultimo ? ultimo.valor() : 0);
+        d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombreTipo(tipo) + QStringLiteral(" desea Recuperar?");
+        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+        FrmCambiaCantidad teclado(app, parent);
+        if (app.dialogs().show(teclado) != QDialog::Accepted || d.DialogoCancelado)
+            return {};
+        bool esNumero = false;
+        d.ValorDevuelto.trimmed().toLongLong(&esNumero);
+        codigo = esNumero ? CodigoDocumentoEmitido(tipo, serie, d.ValorDevuelto) : QString();
+    } else {
+        return {};
+    }
+    const auto doc = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(app, codigo); });
+    if (!doc || !doc.valor()) {
+        const QString t = codigo.isEmpty() ? tipo : codigo.left(1);
+        const QString articulo = t == u"F" ? QStringLiteral("la") : QStringLiteral("el");
+        Aviso(app, QStringLiteral("No existe ") + articulo + u' ' + nombreTipo(t) + QStringLiteral(", en el resumen de Ventas"));
+        return {};
+    }
+    return {doc.valor()->lineas, codigo};
+}
+
+bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar)
+{
+    const auto r = IntentaPaso(app, QStringLiteral("Repetir doc "), [&]() -> bool {
+        const auto doc = CargaDocumentoEmitido(app, codigo);
+        if (!doc) {
+            Aviso(app, QStringLiteral("No existe el documento ") + codigo);
+            return false;
+        }
+        const QString tipo = codigo.left(1);
+        if (ImpresoraDelTipo(app, tipo).trimmed().isEmpty() && impresora.trimmed().isEmpty()) {
+            EscribeLog(app, QStringLiteral("Sin impresora para el documento ") + tipo);
+            return false;
+        }
+        const bool ivaIncluido = doc->cabecera.IVA == 0;
+        if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, doc->cerrado))
+            return false;
+        auto &d = app.state<DocumentoImpreso>();
+        d.CodigoDocumentoOrigen = codigo;
+        d.FormaPagoActual.clear();
+        d.FormaPagoDocumento.clear();
+        d.ImprimirEntregado = false;
+        d.EntregadoDocumento.clear();
+        d.CambioDocumento.clear();
+        d.CambioNoDevuelto = false;
+        d.SinValorar = sinValorar;
+        // The printer chosen for this copy only.
+        auto &cobro = app.state<EstadoCobro>();
+        const QString anterior = cobro.ImpresoraElegida;
+        cobro.ImpresoraElegida = impresora;
+        bool impreso = false;
+        try {
+            impreso = ImprimeDocumentoPorTipo(app, tipo, ivaIncluido, false);
+        } catch (...) {
+            cobro.ImpresoraElegida = anterior;
+            d.SinValorar = false;
+            throw;
+        }
+        cobro.ImpresoraElegida = anterior;
+        d.SinValorar = false;
+        if (doc->cerrado)
+            AnotaRepeticion(app, codigo);
+        return impreso;
+    });
+    // A failure the printing did not tell already.
+    if (!r)
+        Aviso(app, QStringLiteral("No se ha podido imprimir el documento ") + codigo + QStringLiteral(": ") + r.error());
+    return r && r.valor();
+}
+
+void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
+{
+    auto &d = app.state<EstadoDialogos>();
+    const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    if (DebePedirClave(app, operador, QStringLiteral("C_REPITE"))
+        && !PideClaveOperacion(app, operador, QStringLiteral("C_REPITE"), QStringLiteral("Permisos para repetir documentos"))) {
+        Aviso(app, QStringLiteral("No tiene privilegios para repetir Documentos"));
+        return;
+    }
+    d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Repetir?");
+    d.ModoDialogo.clear();
+    QString impresora;
+    bool sinValorar = false;
+    {
+        FrmTipo tipo(app, false, ultimoDocumento, parent);
+        app.dialogs().show(tipo);
+        if (d.DialogoCancelado)
+            return;
+        impresora = tipo.ImpresoraElegida;
+        sinValorar = tipo.CopiaSinValorar;
+    }
+    const QString tipo = d.ValorDevuelto;
+    if (tipo == u"U") {
+        REpiteUltimoDoc(app, ultimoDocumento, impresora, sinValorar);
+        return;
+    }
+    if (tipo != u"T" && tipo != u"F" && tipo != u"A")
+        return;
+    const QString serie = app.state<AjustesCaja>().SerieTerminal;
+    const auto ultimo = IntentaPaso(app, QStringLiteral("Repetir doc "), [&] { return UltimoNumeroDocumento(app, tipo, serie); });
+    if (!ultimo)
+        return;
+    d.ValorDevuelto = QString::number(ultimo.valor());
+    d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombreTipo(tipo) + QStringLiteral(" desea Repetir?");
+    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+    {
+        FrmCambiaCantidad teclado(app, parent);
+        if (app.dialogs().show(teclado) != QDialog::Accepted || d.DialogoCancelado)
+            return;
+    }
+    const QString numero = d.ValorDevuelto.trimmed();
+    bool esNumero = false;
+    numero.toLongLong(&esNumero);
+    const QString codigo = CodigoDocumentoEmitido(tipo, serie, numero);
+    const auto donde = IntentaPaso(app, QStringLiteral("Repetir doc "), [&] { return DondeEstaDocumento(app, codigo); });
+    if (!donde)
+        return;
+    if (!esNumero || donde.valor() == u"NO") {
+        const QString articulo = tipo == u"F" ? QStringLiteral("la") : QStringLiteral("el");
+        Aviso(app, QStringLiteral("No existe ") + articulo + u' ' + nombreTipo(tipo) + QStringLiteral(", en el resumen de Ventas"));
+        return;
+    }
+    REpiteUltimoDoc(app, codigo, impresora, sinValorar);
+}
+
+} // namespace tpv

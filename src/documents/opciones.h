@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/documentos_venta.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace tpv {
+
+class App;
+
+// What the options screen leaves for the sales screen.
+struct ResultadoOpciones {
+    // The lines of a stored document to copy into the open table, and its
+    // code; empty when nothing is to be brought back.
+    QList<LineaVenta> LineasTraer;
+    QString DocumentoTraido;
+};
+
+// The options key of the sales screen: the options screen, and the
+// command chosen on it once it is closed. `ultimoDocumento` is the last
+// document closed at this till ("" none), offered for a copy.
+ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento);
+
+// "Recupera lineas doc": the kind of document (or the last one closed
+// here) and its number; the stored document, open or closed period, whose
+// lines go into the sale. Nothing when cancelled or not stored (told).
+ResultadoOpciones TraerDatosDocumento(App &app, QWidget *parent, const QString &ultimoDocumento);
+
+// The repeat command: the kind of document (or the last one closed here)
+// and its number, then a copy printed from the stored document, open or
+// closed period, on the printer of its kind or the one chosen.
+void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento);
+
+// Prints the stored document of that code again on the printer path of its
+// kind (`impresora` when not empty), from its stored rows; a document of a
+// closed period leaves an audit row. False, with a notice, when it is not
+// stored or did not print.
+bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora = {}, bool sinValorar = false);
+
+} // namespace tpv

@@ -1,0 +1,130 @@
+#include "documents/recibo_anulacion.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/formato.h"
+#include "fiscal/impresion_ticketbai.h"
+#include "platform/db_error.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "printing/definicion_ticket.h"
+#include "printing/documento_guardado.h"
+#include "state/catalogo_cobros.h"
+#include "state/documento_impreso.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/lineas_impresion.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tpv {
+
+namespace {
+
+// A JSON string with its quotes; a quote, a backslash and control
+// characters are escaped.
+QString cadena(const QString &texto)
+{
+    QString r = QStringLiteral("\"");
+    for (const QChar ch : texto) {
+        if (ch == u'"' || ch == u'\\')
+            r += u'\\' + QString(ch);
+        else if (ch.unicode() < 0x20)
+            r += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            r += ch;
+    }
+    return r + u'"';
+}
+
+// A number as the receipt writes it: a decimal point on the server
+// database, the decimal comma on the desktop one.
+QString numero(App &app, double valor)
+{
+    const QString t = TextoNumero(valor);
+    return EsServidorSql(app) ? QString(t).replace(u',', u'.') : QString(t).replace(u'.', u',');
+}
+
+QString par(const QString &clave, const QString &valor) { return cadena(clave) + u':' + cadena(valor); }
+
+} // namespace
+
+QString TextoReceverAnulacion(App &app, const QString &codigo, const QString &devolucion, const QString &cliente)
+{
+    const auto cab = SesionPrincipal(app).query(TPV_SQL("SELECT IVA FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    if (cab.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + codigo);
+    if (!PreparaDocumentoGuardado(app, codigo, cab.number(QStringLiteral("IVA")) == 0))
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + codigo);
+    const auto &doc = app.state<DocumentoImpreso>();
+    const QDateTime cuando(QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yy")).addYears(100),
+                           QTime::fromString(doc.HoraDocumento, QStringLiteral("HH:mm")));
+    QStringList partes;
+    partes << par(QStringLiteral("tipo"), codigo.startsWith(u'T') ? QStringLiteral("ticket") : QStringLiteral("factura"))
+           << par(QStringLiteral("qr"), cliente) << par(QStringLiteral("doc"), codigo)
+           << par(QStringLiteral("fecha"), cuando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")))
+           << par(QStringLiteral("devolucion"), devolucion);
+    double total = 0;
+    double subtotal = 0;
+    QStringList iva;
+    const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+    for (qsizetype i = 1; i < tipos.size(); ++i) {
+        const GrupoIva &g = tipos.at(i);
+        if (g.Base == 0)
+            continue;
+        subtotal += g.Base;
+        total += g.Total;
+        iva << par(numero(app, g.CodigoIva), numero(app, g.Cuota));
+    }
+    partes << par(QStringLiteral("total"), numero(app, RedondeaDosDecimales(total)))
+           << par(QStringLiteral("recibido"), doc.EntregadoDocumento) << par(QStringLiteral("cambio"), doc.CambioDocumento)
+           << par(QStringLiteral("subtotal"), numero(app, RedondeaDosDecimales(subtotal)));
+    partes << cadena(QStringLiteral("iva")) + QStringLiteral(":{") + iva.join(u',') + u'}';
+    QStringList lineas;
+    const auto &imprimir = app.state<EstadoLineasImpresion>().LineasImprimir;
+    for (qsizetype i = 1; i < imprimir.size(); ++i) {
+        const LineaTicket &l = imprimir.at(i);
+        lineas << u'{' + QStringList{par(QStringLiteral("cantidad"), numero(app, l.Cantidad)),
+                                     par(QStringLiteral("precioUnitario"), numero(app, l.Punitario)),
+                                     par(QStringLiteral("descripcion"), l.Descripcion),
+                                     par(QStringLiteral("precio"), numero(app, l.Precio))}
+                                 .join(u',')
+                  + u'}';
+    }
+    partes << cadena(QStringLiteral("lineas")) + QStringLiteral(":[") + lineas.join(u',') + u']';
+    QStringList fiscales;
+    const auto &definiciones = app.state<TextosTicket>().DefinicionesTicket;
+    for (size_t i = 0; i <= 5 && i < definiciones.size(); ++i)
+        if (definiciones[i].Mostrar)
+            fiscales << cadena(definiciones[i].Texto.trimmed());
+    partes << cadena(QStringLiteral("datos_fiscales")) + QStringLiteral(":[") + fiscales.join(u',') + u']';
+    partes << par(QStringLiteral("mensaje"), QStringLiteral("Gracias por su visita"));
+    if (LeeHuellaTicketBai(app, codigo)) {
+        const auto &fc = app.state<EstadoFacturacionCertificada>();
+        if (!fc.TicketBaiId.isEmpty())
+            partes << par(QStringLiteral("tbai_id"), fc.TicketBaiId) << par(QStringLiteral("tbai_qr"), fc.TicketBaiQr);
+    }
+    return u'{' + partes.join(u',') + u'}';
+}
+
+bool GeneraFicheroReceverAnulacion(App &app, const QString &codigo, const QString &devolucion, const QString &cliente)
+{
+    const QString conector = app.folder().file(QStringLiteral("ConectorRecever"));
+    if (!QDir(conector).exists())
+        return false;
+    const QString texto = TextoReceverAnulacion(app, codigo, devolucion, cliente);
+    const QString entrada = conector + QStringLiteral("/INPUT");
+    QDir().mkpath(entrada);
+    const QString nombre =
+        entrada + QStringLiteral("/ticket-") + app.clock().now().toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral(".json");
+    QFile f(nombre);
+    if (!f.open(QIODevice::Append))
+        throw db::DbError(db::ErrorKind::Other, QStringLiteral("No se puede escribir ") + nombre);
+    f.write((texto + QStringLiteral("\r\n")).toLatin1());
+    f.close();
+    AvisoTemporal(app, QStringLiteral("Datos enviados, en breve estaran actualizados en la web"));
+    return true;
+}
+
+} // namespace tpv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The electronic receipt of an annulment or refund, for the e-receipt
+// connector: when the folder ConectorRecever exists in the program folder,
+// one line of JSON text (CR LF, single-byte code page) is written to
+// ConectorRecever/INPUT/ticket-<ddMMyyyyHHmmss>.json (appended when a file
+// of that name is there): type, customer code, the new document's code,
+// date and time, the electronic receipt it takes back, totals, VAT by rate,
+// lines, the shown header texts, the thanks and, when signed, the TicketBAI
+// identifier and QR text. Numbers have a decimal point on the server
+// database and a decimal comma on the desktop one. True when a file was
+// written (and the operator told).
+bool GeneraFicheroReceverAnulacion(App &app, const QString &codigo, const QString &devolucion, const QString &cliente);
+
+// The JSON text alone.
+QString TextoReceverAnulacion(App &app, const QString &codigo, const QString &devolucion, const QString &cliente);
+
+} // namespace tpv

@@ -1,0 +1,243 @@
+// The options screen and the commands that take issued documents back,
+// against the demo database on both engines, a port printer file and a
+// fake card gateway.
+#include "core/mensajes.h"
+#include "documents/anulacion_documento.h"
+#include "documents/documentos_fixture.h"
+#include "documents/frm_opciones.h"
+#include "documents/opciones.h"
+#include "documents/recibo_anulacion.h"
+#include "payment/ajustes_tarjeta.h"
+#include "startup/formas_pago_iva.h"
+#include "payment/pasarela_falsa.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_tarjeta.h"
+#include "support/golden.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tpv::test {
+
+using platform::ScriptedDialogs;
+
+class AnulacionDocumentoTest : public DocumentosEmitidosTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentosEmitidosTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        CargaAjustesTarjeta(t.app());
+        auto &st = t->state<EstadoTarjeta>();
+        st.EsperaConexionMs = 3000;
+        st.EsperaRespuestaMs = 3000;
+        st.EsperaTrasRespuestaMs = 0;
+        // The receipt printer COM1 is a file standing for the device.
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"),
+                                         t.folder().file(QStringLiteral("TICKET.prn")));
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("FicherosComoPuertos"), QStringLiteral("S"));
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    }
+
+    QByteArray impreso()
+    {
+        QFile f(t.folder().file(QStringLiteral("TICKET.prn")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void aviso(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+    void respuesta(const QString &texto, bool si)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        });
+    }
+};
+
+TEST_P(AnulacionDocumentoTest, ACopyPrintsTheStoredDocumentOnItsPortPrinter)
+{
+    const QString codigo = ticket(41);
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    EXPECT_TRUE(matchesGolden(impreso(), QStringLiteral("copia_ticket/puerto.prn")));
+    // Nothing of the stored document changes.
+    EXPECT_EQ(cabecera(codigo), QStringLiteral("5.5 0 5 0 TA vigente"));
+    // A code that is stored nowhere prints nothing and says so.
+    aviso(QStringLiteral("No existe el documento TA0000000000099"));
+    EXPECT_FALSE(REpiteUltimoDoc(t.app(), QStringLiteral("TA0000000000099")));
+}
+
+TEST_P(AnulacionDocumentoTest, ACopyOfAClosedPeriodDocumentLeavesAnAuditRow)
+{
+    const QString codigo = ticket(12, QStringLiteral("CON"), true);
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo));
+    EXPECT_TRUE(impreso().contains(" Ticket:12 ")) << impreso().toStdString();
+    const db::Recordset rs = c().query(QStringLiteral("SELECT Descripcion FROM Anulaciones"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("Repite doc ") + codigo);
+}
+
+TEST_P(AnulacionDocumentoTest, ACardRefundTheTerminalDoesNotConfirmWritesNothing)
+{
+    const QString codigo = ticket(41, QStringLiteral("TAR"));
+    PasarelaFalsa pasarela(respuestaPasarela('D', "DENEGADA", "D"));
+    t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    const int antes = documentos();
+    aviso(QStringLiteral("Tarjeta para la devolucion TA41\r 5,50€"));
+    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+    aviso(QStringLiteral("Fallo al pasar la tarjeta"));
+    respuesta(QStringLiteral("¿Desea volver a pasar la tarjeta para la devolución?"), false);
+    EXPECT_FALSE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos(), antes);
+    // The claim is let go: the document can be annulled later.
+    EXPECT_EQ(cabecera(codigo), QStringLiteral("5.5 0 5 0 TA vigente"));
+    EXPECT_EQ(AnulacionNoPermitida(t.app(), codigo), QString());
+}
+
+TEST_P(AnulacionDocumentoTest, AWholeAnnulmentPaidByCardGivesTheMoneyBackThenWritesAndPrints)
+{
+    const QString codigo = ticket(41, QStringLiteral("TAR"));
+    PasarelaFalsa pasarela(respuestaPasarela('A', "DEVUELTA", "D"));
+    t->state<EstadoTarjeta>().DatosPeticionTarjeta[1] = QString::number(pasarela.puerto());
+    aviso(QStringLiteral("Tarjeta para la devolucion TA41\r 5,50€"));
+    t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+    const qsizetype antes = impreso().size();
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(pasarela.cobrado(), -550);
+    const db::Recordset rs = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(cabecera(rs.text(QStringLiteral("Documento"))), QStringLiteral("-5.5 0 -5 ") + codigo + QStringLiteral(" TA vigente"));
+    EXPECT_TRUE(matchesGolden(impreso().mid(antes), QStringLiteral("anulacion_ticket/puerto.prn")));
+}
+
+TEST_P(AnulacionDocumentoTest, TheOptionsGridPlacesTheOfferedButtonsFiveToARow)
+{
+    // Everything offered (the tips jar and the cash machine exclude each
+    // other): 33 buttons and the back-office one thirteenth.
+    OfertaOpciones todo;
+    todo.ConFacturacionCertificada = todo.EsSqlServerConCorreo = todo.MusicaActiva = todo.MostrarDesactivaIva = true;
+    todo.MostrarTodasFamilias = todo.ConRepartoOnline = true;
+    FrmOpciones lleno(t.app(), todo);
+    ASSERT_EQ(lleno.BotonesOpciones.size(), 1 + 34);
+    EXPECT_EQ(lleno.BotonesOpciones.at(13), lleno.Command6);
+    EXPECT_EQ(lleno.BotonesOpciones.at(14), lleno.Command3);
+    EXPECT_EQ(lleno.BotonesOpciones.last(), lleno.cmdCancelar);
+    // Place 13 is the third column of the third row; "Salir" the fourth of the seventh.
+    EXPECT_EQ(lleno.Command6->x(), lleno.BotonesOpciones.at(3)->x());
+    EXPECT_EQ(lleno.Command6->y(), lleno.BotonesOpciones.at(11)->y());
+    EXPECT_EQ(lleno.cmdCancelar->x(), lleno.BotonesOpciones.at(4)->x());
+    EXPECT_GT(lleno.cmdCancelar->y(), lleno.BotonesOpciones.at(30)->y());
+    EXPECT_FALSE(lleno.Command9->isEnabled());
+
+    // A button not offered takes no place: the next one closes the gap.
+    OfertaOpciones poco;
+    poco.BotonCocina = false;
+    FrmOpciones corto(t.app(), poco);
+    EXPECT_TRUE(corto.Command2->isHidden());
+    EXPECT_EQ(corto.command4->pos(), lleno.Command2->pos());
+    EXPECT_TRUE(corto.Command9->isEnabled());
+}
+
+TEST_P(AnulacionDocumentoTest, AKeyWhoseWorkIsNotBuiltSaysSoAndTheScreenStays)
+{
+    t.dialogs().expect(QStringLiteral("frmopciones"), [this](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        aviso(QStringLiteral("Opción no disponible"));
+        o.Command18->click();
+        EXPECT_TRUE(o.isVisible());
+        o.cmdCancelar->click();
+    });
+    t->state<EstadoVenta>().ClienteActual = QStringLiteral("7");
+    MuestraOpciones(t.app(), nullptr, QString());
+    t.dialogs().verifyAllShown();
+    // "Salir" leaves the sale without customer.
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QString());
+}
+
+// The electronic receipt of an annulment: one JSON line for the connector,
+// numbers with the engine's decimal mark, quotes in a description escaped.
+TEST_P(AnulacionDocumentoTest, AnAnnulmentOfAnElectronicReceiptIsSentToTheConnector)
+{
+    const QString codigo = ticket(41);
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET ReceverQr = 'QR123', ReceverQrCliente = 'C9' WHERE Documento = ?"), {codigo});
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Descripcion = ? WHERE Documento = ? AND Linea = 1"),
+                {QStringLiteral("Café \"solo\" d'Ana"), codigo});
+    // Without the connector's folder nothing is written.
+    ASSERT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), codigo));
+    const QString anulacion = c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {codigo})
+                                  .text(QStringLiteral("Documento"));
+    EXPECT_FALSE(QDir(t.folder().file(QStringLiteral("ConectorRecever/INPUT"))).exists());
+
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    const QString d = isServer() ? QStringLiteral(".") : QStringLiteral(",");
+    const QString esperado =
+        QStringLiteral("{\"tipo\":\"ticket\",\"qr\":\"C9\",\"doc\":\"") + anulacion
+        + QStringLiteral("\",\"fecha\":\"05/03/2024 10:00:00\",\"devolucion\":\"QR123\",\"total\":\"-5%1 5\",\"recibido\":\"\","
+                         "\"cambio\":\"\",\"subtotal\":\"-5\",\"iva\":{\"10\":\"-0%1 5\"},\"lineas\":["
+                         "{\"cantidad\":\"-2\",\"precioUnitario\":\"1%1 5\",\"descripcion\":\"Café \\\"solo\\\" d'Ana\",\"precio\":\"-3\"},"
+                         "{\"cantidad\":\"-1\",\"precioUnitario\":\"2%1 5\",\"descripcion\":\"Tostada\",\"precio\":\"-2%1 5\"}],"
+                         "\"datos_fiscales\":[],\"mensaje\":\"Gracias por su visita\"}")
+              .arg(d)
+              .remove(u' ');
+    EXPECT_EQ(TextoReceverAnulacion(t.app(), anulacion, QStringLiteral("QR123"), QStringLiteral("C9")).remove(u' '),
+              esperado);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    ASSERT_TRUE(GeneraFicheroReceverAnulacion(t.app(), anulacion, QStringLiteral("QR123"), QStringLiteral("C9")));
+    QFile f(t.folder().file(QStringLiteral("ConectorRecever/INPUT/ticket-05032024100000.json")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray escrito = f.readAll();
+    EXPECT_TRUE(escrito.endsWith("}\r\n"));
+    EXPECT_TRUE(escrito.contains("Caf\xe9 \\\"solo\\\" d'Ana"));
+}
+
+// "Recupera lineas doc": a stored ticket chosen by type and number, of the
+// open or a closed period, hands its lines over; one stored nowhere is told.
+TEST_P(AnulacionDocumentoTest, TheLinesOfAStoredDocumentAreHandedToTheSale)
+{
+    ticket(41);
+    ticket(12, QStringLiteral("CON"), true);
+    for (const QString numero : {QStringLiteral("41"), QStringLiteral("12")}) {
+        t.dialogs().expect(QStringLiteral("FrmTipo"), ScriptedDialogs::clickButton(QStringLiteral("CmdTicket")));
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+            EXPECT_EQ(static_cast<FrmCambiaCantidad &>(d).txtCantidad->text(), QStringLiteral("41"));
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(numero);
+            static_cast<FrmCambiaCantidad &>(d).accept();
+        });
+        const ResultadoOpciones r = TraerDatosDocumento(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(r.DocumentoTraido, QStringLiteral("TA") + numero.rightJustified(13, u'0'));
+        ASSERT_EQ(r.LineasTraer.size(), 2);
+        EXPECT_EQ(r.LineasTraer.at(1).CodigoArticulo, QStringLiteral("TOSTA"));
+    }
+    t.dialogs().expect(QStringLiteral("FrmTipo"), ScriptedDialogs::clickButton(QStringLiteral("CmdTicket")));
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+        static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QStringLiteral("99"));
+        static_cast<FrmCambiaCantidad &>(d).accept();
+    });
+    aviso(QStringLiteral("No existe el Ticket, en el resumen de Ventas"));
+    EXPECT_TRUE(TraerDatosDocumento(t.app(), nullptr, QString()).LineasTraer.isEmpty());
+    // Cancelled: nothing.
+    t.dialogs().expect(QStringLiteral("FrmTipo"), ScriptedDialogs::clickButton(QStringLiteral("cmdCancelar")));
+    EXPECT_TRUE(TraerDatosDocumento(t.app(), nullptr, QString()).LineasTraer.isEmpty());
+    t.dialogs().verifyAllShown();
+}
+
+TPV_ENGINE_TEST_SUITE(AnulacionDocumentoTest);
+
+} // namespace tpv::test

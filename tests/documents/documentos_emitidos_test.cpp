@@ -1,0 +1,112 @@
+#include "documents/documentos_fixture.h"
+
+namespace tpv::test {
+
+TEST_P(DocumentosEmitidosTest, AWholeAnnulmentIsANewNegativeDocumentThatNamesTheOriginal)
+{
+    const QString original = ticket(41);
+    const auto doc = CargaDocumentoEmitido(t.app(), original);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(AnulacionNoPermitida(t.app(), original), QString());
+
+    const DocumentoRectificativo r = GuardaRectificacion(t.app(), *doc, completa());
+    EXPECT_TRUE(r.codigo.startsWith(QStringLiteral("TA")));
+    EXPECT_NE(r.codigo, original);
+    EXPECT_EQ(r.total, -5.5);
+    EXPECT_EQ(cabecera(r.codigo), QStringLiteral("-5.5 0 -5 ") + original + QStringLiteral(" TA vigente"));
+    EXPECT_EQ(lineas(r.codigo), (QStringList{QStringLiteral("CAFEx-2=-3(1.5) N 1 Café"),
+                                             QStringLiteral("TOSTAx-1=-2.5(2.5) N 1 Tostada")}));
+    // The original keeps its amounts and lines; only its flag tells.
+    EXPECT_EQ(cabecera(original), QStringLiteral("5.5 0 5 0 TA anulado"));
+    EXPECT_EQ(lineas(original).size(), 2);
+    const db::Recordset audit = c().query(QStringLiteral("SELECT Descripcion, Pvp FROM Anulaciones WHERE Familia = '00'"));
+    ASSERT_EQ(audit.recordCount(), 1);
+    EXPECT_EQ(audit.text(QStringLiteral("Descripcion")), QStringLiteral("Anula doc ") + original + QStringLiteral(" x el ") + r.codigo);
+
+    // Never twice, and an annulment is not itself annulled.
+    EXPECT_TRUE(AnulacionNoPermitida(t.app(), original).startsWith(QStringLiteral("El documento ya esta anulado por el documento ")));
+    EXPECT_TRUE(AnulacionNoPermitida(t.app(), r.codigo).startsWith(QStringLiteral("El documento esta anulando otro documento")));
+    const int antes = documentos();
+    EXPECT_THROW(GuardaRectificacion(t.app(), *doc, completa()), db::DbError);
+    EXPECT_EQ(documentos(), antes);
+}
+
+TEST_P(DocumentosEmitidosTest, APartialRefundTakesBackNoMoreThanIsLeft)
+{
+    const QString original = ticket(41);
+    const auto doc = CargaDocumentoEmitido(t.app(), original);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(CantidadesDevolvibles(t.app(), *doc), (QList<double>{2, 1}));
+    EXPECT_EQ(ImporteLineasDevolver(*doc, {{0, 1}, {1, 1}}), 4.0);
+
+    // With money back: a ticket of the same series.
+    const auto conDinero = GuardaRectificacion(t.app(), *doc, parcial({{0, 1}}, true));
+    EXPECT_TRUE(conDinero.codigo.startsWith(QStringLiteral("TA")));
+    EXPECT_EQ(cabecera(conDinero.codigo), QStringLiteral("-1.5 0 -1.5 ") + original + QStringLiteral(" TA vigente"));
+    EXPECT_EQ(lineas(conDinero.codigo), QStringList{QStringLiteral("CAFEx-1=-1.5(1.5) D 1 (Devol TA41) Café")});
+    EXPECT_EQ(CantidadesDevolvibles(t.app(), *doc), (QList<double>{1, 1}));
+
+    // Without money back: a delivery note under the operator who makes it.
+    const auto sinDinero = GuardaRectificacion(t.app(), *doc, parcial({{0, 1}, {1, 1}}, false));
+    EXPECT_TRUE(sinDinero.codigo.startsWith(QStringLiteral("AA")));
+    EXPECT_EQ(lineas(sinDinero.codigo), (QStringList{QStringLiteral("CAFEx-1=-1.5(1.5) D 2 (Devol TA41) Café"),
+                                                     QStringLiteral("TOSTAx-1=-2.5(2.5) D 2 (Devol TA41) Tostada")}));
+    EXPECT_EQ(CantidadesDevolvibles(t.app(), *doc), (QList<double>{0, 0}));
+
+    // Nothing is refunded twice, and a refused refund writes nothing.
+    const int antes = documentos();
+    for (const QList<LineaADevolver> &otra : {QList<LineaADevolver>{{0, 1}}, QList<LineaADevolver>{{1, 0.5}},
+                                              QList<LineaADevolver>{}, QList<LineaADevolver>{{5, 1}}})
+        EXPECT_THROW(GuardaRectificacion(t.app(), *doc, parcial(otra, true)), db::DbError);
+    EXPECT_EQ(documentos(), antes);
+    EXPECT_EQ(cabecera(original), QStringLiteral("5.5 0 5 0 TA vigente"));
+    // Taken back in part, it is no longer annulled whole.
+    EXPECT_FALSE(AnulacionNoPermitida(t.app(), original).isEmpty());
+}
+
+TEST_P(DocumentosEmitidosTest, ADocumentOfAClosedPeriodIsTakenBackInTheOpenPeriod)
+{
+    const QString original = ticket(12, QStringLiteral("CON"), true);
+    EXPECT_EQ(DondeEstaDocumento(t.app(), original), QStringLiteral("ZETA"));
+    EXPECT_EQ(DondeEstaDocumento(t.app(), QStringLiteral("TA0000000000099")), QStringLiteral("NO"));
+    EXPECT_EQ(DondeEstaDocumento(t.app(), ticket(13)), QStringLiteral("SINZETA"));
+    const auto doc = CargaDocumentoEmitido(t.app(), original);
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(doc->cerrado);
+    const auto r = GuardaRectificacion(t.app(), *doc, completa());
+    EXPECT_EQ(cabecera(r.codigo), QStringLiteral("-5.5 0 -5 ") + original + QStringLiteral(" TA vigente"));
+    EXPECT_EQ(cabecera(original, true), QStringLiteral("5.5 0 5 0 TA anulado"));
+    EXPECT_EQ(lineas(original, true).size(), 2);
+}
+
+TEST_P(DocumentosEmitidosTest, TheClaimOfAnAnnulmentKeepsASecondTillOut)
+{
+    const QString original = ticket(41);
+    const auto doc = CargaDocumentoEmitido(t.app(), original);
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(ReservaAnulacion(t.app(), *doc));
+    EXPECT_FALSE(ReservaAnulacion(t.app(), *doc));
+    EXPECT_EQ(AnulacionNoPermitida(t.app(), original), QStringLiteral("El documento se está anulando en otra caja"));
+    LiberaAnulacion(t.app(), *doc);
+    EXPECT_EQ(AnulacionNoPermitida(t.app(), original), QString());
+    // The claim stays once the annulling document is written.
+    ASSERT_TRUE(ReservaAnulacion(t.app(), *doc));
+    GuardaRectificacion(t.app(), *doc, completa());
+    LiberaAnulacion(t.app(), *doc);
+    EXPECT_EQ(cabecera(original), QStringLiteral("5.5 0 5 0 TA anulado"));
+}
+
+TEST_P(DocumentosEmitidosTest, TheNewestNumberOfAKindIsProposed)
+{
+    EXPECT_EQ(UltimoNumeroDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A")), 0);
+    ticket(41);
+    ticket(9);
+    EXPECT_EQ(UltimoNumeroDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A")), 41);
+    EXPECT_EQ(UltimoNumeroDocumento(t.app(), QStringLiteral("F"), QStringLiteral("A")), 0);
+    EXPECT_EQ(CodigoDocumentoEmitido(QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("123")), QStringLiteral("TA0000000000123"));
+    EXPECT_EQ(CodigoDocumentoEmitido(QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("0000000000123")), QStringLiteral("TA0000000000123"));
+}
+
+TPV_ENGINE_TEST_SUITE(DocumentosEmitidosTest);
+
+} // namespace tpv::test
