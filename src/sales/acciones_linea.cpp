@@ -24,6 +24,8 @@
 #include "printing/bloques_documento.h"
 #include "sales/anulacion_cocina.h"
 #include "sales/borrado_linea.h"
+#include "sales/calificadores_linea.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/modificacion_cocina.h"
@@ -695,6 +697,47 @@ FinAccionLinea InvitaTodo(App &app)
         Aviso(app, e.message());
     }
     return FinAccionLinea::Cierra;
+}
+
+// ---------------------------------------------------------------- shop extra data
+
+void AnadeDatosLinea(App &app)
+{
+    const auto &d = app.state<EstadoFrmModificarLinea>();
+    auto &dialogos = app.state<EstadoDialogos>();
+    dialogos.ValorDevuelto.clear();
+    dialogos.TextoMensaje = QStringLiteral("Obserevaciones para ") + d.Producto;
+    dialogos.ModoNuevoCliente = 10;
+    dialogos.DialogoCancelado = false;
+    {
+        FrmNuevoCliente prompt(app);
+        app.dialogs().show(prompt);
+    }
+    const QString texto = dialogos.ValorDevuelto.trimmed();
+    if (dialogos.DialogoCancelado || texto.isEmpty())
+        return;
+    try {
+        const auto codigo = CreaCalificadorTemporal(app, texto);
+        if (!codigo) {
+            Aviso(app, QStringLiteral("No quedan códigos libres para los datos de la línea"));
+            return;
+        }
+        GrabaCalificador5Linea(app, app.state<EstadoVenta>().MesaActual, *codigo, d.CodigoInterno);
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("AnadeDatosLinea ") + e.message());
+        Aviso(app, e.message());
+    }
+}
+
+void QuitaDatosLinea(App &app)
+{
+    try {
+        GrabaCalificador5Linea(app, app.state<EstadoVenta>().MesaActual, 0,
+                               app.state<EstadoFrmModificarLinea>().CodigoInterno);
+    } catch (const DbError &e) {
+        EscribeLog(app, QStringLiteral("QuitaDatosLinea ") + e.message());
+        Aviso(app, e.message());
+    }
 }
 
 } // namespace tpv

@@ -54,6 +54,13 @@ FinAccionLinea AplicaDescuentoLinea(App &app);
 FinAccionLinea InvitaLinea(App &app);
 FinAccionLinea InvitaTodo(App &app);
 
+// The shop-mode extra data of a line: "Añadir + datos" asks a free text on
+// the on-screen keyboard and stores it as a temporary qualifier in the
+// line's fifth qualifier place (replacing what was there); a cancelled or
+// empty prompt leaves the line as it was. "Eliminar + datos" takes it off.
+void AnadeDatosLinea(App &app);
+void QuitaDatosLinea(App &app);
+
 // The document code of a refund voucher line's description ("Vale
 // devolucion (T1123)" -> "T10000000000123"): the two-character prefix and
 // the number padded with zeros to 13; empty when the description names none.

@@ -111,4 +111,48 @@ void GrabaCalificadoresLinea(App &app, const QString &mesa, const QString &linea
     ModificaLineaMesa(app, mesa, linea, cambios);
 }
 
+QString SiguienteCodigoCalificador(App &app)
+{
+    int mayor = 0;
+    for (const CalificadorLeido &l : todosCalificadores(app))
+        mayor = std::max(mayor, l.codigo);
+    return QString::number(mayor + 1);
+}
+
+short DameGrupoTemporal(App &app)
+{
+    auto &s = SesionPrincipal(app);
+    const auto busca = [&] {
+        return s.query(TPV_SQL("SELECT id FROM CalificadorGrupo WHERE orden = 99 ORDER BY id"));
+    };
+    db::Recordset rs = busca();
+    if (rs.isEmpty()) {
+        s.execute(TPV_SQL("INSERT INTO CalificadorGrupo (descripcion, obligado, orden, vertodos) VALUES (?, ?, 99, ?)"),
+                  {QStringLiteral("Temporal"), false, false});
+        rs = busca();
+    }
+    return short(rs.integer(QStringLiteral("id")));
+}
+
+std::optional<short> CreaCalificadorTemporal(App &app, const QString &texto)
+{
+    SubTransaction t(SesionPrincipal(app));
+    const int codigo = SiguienteCodigoCalificador(app).toInt();
+    if (codigo > 32767)
+        return std::nullopt;
+    const short grupo = DameGrupoTemporal(app);
+    SesionPrincipal(app).execute(
+        TPV_SQL("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, Autoborrado, orden) VALUES (?, ?, ?, ?, 99)"),
+        {QString::number(codigo), texto.left(50), grupo, true});
+    t.commit();
+    return short(codigo);
+}
+
+void GrabaCalificador5Linea(App &app, const QString &mesa, short codigo, const QString &linea)
+{
+    CambiosLineaMesa cambios;
+    cambios.Calificador[4] = codigo;
+    ModificaLineaMesa(app, mesa, linea, cambios);
+}
+
 } // namespace tpv

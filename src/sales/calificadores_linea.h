@@ -41,6 +41,18 @@ void BorraCalificador(App &app, short codigo);
 // the band is full. Database errors reach the caller.
 std::optional<short> CreaCalificador(App &app, const QString &grupo, const QString &descripcion, QString &motivo);
 
+// The highest qualifier code plus one, "1" when there is none.
+QString SiguienteCodigoCalificador(App &app);
+// The id of the group of temporary qualifiers (orden 99), created as
+// "Temporal" when missing.
+short DameGrupoTemporal(App &app);
+// A temporary qualifier holding a shop line's extra text (cut to what the
+// column holds), at the next free code, in one transaction. Nullopt when
+// the codes a line can carry are used up (32767).
+std::optional<short> CreaCalificadorTemporal(App &app, const QString &texto);
+// Sets the line's fifth qualifier (its extra data; 0 removes it).
+void GrabaCalificador5Linea(App &app, const QString &mesa, short codigo, const QString &linea);
+
 // Writes the five qualifier codes into the line of the table.
 void GrabaCalificadoresLinea(App &app, const QString &mesa, const QString &linea, const short (&codigos)[5]);
 

@@ -481,12 +481,12 @@ void FrmModificarLinea::CambiaOrdenPlatos()
 
 void FrmModificarLinea::AnadeDatosLinea()
 {
-    noDisponible();
+    tpv::AnadeDatosLinea(m_app);
 }
 
 void FrmModificarLinea::QuitaDatosLinea()
 {
-    noDisponible();
+    tpv::QuitaDatosLinea(m_app);
 }
 
 void FrmModificarLinea::AvisoCambioLinea()

@@ -1695,8 +1695,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                            .number(QStringLiteral("n")),
                        2);
          }},
-        // Issued documents from the options key: a copy of the last ticket,
-        // one line refunded in cash, a whole ticket annulled.
         {"el último ticket repetido desde la tecla de opciones",
          [&] {
              app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");

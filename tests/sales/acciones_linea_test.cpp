@@ -1,6 +1,7 @@
 #include "sales/acciones_linea.h"
 
 #include "core/matriz_lineas.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "sales/cambio_menu_linea.h"
 #include "state/curso_actual.h"
 
@@ -13,6 +14,7 @@
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/impresoras_cocina.h"
 #include "state/ajustes_caja.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -24,6 +26,7 @@
 #include "ui/touch_edit.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -252,6 +255,7 @@ TEST_P(AccionesLineaTest, QuantityChangeWritesLineRecordAndStockTogether)
         const char *cantidad, *precioUnidad;
         const char *linea, *registro;
         double stock;
+        bool impreso = false;
     };
     const Caso casos[] = {
         {"mas", 3, "3", "", "Caña|3|1.5|4.5", "*** CAMBIO Caña 2,00x1,50->3,00x1,50", 7},
@@ -259,12 +263,14 @@ TEST_P(AccionesLineaTest, QuantityChangeWritesLineRecordAndStockTogether)
         {"menos", 3, "1", "", "Caña|1|1.5|1.5", "*** CAMBIO Caña 2,00x1,50->1,00x1,50", 9},
         {"invitada", 0, "4", "", "Caña|4|1.5|0", "*** CAMBIO Caña 2,00x1,50->4,00x1,50", 6},
         {"devolucion", -3, "-1", "", "Caña|-1|1.5|-1.5", "*** CAMBIO Caña 2,00x1,50->-1,00x1,50", 11},
+        // Printed on the pre-ticket: a returned line keeps its amount too.
+        {"devolucionImpresa", -3, "-2", "", "Caña|-2|1.5|-3", "*** CAMBIO Caña 2,00x1,50->-2,00x1,50", 12, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         db().execute(QStringLiteral("DELETE FROM Anulaciones"));
         db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockActualDia = 8"));
-        const QString n = linea(QStringLiteral("Caña"), 2, 1.5, false, false, "N", QStringLiteral("CA"), c.precioInicial);
+        const QString n = linea(QStringLiteral("Caña"), 2, 1.5, c.impreso, false, "N", QStringLiteral("CA"), c.precioInicial);
         teclea(QString::fromUtf8(c.cantidad), QString::fromUtf8(c.precioUnidad), "Introduzca la nueva cantidad");
         EXPECT_EQ(CambiaCantidadLinea(t.app()), FinAccionLinea::Cierra);
         t.dialogs().verifyAllShown();
@@ -328,6 +334,34 @@ TEST_P(AccionesLineaTest, QuantityChangeOfASentLineTellsTheKitchenAndSaysSoOnlyW
             EXPECT_GT(slip.indexOf("\r\n2 Ca", original), original) << slip.toStdString();
         }
     }
+}
+
+TEST_P(AccionesLineaTest, QuantityChangeGivesTheKitchenScreenTheNewQuantity)
+{
+    if (!isServer())
+        GTEST_SKIP() << "the kitchen screen works on the server only";
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {
+        ImpresoraRemota{QStringLiteral("COCINA"), QStringLiteral("PANTALLA")}};
+    t->state<EstadoPantallaVentas>().GrupoActual = QStringLiteral("1");
+    t->state<EstadoPantallaVentas>().CalificadoresPendientes = QList<short>(6, 0);
+    linea(QStringLiteral("Caña"), 2, 1.5, false, true);
+    // The row the send wrote.
+    db().execute(QStringLiteral("INSERT INTO avisococina (Nlinea, NumeroPedido, codigo, Grupo, Cantidad, Calificador1, "
+                                "Calificador2, Calificador3, Calificador4, Calificador5, TipoArticulo, Estado, impreso, "
+                                "TipoOrden) VALUES (1, 7, 'CA', '1', 2, '', '', '', '', '', 'N', 0, 0, 0)"));
+    teclea(QStringLiteral("5"));
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Producto Modificado en cocina . Correctamente"));
+        d.accept();
+    });
+    CambiaCantidadLinea(t.app());
+    t.dialogs().verifyAllShown();
+    Recordset rs = db().query(QStringLiteral("SELECT * FROM avisococina ORDER BY id"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    rs.moveNext();
+    EXPECT_EQ(rs.integer(QStringLiteral("TipoOrden")), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("Cantidad")).toDouble(), 5.0);
 }
 
 TEST_P(AccionesLineaTest, PriceChangeSetsTheAmountAndDerivesTheUnitPrice)
@@ -524,6 +558,47 @@ TEST_P(AccionesLineaTest, CourseChangeOfAFastFoodArticleTakesItsComponents)
     EXPECT_EQ(grupo(cabeza), QStringLiteral("3"));
     EXPECT_EQ(grupo(patatas), QStringLiteral("3"));
     EXPECT_EQ(grupo(otra), QStringLiteral("1"));
+}
+
+TEST_P(AccionesLineaTest, ShopExtraDataIsATemporaryQualifierInTheFifthPlace)
+{
+    const QString n = linea(QStringLiteral("Camisa"));
+    t->state<EstadoVenta>().MesaActual = QStringLiteral("5");
+    const auto quinto = [&] {
+        return DameLineaMesa(t.app(), QStringLiteral("5"), n).integer(QStringLiteral("Calificador5"));
+    };
+    const auto escribe = [&](const QString &texto) {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Obserevaciones para Camisa"));
+            if (texto.isNull()) {
+                d.reject();
+                return;
+            }
+            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(texto);
+            d.accept();
+        });
+    };
+    escribe(QStringLiteral("Talla 'L' arreglar bajo ") + QString(40, u'x'));
+    AnadeDatosLinea(t.app());
+    EXPECT_EQ(quinto(), 1);  // the first qualifier ever
+    const Recordset cal = db().query(QStringLiteral("SELECT * FROM Calificadores WHERE Codigo = '1'"));
+    EXPECT_EQ(cal.text(QStringLiteral("Descripcion")), (QStringLiteral("Talla 'L' arreglar bajo ") + QString(40, u'x')).left(50));
+    EXPECT_TRUE(cal.yes(QStringLiteral("Autoborrado")));
+    const Recordset grupo = db().query(QStringLiteral("SELECT * FROM CalificadorGrupo"));
+    ASSERT_EQ(grupo.recordCount(), 1);
+    EXPECT_EQ(grupo.text(QStringLiteral("descripcion")), QStringLiteral("Temporal"));
+    EXPECT_EQ(cal.integer(QStringLiteral("grupo_id")), grupo.integer(QStringLiteral("id")));
+    // A second text replaces it; a cancelled prompt keeps what is there.
+    escribe(QStringLiteral("Envolver"));
+    AnadeDatosLinea(t.app());
+    EXPECT_EQ(quinto(), 2);
+    escribe(QString());
+    AnadeDatosLinea(t.app());
+    EXPECT_EQ(quinto(), 2);
+    t.dialogs().verifyAllShown();
+    QuitaDatosLinea(t.app());
+    EXPECT_EQ(quinto(), 0);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM CalificadorGrupo")).number(QStringLiteral("n")), 1);
 }
 
 // A set menu of 10,00 with a soup (sent to the kitchen) and a steak, as the
