@@ -26,8 +26,8 @@ void guardaParametroLocal(App &app, const QString &codigo, bool valor)
 {
     db::Connection &c = app.state<DataEnvironment>().Connection2().session();
     const QString texto = valor ? QStringLiteral("S") : QStringLiteral("N");
-    if (c.execute(TPV_SQL("UPDATE ParametrosLocales SET Valor = ? WHERE Codigo = ?"), {texto, codigo}) == 0)
-        c.execute(TPV_SQL("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES (?, ?, ?)"),
+    if (c.execute(TPV_SQL_LOCAL("UPDATE ParametrosLocales SET Valor = ? WHERE Codigo = ?"), {texto, codigo}) == 0)
+        c.execute(TPV_SQL_LOCAL("INSERT INTO ParametrosLocales (Codigo, Valor, Descripcion) VALUES (?, ?, ?)"),
                   {codigo, texto, QString()});
 }
 
