@@ -7,8 +7,12 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/registro_diario.h"
 #include "payment/cobro_cajon.h"
+#include "customers/base_hotel.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_hotel.h"
+#include "customers/frm_hotel2.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "payment/consultas_cobro.h"
 #include "payment/frm_dos_cobros.h"
@@ -20,6 +24,7 @@
 #include "sales/ofertas_venta.h"
 #include "state/totales_venta.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -39,6 +44,7 @@
 
 #include <QFrame>
 #include <algorithm>
+#include <cmath>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -246,7 +252,13 @@ void FrmCobrar::construye()
     connect(CmdClientes, &QAbstractButton::clicked, this, &FrmCobrar::CmdClientes_Click);
     disconnect(CmdCobro2, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
     connect(CmdCobro2, &QAbstractButton::clicked, this, &FrmCobrar::CmdCobro2_Click);
-    CmdHotel->hide();
+    disconnect(CmdDivide, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(CmdDivide, &QAbstractButton::clicked, this, &FrmCobrar::CmdDivide_Click);
+    disconnect(CmdPax, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(CmdPax, &QAbstractButton::clicked, this, &FrmCobrar::CmdPax_Click);
+    disconnect(CmdHotel, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(CmdHotel, &QAbstractButton::clicked, this, &FrmCobrar::CmdHotel_Click);
+    CmdHotel->setVisible(m_app.state<AjustesConexion>().ConHotel);
     CmdPuntos->hide();
     fpBtn1->hide();
     FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
@@ -403,6 +415,9 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.HayPropina = false;
     cobro.ImportePropina = 0;
     cobro.DevolucionEfectivo = 0;
+    cobro.DivisorCuenta = 1;
+    m_partes.clear();
+    CmdDivide->setCaption(QStringLiteral("Div Factura"));
     Label6->setText(QStringLiteral("Contado"));
 
     m_sesion.ConfiguraMonedasBilletes(m_app.state<ParametrosMoneda>().TipoMoneda.compare(u"SOL", Qt::CaseInsensitive) == 0);
@@ -592,6 +607,150 @@ void FrmCobrar::CmdCobro2_Click()
     if (!tipoVisible)
         dialogos.TextoMensaje = QStringLiteral("ESTAIMPRESO");
     muestraImportes();
+}
+
+void FrmCobrar::CmdDivide_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &d = m_app.state<EstadoDialogos>();
+    m_botonPulsado = true;
+    m_partes.clear();
+    // The parts are shared out over amounts with VAT: a table whose prices
+    // exclude it is paid as one document.
+    if (!ComoTaIva) {
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    d.TextoMensaje = QStringLiteral("Nº de Documentos a imprimir");
+    d.ValorDevuelto = QStringLiteral("2");
+    d.ModoDialogo.clear();
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    EscribeLog(m_app, QStringLiteral("Dividir factura entre ") + d.ValorDevuelto);
+    if (d.DialogoCancelado) {
+        CmdDivide->setCaption(QStringLiteral("1"));
+        return;
+    }
+    const double valor = d.ValorDevuelto.trimmed().isEmpty() ? 1 : fmt::parseNumber(d.ValorDevuelto).value_or(1);
+    if (valor > 50) {
+        Aviso(m_app, QStringLiteral("No se puede dividir un documento en mas de 50"));
+        cobro.DivisorCuenta = 1;
+    } else {
+        cobro.DivisorCuenta = std::max(1, int(std::floor(valor)));
+    }
+    const int divisor = cobro.DivisorCuenta;
+    CmdDivide->setCaption(QString::number(divisor));
+    if (divisor == 1)
+        Label10->clear();
+    else
+        Label10->setText(conSaltos(QStringLiteral("Importe Unitario") + CRFrmCobrar
+                                   + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / divisor)) + u' '
+                                   + m_app.state<ParametrosMoneda>().SimboloMoneda));
+    FrmDivFac division(m_app, this);
+    division.ImporteTot = m_sesion.Total();
+    division.ImporteUniFac = RedondeaDosDecimales(m_sesion.Total() / divisor);
+    division.TotalDoc = divisor;
+    division.TicketAsignado = TicketAsignado;
+    m_app.dialogs().show(division);
+    if (d.DialogoCancelado || division.result() != QDialog::Accepted) {
+        CmdDivide->setCaption(QStringLiteral("1"));
+        cobro.DivisorCuenta = 1;
+        Label10->clear();
+        return;
+    }
+    // Each part pays with its own method: the screen's amount counts as handed.
+    m_partes = division.PartesDivision();
+    Inicializar = false;
+    PonImporteEntregado(m_sesion.Total());
+    CmdCobrar_Click();
+    if (result() != QDialog::Accepted) {
+        m_partes.clear();
+        cobro.DivisorCuenta = 1;
+        CmdDivide->setCaption(QStringLiteral("1"));
+    }
+}
+
+void FrmCobrar::CmdPax_Click()
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &d = m_app.state<EstadoDialogos>();
+    m_botonPulsado = true;
+    d.ValorDevuelto = venta.ComensalesActual;
+    d.TextoMensaje = QStringLiteral("Cambio de comensales");
+    d.ModoDialogo = QStringLiteral("NONEGATIVOSNOCANCELAR");
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    const double comensales = fmt::parseNumber(d.ValorDevuelto).value_or(0);
+    venta.ComensalesActual = comensales <= 0 ? QStringLiteral("0") : QString::number(std::floor(comensales));
+    if (comensales > 1)
+        Label10->setText(conSaltos(QStringLiteral("Importe unitario ") + CRFrmCobrar
+                                   + FormateaDosDecimales(RedondeaDosDecimales(m_sesion.Total() / std::floor(comensales)))
+                                   + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda));
+    else
+        Label10->clear();
+    CmdPax->setCaption(venta.ComensalesActual);
+}
+
+void FrmCobrar::CmdHotel_Click()
+{
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &d = m_app.state<EstadoDialogos>();
+    m_botonPulsado = true;
+    if (!HayConexionHotel(m_app)) {
+        Aviso(m_app, QStringLiteral("No hay conexión con el hotel: configure la base de datos del hotel para traspasar a una habitación"));
+        return;
+    }
+    if (!TipoImpresionEsAlbaran) {
+        Aviso(m_app, QStringLiteral("Solo se puede pasar al Hotel ") + m_app.state<ParametrosDocumentos>().TextoDocA + CRFrmCobrar
+                         + QStringLiteral("Cierre el Documento y anulelo para poder pasar un Albaran al Hotel"));
+        return;
+    }
+    d.TextoMensaje = FormateaCentimos(m_sesion.TotalCentimos());
+    CargoHotel cargo;
+    if (fmt::parseNumber(m_app.state<ParametrosCobro>().HotelTipo).value_or(0) == 0) {
+        FrmHotel hotel(m_app, this);
+        m_app.dialogs().show(hotel);
+        if (d.DialogoCancelado || hotel.result() != QDialog::Accepted)
+            return;
+        cargo = hotel.Resultado();
+        // The sale's customer names the room.
+        m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("HH") + cargo.HabitacionHotel;
+    } else {
+        FrmHotel2 hotel(m_app, this);
+        m_app.dialogs().show(hotel);
+        if (d.DialogoCancelado || hotel.result() != QDialog::Accepted)
+            return;
+        cargo = hotel.Resultado();
+    }
+    // The room owes the amount: a delivery note on credit to the hotel.
+    const auto &venta = m_app.state<EstadoVenta>();
+    cobro.FormaPagoActual = QStringLiteral("CRE");
+    cobro.DescripcionFormaPagoDocumento = QStringLiteral("Traspaso Habitación");
+    cobro.CierraComoAlbaran = true;
+    cobro.HayPropina = false;
+    cobro.ImportePropina = 0;
+    cobro.DevolucionEfectivo = 0;
+    cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
+    m_resultado = ResultadoCobro{};
+    m_resultado.TipoDocumento = QStringLiteral("A");
+    m_resultado.CierraComoAlbaran = true;
+    m_resultado.FormaPago = cobro.FormaPagoActual;
+    m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
+    m_resultado.Total = m_sesion.TotalCentimos();
+    m_resultado.Pagos = {PagoCobro{cobro.FormaPagoActual, m_resultado.Total}};
+    m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    m_resultado.Descuento = venta.DescuentoActual;
+    m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
+    m_resultado.Hotel = cargo;
+    Inicializar = false;
+    Label10->clear();
+    m_botonPulsado = false;
+    d.DialogoCancelado = false;
+    QDialog::accept();
 }
 
 void FrmCobrar::CompruebaAbonoAlbaran()
@@ -988,6 +1147,8 @@ void FrmCobrar::TerminaCobro()
     m_resultado.Cliente = sinCliente(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     m_resultado.Descuento = venta.DescuentoActual;
     m_resultado.ImporteDescuento = ACentimos(cobro.ImporteDescontado);
+    if (cobro.DivisorCuenta > 1 && m_partes.size() > 1)
+        m_resultado.Partes = m_partes;
     Inicializar = false;
     Label10->clear();
     m_botonPulsado = false;

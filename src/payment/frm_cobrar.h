@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/totales_documento.h"
+#include "payment/frm_div_fac.h"
 #include "payment/sesion_cobro.h"
+#include "state/cargo_hotel.h"
 #include "state/linea_ticket.h"
 
 #include <QDialog>
@@ -42,6 +44,11 @@ struct ResultadoCobro {
     QString Cliente;                // customer code; "0" none
     double Descuento = 0;           // percent
     Centimos ImporteDescuento = 0;
+    // A split bill: one part per document, adding up to Total (empty: one document).
+    QList<ParteDivision> Partes;
+    // A charge to a hotel room (HabitacionHotel empty: none): the sale
+    // closes as a delivery note and the charge goes to the hotel.
+    CargoHotel Hotel;
 };
 
 // The payment screen: settles the sale of the open table. The caller sets
@@ -107,12 +114,12 @@ public:
     ui::TouchButton *SonicClickUltra1 = nullptr;      // "Propina"
     ui::TouchButton *CmdClientes = nullptr;           // "Clientes": attaches a customer
     ui::TouchButton *CmdCobro2 = nullptr;             // "2 Cobros": two payment methods
+    ui::TouchButton *CmdDivide = nullptr;             // "Div Factura": split the bill
+    ui::TouchButton *CmdPax = nullptr;                // covers
+    ui::TouchButton *CmdHotel = nullptr;              // "Hotel": charge to a room
     // Keys whose work this till does not do: they answer "Opción no disponible".
-    ui::TouchButton *CmdDivide = nullptr;
-    ui::TouchButton *CmdPax = nullptr;
     ui::TouchButton *CmdModifica = nullptr;
     ui::TouchButton *CmdSinDescuento = nullptr;
-    ui::TouchButton *CmdHotel = nullptr;
     ui::TouchButton *FpTarjetaRegalo = nullptr;
     ui::TouchButton *fpBtn1 = nullptr;
     ui::TouchButton *CmdPuntos = nullptr;
@@ -139,6 +146,15 @@ public:
     // The two-method key: the two-method screen settles the sale and this
     // screen closes with it; leaving that screen comes back here.
     void CmdCobro2_Click();
+    // The split key: asks how many documents (at most 50), the split
+    // screen shares the bill out, and the pay key runs at once with the
+    // parts; leaving the split screen pays as one document.
+    void CmdDivide_Click();
+    // The covers key: the number of covers and the amount per cover.
+    void CmdPax_Click();
+    // The hotel key: a delivery note charged to a guest's room through the
+    // room screen of the hotel link; the screen closes with it.
+    void CmdHotel_Click();
     // A sale whose return voucher is worth more than the goods closes as a
     // delivery note.
     void CompruebaAbonoAlbaran();
@@ -184,6 +200,7 @@ private:
     QList<LineaTicket> m_lineasAlAbrir;
     QString m_clienteAlAbrir;
     QString m_tarjetaAlAbrir;
+    QList<ParteDivision> m_partes;  // the split accepted on the split screen
 };
 
 } // namespace tpv

@@ -12,12 +12,14 @@
 #include "core/documentos_venta.h"
 #include "core/errores.h"
 #include "core/estado_mesas.h"
+#include "core/fechas.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "core/numeracion.h"
 #include "core/numeracion_documentos.h"
 #include "core/reconexion.h"
+#include "core/reparto_division.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "fiscal/cadena_ticketbai.h"
@@ -30,6 +32,7 @@
 #include "platform/vb_format.h"
 #include "state/documento_impreso.h"
 #include "sales/acciones_pantalla_ventas.h"
+#include "sales/cargo_habitacion.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/ofertas_venta.h"
 #include "sales/pagos_cajon.h"
@@ -186,6 +189,11 @@ struct DocumentoACerrar {
     // A partial payment: the sale is LineasTicket, lines picked from the
     // table (Nlinea naming each stored line); the table keeps the rest.
     bool parcial = false;
+    // A split bill: one document per part, all stored in one transaction.
+    QList<ParteDivision> partes;
+    QStringList codigosPartes;  // the parts' codes, in part order, once stored
+    // A charge to a hotel room: posted to the hotel once the note is stored.
+    CargoHotel hotel;
     // Of the last attempt to store: the code taken, and whether the commit
     // was sent (a lost answer then leaves the outcome to be looked up).
     QString codigo;
@@ -257,9 +265,7 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
 void grabaLineasDocumento(App &app, const QString &documento, const LineasDocumento &preparadas)
 {
     auto &venta = app.state<EstadoVenta>();
-    auto &cobro = app.state<EstadoCobro>();
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento ") + documento);
-    const int divisor = cobro.DivisorCuenta > 0 ? cobro.DivisorCuenta : 1;
     int n = 0;
     for (const FuenteLineaDocumento &f : preparadas.lineas) {
         ++n;
@@ -272,21 +278,124 @@ void grabaLineasDocumento(App &app, const QString &documento, const LineasDocume
         else if (vacio(operador))
             operador = app.state<AjustesCaja>().OperadorDefecto;
         LineaVenta l;
-        l.Cantidad = RedondeaTresDecimales(f.Cantidad / divisor);
+        l.Cantidad = RedondeaTresDecimales(f.Cantidad);
         l.CodigoArticulo = f.Codigo;
         l.CodigoFamilia = f.CodigoFamilia;
         l.Descripcion = descripcion.left(100);
         l.Documento = documento;
         l.Linea = n;
-        l.Numerico = importe / divisor;
+        l.Numerico = importe;
         l.Operador = operador;
-        l.PUnitario = precioUnidad / divisor;
+        l.PUnitario = precioUnidad;
         l.TipoArticulo = f.TipoArticulo;
         l.IvaArticulo = f.IvaArticulo;
         l.Caja = app.state<AjustesCaja>().CajaDefecto;
         GrabaLineaVentaSinZeta(app, l);
     }
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
+}
+
+// The parts of a split bill, each a document of its own with its number,
+// header, lines and collection, inside the sale's transaction. The sale's
+// lines as charged (discount shared out, VAT included) are shared out among
+// the parts in whole cents, so each document adds up to its part and the
+// documents to the sale. Answers the last number the counter gave ("" none).
+QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &lineas, const QString &tipo, bool enCadena)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &cobro = app.state<EstadoCobro>();
+    if (!d.impreso.IvaIncluido)
+        throw CierreRechazado(QStringLiteral("Opción no disponible"));
+    const qsizetype n = d.partes.size();
+    QList<Centimos> importes;
+    for (const ParteDivision &p : d.partes) {
+        if (p.ImporteParte <= 0)
+            throw CierreRechazado(QStringLiteral("Hay una parte de la cuenta sin importe"));
+        importes << p.ImporteParte;
+    }
+    const QList<QList<Centimos>> reparto = ReparteLineasPartes(lineas.totales.lineas, importes);
+    if (reparto.isEmpty())
+        throw CierreRechazado(QStringLiteral("Las partes no suman el total de la venta"));
+    const QList<Centimos> descuentos = RepartoProporcional(lineas.totales.descuento, importes);
+
+    // Covers per part: a whole number, halves to the even one, at least 1.
+    const double porParte = NumeroDeTexto(venta.ComensalesActual) / double(n);
+    const QString comensalesParte = porParte > 1 ? QString::number(qint64(std::nearbyint(porParte))) : QStringLiteral("1");
+
+    const QString cliente = venta.ClienteActual;
+    const QString clienteDocumento = app.state<EstadoMesaAbierta>().ClienteDocumento;
+    const QString comensales = venta.ComensalesActual;
+    const EstadoCobro guardado = cobro;
+    const auto restaura = [&] {
+        venta.ClienteActual = cliente;
+        app.state<EstadoMesaAbierta>().ClienteDocumento = clienteDocumento;
+        venta.ComensalesActual = comensales;
+        cobro = guardado;
+    };
+    QString numeroNuevo;
+    d.codigosPartes.clear();
+    try {
+        for (qsizetype i = 0; i < n; ++i) {
+            const ParteDivision &p = d.partes.at(i);
+            LineasDocumento parte;
+            EntradaTotales entrada;
+            entrada.ivaIncluido = true;
+            for (qsizetype j = 0; j < lineas.lineas.size(); ++j) {
+                const Centimos bruto = lineas.totales.lineas.at(j);
+                const Centimos celda = reparto.at(i).at(j);
+                if (celda == 0 && bruto != 0)
+                    continue;
+                FuenteLineaDocumento f = lineas.lineas.at(j);
+                f.Cantidad = bruto != 0 ? RedondeaTresDecimales(f.Cantidad * double(celda) / double(bruto))
+                                        : RedondeaTresDecimales(f.Cantidad / double(n));
+                f.Precio = DeCentimos(celda);
+                parte.lineas << f;
+                entrada.lineas << LineaTotales{celda, f.IvaArticulo};
+            }
+            parte.totales = CalculaTotales(entrada);
+
+            const bool conservaCodigo = i == 0 && d.codigoGuardado;
+            QString codigo;
+            if (conservaCodigo) {
+                codigo = d.impreso.Norden;
+            } else {
+                numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
+                if (enCadena)
+                    GrabaSiguienteCodigo(app, numeroNuevo, tipo + d.serie);
+                codigo = tipo + d.serie + RellenaCeros(numeroNuevo);
+            }
+            codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
+            if (codigo.isEmpty())
+                throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
+
+            venta.ClienteActual = vacio(p.CodCli) ? QStringLiteral("0") : p.CodCli;
+            app.state<EstadoMesaAbierta>().ClienteDocumento = venta.ClienteActual;
+            venta.ComensalesActual = comensalesParte;
+            cobro.FormaPagoActual = p.CodFPago;
+            cobro.FormaPago1Venta = QStringLiteral("CON");
+            cobro.FormaPago2Venta = QStringLiteral("CON");
+            cobro.ImportePago1 = QStringLiteral("0");
+            cobro.ImportePago2 = QStringLiteral("0");
+            cobro.ModificadorImpresionVenta = p.CodModif;
+            cobro.CantidadModificadorVenta = p.CantidadModifica;
+            cobro.ImporteDescontado = DeCentimos(descuentos.at(i));
+            GuardaDocumentoDivision(app, 0, codigo, d.serie, tipo, QString::number(codigo.mid(2).toLongLong()),
+                                    FormateaCentimos(p.ImporteParte));
+            grabaLineasDocumento(app, codigo, parte);
+            EntraDocumentoEnCadena(app, codigo);
+            if (!app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && p.CodFPago == u"CON")
+                MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
+            RegistraPagoCajon(app, int(i) + 1, codigo);
+            d.codigosPartes << codigo;
+        }
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+    d.codigo = d.codigosPartes.last();
+    app.state<DatosDocumento>().CodigoDocumento = d.codigo;
+    return numeroNuevo;
 }
 
 // Number, header, lines, payment rows, the table reset and emptied: one
@@ -395,55 +504,61 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     QString numeroTexto;
     QString codigo;
     QString numeroNuevo;
-    if (d.codigoGuardado) {
-        codigo = d.impreso.Norden;
-        numeroTexto = codigo.right(13);
+    if (!d.partes.isEmpty()) {
+        numeroNuevo = guardaPartes(app, d, lineas, tipo, enCadena);
+        codigo = d.codigo;
+        venta.TipoDocumentoVenta = tipo;
     } else {
-        // The counter has stored the number already; under certified
-        // invoicing the store also frees the numbering lock.
-        numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
-        if (enCadena)
-            GrabaSiguienteCodigo(app, numeroNuevo, tipo + d.serie);
-        numeroTexto = RellenaCeros(numeroNuevo);
-        codigo = tipo + d.serie + numeroTexto;
-    }
-    if (cobro.IvaACobrar.isEmpty())
-        cobro.IvaACobrar = QStringLiteral("0");
-    codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
-    if (codigo.isEmpty())
-        throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
-    venta.TipoDocumentoVenta = tipo;
-    doc.CodigoDocumento = codigo;
-    d.codigo = codigo;
-    const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
-    {
-        // A partial document carries no covers.
-        const QString comensales = venta.ComensalesActual;
-        if (d.parcial)
-            venta.ComensalesActual = QStringLiteral("0");
-        GuardaDocumento(app, NumeroDeTexto(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
-        venta.ComensalesActual = comensales;
-    }
-    grabaLineasDocumento(app, codigo, lineas);
-    // Under certified invoicing a ticket or invoice enters its series' chain
-    // with its number, so the chain follows the numbering.
-    EntraDocumentoEnCadena(app, codigo);
+        if (d.codigoGuardado) {
+            codigo = d.impreso.Norden;
+            numeroTexto = codigo.right(13);
+        } else {
+            // The counter has stored the number already; under certified
+            // invoicing the store also frees the numbering lock.
+            numeroNuevo = DameSiguienteNumeroDocumento(app, d.serie, CodigoTipoDocumento(tipo));
+            if (enCadena)
+                GrabaSiguienteCodigo(app, numeroNuevo, tipo + d.serie);
+            numeroTexto = RellenaCeros(numeroNuevo);
+            codigo = tipo + d.serie + numeroTexto;
+        }
+        if (cobro.IvaACobrar.isEmpty())
+            cobro.IvaACobrar = QStringLiteral("0");
+        codigo = CompruebaDocumentoLibre(app, codigo, d.serie, tipo);
+        if (codigo.isEmpty())
+            throw CierreRechazado(QStringLiteral("Ojo.Datos de Factura en blanco"));
+        venta.TipoDocumentoVenta = tipo;
+        doc.CodigoDocumento = codigo;
+        d.codigo = codigo;
+        const QString numeroSinCeros = QString::number(codigo.mid(2).toLongLong());
+        {
+            // A partial document carries no covers.
+            const QString comensales = venta.ComensalesActual;
+            if (d.parcial)
+                venta.ComensalesActual = QStringLiteral("0");
+            GuardaDocumento(app, NumeroDeTexto(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
+            venta.ComensalesActual = comensales;
+        }
+        grabaLineasDocumento(app, codigo, lineas);
+        // Under certified invoicing a ticket or invoice enters its series' chain
+        // with its number, so the chain follows the numbering.
+        EntraDocumentoEnCadena(app, codigo);
 
-    // Cash given back for a non-cash payment's difference.
-    if (cobro.DevolucionEfectivo > 0) {
-        const QDateTime ahora = app.clock().now();
-        c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {0, QStringLiteral("DEVOLUCION"), app.state<AjustesCaja>().CajaDefecto, cobro.DevolucionEfectivo, false, ahora.date(),
-                   ahora.time().toString(QStringLiteral("HH:mm:ss")),
-                   (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)).left(100)});
-    }
-    // A cash sale not printed keeps a mark.
-    if (!app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
-        MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
+        // Cash given back for a non-cash payment's difference.
+        if (cobro.DevolucionEfectivo > 0) {
+            const QDateTime ahora = app.clock().now();
+            c.execute(TPV_SQL("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA, Fecha, Hora, Responsable) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {0, QStringLiteral("DEVOLUCION"), app.state<AjustesCaja>().CajaDefecto, cobro.DevolucionEfectivo, false, ahora.date(),
+                       ahora.time().toString(QStringLiteral("HH:mm:ss")),
+                       (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)).left(100)});
+        }
+        // A cash sale not printed keeps a mark.
+        if (!app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
+            MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
 
-    // What the cash machine collected is booked with the sale.
-    RegistraPagoCajon(app, 1, codigo);
+        // What the cash machine collected is booked with the sale.
+        RegistraPagoCajon(app, 1, codigo);
+    }
 
     d.confirmando = true;
     tx.commit();
@@ -471,8 +586,9 @@ void anotaVentaGuardada(App &app, const DocumentoACerrar &d)
     cierre.NumeroDocumentoMesa = numeroSinCeros;
     cierre.Serie = d.serie;
     cierre.IvaIncluido = d.impreso.IvaIncluido;
-    if (codigo.startsWith(u'T') || codigo.startsWith(u'F'))
-        cierre.CodigosCertificados << codigo;
+    for (const QString &c : d.codigosPartes.isEmpty() ? QStringList{codigo} : d.codigosPartes)
+        if (c.startsWith(u'T') || c.startsWith(u'F'))
+            cierre.CodigosCertificados << c;
 }
 
 // After the commit: the sale in memory is gone, the screen shows the total.
@@ -599,6 +715,56 @@ bool ventaGuardada(App &app, const QString &codigo)
     }
 }
 
+// After the commit: the stored delivery note's charge goes to the guest's
+// room in the hotel database, under the series letter, the type letter and
+// the number; the note prints with the room. A charge that cannot be posted
+// leaves the note stored, and the operator is told to post it by hand.
+void cargaHabitacion(App &app, const DocumentoACerrar &d)
+{
+    const QString codigo = d.codigo;
+    const QString referencia = d.serie + codigo.left(1) + QString::number(codigo.mid(1 + d.serie.size()).toLongLong());
+    auto &impreso = app.state<DocumentoImpreso>();
+    impreso.HabitacionHotel = d.hotel.HabitacionHotel;
+    impreso.ClienteHotel = d.hotel.ClienteHotel;
+    impreso.ApellidosClienteHotel = d.hotel.ApellidosClienteHotel;
+    impreso.DniClienteHotel = d.hotel.DniClienteHotel;
+    const auto r = IntentaPaso(app, QStringLiteral("Error al cargar a la habitacion "),
+                               [&] { GrabaCargoHabitacion(app, d.hotel, referencia); });
+    if (!r)
+        Aviso(app, QStringLiteral("La venta está guardada como ") + codigo + QStringLiteral(", pero no se ha podido cargar a la habitación ")
+                       + d.hotel.HabitacionHotel + QStringLiteral(": ") + r.error());
+}
+
+// The output of a split bill: each part's stored document printed on the
+// printer of its type with its own payment, in part order; the printer
+// rests PausaImpresion after every fourth document.
+void salidaPartes(App &app, const DocumentoACerrar &d)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    auto &datos = app.state<DatosDocumento>();
+    auto &cierre = app.state<EstadoCierreVenta>();
+    auto &impreso = app.state<DocumentoImpreso>();
+    impreso.DivisorCuenta = int(d.partes.size());
+    int seguidos = 0;
+    for (qsizetype i = 0; i < d.partes.size() && i < d.codigosPartes.size(); ++i) {
+        const ParteDivision &p = d.partes.at(i);
+        cierre.CodigoDocumento = d.codigosPartes.at(i);
+        cierre.NumeroDocumentoMesa = QString::number(cierre.CodigoDocumento.mid(2).toLongLong());
+        impreso.NumeroDocumentoImpreso = cierre.NumeroDocumentoMesa;
+        cobro.FormaPagoActual = p.CodFPago;
+        cobro.DescripcionFormaPagoDocumento = p.DescripcionFPago;
+        cobro.HayPropina = false;
+        datos.EntregadoDocumento = FormateaCentimos(p.ImporteParte);
+        datos.CambioDocumento = QStringLiteral("0,00");
+        SalidaTrasCobro(app);
+        if (++seguidos > 3 && i + 1 < d.partes.size()) {
+            Espera(app.state<AjustesImpresion>().PausaImpresion);
+            seguidos = 0;
+        }
+    }
+    impreso.DivisorCuenta = 1;
+}
+
 // The common tail of both keys: the cash machine, the card terminal, the
 // transaction, the output. Nothing when the table's lines changed under the
 // payment: the sale is rolled back, the payments returned, and the payment
@@ -609,28 +775,54 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     // document is refused before anything is charged or stored.
     {
         const QString tipo = d.codigoGuardado ? d.impreso.Norden.left(1) : app.state<EstadoVenta>().TipoDocumentoVenta;
-        const auto nif = AtrapaPaso([&] { return NifClienteCertificable(app, tipo, app.state<EstadoVenta>().ClienteActual); });
-        if (!nif)
-            return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + nif.error());
-        if (!nif.valor())
-            return fallo(app, lugarError, TextoNifNoValido());
+        QStringList clientes;
+        for (const ParteDivision &p : d.partes)
+            clientes << p.CodCli;
+        if (clientes.isEmpty())
+            clientes << app.state<EstadoVenta>().ClienteActual;
+        for (const QString &cliente : clientes) {
+            const auto nif = AtrapaPaso([&] { return NifClienteCertificable(app, tipo, cliente); });
+            if (!nif)
+                return fallo(app, lugarError, QStringLiteral("Error al cerrar ventas ") + nif.error());
+            if (!nif.valor())
+                return fallo(app, lugarError, TextoNifNoValido());
+        }
     }
     // A card or cash-machine operation of this sale whose outcome is not
     // known is settled with the operator before any new payment.
     {
         const auto &cobro = app.state<EstadoCobro>();
-        const bool conTarjeta =
-            EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta);
+        const bool conTarjeta = d.partes.isEmpty()
+                                && EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta);
         if (!ResuelvePendientesVenta(app, d.mesa, conTarjeta ? importeTarjetaCierre(app) : QString()))
             return FinCierre::Cancelada;
     }
     // The machine collects the cash before the transaction opens.
     IniciaPagosCajon(app);
-    AñadePagoCajon(app, app.state<DatosDocumento>(), app.state<EstadoVenta>().LineasTicket);
-    if (!CobraDocumentoCajon(app, 1))
-        return FinCierre::Cancelada;
+    const int documentos = d.partes.isEmpty() ? 1 : int(d.partes.size());
+    if (d.partes.isEmpty()) {
+        AñadePagoCajon(app, app.state<DatosDocumento>(), app.state<EstadoVenta>().LineasTicket);
+    } else {
+        // One collection per part, each for its own amount and method.
+        for (const ParteDivision &p : d.partes) {
+            DatosDocumento parte = app.state<DatosDocumento>();
+            parte.ImporteDocumento = DeCentimos(p.ImporteParte);
+            parte.BaseDocumento = parte.ImporteDocumento;
+            parte.FormaPagoDocumento = p.CodFPago;
+            parte.FormaPago1Documento = QStringLiteral("CON");
+            parte.FormaPago2Documento = QStringLiteral("CON");
+            parte.BoteDocumento = 0;
+            AñadePagoCajon(app, parte, app.state<EstadoVenta>().LineasTicket);
+        }
+    }
+    for (int i = 1; i <= documentos; ++i) {
+        if (!CobraDocumentoCajon(app, i)) {
+            DevuelvePagosCajon(app);
+            return FinCierre::Cancelada;
+        }
+    }
     const PagoCajon &pago = app.state<EstadoPagosCajon>().PagosCajon.at(1);
-    if (!pago.Documento.OperacionCajon.isEmpty()) {
+    if (d.partes.isEmpty() && !pago.Documento.OperacionCajon.isEmpty()) {
         auto &doc = app.state<DatosDocumento>();
         doc.OperacionCajon = pago.Documento.OperacionCajon;
         doc.EntregadoDocumento = pago.Documento.EntregadoDocumento;
@@ -638,7 +830,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     }
     // The card is charged before the transaction too: a refused, failed or
     // cancelled charge never counts as paid and leaves the table open.
-    {
+    if (d.partes.isEmpty()) {
         const auto &cobro = app.state<EstadoCobro>();
         const QString documento = d.codigoGuardado ? d.impreso.Norden : app.state<EstadoVenta>().TipoDocumentoVenta + d.serie;
         if (!CobraTarjetaVenta(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta,
@@ -705,8 +897,10 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
                                         "La venta no se ha guardado y la mesa sigue abierta: cóbrela de nuevo."));
         }
     }
-    DesmarcaPagoCajon(app, 1);
-    AnotaPagoCajon(app, 1);
+    for (int i = 1; i <= documentos; ++i) {
+        DesmarcaPagoCajon(app, i);
+        AnotaPagoCajon(app, i);
+    }
     // Cash handed back for a payment above the amount leaves the machine
     // only now that the sale is stored; a payout that fails is told to the
     // operator, who hands it back by hand.
@@ -730,8 +924,21 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         Aviso(app, QStringLiteral("La venta está guardada, pero no se pudo registrar el cobro con tarjeta: ") + r.error());
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     despuesDeGuardar(app, d.mesa);
-    SalidaTrasCobro(app);
+    if (!d.hotel.HabitacionHotel.isEmpty())
+        cargaHabitacion(app, d);
+    if (d.partes.isEmpty())
+        SalidaTrasCobro(app);
+    else
+        salidaPartes(app, d);
     firmaVentaCierre(app);
+    app.state<EstadoCobro>().DivisorCuenta = 1;
+    if (!d.hotel.HabitacionHotel.isEmpty()) {
+        auto &impreso = app.state<DocumentoImpreso>();
+        impreso.HabitacionHotel.clear();
+        impreso.ClienteHotel.clear();
+        impreso.ApellidosClienteHotel.clear();
+        impreso.DniClienteHotel.clear();
+    }
     app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
     return FinCierre::Cobrada;
 }
@@ -837,6 +1044,44 @@ FinCierre CobraMesa(App &app) { return cobraMesa(app, QString()); }
 
 namespace {
 
+// A sale of entrance tickets, where the till prints them: one document per
+// ticket, each printed as "Entradas", the amount shared out equally (the
+// last taking the odd cents). Not for a card paid through the terminal,
+// which charges the sale once: that sale stays one document.
+QList<ParteDivision> partesEntradas(App &app, const DocumentoACerrar &d, const ResultadoCobro &r)
+{
+    if (!app.state<AjustesImpresion>().ImprimeEntradas || d.parcial || !d.impreso.IvaIncluido)
+        return {};
+    const auto &cobro = app.state<EstadoCobro>();
+    if (EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta))
+        return {};
+    double entradas = 0;
+    const auto &lineas = app.state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i)
+        if (lineas.at(i).TipoArticulo == u"G")
+            entradas += lineas.at(i).Cantidad;
+    const qint64 n = qint64(std::floor(entradas + 1e-9));
+    if (n <= 1 || n > 50 || r.Total <= 0)
+        return {};
+    QList<ParteDivision> partes;
+    const Centimos unidad = r.Total / n;
+    for (qint64 i = 0; i < n; ++i) {
+        ParteDivision p;
+        p.CodModif = QStringLiteral("Entradas");
+        p.CantidadModifica = QStringLiteral("1");
+        p.CodCli = vacio(app.state<EstadoVenta>().ClienteActual) ? QStringLiteral("0") : app.state<EstadoVenta>().ClienteActual;
+        p.CodFPago = cobro.FormaPagoActual == u"XXX" ? QStringLiteral("CON") : cobro.FormaPagoActual;
+        p.DescripcionFPago = cobro.DescripcionFormaPagoDocumento;
+        p.ImporteParte = i + 1 == n ? r.Total - unidad * (n - 1) : unidad;
+        p.ImporteInicialParte = p.ImporteParte;
+        p.ImporteTotalDivision = r.Total;
+        partes << p;
+    }
+    if (partes.constLast().ImporteParte <= 0 || unidad <= 0)
+        return {};
+    return partes;
+}
+
 // The payment screen and what it settled, into the sale's state; an end
 // when the operator left it.
 std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
@@ -877,6 +1122,11 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     // its amount.
     CalculaTotalesVenta(app, d.impreso.IvaIncluido);
     guardaResultadoCobro(app, pantalla.Resultado());
+    d.partes = pantalla.Resultado().Partes;
+    d.hotel = pantalla.Resultado().Hotel;
+    if (d.partes.isEmpty() && d.hotel.HabitacionHotel.isEmpty())
+        d.partes = partesEntradas(app, d, pantalla.Resultado());
+    cobro.DivisorCuenta = d.partes.isEmpty() ? 1 : int(d.partes.size());
     cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
     doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
     doc.FormaPagoDocumento = cobro.FormaPagoActual;
@@ -1033,7 +1283,6 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
         Aviso(app, QStringLiteral("Ojo.Datos de Factura en blanco"));
 
     const double total = NumeroDeTexto(cobro.TotalACobrar);
-    const int divisor = cobro.DivisorCuenta > 0 ? cobro.DivisorCuenta : 1;
     // A delivery note is recorded as paid cash, on credit, or by COS.
     if (tipo == u"A") {
         const bool noImprime = [&] {
@@ -1092,14 +1341,14 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
 
     CabeceraVenta c;
     c.Anio = ahora.toString(QStringLiteral("yy"));
-    c.Base = base / divisor;
+    c.Base = base;
     c.Cliente = vacio(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
     c.Documento = documento;
     c.Fecha = ahora.date();
     c.FormaPago = cobro.FormaPagoActual;
     c.Hora = QTime(ahora.time().hour(), ahora.time().minute());
-    c.Importe = total / divisor;
-    c.IVA = iva / divisor;
+    c.Importe = total;
+    c.IVA = iva;
     c.Mesa = venta.MesaActual;
     c.nComensales = int(NumeroDeTexto(venta.ComensalesActual));
     c.Numero = numeroDocumento;
@@ -1111,18 +1360,44 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     c.CodImpresion = cobro.ModificadorImpresionVenta;
     c.NumImpresion = cobro.CantidadModificadorVenta;
     c.Descuento = venta.DescuentoActual;
-    c.ImporteDescuento = venta.DescuentoActual != 0 ? cobro.ImporteDescontado / divisor : 0;
+    c.ImporteDescuento = venta.DescuentoActual != 0 ? cobro.ImporteDescontado : 0;
     c.DocumentoAnula = QStringLiteral("0");
     c.FormaPago1 = cobro.FormaPago1Venta;
     c.FormaPago2 = cobro.FormaPago2Venta;
-    c.Importe1 = NumeroDeTexto(cobro.ImportePago1) / divisor;
-    c.Importe2 = NumeroDeTexto(cobro.ImportePago2) / divisor;
+    c.Importe1 = NumeroDeTexto(cobro.ImportePago1);
+    c.Importe2 = NumeroDeTexto(cobro.ImportePago2);
     const QString horaApertura = app.state<EstadoPantallaVentas>().HoraAperturaMesa;
     c.HoraInicio = QTime::fromString(horaApertura, QStringLiteral("HH:mm"));
     c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
-    c.Devido = debido / divisor;
+    c.Devido = debido;
     GrabaCabeceraVentaSinZeta(app, c);
     EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
+}
+
+void GuardaDocumentoDivision(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
+                             const QString &numero, const QString &importeParte)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    EscribeLog(app, QStringLiteral(" Guardando Division documento ") + documento + u' ' + cobro.FormaPagoActual);
+    const QString total = cobro.TotalACobrar;
+    const QString forma = cobro.FormaPagoActual;
+    const QString forma1 = cobro.FormaPago1Venta;
+    const QString forma2 = cobro.FormaPago2Venta;
+    cobro.TotalACobrar = importeParte;
+    const auto restaura = [&] {
+        cobro.TotalACobrar = total;
+        cobro.FormaPagoActual = forma;
+        cobro.FormaPago1Venta = forma1;
+        cobro.FormaPago2Venta = forma2;
+    };
+    try {
+        GuardaDocumento(app, iva, documento, serie, tipo, numero);
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+    EscribeLog(app, QStringLiteral(" Guardando Division documento ") + documento + u' ' + cobro.FormaPagoActual);
 }
 
 void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido, bool lineasVenta)

@@ -75,6 +75,10 @@ FinCierre CobraContado(App &app);
 // that the payment opens again with the new total.
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
                      const QString &numero);
+// The header of one part of a split bill: GuardaDocumento for the part's
+// amount (`importeParte`, as the till shows it) in place of the sale's.
+void GuardaDocumentoDivision(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
+                             const QString &numero, const QString &importeParte);
 // `lineasVenta` takes the lines from LineasTicket in every case.
 void GuardaLineasDocumento(App &app, const QString &documento, bool ivaIncluido, bool lineasVenta = false);
 

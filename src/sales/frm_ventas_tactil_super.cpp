@@ -1,4 +1,6 @@
 #include "sales/frm_ventas_tactil_super.h"
+
+#include "customers/base_hotel.h"
 #include "core/ajustes_maquina.h"
 #include "sales/teclas_cocina.h"
 
@@ -764,7 +766,7 @@ void FrmVentasTactilSuper::comprobacionHotel()
     if (!aj.ConHotel)
         return;
     auto &pg = m_app.state<ParametrosCobro>();
-    paso("AbreBaseDatosMdb", [&] { AbreBaseDatosMdb(m_app, aj.RutaHotel); });
+    paso("AbreBaseDatosMdb", [&] { AbreBaseDatosMdb(m_app, RutaBaseHotel(m_app)); });
     bool tipoFijado = false;
     paso("HotelTipo", [&] { tipoFijado = !pg.HotelTipo.isEmpty() && fmt::parseNumber(pg.HotelTipo).value_or(0) != 0; });
     if (!tipoFijado) {

@@ -62,6 +62,11 @@
 #include "state/estado_facturacion_certificada.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_cobro_parcial.h"
+#include "payment/frm_div_fac.h"
+#include "state/ajustes_conexion.h"
+#include "platform/schema.h"
+#include "core/conexiones.h"
+#include "customers/frm_hotel2.h"
 #include "payment/frm_dos_cobros.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "documents/frm_opciones.h"
@@ -1480,6 +1485,95 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(mesaAbierta(mesaParcial));
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesaParcial);
              EXPECT_EQ(app->state<EstadoVenta>().LineasTicket.size(), 4);
+         }},
+        {"las tres líneas que quedan, pagadas en dos documentos divididos",
+         [&] {
+             const QString mesaParcial = QStringLiteral("7");
+             ASSERT_EQ(app->state<EstadoVenta>().MesaActual, mesaParcial);
+             const Centimos total = ACentimos(ventas().LblTotal->text());
+             const qsizetype documentosAntes = documentos().size();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                 auto &cobrar = static_cast<FrmCobrar &>(c);
+                 espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                     static_cast<FrmCambiaCantidad &>(k).accept();
+                 });
+                 espera(QStringLiteral("FrmDivFac"), [&](QDialog &d) {
+                     auto &division = static_cast<FrmDivFac &>(d);
+                     ASSERT_EQ(division.Traspaso->rowCount(), 3);
+                     pulsa(division.fpBtn1);
+                 });
+                 pulsa(cobrar.CmdDivide);
+             });
+             pulsa(ventas().CmdF12);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), documentosAntes + 2);
+             // Two documents of the table, numbered one after the other,
+             // whose amounts add up to what the table held.
+             Centimos suma = 0;
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             for (qsizetype i = documentosAntes; i < docs.size(); ++i) {
+                 const QString codigo = docs.at(i).section(u' ', 0, 0);
+                 EXPECT_EQ(docs.at(i).section(u' ', 1, 1), mesaParcial);
+                 suma += ACentimos(c.query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {codigo})
+                                       .number(QStringLiteral("Importe")));
+             }
+             EXPECT_EQ(suma, total);
+             EXPECT_EQ(docs.at(documentosAntes + 1).section(u' ', 0, 0).mid(2).toLongLong(),
+                       docs.at(documentosAntes).section(u' ', 0, 0).mid(2).toLongLong() + 1);
+             EXPECT_TRUE(lineasGuardadas(mesaParcial).isEmpty());
+             EXPECT_FALSE(mesaAbierta(mesaParcial));
+         }},
+        {"una mesa cargada a la habitación de un huésped del hotel",
+         [&] {
+             // The hotel link: the hotel program's database, beside the till's.
+             auto &aj = app->state<AjustesConexion>();
+             aj.ConHotel = true;
+             aj.RutaHotel = carpeta.filePath(QStringLiteral("hotel/"));
+             aj.NombreBaseHotel = QStringLiteral("HOTEL.DB");
+             app->state<ParametrosCobro>().HotelTipo = QStringLiteral("1");
+             app->state<ParametrosCobro>().HotelTraspaso[1].Codigo = QStringLiteral("RES");
+             ASSERT_TRUE(QDir().mkpath(aj.RutaHotel));
+             auto hotel = db::openConnection(CadenaConexionBaseDatos(*app, aj.RutaHotel + aj.NombreBaseHotel)
+                                             + QStringLiteral(";Create=True"));
+             QFile esquema(QStringLiteral(":/schema/hotel/hotel_cargos.tablas"));
+             ASSERT_TRUE(esquema.open(QIODevice::ReadOnly));
+             for (const db::SchemaTable &tabla :
+                  db::parseSchema(QString::fromUtf8(esquema.readAll()), QStringLiteral("hotel_cargos.tablas")))
+                 hotel->execute(db::createTableSql(tabla, db::Engine::SQLite));
+             hotel->execute(QStringLiteral("INSERT INTO habitaciones (numhab, ocupada, nombre1) VALUES (12, -1, 'Ana Ruiz')"));
+
+             const QString mesaHotel = QStringLiteral("9");
+             eligeEnPlano(mesaHotel);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const QStringList antes = documentos();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                 auto &cobrar = static_cast<FrmCobrar &>(c);
+                 espera(QStringLiteral("FrmHotel2"), [&](QDialog &h) {
+                     auto &sala = static_cast<FrmHotel2 &>(h);
+                     pulsa(sala.Numeros[1]);
+                     pulsa(sala.Numeros[2]);
+                     pulsa(sala.Aceptarr[0]);
+                     pulsa(sala.CmdCobrar);
+                 });
+                 pulsa(cobrar.CmdHotel);
+             });
+             pulsa(ventas().CmdF12);
+             QStringList nuevos = documentos();
+             for (const QString &d : antes)
+                 nuevos.removeOne(d);
+             ASSERT_EQ(nuevos.size(), 1);
+             // A delivery note of the table, owed by the room.
+             const QString nota = nuevos.first().section(u' ', 0, 0);
+             EXPECT_TRUE(nota.startsWith(QStringLiteral("A"))) << nota.toStdString();
+             EXPECT_EQ(nuevos.first().section(u' ', 1, 2), mesaHotel + QStringLiteral(" CRE"));
+             EXPECT_TRUE(lineasGuardadas(mesaHotel).isEmpty());
+             db::Recordset cargo = hotel->query(QStringLiteral("SELECT DOCUMENTO, NUMHAB FROM CARGOS"));
+             ASSERT_EQ(cargo.recordCount(), 1);
+             EXPECT_EQ(cargo.text(QStringLiteral("NUMHAB")), QStringLiteral("12"));
+             EXPECT_EQ(cargo.text(QStringLiteral("DOCUMENTO")),
+                       nota.mid(1, 1) + u'A' + QString::number(nota.mid(2).toLongLong()));
+             aj.ConHotel = false;
          }},
         // Issued documents from the options key: a copy of the last ticket,
         // one line refunded in cash, a whole ticket annulled.

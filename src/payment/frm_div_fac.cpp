@@ -1,0 +1,432 @@
+#include "payment/frm_div_fac.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "customers/frm_clientes2.h"
+#include "payment/consultas_cobro.h"
+#include "payment/pago_tarjeta.h"
+#include "platform/vb_format.h"
+#include "state/catalogo_cobros.h"
+#include "state/estado_cobro.h"
+#include "state/estado_venta.h"
+#include "state/estado_mesa_abierta.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace tpv {
+
+namespace {
+
+const QChar CRDivFac(13);
+
+// Columns of Traspaso.
+enum ColumnaDivision : int {
+    ColImporte = 1,
+    ColCliente = 2,
+    ColModifica = 3,
+    ColFormaPago = 4,
+    ColCodCli = 5,
+    ColCodModif = 6,
+    ColCodFPago = 7,
+    ColTicket = 8,
+    ColCantidadModifica = 9,
+    ColTicketAsignado = 10,
+    ColImporteInicial = 11,
+    ColDescuento = 12,
+    ColCodigoCliente = 13,
+    NumColumnas = 14,
+};
+
+const QColor kPausaSiDivFac(255, 0, 0);
+const QColor kPausaNoDivFac(28, 28, 28);
+
+// An amount as plain number text: its shortest decimal form ("25", "12,5", "33,33").
+QString textoPlanoDivFac(Centimos c) { return fmt::formatNumber(DeCentimos(c), QString()); }
+
+bool sinClienteDivFac(const QString &c) { return c.isEmpty() || c == u"0"; }
+
+QString nombreClienteDivFac(App &app, const QString &codInterno)
+{
+    if (sinClienteDivFac(codInterno))
+        return QStringLiteral("Cliente Varios");
+    const auto r = AtrapaPaso([&] { return BuscaClienteCobro(app, codInterno); });
+    return r && r.valor().Existe ? r.valor().Nombre : QStringLiteral("Cliente Varios");
+}
+
+ui::TouchButton *teclaDivFac(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
+{
+    auto *b = new ui::TouchButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setGeometry(r);
+    return b;
+}
+
+QLabel *etiquetaDivFac(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r, bool grande)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setGeometry(r);
+    l->setFont(ui::dialogFont(grande ? 16 : 11, grande));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+} // namespace
+
+FrmDivFac::FrmDivFac(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmDivFac"));
+    setWindowTitle(QStringLiteral("Dividir factura"));
+    resize(900, 600);
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setGeometry(0, 0, 900, 600);
+
+    Traspaso = new QTableWidget(1, NumColumnas, FrameCentrado);
+    Traspaso->setObjectName(QStringLiteral("Traspaso"));
+    Traspaso->setGeometry(10, 10, 880, 400);
+    Traspaso->verticalHeader()->hide();
+    Traspaso->horizontalHeader()->hide();
+    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Traspaso->setSelectionMode(QAbstractItemView::NoSelection);
+    Traspaso->setFont(ui::dialogFont(13, true));
+    connect(Traspaso, &QTableWidget::cellClicked, this, &FrmDivFac::PulsaCelda);
+
+    Label4 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label4"), QStringLiteral("Importe Total "), {10, 420, 200, 25}, false);
+    Label1 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label1"), QStringLiteral("0,00"), {10, 445, 200, 35}, true);
+    Label5 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label5"), QStringLiteral("Dinero  marcado"), {220, 420, 200, 25}, false);
+    Label2 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label2"), QStringLiteral("0,00"), {220, 445, 200, 35}, true);
+    Line1 = new QFrame(FrameCentrado);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setGeometry(220, 482, 200, 3);
+    Label6 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label6"), QStringLiteral("Dinero  Restante"), {220, 490, 200, 25}, false);
+    Label3 = etiquetaDivFac(FrameCentrado, QStringLiteral("Label3"), QStringLiteral("0,00"), {220, 515, 200, 35}, true);
+
+    SonicClickUltra1 = teclaDivFac(FrameCentrado, QStringLiteral("SonicClickUltra1"), QStringLiteral("Pausar entre pagos"),
+                                   {450, 500, 140, 90});
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmDivFac::SonicClickUltra1_Click);
+    FpSalir = teclaDivFac(FrameCentrado, QStringLiteral("FpSalir"), QStringLiteral("Salir"), {600, 500, 140, 90});
+    connect(FpSalir, &QAbstractButton::clicked, this, &FrmDivFac::FpSalir_Click);
+    fpBtn1 = teclaDivFac(FrameCentrado, QStringLiteral("fpBtn1"), QStringLiteral("Cobrar"), {750, 500, 140, 90});
+    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmDivFac::fpBtn1_Click);
+}
+
+void FrmDivFac::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    auto &venta = m_app.state<EstadoVenta>();
+    if (venta.ClienteActual.isEmpty()) {
+        venta.ClienteActual = QStringLiteral("0");
+        m_app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+    }
+    PreparaRejillaDivision();
+    ActualizaTotalesDivision();
+    const bool pausa = m_app.machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                                          QStringLiteral("DIVFAC_PAUSA"), QStringLiteral("NO"))
+                       == u"SI";
+    SonicClickUltra1->setProperty("Tag", pausa ? QStringLiteral("SI") : QString());
+    SonicClickUltra1->setForeColor(pausa ? kPausaSiDivFac : kPausaNoDivFac);
+}
+
+void FrmDivFac::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+}
+
+QString FrmDivFac::celda(int fila, int columna) const
+{
+    const QTableWidgetItem *i = Traspaso->item(fila, columna);
+    return i ? i->text() : QString();
+}
+
+void FrmDivFac::ponCelda(int fila, int columna, const QString &texto)
+{
+    if (QTableWidgetItem *i = Traspaso->item(fila, columna))
+        i->setText(texto);
+    else
+        Traspaso->setItem(fila, columna, new QTableWidgetItem(texto));
+}
+
+Centimos FrmDivFac::importeFila(int fila) const { return ACentimos(celda(fila, ColImporte)); }
+
+void FrmDivFac::PreparaRejillaDivision()
+{
+    const auto &venta = m_app.state<EstadoVenta>();
+    const auto &cobro = m_app.state<EstadoCobro>();
+    const int partes = std::clamp(TotalDoc, 1, 50);
+    Traspaso->clearContents();
+    Traspaso->setRowCount(partes + 1);
+    const char *titulos[NumColumnas] = {"", "Importe", "Cliente", "Modifica Impresión", "Forma Pago", "CodCli",
+                                        "CodModif", "CodFPago", "Ticket", "Cantidad Modifica", "ticket asignado", "", "", ""};
+    for (int c = 0; c < NumColumnas; ++c)
+        ponCelda(0, c, QString::fromUtf8(titulos[c]));
+    for (int c = 0; c < NumColumnas; ++c)
+        Traspaso->setColumnHidden(c, c == 0 || c > ColFormaPago);
+    Traspaso->setColumnWidth(ColImporte, 150);
+    Traspaso->setColumnWidth(ColCliente, ui::twips(3500));
+    Traspaso->setColumnWidth(ColModifica, ui::twips(3000));
+    Traspaso->setColumnWidth(ColFormaPago, ui::twips(2000));
+
+    // Equal shares; the last part takes the odd cents.
+    const Centimos total = ACentimos(ImporteTot);
+    const Centimos unidad = ACentimos(ImporteUniFac);
+    const QString cliente = sinClienteDivFac(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual;
+    const QString nombre = nombreClienteDivFac(m_app, cliente);
+    for (int r = 1; r <= partes; ++r) {
+        const Centimos importe = r == partes ? unidad + (total - unidad * partes) : unidad;
+        ponCelda(r, ColImporte, textoPlanoDivFac(importe));
+        ponCelda(r, ColImporteInicial, textoPlanoDivFac(importe));
+        ponCelda(r, ColCliente, nombre);
+        ponCelda(r, ColModifica, cobro.CantidadModificadorVenta + u'_' + cobro.ModificadorImpresionVenta);
+        ponCelda(r, ColFormaPago, QStringLiteral("CONTADO"));
+        ponCelda(r, ColCodFPago, QStringLiteral("CON"));
+        ponCelda(r, ColCodCli, cliente);
+        ponCelda(r, ColCodModif, cobro.ModificadorImpresionVenta);
+        ponCelda(r, ColCantidadModifica, cobro.CantidadModificadorVenta);
+        ponCelda(r, ColCodigoCliente, venta.CodInternoCliente);
+        ponCelda(r, ColDescuento, QString());
+        ponCelda(r, ColTicket, QString());
+        ponCelda(r, ColTicketAsignado, r == 1 ? TicketAsignado : QString());
+        Traspaso->setRowHeight(r, ui::twips(600));
+    }
+}
+
+void FrmDivFac::ActualizaTotalesDivision()
+{
+    Centimos suma = 0;
+    for (int r = 1; r < Traspaso->rowCount(); ++r)
+        suma += importeFila(r);
+    const Centimos total = ACentimos(ImporteTot);
+    Label1->setText(FormateaCentimos(total));
+    Label2->setText(FormateaCentimos(suma));
+    Label3->setText(FormateaCentimos(total - suma));
+    fpBtn1->setEnabled(total == suma);
+}
+
+void FrmDivFac::PulsaCelda(int fila, int columna)
+{
+    if (fila < 1 || fila >= Traspaso->rowCount() || celda(fila, ColImporte).isEmpty())
+        return;
+    switch (columna) {
+    case ColImporte:
+        editaImporte(fila);
+        break;
+    case ColCliente:
+        eligeCliente(fila);
+        break;
+    case ColModifica:
+        // The print descriptor picker is not on this till.
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        break;
+    case ColFormaPago:
+        eligeForma(fila);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmDivFac::editaImporte(int fila)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    const int ultima = Traspaso->rowCount() - 1;
+    d.ValorDevuelto = celda(fila, ColImporte);
+    if (fila == ultima) {
+        Centimos otras = 0;
+        for (int r = 1; r < ultima; ++r)
+            otras += importeFila(r);
+        const Centimos resto = ACentimos(ImporteTot) - otras;
+        d.ValorDevuelto = FormateaCentimos(resto);
+        if (resto < 0) {
+            Aviso(m_app, QStringLiteral("No puede haber una division de documento en negativo.") + CRDivFac
+                             + QStringLiteral("Modifique las cantidades"));
+            return;
+        }
+        d.TextoMensaje = QStringLiteral("Imp. Cobrar Resto ") + FormateaCentimos(resto);
+    } else {
+        ponCelda(ultima, ColImporte, QStringLiteral("0"));
+        d.TextoMensaje = QStringLiteral("Importe Cobrar");
+    }
+    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+    FrmCambiaCantidad teclado(m_app, this);
+    m_app.dialogs().show(teclado);
+    if (!d.DialogoCancelado) {
+        const std::optional<double> valor = fmt::parseNumber(d.ValorDevuelto);
+        if (!valor || *valor < 0)
+            Aviso(m_app, QStringLiteral("Importe no válido: ") + d.ValorDevuelto);
+        else
+            ponCelda(fila, ColImporte, FormateaCentimos(ACentimos(*valor)));
+    }
+    ActualizaTotalesDivision();
+}
+
+void FrmDivFac::eligeCliente(int fila)
+{
+    // The picker sets the sale's customer; the sale keeps its own, each part
+    // takes the one chosen for it.
+    auto &venta = m_app.state<EstadoVenta>();
+    const QString cliente = venta.ClienteActual;
+    const QString codigo = venta.CodInternoCliente;
+    const double descuento = venta.DescuentoActual;
+    FrmClientes2 selector(m_app, this);
+    m_app.dialogs().show(selector);
+    if (!m_app.state<EstadoDialogos>().DialogoCancelado && selector.result() == QDialog::Accepted) {
+        ponCelda(fila, ColCliente, nombreClienteDivFac(m_app, venta.ClienteActual));
+        ponCelda(fila, ColCodCli, sinClienteDivFac(venta.ClienteActual) ? QStringLiteral("0") : venta.ClienteActual);
+        ponCelda(fila, ColDescuento, fmt::formatNumber(venta.DescuentoActual, QString()));
+        ponCelda(fila, ColCodigoCliente, venta.CodInternoCliente);
+    }
+    venta.ClienteActual = cliente;
+    venta.CodInternoCliente = codigo;
+    venta.DescuentoActual = descuento;
+}
+
+void FrmDivFac::eligeForma(int fila)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    FrmDevForma formas(m_app, this);
+    m_app.dialogs().show(formas);
+    if (d.DialogoCancelado)
+        return;
+    const QString codigo = d.ValorDevuelto;
+    // A company card or the card terminal pays one part at a time only on
+    // the ordinary payment: not offered for a part of a split bill.
+    if (codigo == u"TJE" || EsPagoTarjetaIntegrada(m_app, codigo, codigo, codigo)) {
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    ponCelda(fila, ColFormaPago, d.TextoMensaje);
+    ponCelda(fila, ColCodFPago, codigo);
+}
+
+void FrmDivFac::fpBtn1_Click()
+{
+    ActualizaTotalesDivision();
+    if (!fpBtn1->isEnabled())
+        return;
+    const int partes = Traspaso->rowCount() - 1;
+    // Every part is a document of its own: none can be of nothing.
+    for (int r = 1; r <= partes; ++r) {
+        if (importeFila(r) <= 0) {
+            Aviso(m_app, QStringLiteral("Hay una parte de la cuenta sin importe"));
+            return;
+        }
+    }
+    for (int r = 1; r <= partes; ++r) {
+        if (celda(r, ColCodFPago) == u"CRE" && sinClienteDivFac(celda(r, ColCodCli))) {
+            AvisoTemporal(m_app, QStringLiteral("Faltan meter datos de clientes"));
+            return;
+        }
+    }
+    m_partes.clear();
+    for (int r = 1; r <= partes; ++r) {
+        ParteDivision p;
+        p.CodCli = celda(r, ColCodCli);
+        p.TicketParte = celda(r, ColTicketAsignado);
+        p.CodModif = celda(r, ColCodModif).isEmpty() ? QStringLiteral("0") : celda(r, ColCodModif);
+        p.CantidadModifica = celda(r, ColCantidadModifica).isEmpty() ? QStringLiteral("0") : celda(r, ColCantidadModifica);
+        p.CodFPago = celda(r, ColCodFPago);
+        p.DescripcionFPago = celda(r, ColFormaPago);
+        p.DescuentoParte = celda(r, ColDescuento).isEmpty() ? 0 : fmt::parseNumber(celda(r, ColDescuento)).value_or(0);
+        p.ImporteParte = importeFila(r);
+        p.ImporteInicialParte = ACentimos(celda(r, ColImporteInicial));
+        p.ImporteTotalDivision = ACentimos(ImporteTot);
+        m_partes << p;
+    }
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    accept();
+}
+
+void FrmDivFac::FpSalir_Click()
+{
+    m_partes.clear();
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    QDialog::reject();
+}
+
+void FrmDivFac::reject() { FpSalir_Click(); }
+
+void FrmDivFac::SonicClickUltra1_Click()
+{
+    const bool activa = SonicClickUltra1->property("Tag").toString() != u"SI";
+    SonicClickUltra1->setProperty("Tag", activa ? QStringLiteral("SI") : QString());
+    SonicClickUltra1->setForeColor(activa ? kPausaSiDivFac : kPausaNoDivFac);
+    m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                        QStringLiteral("DIVFAC_PAUSA"), activa ? QStringLiteral("SI") : QStringLiteral("NO"));
+}
+
+FrmDevForma::FrmDevForma(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmDevForma"));
+    setWindowTitle(QStringLiteral("Formas de Cobro"));
+    resize(400, 560);
+    FormasCobro = new QTableWidget(this);
+    FormasCobro->setObjectName(QStringLiteral("FormasCobro"));
+    FormasCobro->setGeometry(10, 10, 380, 460);
+    FormasCobro->setColumnCount(3);
+    FormasCobro->verticalHeader()->hide();
+    FormasCobro->horizontalHeader()->hide();
+    FormasCobro->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FormasCobro->setFont(ui::dialogFont(14, true));
+    FormasCobro->setColumnHidden(0, true);
+    FormasCobro->setColumnHidden(2, true);
+    FormasCobro->setColumnWidth(1, ui::twips(3500));
+    QList<FormaPagoLista> formas;
+    for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
+        if (!f.Codigo.isEmpty() && f.Codigo != u"COS")
+            formas << f;
+    FormasCobro->setRowCount(int(formas.size()) + 1);
+    FormasCobro->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Formas de Cobro")));
+    for (int i = 0; i < formas.size(); ++i) {
+        FormasCobro->setItem(i + 1, 0, new QTableWidgetItem(formas.at(i).Codigo));
+        FormasCobro->setItem(i + 1, 1, new QTableWidgetItem(formas.at(i).Descripcion));
+        FormasCobro->setItem(i + 1, 2, new QTableWidgetItem(formas.at(i).TipoImpresion));
+        FormasCobro->setRowHeight(i + 1, ui::twips(700));
+    }
+    connect(FormasCobro, &QTableWidget::cellClicked, this, [this](int r, int) { EligeFila(r); });
+    Command1 = new ui::TouchButton(QStringLiteral("Cancelar"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(130, 480, 140, 70);
+    connect(Command1, &QAbstractButton::clicked, this, &FrmDevForma::Command1_Click);
+}
+
+void FrmDevForma::EligeFila(int fila)
+{
+    if (fila < 1 || fila >= FormasCobro->rowCount())
+        return;
+    auto &d = m_app.state<EstadoDialogos>();
+    d.DialogoCancelado = false;
+    d.ValorDevuelto = FormasCobro->item(fila, 0)->text();
+    d.TextoMensaje = FormasCobro->item(fila, 1)->text();
+    accept();
+}
+
+void FrmDevForma::Command1_Click()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    QDialog::reject();
+}
+
+void FrmDevForma::reject() { Command1_Click(); }
+
+} // namespace tpv

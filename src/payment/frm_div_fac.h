@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/totales_documento.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+
+namespace ui {
+class TouchButton;
+}
+
+// One share of a split bill: one document, paid by one payer.
+struct ParteDivision {
+    QString TicketParte;                       // code already assigned to the sale (first part only)
+    QString CodModif = QStringLiteral("0");    // text printed in place of the lines; "0" none
+    QString CantidadModifica = QStringLiteral("0");
+    QString CodCli = QStringLiteral("0");      // customer's internal code; "0" none
+    QString CodFPago = QStringLiteral("CON");  // payment-method code
+    QString DescripcionFPago;                  // its name as printed
+    Centimos ImporteParte = 0;                 // what this part pays
+    Centimos ImporteTotalDivision = 0;         // the whole bill
+    Centimos ImporteInicialParte = 0;          // the equal share it started from
+    double DescuentoParte = 0;                 // discount percent of the customer chosen for it
+};
+
+// The split screen: one row per part of the bill, starting from equal
+// shares (the last one taking the odd cents). The operator changes a
+// part's amount, customer or payment method; "Cobrar" is enabled only while
+// the parts add up exactly to the total. It writes nothing: accepting hands
+// the parts back in PartesDivision() and DialogoCancelado false.
+class FrmDivFac : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmDivFac(App &app, QWidget *parent = nullptr);
+
+    // Set by the opener before the screen is shown.
+    int TotalDoc = 1;          // number of parts, 1 to 50
+    double ImporteTot = 0;     // the bill's total
+    double ImporteUniFac = 0;  // the equal share
+    QString TicketAsignado;    // code already assigned to the sale; "" none
+
+    QFrame *FrameCentrado = nullptr;
+    QTableWidget *Traspaso = nullptr;           // heading row 0, one row per part
+    QLabel *Label4 = nullptr;                   // "Importe Total "
+    QLabel *Label1 = nullptr;                   // total
+    QLabel *Label5 = nullptr;                   // "Dinero  marcado"
+    QLabel *Label2 = nullptr;                   // sum of the parts
+    QLabel *Label6 = nullptr;                   // "Dinero  Restante"
+    QLabel *Label3 = nullptr;                   // remainder
+    QFrame *Line1 = nullptr;
+    ui::TouchButton *fpBtn1 = nullptr;          // "Cobrar"
+    ui::TouchButton *FpSalir = nullptr;         // "Salir"
+    ui::TouchButton *SonicClickUltra1 = nullptr;  // "Pausar entre pagos"
+
+    // The screen's steps, also run by scripts and tests.
+    void PreparaRejillaDivision();
+    void ActualizaTotalesDivision();
+    void PulsaCelda(int fila, int columna);     // a click on a cell of Traspaso
+    void fpBtn1_Click();
+    void FpSalir_Click();
+    void SonicClickUltra1_Click();
+
+    // The parts accepted, in grid order.
+    const QList<ParteDivision> &PartesDivision() const { return m_partes; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void reject() override;
+
+private:
+    QString celda(int fila, int columna) const;
+    void ponCelda(int fila, int columna, const QString &texto);
+    Centimos importeFila(int fila) const;
+    void editaImporte(int fila);
+    void eligeCliente(int fila);
+    void eligeForma(int fila);
+
+    App &m_app;
+    QList<ParteDivision> m_partes;
+};
+
+// The payment-method picker of the split screen: every method but "COS".
+// A click on a row sets ValorDevuelto (code), TextoMensaje (name) and
+// DialogoCancelado false; "Cancelar" sets DialogoCancelado.
+class FrmDevForma : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmDevForma(App &app, QWidget *parent = nullptr);
+
+    QTableWidget *FormasCobro = nullptr;
+    ui::TouchButton *Command1 = nullptr;  // "Cancelar"
+
+    void EligeFila(int fila);             // 1 = first method
+    void Command1_Click();
+
+protected:
+    void reject() override;
+
+private:
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,314 @@
+// A sale charged to a hotel room, on both engines for the till's own
+// database and against a throwaway hotel database file: the payment
+// screen's hotel key and the room screen find the guest, the sale is stored
+// as a delivery note owed by the room, and the charge goes to the hotel's
+// CARGOS and CargosHisto; without a hotel link the key says so.
+#include "sales/cargo_habitacion.h"
+
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "customers/frm_hotel.h"
+#include "customers/frm_hotel2.h"
+#include "payment/frm_cobrar.h"
+#include "payment/frm_cobro_parcial.h"
+#include "platform/connection.h"
+#include "platform/schema.h"
+#include "platform/vb_format.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cobro.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class CargoHabitacionScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+        auto &aj = t->state<AjustesConexion>();
+        aj.ClaveBasesDatos.clear();
+        aj.ConHotel = true;
+        aj.RutaHotel = t.folder().file(QStringLiteral("hotel/"));
+        aj.NombreBaseHotel = QStringLiteral("HOTEL.DB");
+        t->state<ParametrosCobro>().HotelTipo = QStringLiteral("1");
+        t->state<ParametrosCobro>().HotelTraspaso[1].Codigo = QStringLiteral("RES");
+        creaHotel();
+        screen = openSalesScreen();
+        mesa = t->state<EstadoVenta>().MesaActual;
+    }
+
+    void creaHotel()
+    {
+        QDir().mkpath(t.folder().file(QStringLiteral("hotel")));
+        hotel = db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True")
+                                       .arg(t.folder().file(QStringLiteral("hotel/HOTEL.DB"))));
+        QFile f(QStringLiteral(":/schema/hotel/hotel_cargos.tablas"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const db::SchemaTable &tabla : db::parseSchema(QString::fromUtf8(f.readAll()), QStringLiteral("hotel_cargos.tablas")))
+            hotel->execute(db::createTableSql(tabla, db::Engine::SQLite));
+        hotel->execute(QStringLiteral("INSERT INTO habitaciones (numhab, ocupada, nombre1, nombre2, nombre3) VALUES "
+                                      "(101, -1, 'Ana Ruiz', 'Luis Gil', ''), (102, 0, 'Eva', '', ''), "
+                                      "(103, -1, 'Uno', '', ''), (103, -1, 'Dos', '', '')"));
+    }
+
+    // The pay key, the hotel key and the room screen answered by `sala`.
+    void alHotel(std::function<void(FrmHotel2 &)> sala)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this, sala](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            EXPECT_TRUE(cobrar.CmdHotel->isVisible());
+            t.dialogs().expect(QStringLiteral("FrmHotel2"), [sala](QDialog &h) { sala(static_cast<FrmHotel2 &>(h)); });
+            cobrar.CmdHotel->click();
+            if (cobrar.isVisible())
+                cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
+
+    static void teclea(FrmHotel2 &h, const QString &habitacion)
+    {
+        for (const QChar c : habitacion)
+            h.Numeros[size_t(c.digitValue())]->click();
+        h.Aceptarr[0]->click();
+    }
+
+    QStringList cargos(const QString &tabla)
+    {
+        QStringList filas;
+        db::Recordset rs = hotel->query(
+            QStringLiteral("SELECT DOCUMENTO, NUMHAB, DEPARTAMENTO, BASEIMPONIBE, POSICION FROM %1 ORDER BY rowid").arg(tabla));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            filas << QStringList{rs.text(QStringLiteral("DOCUMENTO")), rs.text(QStringLiteral("NUMHAB")),
+                                 rs.text(QStringLiteral("DEPARTAMENTO")),
+                                 FormateaCentimos(ACentimos(rs.number(QStringLiteral("BASEIMPONIBE")))),
+                                 rs.text(QStringLiteral("POSICION"))}
+                         .join(u' ');
+        return filas;
+    }
+
+    db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
+
+    std::unique_ptr<db::Connection> hotel;
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    QString mesa;
+};
+
+TEST_P(CargoHabitacionScreen, TheSaleBecomesANoteChargedToTheGuestsRoom)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[1]->click();
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    const double iva = t->state<EstadoVenta>().IvaDefecto;
+    alHotel([&](FrmHotel2 &h) {
+        EXPECT_EQ(ACentimos(h.Label1->text()), total);
+        EXPECT_EQ(h.Combo1->count(), 1);
+        EXPECT_FALSE(h.CmdCobrar->isVisible());
+        teclea(h, QStringLiteral("101"));
+        ASSERT_TRUE(h.CmdCobrar->isVisible()) << h.Label6->text().toStdString();
+        ASSERT_EQ(h.Combo2->count(), 2);
+        EXPECT_EQ(h.Label8->text(), QStringLiteral("Seleccionar Cliente"));
+        h.Combo2->setCurrentIndex(1);
+        h.CmdCobrar->click();
+    });
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Tipo, FormaPago, Importe, Devido FROM VentasSinZeta"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("AA0000000000001"));
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("CRE"));
+    EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), total);
+    EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Devido"))), total);
+    EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+    const QString base = FormateaCentimos(ACentimos(RedondeaDosDecimales(DeCentimos(total) / (1 + iva / 100))));
+    const QStringList esperado{QStringLiteral("AA1 101 RES ") + base + QStringLiteral(" 2")};
+    EXPECT_EQ(cargos(QStringLiteral("CARGOS")), esperado);
+    EXPECT_EQ(cargos(QStringLiteral("CargosHisto")), esperado);
+
+    // The annulment of that note writes its negative charge.
+    ExisteAnulacionHotel(t.app(), QStringLiteral("AA1"));
+    EXPECT_EQ(cargos(QStringLiteral("CARGOS")).value(1), QStringLiteral("AA1 101 RES -") + base + QStringLiteral(" 2"));
+    EXPECT_EQ(cargos(QStringLiteral("CargosHisto")).size(), 1);
+    ExisteAnulacionHotel(t.app(), QStringLiteral("AA99"));
+    EXPECT_EQ(cargos(QStringLiteral("CARGOS")).size(), 2);
+}
+
+// Rooms not occupied or occupied twice cannot be charged; a lookup more
+// than a minute old is checked again; nothing is stored until accepted.
+TEST_P(CargoHabitacionScreen, OnlyARoomOccupiedOnceCanBeCharged)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    alHotel([&](FrmHotel2 &h) {
+        struct Caso {
+            const char *habitacion;
+            const char *texto;
+        };
+        for (const Caso c : {Caso{"102", "No Existe reserva o ya han salido del Hotel"},
+                             Caso{"999", "No Existe reserva o ya han salido del Hotel"},
+                             Caso{"103", "Hay multiples reservas para esta habitacion y fecha. Consulte con recepción"}}) {
+            h.Text1->clear();
+            teclea(h, QString::fromLatin1(c.habitacion));
+            EXPECT_EQ(h.Label6->text(), QString::fromUtf8(c.texto)) << c.habitacion;
+            EXPECT_FALSE(h.CmdCobrar->isVisible());
+        }
+        h.Text1->clear();
+        teclea(h, QStringLiteral("10"));
+        h.Aceptarr[1]->click();
+        EXPECT_EQ(h.Text1->text(), QStringLiteral("1"));
+        h.Text1->setText(QStringLiteral("101"));
+        h.Aceptarr[0]->click();
+        ASSERT_TRUE(h.CmdCobrar->isVisible());
+        // The guests leave; a minute later the charge is refused.
+        hotel->execute(QStringLiteral("UPDATE habitaciones SET ocupada = 0 WHERE numhab = 101"));
+        t->clock().advance(61 * 1000);
+        h.CmdCobrar->click();
+        EXPECT_TRUE(h.isVisible());
+        EXPECT_FALSE(h.CmdCobrar->isVisible());
+        EXPECT_EQ(h.Label6->text(), QStringLiteral("No Existe reserva o ya han salido del Hotel"));
+        h.cmdSalir->click();
+    });
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 0);
+    EXPECT_TRUE(cargos(QStringLiteral("CARGOS")).isEmpty());
+}
+
+// A partial payment charged to the room: the picked line becomes the note,
+// the rest stays on the table.
+TEST_P(CargoHabitacionScreen, APartialPaymentGoesToTheRoomAndTheRestStays)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[1]->click();
+    t.dialogs().expect(QStringLiteral("FrmCobroParcial"), [this](QDialog &d) {
+        auto &p = static_cast<FrmCobroParcial &>(d);
+        p.MarcaLineaParcial(1);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            t.dialogs().expect(QStringLiteral("FrmHotel2"), [](QDialog &h) {
+                auto &hotel = static_cast<FrmHotel2 &>(h);
+                teclea(hotel, QStringLiteral("101"));
+                hotel.CmdCobrar->click();
+            });
+            cobrar.CmdHotel->click();
+        });
+        p.Command1->click();
+    });
+    screen->CmdParcial->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QStringLiteral("AA0000000000001"));
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 1);
+    ASSERT_EQ(cargos(QStringLiteral("CARGOS")).size(), 1);
+    EXPECT_TRUE(cargos(QStringLiteral("CARGOS")).first().startsWith(QStringLiteral("AA1 101 RES ")));
+}
+
+// A hotel of kind 0: the stay that covers today is found, its guest and
+// board shown, and the charge written as an invoice-detail row of the stay.
+TEST_P(CargoHabitacionScreen, AHotelOfKindZeroGetsAnInvoiceDetailOfTheStay)
+{
+    t->state<ParametrosCobro>().HotelTipo = QStringLiteral("0");
+    auto &servicios = t->state<ParametrosCobro>().HotelTraspaso;
+    servicios[1] = {QStringLiteral("RES"), QStringLiteral("Restaurante")};
+    servicios[2] = {QStringLiteral("BAR"), QString()};
+    servicios[3] = {QStringLiteral("CAF"), QStringLiteral("Cafetería")};
+    t->state<AjustesConexion>().NombreBaseHotel = QStringLiteral("HOTEL0.DB");
+    auto hotel0 = db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True")
+                                         .arg(t.folder().file(QStringLiteral("hotel/HOTEL0.DB"))));
+    QFile f(QStringLiteral(":/schema/hotel/hotel_facturas.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    hotel0->executeScript(QString::fromUtf8(f.readAll()));
+    hotel0->executeScript(QStringLiteral(
+        "INSERT INTO HABITACIONES (NUMERO) VALUES (201), (202);"
+        "INSERT INTO \"ENTRADAS AL HOTEL\" (HABITACIONES, \"FECHA DE ENTRADA\", FECHA_SAL, \"NOMBRE-E\", APELLIDOS, "
+        "\"DNI-E\", regimen, GRUPO, NUMERO, facag, facturado) VALUES "
+        "(201, '2024-03-01', '2024-03-05', 'Ana', 'Ruiz', '12345678Z', 'MP', 'G1', '77', 0, 0), "
+        "(201, '2024-02-01', '2024-02-05', 'Otro', 'Antes', '1', 'MP', '', '70', 0, 0), "
+        "(202, '2024-03-04', '2024-03-09', 'Eva', 'Sanz', '2', 'AD', '', '78', -1, 0);"
+        "INSERT INTO REGIMENES (regimen, DESCRIPCION) VALUES ('MP', 'Media pensión');"));
+    screen->panelArticulos->BtArticulo[0]->click();
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+        auto &cobrar = static_cast<FrmCobrar &>(c);
+        t.dialogs().expect(QStringLiteral("FrmHotel"), [](QDialog &d) {
+            auto &h = static_cast<FrmHotel &>(d);
+            ASSERT_EQ(h.Combo1->count(), 2);
+            h.Combo1->setCurrentIndex(1);
+            struct CasoHotel {
+                const char *habitacion;
+                const char *texto;
+            };
+            for (const CasoHotel c : {CasoHotel{"203", "No Existe la Habitacion 203 en el Hotel"},
+                                      CasoHotel{"202", "La reserva ya ha salido del Hotel"}}) {
+                h.Text1->setText(QString::fromLatin1(c.habitacion));
+                h.Aceptarr[0]->click();
+                EXPECT_EQ(h.Label6->text(), QString::fromUtf8(c.texto));
+                EXPECT_FALSE(h.CmdCobrar->isVisible());
+            }
+            h.Text1->setText(QStringLiteral("201"));
+            h.Aceptarr[0]->click();
+            ASSERT_TRUE(h.CmdCobrar->isVisible()) << h.Label6->text().toStdString();
+            EXPECT_EQ(h.Label4->text(), QStringLiteral("Ana Ruiz"));
+            EXPECT_EQ(h.Label11->text(), QStringLiteral("Media pensión"));
+            h.CmdCobrar->click();
+        });
+        cobrar.CmdHotel->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Cliente FROM VentasSinZeta"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("HH201"));
+    db::Recordset d = hotel0->query(QStringLiteral("SELECT * FROM \"DETALLE DE FACTURAS\""));
+    ASSERT_EQ(d.recordCount(), 1);
+    EXPECT_EQ(d.text(QStringLiteral("HABITACION")), QStringLiteral("201"));
+    EXPECT_EQ(d.text(QStringLiteral("DES")), QStringLiteral("Cafetería"));
+    EXPECT_EQ(d.text(QStringLiteral("TIPO-SERV")), QStringLiteral("CAF"));
+    EXPECT_EQ(d.text(QStringLiteral("CARGO")), QStringLiteral("12345678Z"));
+    EXPECT_EQ(d.text(QStringLiteral("NUMERO")), QStringLiteral("77"));
+    EXPECT_EQ(ACentimos(d.number(QStringLiteral("IMPORTE"))), total);
+}
+
+TEST_P(CargoHabitacionScreen, WithoutAHotelLinkTheKeySaysSo)
+{
+    screen->panelArticulos->BtArticulo[0]->click();
+    t->state<AjustesConexion>().RutaHotel.clear();
+    t->state<AjustesConexion>().NombreBaseHotel.clear();
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+        auto &cobrar = static_cast<FrmCobrar &>(c);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("No hay conexión con el hotel")));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+        cobrar.CmdHotel->click();
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(), 0);
+}
+
+TPV_ENGINE_TEST_SUITE(CargoHabitacionScreen);
+
+} // namespace
+} // namespace tpv

@@ -1,0 +1,316 @@
+// A bill split into several documents on both engines: the split key of the
+// payment screen, the split screen and the pay key store one numbered
+// document per part, in one transaction with the table's closing; every
+// document adds up to its part and the parts to the sale, to the cent.
+#include "sales/cierre_venta.h"
+
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "payment/frm_cobrar.h"
+#include "payment/frm_div_fac.h"
+#include "platform/device_ports.h"
+#include "platform/vb_format.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cobro.h"
+#include "state/estado_tarjeta.h"
+#include "state/estado_venta.h"
+#include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+using DialogosDivision = platform::ScriptedDialogs;
+
+class CierreVentaScreenDivision : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        impresora = t.folder().file(QStringLiteral("com1.prn"));
+        QFile f(impresora);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                         QStringLiteral("COM1"), impresora);
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = true;
+        t->state<AjustesImpresion>().NTicketEmitir = 1;
+        screen = openSalesScreen();
+        mesa = t->state<EstadoVenta>().MesaActual;
+    }
+
+    void lineas(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            screen->panelArticulos->BtArticulo[i]->click();
+        ASSERT_EQ(t->state<EstadoVenta>().LineasTicket.size(), n + 1);
+    }
+
+    db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
+
+    // The split key answered with `partes` documents; `edita` works the
+    // split screen before its "Cobrar" (or leaves it, returning false).
+    void divide(int partes, std::function<bool(FrmDivFac &)> edita = {})
+    {
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [this, partes, edita](QDialog &c) {
+            auto &cobrar = static_cast<FrmCobrar &>(c);
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [partes](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::number(partes));
+                static_cast<FrmCambiaCantidad &>(k).accept();
+            });
+            t.dialogs().expect(QStringLiteral("FrmDivFac"), [edita](QDialog &d) {
+                auto &division = static_cast<FrmDivFac &>(d);
+                if (!edita || edita(division))
+                    division.fpBtn1->click();
+                else
+                    division.FpSalir->click();
+            });
+            cobrar.CmdDivide->click();
+            if (cobrar.isVisible())
+                cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
+
+    // Each stored document: its amount, which its lines add up to exactly.
+    QList<Centimos> importesDocumentos()
+    {
+        QList<Centimos> importes;
+        db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta ORDER BY Documento"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const Centimos importe = ACentimos(rs.number(QStringLiteral("Importe")));
+            Centimos lineas = 0;
+            db::Recordset l = sesion().query(QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ?"),
+                                             {rs.text(QStringLiteral("Documento"))});
+            for (l.moveFirst(); !l.eof(); l.moveNext())
+                lineas += ACentimos(l.number(QStringLiteral("Numerico")));
+            EXPECT_EQ(lineas, importe) << rs.text(QStringLiteral("Documento")).toStdString();
+            importes << importe;
+        }
+        return importes;
+    }
+
+    int documentos() { return sesion().query(QStringLiteral("SELECT Documento FROM VentasSinZeta")).recordCount(); }
+
+    QByteArray impreso()
+    {
+        QFile f(impresora);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    // The row of the payment-method picker that holds `codigo`.
+    static int filaForma(FrmDevForma &formas, const QString &codigo)
+    {
+        for (int r = 1; r < formas.FormasCobro->rowCount(); ++r)
+            if (formas.FormasCobro->item(r, 0)->text() == codigo)
+                return r;
+        return -1;
+    }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    QString impresora;
+    QString mesa;
+};
+
+// Equal shares, the last taking the odd cents; each part one document with
+// its own number and method; the documents add up to the sale exactly.
+TEST_P(CierreVentaScreenDivision, EachPartIsADocumentAndTheyAddUpToTheSale)
+{
+    struct Caso {
+        int lineas;
+        int partes;
+    };
+    // Card parts are recorded, not charged: the till has no card terminal.
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    for (const Caso c : {Caso{3, 2}, Caso{2, 3}}) {
+        SCOPED_TRACE(c.partes);
+        sesion().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta"));
+        sesion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        lineas(c.lineas);
+        const Centimos total = ACentimos(screen->LblTotal->text());
+        ASSERT_GT(total, 0);
+        const Centimos unidad = ACentimos(RedondeaDosDecimales(DeCentimos(total) / c.partes));
+        divide(c.partes, [this, c, total, unidad](FrmDivFac &d) {
+            EXPECT_EQ(d.Traspaso->rowCount(), c.partes + 1);
+            EXPECT_EQ(ACentimos(d.Traspaso->item(1, 1)->text()), unidad);
+            EXPECT_EQ(ACentimos(d.Traspaso->item(c.partes, 1)->text()), total - unidad * (c.partes - 1));
+            EXPECT_TRUE(d.fpBtn1->isEnabled());
+            // The last part pays by card.
+            t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &f) {
+                auto &formas = static_cast<FrmDevForma &>(f);
+                formas.EligeFila(filaForma(formas, QStringLiteral("TAR")));
+            });
+            d.PulsaCelda(c.partes, 4);
+            EXPECT_EQ(d.Traspaso->item(c.partes, 4)->text(), QStringLiteral("TARJETA"));
+            return true;
+        });
+        const QList<Centimos> importes = importesDocumentos();
+        ASSERT_EQ(importes.size(), c.partes);
+        EXPECT_EQ(std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)), total);
+        EXPECT_EQ(importes.first(), unidad);
+        db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, FormaPago FROM VentasSinZeta ORDER BY Documento"));
+        QStringList codigos;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            codigos << rs.text(QStringLiteral("Documento")) + u' ' + rs.text(QStringLiteral("FormaPago"));
+        EXPECT_EQ(codigos.first(), QStringLiteral("TA%1 CON").arg(c.partes == 2 ? 1 : 3, 13, 10, QLatin1Char('0')));
+        EXPECT_TRUE(codigos.last().endsWith(QStringLiteral(" TAR")));
+        // The table is emptied and closed once; every document printed.
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+        EXPECT_EQ(t->state<EstadoCobro>().DivisorCuenta, 1);
+        const QByteArray bytes = impreso();
+        for (const QString &codigo : codigos)
+            EXPECT_TRUE(bytes.contains(" Ticket:" + QByteArray::number(codigo.mid(2, 13).toLongLong()) + ' '))
+                << codigo.toStdString();
+    }
+}
+
+// The split screen: an edited part moves the rest onto the last one, which
+// is offered the remainder; "Cobrar" only while the parts add up; a credit
+// part needs its customer; leaving the screen pays as one document.
+TEST_P(CierreVentaScreenDivision, TheSplitScreenKeepsThePartsAddingUp)
+{
+    lineas(2);
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    divide(3, [this, total](FrmDivFac &d) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("0,50"));
+            static_cast<FrmCambiaCantidad &>(k).accept();
+        });
+        d.PulsaCelda(1, 1);
+        EXPECT_EQ(d.Traspaso->item(3, 1)->text(), QStringLiteral("0"));
+        EXPECT_FALSE(d.fpBtn1->isEnabled());
+        const Centimos resto = total - 50 - ACentimos(d.Traspaso->item(2, 1)->text());
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, resto](QDialog &k) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Imp. Cobrar Resto ") + FormateaCentimos(resto));
+            static_cast<FrmCambiaCantidad &>(k).accept();
+        });
+        d.PulsaCelda(3, 1);
+        EXPECT_TRUE(d.fpBtn1->isEnabled());
+        EXPECT_EQ(d.Label3->text(), QStringLiteral("0,00"));
+        // Credit with no customer stays on the screen.
+        t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &f) {
+            auto &formas = static_cast<FrmDevForma &>(f);
+            for (int r = 1; r < formas.FormasCobro->rowCount(); ++r)
+                EXPECT_NE(formas.FormasCobro->item(r, 0)->text(), QStringLiteral("COS"));
+            formas.Command1->click();
+        });
+        d.PulsaCelda(2, 4);
+        EXPECT_EQ(d.Traspaso->item(2, 7)->text(), QStringLiteral("CON"));
+        // The card terminal charges one sale at a time: not for a part.
+        t->state<EstadoTarjeta>().ConPagoTarjetas = true;
+        t.dialogs().expect(QStringLiteral("FrmDevForma"), [](QDialog &f) {
+            auto &formas = static_cast<FrmDevForma &>(f);
+            formas.EligeFila(filaForma(formas, QStringLiteral("TAR")));
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Opción no disponible"));
+            DialogosDivision::clickButton(QStringLiteral("Command1"))(m);
+        });
+        d.PulsaCelda(2, 4);
+        EXPECT_EQ(d.Traspaso->item(2, 7)->text(), QStringLiteral("CON"));
+        d.Traspaso->item(2, 7)->setText(QStringLiteral("CRE"));
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Faltan meter datos de clientes"));
+            m.accept();
+        });
+        d.fpBtn1->click();
+        EXPECT_TRUE(d.isVisible());
+        d.Traspaso->item(2, 7)->setText(QStringLiteral("CON"));
+        return true;
+    });
+    const QList<Centimos> importes = importesDocumentos();
+    ASSERT_EQ(importes.size(), 3);
+    EXPECT_EQ(importes.at(0), 50);
+    EXPECT_EQ(std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)), total);
+}
+
+TEST_P(CierreVentaScreenDivision, LeavingTheSplitScreenPaysAsOneDocument)
+{
+    lineas(2);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+        auto &cobrar = static_cast<FrmCobrar &>(c);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+            static_cast<FrmCambiaCantidad &>(k).accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmDivFac"), [](QDialog &d) { static_cast<FrmDivFac &>(d).FpSalir->click(); });
+        cobrar.CmdDivide->click();
+        EXPECT_EQ(cobrar.CmdDivide->caption(), QStringLiteral("1"));
+        EXPECT_EQ(t->state<EstadoCobro>().DivisorCuenta, 1);
+        // Above 50 documents: refused, one document.
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("51"));
+            static_cast<FrmCambiaCantidad &>(k).accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se puede dividir un documento en mas de 50"));
+            DialogosDivision::clickButton(QStringLiteral("Command1"))(m);
+        });
+        t.dialogs().expect(QStringLiteral("FrmDivFac"), [](QDialog &d) {
+            EXPECT_EQ(static_cast<FrmDivFac &>(d).Traspaso->rowCount(), 2);
+            static_cast<FrmDivFac &>(d).FpSalir->click();
+        });
+        cobrar.CmdDivide->click();
+        ASSERT_TRUE(cobrar.isVisible());
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(importesDocumentos().size(), 1);
+}
+
+// A part that cannot be stored rolls every part back: no document, the
+// table as it was.
+TEST_P(CierreVentaScreenDivision, AFailedSplitLeavesTheTableAsItWas)
+{
+    lineas(2);
+    t->state<AjustesCaja>().SerieTerminal = QStringLiteral("AB");
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [this](QDialog &c) {
+        auto &cobrar = static_cast<FrmCobrar &>(c);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+            static_cast<FrmCambiaCantidad &>(k).accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmDivFac"), [](QDialog &d) { static_cast<FrmDivFac &>(d).fpBtn1->click(); });
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Error al cerrar ventas ")))
+                << t->state<EstadoDialogos>().TextoMensaje.toStdString();
+            DialogosDivision::clickButton(QStringLiteral("Command1"))(d);
+        });
+        cobrar.CmdDivide->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+}
+
+TPV_ENGINE_TEST_SUITE(CierreVentaScreenDivision);
+
+} // namespace
+} // namespace tpv
