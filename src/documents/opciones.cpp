@@ -23,6 +23,7 @@
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
 
 namespace tpv {
 
