@@ -336,7 +336,8 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     } else {
         n.Importe = DeCentimos(total);
         n.Base = n.Importe;
-        n.FormaPago = r.conDevolucionDinero ? o.FormaPago : QStringLiteral("CON");
+        // Money back by hand for a document paid by two methods is cash.
+        n.FormaPago = r.conDevolucionDinero && o.FormaPago != u"XXX" ? o.FormaPago : QStringLiteral("CON");
         n.FormaPago1 = QStringLiteral("CON");
         n.FormaPago2 = QStringLiteral("CON");
     }

@@ -3,6 +3,9 @@
 #include "core/app.h"
 #include "access/clave_operacion.h"
 #include "core/avisos.h"
+#include "documents/acciones_opciones.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
@@ -137,6 +140,10 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     for (const auto &[b, ofrecido] : rejilla)
         AgregaBotonOpciones(b, ofrecido);
     ColocaBotonesOpciones();
+    Command9->setPicture(D::ImageList48(app.state<AjustesImpresion>().ImprimeContado ? 13 : 14));
+    Command20->setPicture(D::ImageList48(app.state<AjustesImpresion>().ImprimeTicket ? 12 : 11));
+    if (!app.state<EstadoTarjeta>().ConPagoTarjetas)
+        Command22->setEnabled(false);
     // The print toggles are not changed while documents are certified.
     if (o.ConFacturacionCertificada) {
         Command9->setEnabled(false);
@@ -154,8 +161,27 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
             return;
         cierra(AccionOpciones::Recuperar);
     });
+    // The setting buttons act here and end the screen when they say so.
+    const auto fin = [this](const FinAccionOpciones &f) {
+        if (!f.cierra)
+            return;
+        Codigo = f.codigo;
+        cierra(AccionOpciones::Salir);
+    };
+    connect(Command9, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaImprimeContado(m_app)); });
+    connect(Command20, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaImprimeTicket(m_app)); });
+    connect(Command15, &QAbstractButton::clicked, this, [this, fin] { fin(DescuentoMesaOpciones(m_app, this)); });
+    connect(Command3, &QAbstractButton::clicked, this, [this, fin] { fin(AnadeBoteOpciones(m_app, this)); });
+    connect(Command22, &QAbstractButton::clicked, this, [this] {
+        if (DesactivaPagoTarjetas(m_app)) {
+            Command22->setCaption(QStringLiteral("Activar pago tarjetas"));
+            Command22->hide();
+        }
+    });
+    const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9,
+                                          Command20, Command15, Command3, Command22};
     for (const auto &[b, ofrecido] : rejilla) {
-        if (b == CmdRepetir || b == CmdAbono || b == cmdCancelar || b == Command1)
+        if (hechos.contains(b))
             continue;
         connect(b, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
     }

@@ -54,6 +54,8 @@ public:
     FrmOpciones(App &app, const OfertaOpciones &oferta, QWidget *parent = nullptr);
 
     AccionOpciones Accion = AccionOpciones::Salir;
+    // The result code a setting button leaves for the sales screen ("" none).
+    QString Codigo;
 
     QFrame *FrameCentrado;
     QLabel *Label1;

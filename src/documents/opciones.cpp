@@ -60,6 +60,7 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
         FrmOpciones pantalla(app, ofertaOpciones(app), parent);
         app.dialogs().show(pantalla);
         accion = pantalla.Accion;
+        resultado.Codigo = pantalla.Codigo;
     }
     switch (accion) {
     case AccionOpciones::Repetir:

@@ -17,6 +17,8 @@ struct ResultadoOpciones {
     // code; empty when nothing is to be brought back.
     QList<LineaVenta> LineasTraer;
     QString DocumentoTraido;
+    // "CAMBIOCONTADO", "CAMBIOTICKET" or "" after a setting button.
+    QString Codigo;
 };
 
 // The options key of the sales screen: the options screen, and the

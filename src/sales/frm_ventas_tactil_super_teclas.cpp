@@ -11,6 +11,8 @@
 #include "documents/opciones.h"
 #include "sales/cierre_venta.h"
 #include "sales/recupera_lineas.h"
+#include "state/ajustes_impresion.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "orders/mete_linea.h"
 #include "sales/total_mesa.h"
 #include "state/ajustes_caja.h"
@@ -174,6 +176,12 @@ void FrmVentasTactilSuper::CmdOpciones_Click()
             RecuperaLineasDocumento(m_app, r.LineasTraer);
             Cargagrid();
         }
+        // The pay keys show the print switches as they are now.
+        if (r.Codigo == u"CAMBIOTICKET" || r.Codigo == u"CAMBIOCONTADO") {
+            textosYDibujos();
+            FpContado->setPicture(ui::FrmDibujosMesas::ImageList128(m_app.state<AjustesImpresion>().ImprimeContado ? 14 : 13));
+        }
+        Cargagrid();
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Error al pulsar opciones ") + TextoError(e));
     }

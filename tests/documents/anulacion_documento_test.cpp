@@ -2,13 +2,18 @@
 // against the demo database on both engines, a port printer file and a
 // fake card gateway.
 #include "core/mensajes.h"
+#include "access/operadores_huella.h"
+#include "documents/acciones_opciones.h"
 #include "documents/anulacion_documento.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
 #include "documents/opciones.h"
 #include "documents/recibo_anulacion.h"
 #include "payment/ajustes_tarjeta.h"
 #include "startup/formas_pago_iva.h"
+#include "startup/parametros_locales.h"
 #include "payment/pasarela_falsa.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_tarjeta.h"
@@ -236,6 +241,95 @@ TEST_P(AnulacionDocumentoTest, TheLinesOfAStoredDocumentAreHandedToTheSale)
     t.dialogs().expect(QStringLiteral("FrmTipo"), ScriptedDialogs::clickButton(QStringLiteral("cmdCancelar")));
     EXPECT_TRUE(TraerDatosDocumento(t.app(), nullptr, QString()).LineasTraer.isEmpty());
     t.dialogs().verifyAllShown();
+}
+
+// The print switches are stored in the local settings and told to the
+// sales screen; under certified invoicing they stay on.
+TEST_P(AnulacionDocumentoTest, ThePrintSwitchesAreStoredAndReturnTheirCode)
+{
+    auto &a = t->state<AjustesImpresion>();
+    a.ImprimeTicket = a.ImprimeTicketFijo = true;
+    const auto valor = [this](const char *codigo) {
+        return t->state<DataEnvironment>().Connection2().session()
+            .query(QStringLiteral("SELECT Valor FROM ParametrosLocales WHERE Codigo = ?"), {QString::fromLatin1(codigo)})
+            .text(QStringLiteral("Valor"));
+    };
+    CreaParametrosLocales(t.app());
+    AbreConexionLocal(t.app());
+    const FinAccionOpciones f = CambiaImprimeTicket(t.app());
+    EXPECT_TRUE(f.cierra);
+    EXPECT_EQ(f.codigo, QStringLiteral("CAMBIOTICKET"));
+    EXPECT_FALSE(a.ImprimeTicket);
+    EXPECT_FALSE(a.ImprimeTicketFijo);
+    EXPECT_EQ(valor("IMPRIME_TICKET"), QStringLiteral("N"));
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    EXPECT_FALSE(CambiaImprimeTicket(t.app()).cierra);
+    EXPECT_TRUE(a.ImprimeTicket);
+    EXPECT_EQ(valor("IMPRIME_TICKET"), QStringLiteral("N"));
+}
+
+// The discount of the open table: up to 100 is applied and stored, more is
+// refused, a cancelled keypad changes nothing and keeps the screen.
+TEST_P(AnulacionDocumentoTest, TheTableDiscountIsAppliedUpToAHundred)
+{
+    // ANA has every right.
+    CargaOperadoresHuellas(t.app());
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    t->state<EstadoVenta>().MesaActual = QStringLiteral("1");
+    const auto descuento = [this] {
+        return c().query(QStringLiteral("SELECT Descuento FROM DefMesas WHERE nMesa = '1'")).number(QStringLiteral("Descuento"));
+    };
+    const struct {
+        const char *tecleado;
+        bool cancela;
+        const char *aviso;
+        bool cierra;
+        double guardado;
+    } casos[] = {
+        {"100", false, "Se aplica un descuento del 100%", true, 100},
+        {"100,01", false, "El importe es mayor al 100%", true, 100},
+        {"7,5", false, "Se aplica un descuento del 7,5%", true, 7.5},
+        {"", true, nullptr, false, 7.5},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+            auto &k = static_cast<FrmCambiaCantidad &>(d);
+            if (caso.cancela) {
+                k.reject();
+                return;
+            }
+            k.txtCantidad->setText(QString::fromUtf8(caso.tecleado));
+            k.accept();
+        });
+        if (caso.aviso)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, &caso](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(caso.aviso));
+                d.accept();
+            });
+        EXPECT_EQ(DescuentoMesaOpciones(t.app(), nullptr).cierra, caso.cierra);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(descuento(), caso.guardado);
+    }
+    EXPECT_EQ(t->state<EstadoVenta>().DescuentoActual, 7.5);
+}
+
+// The tips jar takes a positive cash amount only.
+TEST_P(AnulacionDocumentoTest, TheTipsJarTakesAPositiveAmount)
+{
+    for (const char *importe : {"0", "5,20"}) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(QString::fromLatin1(importe));
+            static_cast<FrmCambiaCantidad &>(d).accept();
+        });
+        EXPECT_FALSE(AnadeBoteOpciones(t.app(), nullptr).cierra);
+    }
+    const db::Recordset rs = c().query(QStringLiteral("SELECT Importe, FormaPago, Responsable FROM bote"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.number(QStringLiteral("Importe")), 5.2);
+    EXPECT_EQ(rs.text(QStringLiteral("Responsable")), QStringLiteral("Propina LUIS"));
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) { static_cast<FrmCambiaCantidad &>(d).reject(); });
+    EXPECT_TRUE(AnadeBoteOpciones(t.app(), nullptr).cierra);
 }
 
 TPV_ENGINE_TEST_SUITE(AnulacionDocumentoTest);
