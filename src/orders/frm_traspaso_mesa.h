@@ -38,7 +38,7 @@ public:
 
     QTableWidget *Traspaso = nullptr;
     ui::TouchButton *Command1 = nullptr;  // "Aceptar"
-    ui::TouchButton *Command2 = nullptr;  // "Todo"
+    ui::TouchButton *Command2 = nullptr;  // moves every line
     ui::TouchButton *Command3 = nullptr;  // "Cancelar"
     ui::TouchButton *cmdArriba = nullptr;
     ui::TouchButton *cmdabajo = nullptr;

@@ -32,7 +32,7 @@ FinAccionLinea CambiaCantidadLinea(App &app);
 // change row in one transaction; no kitchen notice.
 FinAccionLinea CambiaPrecioLinea(App &app);
 
-// "Borrar TODO": right C_B_LINEA and "¿Desea borrar todo?", then empties
+// The delete-all key: right C_B_LINEA and its confirmation, then empties
 // the open table except its top-up lines ("E"),
 // recording every removed line in Anulaciones, giving the daily stock and
 // the refund vouchers of its voucher lines back and resetting the table in
@@ -48,8 +48,8 @@ FinAccionLinea BorraTodo(App &app);
 FinAccionLinea AplicaDescuentoLinea(App &app);
 
 // The invitation keys: right C_INVITA, the printed-line check, then the
-// line (or, after "¿Desea Invitar a todo el documento?", every line of the
-// table) toggles between invited (TextoInvitacion in front, amount 0) and
+// line (or, once the operator confirms the whole document, every line of
+// the table) toggles between invited (TextoInvitacion in front, amount 0) and
 // charged (amount = quantity x unit price).
 FinAccionLinea InvitaLinea(App &app);
 FinAccionLinea InvitaTodo(App &app);

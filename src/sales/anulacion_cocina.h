@@ -64,7 +64,7 @@ enum class RutaAnulacion {
     LineaImpresa,    // an ordinary line printed and sent (BorraLinea)
     FastFood,        // a sent fast-food article (BorraLinea)
     Menu,            // a sent set menu (BorraLinea)
-    Mesa,            // each sent line of an emptied table (BorraTodo)
+    Mesa,            // each sent line of a table emptied by the delete-all key
 };
 
 // Sends the cancellation notice of one line to the kitchen printer list

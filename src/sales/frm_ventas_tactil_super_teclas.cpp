@@ -1,6 +1,6 @@
 // The sales screen's command keys: the code box's Enter and OK key, the
 // table plan, the exit key, the clock, and the notice of the keys whose
-// work this till does not do yet. Every key on the screen either acts or
+// work this till does not do. Every key on the screen either acts or
 // says so; none is left silent.
 #include "sales/frm_ventas_tactil_super.h"
 
@@ -75,7 +75,8 @@ void FrmVentasTactilSuper::conectaTeclas()
     conectaPedidosOnline();
     connect(Command5, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command5_Click);
     // Keys whose work (the other payments, delivery orders, customers and
-    // the documents browser) this till does not do yet.
+    // the documents browser) this till does not do answer "Opción no
+    // disponible".
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
     for (ui::TouchButton *tecla : {SonicCobroTarjetas,
                                    CmdClientes, CmdDocEmitidos,
