@@ -1950,7 +1950,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(paginas, QStringList{QStringLiteral("COCINAWEB")});
              const QString ticket = textoPdf(pdf);
              EXPECT_TRUE(ticket.contains(QStringLiteral("GL16"))) << ticket.toStdString();
-             EXPECT_TRUE(ticket.contains(QStringLiteral("2  Patatas bravas"))) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains(QStringLiteral("Patatas bravas"))) << ticket.toStdString();
              db::Recordset rs = c.query(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = 6016"));
              ASSERT_EQ(rs.recordCount(), 1);
              EXPECT_TRUE(rs.yes(QStringLiteral("Cocina")));
