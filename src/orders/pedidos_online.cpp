@@ -8,7 +8,9 @@
 #include "orders/aparcados_pedidos.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
+#include "core/descripcion_calificador.h"
 #include "core/formato.h"
+#include "platform/vb_format.h"
 #include "sales/ticket_cocina_online.h"
 #include "services/pedidos_online.h"
 #include "state/ajustes_caja.h"
@@ -647,6 +649,45 @@ QString SincronizaPedidosOnline(App &app)
         anadePedidoOnline(cancelaciones, textoPedidoOnline(pendientes, QStringLiteral("idexterno")));
     }
     return anunciar ? TextoListaPedidos(anunciados) + TextoListaPedidos(cancelaciones) : QString();
+}
+
+QStringList ListadoPedidoOnline(App &app, const QStringList &fila)
+{
+    const auto columna = [&](int i) { return i < fila.size() ? fila.at(i) : QString(); };
+    bool esNumero = false;
+    const qlonglong id = columna(0).trimmed().toLongLong(&esNumero);
+    if (!esNumero)
+        return {};
+    QStringList lineas{columna(7), columna(1), columna(2), columna(3), columna(4), QString()};
+    const auto numero = [](double v) { return AlineaDerecha(fmt::formatNumber(RedondeaDosDecimales(v), QString()), 5); };
+    try {
+        db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const auto valor = [&](const char *campo) {
+                const QString c = QString::fromLatin1(campo);
+                return rs.isNull(c) ? 0.0 : rs.number(c);
+            };
+            const QString texto = rs.isNull(QStringLiteral("Descripcion")) ? QString() : rs.text(QStringLiteral("Descripcion"));
+            lineas << numero(valor("Cantidad")) + u' ' + texto.leftJustified(20, u' ', true) + u' ' + numero(valor("Precio"));
+            if (valor("PedidoOnline") != 0) {
+                const QString comentario = textoPedidoOnline(rs, QStringLiteral("Comentario"));
+                if (!comentario.isEmpty())
+                    lineas << QString(7, u' ') + comentario;
+            } else {
+                for (int k = 1; k <= 5; ++k) {
+                    const auto codigo = static_cast<short>(valor(QStringLiteral("Calificador%1").arg(k).toLatin1().constData()));
+                    if (codigo != 0)
+                        lineas << QString(7, u' ') + DameDescripcionCalificador(app, codigo);
+                }
+            }
+            lineas << QString();
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Listado pedido online ") + TextoError(e));
+    }
+    lineas << QStringLiteral(" T O T A L ") + columna(5);
+    lineas << (columna(6) == u"Si" ? QStringLiteral("Pagado") : QStringLiteral("Sin Pagar"));
+    return lineas;
 }
 
 } // namespace tpv

@@ -143,6 +143,15 @@ void ReproduceSonidoAviso(App &app);
 // failure throws; what was done stays.
 QString SincronizaPedidosOnline(App &app);
 
+// The listing of an online order from the eight texts of its inbox row (id,
+// customer, company, delivery type, payment method, amount, "Si" when paid,
+// date): five header lines, an empty one, per order line its quantity,
+// text (20 characters) and price, its comment (or its qualifiers) and an
+// empty line, then " T O T A L " with the amount and "Pagado" or "Sin
+// Pagar". A failing read leaves the order lines out. Empty for an id that
+// is not a number.
+QStringList ListadoPedidoOnline(App &app, const QStringList &fila);
+
 // The code of the first customer whose DNI equals `dni` in any letter case;
 // empty when none or on any error.
 QString DameCodInternoPorDni(App &app, const QString &dni);

@@ -267,6 +267,32 @@ TEST_P(SincroPedidosTest, NewCustomerCodesCountOnlyShortNumericCodes)
     EXPECT_EQ(DameMaximoCodigoCliente(t.app()), QStringLiteral("41"));
 }
 
+TEST_P(SincroPedidosTest, TheListingOfAnOrderFromItsInboxRow)
+{
+    db().execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Descripcion, Cantidad, Precio, PedidoOnline, "
+                                "Comentario) VALUES (0, 'Pizza cuatro quesos grande', 1.5, 12345.678, 51, 'sin aceitunas')"));
+    db().execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Descripcion, Cantidad, Precio, PedidoOnline) "
+                                "VALUES (0, 'Agua', 2, 2, 51)"));
+    const QStringList fila{QStringLiteral("51"), QStringLiteral("Ana Ruiz"), QStringLiteral("Glovo"), QStringLiteral("Envio"),
+                           QStringLiteral("Tarjeta"), QStringLiteral("12,50"), QStringLiteral("No"),
+                           QStringLiteral("13:45:00")};
+    const QStringList esperado{
+        QStringLiteral("13:45:00"), QStringLiteral("Ana Ruiz"), QStringLiteral("Glovo"), QStringLiteral("Envio"),
+        QStringLiteral("Tarjeta"), QString(),
+        QStringLiteral("  1,5 Pizza cuatro quesos  12345,68"), QStringLiteral("       sin aceitunas"), QString(),
+        QStringLiteral("    2 Agua                     2"), QString(),
+        QStringLiteral(" T O T A L 12,50"), QStringLiteral("Sin Pagar")};
+    EXPECT_EQ(ListadoPedidoOnline(t.app(), fila), esperado);
+    // Without lines: the header, the total and the paid line.
+    QStringList vacia = fila;
+    vacia[0] = QStringLiteral("52");
+    vacia[6] = QStringLiteral("Si");
+    EXPECT_EQ(ListadoPedidoOnline(t.app(), vacia).mid(5),
+              (QStringList{QString(), QStringLiteral(" T O T A L 12,50"), QStringLiteral("Pagado")}));
+    vacia[0] = QString();
+    EXPECT_TRUE(ListadoPedidoOnline(t.app(), vacia).isEmpty());
+}
+
 TPV_ENGINE_TEST_SUITE(SincroPedidosTest);
 
 TEST(TextosPedidoOnline, DateTimeAndDeliveryTexts)
