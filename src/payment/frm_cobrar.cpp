@@ -15,6 +15,8 @@
 #include "customers/frm_hotel2.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "payment/consultas_cobro.h"
+#include "payment/vales_devolucion.h"
+#include "core/lineas_mesa.h"
 #include "payment/frm_dos_cobros.h"
 #include "platform/vb_format.h"
 #include "printing/spool_impresora.h"
@@ -258,6 +260,8 @@ void FrmCobrar::construye()
     connect(CmdPax, &QAbstractButton::clicked, this, &FrmCobrar::CmdPax_Click);
     disconnect(CmdHotel, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
     connect(CmdHotel, &QAbstractButton::clicked, this, &FrmCobrar::CmdHotel_Click);
+    disconnect(FpTarjetaRegalo, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(FpTarjetaRegalo, &QAbstractButton::clicked, this, &FrmCobrar::FpTarjetaRegalo_Click);
     CmdHotel->setVisible(m_app.state<AjustesConexion>().ConHotel);
     CmdPuntos->hide();
     fpBtn1->hide();
@@ -393,6 +397,10 @@ void FrmCobrar::PreparaPantallaCobro()
     m_importeInicial = cobro.TotalACobrar;
     m_propinaElegida = 0;
     m_lineasAlAbrir = venta.LineasTicket;
+    m_documentoBuscado.clear();
+    m_valesRedimidos.clear();
+    m_lineasVale.clear();
+    m_lineasValeMesa.clear();
     m_clienteAlAbrir = venta.ClienteActual;
     m_tarjetaAlAbrir = venta.CodInternoCliente;
     m_clienteConTarjeta = false;
@@ -482,6 +490,7 @@ void FrmCobrar::calculaImporteVenta()
     const double descuento = std::max(venta.DescuentoActual, DameDescuentoGlobal(m_app));
     if (!m_lineasAlAbrir.isEmpty())
         venta.LineasTicket = m_lineasAlAbrir;
+    venta.LineasTicket << m_lineasVale;
     venta.DescuentoActual = 0;
     if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
         AplicaOfertasVenta(m_app);
@@ -580,6 +589,7 @@ void FrmCobrar::CmdCobro2_Click()
         cobro.CobroDesdePantalla = true;
         const auto &venta = m_app.state<EstadoVenta>();
         m_resultado = ResultadoCobro{};
+        m_resultado.LineasAnadidas = m_lineasVale;
         m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
         m_resultado.FormaPago = cobro.FormaPagoActual;
         m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
@@ -736,6 +746,7 @@ void FrmCobrar::CmdHotel_Click()
     cobro.DevolucionEfectivo = 0;
     cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
     m_resultado = ResultadoCobro{};
+    m_resultado.LineasAnadidas = m_lineasVale;
     m_resultado.TipoDocumento = QStringLiteral("A");
     m_resultado.CierraComoAlbaran = true;
     m_resultado.FormaPago = cobro.FormaPagoActual;
@@ -1133,6 +1144,7 @@ void FrmCobrar::TerminaCobro()
         return;
     }
     m_resultado = ResultadoCobro{};
+    m_resultado.LineasAnadidas = m_lineasVale;
     m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
     m_resultado.CierraComoAlbaran = cobro.CierraComoAlbaran;
     m_resultado.FormaPago = cobro.FormaPagoActual;
@@ -1164,11 +1176,115 @@ void FrmCobrar::cmdSalir_Click()
         QString blancos(40, u' ');
         EscribeVisor(m_app, blancos);
     }
+    quitaVales();
     RestauraCobro();
     Inicializar = false;
     Option1->setProperty("Tag", QStringLiteral("0"));
     m_botonPulsado = false;
     QDialog::reject();
+}
+
+void FrmCobrar::FpTarjetaRegalo_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    m_botonPulsado = true;
+    d.ValorDevuelto.clear();
+    d.TextoMensaje = QStringLiteral("Numero de documento");
+    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    if (!d.DialogoCancelado) {
+        QString numero = d.ValorDevuelto;
+        if (!BuscaValeDevolucion(numero))
+            AvisoTemporal(m_app, QStringLiteral("Documento no encontrado"));
+    }
+    m_botonPulsado = false;
+}
+
+bool FrmCobrar::BuscaValeDevolucion(QString &numero)
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
+    numero = NormalizaNumeroVale(numero);
+    bool aplicado = false;
+    double nuevoVale = 0;
+    try {
+        const std::optional<ValeDevolucion> vale = tpv::BuscaValeDevolucion(m_app, numero);
+        if (!vale)
+            return false;
+        const qint64 dias = std::abs(vale->Fecha.daysTo(m_app.clock().today()));
+        const qint64 limite = m_app.state<ParametrosDocumentos>().DiasDevolucion;
+        if (dias > limite
+            && !Pregunta(m_app, QStringLiteral("Documento cadudacado. Ha caducado hace ") + QString::number(dias - limite)
+                                    + QStringLiteral(" dias") + CRFrmCobrar + QStringLiteral("¿desea continuar?")))
+            return false;
+        if (!Pregunta(m_app, QStringLiteral("Vale por valor de ") + FormateaDosDecimales(vale->Importe) + u' ' + moneda
+                                 + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?")))
+            return false;
+        // Another till may have redeemed it since it was found.
+        if (!MarcaValeRedimido(m_app, vale->Documento))
+            return false;
+        aplicado = true;
+        m_valesRedimidos << vale->Documento;
+        const Centimos aPagar = m_sesion.TotalCentimos();
+        const Centimos valor = -ACentimos(vale->Importe);
+        if (valor > aPagar) {
+            nuevoVale = DeCentimos(aPagar - valor);
+            AvisoTemporal(m_app, QStringLiteral("Se genera un nuevo vale por el valor de ")
+                                     + fmt::formatNumber(nuevoVale, QString()) + u' ' + moneda);
+        }
+        const QList<LineaTicket> lineas = LineasValeDevolucion(*vale, nuevoVale != 0, venta.CodigoOperadorActual);
+        m_documentoBuscado = vale->Documento;
+        const QDateTime ahora = m_app.clock().now();
+        for (const LineaTicket &l : lineas) {
+            LineaMesaNueva n;
+            n.Caja = m_app.state<AjustesCaja>().CajaDefecto;
+            n.Cantidad = 1;
+            n.Codigo = l.Codigo;
+            n.CodigoFamilia = l.CodigoFamilia;
+            n.Descripcion = QStringLiteral("Vale devolución (") + NumeroCortoVale(vale->Documento) + u')';
+            n.Fecha = ahora.date().toString(QStringLiteral("dd/MM/yy"));
+            n.Grupo = QStringLiteral("0");
+            n.Hora = ahora.time().toString(QStringLiteral("hh:mm:ss"));
+            n.IvaArticulo = l.IvaArticulo;
+            n.NMESA = venta.MesaActual;
+            n.Operador = venta.CodigoOperadorActual;
+            n.Precio = l.Precio;
+            n.Punitario = l.Precio;
+            n.TipoArticulo = l.TipoArticulo;
+            const qint64 nlinea = InsertaLineaMesa(m_app, n);
+            m_lineasValeMesa << nlinea;
+            LineaTicket guardada = l;
+            guardada.Nlinea = QString::number(nlinea);
+            m_lineasVale << guardada;
+        }
+        calculaImporteVenta();
+    } catch (const std::exception &e) {
+        Aviso(m_app, TextoError(e));
+    }
+    if (nuevoVale != 0 && aplicado)
+        CompruebaAbonoAlbaran();
+    return aplicado;
+}
+
+void FrmCobrar::quitaVales()
+{
+    if (m_valesRedimidos.isEmpty())
+        return;
+    try {
+        for (const QString &vale : std::as_const(m_valesRedimidos))
+            DesmarcaValeRedimido(m_app, vale);
+        for (qint64 linea : std::as_const(m_lineasValeMesa))
+            BorraLineaMesa(m_app, m_app.state<EstadoVenta>().MesaActual, QString::number(linea));
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Fallo al devolver el vale ") + m_documentoBuscado + u' ' + TextoError(e));
+    }
+    m_documentoBuscado.clear();
+    m_valesRedimidos.clear();
+    m_lineasVale.clear();
+    m_lineasValeMesa.clear();
 }
 
 void FrmCobrar::reject()

@@ -49,6 +49,9 @@ struct ResultadoCobro {
     // A charge to a hotel room (HabitacionHotel empty: none): the sale
     // closes as a delivery note and the charge goes to the hotel.
     CargoHotel Hotel;
+    // Lines the screen stored on the table (return voucher and prepaid card
+    // lines), with their stored line numbers: they are part of the sale.
+    QList<LineaTicket> LineasAnadidas;
 };
 
 // The payment screen: settles the sale of the open table. The caller sets
@@ -120,8 +123,8 @@ public:
     // Keys whose work this till does not do: they answer "Opción no disponible".
     ui::TouchButton *CmdModifica = nullptr;
     ui::TouchButton *CmdSinDescuento = nullptr;
-    ui::TouchButton *FpTarjetaRegalo = nullptr;
     ui::TouchButton *fpBtn1 = nullptr;
+    ui::TouchButton *FpTarjetaRegalo = nullptr;       // "Vale Devol...": redeems a return voucher
     ui::TouchButton *CmdPuntos = nullptr;
 
     // The screen's steps, also run by scripts and tests.
@@ -155,6 +158,15 @@ public:
     // The hotel key: a delivery note charged to a guest's room through the
     // room screen of the hotel link; the screen closes with it.
     void CmdHotel_Click();
+    // The return voucher key: asks the voucher's number and redeems it.
+    void FpTarjetaRegalo_Click();
+    // Redeems the unredeemed return voucher of that number (normalised in
+    // place) against the sale: its lines take its amount off, and a voucher
+    // worth more than the sale makes the sale a delivery note owing the
+    // rest. False when there is none or the operator declines.
+    bool BuscaValeDevolucion(QString &numero);
+    // The return voucher redeemed on this screen; empty when none.
+    const QString &DocumentoBuscado() const { return m_documentoBuscado; }
     // A sale whose return voucher is worth more than the goods closes as a
     // delivery note.
     void CompruebaAbonoAlbaran();
@@ -201,6 +213,13 @@ private:
     QString m_clienteAlAbrir;
     QString m_tarjetaAlAbrir;
     QList<ParteDivision> m_partes;  // the split accepted on the split screen
+    // Return vouchers redeemed here: their lines, kept across the amount's
+    // recalculations, and their line numbers in the table's store.
+    QString m_documentoBuscado;
+    QStringList m_valesRedimidos;
+    QList<LineaTicket> m_lineasVale;
+    QList<qint64> m_lineasValeMesa;
+    void quitaVales();
 };
 
 } // namespace tpv

@@ -129,6 +129,18 @@ QList<LineaCobrada> lineasCobradas(const QList<LineaTicket> &lineas)
     return agrupaCobradas(porLinea);
 }
 
+// The charged lines with the lines the payment screen stored on the table
+// (voucher and card lines), keyed by their stored line numbers.
+QList<LineaCobrada> conLineasAnadidas(const QList<LineaCobrada> &cobradas, const QList<LineaTicket> &anadidas)
+{
+    QMap<QString, LineaCobrada> porLinea;
+    for (const LineaCobrada &l : cobradas)
+        porLinea.insert(l.nlinea, l);
+    for (const LineaTicket &l : anadidas)
+        sumaCobrada(porLinea, l.Nlinea, l.Codigo, l.Cantidad, l.Precio);
+    return agrupaCobradas(porLinea);
+}
+
 // The table's stored lines in the same form.
 QList<LineaCobrada> lineasCobradas(db::Recordset rs)
 {
@@ -1122,6 +1134,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     // its amount.
     CalculaTotalesVenta(app, d.impreso.IvaIncluido);
     guardaResultadoCobro(app, pantalla.Resultado());
+    d.cobradas = conLineasAnadidas(d.cobradas, pantalla.Resultado().LineasAnadidas);
     d.partes = pantalla.Resultado().Partes;
     d.hotel = pantalla.Resultado().Hotel;
     if (d.partes.isEmpty() && d.hotel.HabitacionHotel.isEmpty())

@@ -2033,6 +2033,56 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              cocinaLocal = cocinaAntes;
              app->state<ParametrosCocina>().ModoPedidos = false;
          }},
+        {"en la mesa 12, una venta pagada en parte con un vale de devolución y el resto en efectivo",
+         [&] {
+             app->state<ParametrosDocumentos>().AnulacionOpciones = true;
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             // A return voucher of 1,50 issued a few days ago, not redeemed.
+             const QString vale = QStringLiteral("AZ0000000000077");
+             c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Fecha, Procesado, Caja, Serie, Z) "
+                                      "VALUES (?, '77', 'A', -1.5, ?, ?, '1', 'Z', 0)"),
+                       {vale, QDate::currentDate().addDays(-2), false});
+             c.execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, CodigoArticulo, TipoArticulo, Numerico, IvaArticulo, Cantidad) "
+                                      "VALUES (?, '0001', 'D', -1.5, 10, -1)"),
+                       {vale});
+             const QString mesaVale = QStringLiteral("12");
+             eligeEnPlano(mesaVale);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             pulsa(ventas().panelArticulos->BtArticulo[1]);
+             const Centimos total = ACentimos(ventas().LblTotal->text());
+             const QStringList antes = documentos();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("77"));
+                     k.accept();
+                 });
+                 esperaMensaje(QStringLiteral("Vale por valor de -1,50 €\r ¿Desea continuar?"));
+                 pulsa(cobrar.FpTarjetaRegalo);
+                 EXPECT_EQ(ACentimos(cobrar.Label1->caption()), total - 150);
+                 // The rest in cash: a note, with change.
+                 pulsa(cobrar.fpBilletes[3]);  // 50
+                 EXPECT_GT(cobrar.sesion().CambioCentimos(), 0);
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             QStringList nuevos = documentos();
+             for (const QString &d : antes)
+                 nuevos.removeOne(d);
+             ASSERT_EQ(nuevos.size(), 1);
+             const QString doc = nuevos.first().section(u' ', 0, 0);
+             EXPECT_EQ(nuevos.first().section(u' ', 1, 2), mesaVale + QStringLiteral(" CON"));
+             EXPECT_EQ(ACentimos(c.query(QStringLiteral("SELECT Importe FROM VentasSinZeta WHERE Documento = ?"), {doc})
+                                     .number(QStringLiteral("Importe"))),
+                       total - 150);
+             const db::Recordset linea = c.query(
+                 QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0097'"), {doc});
+             ASSERT_EQ(linea.recordCount(), 1);
+             EXPECT_EQ(ACentimos(linea.number(QStringLiteral("Numerico"))), -150);
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {vale})
+                             .yes(QStringLiteral("Procesado")));
+             EXPECT_TRUE(lineasGuardadas(mesaVale).isEmpty());
+         }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
              espera(QStringLiteral("FrmSalir"), [](QDialog &d) { static_cast<FrmSalir &>(d).SonicClickUltra1->click(); });

@@ -1,0 +1,141 @@
+#include "customers/bonos.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "platform/statement_registry.h"
+#include "state/estado_venta.h"
+#include "state/linea_ticket.h"
+
+#include <QSet>
+#include <stdexcept>
+
+namespace tpv {
+
+namespace {
+
+Bono leeBono(const db::Recordset &rs)
+{
+    Bono b;
+    b.Id = rs.integer(QStringLiteral("Id"));
+    b.CodigoTarjeta = rs.text(QStringLiteral("CodigoTarjeta"));
+    b.Nombre = rs.text(QStringLiteral("Nombre"));
+    b.ArticuloBono = rs.text(QStringLiteral("ArticuloBono"));
+    b.CodArticuloBono = rs.text(QStringLiteral("CodArticuloBono"));
+    b.BonoFamilia = rs.yes(QStringLiteral("BonoFamilia"));
+    b.CodigoCliente = rs.text(QStringLiteral("CodigoCliente"));
+    b.NombreCliente = rs.text(QStringLiteral("NombreCliente"));
+    b.FechaExpedicion = rs.value(QStringLiteral("FechaExpedicion")).toDate();
+    b.Caduca = rs.yes(QStringLiteral("Caduca"));
+    b.FechaCaduca = rs.value(QStringLiteral("FechaCaduca")).toDate();
+    b.Numero = rs.number(QStringLiteral("Numero"));
+    b.MaxBono = rs.number(QStringLiteral("MaxBono"));
+    b.Observaciones = rs.text(QStringLiteral("Observaciones"));
+    return b;
+}
+
+} // namespace
+
+QList<Bono> ExisteBono(App &app, const QString &codigoTarjeta)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Id, CodigoTarjeta, Nombre, ArticuloBono, CodArticuloBono, BonoFamilia, CodigoCliente, "
+                "NombreCliente, FechaExpedicion, Caduca, FechaCaduca, Numero, MaxBono, Observaciones "
+                "FROM Bonos WHERE CodigoTarjeta = ? ORDER BY FechaExpedicion, Id"),
+        {codigoTarjeta.left(50)});
+    QList<Bono> bonos;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        bonos << leeBono(rs);
+    return bonos;
+}
+
+bool BonoValeParaLinea(App &app, const QString &codigoArticulo, const QString &codigoBono, bool familia)
+{
+    if (!familia)
+        return codigoArticulo == codigoBono;
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT CodigoFamilia FROM MaestroArticulos WHERE Codigo = ?"), {codigoArticulo});
+    return !rs.isEmpty() && !rs.isNull(QStringLiteral("CodigoFamilia"))
+           && rs.text(QStringLiteral("CodigoFamilia")) == codigoBono;
+}
+
+bool UsaBono(App &app, qint64 idBono, double cantidad, const UsoBono &uso)
+{
+    db::Connection &s = SesionPrincipal(app);
+    const db::Recordset art = s.query(TPV_SQL("SELECT Codigo, Descripcion FROM MaestroArticulos WHERE Codigo = ?"),
+                                      {uso.CodigoArticulo});
+    const auto &venta = app.state<EstadoVenta>();
+    const QDateTime ahora = app.clock().now();
+    db::Transaction t(s);
+    if (s.execute(TPV_SQL("UPDATE Bonos SET Numero = Numero + ? WHERE Id = ? AND Numero + ? <= MaxBono"),
+                  {cantidad, idBono, cantidad})
+        != 1)
+        return false;
+    s.execute(TPV_SQL("INSERT INTO HistoricoBonos (ArticuloBono, Cantidad, CodArticuloBono, CodigoTarjeta, Documento, "
+                      "Fecha, Hora, NombreOperador, Observaciones, Operador) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {art.isEmpty() ? QString() : art.text(QStringLiteral("Descripcion")), cantidad,
+               art.isEmpty() ? uso.CodigoArticulo : art.text(QStringLiteral("Codigo")), uso.CodigoTarjeta, uso.Documento,
+               ahora.date().toString(QStringLiteral("dd/MM/yy")), ahora.time().toString(QStringLiteral("HH:mm")),
+               venta.NombreOperadorActual, QStringLiteral("Sin Observaciones"), venta.CodigoOperadorActual});
+    t.commit();
+    return true;
+}
+
+bool AplicaBonoLinea(App &app, const QString &codigoTarjeta, LineaTicket &linea)
+{
+    const QDate hoy = app.clock().today();
+    for (const Bono &b : ExisteBono(app, codigoTarjeta)) {
+        if (b.Caducado(hoy) || !BonoValeParaLinea(app, linea.Codigo, b.CodArticuloBono, b.BonoFamilia)
+            || !b.CabeCantidad(linea.Cantidad))
+            continue;
+        if (!UsaBono(app, b.Id, linea.Cantidad, UsoBono{linea.Codigo, QStringLiteral("Tarjeta")}))
+            continue;
+        linea.Descripcion = QStringLiteral(".Bono ") + linea.Descripcion;
+        linea.Precio = 0;
+        return true;
+    }
+    return false;
+}
+
+QString SiguienteNumeroBono(App &app)
+{
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Observaciones FROM Bonos"));
+    QSet<int> tomados;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        bool ok = false;
+        const int n = rs.text(QStringLiteral("Observaciones")).trimmed().toInt(&ok);
+        if (ok)
+            tomados.insert(n);
+    }
+    for (int n = 1; n <= 10000; ++n)
+        if (!tomados.contains(n))
+            return QString::number(n);
+    return QString();
+}
+
+void GrabaBono(App &app, Bono &bono)
+{
+    db::Connection &s = SesionPrincipal(app);
+    db::Transaction t(s);
+    bono.Observaciones = SiguienteNumeroBono(app);
+    if (bono.Observaciones.isEmpty())
+        throw std::runtime_error("No quedan números de bono libres");
+    bono.Numero = 0;
+    if (!bono.FechaExpedicion.isValid())
+        bono.FechaExpedicion = app.clock().today();
+    s.execute(TPV_SQL("INSERT INTO Bonos (ArticuloBono, Caduca, CodArticuloBono, CodigoCliente, CodigoTarjeta, FechaCaduca, "
+                      "FechaExpedicion, MaxBono, Nombre, NombreCliente, Numero, BonoFamilia, Observaciones) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {bono.ArticuloBono, bono.Caduca, bono.CodArticuloBono, bono.CodigoCliente, bono.CodigoTarjeta.left(50),
+               bono.Caduca ? bono.FechaCaduca : QDate(1990, 1, 1), bono.FechaExpedicion, bono.MaxBono, bono.Nombre,
+               bono.NombreCliente, 0.0, bono.BonoFamilia, bono.Observaciones});
+    t.commit();
+}
+
+void RetiraBonos(App &app, const QString &codigoTarjeta, QChar prefijo, const QString &motivo)
+{
+    SesionPrincipal(app).execute(
+        TPV_SQL("UPDATE Bonos SET CodigoTarjeta = ?, Observaciones = ? WHERE CodigoTarjeta = ?"),
+        {QString(prefijo) + codigoTarjeta.left(50), motivo, codigoTarjeta.left(50)});
+}
+
+} // namespace tpv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace tpv {
+
+class App;
+struct LineaTicket;
+
+// One multi-use voucher (a row of Bonos).
+struct Bono {
+    qint64 Id = 0;
+    QString CodigoTarjeta;
+    QString Nombre;
+    QString ArticuloBono;     // name of the article or family
+    QString CodArticuloBono;  // its code
+    bool BonoFamilia = false; // CodArticuloBono is a family code
+    QString CodigoCliente = QStringLiteral("0");
+    QString NombreCliente = QStringLiteral("Sin Cliente");
+    QDate FechaExpedicion;
+    bool Caduca = false;
+    QDate FechaCaduca;
+    double Numero = 0;        // units taken
+    double MaxBono = 0;       // units granted
+    QString Observaciones;
+
+    double Restante() const { return MaxBono - Numero; }
+    // Still valid on its expiry day.
+    bool Caducado(const QDate &hoy) const { return Caduca && FechaCaduca.isValid() && FechaCaduca < hoy; }
+    bool CabeCantidad(double cantidad) const { return Numero + cantidad <= MaxBono; }
+};
+
+// What one use of a voucher records in its history.
+struct UsoBono {
+    QString CodigoArticulo;   // the article paid
+    QString CodigoTarjeta;    // as the history names the card
+    QString Documento = QStringLiteral(" ");
+};
+
+// The vouchers of a card code, oldest issue first. Throws db::DbError.
+QList<Bono> ExisteBono(App &app, const QString &codigoTarjeta);
+
+// Whether the voucher's article or family code covers the article: a family
+// voucher covers the articles of that family, an article voucher only the
+// article of exactly that code.
+bool BonoValeParaLinea(App &app, const QString &codigoArticulo, const QString &codigoBono, bool familia);
+
+// Takes `cantidad` units of the voucher and writes its history row, in one
+// transaction. The count only rises while it stays within MaxBono, checked
+// by the update itself, so two tills cannot both spend the last units:
+// false (nothing written) when the voucher no longer has room.
+bool UsaBono(App &app, qint64 idBono, double cantidad, const UsoBono &uso);
+
+// A card's vouchers offered one sale line at payment: the first voucher, in
+// issue order, that is not expired, covers the line's article and has room
+// for its whole quantity takes it; the line then reads ".Bono " before its
+// description and costs 0. True when a voucher took the line.
+bool AplicaBonoLinea(App &app, const QString &codigoTarjeta, LineaTicket &linea);
+
+// The lowest row number ("1" to "10000") no voucher holds in Observaciones;
+// empty when all are taken.
+QString SiguienteNumeroBono(App &app);
+
+// Stores a new voucher with the next free row number (set into it) and
+// Numero 0. Throws db::DbError, or std::runtime_error when no row number is
+// free.
+void GrabaBono(App &app, Bono &bono);
+
+// Retires every voucher of the card code: the code takes the prefix ("*"
+// taken out of use, "+" carried into a newer voucher) and Observaciones
+// says why, which frees the card code and the row number.
+void RetiraBonos(App &app, const QString &codigoTarjeta, QChar prefijo, const QString &motivo);
+
+} // namespace tpv

@@ -1,0 +1,162 @@
+// Multi-use vouchers: spending units (at most once, also across tills),
+// which voucher covers a line, and creation with its row number.
+
+#include "customers/bonos.h"
+
+#include "state/estado_venta.h"
+#include "state/linea_ticket.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+namespace tpv {
+namespace {
+
+class BonosTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion) VALUES "
+                                    "('C1', 'F1', 'Cortado'), ('C2', 'F1', 'Solo'), ('T1', 'F2', 'Tostada')"));
+        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("7");
+        t->state<EstadoVenta>().NombreOperadorActual = QStringLiteral("ANA");
+    }
+
+    qint64 bono(const QString &tarjeta, const QString &codigo, bool familia, double numero, double max,
+                QDate emitido = QDate(2024, 1, 1), QDate caduca = QDate())
+    {
+        Bono b;
+        b.CodigoTarjeta = tarjeta;
+        b.Nombre = QStringLiteral("Bono ") + codigo;
+        b.CodArticuloBono = codigo;
+        b.BonoFamilia = familia;
+        b.MaxBono = max;
+        b.FechaExpedicion = emitido;
+        b.Caduca = caduca.isValid();
+        b.FechaCaduca = caduca;
+        GrabaBono(t.app(), b);
+        db().execute(QStringLiteral("UPDATE Bonos SET Numero = ? WHERE Observaciones = ?"), {numero, b.Observaciones});
+        return db().query(QStringLiteral("SELECT Id FROM Bonos WHERE Observaciones = ?"), {b.Observaciones}).integer(QStringLiteral("Id"));
+    }
+    double numero(qint64 id)
+    {
+        return db().query(QStringLiteral("SELECT Numero FROM Bonos WHERE Id = ?"), {id}).number(QStringLiteral("Numero"));
+    }
+    qlonglong historico() { return db().query(QStringLiteral("SELECT COUNT(*) AS n FROM HistoricoBonos")).integer(QStringLiteral("n")); }
+
+    test::TestApp t;
+};
+
+TEST_P(BonosTest, AUseFitsUpToTheMaximumAndIsRecordedOnce)
+{
+    struct Caso {
+        double numero, cantidad;
+        bool usa;
+        double despues;
+    };
+    const Caso casos[] = {{8, 2, true, 10}, {8, 3, false, 8}, {0, 1, true, 1}, {10, 1, false, 10}};
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(n);
+        const qint64 id = bono(QStringLiteral("T%1").arg(n++), QStringLiteral("C1"), false, c.numero, 10);
+        const qlonglong antes = historico();
+        EXPECT_EQ(UsaBono(t.app(), id, c.cantidad, UsoBono{QStringLiteral("C1"), QStringLiteral("Tarjeta")}), c.usa);
+        EXPECT_EQ(numero(id), c.despues);
+        EXPECT_EQ(historico(), antes + (c.usa ? 1 : 0));
+    }
+    db::Recordset h = db().query(QStringLiteral("SELECT * FROM HistoricoBonos ORDER BY Id"));
+    EXPECT_EQ(h.text(QStringLiteral("ArticuloBono")), QStringLiteral("Cortado"));
+    EXPECT_EQ(h.text(QStringLiteral("CodArticuloBono")), QStringLiteral("C1"));
+    EXPECT_EQ(h.number(QStringLiteral("Cantidad")), 2);
+    EXPECT_EQ(h.text(QStringLiteral("CodigoTarjeta")), QStringLiteral("Tarjeta"));
+    EXPECT_EQ(h.text(QStringLiteral("Documento")), QStringLiteral(" "));
+    EXPECT_EQ(h.text(QStringLiteral("Observaciones")), QStringLiteral("Sin Observaciones"));
+    EXPECT_EQ(h.text(QStringLiteral("Fecha")), QStringLiteral("05/03/24"));
+    EXPECT_EQ(h.text(QStringLiteral("Hora")), QStringLiteral("10:00"));
+    EXPECT_EQ(h.text(QStringLiteral("Operador")), QStringLiteral("7"));
+    EXPECT_EQ(h.text(QStringLiteral("NombreOperador")), QStringLiteral("ANA"));
+}
+
+TEST_P(BonosTest, TwoTillsCannotBothSpendTheLastUnits)
+{
+    const qint64 id = bono(QStringLiteral("V1"), QStringLiteral("C1"), false, 8, 10);
+    test::TestApp otra;
+    otra.connectMain(connectionString());
+    // Both tills see room for two units; both try to take them.
+    ASSERT_TRUE(ExisteBono(t.app(), QStringLiteral("V1")).first().CabeCantidad(2));
+    ASSERT_TRUE(ExisteBono(otra.app(), QStringLiteral("V1")).first().CabeCantidad(2));
+    EXPECT_TRUE(UsaBono(otra.app(), id, 2, UsoBono{QStringLiteral("C1"), QStringLiteral("Tarjeta")}));
+    EXPECT_FALSE(UsaBono(t.app(), id, 2, UsoBono{QStringLiteral("C1"), QStringLiteral("Tarjeta")}));
+    EXPECT_EQ(numero(id), 10);
+    EXPECT_EQ(historico(), 1);
+}
+
+TEST_P(BonosTest, TheFirstFittingVoucherOfTheCardTakesTheLine)
+{
+    const qint64 caducado = bono(QStringLiteral("V1"), QStringLiteral("C1"), false, 0, 10, QDate(2023, 1, 1), QDate(2024, 3, 4));
+    const qint64 lleno = bono(QStringLiteral("V1"), QStringLiteral("F1"), true, 9, 10, QDate(2023, 6, 1));
+    const qint64 familia = bono(QStringLiteral("V1"), QStringLiteral("F1"), true, 0, 5, QDate(2023, 7, 1));
+    const qint64 despues = bono(QStringLiteral("V1"), QStringLiteral("C2"), false, 0, 50, QDate(2023, 8, 1));
+    LineaTicket l;
+    l.Codigo = QStringLiteral("C2");
+    l.Descripcion = QStringLiteral("Solo");
+    l.Cantidad = 2;
+    l.Precio = 2.4;
+    ASSERT_TRUE(AplicaBonoLinea(t.app(), QStringLiteral("V1"), l));
+    EXPECT_EQ(l.Descripcion, QStringLiteral(".Bono Solo"));
+    EXPECT_EQ(l.Precio, 0);
+    EXPECT_EQ(l.Cantidad, 2);
+    EXPECT_EQ(numero(familia), 2);
+    EXPECT_EQ(numero(lleno), 9);
+    EXPECT_EQ(numero(caducado), 0);
+    EXPECT_EQ(numero(despues), 0);
+
+    // Still valid on its expiry day; an article voucher needs its exact code.
+    const qint64 hoy = bono(QStringLiteral("V2"), QStringLiteral("C1"), false, 0, 3, QDate(2024, 1, 1), QDate(2024, 3, 5));
+    LineaTicket c;
+    c.Codigo = QStringLiteral("c1");
+    c.Cantidad = 1;
+    EXPECT_FALSE(AplicaBonoLinea(t.app(), QStringLiteral("V2"), c));
+    c.Codigo = QStringLiteral("C1");
+    EXPECT_TRUE(AplicaBonoLinea(t.app(), QStringLiteral("V2"), c));
+    EXPECT_EQ(numero(hoy), 1);
+    // No voucher of the card covers it: nothing changes.
+    LineaTicket n;
+    n.Codigo = QStringLiteral("T1");
+    n.Descripcion = QStringLiteral("Tostada");
+    n.Cantidad = 1;
+    n.Precio = 3;
+    EXPECT_FALSE(AplicaBonoLinea(t.app(), QStringLiteral("V1"), n));
+    EXPECT_EQ(n.Descripcion, QStringLiteral("Tostada"));
+    EXPECT_EQ(n.Precio, 3);
+}
+
+TEST_P(BonosTest, NewVouchersTakeTheLowestFreeRowNumberAndRetiringFreesIt)
+{
+    bono(QStringLiteral("A"), QStringLiteral("C1"), false, 0, 5);
+    bono(QStringLiteral("B"), QStringLiteral("C1"), false, 0, 5);
+    EXPECT_EQ(SiguienteNumeroBono(t.app()), QStringLiteral("3"));
+    RetiraBonos(t.app(), QStringLiteral("A"), u'*', QStringLiteral("Caducado"));
+    EXPECT_TRUE(ExisteBono(t.app(), QStringLiteral("A")).isEmpty());
+    ASSERT_EQ(ExisteBono(t.app(), QStringLiteral("*A")).size(), 1);
+    EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("*A")).first().Observaciones, QStringLiteral("Caducado"));
+    EXPECT_EQ(SiguienteNumeroBono(t.app()), QStringLiteral("1"));
+    Bono b;
+    b.CodigoTarjeta = QStringLiteral("A");
+    b.MaxBono = 10;
+    GrabaBono(t.app(), b);
+    const Bono leido = ExisteBono(t.app(), QStringLiteral("A")).first();
+    EXPECT_EQ(leido.Observaciones, QStringLiteral("1"));
+    EXPECT_EQ(leido.Numero, 0);
+    EXPECT_EQ(leido.MaxBono, 10);
+    EXPECT_EQ(leido.FechaExpedicion, QDate(2024, 3, 5));
+    EXPECT_FALSE(leido.Caduca);
+    EXPECT_EQ(leido.CodigoCliente, QStringLiteral("0"));
+}
+
+TPV_ENGINE_TEST_SUITE(BonosTest);
+
+} // namespace
+} // namespace tpv

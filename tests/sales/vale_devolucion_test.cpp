@@ -1,0 +1,215 @@
+// Return vouchers redeemed on the payment screen, on both engines: the
+// voucher's amount comes off the sale, the sale stores its voucher line and
+// the voucher is redeemed once; leaving the screen gives it back; a voucher
+// worth more than the sale makes the sale a delivery note owing the rest.
+#include "payment/vales_devolucion.h"
+
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
+#include "platform/vb_format.h"
+#include "payment/frm_cobrar.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_venta.h"
+#include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+TEST(ValeDevolucion, TheTypedNumberIsTheWholeNumberItStartsWith)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"000123", "123"}, {" 123 ", "123"}, {"12abc", "12"}, {"abc", "0"}, {"", "0"}, {"7,5", "7"}};
+    for (const auto &[texto, numero] : casos)
+        EXPECT_EQ(NormalizaNumeroVale(QString::fromUtf8(texto)), QString::fromUtf8(numero)) << texto;
+    EXPECT_EQ(NumeroCortoVale(QStringLiteral("AA0000000000012")), QStringLiteral("AA12"));
+}
+
+TEST(ValeDevolucion, AVoucherOverSeveralRatesIsSharedOutToTheCent)
+{
+    ValeDevolucion v;
+    v.Documento = QStringLiteral("AA0000000000012");
+    v.Importe = -10;
+    v.FilasD = 3;
+    v.TiposIva = {4, 10, 21};
+    const QList<LineaTicket> l = LineasValeDevolucion(v, false, QStringLiteral("1"));
+    ASSERT_EQ(l.size(), 3);
+    Centimos suma = 0;
+    for (const LineaTicket &x : l) {
+        EXPECT_EQ(x.Codigo, QStringLiteral("0097"));
+        EXPECT_EQ(x.TipoArticulo, QStringLiteral("K"));
+        EXPECT_EQ(x.Descripcion, QStringLiteral("Vale devolucion (AA12)"));
+        suma += ACentimos(x.Precio);
+    }
+    EXPECT_EQ(suma, -1000);
+    EXPECT_EQ(l.at(1).IvaArticulo, 10);
+    // One "D" line: one voucher line at the first rate, kind "D" when a new voucher follows.
+    v.FilasD = 1;
+    const QList<LineaTicket> una = LineasValeDevolucion(v, true, QStringLiteral("1"));
+    ASSERT_EQ(una.size(), 1);
+    EXPECT_EQ(una.first().Precio, -10);
+    EXPECT_EQ(una.first().IvaArticulo, 4);
+    EXPECT_EQ(una.first().TipoArticulo, QStringLiteral("D"));
+}
+
+class ValeDevolucionScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+        screen = openSalesScreen();
+        mesa = t->state<EstadoVenta>().MesaActual;
+    }
+
+    db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
+
+    void vale(const QString &numero, double importe, QDate fecha = QDate(2024, 3, 1))
+    {
+        const QString doc = QStringLiteral("AZ%1").arg(numero.toLongLong(), 13, 10, QChar(u'0'));
+        sesion().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Fecha, Procesado, Caja, Serie, Z) "
+                                        "VALUES (?, ?, 'A', ?, ?, ?, '1', 'Z', 0)"),
+                         {doc, numero, importe, fecha, false});
+        sesion().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, CodigoArticulo, TipoArticulo, Numerico, IvaArticulo, Cantidad) "
+                                        "VALUES (?, '0001', 'D', ?, 10, -1)"),
+                         {doc, importe});
+    }
+    bool redimido(const QString &numero)
+    {
+        return sesion().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Numero = ? AND Serie = 'Z'"), {numero})
+            .yes(QStringLiteral("Procesado"));
+    }
+
+    // On the payment screen: the voucher key with the typed number, the
+    // value question answered yes (when `valor`), then `luego`.
+    void pagaConVale(const QString &tecleado, bool valor, std::function<void(FrmCobrar &)> luego,
+                     const QString &aviso = QString())
+    {
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [=, this](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [tecleado](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(tecleado);
+                k.accept();
+            });
+            if (valor)
+                t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+            if (!aviso.isEmpty())
+                t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, aviso](QDialog &m) {
+                    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, aviso);
+                    m.accept();
+                });
+            cobrar.FpTarjetaRegalo->click();
+            luego(cobrar);
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    QString mesa;
+};
+
+TEST_P(ValeDevolucionScreen, AVoucherPaysPartOfTheSaleOnceAndTheRestIsPaidInCash)
+{
+    vale(QStringLiteral("12"), -1.5);
+    screen->panelArticulos->BtArticulo[0]->click();
+    screen->panelArticulos->BtArticulo[1]->click();
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    ASSERT_GT(total, 150);
+    pagaConVale(QStringLiteral("000012"), true, [&](FrmCobrar &c) {
+        EXPECT_EQ(c.sesion().TotalCentimos(), total - 150);
+        EXPECT_EQ(c.DocumentoBuscado(), QStringLiteral("AZ0000000000012"));
+        EXPECT_TRUE(redimido(QStringLiteral("12")));
+        c.CmdCobrar->click();
+    });
+    db::Recordset cab = sesion().query(QStringLiteral("SELECT Documento, Importe, Tipo FROM VentasSinZeta WHERE Serie <> 'Z'"));
+    ASSERT_EQ(cab.recordCount(), 1);
+    EXPECT_EQ(ACentimos(cab.number(QStringLiteral("Importe"))), total - 150);
+    EXPECT_EQ(cab.text(QStringLiteral("Tipo")), QStringLiteral("T"));
+    const db::Recordset linea = sesion().query(
+        QStringLiteral("SELECT TipoArticulo, Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0097'"),
+        {cab.text(QStringLiteral("Documento"))});
+    ASSERT_EQ(linea.recordCount(), 1);
+    EXPECT_EQ(linea.text(QStringLiteral("TipoArticulo")), QStringLiteral("K"));
+    EXPECT_EQ(ACentimos(linea.number(QStringLiteral("Numerico"))), -150);
+    EXPECT_TRUE(redimido(QStringLiteral("12")));
+
+    // The same number again finds nothing.
+    screen->panelArticulos->BtArticulo[0]->click();
+    const Centimos otro = ACentimos(screen->LblTotal->text());
+    pagaConVale(QStringLiteral("12"), false, [&](FrmCobrar &c) {
+        EXPECT_EQ(c.sesion().TotalCentimos(), otro);
+        c.cmdSalir->click();
+    }, QStringLiteral("Documento no encontrado"));
+}
+
+TEST_P(ValeDevolucionScreen, LeavingThePaymentGivesTheVoucherBack)
+{
+    vale(QStringLiteral("7"), -1);
+    screen->panelArticulos->BtArticulo[0]->click();
+    pagaConVale(QStringLiteral("7"), true, [&](FrmCobrar &c) {
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+        c.cmdSalir->click();
+    });
+    EXPECT_FALSE(redimido(QStringLiteral("7")));
+    db::Recordset rs = DameLineasMesa(t.app(), mesa);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_NE(rs.text(QStringLiteral("Codigo")), QStringLiteral("0097"));
+}
+
+TEST_P(ValeDevolucionScreen, AVoucherWorthMoreThanTheSaleLeavesANewVoucherForTheRest)
+{
+    vale(QStringLiteral("30"), -100);
+    screen->panelArticulos->BtArticulo[0]->click();
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    pagaConVale(QStringLiteral("30"), true, [&](FrmCobrar &c) {
+        EXPECT_EQ(c.sesion().TotalCentimos(), total - 10000);
+        EXPECT_FALSE(c.FpTarjetaRegalo->isVisible());
+        c.CmdCobrar->click();
+    }, QStringLiteral("Se genera un nuevo vale por el valor de ") + fmt::formatNumber(DeCentimos(total - 10000), QString())
+           + QStringLiteral(" €"));
+    db::Recordset cab = sesion().query(QStringLiteral("SELECT Documento, Importe, Tipo FROM VentasSinZeta WHERE Serie <> 'Z'"));
+    ASSERT_EQ(cab.recordCount(), 1);
+    EXPECT_EQ(cab.text(QStringLiteral("Tipo")), QStringLiteral("A"));
+    EXPECT_EQ(ACentimos(cab.number(QStringLiteral("Importe"))), total - 10000);
+    // Stored as a delivery note with a "D" line, it is the new voucher.
+    const auto nuevo = BuscaValeDevolucion(t.app(), QString::number(cab.text(QStringLiteral("Documento")).mid(2).toLongLong()));
+    ASSERT_TRUE(nuevo.has_value());
+    EXPECT_EQ(ACentimos(nuevo->Importe), total - 10000);
+}
+
+TEST_P(ValeDevolucionScreen, TwoTillsCannotBothRedeemOneVoucher)
+{
+    vale(QStringLiteral("5"), -2);
+    test::TestApp otra;
+    otra.connectMain(connectionString());
+    const auto a = BuscaValeDevolucion(t.app(), QStringLiteral("5"));
+    const auto b = BuscaValeDevolucion(otra.app(), QStringLiteral("5"));
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(MarcaValeRedimido(otra.app(), b->Documento));
+    EXPECT_FALSE(MarcaValeRedimido(t.app(), a->Documento));
+    EXPECT_FALSE(BuscaValeDevolucion(t.app(), QStringLiteral("5")).has_value());
+    DesmarcaValeRedimido(t.app(), a->Documento);
+    EXPECT_TRUE(BuscaValeDevolucion(t.app(), QStringLiteral("5")).has_value());
+}
+
+TPV_ENGINE_TEST_SUITE(ValeDevolucionScreen);
+
+} // namespace
+} // namespace tpv
