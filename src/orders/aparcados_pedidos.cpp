@@ -141,8 +141,17 @@ QList<PedidoAparcado> ListaAparcadosPedidos(App &app)
         p.Hora = rs.text(QStringLiteral("Hora"));
         p.Importe = rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe"));
         p.Llevar = !rs.isNull(QStringLiteral("casa")) && rs.integer(QStringLiteral("casa")) != 0;
-        p.Online = !rs.isNull(QStringLiteral("PedidoOnline")) && rs.integer(QStringLiteral("PedidoOnline")) != 0;
+        p.PedidoOnline = rs.isNull(QStringLiteral("PedidoOnline")) ? 0 : rs.integer(QStringLiteral("PedidoOnline"));
+        p.Online = p.PedidoOnline != 0;
         lista << p;
+    }
+    for (PedidoAparcado &p : lista) {
+        if (!p.Online)
+            continue;
+        const db::Recordset estado = SesionPrincipal(app).query(
+            TPV_SQL("SELECT estado FROM pedidoonline WHERE idexterno = ?"), {QString::number(p.PedidoOnline)});
+        if (!estado.isEmpty() && !estado.isNull(QStringLiteral("estado")))
+            p.Estado = estado.text(QStringLiteral("estado")).trimmed().toUpper();
     }
     return lista;
 }

@@ -64,6 +64,8 @@ struct PedidoAparcado {
     double Importe = 0;   // sum of its line amounts
     bool Llevar = false;  // to take away or deliver
     bool Online = false;  // an online order
+    qlonglong PedidoOnline = 0;  // its external id; 0 for an order of the till
+    QString Estado;              // its state on the platform, in capitals
 };
 
 // The parked orders (those whose rows carry a customer), by parking number.

@@ -6,7 +6,9 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "orders/aparcados_pedidos.h"
+#include "services/pedidos_online.h"
 #include "state/catalogo_cobros.h"
 #include "ui/touch_button.h"
 
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace tpv {
 
@@ -73,6 +76,23 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     botones->addWidget(CmdFCobro);
     CmdSalir = boton("CmdSalir", QStringLiteral("Salir"));
     layout->addLayout(botones);
+    Frame2 = new QWidget(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto *online = new QHBoxLayout(Frame2);
+    online->addStretch(1);
+    for (auto [b, nombre, texto] : {std::tuple{&BtnMarcaPreparado, "BtnMarcaPreparado", "Marca Pedido Listo"},
+                                    std::tuple{&BtnCancelaPedido, "BtnCancelaPedido", "Cancelar PEDIDO"}}) {
+        *b = new ui::TouchButton(Frame2);
+        (*b)->setObjectName(QString::fromLatin1(nombre));
+        (*b)->setCaption(QString::fromUtf8(texto));
+        (*b)->setMinimumSize(140, 70);
+        online->addWidget(*b);
+    }
+    layout->addWidget(Frame2);
+    Frame2->hide();
+    connect(BtnMarcaPreparado, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::MarcaPedidoListo);
+    connect(BtnCancelaPedido, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CancelaPedidoSeleccionado);
+    connect(Rejilla, &QTableWidget::itemSelectionChanged, this, &FrmAparcadosPedidos::muestraFrame2);
 
     connect(CmdModifica, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("DEVUELVEPEDIDO")); });
     connect(CmdImprime, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("IMPRIMEPEDIDO_ONLINE")); });
@@ -105,6 +125,8 @@ void FrmAparcadosPedidos::CargaPedidos()
                 if (c == 0) {
                     item->setData(Qt::UserRole, p.Aparcado);
                     item->setData(Qt::UserRole + 1, p.Online);
+                    item->setData(Qt::UserRole + 2, p.PedidoOnline);
+                    item->setData(Qt::UserRole + 3, p.Estado);
                 }
                 Rejilla->setItem(r, c, item);
             }
@@ -157,6 +179,115 @@ void FrmAparcadosPedidos::elige(const QString &accion)
     d.TextoMensaje = accion;
     d.ValorDevuelto = item->data(Qt::UserRole).toString();
     accept();
+}
+
+int FrmAparcadosPedidos::filaOnlineElegida() const
+{
+    QList<int> filas;
+    for (const QTableWidgetItem *i : Rejilla->selectedItems())
+        if (!filas.contains(i->row()))
+            filas << i->row();
+    if (filas.size() != 1)
+        return -1;
+    const QTableWidgetItem *item = Rejilla->item(filas.first(), 0);
+    return item && item->data(Qt::UserRole + 1).toBool() ? filas.first() : -1;
+}
+
+void FrmAparcadosPedidos::muestraFrame2()
+{
+    const int fila = filaOnlineElegida();
+    Frame2->setVisible(fila >= 0);
+    if (fila < 0)
+        return;
+    const bool listo = Rejilla->item(fila, 0)->data(Qt::UserRole + 3).toString() == u"READY";
+    BtnMarcaPreparado->setVisible(!listo);
+    BtnCancelaPedido->setVisible(!listo);
+}
+
+void FrmAparcadosPedidos::MarcaPedidoListo()
+{
+    const int fila = filaOnlineElegida();
+    if (fila < 0)
+        return;
+    QTableWidgetItem *item = Rejilla->item(fila, 0);
+    const QString id = QString::number(item->data(Qt::UserRole + 2).toLongLong());
+    const QString numero = Rejilla->item(fila, 1) ? Rejilla->item(fila, 1)->text().trimmed() : QString();
+    if (!Pregunta(m_app, QStringLiteral("¿ Marcar el pedido numero ") + numero + QStringLiteral(" como preparado ?")))
+        return;
+    BtnMarcaPreparado->hide();
+    const QString log = m_app.folder().file(QStringLiteral("Log_pedidos.dat"));
+    int respuesta = -1;
+    try {
+        respuesta = EnviaEstadoPedidoOnline(m_app, id, 3, QString(), {});
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("No se ha podido avisar al conector de pedidos. ") + TextoError(e));
+        return;
+    }
+    if (respuesta == 0) {
+        item->setData(Qt::UserRole + 3, QStringLiteral("READY"));
+        EscribeLogFichero(m_app, log, QStringLiteral("Preparando pedido online n") + id);
+    } else if (respuesta == 1) {
+        EscribeLogFichero(m_app, log, QStringLiteral("No acepta la preparacion del pedido online n") + id);
+    } else if (respuesta == 2) {
+        EscribeLogFichero(m_app, log, QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde "
+                                                     "o cancele el pedido"));
+    }
+}
+
+void FrmAparcadosPedidos::CancelaPedidoSeleccionado()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    const int fila = filaOnlineElegida();
+    if (fila < 0)
+        return;
+    const QString id = QString::number(Rejilla->item(fila, 0)->data(Qt::UserRole + 2).toLongLong());
+    const QString numero = Rejilla->item(fila, 1) ? Rejilla->item(fila, 1)->text().trimmed() : QString();
+    if (!Pregunta(m_app, QStringLiteral("¿ Cancelar pedido numero ") + numero + QStringLiteral(" ?"))) {
+        d.ValorDevuelto.clear();
+        return;
+    }
+    QString motivo;
+    for (;;) {
+        d.ValorDevuelto.clear();
+        d.TextoMensaje = QStringLiteral("Motivo de la cancelación");
+        d.ModoNuevoCliente = 10;
+        d.DialogoCancelado = true;
+        {
+            FrmNuevoCliente prompt(m_app, this);
+            connect(&prompt, &QDialog::accepted, this, [&d] { d.DialogoCancelado = false; });
+            m_app.dialogs().show(prompt);
+        }
+        motivo = d.ValorDevuelto;
+        if (!motivo.trimmed().isEmpty())
+            break;
+        if (d.DialogoCancelado) {
+            d.TextoMensaje = QStringLiteral("Se anula la cancelación");
+            frmmensajetiemposhow(m_app);
+            return;
+        }
+        Aviso(m_app, QStringLiteral("No puede dejar en blanco el motivo de cancelación"));
+    }
+    BtnCancelaPedido->hide();
+    int respuesta = -1;
+    try {
+        respuesta = EnviaEstadoPedidoOnline(m_app, id, 4, motivo.trimmed(), {});
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("No se ha podido avisar al conector de pedidos. ") + TextoError(e));
+        d.ValorDevuelto.clear();
+        return;
+    }
+    d.ValorDevuelto.clear();
+    if (respuesta == 0) {
+        Rejilla->item(fila, 0)->setData(Qt::UserRole + 3, QStringLiteral("CANCEL_BY_SP"));
+        CancelaPedidoOnline(m_app, u'#' + id + u'|' + motivo);
+        d.TextoMensaje.clear();
+        reject();
+    } else if (respuesta == 1) {
+        Aviso(m_app, QStringLiteral("No puede cancelar el pedido, intentelo mas tarde o envie un email para anular"));
+    } else if (respuesta == 2) {
+        Aviso(m_app, QStringLiteral("El pedido esta tardando mucho en validarse, intentelo mas tarde o envie un email "
+                                    "para anular"));
+    }
 }
 
 } // namespace tpv

@@ -39,10 +39,21 @@ public:
     ui::TouchButton *CmdSalir = nullptr;     // "Salir"
     ui::TouchButton *CmdCerrar = nullptr;    // "Cerrar Doc"
     QComboBox *CmdFCobro = nullptr;          // payment method of the closing (codes as item data)
+    // Shown while exactly one online order is chosen: tell its platform that
+    // it is ready, or cancel it there with a reason (which removes it and
+    // closes the screen). An order in state "READY" shows neither key.
+    QWidget *Frame2 = nullptr;
+    ui::TouchButton *BtnMarcaPreparado = nullptr;  // "Marca Pedido Listo"
+    ui::TouchButton *BtnCancelaPedido = nullptr;   // "Cancelar PEDIDO"
+    void MarcaPedidoListo();
+    void CancelaPedidoSeleccionado();
 
 private:
     void elige(const QString &accion);
     void cierra();
+    void muestraFrame2();
+    // The one chosen row when it is an online order; -1 otherwise.
+    int filaOnlineElegida() const;
     App &m_app;
 };
 

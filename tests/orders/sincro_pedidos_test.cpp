@@ -1,6 +1,9 @@
 // The online-order synchronisation: orders the platform accepted are taken
 // in and sent to the kitchen, cancellations reach the kitchen, totals and
 // customers of online orders, and the kitchen ticket of an online order.
+#include "orders/frm_aparcados_pedidos.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "core/mensajes.h"
 #include "orders/pedidos_online.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -291,6 +295,59 @@ TEST_P(SincroPedidosTest, TheListingOfAnOrderFromItsInboxRow)
               (QStringList{QString(), QStringLiteral(" T O T A L 12,50"), QStringLiteral("Pagado")}));
     vacia[0] = QString();
     EXPECT_TRUE(ListadoPedidoOnline(t.app(), vacia).isEmpty());
+}
+
+TEST_P(SincroPedidosTest, TheOrderListMarksAnOnlineOrderReadyOrCancelsItWithAReason)
+{
+    for (const char *id : {"61", "62"}) {
+        pedido(QString::fromLatin1(id), QStringLiteral("NEW"));
+        linea(QString::fromLatin1(id).toInt(), QString::fromLatin1(id).toInt(), QStringLiteral("1"), 5);
+        ASSERT_GT(AceptaPedidoOnline(t.app(), QString::fromLatin1(id), OrigenPedidoOnline::Plataforma).numero, 0);
+    }
+    const auto aparcado = [this](int id) {
+        return int(db().query(QStringLiteral("SELECT Aparcado FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id})
+                       .integer(QStringLiteral("Aparcado")));
+    };
+    const auto si = platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"));
+    FrmAparcadosPedidos lista(t.app());
+    lista.SeleccionaPedido(aparcado(61));
+    EXPECT_TRUE(lista.Frame2->isVisibleTo(&lista));
+    EXPECT_TRUE(lista.BtnMarcaPreparado->isVisibleTo(&lista));
+    lista.SeleccionaPedido(aparcado(62), true);
+    EXPECT_FALSE(lista.Frame2->isVisibleTo(&lista));  // two orders chosen
+
+    // Ready: told to the platform, logged, and neither key for it again.
+    lista.SeleccionaPedido(aparcado(61));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), si);
+    lista.BtnMarcaPreparado->click();
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Preparando pedido online n61")));
+    lista.SeleccionaPedido(aparcado(62));
+    lista.SeleccionaPedido(aparcado(61));
+    EXPECT_TRUE(lista.Frame2->isVisibleTo(&lista));
+    EXPECT_FALSE(lista.BtnMarcaPreparado->isVisibleTo(&lista));
+    EXPECT_FALSE(lista.BtnCancelaPedido->isVisibleTo(&lista));
+
+    // Cancel: a blank reason is refused and asked again; the reason given
+    // removes the order and closes the list.
+    lista.SeleccionaPedido(aparcado(62));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), si);
+    for (const char *motivo : {"   ", "  sin repartidor "}) {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [motivo](QDialog &d) {
+            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QString::fromLatin1(motivo));
+            d.accept();
+        });
+        if (QString::fromLatin1(motivo).trimmed().isEmpty())
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                          QStringLiteral("No puede dejar en blanco el motivo de cancelación"));
+                m.accept();
+            });
+    }
+    lista.BtnCancelaPedido->click();
+    EXPECT_EQ(lineas(62).recordCount(), 0);
+    EXPECT_EQ(lineas(61).recordCount(), 1);
+    EXPECT_EQ(lista.result(), QDialog::Rejected);
+    EXPECT_TRUE(leeLog(t).contains(QStringLiteral("Comentario    sin repartidor ")));
 }
 
 TPV_ENGINE_TEST_SUITE(SincroPedidosTest);
