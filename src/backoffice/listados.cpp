@@ -1,12 +1,24 @@
 #include "backoffice/listados.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/formato.h"
+#include "core/registro_diario.h"
+#include "platform/vb_format.h"
+#include "state/ajustes_impresoras.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFont>
+#include <QLabel>
 #include <QListWidget>
+#include <QPrinterInfo>
+#include <QFile>
 
 #include <cmath>
 
@@ -58,35 +70,261 @@ QString TextoVisibleLinea(const QString &linea)
     return t;
 }
 
-FrmImprimir::FrmImprimir(App &app, const QStringList &lineas, QWidget *parent)
-    : QDialog(parent)
+namespace {
+
+bool llevaCodigo(const QString &linea, int modo)
 {
-    (void)app;
-    setObjectName(QStringLiteral("FrmImprimir"));
-    setWindowTitle(QStringLiteral("Listado"));
+    return linea.contains(QString(QChar(27)) + QChar(33) + QChar(modo));
+}
+
+// A cell's text as a number, when it is one.
+std::optional<double> numeroCelda(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const QChar c : t)
+        if (!c.isDigit() && c != u',' && c != u'.' && c != u'-' && c != u'+')
+            return std::nullopt;
+    return fmt::parseNumber(t);
+}
+
+} // namespace
+
+ListadoVisor PreparaListadoVisor(const QStringList &lineas, const QString &titulo)
+{
+    ListadoVisor l;
+    l.TituloListado = titulo;
+    for (const QString &linea : lineas) {
+        LineaVisor v;
+        v.TextoCodigos = linea;
+        v.Texto = TextoVisibleLinea(linea);
+        v.Negrita = (llevaCodigo(linea, 8) || llevaCodigo(linea, 20)) && llevaCodigo(linea, 0);
+        l.Lineas << v;
+    }
+    return l;
+}
+
+QString ComponeLineaVisor(const ListadoVisor &listado, int i)
+{
+    if (i < 0 || i >= listado.Lineas.size())
+        return {};
+    const LineaVisor &l = listado.Lineas.at(i);
+    if (listado.ColumnasVisor.size() <= 1)
+        return l.Texto;
+    QString fila(56, u' ');
+    // The listing holds one text a line: each column writes it from its place.
+    for (const QString &columna : listado.ColumnasVisor) {
+        const double cm = fmt::parseNumber(columna).value_or(0);
+        int slot = int(cm * 3);
+        for (const QChar c : l.Texto) {
+            if (slot >= 56)
+                break;
+            fila[slot++] = c;
+        }
+    }
+    return fila;
+}
+
+QString FilaCsvVisor(const LineaVisor &linea)
+{
+    const auto n = numeroCelda(linea.Texto);
+    return u';' + (n ? TextoNumero(*n).replace(u'.', u',') : linea.Texto);
+}
+
+QString ExportaVisorCsv(App &app, const ListadoVisor &listado)
+{
+    const QDir docs(QDir(DameRutaPrograma(app)).filePath(QStringLiteral("Docs")));
+    if (!docs.exists() && !QDir().mkpath(docs.path()))
+        return {};
+    const QString ruta = docs.filePath(QStringLiteral("Listado") + app.clock().now().toString(QStringLiteral("ddMMyyyy"))
+                                       + QStringLiteral(".csv"));
+    QFile f(ruta);
+    const bool nuevo = !f.exists();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return {};
+    QByteArray datos;
+    if (nuevo)
+        datos += "\xEF\xBB\xBF";
+    for (const LineaVisor &l : listado.Lineas)
+        datos += FilaCsvVisor(l).toUtf8() + "\r\n";
+    if (f.write(datos) != datos.size())
+        return {};
+    f.close();
+    return f.error() == QFileDevice::NoError ? ruta : QString();
+}
+
+FrmVisualizarListado::FrmVisualizarListado(App &app, const ListadoVisor &listado, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+    , m_listado(listado)
+{
+    setObjectName(QStringLiteral("FrmVisualizarListado"));
+    setWindowTitle(listado.TituloListado);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    ui::applyDialogStyle(*this);
-    resize(640, 700);
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(10, 10, 620, 580);
-    QFont courier(QStringLiteral("Courier"));
+    ui::applyDialogStyle(*this, QColor(28, 28, 28));
+    resize(ui::twips(12465), ui::twips(8800));
+
+    Hoja = new QListWidget(this);
+    Hoja->setObjectName(QStringLiteral("Hoja"));
+    Hoja->setGeometry(ui::twipsRect(0, 120, 9975, 8535));
+    Hoja->setStyleSheet(QStringLiteral("background: rgb(224,224,224); color: rgb(28,28,28);"));
+    Hoja->setSelectionMode(QAbstractItemView::NoSelection);
+    auto boton = [this](const char *nombre, const QString &texto, QRect r, const QPixmap &dibujo) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(r);
+        if (!dibujo.isNull())
+            b->setPicture(dibujo);
+        return b;
+    };
+    namespace D = ui::FrmDibujosMesas;
+    Command2 = boton("Command2", QString(), ui::twipsRect(10440, 120, 825, 825), D::ImageList128(24));
+    Command1 = boton("Command1", QString(), ui::twipsRect(10440, 960, 825, 825), D::ImageList128(25));
+    Command3 = boton("Command3", QStringLiteral("Salir"), ui::twipsRect(10200, 2040, 1425, 1080), D::ImageList128(1));
+    command4 = boton("command4", QStringLiteral("Imprimir"), ui::twipsRect(10200, 3480, 1425, 1080), D::ImageList128(10));
+    CmdExportar = boton("CmdExportar", QStringLiteral("Exportar"), ui::twipsRect(10200, 4620, 1425, 1080), QPixmap());
+    Command7 = boton("Command7", QStringLiteral("Email"), ui::twipsRect(10200, 5760, 1425, 1080), QPixmap());
+    Command2->hide();
+    Command1->hide();
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(ui::twipsRect(9960, 6960, 1935, 255));
+    Label1->setStyleSheet(QStringLiteral("color: white;"));
+    Label1->setFont(ui::dialogFont(9, true));
+    Cmbimpresoras = new QComboBox(this);
+    Cmbimpresoras->setObjectName(QStringLiteral("Cmbimpresoras"));
+    Cmbimpresoras->setGeometry(ui::twipsRect(10080, 7320, 1725, 315));
+
+    connect(Command1, &QAbstractButton::clicked, this, &FrmVisualizarListado::Siguiente);
+    connect(Command2, &QAbstractButton::clicked, this, &FrmVisualizarListado::Anterior);
+    connect(Command3, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(command4, &QAbstractButton::clicked, this, &FrmVisualizarListado::Imprimir);
+    connect(CmdExportar, &QAbstractButton::clicked, this, &FrmVisualizarListado::Exportar);
+    connect(Command7, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+
+    CargaImpresoras();
+    EscribeLog(m_app, QStringLiteral("Cargamos visualiza listado"));
+    QDir().mkpath(QDir(DameRutaPrograma(m_app)).filePath(QStringLiteral("Docs")));
+    PaginaActual = 1;
+    PrimeraPagina = 1;
+    const int n = int(m_listado.Lineas.size());
+    TotalPaginas = std::max(1, (n + LineasPorPagina - 1) / LineasPorPagina);
+    etiqueta();
+    if (TotalPaginas > 1)
+        Command1->show();
+    DibujaPagina(1);
+}
+
+QStringList FrmVisualizarListado::TextosVisor() const
+{
+    QStringList r;
+    for (const LineaVisor &l : m_listado.Lineas)
+        r << l.Texto;
+    return r;
+}
+
+void FrmVisualizarListado::etiqueta()
+{
+    Label1->setText(QStringLiteral("Página ") + QString::number(PaginaActual) + QStringLiteral(" de ")
+                    + QString::number(TotalPaginas));
+}
+
+void FrmVisualizarListado::CargaImpresoras()
+{
+    Cmbimpresoras->clear();
+    const auto &aj = m_app.state<AjustesImpresoras>();
+    Cmbimpresoras->addItem(aj.PuertoTicket);
+    const auto anade = [this](const QString &nombre) {
+        if (!ExisteImpresoraEnLista(nombre))
+            Cmbimpresoras->addItem(nombre);
+    };
+    anade(aj.ImpresoraFactura);
+    for (const QString &p : QPrinterInfo::availablePrinterNames())
+        anade(p);
+    Cmbimpresoras->setCurrentIndex(0);
+}
+
+bool FrmVisualizarListado::ExisteImpresoraEnLista(const QString &texto) const
+{
+    for (int i = 0; i < Cmbimpresoras->count(); ++i)
+        if (Cmbimpresoras->itemText(i) == texto)
+            return true;
+    return false;
+}
+
+void FrmVisualizarListado::DibujaPagina(int pagina)
+{
+    Hoja->clear();
+    QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);
-    courier.setPointSize(10);
-    courier.setBold(true);
-    List1->setFont(courier);
-    for (const QString &l : lineas)
-        List1->addItem(TextoVisibleLinea(l));
-    CmdSalir = new ui::TouchButton(QStringLiteral("Salir"), this);
-    CmdSalir->setObjectName(QStringLiteral("CmdSalir"));
-    CmdSalir->setGeometry(500, 600, 130, 90);
-    connect(CmdSalir, &ui::TouchButton::clicked, this, &QDialog::accept);
+    courier.setPointSize(8);
+    const int desde = (pagina - 1) * LineasPorPagina;
+    const int hasta = std::min(int(m_listado.Lineas.size()), pagina * LineasPorPagina);
+    for (int i = desde; i < hasta; ++i) {
+        const LineaVisor &l = m_listado.Lineas.at(i);
+        auto *item = new QListWidgetItem(l.Texto, Hoja);
+        QFont f = courier;
+        f.setBold(l.Negrita);
+        item->setFont(f);
+    }
+}
+
+void FrmVisualizarListado::Siguiente()
+{
+    if (PaginaActual >= TotalPaginas)
+        return;
+    ++PaginaActual;
+    Command2->show();
+    if (PaginaActual == TotalPaginas) {
+        Command1->hide();
+        Command2->setFocus();
+    } else {
+        Command1->show();
+    }
+    DibujaPagina(PaginaActual);
+    etiqueta();
+}
+
+void FrmVisualizarListado::Anterior()
+{
+    if (PaginaActual <= PrimeraPagina)
+        return;
+    --PaginaActual;
+    Command1->show();
+    Command2->setVisible(PaginaActual != PrimeraPagina);
+    DibujaPagina(PaginaActual);
+    etiqueta();
+}
+
+void FrmVisualizarListado::Imprimir()
+{
+    const auto &imprime = m_app.state<ImpresionListados>().Imprime;
+    if (!imprime) {
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    imprime(m_app, m_listado, Cmbimpresoras->currentText());
+    unsetCursor();
+}
+
+void FrmVisualizarListado::Exportar()
+{
+    setCursor(Qt::WaitCursor);
+    const QString ruta = ExportaVisorCsv(m_app, m_listado);
+    unsetCursor();
+    if (ruta.isEmpty()) {
+        Aviso(m_app, QStringLiteral("No se ha podido generar el fichero del listado"));
+        return;
+    }
+    Aviso(m_app, QStringLiteral("Se ha generado el siguiente fichero ") + QDir::toNativeSeparators(ruta));
 }
 
 void MuestraListado(App &app, const QStringList &lineas, QWidget *parent)
 {
-    FrmImprimir visor(app, lineas, parent);
+    FrmVisualizarListado visor(app, PreparaListadoVisor(lineas), parent);
     app.dialogs().show(visor);
 }
 

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "state/listado_visor.h"
+
+class QComboBox;
+class QLabel;
 class QListWidget;
 
 namespace tpv {
@@ -22,17 +26,61 @@ class TouchButton;
 QString ComponeLineaColumnas(const QString &textos, const QString &alineaciones, int ancho,
                              const QString &tamanos, int margen = 0);
 
-// The listing viewer: the lines in a fixed-pitch font, and "Salir".
-class FrmImprimir : public QDialog
+// The listing viewer: a finished listing shown 25 lines a page in a
+// fixed-pitch font, bold where the report asked for it, with page keys,
+// the printer list and its print key, and the CSV export of the listing.
+class FrmVisualizarListado : public QDialog
 {
     Q_OBJECT
 
 public:
-    FrmImprimir(App &app, const QStringList &lineas, QWidget *parent = nullptr);
+    FrmVisualizarListado(App &app, const ListadoVisor &listado, QWidget *parent = nullptr);
 
-    QListWidget *List1;
-    ui::TouchButton *CmdSalir;
+    static constexpr int LineasPorPagina = 25;
+    const ListadoVisor &Listado() const { return m_listado; }
+    // Every line of the listing as shown (all pages).
+    QStringList TextosVisor() const;
+
+    int PaginaActual = 1;
+    int TotalPaginas = 1;
+    int PrimeraPagina = 1;
+
+    QListWidget *Hoja;  // the page
+    ui::TouchButton *Command2, *Command1, *Command3, *command4, *Command7, *CmdExportar;
+    QLabel *Label1;
+    QComboBox *Cmbimpresoras;
+
+    void CargaImpresoras();
+    bool ExisteImpresoraEnLista(const QString &texto) const;
+    void DibujaPagina(int pagina);
+    void Siguiente();
+    void Anterior();
+    void Imprimir();
+    void Exportar();
+
+private:
+    void etiqueta();
+    App &m_app;
+    ListadoVisor m_listado;
 };
+
+// The lines of a report as the viewer holds them: bold where the line
+// carried ESC ! 8 or ESC ! 20 together with ESC ! 0, and its visible text.
+ListadoVisor PreparaListadoVisor(const QStringList &lineas, const QString &titulo = {});
+
+// The text of line `i` (0-based) for text printers: with one column its
+// text; with more, each column's text from its position (3 characters a
+// centimetre), later columns over earlier ones, 56 characters at most.
+QString ComponeLineaVisor(const ListadoVisor &listado, int i);
+
+// One CSV row of a line: ";" and the value of each cell; a cell that is a
+// number is written plain, with the decimal comma.
+QString FilaCsvVisor(const LineaVisor &linea);
+
+// Appends the listing to the day's CSV file, program folder
+// "Docs/ListadoDDMMYYYY.csv" (created with a UTF-8 mark, lines ending CR
+// LF), and gives its path; empty when it could not be written.
+QString ExportaVisorCsv(App &app, const ListadoVisor &listado);
 
 // The printable text of a report line: the printer's mode commands taken out.
 QString TextoVisibleLinea(const QString &linea);

@@ -4,6 +4,7 @@
 #include "core/avisos.h"
 #include "payment/programa_cajon.h"
 #include "printing/impresora_pdf.h"
+#include "printing/listado_impreso.h"
 
 #include "startup/avisos_inicio.h"
 #include "state/ajustes_caja.h"
@@ -179,6 +180,7 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { ArchivaLogsAnteriores(app); });
     PasoSecuenciaArranque([&] { PreparaImagenesTeclado(form); });
     PasoSecuenciaArranque([&] { InstalaImpresoraPdf(app); });
+    PasoSecuenciaArranque([&] { InstalaImpresionListados(app); });
     PasoSecuenciaArranque([&] {
         st.IpPublica = QStringLiteral("127.0.0.1");
         cobro.CajonTipo = QStringLiteral("1");

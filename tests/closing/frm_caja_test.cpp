@@ -348,10 +348,8 @@ TEST_P(FrmCajaTest, TheRecordKeyListsTheTillsCollectionsMovementsAndTotals)
     EXPECT_EQ(otra[2], QStringLiteral("** Listado de movimientos de caja **"));
 
     QStringList visto;
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
-        auto *lista = static_cast<FrmImprimir &>(d).List1;
-        for (int i = 0; i < lista->count(); ++i)
-            visto << lista->item(i)->text();
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
+        visto << static_cast<FrmVisualizarListado &>(d).TextosVisor();
         d.accept();
     });
     caja.fpBtn1->click();

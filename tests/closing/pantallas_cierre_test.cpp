@@ -306,10 +306,8 @@ TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
     EXPECT_TRUE(x.List2->item(0)->text().contains(QStringLiteral(" por operador ")));
     // "Por familias" shows the listing.
     QStringList listado;
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
-        auto *lista = static_cast<FrmImprimir &>(d).List1;
-        for (int i = 0; i < lista->count(); ++i)
-            listado << lista->item(i)->text();
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
+        listado << static_cast<FrmVisualizarListado &>(d).TextosVisor();
         d.accept();
     });
     x.command4->click();
@@ -336,8 +334,8 @@ TEST_P(CierresScreen, TheZScreenClosesTheTillAndShowsTheReport)
     exec("DELETE FROM Aparcados");
     sesionAbierta();
     QStringList vistos;
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
-        vistos << static_cast<FrmImprimir &>(d).List1->item(6)->text().trimmed();
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
+        vistos << static_cast<FrmVisualizarListado &>(d).TextosVisor().at(6).trimmed();
         d.accept();
     });
     QString aviso;
@@ -406,7 +404,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
         z.btntest->click();
         QString aviso;
         mensaje(&aviso);
-        t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+        t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
         z.Command1->click();
         EXPECT_FALSE(QFile::exists(correo));
         EXPECT_FALSE(QFile::exists(eventos));
@@ -415,7 +413,7 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     FrmZeta z(t.app());
     z.show();
     sesionAbierta();
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
     QString aviso;
     mensaje(&aviso);
     z.Command1->click();
@@ -477,10 +475,8 @@ TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
     EXPECT_EQ(z.List2->item(z.List2->count() - 1)->text(), QStringLiteral(" -Cobros pendientes      30,00"));
     // "Ventas": the sales by family.
     QStringList listado;
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
-        auto *lista = static_cast<FrmImprimir &>(d).List1;
-        for (int i = 0; i < lista->count(); ++i)
-            listado << lista->item(i)->text();
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
+        listado << static_cast<FrmVisualizarListado &>(d).TextosVisor();
         d.accept();
     });
     z.command4->click();
@@ -498,7 +494,7 @@ TEST_P(CierresScreen, ATestClosingOnTheScreenKeepsEverything)
     EXPECT_TRUE(z.ModoTest());
     QString aviso;
     mensaje(&aviso);
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
     z.Command1->click();
     EXPECT_EQ(aviso, QStringLiteral("Cierre en test concluido"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Caja = '1'")), 6);
@@ -516,15 +512,13 @@ TEST_P(CierresScreen, AllTillsCloseInTurnAfterTheirSummary)
     EXPECT_EQ(z.TotalVentas->item(2, 1)->text(), QStringLiteral("145,50"));
     sesionAbierta();
     QStringList primero;
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
-        auto *lista = static_cast<FrmImprimir &>(d).List1;
-        for (int i = 0; i < lista->count(); ++i)
-            primero << lista->item(i)->text();
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
+        primero << static_cast<FrmVisualizarListado &>(d).TextosVisor();
         d.accept();
     });
     QString aviso1, aviso2;
     mensaje(&aviso1);
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
     mensaje(&aviso2);
     z.Command1->click();
     ASSERT_FALSE(primero.isEmpty());
@@ -570,7 +564,7 @@ TEST_P(CierresScreen, TheZClosesThisTerminalsSessionAndPrintsTheTillStart)
     });
     z.MshTotalCaja_Click();
     sesionAbierta();
-    t.dialogs().expect(QStringLiteral("FrmImprimir"), ScriptedDialogs::accept());
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), ScriptedDialogs::accept());
     QString aviso;
     mensaje(&aviso);
     z.Command1->click();

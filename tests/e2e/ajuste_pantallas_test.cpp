@@ -365,7 +365,7 @@ TEST_F(AjustePantallasScreen, EveryScreenOfTheDayFitsTheCommonDisplays)
     espera(QStringLiteral("FrmZeta"), QStringLiteral("z"), ventasFondo, [this](QDialog &d) {
         auto &z = static_cast<FrmZeta &>(d);
         mensaje();  // the session to close
-        dialogos->expect(QStringLiteral("FrmImprimir"), [](QDialog &visor) { visor.accept(); });
+        dialogos->expect(QStringLiteral("FrmVisualizarListado"), [](QDialog &visor) { visor.accept(); });
         mensaje();  // the closing done
         dialogos->expect(QStringLiteral("FrmAperturaSesion"), [this](QDialog &b) {
             auto &bloqueo = static_cast<FrmAperturaSesion &>(b);

@@ -21,6 +21,7 @@
 // empty table from the options key, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
+#include <QRegularExpression>
 #include "state/parametros_cobro.h"
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
@@ -720,10 +721,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  esperaMensaje(QStringLiteral("Existen mesas abiertas\r¿Desea continuar con el cierre?"));
                  esperaMensaje(QStringLiteral("La sesión esta abierta. Para Calcular el cierre del día, tiene que cerrar "
                                               "la sesión ¿Desea Cerrar la Sesión?"));
-                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &visor) {
-                     auto *lista = static_cast<FrmImprimir &>(visor).List1;
-                     for (int i = 0; i < lista->count(); ++i)
-                         informe << lista->item(i)->text();
+                 dialogos->expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &visor) {
+                     informe << static_cast<FrmVisualizarListado &>(visor).TextosVisor();
                      visor.accept();
                  });
                  esperaMensaje(QStringLiteral("El cierre nº1\r¡Se ha realizado correctamente!"));
@@ -838,10 +837,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              espera(QStringLiteral("FrmMovCaja"), [&](QDialog &d) { pulsa(static_cast<FrmMovCaja &>(d).CmdMovCaja); });
              espera(QStringLiteral("FrmCaja"), [&](QDialog &d) {
                  auto &caja = static_cast<FrmCaja &>(d);
-                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &visor) {
-                     auto *lista = static_cast<FrmImprimir &>(visor).List1;
-                     for (int i = 0; i < lista->count(); ++i)
-                         listado << lista->item(i)->text();
+                 dialogos->expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &visor) {
+                     listado << static_cast<FrmVisualizarListado &>(visor).TextosVisor();
                      visor.accept();
                  });
                  pulsa(caja.fpBtn1);
@@ -2082,6 +2079,48 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(c.query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"), {vale})
                              .yes(QStringLiteral("Procesado")));
              EXPECT_TRUE(lineasGuardadas(mesaVale).isEmpty());
+         }},
+        {"el listado del cierre Z en prueba, paginado y exportado a un fichero CSV desde su visor",
+         [&] {
+             app->state<ParametrosPantallaVentas>().CierreMesasAbierta = true;
+             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdZeta->click(); });
+             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
+                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+                 d.accept();
+             });
+             QStringList listado;
+             QString fichero;
+             espera(QStringLiteral("FrmZeta"), [&](QDialog &d) {
+                 auto &z = static_cast<FrmZeta &>(d);
+                 z.btntest->click();
+                 esperaMensaje(QStringLiteral("Existen mesas abiertas\r¿Desea continuar con el cierre?"));
+                 esperaMensaje(QStringLiteral("Cierre en test concluido"));
+                 espera(QStringLiteral("FrmVisualizarListado"), [&](QDialog &v) {
+                     auto &visor = static_cast<FrmVisualizarListado &>(v);
+                     listado = visor.TextosVisor();
+                     EXPECT_EQ(visor.Label1->text(), QStringLiteral("Página 1 de ") + QString::number(visor.TotalPaginas));
+                     dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                         fichero = app->state<EstadoDialogos>().TextoMensaje.section(QStringLiteral("fichero "), 1);
+                         ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                     });
+                     pulsa(visor.CmdExportar);
+                     pulsa(visor.Command3);
+                 });
+                 z.Command1->click();
+                 z.Command2->click();
+             });
+             pulsa(ventas().CmdCierre);
+             // The listing on screen is Unicode; the file holds the same rows.
+             EXPECT_TRUE(listado.join(u'\n').contains(QStringLiteral("Sesión Abierta el"))) << listado.join(u'\n').toStdString();
+             ASSERT_FALSE(fichero.isEmpty());
+             QFile csv(fichero);
+             ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << fichero.toStdString();
+             const QString filas = QString::fromUtf8(csv.readAll());
+             EXPECT_TRUE(filas.contains(QRegularExpression(QStringLiteral("\r\n; *Sesión Abierta el ")))) << filas.toStdString();
+             EXPECT_EQ(filas.count(QStringLiteral("\r\n")), listado.size());
+             // A test closing closes nothing.
+             auto &c = app->state<DataEnvironment>().Connection1();
+             EXPECT_GT(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "state/listado_visor.h"
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+class SuperficiePagina;
+
+// The listing viewer's print: a name whose first three letters are "COM"
+// or "LPT" (any case) is a port written as text, the report lines with
+// their printer codes in the printer's code page; any other name is a page
+// printer (the installed printer of that name, else the current one) that
+// gets the lines without codes, bold where asked. False, with the notice,
+// when the printer could not be reached.
+bool ImprimeListadoVisor(App &app, const ListadoVisor &listado, const QString &impresora);
+
+// The port form: ESC ! 1, the title and two blank lines, ESC ! 1, the
+// lines, four blank lines, ESC ! 1 and the cut.
+bool ImprimeVisorPuerto(App &app, const ListadoVisor &listado, const QString &puerto);
+
+// The page form drawn on `pagina`: the title at the top left corner in
+// Courier New 9, the lines in Courier New 8 from 3 cm down, 0.5 cm apart,
+// 48 lines a page, each column from its position (the left edge when
+// receipts go to the default printer).
+void DibujaListadoVisor(App &app, SuperficiePagina &pagina, const ListadoVisor &listado);
+
+// Makes ImprimeListadoVisor the viewer's print.
+void InstalaImpresionListados(App &app);
+
+} // namespace tpv

@@ -1,0 +1,225 @@
+// The listing viewer: pages of 25 lines, bold lines, the printer list, the
+// CSV export, and the print on a port, on a page and to a PDF file.
+#include "backoffice/listados.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "printing/impresora_pdf.h"
+#include "printing/impresoras_sistema.h"
+#include "printing/listado_impreso.h"
+#include "printing/pagina_prueba.h"
+#include "state/ajustes_impresoras.h"
+#include "support/test_app.h"
+#include "ui/touch_button.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+const QString kEsc = QString(QChar(27)) + QChar(33);
+
+QStringList numeradas(int n)
+{
+    QStringList r;
+    for (int i = 1; i <= n; ++i)
+        r << QStringLiteral("linea %1").arg(i);
+    return r;
+}
+
+bool visible(const QWidget *w) { return w->isVisibleTo(w->window()); }
+
+TEST(ListadoVisor, PagesOfTwentyFiveLines)
+{
+    const struct {
+        int lineas, paginas;
+    } casos[] = {{0, 1}, {25, 1}, {26, 2}, {50, 2}, {51, 3}};
+    for (const auto &c : casos) {
+        test::TestApp t;
+        FrmVisualizarListado v(t.app(), PreparaListadoVisor(numeradas(c.lineas)));
+        EXPECT_EQ(v.TotalPaginas, c.paginas) << c.lineas;
+        EXPECT_EQ(v.Label1->text(), QStringLiteral("Página 1 de %1").arg(c.paginas));
+        EXPECT_EQ(visible(v.Command1), c.paginas > 1) << c.lineas;
+        EXPECT_FALSE(visible(v.Command2));
+        EXPECT_EQ(v.Hoja->count(), std::min(c.lineas, 25));
+    }
+    test::TestApp t;
+    FrmVisualizarListado v(t.app(), PreparaListadoVisor(numeradas(51)));
+    v.Siguiente();
+    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("linea 26"));
+    v.Siguiente();
+    ASSERT_EQ(v.Hoja->count(), 1);
+    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("linea 51"));
+    EXPECT_FALSE(visible(v.Command1));
+    EXPECT_EQ(v.Label1->text(), QStringLiteral("Página 3 de 3"));
+    v.Anterior();
+    v.Anterior();
+    EXPECT_EQ(v.PaginaActual, 1);
+    EXPECT_TRUE(visible(v.Command1));
+    EXPECT_FALSE(visible(v.Command2));
+    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("linea 1"));
+}
+
+TEST(ListadoVisor, BoldLinesAndUnicodeTextWithoutCodes)
+{
+    const ListadoVisor l = PreparaListadoVisor({kEsc + QChar(8) + QStringLiteral("Sesión") + kEsc + QChar(0),
+                                                kEsc + QChar(20) + QStringLiteral("TOTAL") + kEsc + QChar(0),
+                                                kEsc + QChar(8) + QStringLiteral("sin cierre"), QStringLiteral("llana")});
+    const QList<bool> negritas{true, true, false, false};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(l.Lineas.at(i).Negrita, negritas.at(i)) << i;
+    EXPECT_EQ(l.Lineas.at(0).Texto, QStringLiteral("Sesión"));
+    EXPECT_EQ(l.Lineas.at(0).TextoCodigos, kEsc + QChar(8) + QStringLiteral("Sesión") + kEsc + QChar(0));
+    test::TestApp t;
+    FrmVisualizarListado v(t.app(), l);
+    EXPECT_TRUE(v.Hoja->item(0)->font().bold());
+    EXPECT_FALSE(v.Hoja->item(3)->font().bold());
+    EXPECT_EQ(v.Hoja->item(0)->text(), QStringLiteral("Sesión"));
+}
+
+TEST(ListadoVisor, ThePrinterListNamesEachPrinterOnce)
+{
+    test::TestApp t;
+    auto &aj = t->state<AjustesImpresoras>();
+    aj.PuertoTicket = QStringLiteral("COM1");
+    aj.ImpresoraFactura = QStringLiteral("COM1");
+    FrmVisualizarListado v(t.app(), PreparaListadoVisor({}));
+    EXPECT_EQ(v.Cmbimpresoras->itemText(0), QStringLiteral("COM1"));
+    int veces = 0;
+    for (int i = 0; i < v.Cmbimpresoras->count(); ++i)
+        veces += v.Cmbimpresoras->itemText(i) == u"COM1";
+    EXPECT_EQ(veces, 1);
+    EXPECT_EQ(v.Cmbimpresoras->currentText(), QStringLiteral("COM1"));
+    EXPECT_TRUE(v.ExisteImpresoraEnLista(QStringLiteral("COM1")));
+    EXPECT_FALSE(v.ExisteImpresoraEnLista(QStringLiteral("com1")));
+}
+
+TEST(ListadoVisor, TheCsvExportAppendsRowsASpreadsheetReads)
+{
+    test::TestApp t;
+    const ListadoVisor l = PreparaListadoVisor({QStringLiteral("TOTAL VENTAS"), QStringLiteral("   12,50  "),
+                                                QStringLiteral("1.234,56"), QStringLiteral("-3"), QStringLiteral("Sesión 1"),
+                                                kEsc + QChar(8) + QStringLiteral("7,00") + kEsc + QChar(0)});
+    const QString ruta = ExportaVisorCsv(t.app(), l);
+    ASSERT_FALSE(ruta.isEmpty());
+    EXPECT_TRUE(ruta.endsWith(QStringLiteral("/Docs/Listado05032024.csv"))) << ruta.toStdString();
+    EXPECT_EQ(ExportaVisorCsv(t.app(), l), ruta);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray una = ";TOTAL VENTAS\r\n;12,5\r\n;1234,56\r\n;-3\r\n;Sesi\xc3\xb3n 1\r\n;7\r\n";
+    EXPECT_EQ(f.readAll(), "\xEF\xBB\xBF" + una + una);
+}
+
+// A port printer standing as a plain file.
+class ListadoImpreso : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ruta = t.folder().file(QStringLiteral("com2.prn"));
+        QFile(ruta).open(QIODevice::WriteOnly);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM2"), ruta);
+        listado = PreparaListadoVisor({kEsc + QChar(8) + QStringLiteral("Sesión") + kEsc + QChar(0), QStringLiteral("Total 20,50")},
+                                      QStringLiteral("Cierre"));
+    }
+
+    QByteArray impreso() const
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    test::TestApp t;
+    QString ruta;
+    ListadoVisor listado;
+};
+
+TEST_F(ListadoImpreso, APortGetsTheLinesWithTheirCodesInTheCodePage)
+{
+    // A name in small letters is a port too.
+    ASSERT_TRUE(ImprimeListadoVisor(t.app(), listado, QStringLiteral("com2")));
+    const QByteArray b = impreso();
+    EXPECT_TRUE(b.startsWith("\x1b!\x01" "Cierre\r\n\r\n\r\n\x1b!\x01")) << b.toStdString();
+    EXPECT_TRUE(b.contains("\x1b!\x08Sesi\xa2n\x1b!")) << b.toHex().toStdString();
+    EXPECT_TRUE(b.contains("Total 20,50\r\n\r\n\r\n\r\n\r\n\x1b!\x01")) << b.toStdString();
+    // The screen never gets the code page.
+    EXPECT_EQ(listado.Lineas.at(0).Texto, QStringLiteral("Sesión"));
+}
+
+TEST_F(ListadoImpreso, APageGetsTheLinesFromThreeCentimetresFortyEightAPage)
+{
+    listado = PreparaListadoVisor(numeradas(49), QStringLiteral("Titulo"));
+    listado.Lineas[1].Negrita = true;
+    test::PaginaPrueba p;
+    DibujaListadoVisor(t.app(), p.sup(), listado);
+    const auto *titulo = p.texto(QStringLiteral("Titulo"));
+    ASSERT_TRUE(titulo);
+    EXPECT_EQ(titulo->twips.topLeft(), QPointF(0, 0));
+    EXPECT_EQ(titulo->fuente.pointSizeF(), 9);
+    const struct {
+        int linea;
+        double x, y;
+        int pagina;
+        bool negrita;
+    } casos[] = {{1, 567, 1701, 1, false}, {2, 567, 1984.5, 1, true}, {48, 567, 1701 + 47 * 283.5, 1, false},
+                 {49, 567, 1701, 2, false}};
+    for (const auto &c : casos) {
+        const auto *e = p.texto(QStringLiteral("linea %1").arg(c.linea));
+        ASSERT_TRUE(e) << c.linea;
+        EXPECT_NEAR(e->twips.left(), c.x, 1) << c.linea;
+        EXPECT_NEAR(e->twips.top(), c.y, 1) << c.linea;
+        EXPECT_EQ(e->pagina, c.pagina) << c.linea;
+        EXPECT_EQ(e->fuente.bold(), c.negrita) << c.linea;
+        EXPECT_EQ(e->fuente.pointSizeF(), 8);
+    }
+    EXPECT_EQ(p.saltos, 1);
+}
+
+TEST_F(ListadoImpreso, ThePdfPrinterKeepsTheListingAsText)
+{
+    auto &s = t->state<ImpresorasSistema>();
+    s.EstaInstalada = [](const QString &) { return false; };
+    InstalaImpresoraPdf(t.app());
+    ASSERT_TRUE(ImprimeListadoVisor(t.app(), listado, kImpresoraPdf));
+    const QStringList pdfs = QDir(CarpetaImpresionesPdf(t.app())).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs.first().endsWith(QStringLiteral("_Listado.pdf"))) << pdfs.first().toStdString();
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QDir(CarpetaImpresionesPdf(t.app())).filePath(pdfs.first()), QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(leido.contains(QStringLiteral("Sesión"))) << leido.toStdString();
+    EXPECT_TRUE(leido.contains(QStringLiteral("Total 20,50"))) << leido.toStdString();
+}
+
+// The viewer's keys: print through what the printing layer installed,
+// export with its notice.
+TEST_F(ListadoImpreso, TheViewerKeysPrintAndExport)
+{
+    {
+        FrmVisualizarListado v(t.app(), listado);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
+        v.Imprimir();  // nothing installed: "Opción no disponible"
+    }
+    InstalaImpresionListados(t.app());
+    FrmVisualizarListado v(t.app(), listado);
+    v.Cmbimpresoras->addItem(QStringLiteral("COM2"));
+    v.Cmbimpresoras->setCurrentText(QStringLiteral("COM2"));
+    v.command4->click();
+    EXPECT_TRUE(impreso().contains("Total 20,50"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_TRUE(t->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("Se ha generado el siguiente fichero ")));
+        d.accept();
+    });
+    v.CmdExportar->click();
+    EXPECT_TRUE(QFile::exists(QDir(DameRutaPrograma(t.app())).filePath(QStringLiteral("Docs/Listado05032024.csv"))));
+}
+
+} // namespace
+} // namespace tpv
