@@ -1,6 +1,7 @@
 #include "access/fichaje_salida.h"
 
 #include "access/presencia.h"
+#include "access/presencia_externa.h"
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
@@ -39,6 +40,8 @@ void FichaSalidaCierreCaja(App &app)
                 f.Entrada = false;
                 f.Motivo = QStringLiteral("Salida al cerrar caja");
                 GrabaFichaje(app, f);
+                if (app.state<EstadoPresenciaExterna>().PresenciaExternaCargada)
+                    EnviaFichajeExterno(app, f.Operador, f.TipoMovimiento);
             }
             for (DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresLeidos)
                 o.Activo = false;

@@ -1,9 +1,13 @@
 #include "access/frm_control_presencia.h"
 
 #include "access/frm_apagar.h"
+#include "access/lector_huellas.h"
+#include "access/operadores_huella.h"
 #include "access/presencia.h"
+#include "access/presencia_externa.h"
 #include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/descripcion_caja.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
@@ -114,6 +118,8 @@ FrmControlPresencia::FrmControlPresencia(App &app, QWidget *parent)
         Label5->setVisible(marcado);
         TxtObserva->setVisible(marcado);
         CmdTeclado->setVisible(marcado);
+        if (m_app.state<EstadoPresenciaExterna>().PresenciaExternaCargada)
+            CargaIncidencias(marcado);
     });
     // The on-screen keyboard of the observations is the system's own here.
     connect(CmdTeclado, &QAbstractButton::clicked, this, [this] { TxtObserva->setFocus(); });
@@ -127,8 +133,17 @@ FrmControlPresencia::FrmControlPresencia(App &app, QWidget *parent)
     rejilla->addWidget(Command1, 7, 0, 1, 2);
     rejilla->addWidget(Command2, 7, 2, 1, 2);
     rejilla->addWidget(Command3, 7, 4, 1, 2);
-    // No outside attendance system is configured at this till.
-    Command3->hide();
+    // The reconnect key serves an outside attendance system not loaded yet.
+    const auto &externa = m_app.state<EstadoPresenciaExterna>();
+    Command3->setVisible(!externa.RutaPresenciaExterna.isEmpty() && !externa.PresenciaExternaCargada);
+    connect(Command3, &QAbstractButton::clicked, this, [this] {
+        auto &st = m_app.state<EstadoPresenciaExterna>();
+        if (CargaPresenciaExterna(m_app, st.RutaPresenciaExterna))
+            Command3->hide();
+    });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int fila) {
+        IdIncidenciaElegida = fila >= 0 && fila < m_idsIncidencias.size() ? m_idsIncidencias.at(fila) : QString();
+    });
     connect(Command1, &QAbstractButton::clicked, this, &FrmControlPresencia::Command1_Click);
     connect(Command2, &QAbstractButton::clicked, this, [this] {
         m_app.state<EstadoDialogos>().DialogoCancelado = true;
@@ -185,21 +200,26 @@ void FrmControlPresencia::MarcaOperadorTarjetas()
 
 void FrmControlPresencia::IdentificaOperador()
 {
+    const QString huella = m_huella;
+    if (!huella.isEmpty())
+        Text1->setText(huella);
     const QString codigo = Text1->text().trimmed();
     if (codigo.isEmpty())
         return;
     const DatosOperador *elegido = nullptr;
     const auto &lista = m_app.state<EstadoOperadores>().ListaOperadores;
-    // The code "0" is no card: operators without one carry it.
-    if (codigo != u"0") {
-        for (int i = 1; i < lista.size() && !elegido; ++i) {
-            const DatosOperador &o = lista.at(i);
-            if (o.Codigo.isEmpty())
-                continue;
-            if (o.Tarjeta1.compare(codigo, Qt::CaseInsensitive) == 0
-                || (!o.Tarjeta2.isEmpty() && o.Tarjeta2.compare(codigo, Qt::CaseInsensitive) == 0))
-                elegido = &o;
-        }
+    // The code "0" is no card: operators without one carry it. A finger
+    // names its operator by code.
+    for (int i = 1; i < lista.size() && !elegido; ++i) {
+        const DatosOperador &o = lista.at(i);
+        if (o.Codigo.isEmpty())
+            continue;
+        if (!huella.isEmpty() && o.Codigo == huella)
+            elegido = &o;
+        else if (codigo != u"0"
+                 && (o.Tarjeta1.compare(codigo, Qt::CaseInsensitive) == 0
+                     || (!o.Tarjeta2.isEmpty() && o.Tarjeta2.compare(codigo, Qt::CaseInsensitive) == 0)))
+            elegido = &o;
     }
     if (!elegido) {
         LblNombre->setProperty(kTag, QStringLiteral("0"));
@@ -226,7 +246,40 @@ void FrmControlPresencia::IdentificaOperador()
         Combo1->setCurrentText(ultimo.TipoMovimiento);
     EsEntrada = ultimo.Estado != u"DENTRO";
     Label2->setText(EsEntrada ? QStringLiteral("ENTRADA") : QStringLiteral("SALIDA"));
+    if (m_app.state<EstadoPresenciaExterna>().PresenciaExternaCargada)
+        CargaIncidencias(false);
     Label1->show();
+}
+
+void FrmControlPresencia::CargaIncidencias(bool incidencias)
+{
+    Combo1->clear();
+    m_idsIncidencias.clear();
+    QStringList nombres;
+    for (const IncidenciaPresencia &i : m_app.state<EstadoPresenciaExterna>().IncidenciasPresencia) {
+        if ((i.Numero != u"0") != incidencias)
+            continue;
+        if (i.id_fichajes_tipo != (EsEntrada ? u"1" : u"2"))
+            continue;
+        nombres << i.Nombre;
+        m_idsIncidencias << i.ID_INCIDENCIAS;
+    }
+    Combo1->addItems(nombres);
+    if (!nombres.isEmpty())
+        Combo1->setCurrentIndex(0);
+    IdIncidenciaElegida = m_idsIncidencias.value(Combo1->currentIndex());
+}
+
+void FrmControlPresencia::EnviaFichajeWeb()
+{
+    const QString id = DameIdEmpleadoPresencia(m_app, operadorIdentificado());
+    if (id.isEmpty()) {
+        const QString texto = QStringLiteral("El operador no esta registrado correctamente en la web");
+        Aviso(m_app, texto);
+        EscribeLog(m_app, texto + u' ' + LblNombre->text());
+        return;
+    }
+    MeteFichajeExterno(m_app, id, IdIncidenciaElegida);
 }
 
 void FrmControlPresencia::Command1_Click()
@@ -246,10 +299,13 @@ void FrmControlPresencia::Command1_Click()
     f.Motivo = TxtObserva->text();
     // A movement that could not be stored (told already) gets no slip.
     const bool guardado = GrabaFichaje(m_app, f);
+    const bool externa = m_app.state<EstadoPresenciaExterna>().PresenciaExternaCargada;
     const QString recibo = kReciboPresencia.lee(m_app);
-    if (guardado && recibo == u"SI")
+    if (guardado && !externa && recibo == u"SI")
         ImprimeReciboPresencia(m_app, Label2->text(), LblNombre->text(), Combo1->currentText(), TxtObserva->text());
     kReciboPresencia.guarda(m_app, recibo == u"SI" ? QStringLiteral("SI") : QStringLiteral("NO"));
+    if (externa)
+        EnviaFichajeWeb();
     bool alguno = true;
     IntentaPaso(m_app, QStringLiteral("Control presencia "), [&] { alguno = HayOperadorActivo(m_app); });
     if (!alguno) {
@@ -269,6 +325,34 @@ FrmControlPresenciaHuella::FrmControlPresenciaHuella(App &app, QWidget *parent)
     : FrmControlPresencia(app, parent)
 {
     setObjectName(QStringLiteral("FrmControlPresenciaHuella"));
+    IMAGE1 = new QLabel(this);
+    IMAGE1->setObjectName(QStringLiteral("IMAGE1"));
+    if (auto *rejilla = qobject_cast<QGridLayout *>(layout()))
+        rejilla->addWidget(IMAGE1, 0, 4, 3, 2);
+    if (const auto &lector = app.state<EstadoLectorHuellas>().Lector)
+        connect(lector.get(), &LectorHuellas::capturaCompleta, this, &FrmControlPresenciaHuella::HuellaCapturada);
+}
+
+void FrmControlPresenciaHuella::HuellaCapturada(const QByteArray &muestra, int *estado)
+{
+    int rechazo = 0;
+    HuellaReconocida huella;
+    IntentaPaso(m_app, QStringLiteral("Control presencia huella "),
+                [&] { huella = ReconoceHuella(m_app, muestra, &rechazo); });
+    if (estado && rechazo)
+        *estado = rechazo;
+    if (!huella) {
+        LblNombre->setText(QStringLiteral("No hay huellas registradas"));
+        IMAGE1->setPixmap(ImageList48(46));
+        return;
+    }
+    const OperadorHuella &op = m_app.state<EstadoOperadoresHuella>().ListaOperadoresHuella[huella.Indice];
+    IMAGE1->setPixmap(ImageList48(45));
+    LblNombre->setText(op.Nombre);
+    // The finger serves only the identification it starts.
+    m_huella = QString::number(op.Codigo);
+    IdentificaOperador();
+    m_huella.clear();
 }
 
 } // namespace tpv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 
 class QCheckBox;
@@ -47,6 +48,8 @@ public:
     ui::TouchButton *Command3 = nullptr;          // reconnect to the outside system
 
     bool EsEntrada = false;
+    // The outside movement kind chosen in Combo1 (outside system loaded).
+    QString IdIncidenciaElegida;
 
     // Runs the identification on the code in Text1 (the readers put their
     // code there first).
@@ -55,23 +58,37 @@ public:
     QString operadorIdentificado() const;
 
 protected:
+    void IdentificaOperador();
+
     App &m_app;
+    // The operator code a recognised finger hands to the identification
+    // it starts; empty otherwise.
+    QString m_huella;
 
 private:
+    void CargaIncidencias(bool incidencias);
+    void EnviaFichajeWeb();
+    QStringList m_idsIncidencias;  // parallel to Combo1 (List1)
     void Numeros_Click(int indice);
     void Aceptarr_Click(int indice);
-    void IdentificaOperador();
     void sinOperador();
     void Command1_Click();
 };
 
-// The attendance dialog of the fingerprint logins (same form here).
+// The attendance dialog of the fingerprint logins: the same form, and a
+// finger on the reader (EstadoLectorHuellas) identifies its operator, as
+// his card would. A finger that matches no template shows "No hay huellas
+// registradas".
 class FrmControlPresenciaHuella : public FrmControlPresencia
 {
     Q_OBJECT
 
 public:
     explicit FrmControlPresenciaHuella(App &app, QWidget *parent = nullptr);
+
+    QLabel *IMAGE1 = nullptr;  // the reading's result picture
+
+    void HuellaCapturada(const QByteArray &muestra, int *estado);
 };
 
 } // namespace tpv

@@ -64,6 +64,27 @@ bool GrabaFichaje(App &app, const Fichaje &f)
     return true;
 }
 
+void DesactivaOperadoresSinFichaje(App &app)
+{
+    auto &c1 = BasePrincipal(app);
+    bool cambiado = false;
+    const QVector<DatosOperador> lista = app.state<EstadoOperadores>().ListaOperadores;
+    for (int i = 1; i < lista.size(); ++i) {
+        const DatosOperador &o = lista.at(i);
+        if (o.Codigo.isEmpty() || !o.Activo)
+            continue;
+        const db::Recordset rs =
+            c1.execute(TPV_SQL("SELECT COUNT(*) AS n FROM ControlPresencia WHERE Operador = ?"), {o.Codigo});
+        if (!rs.isEmpty() && rs.integer(QStringLiteral("n")) > 0)
+            continue;
+        c1.execute(TPV_SQL("UPDATE Operadores SET Activo = ? WHERE Codigo = ?"), {false, o.Codigo});
+        app.state<EstadoOperadores>().ListaOperadores[i].Activo = false;
+        cambiado = true;
+    }
+    if (cambiado)
+        CargaOperadores(app);
+}
+
 bool HayOperadorActivo(App &app)
 {
     return !BasePrincipal(app).execute(TPV_SQL("SELECT Codigo FROM Operadores WHERE Activo <> 0")).isEmpty();

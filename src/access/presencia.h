@@ -38,6 +38,11 @@ struct Fichaje {
 };
 bool GrabaFichaje(App &app, const Fichaje &fichaje);
 
+// Start-up: every active operator without any attendance record becomes
+// inactive (Operadores and the cache); the operators are read again when
+// any changed. Database errors reach the caller.
+void DesactivaOperadoresSinFichaje(App &app);
+
 // True when some operator is clocked in (Operadores.Activo).
 bool HayOperadorActivo(App &app);
 

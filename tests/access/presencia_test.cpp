@@ -1,6 +1,9 @@
 #include "access/fichaje_salida.h"
 #include "access/frm_control_presencia.h"
 #include "access/presencia.h"
+#include "access/presencia_externa.h"
+#include "platform/connection.h"
+#include "state/ajustes_conexion.h"
 #include "core/ajustes_maquina.h"
 #include "core/operadores.h"
 #include "permisos_fixture.h"
@@ -10,6 +13,8 @@
 #include "ui/touch_button.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -200,7 +205,139 @@ TEST_P(PresenciaTest, ClosingTheTillClocksOutWhoIsIn)
     EXPECT_FALSE(activo("3"));
 }
 
+TEST_P(PresenciaTest, AtStartUpWhoNeverClockedInIsInactive)
+{
+    Fichaje entrada{QStringLiteral("3"), QStringLiteral("EVA"), QStringLiteral("1"), QStringLiteral("Barra"),
+                    t->clock().now(), QStringLiteral("HORARIO NORMAL"), false, QString()};
+    ASSERT_TRUE(GrabaFichaje(app(), entrada));  // an exit is a record too
+    db().execute(QStringLiteral("UPDATE Operadores SET Activo = 1"));
+    CargaOperadores(app());
+    DesactivaOperadoresSinFichaje(app());
+    for (const char *codigo : {"1", "2", "4"}) {
+        EXPECT_FALSE(activo(codigo)) << codigo;
+        EXPECT_FALSE(t->state<EstadoOperadores>().ListaOperadores.at(QString::fromLatin1(codigo).toInt()).Activo);
+    }
+    EXPECT_TRUE(activo("3"));
+}
+
+TEST_P(PresenciaTest, AFingerIdentifiesOnlyTheReadingItStarts)
+{
+    auto &lector = conLector();
+    db().execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = '2'"), {QByteArray("DEDO2")});
+    CargaOperadoresHuellas(app());
+    FrmControlPresenciaHuella f(app());
+    EXPECT_EQ(lector.captura("DEDO9"), 1);
+    EXPECT_EQ(f.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
+    EXPECT_EQ(f.operadorIdentificado(), QStringLiteral("0"));
+    lector.captura("DEDO2");
+    EXPECT_EQ(f.LblNombre->text(), QStringLiteral("LUIS"));
+    EXPECT_EQ(f.operadorIdentificado(), QStringLiteral("2"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("ENTRADA"));
+    // A bare operator code typed afterwards is no card.
+    teclea(f, QStringLiteral("2"));
+    EXPECT_EQ(f.LblNombre->text(), QStringLiteral(" E R R O R"));
+}
+
+// The outside attendance file in the program folder: LUIS (2) is its
+// employee 10, employee 11 (code 9) is new to the till and employee 12 was
+// deleted at the till; EVA (3) was proposed already.
+class PresenciaExternaTest : public PresenciaTest
+{
+protected:
+    void SetUp() override
+    {
+        PresenciaTest::SetUp();
+        t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+        const QString ruta = RutaFicheroPresenciaExterna(app());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).path()));
+        externa = db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True").arg(ruta));
+        for (const char *sql :
+             {"CREATE TABLE empleados (ID TEXT, Nombre TEXT, vehiculo2 TEXT)",
+              "CREATE TABLE incidencias (NUMERO TEXT, ID_FICHAJES_TIPO TEXT, ID_INCIDENCIAS TEXT, ID_INCIDENCIAS_TIPO TEXT, "
+              "Nombre TEXT)",
+              "CREATE TABLE Departamentos (centro TEXT, Nombre TEXT)",
+              "CREATE TABLE nuevos_empleados (APELLIDOS TEXT, DNI TEXT, NOMBRE TEXT, VEHICULO2 TEXT, CENTRO TEXT, "
+              "DEPARTAMENTO TEXT)",
+              "CREATE TABLE fichajes (FECHA TEXT, ID_EMPLEADOS TEXT, ID_INCIDENCIAS TEXT)",
+              "INSERT INTO empleados VALUES ('10', 'Luis Gil', '2'), ('11', 'NUEVA', '9'), ('12', 'BAJA', '12')",
+              "INSERT INTO incidencias VALUES ('0', '1', 'E1', '1', 'Entrada normal'), ('0', '2', 'S1', '1', 'Salida normal'), "
+              "('5', '1', 'E5', '2', 'Entrada medico')",
+              "INSERT INTO Departamentos VALUES ('C1', 'Sala')",
+              "INSERT INTO nuevos_empleados VALUES ('EVA', '3', 'EVA', '3', 'C1', 'Sala')"})
+            externa->execute(QString::fromLatin1(sql));
+        db().execute(QStringLiteral("INSERT INTO OperadoresBorrados (Codigo) VALUES ('12')"));
+    }
+
+    QStringList filasExternas(const char *sql)
+    {
+        QStringList r;
+        db::Recordset rs = externa->query(QString::fromLatin1(sql));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                campos << rs.value(i).toString();
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+
+    std::unique_ptr<db::Connection> externa;
+};
+
+TEST_P(PresenciaExternaTest, LoadingProposesAndCreatesTheMissingStaff)
+{
+    QStringList avisos;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    PreparaPresenciaExterna(app());
+    EXPECT_TRUE(t->state<EstadoPresenciaExterna>().PresenciaExternaCargada);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Actualizando la web ...")});
+    EXPECT_EQ(filasExternas("SELECT * FROM nuevos_empleados ORDER BY DNI"),
+              (QStringList{QStringLiteral("ANA|1|ANA|1|C1|Sala"), QStringLiteral("EVA|3|EVA|3|C1|Sala"),
+                           QStringLiteral("PEPE|4|PEPE|4|C1|Sala")}));
+    db::Recordset nueva = db().query(QStringLiteral("SELECT Nombre, Activo FROM Operadores WHERE Codigo = '9'"));
+    ASSERT_FALSE(nueva.isEmpty());
+    EXPECT_EQ(nueva.text(QStringLiteral("Nombre")), QStringLiteral("NUEVA"));
+    EXPECT_FALSE(nueva.yes(QStringLiteral("Activo")));
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT Codigo FROM Operadores WHERE Codigo = '12'")).isEmpty());
+    EXPECT_EQ(DameIdEmpleadoPresencia(app(), QStringLiteral("2")), QStringLiteral("10"));
+}
+
+TEST_P(PresenciaExternaTest, APunchGoesOutWithTheKindChosenAndNoSlip)
+{
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    PreparaPresenciaExterna(app());
+    {
+        FrmControlPresencia f(app());
+        EXPECT_TRUE(f.Command3->isHidden());  // loaded already
+        teclea(f, QStringLiteral("222"));
+        EXPECT_EQ(f.Combo1->count(), 1);
+        EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Entrada normal"));
+        f.Check1->setChecked(true);
+        EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Entrada medico"));
+        EXPECT_EQ(f.IdIncidenciaElegida, QStringLiteral("E5"));
+        f.Command1->click();
+    }
+    const QStringList fichajes = filasExternas("SELECT ID_EMPLEADOS, ID_INCIDENCIAS FROM fichajes");
+    EXPECT_EQ(fichajes, QStringList{QStringLiteral("10|E5")});
+    EXPECT_EQ(filas().size(), 1);
+    EXPECT_TRUE(impreso().isEmpty());
+    // An operator the outside system does not know is told so; his own
+    // record is still kept.
+    esperaMensaje(QStringLiteral("El operador no esta registrado correctamente en la web"));
+    {
+        FrmControlPresencia f(app());
+        teclea(f, QStringLiteral("111"));
+        f.Command1->click();
+    }
+    EXPECT_EQ(filas().size(), 2);
+    EXPECT_EQ(filasExternas("SELECT ID_EMPLEADOS FROM fichajes").size(), 1);
+}
+
 TPV_ENGINE_TEST_SUITE(PresenciaTest);
+TPV_ENGINE_TEST_SUITE(PresenciaExternaTest);
 
 } // namespace
 } // namespace tpv

@@ -85,7 +85,7 @@ protected:
 
     qint64 enviosCocina()
     {
-        return db().query(QStringLiteral("SELECT CantidadEnvioCocina FROM DefMesas WHERE nMesa = 14"))
+        return db().query(QStringLiteral("SELECT CantidadEnvioCocina FROM DefMesas WHERE nMesa = '14'"))
             .integer(QStringLiteral("CantidadEnvioCocina"));
     }
 
