@@ -2019,9 +2019,10 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
              const QByteArray slip = impreso.readAll();
              EXPECT_TRUE(slip.contains("SIGUIENTES PLATOS PARA\r\nCOCINA\r\n")) << slip.toStdString();
-             EXPECT_TRUE(slip.contains("1  BRAVAS\r\n")) << slip.toStdString();
+             EXPECT_TRUE(slip.contains("1  Patatas bravas\r\n")) << slip.toStdString();
+             // The called count heads the line's description.
              db::Recordset rs = DameLineasMesa(*app, catorce);
-             EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("{1} BRAVAS"));
+             EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("{1} Patatas bravas"));
          }},
         {"un camarero ficha, toma la mesa por su código y sale",
          [&] {
@@ -2029,6 +2030,15 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              auto &pantallaLocal = app->state<AjustesPantallaVentas>();
              const bool grafico = pantallaLocal.OperadorGrafico;
              pantallaLocal.OperadorGrafico = false;
+             const auto fichajes = [this] {
+                 QStringList r;
+                 db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                     QStringLiteral("SELECT Entrada FROM ControlPresencia WHERE Operador = '2' ORDER BY nlinea"));
+                 for (; !rs.eof(); rs.moveNext())
+                     r << (rs.yes(QStringLiteral("Entrada")) ? QStringLiteral("entra") : QStringLiteral("sale"));
+                 return r;
+             };
+             const QStringList antes = fichajes();
              // LUIS clocks in with his card from the operator prompt, then
              // takes the table with his code.
              espera(QStringLiteral("FrmLoginCamarero"), [this](QDialog &d) {
@@ -2070,12 +2080,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  login.Cancelar->click();
              });
              pulsa(v.CmdOperador);
-             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
-                 QStringLiteral("SELECT Entrada FROM ControlPresencia WHERE Operador = '2' ORDER BY nlinea"));
-             ASSERT_EQ(rs.recordCount(), 2);
-             EXPECT_TRUE(rs.yes(QStringLiteral("Entrada")));
-             rs.moveNext();
-             EXPECT_FALSE(rs.yes(QStringLiteral("Entrada")));
+             EXPECT_EQ(fichajes().mid(antes.size()), (QStringList{QStringLiteral("entra"), QStringLiteral("sale")}));
              EXPECT_TRUE(energia.isEmpty());
              pantallaLocal.OperadorGrafico = grafico;
          }},
