@@ -1,9 +1,13 @@
 #include "access/fichaje_salida.h"
 
+#include "access/presencia.h"
+#include "access/presencia_externa.h"
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/operadores.h"
 #include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
 
 namespace tpv {
 
@@ -13,16 +17,40 @@ void FichaSalidaCierreCaja(App &app)
     const bool abrir = !c1.isOpen();
     if (abrir)
         c1.open();
-    try {
-        const db::Recordset abiertos = c1.execute(TPV_SQL("SELECT Documento FROM VentasSinZeta"));
-        (void)abiertos;  // the attendance work books the operators out here
-    } catch (...) {
+    auto cierra = [&] {
         if (abrir && c1.isOpen())
             c1.close();
+    };
+    try {
+        const db::Recordset abiertos = c1.execute(TPV_SQL("SELECT Documento FROM VentasSinZeta"));
+        if (abiertos.isEmpty()) {
+            const QString caja = app.state<AjustesCaja>().CajaDefecto;
+            const QVector<DatosOperador> lista = app.state<EstadoOperadores>().ListaOperadores;
+            for (int i = 1; i < lista.size(); ++i) {
+                const DatosOperador &o = lista.at(i);
+                if (o.Codigo.isEmpty() || !o.Activo)
+                    continue;
+                Fichaje f;
+                f.Operador = o.Codigo;
+                f.NombreOperador = o.Nombre;
+                f.Caja = caja;
+                f.DescripcionCaja = caja;
+                f.Momento = app.clock().now();
+                f.TipoMovimiento = DameUltimoFichaje(app, o.Codigo, o.Nombre).TipoMovimiento;
+                f.Entrada = false;
+                f.Motivo = QStringLiteral("Salida al cerrar caja");
+                GrabaFichaje(app, f);
+                if (app.state<EstadoPresenciaExterna>().PresenciaExternaCargada)
+                    EnviaFichajeExterno(app, f.Operador, f.TipoMovimiento);
+            }
+            for (DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresLeidos)
+                o.Activo = false;
+        }
+    } catch (...) {
+        cierra();
         throw;
     }
-    if (abrir && c1.isOpen())
-        c1.close();
+    cierra();
 }
 
 } // namespace tpv

@@ -7,8 +7,7 @@ class App;
 // The staff's leaving time at the close of the till: opens Connection1 when
 // it is closed (and closes it again at the end); when VentasSinZeta holds no
 // document, every active operator is booked out with "Salida al cerrar
-// caja". The bookings themselves belong to the attendance records, which
-// this database does not hold yet: until they do, nothing is written.
+// caja" (its last movement type, the till number as its till description).
 // Database failures reach the caller as db::DbError.
 void FichaSalidaCierreCaja(App &app);
 

@@ -1,11 +1,16 @@
 #include "access/accesos_fallidos.h"
 #include "access/login_camarero.h"
 
+#include "access/frm_control_presencia.h"
 #include "core/app.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/operadores.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_cobro.h"
 #include "ui/touch_button.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -40,6 +45,20 @@ const DatosOperador *buscaOperador(App &app, const QString &texto)
     return nullptr;
 }
 
+// The attendance dialog of the operator prompts; true when a movement was
+// stored, the operators then read again so the prompt follows who is in.
+bool fichar(App &app, QWidget *padre)
+{
+    const bool huella = app.state<ParametrosCobro>().HuellaActivo && app.state<AjustesConexion>().EsSqlServer;
+    std::unique_ptr<FrmControlPresencia> presencia = huella ? std::make_unique<FrmControlPresenciaHuella>(app, padre)
+                                                            : std::make_unique<FrmControlPresencia>(app, padre);
+    app.dialogs().show(*presencia);
+    if (app.state<EstadoDialogos>().DialogoCancelado)
+        return false;
+    IntentaPaso(app, QStringLiteral("CargaOperadores "), [&] { CargaOperadores(app); });
+    return true;
+}
+
 } // namespace
 
 FrmLoginCamarero::FrmLoginCamarero(App &app, QWidget *parent) : QDialog(parent), m_app(app)
@@ -51,10 +70,16 @@ FrmLoginCamarero::FrmLoginCamarero(App &app, QWidget *parent) : QDialog(parent),
     txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
     txtCodigo->setEchoMode(QLineEdit::Password);
     capa->addWidget(txtCodigo);
+    LblNombre = new QLabel(this);
+    LblNombre->setObjectName(QStringLiteral("LblNombre"));
+    capa->addWidget(LblNombre);
     Aceptar = botonDialogo(this, QStringLiteral("Aceptar"), QStringLiteral("Aceptar"));
     Cancelar = botonDialogo(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
+    Command3 = botonDialogo(this, QStringLiteral("Command3"), QStringLiteral("Fichar"));
     capa->addWidget(Aceptar);
     capa->addWidget(Cancelar);
+    capa->addWidget(Command3);
+    connect(Command3, &QAbstractButton::clicked, this, [this] { fichar(m_app, this); });
     connect(Aceptar, &QAbstractButton::clicked, this, &FrmLoginCamarero::accept);
     connect(Cancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmLoginCamarero::accept);
@@ -63,6 +88,14 @@ FrmLoginCamarero::FrmLoginCamarero(App &app, QWidget *parent) : QDialog(parent),
 void FrmLoginCamarero::accept()
 {
     if (const DatosOperador *o = buscaOperador(m_app, txtCodigo->text())) {
+        // Only an operator clocked in works; the operators are read again,
+        // so one who clocked in at another till gets in at the next try.
+        if (!o->Activo) {
+            LblNombre->setText(QStringLiteral("Operador no activo"));
+            txtCodigo->clear();
+            IntentaPaso(m_app, QStringLiteral("CargaOperadores "), [&] { CargaOperadores(m_app); });
+            return;
+        }
         auto &id = m_app.state<EstadoIdentificacionOperador>();
         m_app.state<EstadoDialogos>().ValorDevuelto = o->Codigo;
         id.CodigoOperadorIdentificado = o->Codigo;
@@ -72,6 +105,7 @@ void FrmLoginCamarero::accept()
         return;
     }
     // Nobody with that code: type again.
+    LblNombre->setText(QStringLiteral("Código de Operador incorrecto"));
     if (!txtCodigo->text().trimmed().isEmpty())
         RegistraAccesoFallido(m_app, QStringLiteral("código o tarjeta"), QStringLiteral("la identificación de operador"));
     txtCodigo->selectAll();
@@ -84,20 +118,33 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     auto *capa = new QVBoxLayout(this);
     Lista = new QListWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
-    for (const DatosOperador &o : app.state<EstadoOperadores>().ListaOperadoresLeidos) {
+    cargaLista();
+    capa->addWidget(Lista);
+    Aceptar = botonDialogo(this, QStringLiteral("Aceptar"), QStringLiteral("Aceptar"));
+    Cancelar = botonDialogo(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
+    Command3 = botonDialogo(this, QStringLiteral("Command3"), QStringLiteral("Fichar"));
+    capa->addWidget(Aceptar);
+    capa->addWidget(Cancelar);
+    capa->addWidget(Command3);
+    // Clocking in or out changes who is listed.
+    connect(Command3, &QAbstractButton::clicked, this, [this] {
+        if (fichar(m_app, this))
+            cargaLista();
+    });
+    connect(Aceptar, &QAbstractButton::clicked, this, &FrmCamareroGrafico::accept);
+    connect(Cancelar, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(Lista, &QListWidget::itemClicked, this, &FrmCamareroGrafico::accept);
+}
+
+void FrmCamareroGrafico::cargaLista()
+{
+    Lista->clear();
+    for (const DatosOperador &o : m_app.state<EstadoOperadores>().ListaOperadoresLeidos) {
         if (o.Codigo.isEmpty() || !o.Activo)
             continue;
         auto *item = new QListWidgetItem(o.Nombre, Lista);
         item->setData(Qt::UserRole, o.Codigo);
     }
-    capa->addWidget(Lista);
-    Aceptar = botonDialogo(this, QStringLiteral("Aceptar"), QStringLiteral("Aceptar"));
-    Cancelar = botonDialogo(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
-    capa->addWidget(Aceptar);
-    capa->addWidget(Cancelar);
-    connect(Aceptar, &QAbstractButton::clicked, this, &FrmCamareroGrafico::accept);
-    connect(Cancelar, &QAbstractButton::clicked, this, &QDialog::reject);
-    connect(Lista, &QListWidget::itemClicked, this, &FrmCamareroGrafico::accept);
 }
 
 void FrmCamareroGrafico::seleccionaOperador(const QString &codigo)

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -15,8 +16,10 @@ namespace ui { class TouchButton; }
 
 // The operator identification by card, wristband or code: the operator
 // whose code or card code is typed in txtCodigo. Aceptar with a known
-// operator leaves its code in ValorDevuelto and its name and photo in the
-// ...Identificado values; anything else leaves ValorDevuelto as it was.
+// operator who is clocked in leaves its code in ValorDevuelto and its name
+// and photo in the ...Identificado values; one not clocked in is refused
+// with "Operador no activo" (the operators are read again), an unknown code
+// with "Código de Operador incorrecto"; these leave ValorDevuelto as it was.
 class FrmLoginCamarero : public QDialog
 {
     Q_OBJECT
@@ -25,8 +28,10 @@ public:
     explicit FrmLoginCamarero(App &app, QWidget *parent = nullptr);
 
     QLineEdit *txtCodigo = nullptr;
+    QLabel *LblNombre = nullptr;                // why a code was refused
     ui::TouchButton *Aceptar = nullptr;
     ui::TouchButton *Cancelar = nullptr;
+    ui::TouchButton *Command3 = nullptr;        // "Fichar": the attendance dialog
 
     void accept() override;
 
@@ -47,12 +52,14 @@ public:
     QListWidget *Lista = nullptr;  // items carry the operator code as data
     ui::TouchButton *Aceptar = nullptr;
     ui::TouchButton *Cancelar = nullptr;
+    ui::TouchButton *Command3 = nullptr;  // "Fichar": the attendance dialog
 
     // Selects the row of that operator, when listed.
     void seleccionaOperador(const QString &codigo);
     void accept() override;
 
 private:
+    void cargaLista();
     App &m_app;
 };
 

@@ -1,4 +1,8 @@
 #include "access/puerto_tarjetas.h"
+#include "access/frm_clave.h"
+#include "access/frm_control_presencia.h"
+#include "access/login_camarero.h"
+#include "ui/touch_edit.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -33,6 +37,41 @@ bool pantallaVentasActiva()
             return true;
     return false;
 }
+
+// The operator screen on show (attendance, waiter identification, password
+// keypad): shown modally, it is the screen in front.
+QWidget *pantallaOperadorEnFrente()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible()
+            && (qobject_cast<FrmControlPresencia *>(w) || qobject_cast<FrmLoginCamarero *>(w) || qobject_cast<FrmClave *>(w)))
+            return w;
+    return nullptr;
+}
+
+// The screen in front that takes operator cards: the read goes into its
+// code box and its identification runs. False when no such screen is in
+// front.
+bool entregaAPantallaOperador(QWidget *frente, const QString &codigo)
+{
+    if (auto *presencia = qobject_cast<FrmControlPresencia *>(frente)) {
+        presencia->Text1->setText(codigo);
+        presencia->MarcaOperadorTarjetas();
+        return true;
+    }
+    if (auto *login = qobject_cast<FrmLoginCamarero *>(frente)) {
+        login->txtCodigo->setText(codigo);
+        login->accept();
+        return true;
+    }
+    if (auto *clave = qobject_cast<FrmClave *>(frente)) {
+        clave->txtCantidad->setText(codigo);
+        clave->MarcaOperadorTarjetas();
+        return true;
+    }
+    return false;
+}
+
 
 void falloScaner(App &app)
 {
@@ -90,7 +129,7 @@ void TimerTarjetas2_Timer(App &app)
     IntentaPaso(app, QStringLiteral("TimerTarjetas2"), [&] {
         if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
             lector.Recibido += lector.MSTarjetas->readAll();
-        if (lector.Recibido.isEmpty() || !pantallaVentasActiva())
+        if (lector.Recibido.isEmpty() || (!pantallaVentasActiva() && !pantallaOperadorEnFrente()))
             return;
         // A read is whole at its line end, or once the reader has gone quiet.
         qsizetype fin = -1;
@@ -110,6 +149,9 @@ void TimerTarjetas2_Timer(App &app)
 
         const QString codigo = QString::fromLatin1(lectura).left(kLongitudCodigo).trimmed();
         if (codigo.isEmpty())
+            return;
+        // The attendance, waiter and password screens take the card read.
+        if (entregaAPantallaOperador(pantallaOperadorEnFrente(), codigo))
             return;
         auto &p = app.state<EstadoPantallaVentas>();
         p.TxtCodigo = codigo;

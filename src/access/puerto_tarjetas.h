@@ -33,10 +33,12 @@ void AbrePuertoTarjetas(App &app);
 void CierraPuertoTarjetas(App &app);
 
 // One tick of the reader's timer: keeps what arrived and, while the sales
-// screen is the active screen (no modal screen over it), hands one read
-// over once it is complete (ended by CR or LF, or nothing more arrived
-// since the previous tick): its first 30 characters, trimmed, go to the
-// code box and the code is looked up (VerificaCodigo; in shop mode as a
+// screen is the active screen (no modal screen over it) or an operator
+// screen is in front (attendance, waiter identification, password keypad),
+// hands one read over once it is complete (ended by CR or LF, or nothing
+// more arrived since the previous tick): its first 30 characters, trimmed,
+// go to the operator screen's code box and its identification runs, or to
+// the sales screen's code box and the code is looked up (VerificaCodigo; in shop mode as a
 // scale label or code, VerificaEtiquetaPeso and VerificaCodigoTactil).
 // Errors are logged as "TimerTarjetas2".
 void TimerTarjetas2_Timer(App &app);

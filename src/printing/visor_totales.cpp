@@ -62,4 +62,31 @@ void ImprimeMensajeTotales(App &app, const QString &caption, const QString &prim
     });
 }
 
+void BorraVisor(App &app)
+{
+    if (!app.state<AjustesDispositivos>().VisorActivo)
+        return;
+    pasoVisorTotales(app, QStringLiteral("BorraVisor"), [&] {
+        QString borrado(kLinea, u'*');
+        EscribeVisor(app, borrado);
+    });
+}
+
+void EnvioTotales(App &app, const QString &primero, const QString &segundo)
+{
+    auto &envio = app.state<EnvioTotalesPendiente>();
+    if (!envio.Timer8) {
+        envio.Timer8 = std::make_unique<QTimer>();
+        envio.Timer8->setSingleShot(true);
+        QObject::connect(envio.Timer8.get(), &QTimer::timeout, [&app] {
+            auto &e = app.state<EnvioTotalesPendiente>();
+            const QStringList partes = e.Tag.split(u'|');
+            app.state<TotalesPantallaVentas>().FpbTotal =
+                partes.size() < 2 ? QString() : partes.at(0) + QChar(13) + partes.at(1);
+        });
+    }
+    envio.Tag = primero + u'|' + segundo;
+    envio.Timer8->start(200);
+}
+
 } // namespace tpv

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <QTimer>
+#include <memory>
+
 #include "state/totales_pantalla_ventas.h"
 
 #include <QString>
@@ -24,5 +28,21 @@ void ImprimeVisorTotales(App &app, const QString &primero, const QString &segund
 // the two texts to it (not cleared first). Failures go to the day log as
 // "ImprimeMensajeTotales" + the error.
 void ImprimeMensajeTotales(App &app, const QString &caption, const QString &primero, const QString &segundo);
+
+// Blanks the customer display (the clearing text of 40 asterisks) when a
+// display is in use. Failures go to the day log as "BorraVisor" + the error.
+void BorraVisor(App &app);
+
+// Shows two texts on the big total button 200 ms later (TotalesPantallaVentas
+// FpbTotal: the first, a carriage return, the second); a second call within
+// the wait replaces the texts, so only the latest pair is shown.
+void EnvioTotales(App &app, const QString &primero, const QString &segundo);
+
+// The deferred texts of EnvioTotales and their timer (Timer8).
+// Reached through app.state<EnvioTotalesPendiente>().
+struct EnvioTotalesPendiente {
+    std::unique_ptr<QTimer> Timer8;
+    QString Tag;  // the two texts joined by "|"
+};
 
 } // namespace tpv

@@ -17,6 +17,7 @@
 #include "sales/cambio_menu_linea.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/frm_platos.h"
+#include "sales/frm_traspaso_siguientes_platos.h"
 #include "sales/modificacion_cocina.h"
 #include "core/modifica_linea_mesa.h"
 #include "state/curso_actual.h"
@@ -376,9 +377,11 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
             break;
         case 8:   // the table's listing (FrmImprimir)
         case 9:   // vouchers (FrmBuscaCodigoBono)
-        case 11:  // next courses (FrmTraspasoSiguientesPlatos)
-        case 12:  // claims (FrmReclamaSiguientesPlatos)
             noDisponible();
+            break;
+        case 11:  // next courses
+        case 12:  // kitchen claims
+            MuestraSiguientesPlatos(m_app, this, indice == 12);
             break;
         case 10:
             AplicaDescuentoLinea();

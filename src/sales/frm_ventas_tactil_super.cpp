@@ -1,4 +1,5 @@
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/balanza_ventas.h"
 
 #include "customers/base_hotel.h"
 #include "core/ajustes_maquina.h"
@@ -197,6 +198,10 @@ void FrmVentasTactilSuper::creaControles()
     LblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblTotal->setStyleSheet(QStringLiteral("background: black; color: #40ff40; padding-right: 8px;"));
     LblTotal->setText(QStringLiteral("0,00"));
+    Label7 = boton(QStringLiteral("Label7"), 5, 104, 110, 26);
+    Label7->setCaption(QStringLiteral("0,000"));
+    Label7->hide();
+    connect(Label7, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Label7_Click);
     Label10 = etiqueta(QStringLiteral("Label10"), 5, 104, 330, 56, 28);
     Label10->hide();
 
@@ -1004,6 +1009,7 @@ void FrmVentasTactilSuper::Form_Load()
         BufferTarjetas.clear();
         paso("AbrePuertoTarjetas", [&] { AbrePuertoTarjetas(app); });
     }
+    paso("InicializaPuertoBalanza", [&] { ArrancaBalanzaVentas(app); });
 
     // Session.
     if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {

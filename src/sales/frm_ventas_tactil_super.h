@@ -100,6 +100,7 @@ public:
     QLineEdit *txtPrecio = nullptr;
     QLabel *TxtDescripcion = nullptr;
     QLabel *LblTotal = nullptr;
+    ui::TouchButton *Label7 = nullptr;  // the scale's weight; pressing it reconnects the scale
     QLabel *Label10 = nullptr;   // second total label
     QLabel *Label2 = nullptr;    // operator name
     QLabel *Label3 = nullptr;    // parked orders
@@ -307,6 +308,13 @@ public:
     // PARKING_AUTO, when the operator changed from `anterior`, the ticket
     // on it is parked and the new operator's own ticket comes back.
     void ParkingPorOperador(const QString &anterior);
+    // The operator key's change (BotonOperador), installed by the screen
+    // unless its caller installed one: the prompt, then the table opened
+    // again for the operator chosen.
+    void InstalaBotonOperador();
+    void CambiaOperadorMesa();
+    bool m_botonOperadorPropio = false;
+    void Label7_Click();
 
     // --- Online orders (frm_ventas_tactil_super_online.cpp).
     // One synchronisation (also on every tick of Timer1): with orders mode

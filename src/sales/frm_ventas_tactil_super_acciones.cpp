@@ -2,6 +2,8 @@
 // working for the screen ask of its controls.
 #include "sales/frm_ventas_tactil_super.h"
 
+#include "access/boton_operador.h"
+#include "sales/balanza_ventas.h"
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
@@ -51,6 +53,7 @@ private:
 
 void FrmVentasTactilSuper::instalaAcciones()
 {
+    InstalaBotonOperador();
     auto &acciones = m_app.state<AccionesPantallaVentas>();
     acciones.Refresca = [this](App &) { RefrescaControles(); };
     acciones.PonerFocoCodigo = [this](App &) {
@@ -96,6 +99,9 @@ void FrmVentasTactilSuper::quitaAcciones()
     // The hooks hold this screen; nobody may call them once it is gone.
     m_app.state<AccionesPantallaVentas>() = AccionesPantallaVentas{};
     m_app.state<EstadoCambioMesa>().RefrescaFamilias = nullptr;
+    if (m_botonOperadorPropio)
+        m_app.state<BotonOperador>().Accion = nullptr;
+    ParaBalanzaVentas(m_app);
 }
 
 void FrmVentasTactilSuper::RefrescaControles()
@@ -119,6 +125,10 @@ void FrmVentasTactilSuper::RefrescaControles()
     LblTarifa->setStyleSheet(QStringLiteral("color: #%1;").arg(p.LblTarifaColor, 6, 16, QLatin1Char('0')));
     FpbTarifas->setText(p.FpbTarifasTexto);
     FpbTarifas->setForeColor(QColor::fromRgb(p.FpbTarifasColor));
+    Label7->setCaption(p.Label7);
+    Label7->setVisible(p.Label7Visible);
+    if (p.Label7Visible)
+        Label7->raise();
 }
 
 } // namespace tpv

@@ -65,8 +65,7 @@ void FrmVentasTactilSuper::FpbTotal_Click()
 {
     FpbTotal->hide();
     m_app.state<TotalesPantallaVentas>().FpbTotalVisible = false;
-    QString blancos(40, u' ');
-    EscribeVisor(m_app, blancos);
+    BorraVisor(m_app);
 }
 
 void FrmVentasTactilSuper::Timer2_Timer()

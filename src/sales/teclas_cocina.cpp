@@ -1,6 +1,8 @@
 #include "sales/teclas_cocina.h"
 
+#include "access/clave_operacion.h"
 #include "access/llave_dallas.h"
+#include "core/apertura_cajon.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -11,6 +13,8 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "ui/touch_button.h"
 #include "state/ajustes_dispositivos.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_venta.h"
 #include "state/ajustes_impresoras.h"
 
 #include <QTimer>
@@ -44,14 +48,42 @@ void CmdCaja_Click(App &app, FrmVentasTactilSuper &pantalla)
 {
     if (GuardaLlaveDallas(app))
         return;
-    // A drawer printer that cannot be opened has been reported already.
-    const bool impresora = EsImpresoraTicket(app.state<AjustesDispositivos>().PuertoCajon) || app.state<AjustesImpresoras>().TicketDefWindows;
-    if (!AbreCajonDinero(app) && !impresora)
-        Aviso(app, QStringLiteral("No se ha podido abrir el cajón"));
+    AbreCajonManual(app, [&pantalla] { pantalla.CmdOperador->click(); });
     pantalla.RefrescaControles();
 }
 
 } // namespace
+
+bool AbreCajonManual(App &app, const std::function<void()> &cambiaOperador)
+{
+    bool abierto = false;
+    try {
+        const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
+        const bool pideOperador = app.state<AjustesPantallaVentas>().PedirOperadorCaja;
+        const bool permitido = !DebePedirClave(app, operador, QStringLiteral("C_CAJON_M"))
+            || PideClaveOperacion(app, operador, QStringLiteral("C_CAJON_M"), QStringLiteral("Permisos abrir cajón "));
+        if (permitido) {
+            if (pideOperador)
+                cambiaOperador();
+            EscribeLog(app, QStringLiteral("Abrimos cajon manual"));
+            // The opening is recorded before the pulse, so no opening goes
+            // uncounted; without its record the drawer stays shut.
+            if (GrabaAperturaCajon(app)) {
+                abierto = true;
+                // A drawer printer that cannot be opened has been reported already.
+                const bool impresora = EsImpresoraTicket(app.state<AjustesDispositivos>().PuertoCajon)
+                    || app.state<AjustesImpresoras>().TicketDefWindows;
+                if (!AbreCajonDinero(app) && !impresora)
+                    Aviso(app, QStringLiteral("No se ha podido abrir el cajón"));
+            }
+        }
+        if (pideOperador)
+            cambiaOperador();
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error apertura caja ") + TextoError(e));
+    }
+    return abierto;
+}
 
 void ConectaTeclasCocina(App &app, FrmVentasTactilSuper &pantalla)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace tpv {
 
 class App;
@@ -7,8 +9,16 @@ class FrmVentasTactilSuper;
 
 // The sales screen's kitchen key (CmdCocina: EnvioPreparacion, then the
 // notice "Productos en su lugar de Preparación" once every place took its
-// lines) and drawer key (CmdCaja: AbreCajonDinero).
+// lines) and drawer key (CmdCaja: with the right "C_CAJON_M", the opening
+// is recorded (GrabaAperturaCajon) and then the drawer pulsed).
 void ConectaTeclasCocina(App &app, FrmVentasTactilSuper &pantalla);
+
+// The manual drawer opening for the operator at work: allowed by the right
+// "C_CAJON_M" (its password asked when the group wants one); then the
+// opening's record, and only once it is stored the pulse. With
+// PedirOperadorCaja the operator change runs before an allowed opening and
+// after the press. Answers whether the opening was recorded.
+bool AbreCajonManual(App &app, const std::function<void()> &cambiaOperador);
 
 // The automatic kitchen send of the keys that leave the table, with the
 // order grid repainted in the sent colour.

@@ -1,5 +1,8 @@
 #include "startup/tareas_arranque_pendientes.h"
 
+#include "access/presencia.h"
+#include "access/presencia_externa.h"
+
 #include "core/ajustes_maquina.h"
 #include "startup/actualiza_esquema.h"
 
@@ -19,7 +22,11 @@ void ArchivaLogsAnteriores(App &) {}       // filled by the log-archiving work
 void ArrancaEnlaceCamarasInicio(App &) {}  // filled by the companion-programs work
 void TareasDiarias(App &) {}               // filled by the daily-tasks work
 void OfreceActualizacion(App &) {}         // filled by the daily-tasks work
-void PreparaControlPresencia(App &) {}     // filled by the attendance work
+void PreparaControlPresencia(App &app)
+{
+    PreparaPresenciaExterna(app);
+    DesactivaOperadoresSinFichaje(app);
+}
 void ArrancaProgramasOpcionales(App &) {}  // filled by the companion-programs work
 void PreparaTablasTienda(App &) {}         // filled by the shop-mode work
 void CargaCalificadores(App &) {}          // filled by the qualifiers work

@@ -14,7 +14,9 @@ void ArrancaEnlaceCamarasInicio(App &app);   // camera link
 void TareasDiarias(App &app);                // last access, public IP, housekeeping
 void OfreceActualizacion(App &app);          // update offer and download starter
 void ActualizaEsquemaTardio(App &app);       // late schema steps
-void PreparaControlPresencia(App &app);      // attendance control
+// Attendance: the outside attendance system is loaded where its file is
+// found, and operators who never clocked in are made inactive.
+void PreparaControlPresencia(App &app);
 void ArrancaProgramasOpcionales(App &app);   // QR watcher, central printing, web menu, cards
 void PreparaTablasTienda(App &app);          // shop-mode line tables
 void CargaCalificadores(App &app);           // qualifier groups and qualifiers

@@ -1,4 +1,6 @@
+#include "access/frm_control_presencia.h"
 #include "access/puerto_tarjetas.h"
+#include "core/operadores.h"
 #include "core/articulos.h"
 #include "core/mensajes.h"
 #include "platform/device_ports.h"
@@ -12,6 +14,7 @@
 #include "support/test_database.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -71,6 +74,33 @@ TEST_P(LectorTarjetasScreen, AReadBarcodeBecomesALineWhileTheSalesScreenIsActive
 }
 
 TPV_ENGINE_TEST_SUITE(LectorTarjetasScreen);
+
+TEST(LectorTarjetas, ACardReadGoesToTheAttendanceScreenInFront)
+{
+    tpv::test::PseudoTerminal lector;
+    ASSERT_TRUE(lector.isValid());
+    tpv::test::TestApp t;
+    auto &operadores = t->state<tpv::EstadoOperadores>().ListaOperadores;
+    operadores.resize(3);
+    operadores[2].Codigo = QStringLiteral("2");
+    operadores[2].Nombre = QStringLiteral("LUIS");
+    operadores[2].Tarjeta1 = QStringLiteral("1002");
+    lectorEn(t, lector.slavePath());
+    tpv::AbrePuertoTarjetas(t.app());
+    ASSERT_TRUE(t->state<tpv::PuertoTarjetas>().MSTarjetas->isOpen());
+    QString identificado;
+    t.dialogs().expect(QStringLiteral("FrmControlPresencia"), [&](QDialog &d) {
+        auto &presencia = static_cast<tpv::FrmControlPresencia &>(d);
+        EXPECT_TRUE(lector.writeFromDevice("1002\r\n"));
+        tpv::platform::waitUntil([&] { return presencia.operadorIdentificado() == u"2"; }, 3000, 20);
+        identificado = presencia.LblNombre->text();
+        d.reject();
+    });
+    tpv::FrmControlPresencia presencia(t.app());
+    t->dialogs().show(presencia);
+    EXPECT_EQ(identificado, QStringLiteral("LUIS"));
+    tpv::CierraPuertoTarjetas(t.app());
+}
 
 TEST(LectorTarjetas, APortThatCannotBeOpenedIsTold)
 {

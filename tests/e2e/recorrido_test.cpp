@@ -103,6 +103,10 @@
 #include "sales/frm_modificaciones.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "sales/frm_traspaso_siguientes_platos.h"
+#include "access/frm_control_presencia.h"
+#include "access/login_camarero.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "sales/panel_articulos.h"
 #include "startup/frm_inicio.h"
 #include "ui/mensajes_pantalla.h"
@@ -217,6 +221,15 @@ protected:
             respuesta(d);
             EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "the screen stayed open";
         });
+    }
+
+    // Some operator other than `saliente` is clocked in.
+    bool HayOperadorActivoTrasSalida(const QString &saliente)
+    {
+        return !app->state<DataEnvironment>()
+                    .Connection1()
+                    .execute(QStringLiteral("SELECT Codigo FROM Operadores WHERE Activo <> 0 AND Codigo <> ?"), {saliente})
+                    .isEmpty();
     }
 
     // A message dialog: its text is checked and its "Aceptar" (or "Sí") pressed.
@@ -2121,6 +2134,115 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              // A test closing closes nothing.
              auto &c = app->state<DataEnvironment>().Connection1();
              EXPECT_GT(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
+         }},
+        {"los siguientes platos de la mesa 14 a la cocina",
+         [&] {
+             auto &v = ventas();
+             const QString catorce = QStringLiteral("14");
+             const QString dispositivo = carpeta.filePath(QStringLiteral("siguientes.prn"));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("LPT1"), dispositivo);
+             app->state<DataEnvironment>().Connection2().execute(
+                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
+             CargaImpresorasRemotas(*app);
+             eligeEnPlano(catorce);
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             ASSERT_EQ(lineasGuardadas(catorce), QStringList{QStringLiteral("0303x1")});
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [](QDialog &d) {
+                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+                 });
+             bool enviado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 enviado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return enviado; }, 5000));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
+             // The line editor's next-courses key: the bravas, called whole.
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 espera(QStringLiteral("FrmTraspasoSiguientesPlatos"), [](QDialog &s) {
+                     auto &siguientes = static_cast<FrmTraspasoSiguientesPlatos &>(s);
+                     ASSERT_EQ(siguientes.Traspaso->rowCount(), 1);
+                     siguientes.MarcaLinea(0);
+                     EXPECT_EQ(siguientes.Traspaso->item(0, 5)->text(), QStringLiteral("1"));
+                     siguientes.Command1->click();
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[11]->click();
+             });
+             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(1, 1));
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             QFile impreso(dispositivo);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray slip = impreso.readAll();
+             EXPECT_TRUE(slip.contains("SIGUIENTES PLATOS PARA\r\nCOCINA\r\n")) << slip.toStdString();
+             EXPECT_TRUE(slip.contains("1  Patatas bravas\r\n")) << slip.toStdString();
+             // The called count heads the line's description.
+             db::Recordset rs = DameLineasMesa(*app, catorce);
+             EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("{1} Patatas bravas"));
+         }},
+        {"un camarero ficha, toma la mesa por su código y sale",
+         [&] {
+             auto &v = ventas();
+             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
+             const bool grafico = pantallaLocal.OperadorGrafico;
+             pantallaLocal.OperadorGrafico = false;
+             const auto fichajes = [this] {
+                 QStringList r;
+                 db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                     QStringLiteral("SELECT Entrada FROM ControlPresencia WHERE Operador = '2' ORDER BY nlinea"));
+                 for (; !rs.eof(); rs.moveNext())
+                     r << (rs.yes(QStringLiteral("Entrada")) ? QStringLiteral("entra") : QStringLiteral("sale"));
+                 return r;
+             };
+             const QStringList antes = fichajes();
+             // LUIS clocks in with his card from the operator prompt, then
+             // takes the table with his code.
+             espera(QStringLiteral("FrmLoginCamarero"), [this](QDialog &d) {
+                 auto &login = static_cast<FrmLoginCamarero &>(d);
+                 espera(QStringLiteral("FrmControlPresencia"), [](QDialog &p) {
+                     auto &presencia = static_cast<FrmControlPresencia &>(p);
+                     for (const QChar c : QStringLiteral("1002"))
+                         presencia.Numeros[size_t(c.digitValue())]->click();
+                     presencia.Aceptarr[0]->click();
+                     EXPECT_EQ(presencia.LblNombre->text(), QStringLiteral("LUIS"));
+                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
+                     presencia.Command1->click();
+                 });
+                 login.Command3->click();
+                 login.txtCodigo->setText(QStringLiteral("2"));
+                 login.Aceptar->click();
+             });
+             pulsa(v.CmdOperador);
+             EXPECT_EQ(app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("2"));
+             EXPECT_EQ(v.Label2->text(), QStringLiteral("LUIS"));
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, QStringLiteral("14"));
+             // He clocks out; the prompt left without a choice keeps him.
+             espera(QStringLiteral("FrmLoginCamarero"), [this](QDialog &d) {
+                 auto &login = static_cast<FrmLoginCamarero &>(d);
+                 espera(QStringLiteral("FrmControlPresencia"), [this](QDialog &p) {
+                     auto &presencia = static_cast<FrmControlPresencia &>(p);
+                     presencia.Text1->setText(QStringLiteral("1002"));
+                     presencia.MarcaOperadorTarjetas();
+                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("SALIDA"));
+                     if (!HayOperadorActivoTrasSalida(QStringLiteral("2")))
+                         dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                             EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                                       QStringLiteral("¿Desea apagar el equipo?"));
+                             ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+                         });
+                     presencia.Command1->click();
+                 });
+                 login.Command3->click();
+                 login.Cancelar->click();
+             });
+             pulsa(v.CmdOperador);
+             EXPECT_EQ(fichajes().mid(antes.size()), (QStringList{QStringLiteral("entra"), QStringLiteral("sale")}));
+             EXPECT_TRUE(energia.isEmpty());
+             pantallaLocal.OperadorGrafico = grafico;
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

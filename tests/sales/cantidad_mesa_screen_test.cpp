@@ -1,3 +1,4 @@
+#include "state/boton_operador.h"
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "state/secuencia_teclado.h"
@@ -63,12 +64,16 @@ TEST_F(CantidadMesaScreen, KeyZeroAsksTheQuantityOnTheKeypad)
 TEST_F(CantidadMesaScreen, WithTheHiddenExitSequenceAKeyOnlyEmptiesIt)
 {
     t->state<tpv::AjustesDispositivos>().LlaveDallas = true;
+    // The hidden sequence runs the operator key's change instead.
+    int operador = 0;
+    t->state<tpv::BotonOperador>().Accion = [&](tpv::App &) { ++operador; };
     screen->txtCantidad->setText(QStringLiteral("1"));
     auto &secuencia = t->state<tpv::SecuenciaTeclado>().SecuenciaTeclas;
     secuencia = QStringLiteral("12") + t->state<tpv::AjustesPantallaVentas>().CodigoSalidaOculta;
     screen->Numeros_Click(3);
     EXPECT_EQ(screen->txtCantidad->text(), QStringLiteral("1"));
     EXPECT_EQ(secuencia, QString());
+    EXPECT_EQ(operador, 1);
     // Without the hidden code the key works as usual.
     secuencia = QStringLiteral("x");
     screen->Numeros_Click(3);

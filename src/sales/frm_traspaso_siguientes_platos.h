@@ -1,0 +1,75 @@
+#pragma once
+
+#include "sales/siguientes_platos.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// The next-courses dialog of the line editor: the open table's lines
+// already in the kitchen with a quantity still to call. A row pressed is
+// ticked with its quantity (asked on the keypad when it is not 1);
+// "Aceptar" stores the called counts and sends the next-course slips,
+// "Marcar como servicios" only stores the counts, "Cancelar" nothing.
+// DialogoCancelado is true only after "Cancelar".
+class FrmTraspasoSiguientesPlatos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmTraspasoSiguientesPlatos(App &app, QWidget *parent = nullptr, bool reclamacion = false);
+
+    QTableWidget *Traspaso = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *LblNombre = nullptr;
+    ui::TouchButton *Command1 = nullptr;  // Aceptar
+    ui::TouchButton *Command2 = nullptr;  // Todo
+    ui::TouchButton *Command3 = nullptr;  // Cancelar
+    ui::TouchButton *command4 = nullptr;  // Marcar como servicios
+    ui::TouchButton *cmdArriba = nullptr;
+    ui::TouchButton *cmdabajo = nullptr;
+
+    // The lines as loaded (ticks and chosen quantities included).
+    const QList<LineaPlato> &lineas() const { return m_lineas.lineas; }
+    // The timed message that closes the dialog before it is shown, or "".
+    QString motivoCierre() const;
+
+    // A press on grid row `fila` (0 the first line).
+    void MarcaLinea(int fila);
+    void Todo();
+
+private:
+    void FormateaRejilla();
+    void CargaLineas();
+    void muestraFila(int fila);
+    void acepta(bool enviar);
+
+    App &m_app;
+    bool m_reclamacion;
+    LineasPlatos m_lineas;
+};
+
+// The claims dialog: the same screen without "Marcar como servicios"; every
+// line in the kitchen is listed with the quantity that can be claimed, and
+// "Aceptar" sends the claim slips without changing the table.
+class FrmReclamaSiguientesPlatos : public FrmTraspasoSiguientesPlatos
+{
+    Q_OBJECT
+
+public:
+    explicit FrmReclamaSiguientesPlatos(App &app, QWidget *parent = nullptr);
+};
+
+// Shows the dialog modally, or the timed message that there is nothing to
+// call or claim. Answers whether it was accepted.
+bool MuestraSiguientesPlatos(App &app, QWidget *parent, bool reclamacion);
+
+} // namespace tpv

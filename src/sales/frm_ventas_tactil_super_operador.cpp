@@ -1,0 +1,87 @@
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/boton_operador.h"
+#include "access/login_camarero.h"
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/estado_mesas.h"
+#include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "orders/aparcados.h"
+#include "sales/balanza_ventas.h"
+#include "sales/caja_codigo.h"
+#include "sales/estado_mesa_abierta.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/identificacion_operador.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+
+namespace tpv {
+
+void FrmVentasTactilSuper::InstalaBotonOperador()
+{
+    // A caller that installed its own operator change keeps it.
+    auto &boton = m_app.state<BotonOperador>();
+    if (boton.Accion)
+        return;
+    boton.Accion = [this](App &) { CambiaOperadorMesa(); };
+    m_botonOperadorPropio = true;
+}
+
+void FrmVentasTactilSuper::CambiaOperadorMesa()
+{
+    auto &app = m_app;
+    auto &venta = app.state<EstadoVenta>();
+    auto &d = app.state<EstadoDialogos>();
+    const QString anterior = venta.CodigoOperadorActual;
+    IntentaPaso(m_app, QStringLiteral("GrabaBloqueoMesa "), [&] { GrabaBloqueoMesa(app, venta.MesaActual, QString()); });
+
+    // Leaving the prompt without a choice keeps the operator.
+    d.ValorDevuelto = venta.CodigoOperadorActual;
+    if (app.state<AjustesPantallaVentas>().OperadorGrafico)
+        MuestraCamareroGrafico(app);
+    else
+        MuestraLoginCamarero(app);
+    if (!d.ValorDevuelto.trimmed().isEmpty())
+        venta.CodigoOperadorActual = d.ValorDevuelto;
+    const NombreFotoOperador operador = DameNombreFotoOperador(app, venta.CodigoOperadorActual);
+    venta.NombreOperadorActual = operador.Nombre;
+    Label2->setText(venta.NombreOperadorActual);
+    QPixmap dibujo;
+    if (operador.Foto.compare(QStringLiteral("SINFOTO"), Qt::CaseInsensitive) != 0 && QFileInfo::exists(operador.Foto))
+        dibujo.load(operador.Foto);
+    if (dibujo.isNull())
+        dibujo = ui::FrmDibujosMesas::ImageList128(15);
+    CmdOperador->setPicture(dibujo);
+    CmdOperador->setCaption(dibujo.isNull() ? venta.NombreOperadorActual.left(1) : QString());
+
+    // The table opens again under the operator now at work; an empty one
+    // becomes his.
+    abreMesa(venta.MesaActual, true);
+    if (venta.CodigoOperadorActual != anterior && estalamesavacia(app)) {
+        venta.OperadorVenta = venta.CodigoOperadorActual;
+        IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
+    }
+    PonerFocoCodigo(app);
+}
+
+void FrmVentasTactilSuper::Label7_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TipoMensaje = 2;
+    d.TextoMensaje = QStringLiteral("¿Desea reconectar la balanza?");
+    MuestraMensaje(m_app);
+    if (!d.RespuestaDialogo)
+        return;
+    m_app.state<EstadoPantallaVentas>().Label7 = QStringLiteral("0,00");
+    IntentaPaso(m_app, QStringLiteral("InicializaPuertoBalanza "), [&] { ArrancaBalanzaVentas(m_app); });
+    RefrescaControles();
+}
+
+} // namespace tpv

@@ -1,0 +1,343 @@
+#include "access/fichaje_salida.h"
+#include "access/frm_control_presencia.h"
+#include "access/presencia.h"
+#include "access/presencia_externa.h"
+#include "platform/connection.h"
+#include "state/ajustes_conexion.h"
+#include "core/ajustes_maquina.h"
+#include "core/operadores.h"
+#include "permisos_fixture.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "ui/touch_button.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tpv {
+namespace {
+
+// Till 1 ("Barra"); the receipt printer LPT1 is a file. Operators of the
+// permissions fixture: 1 ANA (no card), 2 LUIS (cards 222 and 223), 3 EVA
+// (333), 4 PEPE (111), all active.
+class PresenciaTest : public test::PermisosTest
+{
+protected:
+    void SetUp() override
+    {
+        PermisosTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('1', 'Barra')"));
+        CargaOperadores(app());
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("LPT1");
+        t->state<AjustesImpresion>().LineasFinTicket = 0;
+        QFile(recibo).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                         QStringLiteral("LPT1"), recibo);
+    }
+
+    // Types the code on the keypad and accepts it.
+    static void teclea(FrmControlPresencia &f, const QString &codigo)
+    {
+        for (const QChar c : codigo)
+            f.Numeros[size_t(c.digitValue())]->click();
+        f.Aceptarr[0]->click();
+    }
+
+    QStringList filas()
+    {
+        QStringList r;
+        db::Recordset rs = db().query(QStringLiteral("SELECT * FROM ControlPresencia ORDER BY nlinea"));
+        for (; !rs.eof(); rs.moveNext())
+            r << QStringList{rs.text(QStringLiteral("Operador")), rs.text(QStringLiteral("NombreOperador")),
+                             rs.text(QStringLiteral("Caja")), rs.text(QStringLiteral("DescripcionCaja")),
+                             rs.text(QStringLiteral("TipoMovimiento")),
+                             rs.yes(QStringLiteral("Entrada")) ? QStringLiteral("entra") : QStringLiteral("sale"),
+                             rs.text(QStringLiteral("Motivo"))}
+                     .join(u'|');
+        return r;
+    }
+
+    bool activo(const char *codigo)
+    {
+        return db().query(QStringLiteral("SELECT Activo FROM Operadores WHERE Codigo = ?"), {QString::fromUtf8(codigo)})
+            .yes(QStringLiteral("Activo"));
+    }
+
+    QByteArray impreso()
+    {
+        QFile f(recibo);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    QString ajusteRecibo()
+    {
+        return LeeAjuste(app(), "ValoresDefecto", QStringLiteral("ReciboPresencia"), QStringLiteral("(nada)"));
+    }
+
+    QString recibo = t.folder().file(QStringLiteral("recibo.prn"));
+};
+
+TEST_P(PresenciaTest, OnlyACardCodeIdentifies)
+{
+    const struct {
+        const char *codigo;
+        const char *nombre;  // nullptr: refused
+    } casos[] = {
+        {"222", "LUIS"}, {"223", "LUIS"}, {"111", "PEPE"}, {"0", nullptr}, {"2", nullptr}, {"999", nullptr},
+    };
+    for (const auto &c : casos) {
+        FrmControlPresencia f(app());
+        teclea(f, QString::fromLatin1(c.codigo));
+        if (c.nombre) {
+            EXPECT_EQ(f.LblNombre->text(), QString::fromLatin1(c.nombre)) << c.codigo;
+            EXPECT_FALSE(f.Command1->isHidden()) << c.codigo;
+            EXPECT_EQ(f.Label2->text(), QStringLiteral("ENTRADA"));
+            EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("HORARIO NORMAL"));
+        } else {
+            EXPECT_EQ(f.LblNombre->text(), QStringLiteral(" E R R O R")) << c.codigo;
+            EXPECT_TRUE(f.Command1->isHidden());
+            EXPECT_TRUE(f.Text1->text().isEmpty());
+            EXPECT_EQ(f.operadorIdentificado(), QStringLiteral("0"));
+        }
+    }
+}
+
+TEST_P(PresenciaTest, ClockingInAndOutStoresTheMovementTheFlagAndTheSlip)
+{
+    {
+        FrmControlPresencia f(app());
+        teclea(f, QStringLiteral("222"));
+        f.Combo1->setCurrentText(QStringLiteral("PAUSA"));
+        f.Check1->setChecked(true);
+        EXPECT_FALSE(f.TxtObserva->isHidden());
+        f.TxtObserva->setText(QStringLiteral("médico"));
+        f.Command1->click();
+        EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    }
+    EXPECT_EQ(filas(), QStringList{QStringLiteral("2|LUIS|1|Barra|PAUSA|entra|médico")});
+    EXPECT_TRUE(activo("2"));
+    EXPECT_TRUE(impreso().startsWith(QByteArray(32, '_') + "\r\n\r\nENTRADA\r\nLUIS\r\n\r\n"))
+        << impreso().toStdString();
+    EXPECT_TRUE(impreso().contains("PAUSA\r\nObservaciones : m"));
+    EXPECT_EQ(ajusteRecibo(), QStringLiteral("SI"));
+
+    // The exit proposes the type of the entry; with "si" stored no slip.
+    GuardaAjuste(app(), "ValoresDefecto", QStringLiteral("ReciboPresencia"), QStringLiteral("si"));
+    QFile(recibo).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    {
+        FrmControlPresencia f(app());
+        teclea(f, QStringLiteral("223"));
+        EXPECT_EQ(f.Label2->text(), QStringLiteral("SALIDA"));
+        EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("PAUSA"));
+        f.Command1->click();
+    }
+    EXPECT_EQ(filas().size(), 2);
+    EXPECT_TRUE(filas().last().startsWith(QStringLiteral("2|LUIS|1|Barra|PAUSA|sale")));
+    EXPECT_FALSE(activo("2"));
+    EXPECT_FALSE(t->state<EstadoOperadores>().ListaOperadores.at(2).Activo);
+    EXPECT_TRUE(impreso().isEmpty());
+    EXPECT_EQ(ajusteRecibo(), QStringLiteral("NO"));
+    const UltimoFichaje u = DameUltimoFichaje(app(), QStringLiteral("2"), QStringLiteral("LUIS"));
+    EXPECT_EQ(u.Estado, QStringLiteral("FUERA"));
+    EXPECT_EQ(u.TipoMovimiento, QStringLiteral("PAUSA"));
+    // Found by code and name together: under another name, never clocked.
+    EXPECT_TRUE(DameUltimoFichaje(app(), QStringLiteral("2"), QStringLiteral("LUISA")).Estado.isEmpty());
+}
+
+TEST_P(PresenciaTest, TheLastOneOutIsOfferedThePowerOff)
+{
+    db().execute(QStringLiteral("UPDATE Operadores SET Activo = 0 WHERE Codigo <> '4'"));
+    GuardaAjuste(app(), "ValoresDefecto", QStringLiteral("ReciboPresencia"), QStringLiteral("NO"));
+    Fichaje entrada{QStringLiteral("4"), QStringLiteral("PEPE"), QStringLiteral("1"), QStringLiteral("Barra"),
+                    t->clock().now(), QStringLiteral("HORARIO NORMAL"), true, QString()};
+    ASSERT_TRUE(GrabaFichaje(app(), entrada));
+    QStringList preguntas;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        preguntas << t->state<EstadoDialogos>().TextoMensaje;
+        t->state<EstadoDialogos>().RespuestaDialogo = false;
+        d.reject();
+    });
+    FrmControlPresencia f(app());
+    teclea(f, QStringLiteral("111"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("SALIDA"));
+    f.Command1->click();
+    EXPECT_EQ(preguntas, QStringList{QStringLiteral("¿Desea apagar el equipo?")});
+    EXPECT_FALSE(activo("4"));
+}
+
+TEST_P(PresenciaTest, AMovementNotStoredLeavesTheFlagAsItWas)
+{
+    borra("ControlPresencia");
+    Fichaje salida{QStringLiteral("2"), QStringLiteral("LUIS"), QStringLiteral("1"), QStringLiteral("Barra"),
+                   t->clock().now(), QStringLiteral("HORARIO NORMAL"), false, QString()};
+    // The database's own reason is told.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [](QDialog &d) { d.accept(); });
+    EXPECT_FALSE(GrabaFichaje(app(), salida));
+    EXPECT_TRUE(activo("2"));
+    EXPECT_TRUE(t->state<EstadoOperadores>().ListaOperadores.at(2).Activo);
+}
+
+TEST_P(PresenciaTest, ClosingTheTillClocksOutWhoIsIn)
+{
+    Fichaje entrada{QStringLiteral("3"), QStringLiteral("EVA"), QStringLiteral("1"), QStringLiteral("Barra"),
+                    t->clock().now(), QStringLiteral("DESCANSO"), true, QString()};
+    ASSERT_TRUE(GrabaFichaje(app(), entrada));
+    db().execute(QStringLiteral("UPDATE Operadores SET Activo = 0 WHERE Codigo IN ('1', '4')"));
+    CargaOperadores(app());
+    // A document still open: nobody is clocked out.
+    db().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento) VALUES ('T1')"));
+    FichaSalidaCierreCaja(app());
+    EXPECT_EQ(filas().size(), 1);
+    db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+    FichaSalidaCierreCaja(app());
+    EXPECT_EQ(filas(), (QStringList{QStringLiteral("3|EVA|1|Barra|DESCANSO|entra|"),
+                                    QStringLiteral("2|LUIS|1|1||sale|Salida al cerrar caja"),
+                                    QStringLiteral("3|EVA|1|1|DESCANSO|sale|Salida al cerrar caja")}));
+    EXPECT_FALSE(activo("2"));
+    EXPECT_FALSE(activo("3"));
+}
+
+TEST_P(PresenciaTest, AtStartUpWhoNeverClockedInIsInactive)
+{
+    Fichaje entrada{QStringLiteral("3"), QStringLiteral("EVA"), QStringLiteral("1"), QStringLiteral("Barra"),
+                    t->clock().now(), QStringLiteral("HORARIO NORMAL"), false, QString()};
+    ASSERT_TRUE(GrabaFichaje(app(), entrada));  // an exit is a record too
+    db().execute(QStringLiteral("UPDATE Operadores SET Activo = 1"));
+    CargaOperadores(app());
+    DesactivaOperadoresSinFichaje(app());
+    for (const char *codigo : {"1", "2", "4"}) {
+        EXPECT_FALSE(activo(codigo)) << codigo;
+        EXPECT_FALSE(t->state<EstadoOperadores>().ListaOperadores.at(QString::fromLatin1(codigo).toInt()).Activo);
+    }
+    EXPECT_TRUE(activo("3"));
+}
+
+TEST_P(PresenciaTest, AFingerIdentifiesOnlyTheReadingItStarts)
+{
+    auto &lector = conLector();
+    db().execute(QStringLiteral("UPDATE Operadores SET Huella1 = ? WHERE Codigo = '2'"), {QByteArray("DEDO2")});
+    CargaOperadoresHuellas(app());
+    FrmControlPresenciaHuella f(app());
+    EXPECT_EQ(lector.captura("DEDO9"), 1);
+    EXPECT_EQ(f.LblNombre->text(), QStringLiteral("No hay huellas registradas"));
+    EXPECT_EQ(f.operadorIdentificado(), QStringLiteral("0"));
+    lector.captura("DEDO2");
+    EXPECT_EQ(f.LblNombre->text(), QStringLiteral("LUIS"));
+    EXPECT_EQ(f.operadorIdentificado(), QStringLiteral("2"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("ENTRADA"));
+    // A bare operator code typed afterwards is no card.
+    teclea(f, QStringLiteral("2"));
+    EXPECT_EQ(f.LblNombre->text(), QStringLiteral(" E R R O R"));
+}
+
+// The outside attendance file in the program folder: LUIS (2) is its
+// employee 10, employee 11 (code 9) is new to the till and employee 12 was
+// deleted at the till; EVA (3) was proposed already.
+class PresenciaExternaTest : public PresenciaTest
+{
+protected:
+    void SetUp() override
+    {
+        PresenciaTest::SetUp();
+        t->state<AjustesConexion>().RutaServidorDatos = QStringLiteral("LOCAL");
+        const QString ruta = RutaFicheroPresenciaExterna(app());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).path()));
+        externa = db::openConnection(QStringLiteral("Provider=SQLite;Data Source=%1;Create=True").arg(ruta));
+        for (const char *sql :
+             {"CREATE TABLE empleados (ID TEXT, Nombre TEXT, vehiculo2 TEXT)",
+              "CREATE TABLE incidencias (NUMERO TEXT, ID_FICHAJES_TIPO TEXT, ID_INCIDENCIAS TEXT, ID_INCIDENCIAS_TIPO TEXT, "
+              "Nombre TEXT)",
+              "CREATE TABLE Departamentos (centro TEXT, Nombre TEXT)",
+              "CREATE TABLE nuevos_empleados (APELLIDOS TEXT, DNI TEXT, NOMBRE TEXT, VEHICULO2 TEXT, CENTRO TEXT, "
+              "DEPARTAMENTO TEXT)",
+              "CREATE TABLE fichajes (FECHA TEXT, ID_EMPLEADOS TEXT, ID_INCIDENCIAS TEXT)",
+              "INSERT INTO empleados VALUES ('10', 'Luis Gil', '2'), ('11', 'NUEVA', '9'), ('12', 'BAJA', '12')",
+              "INSERT INTO incidencias VALUES ('0', '1', 'E1', '1', 'Entrada normal'), ('0', '2', 'S1', '1', 'Salida normal'), "
+              "('5', '1', 'E5', '2', 'Entrada medico')",
+              "INSERT INTO Departamentos VALUES ('C1', 'Sala')",
+              "INSERT INTO nuevos_empleados VALUES ('EVA', '3', 'EVA', '3', 'C1', 'Sala')"})
+            externa->execute(QString::fromLatin1(sql));
+        db().execute(QStringLiteral("INSERT INTO OperadoresBorrados (Codigo) VALUES ('12')"));
+    }
+
+    QStringList filasExternas(const char *sql)
+    {
+        QStringList r;
+        db::Recordset rs = externa->query(QString::fromLatin1(sql));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                campos << rs.value(i).toString();
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+
+    std::unique_ptr<db::Connection> externa;
+};
+
+TEST_P(PresenciaExternaTest, LoadingProposesAndCreatesTheMissingStaff)
+{
+    QStringList avisos;
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        avisos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    PreparaPresenciaExterna(app());
+    EXPECT_TRUE(t->state<EstadoPresenciaExterna>().PresenciaExternaCargada);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Actualizando la web ...")});
+    EXPECT_EQ(filasExternas("SELECT * FROM nuevos_empleados ORDER BY DNI"),
+              (QStringList{QStringLiteral("ANA|1|ANA|1|C1|Sala"), QStringLiteral("EVA|3|EVA|3|C1|Sala"),
+                           QStringLiteral("PEPE|4|PEPE|4|C1|Sala")}));
+    db::Recordset nueva = db().query(QStringLiteral("SELECT Nombre, Activo FROM Operadores WHERE Codigo = '9'"));
+    ASSERT_FALSE(nueva.isEmpty());
+    EXPECT_EQ(nueva.text(QStringLiteral("Nombre")), QStringLiteral("NUEVA"));
+    EXPECT_FALSE(nueva.yes(QStringLiteral("Activo")));
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT Codigo FROM Operadores WHERE Codigo = '12'")).isEmpty());
+    EXPECT_EQ(DameIdEmpleadoPresencia(app(), QStringLiteral("2")), QStringLiteral("10"));
+}
+
+TEST_P(PresenciaExternaTest, APunchGoesOutWithTheKindChosenAndNoSlip)
+{
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    PreparaPresenciaExterna(app());
+    {
+        FrmControlPresencia f(app());
+        EXPECT_TRUE(f.Command3->isHidden());  // loaded already
+        teclea(f, QStringLiteral("222"));
+        EXPECT_EQ(f.Combo1->count(), 1);
+        EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Entrada normal"));
+        f.Check1->setChecked(true);
+        EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Entrada medico"));
+        EXPECT_EQ(f.IdIncidenciaElegida, QStringLiteral("E5"));
+        f.Command1->click();
+    }
+    const QStringList fichajes = filasExternas("SELECT ID_EMPLEADOS, ID_INCIDENCIAS FROM fichajes");
+    EXPECT_EQ(fichajes, QStringList{QStringLiteral("10|E5")});
+    EXPECT_EQ(filas().size(), 1);
+    EXPECT_TRUE(impreso().isEmpty());
+    // An operator the outside system does not know is told so; his own
+    // record is still kept.
+    esperaMensaje(QStringLiteral("El operador no esta registrado correctamente en la web"));
+    {
+        FrmControlPresencia f(app());
+        teclea(f, QStringLiteral("111"));
+        f.Command1->click();
+    }
+    EXPECT_EQ(filas().size(), 2);
+    EXPECT_EQ(filasExternas("SELECT ID_EMPLEADOS FROM fichajes").size(), 1);
+}
+
+TPV_ENGINE_TEST_SUITE(PresenciaTest);
+TPV_ENGINE_TEST_SUITE(PresenciaExternaTest);
+
+} // namespace
+} // namespace tpv

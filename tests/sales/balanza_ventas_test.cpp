@@ -1,0 +1,105 @@
+#include "platform/device_ports.h"
+#include "platform/wait.h"
+#include "sales/balanza_ventas.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/estado_balanza.h"
+#include "state/estado_pantalla_ventas.h"
+#include "support/pseudo_terminal.h"
+#include "support/test_app.h"
+#include "ui/touch_button.h"
+#include "ui/frm_cambia_cantidad.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+TEST(BalanzaVentas, ATextIsFramedOnceComplete)
+{
+    test::TestApp t;
+    const struct {
+        int tipo;
+        const char *recibido;
+        const char *peso;  // nullptr: not complete yet
+    } casos[] = {
+        {0, "  0.750 kg\r", "0,750"}, {0, "+12.5\r", "12,500"},  {0, "0.75", nullptr},
+        {4, "ST,GS,  1.234", "1,234"}, {4, "1.23", nullptr},     {0, "\r", "0,000"},
+    };
+    for (const auto &c : casos) {
+        const auto peso = TramaPesoBalanza(t.app(), QByteArray(c.recibido), c.tipo);
+        EXPECT_EQ(peso.has_value(), c.peso != nullptr) << c.recibido;
+        if (peso && c.peso)
+            EXPECT_EQ(*peso, QString::fromLatin1(c.peso)) << c.recibido;
+    }
+}
+
+class BalanzaPuerto : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(balanza.isValid());
+        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                         QStringLiteral("COM5"), balanza.slavePath());
+        t->state<AjustesDispositivos>().PuertoBalanza = QStringLiteral("COM5");
+    }
+    void TearDown() override { ParaBalanzaVentas(t.app()); }
+
+    test::PseudoTerminal balanza;
+    test::TestApp t;
+};
+
+TEST_F(BalanzaPuerto, AScaleThatSendsByItselfFillsTheWeightBoxAndTheKeypad)
+{
+    t->state<AjustesDispositivos>().BalanzaTipo = QStringLiteral("0");
+    auto &pv = t->state<EstadoPantallaVentas>();
+    ASSERT_TRUE(ArrancaBalanzaVentas(t.app()));
+    EXPECT_TRUE(pv.Label7Visible);
+    // In two pieces: framed at the carriage return.
+    ASSERT_TRUE(balanza.writeFromDevice("  0.7"));
+    ASSERT_TRUE(balanza.writeFromDevice("50 kg\r"));
+    platform::waitUntil([&] { return pv.Label7 == u"0,750"; }, 3000, 20);
+    EXPECT_EQ(pv.Label7, QStringLiteral("0,750"));
+    EXPECT_EQ(pv.TxtCantidadPeso, QStringLiteral("0,75"));
+
+    // With the keypad in front the weight goes to its display, not the box.
+    QString mostrado;
+    t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+        auto &teclado = static_cast<FrmCambiaCantidad &>(d);
+        EXPECT_TRUE(balanza.writeFromDevice("1.200\r"));
+        platform::waitUntil([&] { return teclado.Label7->caption() == u"1,200"; }, 3000, 20);
+        mostrado = teclado.Label7->caption();
+        d.reject();
+    });
+    FrmCambiaCantidad teclado(t.app());
+    t->dialogs().show(teclado);
+    EXPECT_EQ(mostrado, QStringLiteral("1,200"));
+    EXPECT_EQ(pv.Label7, QStringLiteral("1,200"));
+    EXPECT_EQ(pv.TxtCantidadPeso, QStringLiteral("0,75"));
+}
+
+TEST_F(BalanzaPuerto, AScaleOfKindFourIsAskedForItsWeight)
+{
+    t->state<AjustesDispositivos>().BalanzaTipo = QStringLiteral("4");
+    ASSERT_TRUE(ArrancaBalanzaVentas(t.app()));
+    QByteArray pedido;
+    platform::waitUntil([&] {
+        pedido += balanza.readFromDevice(3, 50);
+        return pedido.size() >= 3;
+    }, 3000, 20);
+    EXPECT_TRUE(pedido.startsWith("$\r\n")) << pedido.toStdString();
+}
+
+TEST(BalanzaVentasSinPuerto, NoScalePortLeavesTheWeightLabelHidden)
+{
+    test::TestApp t;
+    for (const char *puerto : {"", "0", "USB1"}) {
+        t->state<AjustesDispositivos>().PuertoBalanza = QString::fromLatin1(puerto);
+        EXPECT_FALSE(ArrancaBalanzaVentas(t.app())) << puerto;
+        EXPECT_FALSE(t->state<EstadoPantallaVentas>().Label7Visible);
+    }
+}
+
+} // namespace
