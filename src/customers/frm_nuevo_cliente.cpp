@@ -17,7 +17,9 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +69,9 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent)
         FpGrabar->setCaption(QStringLiteral("Grabar"));
     }
     connect(txtTexto, &QLineEdit::returnPressed, this, &FrmNuevoCliente::PulsaEnter);
+    txtTexto->installEventFilter(this);
+    construyeTeclado();
+    layout->addWidget(Teclado);
 }
 
 FrmNuevoCliente::~FrmNuevoCliente()
@@ -101,6 +106,7 @@ void FrmNuevoCliente::construyeFicha()
             ++fila;
         }
         const int i = c.indice;
+        campo->installEventFilter(this);
         connect(campo, &QLineEdit::textChanged, this, [this, i] { campoCambiado(i); });
         connect(campo, &QLineEdit::editingFinished, this, [this, i] { saleDeCampo(i); });
         connect(campo, &QLineEdit::returnPressed, this, [this, i] {
@@ -136,6 +142,112 @@ void FrmNuevoCliente::construyeFicha()
         List1->hide();
         fpBtn9->hide();
     });
+}
+
+void FrmNuevoCliente::construyeTeclado()
+{
+    Teclado = new QWidget(Area);
+    Teclado->setObjectName(QStringLiteral("Teclado"));
+    auto *rejilla = new QGridLayout(Teclado);
+    rejilla->setSpacing(2);
+    const auto tecla = [this, rejilla](const QString &texto, int fila, int columna, int ancho = 1, int alto = 1) {
+        auto *b = new ui::TouchButton(texto, Teclado);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(44, 40);
+        rejilla->addWidget(b, fila, columna, alto, ancho);
+        return b;
+    };
+    const auto tecleo = [this](ui::TouchButton *b, const QString &texto, int codigo = 0) {
+        connect(b, &QAbstractButton::clicked, this, [this, texto, codigo] { tecleaEnFoco(texto, codigo); });
+    };
+    int col = 0;
+    for (const char *c : {"º", "\\", "-"})
+        tecleo(tecla(QString::fromUtf8(c), 0, col++), QString::fromUtf8(c));
+    for (int n = 1; n <= 10; ++n) {
+        const int digito = n % 10;
+        FpNumeros[size_t(digito)] = tecla(QString::number(digito), 0, col++);
+        tecleo(FpNumeros[size_t(digito)], QString::number(digito));
+    }
+    fpBtn2 = tecla(QStringLiteral("<--"), 0, col, 2);
+    tecleo(fpBtn2, QString(), Qt::Key_Backspace);
+    const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
+    const auto letra = [this](int i) {
+        connect(FbTeclado[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
+            QLineEdit *e = campo(CampoActual);
+            if (!e)
+                return;
+            e->setText((e->text() + FbTeclado[size_t(i)]->caption()).left(e->maxLength()));
+            e->end(false);
+        });
+    };
+    FbTeclado[27] = tecla(QStringLiteral("*"), 1, 0);
+    letra(27);
+    tecleo(tecla(QStringLiteral("/"), 1, 1), QStringLiteral("/"));
+    for (int i = 0; i < 10; ++i) {
+        FbTeclado[size_t(i)] = tecla(letras.at(i), 1, 2 + i);
+        letra(i);
+    }
+    FpEnter = tecla(QStringLiteral("ENTER"), 1, 12, 2, 2);
+    connect(FpEnter, &QAbstractButton::clicked, this, &FrmNuevoCliente::PulsaEnter);
+    fpBtn1 = tecla(QStringLiteral("Bloq. Mayus."), 2, 0, 2);
+    connect(fpBtn1, &QAbstractButton::clicked, this, [this] {
+        const bool aMinusculas = fpBtn1->caption() == u"Bloq. Mayus.";
+        fpBtn1->setCaption(aMinusculas ? QStringLiteral("Bloq. Minus.") : QStringLiteral("Bloq. Mayus."));
+        for (int i = 0; i < 27; ++i)
+            FbTeclado[size_t(i)]->setCaption(aMinusculas ? FbTeclado[size_t(i)]->caption().toLower()
+                                                         : FbTeclado[size_t(i)]->caption().toUpper());
+    });
+    for (int i = 10; i < 20; ++i) {
+        FbTeclado[size_t(i)] = tecla(letras.at(i), 2, i - 8);
+        letra(i);
+    }
+    tecleo(tecla(QStringLiteral("@"), 3, 1), QStringLiteral("@"));
+    for (int i = 20; i < 27; ++i) {
+        FbTeclado[size_t(i)] = tecla(letras.at(i), 3, i - 18);
+        letra(i);
+    }
+    FpComa = tecla(QStringLiteral(","), 3, 9);
+    tecleo(FpComa, QStringLiteral(","));
+    fpPunto = tecla(QStringLiteral("."), 3, 10);
+    connect(fpPunto, &QAbstractButton::clicked, this,
+            [this] { tecleaEnFoco(CampoActual == 6 ? QStringLiteral(",") : QStringLiteral(".")); });
+    FpEspacio = tecla(QString(), 4, 2, 8);
+    tecleo(FpEspacio, QStringLiteral(" "));
+}
+
+QLineEdit *FrmNuevoCliente::campo(int indice) const
+{
+    if (indice == 8 || !esFicha())
+        return txtTexto;
+    return txtNombre.value(indice, nullptr);
+}
+
+void FrmNuevoCliente::tecleaEnFoco(const QString &texto, int tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (!foco || !isAncestorOf(foco))
+        foco = campo(CampoActual);
+    if (!foco)
+        return;
+    QKeyEvent pulsa(QEvent::KeyPress, tecla ? tecla : Qt::Key_unknown, Qt::NoModifier, texto);
+    QKeyEvent suelta(QEvent::KeyRelease, tecla ? tecla : Qt::Key_unknown, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(foco, &pulsa);
+    QCoreApplication::sendEvent(foco, &suelta);
+}
+
+bool FrmNuevoCliente::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == txtTexto)
+            CampoActual = 8;
+        for (auto it = txtNombre.cbegin(); it != txtNombre.cend(); ++it)
+            if (it.value() == objeto) {
+                CampoActual = it.key();
+                if (List1)
+                    List1->hide();
+            }
+    }
+    return DialogoConstructor::eventFilter(objeto, evento);
 }
 
 void FrmNuevoCliente::showEvent(QShowEvent *event)
@@ -181,6 +293,7 @@ void FrmNuevoCliente::showEvent(QShowEvent *event)
             txtTexto->setMaxLength(largo);
             if (m_modo == 4 || m_modo == 5 || m_modo == 6 || m_modo == 99)
                 txtTexto->setText(inicial.left(largo));
+            CampoActual = 8;
             txtTexto->setFocus();
         }
     }

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <array>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -67,6 +69,19 @@ public:
     ui::TouchButton *FpGrabar = nullptr;
     ui::TouchButton *FpSalir = nullptr;
 
+    // The on-screen keyboard along the bottom: letter keys (FbTeclado 0-26
+    // and "*" 27) append to the current field; the other keys type at the
+    // caret of the focused field.
+    QWidget *Teclado = nullptr;
+    std::array<ui::TouchButton *, 28> FbTeclado{};
+    std::array<ui::TouchButton *, 10> FpNumeros{};
+    ui::TouchButton *fpBtn1 = nullptr;  // "Bloq. Mayus." / "Bloq. Minus."
+    ui::TouchButton *fpBtn2 = nullptr;  // "<--"
+    ui::TouchButton *fpPunto = nullptr;
+    ui::TouchButton *FpComa = nullptr;
+    ui::TouchButton *FpEspacio = nullptr;
+    ui::TouchButton *FpEnter = nullptr;
+
     short Modo() const { return m_modo; }
     // The ENTER key: the next field of the record panel, else "Grabar".
     void PulsaEnter();
@@ -82,6 +97,10 @@ protected:
 private:
     bool esFicha() const { return m_modo == 0 || m_modo == 2; }
     void construyeFicha();
+    void construyeTeclado();
+    QLineEdit *campo(int indice) const;
+    void tecleaEnFoco(const QString &texto, int tecla = 0);
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void campoCambiado(int indice);
     void saleDeCampo(int indice);
     void CargaCliente(const QString &codigo);

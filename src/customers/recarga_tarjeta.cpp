@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/totales_documento.h"
 #include "platform/statement_registry.h"
+#include "state/parametros_puntos.h"
 
 #include <QDateTime>
 
@@ -43,6 +44,15 @@ void anotaMovimiento(App &app, db::Connection &c, const RecargaTarjeta &r, const
 }
 
 } // namespace
+
+double ValorPuntosCliente(App &app, double puntos)
+{
+    const auto &p = app.state<ParametrosPuntos>();
+    for (int i = 0; i < 10; ++i)
+        if (puntos <= p.LimitePuntos[i])
+            return puntos * p.ValorPuntos[i];
+    return puntos * p.ValorPuntos[9];
+}
 
 std::optional<RecargaTarjeta> BuscaTarjetaCliente(App &app, const QString &tarjeta)
 {

@@ -2,6 +2,12 @@
 // customer, their invoicing (once only, also from two tills) and the cash
 // collection of what is owed on them.
 #include "customers/cuentas_clientes.h"
+#include "customers/frm_control_clientes.h"
+#include "core/mensajes.h"
+#include "ui/touch_button.h"
+
+#include <QDateEdit>
+#include <QTableWidget>
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
 #include "support/till_test.h"
@@ -177,6 +183,37 @@ TEST_P(CuentasClientesTest, CollectingSettlesTheNotesOnceInOneGo)
                  AlbaranNoPendiente);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Cobros")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Devido = 3")), 1);
+}
+
+TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 4.5, 0, {{4.5, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("13"), QStringLiteral("1001"), 2.25, 2.25, {{2.25, 0}});
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    ASSERT_EQ(cuentas.Clientes->item(0, 8)->text(), QStringLiteral("1001"));
+    cuentas.EligeCliente(0);
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 3);
+    EXPECT_EQ(cuentas.MshAlbaran->item(1, FrmControlClientes::kColPagado)->text(), QStringLiteral("SI"));
+    cuentas.MarcaAlbaran(0);
+    cuentas.MarcaAlbaran(1);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea cobrar 10,00 de los albaranes seleccionados ?"));
+        platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    cuentas.SonicClickUltra1->click();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Cobros")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Devido = 2.25")), 1);
+    EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(), QStringLiteral("SI"));
+    // Nothing marked: the invoice key says so and stores nothing.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No hay albaranes seleccionados"));
+        d.accept();
+    });
+    cuentas.Command2->click();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'F'")), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(CuentasClientesTest);

@@ -334,6 +334,40 @@ TEST_P(FichaClienteScreen, TheSearchPromptHandsBackTheStoredCondition)
     EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("pepe"));
 }
 
+TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
+{
+    t->state<EstadoDialogos>().ModoNuevoCliente = 0;
+    FrmNuevoCliente f(t.app());
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
+        f.activateWindow();
+        // Letters go to the end of the current field, wherever the caret is.
+        f.txtNombre[1]->setFocus();
+        f.FbTeclado[0]->click();  // Q
+        f.fpBtn1->click();
+        EXPECT_EQ(f.fpBtn1->caption(), QStringLiteral("Bloq. Minus."));
+        f.FbTeclado[19]->click();  // ñ
+        EXPECT_EQ(f.txtNombre[1]->text(), QStringLiteral("Qñ"));
+        f.fpBtn1->click();
+        EXPECT_EQ(f.FbTeclado[19]->caption(), QStringLiteral("Ñ"));
+        // The other keys type at the caret of the focused field.
+        f.txtNombre[6]->setFocus();
+        f.FpNumeros[1]->click();
+        f.fpPunto->click();
+        f.FpNumeros[5]->click();
+        EXPECT_EQ(f.txtNombre[6]->text(), QStringLiteral("1,5"));
+        f.fpBtn2->click();
+        EXPECT_EQ(f.txtNombre[6]->text(), QStringLiteral("1,"));
+        // A full field does not grow.
+        f.txtNombre[9]->setText(QStringLiteral("600111222"));
+        f.txtNombre[9]->setFocus();
+        f.FbTeclado[0]->click();
+        EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600111222"));
+        d.reject();
+    });
+    t->dialogs().show(f);
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+}
+
 TPV_ENGINE_TEST_SUITE(FichaClienteScreen);
 
 } // namespace

@@ -1,6 +1,14 @@
 // Company-card top-ups on both engines: exact cents, the balance read again
 // inside the transaction, points exchanged once, unknown cards untouched.
+#include "customers/frm_recarga_t_empresa.h"
 #include "customers/recarga_tarjeta.h"
+#include "core/mensajes.h"
+#include "state/estado_venta.h"
+#include "state/parametros_puntos.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -74,6 +82,43 @@ TEST_P(RecargaTarjetaTest, AnUnknownCardChangesNothing)
     }
     EXPECT_EQ(filas("Movimiento"), 0);
     EXPECT_DOUBLE_EQ(saldo("7"), 10.456);
+}
+
+TEST_P(RecargaTarjetaTest, TheScreenFindsTheCardAndTopsItUp)
+{
+    auto &puntos = t->state<ParametrosPuntos>();
+    for (int i = 0; i < 10; ++i) {
+        puntos.LimitePuntos[i] = 100.0 * (i + 1);
+        puntos.ValorPuntos[i] = 0.01 * (i + 1);
+    }
+    EXPECT_DOUBLE_EQ(ValorPuntosCliente(t.app(), 120), 2.4);
+    EXPECT_DOUBLE_EQ(ValorPuntosCliente(t.app(), 5000), 500);
+    frmRecargaTEmpresa f(t.app());
+    f.RecargaConPuntos = true;
+    const auto aviso = [this](const char *texto, bool si = true) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(texto));
+            platform::ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        });
+    };
+    t.dialogs().expect(QStringLiteral("frmRecargaTEmpresa"), [&](QDialog &) {
+        EXPECT_FALSE(f.cmdAceptar->isVisible());
+        f.txtCodigoTarjeta->setText(QStringLiteral("1234"));
+        aviso("No hay un cliente con ese codigo");
+        f.Command1->click();
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+        f.txtCodigoTarjeta->setText(QStringLiteral("5007"));
+        f.Command1->click();
+        EXPECT_EQ(f.lblCliente->text(), QStringLiteral("Cliente: 7"));
+        EXPECT_EQ(f.Label3->text(), QStringLiteral("Tiene 120 por un valor de 2,40 €"));
+        ASSERT_TRUE(f.cmdAceptar->isVisible());
+        aviso("Se procede a recargar el saldo ¿Esta todo correcto? ");
+        f.cmdAceptar->click();
+    });
+    t->dialogs().show(f);
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(f.TipoCobro1, QString());
+    EXPECT_DOUBLE_EQ(saldo("7"), 12.86);
 }
 
 TPV_ENGINE_TEST_SUITE(RecargaTarjetaTest);

@@ -1956,7 +1956,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  ASSERT_EQ(selector.Rejilla->rowCount(), 1);
                  selector.CmdAceptar->click();
              });
-             const db::Recordset notas = c.query(
+             db::Recordset notas = c.query(
                  QStringLiteral("SELECT Documento, Importe, Devido FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ? AND FormaPago = 'CRE'"),
                  {cliente});
              EXPECT_EQ(notas.recordCount(), 2);
