@@ -22,6 +22,7 @@ enum class AccionOpciones {
     Anular,     // annul a document or refund some of its lines
     Recuperar,  // copy the lines of a stored document into the sale
     ControlClientes,  // the customer accounts screen
+    DocumentosSinCierre,  // the documents browser of the open period
 };
 
 // Which buttons this installation offers.
