@@ -48,9 +48,6 @@ INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, Vi
   VALUES ('CON', 'EFECTIVO', 'F', 1, false, true);
 INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets)
   VALUES ('TAR', 'TARJETA', 'F', 2, false, true);
--- Credit: a delivery note charged to a customer's account.
-INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets)
-  VALUES ('CRE', 'CREDITO', 'F', 3, false, true);
 
 INSERT INTO LugaresServicios (Codigo, Nombre, Caja, ColorFondo, F1, F8, F12, FotoFondo, IvaIncluido,
   PedirComensales, PedirOperador, Responsable, Serie, Tarifa, TarifaFestivo, TarifaFinSemana, TarifaNocturna,

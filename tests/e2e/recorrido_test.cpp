@@ -89,6 +89,7 @@
 #include "core/sistema.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_control_clientes.h"
+#include "startup/formas_pago_iva.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "startup/cargas_pendientes.h"
 #include "orders/selector_mesa.h"
@@ -1988,6 +1989,10 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  });
                  pulsa(ventas().CmdF12);
              };
+             // A credit method, as installations have it.
+             app->state<DataEnvironment>().Connection1().session().execute(QStringLiteral(
+                 "INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('CRE', 'CREDITO', 'F', 3)"));
+             CargaFormasCobro(*app);
              const QStringList antes = documentos();
              albaranACredito([&](FrmClientes2 &selector) {
                  dialogos->expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &n) {
