@@ -172,6 +172,13 @@ void ActualizaEstructuraClientes(App &app)
         agregaOmitiendoFallo(app, "clientes", {"TarifaPresupuesto", ColumnType::Text, 2, "'1'"});
     if (!existe(app, "ReceverQr", "clientes"))
         agregaOmitiendoFallo(app, "clientes", {"ReceverQr", ColumnType::Text, 50, "''"});
+    if (!existe(app, "RecargoEquivalencia", "clientes")) {
+        try {
+            AnadeColumnaDelEsquema(app, QStringLiteral("Clientes"), QStringLiteral("RecargoEquivalencia"));
+        } catch (const std::exception &) {
+            // skipped like the other columns
+        }
+    }
     for (const char *tabla : {"ventas", "ventasSinzeta"}) {
         for (const char *campo : {"ReceverQr", "ReceverQrCliente"}) {
             if (existe(app, campo, tabla))

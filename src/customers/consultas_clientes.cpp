@@ -16,7 +16,7 @@ QList<ClienteElegible> BuscaClientes(App &app, const QString &texto)
     patron.replace(u'!', QStringLiteral("!!")).replace(u'%', QStringLiteral("!%")).replace(u'_', QStringLiteral("!_"));
     patron = u'%' + patron + u'%';
     db::Connection &c = BasePrincipal(app).session();
-    db::Recordset rs = c.query(TPV_SQL("SELECT CodInterno, Codigo, Nombre, Dni, Telefono, Descuento, Puntos, SaldoActual "
+    db::Recordset rs = c.query(TPV_SQL("SELECT CodInterno, Codigo, Nombre, Dni, Telefono, Direccion, Descuento, Puntos, SaldoActual "
                                        "FROM Clientes WHERE Nombre LIKE ? ESCAPE '!' OR Dni LIKE ? ESCAPE '!' "
                                        "OR CodInterno LIKE ? ESCAPE '!' OR Codigo LIKE ? ESCAPE '!' ORDER BY Nombre"),
                                {patron, patron, patron, patron});
@@ -28,6 +28,7 @@ QList<ClienteElegible> BuscaClientes(App &app, const QString &texto)
         e.Nombre = rs.text(QStringLiteral("Nombre"));
         e.Dni = rs.text(QStringLiteral("Dni"));
         e.Telefono = rs.text(QStringLiteral("Telefono"));
+        e.Direccion = rs.text(QStringLiteral("Direccion"));
         e.Descuento = rs.isNull(QStringLiteral("Descuento")) ? 0 : rs.number(QStringLiteral("Descuento"));
         e.Puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : qint32(std::nearbyint(rs.number(QStringLiteral("Puntos"))));
         e.SaldoActual = rs.isNull(QStringLiteral("SaldoActual")) ? 0 : rs.number(QStringLiteral("SaldoActual"));

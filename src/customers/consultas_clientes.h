@@ -14,6 +14,7 @@ struct ClienteElegible {
     QString Nombre;
     QString Dni;
     QString Telefono;
+    QString Direccion;
     double Descuento = 0;
     qint32 Puntos = 0;
     double SaldoActual = 0;

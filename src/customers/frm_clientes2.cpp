@@ -4,6 +4,9 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
+#include "core/sondas_columnas.h"
+#include "customers/datos_clientes.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_venta.h"
 #include "ui/touch_button.h"
@@ -57,6 +60,16 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     cmdSalir->setGeometry(360, 520, 210, 70);
     connect(cmdSalir, &QAbstractButton::clicked, this, &FrmClientes2::reject);
+    CmdNuevo = new ui::TouchButton(QStringLiteral("Nuevo"), this);
+    CmdNuevo->setObjectName(QStringLiteral("CmdNuevo"));
+    CmdNuevo->setGeometry(10, 520, 165, 70);
+    connect(CmdNuevo, &QAbstractButton::clicked, this, &FrmClientes2::Nuevo);
+    CmdEditar = new ui::TouchButton(QStringLiteral("Editar"), this);
+    CmdEditar->setObjectName(QStringLiteral("CmdEditar"));
+    CmdEditar->setGeometry(185, 520, 165, 70);
+    connect(CmdEditar, &QAbstractButton::clicked, this, &FrmClientes2::Editar);
+
+    ActualizaEstructuraClientes(m_app);
 
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
     Buscar(QString());
@@ -79,6 +92,50 @@ void FrmClientes2::Buscar(const QString &texto)
     }
     if (!m_clientes.isEmpty())
         Rejilla->selectRow(0);
+}
+
+void FrmClientes2::Nuevo()
+{
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    QString maximo;
+    try {
+        maximo = DameMaximoCliente(m_app);
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+        return;
+    }
+    dialogos.ModoNuevoCliente = 0;
+    dialogos.DialogoCancelado = true;
+    {
+        FrmNuevoCliente ficha(m_app, this);
+        ficha.MiMaximoCliente = maximo;
+        m_app.dialogs().show(ficha);
+    }
+    if (dialogos.DialogoCancelado)
+        return;
+    // The new customer is already the customer of the sale.
+    QDialog::accept();
+}
+
+void FrmClientes2::Editar()
+{
+    const int fila = Rejilla->currentRow();
+    if (fila < 0 || fila >= m_clientes.size()) {
+        Aviso(m_app, QStringLiteral("Seleccione un cliente"));
+        return;
+    }
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &dialogos = m_app.state<EstadoDialogos>();
+    const QString clienteVenta = venta.ClienteActual;
+    venta.ClienteActual = m_clientes.at(fila).CodInterno;
+    dialogos.ModoNuevoCliente = 2;
+    {
+        FrmNuevoCliente ficha(m_app, this);
+        m_app.dialogs().show(ficha);
+    }
+    venta.ClienteActual = clienteVenta;
+    dialogos.DialogoCancelado = true;
+    Buscar(TxtBuscar->text());
 }
 
 void FrmClientes2::EligeCliente(int fila)
@@ -108,6 +165,7 @@ void FrmClientes2::accept()
     cliente.PuntosCliente = c.Puntos;
     cliente.SaldoCliente = c.SaldoActual;
     cliente.TelefonoCliente = c.Telefono;
+    cliente.DireccionCliente = c.Direccion.isEmpty() ? QStringLiteral("-") : c.Direccion;
     m_app.state<EstadoDialogos>().DialogoCancelado = false;
     QDialog::accept();
 }

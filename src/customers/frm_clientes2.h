@@ -31,12 +31,17 @@ public:
     QTableWidget *Rejilla = nullptr;
     ui::TouchButton *CmdAceptar = nullptr;
     ui::TouchButton *cmdSalir = nullptr;
+    ui::TouchButton *CmdNuevo = nullptr;   // a new customer, chosen at once
+    ui::TouchButton *CmdEditar = nullptr;  // edits the highlighted customer
 
     // Lists the customers that match the text.
     void Buscar(const QString &texto);
     const QList<ClienteElegible> &Clientes() const { return m_clientes; }
     // Chooses a listed customer (0 = first) and closes the picker.
     void EligeCliente(int fila);
+
+    void Nuevo();
+    void Editar();
 
     void accept() override;
     void reject() override;

@@ -1,35 +1,595 @@
 #include "customers/frm_nuevo_cliente.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
 #include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/formato.h"
+#include "customers/datos_clientes.h"
+#include "fiscal/reglas_ticketbai.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_moneda.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace tpv {
 
+namespace {
+
+struct CampoFicha {
+    int indice;
+    const char *titulo;
+    int largo;  // 0: the column's own
+};
+
+// The record panel's fields in screen order.
+const CampoFicha kCampos[] = {
+    {0, "CIF / DNI  NºCliente", 20}, {1, "Razon Social", 50}, {21, "Nombre", 50},  {2, "Dirección", 50},
+    {3, "Población", 50},          {4, "C.Postal", 10},     {5, "Provincia", 50}, {9, "Tlf: ", 9},
+    {6, "Descuento", 5},           {7, " Tarjeta", 20},     {11, "Fax", 9},       {12, "Direc Pedidos", 50},
+    {13, "Pobla Pedidos", 50},     {14, "Email", 50},       {15, "Fecha", 20},
+};
+
+const QString kColorAceptado = QStringLiteral("background-color: #FFFF80;");
+const QString kColorRechazado = QStringLiteral("background-color: #FF0000;");
+
+const char *const kPalabrasBusqueda[] = {"NOMBRE", "TARJETA", "DIRECCION", "TELEFONO", "DNI"};
+
+} // namespace
+
 FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent)
-    : DialogoConstructor(app, QStringLiteral("FrmNuevoCliente"), QString(), parent)
+    : DialogoConstructor(app, QStringLiteral("FrmNuevoCliente"), QStringLiteral("Nuevo Cliente"), parent)
 {
+    m_modo = m_app.state<EstadoDialogos>().ModoNuevoCliente;
+    FpGrabar = fpAceptar;
+    FpSalir = fpSalir;
     auto *layout = new QVBoxLayout(Area);
     txtTexto = new QLineEdit(Area);
     txtTexto->setObjectName(QStringLiteral("txtTexto"));
     layout->addWidget(txtTexto);
+    if (esFicha()) {
+        txtTexto->hide();
+        construyeFicha();
+        layout->addWidget(FrameCentrado, 1);
+        FpGrabar->setCaption(QStringLiteral("Grabar"));
+    }
+    connect(txtTexto, &QLineEdit::returnPressed, this, &FrmNuevoCliente::PulsaEnter);
+    txtTexto->installEventFilter(this);
+    construyeTeclado();
+    layout->addWidget(Teclado);
+}
+
+FrmNuevoCliente::~FrmNuevoCliente()
+{
+    // The prompt is what callers that name no mode get.
+    m_app.state<EstadoDialogos>().ModoNuevoCliente = 10;
+}
+
+void FrmNuevoCliente::construyeFicha()
+{
+    FrameCentrado = new QWidget(Area);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    auto *rejilla = new QGridLayout(FrameCentrado);
+    Label10 = new QLabel(QStringLiteral("Codigo Interno"), FrameCentrado);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    rejilla->addWidget(Label10, 0, 0, 1, 4);
+    int fila = 1, columna = 0;
+    for (const CampoFicha &c : kCampos) {
+        auto *titulo = new QLabel(QString::fromUtf8(c.titulo), FrameCentrado);
+        auto *campo = new ui::TouchEdit(FrameCentrado);
+        campo->setObjectName(QStringLiteral("txtNombre%1").arg(c.indice));
+        if (c.largo > 0)
+            campo->setMaxLength(c.largo);
+        txtNombre.insert(c.indice, campo);
+        if (c.indice == 0)
+            Label1 = titulo;
+        rejilla->addWidget(titulo, fila, columna);
+        rejilla->addWidget(campo, fila, columna + 1);
+        columna += 2;
+        if (columna == 4) {
+            columna = 0;
+            ++fila;
+        }
+        const int i = c.indice;
+        campo->installEventFilter(this);
+        connect(campo, &QLineEdit::textChanged, this, [this, i] { campoCambiado(i); });
+        connect(campo, &QLineEdit::editingFinished, this, [this, i] { saleDeCampo(i); });
+        connect(campo, &QLineEdit::returnPressed, this, [this, i] {
+            CampoActual = i;
+            PulsaEnter();
+        });
+    }
+    if (columna != 0)
+        ++fila;
+    rejilla->addWidget(new QLabel(QStringLiteral("Observacion "), FrameCentrado), fila, 0);
+    txtObservaciones = new QPlainTextEdit(FrameCentrado);
+    txtObservaciones->setObjectName(QStringLiteral("txtNombre10"));
+    txtObservaciones->setMaximumHeight(80);
+    rejilla->addWidget(txtObservaciones, fila, 1, 1, 3);
+    ++fila;
+    Check2 = new QCheckBox(QStringLiteral("Recargo equivalencia"), FrameCentrado);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check3 = new QCheckBox(QStringLiteral("Cliente Internacional"), FrameCentrado);
+    Check3->setObjectName(QStringLiteral("Check3"));
+    rejilla->addWidget(Check2, fila, 0, 1, 2);
+    rejilla->addWidget(Check3, fila, 2, 1, 2);
+    ++fila;
+    List1 = new QListWidget(FrameCentrado);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->hide();
+    rejilla->addWidget(List1, fila, 0, 1, 4);
+    fpBtn9 = new ui::TouchButton(QStringLiteral("X"), FrameCentrado);
+    fpBtn9->setObjectName(QStringLiteral("fpBtn9"));
+    fpBtn9->hide();
+    rejilla->addWidget(fpBtn9, fila + 1, 3);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { EligeDeLista(List1->row(item)); });
+    connect(fpBtn9, &QAbstractButton::clicked, this, [this] {
+        List1->hide();
+        fpBtn9->hide();
+    });
+}
+
+void FrmNuevoCliente::construyeTeclado()
+{
+    Teclado = new QWidget(Area);
+    Teclado->setObjectName(QStringLiteral("Teclado"));
+    auto *rejilla = new QGridLayout(Teclado);
+    rejilla->setSpacing(2);
+    const auto tecla = [this, rejilla](const QString &texto, int fila, int columna, int ancho = 1, int alto = 1) {
+        auto *b = new ui::TouchButton(texto, Teclado);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(44, 40);
+        rejilla->addWidget(b, fila, columna, alto, ancho);
+        return b;
+    };
+    const auto tecleo = [this](ui::TouchButton *b, const QString &texto, int codigo = 0) {
+        connect(b, &QAbstractButton::clicked, this, [this, texto, codigo] { tecleaEnFoco(texto, codigo); });
+    };
+    int col = 0;
+    for (const char *c : {"º", "\\", "-"})
+        tecleo(tecla(QString::fromUtf8(c), 0, col++), QString::fromUtf8(c));
+    for (int n = 1; n <= 10; ++n) {
+        const int digito = n % 10;
+        FpNumeros[size_t(digito)] = tecla(QString::number(digito), 0, col++);
+        tecleo(FpNumeros[size_t(digito)], QString::number(digito));
+    }
+    fpBtn2 = tecla(QStringLiteral("<--"), 0, col, 2);
+    tecleo(fpBtn2, QString(), Qt::Key_Backspace);
+    const QString letras = QStringLiteral("QWERTYUIOPASDFGHJKLÑZXCVBNM");
+    const auto letra = [this](int i) {
+        connect(FbTeclado[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
+            QLineEdit *e = campo(CampoActual);
+            if (!e)
+                return;
+            e->setText((e->text() + FbTeclado[size_t(i)]->caption()).left(e->maxLength()));
+            e->end(false);
+        });
+    };
+    FbTeclado[27] = tecla(QStringLiteral("*"), 1, 0);
+    letra(27);
+    tecleo(tecla(QStringLiteral("/"), 1, 1), QStringLiteral("/"));
+    for (int i = 0; i < 10; ++i) {
+        FbTeclado[size_t(i)] = tecla(letras.at(i), 1, 2 + i);
+        letra(i);
+    }
+    FpEnter = tecla(QStringLiteral("ENTER"), 1, 12, 2, 2);
+    connect(FpEnter, &QAbstractButton::clicked, this, &FrmNuevoCliente::PulsaEnter);
+    fpBtn1 = tecla(QStringLiteral("Bloq. Mayus."), 2, 0, 2);
+    connect(fpBtn1, &QAbstractButton::clicked, this, [this] {
+        const bool aMinusculas = fpBtn1->caption() == u"Bloq. Mayus.";
+        fpBtn1->setCaption(aMinusculas ? QStringLiteral("Bloq. Minus.") : QStringLiteral("Bloq. Mayus."));
+        for (int i = 0; i < 27; ++i)
+            FbTeclado[size_t(i)]->setCaption(aMinusculas ? FbTeclado[size_t(i)]->caption().toLower()
+                                                         : FbTeclado[size_t(i)]->caption().toUpper());
+    });
+    for (int i = 10; i < 20; ++i) {
+        FbTeclado[size_t(i)] = tecla(letras.at(i), 2, i - 8);
+        letra(i);
+    }
+    tecleo(tecla(QStringLiteral("@"), 3, 1), QStringLiteral("@"));
+    for (int i = 20; i < 27; ++i) {
+        FbTeclado[size_t(i)] = tecla(letras.at(i), 3, i - 18);
+        letra(i);
+    }
+    FpComa = tecla(QStringLiteral(","), 3, 9);
+    tecleo(FpComa, QStringLiteral(","));
+    fpPunto = tecla(QStringLiteral("."), 3, 10);
+    connect(fpPunto, &QAbstractButton::clicked, this,
+            [this] { tecleaEnFoco(CampoActual == 6 ? QStringLiteral(",") : QStringLiteral(".")); });
+    FpEspacio = tecla(QString(), 4, 2, 8);
+    tecleo(FpEspacio, QStringLiteral(" "));
+}
+
+QLineEdit *FrmNuevoCliente::campo(int indice) const
+{
+    if (indice == 8 || !esFicha())
+        return txtTexto;
+    return txtNombre.value(indice, nullptr);
+}
+
+void FrmNuevoCliente::tecleaEnFoco(const QString &texto, int tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (!foco || !isAncestorOf(foco))
+        foco = campo(CampoActual);
+    if (!foco)
+        return;
+    QKeyEvent pulsa(QEvent::KeyPress, tecla ? tecla : Qt::Key_unknown, Qt::NoModifier, texto);
+    QKeyEvent suelta(QEvent::KeyRelease, tecla ? tecla : Qt::Key_unknown, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(foco, &pulsa);
+    QCoreApplication::sendEvent(foco, &suelta);
+}
+
+bool FrmNuevoCliente::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == txtTexto)
+            CampoActual = 8;
+        for (auto it = txtNombre.cbegin(); it != txtNombre.cend(); ++it)
+            if (it.value() == objeto) {
+                CampoActual = it.key();
+                if (List1)
+                    List1->hide();
+            }
+    }
+    return DialogoConstructor::eventFilter(objeto, evento);
 }
 
 void FrmNuevoCliente::showEvent(QShowEvent *event)
 {
-    lblTitulo->setText(m_app.state<EstadoDialogos>().TextoMensaje);
-    txtTexto->setMaxLength(LargoMaximo > 0 ? LargoMaximo : 32767);
-    txtTexto->setFocus();
+    if (!m_mostrado) {
+        m_mostrado = true;
+        auto &d = m_app.state<EstadoDialogos>();
+        const auto &moneda = m_app.state<ParametrosMoneda>();
+        const bool pedidos = m_app.state<ParametrosCocina>().ModoPedidos;
+        if (esFicha()) {
+            lblTitulo->setText(m_modo == 0 ? QStringLiteral("Nuevo Cliente") : QStringLiteral("Modificar Cliente"));
+            Label1->setText(moneda.TextoNifCif + (pedidos ? QStringLiteral(" / Nº de Cliente") : QString()));
+            txtNombre[15]->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")));
+            CampoActual = pedidos ? 1 : 0;
+            if (m_modo == 0) {
+                NumeroClienteNuevo = ProponeNumeroCliente(MiMaximoCliente);
+                CargandoCliente = true;
+                txtNombre[0]->setText(NumeroClienteNuevo);
+                if (moneda.TipoMoneda == u"EURO" && !CompruebaPatronNif(NumeroClienteNuevo))
+                    txtNombre[0]->setText(FormateaNifX(NumeroClienteNuevo));
+                Label10->setText(NumeroClienteNuevo);
+                CargandoCliente = false;
+            } else {
+                CargaCliente(m_app.state<EstadoVenta>().ClienteActual);
+            }
+            if (pedidos && !Eltelefono.isEmpty())
+                txtNombre[9]->setText(Eltelefono);
+            txtNombre[CampoActual]->setFocus();
+            txtNombre[CampoActual]->selectAll();
+        } else {
+            QString titulo = d.TextoMensaje;
+            QString inicial = d.ValorDevuelto;
+            if (m_modo == 4)
+                titulo = QStringLiteral("Observaciones");
+            else if (m_modo == 5)
+                titulo = QStringLiteral("Nombre Cliente");
+            else if (m_modo == 99) {
+                titulo = QStringLiteral("Nuevo modificador de impresión");
+                inicial.clear();
+            }
+            lblTitulo->setText(titulo);
+            const int largo = LargoMaximo > 0 ? LargoMaximo : 32767;
+            txtTexto->setMaxLength(largo);
+            if (m_modo == 4 || m_modo == 5 || m_modo == 6 || m_modo == 99)
+                txtTexto->setText(inicial.left(largo));
+            CampoActual = 8;
+            txtTexto->setFocus();
+        }
+    }
     DialogoConstructor::showEvent(event);
+}
+
+void FrmNuevoCliente::campoCambiado(int indice)
+{
+    if (CargandoCliente || (indice != 0 && indice != 1 && indice != 9))
+        return;
+    const QString texto = txtNombre[indice]->text();
+    if (texto.size() <= 2)
+        return;
+    List1->clear();
+    List2.clear();
+    List1->hide();
+    try {
+        const QList<ClienteEnLista> lista =
+            BuscaClientesEnLista(m_app, indice, texto, m_app.state<ParametrosCocina>().ModoPedidos);
+        for (const ClienteEnLista &c : lista) {
+            List1->addItem(c.texto);
+            List2 << c.CodInterno;
+        }
+        List1->setVisible(!lista.isEmpty());
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+    }
+    fpBtn9->setVisible(List1->isVisible() || fpBtn9->isVisible());
+}
+
+void FrmNuevoCliente::saleDeCampo(int indice)
+{
+    if (m_modo != 0 || CargandoCliente)
+        return;
+    if (indice == 0) {
+        QLineEdit *dni = txtNombre[0];
+        if (m_app.state<EstadoFacturacionCertificada>().ConFacturacionCertificada) {
+            const ComprobacionFiscal r = CompruebaDatosFiscales(dni->text(), Check3->isChecked());
+            dni->setStyleSheet(r.aceptado ? kColorAceptado : kColorRechazado);
+            if (r.aceptado && r.texto != dni->text()) {
+                CargandoCliente = true;
+                dni->setText(r.texto);
+                CargandoCliente = false;
+            }
+        }
+        List1->hide();
+        // An existing customer's code typed here shows that customer.
+        try {
+            const std::optional<FichaCliente> f = LeeCliente(m_app, dni->text().trimmed());
+            if (f) {
+                CargandoCliente = true;
+                txtNombre[1]->setText(f->Nombre);
+                txtNombre[2]->setText(f->Direccion);
+                txtNombre[3]->setText(f->Poblacion);
+                txtNombre[4]->setText(f->CodigoPostal);
+                txtNombre[5]->setText(f->Provincia);
+                txtNombre[6]->setText(f->Descuento);
+                txtNombre[11]->setText(f->fax);
+                txtNombre[12]->setText(f->DireccionPedido);
+                txtNombre[13]->setText(f->PoblacionPedido);
+                txtNombre[14]->setText(f->Email);
+                CargandoCliente = false;
+            }
+            FpGrabar->setVisible(!f);
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("Error al buscar el cliente ") + TextoError(e));
+        }
+    } else if (indice == 1) {
+        List1->hide();
+    } else if (indice == 2 && txtNombre[12]->text().isEmpty()) {
+        txtNombre[12]->setText(txtNombre[2]->text());
+    } else if (indice == 3 && txtNombre[13]->text().isEmpty()) {
+        txtNombre[13]->setText(txtNombre[3]->text());
+    }
+}
+
+void FrmNuevoCliente::CargaCliente(const QString &codigo)
+{
+    CargandoCliente = true;
+    Label10->setText(codigo);
+    std::optional<FichaCliente> f;
+    try {
+        f = LeeCliente(m_app, codigo);
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al leer el cliente ") + TextoError(e));
+    }
+    const auto o = [](const QString &v, const QString &defecto) { return v.isNull() ? defecto : v; };
+    const FichaCliente c = f.value_or(FichaCliente{});
+    const bool hay = f.has_value();
+    txtNombre[0]->setText(hay ? o(c.Dni, QStringLiteral("-")) : QString());
+    txtNombre[1]->setText(hay ? o(c.Nombre, QStringLiteral("-")) : QString());
+    txtNombre[2]->setText(hay ? o(c.Direccion, QStringLiteral("-")) : QString());
+    txtNombre[3]->setText(hay ? o(c.Poblacion, QStringLiteral("-")) : QString());
+    txtNombre[4]->setText(hay ? o(c.CodigoPostal, QStringLiteral("-")) : QString());
+    txtNombre[5]->setText(hay ? o(c.Provincia, QStringLiteral("-")) : QString());
+    txtNombre[6]->setText(hay ? o(c.Descuento, QStringLiteral("0")) : QString());
+    txtNombre[7]->setText(hay ? o(c.Codigo, QStringLiteral("0")) : QString());
+    txtNombre[9]->setText(hay && !c.Telefono.isNull() ? (c.Telefono.trimmed().isEmpty() ? QString() : c.Telefono)
+                                                      : (hay ? QStringLiteral("-") : QString()));
+    txtNombre[21]->setText(c.NombreComercial.trimmed().isEmpty() ? txtNombre[1]->text() : c.NombreComercial.trimmed());
+    txtObservaciones->setPlainText(hay ? o(c.Observaciones, QStringLiteral("Sin Observaciones")) : QString());
+    txtObservaciones->moveCursor(QTextCursor::End);
+    txtNombre[11]->setText(c.fax);
+    txtNombre[12]->setText(c.DireccionPedido);
+    txtNombre[13]->setText(c.PoblacionPedido);
+    txtNombre[14]->setText(c.Email);
+    txtNombre[15]->setText(c.FechaAlta.isEmpty() ? m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")) : c.FechaAlta);
+    Check2->setChecked(c.RecargoEquivalencia);
+    Check3->setChecked(c.ClienteInternacional);
+    CargandoCliente = false;
+}
+
+void FrmNuevoCliente::AsignaClienteVenta(const QString &codigo)
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &cliente = m_app.state<EstadoClienteVenta>();
+    std::optional<FichaCliente> f;
+    if (codigo != u"0") {
+        try {
+            f = LeeCliente(m_app, codigo);
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("Error al leer el cliente ") + TextoError(e));
+        }
+    }
+    if (!f) {
+        cliente.NombreClienteVenta = QStringLiteral("Clientes Varios");
+        venta.ClienteActual = QStringLiteral("0");
+        cliente.CodigoClienteVenta = QStringLiteral("0");
+        venta.DescuentoActual = 0;
+        cliente.DescuentoCliente = 0;
+        cliente.DireccionCliente = QStringLiteral("-");
+        cliente.TelefonoCliente = QStringLiteral("-");
+        return;
+    }
+    cliente.NombreClienteVenta = f->Nombre;
+    cliente.CodigoClienteVenta = f->Dni;
+    venta.ClienteActual = f->CodInterno;
+    venta.DescuentoActual = NumeroDeTexto(f->Descuento);
+    cliente.DescuentoCliente = venta.DescuentoActual;
+    cliente.DireccionCliente = f->Direccion;
+    cliente.TelefonoCliente = f->Telefono;
+}
+
+void FrmNuevoCliente::EligeDeLista(int fila)
+{
+    if (fila < 0 || fila >= List2.size())
+        return;
+    AsignaClienteVenta(List2.at(fila));
+    DialogoConstructor::accept();
+}
+
+bool FrmNuevoCliente::ValidaDatosCliente()
+{
+    QLineEdit *dni = txtNombre[0];
+    bool valido = true;
+    if (m_app.state<EstadoFacturacionCertificada>().ConFacturacionCertificada) {
+        const ComprobacionFiscal r = CompruebaDatosFiscales(dni->text(), Check3->isChecked());
+        dni->setStyleSheet(r.aceptado ? kColorAceptado : kColorRechazado);
+        valido = r.aceptado;
+        if (r.aceptado) {
+            CargandoCliente = true;
+            dni->setText(r.texto);
+            CargandoCliente = false;
+        }
+    }
+    if (!valido) {
+        Aviso(m_app, QStringLiteral("Datos fiscales no validos"));
+        dni->setFocus();
+        return false;
+    }
+    CargandoCliente = true;
+    for (int i : {11, 12, 13})
+        if (txtNombre[i]->text().trimmed().isEmpty())
+            txtNombre[i]->setText(QStringLiteral("-"));
+    if (txtNombre[14]->text().trimmed().isEmpty())
+        txtNombre[14]->setText(QStringLiteral("Sin Email"));
+    if (!QDate::fromString(txtNombre[15]->text().trimmed(), QStringLiteral("dd/MM/yyyy")).isValid()
+        && !QDate::fromString(txtNombre[15]->text().trimmed(), QStringLiteral("d/M/yyyy")).isValid())
+        txtNombre[15]->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")));
+    if (dni->text().trimmed().isEmpty())
+        dni->setText(QStringLiteral("0"));
+    CargandoCliente = false;
+    m_recogidos.dni = dni->text();
+    if (txtNombre[1]->text().trimmed().isEmpty()) {
+        Aviso(m_app, QStringLiteral("El Campo NOMBRE no puede estar en BLANCO"));
+        txtNombre[1]->setFocus();
+        return false;
+    }
+    m_recogidos.nombre = txtNombre[1]->text();
+    m_recogidos.descuento = DescuentoValido(txtNombre[6]->text());
+    if (txtObservaciones->toPlainText().trimmed().isEmpty())
+        txtObservaciones->setPlainText(QStringLiteral("Sin Observaciones"));
+    return true;
+}
+
+bool FrmNuevoCliente::grabaFicha()
+{
+    const auto guion = [](QLineEdit *e) { return e->text().trimmed().isEmpty() ? QStringLiteral("-") : e->text(); };
+    FichaCliente f;
+    f.CodInterno = m_modo == 0 ? NumeroClienteNuevo : Label10->text();
+    f.Dni = m_recogidos.dni;
+    f.Nombre = m_recogidos.nombre;
+    f.NombreComercial = txtNombre[21]->text();
+    f.Direccion = guion(txtNombre[2]);
+    f.Poblacion = guion(txtNombre[3]);
+    f.CodigoPostal = guion(txtNombre[4]);
+    f.Provincia = guion(txtNombre[5]);
+    f.Descuento = m_recogidos.descuento;
+    f.Telefono = txtNombre[9]->text().trimmed().isEmpty() ? QStringLiteral(" ") : txtNombre[9]->text();
+    f.Codigo = txtNombre[7]->text().trimmed().isEmpty() ? QStringLiteral("0") : txtNombre[7]->text().left(50);
+    f.Observaciones = txtObservaciones->toPlainText();
+    f.fax = txtNombre[11]->text();
+    f.DireccionPedido = txtNombre[12]->text();
+    f.PoblacionPedido = txtNombre[13]->text();
+    f.Email = txtNombre[14]->text();
+    f.FechaAlta = txtNombre[15]->text();
+    f.RecargoEquivalencia = Check2->isChecked();
+    f.ClienteInternacional = Check3->isChecked();
+    const QDate hoy = m_app.clock().today();
+    try {
+        if (m_modo == 0) {
+            Label10->setText(GrabaClienteNuevo(m_app, f, hoy));
+        } else {
+            GrabaClienteModificado(m_app, f, hoy);
+        }
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al grabar el cliente, intentelo de nuevo. ") + TextoError(e));
+        return false;
+    }
+    if (m_modo == 0) {
+        auto &venta = m_app.state<EstadoVenta>();
+        auto &cliente = m_app.state<EstadoClienteVenta>();
+        venta.ClienteActual = Label10->text();
+        venta.CodInternoCliente = f.Codigo;
+        cliente.CodigoClienteVenta = m_recogidos.dni;
+        cliente.NombreClienteVenta = m_recogidos.nombre;
+        cliente.DireccionCliente = txtNombre[2]->text();
+        cliente.TelefonoCliente = txtNombre[9]->text();
+        venta.DescuentoActual = NumeroDeTexto(m_recogidos.descuento);
+        cliente.DescuentoCliente = venta.DescuentoActual;
+        cliente.PuntosCliente = 0;
+        cliente.SaldoCliente = 0;
+    }
+    return true;
+}
+
+void FrmNuevoCliente::PulsaEnter()
+{
+    if (!esFicha()) {
+        accept();
+        return;
+    }
+    int siguiente = CampoActual + 1;
+    if (CampoActual == 1)
+        siguiente = 21;
+    else if (CampoActual == 21)
+        siguiente = 2;
+    else if (CampoActual == 7)
+        siguiente = 9;
+    else if (CampoActual == 9)
+        siguiente = 10;
+    if (siguiente == 10) {
+        CampoActual = 10;
+        txtObservaciones->setFocus();
+        return;
+    }
+    if (!txtNombre.contains(siguiente))
+        return;
+    CampoActual = siguiente;
+    txtNombre[siguiente]->setFocus();
 }
 
 void FrmNuevoCliente::accept()
 {
-    m_app.state<EstadoDialogos>().ValorDevuelto = txtTexto->text();
+    auto &d = m_app.state<EstadoDialogos>();
+    if (esFicha()) {
+        if (!ValidaDatosCliente() || !grabaFicha())
+            return;
+        DialogoConstructor::accept();
+        return;
+    }
+    if (m_modo == 6) {
+        int condicion = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("BusquedaCliente"), QStringLiteral("1")).toInt();
+        if (condicion < 1 || condicion > 5)
+            condicion = 1;
+        d.TextoMensaje = QString::fromLatin1(kPalabrasBusqueda[condicion - 1]);
+        GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("BusquedaCliente"), QString::number(condicion));
+    }
+    d.ValorDevuelto = txtTexto->text();
     DialogoConstructor::accept();
+}
+
+void FrmNuevoCliente::reject()
+{
+    Eltelefono.clear();
+    DialogoConstructor::reject();
 }
 
 } // namespace tpv

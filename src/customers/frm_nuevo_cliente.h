@@ -2,31 +2,121 @@
 
 #include "catalogue/dialogo_constructor.h"
 
+#include <QMap>
+#include <QStringList>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QWidget;
 
 namespace tpv {
 
-// The customer form. Only its on-screen keyboard prompt is here
-// (ModoNuevoCliente 10): TextoMensaje is the question; accepting hands the
-// typed text back in ValorDevuelto (DialogoCancelado false), cancelling
-// sets DialogoCancelado and leaves ValorDevuelto alone.
+namespace ui {
+class TouchButton;
+}
+
+// The customer form and the program's one-line text prompt, by
+// ModoNuevoCliente (read when the screen is built; set back to 10, the plain
+// prompt, when it closes):
+// - 0 new customer: the record panel proposes MiMaximoCliente plus one as the
+//   internal code; "Grabar" checks and stores the customer and makes it the
+//   customer of the sale (EstadoVenta ClienteActual, DescuentoActual;
+//   EstadoClienteVenta);
+// - 2 edit the customer EstadoVenta ClienteActual; "Grabar" stores it;
+// - 6 search text: the stored search condition comes back in TextoMensaje
+//   ("NOMBRE", ...) and the text in ValorDevuelto;
+// - any other mode: TextoMensaje is the question; accepting hands the typed
+//   text back in ValorDevuelto.
+// Leaving sets DialogoCancelado and changes nothing else. Touching a line of
+// the live search list (typing three characters in the tax id, name or
+// phone box) makes that customer the customer of the sale and closes.
 class FrmNuevoCliente : public DialogoConstructor
 {
     Q_OBJECT
 
 public:
     explicit FrmNuevoCliente(App &app, QWidget *parent = nullptr);
+    ~FrmNuevoCliente() override;
 
-    // The most characters the answer may have (what the caller stores it
-    // in holds); 0: no limit.
+    // The most characters the prompt's answer may have; 0: no limit.
     int LargoMaximo = 0;
+    // Highest customer number so far, for mode 0 ("0" none).
+    QString MiMaximoCliente = QStringLiteral("0");
+    // A phone number to start with in orders mode.
+    QString Eltelefono;
 
-    QLineEdit *txtTexto;
+    QLineEdit *txtTexto;  // the prompt's field
+
+    // The record panel (modes 0 and 2): the fields by their index
+    // (0 tax id, 1 name, 2 address, 3 town, 4 postcode, 5 province,
+    // 6 discount, 7 card, 9 phone, 11 fax, 12 delivery address, 13 delivery
+    // town, 14 e-mail, 15 date, 21 trade name) and the notes field.
+    QWidget *FrameCentrado = nullptr;
+    QMap<int, QLineEdit *> txtNombre;
+    QPlainTextEdit *txtObservaciones = nullptr;
+    QCheckBox *Check2 = nullptr;  // "Recargo equivalencia"
+    QCheckBox *Check3 = nullptr;  // "Cliente Internacional"
+    QLabel *Label1 = nullptr;     // caption of the tax id
+    QLabel *Label10 = nullptr;    // the internal code on screen
+    QListWidget *List1 = nullptr; // live search
+    QStringList List2;            // the internal code of each line of List1
+    ui::TouchButton *fpBtn9 = nullptr;  // closes the live search list
+    ui::TouchButton *FpGrabar = nullptr;
+    ui::TouchButton *FpSalir = nullptr;
+
+    // The on-screen keyboard along the bottom: letter keys (FbTeclado 0-26
+    // and "*" 27) append to the current field; the other keys type at the
+    // caret of the focused field.
+    QWidget *Teclado = nullptr;
+    std::array<ui::TouchButton *, 28> FbTeclado{};
+    std::array<ui::TouchButton *, 10> FpNumeros{};
+    ui::TouchButton *fpBtn1 = nullptr;  // "Bloq. Mayus." / "Bloq. Minus."
+    ui::TouchButton *fpBtn2 = nullptr;  // "<--"
+    ui::TouchButton *fpPunto = nullptr;
+    ui::TouchButton *FpComa = nullptr;
+    ui::TouchButton *FpEspacio = nullptr;
+    ui::TouchButton *FpEnter = nullptr;
+
+    short Modo() const { return m_modo; }
+    // The ENTER key: the next field of the record panel, else "Grabar".
+    void PulsaEnter();
+    // Picks line `fila` of the live search list.
+    void EligeDeLista(int fila);
 
     void accept() override;
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    bool esFicha() const { return m_modo == 0 || m_modo == 2; }
+    void construyeFicha();
+    void construyeTeclado();
+    QLineEdit *campo(int indice) const;
+    void tecleaEnFoco(const QString &texto, int tecla = 0);
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void campoCambiado(int indice);
+    void saleDeCampo(int indice);
+    void CargaCliente(const QString &codigo);
+    void AsignaClienteVenta(const QString &codigo);
+    bool ValidaDatosCliente();
+    bool grabaFicha();
+
+    short m_modo = 10;
+    int CampoActual = 0;
+    bool CargandoCliente = false;
+    QString NumeroClienteNuevo;
+    bool m_mostrado = false;
+    // The values the check collected, for the save and the hand-back.
+    struct Recogidos {
+        QString dni, nombre, descuento;
+    } m_recogidos;
 };
 
 } // namespace tpv

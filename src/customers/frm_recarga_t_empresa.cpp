@@ -1,21 +1,164 @@
 #include "customers/frm_recarga_t_empresa.h"
 
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
 #include "core/formato.h"
+#include "core/mensajes.h"
+#include "customers/frm_clientes2.h"
+#include "state/catalogo_cobros.h"
+#include "state/documento_impreso.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_moneda.h"
+#include "ui/touch_button.h"
 
+#include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace tpv {
 
 frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, QWidget *parent)
     : DialogoConstructor(app, QStringLiteral("frmRecargaTEmpresa"), QStringLiteral("Recarga de tarjeta"), parent)
 {
+    auto *rejilla = new QGridLayout(Area);
+    rejilla->addWidget(new QLabel(QStringLiteral("Número de Tarjeta"), Area), 0, 0);
+    txtCodigoTarjeta = new QLineEdit(Area);
+    txtCodigoTarjeta->setObjectName(QStringLiteral("txtCodigoTarjeta"));
+    rejilla->addWidget(txtCodigoTarjeta, 0, 1);
+    Command1 = new ui::TouchButton(QStringLiteral("Buscar"), Area);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    rejilla->addWidget(Command1, 0, 2);
+    lblCliente = new QLabel(Area);
+    lblNombre = new QLabel(Area);
+    lblSaldo = new QLabel(Area);
+    Label3 = new QLabel(Area);
+    rejilla->addWidget(lblCliente, 1, 0);
+    rejilla->addWidget(lblNombre, 1, 1, 1, 2);
+    rejilla->addWidget(lblSaldo, 2, 0);
+    rejilla->addWidget(Label3, 2, 1, 1, 2);
+    rejilla->addWidget(new QLabel(QStringLiteral("Cantidad a Recargar"), Area), 3, 0);
+    lblRecarga = new QLabel(QStringLiteral("0,0"), Area);
+    rejilla->addWidget(lblRecarga, 3, 1);
+    rejilla->addWidget(new QLabel(QStringLiteral("Forma de pago"), Area), 4, 0);
+    CmdPago1 = new QComboBox(Area);
+    CmdPago1->setObjectName(QStringLiteral("CmdPago1"));
+    rejilla->addWidget(CmdPago1, 4, 1);
+    cmdAceptar = fpAceptar;
+    cmdCancelar = fpSalir;
+    cmdCancelar->setCaption(QStringLiteral("Cancelar"));
+    // Aceptar stores the top-up first.
+    disconnect(cmdAceptar, &QAbstractButton::clicked, this, &DialogoConstructor::accept);
+    connect(cmdAceptar, &QAbstractButton::clicked, this, &frmRecargaTEmpresa::Aceptar);
+    connect(Command1, &QAbstractButton::clicked, this, [this] {
+        lblCliente->clear();
+        lblNombre->clear();
+        Label3->clear();
+        const QString numero = txtCodigoTarjeta->text().trimmed();
+        if (numero.isEmpty() || numero == u"0") {
+            FrmClientes2 selector(m_app, this);
+            m_app.dialogs().show(selector);
+            if (m_app.state<EstadoDialogos>().DialogoCancelado)
+                return;
+            txtCodigoTarjeta->setText(m_app.state<EstadoVenta>().CodInternoCliente);
+            if (txtCodigoTarjeta->text().trimmed().isEmpty() || txtCodigoTarjeta->text().trimmed() == u"0") {
+                m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("No dispone de tarjeta");
+                frmmensajetiemposhow(m_app);
+                return;
+            }
+        }
+        BuscaTarjeta();
+    });
+    connect(txtCodigoTarjeta, &QLineEdit::returnPressed, this, [this] {
+        const QString numero = txtCodigoTarjeta->text().trimmed();
+        if (!numero.isEmpty() && numero != u"0")
+            BuscaTarjeta();
+    });
+    const auto &formas = m_app.state<CatalogoCobros>().ListaFormasPago;
+    int contado = -1;
+    for (qsizetype i = 1; i < formas.size(); ++i) {
+        const FormaPagoLista &f = formas.at(i);
+        if (f.Codigo == u"ZAP" || (f.Codigo != u"CON" && f.TipoImpresion == u"N"))
+            continue;
+        if (f.Codigo == u"CON" && contado < 0)
+            contado = int(List1.size());
+        List1 << f.Codigo;
+        CmdPago1->addItem(f.Descripcion);
+    }
+    connect(CmdPago1, &QComboBox::currentIndexChanged, this, [this](int i) { TipoCobro1 = List1.value(i); });
+    CmdPago1->setCurrentIndex(contado >= 0 ? contado : 0);
+    TipoCobro1 = List1.value(CmdPago1->currentIndex());
+    cmdAceptar->hide();
 }
 
 void frmRecargaTEmpresa::showEvent(QShowEvent *event)
 {
     lblTitulo->setText(RecargaConPuntos ? QStringLiteral("Recarga de tarjeta con puntos")
                                         : QStringLiteral("Recarga de tarjeta ") + FormateaDosDecimales(PVP));
+    if (!RecargaConPuntos)
+        lblRecarga->setText(TextoNumero(PVP));
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     DialogoConstructor::showEvent(event);
+}
+
+void frmRecargaTEmpresa::BuscaTarjeta()
+{
+    m_numero = txtCodigoTarjeta->text().trimmed();
+    try {
+        m_tarjeta = BuscaTarjetaCliente(m_app, m_numero);
+    } catch (const std::exception &e) {
+        m_tarjeta.reset();
+        Aviso(m_app, TextoError(e));
+    }
+    const QString simbolo = m_app.state<ParametrosMoneda>().SimboloMoneda;
+    if (!m_tarjeta) {
+        Aviso(m_app, QStringLiteral("No hay un cliente con ese codigo"));
+        m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+        Label3->clear();
+        lblCliente->clear();
+        lblNombre->clear();
+        lblSaldo->clear();
+        cmdAceptar->hide();
+        return;
+    }
+    m_app.state<EstadoVenta>().ClienteActual = m_tarjeta->CodInterno;
+    const double valor = ValorPuntosCliente(m_app, m_tarjeta->Puntos);
+    if (RecargaConPuntos) {
+        lblRecarga->setText(FormateaDosDecimales(valor));
+        PVP = valor;
+    }
+    Label3->setText(QStringLiteral("Tiene ") + TextoNumero(m_tarjeta->Puntos) + QStringLiteral(" por un valor de ")
+                    + FormateaDosDecimales(valor) + u' ' + simbolo);
+    lblCliente->setText(QStringLiteral("Cliente: ") + m_tarjeta->CodInterno);
+    lblNombre->setText(QStringLiteral("Nombre: ") + m_tarjeta->Nombre);
+    lblSaldo->setText(QStringLiteral("Saldo: ") + TextoNumero(m_tarjeta->SaldoNuevo));
+    cmdAceptar->show();
+}
+
+void frmRecargaTEmpresa::Aceptar()
+{
+    if (!m_tarjeta || !Pregunta(m_app, QStringLiteral("Se procede a recargar el saldo ¿Esta todo correcto? ")))
+        return;
+    auto &impreso = m_app.state<DocumentoImpreso>();
+    impreso.EntregadoDocumento = QStringLiteral("0");
+    impreso.CambioDocumento = QStringLiteral("0");
+    try {
+        const QString simbolo = m_app.state<ParametrosMoneda>().SimboloMoneda;
+        const RecargaTarjeta r =
+            RecargaConPuntos
+                ? CanjeaPuntosPorSaldo(m_app, m_numero, [this](double p) { return ValorPuntosCliente(m_app, p); }, simbolo)
+                : RecargaSaldoTarjeta(m_app, m_numero, PVP,
+                                      QStringLiteral("Recarga de ") + m_app.state<EstadoPantallaVentas>().txtCantidad);
+        PVP = r.Importe;
+        impreso.EntregadoDocumento = TextoNumero(r.Importe);
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        return;
+    }
+    DialogoConstructor::accept();
 }
 
 } // namespace tpv

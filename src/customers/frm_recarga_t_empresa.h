@@ -1,15 +1,29 @@
 #pragma once
 
 #include "catalogue/dialogo_constructor.h"
+#include "customers/recarga_tarjeta.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
 
 namespace tpv {
 
+namespace ui {
+class TouchButton;
+}
+
 // The card top-up screen. Set before it is shown: RecargaConPuntos (the
-// top-up is paid with the customer's loyalty points) and PVP (the amount).
-// Accepting leaves DialogoCancelado false (a top-up was chosen); leaving
-// sets it true.
-//
-// The screen offers its frame only: it reads no card and shows no balance.
+// customer's loyalty points are turned into balance) and PVP (the amount).
+// The operator finds the card (typed, read or picked: "Buscar"), chooses
+// the payment method and confirms; the balance, its movement and, with
+// points, the points reset are stored in one transaction and the screen
+// closes with DialogoCancelado false and TipoCobro1 the method chosen.
+// Leaving sets DialogoCancelado true.
 class frmRecargaTEmpresa : public DialogoConstructor
 {
     Q_OBJECT
@@ -19,9 +33,29 @@ public:
 
     bool RecargaConPuntos = false;
     double PVP = 0;
+    QString TipoCobro1;
+
+    QLineEdit *txtCodigoTarjeta = nullptr;
+    ui::TouchButton *Command1 = nullptr;  // "Buscar"
+    QLabel *lblCliente = nullptr;
+    QLabel *lblNombre = nullptr;
+    QLabel *lblSaldo = nullptr;
+    QLabel *Label3 = nullptr;     // the points line
+    QLabel *lblRecarga = nullptr; // the amount
+    QComboBox *CmdPago1 = nullptr;
+    QStringList List1;            // the codes beside CmdPago1
+    ui::TouchButton *cmdAceptar = nullptr;
+    ui::TouchButton *cmdCancelar = nullptr;
+
+    void BuscaTarjeta();
+    void Aceptar();
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    std::optional<RecargaTarjeta> m_tarjeta;
+    QString m_numero;
 };
 
 } // namespace tpv

@@ -73,6 +73,9 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
     case AccionOpciones::Recuperar:
         resultado = TraerDatosDocumento(app, parent, ultimoDocumento);
         break;
+    case AccionOpciones::ControlClientes:
+        resultado.AbreControlClientes = true;
+        break;
     case AccionOpciones::DocumentosSinCierre:
         resultado = DocumentosSinCierre(app, parent);
         break;

@@ -19,6 +19,8 @@ struct ResultadoOpciones {
     QString DocumentoTraido;
     // "CAMBIOCONTADO", "CAMBIOTICKET" or "" after a setting button.
     QString Codigo;
+    // The customer accounts screen was asked for.
+    bool AbreControlClientes = false;
 };
 
 // The options key of the sales screen: the options screen, and the

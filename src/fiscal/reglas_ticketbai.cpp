@@ -106,6 +106,21 @@ bool NifClienteCertificable(App &app, const QString &tipo, const QString &codigo
     return nif.isEmpty() || CompruebaPatronNif(nif);
 }
 
+QString DameLetraDni(const QString &numero)
+{
+    static const QRegularExpression digitos(QStringLiteral("^\\d{7,8}$"));
+    if (!digitos.match(numero).hasMatch())
+        return QString();
+    return QString(letraDni(numero.toLongLong()));
+}
+
+QString CompletaConCeros(const QString &texto, int largo)
+{
+    if (texto.size() > largo)
+        return QString();
+    return QString(largo - texto.size(), u'0') + texto;
+}
+
 QString FormateaNifX(const QString &texto)
 {
     return (QString(14, u'0') + texto).right(8) + u'X';

@@ -33,6 +33,14 @@ bool NifClienteCertificable(App &app, const QString &tipo, const QString &codigo
 // passes.
 bool CompruebaPatronNif(const QString &nif);
 
+// The control letter of a Spanish identity number of 7 or 8 digits (the
+// number modulo 23 indexes TRWAGMYFPDXBNJZSQVHLCKE); empty for any other
+// text.
+QString DameLetraDni(const QString &numero);
+// The digits left-padded with zeros to `largo`; empty when the text is
+// longer than that.
+QString CompletaConCeros(const QString &texto, int largo);
+
 // The last 8 characters of 14 zeros followed by the text, then "X".
 QString FormateaNifX(const QString &texto);
 

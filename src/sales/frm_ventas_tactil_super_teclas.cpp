@@ -9,6 +9,8 @@
 #include "access/sesion_inicio.h"
 #include "core/avisos.h"
 #include "documents/opciones.h"
+#include "customers/frm_control_clientes.h"
+#include "state/ajustes_impresoras.h"
 #include "sales/cierre_venta.h"
 #include "sales/recupera_lineas.h"
 #include "state/ajustes_impresion.h"
@@ -174,6 +176,13 @@ void FrmVentasTactilSuper::CmdOpciones_Click()
             return;
         }
         const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento);
+        if (r.AbreControlClientes) {
+            FrmControlClientes cuentas(m_app, this);
+            cuentas.ImprimeDocumento = [this](const QString &documento) {
+                REpiteUltimoDoc(m_app, documento, m_app.state<AjustesImpresoras>().ImpresoraFactura);
+            };
+            m_app.dialogs().show(cuentas);
+        }
         // The lines of a stored document go into the open table as new lines.
         if (!r.LineasTraer.isEmpty()) {
             if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)

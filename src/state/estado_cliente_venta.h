@@ -17,6 +17,7 @@ struct EstadoClienteVenta {
     qint32 PuntosCliente = 0;      // the customer's points before this sale
     double SaldoCliente = 0;       // prepaid balance
     QString TelefonoCliente;
+    QString DireccionCliente;      // address; "-" none
 
     // Points to add to a customer when the sale is stored.
     bool ApuntaPuntos = false;

@@ -18,7 +18,9 @@
 // (the table stays open) and then approves, the blind Z closing of the
 // day's later sales, a copy of the last ticket, one of its lines refunded in
 // cash, a whole ticket annulled and the lines of a ticket brought into an
-// empty table from the options key, and the way out. The stored data is checked against what was
+// empty table from the options key, a new customer entered while two
+// delivery notes are charged to its account and both invoiced from the
+// customer accounts screen, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "access/acceso_inicio.h"
 #include <QRegularExpression>
@@ -88,6 +90,9 @@
 #include "platform/vb_format.h"
 #include "core/sistema.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_control_clientes.h"
+#include "startup/formas_pago_iva.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "startup/cargas_pendientes.h"
 #include "orders/selector_mesa.h"
 #include "payment/frm_mensaje_cajon_espera.h"
@@ -2243,6 +2248,104 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(fichajes().mid(antes.size()), (QStringList{QStringLiteral("entra"), QStringLiteral("sale")}));
              EXPECT_TRUE(energia.isEmpty());
              pantallaLocal.OperadorGrafico = grafico;
+         }},
+        {"un cliente nuevo dado de alta al cobrar un albarán a crédito en la barra",
+         [&] {
+             // Two delivery notes charged to a new customer's account, both
+             // then invoiced from the customer accounts screen.
+             const auto albaranACredito = [&](const std::function<void(FrmClientes2 &)> &eligeCliente) {
+                 pulsa(ventas().FpbTotal);
+                 pulsa(ventas().panelArticulos->BtArticulo[0]);
+                 espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                     auto &cobrar = static_cast<FrmCobrar &>(d);
+                     const QRect albaran = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(3, 1));
+                     QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, albaran.center());
+                     EXPECT_EQ(app->state<EstadoVenta>().TipoDocumentoVenta, QStringLiteral("A"));
+                     dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) { eligeCliente(static_cast<FrmClientes2 &>(c)); });
+                     const auto &formas = cobrar.sesion().Formas();
+                     for (int i = 0; i < formas.size(); ++i)
+                         if (formas.at(i).Codigo == u"CRE")
+                             cobrar.SeleccionaFila(i + 1);
+                     EXPECT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Taller Ruiz"))) << cobrar.LblClientes->text().toStdString();
+                     pulsa(cobrar.CmdCobrar);
+                 });
+                 pulsa(ventas().CmdF12);
+             };
+             // A credit method, as installations have it.
+             app->state<DataEnvironment>().Connection1().session().execute(QStringLiteral(
+                 "INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden) VALUES ('CRE', 'CREDITO', 'F', 3)"));
+             CargaFormasCobro(*app);
+             const QStringList antes = documentos();
+             albaranACredito([&](FrmClientes2 &selector) {
+                 dialogos->expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &n) {
+                     auto &ficha = static_cast<FrmNuevoCliente &>(n);
+                     QTest::keyClicks(ficha.txtNombre[1], QStringLiteral("Taller Ruiz"));
+                     ficha.txtNombre[0]->setText(QStringLiteral("12345678Z"));
+                     pulsa(ficha.FpGrabar);
+                 });
+                 pulsa(selector.CmdNuevo);
+             });
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString cliente =
+                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             ASSERT_FALSE(cliente.isEmpty());
+             albaranACredito([&](FrmClientes2 &selector) {
+                 QTest::keyClicks(selector.TxtBuscar, QStringLiteral("ruiz"));
+                 selector.CmdBuscar->click();
+                 ASSERT_EQ(selector.Rejilla->rowCount(), 1);
+                 selector.CmdAceptar->click();
+             });
+             db::Recordset notas = c.query(
+                 QStringLiteral("SELECT Documento, Importe, Devido FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ? AND FormaPago = 'CRE'"),
+                 {cliente});
+             EXPECT_EQ(notas.recordCount(), 2);
+             EXPECT_EQ(documentos().size(), antes.size() + 2);
+             for (notas.moveFirst(); !notas.eof(); notas.moveNext())
+                 EXPECT_DOUBLE_EQ(notas.number(QStringLiteral("Devido")), notas.number(QStringLiteral("Importe")));
+         }},
+        {"los dos albaranes del cliente facturados desde el control de pagos de clientes",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString cliente =
+                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             const double total = c.query(QStringLiteral("SELECT SUM(Importe) AS t FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ?"),
+                                          {cliente})
+                                      .number(QStringLiteral("t"));
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 int fila = -1;
+                 for (int f = 0; f < cuentas.Clientes->rowCount(); ++f)
+                     if (cuentas.Clientes->item(f, 2)->text() == u"Taller Ruiz")
+                         fila = f;
+                 ASSERT_GE(fila, 0);
+                 const QRect celda = cuentas.Clientes->visualItemRect(cuentas.Clientes->item(fila, 2));
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {}, celda.center());
+                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+                 pulsa(cuentas.command4);
+                 EXPECT_TRUE(cuentas.HayAlbaranesMarcados());
+                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 2 albaranes seleccionados?"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir la Factura?"));
+                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+                 });
+                 pulsa(cuentas.Command2);
+                 EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 0);
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             const db::Recordset factura =
+                 c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'F' AND Cliente = ?"), {cliente});
+             ASSERT_EQ(factura.recordCount(), 1);
+             EXPECT_DOUBLE_EQ(factura.number(QStringLiteral("Importe")), total);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Linea FROM LineasVentasSinZeta WHERE Documento = ?"),
+                               {factura.text(QStringLiteral("Documento"))})
+                           .recordCount(),
+                       2);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ? AND Procesado <> 0"),
+                               {cliente})
+                           .recordCount(),
+                       2);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

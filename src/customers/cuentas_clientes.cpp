@@ -1,0 +1,267 @@
+#include "customers/cuentas_clientes.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/documentos_venta.h"
+#include "core/formato.h"
+#include "core/numeracion.h"
+#include "core/numeracion_documentos.h"
+#include "core/totales_documento.h"
+#include "platform/db_error.h"
+#include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_facturacion_certificada.h"
+
+#include <algorithm>
+
+namespace tpv {
+
+namespace {
+
+// The number part without its leading zeros ("A10000000000123" -> "A1123").
+QString mostrado(const QString &documento)
+{
+    return documento.left(2) + QString::number(documento.mid(2).toLongLong());
+}
+
+AlbaranPendiente leeAlbaran(db::Recordset &rs)
+{
+    AlbaranPendiente a;
+    a.Documento = rs.text(QStringLiteral("Documento"));
+    a.Mostrado = mostrado(a.Documento);
+    a.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
+    a.Importe = rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe"));
+    a.Iva = rs.isNull(QStringLiteral("IVA")) ? 0 : rs.number(QStringLiteral("IVA"));
+    a.Devido = rs.isNull(QStringLiteral("Devido")) ? 0 : rs.number(QStringLiteral("Devido"));
+    return a;
+}
+
+bool pasaFiltro(const AlbaranPendiente &a, FiltroAlbaranes f)
+{
+    switch (f) {
+    case FiltroAlbaranes::Todos:
+        return true;
+    case FiltroAlbaranes::IvaIncluido:
+        return a.Iva == 0;
+    case FiltroAlbaranes::IvaNoIncluido:
+        return a.Iva != 0;
+    case FiltroAlbaranes::NoPagados:
+        return a.Devido != 0;
+    }
+    return true;
+}
+
+} // namespace
+
+AlbaranNoPendiente::AlbaranNoPendiente(const QString &doc)
+    : std::runtime_error(("El albarán " + mostrado(doc) + " ya no está pendiente").toStdString())
+    , documento(doc)
+{
+}
+
+QList<ClienteCuenta> DameClientesCuenta(App &app, const QString &nombre)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    db::Recordset rs =
+        nombre.trimmed().isEmpty()
+            ? c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Nombre"))
+            : c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Nombre LIKE ? ORDER BY Nombre"),
+                      {u'%' + nombre.trimmed() + u'%'});
+    QList<ClienteCuenta> lista;
+    const auto texto = [&rs](const char *campo, const QString &vacio) {
+        const QString v = rs.isNull(QString::fromLatin1(campo)) ? QString() : rs.text(QString::fromLatin1(campo));
+        return v.trimmed().isEmpty() ? vacio : v;
+    };
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        ClienteCuenta k;
+        k.CodInterno = rs.text(QStringLiteral("CodInterno"));
+        k.Dni = texto("Dni", QStringLiteral("0"));
+        k.Nombre = texto("Nombre", QString());
+        k.Direccion = texto("Direccion", QStringLiteral("-"));
+        k.Poblacion = texto("Poblacion", QStringLiteral("-"));
+        k.Descuento = rs.isNull(QStringLiteral("Descuento")) ? 0 : rs.number(QStringLiteral("Descuento"));
+        k.Codigo = texto("Codigo", QStringLiteral("0"));
+        k.Puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
+        lista << k;
+    }
+    return lista;
+}
+
+QList<AlbaranPendiente> DameAlbaranesPendientes(App &app, const QString &cliente, const QDate &desde, const QDate &hasta,
+                                                FiltroAlbaranes filtro)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    QList<AlbaranPendiente> lista;
+    db::Recordset cerrados = c.query(
+        TPV_SQL("SELECT Documento, Fecha, Importe, IVA, Devido FROM Ventas WHERE Tipo = 'A' AND DocumentoAnula = '0' "
+                "AND COALESCE(Procesado, 0) = 0 AND Cliente = ? AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Documento"),
+        {cliente, desde, hasta});
+    for (cerrados.moveFirst(); !cerrados.eof(); cerrados.moveNext())
+        lista << leeAlbaran(cerrados);
+    db::Recordset abiertos = c.query(
+        TPV_SQL("SELECT Documento, Fecha, Importe, IVA, Devido FROM VentasSinZeta WHERE Tipo = 'A' AND DocumentoAnula = '0' "
+                "AND COALESCE(Procesado, 0) = 0 AND COALESCE(EstoyAnulado, 0) = 0 AND Cliente = ? "
+                "AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Documento"),
+        {cliente, desde, hasta});
+    for (abiertos.moveFirst(); !abiertos.eof(); abiertos.moveNext())
+        lista << leeAlbaran(abiertos);
+    lista.removeIf([filtro](const AlbaranPendiente &a) { return !pasaFiltro(a, filtro); });
+    return lista;
+}
+
+FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStringList &documentos, QString formaPago)
+{
+    if (documentos.isEmpty())
+        throw std::runtime_error("No hay albaranes seleccionados");
+    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        throw std::runtime_error("Opción no disponible");
+    const auto &caja = app.state<AjustesCaja>();
+    db::Connection &c = BasePrincipal(app).session();
+    db::Transaction t(c);
+
+    // The mark first: a second till invoicing the same note waits on its row
+    // and then finds it invoiced.
+    struct Nota {
+        QString documento;
+        bool cerrado;
+    };
+    QList<Nota> notas;
+    for (const QString &doc : documentos) {
+        int n = c.execute(TPV_SQL("UPDATE VentasSinZeta SET Procesado = ? WHERE Documento = ? AND Tipo = 'A' AND Cliente = ? "
+                                  "AND DocumentoAnula = '0' AND COALESCE(Procesado, 0) = 0"),
+                          {c.yesValue(), doc, cliente});
+        bool cerrado = false;
+        if (n == 0) {
+            n = c.execute(TPV_SQL("UPDATE Ventas SET Procesado = ? WHERE Documento = ? AND Tipo = 'A' AND Cliente = ? "
+                                  "AND DocumentoAnula = '0' AND COALESCE(Procesado, 0) = 0"),
+                          {c.yesValue(), doc, cliente});
+            cerrado = true;
+        }
+        if (n != 1)
+            throw AlbaranNoPendiente(doc);
+        notas << Nota{doc, cerrado};
+    }
+
+    Centimos total = 0, iva = 0, pagado = 0;
+    QList<LineaVenta> lineas;
+    for (const Nota &nota : notas) {
+        db::Recordset cab =
+            nota.cerrado ? c.query(TPV_SQL("SELECT Importe, IVA, Devido FROM Ventas WHERE Documento = ?"), {nota.documento})
+                         : c.query(TPV_SQL("SELECT Importe, IVA, Devido FROM VentasSinZeta WHERE Documento = ?"), {nota.documento});
+        const Centimos importe = ACentimos(cab.isNull(QStringLiteral("Importe")) ? 0 : cab.number(QStringLiteral("Importe")));
+        total += importe;
+        iva += ACentimos(cab.isNull(QStringLiteral("IVA")) ? 0 : cab.number(QStringLiteral("IVA")));
+        if (!cab.isNull(QStringLiteral("Devido")) && ACentimos(cab.number(QStringLiteral("Devido"))) == 0)
+            pagado += importe;
+        db::Recordset rs =
+            nota.cerrado
+                ? c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {nota.documento})
+                : c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {nota.documento});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lineas << LineaVenta::desdeRegistro(rs);
+    }
+
+    if (pagado > 0)
+        formaPago = QStringLiteral("CRE");
+    if (formaPago.isEmpty())
+        formaPago = QStringLiteral("CON");
+
+    const QString serie = caja.SerieTerminal;
+    const QString numero = DameSiguienteNumeroDocumento(app, serie, CodigoTipoDocumento(QStringLiteral("F")));
+    const QString codigo =
+        CompruebaDocumentoLibre(app, QStringLiteral("F") + serie + RellenaCeros(numero), serie, QStringLiteral("F"));
+    if (codigo.isEmpty())
+        throw std::runtime_error("Ojo.Datos de Factura en blanco");
+
+    FacturaDeAlbaranes f;
+    f.Documento = codigo;
+    f.Numero = QString::number(codigo.mid(2).toLongLong());
+    f.FormaPago = formaPago;
+    f.Importe = DeCentimos(total);
+    f.Devido = pagado > 0 ? DeCentimos(total - pagado) : formaPago == u"CRE" ? f.Importe : 0;
+
+    const double ivaFactura = DeCentimos(iva);
+    int numeroLinea = 0;
+    for (LineaVenta l : lineas) {
+        // Without VAT on top the surcharge goes into the line amount.
+        if (l.RecargoImporte != 0) {
+            if (ivaFactura == 0)
+                l.Numerico = DeCentimos(ACentimos(l.Numerico) + ACentimos(l.RecargoImporte));
+            if (l.Cantidad != 0)
+                l.PUnitario = l.Numerico / l.Cantidad;
+        }
+        l.Documento = codigo;
+        l.Linea = ++numeroLinea;
+        l.Descripcion = l.Descripcion.left(100);
+        l.Operador = caja.OperadorDefecto;
+        l.Caja = caja.CajaDefecto;
+        l.Z = 0;
+        GrabaLineaVentaSinZeta(app, l);
+    }
+    f.Lineas = numeroLinea;
+
+    const QDateTime ahora = app.clock().now();
+    CabeceraVenta h;
+    h.Anio = ahora.toString(QStringLiteral("yy"));
+    h.Base = f.Importe;
+    h.Cliente = cliente;
+    h.Documento = codigo;
+    h.Fecha = ahora.date();
+    h.FormaPago = formaPago;
+    h.Hora = QTime(ahora.time().hour(), ahora.time().minute());
+    h.Importe = f.Importe;
+    h.IVA = ivaFactura;
+    h.Mesa = caja.MesaDefecto;
+    h.Numero = f.Numero;
+    h.Operador = caja.OperadorDefecto;
+    h.Serie = serie;
+    h.Tipo = QStringLiteral("F");
+    h.Caja = caja.CajaDefecto;
+    h.NumImpresion = QStringLiteral("1");
+    h.FormaPago1 = QStringLiteral("CON");
+    h.FormaPago2 = QStringLiteral("CON");
+    h.HoraInicio = h.Hora;
+    h.DiaInicio = h.Fecha;
+    h.Devido = f.Devido;
+    GrabaCabeceraVentaSinZeta(app, h);
+    t.commit();
+    return f;
+}
+
+double CobraAlbaranes(App &app, const QStringList &documentos)
+{
+    const auto &caja = app.state<AjustesCaja>();
+    db::Connection &c = BasePrincipal(app).session();
+    db::Transaction t(c);
+    Centimos total = 0;
+    const QString anio = app.clock().now().toString(QStringLiteral("yy"));
+    for (const QString &doc : documentos) {
+        db::Recordset rs = c.query(TPV_SQL("SELECT Importe, Serie FROM VentasSinZeta WHERE Documento = ?"), {doc});
+        int n = c.execute(TPV_SQL("UPDATE VentasSinZeta SET Devido = 0, FormaPago = 'CON' WHERE Documento = ? AND Tipo = 'A' "
+                                  "AND Devido <> 0"),
+                          {doc});
+        if (n == 0) {
+            rs = c.query(TPV_SQL("SELECT Importe, Serie FROM Ventas WHERE Documento = ?"), {doc});
+            n = c.execute(TPV_SQL("UPDATE Ventas SET Devido = 0, FormaPago = 'CON' WHERE Documento = ? AND Tipo = 'A' "
+                                  "AND Devido <> 0"),
+                          {doc});
+        }
+        if (n != 1 || rs.isEmpty())
+            throw AlbaranNoPendiente(doc);
+        const Centimos importe = ACentimos(rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe")));
+        CobroDocumento cobro;
+        cobro.Anio = anio;
+        cobro.FormaCobro = QStringLiteral("CON");
+        cobro.ImporteCobrado = DeCentimos(importe);
+        cobro.NDocumento = doc;
+        cobro.Ncaja = caja.CajaDefecto;
+        cobro.Observaciones = QStringLiteral("Pago ALBARAN  ") + mostrado(doc);
+        cobro.Serie = rs.text(QStringLiteral("Serie"));
+        GrabaCobroDocumento(app, cobro);
+        total += importe;
+    }
+    t.commit();
+    return DeCentimos(total);
+}
+
+} // namespace tpv

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace tpv {
+
+class App;
+
+// Customer accounts: the delivery notes charged to a customer, their
+// invoicing into one invoice and the collection of what is owed on them.
+
+// One customer of the accounts screen.
+struct ClienteCuenta {
+    QString CodInterno;
+    QString Dni;
+    QString Nombre;
+    QString Direccion;
+    QString Poblacion;
+    double Descuento = 0;
+    QString Codigo;  // card code
+    double Puntos = 0;
+};
+
+// Every customer but the sundry one ("9999-999"), by name; with a search
+// text, those whose name contains it. Throws db::DbError.
+QList<ClienteCuenta> DameClientesCuenta(App &app, const QString &nombre = QString());
+
+// One pending delivery note: a document of type A, not annulled and not
+// invoiced, of the customer.
+struct AlbaranPendiente {
+    QString Documento;  // "A" + series + number padded to 13 digits
+    QString Mostrado;   // "A" + series + number without leading zeros
+    QDate Fecha;
+    double Importe = 0;
+    double Iva = 0;     // VAT added on top; 0 when the prices include it
+    double Devido = 0;  // still owed; 0 once collected
+    bool Pagado() const { return Devido == 0; }
+};
+
+// Which pending notes the screen lists.
+enum class FiltroAlbaranes { Todos, IvaIncluido, IvaNoIncluido, NoPagados };
+
+// The pending delivery notes of the customer dated from `desde` to `hasta`,
+// from the open period and the closed ones, oldest first. Throws db::DbError.
+QList<AlbaranPendiente> DameAlbaranesPendientes(App &app, const QString &cliente, const QDate &desde, const QDate &hasta,
+                                                FiltroAlbaranes filtro = FiltroAlbaranes::Todos);
+
+// A note already invoiced or collected (another till was first), or one
+// that is not a pending note of the customer.
+class AlbaranNoPendiente : public std::runtime_error
+{
+public:
+    explicit AlbaranNoPendiente(const QString &documento);
+    QString documento;
+};
+
+struct FacturaDeAlbaranes {
+    QString Documento;  // "F" + series + number padded to 13 digits
+    QString Numero;     // without leading zeros
+    QString FormaPago;
+    double Importe = 0;
+    double Devido = 0;
+    int Lineas = 0;
+};
+
+// Invoices the customer's delivery notes in one transaction: each note is
+// marked invoiced only while it is still pending (otherwise the whole
+// invoice is undone with AlbaranNoPendiente), the invoice of this till's
+// series is numbered, its lines are the notes' lines one by one and its
+// header carries the notes' total and VAT. With notes already paid the
+// payment method becomes "CRE" and the amount owed is the unpaid part; a
+// "CRE" invoice owes its total, any other method nothing. Issued notes are
+// never changed but for their invoiced mark. Throws AlbaranNoPendiente or
+// db::DbError; nothing is stored then.
+FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStringList &documentos, QString formaPago);
+
+// Collects in cash what is owed on the notes, in one transaction: each note
+// still owing gets Devido 0 and FormaPago "CON" and one Cobros row of its
+// whole amount; a note already collected or unknown undoes everything with
+// AlbaranNoPendiente. Returns the total collected. Throws db::DbError.
+double CobraAlbaranes(App &app, const QStringList &documentos);
+
+} // namespace tpv

@@ -1,0 +1,314 @@
+#include "customers/frm_control_clientes.h"
+
+#include "core/ajustes_maquina.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "state/catalogo_cobros.h"
+#include "state/parametros_documentos.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+namespace {
+
+QTableWidget *rejilla(QWidget *padre, const char *nombre, const QStringList &titulos)
+{
+    auto *t = new QTableWidget(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setColumnCount(int(titulos.size()));
+    t->setHorizontalHeaderLabels(titulos);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    return t;
+}
+
+QTableWidgetItem *celda(const QString &texto) { return new QTableWidgetItem(texto); }
+
+} // namespace
+
+FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmControlClientes"));
+    setWindowTitle(QStringLiteral("Control de Pagos de Clientes"));
+    ui::applyDialogStyle(*this);
+    resize(1000, 700);
+    auto *layout = new QVBoxLayout(this);
+
+    Clientes = rejilla(this, "Clientes",
+                       {QString(), QStringLiteral("NIF"), QStringLiteral("Nombre"), QStringLiteral("Dirección"),
+                        QStringLiteral("Población"), QStringLiteral("Dto"), QStringLiteral("Tarjeta"),
+                        QStringLiteral("Puntos"), QString()});
+    Clientes->setColumnWidth(0, 8);
+    Clientes->setColumnWidth(2, 300);
+    for (int c : {6, 7, 8})
+        Clientes->setColumnHidden(c, true);
+    layout->addWidget(Clientes, 2);
+    connect(Clientes, &QTableWidget::cellClicked, this, [this](int fila, int) { EligeCliente(fila); });
+
+    auto *fechas = new QHBoxLayout;
+    fechas->addWidget(new QLabel(QStringLiteral("Control de Albaranes entre"), this));
+    Label2 = new QDateEdit(m_app.clock().today().addMonths(-12), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setDisplayFormat(QStringLiteral("dd/MM/yy"));
+    fechas->addWidget(Label2);
+    fechas->addWidget(new QLabel(QStringLiteral("y"), this));
+    label4 = new QDateEdit(m_app.clock().today(), this);
+    label4->setObjectName(QStringLiteral("label4"));
+    label4->setDisplayFormat(QStringLiteral("dd/MM/yy"));
+    fechas->addWidget(label4);
+    const QString impuesto = m_app.state<ParametrosDocumentos>().TextoNombImpuesto;
+    const QString titulos[4] = {QStringLiteral("Todos"), impuesto + QStringLiteral(" incluido"),
+                                impuesto + QStringLiteral(" no incluido"), QStringLiteral("No pagados")};
+    for (int i = 0; i < 4; ++i) {
+        Option1[size_t(i)] = new QRadioButton(titulos[i], this);
+        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        fechas->addWidget(Option1[size_t(i)]);
+        connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] {
+            GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QString::number(i));
+            CargaAlbaranesPendientes();
+        });
+    }
+    int filtro = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("0")).toInt();
+    Option1[size_t(filtro >= 0 && filtro < 4 ? filtro : 0)]->setChecked(true);
+    layout->addLayout(fechas);
+    connect(Label2, &QDateEdit::dateChanged, this, &FrmControlClientes::CargaAlbaranesPendientes);
+    connect(label4, &QDateEdit::dateChanged, this, &FrmControlClientes::CargaAlbaranesPendientes);
+
+    MshAlbaran = rejilla(this, "MshAlbaran",
+                         {QString(), QStringLiteral("Albarán"), QStringLiteral("Fecha"), QString(), QString(), QString(),
+                          QStringLiteral("Importe"), QString(), QString(), QString(), QStringLiteral("Pagado")});
+    for (int c : {3, 4, 5, kColMarca, 8, 9})
+        MshAlbaran->setColumnHidden(c, true);
+    MshAlbaran->setColumnWidth(0, 30);
+    layout->addWidget(MshAlbaran, 2);
+    connect(MshAlbaran, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcaAlbaran(fila); });
+    Label6 = new QLabel(this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    layout->addWidget(Label6);
+
+    auto *botones = new QHBoxLayout;
+    CmdFormaPago1 = new QComboBox(this);
+    CmdFormaPago1->setObjectName(QStringLiteral("CmdFormaPago1"));
+    const auto &formas = m_app.state<CatalogoCobros>().ListaFormasPago;
+    for (qsizetype i = 1; i < formas.size(); ++i) {
+        if (formas.at(i).Codigo == u"ZAP" || formas.at(i).TipoImpresion == u"N")
+            continue;
+        List1 << formas.at(i).Codigo;
+        CmdFormaPago1->addItem(formas.at(i).Descripcion);
+    }
+    FormaPagoFactura = List1.value(0);
+    connect(CmdFormaPago1, &QComboBox::currentIndexChanged, this, [this](int i) { FormaPagoFactura = List1.value(i); });
+    botones->addWidget(CmdFormaPago1);
+    const auto boton = [&](const char *nombre, const QString &texto) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setMinimumHeight(60);
+        botones->addWidget(b);
+        return b;
+    };
+    command4 = boton("command4", QStringLiteral("Todo"));
+    Command3 = boton("Command3", QStringLiteral("Buscar"));
+    Command2 = boton("Command2", QStringLiteral("Grabar"));
+    SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Cobrar albaranes"));
+    Command1 = boton("Command1", QStringLiteral("Salir"));
+    layout->addLayout(botones);
+    connect(command4, &QAbstractButton::clicked, this, [this] {
+        for (int f = 0; f < MshAlbaran->rowCount(); ++f)
+            MarcaAlbaran(f);
+    });
+    connect(Command3, &QAbstractButton::clicked, this, &FrmControlClientes::Buscar);
+    connect(Command2, &QAbstractButton::clicked, this, &FrmControlClientes::Grabar);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmControlClientes::CobrarAlbaranes);
+    connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    cargaClientes();
+}
+
+void FrmControlClientes::cargaClientes(const QString &nombre)
+{
+    try {
+        m_clientes = DameClientesCuenta(m_app, nombre);
+    } catch (const std::exception &e) {
+        m_clientes.clear();
+        Aviso(m_app, QStringLiteral("Error al cargar los clientes ") + TextoError(e));
+    }
+    Clientes->setRowCount(int(m_clientes.size()));
+    for (int f = 0; f < m_clientes.size(); ++f) {
+        const ClienteCuenta &c = m_clientes.at(f);
+        const QString valores[9] = {QString(), c.Dni, c.Nombre, c.Direccion, c.Poblacion, TextoNumero(c.Descuento),
+                                    c.Codigo, TextoNumero(c.Puntos), c.CodInterno};
+        for (int col = 0; col < 9; ++col)
+            Clientes->setItem(f, col, celda(valores[col]));
+    }
+    ClienteCodigo.clear();
+    m_albaranes.clear();
+    MshAlbaran->setRowCount(0);
+    Label6->clear();
+    if (!m_clientes.isEmpty())
+        EligeCliente(0);
+}
+
+void FrmControlClientes::EligeCliente(int fila)
+{
+    if (fila < 0 || fila >= m_clientes.size())
+        return;
+    Clientes->selectRow(fila);
+    ClienteCodigo = m_clientes.at(fila).CodInterno;
+    CargaAlbaranesPendientes();
+}
+
+void FrmControlClientes::CargaAlbaranesPendientes()
+{
+    MshAlbaran->setRowCount(0);
+    m_albaranes.clear();
+    if (ClienteCodigo.isEmpty())
+        return;
+    FiltroAlbaranes filtro = FiltroAlbaranes::Todos;
+    if (Option1[1]->isChecked())
+        filtro = FiltroAlbaranes::IvaIncluido;
+    else if (Option1[2]->isChecked())
+        filtro = FiltroAlbaranes::IvaNoIncluido;
+    else if (Option1[3]->isChecked())
+        filtro = FiltroAlbaranes::NoPagados;
+    try {
+        m_albaranes = DameAlbaranesPendientes(m_app, ClienteCodigo, Label2->date(), label4->date(), filtro);
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al cargar los albaranes ") + TextoError(e));
+    }
+    double total = 0;
+    MshAlbaran->setRowCount(int(m_albaranes.size()));
+    for (int f = 0; f < m_albaranes.size(); ++f) {
+        const AlbaranPendiente &a = m_albaranes.at(f);
+        MshAlbaran->setItem(f, 0, celda(QString()));
+        MshAlbaran->setItem(f, kColNumero, celda(a.Mostrado));
+        MshAlbaran->setItem(f, kColFecha, celda(a.Fecha.toString(QStringLiteral("dd/MM/yyyy"))));
+        MshAlbaran->setItem(f, kColImporte, celda(FormateaDosDecimales(a.Importe)));
+        MshAlbaran->setItem(f, kColMarca, celda(QStringLiteral("0")));
+        MshAlbaran->setItem(f, kColPagado, celda(a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO")));
+        total += a.Importe;
+    }
+    Label6->setText(QStringLiteral("Tiene ") + FormateaDosDecimales(total) + QStringLiteral(" € en Albaranes sin Facturar"));
+}
+
+void FrmControlClientes::MarcaAlbaran(int fila)
+{
+    if (fila < 0 || fila >= MshAlbaran->rowCount())
+        return;
+    const bool marcado = MshAlbaran->item(fila, kColMarca)->text() == u"1";
+    MshAlbaran->item(fila, kColMarca)->setText(marcado ? QStringLiteral("0") : QStringLiteral("1"));
+    MshAlbaran->item(fila, 0)->setText(marcado ? QString() : QStringLiteral("✔"));
+}
+
+bool FrmControlClientes::HayAlbaranesMarcados() const { return !marcados(false).isEmpty(); }
+
+QStringList FrmControlClientes::marcados(bool soloPorCobrar) const
+{
+    QStringList docs;
+    for (int f = 0; f < MshAlbaran->rowCount() && f < m_albaranes.size(); ++f) {
+        if (MshAlbaran->item(f, kColMarca)->text() != u"1")
+            continue;
+        if (soloPorCobrar && (m_albaranes.at(f).Pagado() || m_albaranes.at(f).Importe <= 0))
+            continue;
+        docs << m_albaranes.at(f).Documento;
+    }
+    return docs;
+}
+
+void FrmControlClientes::Grabar()
+{
+    const QStringList docs = marcados(false);
+    if (docs.isEmpty()) {
+        Aviso(m_app, QStringLiteral("No hay albaranes seleccionados"));
+        return;
+    }
+    if (!Pregunta(m_app, QStringLiteral("¿Desea generar una factura con los ") + QString::number(docs.size())
+                             + QStringLiteral(" albaranes seleccionados?")))
+        return;
+    int pagados = 0;
+    for (int f = 0; f < m_albaranes.size(); ++f)
+        if (MshAlbaran->item(f, kColMarca)->text() == u"1" && m_albaranes.at(f).Pagado() && m_albaranes.at(f).Importe > 0)
+            ++pagados;
+    if (pagados > 0) {
+        Aviso(m_app, QStringLiteral("De los albaranes seleccionados hay  ") + QString::number(pagados)
+                         + QStringLiteral(" que ya estan pagados") + u'\r' + QStringLiteral(" se cambia la forma de pago a CREDITO"));
+        FormaPagoFactura = QStringLiteral("CRE");
+        const int i = int(List1.indexOf(QStringLiteral("CRE")));
+        if (i >= 0)
+            CmdFormaPago1->setCurrentIndex(i);
+    }
+    FacturaDeAlbaranes f;
+    try {
+        f = FacturaAlbaranes(m_app, ClienteCodigo, docs, FormaPagoFactura);
+    } catch (const std::exception &e) {
+        AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
+        CargaAlbaranesPendientes();
+        return;
+    }
+    CargaAlbaranesPendientes();
+    if (Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?"))) {
+        if (ImprimeDocumento)
+            ImprimeDocumento(f.Documento.left(2) + f.Numero);
+        else
+            Aviso(m_app, QStringLiteral("Opción no disponible"));
+    }
+}
+
+void FrmControlClientes::CobrarAlbaranes()
+{
+    const QStringList docs = marcados(true);
+    double debido = 0;
+    for (const AlbaranPendiente &a : m_albaranes)
+        if (docs.contains(a.Documento))
+            debido += a.Importe;
+    if (docs.isEmpty()) {
+        Aviso(m_app, QStringLiteral("No hay albaranes pendientes de cobro seleccionados"));
+        return;
+    }
+    if (!Pregunta(m_app, QStringLiteral("¿Desea cobrar ") + FormateaDosDecimales(debido)
+                             + QStringLiteral(" de los albaranes seleccionados ?")))
+        return;
+    try {
+        const double cobrado = CobraAlbaranes(m_app, docs);
+        AvisoTemporal(m_app, QStringLiteral("Cobrados ") + FormateaDosDecimales(cobrado));
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("No se pudo cobrar los albaranes") + u'\r' + TextoError(e));
+    }
+    CargaAlbaranesPendientes();
+}
+
+void FrmControlClientes::Buscar()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ModoNuevoCliente = 6;
+    d.ValorDevuelto.clear();
+    d.TextoMensaje = QStringLiteral("buscar nombre cliente");
+    d.DialogoCancelado = true;
+    {
+        FrmNuevoCliente prompt(m_app, this);
+        m_app.dialogs().show(prompt);
+    }
+    if (d.DialogoCancelado)
+        return;
+    cargaClientes(d.ValorDevuelto);
+}
+
+} // namespace tpv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace tpv {
+
+class App;
+
+// The customer card a top-up found and what it did.
+struct RecargaTarjeta {
+    QString CodInterno;
+    QString Nombre;
+    double Importe = 0;     // amount credited
+    double SaldoNuevo = 0;  // balance after the top-up
+    double Puntos = 0;      // points exchanged (points mode)
+};
+
+// No customer has that card number.
+class TarjetaDesconocida : public std::runtime_error
+{
+public:
+    TarjetaDesconocida() : std::runtime_error("No hay un cliente con ese codigo") {}
+};
+
+// The money value of loyalty points: the points times the factor of the
+// first bracket limit they do not exceed (the tenth factor above the tenth
+// limit).
+double ValorPuntosCliente(App &app, double puntos);
+
+// The customer of a card number and its balance rounded to two decimals
+// (0 when empty) and points, without changing anything. Nothing when no
+// customer has the card. Throws db::DbError.
+std::optional<RecargaTarjeta> BuscaTarjetaCliente(App &app, const QString &tarjeta);
+
+// Credits `importe` to the balance of the card in one transaction: the row
+// is read again under a lock, so a change another till made meanwhile is
+// kept; the new balance is exact to the cent, and one Movimiento row records
+// the amount with `descripcion`. Throws TarjetaDesconocida or db::DbError,
+// leaving nothing changed.
+RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, double importe, const QString &descripcion);
+
+// Exchanges the card's points for balance in one transaction: the points
+// read under the lock are valued with `valorPuntos`, that value is credited,
+// the points become 0 and a MovPuntos row and a Movimiento row record it.
+// Throws TarjetaDesconocida or db::DbError, leaving nothing changed.
+RecargaTarjeta CanjeaPuntosPorSaldo(App &app, const QString &tarjeta, const std::function<double(double)> &valorPuntos,
+                                    const QString &simboloMoneda);
+
+} // namespace tpv

@@ -1,0 +1,374 @@
+// The customer record: the tax-identifier check, the discount entry, the
+// numbering of new customers, the save (on both engines, also when another
+// till took the proposed code) and the live search; the entry screen as the
+// payment screen's picker opens it.
+#include "core/mensajes.h"
+#include "customers/datos_clientes.h"
+#include "customers/frm_clientes2.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "platform/db_error.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
+#include "support/comma_locale.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace tpv {
+namespace {
+
+using platform::ScriptedDialogs;
+
+struct CasoFiscal {
+    const char *nombre;
+    const char *tecleado;
+    bool internacional;
+    bool aceptado;
+    const char *queda;  // the identifier box afterwards
+};
+
+class DatosFiscales : public ::testing::TestWithParam<CasoFiscal> {};
+
+TEST_P(DatosFiscales, NormalisesOrRefuses)
+{
+    const CasoFiscal &c = GetParam();
+    const ComprobacionFiscal r = CompruebaDatosFiscales(QString::fromUtf8(c.tecleado), c.internacional);
+    EXPECT_EQ(r.aceptado, c.aceptado);
+    EXPECT_EQ(r.texto, QString::fromUtf8(c.queda));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DatosFiscales,
+    ::testing::Values(CasoFiscal{"DniConPuntosYLetraMinuscula", "12.345.678-z", false, true, "12345678Z"},
+                      CasoFiscal{"DniLetraEquivocadaSeCorrige", "12345678A", false, true, "12345678Z"},
+                      CasoFiscal{"DniSieteDigitos", "1234567", false, true, "01234567L"},
+                      CasoFiscal{"DniCero", "0", false, true, "00000000T"},
+                      CasoFiscal{"DniSinLetra", "12.345.678", false, true, "12345678Z"},
+                      CasoFiscal{"DniNueveDigitos", "123456789", false, false, "123456789"},
+                      CasoFiscal{"DniConLetrasDentro", "12A45678Z", false, false, "12A45678Z"},
+                      CasoFiscal{"NieX", "X1234567L", false, true, "X1234567L"},
+                      CasoFiscal{"NieYSinLetra", "Y1234567", false, true, "Y1234567X"},
+                      CasoFiscal{"NieCuerpoLargo", "Z123456789", false, false, "Z123456789"},
+                      CasoFiscal{"NieMinusculaComoEmpresa", "x1234567l", false, true, "x1234567l"},
+                      CasoFiscal{"CifOchoCaracteres", "B1234567", false, false, "B1234567"},
+                      CasoFiscal{"CifNueveCaracteres", "B12345678", false, true, "B12345678"},
+                      CasoFiscal{"Vacio", "  ", false, false, "  "},
+                      CasoFiscal{"InternacionalTalCual", "FR 123", true, true, "FR 123"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+struct CasoDescuento {
+    const char *nombre;
+    const char *tecleado;
+    const char *guardado;
+};
+
+class ComaDecimalLocaleDescuento : public ::testing::TestWithParam<CasoDescuento> {};
+
+TEST_P(ComaDecimalLocaleDescuento, StoresANumberBelowAHundred)
+{
+    EXPECT_EQ(DescuentoValido(QString::fromUtf8(GetParam().tecleado)), QString::fromUtf8(GetParam().guardado));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ComaDecimalLocaleDescuento,
+                         ::testing::Values(CasoDescuento{"Doce", "12", "12"}, CasoDescuento{"Negativo", "-5", "-5"},
+                                           CasoDescuento{"ComaDecimal", "99,5", "99,5"},
+                                           CasoDescuento{"Cien", "100", "0"}, CasoDescuento{"CientoCincuenta", "150", "0"},
+                                           CasoDescuento{"Letras", "abc", "0"}, CasoDescuento{"Vacio", "", "0"}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST(PropuestaCliente, IsTheHighestPlusOne)
+{
+    EXPECT_EQ(ProponeNumeroCliente(QStringLiteral("0")), QStringLiteral("1"));
+    EXPECT_EQ(ProponeNumeroCliente(QStringLiteral("41")), QStringLiteral("42"));
+    EXPECT_EQ(ProponeNumeroCliente(QStringLiteral("1")), QStringLiteral("2"));
+}
+
+class FichaClienteDatos : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+    }
+
+    void inserta(const QString &codigo, const QString &nombre, const QString &cuenta = QStringLiteral("00000000"),
+                 const QString &telefono = QStringLiteral(" "), const QString &dni = QStringLiteral("0"))
+    {
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, CuentaContable, Telefono, Dni, Direccion) "
+                                    "VALUES (?, ?, ?, ?, ?, ?)"),
+                     {codigo, nombre, cuenta, telefono, dni, QStringLiteral("Calle ") + nombre});
+    }
+
+    FichaCliente ficha(const QString &codigo, const QString &nombre)
+    {
+        FichaCliente f;
+        f.CodInterno = codigo;
+        f.Nombre = nombre;
+        f.Dni = QStringLiteral("12345678Z");
+        f.Descuento = QStringLiteral("12.5");
+        f.FechaAlta = QStringLiteral("01/01/2020");
+        f.RecargoEquivalencia = true;
+        return f;
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(FichaClienteDatos, TheHighestCodeCountsShortNumericCodesOnly)
+{
+    EXPECT_EQ(DameMaximoCliente(t.app()), QStringLiteral("1"));
+    for (const char *codigo : {"1", "2", "57", "1234567", "9999-999", "AB"})
+        inserta(QString::fromLatin1(codigo), QStringLiteral("C") + QString::fromLatin1(codigo));
+    EXPECT_EQ(DameMaximoCliente(t.app()), QStringLiteral("57"));
+    EXPECT_EQ(ProponeNumeroCliente(DameMaximoCliente(t.app())), QStringLiteral("58"));
+}
+
+TEST_P(FichaClienteDatos, ANewCustomerTakesTheNextFreeCodeWhenAnotherTillTookIt)
+{
+    inserta(QStringLiteral("7"), QStringLiteral("Ya estaba"), QStringLiteral("430000009"));
+    // The other till's customer arrives between proposal and save.
+    auto otra = database().openAnother();
+    otra->execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, CuentaContable) VALUES ('8', 'Otra caja', '00000000')"));
+
+    const QString codigo = GrabaClienteNuevo(t.app(), ficha(QStringLiteral("7"), QStringLiteral("Nueva S.L.")), QDate(2024, 3, 5));
+    EXPECT_EQ(codigo, QStringLiteral("9"));
+    db::Recordset rs = db().query(QStringLiteral("SELECT * FROM Clientes WHERE CodInterno = '9'"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Nombre")), QStringLiteral("Nueva S.L."));
+    EXPECT_EQ(rs.text(QStringLiteral("NombreComercial")), QStringLiteral(" Nueva S.L."));
+    EXPECT_EQ(rs.text(QStringLiteral("FechaAlta")), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(rs.text(QStringLiteral("CuentaContable")), QStringLiteral("430000010"));
+    EXPECT_EQ(rs.text(QStringLiteral("TarifaPresupuesto")), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 12.5);
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Puntos")), 0);
+    EXPECT_TRUE(rs.yes(QStringLiteral("RecargoEquivalencia")));
+    EXPECT_FALSE(rs.yes(QStringLiteral("exportacioncero")));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM Clientes")).recordCount(), 3);
+}
+
+TEST_P(FichaClienteDatos, AllAccountsZeroGiveAccountOne)
+{
+    inserta(QStringLiteral("1"), QStringLiteral("Uno"));
+    GrabaClienteNuevo(t.app(), ficha(QStringLiteral("2"), QStringLiteral("Dos")), QDate(2024, 3, 5));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT CuentaContable FROM Clientes WHERE CodInterno = '2'")).text(QStringLiteral("CuentaContable")),
+              QStringLiteral("1"));
+    // The account follows the numbers, not the text order ("9" < "10").
+    inserta(QStringLiteral("3"), QStringLiteral("Tres"), QStringLiteral("9"));
+    inserta(QStringLiteral("4"), QStringLiteral("Cuatro"), QStringLiteral("10"));
+    GrabaClienteNuevo(t.app(), ficha(QStringLiteral("5"), QStringLiteral("Cinco")), QDate(2024, 3, 5));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT CuentaContable FROM Clientes WHERE CodInterno = '5'")).text(QStringLiteral("CuentaContable")),
+              QStringLiteral("11"));
+}
+
+TEST_P(FichaClienteDatos, AFailedSaveLeavesNoRow)
+{
+    FichaCliente f = ficha(QStringLiteral("3"), QString(300, u'N'));  // longer than the column
+    EXPECT_THROW(GrabaClienteNuevo(t.app(), f, QDate(2024, 3, 5)), db::DbError);
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT * FROM Clientes")).isEmpty());
+}
+
+TEST_P(FichaClienteDatos, AnEditKeepsAccountAndPoints)
+{
+    inserta(QStringLiteral("5"), QStringLiteral("Antes"), QStringLiteral("777"));
+    db().execute(QStringLiteral("UPDATE Clientes SET Puntos = 40 WHERE CodInterno = '5'"));
+    FichaCliente f = ficha(QStringLiteral("5"), QStringLiteral("Después"));
+    f.RecargoEquivalencia = false;
+    f.ClienteInternacional = true;
+    GrabaClienteModificado(t.app(), f, QDate(2024, 3, 6));
+    const std::optional<FichaCliente> leida = LeeCliente(t.app(), QStringLiteral("5"));
+    ASSERT_TRUE(leida);
+    EXPECT_EQ(leida->Nombre, QStringLiteral("Después"));
+    EXPECT_EQ(leida->FechaAlta, QStringLiteral("06/03/2024"));
+    EXPECT_FALSE(leida->RecargoEquivalencia);
+    EXPECT_TRUE(leida->ClienteInternacional);
+    EXPECT_DOUBLE_EQ(leida->Puntos, 40);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT CuentaContable FROM Clientes WHERE CodInterno = '5'")).text(QStringLiteral("CuentaContable")),
+              QStringLiteral("777"));
+    EXPECT_FALSE(LeeCliente(t.app(), QStringLiteral("6")));
+}
+
+TEST_P(FichaClienteDatos, TheLiveSearchMatchesByBox)
+{
+    inserta(QStringLiteral("1"), QStringLiteral("Mariana"), QStringLiteral("0"), QStringLiteral("  600111222"), QStringLiteral("11111111H"));
+    inserta(QStringLiteral("2"), QStringLiteral("Ana"), QStringLiteral("0"), QStringLiteral("944000000"), QStringLiteral("22222222J"));
+    inserta(QStringLiteral("3"), QStringLiteral("Pedro"), QStringLiteral("0"), QStringLiteral("600999"), QStringLiteral("33333333P"));
+    const auto busca = [&](int caja, const char *texto, bool pedidos = false) {
+        QStringList r;
+        for (const ClienteEnLista &c : BuscaClientesEnLista(t.app(), caja, QString::fromUtf8(texto), pedidos))
+            r << c.CodInterno + u'=' + c.texto;
+        return r.join(u'|').toStdString();
+    };
+    EXPECT_EQ(busca(1, "ana"), "2=Ana (22222222J)|1=Mariana (11111111H)");
+    EXPECT_EQ(busca(1, "an "), "2=Ana (22222222J)|1=Mariana (11111111H)");
+    EXPECT_EQ(busca(0, "3333"), "3=Pedro (33333333P)");
+    EXPECT_EQ(busca(9, "600"), "1=Mariana (11111111H) Telf:  600111222|3=Pedro (33333333P) Telf:600999");
+    EXPECT_EQ(busca(9, "944", true), "2=Ana (Calle Ana) Telf:944000000");
+    EXPECT_EQ(busca(1, "zzz"), "");
+    EXPECT_EQ(busca(1, "   "), "");
+}
+
+TPV_ENGINE_TEST_SUITE(FichaClienteDatos);
+
+// The entry screen from the payment screen's picker.
+class FichaClienteScreen : public FichaClienteDatos
+{
+};
+
+TEST_P(FichaClienteScreen, ANewCustomerIsStoredAndBecomesTheSalesCustomer)
+{
+    inserta(QStringLiteral("41"), QStringLiteral("Anterior"));
+    t->state<EstadoFacturacionCertificada>().ConFacturacionCertificada = true;
+    FrmClientes2 picker(t.app());
+    t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &) { picker.CmdNuevo->click(); });
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [this](QDialog &d) {
+        auto &f = static_cast<FrmNuevoCliente &>(d);
+        EXPECT_EQ(f.Modo(), 0);
+        EXPECT_EQ(f.Label10->text(), QStringLiteral("42"));
+        EXPECT_EQ(f.txtNombre[0]->text(), QStringLiteral("00000042X"));
+        // A blank name is refused and nothing is stored.
+        f.txtNombre[0]->setText(QStringLiteral("1234567"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("El Campo NOMBRE no puede estar en BLANCO"));
+            m.accept();
+        });
+        f.FpGrabar->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.txtNombre[0]->text(), QStringLiteral("01234567L"));
+        EXPECT_EQ(f.txtNombre[14]->text(), QStringLiteral("Sin Email"));
+        // A wrong tax id is refused.
+        f.txtNombre[0]->setText(QStringLiteral("B123"));
+        f.txtNombre[1]->setText(QStringLiteral("Talleres Sur"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Datos fiscales no validos"));
+            m.accept();
+        });
+        f.FpGrabar->click();
+        EXPECT_TRUE(f.isVisible());
+        f.txtNombre[0]->setText(QStringLiteral("12.345.678"));
+        f.txtNombre[6]->setText(QStringLiteral("150"));
+        f.Check2->setChecked(true);
+        f.FpGrabar->click();
+    });
+    t->dialogs().show(picker);
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("42"));
+    EXPECT_EQ(t->state<EstadoClienteVenta>().NombreClienteVenta, QStringLiteral("Talleres Sur"));
+    EXPECT_EQ(t->state<EstadoClienteVenta>().CodigoClienteVenta, QStringLiteral("12345678Z"));
+    EXPECT_DOUBLE_EQ(t->state<EstadoVenta>().DescuentoActual, 0);
+    const std::optional<FichaCliente> f = LeeCliente(t.app(), QStringLiteral("42"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Dni, QStringLiteral("12345678Z"));
+    EXPECT_TRUE(f->RecargoEquivalencia);
+    EXPECT_EQ(f->Observaciones, QStringLiteral("Sin Observaciones"));
+    // The plain prompt is what the next caller gets.
+    EXPECT_EQ(t->state<EstadoDialogos>().ModoNuevoCliente, 10);
+}
+
+TEST_P(FichaClienteScreen, EditingShowsTheRowAndStoresTheChange)
+{
+    inserta(QStringLiteral("5"), QStringLiteral("Bar Pepe"));
+    t->state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+    FrmClientes2 picker(t.app());
+    t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+        picker.Rejilla->selectRow(0);
+        picker.CmdEditar->click();
+        EXPECT_EQ(picker.Rejilla->item(0, 1)->text(), QStringLiteral("Bar Pepa"));
+        d.reject();
+    });
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [](QDialog &d) {
+        auto &f = static_cast<FrmNuevoCliente &>(d);
+        EXPECT_EQ(f.Modo(), 2);
+        EXPECT_EQ(f.Label10->text(), QStringLiteral("5"));
+        EXPECT_EQ(f.txtNombre[1]->text(), QStringLiteral("Bar Pepe"));
+        EXPECT_EQ(f.txtObservaciones->toPlainText(), QStringLiteral("Sin Observaciones"));
+        EXPECT_EQ(f.txtNombre[15]->text(), QStringLiteral("05/03/2024"));
+        f.txtNombre[1]->setText(QStringLiteral("Bar Pepa"));
+        f.FpGrabar->click();
+    });
+    t->dialogs().show(picker);
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+    EXPECT_EQ(LeeCliente(t.app(), QStringLiteral("5"))->Nombre, QStringLiteral("Bar Pepa"));
+}
+
+TEST_P(FichaClienteScreen, TouchingALineOfTheLiveSearchChoosesThatCustomer)
+{
+    inserta(QStringLiteral("1"), QStringLiteral("Mariana"), QStringLiteral("0"), QStringLiteral("600111222"), QStringLiteral("11111111H"));
+    t->state<EstadoDialogos>().ModoNuevoCliente = 0;
+    FrmNuevoCliente f(t.app());
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &) {
+        f.txtNombre[1]->setText(QStringLiteral("ma"));
+        EXPECT_FALSE(f.List1->isVisible());
+        f.txtNombre[1]->setText(QStringLiteral("mar"));
+        ASSERT_TRUE(f.List1->isVisible());
+        ASSERT_EQ(f.List1->count(), 1);
+        EXPECT_EQ(f.List1->item(0)->text(), QStringLiteral("Mariana (11111111H)"));
+        f.EligeDeLista(0);
+    });
+    t->dialogs().show(f);
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("1"));
+    EXPECT_EQ(t->state<EstadoClienteVenta>().NombreClienteVenta, QStringLiteral("Mariana"));
+    EXPECT_TRUE(LeeCliente(t.app(), QStringLiteral("2")) == std::nullopt);
+}
+
+TEST_P(FichaClienteScreen, TheSearchPromptHandsBackTheStoredCondition)
+{
+    t->state<EstadoDialogos>().ModoNuevoCliente = 6;
+    t->state<EstadoDialogos>().ValorDevuelto.clear();
+    FrmNuevoCliente f(t.app());
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &) {
+        f.txtTexto->setText(QStringLiteral("pepe"));
+        f.PulsaEnter();
+    });
+    t->dialogs().show(f);
+    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("NOMBRE"));
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("pepe"));
+}
+
+TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
+{
+    t->state<EstadoDialogos>().ModoNuevoCliente = 0;
+    FrmNuevoCliente f(t.app());
+    t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
+        f.activateWindow();
+        // Letters go to the end of the current field, wherever the caret is.
+        f.txtNombre[1]->setFocus();
+        f.FbTeclado[0]->click();  // Q
+        f.fpBtn1->click();
+        EXPECT_EQ(f.fpBtn1->caption(), QStringLiteral("Bloq. Minus."));
+        f.FbTeclado[19]->click();  // ñ
+        EXPECT_EQ(f.txtNombre[1]->text(), QStringLiteral("Qñ"));
+        f.fpBtn1->click();
+        EXPECT_EQ(f.FbTeclado[19]->caption(), QStringLiteral("Ñ"));
+        // The other keys type at the caret of the focused field.
+        f.txtNombre[6]->setFocus();
+        f.FpNumeros[1]->click();
+        f.fpPunto->click();
+        f.FpNumeros[5]->click();
+        EXPECT_EQ(f.txtNombre[6]->text(), QStringLiteral("1,5"));
+        f.fpBtn2->click();
+        EXPECT_EQ(f.txtNombre[6]->text(), QStringLiteral("1,"));
+        // A full field does not grow.
+        f.txtNombre[9]->setText(QStringLiteral("600111222"));
+        f.txtNombre[9]->setFocus();
+        f.FbTeclado[0]->click();
+        EXPECT_EQ(f.txtNombre[9]->text(), QStringLiteral("600111222"));
+        d.reject();
+    });
+    t->dialogs().show(f);
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+}
+
+TPV_ENGINE_TEST_SUITE(FichaClienteScreen);
+
+} // namespace
+} // namespace tpv

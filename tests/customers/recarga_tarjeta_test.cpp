@@ -1,0 +1,127 @@
+// Company-card top-ups on both engines: exact cents, the balance read again
+// inside the transaction, points exchanged once, unknown cards untouched.
+#include "customers/frm_recarga_t_empresa.h"
+#include "customers/recarga_tarjeta.h"
+#include "core/mensajes.h"
+#include "state/estado_venta.h"
+#include "state/parametros_puntos.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include "support/test_app.h"
+#include "support/test_database.h"
+
+namespace tpv {
+namespace {
+
+class RecargaTarjetaTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual, Puntos) "
+                                    "VALUES ('7', '5007', 'Empresa Siete', 10.456, 120)"));
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre) VALUES ('8', '5008', 'Sin Saldo')"));
+        db().execute(QStringLiteral("UPDATE Clientes SET SaldoActual = NULL WHERE CodInterno = '8'"));
+    }
+
+    double saldo(const char *codigo)
+    {
+        return db().query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = ?"), {QString::fromLatin1(codigo)})
+            .number(QStringLiteral("SaldoActual"));
+    }
+    int filas(const char *tabla) { return db().query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabla))).recordCount(); }
+
+    test::TestApp t;
+};
+
+TEST_P(RecargaTarjetaTest, AnAmountIsAddedToTheRoundedBalanceExactly)
+{
+    const auto encontrada = BuscaTarjetaCliente(t.app(), QStringLiteral("5007"));
+    ASSERT_TRUE(encontrada);
+    EXPECT_DOUBLE_EQ(encontrada->SaldoNuevo, 10.46);
+    // Another till pays with the card between the look-up and the top-up.
+    database().openAnother()->execute(QStringLiteral("UPDATE Clientes SET SaldoActual = 4.2 WHERE CodInterno = '7'"));
+    const RecargaTarjeta r = RecargaSaldoTarjeta(t.app(), QStringLiteral("5007"), 5.1, QStringLiteral("Recarga de 1"));
+    EXPECT_EQ(r.CodInterno, QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(r.SaldoNuevo, 9.3);
+    EXPECT_DOUBLE_EQ(saldo("7"), 9.3);
+    db::Recordset mov = db().query(QStringLiteral("SELECT * FROM Movimiento"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(mov.text(QStringLiteral("CodigoCliente")), QStringLiteral("7"));
+    EXPECT_EQ(mov.text(QStringLiteral("Descripcion")), QStringLiteral("Recarga de 1"));
+    EXPECT_EQ(mov.text(QStringLiteral("Fecha")), QStringLiteral("05/03/24"));
+    EXPECT_DOUBLE_EQ(mov.number(QStringLiteral("Importe")), 5.1);
+
+    // An empty balance counts as 0.
+    EXPECT_DOUBLE_EQ(RecargaSaldoTarjeta(t.app(), QStringLiteral("5008"), 0.1 + 0.2, QStringLiteral("Recarga")).SaldoNuevo, 0.3);
+}
+
+TEST_P(RecargaTarjetaTest, PointsBecomeBalanceOnce)
+{
+    const RecargaTarjeta r =
+        CanjeaPuntosPorSaldo(t.app(), QStringLiteral("5007"), [](double puntos) { return puntos * 0.05; }, QStringLiteral("€"));
+    EXPECT_DOUBLE_EQ(r.Importe, 6);
+    EXPECT_DOUBLE_EQ(saldo("7"), 16.46);
+    EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT Puntos FROM Clientes WHERE CodInterno = '7'")).number(QStringLiteral("Puntos")), 0);
+    EXPECT_EQ(filas("MovPuntos"), 1);
+    // A second exchange finds no points left.
+    EXPECT_DOUBLE_EQ(CanjeaPuntosPorSaldo(t.app(), QStringLiteral("5007"), [](double p) { return p * 0.05; }, QStringLiteral("€")).Importe, 0);
+    EXPECT_DOUBLE_EQ(saldo("7"), 16.46);
+}
+
+TEST_P(RecargaTarjetaTest, AnUnknownCardChangesNothing)
+{
+    for (const char *tarjeta : {"9999", "0", ""}) {
+        SCOPED_TRACE(tarjeta);
+        EXPECT_FALSE(BuscaTarjetaCliente(t.app(), QString::fromLatin1(tarjeta)));
+        EXPECT_THROW(RecargaSaldoTarjeta(t.app(), QString::fromLatin1(tarjeta), 5, QStringLiteral("Recarga")), TarjetaDesconocida);
+    }
+    EXPECT_EQ(filas("Movimiento"), 0);
+    EXPECT_DOUBLE_EQ(saldo("7"), 10.456);
+}
+
+TEST_P(RecargaTarjetaTest, TheScreenFindsTheCardAndTopsItUp)
+{
+    auto &puntos = t->state<ParametrosPuntos>();
+    for (int i = 0; i < 10; ++i) {
+        puntos.LimitePuntos[i] = 100.0 * (i + 1);
+        puntos.ValorPuntos[i] = 0.01 * (i + 1);
+    }
+    EXPECT_DOUBLE_EQ(ValorPuntosCliente(t.app(), 120), 2.4);
+    EXPECT_DOUBLE_EQ(ValorPuntosCliente(t.app(), 5000), 500);
+    frmRecargaTEmpresa f(t.app());
+    f.RecargaConPuntos = true;
+    const auto aviso = [this](const char *texto, bool si = true) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(texto));
+            platform::ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        });
+    };
+    t.dialogs().expect(QStringLiteral("frmRecargaTEmpresa"), [&](QDialog &) {
+        EXPECT_FALSE(f.cmdAceptar->isVisible());
+        f.txtCodigoTarjeta->setText(QStringLiteral("1234"));
+        aviso("No hay un cliente con ese codigo");
+        f.Command1->click();
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+        f.txtCodigoTarjeta->setText(QStringLiteral("5007"));
+        f.Command1->click();
+        EXPECT_EQ(f.lblCliente->text(), QStringLiteral("Cliente: 7"));
+        EXPECT_EQ(f.Label3->text(), QStringLiteral("Tiene 120 por un valor de 2,40 €"));
+        ASSERT_TRUE(f.cmdAceptar->isVisible());
+        aviso("Se procede a recargar el saldo ¿Esta todo correcto? ");
+        f.cmdAceptar->click();
+    });
+    t->dialogs().show(f);
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(f.TipoCobro1, QString());
+    EXPECT_DOUBLE_EQ(saldo("7"), 12.86);
+}
+
+TPV_ENGINE_TEST_SUITE(RecargaTarjetaTest);
+
+} // namespace
+} // namespace tpv
