@@ -173,9 +173,18 @@ struct CajaConPantalla {
         : base(engine)
     {
         base.loadDemoData();
-        cadena = engine == Engine::SQLite
-                     ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
-                     : base.connectionString();
+        if (engine == Engine::SQLite) {
+            // The export cannot run under the recording's trace (comun.h):
+            // it runs on a session of its own opened without it.
+            sqlite3_reset_auto_extension();
+            {
+                auto plano = tpv::db::openConnection(tpv::db::ConnectionString::parse(base.connectionString()));
+                cadena = bench::copiaCifrada(*plano, carpeta.filePath(QStringLiteral("tpv.db")));
+            }
+            bench::preparaGrabacion();
+        } else {
+            cadena = base.connectionString();
+        }
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
         app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
         auto &ajCaja = app->state<tpv::AjustesCaja>();
