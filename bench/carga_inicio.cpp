@@ -9,6 +9,7 @@
 //   bench_carga_inicio [--benchmark_filter=...]
 //   pg_virtualenv -t bench_carga_inicio
 //   bench_carga_inicio --memoria=SQLite|PostgreSQL   (one load, then the peak memory)
+//   bench_carga_inicio --proceso=build/tpv           (the whole program to the login)
 #include "comun.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -23,6 +24,8 @@
 #include "support/test_database.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -57,10 +60,9 @@ void insertaFilas(tpv::db::Connection &conn, const QString &cabecera, int column
     tx.commit();
 }
 
-void llenaCatalogo(tpv::test::TestDatabase &base)
+// The large catalogue on a database that holds the demo bar.
+void anadeCatalogo(tpv::db::Connection &conn)
 {
-    base.loadDemoData();
-    auto &conn = base.conn();
     const auto familia = [](int i) { return QStringLiteral("F%1").arg(i % kFamilias + 1, 3, 10, QChar(u'0')); };
     insertaFilas(conn, QStringLiteral("INSERT INTO MaestroFamilia (Codigo, Descripcion, DTactil)"), 3, kFamilias,
                  [&](int i) -> QVariantList {
@@ -80,6 +82,65 @@ void llenaCatalogo(tpv::test::TestDatabase &base)
                  [](int i) -> QVariantList {
                      return {QString::number(1001 + i), QStringLiteral("SAL"), QStringLiteral("Mesa %1").arg(1001 + i)};
                  });
+}
+
+void llenaCatalogo(tpv::test::TestDatabase &base)
+{
+    base.loadDemoData();
+    anadeCatalogo(base.conn());
+}
+
+// The whole program started to the operator login and ended there
+// (--salir-tras-inicio), on a program folder made by the program itself
+// (--crear-base --demo) with the large catalogue added: p50 of five starts.
+// Desktop file only: the server's connection settings are the machine's.
+int mideProceso(const QString &tpv)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TPV_REGISTRO"), dir.filePath(QStringLiteral("registro")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString carpeta = dir.filePath(QStringLiteral("tpv"));
+    const auto corre = [&](const QStringList &args, QByteArray *salida) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(tpv, args);
+        const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (salida)
+            *salida = p.readAll();
+        return ok;
+    };
+    QByteArray salida;
+    if (!corre({QStringLiteral("--carpeta"), carpeta, QStringLiteral("--crear-base"), QStringLiteral("--demo")}, &salida)) {
+        std::fprintf(stderr, "tpv --crear-base: %s\n", salida.constData());
+        return 1;
+    }
+    QString clave;
+    QFile ini(dir.filePath(QStringLiteral("registro/ZeltRestaurantes.ini")));
+    if (ini.open(QIODevice::ReadOnly))
+        for (const QByteArray &linea : ini.readAll().split('\n'))
+            if (linea.startsWith("ClaveBasesDatos="))
+                clave = QString::fromLatin1(linea.mid(16).trimmed());
+    {
+        auto conn = tpv::db::openConnection(
+            tpv::db::ConnectionString::desktop(carpeta + QStringLiteral("/BASE2003.MDB"), clave));
+        anadeCatalogo(*conn);
+    }
+    std::vector<double> tiempos;
+    for (int i = 0; i < 5; ++i) {
+        const auto desde = bench::Reloj::now();
+        const bool ok = corre({QStringLiteral("--carpeta"), carpeta, QStringLiteral("--salir-tras-inicio")}, &salida);
+        tiempos.push_back(bench::msDesde(desde));
+        if (!ok || !salida.contains("arranque terminado")) {
+            std::fprintf(stderr, "tpv --salir-tras-inicio: %s\n", salida.constData());
+            return 1;
+        }
+    }
+    const double p50 = bench::percentil(tiempos, 0.5);
+    std::printf("arranque del programa hasta la entrada de operadores (%d artículos): %.0f ms\n", kArticulos, p50);
+    bench::cifra("proceso_ms.SQLite", p50);
+    return 0;
 }
 
 // A till on the database, as the load sequence finds it after the local
@@ -244,13 +305,18 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     QString memoria;
+    QString proceso;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--proceso=")))
+            proceso = arg.mid(10);
         if (arg.startsWith(QLatin1String("--articulos=")))
             kArticulos = std::max(1, arg.mid(12).toInt());
         else if (arg.startsWith(QLatin1String("--memoria=")))
             memoria = arg.mid(10);
     }
+    if (!proceso.isEmpty())
+        return mideProceso(proceso);
     if (!memoria.isEmpty()) {
         // One start on one engine in this process, after the catalogue was
         // written: the peak resident memory of the raw reads, then of the

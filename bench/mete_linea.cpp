@@ -1,7 +1,10 @@
 // One line added to an open table (MeteLineaEnMesa, from the pending line
-// to the stored row, the kept line and the drawn grid row), p50 in
-// milliseconds, beside a raw insert of the same row: the INSERT the program
-// ran, replayed with the sqlite3 C API or libpq (autocommit, one statement).
+// to the stored row and the kept line), p50 in milliseconds, beside a raw
+// insert of the same row: the INSERT the program ran, replayed with the
+// sqlite3 C API or libpq (autocommit, one statement). "…/rejilla" adds it
+// on the demo bar with the sales screen shown, the line drawn in the order
+// grid and the total shown; every ten lines the table is settled by the
+// quick cash key, off the clock.
 // SQLite runs on an encrypted file; PostgreSQL when PGHOST or PGPORT is set.
 //
 //   bench_mete_linea [--benchmark_filter=...]
@@ -10,7 +13,15 @@
 #include "core/app.h"
 #include "core/data_environment.h"
 #include "orders/mete_linea.h"
+#include "platform/dialog_service.h"
 #include "sales/acciones_pantalla_ventas.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "startup/catalogo_inicio.h"
+#include "startup/dispositivos_inicio.h"
+#include "startup/formas_pago_iva.h"
+#include "startup/parametros_globales.h"
+#include "state/ajustes_impresion.h"
+#include "ui/touch_button.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/ajustes_caja.h"
@@ -156,11 +167,105 @@ void MideLineaCruda(benchmark::State &state, Engine engine)
     bench::cifra(std::string("linea_p50_ms.crudo.") + nombreMotor(engine), p50);
 }
 
+// A till on the demo bar with the sales screen of the bar's default table.
+struct CajaConPantalla {
+    explicit CajaConPantalla(Engine engine)
+        : base(engine)
+    {
+        base.loadDemoData();
+        if (engine == Engine::SQLite) {
+            // The export cannot run under the recording's trace (comun.h):
+            // it runs on a session of its own opened without it.
+            sqlite3_reset_auto_extension();
+            {
+                auto plano = tpv::db::openConnection(tpv::db::ConnectionString::parse(base.connectionString()));
+                cadena = bench::copiaCifrada(*plano, carpeta.filePath(QStringLiteral("tpv.db")));
+            }
+            bench::preparaGrabacion();
+        } else {
+            cadena = base.connectionString();
+        }
+        app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
+        app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
+        auto &ajCaja = app->state<tpv::AjustesCaja>();
+        ajCaja.CajaDefecto = QStringLiteral("1");
+        ajCaja.MesaDefecto = QStringLiteral("20");
+        ajCaja.MesaDefectoBarra = true;
+        ajCaja.OperadorDefecto = QStringLiteral("1");
+        ajCaja.SerieTerminal = QStringLiteral("A");
+        tpv::LeerparametrosGlobales(*app);
+        tpv::CargaHorariosTarifa(*app);
+        tpv::CargaFamiliasArticulos(*app);
+        tpv::CargaFormasCobro(*app);
+        tpv::CargaTiposIva(*app);
+        auto &imp = app->state<tpv::AjustesImpresion>();
+        imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+        auto &venta = app->state<tpv::EstadoVenta>();
+        venta.CodigoOperadorActual = QStringLiteral("1");
+        venta.MesaActual = QStringLiteral("20");
+        // The screen's load may ask to check the date: not part of a line.
+        static_cast<tpv::platform::ScriptedDialogs &>(app->dialogs()).setFailureHandler([](const QString &) {});
+        pantalla = std::make_unique<tpv::FrmVentasTactilSuper>(*app);
+        pantalla->show();
+    }
+
+    void pendiente()
+    {
+        auto &p = app->state<tpv::EstadoPantallaVentas>();
+        p.TxtCodigo = QStringLiteral("0101");
+        p.TxtDescripcion = QStringLiteral("Caña");
+        p.txtCantidad = QStringLiteral("1");
+        p.txtPrecio = QStringLiteral("1,8");
+        p.TipoArticuloLinea = QStringLiteral("N");
+        p.FamiliaLinea = QStringLiteral("01");
+        p.IvaLinea = 10;
+        p.LugarPreparacionLinea = QStringLiteral("1");
+    }
+
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    tpv::test::TestDatabase base;
+    QString cadena;
+    std::unique_ptr<tpv::App> app;
+    std::unique_ptr<tpv::FrmVentasTactilSuper> pantalla;
+};
+
+void MideLineaConRejilla(benchmark::State &state, Engine engine)
+{
+    CajaConPantalla c(engine);
+    std::vector<double> tiempos;
+    int enMesa = 0;
+    for (auto _ : state) {
+        if (enMesa == 10) {
+            state.PauseTiming();
+            c.pantalla->FpContado->click();
+            enMesa = 0;
+            state.ResumeTiming();
+        }
+        c.pendiente();
+        const auto desde = bench::Reloj::now();
+        const bool ok = tpv::MeteLineaEnMesa(*c.app);
+        tiempos.push_back(bench::msDesde(desde));
+        ++enMesa;
+        if (!ok) {
+            state.SkipWithError("MeteLineaEnMesa no añadió la línea");
+            break;
+        }
+    }
+    const double p50 = bench::percentil(tiempos, 0.5);
+    state.counters["p50_ms"] = p50;
+    bench::cifra(std::string("linea_rejilla_p50_ms.") + nombreMotor(engine), p50);
+}
+
 void registra(Engine engine)
 {
     const std::string motor = nombreMotor(engine);
     benchmark::RegisterBenchmark(("MeteLineaEnMesa/" + motor).c_str(),
                                  [engine](benchmark::State &s) { MideLinea(s, engine); })
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(2.0);
+    benchmark::RegisterBenchmark(("MeteLineaEnMesa/" + motor + "/rejilla").c_str(),
+                                 [engine](benchmark::State &s) { MideLineaConRejilla(s, engine); })
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(2.0);
     benchmark::RegisterBenchmark(("MeteLineaEnMesa/" + motor + "/crudo").c_str(),

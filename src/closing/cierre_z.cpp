@@ -778,9 +778,6 @@ void SellaDocumentosZeta(App &app, const QString &caja, qlonglong numero)
 {
     db::Connection &c = BasePrincipal(app).session();
     c.execute(TPV_SQL("UPDATE VentasSinZeta SET Z = ? WHERE Z = 0 AND Caja = ?"), {numero, caja});
-    c.execute(TPV_SQL("UPDATE LineasVentasSinZeta SET Z = ? WHERE Z = 0 AND Documento IN "
-                      "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
-              {numero, caja, numero});
     c.execute(TPV_SQL("UPDATE MovCaja SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
     c.execute(TPV_SQL("UPDATE bote SET Z = ? WHERE Z = 0 AND NCaja = ?"), {numero, caja});
 }
@@ -797,18 +794,20 @@ void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int
                 "Importe1, Importe2, ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, "
                 "Procesado, Serie, Tipo, Z, EstoyAnulado FROM VentasSinZeta WHERE Caja = ? AND Z = ?"),
         {caja, numero});
+    // The open lines of the stamped documents take the number as they are
+    // copied: stamping them first would rewrite every line only to remove it.
     lineas = c.execute(
         TPV_SQL("INSERT INTO LineasVentas (Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
                 "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
                 "Observaciones) SELECT Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
-                "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
-                "COALESCE(Observaciones, '') FROM LineasVentasSinZeta WHERE Z = ? AND Documento IN "
+                "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, CAST(? AS INTEGER), Recargo, "
+                "RecargoImporte, COALESCE(Observaciones, '') FROM LineasVentasSinZeta WHERE Z = 0 AND Documento IN "
                 "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
         {numero, caja, numero});
     const int lineasBorradas =
-        c.execute(TPV_SQL("DELETE FROM LineasVentasSinZeta WHERE Z = ? AND Documento IN "
+        c.execute(TPV_SQL("DELETE FROM LineasVentasSinZeta WHERE Z = 0 AND Documento IN "
                           "(SELECT Documento FROM VentasSinZeta WHERE Caja = ? AND Z = ?)"),
-                  {numero, caja, numero});
+                  {caja, numero});
     const int documentosBorrados =
         c.execute(TPV_SQL("DELETE FROM VentasSinZeta WHERE Caja = ? AND Z = ?"), {caja, numero});
     if (lineasBorradas != lineas || documentosBorrados != documentos)

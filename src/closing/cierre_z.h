@@ -147,12 +147,12 @@ struct FilaZeta {
 void GrabaFilaZeta(App &app, const FilaZeta &z);
 // The drawer openings of the till's open period.
 qlonglong AperturasCajonPeriodo(App &app, const QString &caja);
-// Stamps the Z number on the till's open documents, their lines, its cash
-// movements and its tips.
+// Stamps the Z number on the till's open documents, its cash movements and
+// its tips (the documents' lines take it as they move to the history).
 void SellaDocumentosZeta(App &app, const QString &caja, qlonglong numero);
-// Moves the stamped documents and their lines into Ventas and LineasVentas:
-// the copy and the removal select the same rows and their counts must agree
-// (db::DbError otherwise).
+// Moves the stamped documents and their open lines into Ventas and
+// LineasVentas, the lines stamped on the way: the copy and the removal
+// select the same rows and their counts must agree (db::DbError otherwise).
 void TraspasaDocumentosZeta(App &app, const QString &caja, qlonglong numero, int &documentos, int &lineas);
 // Stamps the Z number on the till's open cancellations, collections and
 // drawer openings.

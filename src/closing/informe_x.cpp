@@ -208,6 +208,25 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
             saldoMesas[s.Operador] += LeeImporte(s.Importe);
     const bool modoPedidos = app.state<ParametrosCocina>().ModoPedidos;
 
+    // Commission base: each operator's own lines of the till's open
+    // documents in sellable families, with VAT on documents that carry it;
+    // read once for every operator, codes compared without case.
+    QHash<QString, double> baseComision;
+    {
+        db::Recordset l = BasePrincipal(app).execute(
+            TPV_SQL("SELECT LineasVentasSinZeta.Operador, LineasVentasSinZeta.Numerico, LineasVentasSinZeta.IvaArticulo, "
+                    "VentasSinZeta.IVA FROM LineasVentasSinZeta, VentasSinZeta, MaestroFamilia "
+                    "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                    "AND LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo AND MaestroFamilia.Vendible <> 0 "
+                    "AND LineasVentasSinZeta.Operador IS NOT NULL AND VentasSinZeta.Caja = ? AND VentasSinZeta.IVA >= 0"),
+            {m.CajaElegida});
+        for (l.moveFirst(); !l.eof(); l.moveNext()) {
+            const double n = l.number(QStringLiteral("Numerico"));
+            baseComision[l.text(QStringLiteral("Operador")).toLower()] +=
+                l.number(QStringLiteral("IVA")) > 0 ? n + n * l.number(QStringLiteral("IvaArticulo")) / 100 : n;
+        }
+    }
+
     double totalSaldos = 0;
     m.TotalContado = m.TotalVentas = 0;
     db::Recordset ops = BasePrincipal(app).execute(TPV_SQL("SELECT Codigo, Nombre, Comision FROM Operadores ORDER BY Nombre"));
@@ -238,19 +257,7 @@ void CalculaVentasOperadores(App &app, ModeloX &m)
             v.Total = RedondeaDosDecimales(v.Total + importe);
         }
 
-        // Commission base: the operator's own lines of the till's open
-        // documents in sellable families, with VAT on documents that carry it.
-        db::Recordset l = BasePrincipal(app).execute(
-            TPV_SQL("SELECT LineasVentasSinZeta.Numerico, LineasVentasSinZeta.IvaArticulo, VentasSinZeta.IVA "
-                    "FROM LineasVentasSinZeta, VentasSinZeta, MaestroFamilia "
-                    "WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
-                    "AND LineasVentasSinZeta.CodigoFamilia = MaestroFamilia.Codigo AND MaestroFamilia.Vendible <> 0 "
-                    "AND LineasVentasSinZeta.Operador = ? AND VentasSinZeta.Caja = ? AND VentasSinZeta.IVA >= 0"),
-            {v.Codigo, m.CajaElegida});
-        for (l.moveFirst(); !l.eof(); l.moveNext()) {
-            const double n = l.number(QStringLiteral("Numerico"));
-            v.BaseComision += l.number(QStringLiteral("IVA")) > 0 ? n + n * l.number(QStringLiteral("IvaArticulo")) / 100 : n;
-        }
+        v.BaseComision = baseComision.value(v.Codigo.toLower());
 
         m.TotalContado += v.Contado;
         m.TotalVentas += v.Total;

@@ -9,6 +9,9 @@
 #include "state/ajustes_caja.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QStringList>
 
@@ -133,6 +136,11 @@ public:
 
     void graba()
     {
+        if (m_c.engine() == db::Engine::PostgreSQL) {
+            grabaServidor();
+            return;
+        }
+        // On the desktop file each statement runs in process, prepared once.
         for (const Movimiento &m : m_movimientos) {
             if (m.Existe)
                 m_c.execute(TPV_SQL("UPDATE AlmacenProductos SET Stock = ? WHERE CodigoAlmacen = ? AND CodigoProducto = ?"),
@@ -144,6 +152,31 @@ public:
     }
 
 private:
+    // On the server every row changed goes in one statement and every row
+    // created in another, the new stocks handed over as one JSON array.
+    void grabaServidor()
+    {
+        QJsonArray cambiadas;
+        QJsonArray nuevas;
+        for (const Movimiento &m : m_movimientos)
+            (m.Existe ? cambiadas : nuevas)
+                .append(QJsonObject{{QStringLiteral("a"), m.Almacen}, {QStringLiteral("p"), m.Producto},
+                                    {QStringLiteral("s"), m.Stock}});
+        const auto texto = [](const QJsonArray &filas) {
+            return QString::fromUtf8(QJsonDocument(filas).toJson(QJsonDocument::Compact));
+        };
+        if (!cambiadas.isEmpty())
+            m_c.execute(TPV_SQL_SERVIDOR("UPDATE AlmacenProductos SET Stock = m.s FROM json_to_recordset(CAST(? AS json)) "
+                                         "AS m(a citext, p citext, s double precision) "
+                                         "WHERE AlmacenProductos.CodigoAlmacen = m.a AND AlmacenProductos.CodigoProducto = m.p"),
+                        {texto(cambiadas)});
+        if (!nuevas.isEmpty())
+            m_c.execute(TPV_SQL_SERVIDOR("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) "
+                                         "SELECT m.a, m.p, m.s FROM json_to_recordset(CAST(? AS json)) "
+                                         "AS m(a text, p text, s double precision)"),
+                        {texto(nuevas)});
+    }
+
     // The articles a sold article lowers, found once per article.
     const QList<Hoja> &hojas(const QString &articulo)
     {

@@ -313,9 +313,10 @@ CacheArticulos::CacheArticulos(const db::Recordset &rs)
     llenado.termina();
 }
 
-CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql)
+CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql, qsizetype filas)
 {
     CacheArticulos cache;
+    cache.m_filas.reserve(size_t(std::max<qsizetype>(filas, 0)));
     Llenado llenado(cache);
     db::forEachRow(conexion, sql, {},
                    [&](const QStringList &columnas, const Recordset::Row &fila) { llenado.fila(columnas, fila); });
@@ -325,7 +326,10 @@ CacheArticulos CacheArticulos::lee(db::Connection &conexion, const QString &sql)
 
 CacheArticulos LeeCacheArticulos(App &app)
 {
-    CacheArticulos cache = CacheArticulos::lee(SesionPrincipal(app), SqlCacheArticulos(app));
+    // The count only sizes the block: a row added meanwhile is still read.
+    db::Connection &c = SesionPrincipal(app);
+    const db::Recordset n = c.query(TPV_SQL("SELECT COUNT(*) AS n FROM maestroarticulos"));
+    CacheArticulos cache = CacheArticulos::lee(c, SqlCacheArticulos(app), n.isEmpty() ? 0 : n.integer(QStringLiteral("n")));
     cache.ordena(app.state<ParametrosPantallaVentas>().OrdenacionDtactil);
     return cache;
 }
@@ -334,12 +338,36 @@ void CacheArticulos::ordena(bool porTactil)
 {
     // Family, then touch text or description, without regard to letter
     // case as the database compares them; equal keys keep their order.
+    // The row numbers are sorted, then the rows moved into place along
+    // the permutation's cycles: no second copy of the catalogue is made.
     const auto texto = [porTactil](const Fila &f) -> const QString & { return porTactil ? f.DescripcionTactil : f.Descripcion; };
-    std::stable_sort(m_filas.begin(), m_filas.end(), [&](const Fila &a, const Fila &b) {
+    std::vector<int> orden(m_filas.size());
+    for (size_t i = 0; i < orden.size(); ++i)
+        orden[i] = int(i);
+    std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
+        const Fila &a = m_filas[size_t(x)];
+        const Fila &b = m_filas[size_t(y)];
         if (const int c = a.CodigoFamilia.compare(b.CodigoFamilia, Qt::CaseInsensitive))
             return c < 0;
         return texto(a).compare(texto(b), Qt::CaseInsensitive) < 0;
     });
+    // Position j takes the row that was at orden[j].
+    for (size_t i = 0; i < orden.size(); ++i) {
+        if (orden[i] < 0 || size_t(orden[i]) == i)
+            continue;
+        Fila guardada = std::move(m_filas[i]);
+        size_t j = i;
+        for (;;) {
+            const size_t k = size_t(orden[j]);
+            orden[j] = -1;
+            if (k == i) {
+                m_filas[j] = std::move(guardada);
+                break;
+            }
+            m_filas[j] = std::move(m_filas[k]);
+            j = k;
+        }
+    }
     m_porCodigo.clear();
     for (int i = int(m_filas.size()) - 1; i >= 0; --i)
         if (!m_filas[size_t(i)].esNulo(Fila::cCodigo))

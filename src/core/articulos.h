@@ -127,7 +127,9 @@ public:
     CacheArticulos(const db::Recordset &rs);  // NOLINT(google-explicit-constructor)
     // The rows of a query read one at a time into the cache, never held
     // whole as generic values. Throws db::DbError.
-    static CacheArticulos lee(db::Connection &conexion, const QString &sql);
+    // `filas`, when known, is how many rows to make room for at once, so
+    // the rows are not moved to a larger block as they arrive.
+    static CacheArticulos lee(db::Connection &conexion, const QString &sql, qsizetype filas = 0);
     // Orders the rows by family, then touch text (porTactil) or description,
     // letter case aside, and indexes them again.
     void ordena(bool porTactil);

@@ -300,8 +300,10 @@ TEST_P(CierreZTest, TheClosingsStatementsDoNotGrowWithTheDocuments)
     const QStringList muchas = sentencias();
     EXPECT_EQ(muchas.size(), pocas.size()) << muchas.join(u'\n').toStdString();
     for (const char *tabla : {"INSERT INTO Ventas ", "INSERT INTO LineasVentas ", "DELETE FROM VentasSinZeta",
-                              "DELETE FROM LineasVentasSinZeta", "UPDATE VentasSinZeta", "UPDATE LineasVentasSinZeta"})
+                              "DELETE FROM LineasVentasSinZeta", "UPDATE VentasSinZeta"})
         EXPECT_EQ(muchas.filter(QString::fromLatin1(tabla)).size(), 1) << tabla;
+    // The open lines are stamped as they are copied, never rewritten first.
+    EXPECT_EQ(muchas.filter(QStringLiteral("UPDATE LineasVentasSinZeta")).size(), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(CierreZTest);

@@ -54,6 +54,19 @@ TEST_P(InformeXTest, SalesByOperatorAndCashFiguresOfTheChosenTill)
     // The commission base: the operator's own lines with their VAT, delivery
     // notes included.
     EXPECT_NEAR(operador(m, QStringLiteral("LUIS"))->BaseComision, 18.7, 1e-9);
+    // Every operator's base as a sum in SQL over that operator's lines.
+    for (const VentasOperador &o : m.Operadores) {
+        if (o.Codigo.isEmpty())
+            continue;
+        EXPECT_NEAR(o.BaseComision,
+                    suma(QStringLiteral("SELECT SUM(CASE WHEN v.IVA > 0 THEN l.Numerico + l.Numerico * l.IvaArticulo / 100 "
+                                        "ELSE l.Numerico END) AS s FROM LineasVentasSinZeta l, VentasSinZeta v, "
+                                        "MaestroFamilia f WHERE l.Documento = v.Documento AND l.CodigoFamilia = f.Codigo "
+                                        "AND f.Vendible <> 0 AND l.Operador = ? AND v.Caja = '1' AND v.IVA >= 0"),
+                         {o.Codigo}),
+                    1e-9)
+            << o.Nombre.toStdString();
+    }
     EXPECT_EQ(m.Comensales, 12);
 }
 

@@ -66,7 +66,7 @@ TEST_P(StockCierreTest, TheZLowersTheStockOfEachComponentInItsWarehouse)
     stock("COCINA", "PAN", 20);
     stock("CENTRAL", "CARNE", 5);
     stock("COCINA", "CARNE", 8);
-    stock("CAMARA", "REFRESCO", 24);
+    stock("camara", "refresco", 24);  // codes stored in another case still match
     stock("BARRA", "REFRESCO", 6);
     stock("BARRA", "MENU", 3);
     stock("CENTRAL", "AGUA", 7);
@@ -87,7 +87,7 @@ TEST_P(StockCierreTest, TheZLowersTheStockOfEachComponentInItsWarehouse)
     const QList<std::tuple<QString, QString, double>> esperado = {
         {"AGUA", "CENTRAL", 7},  {"CARNE", "BARRA", -0.25}, {"CARNE", "CENTRAL", 5.5},    {"CARNE", "COCINA", 7},
         {"MENU", "BARRA", 3},    {"PAN", "BARRA", 9},       {"PAN", "CENTRAL", -3.5},     {"PAN", "COCINA", 16},
-        {"REFRESCO", "BARRA", 5}, {"REFRESCO", "CAMARA", 25},
+        {"REFRESCO", "BARRA", 5}, {"refresco", "camara", 25},
     };
     QList<std::tuple<QString, QString, double>> real;
     db::Recordset rs = de().Connection1().session().query(QStringLiteral(

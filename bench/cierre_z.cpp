@@ -1,0 +1,302 @@
+// The Z closing of a busy day: 500 and 5,000 documents of ten lines each
+// over 2,000 articles (300 of them recipes, some holding other recipes),
+// returns among them, articles in four warehouses and the default one, on
+// SQLite (an encrypted file, as the tills keep it) and, when PGHOST or
+// PGPORT is set, on PostgreSQL. Each closing runs once on a fresh copy of
+// the day (RealizaCierreCaja: report, stamps, stock by recipe, copy to the
+// history). Beside the 5,000-document closing, its raw counterpart: the same
+// day's moves written set-based by hand in one transaction through the
+// sqlite3 C API or libpq (stamps, the stock lowered by the lines and the
+// recipes' components grouped by article and warehouse, the totals, the
+// copy to the history and the removal).
+//
+//   bench_cierre_z [--benchmark_filter=...]
+//   pg_virtualenv -t bench_cierre_z
+#include "comun.h"
+#include "closing/cierre_z.h"
+#include "core/app.h"
+#include "core/data_environment.h"
+#include "startup/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+using tpv::db::Engine;
+
+constexpr int kArticulos = 2000;
+constexpr int kRecetas = 300;  // the last ones of the catalogue
+constexpr int kLineasPorDocumento = 10;
+const char *const kAlmacenes[] = {"CENTRAL", "BARRA", "COCINA", "CAMARA"};
+
+const char *nombreMotor(Engine engine) { return engine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite"; }
+
+QString codigo(int i) { return QStringLiteral("Z%1").arg(i + 1, 4, 10, QChar(u'0')); }
+
+// A fixed pseudo-random sequence, so every run sells the same day.
+struct Azar {
+    quint32 s = 12345;
+    int operator()(int n)
+    {
+        s = s * 1103515245u + 12345u;
+        return int((s >> 8) % quint32(n));
+    }
+};
+
+void insertaFilas(tpv::db::Connection &conn, const QString &cabecera, int columnas, int filas,
+                  const std::function<QVariantList(int)> &fila)
+{
+    // The desktop engine takes at most 999 values per statement.
+    const int kPorSentencia = 999 / columnas;
+    const QString marcas = u'(' + QStringList(columnas, QStringLiteral("?")).join(u',') + u')';
+    for (int desde = 0; desde < filas; desde += kPorSentencia) {
+        const int hasta = std::min(filas, desde + kPorSentencia);
+        QStringList valores;
+        QVariantList params;
+        for (int i = desde; i < hasta; ++i) {
+            valores << marcas;
+            params << fila(i);
+        }
+        conn.execute(cabecera + QStringLiteral(" VALUES ") + valores.join(u','), params);
+    }
+}
+
+// The catalogue, the recipes, the stock and the open period of till 1.
+void llenaDia(tpv::test::TestDatabase &base, int documentos)
+{
+    base.loadDemoData();
+    auto &conn = base.conn();
+    tpv::db::Transaction tx(conn);
+    const int simples = kArticulos - kRecetas;
+    insertaFilas(conn,
+                 QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, PVP1, IVAarticulo, "
+                                "TipoArticulo, Almacen, Stock)"),
+                 8, kArticulos, [&](int i) -> QVariantList {
+                     // One article in ten without warehouse: the default one.
+                     const QVariant almacen = i % 10 == 0 ? QVariant(QMetaType(QMetaType::QString))
+                                                          : QVariant(QString::fromUtf8(kAlmacenes[i % 4]));
+                     return {codigo(i), QStringLiteral("01"), QStringLiteral("Artículo %1").arg(i + 1), 2.5, 10.0,
+                             QStringLiteral("N"), almacen, 0.0};
+                 });
+    insertaFilas(conn, QStringLiteral("INSERT INTO Escandallos (Codigo, Descripcion)"), 2, kRecetas,
+                 [&](int i) -> QVariantList { return {codigo(simples + i), QStringLiteral("Receta %1").arg(i + 1)}; });
+    // Three components each; one recipe in six holds an earlier recipe.
+    Azar azar;
+    insertaFilas(conn, QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad)"), 3,
+                 kRecetas * 3, [&](int i) -> QVariantList {
+                     const int receta = i / 3;
+                     const bool anidada = receta > 0 && receta % 6 == 0 && i % 3 == 0;
+                     const int componente = anidada ? simples + azar(receta) : azar(simples);
+                     return {codigo(simples + receta), codigo(componente), 0.25 * (1 + azar(4))};
+                 });
+    // Most plain articles have a row in their warehouse; one in seven none yet.
+    QList<int> conFila;
+    for (int i = 0; i < simples; ++i)
+        if (i % 7 != 0)
+            conFila << i;
+    insertaFilas(conn, QStringLiteral("INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock)"), 3,
+                 int(conFila.size()), [&](int k) -> QVariantList {
+                     const int i = conFila[k];
+                     return {QString::fromUtf8(i % 10 == 0 ? "CENTRAL" : kAlmacenes[i % 4]), codigo(i), 1000.0};
+                 });
+    const auto documento = [](int d) { return QStringLiteral("TA%1").arg(d + 1, 13, 10, QChar(u'0')); };
+    insertaFilas(conn,
+                 QStringLiteral("INSERT INTO VentasSinZeta (Anio, Base, Cliente, Documento, Fecha, FormaPago, Hora, "
+                                "Importe, IVA, Mesa, nComensales, Numero, Operador, Serie, Tipo, Z, Caja, FormaPago1, "
+                                "FormaPago2)"),
+                 19, documentos, [&](int d) -> QVariantList {
+                     return {QStringLiteral("24"), 22.73, QStringLiteral("0"), documento(d), QDate(2024, 3, 5),
+                             QStringLiteral("CON"), QTime(9, 0).addSecs(d % 30000), 25.0, 2.27, QStringLiteral("1"),
+                             1, QString::number(d + 1), QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("T"),
+                             0, QStringLiteral("1"), QStringLiteral("CON"), QStringLiteral("CON")};
+                 });
+    insertaFilas(conn,
+                 QStringLiteral("INSERT INTO LineasVentasSinZeta (Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, "
+                                "Documento, Linea, Numerico, Operador, PUnitario, TipoArticulo, IvaArticulo, Caja, Z)"),
+                 13, documentos * kLineasPorDocumento, [&](int n) -> QVariantList {
+                     const int articulo = azar(kArticulos);
+                     // One line in twenty is a return.
+                     const double cantidad = azar(20) == 0 ? -1.0 : double(1 + azar(3));
+                     return {cantidad,          codigo(articulo),   QStringLiteral("01"),
+                             QStringLiteral("Artículo"), documento(n / kLineasPorDocumento),
+                             n % kLineasPorDocumento + 1, 2.5 * cantidad, QStringLiteral("1"), 2.5,
+                             QStringLiteral("N"), 10.0, QStringLiteral("1"), 0};
+                 });
+    tx.commit();
+}
+
+// A fresh database holding the day, and the connection string a till opens.
+struct Dia {
+    Dia(Engine engine, int documentos)
+        : base(engine)
+    {
+        llenaDia(base, documentos);
+        // By the end of a real day the server's autovacuum has analysed the
+        // tables that grew; a freshly filled database has no statistics yet.
+        if (engine == Engine::PostgreSQL)
+            base.conn().execute(QStringLiteral("ANALYZE"));
+        cadena = engine == Engine::SQLite ? bench::copiaCifrada(base.conn(), carpeta.filePath(QStringLiteral("tpv.db")))
+                                          : base.connectionString();
+    }
+    QTemporaryDir carpeta;
+    QTemporaryDir registro;
+    tpv::test::TestDatabase base;
+    QString cadena;
+};
+
+// The same day's moves, set-based by hand, in one transaction.
+const char *const kMovimientosCrudos[] = {
+    "UPDATE VentasSinZeta SET Z = 1 WHERE Z = 0 AND Caja = '1'",
+    "UPDATE LineasVentasSinZeta SET Z = 1 WHERE Z = 0 AND Documento IN "
+    "(SELECT Documento FROM VentasSinZeta WHERE Caja = '1' AND Z = 1)",
+    // The day's quantities by sold article, then the moves by article and
+    // warehouse: plain articles and each recipe's components, one level and two.
+    "CREATE TEMP TABLE vendidos AS SELECT CodigoArticulo AS Codigo, SUM(Cantidad) AS Cantidad "
+    "FROM LineasVentasSinZeta WHERE Z = 1 AND Caja = '1' GROUP BY CodigoArticulo",
+    "CREATE TEMP TABLE movimientos AS SELECT Almacen, Codigo, SUM(Cantidad) AS Cantidad FROM ("
+    " SELECT COALESCE(a.Almacen, 'CENTRAL') AS Almacen, a.Codigo, v.Cantidad FROM vendidos v"
+    "  JOIN MaestroArticulos a ON a.Codigo = v.Codigo"
+    "  WHERE NOT EXISTS (SELECT 1 FROM Escandallos e WHERE e.Codigo = v.Codigo)"
+    " UNION ALL"
+    " SELECT COALESCE(a.Almacen, 'CENTRAL'), a.Codigo, v.Cantidad * e.Cantidad FROM vendidos v"
+    "  JOIN LineasEscandallos e ON e.CodigoEscandallo = v.Codigo"
+    "  JOIN MaestroArticulos a ON a.Codigo = e.Codigo"
+    " UNION ALL"
+    " SELECT COALESCE(a.Almacen, 'CENTRAL'), a.Codigo, v.Cantidad * e.Cantidad * f.Cantidad FROM vendidos v"
+    "  JOIN LineasEscandallos e ON e.CodigoEscandallo = v.Codigo"
+    "  JOIN LineasEscandallos f ON f.CodigoEscandallo = e.Codigo"
+    "  JOIN MaestroArticulos a ON a.Codigo = f.Codigo) AS m GROUP BY Almacen, Codigo",
+    "CREATE INDEX ix_movimientos ON movimientos (Codigo, Almacen)",
+    "INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) SELECT m.Almacen, m.Codigo, 0 "
+    "FROM movimientos m WHERE NOT EXISTS (SELECT 1 FROM AlmacenProductos p "
+    "WHERE p.CodigoProducto = m.Codigo AND p.CodigoAlmacen = m.Almacen)",
+    "UPDATE AlmacenProductos SET Stock = Stock - (SELECT m.Cantidad FROM movimientos m "
+    "WHERE m.Codigo = AlmacenProductos.CodigoProducto AND m.Almacen = AlmacenProductos.CodigoAlmacen) "
+    "WHERE EXISTS (SELECT 1 FROM movimientos m WHERE m.Codigo = AlmacenProductos.CodigoProducto "
+    "AND m.Almacen = AlmacenProductos.CodigoAlmacen)",
+    "UPDATE MaestroArticulos SET Stock = (SELECT SUM(p.Stock) FROM AlmacenProductos p "
+    "WHERE p.CodigoProducto = MaestroArticulos.Codigo) WHERE Codigo IN (SELECT Codigo FROM movimientos)",
+    "INSERT INTO Ventas (Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, Documento, "
+    "DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, Importe1, Importe2, "
+    "ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, Procesado, Serie, "
+    "Tipo, Z, EstoyAnulado) SELECT Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, "
+    "Documento, DocumentoAnula, Fecha, FormaPago, FormaPago1, FormaPago2, Hora, HoraInicio, Importe, "
+    "Importe1, Importe2, ImporteDescuento, IVA, Marcado, Mesa, nComensales, Numero, NumImpresion, Operador, "
+    "Procesado, Serie, Tipo, Z, EstoyAnulado FROM VentasSinZeta WHERE Caja = '1' AND Z = 1",
+    "INSERT INTO LineasVentas (Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
+    "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
+    "Observaciones) SELECT Caja, Cantidad, CodigoArticulo, CodigoFamilia, Descripcion, Documento, "
+    "IvaArticulo, Linea, Numerico, Operador, PUnitario, TipoArticulo, Z, Recargo, RecargoImporte, "
+    "COALESCE(Observaciones, '') FROM LineasVentasSinZeta WHERE Z = 1 AND Documento IN "
+    "(SELECT Documento FROM VentasSinZeta WHERE Caja = '1' AND Z = 1)",
+    "DELETE FROM LineasVentasSinZeta WHERE Z = 1 AND Documento IN "
+    "(SELECT Documento FROM VentasSinZeta WHERE Caja = '1' AND Z = 1)",
+    "DELETE FROM VentasSinZeta WHERE Caja = '1' AND Z = 1",
+    "INSERT INTO Zetas (nCaja, Z) VALUES ('1', 1)",
+    "DROP TABLE movimientos",
+    "DROP TABLE vendidos",
+};
+
+double cierraCrudo(Engine engine, const QString &cadena)
+{
+    const auto desde = bench::Reloj::now();
+    if (engine == Engine::SQLite) {
+        const auto cs = tpv::db::ConnectionString::parse(cadena);
+        bench::SqliteCrudo crudo(cs.path(), cs.password());
+        crudo.ejecutaTexto("BEGIN");
+        for (const char *sql : kMovimientosCrudos)
+            crudo.ejecutaTexto(sql);
+        crudo.ejecutaTexto("COMMIT");
+    } else {
+        bench::PgCrudo crudo(cadena);
+        const auto corre = [&](const char *sql) {
+            PGresult *r = PQexec(crudo.conn(), sql);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+                std::fprintf(stderr, "crudo: %s", PQresultErrorMessage(r));
+            PQclear(r);
+        };
+        corre("BEGIN");
+        for (const char *sql : kMovimientosCrudos)
+            corre(sql);
+        corre("COMMIT");
+    }
+    return bench::msDesde(desde);
+}
+
+double cierra(Engine engine, const QString &cadena, const QString &carpeta, const QString &registro,
+              int &documentos)
+{
+    auto app = bench::abreCaja(carpeta, registro, cadena);
+    app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
+    auto &aj = app->state<tpv::AjustesCaja>();
+    aj.CajaDefecto = QStringLiteral("1");
+    aj.AlmacenDefecto = QStringLiteral("CENTRAL");
+    tpv::LeerparametrosGlobales(*app);
+    tpv::DatosCierreZ d;
+    d.CajaZeta = QStringLiteral("1");
+    d.NombreCajaZeta = QStringLiteral("TPV1");
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    const auto desde = bench::Reloj::now();
+    const tpv::ResultadoCierreZ r = tpv::RealizaCierreCaja(*app, d);
+    const double ms = bench::msDesde(desde);
+    documentos = r.Documentos;
+    return ms;
+}
+
+void MideCierre(benchmark::State &state, Engine engine, int documentos, bool crudo)
+{
+    const std::string clave = std::string(crudo ? "z_ms.crudo." : "z_ms.") + std::to_string(documentos) + "."
+                              + nombreMotor(engine);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Dia dia(engine, documentos);
+        state.ResumeTiming();
+        int movidos = documentos;
+        const double ms = crudo ? cierraCrudo(engine, dia.cadena)
+                                : cierra(engine, dia.cadena, dia.carpeta.path(), dia.registro.path(), movidos);
+        state.SetIterationTime(ms / 1000.0);
+        state.counters["ms"] = ms;
+        state.counters["documentos"] = movidos;
+        bench::cifra(clave, ms);
+        if (movidos != documentos)
+            std::fprintf(stderr, "%s: %d documentos movidos de %d\n", clave.c_str(), movidos, documentos);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::vector<Engine> motores{Engine::SQLite};
+    if (!qEnvironmentVariableIsEmpty("PGHOST") || !qEnvironmentVariableIsEmpty("PGPORT"))
+        motores.push_back(Engine::PostgreSQL);
+    for (Engine engine : motores) {
+        const std::string nombre = std::string("CierreZ/") + nombreMotor(engine);
+        for (int documentos : {500, 5000})
+            benchmark::RegisterBenchmark((nombre + "/" + std::to_string(documentos)).c_str(),
+                                         [=](benchmark::State &s) { MideCierre(s, engine, documentos, false); })
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((nombre + "/5000/crudo").c_str(),
+                                     [=](benchmark::State &s) { MideCierre(s, engine, 5000, true); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tpv::test::dropProgramDatabases();
+    return 0;
+}
