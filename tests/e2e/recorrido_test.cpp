@@ -53,6 +53,7 @@
 #include "printing/impresoras_sistema.h"
 #include "printing/impresora_pdf.h"
 #include "state/ajustes_cocina.h"
+#include "state/despacho_cocina.h"
 #include "core/mensajes.h"
 #include "core/formato.h"
 #include "fiscal/encriptado.h"
@@ -77,6 +78,7 @@
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documento.h"
+#include "documents/frm_ver_documentos.h"
 #include "sales/cierre_venta.h"
 #include "state/parametros_documentos.h"
 #include "orders/curso_actual.h"
@@ -138,6 +140,8 @@
 
 namespace tpv {
 namespace {
+
+QString textoPdf(const QString &ruta);
 
 using platform::ScriptedDialogs;
 
@@ -1911,6 +1915,125 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              ASSERT_EQ(docs.size(), antes + 1);
              EXPECT_TRUE(docs.last().contains(u' ' + app->state<AjustesCaja>().PedidosMesa + u' ')) << docs.last().toStdString();
              EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+             app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"el navegador de documentos desde la tecla de opciones: un ticket de la mesa 11 pasado a tarjeta, con su anotación",
+         [&] {
+             eligeEnPlano(QStringLiteral("11"));
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             pulsa(ventas().FpContado);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const db::Recordset mesa11 = c.query(QStringLiteral("SELECT Documento, FormaPago FROM VentasSinZeta WHERE Mesa = '11' ORDER BY Fecha DESC, Hora DESC, Documento DESC"));
+             ASSERT_FALSE(mesa11.isEmpty());
+             const QString ticket = mesa11.text(QStringLiteral("Documento"));
+             ASSERT_EQ(mesa11.text(QStringLiteral("FormaPago")), QStringLiteral("CON"));
+             const QStringList antes = documentos();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command10); });
+             espera(QStringLiteral("FrmVerDocumentos"), [&](QDialog &d) {
+                 auto &b = static_cast<FrmVerDocumentos &>(d);
+                 const auto fila = [&b, &ticket]() -> QTableWidgetItem * {
+                     for (int f = 1; f < b.MshVerDatos->rowCount(); ++f)
+                         if (b.MshVerDatos->item(f, 0)->text() == ticket)
+                             return b.MshVerDatos->item(f, 2);
+                     return nullptr;
+                 };
+                 ASSERT_TRUE(fila());
+                 b.MshVerDatos->scrollToItem(fila());
+                 QTest::mouseClick(b.MshVerDatos->viewport(), Qt::LeftButton, {}, b.MshVerDatos->visualItemRect(fila()).center());
+                 EXPECT_EQ(b.DocumentoActual(), ticket);
+                 EXPECT_EQ(b.FormaPagoElegida, QStringLiteral("CON"));
+                 const int tarjeta = int(b.List1.indexOf(QStringLiteral("TAR")));
+                 ASSERT_GE(tarjeta, 0);
+                 b.CmdFCobro->setCurrentIndex(tarjeta);
+                 emit b.CmdFCobro->activated(tarjeta);
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                     EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("¿ Desea modificar el documento\r") + ticket));
+                     ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                 });
+                 pulsa(b.Command1);
+                 pulsa(b.Command2);
+             });
+             pulsa(ventas().CmdOpciones);
+             // Only the payment method changed; the audit row says who and what.
+             const QStringList despues = documentos();
+             ASSERT_EQ(despues.size(), antes.size());
+             for (qsizetype i = 0; i < antes.size(); ++i)
+                 if (antes.at(i).startsWith(ticket))
+                     EXPECT_EQ(despues.at(i), QString(antes.at(i)).replace(QStringLiteral(" CON "), QStringLiteral(" TAR ")));
+                 else
+                     EXPECT_EQ(despues.at(i), antes.at(i));
+             const db::Recordset audit = c.query(QStringLiteral("SELECT Campo, ValorAnterior, ValorNuevo, Operador FROM CorreccionesDocumento WHERE Documento = ? ORDER BY Codigo"), {ticket});
+             ASSERT_EQ(audit.recordCount(), 1);
+             EXPECT_EQ(audit.text(QStringLiteral("Campo")) + u' ' + audit.text(QStringLiteral("ValorAnterior")) + u' ' + audit.text(QStringLiteral("ValorNuevo")),
+                       QStringLiteral("FormaPago CON TAR"));
+             EXPECT_EQ(audit.text(QStringLiteral("Operador")), app->state<EstadoVenta>().CodigoOperadorActual);
+         }},
+        {"un pedido online que la plataforma ya aceptó llega a cocina en la sincronización y se cobra",
+         [&] {
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             app->state<InterruptoresInicio>().ConRepartoOnline = true;
+             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
+             QFile(carpeta.filePath(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+             // The kitchen of place "1" on an installed page printer, a PDF
+             // standing for it.
+             auto &cocinaLocal = app->state<AjustesCocina>();
+             const AjustesCocina cocinaAntes = cocinaLocal;
+             cocinaLocal.CocinaWindows = true;
+             auto &despacho = app->state<EstadoDespachoCocina>();
+             const EstadoDespachoCocina despachoAntes = despacho;
+             despacho.ListaImpresorasRemotas = {{QStringLiteral("1"), QStringLiteral("COCINAWEB")}};
+             auto &sistema = app->state<ImpresorasSistema>();
+             const ImpresorasSistema sistemaAntes = sistema;
+             const QString pdf = carpeta.filePath(QStringLiteral("cocina_online.pdf"));
+             QStringList paginas;
+             sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"COCINAWEB"; };
+             sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+                 paginas << nombre;
+                 return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+             };
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
+                                      "apellidos, pagado, codigomarket) VALUES ('6016', 'ACCEPTED', 'COLLECTION', 'Glovo', "
+                                      "?, 'Luis', 'Gil', ?, 'GL16')"),
+                       {QDateTime::currentDateTime(), false});
+             c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                                      "IvaArticulo, TipoArticulo, PedidoOnline, Tratado, Clientes, Nlinea, LugarPreparacion) "
+                                      "VALUES (0, '0303', 'Patatas bravas', 2, 7, 3.5, 10, 'N', 6016, ?, '', 1, '1')"),
+                       {false});
+             auto &v = ventas();
+             v.ActualizaPedidosSincro();
+             EXPECT_EQ(paginas, QStringList{QStringLiteral("COCINAWEB")});
+             const QString ticket = textoPdf(pdf);
+             EXPECT_TRUE(ticket.contains(QStringLiteral("GL16"))) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains(QStringLiteral("Patatas bravas"))) << ticket.toStdString();
+             db::Recordset rs = c.query(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = 6016"));
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_TRUE(rs.yes(QStringLiteral("Cocina")));
+             EXPECT_TRUE(rs.yes(QStringLiteral("Tratado")));
+             EXPECT_EQ(rs.integer(QStringLiteral("casa")), 0);
+             // The order is announced; the inbox closed with nothing decided
+             // leads to the order list, where it is charged.
+             ASSERT_TRUE(v.FpPedidosOnline->isVisible());
+             const qsizetype antes = documentos().size();
+             espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
+                 espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
+                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
+                     ASSERT_EQ(lista.Rejilla->rowCount(), 1);
+                     lista.SeleccionaPedido(lista.Rejilla->item(0, 0)->data(Qt::UserRole).toInt());
+                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+                     dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+                     lista.CmdCerrar->click();
+                 });
+                 app->state<EstadoDialogos>().DialogoCancelado = false;
+                 d.accept();
+             });
+             pulsa(v.FpPedidosOnline);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+             sistema = sistemaAntes;
+             despacho = despachoAntes;
+             cocinaLocal = cocinaAntes;
              app->state<ParametrosCocina>().ModoPedidos = false;
          }},
         {"en la mesa 12, una venta pagada en parte con un vale de devolución y el resto en efectivo",
