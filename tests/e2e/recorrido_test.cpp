@@ -70,6 +70,7 @@
 #include "customers/frm_hotel2.h"
 #include "payment/frm_dos_cobros.h"
 #include "payment/frm_cobro_debidos.h"
+#include "startup/formas_pago_iva.h"
 #include "customers/frm_t_empresa.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -2093,6 +2094,12 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  return ACentimos(c.query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = '1002'"))
                                       .number(QStringLiteral("SaldoActual")));
              };
+             // The company card of Eventos Norte holds 100; the till offers the prepaid card method.
+             c.execute(QStringLiteral("UPDATE Clientes SET SaldoActual = 100 WHERE CodInterno = '1002'"));
+             c.execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets) "
+                                      "VALUES ('TJE', 'TARJETA PREPAGO', 'F', 3, ?, ?)"),
+                       {false, true});
+             CargaFormasCobro(*app);
              const Centimos antes = saldo();
              const QString mesaEmpresa = QStringLiteral("12");
              eligeEnPlano(mesaEmpresa);

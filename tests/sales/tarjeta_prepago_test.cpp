@@ -37,7 +37,9 @@ protected:
     {
         TillTest::SetUp();
         loadStartupState();
-        // The demo offers the prepaid card method ("TJE").
+        sesion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets) "
+                                        "VALUES ('TJE', 'TARJETA PREPAGO', 'F', 3, ?, ?)"),
+                         {false, true});
         CargaFormasCobro(t.app());
         CargaTiposIva(t.app());
         t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
