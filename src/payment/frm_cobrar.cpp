@@ -16,6 +16,10 @@
 #include "fiscal/reglas_ticketbai.h"
 #include "payment/consultas_cobro.h"
 #include "payment/vales_devolucion.h"
+#include "customers/saldo_tarjeta.h"
+#include "customers/bonos.h"
+#include "access/clave_operacion.h"
+#include "core/modifica_linea_mesa.h"
 #include "core/lineas_mesa.h"
 #include "payment/frm_dos_cobros.h"
 #include "platform/vb_format.h"
@@ -262,9 +266,12 @@ void FrmCobrar::construye()
     connect(CmdHotel, &QAbstractButton::clicked, this, &FrmCobrar::CmdHotel_Click);
     disconnect(FpTarjetaRegalo, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
     connect(FpTarjetaRegalo, &QAbstractButton::clicked, this, &FrmCobrar::FpTarjetaRegalo_Click);
+    disconnect(CmdSinDescuento, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(CmdSinDescuento, &QAbstractButton::clicked, this, &FrmCobrar::CmdSinDescuento_Click);
+    disconnect(fpBtn1, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmCobrar::fpBtn1_Click);
     CmdHotel->setVisible(m_app.state<AjustesConexion>().ConHotel);
     CmdPuntos->hide();
-    fpBtn1->hide();
     FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
                                 || m_app.state<ParametrosDocumentos>().AnulacionOpciones);
     connect(Label1, &QAbstractButton::clicked, this, &FrmCobrar::Label1_Click);
@@ -401,6 +408,7 @@ void FrmCobrar::PreparaPantallaCobro()
     m_valesRedimidos.clear();
     m_lineasVale.clear();
     m_lineasValeMesa.clear();
+    m_lineasBono.clear();
     m_clienteAlAbrir = venta.ClienteActual;
     m_tarjetaAlAbrir = venta.CodInternoCliente;
     m_clienteConTarjeta = false;
@@ -424,6 +432,8 @@ void FrmCobrar::PreparaPantallaCobro()
     cobro.ImportePropina = 0;
     cobro.DevolucionEfectivo = 0;
     cobro.DivisorCuenta = 1;
+    cobro.ClienteTarjetaEmpresa.clear();
+    cobro.CentimosTarjetaEmpresa = 0;
     m_partes.clear();
     CmdDivide->setCaption(QStringLiteral("Div Factura"));
     Label6->setText(QStringLiteral("Contado"));
@@ -566,6 +576,7 @@ void FrmCobrar::CmdClientes_Click()
             muestraCliente();
             if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
                 m_clienteConOferta = DameOfertasCliente(m_app, venta.ClienteActual).size() > 1;
+            AplicaBonosCliente();
         }
         calculaImporteVenta();
     } catch (const std::exception &e) {
@@ -590,6 +601,7 @@ void FrmCobrar::CmdCobro2_Click()
         const auto &venta = m_app.state<EstadoVenta>();
         m_resultado = ResultadoCobro{};
         m_resultado.LineasAnadidas = m_lineasVale;
+        m_resultado.LineasCambiadas = m_lineasBono;
         m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
         m_resultado.FormaPago = cobro.FormaPagoActual;
         m_resultado.DescripcionFormaPago = cobro.DescripcionFormaPagoDocumento;
@@ -747,6 +759,7 @@ void FrmCobrar::CmdHotel_Click()
     cobro.TotalACobrar = FormateaCentimos(m_sesion.TotalCentimos());
     m_resultado = ResultadoCobro{};
     m_resultado.LineasAnadidas = m_lineasVale;
+    m_resultado.LineasCambiadas = m_lineasBono;
     m_resultado.TipoDocumento = QStringLiteral("A");
     m_resultado.CierraComoAlbaran = true;
     m_resultado.FormaPago = cobro.FormaPagoActual;
@@ -863,7 +876,7 @@ void FrmCobrar::SeleccionaFormaCobro()
             Aviso(m_app, QStringLiteral("Es necesario pasar la tarjeta antes de pulsar ") + CRFrmCobrar
                              + QStringLiteral(" TARJETA PREPAGO"));
         else
-            noDisponible();
+            fpBtn1_Click();
     } else {
         cobro.CierraComoAlbaran = false;
         if (forma.Codigo == u"CON" && m_app.state<ParametrosCobro>().CobrarCalculadora) {
@@ -1145,6 +1158,7 @@ void FrmCobrar::TerminaCobro()
     }
     m_resultado = ResultadoCobro{};
     m_resultado.LineasAnadidas = m_lineasVale;
+    m_resultado.LineasCambiadas = m_lineasBono;
     m_resultado.TipoDocumento = venta.TipoDocumentoVenta;
     m_resultado.CierraComoAlbaran = cobro.CierraComoAlbaran;
     m_resultado.FormaPago = cobro.FormaPagoActual;
@@ -1182,6 +1196,144 @@ void FrmCobrar::cmdSalir_Click()
     Option1->setProperty("Tag", QStringLiteral("0"));
     m_botonPulsado = false;
     QDialog::reject();
+}
+
+void FrmCobrar::CmdSinDescuento_Click()
+{
+    m_botonPulsado = true;
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &cobro = m_app.state<EstadoCobro>();
+    auto &d = m_app.state<EstadoDialogos>();
+    const QString operador = venta.CodigoOperadorActual;
+    if (DebePedirClave(m_app, operador, QStringLiteral("DESCUENTO"))
+        && !PideClaveOperacion(m_app, operador, QStringLiteral("DESCUENTO"), QStringLiteral("Permisos DTO linea")))
+        return;
+    d.TextoMensaje = QStringLiteral("Descuento a aplicar");
+    d.ValorDevuelto = fmt::formatNumber(venta.DescuentoActual, QString());
+    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    if (d.DialogoCancelado)
+        return;
+    const std::optional<double> valor =
+        d.ValorDevuelto.trimmed().isEmpty() ? std::optional<double>(1) : fmt::parseNumber(d.ValorDevuelto);
+    if (!valor || *valor < 0 || *valor > 100) {
+        Aviso(m_app, QStringLiteral("El descuento debe ser un número entre 0 y 100"));
+        return;
+    }
+    venta.DescuentoActual = *valor;
+    if (*valor == 0) {
+        cobro.DescuentoDocumento = 0;
+        cobro.ImporteDescuentoDocumento = 0;
+    }
+    calculaImporteVenta();
+    CmdSinDescuento->setCaption(fmt::formatNumber(venta.DescuentoActual, QString()) + u'%');
+    if (*valor != 0) {
+        cobro.DescuentoDocumento = venta.DescuentoActual;
+        cobro.ImporteDescuentoDocumento = cobro.ImporteDescontado;
+    }
+}
+
+void FrmCobrar::AplicaBonosCliente()
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    if (!m_app.state<ParametrosCobro>().UsoBonos || sinCliente(venta.ClienteActual))
+        return;
+    const QString tarjeta = BuscaClienteCobro(m_app, venta.ClienteActual).Codigo;
+    if (tarjeta.trimmed().isEmpty() || tarjeta == u"0")
+        return;
+    for (qsizetype i = 1; i < m_lineasAlAbrir.size(); ++i) {
+        LineaTicket l = m_lineasAlAbrir.at(i);
+        if (l.Precio <= 0 || l.TipoArticulo == u"D" || l.TipoArticulo == u"K" || l.Descripcion.startsWith(u".Bono "))
+            continue;
+        if (!AplicaBonoLinea(m_app, tarjeta, l))
+            continue;
+        // The voucher is spent: the line is free on the table as in memory.
+        CambiosLineaMesa cambios;
+        cambios.Precio = 0;
+        cambios.Descripcion = l.Descripcion;
+        ModificaLineaMesa(m_app, venta.MesaActual, l.Nlinea, cambios);
+        m_lineasAlAbrir[i] = l;
+        m_lineasBono << l;
+    }
+}
+
+void FrmCobrar::fpBtn1_Click()
+{
+    m_botonPulsado = true;
+    const auto &venta = m_app.state<EstadoVenta>();
+    if (sinCliente(venta.ClienteActual)) {
+        Aviso(m_app, QStringLiteral("Es necesario pasar la tarjeta antes de pulsar ") + CRFrmCobrar
+                         + QStringLiteral(" TARJETA PREPAGO"));
+        return;
+    }
+    try {
+        const SaldoCliente saldo = LeeSaldoTarjeta(m_app, venta.ClienteActual);
+        if (!saldo.Existe || saldo.Saldo <= 0) {
+            Aviso(m_app, QStringLiteral("No dispone de saldo"));
+            return;
+        }
+        QString tarjeta;
+        if (CobraTarjetaPrepago(venta.ClienteActual, saldo.Saldo, m_sesion.TotalCentimos(), tarjeta))
+            cmdSalir->hide();
+    } catch (const std::exception &e) {
+        Aviso(m_app, TextoError(e));
+    }
+}
+
+bool FrmCobrar::CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centimos aPagar, QString &tarjeta)
+{
+    if (aPagar <= 0)
+        return false;
+    auto &venta = m_app.state<EstadoVenta>();
+    tarjeta = BuscaClienteCobro(m_app, codigo).Codigo;
+    if (!Pregunta(m_app, QStringLiteral("Dispone de  ") + FormateaDosDecimales(DeCentimos(saldo)) + u' '
+                             + m_app.state<ParametrosMoneda>().SimboloMoneda + CRFrmCobrar + QStringLiteral(" ¿Desea continuar?")))
+        return false;
+    const Centimos tomado = std::min(saldo, aPagar);
+    // The stored balance is re-read: another till may have spent it since.
+    if (DescuentaSaldoTarjeta(m_app, codigo, tomado).Estado != EstadoSaldo::Hecho) {
+        Aviso(m_app, QStringLiteral("No dispone de saldo"));
+        return false;
+    }
+    LineaTicket l;
+    l.Codigo = QStringLiteral("0097");
+    l.Descripcion = l.DescripcionTactil = QStringLiteral("Tarjeta (") + tarjeta + u')';
+    l.CodigoFamilia = QStringLiteral("00");
+    l.Grupo = QStringLiteral("0");
+    l.Cantidad = 1;
+    l.Punitario = l.Precio = -DeCentimos(tomado);
+    l.IvaArticulo = venta.IvaDefecto;
+    l.TipoArticulo = QStringLiteral("K");
+    l.Operador = venta.CodigoOperadorActual;
+    const QDateTime ahora = m_app.clock().now();
+    LineaMesaNueva n;
+    n.Caja = m_app.state<AjustesCaja>().CajaDefecto;
+    n.Cantidad = 1;
+    n.Codigo = l.Codigo;
+    n.CodigoFamilia = l.CodigoFamilia;
+    n.Descripcion = l.Descripcion;
+    n.Fecha = ahora.date().toString(QStringLiteral("dd/MM/yy"));
+    n.Grupo = QStringLiteral("0");
+    n.Hora = ahora.time().toString(QStringLiteral("hh:mm:ss"));
+    n.IvaArticulo = l.IvaArticulo;
+    n.NMESA = venta.MesaActual;
+    n.Operador = venta.CodigoOperadorActual;
+    n.Precio = l.Precio;
+    n.Punitario = l.Precio;
+    n.TipoArticulo = l.TipoArticulo;
+    try {
+        l.Nlinea = QString::number(InsertaLineaMesa(m_app, n));
+    } catch (...) {
+        // The line could not be stored: the money goes back to the card.
+        DevuelveSaldoTarjeta(m_app, codigo, tomado);
+        throw;
+    }
+    m_lineasVale << l;
+    calculaImporteVenta();
+    return true;
 }
 
 void FrmCobrar::FpTarjetaRegalo_Click()

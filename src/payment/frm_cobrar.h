@@ -52,6 +52,9 @@ struct ResultadoCobro {
     // Lines the screen stored on the table (return voucher and prepaid card
     // lines), with their stored line numbers: they are part of the sale.
     QList<LineaTicket> LineasAnadidas;
+    // Lines the screen changed on the table (a line a customer voucher
+    // paid), as stored now.
+    QList<LineaTicket> LineasCambiadas;
 };
 
 // The payment screen: settles the sale of the open table. The caller sets
@@ -122,8 +125,8 @@ public:
     ui::TouchButton *CmdHotel = nullptr;              // "Hotel": charge to a room
     // Keys whose work this till does not do: they answer "Opción no disponible".
     ui::TouchButton *CmdModifica = nullptr;
-    ui::TouchButton *CmdSinDescuento = nullptr;
-    ui::TouchButton *fpBtn1 = nullptr;
+    ui::TouchButton *CmdSinDescuento = nullptr;        // the sale's discount in percent
+    ui::TouchButton *fpBtn1 = nullptr;                // "Tarjeta prepago": pays from the customer's balance
     ui::TouchButton *FpTarjetaRegalo = nullptr;       // "Vale Devol...": redeems a return voucher
     ui::TouchButton *CmdPuntos = nullptr;
 
@@ -158,6 +161,16 @@ public:
     // The hotel key: a delivery note charged to a guest's room through the
     // room screen of the hotel link; the screen closes with it.
     void CmdHotel_Click();
+    // The discount key (right "DESCUENTO"): the discount of the whole sale
+    // in percent, typed on the keypad, replacing the one before; the amount
+    // to pay is worked out again from the sale's lines.
+    void CmdSinDescuento_Click();
+    // The prepaid card key: pays the sale, or what the balance covers of
+    // it, from the attached customer's prepaid balance; the exit key hides.
+    void fpBtn1_Click();
+    // Takes the lesser of the balance and the amount to pay off the stored
+    // balance (only while it still covers it) and adds the card line.
+    bool CobraTarjetaPrepago(const QString &codigo, Centimos saldo, Centimos aPagar, QString &tarjeta);
     // The return voucher key: asks the voucher's number and redeems it.
     void FpTarjetaRegalo_Click();
     // Redeems the unredeemed return voucher of that number (normalised in
@@ -220,6 +233,10 @@ private:
     QList<LineaTicket> m_lineasVale;
     QList<qint64> m_lineasValeMesa;
     void quitaVales();
+    // With vouchers in use, the attached customer's card vouchers are
+    // offered every line; a line a voucher takes is free on the table.
+    void AplicaBonosCliente();
+    QList<LineaTicket> m_lineasBono;
 };
 
 } // namespace tpv

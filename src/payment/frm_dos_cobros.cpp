@@ -1,5 +1,8 @@
 #include "payment/frm_dos_cobros.h"
 
+#include "core/totales_documento.h"
+#include "customers/frm_t_empresa.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -333,10 +336,32 @@ void Frm2Cobros::CmdCobrar_Click()
             EscribeLog(m_app, QStringLiteral("Intento cobro multiple con dos formas iguales ") + m_sesion.Forma1().Codigo);
         return;
     }
-    // A prepaid or company card is charged through a screen this till does not have.
-    if (m_sesion.Forma1().Codigo == u"TJE" || m_sesion.Forma2().Codigo == u"TJE") {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
+    resultadoTarjetaEmpresa = true;
+    // A company card pays its part from its holder's balance; a refused
+    // charge keeps the screen open.
+    for (int forma = 1; forma <= 2; ++forma) {
+        if ((forma == 1 ? m_sesion.Forma1() : m_sesion.Forma2()).Codigo != u"TJE")
+            continue;
+        if (sinClienteDosCobros(venta.ClienteActual)) {
+            Aviso(m_app, QStringLiteral("Para usar la tarjeta PREPAGO, tiene que pasar la tarjeta (en la pantalla anterior) "
+                                        "antes de pulsar las dos formas de pago"));
+            dialogos.DialogoCancelado = true;
+            return;
+        }
+        frmTEmpresa tarjeta(m_app, this);
+        tarjeta.CodigoCliente = venta.ClienteActual;
+        tarjeta.NombreCliente = m_app.state<EstadoClienteVenta>().NombreClienteVenta;
+        tarjeta.TotalPagar = forma == 1 ? m_sesion.Importe1() : m_sesion.Importe2();
+        tarjeta.SegundaFormaCobro = true;
+        tarjeta.RealizarTransaccion();
+        m_app.dialogs().show(tarjeta);
+        resultadoTarjetaEmpresa = tarjeta.Transaccion_bien;
+        if (!resultadoTarjetaEmpresa) {
+            dialogos.DialogoCancelado = true;
+            return;
+        }
+        cobro.ClienteTarjetaEmpresa = venta.ClienteActual;
+        cobro.CentimosTarjetaEmpresa = ACentimos(tarjeta.TotalPagar);
     }
     muestraImportes();
     dialogos.RespuestaDialogo = true;

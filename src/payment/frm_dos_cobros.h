@@ -34,6 +34,8 @@ public:
     explicit Frm2Cobros(App &app, QWidget *parent = nullptr);
 
     SesionDosCobros &sesion() { return m_sesion; }
+    // False while a company card's charge started by the pay key did not go through.
+    bool resultadoTarjetaEmpresa = true;
 
     QFrame *FrameCentrado = nullptr;
     QLabel *Label2 = nullptr;              // "Total a cobrar"

@@ -1,5 +1,7 @@
 #include "sales/cierre_venta.h"
 
+#include "customers/saldo_tarjeta.h"
+
 #include "payment/frm_cobro_parcial.h"
 #include "state/cobro_parcial.h"
 
@@ -131,14 +133,36 @@ QList<LineaCobrada> lineasCobradas(const QList<LineaTicket> &lineas)
 
 // The charged lines with the lines the payment screen stored on the table
 // (voucher and card lines), keyed by their stored line numbers.
-QList<LineaCobrada> conLineasAnadidas(const QList<LineaCobrada> &cobradas, const QList<LineaTicket> &anadidas)
+// Lines it changed (one a customer voucher paid) count as they are now.
+QList<LineaCobrada> conLineasAnadidas(const QList<LineaCobrada> &cobradas, const QList<LineaTicket> &anadidas,
+                                      const QList<LineaTicket> &cambiadas)
 {
     QMap<QString, LineaCobrada> porLinea;
     for (const LineaCobrada &l : cobradas)
         porLinea.insert(l.nlinea, l);
+    for (const LineaTicket &l : cambiadas)
+        porLinea.remove(l.Nlinea.trimmed());
+    for (const LineaTicket &l : cambiadas)
+        sumaCobrada(porLinea, l.Nlinea, l.Codigo, l.Cantidad, l.Precio);
     for (const LineaTicket &l : anadidas)
         sumaCobrada(porLinea, l.Nlinea, l.Codigo, l.Cantidad, l.Precio);
     return agrupaCobradas(porLinea);
+}
+
+// A company card charged for a sale that is not stored gets its money back.
+void devuelveTarjetaEmpresa(App &app)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    if (cobro.ClienteTarjetaEmpresa.isEmpty())
+        return;
+    try {
+        DevuelveSaldoTarjeta(app, cobro.ClienteTarjetaEmpresa, cobro.CentimosTarjetaEmpresa);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("No se ha devuelto el saldo de la tarjeta ") + cobro.ClienteTarjetaEmpresa + u' '
+                            + TextoError(e));
+    }
+    cobro.ClienteTarjetaEmpresa.clear();
+    cobro.CentimosTarjetaEmpresa = 0;
 }
 
 // The table's stored lines in the same form.
@@ -862,6 +886,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
             if (cobro.DevolucionEfectivo > 0 && !DevuelveCambioCajon(app, cobro.DevolucionEfectivo)) {
                 DevuelveTarjetaVenta(app);
                 DevuelvePagosCajon(app);
+                devuelveTarjetaEmpresa(app);
                 return FinCierre::Cancelada;
             }
         }
@@ -869,6 +894,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     const auto devuelveCobro = [&] {
         DevuelvePagosCajon(app);
         DevuelveTarjetaVenta(app);
+        devuelveTarjetaEmpresa(app);
     };
     // A connection lost while the sale is stored rolls the whole sale back;
     // once reconnected the sale is stored again from the start, once.
@@ -876,6 +902,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         try {
             guardaVenta(app, d);
             anotaVentaGuardada(app, d);
+            app.state<EstadoCobro>().ClienteTarjetaEmpresa.clear();
             break;
         } catch (const MesaCambiada &) {
             devuelveCobro();
@@ -1134,7 +1161,7 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     // its amount.
     CalculaTotalesVenta(app, d.impreso.IvaIncluido);
     guardaResultadoCobro(app, pantalla.Resultado());
-    d.cobradas = conLineasAnadidas(d.cobradas, pantalla.Resultado().LineasAnadidas);
+    d.cobradas = conLineasAnadidas(d.cobradas, pantalla.Resultado().LineasAnadidas, pantalla.Resultado().LineasCambiadas);
     d.partes = pantalla.Resultado().Partes;
     d.hotel = pantalla.Resultado().Hotel;
     if (d.partes.isEmpty() && d.hotel.HabitacionHotel.isEmpty())

@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
+#include "payment/frm_cobro_debidos.h"
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
@@ -56,6 +57,11 @@ void FrmVentasTactilSuper::instalaAcciones()
     InstalaBotonOperador();
     auto &acciones = m_app.state<AccionesPantallaVentas>();
     acciones.Refresca = [this](App &) { RefrescaControles(); };
+    acciones.AbreCobroDebidos = [this](App &app, const QString &documento) {
+        FrmCobroDebidos cobro(app, this);
+        cobro.DocumentoCobroDebido = documento;
+        app.dialogs().show(cobro);
+    };
     acciones.PonerFocoCodigo = [this](App &) {
         if (TxtCodigo->isVisible())
             TxtCodigo->setFocus();

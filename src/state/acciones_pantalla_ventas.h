@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace tpv {
@@ -24,6 +25,9 @@ struct AccionesPantallaVentas {
     std::function<void(App &)> CmdF1_Click;
     // Presses article button `indice` of the page shown.
     std::function<void(App &, int indice)> BtArticulo_Click;
+    // The debt collection screen for one credit document (empty: it asks
+    // for the document), for the screens below the payment layer.
+    std::function<void(App &, const QString &documento)> AbreCobroDebidos;
     // Presses the article-search button fpBtn1.
     std::function<void(App &)> fpBtn1_Click;
     // The order grid: full refill from LineasTicket, the row of the line

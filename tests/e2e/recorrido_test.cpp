@@ -72,6 +72,10 @@
 #include "core/conexiones.h"
 #include "customers/frm_hotel2.h"
 #include "payment/frm_dos_cobros.h"
+#include "payment/frm_cobro_debidos.h"
+#include "startup/formas_pago_iva.h"
+#include "customers/frm_t_empresa.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "documents/frm_opciones.h"
 #include "documents/frm_opciones_anulacion.h"
@@ -2346,6 +2350,85 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                                {cliente})
                            .recordCount(),
                        2);
+         }},
+        {"en la mesa 12, una venta pagada en parte con la tarjeta de empresa de un cliente",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const auto saldo = [&] {
+                 return ACentimos(c.query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = '1002'"))
+                                      .number(QStringLiteral("SaldoActual")));
+             };
+             // The company card of Eventos Norte holds 100; the till offers the prepaid card method.
+             c.execute(QStringLiteral("UPDATE Clientes SET SaldoActual = 100 WHERE CodInterno = '1002'"));
+             c.execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets) "
+                                      "VALUES ('TJE', 'TARJETA PREPAGO', 'F', 3, ?, ?)"),
+                       {false, true});
+             CargaFormasCobro(*app);
+             const Centimos antes = saldo();
+             const QString mesaEmpresa = QStringLiteral("12");
+             eligeEnPlano(mesaEmpresa);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             pulsa(ventas().panelArticulos->BtArticulo[1]);
+             const Centimos total = ACentimos(ventas().LblTotal->text());
+             const QStringList docsAntes = documentos();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 espera(QStringLiteral("FrmClientes2"), [](QDialog &s) {
+                     auto &selector = static_cast<FrmClientes2 &>(s);
+                     selector.Buscar(QStringLiteral("eventos"));
+                     ASSERT_EQ(selector.Clientes().size(), 1);
+                     selector.EligeCliente(0);
+                 });
+                 pulsa(cobrar.CmdClientes);
+                 espera(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
+                     auto &dos = static_cast<Frm2Cobros &>(s);
+                     for (int i = 0; i < dos.sesion().Formas().size(); ++i)
+                         if (dos.sesion().Formas().at(i).Codigo == u"TJE")
+                             dos.EligePago1(i);
+                     dos.PonImportePago1(2);
+                     // The card screen closes by itself once the card paid.
+                     espera(QStringLiteral("frmTEmpresa"), [](QDialog &e) {
+                         EXPECT_EQ(static_cast<frmTEmpresa &>(e).lblResultado->text(),
+                                   QStringLiteral("Transacción finalizada con éxito"));
+                     });
+                     pulsa(dos.CmdCobrar);
+                 });
+                 pulsa(cobrar.CmdCobro2);
+             });
+             pulsa(ventas().CmdF12);
+             EXPECT_EQ(saldo(), antes - 200);
+             QStringList nuevos = documentos();
+             for (const QString &d : docsAntes)
+                 nuevos.removeOne(d);
+             ASSERT_EQ(nuevos.size(), 1);
+             const db::Recordset cab = c.query(QStringLiteral("SELECT Importe, FormaPago1, Importe1 FROM VentasSinZeta WHERE Documento = ?"),
+                                               {nuevos.first().section(u' ', 0, 0)});
+             EXPECT_EQ(ACentimos(cab.number(QStringLiteral("Importe"))), total);
+             EXPECT_EQ(cab.text(QStringLiteral("FormaPago1")), QStringLiteral("TJE"));
+             EXPECT_EQ(ACentimos(cab.number(QStringLiteral("Importe1"))), 200);
+             EXPECT_TRUE(lineasGuardadas(mesaEmpresa).isEmpty());
+         }},
+        {"lo que debe un documento a crédito, cobrado en la pantalla de cobro de deudas",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString deuda = QStringLiteral("TZ0000000000088");
+             c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Base, IVA, Devido, Fecha, Cliente, "
+                                      "Serie, Caja, Z, FormaPago) VALUES (?, '88', 'T', 12, 10.91, 1.09, 12, ?, '1001', 'Z', '1', 0, 'CRE')"),
+                       {deuda, QDate::currentDate()});
+             espera(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
+                 auto &cobro = static_cast<FrmCobroDebidos &>(d);
+                 EXPECT_EQ(cobro.Label9->text(), QStringLiteral("12,00"));
+                 EXPECT_EQ(cobro.Label1->text(), QStringLiteral("Bar Cliente Habitual"));
+                 cobro.PonImporte(QStringLiteral("5,00"));
+                 esperaMensaje(QStringLiteral("Se procede a cobrar 5,00 € \r¿Es Correcto?"));
+                 pulsa(cobro.CmdCobrar);
+             });
+             app->state<AccionesPantallaVentas>().AbreCobroDebidos(*app, deuda);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {deuda}).number(QStringLiteral("Devido")), 7);
+             const db::Recordset cobrado = c.query(QStringLiteral("SELECT ImporteCobrado, FormaCobro FROM Cobros WHERE NDocumento = ?"), {deuda});
+             ASSERT_EQ(cobrado.recordCount(), 1);
+             EXPECT_EQ(cobrado.number(QStringLiteral("ImporteCobrado")), 5);
+             EXPECT_EQ(cobrado.text(QStringLiteral("FormaCobro")), QStringLiteral("CON"));
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -1,0 +1,296 @@
+#include "payment/frm_cobro_debidos.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/registro_diario.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "payment/cobro_cajon.h"
+#include "payment/pago_tarjeta.h"
+#include "platform/vb_format.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_cajon.h"
+#include "state/estado_tarjeta.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+
+namespace tpv {
+
+namespace {
+
+QLabel *etiqueta(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    l->setFont(ui::dialogFont(12, true));
+    return l;
+}
+
+ui::TouchButton *tecla(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
+{
+    auto *b = new ui::TouchButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    return b;
+}
+
+// The document type chooser of the screen: ticket, invoice or delivery note.
+class FrmTipoDebido : public QDialog
+{
+public:
+    FrmTipoDebido(App &app, QWidget *padre)
+        : QDialog(padre)
+    {
+        setObjectName(QStringLiteral("FrmTipoDebido"));
+        setWindowTitle(app.state<EstadoDialogos>().TextoMensaje);
+        ui::applyDialogStyle(*this);
+        resize(480, 120);
+        const std::pair<const char *, const char *> tipos[] = {{"T", "Ticket"}, {"F", "Factura"}, {"A", "Albarán"}};
+        int n = 0;
+        for (const auto &[letra, texto] : tipos) {
+            auto *b = tecla(this, letra, QString::fromUtf8(texto), {10 + n++ * 155, 20, 150, 80});
+            connect(b, &QAbstractButton::clicked, this, [this, &app, l = QString::fromLatin1(letra)] {
+                app.state<EstadoDialogos>().ValorDevuelto = l;
+                app.state<EstadoDialogos>().DialogoCancelado = false;
+                accept();
+            });
+        }
+    }
+};
+
+} // namespace
+
+FrmCobroDebidos::FrmCobroDebidos(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmCobroDebidos"));
+    setWindowTitle(QStringLiteral("Cobro de deudas"));
+    ui::applyDialogStyle(*this);
+    resize(640, 460);
+    Label1 = etiqueta(this, "Label1", QStringLiteral("Cliente"), {20, 10, 600, 30});
+    Label2 = etiqueta(this, "Label2", QStringLiteral("Fecha"), {20, 45, 600, 30});
+    etiqueta(this, "Label3", QStringLiteral("Base"), {20, 85, 190, 25});
+    etiqueta(this, "Label4", m_app.state<ParametrosDocumentos>().TextoNombImpuesto, {220, 85, 190, 25});
+    etiqueta(this, "Label5", QStringLiteral("total"), {420, 85, 190, 25});
+    Label6 = etiqueta(this, "Label6", QString(), {20, 110, 190, 30});
+    Label7 = etiqueta(this, "Label7", QString(), {220, 110, 190, 30});
+    Label8 = etiqueta(this, "Label8", QString(), {420, 110, 190, 30});
+    etiqueta(this, "Label10", QStringLiteral("DEBIDO"), {20, 150, 190, 30});
+    Label9 = etiqueta(this, "Label9", QStringLiteral("0,00"), {220, 150, 190, 30});
+    Text1 = tecla(this, "Text1", QString(), {20, 190, 290, 60});
+    connect(Text1, &QAbstractButton::clicked, this, &FrmCobroDebidos::Text1_Click);
+    CmdFCobro = new QComboBox(this);
+    CmdFCobro->setObjectName(QStringLiteral("CmdFCobro"));
+    CmdFCobro->setGeometry(330, 190, 290, 60);
+    CmdFCobro->setFont(ui::dialogFont(14, true));
+    etiqueta(this, "Label11", QStringLiteral("Observaciones"), {20, 260, 300, 25});
+    Text3 = tecla(this, "Text3", QString(), {20, 285, 600, 50});
+    connect(Text3, &QAbstractButton::clicked, this, &FrmCobroDebidos::Text3_Click);
+    Check1 = new QCheckBox(QStringLiteral("Fraccionar cobros"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(20, 345, 300, 30);
+    // Splitting the debt into instalments is not built on this till.
+    connect(Check1, &QCheckBox::clicked, this, [this](bool marcado) {
+        if (marcado) {
+            Check1->setChecked(false);
+            Aviso(m_app, QStringLiteral("Opción no disponible"));
+        }
+    });
+    CmdCobrar = tecla(this, "CmdCobrar", QStringLiteral("Cobrar"), {300, 380, 150, 70});
+    connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmCobroDebidos::CmdCobrar_Click);
+    cmdSalir = tecla(this, "cmdSalir", QStringLiteral("Salir"), {470, 380, 150, 70});
+    connect(cmdSalir, &QAbstractButton::clicked, this, &QDialog::reject);
+    PonImporte(QString());
+}
+
+QString FrmCobroDebidos::FormaCobroElegida() const
+{
+    const int i = CmdFCobro->currentIndex();
+    return i >= 0 && i < m_formas.size() ? m_formas.at(i).Codigo : QString();
+}
+
+void FrmCobroDebidos::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_abierta)
+        return;
+    m_abierta = true;
+    try {
+        m_formas = FormasCobroDebido(m_app);
+        CmdFCobro->clear();
+        for (const FormaCobroDebido &f : std::as_const(m_formas))
+            CmdFCobro->addItem(f.Descripcion);
+        if (!m_formas.isEmpty())
+            CmdFCobro->setCurrentIndex(0);
+    } catch (const std::exception &e) {
+        Aviso(m_app, TextoError(e));
+    }
+    if (!DocumentoCobroDebido.isEmpty())
+        CargaDocumentoDebido(DocumentoCobroDebido);
+    else if (!preguntaDocumento())
+        QTimer::singleShot(0, this, &QDialog::reject);
+}
+
+bool FrmCobroDebidos::preguntaDocumento()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Cobrar?");
+    d.DialogoCancelado = true;
+    {
+        FrmTipoDebido tipo(m_app, this);
+        m_app.dialogs().show(tipo);
+    }
+    if (d.DialogoCancelado)
+        return true;  // an empty screen, left with Salir
+    const QString letra = d.ValorDevuelto;
+    const QString nombre = letra == u"T" ? QStringLiteral("Ticket") : letra == u"F" ? QStringLiteral("Factura") : QStringLiteral("Albaran");
+    d.ValorDevuelto.clear();
+    d.TextoMensaje = QStringLiteral("¿Qué nº de ") + nombre + QStringLiteral(" que desea Cobrar?");
+    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    if (d.DialogoCancelado)
+        return false;
+    CargaDocumentoDebido(CodigoDocumentoDebido(letra, m_app.state<AjustesCaja>().SerieTerminal, d.ValorDevuelto));
+    return true;
+}
+
+void FrmCobroDebidos::CargaDocumentoDebido(const QString &documento)
+{
+    try {
+        m_doc = LeeDocumentoDebido(m_app, documento);
+    } catch (const std::exception &e) {
+        m_doc = DocumentoDebido{};
+        Aviso(m_app, TextoError(e));
+        return;
+    }
+    if (!m_doc.Existe) {
+        Aviso(m_app, QStringLiteral("No existe ningun documento en el resumen de Ventas"));
+        PonImporte(QString());
+        return;
+    }
+    Label6->setText(FormateaDosDecimales(m_doc.Base));
+    Label7->setText(FormateaDosDecimales(m_doc.Iva));
+    Label8->setText(FormateaDosDecimales(m_doc.Importe));
+    Label9->setText(FormateaCentimos(m_doc.Debido));
+    Label2->setText(fmt::formatDateTime(QDateTime(m_doc.Fecha, QTime(0, 0)), QStringLiteral("dddd, d mmmm yyyy")));
+    Label1->setText(m_doc.NombreCliente);
+    PonImporte(Label9->text());
+}
+
+void FrmCobroDebidos::PonImporte(const QString &texto)
+{
+    Text1->setCaption(texto.trimmed().isEmpty() ? QStringLiteral("0") : texto);
+    CmdCobrar->setVisible(m_doc.Existe && ACentimos(Text1->caption()) != 0);
+}
+
+void FrmCobroDebidos::Text1_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto = Label9->text();
+    d.TextoMensaje = QStringLiteral("Dinero a ingresar");
+    d.ModoDialogo.clear();
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    const auto n = fmt::parseNumber(d.ValorDevuelto);
+    PonImporte(n ? FormateaDosDecimales(*n) : Label9->text());
+}
+
+void FrmCobroDebidos::Text3_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto = Text3->caption();
+    d.TextoMensaje = QStringLiteral("Observaciones");
+    FrmNuevoCliente texto(m_app, this);
+    texto.LargoMaximo = 50;
+    texto.txtTexto->setText(Text3->caption());
+    m_app.dialogs().show(texto);
+    if (!d.DialogoCancelado && !d.ValorDevuelto.isEmpty())
+        Text3->setCaption(d.ValorDevuelto.left(50));
+}
+
+void FrmCobroDebidos::CmdCobrar_Click()
+{
+    if (!m_doc.Existe)
+        return;
+    const QDateTime ahora = m_app.clock().now();
+    const QString marca = ahora.toString(QStringLiteral("ddMMyyyyHHmmss"));
+    const Centimos importe = ACentimos(Text1->caption());
+    if (importe > m_doc.Debido) {
+        Aviso(m_app, QStringLiteral("El importe a cobrar no puede ser superior a lo debido"));
+        return;
+    }
+    const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
+    if (!Pregunta(m_app, (importe < 0 ? QStringLiteral("Se procede a abonar ") : QStringLiteral("Se procede a cobrar "))
+                             + Text1->caption() + u' ' + moneda + u' ' + QChar(13) + QStringLiteral("¿Es Correcto?")))
+        return;
+    const QString forma = FormaCobroElegida();
+    const QString textoImporte = FormateaCentimos(importe);
+    // The payment peer first: nothing is written unless it took the money.
+    bool conCajon = false;
+    std::optional<CargoTarjeta> cargo;
+    if (forma == u"CON" && m_app.state<EstadoCajon>().ConCajonAuto) {
+        CmdCobrar->hide();
+        cmdSalir->hide();
+        QString entregado, cambio;
+        const auto &cobra = m_app.state<EnlaceCajonCobro>().CobraVentaCajon;
+        const QString referencia = m_doc.Documento.left(2) + QString::number(m_doc.Documento.mid(2).toLongLong());
+        conCajon = cobra && cobra(m_app, textoImporte, referencia, entregado, cambio);
+        CmdCobrar->show();
+        cmdSalir->show();
+        if (!conCajon) {
+            reject();
+            return;
+        }
+    } else if (forma == u"TAR" && m_app.state<EstadoTarjeta>().ConPagoTarjetas) {
+        CmdCobrar->hide();
+        cmdSalir->hide();
+        if (importe >= 0)
+            cargo = AutorizaCargoTarjeta(m_app, textoImporte, QStringLiteral("COBRO PENDIENTE ") + m_doc.Documento);
+        if (!cargo) {
+            if (importe >= 0)
+                Aviso(m_app, QStringLiteral("No se pudo cerrar la venta con la tarjeta"));
+            reject();
+            return;
+        }
+    }
+    ResultadoCobroDebido r = ResultadoCobroDebido::Cambiado;
+    QString error;
+    try {
+        r = GrabaCobroDebido(m_app, m_doc, forma, importe, marca);
+    } catch (const std::exception &e) {
+        error = TextoError(e);
+    }
+    if (r != ResultadoCobroDebido::Hecho) {
+        // Not stored: the money goes back through the peer that took it.
+        if (cargo)
+            DevuelveCargoTarjeta(m_app, *cargo);
+        if (conCajon)
+            DevuelvePagoCajon(m_app, DeCentimos(importe), DeCentimos(importe));
+        EscribeLog(m_app, QStringLiteral("Cobro de deuda no guardado ") + m_doc.Documento + u' ' + error);
+        Aviso(m_app, error.isEmpty() ? QStringLiteral("El documento ha cambiado en otro terminal; no se ha cobrado nada")
+                                     : QStringLiteral("Error al cobrar el documento ") + error);
+        reject();
+        return;
+    }
+    if (cargo)
+        RegistraCargoTarjeta(m_app, *cargo, m_doc.Documento);
+    accept();
+}
+
+} // namespace tpv

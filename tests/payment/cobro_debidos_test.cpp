@@ -1,0 +1,177 @@
+// Collecting what a credit document still owes, on both engines: the
+// document's Devido and its Cobros row change together and only while it
+// still owes what was shown; the cash machine takes the money before
+// anything is written and gives it back when the collection cannot be
+// stored.
+#include "payment/cobro_debidos.h"
+#include "payment/frm_cobro_debidos.h"
+
+#include "core/data_environment.h"
+#include "payment/cobro_cajon.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_cajon.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace tpv {
+namespace {
+
+class CobroDebidosTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        t->state<AjustesCaja>().CajaDefecto = QStringLiteral("1");
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        db().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, Orden, SoloPagos) VALUES "
+                                    "('CON', 'EFECTIVO', 1, ?), ('CRE', 'CREDITO', 2, ?), ('TRF', 'TRANSFERENCIA', 3, ?)"),
+                     {false, false, false});
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('C7', 'Luis Deudor')"));
+    }
+    void documento(const QString &tabla, const QString &codigo, double importe, double debido, const QString &cliente = QStringLiteral("C7"))
+    {
+        db().execute(QStringLiteral("INSERT INTO %1 (Documento, Numero, Tipo, Importe, Base, IVA, Devido, Fecha, Cliente, Serie, Caja, Z) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', '1', 0)")
+                         .arg(tabla),
+                     {codigo, QString::number(codigo.mid(2).toLongLong()), codigo.left(1), importe, importe / 1.1,
+                      importe - importe / 1.1, debido, QDate(2024, 3, 1), cliente});
+    }
+    double debido(const QString &tabla, const QString &codigo)
+    {
+        return db().query(QStringLiteral("SELECT Devido FROM %1 WHERE Documento = ?").arg(tabla), {codigo}).number(QStringLiteral("Devido"));
+    }
+    qlonglong cobros() { return db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Cobros")).integer(QStringLiteral("n")); }
+
+    test::TestApp t;
+};
+
+TEST_P(CobroDebidosTest, ACollectionLowersWhatIsOwedOnceWithItsRow)
+{
+    documento(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000005"), 30, 30);
+    const DocumentoDebido d = LeeDocumentoDebido(t.app(), QStringLiteral("TA0000000000005"));
+    ASSERT_TRUE(d.Existe);
+    EXPECT_TRUE(d.Abierto);
+    EXPECT_EQ(d.Debido, 3000);
+    EXPECT_EQ(d.NombreCliente, QStringLiteral("Luis Deudor"));
+    EXPECT_EQ(GrabaCobroDebido(t.app(), d, QStringLiteral("CON"), 1005, QStringLiteral("05032024100000")), ResultadoCobroDebido::Hecho);
+    EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000005")), 19.95);
+    const db::Recordset c = db().query(QStringLiteral("SELECT * FROM Cobros"));
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c.number(QStringLiteral("ImporteCobrado")), 10.05);
+    EXPECT_EQ(c.number(QStringLiteral("ImporteDebido")), 30);
+    EXPECT_EQ(c.text(QStringLiteral("FormaCobro")), QStringLiteral("CON"));
+    EXPECT_EQ(c.text(QStringLiteral("IdCobroPrevision")), QStringLiteral("05032024100000"));
+    EXPECT_EQ(c.text(QStringLiteral("Observaciones")), QStringLiteral("Cobro desde el FrontOffice"));
+    EXPECT_EQ(c.text(QStringLiteral("Anio")), QStringLiteral("24"));
+    // Read before that collection: another till's collection finds it changed.
+    EXPECT_EQ(GrabaCobroDebido(t.app(), d, QStringLiteral("CON"), 1000, QStringLiteral("x")), ResultadoCobroDebido::Cambiado);
+    EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000005")), 19.95);
+    EXPECT_EQ(cobros(), 1);
+}
+
+TEST_P(CobroDebidosTest, AClosedPeriodDocumentWinsAndARefundSettlesANegativeBalance)
+{
+    documento(QStringLiteral("Ventas"), QStringLiteral("AA0000000000009"), -20, -20, QStringLiteral("0"));
+    documento(QStringLiteral("VentasSinZeta"), QStringLiteral("AA0000000000009"), -20, -20, QStringLiteral("0"));
+    const DocumentoDebido d = LeeDocumentoDebido(t.app(), QStringLiteral("AA0000000000009"));
+    EXPECT_FALSE(d.Abierto);
+    EXPECT_EQ(d.NombreCliente, QStringLiteral("Clientes varios"));
+    EXPECT_EQ(d.Cliente, QStringLiteral("0"));
+    EXPECT_EQ(GrabaCobroDebido(t.app(), d, QStringLiteral("CON"), -2000, QStringLiteral("m")), ResultadoCobroDebido::Hecho);
+    EXPECT_EQ(debido(QStringLiteral("Ventas"), QStringLiteral("AA0000000000009")), 0);
+    EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("AA0000000000009")), -20);
+    EXPECT_FALSE(LeeDocumentoDebido(t.app(), QStringLiteral("TA0000000000404")).Existe);
+    EXPECT_EQ(CodigoDocumentoDebido(QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("123")), QStringLiteral("TA0000000000123"));
+    // Neither QR payments nor credit are offered.
+    QStringList codigos;
+    for (const FormaCobroDebido &f : FormasCobroDebido(t.app()))
+        codigos << f.Codigo;
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("CON"), QStringLiteral("TRF")}));
+}
+
+TEST_P(CobroDebidosTest, TheScreenCollectsThroughTheCashMachineAndGivesTheMoneyBackWhenItCannotStore)
+{
+    documento(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000006"), 40, 40);
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    auto &enlace = t->state<EnlaceCajonCobro>();
+    QStringList maquina;
+    bool cobra = false;
+    enlace.CobraVentaCajon = [&](App &, const QString &importe, const QString &operacion, QString &, QString &) {
+        maquina << QStringLiteral("cobra ") + importe + u' ' + operacion;
+        return cobra;
+    };
+    enlace.DispensaImporteCajon = [&](App &, const QString &centimos) {
+        maquina << QStringLiteral("devuelve ") + centimos;
+        return 1.0;
+    };
+    const auto pantalla = [&](std::function<void(FrmCobroDebidos &)> paso) {
+        FrmCobroDebidos f(t.app());
+        f.DocumentoCobroDebido = QStringLiteral("TA0000000000006");
+        t.dialogs().expect(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) { paso(static_cast<FrmCobroDebidos &>(d)); });
+        t->dialogs().show(f);
+    };
+    const auto si = [&] { t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))); };
+
+    // One cent above what is owed is refused; the machine refusing writes nothing.
+    pantalla([&](FrmCobroDebidos &f) {
+        EXPECT_EQ(f.Label9->text(), QStringLiteral("40,00"));
+        EXPECT_EQ(f.Label1->text(), QStringLiteral("Luis Deudor"));
+        EXPECT_EQ(f.Text1->caption(), QStringLiteral("40,00"));
+        f.PonImporte(QStringLiteral("40,01"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("El importe a cobrar no puede ser superior a lo debido"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+        f.CmdCobrar->click();
+        f.PonImporte(QStringLiteral("0"));
+        EXPECT_FALSE(f.CmdCobrar->isVisibleTo(&f));
+        f.PonImporte(QStringLiteral("15,50"));
+        si();
+        f.CmdCobrar->click();
+    });
+    EXPECT_EQ(maquina, QStringList{QStringLiteral("cobra 15,50 TA6")});
+    EXPECT_EQ(cobros(), 0);
+    EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000006")), 40);
+
+    // Taken by the machine and stored.
+    cobra = true;
+    maquina.clear();
+    pantalla([&](FrmCobroDebidos &f) {
+        f.PonImporte(QStringLiteral("15,50"));
+        si();
+        f.CmdCobrar->click();
+    });
+    EXPECT_EQ(maquina, QStringList{QStringLiteral("cobra 15,50 TA6")});
+    EXPECT_EQ(cobros(), 1);
+    EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000006")), 24.5);
+
+    // Another till collects while the screen is open: the money goes back.
+    maquina.clear();
+    pantalla([&](FrmCobroDebidos &f) {
+        db().execute(QStringLiteral("UPDATE VentasSinZeta SET Devido = 4.5 WHERE Documento = 'TA0000000000006'"));
+        f.PonImporte(QStringLiteral("4,50"));
+        si();
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("El documento ha cambiado en otro terminal; no se ha cobrado nada"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+        f.CmdCobrar->click();
+    });
+    EXPECT_EQ(maquina, (QStringList{QStringLiteral("cobra 4,50 TA6"), QStringLiteral("devuelve 450")}));
+    EXPECT_EQ(cobros(), 1);
+    EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000006")), 4.5);
+    t.dialogs().verifyAllShown();
+}
+
+TPV_ENGINE_TEST_SUITE(CobroDebidosTest);
+
+} // namespace
+} // namespace tpv

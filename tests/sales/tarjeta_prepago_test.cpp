@@ -1,0 +1,281 @@
+// Prepaid and company cards on the payment screens, on both engines: the
+// prepaid key pays what the balance covers with a card line stored with
+// the sale; a company card chosen on the two-method screen pays its part
+// only when the balance covers it, and gets it back when the sale is not
+// stored.
+#include "access/operadores_huella.h"
+#include "customers/frm_clientes2.h"
+#include "customers/frm_t_empresa.h"
+#include "customers/bonos.h"
+#include "state/parametros_cobro.h"
+#include "core/data_environment.h"
+#include "core/totales_documento.h"
+#include "payment/frm_cobrar.h"
+#include "payment/frm_dos_cobros.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_venta.h"
+#include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class TarjetaPrepagoScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        sesion().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, TipoImpresion, Orden, SoloPagos, VisiblesTablets) "
+                                        "VALUES ('TJE', 'TARJETA PREPAGO', 'F', 3, ?, ?)"),
+                         {false, true});
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+        screen = openSalesScreen();
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->panelArticulos->BtArticulo[1]->click();
+        total = ACentimos(screen->LblTotal->text());
+    }
+
+    db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
+
+    void cliente(double saldo)
+    {
+        sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual) VALUES ('P1', 'TP1', 'Pepa Prepago', ?)"),
+                         {saldo});
+    }
+    Centimos saldo()
+    {
+        return ACentimos(sesion().query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = 'P1'"))
+                             .number(QStringLiteral("SaldoActual")));
+    }
+    // The customer key picks Pepa.
+    void eligePepa(FrmCobrar &cobrar)
+    {
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+            auto &selector = static_cast<FrmClientes2 &>(d);
+            selector.Buscar(QStringLiteral("pepa"));
+            ASSERT_EQ(selector.Clientes().size(), 1);
+            selector.EligeCliente(0);
+        });
+        cobrar.CmdClientes->click();
+    }
+    void si() { t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))); }
+    void aviso(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+    db::Recordset venta()
+    {
+        return sesion().query(QStringLiteral("SELECT Documento, Importe, FormaPago FROM VentasSinZeta"));
+    }
+    Centimos lineaTarjeta(const QString &documento)
+    {
+        const db::Recordset l = sesion().query(
+            QStringLiteral("SELECT Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = '0097'"), {documento});
+        return l.isEmpty() ? 0 : ACentimos(l.number(QStringLiteral("Numerico")));
+    }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    Centimos total = 0;
+};
+
+TEST_P(TarjetaPrepagoScreen, TheBalancePaysWhatItCoversAndTheRestIsPaidInCash)
+{
+    struct Caso {
+        Centimos saldo;
+        Centimos tomado;
+    };
+    ASSERT_GT(total, 200);
+    // A balance above the sale pays it all; one below pays what it has.
+    for (const Caso c : {Caso{total + 1000, total}, Caso{200, 200}}) {
+        SCOPED_TRACE(c.saldo);
+        cliente(DeCentimos(c.saldo));
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            eligePepa(cobrar);
+            const Centimos aPagar = cobrar.sesion().TotalCentimos();
+            ASSERT_EQ(aPagar, total);
+            aviso(QStringLiteral("Dispone de  ") + FormateaCentimos(c.saldo) + QStringLiteral(" €\r ¿Desea continuar?"));
+            cobrar.fpBtn1->click();
+            EXPECT_EQ(cobrar.sesion().TotalCentimos(), total - c.tomado);
+            EXPECT_EQ(saldo(), c.saldo - c.tomado);
+            EXPECT_FALSE(cobrar.cmdSalir->isVisible());
+            cobrar.CmdCobrar->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        db::Recordset v = venta();
+        ASSERT_EQ(v.recordCount(), 1);
+        EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total - c.tomado);
+        EXPECT_EQ(lineaTarjeta(v.text(QStringLiteral("Documento"))), -c.tomado);
+        sesion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        sesion().execute(QStringLiteral("DELETE FROM Clientes WHERE CodInterno = 'P1'"));
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->panelArticulos->BtArticulo[1]->click();
+    }
+}
+
+TEST_P(TarjetaPrepagoScreen, WithoutACustomerOrABalanceTheKeyOnlyTellsSo)
+{
+    cliente(0);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        aviso(QStringLiteral("Es necesario pasar la tarjeta antes de pulsar \r TARJETA PREPAGO"));
+        cobrar.fpBtn1->click();
+        eligePepa(cobrar);
+        aviso(QStringLiteral("No dispone de saldo"));
+        cobrar.fpBtn1->click();
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total);
+        EXPECT_TRUE(cobrar.cmdSalir->isVisible());
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(venta().isEmpty());
+}
+
+TEST_P(TarjetaPrepagoScreen, ACompanyCardPaysItsPartOfATwoMethodPaymentOnlyWhenItsBalanceCoversIt)
+{
+    cliente(5);
+    const auto dosFormas = [&](Centimos parteTarjeta, bool paga) {
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&, parteTarjeta, paga](QDialog &d) {
+            auto &cobrar = static_cast<FrmCobrar &>(d);
+            eligePepa(cobrar);
+            t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&, parteTarjeta, paga](QDialog &s) {
+                auto &dos = static_cast<Frm2Cobros &>(s);
+                for (int i = 0; i < dos.sesion().Formas().size(); ++i)
+                    if (dos.sesion().Formas().at(i).Codigo == u"TJE")
+                        dos.EligePago1(i);
+                dos.PonImportePago1(DeCentimos(parteTarjeta));
+                t.dialogs().expect(QStringLiteral("frmTEmpresa"), [&, paga](QDialog &e) {
+                    auto &tarjeta = static_cast<frmTEmpresa &>(e);
+                    EXPECT_EQ(tarjeta.Transaccion_bien, paga);
+                    if (!paga) {
+                        EXPECT_EQ(tarjeta.lblResultado->text(),
+                                  QStringLiteral("El saldo de la tarjeta es insuficiente para realizar la compra. "
+                                                 "La Tarjeta dispone de 5€"));
+                    }
+                    e.reject();
+                });
+                dos.CmdCobrar->click();
+                EXPECT_EQ(dos.resultadoTarjetaEmpresa, paga);
+                if (!paga)
+                    dos.cmdSalir->click();
+            });
+            cobrar.CmdCobro2->click();
+            if (!paga)
+                cobrar.cmdSalir->click();
+        });
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+    };
+    dosFormas(600, false);
+    EXPECT_EQ(saldo(), 500);
+    EXPECT_TRUE(venta().isEmpty());
+    dosFormas(500, true);
+    EXPECT_EQ(saldo(), 0);
+    db::Recordset v = venta();
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(v.text(QStringLiteral("FormaPago")), QStringLiteral("XXX"));
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total);
+    const db::Recordset mov = sesion().query(QStringLiteral("SELECT importe, Descripcion FROM movimiento WHERE CodigoCliente = 'P1'"));
+    ASSERT_EQ(mov.recordCount(), 1);
+    EXPECT_EQ(ACentimos(mov.number(QStringLiteral("importe"))), 500);
+}
+
+TEST_P(TarjetaPrepagoScreen, TheCustomersVoucherPaysTheLineItCovers)
+{
+    t->state<ParametrosCobro>().UsoBonos = true;
+    cliente(0);
+    const LineaTicket primera = t->state<EstadoVenta>().LineasTicket.at(1);
+    Bono b;
+    b.CodigoTarjeta = QStringLiteral("TP1");
+    b.CodArticuloBono = primera.Codigo;
+    b.MaxBono = 5;
+    GrabaBono(t.app(), b);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        eligePepa(cobrar);
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total - ACentimos(primera.Precio));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset v = venta();
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total - ACentimos(primera.Precio));
+    const db::Recordset l = sesion().query(
+        QStringLiteral("SELECT Descripcion, Numerico FROM LineasVentasSinZeta WHERE Documento = ? AND CodigoArticulo = ?"),
+        {v.text(QStringLiteral("Documento")), primera.Codigo});
+    ASSERT_EQ(l.recordCount(), 1);
+    EXPECT_EQ(l.text(QStringLiteral("Descripcion")), QStringLiteral(".Bono ") + primera.Descripcion);
+    EXPECT_EQ(l.number(QStringLiteral("Numerico")), 0);
+    EXPECT_EQ(ExisteBono(t.app(), QStringLiteral("TP1")).first().Numero, primera.Cantidad);
+}
+
+TEST_P(TarjetaPrepagoScreen, TheDiscountKeyReplacesTheSalesDiscount)
+{
+    // Operator 1 holds the discount right without a password.
+    OperadorHuella op;
+    op.Codigo = 1;
+    op.Nombre = QStringLiteral("ANA");
+    op.Grupo = QStringLiteral("OPERADORES");
+    op.Permisos.append(PermisoGrupo{QStringLiteral("DESCUENTO"), QStringLiteral("1234"), true, false});
+    t->state<EstadoOperadoresHuella>().ListaOperadoresHuella = {op};
+    const auto teclea = [&](const QString &texto) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [texto](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(texto);
+            k.accept();
+        });
+    };
+    const auto conDescuento = [&](double porcentaje) {
+        return total - ACentimos(DeCentimos(total) * porcentaje / 100);
+    };
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        teclea(QStringLiteral("10"));
+        cobrar.CmdSinDescuento->click();
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), conDescuento(10));
+        EXPECT_EQ(cobrar.CmdSinDescuento->caption(), QStringLiteral("10%"));
+        // A second discount replaces the first.
+        teclea(QStringLiteral("12,5"));
+        cobrar.CmdSinDescuento->click();
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), conDescuento(12.5));
+        teclea(QStringLiteral("150"));
+        aviso(QStringLiteral("El descuento debe ser un número entre 0 y 100"));
+        cobrar.CmdSinDescuento->click();
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), conDescuento(12.5));
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) { k.reject(); });
+        cobrar.CmdSinDescuento->click();
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), conDescuento(12.5));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset v = sesion().query(QStringLiteral("SELECT Importe, Descuento FROM VentasSinZeta"));
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), conDescuento(12.5));
+    EXPECT_EQ(v.number(QStringLiteral("Descuento")), 12.5);
+}
+
+TPV_ENGINE_TEST_SUITE(TarjetaPrepagoScreen);
+
+} // namespace
+} // namespace tpv
