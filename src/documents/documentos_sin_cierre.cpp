@@ -247,4 +247,33 @@ std::optional<QDate> FechaDesdePartes(const QString &dia, const QString &mes, co
     return d;
 }
 
+QString NombreClienteDocumento(App &app, const QString &cliente)
+{
+    const db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {cliente.trimmed()});
+    return rs.isEmpty() ? QStringLiteral("Cliente Borrado") : rs.text(QStringLiteral("Nombre"));
+}
+
+QString DameFacturaQueContengaEsteAlbaran(App &app, const QString &codigo, const QString &cliente)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const QString patron = codigo + u'%';
+    db::Recordset rs = c.query(
+        TPV_SQL("SELECT VentasSinZeta.Serie AS LaSerie, VentasSinZeta.Tipo AS LAtipo, VentasSinZeta.Numero AS LaNumero "
+                "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "AND LineasVentasSinZeta.CodigoArticulo = '0098' AND VentasSinZeta.Cliente = ? "
+                "AND LineasVentasSinZeta.Descripcion LIKE ?"),
+        {cliente, patron});
+    if (rs.isEmpty())
+        rs = c.query(TPV_SQL("SELECT Ventas.Serie AS LaSerie, Ventas.Tipo AS LAtipo, Ventas.Numero AS LaNumero "
+                             "FROM LineasVentas, Ventas WHERE LineasVentas.Documento = Ventas.Documento "
+                             "AND LineasVentas.CodigoArticulo = '0098' AND Ventas.Cliente = ? "
+                             "AND LineasVentas.Descripcion LIKE ?"),
+                     {cliente, patron});
+    if (rs.isEmpty())
+        return {};
+    return rs.text(QStringLiteral("LAtipo")).trimmed() + rs.text(QStringLiteral("LaSerie")).trimmed()
+           + rs.text(QStringLiteral("LaNumero")).trimmed();
+}
+
 } // namespace tpv

@@ -112,4 +112,14 @@ QString CodigoCorto(const QString &codigo);
 std::optional<QTime> HoraDesdePartes(const QString &hora, const QString &minutos);
 std::optional<QDate> FechaDesdePartes(const QString &dia, const QString &mes, const QString &anio);
 
+// The name of the customer of a document ("Cliente Borrado" when the code
+// is no longer a customer).
+QString NombreClienteDocumento(App &app, const QString &cliente);
+
+// The invoice into which the delivery note of that code was invoiced: its
+// type, series and number as stored ("" when none), found by the invoice
+// line "0098" whose description begins with the delivery note's code, in
+// the open period first.
+QString DameFacturaQueContengaEsteAlbaran(App &app, const QString &codigo, const QString &cliente);
+
 } // namespace tpv

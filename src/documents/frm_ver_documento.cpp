@@ -1,20 +1,31 @@
 #include "documents/frm_ver_documento.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
+#include "core/datos_operador_mesa.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "documents/documentos_sin_cierre.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 
 namespace tpv {
 
-FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget *parent)
+FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget *parent, bool seTrataAnulacion)
     : QDialog(parent)
+    , SeTrataAnulacion(seTrataAnulacion)
     , m_app(app)
 {
     setObjectName(QStringLiteral("FrmVerDocumento"));
@@ -22,40 +33,124 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     ui::applyDialogStyle(*this);
-    resize(ui::twips(9000), ui::twips(9000));
+    resize(ui::twips(9000), ui::twips(10200));
     const CabeceraVenta &c = doc.cabecera;
 
-    LblCabecera = new QLabel(this);
-    LblCabecera->setObjectName(QStringLiteral("LblCabecera"));
-    LblCabecera->setGeometry(ui::twipsRect(150, 100, 8700, 900));
+    auto etiqueta = [this](const char *nombre, const QString &texto, int x, int y, int w, int h = 300) {
+        auto *l = new QLabel(texto, this);
+        l->setObjectName(QLatin1String(nombre));
+        l->setGeometry(ui::twipsRect(x, y, w, h));
+        return l;
+    };
+    LblCabecera = etiqueta("LblCabecera", c.Documento, 150, 60, 8700, 360);
     LblCabecera->setFont(ui::dialogFont(12, true));
-    LblCabecera->setText(c.Documento + QStringLiteral("   ") + c.Fecha.toString(QStringLiteral("dd/MM/yyyy")) + u' '
-                         + c.Hora.toString(QStringLiteral("HH:mm")) + QStringLiteral("\nTotal: ")
-                         + FormateaDosDecimales(c.Importe));
+    etiqueta("CaptionCliente", QStringLiteral("Cliente"), 150, 450, 900);
+    TxtCliente = etiqueta("TxtCliente", QStringLiteral("0"), 1100, 450, 1200);
+    LblNombreCliente = etiqueta("LblNombreCliente", QString(), 2400, 450, 6400);
+    auto *mesa = etiqueta("Label13", QStringLiteral("Mesa "), 150, 800, 900);
+    Label3 = etiqueta("Label3", DameDescripcionMesa(app, c.Mesa), 1100, 800, 3000);
+    if (app.state<ParametrosPantallaVentas>().EsTienda)
+        mesa->hide();
+    Label2 = etiqueta("Label2", DameNombreFotoOperador(app, c.Operador).Nombre, 4200, 800, 2400);
+    etiqueta("CaptionPax", QStringLiteral("PAX"), 6700, 800, 600);
+    LblComensales = etiqueta("LblComensales", QString::number(c.nComensales), 7300, 800, 600);
+    LblCaja = etiqueta("LblCaja", QStringLiteral("Caja") + c.Caja, 7900, 800, 1000);
+    etiqueta("DTfecha", c.Fecha.toString(QStringLiteral("dd/MM/yyyy")), 150, 1150, 1600);
+    LblHora = etiqueta("LblHora", c.Hora.toString(QStringLiteral("HH:mm:ss")), 1800, 1150, 1200);
+    etiqueta("CaptionDescuento", QStringLiteral("Descuento"), 3100, 1150, 1100);
+    Text2 = etiqueta("Text2", TextoNumero(c.Descuento).replace(u'.', u',') + QStringLiteral(" %"), 4250, 1150, 900);
+    Text4 = etiqueta("Text4", QStringLiteral("Importe Dto ") + TextoNumero(c.ImporteDescuento).replace(u'.', u',')
+                                  + app.state<ParametrosMoneda>().SimboloMoneda,
+                     5200, 1150, 2400);
+    Text4->setVisible(c.Descuento != 0);
 
-    Lineas = new QTableWidget(int(doc.lineas.size()), 4, this);
-    Lineas->setObjectName(QStringLiteral("Lineas"));
-    Lineas->setGeometry(ui::twipsRect(150, 1100, 8700, 6000));
-    Lineas->setHorizontalHeaderLabels({QStringLiteral("Cant."), QStringLiteral("Descripción"), QStringLiteral("Precio"),
-                                       QStringLiteral("Importe")});
-    Lineas->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Payment: two rows for a two-method document.
+    const bool dos = c.FormaPago.trimmed().compare(u"XXX", Qt::CaseInsensitive) == 0;
+    CmdFormaPago1 = etiqueta("CmdFormaPago1", DescripcionFormaPago(app, dos ? c.FormaPago1 : c.FormaPago), 150, 1500, 2400);
+    LblPvp1 = etiqueta("LblPvp1", TextoNumero(dos ? c.Importe1 : c.Importe).replace(u'.', u','), 2600, 1500, 1200);
+    CmdFormaPago2 = etiqueta("CmdFormaPago2", DescripcionFormaPago(app, c.FormaPago2), 150, 1850, 2400);
+    LblPvp2 = etiqueta("LblPvp2", TextoNumero(c.Importe2).replace(u'.', u','), 2600, 1850, 1200);
+    CmdFormaPago2->setVisible(dos);
+    LblPvp2->setVisible(dos);
+    Label24 = etiqueta("Label24", QStringLiteral("Pendiente de pago ") + FormateaDosDecimales(c.Devido), 3900, 1500, 3000);
+    Label24->setVisible(c.Devido > 0);
+
+    etiqueta("CaptionBase", QStringLiteral("Base"), 150, 2250, 900);
+    LblBase = etiqueta("LblBase", TextoNumero(c.Base).replace(u'.', u','), 1100, 2250, 1200);
+    auto *nombreIva = etiqueta("Label7", app.state<ParametrosDocumentos>().TextoNombImpuesto, 2400, 2250, 900);
+    LblIva = etiqueta("LblIva", TextoNumero(c.IVA).replace(u'.', u','), 3350, 2250, 1200);
+    etiqueta("CaptionTotal", QStringLiteral("Total"), 4650, 2250, 900);
+    LblTotal = etiqueta("LblTotal", TextoNumero(c.Importe).replace(u'.', u','), 5600, 2250, 1200);
+    Check2 = new QCheckBox(QStringLiteral("Impuestos incluidos"), this);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2->setGeometry(ui::twipsRect(6900, 2250, 2000, 300));
+    Check2->setEnabled(false);
+    const bool conImpuesto = c.IVA != 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{LblBase, LblIva, nombreIva, findChild<QLabel *>(QStringLiteral("CaptionBase"))})
+        w->setVisible(conImpuesto);
+    Check2->setChecked(!conImpuesto);
+
+    // Lines: prices before the document discount.
+    Lineas = new QTableWidget(int(doc.lineas.size()), 5, this);
+    Lineas->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    Lineas->setGeometry(ui::twipsRect(150, 2650, 8700, 5200));
+    Lineas->setHorizontalHeaderLabels({QString(), QStringLiteral("Cant."), QStringLiteral("Descripción"), QStringLiteral("P.unit"),
+                                       QStringLiteral("Total")});
+    Lineas->verticalHeader()->hide();
+    const int anchos[] = {200, 1000, 4000, 1000, 1000};
+    for (int i = 0; i < 5; ++i)
+        Lineas->setColumnWidth(i, ui::twips(anchos[i]));
     Lineas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const double factor = c.Descuento != 0 && c.Descuento != 100 ? (100 - c.Descuento) / 100 : 1;
+    double recargo = 0;
     for (int i = 0; i < doc.lineas.size(); ++i) {
         const LineaVenta &l = doc.lineas.at(i);
-        Lineas->setItem(i, 0, new QTableWidgetItem(FormateaTresDecimalesSegunBase(m_app, l.Cantidad)));
-        Lineas->setItem(i, 1, new QTableWidgetItem(l.Descripcion));
-        Lineas->setItem(i, 2, new QTableWidgetItem(FormateaDosDecimales(l.PUnitario)));
-        Lineas->setItem(i, 3, new QTableWidgetItem(FormateaDosDecimales(l.Numerico)));
+        Lineas->setItem(i, 1, new QTableWidgetItem(TextoNumero(l.Cantidad).replace(u'.', u',')));
+        Lineas->setItem(i, 2, new QTableWidgetItem(l.Descripcion));
+        Lineas->setItem(i, 3, new QTableWidgetItem(TextoNumero(RedondeaDosDecimales(l.PUnitario / factor)).replace(u'.', u',')));
+        Lineas->setItem(i, 4, new QTableWidgetItem(TextoNumero(RedondeaDosDecimales(l.Numerico / factor)).replace(u'.', u',')));
+        recargo += l.RecargoImporte;
+    }
+    etiqueta("CaptionRecargo", QStringLiteral("Recargo"), 150, 7950, 900);
+    Label4 = etiqueta("Label4", FormateaDosDecimales(recargo), 1100, 7950, 1200);
+
+    // An invoiced delivery note: the stamp and the invoice that holds it.
+    Label10 = etiqueta("Label10", QStringLiteral("FACTURADO"), 3000, 7950, 2000);
+    Label25 = etiqueta("Label25", QString(), 5100, 7950, 3000);
+    Label10->setStyleSheet(QStringLiteral("color: red;"));
+    Label25->setStyleSheet(QStringLiteral("color: red;"));
+    const bool facturado = c.Documento.startsWith(u'A') && c.Procesado;
+    Label10->setVisible(facturado);
+    Label25->setVisible(facturado);
+    if (facturado) {
+        const auto factura = IntentaPaso(app, QStringLiteral("DameFacturaQueContengaEsteAlbaran "),
+                                         [&] { return DameFacturaQueContengaEsteAlbaran(app, c.Documento, c.Cliente); });
+        if (factura)
+            Label25->setText(factura.valor());
+    }
+    const QString cliente = c.Cliente.trimmed();
+    if (!cliente.isEmpty() && cliente != u"0") {
+        TxtCliente->setText(cliente);
+        const auto nombre = IntentaPaso(app, QStringLiteral("NombreCliente "), [&] { return NombreClienteDocumento(app, cliente); });
+        LblNombreCliente->setText(nombre ? nombre.valor() : QString());
     }
 
+    Label26 = etiqueta("Label26", QStringLiteral("¿Es correcto el documento seleccionado?"), 150, 8350, 8700, 400);
+    Label26->setFont(ui::dialogFont(11, true));
     CmdAceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
     CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
-    CmdAceptar->setGeometry(ui::twipsRect(150, 7300, 2400, 1400));
-    cmdCancelar = new ui::TouchButton(QStringLiteral("Salir"), this);
+    CmdAceptar->setGeometry(ui::twipsRect(150, 8800, 2400, 1200));
+    CmdAceptar->setPicture(ui::FrmDibujosMesas::ImageList48(45));
+    cmdCancelar = new ui::TouchButton(QStringLiteral("Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setGeometry(ui::twipsRect(6450, 7300, 2400, 1400));
+    cmdCancelar->setGeometry(ui::twipsRect(6450, 8800, 2400, 1200));
+    cmdCancelar->setPicture(ui::FrmDibujosMesas::ImageList48(46));
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
     connect(CmdAceptar, &QAbstractButton::clicked, this, [this] {
+        if (Label10->isVisibleTo(this)) {
+            Aviso(m_app, QStringLiteral("Documento facturado, no se puede anular"));
+            return;
+        }
         m_app.state<EstadoDialogos>().DialogoCancelado = false;
         accept();
     });
@@ -63,6 +158,11 @@ FrmVerDocumento::FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget 
         m_app.state<EstadoDialogos>().DialogoCancelado = true;
         reject();
     });
+    // A QR payment is not annulled here.
+    if (SeTrataAnulacion && c.FormaPago.trimmed().compare(u"ZAP", Qt::CaseInsensitive) == 0) {
+        Aviso(m_app, QStringLiteral("No se puede anular esta documento, forma de pago no habilitada"));
+        CmdAceptar->hide();
+    }
 }
 
 } // namespace tpv

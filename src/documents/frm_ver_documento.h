@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QTableWidget;
 
@@ -14,18 +15,25 @@ namespace ui {
 class TouchButton;
 }
 
-// Shows an issued document (header and lines) for the operator to confirm
-// before it is annulled: "Aceptar" confirms, "Salir" cancels
-// (DialogoCancelado).
+// One stored document (header, payment, totals and lines), read only,
+// ending with "¿Es correcto el documento seleccionado?": "Aceptar" clears
+// DialogoCancelado, "Cancelar" sets it. Opened to confirm an annulment
+// (`seTrataAnulacion`), a QR-paid document is refused and only "Cancelar"
+// stays; an invoiced delivery note is stamped "FACTURADO" and "Aceptar"
+// then refuses to close.
 class FrmVerDocumento : public QDialog
 {
     Q_OBJECT
 
 public:
-    FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget *parent = nullptr);
+    FrmVerDocumento(App &app, const DocumentoEmitido &doc, QWidget *parent = nullptr, bool seTrataAnulacion = true);
 
-    bool SeTrataAnulacion = true;
+    const bool SeTrataAnulacion;
     QLabel *LblCabecera;
+    QLabel *TxtCliente, *LblNombreCliente, *Label3, *Label2, *LblComensales, *LblCaja, *LblHora, *Text2, *Text4,
+        *Label4, *CmdFormaPago1, *LblPvp1, *CmdFormaPago2, *LblPvp2, *Label24, *LblBase, *LblIva, *LblTotal, *Label10,
+        *Label25, *Label26;
+    QCheckBox *Check2;
     QTableWidget *Lineas;
     ui::TouchButton *CmdAceptar, *cmdCancelar;
 

@@ -410,8 +410,7 @@ void FrmVerDocumentos::ClickRejilla(int fila, int columna)
     const auto doc = IntentaPaso(m_app, QStringLiteral("VerDocumento "), [&] { return CargaDocumentoEmitido(m_app, codigo); });
     if (!doc || !doc.valor())
         return;
-    FrmVerDocumento ver(m_app, *doc.valor(), this);
-    ver.SeTrataAnulacion = false;
+    FrmVerDocumento ver(m_app, *doc.valor(), this, false);
     m_app.dialogs().show(ver);
 }
 

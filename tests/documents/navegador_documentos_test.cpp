@@ -1,5 +1,6 @@
 #include "documents/documentos_fixture.h"
 #include "documents/documentos_sin_cierre.h"
+#include "documents/frm_ver_documento.h"
 #include "documents/frm_ver_documentos.h"
 #include "access/operadores_huella.h"
 #include "startup/formas_pago_iva.h"
@@ -9,7 +10,9 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace tpv::test {
@@ -346,6 +349,98 @@ TEST_P(NavegadorDocumentosTest, TheOpeningTimeIsAskedPartByPartAndCheckedBeforeI
     otra.ClickRejilla(filaDe(otra, marcado), 2);
     otra.CambiaFechaHora();
     EXPECT_TRUE(CorreccionesDelDocumento(t.app(), marcado).isEmpty());
+}
+
+TEST_P(NavegadorDocumentosTest, TheDocumentViewShowsPaymentDiscountAndTaxAsStored)
+{
+    const auto doc = CargaDocumentoEmitido(t.app(), ticket(30));
+    ASSERT_TRUE(doc);
+    const auto vista = [this](const DocumentoEmitido &d, bool anulacion = false) {
+        return std::make_unique<FrmVerDocumento>(t.app(), d, nullptr, anulacion);
+    };
+    const auto visible = [](const QWidget *w) { return w->isVisibleTo(w->window()); };
+    {
+        DocumentoEmitido d = *doc;
+        d.cabecera.Descuento = 10;
+        d.cabecera.ImporteDescuento = 2.2;
+        d.lineas[0].PUnitario = 9;
+        d.lineas[0].Numerico = 18;
+        const auto v = vista(d);
+        EXPECT_EQ(v->Lineas->item(0, 3)->text(), QStringLiteral("10"));
+        EXPECT_EQ(v->Lineas->item(0, 4)->text(), QStringLiteral("20"));
+        EXPECT_TRUE(visible(v->Text4));
+        EXPECT_EQ(v->Text4->text(), QStringLiteral("Importe Dto 2,2€"));
+        EXPECT_EQ(v->Text2->text(), QStringLiteral("10 %"));
+        // No separate tax: "Impuestos incluidos", no base.
+        EXPECT_TRUE(v->Check2->isChecked());
+        EXPECT_FALSE(visible(v->LblBase));
+        EXPECT_FALSE(visible(v->CmdFormaPago2));
+        EXPECT_EQ(v->CmdFormaPago1->text(), QStringLiteral("EFECTIVO"));
+        EXPECT_EQ(v->LblPvp1->text(), QStringLiteral("5,5"));
+        EXPECT_FALSE(visible(v->Label24));
+        EXPECT_EQ(v->Label4->text(), QStringLiteral("0,00"));
+    }
+    {
+        DocumentoEmitido d = *doc;
+        d.cabecera.FormaPago = QStringLiteral("XXX");
+        d.cabecera.FormaPago1 = QStringLiteral("CON");
+        d.cabecera.Importe1 = 2;
+        d.cabecera.FormaPago2 = QStringLiteral("TAR");
+        d.cabecera.Importe2 = 3.5;
+        d.cabecera.IVA = 0.5;
+        d.cabecera.Devido = 3;
+        d.lineas.clear();
+        const auto v = vista(d);
+        EXPECT_EQ(v->CmdFormaPago1->text() + u' ' + v->LblPvp1->text() + u' ' + v->CmdFormaPago2->text() + u' ' + v->LblPvp2->text(),
+                  QStringLiteral("EFECTIVO 2 TARJETA 3,5"));
+        EXPECT_TRUE(visible(v->LblBase));
+        EXPECT_FALSE(v->Check2->isChecked());
+        EXPECT_EQ(v->Label24->text(), QStringLiteral("Pendiente de pago 3,00"));
+        EXPECT_TRUE(visible(v->Label24));
+        EXPECT_EQ(v->Lineas->rowCount(), 0);
+        EXPECT_EQ(v->Label4->text(), QStringLiteral("0,00"));
+    }
+    {
+        // A QR payment: refused for an annulment, shown to view.
+        DocumentoEmitido d = *doc;
+        d.cabecera.FormaPago = QStringLiteral("ZAP");
+        EXPECT_TRUE(visible(vista(d)->CmdAceptar));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se puede anular esta documento, forma de pago no habilitada"));
+            m.accept();
+        });
+        EXPECT_FALSE(visible(vista(d, true)->CmdAceptar));
+    }
+}
+
+TEST_P(NavegadorDocumentosTest, AnInvoicedDeliveryNoteIsStampedAndNotAnnulled)
+{
+    const QString albaran = otro(40, QStringLiteral("1"), QStringLiteral("A"));
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Documento = 'AA0000000000040', Cliente = '5', Procesado = ? WHERE Documento = ?"),
+                {true, albaran});
+    const QString factura = otro(41, QStringLiteral("1"), QStringLiteral("F"));
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = '5', Serie = 'A', Numero = '41' WHERE Documento = ?"), {factura});
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET CodigoArticulo = '0098', Descripcion = 'AA0000000000040 Albaran' "
+                               "WHERE Documento = ? AND Linea = 1"),
+                {factura});
+    EXPECT_EQ(DameFacturaQueContengaEsteAlbaran(t.app(), QStringLiteral("AA0000000000040"), QStringLiteral("5")), QStringLiteral("FA41"));
+    EXPECT_EQ(DameFacturaQueContengaEsteAlbaran(t.app(), QStringLiteral("AA0000000000099"), QStringLiteral("5")), QString());
+    EXPECT_EQ(NombreClienteDocumento(t.app(), QStringLiteral("NOEXISTE")), QStringLiteral("Cliente Borrado"));
+
+    c().execute(QStringLiteral("UPDATE LineasVentasSinZeta SET Documento = 'AA0000000000040' WHERE Documento = ?"), {albaran});
+    const auto doc = CargaDocumentoEmitido(t.app(), QStringLiteral("AA0000000000040"));
+    ASSERT_TRUE(doc);
+    FrmVerDocumento v(t.app(), *doc, nullptr, true);
+    EXPECT_TRUE(v.Label10->isVisibleTo(&v));
+    EXPECT_EQ(v.Label25->text(), QStringLiteral("FA41"));
+    EXPECT_EQ(v.TxtCliente->text(), QStringLiteral("5"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Documento facturado, no se puede anular"));
+        m.accept();
+    });
+    v.CmdAceptar->click();
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(v.result(), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(NavegadorDocumentosTest);
