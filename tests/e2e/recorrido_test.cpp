@@ -20,6 +20,7 @@
 // cash, a whole ticket annulled and the lines of a ticket brought into an
 // empty table from the options key, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
+#include "catalogue/frm_menus.h"
 #include "access/acceso_inicio.h"
 #include "state/parametros_cobro.h"
 #include "access/dialogo_acceso.h"
@@ -1909,6 +1910,58 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(docs.last().contains(u' ' + app->state<AjustesCaja>().PedidosMesa + u' ')) << docs.last().toStdString();
              EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
              app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"en la mesa 15, el menú del día con un plato de cada curso, a la cocina",
+         [&] {
+             const QString mesaMenu = QStringLiteral("15");
+             eligeEnPlano(mesaMenu);
+             auto &v = ventas();
+             QStringList elegidos;
+             espera(QStringLiteral("FrmMenus"), [&](QDialog &d) {
+                 auto &menus = static_cast<FrmMenus &>(d);
+                 EXPECT_EQ(menus.Label1->text(), QStringLiteral("Platos para 1 Menú del día"));
+                 ASSERT_EQ(menus.MSHTiposPlatos->columnCount(), 3);
+                 EXPECT_EQ(menus.MSHTiposPlatos->item(0, 0)->text(), QStringLiteral("Primeros"));
+                 // One dish a course: each press moves on to the next course.
+                 for (const int boton : {0, 1, 2}) {
+                     elegidos << menus.Plato[size_t(boton)]->caption();
+                     pulsa(menus.Plato[size_t(boton)]);
+                 }
+                 EXPECT_EQ(menus.ColumnaActual, 2);
+                 EXPECT_EQ(menus.lblCantidad[2]->text(), QStringLiteral("1"));
+                 pulsa(menus.Command1);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0601"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(elegidos, (QStringList{QStringLiteral("HUEVOS ROTOS"), QStringLiteral("CROQUETAS"),
+                                              QStringLiteral("TARTA QUESO")}));
+             EXPECT_EQ(lineasGuardadas(mesaMenu), (QStringList{QStringLiteral("0601x1"), QStringLiteral("0405x1"),
+                                                               QStringLiteral("0402x1"), QStringLiteral("0501x1")}));
+             {
+                 // The menu is charged; its dishes go at no price, each in its course.
+                 db::Recordset rs = DameLineasMesa(*app, mesaMenu);
+                 QStringList lineas;
+                 for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                     lineas << rs.text(QStringLiteral("TipoArticulo")) + u'|'
+                                   + (rs.text(QStringLiteral("TipoArticulo")) == u"M" ? QString() : rs.text(QStringLiteral("Grupo")))
+                                   + u'|' + QString::number(rs.number(QStringLiteral("Precio")));
+                 EXPECT_EQ(lineas, (QStringList{QStringLiteral("M||12.5"), QStringLiteral("P|1|0"),
+                                                QStringLiteral("P|2|0"), QStringLiteral("P|3|0")}));
+             }
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             const auto enviadas = DameCocinaLineasMesa(*app, mesaMenu);
+             EXPECT_EQ(enviadas.size(), 4);
+             for (const bool enviada : enviadas)
+                 EXPECT_TRUE(enviada);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
