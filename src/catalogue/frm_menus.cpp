@@ -6,12 +6,12 @@
 #include "catalogue/resultados_constructores.h"
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
 #include "core/matriz_lineas.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
+#include "state/ajustes_conexion.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
@@ -189,7 +189,7 @@ void FrmMenus::carga()
 
     LblContadorMEnus->setText(MuestraContadorMenus);
     // Without a cancel key the desktop till leaves the screen by its done key.
-    SonicClickUltra1->setVisible(EsServidorSql(m_app));
+    SonicClickUltra1->setVisible(m_app.state<AjustesConexion>().EsSqlServer);
     Label1->setText((tienda ? QStringLiteral("Ingredientes para ") : QStringLiteral("Platos para ")) + menus + u' '
                     + d.ModoDialogo);
     Command2->setVisible(!tienda);

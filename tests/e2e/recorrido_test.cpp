@@ -20,6 +20,7 @@
 // cash, a whole ticket annulled and the lines of a ticket brought into an
 // empty table from the options key, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
+#include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_menus.h"
 #include "access/acceso_inicio.h"
 #include "state/parametros_cobro.h"
@@ -1931,11 +1932,11 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  EXPECT_EQ(menus.lblCantidad[2]->text(), QStringLiteral("1"));
                  pulsa(menus.Command1);
              });
-             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0601"));
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1051"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
              EXPECT_EQ(elegidos, (QStringList{QStringLiteral("HUEVOS ROTOS"), QStringLiteral("CROQUETAS"),
                                               QStringLiteral("TARTA QUESO")}));
-             EXPECT_EQ(lineasGuardadas(mesaMenu), (QStringList{QStringLiteral("0601x1"), QStringLiteral("0405x1"),
+             EXPECT_EQ(lineasGuardadas(mesaMenu), (QStringList{QStringLiteral("1051x1"), QStringLiteral("0405x1"),
                                                                QStringLiteral("0402x1"), QStringLiteral("0501x1")}));
              {
                  // The menu is charged; its dishes go at no price, each in its course.
@@ -1962,6 +1963,38 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(enviadas.size(), 4);
              for (const bool enviada : enviadas)
                  EXPECT_TRUE(enviada);
+         }},
+        {"en la mesa 15, una hamburguesa sin cebolla y con dos huevos",
+         [&] {
+             const QString mesaMenu = QStringLiteral("15");
+             auto &v = ventas();
+             const QStringList antes = lineasGuardadas(mesaMenu);
+             QString total;
+             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmFastFood &>(d);
+                 // The extras first: cheese, bacon and the eggs, which take a quantity.
+                 ASSERT_EQ(f.BtArticulo[2]->caption(), QStringLiteral("Huevo"));
+                 pulsa(f.BtArticulo[2]);
+                 pulsa(f.BtArticulo[2]);
+                 EXPECT_EQ(f.LblCantidades[2]->text(), QStringLiteral("2"));
+                 pulsa(f.Option1[0]);
+                 ASSERT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Cebolla"));
+                 pulsa(f.BtArticulo[0]);
+                 EXPECT_EQ(f.Label6->text(), QStringLiteral("1,10"));
+                 total = f.Label7->text();
+                 pulsa(f.Command1);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(total, QStringLiteral("8,60"));
+             const QStringList hamburguesa{QStringLiteral("1052x1"), QStringLiteral("1103x-1"), QStringLiteral("1113x2")};
+             EXPECT_EQ(lineasGuardadas(mesaMenu), antes + hamburguesa);
+             db::Recordset rs = DameLineasMesa(*app, mesaMenu);
+             double importe = 0;
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
+                     importe += rs.number(QStringLiteral("Precio"));
+             EXPECT_DOUBLE_EQ(importe, 1.4);  // the eggs; the onion left out costs nothing
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
