@@ -161,6 +161,16 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
             return;
         cierra(AccionOpciones::Recuperar);
     });
+    // The documents browser needs the right VER_DOC; refused, the screen stays.
+    connect(Command10, &QAbstractButton::clicked, this, [this] {
+        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+        if (DebePedirClave(m_app, operador, QStringLiteral("VER_DOC"))
+            && !PideClaveOperacion(m_app, operador, QStringLiteral("VER_DOC"), QStringLiteral("Permisos para documentos"))) {
+            Aviso(m_app, QStringLiteral("No tiene privilegios para acceder a esta zona"));
+            return;
+        }
+        cierra(AccionOpciones::DocumentosSinCierre);
+    });
     // The setting buttons act here and end the screen when they say so.
     const auto fin = [this](const FinAccionOpciones &f) {
         if (!f.cierra)
@@ -178,7 +188,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
             Command22->hide();
         }
     });
-    const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9,
+    const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10,
                                           Command20, Command15, Command3, Command22};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))

@@ -21,6 +21,7 @@ enum class AccionOpciones {
     Repetir,    // print a copy of an issued document
     Anular,     // annul a document or refund some of its lines
     Recuperar,  // copy the lines of a stored document into the sale
+    DocumentosSinCierre,  // the documents browser of the open period
 };
 
 // Which buttons this installation offers.

@@ -11,6 +11,7 @@
 #include "documents/documentos_emitidos.h"
 #include "documents/frm_opciones.h"
 #include "documents/frm_tipo.h"
+#include "documents/frm_ver_documentos.h"
 #include "printing/documento_guardado.h"
 #include "printing/imprimir_documento.h"
 #include "state/ajustes_caja.h"
@@ -72,6 +73,9 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
     case AccionOpciones::Recuperar:
         resultado = TraerDatosDocumento(app, parent, ultimoDocumento);
         break;
+    case AccionOpciones::DocumentosSinCierre:
+        resultado = DocumentosSinCierre(app, parent);
+        break;
     case AccionOpciones::Salir:
         app.state<EstadoVenta>().ClienteActual.clear();
         break;
@@ -119,6 +123,42 @@ ResultadoOpciones TraerDatosDocumento(App &app, QWidget *parent, const QString &
         return {};
     }
     return {doc.valor()->lineas, codigo};
+}
+
+ResultadoOpciones DocumentosSinCierre(App &app, QWidget *parent)
+{
+    auto &d = app.state<EstadoDialogos>();
+    for (;;) {
+        SalidaVerDocumentos salida = SalidaVerDocumentos::Salir;
+        QString codigo;
+        {
+            FrmVerDocumentos navegador(app, parent);
+            app.dialogs().show(navegador);
+            salida = navegador.Salida;
+            codigo = d.ValorDevuelto;
+        }
+        switch (salida) {
+        case SalidaVerDocumentos::Salir:
+            return {};
+        case SalidaVerDocumentos::Anulacion:
+            CmdAbonoClick(app, parent, codigo);
+            return {};
+        case SalidaVerDocumentos::TraerDatos: {
+            const auto doc = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(app, codigo); });
+            if (!doc || !doc.valor()) {
+                Aviso(app, QStringLiteral("No existe el documento ") + codigo);
+                return {};
+            }
+            return {doc.valor()->lineas, codigo, {}};
+        }
+        case SalidaVerDocumentos::Repeticion:
+            if (REpiteUltimoDoc(app, codigo))
+                IntentaPaso(app, QStringLiteral("Repetir doc "), [&] {
+                    MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
+                });
+            break;
+        }
+    }
 }
 
 bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar)

@@ -31,6 +31,11 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
 // lines go into the sale. Nothing when cancelled or not stored (told).
 ResultadoOpciones TraerDatosDocumento(App &app, QWidget *parent, const QString &ultimoDocumento);
 
+// "Documentos Sin Cierre": the documents browser, and what was chosen in
+// it: an annulment, the lines brought back into the sale, or a copy
+// printed (its mark cleared) after which the browser opens again.
+ResultadoOpciones DocumentosSinCierre(App &app, QWidget *parent);
+
 // The repeat command: the kind of document (or the last one closed here)
 // and its number, then a copy printed from the stored document, open or
 // closed period, on the printer of its kind or the one chosen.

@@ -76,6 +76,7 @@
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documento.h"
+#include "documents/frm_ver_documentos.h"
 #include "sales/cierre_venta.h"
 #include "state/parametros_documentos.h"
 #include "orders/curso_actual.h"
@@ -1911,6 +1912,57 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(docs.last().contains(u' ' + app->state<AjustesCaja>().PedidosMesa + u' ')) << docs.last().toStdString();
              EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
              app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"el navegador de documentos desde la tecla de opciones: un ticket de la mesa 11 pasado a tarjeta, con su anotación",
+         [&] {
+             eligeEnPlano(QStringLiteral("11"));
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             pulsa(ventas().FpContado);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const db::Recordset mesa11 = c.query(QStringLiteral("SELECT Documento, FormaPago FROM VentasSinZeta WHERE Mesa = '11' ORDER BY Fecha DESC, Hora DESC, Documento DESC"));
+             ASSERT_FALSE(mesa11.isEmpty());
+             const QString ticket = mesa11.text(QStringLiteral("Documento"));
+             ASSERT_EQ(mesa11.text(QStringLiteral("FormaPago")), QStringLiteral("CON"));
+             const QStringList antes = documentos();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command10); });
+             espera(QStringLiteral("FrmVerDocumentos"), [&](QDialog &d) {
+                 auto &b = static_cast<FrmVerDocumentos &>(d);
+                 const auto fila = [&b, &ticket]() -> QTableWidgetItem * {
+                     for (int f = 1; f < b.MshVerDatos->rowCount(); ++f)
+                         if (b.MshVerDatos->item(f, 0)->text() == ticket)
+                             return b.MshVerDatos->item(f, 2);
+                     return nullptr;
+                 };
+                 ASSERT_TRUE(fila());
+                 b.MshVerDatos->scrollToItem(fila());
+                 QTest::mouseClick(b.MshVerDatos->viewport(), Qt::LeftButton, {}, b.MshVerDatos->visualItemRect(fila()).center());
+                 EXPECT_EQ(b.DocumentoActual(), ticket);
+                 EXPECT_EQ(b.FormaPagoElegida, QStringLiteral("CON"));
+                 const int tarjeta = int(b.List1.indexOf(QStringLiteral("TAR")));
+                 ASSERT_GE(tarjeta, 0);
+                 b.CmdFCobro->setCurrentIndex(tarjeta);
+                 emit b.CmdFCobro->activated(tarjeta);
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+                     EXPECT_TRUE(app->state<EstadoDialogos>().TextoMensaje.startsWith(QStringLiteral("¿ Desea modificar el documento\r") + ticket));
+                     ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                 });
+                 pulsa(b.Command1);
+                 pulsa(b.Command2);
+             });
+             pulsa(ventas().CmdOpciones);
+             // Only the payment method changed; the audit row says who and what.
+             const QStringList despues = documentos();
+             ASSERT_EQ(despues.size(), antes.size());
+             for (qsizetype i = 0; i < antes.size(); ++i)
+                 if (antes.at(i).startsWith(ticket))
+                     EXPECT_EQ(despues.at(i), QString(antes.at(i)).replace(QStringLiteral(" CON "), QStringLiteral(" TAR ")));
+                 else
+                     EXPECT_EQ(despues.at(i), antes.at(i));
+             const db::Recordset audit = c.query(QStringLiteral("SELECT Campo, ValorAnterior, ValorNuevo, Operador FROM CorreccionesDocumento WHERE Documento = ? ORDER BY Codigo"), {ticket});
+             ASSERT_EQ(audit.recordCount(), 1);
+             EXPECT_EQ(audit.text(QStringLiteral("Campo")) + u' ' + audit.text(QStringLiteral("ValorAnterior")) + u' ' + audit.text(QStringLiteral("ValorNuevo")),
+                       QStringLiteral("FormaPago CON TAR"));
+             EXPECT_EQ(audit.text(QStringLiteral("Operador")), app->state<EstadoVenta>().CodigoOperadorActual);
          }},
         {"en la mesa 15, el menú del día con un plato de cada curso, a la cocina",
          [&] {

@@ -1,0 +1,250 @@
+#include "documents/documentos_sin_cierre.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/formato.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
+#include "state/catalogo_cobros.h"
+#include "state/estado_facturacion_certificada.h"
+
+#include <QDateTime>
+
+namespace tpv {
+
+namespace {
+
+QString textoHora(const QTime &h) { return h.isValid() ? h.toString(QStringLiteral("HH:mm")) : QString(); }
+QString textoFecha(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+// A whole number typed on the keypad; -1 when it is none.
+int entero(const QString &texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
+} // namespace
+
+QList<FilaDocumentoSinCierre> LeeDocumentosSinCierre(App &app, const QString &caja, const QString &tipo)
+{
+    const bool todas = caja == u"TODAS";
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT VentasSinZeta.Documento, VentasSinZeta.Fecha, VentasSinZeta.FormaPago, VentasSinZeta.Hora, "
+                "VentasSinZeta.Importe, LineasVentasSinZeta.Descripcion, LineasVentasSinZeta.Cantidad, "
+                "LineasVentasSinZeta.Numerico, VentasSinZeta.Operador, VentasSinZeta.Mesa, VentasSinZeta.DocumentoAnula, "
+                "VentasSinZeta.Marcado, VentasSinZeta.Caja, VentasSinZeta.Tipo, LineasVentasSinZeta.Operador AS OperLinea "
+                "FROM LineasVentasSinZeta, VentasSinZeta WHERE LineasVentasSinZeta.Documento = VentasSinZeta.Documento "
+                "AND (? = 1 OR (VentasSinZeta.Caja = ? AND VentasSinZeta.Tipo <> 'X')) "
+                "AND (? = '' OR VentasSinZeta.Tipo = ?) "
+                "ORDER BY VentasSinZeta.Fecha, VentasSinZeta.Hora, LineasVentasSinZeta.Documento, LineasVentasSinZeta.Linea"),
+        {todas ? 1 : 0, caja, tipo, tipo});
+    QList<FilaDocumentoSinCierre> filas;
+    filas.reserve(rs.recordCount());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        FilaDocumentoSinCierre f;
+        f.Documento = rs.text(QStringLiteral("Documento"));
+        f.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
+        f.Hora = rs.value(QStringLiteral("Hora")).toTime();
+        f.FormaPago = rs.text(QStringLiteral("FormaPago")).trimmed();
+        f.Importe = rs.number(QStringLiteral("Importe"));
+        f.Descripcion = rs.text(QStringLiteral("Descripcion"));
+        f.Cantidad = rs.number(QStringLiteral("Cantidad"));
+        f.Numerico = rs.number(QStringLiteral("Numerico"));
+        f.Operador = rs.text(QStringLiteral("Operador"));
+        f.Mesa = rs.text(QStringLiteral("Mesa"));
+        f.DocumentoAnula = rs.isNull(QStringLiteral("DocumentoAnula")) ? QStringLiteral("0")
+                                                                        : rs.text(QStringLiteral("DocumentoAnula")).trimmed();
+        f.Marcado = !rs.isNull(QStringLiteral("Marcado")) && rs.yes(QStringLiteral("Marcado"));
+        f.Caja = rs.text(QStringLiteral("Caja"));
+        f.Tipo = rs.text(QStringLiteral("Tipo"));
+        f.OperLinea = rs.text(QStringLiteral("OperLinea"));
+        filas << f;
+    }
+    return filas;
+}
+
+QList<CajaLista> LeeCajas(App &app)
+{
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT ncaja, DescripcionCaja FROM Cajas ORDER BY ncaja"));
+    QList<CajaLista> cajas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        cajas << CajaLista{rs.text(QStringLiteral("ncaja")).trimmed(), rs.text(QStringLiteral("DescripcionCaja"))};
+    return cajas;
+}
+
+QList<FormaPagoCorreccion> FormasPagoCorreccion(App &app, bool conCajonAuto)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY Orden, Descripcion"));
+    QList<FormaPagoCorreccion> formas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString codigo = rs.text(QStringLiteral("Codigo")).trimmed();
+        if (codigo.compare(u"ZAP", Qt::CaseInsensitive) == 0)
+            continue;
+        if (conCajonAuto && codigo.compare(u"CON", Qt::CaseInsensitive) == 0)
+            continue;
+        formas << FormaPagoCorreccion{codigo, rs.text(QStringLiteral("Descripcion"))};
+    }
+    return formas;
+}
+
+QStringList ListaModificadoresImpresion(App &app)
+{
+    db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT Codigo, Descripcion FROM ModificadoresImpresion ORDER BY Codigo"));
+    QStringList lista{QStringLiteral("Sin Modificador")};
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        lista << rs.text(QStringLiteral("Descripcion"));
+    return lista;
+}
+
+QString DescripcionFormaPago(App &app, const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    if (c.compare(u"XXX", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Multi.");
+    for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
+        if (!f.Codigo.isEmpty() && f.Codigo.compare(c, Qt::CaseInsensitive) == 0)
+            return f.Descripcion;
+    return c;
+}
+
+ResultadoCorreccion CorrigeDocumento(App &app, const QString &codigo, const CorreccionDocumento &cambio,
+                                     const QString &operador)
+{
+    const bool soloApertura = !cambio.FormaPago && !cambio.CodImpresion && !cambio.NumImpresion && !cambio.Operador
+                              && !cambio.Cliente;
+    if (app.state<EstadoFacturacionCertificada>().FacturacionCertificada && !soloApertura)
+        return ResultadoCorreccion::Certificada;
+
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction tx(c);
+    const db::Recordset rs = c.query(
+        TPV_SQL("SELECT FormaPago, CodImpresion, NumImpresion, Operador, Cliente, HoraInicio, DiaInicio, Devido, "
+                "Importe FROM VentasSinZeta WHERE Documento = ?"),
+        {codigo});
+    if (rs.isEmpty())
+        return ResultadoCorreccion::NoExiste;
+
+    struct Campo {
+        QString nombre;
+        QString antes;
+        QString despues;
+        QVariant valor;
+    };
+    QList<Campo> campos;
+    const auto anade = [&](const QString &nombre, const QString &antes, const QString &despues, const QVariant &valor) {
+        campos << Campo{nombre, antes, despues, valor};
+    };
+    const auto texto = [&](const char *col) { return rs.text(QLatin1String(col)).trimmed(); };
+    if (cambio.FormaPago) {
+        anade(QStringLiteral("FormaPago"), texto("FormaPago"), *cambio.FormaPago, *cambio.FormaPago);
+        const double importe = rs.number(QStringLiteral("Importe"));
+        const double devido = cambio.FormaPago->compare(u"CRE", Qt::CaseInsensitive) == 0 ? importe : 0.0;
+        anade(QStringLiteral("Devido"), FormateaDosDecimales(rs.number(QStringLiteral("Devido"))),
+              FormateaDosDecimales(devido), devido);
+    }
+    if (cambio.CodImpresion)
+        anade(QStringLiteral("CodImpresion"), texto("CodImpresion"), *cambio.CodImpresion, *cambio.CodImpresion);
+    if (cambio.NumImpresion)
+        anade(QStringLiteral("NumImpresion"), texto("NumImpresion"), *cambio.NumImpresion, *cambio.NumImpresion);
+    if (cambio.Operador)
+        anade(QStringLiteral("Operador"), texto("Operador"), *cambio.Operador, *cambio.Operador);
+    if (cambio.Cliente)
+        anade(QStringLiteral("Cliente"), texto("Cliente"), *cambio.Cliente, *cambio.Cliente);
+    if (cambio.HoraInicio)
+        anade(QStringLiteral("HoraInicio"), textoHora(rs.value(QStringLiteral("HoraInicio")).toTime()),
+              textoHora(*cambio.HoraInicio), *cambio.HoraInicio);
+    if (cambio.DiaInicio)
+        anade(QStringLiteral("DiaInicio"), textoFecha(rs.value(QStringLiteral("DiaInicio")).toDate()),
+              textoFecha(*cambio.DiaInicio), *cambio.DiaInicio);
+
+    const QDateTime ahora = app.clock().now();
+    const QString caja = app.state<AjustesCaja>().CajaDefecto;
+    for (const Campo &f : campos) {
+        if (f.antes == f.despues)
+            continue;
+        // One statement per column keeps every text bound and literal.
+        if (f.nombre == u"FormaPago")
+            c.execute(TPV_SQL("UPDATE VentasSinZeta SET FormaPago = ? WHERE Documento = ?"), {f.valor, codigo});
+        else if (f.nombre == u"Devido")
+            c.execute(TPV_SQL("UPDATE VentasSinZeta SET Devido = ? WHERE Documento = ?"), {f.valor, codigo});
+        else if (f.nombre == u"CodImpresion")
+            c.execute(TPV_SQL("UPDATE VentasSinZeta SET CodImpresion = ? WHERE Documento = ?"), {f.valor, codigo});
+        else if (f.nombre == u"NumImpresion")
+            c.execute(TPV_SQL("UPDATE VentasSinZeta SET NumImpresion = ? WHERE Documento = ?"), {f.valor, codigo});
+        else if (f.nombre == u"Operador")
+            c.execute(TPV_SQL("UPDATE VentasSinZeta SET Operador = ? WHERE Documento = ?"), {f.valor, codigo});
+        else if (f.nombre == u"Cliente")
+            c.execute(TPV_SQL("UPDATE VentasSinZeta SET Cliente = ? WHERE Documento = ?"), {f.valor, codigo});
+        else if (f.nombre == u"HoraInicio")
+            c.execute(TPV_SQL("UPDATE VentasSinZeta SET HoraInicio = ? WHERE Documento = ?"), {f.valor, codigo});
+        else if (f.nombre == u"DiaInicio")
+            c.execute(TPV_SQL("UPDATE VentasSinZeta SET DiaInicio = ? WHERE Documento = ?"), {f.valor, codigo});
+        c.execute(TPV_SQL("INSERT INTO CorreccionesDocumento (Documento, Campo, ValorAnterior, ValorNuevo, Operador, "
+                          "Fecha, Hora, Caja) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {codigo, f.nombre, f.antes, f.despues, operador, ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss")),
+                   caja});
+    }
+    tx.commit();
+    return ResultadoCorreccion::Hecha;
+}
+
+QList<CorreccionAnotada> CorreccionesDelDocumento(App &app, const QString &codigo)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Campo, ValorAnterior, ValorNuevo, Operador FROM CorreccionesDocumento WHERE Documento = ? "
+                "ORDER BY Codigo"),
+        {codigo});
+    QList<CorreccionAnotada> r;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        r << CorreccionAnotada{rs.text(QStringLiteral("Campo")), rs.text(QStringLiteral("ValorAnterior")),
+                               rs.text(QStringLiteral("ValorNuevo")), rs.text(QStringLiteral("Operador"))};
+    return r;
+}
+
+void GrabaMarcasDocumentos(App &app, const QList<std::pair<QString, bool>> &marcas)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Transaction tx(c);
+    for (const auto &[codigo, marcado] : marcas)
+        c.execute(TPV_SQL("UPDATE VentasSinZeta SET Marcado = ? WHERE Documento = ? AND FormaPago = 'CON' "
+                          "AND DocumentoAnula = '0'"),
+                  {marcado, codigo});
+    tx.commit();
+}
+
+bool TieneCobrosAbiertos(App &app, const QString &codigo)
+{
+    return !SesionPrincipal(app)
+                .query(TPV_SQL("SELECT NDocumento FROM Cobros WHERE NDocumento = ? AND Z = 0"), {codigo})
+                .isEmpty();
+}
+
+QString CodigoCorto(const QString &codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return QStringLiteral("0");
+    return codigo.left(2) + QString::number(codigo.mid(2).trimmed().toLongLong());
+}
+
+std::optional<QTime> HoraDesdePartes(const QString &hora, const QString &minutos)
+{
+    const QTime t(entero(hora), entero(minutos));
+    if (!t.isValid())
+        return std::nullopt;
+    return t;
+}
+
+std::optional<QDate> FechaDesdePartes(const QString &dia, const QString &mes, const QString &anio)
+{
+    const QDate d(entero(anio), entero(mes), entero(dia));
+    if (!d.isValid() || entero(anio) < 1000)
+        return std::nullopt;
+    return d;
+}
+
+} // namespace tpv

@@ -1,0 +1,781 @@
+#include "documents/frm_ver_documentos.h"
+
+#include "access/clave_operacion.h"
+#include "access/frm_apertura_sesion.h"
+#include "access/grupos_usuarios.h"
+#include "access/login_camarero.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/datos_operador_mesa.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/nombre_foto_operador.h"
+#include "core/registro_diario.h"
+#include "customers/frm_clientes2.h"
+#include "documents/documentos_emitidos.h"
+#include "documents/frm_ver_documento.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/ajustes_restricciones.h"
+#include "state/estado_cajon.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/geometry.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace tpv {
+
+namespace {
+
+constexpr int kAncho = 15000;
+constexpr int kAlto = 10800;
+
+const int kAnchos[FrmVerDocumentos::NumColumnas] = {2000, 500, 2900, 900, 850, 700, 1300, 1300, 0, 0, 0, 0, 0};
+const char *const kCabeceras[FrmVerDocumentos::NumColumnas] = {"NºDocumento", "Unid.", "Descripción", "Pvp", "Fecha",
+                                                               "Hora", "Operador", "Mesa", "", "", "", "", ""};
+
+QString cantidadComoEsta(double x)
+{
+    return TextoNumero(x);
+}
+
+} // namespace
+
+FrmVerDocumentos::FrmVerDocumentos(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmVerDocumentos"));
+    setWindowTitle(QStringLiteral("Documentos"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ui::applyDialogStyle(*this, QColor(28, 28, 28));
+    resize(ui::twips(kAncho), ui::twips(kAlto));
+
+    FrameCentrado = new QFrame(this);
+    FrameCentrado->setObjectName(QStringLiteral("FrameCentrado"));
+    FrameCentrado->setFixedSize(ui::twips(kAncho), ui::twips(kAlto));
+
+    auto boton = [this](QWidget *padre, const char *nombre, const QString &texto, QRect r) {
+        auto *b = new ui::TouchButton(texto, padre);
+        b->setObjectName(QLatin1String(nombre));
+        b->setGeometry(r);
+        b->setFont(ui::dialogFont(10, true));
+        return b;
+    };
+    auto etiqueta = [](QWidget *padre, const char *nombre, const QString &texto, QRect r) {
+        auto *l = new QLabel(texto, padre);
+        l->setObjectName(QLatin1String(nombre));
+        l->setGeometry(r);
+        l->setStyleSheet(QStringLiteral("color: white;"));
+        return l;
+    };
+
+    Cajas = new QComboBox(FrameCentrado);
+    Cajas->setObjectName(QStringLiteral("Cajas"));
+    Cajas->setGeometry(ui::twipsRect(120, 120, 3000, 500));
+    Cajas->setPlaceholderText(QStringLiteral("Selecciona Caja"));
+
+    Frame1 = new QFrame(FrameCentrado);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(ui::twipsRect(120, 700, 3000, 2200));
+    etiqueta(Frame1, "Frame1Caption", QStringLiteral("Cambio"), ui::twipsRect(60, 0, 2800, 300));
+    CmdOperador = boton(Frame1, "CmdOperador", QStringLiteral("Operador"), ui::twipsRect(60, 320, 1400, 1000));
+    FpPedidos = boton(Frame1, "FpPedidos", QStringLiteral("Reparto"), ui::twipsRect(1520, 320, 1400, 1000));
+    FpPedidos->hide();
+    Label4 = etiqueta(Frame1, "Label4", QString(), ui::twipsRect(60, 1380, 2800, 300));
+    Label4->hide();
+    Label3 = etiqueta(Frame1, "Label3", QStringLiteral("Operador"), ui::twipsRect(60, 1720, 2800, 400));
+
+    Frame2 = new QFrame(FrameCentrado);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(ui::twipsRect(120, 3000, 3000, 4300));
+    Label1 = etiqueta(Frame2, "Label1", QStringLiteral("Modifica Forma de Cobro"), ui::twipsRect(60, 0, 2880, 300));
+    CmdFCobro = new QComboBox(Frame2);
+    CmdFCobro->setObjectName(QStringLiteral("CmdFCobro"));
+    CmdFCobro->setGeometry(ui::twipsRect(60, 320, 2880, 500));
+    CmdFCobro->setPlaceholderText(QStringLiteral("Selecciona Forma Cobro"));
+    Label2 = etiqueta(Frame2, "Label2", QStringLiteral("Modifica cantidades y descriptores"), ui::twipsRect(60, 900, 2880, 300));
+    Combo1 = new QComboBox(Frame2);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(ui::twipsRect(60, 1220, 2100, 500));
+    Text1 = boton(Frame2, "Text1", QStringLiteral("1"), ui::twipsRect(2220, 1220, 720, 500));
+    Command1 = boton(Frame2, "Command1", QStringLiteral("Grabar"), ui::twipsRect(60, 1900, 2880, 1000));
+    Command3 = boton(Frame2, "Command3", QStringLiteral("Clientes"), ui::twipsRect(60, 3000, 2880, 1000));
+
+    MSHFlexGrid1 = new QTableWidget(0, NumColumnas, FrameCentrado);
+    MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1->setGeometry(ui::twipsRect(3300, 120, 11500, 400));
+    MSHFlexGrid1->verticalHeader()->hide();
+    MshVerDatos = new QTableWidget(0, NumColumnas, FrameCentrado);
+    MshVerDatos->setObjectName(QStringLiteral("MshVerDatos"));
+    MshVerDatos->setGeometry(ui::twipsRect(3300, 520, 11500, 7700));
+    MshVerDatos->horizontalHeader()->hide();
+    MshVerDatos->verticalHeader()->hide();
+    MshVerDatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MshVerDatos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MshVerDatos->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label6 = etiqueta(FrameCentrado, "Label6", QStringLiteral("No hay documentos"), ui::twipsRect(6000, 3000, 5000, 600));
+    Label6->setFont(ui::dialogFont(16, true));
+    Label6->lower();
+
+    const int y = 8400;
+    fpBtn1 = boton(FrameCentrado, "fpBtn1", QString(), ui::twipsRect(120, 7500, 1400, 1000));
+    fpBtn2 = boton(FrameCentrado, "fpBtn2", QString(), ui::twipsRect(1700, 7500, 1400, 1000));
+    fpBtn3 = boton(FrameCentrado, "fpBtn3", QString(), ui::twipsRect(120, 8700, 1400, 1000));
+    Command2 = boton(FrameCentrado, "Command2", QStringLiteral("Salir"), ui::twipsRect(13300, y + 900, 1500, 1200));
+    fpRepite = boton(FrameCentrado, "fpRepite", QStringLiteral("REPITE documento"), ui::twipsRect(3300, y + 900, 1900, 1200));
+    fpBtn4 = boton(FrameCentrado, "fpBtn4", QStringLiteral("ANULA documento"), ui::twipsRect(5300, y + 900, 1900, 1200));
+    SonicClickUltra2 = boton(FrameCentrado, "SonicClickUltra2", QStringLiteral("Recupera lineas Documento"),
+                             ui::twipsRect(7300, y + 900, 1900, 1200));
+    Command4 = boton(FrameCentrado, "Command4", QStringLiteral("Cambia Fecha y hora de apertura"),
+                     ui::twipsRect(9300, y + 900, 1900, 1200));
+    SonicClickUltra1 = boton(FrameCentrado, "SonicClickUltra1", QStringLiteral("Mostrar TODOS"),
+                             ui::twipsRect(11300, y + 900, 1900, 1200));
+    SonicClickUltra1->setProperty("tag", QString());
+
+    connect(Cajas, &QComboBox::activated, this, &FrmVerDocumentos::EligeCaja);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaFiltroTipo);
+    connect(MSHFlexGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        setCursor(Qt::WaitCursor);
+        MSHFlexGrid1->hide();
+        MshVerDatos->clearContents();
+        PreparaRejillas();
+        CargaDocumentos();
+        MSHFlexGrid1->show();
+        unsetCursor();
+    });
+    connect(MshVerDatos, &QTableWidget::cellClicked, this, &FrmVerDocumentos::ClickRejilla);
+    connect(MshVerDatos, &QTableWidget::currentCellChanged, this, [this] { CambiaCeldaActual(); });
+    connect(CmdFCobro, &QComboBox::activated, this, &FrmVerDocumentos::EligeFormaPago);
+    connect(Text1, &QAbstractButton::clicked, this, &FrmVerDocumentos::PideCantidadModificador);
+    connect(CmdOperador, &QAbstractButton::clicked, this, [this] { EligeOperador(false); });
+    connect(FpPedidos, &QAbstractButton::clicked, this, [this] { EligeOperador(true); });
+    connect(Command1, &QAbstractButton::clicked, this, &FrmVerDocumentos::Grabar);
+    connect(Command3, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaCliente);
+    connect(Command4, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaFechaHora);
+    connect(fpBtn3, &QAbstractButton::clicked, this, &FrmVerDocumentos::CambiaMarca);
+    connect(fpBtn4, &QAbstractButton::clicked, this, &FrmVerDocumentos::Anula);
+    connect(fpRepite, &QAbstractButton::clicked, this, &FrmVerDocumentos::Repite);
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmVerDocumentos::TraeDatos);
+    connect(Command2, &QAbstractButton::clicked, this, &FrmVerDocumentos::Salir);
+    connect(fpBtn1, &QAbstractButton::clicked, this, [this] {
+        MshVerDatos->verticalScrollBar()->setValue(MshVerDatos->verticalScrollBar()->value() - 2);
+        if (MshVerDatos->currentRow() - 1 >= 1)
+            MshVerDatos->setCurrentCell(MshVerDatos->currentRow() - 1, std::max(0, MshVerDatos->currentColumn()));
+    });
+    connect(fpBtn2, &QAbstractButton::clicked, this, [this] {
+        MshVerDatos->verticalScrollBar()->setValue(MshVerDatos->verticalScrollBar()->value() + 2);
+        if (MshVerDatos->currentRow() + 1 < MshVerDatos->rowCount())
+            MshVerDatos->setCurrentCell(MshVerDatos->currentRow() + 1, std::max(0, MshVerDatos->currentColumn()));
+    });
+
+    // The load.
+    setCursor(Qt::WaitCursor);
+    MarcasCambiadas = false;
+    PreparaRejillas();
+    Cajas->addItem(QStringLiteral("Todas"));
+    List2 << QStringLiteral("TODAS");
+    int elegida = 1;
+    bool hallada = false;
+    const auto cajas = IntentaPaso(m_app, QStringLiteral("FrmVerDocumentos "), [&] { return LeeCajas(m_app); });
+    if (cajas) {
+        const QString estaCaja = m_app.state<AjustesCaja>().CajaDefecto;
+        for (const CajaLista &c : cajas.valor()) {
+            Cajas->addItem(c.DescripcionCaja);
+            List2 << c.ncaja;
+            if (!hallada && c.ncaja == estaCaja) {
+                elegida = int(List2.size()) - 1;
+                hallada = true;
+            }
+        }
+    }
+    if (List2.size() < 2)
+        elegida = 0;
+    CargaFormasPago();
+    Cajas->setCurrentIndex(elegida);
+    EligeCaja(elegida);
+    CargaListaModificadores();
+    if (MshVerDatos->rowCount() > 0)
+        MshVerDatos->scrollToBottom();
+    if (m_app.state<ParametrosCocina>().ModoPedidos) {
+        Label4->show();
+        FpPedidos->show();
+    }
+    Command4->setCaption(QStringLiteral("Cambia Fecha") + QChar(13) + QStringLiteral("hora de apertura"));
+    if (m_app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        Frame2->hide();
+    unsetCursor();
+}
+
+QString FrmVerDocumentos::celda(int fila, int columna) const
+{
+    const QTableWidgetItem *it = MshVerDatos->item(fila, columna);
+    return it ? it->text() : QString();
+}
+
+void FrmVerDocumentos::ponCelda(int fila, int columna, const QString &texto)
+{
+    QTableWidgetItem *it = MshVerDatos->item(fila, columna);
+    if (!it) {
+        it = new QTableWidgetItem;
+        MshVerDatos->setItem(fila, columna, it);
+    }
+    it->setText(texto);
+}
+
+QString FrmVerDocumentos::DocumentoActual() const
+{
+    const int fila = MshVerDatos->currentRow();
+    return fila < 1 ? QString() : celda(fila, ColDocumento);
+}
+
+void FrmVerDocumentos::PreparaRejillas()
+{
+    namespace D = ui::FrmDibujosMesas;
+    fpBtn1->setPicture(D::ImageList48(22));
+    fpBtn2->setPicture(D::ImageList48(23));
+    fpBtn3->setPicture(D::ImageList48(28));
+    const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
+    for (QTableWidget *g : {MSHFlexGrid1, MshVerDatos}) {
+        g->setColumnCount(NumColumnas);
+        for (int c = 0; c < NumColumnas; ++c) {
+            g->setColumnWidth(c, ui::twips(kAnchos[c]));
+            g->setColumnHidden(c, kAnchos[c] == 0 || (tienda && c == ColMesa));
+        }
+    }
+    QStringList cabeceras;
+    for (const char *c : kCabeceras)
+        cabeceras << QString::fromUtf8(c);
+    MSHFlexGrid1->setHorizontalHeaderLabels(cabeceras);
+    if (MshVerDatos->rowCount() < 1)
+        MshVerDatos->setRowCount(1);
+    for (int c = 0; c < NumColumnas; ++c)
+        ponCelda(0, c, cabeceras.at(c));
+    MshVerDatos->setRowHidden(0, true);
+    if (tienda) {
+        Label2->hide();
+        Text1->hide();
+        Combo1->hide();
+    }
+}
+
+void FrmVerDocumentos::CargaDocumentos()
+{
+    MshVerDatos->hide();
+    const QString tipo = SonicClickUltra1->property("tag").toString();
+    const auto leido = IntentaPaso(m_app, QStringLiteral("CargaDocumentos "),
+                                   [&] { return LeeDocumentosSinCierre(m_app, CajaElegida, tipo); });
+    if (!leido) {
+        Aviso(m_app, QStringLiteral("Error al leer los documentos: ") + leido.error());
+        MshVerDatos->setRowCount(1);
+        return;
+    }
+    const QList<FilaDocumentoSinCierre> &filas = leido.valor();
+    if (filas.isEmpty()) {
+        MshVerDatos->setRowCount(1);
+        return;
+    }
+    int documentos = 0;
+    QString anterior;
+    for (const FilaDocumentoSinCierre &f : filas) {
+        if (f.Documento != anterior)
+            ++documentos;
+        anterior = f.Documento;
+    }
+    MshVerDatos->clearContents();
+    MshVerDatos->setRowCount(documentos + int(filas.size()) + 1);
+    PreparaRejillas();
+
+    const QColor fondoTotal(28, 28, 28);
+    const QColor textoTotal(192, 192, 0);
+    int fila = 1;
+    const auto total = [&](const FilaDocumentoSinCierre &doc) {
+        for (int c = 0; c < NumColumnas; ++c)
+            ponCelda(fila, c, QString());
+        ponCelda(fila, ColDescripcion, QStringLiteral("Total ") + DescripcionFormaPago(m_app, doc.FormaPago));
+        ponCelda(fila, ColPvp, FormateaDosDecimales(doc.Importe));
+        ponCelda(fila, ColFormaPago, doc.FormaPago);
+        for (int c = 0; c <= ColMesa; ++c) {
+            MshVerDatos->item(fila, c)->setBackground(fondoTotal);
+            if (c == ColDocumento || c == ColDescripcion || c == ColPvp)
+                MshVerDatos->item(fila, c)->setForeground(textoTotal);
+        }
+        ++fila;
+    };
+    const FilaDocumentoSinCierre *actual = &filas.first();
+    for (const FilaDocumentoSinCierre &f : filas) {
+        if (f.Documento != actual->Documento) {
+            total(*actual);
+            actual = &f;
+        }
+        ponCelda(fila, ColDocumento, f.Documento);
+        ponCelda(fila, ColUnidades, cantidadComoEsta(f.Cantidad));
+        ponCelda(fila, ColDescripcion, f.Descripcion);
+        ponCelda(fila, ColPvp, FormateaDosDecimales(f.Numerico));
+        ponCelda(fila, ColFecha, f.Fecha.toString(QStringLiteral("dd/MM/yy")));
+        ponCelda(fila, ColHora, f.Hora.toString(QStringLiteral("HH:mm")));
+        ponCelda(fila, ColOperador, DameNombreFotoOperador(m_app, f.OperLinea).Nombre);
+        ponCelda(fila, ColMesa, DameDescripcionMesa(m_app, f.Mesa));
+        ponCelda(fila, ColImporte, TextoNumero(f.Importe));
+        ponCelda(fila, ColMarcaCambiada, QStringLiteral("0"));
+        ponCelda(fila, ColFormaPago, f.FormaPago);
+        ponCelda(fila, ColOperadorDocumento, DameNombreFotoOperador(m_app, f.Operador).Nombre);
+        if (f.FormaPago.compare(u"CON", Qt::CaseInsensitive) != 0) {
+            ponCelda(fila, ColMarca, QStringLiteral("NOCONTADO"));
+        } else if (f.DocumentoAnula == u"0") {
+            ponCelda(fila, ColMarca, f.Marcado ? QStringLiteral("SI") : QStringLiteral("NO"));
+        } else {
+            ponCelda(fila, ColMarca, f.DocumentoAnula);
+            for (int r = 1; r < fila; ++r)
+                if (celda(r, ColDocumento) == f.DocumentoAnula)
+                    ponCelda(r, ColMarca, QStringLiteral("ANULADO"));
+        }
+        ++fila;
+    }
+    total(*actual);
+    MshVerDatos->setCurrentCell(MshVerDatos->rowCount() - 1, ColDocumento);
+    MshVerDatos->show();
+}
+
+void FrmVerDocumentos::EligeCaja(int indice)
+{
+    if (indice < 0 || indice >= List2.size())
+        return;
+    CajaElegida = List2.at(indice);
+    CargaDocumentos();
+}
+
+void FrmVerDocumentos::CambiaFiltroTipo()
+{
+    SonicClickUltra2->hide();
+    const auto &p = m_app.state<ParametrosDocumentos>();
+    const QString tag = SonicClickUltra1->property("tag").toString();
+    QString siguiente;
+    QString caption = QStringLiteral("Mostrar TODOS");
+    if (tag.isEmpty()) {
+        siguiente = QStringLiteral("A");
+        caption = QStringLiteral("Mostrar ") + p.TextoDocA;
+    } else if (tag == u"A") {
+        siguiente = QStringLiteral("T");
+        caption = QStringLiteral("Mostrar ") + p.TextoDocT;
+    } else if (tag == u"T") {
+        siguiente = QStringLiteral("F");
+        caption = QStringLiteral("Mostrar ") + p.TextoDocF;
+    }
+    SonicClickUltra1->setProperty("tag", siguiente);
+    SonicClickUltra1->setCaption(caption);
+    MSHFlexGrid1->hide();
+    PreparaRejillas();
+    CargaDocumentos();
+    MSHFlexGrid1->show();
+}
+
+void FrmVerDocumentos::ClickRejilla(int fila, int columna)
+{
+    if (fila < 0)
+        return;
+    if (MshVerDatos->currentRow() != fila || MshVerDatos->currentColumn() != columna)
+        MshVerDatos->setCurrentCell(fila, columna);
+    fpRepite->show();
+    fpRepite->setEnabled(true);
+    Command4->setEnabled(true);
+    fpBtn4->setEnabled(true);
+    Label3->setText(celda(fila, ColOperadorDocumento));
+    Label3->setProperty("tag", QString());
+    const QString codigo = celda(fila, ColDocumento);
+    if (codigo.mid(1, 1) == u"X")
+        fpBtn4->hide();
+    SonicClickUltra2->setCaption(codigo.startsWith(u'A') ? QStringLiteral("Reabrir documento")
+                                                         : QStringLiteral("Recupera lineas Documento"));
+    SonicClickUltra2->show();
+    if (columna != ColDocumento || codigo.isEmpty())
+        return;
+    const auto doc = IntentaPaso(m_app, QStringLiteral("VerDocumento "), [&] { return CargaDocumentoEmitido(m_app, codigo); });
+    if (!doc || !doc.valor())
+        return;
+    FrmVerDocumento ver(m_app, *doc.valor(), this);
+    ver.SeTrataAnulacion = false;
+    m_app.dialogs().show(ver);
+}
+
+void FrmVerDocumentos::CambiaCeldaActual()
+{
+    const int fila = MshVerDatos->currentRow();
+    if (fila < 1)
+        return;
+    namespace D = ui::FrmDibujosMesas;
+    const QString marca = celda(fila, ColMarca);
+    if (marca == u"SI")
+        fpBtn3->setPicture(D::ImageList48(27));
+    else if (marca == u"NO")
+        fpBtn3->setPicture(D::ImageList48(28));
+    const int pos = int(List1.indexOf(celda(fila, ColFormaPago)));
+    if (pos >= 0) {
+        CmdFCobro->setCurrentIndex(pos);
+        EligeFormaPago(pos);
+    }
+    fpRepite->show();
+}
+
+void FrmVerDocumentos::CargaFormasPago()
+{
+    CmdFCobro->clear();
+    List1.clear();
+    const bool cajonAuto = m_app.state<EstadoCajon>().ConCajonAuto;
+    const auto formas = IntentaPaso(m_app, QStringLiteral("CargaFormasPago "), [&] { return FormasPagoCorreccion(m_app, cajonAuto); });
+    if (!formas)
+        return;
+    for (const FormaPagoCorreccion &f : formas.valor()) {
+        CmdFCobro->addItem(f.Descripcion);
+        List1 << f.Codigo;
+    }
+    if (!List1.isEmpty()) {
+        CmdFCobro->setCurrentIndex(0);
+        EligeFormaPago(0);
+    }
+}
+
+void FrmVerDocumentos::CargaListaModificadores()
+{
+    Combo1->clear();
+    const auto lista = IntentaPaso(m_app, QStringLiteral("CargaListaModificadores "), [&] { return ListaModificadoresImpresion(m_app); });
+    Combo1->addItems(lista ? lista.valor() : QStringList{QStringLiteral("Sin Modificador")});
+    Combo1->setCurrentIndex(0);
+}
+
+void FrmVerDocumentos::EligeFormaPago(int indice)
+{
+    if (indice >= 0 && indice < List1.size())
+        FormaPagoElegida = List1.at(indice);
+}
+
+void FrmVerDocumentos::PideCantidadModificador()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("Nº modificadores");
+    d.ValorDevuelto = QStringLiteral("1");
+    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+    FrmCambiaCantidad teclado(m_app, this);
+    m_app.dialogs().show(teclado);
+    Text1->setCaption(d.ValorDevuelto);
+}
+
+void FrmVerDocumentos::EligeOperador(bool reparto)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    auto &venta = m_app.state<EstadoVenta>();
+    EligeReparto = reparto;
+    if (reparto) {
+        Label4->setText(QStringLiteral("Reparto"));
+    } else {
+        Label4->clear();
+        Label4->setProperty("tag", QString());
+    }
+    d.ValorDevuelto = venta.CodigoOperadorActual;
+    if (m_app.state<AjustesPantallaVentas>().OperadorGrafico)
+        MuestraCamareroGrafico(m_app);
+    else
+        MuestraLoginCamarero(m_app);
+    const QString codigo = d.ValorDevuelto.trimmed();
+    // A pick that ends without an operator leaves no change pending.
+    if (codigo.isEmpty() || codigo == u"-99")
+        return;
+    const NombreFotoOperador op = DameNombreFotoOperador(m_app, codigo);
+    if (op.Foto != u"SINFOTO" && QFile::exists(op.Foto))
+        CmdOperador->setPicture(QPixmap(op.Foto));
+    OperadorElegido = codigo;
+    NombreOperadorElegido = op.Nombre;
+    Label3->setText(NombreOperadorElegido);
+    Label3->setProperty("tag", NombreOperadorElegido);
+}
+
+void FrmVerDocumentos::Grabar()
+{
+    const QString codigo = DocumentoActual();
+    if (codigo.isEmpty()) {
+        unsetCursor();
+        AvisoTemporal(m_app, QStringLiteral("Seleccione un dococumento"));
+        return;
+    }
+    ModificadorElegido = Combo1->currentText();
+    CantidadModificador = Text1->caption();
+    if (ModificadorElegido == u"Sin Modificador") {
+        ModificadorElegido = QStringLiteral("0");
+        CantidadModificador = QStringLiteral("0");
+    } else {
+        bool ok = false;
+        const double n = CantidadModificador.trimmed().toDouble(&ok);
+        if (!ok || n <= 0)
+            CantidadModificador = QStringLiteral("1");
+    }
+    const bool cambiaOperador = !Label3->property("tag").toString().isEmpty();
+    QString pregunta = QStringLiteral("¿ Desea modificar el documento") + QChar(13) + codigo + u'?' + QChar(13)
+                       + QStringLiteral(" Forma cobro ") + CmdFCobro->currentText();
+    if (cambiaOperador)
+        pregunta += QChar(13) + (Label4->text().isEmpty() ? QStringLiteral(" Operador  ") : QStringLiteral(" Operador Reparto "))
+                    + NombreOperadorElegido;
+    if (!Pregunta(m_app, pregunta))
+        return;
+    CorreccionDocumento cambio;
+    cambio.FormaPago = FormaPagoElegida;
+    cambio.CodImpresion = ModificadorElegido;
+    cambio.NumImpresion = CantidadModificador;
+    if (cambiaOperador)
+        cambio.Operador = OperadorElegido;
+    const QString quien = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    const auto hecho = IntentaPaso(m_app, QStringLiteral("Grabar correccion "),
+                                   [&] { return CorrigeDocumento(m_app, codigo, cambio, quien); });
+    if (!hecho) {
+        Aviso(m_app, QStringLiteral("Error al modificar el documento: ") + hecho.error());
+        return;
+    }
+    if (hecho.valor() == ResultadoCorreccion::Certificada) {
+        Aviso(m_app, QStringLiteral("Con facturación certificada solo se puede cambiar la fecha y hora de apertura"));
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    MshVerDatos->clearContents();
+    PreparaRejillas();
+    CargaDocumentos();
+    MshVerDatos->scrollToBottom();
+    unsetCursor();
+}
+
+void FrmVerDocumentos::CambiaCliente()
+{
+    const QString codigo = DocumentoActual();
+    if (codigo.isEmpty()) {
+        Aviso(m_app, QStringLiteral(" Seleccione un documento "));
+        return;
+    }
+    if (!Pregunta(m_app, QStringLiteral("¿ Desea modificar el cliente del documento") + QChar(13) + codigo + u'?' + QChar(13)
+                             + QStringLiteral(" Forma cobro ") + CmdFCobro->currentText()))
+        return;
+    // The picker chooses the sale's customer; the sale keeps its own.
+    const EstadoVenta ventaAntes = m_app.state<EstadoVenta>();
+    const EstadoClienteVenta clienteAntes = m_app.state<EstadoClienteVenta>();
+    auto &d = m_app.state<EstadoDialogos>();
+    d.DialogoCancelado = true;
+    QString cliente;
+    QString nombre;
+    {
+        FrmClientes2 picker(m_app, this);
+        m_app.dialogs().show(picker);
+        cliente = m_app.state<EstadoVenta>().ClienteActual;
+        nombre = m_app.state<EstadoClienteVenta>().NombreClienteVenta;
+    }
+    const bool elegido = !d.DialogoCancelado;
+    m_app.state<EstadoVenta>() = ventaAntes;
+    m_app.state<EstadoClienteVenta>() = clienteAntes;
+    if (!elegido)
+        return;
+    if (!Pregunta(m_app, QStringLiteral("¿ Es correcto el cliente  ") + nombre + QStringLiteral(" ? ")))
+        return;
+    CorreccionDocumento cambio;
+    cambio.Cliente = cliente;
+    const QString quien = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    const auto hecho = IntentaPaso(m_app, QStringLiteral("Cambia cliente "),
+                                   [&] { return CorrigeDocumento(m_app, codigo, cambio, quien); });
+    if (!hecho || hecho.valor() != ResultadoCorreccion::Hecha)
+        Aviso(m_app, QStringLiteral("Error al asociar cliente"));
+}
+
+void FrmVerDocumentos::CambiaFechaHora()
+{
+    const int fila = MshVerDatos->currentRow();
+    const QString marca = fila < 1 ? QString() : celda(fila, ColMarca);
+    if (marca != u"NO" && marca != u"NOCONTADO")
+        return;
+    const QString codigo = celda(fila, ColDocumento);
+    const auto doc = IntentaPaso(m_app, QStringLiteral("Cambia fecha "), [&] { return CargaDocumentoEmitido(m_app, codigo); });
+    if (!doc || !doc.valor() || doc.valor()->cerrado) {
+        Aviso(m_app, QStringLiteral("Error al intentar cambio de fechas y horas . ") + (doc ? QString() : doc.error()));
+        return;
+    }
+    const CabeceraVenta &c = doc.valor()->cabecera;
+    const QTime hora = c.HoraInicio.isValid() ? c.HoraInicio : c.Hora;
+    const QDate dia = c.DiaInicio.isValid() ? c.DiaInicio : c.Fecha;
+    auto &d = m_app.state<EstadoDialogos>();
+    const auto pide = [&](const QString &texto, const QString &ofrecido) {
+        d.ModoDialogo = QStringLiteral("NONEGATIVOSCANCELAR");
+        d.TextoMensaje = texto;
+        d.ValorDevuelto = ofrecido;
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+        return d.DialogoCancelado ? ofrecido : d.ValorDevuelto;
+    };
+    const QString h = pide(QStringLiteral("Introduzca la nueva HORA"), hora.toString(QStringLiteral("HH")));
+    const QString m = pide(QStringLiteral("Introduzca MINUTOS"), hora.toString(QStringLiteral("mm")));
+    const QString dd = pide(QStringLiteral("Introduzca el nuevo DIA"), dia.toString(QStringLiteral("dd")));
+    const QString mm = pide(QStringLiteral("Introduzca el nuevo MES"), dia.toString(QStringLiteral("MM")));
+    const QString aa = pide(QStringLiteral("Introduzca el nuevo Año"), dia.toString(QStringLiteral("yyyy")));
+    const auto nuevaHora = HoraDesdePartes(h, m);
+    if (!nuevaHora) {
+        AvisoTemporal(m_app, QStringLiteral("El formato hora no es correcto. Se cancela el cambio"));
+        return;
+    }
+    const auto nuevaFecha = FechaDesdePartes(dd, mm, aa);
+    if (!nuevaFecha) {
+        AvisoTemporal(m_app, QStringLiteral("El formato Fecha no es correcto. Se cancela el cambio"));
+        return;
+    }
+    CorreccionDocumento cambio;
+    cambio.HoraInicio = *nuevaHora;
+    cambio.DiaInicio = *nuevaFecha;
+    const QString quien = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    const auto hecho = IntentaPaso(m_app, QStringLiteral("Cambia fecha "),
+                                   [&] { return CorrigeDocumento(m_app, codigo, cambio, quien); });
+    if (!hecho || hecho.valor() != ResultadoCorreccion::Hecha) {
+        Aviso(m_app, QStringLiteral("Error al intentar cambio de fechas y horas . ") + (hecho ? QString() : hecho.error()));
+        return;
+    }
+    AvisoTemporal(m_app, QStringLiteral("Cambio realizado correctamente. La nueva fecha es ")
+                             + nuevaFecha->toString(QStringLiteral("dd/MM/yyyy")) + u' ' + nuevaHora->toString(QStringLiteral("HH:mm")));
+}
+
+void FrmVerDocumentos::CambiaMarca()
+{
+    const int fila = MshVerDatos->currentRow();
+    if (fila < 1)
+        return;
+    const QString codigo = celda(fila, ColDocumento);
+    const QString marca = celda(fila, ColMarca);
+    if (codigo.isEmpty() || (marca != u"SI" && marca != u"NO"))
+        return;
+    const QString nueva = marca == u"SI" ? QStringLiteral("NO") : QStringLiteral("SI");
+    bool primera = true;
+    for (int r = 1; r < MshVerDatos->rowCount(); ++r) {
+        if (celda(r, ColDocumento) != codigo)
+            continue;
+        ponCelda(r, ColMarca, nueva);
+        if (primera) {
+            ponCelda(r, ColMarcaCambiada, QStringLiteral("1"));
+            primera = false;
+        }
+    }
+    MarcasCambiadas = true;
+    CambiaCeldaActual();
+}
+
+void FrmVerDocumentos::Anula()
+{
+    const QString codigo = DocumentoActual();
+    if (codigo.isEmpty()) {
+        Aviso(m_app, QStringLiteral(" Seleccione un documento "));
+        return;
+    }
+    auto &d = m_app.state<EstadoDialogos>();
+    if (m_app.state<AjustesRestricciones>().ClaveAnulaciones) {
+        d.TextoMensaje = QStringLiteral("Introduzca la clave para anular documentos");
+        d.ValorDevuelto.clear();
+        {
+            FrmAperturaSesion clave(m_app, this);
+            clave.OcultaSalir = true;
+            m_app.dialogs().show(clave);
+        }
+        // The typed code is a secret: out of the shared value at once.
+        const QString tecleado = d.ValorDevuelto;
+        d.ValorDevuelto.clear();
+        if (tecleado.isEmpty() || !EsClaveCorrecta(m_app, QStringLiteral("C_ANULA"), tecleado))
+            return;
+    }
+    if (!Pregunta(m_app, QStringLiteral("¿Desea anular el documento ") + codigo + QStringLiteral(" ?")))
+        return;
+    cierra(SalidaVerDocumentos::Anulacion, CodigoCorto(codigo), QStringLiteral("ANULACION"));
+}
+
+void FrmVerDocumentos::Repite()
+{
+    const QString codigo = DocumentoActual();
+    cierra(SalidaVerDocumentos::Repeticion, codigo, QStringLiteral("REPETICION"));
+}
+
+void FrmVerDocumentos::TraeDatos()
+{
+    const QString codigo = DocumentoActual();
+    if (codigo.isEmpty()) {
+        Aviso(m_app, QStringLiteral(" Seleccione un documento "));
+        return;
+    }
+    const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    if (DebePedirClave(m_app, operador, QStringLiteral("TRAER_DTS"))
+        && !PideClaveOperacion(m_app, operador, QStringLiteral("TRAER_DTS"), QStringLiteral("Permisos para traer datos")))
+        return;
+    if (!Pregunta(m_app, QStringLiteral("¿Correcto traer datos del doc ") + CodigoCorto(codigo) + u'?'))
+        return;
+    const auto cobros = IntentaPaso(m_app, QStringLiteral("TraerDatos "), [&] { return TieneCobrosAbiertos(m_app, codigo); });
+    if (!cobros)
+        return;
+    // Its collections stay in the records: a document with them is not
+    // brought back.
+    if (cobros.valor()) {
+        Aviso(m_app, QStringLiteral("Este documento tiene cobros, no se puede recuperar"));
+        return;
+    }
+    const auto doc = IntentaPaso(m_app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(m_app, codigo); });
+    if (!doc || !doc.valor())
+        return;
+    if (doc.valor()->tieneLinea0098()) {
+        Aviso(m_app, QStringLiteral("El documento contiene albaranes. Puede anular la factura y volver a facturar los albaranes"));
+        return;
+    }
+    for (const LineaVenta &l : doc.valor()->lineas) {
+        if (l.Cantidad < 0 || l.Numerico < 0) {
+            EscribeLog(m_app, QStringLiteral("Intento traer lineas en negativo"));
+            Aviso(m_app, QStringLiteral("El documento contiene lineas en negativo, no se puede recuperar"));
+            return;
+        }
+    }
+    m_app.state<EstadoDialogos>().ModoDialogo = codigo;
+    cierra(SalidaVerDocumentos::TraerDatos, codigo, QStringLiteral("TRAERDATOS"));
+}
+
+void FrmVerDocumentos::Salir()
+{
+    if (MarcasCambiadas) {
+        setCursor(Qt::WaitCursor);
+        QList<std::pair<QString, bool>> marcas;
+        for (int r = 1; r < MshVerDatos->rowCount(); ++r)
+            if (celda(r, ColMarcaCambiada) == u"1")
+                marcas.append({celda(r, ColDocumento), celda(r, ColMarca) != u"NO"});
+        const auto hecho = IntentaPaso(m_app, QStringLiteral("Graba marcas "), [&] { GrabaMarcasDocumentos(m_app, marcas); });
+        unsetCursor();
+        if (!hecho)
+            Aviso(m_app, QStringLiteral("Error al grabar las marcas: ") + hecho.error());
+    }
+    cierra(SalidaVerDocumentos::Salir, QString(), m_app.state<EstadoDialogos>().TextoMensaje);
+}
+
+void FrmVerDocumentos::cierra(SalidaVerDocumentos salida, const QString &valor, const QString &texto)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    Salida = valor.isEmpty() ? SalidaVerDocumentos::Salir : salida;
+    d.ValorDevuelto = valor;
+    d.TextoMensaje = texto;
+    accept();
+}
+
+void FrmVerDocumentos::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FrameCentrado->move((width() - FrameCentrado->width()) / 2, (height() - FrameCentrado->height()) / 2);
+}
+
+} // namespace tpv

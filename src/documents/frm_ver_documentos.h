@@ -1,0 +1,112 @@
+#pragma once
+
+#include "documents/documentos_sin_cierre.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// What the documents browser was closed for; the options menu acts on it
+// once the browser is gone. The same is left in the shared dialog values
+// (ValorDevuelto, TextoMensaje, ModoDialogo).
+enum class SalidaVerDocumentos {
+    Salir,
+    Anulacion,   // ValorDevuelto: the short code
+    Repeticion,  // ValorDevuelto: the document code
+    TraerDatos,  // ValorDevuelto and ModoDialogo: the document code
+};
+
+// The documents browser: the open-period documents of one till (or of all)
+// with their lines, one row per line and a total row per document; it shows
+// one document, corrects its payment method, print modifier, operator,
+// customer and opening time, toggles the marks of cash documents, and hands
+// a document back to annul, repeat or bring back.
+class FrmVerDocumentos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmVerDocumentos(App &app, QWidget *parent = nullptr);
+
+    // Columns of the list grid.
+    enum Columna {
+        ColDocumento = 0, ColUnidades, ColDescripcion, ColPvp, ColFecha, ColHora, ColOperador, ColMesa,
+        ColImporte, ColMarca, ColMarcaCambiada, ColFormaPago, ColOperadorDocumento, NumColumnas
+    };
+
+    SalidaVerDocumentos Salida = SalidaVerDocumentos::Salir;
+
+    QString CajaElegida;
+    QString FormaPagoElegida;
+    QString ModificadorElegido;
+    QString CantidadModificador;
+    QString OperadorElegido;
+    QString NombreOperadorElegido;
+    bool MarcasCambiadas = false;
+    bool EligeReparto = false;  // the last pick was of a delivery operator
+
+    QFrame *FrameCentrado;
+    QComboBox *Cajas;
+    QStringList List2;  // till numbers, parallel to Cajas
+    QFrame *Frame1;
+    ui::TouchButton *CmdOperador, *FpPedidos;
+    QLabel *Label4, *Label3;
+    QFrame *Frame2;
+    QComboBox *CmdFCobro;
+    QStringList List1;  // payment method codes, parallel to CmdFCobro
+    QComboBox *Combo1;
+    ui::TouchButton *Text1;
+    QLabel *Label1, *Label2;
+    ui::TouchButton *Command1, *Command3;
+    QTableWidget *MSHFlexGrid1, *MshVerDatos;
+    QLabel *Label6;
+    ui::TouchButton *fpBtn1, *fpBtn2, *fpBtn3, *Command2, *fpRepite, *fpBtn4, *SonicClickUltra2, *Command4,
+        *SonicClickUltra1;
+
+    void CargaDocumentos();
+    void PreparaRejillas();
+    void CargaFormasPago();
+    void CargaListaModificadores();
+
+    // The handlers, public so that a test drives them as a touch does.
+    void EligeCaja(int indice);
+    void CambiaFiltroTipo();
+    void ClickRejilla(int fila, int columna);
+    void CambiaCeldaActual();
+    void EligeFormaPago(int indice);
+    void PideCantidadModificador();
+    void EligeOperador(bool reparto);
+    void Grabar();
+    void CambiaCliente();
+    void CambiaFechaHora();
+    void CambiaMarca();
+    void Anula();
+    void Repite();
+    void TraeDatos();
+    void Salir();
+
+    // The document code of the current row ("" on a total row).
+    QString DocumentoActual() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void cierra(SalidaVerDocumentos salida, const QString &valor, const QString &texto);
+    QString celda(int fila, int columna) const;
+    void ponCelda(int fila, int columna, const QString &texto);
+    App &m_app;
+};
+
+} // namespace tpv

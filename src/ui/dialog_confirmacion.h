@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// "Confirmación": a yes/no question (TextoMensaje) that answers yes by
+// itself once NumeroSegundos seconds have passed, counting down on screen.
+// The answer is left in RespuestaDialogo. With 99 seconds or more it waits
+// for the operator and shows no countdown.
+class Dialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Dialog(App &app, QWidget *parent = nullptr);
+
+    int NumeroSegundos = 10;
+
+    QLabel *Label2;  // the question
+    ui::TouchButton *Command1, *Command2;  // yes, no
+    QLabel *Label1;  // the countdown
+    QTimer *Timer1;
+
+    // One tick of the one-second countdown.
+    void Timer1_Timer();
+    void Si();
+    void No();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    App &m_app;
+    int m_contador = 0;
+};
+
+} // namespace tpv

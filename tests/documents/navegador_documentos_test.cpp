@@ -1,0 +1,373 @@
+#include "documents/documentos_fixture.h"
+#include "documents/documentos_sin_cierre.h"
+#include "documents/frm_ver_documentos.h"
+#include "access/operadores_huella.h"
+#include "startup/formas_pago_iva.h"
+#include "state/estado_cajon.h"
+#include "state/estado_facturacion_certificada.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace tpv::test {
+
+// The documents browser of the open period: its listing, the corrections
+// with their audit rows, the marks and the documents it hands back.
+class NavegadorDocumentosTest : public DocumentosEmitidosTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentosEmitidosTest::SetUp();
+        c().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, Orden) VALUES ('CRE', 'CREDITO', 3)"));
+        c().execute(QStringLiteral("INSERT INTO FormasPago (Codigo, Descripcion, Orden) VALUES ('ZAP', 'QR', 4)"));
+        c().execute(QStringLiteral("INSERT INTO Cajas (ncaja, DescripcionCaja) VALUES ('2', 'TPV2')"));
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaOperadoresHuellas(t.app());
+        // The administrator: bringing back asks no password.
+        t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    }
+
+    // A copy of ticket `numero` moved to another till or type.
+    QString otro(int numero, const QString &caja, const QString &tipo)
+    {
+        const QString codigo = ticket(numero);
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET Caja = ?, Tipo = ? WHERE Documento = ?"), {caja, tipo, codigo});
+        return codigo;
+    }
+
+    QString campo(const QString &codigo, const QString &columna)
+    {
+        const db::Recordset rs = c().query(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+        return rs.isEmpty() ? QStringLiteral("-") : rs.text(columna).trimmed();
+    }
+
+    static QStringList documentosListados(const QList<FilaDocumentoSinCierre> &filas)
+    {
+        QStringList r;
+        for (const auto &f : filas)
+            if (r.isEmpty() || r.last() != f.Documento)
+                r << f.Documento;
+        return r;
+    }
+
+    static QString columna(FrmVerDocumentos &b, int columna)
+    {
+        QStringList r;
+        for (int f = 1; f < b.MshVerDatos->rowCount(); ++f)
+            r << (b.MshVerDatos->item(f, columna) ? b.MshVerDatos->item(f, columna)->text() : QString());
+        return r.join(u'|');
+    }
+
+    static int filaDe(FrmVerDocumentos &b, const QString &codigo)
+    {
+        for (int f = 1; f < b.MshVerDatos->rowCount(); ++f)
+            if (b.MshVerDatos->item(f, 0) && b.MshVerDatos->item(f, 0)->text() == codigo)
+                return f;
+        return -1;
+    }
+
+    void yes() { t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))); }
+};
+
+TEST_P(NavegadorDocumentosTest, TheListingFollowsTheTillAndTypeFilters)
+{
+    const QString a = ticket(1);
+    const QString b = otro(2, QStringLiteral("2"), QStringLiteral("T"));
+    const QString x = otro(3, QStringLiteral("1"), QStringLiteral("X"));
+    const QString f = otro(4, QStringLiteral("1"), QStringLiteral("F"));
+    // A header without lines is never listed.
+    c().execute(QStringLiteral("DELETE FROM LineasVentasSinZeta WHERE Documento = ?"), {ticket(5)});
+    // Nor a document of a closed period.
+    ticket(6, QStringLiteral("CON"), true);
+
+    const struct {
+        const char *caja, *tipo;
+        QStringList esperados;
+    } casos[] = {
+        {"TODAS", "", {a, b, x, f}},
+        {"1", "", {a, f}},
+        {"2", "", {b}},
+        {"1", "F", {f}},
+        {"TODAS", "X", {x}},
+        {"3", "", {}},
+    };
+    for (const auto &caso : casos) {
+        const auto filas = LeeDocumentosSinCierre(t.app(), QString::fromUtf8(caso.caja), QString::fromUtf8(caso.tipo));
+        EXPECT_EQ(documentosListados(filas), caso.esperados) << caso.caja << ' ' << caso.tipo;
+    }
+    const auto filas = LeeDocumentosSinCierre(t.app(), QStringLiteral("1"), QString());
+    ASSERT_EQ(filas.size(), 4);
+    EXPECT_EQ(filas.first().Descripcion, QStringLiteral("Café"));
+    EXPECT_EQ(filas.at(1).Descripcion, QStringLiteral("Tostada"));
+}
+
+TEST_P(NavegadorDocumentosTest, ACorrectionChangesOnlyItsFieldsAndLeavesAnAuditRowPerChange)
+{
+    const QString doc = ticket(7);
+    const QString antes = cabecera(doc);
+    const QStringList lineasAntes = lineas(doc);
+
+    CorreccionDocumento aCredito;
+    aCredito.FormaPago = QStringLiteral("CRE");
+    aCredito.CodImpresion = QStringLiteral("0");  // unchanged: no audit row
+    aCredito.Operador = QStringLiteral("2");
+    ASSERT_EQ(CorrigeDocumento(t.app(), doc, aCredito, QStringLiteral("2")), ResultadoCorreccion::Hecha);
+    EXPECT_EQ(campo(doc, QStringLiteral("FormaPago")), QStringLiteral("CRE"));
+    EXPECT_EQ(campo(doc, QStringLiteral("Devido")).toDouble(), 5.5);  // the amount owed is the document's
+    EXPECT_EQ(campo(doc, QStringLiteral("Operador")), QStringLiteral("2"));
+
+    CorreccionDocumento aTarjeta;
+    aTarjeta.FormaPago = QStringLiteral("TAR");
+    aTarjeta.HoraInicio = QTime(8, 5);
+    aTarjeta.DiaInicio = QDate(2024, 3, 4);
+    ASSERT_EQ(CorrigeDocumento(t.app(), doc, aTarjeta, QStringLiteral("1")), ResultadoCorreccion::Hecha);
+    EXPECT_EQ(campo(doc, QStringLiteral("Devido")).toDouble(), 0.0);
+
+    QStringList audit;
+    for (const CorreccionAnotada &a : CorreccionesDelDocumento(t.app(), doc))
+        audit << a.Campo + u':' + a.ValorAnterior + QStringLiteral("->") + a.ValorNuevo + u'@' + a.Operador;
+    EXPECT_EQ(audit, (QStringList{QStringLiteral("FormaPago:CON->CRE@2"), QStringLiteral("Devido:0,00->5,50@2"),
+                                  QStringLiteral("Operador:1->2@2"), QStringLiteral("FormaPago:CRE->TAR@1"),
+                                  QStringLiteral("Devido:5,50->0,00@1"), QStringLiteral("HoraInicio:->08:05@1"),
+                                  QStringLiteral("DiaInicio:->04/03/2024@1")}));
+    // Number, amounts and lines stay as issued.
+    EXPECT_EQ(cabecera(doc), antes);
+    EXPECT_EQ(lineas(doc), lineasAntes);
+
+    // Nothing to correct outside the open period.
+    const QString cerrado = ticket(8, QStringLiteral("CON"), true);
+    EXPECT_EQ(CorrigeDocumento(t.app(), cerrado, aCredito, QStringLiteral("1")), ResultadoCorreccion::NoExiste);
+    EXPECT_TRUE(CorreccionesDelDocumento(t.app(), cerrado).isEmpty());
+}
+
+TEST_P(NavegadorDocumentosTest, CertifiedInvoicingAllowsOnlyTheOpeningTime)
+{
+    const QString doc = ticket(9);
+    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
+    for (const auto &cambio : [] {
+             QList<CorreccionDocumento> r(4);
+             r[0].FormaPago = QStringLiteral("TAR");
+             r[1].Operador = QStringLiteral("2");
+             r[2].Cliente = QStringLiteral("5");
+             r[3].CodImpresion = QStringLiteral("Regalo");
+             for (auto &c : r)
+                 c.HoraInicio = QTime(9, 0);  // not enough to let the others through
+             return r;
+         }())
+        EXPECT_EQ(CorrigeDocumento(t.app(), doc, cambio, QStringLiteral("1")), ResultadoCorreccion::Certificada);
+    EXPECT_TRUE(CorreccionesDelDocumento(t.app(), doc).isEmpty());
+    EXPECT_EQ(campo(doc, QStringLiteral("FormaPago")), QStringLiteral("CON"));
+
+    CorreccionDocumento apertura;
+    apertura.HoraInicio = QTime(9, 15);
+    EXPECT_EQ(CorrigeDocumento(t.app(), doc, apertura, QStringLiteral("1")), ResultadoCorreccion::Hecha);
+    EXPECT_EQ(CorreccionesDelDocumento(t.app(), doc).size(), 1);
+}
+
+TEST_P(NavegadorDocumentosTest, TheBrowserShowsMarksAndAnnulledDocumentsAndWritesTheToggles)
+{
+    const QString tarjeta = ticket(10, QStringLiteral("TAR"));
+    const QString marcado = ticket(11);
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Marcado = ? WHERE Documento = ?"), {true, marcado});
+    const QString anulado = ticket(12);
+    const auto doc = CargaDocumentoEmitido(t.app(), anulado);
+    ASSERT_TRUE(doc);
+    const QString anula = GuardaRectificacion(t.app(), *doc, completa()).codigo;
+
+    FrmVerDocumentos b(t.app());
+    EXPECT_EQ(b.CajaElegida, QStringLiteral("1"));
+    EXPECT_EQ(b.Cajas->currentText(), QStringLiteral("TPV1"));
+    // Two lines and a total row per document; the mark state in column 9.
+    EXPECT_EQ(columna(b, FrmVerDocumentos::ColMarca),
+              QStringLiteral("NOCONTADO|NOCONTADO||SI|SI||ANULADO|ANULADO||") + anulado + u'|' + anulado + u'|');
+    EXPECT_EQ(columna(b, FrmVerDocumentos::ColDescripcion).split(u'|').at(2), QStringLiteral("Total TARJETA"));
+    // Never ZAP; CON only while the cash machine is off.
+    EXPECT_EQ(b.List1.mid(0, 3), (QStringList{QStringLiteral("CON"), QStringLiteral("TAR"), QStringLiteral("CRE")}));
+    EXPECT_FALSE(b.List1.contains(QStringLiteral("ZAP")));
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    b.CargaFormasPago();
+    EXPECT_FALSE(b.List1.contains(QStringLiteral("CON")));
+    EXPECT_EQ(b.List1.first(), QStringLiteral("TAR"));
+    t->state<EstadoCajon>().ConCajonAuto = false;
+
+    // A card document, an annulled one and a total row cannot be toggled.
+    for (int fila : {filaDe(b, tarjeta), filaDe(b, anulado), 3}) {
+        b.ClickRejilla(fila, 2);
+        b.CambiaMarca();
+    }
+    EXPECT_FALSE(b.MarcasCambiadas);
+    // Toggled twice, then once: written once each, with the final state.
+    b.ClickRejilla(filaDe(b, marcado), 2);
+    b.CambiaMarca();
+    b.CambiaMarca();
+    b.CambiaMarca();
+    EXPECT_TRUE(b.MarcasCambiadas);
+    b.Salir();
+    EXPECT_EQ(b.Salida, SalidaVerDocumentos::Salir);
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString());
+    EXPECT_FALSE(c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {marcado}).yes(QStringLiteral("Marcado")));
+}
+
+TEST_P(NavegadorDocumentosTest, SavingFromThePanelCorrectsTheSelectedDocumentOnly)
+{
+    const QString doc = ticket(13);
+    FrmVerDocumentos b(t.app());
+    // A total row is no document.
+    b.ClickRejilla(3, 2);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
+    b.Grabar();
+    EXPECT_TRUE(CorreccionesDelDocumento(t.app(), doc).isEmpty());
+
+    b.ClickRejilla(1, 2);
+    EXPECT_EQ(b.FormaPagoElegida, QStringLiteral("CON"));  // follows the row
+    b.CmdFCobro->setCurrentIndex(1);
+    b.EligeFormaPago(1);
+    // Answered no: nothing written.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    b.Grabar();
+    EXPECT_EQ(campo(doc, QStringLiteral("FormaPago")), QStringLiteral("CON"));
+    yes();
+    b.Grabar();
+    EXPECT_EQ(campo(doc, QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+    ASSERT_EQ(CorreccionesDelDocumento(t.app(), doc).size(), 1);
+    EXPECT_EQ(CorreccionesDelDocumento(t.app(), doc).first().Campo, QStringLiteral("FormaPago"));
+    // Listed again: the total row names the new method.
+    EXPECT_EQ(columna(b, FrmVerDocumentos::ColDescripcion).split(u'|').at(2), QStringLiteral("Total TARJETA"));
+}
+
+TEST_P(NavegadorDocumentosTest, TheBrowserHandsBackTheDocumentToAnnulRepeatOrBringBack)
+{
+    const QString doc = ticket(123);
+    {
+        FrmVerDocumentos b(t.app());
+        b.ClickRejilla(1, 2);
+        yes();
+        b.Anula();
+        EXPECT_EQ(b.Salida, SalidaVerDocumentos::Anulacion);
+        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("TA123"));
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("ANULACION"));
+    }
+    {
+        FrmVerDocumentos b(t.app());
+        b.ClickRejilla(1, 2);
+        b.Repite();
+        EXPECT_EQ(b.Salida, SalidaVerDocumentos::Repeticion);
+        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, doc);
+    }
+    {
+        // A repeat from a total row hands back nothing.
+        FrmVerDocumentos b(t.app());
+        b.ClickRejilla(3, 2);
+        b.Repite();
+        EXPECT_EQ(b.Salida, SalidaVerDocumentos::Salir);
+        EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QString());
+    }
+    {
+        FrmVerDocumentos b(t.app());
+        b.ClickRejilla(1, 2);
+        yes();
+        b.TraeDatos();
+        EXPECT_EQ(b.Salida, SalidaVerDocumentos::TraerDatos);
+        EXPECT_EQ(t->state<EstadoDialogos>().ModoDialogo, doc);
+    }
+    // A document with open collections stays, and so do its collections.
+    CobroDocumento cobro;
+    cobro.NDocumento = doc;
+    cobro.FormaCobro = QStringLiteral("CON");
+    cobro.ImporteCobrado = 5.5;
+    cobro.Ncaja = QStringLiteral("1");
+    GrabaCobroDocumento(t.app(), cobro);
+    {
+        FrmVerDocumentos b(t.app());
+        b.ClickRejilla(1, 2);
+        yes();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
+        b.TraeDatos();
+        EXPECT_EQ(b.Salida, SalidaVerDocumentos::Salir);
+        EXPECT_EQ(b.result(), 0);
+    }
+    EXPECT_TRUE(TieneCobrosAbiertos(t.app(), doc));
+}
+
+TEST_P(NavegadorDocumentosTest, TheOpeningTimeIsAskedPartByPartAndCheckedBeforeItIsWritten)
+{
+    const QString doc = ticket(20, QStringLiteral("TAR"));
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET HoraInicio = ?, DiaInicio = ? WHERE Documento = ?"),
+                {QTime(9, 10), QDate(2024, 3, 4), doc});
+    // Each keypad answer: a typed value, or nullptr for a cancelled prompt.
+    const auto teclea = [this](std::initializer_list<const char *> respuestas) {
+        for (const char *r : respuestas)
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [r](QDialog &d) {
+                auto &k = static_cast<FrmCambiaCantidad &>(d);
+                if (!r) {
+                    k.reject();
+                    return;
+                }
+                k.txtCantidad->setText(QString::fromUtf8(r));
+                k.accept();
+            });
+    };
+    FrmVerDocumentos b(t.app());
+    b.ClickRejilla(1, 2);
+    teclea({"25", "00", "04", "03", "2024"});
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("El formato hora no es correcto. Se cancela el cambio"));
+        d.accept();
+    });
+    b.CambiaFechaHora();
+    teclea({"8", nullptr, "31", "02", "2024"});
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("El formato Fecha no es correcto. Se cancela el cambio"));
+        d.accept();
+    });
+    b.CambiaFechaHora();
+    EXPECT_TRUE(CorreccionesDelDocumento(t.app(), doc).isEmpty());
+    // The cancelled minutes keep the stored ones.
+    teclea({"8", nullptr, "29", "02", "2024"});
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Cambio realizado correctamente. La nueva fecha es 29/02/2024 08:10"));
+        d.accept();
+    });
+    b.CambiaFechaHora();
+    QStringList audit;
+    for (const CorreccionAnotada &a : CorreccionesDelDocumento(t.app(), doc))
+        audit << a.Campo + u':' + a.ValorAnterior + QStringLiteral("->") + a.ValorNuevo;
+    EXPECT_EQ(audit, (QStringList{QStringLiteral("HoraInicio:09:10->08:10"), QStringLiteral("DiaInicio:04/03/2024->29/02/2024")}));
+    // A marked cash document is left alone, without a word.
+    const QString marcado = ticket(21);
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Marcado = ? WHERE Documento = ?"), {true, marcado});
+    FrmVerDocumentos otra(t.app());
+    otra.ClickRejilla(filaDe(otra, marcado), 2);
+    otra.CambiaFechaHora();
+    EXPECT_TRUE(CorreccionesDelDocumento(t.app(), marcado).isEmpty());
+}
+
+TPV_ENGINE_TEST_SUITE(NavegadorDocumentosTest);
+
+TEST(DocumentosSinCierre, ShortCodesAndOpeningTimeParts)
+{
+    EXPECT_EQ(CodigoCorto(QStringLiteral("TA0000000000123")), QStringLiteral("TA123"));
+    EXPECT_EQ(CodigoCorto(QString()), QStringLiteral("0"));
+    const struct {
+        const char *h, *m;
+        bool valida;
+    } horas[] = {{"23", "59", true}, {"00", "00", true}, {"25", "00", false}, {"10", "60", false}, {"x", "1", false}};
+    for (const auto &c : horas)
+        EXPECT_EQ(HoraDesdePartes(QString::fromUtf8(c.h), QString::fromUtf8(c.m)).has_value(), c.valida) << c.h << ':' << c.m;
+    const struct {
+        const char *d, *m, *a;
+        bool valida;
+    } fechas[] = {{"29", "02", "2024", true}, {"31", "02", "2024", false}, {"29", "02", "2023", false},
+                  {"01", "13", "2024", false}, {"01", "01", "24", false}};
+    for (const auto &c : fechas)
+        EXPECT_EQ(FechaDesdePartes(QString::fromUtf8(c.d), QString::fromUtf8(c.m), QString::fromUtf8(c.a)).has_value(), c.valida)
+            << c.d << '/' << c.m << '/' << c.a;
+}
+
+} // namespace tpv::test
