@@ -341,4 +341,11 @@ void EleccionMenu::CargaPlatosPrevios()
     }
 }
 
+void EleccionMenu::SincronizaCantidades()
+{
+    for (int c = 0; c < Carta.Cursos.size(); ++c)
+        for (int p = 0; p < Carta.Cursos[c].Platos.size(); ++p)
+            Carta.Cursos[c].Platos[p].Linea.Cantidad = CantidadElegida(c, p);
+}
+
 } // namespace tpv

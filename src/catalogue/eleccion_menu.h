@@ -96,6 +96,8 @@ public:
     // Counts of an existing menu line: each dish takes the sum of its chosen
     // lines' quantities, and the qualifiers and sent flag of the last one.
     void CargaPlatosPrevios();
+    // Each dish's count again from its chosen lines (after the review).
+    void SincronizaCantidades();
 
 private:
     MatrizLineas &m_elegidos;

@@ -139,13 +139,7 @@ FrmMenus::FrmMenus(App &app, QWidget *parent)
 
     connect(Command1, &QAbstractButton::clicked, this, &FrmMenus::accept);
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmMenus::reject);
-    connect(Command2, &QAbstractButton::clicked, this, [this] {
-        // The dishes review has no screen in this till.
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("Opción no disponible");
-        MuestraMensaje(m_app);
-    });
+    connect(Command2, &QAbstractButton::clicked, this, &FrmMenus::Revisa);
     connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
         if (PaginaPlatos < NumeroPaginasPlatos - 1) {
             ++PaginaPlatos;
@@ -323,6 +317,25 @@ void FrmMenus::MuestraPlatosTipo(int columna)
     }
 }
 
+void FrmMenus::Revisa()
+{
+    if (!Preguntas.EligeCurso || !Preguntas.EligeCalificadores) {
+        auto &d = m_app.state<EstadoDialogos>();
+        d.TipoMensaje = 1;
+        d.TextoMensaje = QStringLiteral("Opción no disponible");
+        MuestraMensaje(m_app);
+        return;
+    }
+    {
+        FrmMuestraMenus revision(m_app, m_app.state<ComponentesMenu>().PlatosMenuElegidos, Preguntas, this);
+        m_app.dialogs().show(revision);
+    }
+    if (!m_eleccion || m_eleccion->Carta.Cursos.isEmpty())
+        return;
+    m_eleccion->SincronizaCantidades();
+    seleccionaCurso(ColumnaActual);
+}
+
 int FrmMenus::tecladoCantidad(const QString &titulo, const QString &inicial)
 {
     auto &d = m_app.state<EstadoDialogos>();
@@ -400,8 +413,7 @@ void FrmMenus::platoEnviado(int c, int p)
         return;
     }
     if (!Pregunta(m_app, enviados + QStringLiteral("Pulse Aceptar para incrementar plato o Cancelar para borrarlo"))) {
-        Command2->click();
-        seleccionaCurso(c);
+        Revisa();
         return;
     }
     const QString maximo = fmt::formatNumber(hueco, QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/frm_muestra_menus.h"
+
 #include <QDialog>
 
 #include <array>
@@ -39,6 +41,9 @@ public:
     QString TarifaActual = QStringLiteral("1");
     bool PlatosPendientes = false;
     QString MuestraContadorMenus;
+    // How the dishes review asks for a course and for qualifiers; without
+    // them the review key answers "Opción no disponible".
+    PreguntasRevisionMenus Preguntas;
 
     QLabel *Label1;
     QLabel *LblContadorMEnus;
@@ -63,6 +68,8 @@ public:
     void pulsaPlato(int indice);
     void seleccionaCurso(int columna);
     void MuestraPlatosTipo(int columna);
+    // The dishes review; the selected course is shown again afterwards.
+    void Revisa();
 
     void accept() override;
     void reject() override;

@@ -30,6 +30,7 @@
 #include "sales/caja_codigo.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/estado_mesa_abierta.h"
+#include "sales/revision_menus.h"
 #include "core/base_principal.h"
 #include "platform/connection.h"
 #include "state/estado_pantalla_ventas.h"
@@ -658,6 +659,7 @@ void Busqueda::menu(const Fila &articulo)
     d.ValorDevuelto = codigo;
     d.DialogoCancelado = false;
     builder.PlatosPendientes = false;
+    builder.Preguntas = PreguntasRevisionPlatos(m_app);
     bool cancelado = true;
     paso([&] {
         muestra(builder);

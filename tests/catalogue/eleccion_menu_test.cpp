@@ -1,6 +1,8 @@
 #include "catalogue/eleccion_menu.h"
 #include "catalogue/frm_menus.h"
 #include "catalogue/frm_modifica_can_menu.h"
+#include "catalogue/frm_muestra_menus.h"
+#include "state/curso_actual.h"
 
 #include "core/mensajes.h"
 #include "state/ajustes_conexion.h"
@@ -266,6 +268,106 @@ TEST(FrmModificaCanMenu, KeysEditTheNumberAndAcceptTakesItsWholePart)
     k.Cancelar->click();
     EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
     EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
+}
+
+// ---------------------------------------------------------------- the dishes review
+
+class FrmMuestraMenusScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t->state<CursoActual>().ListaTiposPlatos = {TipoPlato{}, TipoPlato{"1", "Primeros", "255"},
+                                                    TipoPlato{"2", "Segundos", "65280"}};
+        plato(1, 1, "SOPA", 1, "P");
+        plato(1, 2, "CREMA", 0, "P");  // kept, not listed
+        plato(1, 3, "BURGER", 1, "F");
+        plato(1, 4, "QUESO", 1, "W");
+        plato(1, 5, "CEBOLLA", -1, "W");
+        plato(1, 6, "PASTA", 1, "P");
+        plato(2, 1, "POLLO", 1, "P");
+        plato(3, 2, "FLAN", 1, "P");  // its course starts empty: not listed
+    }
+
+    void plato(int k, int s, const char *codigo, double cantidad, const char *tipo)
+    {
+        LineaTicket &l = elegidos(k, s);
+        l.Codigo = QString::fromLatin1(codigo);
+        l.Descripcion = QString::fromLatin1(codigo).toLower();
+        l.Cantidad = cantidad;
+        l.TipoArticulo = QString::fromLatin1(tipo);
+        l.Grupo = QString::number(k);
+    }
+
+    QStringList filas(const FrmMuestraMenus &f) const
+    {
+        QStringList out;
+        for (int r = 1; r < f.MshBasico->rowCount(); ++r)
+            out << f.MshBasico->item(r, 1)->text() + u'|' + f.MshBasico->item(r, 2)->text() + u'|'
+                       + f.MshBasico->item(r, 7)->text();
+        return out;
+    }
+
+    test::TestApp t;
+    MatrizLineas elegidos;
+    PreguntasRevisionMenus preguntas;
+};
+
+TEST_F(FrmMuestraMenusScreen, ListsTheChosenDishesAndChangesTheirCourseAndComments)
+{
+    preguntas.EligeCurso = [](const QString &plato, const QString &curso, TipoPlato &elegido) {
+        EXPECT_EQ(plato, QStringLiteral("pasta"));
+        EXPECT_EQ(curso, QStringLiteral("1"));
+        elegido = TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), QStringLiteral("65280")};
+        return true;
+    };
+    std::array<short, 5> nuevos{3, 0, 0, 0, 0};
+    preguntas.EligeCalificadores = [&](std::array<short, 5> &c) {
+        c = nuevos;
+        return true;
+    };
+    FrmMuestraMenus f(t.app(), elegidos, preguntas);
+    EXPECT_EQ(filas(f), (QStringList{QStringLiteral("Primeros|sopa|"), QStringLiteral("Primeros|burger|"),
+                                     QStringLiteral("Primeros|queso|"), QStringLiteral("Primeros|pasta|"),
+                                     QStringLiteral("Segundos|pollo|")}));
+    f.pulsaFila(4);
+    EXPECT_EQ(f.MshBasico->item(4, 0)->text(), QStringLiteral(">>>"));
+    f.Command3->click();
+    EXPECT_EQ(elegidos.entrada(1, 6).Grupo, QStringLiteral("2"));  // same slot, new course
+    EXPECT_EQ(f.MshBasico->item(4, 1)->text(), QStringLiteral("Segundos"));
+    f.Command1->click();
+    EXPECT_EQ(elegidos.entrada(1, 6).Calificador1, 3);
+    EXPECT_EQ(f.MshBasico->item(4, 7)->text(), QStringLiteral("SI"));
+    EXPECT_TRUE(f.Label2->isVisibleTo(&f));
+    nuevos = {0, 0, 0, 0, 0};
+    f.Command1->click();
+    EXPECT_EQ(f.MshBasico->item(4, 7)->text(), QString());
+    EXPECT_FALSE(f.Label2->isVisibleTo(&f));
+}
+
+TEST_F(FrmMuestraMenusScreen, DeletingADishClosesUpItsCourse)
+{
+    {
+        // Right after opening the last dish listed is the current one.
+        FrmMuestraMenus f(t.app(), elegidos, preguntas);
+        f.command4->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(elegidos.entrada(2, 1).Codigo.isEmpty());
+    // A fast-food dish leaves with its option lines.
+    FrmMuestraMenus f(t.app(), elegidos, preguntas);
+    f.pulsaFila(2);
+    f.command4->click();
+    QStringList curso1;
+    for (int s = 1; s <= 4; ++s)
+        curso1 << elegidos.entrada(1, s).Codigo;
+    EXPECT_EQ(curso1, (QStringList{QStringLiteral("SOPA"), QStringLiteral("CREMA"), QStringLiteral("PASTA"), QString()}));
+    // Nothing chosen: the keys only write the day log.
+    MatrizLineas vacia;
+    FrmMuestraMenus sinPlatos(t.app(), vacia, preguntas);
+    EXPECT_EQ(sinPlatos.MshBasico->rowCount(), 1);
+    sinPlatos.command4->click();
+    EXPECT_NE(sinPlatos.result(), QDialog::Accepted);
 }
 
 // ---------------------------------------------------------------- the menu on the database
