@@ -14,7 +14,7 @@ INSERT INTO LineasMenus (CodigoMenu, CodigoArticulo, Orden) VALUES ('1051', '050
 INSERT INTO LineasMenus (CodigoMenu, CodigoArticulo, Orden) VALUES ('1051', '0503', '3');
 
 -- A burger whose lettuce, tomato and onion may be left out, and which may
--- be given cheese, bacon or up to three eggs. Its ingredients are not sold
+-- be given cheese, bacon or an egg. Its ingredients are not sold
 -- on their own.
 INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, IVAarticulo, TipoArticulo, Vendible, LugarPreparacion, FechaCreacion)
   VALUES ('1052', '04', 'Hamburguesa', 'HAMBURGUESA', 7.50, 10, 'F', true, 'COCINA', '2024-01-01');
@@ -39,4 +39,4 @@ INSERT INTO Extras (CodExtras, CodArticulo, Descripcion, nextraspvpcero, Orden, 
 INSERT INTO Extras (CodExtras, CodArticulo, Descripcion, nextraspvpcero, Orden, PedirCantidad, CantidadMaxima, pvp)
   VALUES (1, '1112', 'Extras de hamburguesa', 0, 2, false, 0, 1.00);
 INSERT INTO Extras (CodExtras, CodArticulo, Descripcion, nextraspvpcero, Orden, PedirCantidad, CantidadMaxima, pvp)
-  VALUES (1, '1113', 'Extras de hamburguesa', 0, 3, true, 3, 0.70);
+  VALUES (1, '1113', 'Extras de hamburguesa', 0, 3, false, 0, 0.70);

@@ -2016,7 +2016,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              for (const bool enviada : enviadas)
                  EXPECT_TRUE(enviada);
          }},
-        {"en la mesa 15, una hamburguesa sin cebolla y con dos huevos",
+        {"en la mesa 15, una hamburguesa sin cebolla, con queso y huevo",
          [&] {
              const QString mesaMenu = QStringLiteral("15");
              auto &v = ventas();
@@ -2024,29 +2024,31 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              QString total;
              espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
                  auto &f = static_cast<FrmFastFood &>(d);
-                 // The extras first: cheese, bacon and the eggs, which take a quantity.
+                 // The extras first: cheese, bacon and egg.
+                 ASSERT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Queso"));
                  ASSERT_EQ(f.BtArticulo[2]->caption(), QStringLiteral("Huevo"));
+                 pulsa(f.BtArticulo[0]);
                  pulsa(f.BtArticulo[2]);
-                 pulsa(f.BtArticulo[2]);
-                 EXPECT_EQ(f.LblCantidades[2]->text(), QStringLiteral("2"));
+                 EXPECT_TRUE(f.LblCantidades[2]->isVisible());
                  pulsa(f.Option1[0]);
                  ASSERT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Cebolla"));
                  pulsa(f.BtArticulo[0]);
-                 EXPECT_EQ(f.Label6->text(), QStringLiteral("1,10"));
+                 EXPECT_EQ(f.Label6->text(), QStringLiteral("1,20"));
                  total = f.Label7->text();
                  pulsa(f.Command1);
              });
              QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
              QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
-             EXPECT_EQ(total, QStringLiteral("8,60"));
-             const QStringList hamburguesa{QStringLiteral("1052x1"), QStringLiteral("1103x-1"), QStringLiteral("1113x2")};
+             EXPECT_EQ(total, QStringLiteral("8,70"));
+             const QStringList hamburguesa{QStringLiteral("1052x1"), QStringLiteral("1103x-1"), QStringLiteral("1111x1"),
+                                           QStringLiteral("1113x1")};
              EXPECT_EQ(lineasGuardadas(mesaMenu), antes + hamburguesa);
              db::Recordset rs = DameLineasMesa(*app, mesaMenu);
              double importe = 0;
              for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                  if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
                      importe += rs.number(QStringLiteral("Precio"));
-             EXPECT_DOUBLE_EQ(importe, 1.4);  // the eggs; the onion left out costs nothing
+             EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
