@@ -2,18 +2,293 @@
 
 #include "catalogue/resultados_constructores.h"
 #include "core/app.h"
+#include "core/avisos.h"
+#include "core/consultas_articulos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "platform/vb_format.h"
+#include "state/parametros_filas_creadas.h"
+#include "ui/touch_button.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace tpv {
 
-FrmFastFood::FrmFastFood(App &app, QWidget *parent)
-    : DialogoConstructor(app, QStringLiteral("FrmFastFood"), QStringLiteral("Opciones"), parent)
+namespace {
+
+const QColor kFondo(28, 28, 28);
+const QColor kBlanco(255, 255, 255);
+const QColor kElegido(255, 16, 0);     // 4351
+const QColor kSinElegir(232, 236, 79); // 5237992
+
+QString estilo(const QColor &texto, const QColor &fondo)
 {
+    return QStringLiteral("color: %1; background-color: %2; font-weight: bold;").arg(texto.name(), fondo.name());
+}
+
+bool sinFotoPanel(const QString &foto)
+{
+    return foto.isEmpty() || foto.compare(QStringLiteral("SINFOTO"), Qt::CaseInsensitive) == 0 || !QFile::exists(foto);
+}
+
+} // namespace
+
+FrmFastFood::FrmFastFood(App &app, QWidget *parent)
+    : QDialog(parent)
+    , Command1(new ui::TouchButton(QStringLiteral("Aceptar"), this))
+    , Command2(new ui::TouchButton(QStringLiteral("Salir"), this))
+    , Command3(new ui::TouchButton(QStringLiteral("Extra"), this))
+    , LblMenos(new ui::TouchButton(QStringLiteral("Eliminar selección"), this))
+    , Label1(new QLabel(this))
+    , Label4(new QLabel(QStringLiteral("0,00"), this))
+    , Label6(new QLabel(QStringLiteral("0,00"), this))
+    , Label7(new QLabel(QStringLiteral("0,00"), this))
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmFastFood"));
+    setWindowTitle(QStringLiteral(" "));
+    setStyleSheet(QStringLiteral("QDialog { background-color: rgb(28, 28, 28); }"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3->setObjectName(QStringLiteral("Command3"));
+    LblMenos->setObjectName(QStringLiteral("LblMenos"));
+    for (QLabel *l : {Label1, Label4, Label6, Label7}) {
+        l->setStyleSheet(estilo(kBlanco, kFondo));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont f = l->font();
+        f.setPointSize(12);
+        f.setBold(true);
+        l->setFont(f);
+    }
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->hide();
+
+    auto *principal = new QHBoxLayout(this);
+    auto *centro = new QVBoxLayout;
+    auto *pestanas = new QHBoxLayout;
+    const char *listas[] = {"Básicos", "Extras", "Extras 2"};
+    for (int i = 0; i < 3; ++i) {
+        Option1[size_t(i)] = new ui::TouchButton(QString::fromUtf8(listas[i]), this);
+        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        connect(Option1[size_t(i)], &QAbstractButton::clicked, this, [this, i] { pulsaLista(i); });
+    }
+    pestanas->addWidget(Option1[0]);
+    pestanas->addWidget(Label1, 1);
+    pestanas->addWidget(Option1[1]);
+    pestanas->addWidget(Option1[2]);
+    Option1[2]->hide();
+    centro->addLayout(pestanas);
+
+    auto *panel = new QGridLayout;
+    panel->setSpacing(3);
+    for (int k = 0; k < kBotones; ++k) {
+        auto *b = new ui::TouchButton(this);
+        b->setObjectName(QStringLiteral("BtArticulo_%1").arg(k));
+        b->setMinimumSize(110, 70);
+        b->installEventFilter(this);
+        BtArticulo[size_t(k)] = b;
+        LblTexto[size_t(k)] = new QLabel(b);
+        LblTexto[size_t(k)]->setAlignment(Qt::AlignCenter);
+        LblCantidades[size_t(k)] = new QLabel(QStringLiteral("0"), b);
+        LblCantidades[size_t(k)]->setStyleSheet(estilo(kFondo, QColor(185, 160, 93)));
+        LblCantidades[size_t(k)]->setAlignment(Qt::AlignCenter);
+        LblPrecio[size_t(k)] = new QLabel(QStringLiteral("0,00"), b);
+        LblPrecio[size_t(k)]->setStyleSheet(estilo(kFondo, QColor(185, 160, 93)));
+        LblPrecio[size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LblCantidades[size_t(k)]->hide();
+        LblTexto[size_t(k)]->hide();
+        b->hide();
+        connect(b, &QAbstractButton::clicked, this, [this, k] { pulsaArticulo(k); });
+        panel->addWidget(b, k / 7, k % 7);
+    }
+    centro->addLayout(panel, 1);
+    principal->addLayout(centro, 1);
+
+    auto *derecha = new QVBoxLayout;
+    derecha->addWidget(Command1);
+    derecha->addWidget(Command2);
+    derecha->addWidget(Label4);
+    derecha->addWidget(Label6);
+    derecha->addWidget(Label7);
+    const char *porciones[] = {"Completa", "1 MITAD", "2 MITAD"};
+    const QColor coloresPorcion[] = {QColor(), QColor(255, 128, 0), QColor(0, 192, 0)};
+    for (int i = 0; i < 3; ++i) {
+        Option2[size_t(i)] = new ui::TouchButton(QString::fromUtf8(porciones[i]), this);
+        Option2[size_t(i)]->setObjectName(QStringLiteral("Option2_%1").arg(i));
+        Option2[size_t(i)]->setCheckable(true);
+        Option2[size_t(i)]->setAutoExclusive(true);
+        if (coloresPorcion[i].isValid())
+            Option2[size_t(i)]->setBackColor(coloresPorcion[i]);
+        connect(Option2[size_t(i)], &QAbstractButton::clicked, this, [this, i] { pulsaPorcion(i); });
+        derecha->addWidget(Option2[size_t(i)]);
+    }
+    derecha->addStretch();
+    derecha->addWidget(Command3);
+    derecha->addWidget(LblMenos);
+    principal->addLayout(derecha);
+
+    connect(Command1, &QAbstractButton::clicked, this, &FrmFastFood::aceptar);
+    connect(Command2, &QAbstractButton::clicked, this, &FrmFastFood::reject);
+    connect(Command3, &QAbstractButton::clicked, this, [this] {
+        // Extras are not created from this screen in this till.
+        auto &d = m_app.state<EstadoDialogos>();
+        d.TipoMensaje = 1;
+        d.TextoMensaje = QStringLiteral("Opción no disponible");
+        MuestraMensaje(m_app);
+    });
+    connect(LblMenos, &QAbstractButton::clicked, this, [this] {
+        if (UltimoBoton < 0)
+            return;
+        if (ElementoFastFood *e = Eleccion.elemento(PorcionActual, PanelActual, UltimoBoton))
+            ConstructorFastFood::CambiaCantidadElemento(*e, -1);
+        MuestraPanelBotones();
+    });
 }
 
 void FrmFastFood::showEvent(QShowEvent *event)
 {
+    QDialog::showEvent(event);
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
     m_app.state<ResultadosConstructores>().LineasFastFood = MatrizLineas();
-    DialogoConstructor::showEvent(event);
+    UltimoBoton = -1;
+    Label4->setText(FormateaTextoDosDecimales(m_app, PvpBasico));
+    try {
+        CargaOpcionesYExtras(m_app, CodigoArticuloEscandallar, Eleccion);
+    } catch (const std::exception &e) {
+        // The screen opens with nothing to choose; the article line stays.
+        EscribeLog(m_app, QStringLiteral("CargaOpcionesYExtras ") + TextoError(e));
+        Eleccion = ConstructorFastFood();
+        Eleccion.HayEleccion = false;
+    }
+    Label1->setText(Eleccion.TextoEtiqueta);
+    Label1->setVisible(Eleccion.EtiquetaVisible);
+    Option1[2]->setVisible(Eleccion.HayExtras2);
+    Command1->setVisible(Eleccion.HayEleccion);
+    PorcionActual = 0;
+    Option2[0]->setChecked(true);
+    PanelActual = Label1->text() == u"SIN EXTRAS" ? 0 : 1;
+    MuestraPanelBotones();
+}
+
+bool FrmFastFood::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::Resize) {
+        for (int k = 0; k < kBotones; ++k) {
+            if (objeto != BtArticulo[size_t(k)])
+                continue;
+            const QSize s = BtArticulo[size_t(k)]->size();
+            LblTexto[size_t(k)]->setGeometry(2, s.height() - 18, s.width() - 4, 17);
+            LblCantidades[size_t(k)]->setGeometry(0, 0, 22, 17);
+            LblPrecio[size_t(k)]->setGeometry(s.width() - 44, 0, 44, 17);
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmFastFood::pulsaArticulo(int k)
+{
+    UltimoBoton = k;
+    ElementoFastFood *e = Eleccion.elemento(PorcionActual, PanelActual, k);
+    if (!e)
+        return;
+    const int paso = PanelActual != 0 && e->PedirCantidad ? 1 : -1;
+    ConstructorFastFood::CambiaCantidadElemento(*e, paso);
+    MuestraPanelBotones();
+}
+
+void FrmFastFood::pulsaLista(int i)
+{
+    PanelActual = i;
+    Command3->show();
+    MuestraPanelBotones();
+}
+
+void FrmFastFood::pulsaPorcion(int i)
+{
+    PorcionActual = i;
+    Option2[size_t(i)]->setChecked(true);
+    MuestraPanelBotones();
+}
+
+void FrmFastFood::MuestraPanelBotones()
+{
+    for (int i = 0; i < 3; ++i)
+        Option1[size_t(i)]->setForeColor(i == PanelActual ? kBlanco : kFondo);
+    const ListaFastFood &lista = Eleccion.lista(PorcionActual, PanelActual);
+    const int desplazamiento = PanelActual == 2 ? kBotones : 0;
+    for (int k = 0; k < kBotones; ++k) {
+        ui::TouchButton *b = BtArticulo[size_t(k)];
+        const qsizetype i = k + desplazamiento + 1;
+        if (i >= lista.size()) {
+            b->hide();
+            continue;
+        }
+        const ElementoFastFood &e = lista.at(i);
+        b->setProperty("tag", e.PedirCantidad ? QStringLiteral("PEDIRCANTIDAD") : QString());
+        if (sinFotoPanel(e.Foto)) {
+            LblTexto[size_t(k)]->hide();
+            b->setCaption(e.Descripcion);
+            b->setPicture(QPixmap());
+        } else {
+            LblTexto[size_t(k)]->setText(e.Descripcion);
+            LblTexto[size_t(k)]->show();
+            b->setCaption(QString());
+            b->setPicture(QPixmap(e.Foto));
+        }
+        LblPrecio[size_t(k)]->setText(FormateaDosDecimales(e.Precio));
+        if (e.Cantidad != 0) {
+            LblCantidades[size_t(k)]->setText(fmt::formatNumber(e.Cantidad, QString()));
+            LblCantidades[size_t(k)]->show();
+            b->setBackColor(kElegido);
+            LblTexto[size_t(k)]->setStyleSheet(estilo(kBlanco, kElegido));
+        } else {
+            LblCantidades[size_t(k)]->hide();
+            b->setBackColor(kSinElegir);
+            LblTexto[size_t(k)]->setStyleSheet(estilo(kBlanco, kFondo));
+        }
+        b->show();
+    }
+    ActualizaTotales();
+}
+
+void FrmFastFood::ActualizaTotales()
+{
+    const Centimos importe = Eleccion.Importe(PorcionActual, m_app.state<ParametrosFilasCreadas>().FastFoodMitadMayor);
+    Label6->setText(FormateaDosDecimalesSegunBase(m_app, DeCentimos(importe)));
+    Label7->setText(FormateaDosDecimalesSegunBase(m_app, DeCentimos(importe + ACentimos(PvpBasico))));
+}
+
+void FrmFastFood::aceptar()
+{
+    MatrizLineas lineas;
+    const bool caben = Eleccion.GeneraLineasFastFood(PorcionActual, lineas, [this](const QString &codigo) {
+        return DameIvaArticulo(m_app, codigo);
+    });
+    if (!caben) {
+        Aviso(m_app, QStringLiteral("Demasiadas opciones y extras elegidos: no caben en el artículo"));
+        return;
+    }
+    m_app.state<ResultadosConstructores>().LineasFastFood = lineas;
+    accept();
+}
+
+void FrmFastFood::accept()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = false;
+    QDialog::accept();
+}
+
+void FrmFastFood::reject()
+{
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    QDialog::reject();
 }
 
 } // namespace tpv

@@ -1,31 +1,79 @@
 #pragma once
 
-#include "catalogue/dialogo_constructor.h"
+#include "catalogue/fast_food.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
 
 namespace tpv {
 
-// The fast-food builder: the extras and options of a fast-food article.
-// The caller sets the tariff, the quantity and base price texts and the
-// article's code; the chosen options are left in
-// ResultadosConstructores::LineasFastFood, (1, j) from j = 1, ended by an
-// empty code. When shown it empties that list. "Salir" leaves
-// DialogoCancelado true.
-//
-// The builder offers its frame only, without option buttons.
-class FrmFastFood : public DialogoConstructor
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// The fast-food builder: the options of a fast-food article taken off and
+// its extras added, for the whole article or for each half, with the
+// running amounts beside the panel. The caller sets CodigoArticuloEscandallar
+// (the article, also its recipe), PvpBasico (its price) and, for its own
+// use, CantidadAplicar and PvpAplicar. Showing it empties
+// ResultadosConstructores::LineasFastFood and sets DialogoCancelado; its
+// "Aceptar" key writes the chosen rows there, (1, j) from j = 1, ended by an
+// empty code, and clears DialogoCancelado. accept() alone only clears it.
+class FrmFastFood : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FrmFastFood(App &app, QWidget *parent = nullptr);
 
+    static constexpr int kBotones = ConstructorFastFood::kBotones;
+
     QString PvpAplicar = QStringLiteral("1");
     QString CantidadAplicar;
     QString PvpBasico;
     QString CodigoArticuloEscandallar;
 
+    ui::TouchButton *Command1;  // "Aceptar"
+    ui::TouchButton *Command2;  // "Salir"
+    ui::TouchButton *Command3;  // "Extra"
+    ui::TouchButton *LblMenos;  // "Eliminar selección"
+    QLabel *Label1;
+    QLabel *Label4;  // base price
+    QLabel *Label6;  // amount of the choices
+    QLabel *Label7;  // total
+    std::array<ui::TouchButton *, 3> Option1{};  // lists: "Básicos", "Extras", "Extras 2"
+    std::array<ui::TouchButton *, 3> Option2{};  // portions: "Completa", "1 MITAD", "2 MITAD"
+    std::array<ui::TouchButton *, kBotones> BtArticulo{};
+    std::array<QLabel *, kBotones> LblTexto{};
+    std::array<QLabel *, kBotones> LblCantidades{};
+    std::array<QLabel *, kBotones> LblPrecio{};
+
+    int PanelActual = 1;
+    int PorcionActual = 0;
+    int UltimoBoton = -1;
+    ConstructorFastFood Eleccion;
+
+    void pulsaArticulo(int k);
+    void pulsaLista(int i);
+    void pulsaPorcion(int i);
+    void MuestraPanelBotones();
+
+    void accept() override;
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void aceptar();
+    void ActualizaTotales();
+
+    App &m_app;
 };
 
 } // namespace tpv

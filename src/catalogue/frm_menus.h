@@ -1,29 +1,92 @@
 #pragma once
 
-#include "catalogue/dialogo_constructor.h"
+#include "catalogue/frm_muestra_menus.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QTableWidget;
+class QTimer;
 
 namespace tpv {
 
-// The set-menu builder. The caller sets TarifaActual (the tariff whose
-// prices apply), PlatosPendientes (false for a new menu), TextoMensaje
-// (how many menus), ModoDialogo (the menu's description) and ValorDevuelto
-// (the menu's code); the chosen dishes are left in
-// ComponentesMenu::PlatosMenuElegidos by course, (i, j) from j = 1, each
-// course ended by an empty code. A new menu starts with no dish chosen.
-//
-// The builder offers its frame only, without the dish grid.
-class FrmMenus : public DialogoConstructor
+class App;
+class EleccionMenu;
+namespace ui {
+class TouchButton;
+}
+
+// The set-menu choice screen: one column per course in the heading grid and
+// up to 12 dish buttons per page for the selected course. The caller sets
+// TarifaActual (the tariff handed to the fast-food builder), PlatosPendientes
+// (false for a new menu, whose chosen dishes start empty; true when an
+// existing menu line is changed, its dishes already in PlatosMenuElegidos),
+// MuestraContadorMenus, and the shared values ValorDevuelto (the menu's
+// code), TextoMensaje (how many menus) and ModoDialogo (its description).
+// The chosen dishes are left in ComponentesMenu::PlatosMenuElegidos by
+// course code, slots from 1, one line of quantity 1 per unit. The done key
+// leaves DialogoCancelado false, the cancel key true; a menu with no dish
+// closes by itself after 200 ms, leaving the flag as it was.
+class FrmMenus : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FrmMenus(App &app, QWidget *parent = nullptr);
+    ~FrmMenus() override;
 
     QString TarifaActual = QStringLiteral("1");
     bool PlatosPendientes = false;
+    QString MuestraContadorMenus;
+    // How the dishes review asks for a course and for qualifiers; without
+    // them the review key answers "Opción no disponible".
+    PreguntasRevisionMenus Preguntas;
+
+    QLabel *Label1;
+    QLabel *LblContadorMEnus;
+    QTableWidget *MSHTiposPlatos;
+    std::array<ui::TouchButton *, 12> Plato{};
+    std::array<QLabel *, 12> LblPlato{};
+    std::array<QLabel *, 12> lblCantidad{};
+    ui::TouchButton *cmdArriba;
+    ui::TouchButton *cmdabajo;
+    ui::TouchButton *Command1;          // done
+    ui::TouchButton *SonicClickUltra1;  // cancel
+    ui::TouchButton *Command2;          // review
+    QTimer *Timer2;
+
+    int ColumnaActual = 0;
+    int PaginaPlatos = 0;
+    int NumeroPaginasPlatos = 0;
+
+    // The choice in progress; null before the screen is shown.
+    EleccionMenu *eleccion() const { return m_eleccion.get(); }
+
+    void pulsaPlato(int indice);
+    void seleccionaCurso(int columna);
+    void MuestraPlatosTipo(int columna);
+    // The dishes review; the selected course is shown again afterwards.
+    void Revisa();
+
+    void accept() override;
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void carga();
+    void platoEnviado(int c, int p);
+    // Asks the quantity keypad; -1 when cancelled.
+    int tecladoCantidad(const QString &titulo, const QString &inicial);
+    void fastFood(int c, int p);
+
+    App &m_app;
+    std::unique_ptr<EleccionMenu> m_eleccion;
 };
 
 } // namespace tpv

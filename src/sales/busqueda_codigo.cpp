@@ -29,6 +29,10 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "sales/estado_frm_modificar_linea.h"
+#include "sales/estado_mesa_abierta.h"
+#include "sales/revision_menus.h"
+#include "core/base_principal.h"
+#include "platform/connection.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/precio_tarifa.h"
@@ -603,6 +607,13 @@ void Busqueda::menu(const Fila &articulo)
     BorrarGridMenusFastFood(m_app);
     const CursoActual guardado = curso;
     curso.AsignaGrupoPlatos = false;
+    const auto fin = [&] {
+        curso.AsignaGrupoPlatos = guardado.AsignaGrupoPlatos;
+        curso.GrupoPlatoActual = guardado.GrupoPlatoActual;
+        curso.DescripcionPlatoActual = guardado.DescripcionPlatoActual;
+        curso.ColorPlatoActual = guardado.ColorPlatoActual;
+        pasosFinales();
+    };
 
     if (p.txtCantidad.isEmpty() || p.txtCantidad == u"0")
         p.txtCantidad = QStringLiteral("1");
@@ -622,55 +633,109 @@ void Busqueda::menu(const Fila &articulo)
     tarifaConstructor(builder.TarifaActual);
     cantidadDefecto();
     cocinaYFamilia(fila);
-    QString menus = p.txtCantidad;
-    if (!fila.PararCantidad || !preguntaCantidad()) {
-        menus = p.txtCantidad;
-        precioAbiertoYMete();
+    // The quantity and an open price are asked first: nothing is stored
+    // before the dishes are chosen, so a cancel anywhere changes nothing.
+    if (fila.PararCantidad && preguntaCantidad()) {
+        fin();
+        return;
     }
+    if (p.txtPrecio == u"0") {
+        d.ValorDevuelto = QStringLiteral("0");
+        d.TextoMensaje = QStringLiteral("Introduzca el Precio");
+        const bool cancelado = teclado();
+        p.txtPrecio = d.ValorDevuelto;
+        if (cancelado) {
+            borrarlinea(m_app);
+            fin();
+            return;
+        }
+    }
+    const QString menus = p.txtCantidad;
 
     // The builder is told the menu whatever the dialogs above left in the
     // shared values.
     d.TextoMensaje = menus.isEmpty() ? QStringLiteral("1") : menus;
     d.ModoDialogo = fila.Descripcion;
     d.ValorDevuelto = codigo;
+    d.DialogoCancelado = false;
     builder.PlatosPendientes = false;
-    paso([&] { muestra(builder); });
-    curso.AsignaGrupoPlatos = true;
-
-    const MatrizLineas platos = m_app.state<ComponentesMenu>().PlatosMenuElegidos;
-    for (int i = 1; i <= MatrizLineas::kLimite; ++i) {
-        for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
-            const LineaTicket plato = platos.entrada(i, j);
-            if (plato.Codigo.isEmpty())
-                break;
-            if (plato.Cantidad == 0)
-                continue;
-            p.TxtCodigo = plato.Codigo;
-            p.txtCantidad = textoBusquedaCodigo(plato.Cantidad);
-            p.txtPrecio = QStringLiteral("0");
-            calculacoloractual(m_app, plato.Grupo);
-            Fila f;
-            f.Descripcion = plato.Descripcion;
-            f.Lugarpreparacion = QStringLiteral("0");
-            f.CodigoFamilia = plato.CodigoFamilia;
-            paso([&] {
-                // A dish whose article is gone keeps what the builder gave.
-                if (auto leida = leeArticulo(p.TxtCodigo))
-                    f = *leida;
-            });
-            p.TxtDescripcion = (m_app.state<ParametrosPantallaVentas>().EsTienda ? QStringLiteral(" --- ") : m_app.state<ParametrosDocumentos>().TextoMenu) + f.Descripcion;
-            cocinaYFamilia(f);
-            p.TipoArticuloLinea = QString(QChar(kTipoLineaPlato));
-            p.PuntosLinea = 0;
-            paso([&] { MeteLineaEnMesa(m_app); });
-        }
+    builder.Preguntas = PreguntasRevisionPlatos(m_app);
+    bool cancelado = true;
+    paso([&] {
+        muestra(builder);
+        cancelado = d.DialogoCancelado;
+    });
+    if (cancelado) {
+        borrarlinea(m_app);
+        fin();
+        return;
     }
 
-    curso.AsignaGrupoPlatos = guardado.AsignaGrupoPlatos;
-    curso.GrupoPlatoActual = guardado.GrupoPlatoActual;
-    curso.DescripcionPlatoActual = guardado.DescripcionPlatoActual;
-    curso.ColorPlatoActual = guardado.ColorPlatoActual;
-    pasosFinales();
+    // The menu line and its dishes are stored in one transaction.
+    const MatrizLineas platos = m_app.state<ComponentesMenu>().PlatosMenuElegidos;
+    const QString tipoCabeza = p.TipoArticuloLinea;
+    short calificadoresCabeza[6];
+    std::copy(std::begin(p.CalificadoresLinea), std::end(p.CalificadoresLinea), calificadoresCabeza);
+    bool guardado_ = false;
+    const auto guarda = [&] {
+        db::Transaction tx(SesionPrincipal(m_app));
+        if (!MeteLineaEnMesa(m_app))
+            return;
+        curso.AsignaGrupoPlatos = true;
+        for (int i = 1; i <= MatrizLineas::kLimite; ++i) {
+            for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
+                const LineaTicket plato = platos.entrada(i, j);
+                if (plato.Codigo.isEmpty())
+                    break;
+                if (plato.Cantidad == 0)
+                    continue;
+                const bool opcion = plato.TipoArticulo == QString(QChar(kTipoLineaOpcion));
+                p.TxtCodigo = plato.Codigo;
+                p.txtCantidad = textoBusquedaCodigo(plato.Cantidad);
+                // A fast-food option added to a dish is charged; dishes are not.
+                p.txtPrecio = opcion && plato.Cantidad > 0 ? FormateaDosDecimales(plato.Precio) : QStringLiteral("0");
+                calculacoloractual(m_app, plato.Grupo);
+                Fila f;
+                f.Descripcion = plato.Descripcion;
+                f.Lugarpreparacion = plato.Lugarpreparacion.isEmpty() ? QStringLiteral("0") : plato.Lugarpreparacion;
+                f.CodigoFamilia = plato.CodigoFamilia;
+                if (!opcion) {
+                    // A dish whose article is gone keeps what the builder gave.
+                    if (auto leida = leeArticulo(p.TxtCodigo))
+                        f = *leida;
+                    p.TxtDescripcion = (m_app.state<ParametrosPantallaVentas>().EsTienda
+                                            ? QStringLiteral(" --- ")
+                                            : m_app.state<ParametrosDocumentos>().TextoMenu)
+                                       + f.Descripcion;
+                } else {
+                    p.TxtDescripcion = plato.Descripcion;
+                }
+                cocinaYFamilia(f);
+                p.TipoArticuloLinea = QString(QChar(opcion ? kTipoLineaOpcion : kTipoLineaPlato));
+                p.PuntosLinea = 0;
+                p.CalificadoresLinea[1] = plato.Calificador1;
+                p.CalificadoresLinea[2] = plato.Calificador2;
+                p.CalificadoresLinea[3] = plato.Calificador3;
+                p.CalificadoresLinea[4] = plato.Calificador4;
+                p.CalificadoresLinea[5] = plato.Calificador5;
+                if (!MeteLineaEnMesa(m_app))
+                    return;
+            }
+        }
+        tx.commit();
+        guardado_ = true;
+    };
+    paso(guarda);
+    p.TipoArticuloLinea = tipoCabeza;
+    std::copy(std::begin(calificadoresCabeza), std::end(calificadoresCabeza), p.CalificadoresLinea);
+    if (!guardado_) {
+        // Nothing of the menu was kept: the lines shown come from the store.
+        paso([&] {
+            QString mesa = m_app.state<EstadoVenta>().MesaActual;
+            RecargaMesa(m_app, mesa);
+        });
+    }
+    fin();
 }
 
 // A plain article; false when the lookup has ended without the end steps.

@@ -17,6 +17,7 @@
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "sales/estado_frm_modificar_linea.h"
+#include "sales/revision_menus.h"
 #include "state/ajustes_caja.h"
 #include "state/curso_actual.h"
 #include "state/estado_venta.h"
@@ -89,6 +90,7 @@ void ModificaMenuLinea(App &app)
         {
             FrmMenus menus(app);
             menus.PlatosPendientes = true;
+            menus.Preguntas = PreguntasRevisionPlatos(app);
             app.dialogs().show(menus);
         }
         if (dialogos.DialogoCancelado)

@@ -22,6 +22,8 @@
 // delivery notes are charged to its account and both invoiced from the
 // customer accounts screen, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
+#include "catalogue/frm_fast_food.h"
+#include "catalogue/frm_menus.h"
 #include "access/acceso_inicio.h"
 #include <QRegularExpression>
 #include "state/parametros_cobro.h"
@@ -2429,6 +2431,92 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              ASSERT_EQ(cobrado.recordCount(), 1);
              EXPECT_EQ(cobrado.number(QStringLiteral("ImporteCobrado")), 5);
              EXPECT_EQ(cobrado.text(QStringLiteral("FormaCobro")), QStringLiteral("CON"));
+         }},
+        {"en la mesa 15, el menú del día con un plato de cada curso, a la cocina",
+         [&] {
+             const QString mesaMenu = QStringLiteral("15");
+             eligeEnPlano(mesaMenu);
+             auto &v = ventas();
+             QStringList elegidos;
+             espera(QStringLiteral("FrmMenus"), [&](QDialog &d) {
+                 auto &menus = static_cast<FrmMenus &>(d);
+                 EXPECT_EQ(menus.Label1->text(), QStringLiteral("Platos para 1 Menú del día"));
+                 ASSERT_EQ(menus.MSHTiposPlatos->columnCount(), 3);
+                 EXPECT_EQ(menus.MSHTiposPlatos->item(0, 0)->text(), QStringLiteral("Primeros"));
+                 // One dish a course: each press moves on to the next course.
+                 for (const int boton : {0, 1, 2}) {
+                     elegidos << menus.Plato[size_t(boton)]->caption();
+                     pulsa(menus.Plato[size_t(boton)]);
+                 }
+                 EXPECT_EQ(menus.ColumnaActual, 2);
+                 EXPECT_EQ(menus.lblCantidad[2]->text(), QStringLiteral("1"));
+                 pulsa(menus.Command1);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1051"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(elegidos, (QStringList{QStringLiteral("HUEVOS ROTOS"), QStringLiteral("CROQUETAS"),
+                                              QStringLiteral("TARTA QUESO")}));
+             EXPECT_EQ(lineasGuardadas(mesaMenu), (QStringList{QStringLiteral("1051x1"), QStringLiteral("0405x1"),
+                                                               QStringLiteral("0402x1"), QStringLiteral("0501x1")}));
+             {
+                 // The menu is charged; its dishes go at no price, each in its course.
+                 db::Recordset rs = DameLineasMesa(*app, mesaMenu);
+                 QStringList lineas;
+                 for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                     lineas << rs.text(QStringLiteral("TipoArticulo")) + u'|'
+                                   + (rs.text(QStringLiteral("TipoArticulo")) == u"M" ? QString() : rs.text(QStringLiteral("Grupo")))
+                                   + u'|' + QString::number(rs.number(QStringLiteral("Precio")));
+                 EXPECT_EQ(lineas, (QStringList{QStringLiteral("M||12.5"), QStringLiteral("P|1|0"),
+                                                QStringLiteral("P|2|0"), QStringLiteral("P|3|0")}));
+             }
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Productos en su lugar de Preparación"));
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             const auto enviadas = DameCocinaLineasMesa(*app, mesaMenu);
+             EXPECT_EQ(enviadas.size(), 4);
+             for (const bool enviada : enviadas)
+                 EXPECT_TRUE(enviada);
+         }},
+        {"en la mesa 15, una hamburguesa sin cebolla, con queso y huevo",
+         [&] {
+             const QString mesaMenu = QStringLiteral("15");
+             auto &v = ventas();
+             const QStringList antes = lineasGuardadas(mesaMenu);
+             QString total;
+             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmFastFood &>(d);
+                 // The extras first: cheese, bacon and egg.
+                 ASSERT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Queso"));
+                 ASSERT_EQ(f.BtArticulo[2]->caption(), QStringLiteral("Huevo"));
+                 pulsa(f.BtArticulo[0]);
+                 pulsa(f.BtArticulo[2]);
+                 EXPECT_TRUE(f.LblCantidades[2]->isVisible());
+                 pulsa(f.Option1[0]);
+                 ASSERT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("Cebolla"));
+                 pulsa(f.BtArticulo[0]);
+                 EXPECT_EQ(f.Label6->text(), QStringLiteral("1,20"));
+                 total = f.Label7->text();
+                 pulsa(f.Command1);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             EXPECT_EQ(total, QStringLiteral("8,70"));
+             const QStringList hamburguesa{QStringLiteral("1052x1"), QStringLiteral("1103x-1"), QStringLiteral("1111x1"),
+                                           QStringLiteral("1113x1")};
+             EXPECT_EQ(lineasGuardadas(mesaMenu), antes + hamburguesa);
+             db::Recordset rs = DameLineasMesa(*app, mesaMenu);
+             double importe = 0;
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
+                     importe += rs.number(QStringLiteral("Precio"));
+             EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -473,6 +473,85 @@ TEST_P(VerificaCodigoTest, SetMenuWithItsDishesInTheirCourses)
     EXPECT_EQ(curso.GrupoPlatoActual, QStringLiteral("0"));
 }
 
+// A set menu and its dishes are stored together or not at all, and each
+// dish lowers its day stock with it.
+TEST_P(VerificaCodigoTest, SetMenuIsStoredWholeOrNotAtAll)
+{
+    db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('1', 'Primeros', '255')"));
+    tpv::cargagrupoplatos(t.app());
+    t->state<ParametrosPantallaVentas>().ControlStockDia = true;
+    alta({QStringLiteral("MENU"), QStringLiteral("Menu del dia"), QStringLiteral("M"), 11.0});
+    alta({QStringLiteral("SOPA"), QStringLiteral("Sopa"), QStringLiteral("X"), 4.0});
+    alta({QStringLiteral("ROTO"), QStringLiteral("Plato que no se guarda"), QStringLiteral("X"), 4.0});
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CantidadRestarDia = 1, StockActualDia = 5"));
+    // After a failure the table is reloaded from the store.
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salon')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Descripcion, MesaAbierta, Norden, NPedido) "
+                                "VALUES ('1', 'SAL', 'Mesa 1', ?, '0', 0)"),
+                 {false});
+    // The store refuses the line of ROTO.
+    tpv::AseguraTablaLineasMesa(t.app(), QStringLiteral("1"));
+    if (isServer()) {
+        db().execute(QStringLiteral("CREATE FUNCTION rompe() RETURNS trigger LANGUAGE plpgsql AS "
+                                    "'BEGIN IF NEW.codigo = ''ROTO'' THEN RAISE EXCEPTION ''roto''; END IF; RETURN NEW; END'"));
+        db().execute(QStringLiteral("CREATE TRIGGER rompe BEFORE INSERT ON mesas FOR EACH ROW EXECUTE FUNCTION rompe()"));
+    } else {
+        db().execute(QStringLiteral("CREATE TRIGGER rompe BEFORE INSERT ON \"1\" WHEN NEW.Codigo = 'ROTO' "
+                                    "BEGIN SELECT RAISE(ABORT, 'roto'); END"));
+    }
+    const auto stock = [this] {
+        QStringList out;
+        tpv::db::Recordset rs = db().query(QStringLiteral("SELECT Codigo, StockActualDia FROM MaestroArticulos ORDER BY Codigo"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("Codigo")) + u'=' + QString::number(rs.number(QStringLiteral("StockActualDia")));
+        return out;
+    };
+    const auto guardadas = [this] {
+        QStringList out;
+        tpv::db::Recordset rs = tpv::DameLineasMesa(t.app(), QStringLiteral("1"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("Codigo")) + u'|' + rs.text(QStringLiteral("TipoArticulo"));
+        return out;
+    };
+    const QStringList stockAntes = stock();
+    const auto elige = [this](const QStringList &codigos, bool acepta) {
+        t.dialogs().expect(QStringLiteral("FrmMenus"), [this, codigos, acepta](QDialog &d) {
+            auto &platos = t->state<tpv::ComponentesMenu>().PlatosMenuElegidos;
+            for (int j = 0; j < codigos.size(); ++j) {
+                platos(1, j + 1).Codigo = codigos.at(j);
+                platos(1, j + 1).Cantidad = 1;
+                platos(1, j + 1).Grupo = QStringLiteral("1");
+            }
+            if (acepta)
+                d.accept();
+            else
+                d.reject();
+        });
+    };
+
+    elige({QStringLiteral("SOPA")}, false);
+    busca(QStringLiteral("MENU"));
+    EXPECT_TRUE(guardadas().isEmpty());
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_EQ(stock(), stockAntes);
+
+    QString texto;
+    elige({QStringLiteral("SOPA"), QStringLiteral("ROTO")}, true);
+    aviso(&texto);
+    busca(QStringLiteral("MENU"));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("No se ha podido grabar la línea"))) << texto.toStdString();
+    EXPECT_TRUE(guardadas().isEmpty());
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_EQ(stock(), stockAntes);
+
+    elige({QStringLiteral("SOPA")}, true);
+    busca(QStringLiteral("MENU"));
+    EXPECT_EQ(guardadas(), (QStringList{QStringLiteral("MENU|M"), QStringLiteral("SOPA|P")}));
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_EQ(stock(), (QStringList{QStringLiteral("MENU=4"), QStringLiteral("ROTO=5"), QStringLiteral("SOPA=4")}));
+}
+
 TEST_P(VerificaCodigoTest, DrawArticleWithoutPriceIsSoldAtTheAmountAsked)
 {
     alta({QStringLiteral("RIFA"), QStringLiteral("Rifa"), QStringLiteral("Y"), 0.0});

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+class MatrizLineas;
+struct TipoPlato;
+namespace ui {
+class TouchButton;
+}
+
+// How the dishes review asks the sales subsystem for a course and for the
+// qualifiers of a dish. Each answers false when nothing was chosen.
+struct PreguntasRevisionMenus {
+    // The dish's text and its course code in; the chosen course out.
+    std::function<bool(const QString &plato, const QString &curso, TipoPlato &elegido)> EligeCurso;
+    // The dish's five qualifier codes in and, when changed, out.
+    std::function<bool(std::array<short, 5> &calificadores)> EligeCalificadores;
+};
+
+// The review of the dishes chosen for a set menu: one row per chosen dish,
+// course by course. A dish can be moved to another course, given other
+// qualifiers, or deleted (its fast-food options with it), which closes the
+// screen. It works on the chosen dishes only; nothing is stored.
+class FrmMuestraMenus : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FrmMuestraMenus(App &app, MatrizLineas &elegidos, PreguntasRevisionMenus preguntas, QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QTableWidget *MshBasico;
+    ui::TouchButton *cmdArriba;
+    ui::TouchButton *cmdabajo;
+    ui::TouchButton *Command1;  // "Comentarios"
+    ui::TouchButton *Command2;  // "Aceptar"
+    ui::TouchButton *Command3;  // "Orden Platos"
+    ui::TouchButton *command4;  // "Borrar Plato"
+
+    void CargaRejillaPlatos();
+    void pulsaFila(int fila);
+    void CambiaCurso();
+    void CambiaComentarios();
+    void BorraPlato();
+
+private:
+    // The course and slot of the current row; false on the heading row.
+    bool registro(int &curso, int &slot) const;
+    void marcaFila(int fila);
+
+    App &m_app;
+    MatrizLineas &m_elegidos;
+    PreguntasRevisionMenus m_preguntas;
+};
+
+} // namespace tpv

@@ -1,0 +1,578 @@
+#include "catalogue/eleccion_menu.h"
+#include "catalogue/frm_menus.h"
+#include "catalogue/frm_modifica_can_menu.h"
+#include "catalogue/frm_muestra_menus.h"
+#include "state/curso_actual.h"
+
+#include "core/mensajes.h"
+#include "state/ajustes_conexion.h"
+#include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+using platform::ScriptedDialogs;
+using Tras = EleccionMenu::Tras;
+
+// ---------------------------------------------------------------- the choice rules
+
+// Courses 1, 2 and 3 with the dishes given by code; a code ending in "!"
+// is a fast-food dish.
+CartaMenu carta(const QList<QStringList> &cursos)
+{
+    CartaMenu c;
+    for (int i = 0; i < cursos.size(); ++i) {
+        CursoCarta curso;
+        curso.Codigo = QString::number(i + 1);
+        for (QString codigo : cursos.at(i)) {
+            PlatoCarta plato;
+            const bool fastFood = codigo.endsWith(u'!');
+            if (fastFood)
+                codigo.chop(1);
+            plato.Linea.Codigo = codigo;
+            plato.Linea.Descripcion = QStringLiteral("Menú ") + codigo;
+            plato.Linea.Grupo = curso.Codigo;
+            plato.Linea.TipoArticulo = fastFood ? QStringLiteral("F") : QStringLiteral("P");
+            plato.Linea.Lugarpreparacion = QStringLiteral("COCINA");
+            curso.Platos << plato;
+        }
+        c.Cursos << curso;
+    }
+    return c;
+}
+
+// The chosen lines of a course: code x quantity (kind), up to the first empty slot.
+QStringList curso(const MatrizLineas &m, int k)
+{
+    QStringList out;
+    for (int s = 1; s <= MatrizLineas::kLimite; ++s) {
+        const LineaTicket l = m.entrada(k, s);
+        if (l.Codigo.isEmpty())
+            break;
+        out << QStringLiteral("%1x%2%3").arg(l.Codigo).arg(l.Cantidad).arg(l.TipoArticulo == u"P" ? QString() : l.TipoArticulo);
+    }
+    return out;
+}
+
+TEST(EleccionMenu, PressesFollowTheCourseLimitAndMoveOn)
+{
+    // One press: course column, dish, new count (-1 a cancelled keypad).
+    struct Pulsacion {
+        int c, p, cantidad;
+        Tras tras;
+    };
+    struct Caso {
+        const char *nombre;
+        int menus;
+        bool tienda;
+        std::vector<Pulsacion> pulsaciones;
+        QStringList primeros, segundos;
+    };
+    const Caso casos[] = {
+        {"one menu: a dish completes the course", 1, false, {{0, 0, 1, Tras::SiguienteCurso}}, {"SOPAx1"}, {}},
+        {"one menu: a second dish is over the limit", 1, false,
+         {{0, 0, 1, Tras::SiguienteCurso}, {0, 1, 1, Tras::Limite}}, {"SOPAx1"}, {}},
+        {"one menu: pressed again, the dish is cleared", 1, false,
+         {{0, 0, 1, Tras::SiguienteCurso}, {0, 0, 0, Tras::Nada}}, {}, {}},
+        {"three menus: 2 and 2 is over, 2 and 1 completes", 3, false,
+         {{0, 0, 2, Tras::Nada}, {0, 1, 2, Tras::Limite}, {0, 1, 1, Tras::SiguienteCurso}},
+         {"SOPAx1", "SOPAx1", "CREMAx1"}, {}},
+        {"a cancelled keypad changes nothing but still checks the course", 2, false,
+         {{0, 0, 2, Tras::SiguienteCurso}, {0, 0, -1, Tras::SiguienteCurso}}, {"SOPAx1", "SOPAx1"}, {}},
+        {"the last course complete stays", 1, false, {{1, 0, 1, Tras::Nada}}, {}, {"POLLOx1"}},
+        {"shop mode: no limit, no move", 1, true, {{0, 0, 1, Tras::Nada}, {0, 1, 3, Tras::Nada}},
+         {"SOPAx1", "CREMAx1", "CREMAx1", "CREMAx1"}, {}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        MatrizLineas elegidos;
+        EleccionMenu e(carta({{"SOPA", "CREMA"}, {"POLLO"}}), elegidos, caso.menus, caso.tienda);
+        for (const Pulsacion &p : caso.pulsaciones) {
+            const std::optional<int> nueva = p.cantidad < 0 ? std::nullopt : std::optional<int>(p.cantidad);
+            EXPECT_EQ(e.FijaCantidad(p.c, p.p, nueva), p.tras);
+        }
+        EXPECT_EQ(curso(elegidos, 1), caso.primeros);
+        EXPECT_EQ(curso(elegidos, 2), caso.segundos);
+        // The offered counts agree with the chosen lines.
+        for (int p = 0; p < 2; ++p)
+            EXPECT_EQ(e.Carta.Cursos.at(0).Platos.at(p).Linea.Cantidad, e.CantidadElegida(0, p));
+    }
+}
+
+TEST(EleccionMenu, ChosenLinesCarryTheDishAndItsCourse)
+{
+    MatrizLineas elegidos;
+    CartaMenu c = carta({{"SOPA"}, {"POLLO"}});
+    c.Cursos[1].Codigo = QStringLiteral("7");
+    c.Cursos[1].Platos[0].Linea.PrecioMenu = 2.5;
+    c.Cursos[1].Platos[0].Linea.IvaArticulo = 10;
+    c.EsMenuConSuplemento = true;
+    EleccionMenu e(c, elegidos, 1, false);
+    e.FijaCantidad(1, 0, 1);
+    const LineaTicket l = elegidos.entrada(7, 1);
+    EXPECT_EQ(l.Codigo, QStringLiteral("POLLO"));
+    EXPECT_EQ(l.Descripcion, QStringLiteral("Menú POLLO"));
+    EXPECT_EQ(l.Grupo, QStringLiteral("7"));
+    EXPECT_EQ(l.Lugarpreparacion, QStringLiteral("COCINA"));
+    EXPECT_DOUBLE_EQ(l.IvaArticulo, 10);
+    EXPECT_DOUBLE_EQ(l.PrecioMenu, 2.5);
+    EXPECT_FALSE(l.Cocina);
+}
+
+TEST(EleccionMenu, FastFoodUnitsAreFollowedByTheirOptionsAndLeaveWithThem)
+{
+    MatrizLineas elegidos;
+    EleccionMenu e(carta({{"BURGER!", "SOPA"}}), elegidos, 5, false);
+    MatrizLineas opciones;
+    opciones(1, 1).Codigo = QStringLiteral("QUESO");
+    opciones(1, 1).Descripcion = QStringLiteral("Queso");
+    opciones(1, 1).Cantidad = 1;
+    opciones(1, 1).Precio = 0.505;
+    opciones(1, 2).Codigo = QStringLiteral("NADA");
+    opciones(1, 2).Cantidad = 0;  // left out
+    opciones(1, 3).Codigo = QStringLiteral("CEBOLLA");
+    opciones(1, 3).Descripcion = QStringLiteral("Cebolla");
+    opciones(1, 3).Cantidad = -1;
+    int builder = 0;
+    const auto porUnidad = [&](int c, int p) {
+        ++builder;
+        e.AnadeLineasFastFood(c, p, opciones, QStringLiteral("CON"), QStringLiteral("SIN"));
+    };
+    e.FijaCantidad(0, 1, 1);
+    e.FijaCantidad(0, 0, 2, porUnidad);
+    EXPECT_EQ(builder, 2);
+    EXPECT_EQ(curso(elegidos, 1), (QStringList{"SOPAx1", "BURGERx1F", "QUESOx1W", "CEBOLLAx-1W", "BURGERx1F",
+                                               "QUESOx1W", "CEBOLLAx-1W"}));
+    EXPECT_EQ(elegidos.entrada(1, 3).Descripcion, QStringLiteral("CON Queso"));
+    EXPECT_EQ(elegidos.entrada(1, 4).Descripcion, QStringLiteral("SIN Cebolla"));
+    EXPECT_DOUBLE_EQ(elegidos.entrada(1, 3).Precio, 0.51);
+    EXPECT_EQ(elegidos.entrada(1, 3).Lugarpreparacion, QStringLiteral("COCINA"));
+    // Taking the burger off takes its options and leaves the soup, and no gap.
+    e.FijaCantidad(0, 0, 0);
+    EXPECT_EQ(curso(elegidos, 1), QStringList{"SOPAx1"});
+}
+
+TEST(EleccionMenu, RemovingADishClosesEveryGap)
+{
+    MatrizLineas elegidos;
+    EleccionMenu e(carta({{"SOPA", "CREMA", "PASTA"}}), elegidos, 5, false);
+    e.FijaCantidad(0, 0, 1);
+    e.FijaCantidad(0, 1, 1);
+    e.AnadeUnidades(0, 0, 1);  // a second soup after the cream
+    e.FijaCantidad(0, 2, 1);
+    ASSERT_EQ(curso(elegidos, 1), (QStringList{"SOPAx1", "CREMAx1", "SOPAx1", "PASTAx1"}));
+    e.FijaCantidad(0, 0, 0);
+    EXPECT_EQ(curso(elegidos, 1), (QStringList{"CREMAx1", "PASTAx1"}));
+}
+
+TEST(EleccionMenu, AnExistingMenuStartsFromItsDishesAndASentDishOnlyGrows)
+{
+    MatrizLineas elegidos;
+    const auto guardado = [&](int s, const char *codigo, double cantidad, bool cocina) {
+        LineaTicket &l = elegidos(1, s);
+        l.Codigo = QString::fromLatin1(codigo);
+        l.Cantidad = cantidad;
+        l.Grupo = QStringLiteral("1");
+        l.TipoArticulo = QStringLiteral("P");
+        l.Cocina = cocina;
+        l.Calificador1 = 3;
+        l.Nlinea = QString::number(s);
+    };
+    guardado(1, "SOPA", 1, true);
+    guardado(2, "CREMA", 1, false);
+    EleccionMenu e(carta({{"SOPA", "CREMA", "PASTA"}}), elegidos, 3, false);
+    e.CargaPlatosPrevios();
+    EXPECT_EQ(e.Carta.Cursos[0].Platos[0].Linea.Cantidad, 1);
+    EXPECT_TRUE(e.Carta.Cursos[0].Platos[0].Linea.Cocina);
+    EXPECT_EQ(e.Carta.Cursos[0].Platos[0].Linea.Calificador1, 3);
+    EXPECT_EQ(e.Carta.Cursos[0].Platos[1].Linea.Cantidad, 1);
+    EXPECT_EQ(e.Carta.Cursos[0].Platos[2].Linea.Cantidad, 0);
+    EXPECT_TRUE(e.PlatoEnviado(0, 0));
+    EXPECT_FALSE(e.PlatoEnviado(0, 1));
+    // Three menus, two dishes chosen: room for one more; asking 5 adds 1.
+    EXPECT_DOUBLE_EQ(e.HuecoEnviado(0), 1);
+    e.AnadeUnidades(0, 0, 5);
+    EXPECT_EQ(curso(elegidos, 1), (QStringList{"SOPAx1", "CREMAx1", "SOPAx1"}));
+    EXPECT_EQ(elegidos.entrada(1, 1).Nlinea, QStringLiteral("1"));  // the sent line stays
+    EXPECT_DOUBLE_EQ(e.HuecoEnviado(0), 0);
+}
+
+// ---------------------------------------------------------------- the menu keypad
+
+TEST(FrmModificaCanMenu, KeysEditTheNumberAndAcceptTakesItsWholePart)
+{
+    struct Caso {
+        const char *inicial;
+        const char *teclas;  // digits, '+', '-', 'C' (clear)
+        const char *caja;
+        const char *devuelto;  // null: the keypad stays open
+    };
+    const Caso casos[] = {
+        {"1", "35", "35", "35"},
+        {"", "7", "7", "7"},
+        {"0", "-", "0", "0"},
+        {"4", "+", "5", "5"},
+        {"2", "-", "1", "1"},
+        {"9", "C", "0", "0"},
+        {"2,5", "", "2,5", "2"},
+        {"05", "", "05", "5"},
+        {",", "", ",", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.inicial) + " / " + c.teclas);
+        test::TestApp t;
+        auto &d = t->state<EstadoDialogos>();
+        d.ValorDevuelto = QString::fromLatin1(c.inicial);
+        d.TextoMensaje = QStringLiteral("Numero de Platos del Menu");
+        FrmModificaCanMenu k(t.app());
+        EXPECT_EQ(k.lblTitulo->text(), QStringLiteral("Numero de Platos del Menu"));
+        for (const char *tecla = c.teclas; *tecla; ++tecla) {
+            if (*tecla == '+')
+                k.cmdMas->click();
+            else if (*tecla == '-')
+                k.CmdMenos->click();
+            else if (*tecla == 'C')
+                k.Aceptarr->click();
+            else
+                k.Numeros[size_t(*tecla - '0')]->click();
+        }
+        EXPECT_EQ(k.txtCantidad->text(), QString::fromLatin1(c.caja));
+        d.DialogoCancelado = true;
+        k.Aceptar2->click();
+        if (c.devuelto) {
+            EXPECT_EQ(d.ValorDevuelto, QString::fromLatin1(c.devuelto));
+            EXPECT_FALSE(d.DialogoCancelado);
+        } else {
+            EXPECT_EQ(d.ValorDevuelto, QString::fromLatin1(c.inicial));
+            EXPECT_TRUE(d.DialogoCancelado);
+            EXPECT_EQ(k.txtCantidad->selectedText(), k.txtCantidad->text());
+        }
+    }
+    // Cancel leaves the value the caller set.
+    test::TestApp t;
+    t->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("3");
+    FrmModificaCanMenu k(t.app());
+    k.Numeros[8]->click();
+    k.Cancelar->click();
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
+}
+
+// ---------------------------------------------------------------- the dishes review
+
+class FrmMuestraMenusScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t->state<CursoActual>().ListaTiposPlatos = {TipoPlato{}, TipoPlato{"1", "Primeros", "255"},
+                                                    TipoPlato{"2", "Segundos", "65280"}};
+        plato(1, 1, "SOPA", 1, "P");
+        plato(1, 2, "CREMA", 0, "P");  // kept, not listed
+        plato(1, 3, "BURGER", 1, "F");
+        plato(1, 4, "QUESO", 1, "W");
+        plato(1, 5, "CEBOLLA", -1, "W");
+        plato(1, 6, "PASTA", 1, "P");
+        plato(2, 1, "POLLO", 1, "P");
+        plato(3, 2, "FLAN", 1, "P");  // its course starts empty: not listed
+    }
+
+    void plato(int k, int s, const char *codigo, double cantidad, const char *tipo)
+    {
+        LineaTicket &l = elegidos(k, s);
+        l.Codigo = QString::fromLatin1(codigo);
+        l.Descripcion = QString::fromLatin1(codigo).toLower();
+        l.Cantidad = cantidad;
+        l.TipoArticulo = QString::fromLatin1(tipo);
+        l.Grupo = QString::number(k);
+    }
+
+    QStringList filas(const FrmMuestraMenus &f) const
+    {
+        QStringList out;
+        for (int r = 1; r < f.MshBasico->rowCount(); ++r)
+            out << f.MshBasico->item(r, 1)->text() + u'|' + f.MshBasico->item(r, 2)->text() + u'|'
+                       + f.MshBasico->item(r, 7)->text();
+        return out;
+    }
+
+    test::TestApp t;
+    MatrizLineas elegidos;
+    PreguntasRevisionMenus preguntas;
+};
+
+TEST_F(FrmMuestraMenusScreen, ListsTheChosenDishesAndChangesTheirCourseAndComments)
+{
+    preguntas.EligeCurso = [](const QString &plato, const QString &curso, TipoPlato &elegido) {
+        EXPECT_EQ(plato, QStringLiteral("pasta"));
+        EXPECT_EQ(curso, QStringLiteral("1"));
+        elegido = TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), QStringLiteral("65280")};
+        return true;
+    };
+    std::array<short, 5> nuevos{3, 0, 0, 0, 0};
+    preguntas.EligeCalificadores = [&](std::array<short, 5> &c) {
+        c = nuevos;
+        return true;
+    };
+    FrmMuestraMenus f(t.app(), elegidos, preguntas);
+    EXPECT_EQ(filas(f), (QStringList{QStringLiteral("Primeros|sopa|"), QStringLiteral("Primeros|burger|"),
+                                     QStringLiteral("Primeros|queso|"), QStringLiteral("Primeros|pasta|"),
+                                     QStringLiteral("Segundos|pollo|")}));
+    f.pulsaFila(4);
+    EXPECT_EQ(f.MshBasico->item(4, 0)->text(), QStringLiteral(">>>"));
+    f.Command3->click();
+    EXPECT_EQ(elegidos.entrada(1, 6).Grupo, QStringLiteral("2"));  // same slot, new course
+    EXPECT_EQ(f.MshBasico->item(4, 1)->text(), QStringLiteral("Segundos"));
+    f.Command1->click();
+    EXPECT_EQ(elegidos.entrada(1, 6).Calificador1, 3);
+    EXPECT_EQ(f.MshBasico->item(4, 7)->text(), QStringLiteral("SI"));
+    EXPECT_TRUE(f.Label2->isVisibleTo(&f));
+    nuevos = {0, 0, 0, 0, 0};
+    f.Command1->click();
+    EXPECT_EQ(f.MshBasico->item(4, 7)->text(), QString());
+    EXPECT_FALSE(f.Label2->isVisibleTo(&f));
+}
+
+TEST_F(FrmMuestraMenusScreen, DeletingADishClosesUpItsCourse)
+{
+    {
+        // Right after opening the last dish listed is the current one.
+        FrmMuestraMenus f(t.app(), elegidos, preguntas);
+        f.command4->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(elegidos.entrada(2, 1).Codigo.isEmpty());
+    // A fast-food dish leaves with its option lines.
+    FrmMuestraMenus f(t.app(), elegidos, preguntas);
+    f.pulsaFila(2);
+    f.command4->click();
+    QStringList curso1;
+    for (int s = 1; s <= 4; ++s)
+        curso1 << elegidos.entrada(1, s).Codigo;
+    EXPECT_EQ(curso1, (QStringList{QStringLiteral("SOPA"), QStringLiteral("CREMA"), QStringLiteral("PASTA"), QString()}));
+    // Nothing chosen: the keys only write the day log.
+    MatrizLineas vacia;
+    FrmMuestraMenus sinPlatos(t.app(), vacia, preguntas);
+    EXPECT_EQ(sinPlatos.MshBasico->rowCount(), 1);
+    sinPlatos.command4->click();
+    EXPECT_NE(sinPlatos.result(), QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------- the menu on the database
+
+// Menu MENU: course 1 "Primeros" with SOPA and ENSALADA, course 2
+// "Segundos" with POLLO; TARTA hidden from sale; a dish of course "X" that
+// cannot index the chosen dishes.
+class CartaMenuTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('1', 'Primeros', '255')"));
+        db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('2', 'Segundos', '65280')"));
+        db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('X', 'Raros', '0')"));
+        articulo("MENU", "Menú del día", "M", 0, true);
+        articulo("SOPA", "Sopa", "N", 2, true);
+        articulo("ENSALADA", "Menú Ensalada", "N", 1, true);
+        articulo("POLLO", "Pollo", "F", 0, true, 3.5);
+        articulo("TARTA", "Tarta", "N", 0, false);
+        db().execute(QStringLiteral("INSERT INTO Menus (Codigo) VALUES ('MENU')"));
+        for (const auto &[plato, orden] : {std::pair{"SOPA", "1"}, {"ENSALADA", "1"}, {"POLLO", "2"}, {"TARTA", "2"},
+                                          {"SOPA", "X"}})
+            db().execute(QStringLiteral("INSERT INTO LineasMenus (CodigoMenu, CodigoArticulo, Orden) VALUES ('MENU', ?, ?)"),
+                         {QString::fromUtf8(plato), QString::fromLatin1(orden)});
+        t->state<ParametrosDocumentos>().TextoMenu = QStringLiteral("Menú ");
+    }
+
+    void articulo(const char *codigo, const char *descripcion, const char *tipo, int orden, bool vendible,
+                  double pvp10 = 0)
+    {
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, TipoArticulo, "
+                                    "Orden, Vendible, PVP10, IVAarticulo, LugarPreparacion) VALUES (?, '04', ?, ?, ?, ?, ?, 10, ?)"),
+                     {QString::fromLatin1(codigo), QString::fromUtf8(descripcion), QString::fromLatin1(tipo), orden,
+                      vendible, pvp10, QStringLiteral("COCINA")});
+    }
+
+    static QStringList platos(const CartaMenu &c)
+    {
+        QStringList out;
+        for (const CursoCarta &curso : c.Cursos) {
+            QStringList l;
+            for (const PlatoCarta &p : curso.Platos)
+                l << QStringLiteral("%1:%2:%3:%4").arg(p.Linea.Codigo, p.Linea.Descripcion, p.Linea.TipoArticulo)
+                         .arg(p.Linea.PrecioMenu);
+            out << curso.Codigo + u' ' + curso.Descripcion + QStringLiteral(" = ") + l.join(u',');
+        }
+        return out;
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(CartaMenuTest, TheSellableDishesByCourseWithTheMenuText)
+{
+    const CartaMenu c = CargaCartaMenu(t.app(), QStringLiteral("MENU"), false);
+    // ENSALADA keeps the menu text it already has; course X is left out.
+    EXPECT_EQ(platos(c), (QStringList{QStringLiteral("1 Primeros = ENSALADA:Menú Ensalada:P:0,SOPA:Menú Sopa:P:0"),
+                                      QStringLiteral("2 Segundos = POLLO:Menú Pollo:F:0")}));
+    EXPECT_TRUE(CargaCartaMenu(t.app(), QStringLiteral("NINGUNO"), false).Cursos.isEmpty());
+}
+
+TEST_P(CartaMenuTest, SupplementPricesNeedTheSettingAndAStockMax)
+{
+    auto &ajuste = t->state<ParametrosFilasCreadas>().MenuLineaPvp10;
+    const struct {
+        const char *ajuste;
+        QVariant stockMax;
+        bool suplemento;
+    } casos[] = {{"S", 5, true}, {"S", 0, false}, {"S", QVariant(), false}, {"N", 5, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ajuste + c.stockMax.toString().toStdString());
+        ajuste = QString::fromLatin1(c.ajuste);
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockMax = ? WHERE Codigo = 'MENU'"), {c.stockMax});
+        EXPECT_EQ(MenuConSuplemento(t.app(), QStringLiteral("MENU")), c.suplemento);
+    }
+    const CartaMenu c = CargaCartaMenu(t.app(), QStringLiteral("MENU"), true);
+    EXPECT_EQ(platos(c).last(), QStringLiteral("2 Segundos = POLLO:Menú Pollo:F:3.5"));
+}
+
+TPV_ENGINE_TEST_SUITE(CartaMenuTest);
+
+// ---------------------------------------------------------------- the choice screen
+
+class FrmMenusScreen : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('1', 'Primeros', '255')"));
+        db().execute(QStringLiteral("INSERT INTO TiposPlatos (Codigo, Descripcion, Color) VALUES ('2', 'Postres', '65280')"));
+        db().execute(QStringLiteral("INSERT INTO Menus (Codigo) VALUES ('MENU')"));
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, TipoArticulo) VALUES ('MENU', 'Menú', 'M')"));
+        // 13 first courses (two pages) and one dessert.
+        for (int i = 1; i <= 14; ++i) {
+            const QString codigo = QStringLiteral("P%1").arg(i, 2, 10, QChar(u'0'));
+            db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil, TipoArticulo, Orden) "
+                                        "VALUES (?, ?, ?, 'N', ?)"),
+                         {codigo, QStringLiteral("Plato ") + codigo, i == 1 ? QStringLiteral("PRIMERO") : QStringLiteral("---"), i});
+            db().execute(QStringLiteral("INSERT INTO LineasMenus (CodigoMenu, CodigoArticulo, Orden) VALUES ('MENU', ?, ?)"),
+                         {codigo, i == 14 ? QStringLiteral("2") : QStringLiteral("1")});
+        }
+        t->state<ParametrosDocumentos>().TextoMenu.clear();
+        auto &d = t->state<EstadoDialogos>();
+        d.ValorDevuelto = QStringLiteral("MENU");
+        d.ModoDialogo = QStringLiteral("Menú");
+    }
+
+    // Shows the screen for `menus` menus and runs `pasos` on it.
+    void muestra(const QString &menus, const std::function<void(FrmMenus &)> &pasos)
+    {
+        t->state<EstadoDialogos>().TextoMensaje = menus;
+        t.dialogs().expect(QStringLiteral("FrmMenus"), [&](QDialog &d) {
+            pasos(static_cast<FrmMenus &>(d));
+            static_cast<FrmMenus &>(d).Command1->click();
+        });
+        FrmMenus f(t.app());
+        t.app().dialogs().show(f);
+        t.dialogs().verifyAllShown();
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(FrmMenusScreen, CoursesPagesCountsAndTheMoveToTheNextCourse)
+{
+    muestra(QStringLiteral("1"), [&](FrmMenus &f) {
+        EXPECT_EQ(f.Label1->text(), QStringLiteral("Platos para 1 Menú"));
+        EXPECT_EQ(f.SonicClickUltra1->isVisible(), isServer());
+        ASSERT_EQ(f.MSHTiposPlatos->columnCount(), 2);
+        EXPECT_EQ(f.MSHTiposPlatos->item(0, 1)->text(), QStringLiteral("Postres"));
+        // Page 1 of 2: 12 dishes, only the down key.
+        EXPECT_EQ(f.Plato[0]->caption(), QStringLiteral("PRIMERO"));
+        EXPECT_EQ(f.Plato[1]->caption(), QStringLiteral("Plato P02"));
+        EXPECT_TRUE(f.Plato[11]->isVisible());
+        EXPECT_FALSE(f.cmdArriba->isVisible());
+        EXPECT_TRUE(f.cmdabajo->isVisible());
+        f.cmdabajo->click();
+        EXPECT_EQ(f.PaginaPlatos, 1);
+        EXPECT_TRUE(f.Plato[0]->isVisible());
+        EXPECT_FALSE(f.Plato[1]->isVisible());
+        EXPECT_TRUE(f.cmdArriba->isVisible());
+        EXPECT_FALSE(f.cmdabajo->isVisible());
+        // The 13th dish completes the course: on to the desserts.
+        f.Plato[0]->click();
+        EXPECT_EQ(f.ColumnaActual, 1);
+        EXPECT_EQ(f.Plato[0]->caption(), QStringLiteral("Plato P14"));
+        EXPECT_FALSE(f.lblCantidad[0]->isVisible());
+        f.Plato[0]->click();
+        EXPECT_EQ(f.lblCantidad[0]->text(), QStringLiteral("1"));
+        EXPECT_EQ(f.ColumnaActual, 1);
+        // Back on the first course, a second dish is over the limit.
+        f.seleccionaCurso(0);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Solo puede seleccionar 1 platos del menu"));
+            m.accept();
+        });
+        f.Plato[0]->click();
+        EXPECT_FALSE(f.lblCantidad[0]->isVisible());
+    });
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    const auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;
+    EXPECT_EQ(curso(e, 1), QStringList{QStringLiteral("P13x1")});
+    EXPECT_EQ(curso(e, 2), QStringList{QStringLiteral("P14x1")});
+}
+
+TEST_P(FrmMenusScreen, SeveralMenusAskTheCountOnTheKeypad)
+{
+    muestra(QStringLiteral("2"), [&](FrmMenus &f) {
+        QString titulo, inicial;
+        t.dialogs().expect(QStringLiteral("FrmModificaCanMenu"), [&](QDialog &d) {
+            titulo = static_cast<FrmModificaCanMenu &>(d).lblTitulo->text();
+            inicial = static_cast<FrmModificaCanMenu &>(d).txtCantidad->text();
+            static_cast<FrmModificaCanMenu &>(d).Numeros[2]->click();
+            d.accept();
+        });
+        f.Plato[1]->click();
+        EXPECT_EQ(titulo, QStringLiteral("Numero de Platos del Menu"));
+        EXPECT_EQ(inicial, QStringLiteral("1"));
+        EXPECT_EQ(f.ColumnaActual, 1);
+        EXPECT_EQ(f.MSHTiposPlatos->item(0, 1)->font().pointSizeF(), 14.5);
+    });
+    EXPECT_EQ(curso(t->state<ComponentesMenu>().PlatosMenuElegidos, 1),
+              (QStringList{QStringLiteral("P02x1"), QStringLiteral("P02x1")}));
+}
+
+TEST_P(FrmMenusScreen, AMenuWithoutDishesClosesByItself)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Vendible = ?"), {false});
+    t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("1");
+    t->state<EstadoDialogos>().DialogoCancelado = false;
+    bool cerrada = false;
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [&](QDialog &d) {
+        cerrada = QTest::qWaitFor([&] { return !d.isVisible(); }, 3000);
+    });
+    FrmMenus f(t.app());
+    t.app().dialogs().show(f);
+    EXPECT_TRUE(cerrada);
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+}
+
+TPV_ENGINE_TEST_SUITE(FrmMenusScreen);
+
+} // namespace

@@ -1,0 +1,308 @@
+#include "catalogue/fast_food.h"
+#include "catalogue/frm_fast_food.h"
+#include "catalogue/resultados_constructores.h"
+
+#include "core/mensajes.h"
+#include "state/parametros_filas_creadas.h"
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+ElementoFastFood elemento(const char *codigo, double cantidad, double precio, const char *tipo = "N")
+{
+    ElementoFastFood e;
+    e.Codigo = QString::fromLatin1(codigo);
+    e.DescripcionTactil = e.Codigo;
+    e.Cantidad = cantidad;
+    e.Precio = precio;
+    e.TipoArticulo = QString::fromLatin1(tipo);
+    return e;
+}
+
+ListaFastFood lista(std::initializer_list<ElementoFastFood> elementos)
+{
+    ListaFastFood l{ElementoFastFood()};
+    for (const ElementoFastFood &e : elementos)
+        l << e;
+    return l;
+}
+
+TEST(ConstructorFastFood, EachPressStepsTheQuantity)
+{
+    const struct {
+        double cantidad;
+        int maxima, paso;
+        double despues;
+    } casos[] = {
+        {0, 1, -1, 1}, {1, 1, -1, 0}, {3, 3, -1, 0},  // a toggle whatever the quantity
+        {0, 3, 1, 1},  {2, 3, 1, 3},  {3, 3, 1, 0},   // counts up to the maximum, then 0
+        {7, 0, 1, 8},                                 // no maximum, no end
+    };
+    for (const auto &c : casos) {
+        ElementoFastFood e = elemento("X", c.cantidad, 1);
+        e.CantidadMaxima = short(c.maxima);
+        ConstructorFastFood::CambiaCantidadElemento(e, c.paso);
+        EXPECT_EQ(e.Cantidad, c.despues) << c.cantidad << " max " << c.maxima << " step " << c.paso;
+    }
+}
+
+TEST(ConstructorFastFood, RunningAmountInCentsWithFreeUnitsAndTheLargerHalf)
+{
+    struct Caso {
+        const char *nombre;
+        int porcion;
+        bool mitadMayor;
+        short libres;
+        ListaFastFood extras, opciones, extras1, extras2;
+        Centimos importe;
+    };
+    const Caso casos[] = {
+        {"nothing chosen", 0, false, 0, lista({}), lista({}), lista({}), lista({}), 0},
+        {"two free units: A free, B pays two of three", 0, false, 2,
+         lista({elemento("A", 1, 1.5), elemento("B", 3, 1.0)}), lista({}), lista({}), lista({}), 200},
+        {"one free unit is never below zero", 0, false, 2, lista({elemento("A", 1, 1.5)}), lista({}), lista({}),
+         lista({}), 0},
+        {"an option taken off lowers the amount", 0, false, 0, lista({}), lista({elemento("CEBOLLA", 1, -0.8)}),
+         lista({}), lista({}), -80},
+        {"cents are exact", 0, false, 0, lista({elemento("A", 3, 0.1), elemento("B", 1, 0.2)}), lista({}), lista({}),
+         lista({}), 50},
+        {"a fast-food extra of the whole article adds nothing", 0, true, 0,
+         lista({elemento("BURGER", 1, 9, "F")}), lista({}), lista({}), lista({}), 0},
+        {"halves: only the dearer fast-food extra", 1, true, 0, lista({}), lista({}),
+         lista({elemento("X", 1, 9, "F")}), lista({elemento("Y", 1, 11, "F")}), 1100},
+        {"halves: equal prices, the first half's", 2, true, 0, lista({}), lista({}),
+         lista({elemento("X", 1, 9, "F"), elemento("Q", 1, 0.5)}), lista({elemento("Y", 1, 9, "F")}), 950},
+        {"halves without the setting: fast-food extras add nothing", 1, false, 0, lista({}), lista({}),
+         lista({elemento("X", 1, 9, "F")}), lista({elemento("Y", 1, 11, "F")}), 0},
+        {"halves: each has its own free units", 1, false, 1, lista({}), lista({}),
+         lista({elemento("A", 2, 1)}), lista({elemento("B", 1, 1), elemento("C", 1, 0.5)}), 150},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ConstructorFastFood f;
+        f.ExtrasSinCargo = c.libres;
+        f.ExtrasCompleta = c.extras;
+        f.OpcionesCompleta = c.opciones;
+        f.ExtrasMitad1 = c.extras1;
+        f.ExtrasMitad2 = c.extras2;
+        EXPECT_EQ(f.Importe(c.porcion, c.mitadMayor), c.importe);
+    }
+}
+
+TEST(ConstructorFastFood, TheLargerHalfRuleNeedsAFastFoodExtraInBothHalves)
+{
+    ConstructorFastFood f;
+    f.ExtrasMitad1 = lista({elemento("X", 1, 9, "F")});
+    f.ExtrasMitad2 = lista({elemento("Y", 1, 11, "F")});
+    EXPECT_EQ(f.Importe(1, true), 1100);
+    // The second half's is taken off: the prices of the earlier run stay.
+    f.ExtrasMitad2[1].Cantidad = 0;
+    f.ExtrasMitad2[1].PrecioMitad = 11;
+    EXPECT_EQ(f.Importe(1, true), 0);
+    EXPECT_EQ(f.ExtrasMitad1[1].PrecioMitad, 0);
+}
+
+QStringList filas(const MatrizLineas &m)
+{
+    QStringList out;
+    for (int j = 1; j <= MatrizLineas::kLimite; ++j) {
+        const LineaTicket l = m.entrada(1, j);
+        if (l.Codigo.isEmpty())
+            break;
+        out << QStringLiteral("%1|%2|%3|%4").arg(l.Descripcion).arg(l.Cantidad).arg(l.Precio).arg(l.IvaArticulo);
+    }
+    return out;
+}
+
+TEST(ConstructorFastFood, AcceptedRowsOfTheWholeArticleOrOfBothHalves)
+{
+    ConstructorFastFood f;
+    f.ExtrasSinCargo = 1;
+    f.OpcionesCompleta = lista({elemento("CEBOLLA", 1, -0.3), elemento("TOMATE", 0, -0.3)});
+    f.ExtrasCompleta = lista({elemento("HUEVO", 2, 0.7), elemento("QUESO", 0, 0.8)});
+    f.OpcionesMitad1 = lista({elemento("TOMATE", 1, -0.3)});
+    f.ExtrasMitad1 = lista({elemento("HUEVO", 3, 0.7), elemento("BACON", 1, 1)});
+    f.OpcionesMitad2 = lista({});
+    f.ExtrasMitad2 = lista({elemento("QUESO", 1, 0.8)});
+    const auto iva = [](const QString &codigo) { return codigo == u"HUEVO" ? 4.0 : 10.0; };
+
+    MatrizLineas completa;
+    ASSERT_TRUE(f.GeneraLineasFastFood(0, completa, iva));
+    // One of the two eggs is free: the row is split.
+    EXPECT_EQ(filas(completa), (QStringList{QStringLiteral("CEBOLLA|-1|0|10"), QStringLiteral("HUEVO|1|0|4"),
+                                            QStringLiteral("HUEVO|1|0.7|4")}));
+
+    // Whichever half is chosen, both are written; the first extra row of
+    // each half is free, whatever its quantity.
+    MatrizLineas mitades;
+    ASSERT_TRUE(f.GeneraLineasFastFood(2, mitades, iva));
+    EXPECT_EQ(filas(mitades), (QStringList{QStringLiteral("1ª TOMATE|-1|0|10"), QStringLiteral("1ª HUEVO|3|0|4"),
+                                           QStringLiteral("1ª BACON|1|1|10"), QStringLiteral("2ª QUESO|1|0|10")}));
+
+    // More rows than the matrix holds: nothing is written.
+    ConstructorFastFood muchos;
+    for (int i = 0; i < 201; ++i)
+        muchos.ExtrasCompleta << elemento("E", 1, 1);
+    MatrizLineas nada;
+    EXPECT_FALSE(muchos.GeneraLineasFastFood(0, nada, iva));
+    EXPECT_TRUE(filas(nada).isEmpty());
+}
+
+// ---------------------------------------------------------------- loading
+
+// BURGER: options LECHUGA and CEBOLLA (PVP1 -0.5 and 0.3), TOMATE not
+// optional; its extras group 7 holds QUESO and HUEVO (a quantity, no maximum
+// given), one free.
+class CargaFastFoodTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        for (const auto &[codigo, pvp, tipo] :
+             {std::tuple{"BURGER", 7.5, "F"}, {"LECHUGA", -0.5, "N"}, {"CEBOLLA", 0.3, "N"}, {"TOMATE", 0.3, "N"},
+              {"QUESO", 0.8, "N"}, {"HUEVO", 0.7, "N"}, {"SOLA", 3.0, "F"}, {"MUCHOS", 3.0, "F"}})
+            db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil, PVP1, TipoArticulo) "
+                                        "VALUES (?, ?, ?, ?, ?)"),
+                         {QString::fromLatin1(codigo), QString::fromLatin1(codigo).toLower(), QString::fromLatin1(codigo), pvp,
+                          QString::fromLatin1(tipo)});
+        db().execute(QStringLiteral("INSERT INTO Escandallos (Codigo, CodExtras) VALUES ('BURGER', 7)"));
+        db().execute(QStringLiteral("INSERT INTO Escandallos (Codigo, CodExtras) VALUES ('SOLA', 0)"));
+        db().execute(QStringLiteral("INSERT INTO Escandallos (Codigo, CodExtras) VALUES ('MUCHOS', 8)"));
+        for (const auto &[componente, opcional] : {std::pair{"LECHUGA", true}, {"CEBOLLA", true}, {"TOMATE", false}})
+            db().execute(QStringLiteral("INSERT INTO LineasEscandallos (CodigoEscandallo, Codigo, Cantidad, Opcional) "
+                                        "VALUES ('BURGER', ?, 1, ?)"),
+                         {QString::fromLatin1(componente), opcional});
+        db().execute(QStringLiteral("INSERT INTO Extras (CodExtras, CodArticulo, nextraspvpcero, Orden, PedirCantidad, pvp) "
+                                    "VALUES (7, 'QUESO', 1, 2, ?, 0.9)"),
+                     {false});
+        db().execute(QStringLiteral("INSERT INTO Extras (CodExtras, CodArticulo, nextraspvpcero, Orden, PedirCantidad, CantidadMaxima, pvp) "
+                                    "VALUES (7, 'HUEVO', 1, 1, ?, NULL, 0.7)"),
+                     {true});
+        for (int i = 0; i < 43; ++i)
+            db().execute(QStringLiteral("INSERT INTO Extras (CodExtras, CodArticulo, nextraspvpcero, pvp) VALUES (8, 'QUESO', 2, 1)"));
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(CargaFastFoodTest, OptionsAndExtrasOfTheRecipe)
+{
+    ConstructorFastFood f;
+    CargaOpcionesYExtras(t.app(), QStringLiteral("BURGER"), f);
+    ASSERT_EQ(f.OpcionesCompleta.size(), 3);
+    EXPECT_EQ(f.OpcionesCompleta[1].Codigo, QStringLiteral("CEBOLLA"));  // by description
+    EXPECT_DOUBLE_EQ(f.OpcionesCompleta[1].Precio, -0.3);
+    EXPECT_DOUBLE_EQ(f.OpcionesCompleta[2].Precio, -0.5);
+    ASSERT_EQ(f.ExtrasCompleta.size(), 3);
+    EXPECT_EQ(f.ExtrasCompleta[1].Codigo, QStringLiteral("HUEVO"));  // by the group's order
+    EXPECT_TRUE(f.ExtrasCompleta[1].PedirCantidad);
+    EXPECT_EQ(f.ExtrasCompleta[1].CantidadMaxima, 5);
+    EXPECT_EQ(f.ExtrasCompleta[2].CantidadMaxima, 1);
+    EXPECT_DOUBLE_EQ(f.ExtrasCompleta[2].Precio, 0.9);
+    EXPECT_EQ(f.ExtrasSinCargo, 1);
+    EXPECT_TRUE(f.HayEleccion);
+    EXPECT_EQ(f.TextoEtiqueta, QStringLiteral("EXTRAS .1 es sin cargo"));
+    EXPECT_FALSE(f.EtiquetaVisible);
+    EXPECT_FALSE(f.HayExtras2);
+    // The halves start as copies.
+    EXPECT_EQ(f.ExtrasMitad2.size(), 3);
+    EXPECT_EQ(f.OpcionesMitad1.size(), 3);
+}
+
+TEST_P(CargaFastFoodTest, WhatTheLabelSaysWithoutOptionsOrExtras)
+{
+    const struct {
+        const char *codigo;
+        const char *texto;
+        bool hayEleccion, extras2;
+    } casos[] = {
+        {"SOLA", "SIN EXTRAS", false, false},
+        {"NINGUNA", "SIN EXTRAS", false, false},
+        {"MUCHOS", "EXTRAS .2 son sin cargo", true, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ConstructorFastFood f;
+        CargaOpcionesYExtras(t.app(), QString::fromLatin1(c.codigo), f);
+        EXPECT_EQ(f.TextoEtiqueta, QString::fromLatin1(c.texto));
+        EXPECT_TRUE(f.EtiquetaVisible);
+        EXPECT_EQ(f.HayEleccion, c.hayEleccion);
+        EXPECT_EQ(f.HayExtras2, c.extras2);
+    }
+}
+
+TPV_ENGINE_TEST_SUITE(CargaFastFoodTest);
+
+// ---------------------------------------------------------------- the screen
+
+class FrmFastFoodScreen : public CargaFastFoodTest
+{
+};
+
+TEST_P(FrmFastFoodScreen, ChoicesShowTheirAmountsAndComeBackAsRows)
+{
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), [this](QDialog &d) {
+        auto &f = static_cast<FrmFastFood &>(d);
+        EXPECT_EQ(f.PanelActual, 1);  // opens on the extras
+        EXPECT_TRUE(f.Command1->isVisible());
+        EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("huevo"));
+        EXPECT_FALSE(f.BtArticulo[2]->isVisible());
+        // Two eggs (the first is free) and a cheese.
+        f.BtArticulo[0]->click();
+        f.BtArticulo[0]->click();
+        f.BtArticulo[1]->click();
+        EXPECT_EQ(f.LblCantidades[0]->text(), QStringLiteral("2"));
+        EXPECT_EQ(f.Label6->text(), QStringLiteral("1,60"));
+        EXPECT_EQ(f.Label7->text(), QStringLiteral("9,10"));
+        // The onion taken off.
+        f.Option1[0]->click();
+        EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("cebolla"));
+        EXPECT_EQ(f.LblPrecio[0]->text(), QStringLiteral("-0,30"));
+        f.BtArticulo[0]->click();
+        EXPECT_EQ(f.Label6->text(), QStringLiteral("1,30"));
+        // "Eliminar selección" toggles the button pressed last.
+        f.LblMenos->click();
+        EXPECT_FALSE(f.LblCantidades[0]->isVisible());
+        f.LblMenos->click();
+        EXPECT_EQ(f.Label7->text(), QStringLiteral("8,80"));
+        f.Command1->click();
+    });
+    FrmFastFood f(t.app());
+    f.CodigoArticuloEscandallar = QStringLiteral("BURGER");
+    f.PvpBasico = QStringLiteral("7,5");
+    t.app().dialogs().show(f);
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(filas(t->state<ResultadosConstructores>().LineasFastFood),
+              (QStringList{QStringLiteral("CEBOLLA|-1|0|0"), QStringLiteral("HUEVO|1|0|0"), QStringLiteral("HUEVO|1|0.7|0"),
+                           QStringLiteral("QUESO|1|0.9|0")}));
+}
+
+TEST_P(FrmFastFoodScreen, LeavingHandsBackNothing)
+{
+    t->state<ResultadosConstructores>().LineasFastFood(1, 1).Codigo = QStringLiteral("VIEJA");
+    t.dialogs().expect(QStringLiteral("FrmFastFood"), [](QDialog &d) {
+        auto &f = static_cast<FrmFastFood &>(d);
+        f.BtArticulo[0]->click();
+        f.Command2->click();
+    });
+    FrmFastFood f(t.app());
+    f.CodigoArticuloEscandallar = QStringLiteral("BURGER");
+    t.app().dialogs().show(f);
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_TRUE(filas(t->state<ResultadosConstructores>().LineasFastFood).isEmpty());
+}
+
+TPV_ENGINE_TEST_SUITE(FrmFastFoodScreen);
+
+} // namespace
