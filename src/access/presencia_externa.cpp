@@ -36,7 +36,9 @@ public:
         DataConnection &c6 = app.state<DataEnvironment>().Connection6();
         if (c6.isOpen())
             c6.close();
-        c6.setConnectionString(CadenaConexionBaseDatos(app, ruta));
+        // The outside system's own file: not keyed with this installation's
+        // database password.
+        c6.setConnectionString(CadenaConexionBaseDatos(ruta, QString()));
         c6.open();
     }
     ~PresenciaAbierta()

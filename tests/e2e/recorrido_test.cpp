@@ -2146,6 +2146,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              auto &c = app->state<DataEnvironment>().Connection1();
              EXPECT_GT(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
          }},
+         }},
         {"los siguientes platos de la mesa 14 a la cocina",
          [&] {
              auto &v = ventas();
@@ -2517,6 +2518,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
                      importe += rs.number(QStringLiteral("Precio"));
              EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
+         }},
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
