@@ -2256,6 +2256,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(energia.isEmpty());
              pantallaLocal.OperadorGrafico = grafico;
          }},
+         }},
         {"un cliente nuevo dado de alta al cobrar un albarán a crédito en la barra",
          [&] {
              // Two delivery notes charged to a new customer's account, both
@@ -2518,6 +2519,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
                      importe += rs.number(QStringLiteral("Precio"));
              EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
+         }},
          }},
          }},
         {"la salida del programa desde la pantalla de ventas",
