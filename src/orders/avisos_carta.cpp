@@ -2,7 +2,11 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/descripcion_calificador.h"
+#include "core/formato.h"
+#include "core/lineas_mesa.h"
 #include "platform/statement_registry.h"
+#include "platform/vb_format.h"
 
 #include <QStringList>
 
@@ -125,6 +129,40 @@ void QuitaAvisosMesa(App &app, const QString &mesa)
     if (!conServidor(c))
         return;
     c.execute(TPV_SQL_SERVIDOR("UPDATE DefMesas SET AvisoCartaOnline = '00000000' WHERE nMesa = ?"), {mesa});
+}
+
+QStringList ListadoAvisoMesa(App &app, const QStringList &fila)
+{
+    const auto columna = [&](int i) { return i < fila.size() ? fila.at(i) : QString(); };
+    const QString mesa = columna(0).trimmed();
+    if (mesa.isEmpty())
+        return {};
+    QStringList lineas{u' ' + QStringLiteral("Aviso de las ") + columna(6), u' ' + columna(1) + u' ' + columna(2),
+                       u' ' + columna(3), QString()};
+    db::Recordset rs = DameLineasMesa(app, mesa);
+    const bool conSesion = rs.hasField(QStringLiteral("sesion"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const auto numero = [&](const char *campo) {
+            const QString c = QString::fromLatin1(campo);
+            return rs.isNull(c) ? 0.0 : rs.number(c);
+        };
+        const QString sesion = conSesion && !rs.isNull(QStringLiteral("sesion")) ? rs.text(QStringLiteral("sesion")) : QString();
+        const QString texto = rs.isNull(QStringLiteral("Descripcion")) ? QString() : rs.text(QStringLiteral("Descripcion"));
+        lineas << (sesion.size() > 3 ? QStringLiteral("  ** ") : QString(5, u' '))
+                      + AlineaDerecha(fmt::formatNumber(RedondeaDosDecimales(numero("Cantidad")), QString()), 5) + u' '
+                      + texto.leftJustified(20, u' ', true) + u' '
+                      + AlineaDerecha(FormateaDosDecimales(numero("Precio")), 5);
+        for (int k = 1; k <= 5; ++k) {
+            const int codigo = int(numero(QStringLiteral("Calificador%1").arg(k).toLatin1().constData()));
+            if (codigo != 0)
+                lineas << QString(9, u' ') + u'>' + DameDescripcionCalificador(app, codigo);
+        }
+    }
+    lineas << QString();
+    lineas << u' ' + QStringLiteral("TOTAL MESA ") + FormateaTextoDosDecimales(app, columna(4));
+    lineas << u' ' + QStringLiteral("TOTAL NUEVO PEDIDO ") + FormateaTextoDosDecimales(app, columna(5));
+    lineas << QStringLiteral("  ** Pedidos del cliente sin confirmar");
+    return lineas;
 }
 
 } // namespace tpv

@@ -52,4 +52,12 @@ void QuitaLlamadaMesa(App &app, const QString &mesa);
 // Clears every flag (the table is opened to collect). Throws db::DbError.
 void QuitaAvisosMesa(App &app, const QString &mesa);
 
+// The listing of a table with notices from the seven texts of its row on
+// the notices screen (table, its name, place, operator, total, new amount,
+// notice time): the header, one line per line of the table (the guest's
+// unconfirmed lines marked "**") with its qualifiers under it, the totals
+// and the note on the mark. Empty for an empty table number. Throws
+// db::DbError.
+QStringList ListadoAvisoMesa(App &app, const QStringList &fila);
+
 } // namespace tpv

@@ -1,5 +1,6 @@
 #include "orders/frm_avisos_mesas.h"
 
+#include "backoffice/listados.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -7,6 +8,7 @@
 #include "core/mensajes.h"
 #include "core/nombre_foto_operador.h"
 #include "core/registro_diario.h"
+#include "orders/avisos_carta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -78,6 +80,7 @@ FrmAvisosMesas::FrmAvisosMesas(App &app, QWidget *parent) : QDialog(parent), m_a
             [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
     connect(cmdabajo, &QAbstractButton::clicked, this,
             [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() + 1); });
+    connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { Traspaso_Click(fila); });
     connect(this, &QDialog::finished, this, [this] {
         Timer1->stop();
         Timer2->stop();
@@ -93,6 +96,25 @@ void FrmAvisosMesas::cierra()
 {
     Timer1->stop();
     Timer2->start(100);
+}
+
+void FrmAvisosMesas::Traspaso_Click(int fila)
+{
+    if (fila < 1)
+        return;
+    QStringList textos;
+    for (int c = 0; c < 7; ++c) {
+        const QTableWidgetItem *i = Traspaso->item(fila, c);
+        textos << (i ? i->text() : QString());
+    }
+    try {
+        const QStringList lineas = ListadoAvisoMesa(m_app, textos);
+        if (!lineas.isEmpty())
+            MuestraListado(m_app, lineas, this);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Listado aviso mesa ") + TextoError(e));
+        Aviso(m_app, TextoError(e));
+    }
 }
 
 void FrmAvisosMesas::CargaAvisosMesas()

@@ -35,6 +35,8 @@ public:
     // The refresh tick: the clock, and the list again while the sales
     // screen still flags table notices (closes otherwise).
     void Timer1_Timer();
+    // A touch on a table's row: its listing in the listing viewer.
+    void Traspaso_Click(int fila);
 
     QString QuePedidosHayPendientes;
     QString ListaMesasAbrir;

@@ -1,5 +1,6 @@
 #include "orders/frm_avisos_online.h"
 
+#include "backoffice/listados.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -7,6 +8,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "orders/pedidos_online.h"
 #include "platform/machine_settings.h"
 #include "services/pedidos_online.h"
 #include "state/avisos_pedidos_online.h"
@@ -79,6 +81,7 @@ FrmAvisosOnline::FrmAvisosOnline(App &app, const QString &pendientes, QWidget *p
     connect(Timer1, &QTimer::timeout, this, &FrmAvisosOnline::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &QDialog::reject);
     connect(Command1, &QAbstractButton::clicked, this, &FrmAvisosOnline::salir);
+    connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { Traspaso_Click(fila); });
     connect(cmdArriba, &QAbstractButton::clicked, this,
             [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
     connect(cmdAbajo, &QAbstractButton::clicked, this,
@@ -92,6 +95,18 @@ FrmAvisosOnline::FrmAvisosOnline(App &app, const QString &pendientes, QWidget *p
     m_app.state<EstadoPantallaVentas>().VisibleAvisos = false;
     Label2->setText(m_app.clock().now().toString(QStringLiteral("HH:mm")));
     CargaPedidosOnline();
+}
+
+void FrmAvisosOnline::Traspaso_Click(int fila)
+{
+    QStringList textos;
+    for (int c = 0; c < 8; ++c) {
+        const QTableWidgetItem *i = Traspaso->item(fila, c);
+        textos << (i ? i->text() : QString());
+    }
+    const QStringList lineas = ListadoPedidoOnline(m_app, textos);
+    if (!lineas.isEmpty())
+        MuestraListado(m_app, lineas, this);
 }
 
 QString FrmAvisosOnline::id(int fila) const

@@ -37,6 +37,8 @@ public:
     // The refresh tick: the clock, and the notices the sales screen has
     // gathered meanwhile taken over.
     void Timer1_Timer();
+    // A touch on a row: the order's listing in the listing viewer.
+    void Traspaso_Click(int fila);
 
     QString QuePedidosHayPendientes;
     QString ListaPedidosAdmitidos;

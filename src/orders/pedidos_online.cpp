@@ -8,10 +8,18 @@
 #include "orders/aparcados_pedidos.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
+#include "core/descripcion_calificador.h"
+#include "core/formato.h"
+#include "platform/vb_format.h"
+#include "sales/ticket_cocina_online.h"
 #include "services/pedidos_online.h"
 #include "state/ajustes_caja.h"
+#include "state/despacho_cocina.h"
+#include "state/estado_venta.h"
+#include "state/parametros_filas_creadas.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 namespace tpv {
 
@@ -41,18 +49,20 @@ void anadePedidoOnline(QStringList &lista, const QString &id)
         lista << id;
 }
 
-// The next customer code: the highest numeric code plus one.
-QString siguienteClientePedidoOnline(db::Connection &c)
+// The customer's name of an order: "Sin nombre" without a first name, the
+// surnames after a blank when there are some.
+QString nombrePedidoOnline(const db::Recordset &rs)
 {
-    db::Recordset rs = c.query(TPV_SQL("SELECT CodInterno FROM Clientes"));
-    qlonglong maximo = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        bool ok = false;
-        const qlonglong n = rs.text(QStringLiteral("CodInterno")).trimmed().toLongLong(&ok);
-        if (ok && n > maximo)
-            maximo = n;
-    }
-    return QString::number(maximo + 1);
+    QString nombre = rs.isNull(QStringLiteral("nombre")) ? QStringLiteral("Sin nombre") : rs.text(QStringLiteral("nombre")).trimmed();
+    if (!rs.isNull(QStringLiteral("apellidos")))
+        nombre += u' ' + rs.text(QStringLiteral("apellidos")).trimmed();
+    return nombre;
+}
+
+// The platform name of an order: its market, "Pedido online" for the own shop.
+QString EmpresaPedidoOnline(const QString &nombreMarket)
+{
+    return nombreMarket.isEmpty() ? QStringLiteral("Pedido online") : nombreMarket;
 }
 
 } // namespace
@@ -183,8 +193,10 @@ QString DameCodInternoPorDni(App &app, const QString &dni)
     }
 }
 
-qlonglong AceptaPedidoOnline(App &app, const QString &id, bool tiendaWeb)
+PedidoOnlineAceptado AceptaPedidoOnline(App &app, const QString &id, OrigenPedidoOnline origen)
 {
+    const bool tiendaWeb = origen == OrigenPedidoOnline::TiendaWeb;
+    const bool sincro = origen == OrigenPedidoOnline::Sincronizacion;
     bool esNumero = false;
     const qlonglong numeroId = id.toLongLong(&esNumero);
     if (!esNumero)
@@ -199,39 +211,59 @@ qlonglong AceptaPedidoOnline(App &app, const QString &id, bool tiendaWeb)
     db::Recordset lineas = c.query(
         TPV_SQL("SELECT Aparcado FROM AparcadosPedidos WHERE PedidoOnline = ? AND Tratado = ?"), {numeroId, false});
     if (lineas.isEmpty())
-        return 0;
+        return {};
     db::Recordset cab = c.query(TPV_SQL("SELECT * FROM pedidoonline WHERE idexterno = ?"), {id});
     if (cab.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("El pedido online no tiene cabecera"));
     cab.moveFirst();
     const QString calle = textoPedidoOnline(cab, QStringLiteral("calle"));
     const QString poblacion = textoPedidoOnline(cab, QStringLiteral("poblacion"));
-    const QString nombre = textoPedidoOnline(cab, QStringLiteral("nombre")) + u' ' + textoPedidoOnline(cab, QStringLiteral("apellidos"));
+    const QString nombre = sincro ? nombrePedidoOnline(cab)
+                                  : textoPedidoOnline(cab, QStringLiteral("nombre")) + u' '
+                                        + textoPedidoOnline(cab, QStringLiteral("apellidos"));
     const QString telefono = textoPedidoOnline(cab, QStringLiteral("telefono"));
     const QString comentario = textoPedidoOnline(cab, QStringLiteral("comentario"));
-    const QString empresa = textoPedidoOnline(cab, QStringLiteral("empresareparto"));
     const QString market = textoPedidoOnline(cab, QStringLiteral("codigomarket"));
     const QString dni = textoPedidoOnline(cab, QStringLiteral("dni"));
-    const QString log = logPedidosOnline(app);
-    EscribeLogFichero(app, log, (tiendaWeb ? QStringLiteral("Pedido woocomerce n") : QStringLiteral("Pedido online n")) + id);
-    EscribeLogFichero(app, log, calle + u' ' + poblacion);
-    EscribeLogFichero(app, log, nombre);
-    if (!market.isEmpty())
-        EscribeLogFichero(app, log, QStringLiteral("Codigo Market ") + market);
+    const QString tipo = textoPedidoOnline(cab, QStringLiteral("tipo")).toUpper();
+    const bool pagado = !cab.isNull(QStringLiteral("pagado")) && cab.yes(QStringLiteral("pagado"));
+    const QString empresa = sincro ? EmpresaPedidoOnline(textoPedidoOnline(cab, QStringLiteral("nombremarket")))
+                                   : textoPedidoOnline(cab, QStringLiteral("empresareparto"));
 
-    const qlonglong numero = AvanzaContadorDocumentos(app, QStringLiteral("PD"));
+    PedidoOnlineAceptado aceptado;
+    aceptado.fechaPedido = fechaTextoPedidoOnline(cab.value(QStringLiteral("fechapedido")));
+    aceptado.llevar = tiendaWeb || tipo != u"COLLECTION";
+    aceptado.origen = empresa + u'#' + market;
+    aceptado.comentario = comentario;
+    QString textoTipo;
+    if (sincro && tipo != u"COLLECTION" && tipo != u"DELIVERY") {
+        textoTipo = QStringLiteral("Pedido ") + textoPedidoOnline(cab, QStringLiteral("tipo"));
+        aceptado.comentario = comentario + u' ' + textoTipo;
+    }
+    if (!sincro) {
+        const QString log = logPedidosOnline(app);
+        EscribeLogFichero(app, log,
+                          (tiendaWeb ? QStringLiteral("Pedido woocomerce n") : QStringLiteral("Pedido online n")) + id);
+        EscribeLogFichero(app, log, calle + u' ' + poblacion);
+        EscribeLogFichero(app, log, nombre);
+        if (!market.isEmpty())
+            EscribeLogFichero(app, log, QStringLiteral("Codigo Market ") + market);
+    }
+
+    aceptado.numero = AvanzaContadorDocumentos(app, QStringLiteral("PD"));
     QString cliente = tiendaWeb ? DameCodInternoPorDni(app, dni) : QString();
     if (cliente.isEmpty()) {
-        cliente = siguienteClientePedidoOnline(c);
+        cliente = QString::number(DameMaximoCodigoCliente(app).toLongLong() + 1);
         // The platform's texts are cut to what the customer's columns hold.
+        const QString dniCliente = tiendaWeb ? dni.left(20) : sincro ? cliente : QStringLiteral("0");
         c.execute(TPV_SQL("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Dni, Direccion, poblacion, provincia, "
                           "Telefono, Observaciones, fax, email, FechaAlta, DireccionPedido, PoblacionPedido, CodigoPostal, "
                           "Descuento, Puntos, CodigoEmpresa, TarifaPresupuesto) "
                           "VALUES (?, '0', ?, ?, ?, ?, '-', ?, ?, ?, ?, ?, ?, ?, '0', 0, 0, '0', '1')"),
-                  {cliente, nombre.left(100), tiendaWeb ? dni.left(20) : QStringLiteral("0"), calle.left(100),
-                   poblacion.left(50), telefono.left(30), comentario,
-                   tiendaWeb ? QString() : QStringLiteral("TEMPORAL"), empresa.left(100),
-                   app.clock().now().date().toString(QStringLiteral("dd/MM/yyyy")), calle.left(50), poblacion.left(50)});
+                  {cliente, nombre.left(sincro ? 50 : 100), dniCliente, calle.left(100), poblacion.left(50),
+                   telefono.left(30), comentario, tiendaWeb ? QString() : QStringLiteral("TEMPORAL"),
+                   empresa.left(100), app.clock().now().date().toString(QStringLiteral("dd/MM/yyyy")),
+                   calle.left(50), poblacion.left(50)});
     }
     // Lines the connector wrote without a parking number get a free one.
     lineas.moveFirst();
@@ -240,9 +272,39 @@ qlonglong AceptaPedidoOnline(App &app, const QString &id, bool tiendaWeb)
                   {DameAparcadoPedidoLibre(app), numeroId});
     c.execute(TPV_SQL("UPDATE AparcadosPedidos SET NMESA = ?, NPedido = ?, Clientes = ?, Cocina = ?, Tratado = ? "
                       "WHERE PedidoOnline = ?"),
-              {app.state<AjustesCaja>().PedidosMesa, QString::number(numero), cliente, true, true, numeroId});
+              {app.state<AjustesCaja>().PedidosMesa, QString::number(aceptado.numero), cliente, true, true, numeroId});
+    if (sincro) {
+        const QString nombreMarket = textoPedidoOnline(cab, QStringLiteral("nombremarket"));
+        const QString propia = app.state<ParametrosFilasCreadas>().RepartoEmpresa.trimmed().toUpper();
+        const bool deFuera = !nombreMarket.isEmpty() && nombreMarket.toUpper() != propia && pagado;
+        QDate fecha;
+        QString hora;
+        const QStringList partes = DameFechaHoraPedidoOnline(aceptado.fechaPedido).split(u'#');
+        fecha = QDate::fromString(partes.at(0), QStringLiteral("dd/MM/yyyy"));
+        hora = partes.at(1);
+        c.execute(TPV_SQL("UPDATE AparcadosPedidos SET loca = ?, casa = ?, Norden = ?, Fecha = ?, Hora = ?, "
+                          "Comentario = ? WHERE PedidoOnline = ?"),
+                  {tipo != u"COLLECTION" && tipo != u"DELIVERY" ? 1 : 0, tipo != u"COLLECTION" ? 1 : 0,
+                   deFuera ? QStringLiteral("A") : QStringLiteral("0"), fecha, hora,
+                   (comentario + textoTipo).left(255), numeroId});
+        if (pagado) {
+            c.execute(TPV_SQL("UPDATE AparcadosPedidos SET Pagado = ? WHERE PedidoOnline = ?"), {true, numeroId});
+            c.execute(TPV_SQL("UPDATE pedidoonline SET empresareparto = ?, estado = 'accepted' WHERE idexterno = ?"),
+                      {empresa.left(100), id});
+        } else {
+            c.execute(TPV_SQL("UPDATE pedidoonline SET empresareparto = ? WHERE idexterno = ?"), {empresa.left(100), id});
+        }
+    }
     tx.commit();
-    return numero;
+    return aceptado;
+}
+
+void EnviaPedidoAceptadoCocina(App &app, const QString &id, const PedidoOnlineAceptado &pedido, bool anulacion)
+{
+    CargarPedidoOnline(app, id);
+    QString fecha = pedido.fechaPedido;
+    EnviaPedidoOnlineCocina(app, fecha, pedido.llevar, pedido.origen, QString::number(pedido.numero),
+                            pedido.comentario, anulacion);
 }
 
 namespace {
@@ -251,7 +313,11 @@ void aceptaListaPedidosOnline(App &app, const QString &lista, bool tiendaWeb)
 {
     for (const QString &id : ElementosListaPedidos(lista)) {
         try {
-            AceptaPedidoOnline(app, id, tiendaWeb);
+            const PedidoOnlineAceptado p = AceptaPedidoOnline(
+                app, id, tiendaWeb ? OrigenPedidoOnline::TiendaWeb : OrigenPedidoOnline::Plataforma);
+            if (p.numero == 0)
+                continue;
+            EnviaPedidoAceptadoCocina(app, id, p, false);
             EnviaEstadoPedidoOnline(app, id, 2, QStringLiteral("Preparando"), QString());
         } catch (const std::exception &e) {
             const QString log = logPedidosOnline(app);
@@ -275,6 +341,353 @@ void AceptaPedidosOnline(App &app, const QString &lista)
 void AceptaPedidosWooCommerce(App &app, const QString &lista)
 {
     aceptaListaPedidosOnline(app, lista, true);
+}
+
+QString DameLugarPreparacionLinea(App &app, qlonglong nlinea)
+{
+    try {
+        const db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT LugarPreparacion FROM AparcadosPedidos WHERE Nlinea = ? AND Nlinea <> 0"), {nlinea});
+        if (rs.isEmpty() || rs.isNull(QStringLiteral("LugarPreparacion")))
+            return QStringLiteral("0");
+        return rs.text(QStringLiteral("LugarPreparacion"));
+    } catch (const std::exception &) {
+        return QStringLiteral("0");
+    }
+}
+
+void CargarPedidoOnline(App &app, const QString &id)
+{
+    auto &lineas = app.state<EstadoDespachoCocina>().LineasPedidoOnline;
+    lineas = {LineaTicket{}};
+    try {
+        db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = ? ORDER BY Nlinea, Aparcado"),
+            {id.toLongLong()});
+        const double iva = app.state<EstadoVenta>().IvaDefecto;
+        const auto texto = [&](const char *campo) {
+            const QString c = QString::fromLatin1(campo);
+            return rs.isNull(c) ? QString() : rs.text(c);
+        };
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            LineaTicket l;
+            l.Nlinea = texto("Nlinea");
+            l.Cantidad = rs.number(QStringLiteral("Cantidad"));
+            l.Codigo = texto("Codigo");
+            l.Descripcion = texto("Descripcion");
+            l.DescripcionTactil = l.Descripcion;
+            l.Operador = QStringLiteral("---");
+            l.CodigoFamilia = texto("CodigoFamilia");
+            l.Lugarpreparacion = texto("LugarPreparacion").trimmed().isEmpty() ? QStringLiteral("0")
+                                                                               : texto("LugarPreparacion");
+            const qlonglong referencia = rs.isNull(QStringLiteral("ReferenciaLinea"))
+                                             ? 0
+                                             : rs.integer(QStringLiteral("ReferenciaLinea"));
+            // An extra goes to the kitchen of the article it belongs to.
+            if (referencia != 0)
+                l.Lugarpreparacion = DameLugarPreparacionLinea(app, referencia);
+            l.Punitario = rs.isNull(QStringLiteral("Punitario")) ? 0 : rs.number(QStringLiteral("Punitario"));
+            l.Precio = rs.isNull(QStringLiteral("Precio")) ? 0 : rs.number(QStringLiteral("Precio"));
+            l.Observaciones = texto("Comentario");
+            l.TipoArticulo = texto("TipoArticulo");
+            l.IvaArticulo = iva;
+            const QDate fecha = rs.value(QStringLiteral("Fecha")).toDate();
+            l.FechaHora = (fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString()) + u'-'
+                          + texto("Hora").left(5);
+            l.Grupo = QStringLiteral("0");
+            lineas << l;
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral(" Cargar pedido online") + TextoError(e));
+    }
+}
+
+void ProcesaCancelacionesPedidos(App &app)
+{
+    try {
+        db::Connection &c = SesionPrincipal(app);
+        db::Recordset rs = c.query(TPV_SQL("SELECT * FROM pedidoonline WHERE fechapedido > ?"),
+                                   {app.clock().now().addSecs(-6 * 3600)});
+        const QString log = logPedidosOnline(app);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString estado = textoPedidoOnline(rs, QStringLiteral("estado")).toUpper();
+            if (estado != u"CANCELLED_BY_SP" && estado != u"CANCELLED_BY_TEAM" && estado != u"CANCELLED_BY_CLIENT")
+                continue;
+            const QString id = textoPedidoOnline(rs, QStringLiteral("idexterno"));
+            bool esNumero = false;
+            const qlonglong numeroId = id.toLongLong(&esNumero);
+            db::Recordset lineas = esNumero ? c.query(TPV_SQL("SELECT NPedido FROM AparcadosPedidos WHERE PedidoOnline = ? "
+                                                              "ORDER BY Nlinea, Aparcado"),
+                                                      {numeroId})
+                                            : db::Recordset();
+            if (lineas.isEmpty()) {
+                c.execute(TPV_SQL("UPDATE pedidoonline SET estado = 'ELIMINADO' WHERE idexterno = ?"), {id});
+                continue;
+            }
+            db::Transaction tx(c);
+            c.execute(TPV_SQL("UPDATE pedidoonline SET estado = 'PENDIENTE_CANCELAR' WHERE idexterno = ?"), {id});
+            lineas.moveFirst();
+            if (lineas.text(QStringLiteral("NPedido")).trimmed().toLongLong() == 0) {
+                c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE PedidoOnline = ?"), {numeroId});
+                tx.commit();
+                EscribeLogFichero(app, log, QStringLiteral("Cancelar pedido"));
+                EscribeLogFichero(app, log, id + u' ' + textoPedidoOnline(rs, QStringLiteral("nombremarket")) + u' '
+                                                + textoPedidoOnline(rs, QStringLiteral("codigomarket")));
+                EscribeLogFichero(app, log, textoPedidoOnline(rs, QStringLiteral("nombre")) + u' '
+                                                + textoPedidoOnline(rs, QStringLiteral("apellidos")) + u' '
+                                                + textoPedidoOnline(rs, QStringLiteral("telefono")));
+            } else {
+                c.execute(TPV_SQL("UPDATE AparcadosPedidos SET Comentario = '#ANULADO', Tratado = ? WHERE PedidoOnline = ?"),
+                          {false, numeroId});
+                tx.commit();
+            }
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+namespace {
+
+// The sum of the amounts of the order's lines that hold a number.
+double sumaLineasPedidoOnline(db::Connection &c, qlonglong id)
+{
+    db::Recordset rs = c.query(TPV_SQL("SELECT Precio FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id});
+    double suma = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.isNull(QStringLiteral("Precio")))
+            continue;
+        bool ok = false;
+        const double v = rs.value(QStringLiteral("Precio")).toDouble(&ok);
+        if (ok)
+            suma += v;
+    }
+    return suma;
+}
+
+} // namespace
+
+void RecalculaTotalPedidoOnline(App &app, const QString &id)
+{
+    try {
+        db::Connection &c = SesionPrincipal(app);
+        const double total = RedondeaDosDecimales(sumaLineasPedidoOnline(c, id.toLongLong()));
+        c.execute(TPV_SQL("UPDATE pedidoonline SET total = ? WHERE idexterno = ?"), {total, id});
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("No puede recalcular el pedido"));
+        EscribeLog(app, TextoError(e));
+    }
+}
+
+void AnulaLineasAncPedido(App &app, const QString &id)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const qlonglong numeroId = id.toLongLong();
+    if (c.query(TPV_SQL("SELECT Codigo FROM AparcadosPedidos WHERE PedidoOnline = ? AND Codigo = 'ANC' "
+                        "AND ReferenciaLinea <> 0"),
+                {numeroId})
+            .isEmpty())
+        return;
+    c.execute(TPV_SQL("UPDATE AparcadosPedidos SET Punitario = 0, Precio = 0 WHERE PedidoOnline = ? AND Codigo = 'ANC' "
+                      "AND ReferenciaLinea <> 0"),
+              {numeroId});
+    c.execute(TPV_SQL("UPDATE pedidoonline SET total = ? WHERE idexterno = ?"), {sumaLineasPedidoOnline(c, numeroId), id});
+}
+
+QString DameNumeroPedidoOnline(App &app, const QString &id)
+{
+    try {
+        const db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT NPedido FROM AparcadosPedidos WHERE PedidoOnline = ? ORDER BY Nlinea, Aparcado"),
+            {id.toLongLong()});
+        return rs.isEmpty() || rs.isNull(QStringLiteral("NPedido")) ? QStringLiteral("0")
+                                                                    : rs.text(QStringLiteral("NPedido")).trimmed();
+    } catch (const std::exception &) {
+        return QStringLiteral("0");
+    }
+}
+
+QString DameMaximoCodigoCliente(App &app)
+{
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT CodInterno FROM Clientes"));
+    qlonglong maximo = 0;
+    bool alguno = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString codigo = rs.isNull(QStringLiteral("CodInterno")) ? QString()
+                                                                        : rs.text(QStringLiteral("CodInterno")).trimmed();
+        bool ok = false;
+        const qlonglong n = codigo.toLongLong(&ok);
+        // Longer codes belong to other customers; a short code that is not
+        // a number takes no part either.
+        if (codigo.size() >= 7 || !ok)
+            continue;
+        if (!alguno || n > maximo)
+            maximo = n;
+        alguno = true;
+    }
+    return alguno ? QString::number(maximo) : QStringLiteral("1");
+}
+
+bool EsPedidoAceptado(const QString &estado)
+{
+    const QString e = estado.trimmed().toUpper();
+    return e == u"ACCEPTED" || e == u"PREPARATION";
+}
+
+bool EstaEnListaAvisos(const QString &lista, const QString &texto)
+{
+    const QStringList partes = lista.split(u'#');
+    for (qsizetype i = 1; i < partes.size(); ++i)
+        if (partes.at(i) == texto)
+            return true;
+    return false;
+}
+
+void ReproduceSonidoAviso(App &app)
+{
+    const QString fichero = app.folder().file(QStringLiteral("Aviso.WAV"));
+    if (QFileInfo(fichero).isFile())
+        ReproduceSonido(app, QStringLiteral("Play "), fichero);
+}
+
+QString SincronizaPedidosOnline(App &app)
+{
+    db::Connection &c = SesionPrincipal(app);
+    ProcesaCancelacionesPedidos(app);
+    QStringList nuevos, cancelaciones;
+    {
+        db::Recordset rs = c.query(TPV_SQL("SELECT PedidoOnline, Comentario FROM AparcadosPedidos "
+                                           "WHERE PedidoOnline <> 0 AND Tratado = ? ORDER BY Aparcado, Nlinea"),
+                                   {false});
+        if (!rs.isEmpty()) {
+            rs.moveFirst();
+            AnulaLineasAncPedido(app, rs.text(QStringLiteral("PedidoOnline")));
+        }
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString id = rs.text(QStringLiteral("PedidoOnline"));
+            anadePedidoOnline(textoPedidoOnline(rs, QStringLiteral("Comentario")) == u"#ANULADO" ? cancelaciones : nuevos,
+                              id);
+        }
+    }
+    const QString log = logPedidosOnline(app);
+    bool anunciar = false;
+    QStringList anunciados;
+    for (qsizetype i = 0; i < nuevos.size(); ++i) {
+        const QString &id = nuevos.at(i);
+        if (i == 0)
+            ReproduceSonidoAviso(app);
+        RecalculaTotalPedidoOnline(app, id);
+        anunciar = true;
+        db::Recordset cab = c.query(TPV_SQL("SELECT * FROM pedidoonline WHERE idexterno = ?"), {id});
+        if (cab.isEmpty()) {
+            EscribeLog(app, QStringLiteral("error hay un pedido sin pedidoonline. ") + id);
+            c.execute(TPV_SQL("DELETE FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id.toLongLong()});
+            continue;
+        }
+        anunciados << id;
+        cab.moveFirst();
+        const QString market = textoPedidoOnline(cab, QStringLiteral("codigomarket"));
+        const QString nombreMarket = textoPedidoOnline(cab, QStringLiteral("nombremarket"));
+        if (!market.isEmpty())
+            EscribeLogFichero(app, log, QStringLiteral("Codigo Market ") + market);
+        if (!nombreMarket.isEmpty())
+            EscribeLogFichero(app, log, QStringLiteral(" Market ") + nombreMarket);
+        EscribeLogFichero(app, log, QStringLiteral("Pedido online n") + id);
+        EscribeLogFichero(app, log, textoPedidoOnline(cab, QStringLiteral("calle")) + u' '
+                                        + textoPedidoOnline(cab, QStringLiteral("poblacion")));
+        EscribeLogFichero(app, log, nombrePedidoOnline(cab));
+        if (!EsPedidoAceptado(textoPedidoOnline(cab, QStringLiteral("estado")))) {
+            c.execute(TPV_SQL("UPDATE pedidoonline SET empresareparto = ? WHERE idexterno = ?"),
+                      {EmpresaPedidoOnline(nombreMarket).left(100), id});
+            continue;
+        }
+        const PedidoOnlineAceptado p = AceptaPedidoOnline(app, id, OrigenPedidoOnline::Sincronizacion);
+        if (p.numero == 0)
+            continue;
+        EnviaPedidoAceptadoCocina(app, id, p, false);
+        EnviaEstadoPedidoOnline(app, id, 2, QStringLiteral("Preparando"), QString());
+    }
+    for (qsizetype i = 0; i < cancelaciones.size(); ++i) {
+        const QString &id = cancelaciones.at(i);
+        if (i == 0)
+            ReproduceSonidoAviso(app);
+        anunciar = true;
+        // Marked first, so that a second till does not send it again.
+        const qlonglong numeroId = id.toLongLong();
+        if (c.execute(TPV_SQL("UPDATE AparcadosPedidos SET Tratado = ? WHERE PedidoOnline = ? AND Tratado = ?"),
+                      {true, numeroId, false})
+            == 0)
+            continue;
+        db::Recordset cab = c.query(TPV_SQL("SELECT * FROM pedidoonline WHERE idexterno = ?"), {id});
+        if (cab.isEmpty())
+            continue;
+        cab.moveFirst();
+        const QString market = textoPedidoOnline(cab, QStringLiteral("codigomarket"));
+        const QString nombreMarket = textoPedidoOnline(cab, QStringLiteral("nombremarket"));
+        const QString motivo = textoPedidoOnline(cab, QStringLiteral("comentariocancelacion"));
+        PedidoOnlineAceptado p;
+        p.fechaPedido = fechaTextoPedidoOnline(cab.value(QStringLiteral("fechapedido")));
+        p.llevar = textoPedidoOnline(cab, QStringLiteral("tipo")).toUpper() != u"COLLECTION";
+        p.origen = EmpresaPedidoOnline(nombreMarket) + u'#' + market;
+        p.numero = DameNumeroPedidoOnline(app, id).toLongLong();
+        p.comentario = motivo;
+        EnviaPedidoAceptadoCocina(app, id, p, true);
+        EscribeLogFichero(app, log, QStringLiteral("Anulacion"));
+        EscribeLogFichero(app, log, QStringLiteral("Codigo Market ") + market);
+        EscribeLogFichero(app, log, QStringLiteral(" Market ") + nombreMarket);
+        EscribeLogFichero(app, log, QStringLiteral("Anulacion ") + motivo);
+        EscribeLogFichero(app, log, QStringLiteral("Pedido online n") + id);
+        EscribeLogFichero(app, log, textoPedidoOnline(cab, QStringLiteral("calle")) + u' '
+                                        + textoPedidoOnline(cab, QStringLiteral("poblacion")));
+        EscribeLogFichero(app, log, textoPedidoOnline(cab, QStringLiteral("nombre")) + u' '
+                                        + textoPedidoOnline(cab, QStringLiteral("apellidos")));
+        EscribeLogFichero(app, log, textoPedidoOnline(cab, QStringLiteral("estado")));
+    }
+    db::Recordset pendientes =
+        c.query(TPV_SQL("SELECT idexterno FROM pedidoonline WHERE estado = 'PENDIENTE_CANCELAR' ORDER BY id"));
+    for (pendientes.moveFirst(); !pendientes.eof(); pendientes.moveNext()) {
+        anunciar = true;
+        anadePedidoOnline(cancelaciones, textoPedidoOnline(pendientes, QStringLiteral("idexterno")));
+    }
+    return anunciar ? TextoListaPedidos(anunciados) + TextoListaPedidos(cancelaciones) : QString();
+}
+
+QStringList ListadoPedidoOnline(App &app, const QStringList &fila)
+{
+    const auto columna = [&](int i) { return i < fila.size() ? fila.at(i) : QString(); };
+    bool esNumero = false;
+    const qlonglong id = columna(0).trimmed().toLongLong(&esNumero);
+    if (!esNumero)
+        return {};
+    QStringList lineas{columna(7), columna(1), columna(2), columna(3), columna(4), QString()};
+    const auto numero = [](double v) { return AlineaDerecha(fmt::formatNumber(RedondeaDosDecimales(v), QString()), 5); };
+    try {
+        db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = ?"), {id});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const auto valor = [&](const char *campo) {
+                const QString c = QString::fromLatin1(campo);
+                return rs.isNull(c) ? 0.0 : rs.number(c);
+            };
+            const QString texto = rs.isNull(QStringLiteral("Descripcion")) ? QString() : rs.text(QStringLiteral("Descripcion"));
+            lineas << numero(valor("Cantidad")) + u' ' + texto.leftJustified(20, u' ', true) + u' ' + numero(valor("Precio"));
+            if (valor("PedidoOnline") != 0) {
+                const QString comentario = textoPedidoOnline(rs, QStringLiteral("Comentario"));
+                if (!comentario.isEmpty())
+                    lineas << QString(7, u' ') + comentario;
+            } else {
+                for (int k = 1; k <= 5; ++k) {
+                    const auto codigo = static_cast<short>(valor(QStringLiteral("Calificador%1").arg(k).toLatin1().constData()));
+                    if (codigo != 0)
+                        lineas << QString(7, u' ') + DameDescripcionCalificador(app, codigo);
+                }
+            }
+            lineas << QString();
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Listado pedido online ") + TextoError(e));
+    }
+    lineas << QStringLiteral(" T O T A L ") + columna(5);
+    lineas << (columna(6) == u"Si" ? QStringLiteral("Pagado") : QStringLiteral("Sin Pagar"));
+    return lineas;
 }
 
 } // namespace tpv

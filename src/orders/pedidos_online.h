@@ -46,15 +46,35 @@ PedidosOnlineEsperando DamePedidosOnlineEsperando(App &app);
 // The "#"-text of a list of ids ("#5021#5034").
 QString TextoListaPedidos(const QStringList &ids);
 
+// How an order is taken in: accepted in the inbox (a platform order, a
+// web-shop order) or found accepted by the synchronisation.
+enum class OrigenPedidoOnline { Plataforma, TiendaWeb, Sincronizacion };
+
+// What the kitchen send of a taken order needs.
+struct PedidoOnlineAceptado {
+    qlonglong numero = 0;  // 0: nothing was taken
+    QString fechaPedido;   // "yyyy-MM-dd HH:mm:ss"
+    bool llevar = true;    // delivery flag of the kitchen ticket
+    QString origen;        // platform name, "#", market code
+    QString comentario;
+};
+
 // Takes one accepted order in, in one transaction: its untreated lines get
 // the next order number, a customer (a new one for a platform order; for a
 // web-shop order the customer of the same DNI, any letter case, or a new
 // one), the orders table, a parking number when they have none, and are
-// marked sent and handled. An order with no untreated line left (taken
-// already, by this till or another) is not taken again: the result is 0.
-// A missing header or any failure throws and leaves everything as it was.
-// Returns the order number.
-qlonglong AceptaPedidoOnline(App &app, const QString &id, bool tiendaWeb);
+// marked sent and handled. Found by the synchronisation, the lines also get
+// the delivery type (Casa, Loca), the paid mark Norden, the order's date and
+// time, its comment followed by the type text and, when paid, Pagado; the
+// header gets the platform name and, when paid, the state "accepted". An
+// order with no untreated line left (taken already, by this till or
+// another) is not taken again: the number is 0. A missing header or any
+// failure throws and leaves everything as it was.
+PedidoOnlineAceptado AceptaPedidoOnline(App &app, const QString &id, OrigenPedidoOnline origen);
+
+// Loads the order's lines into LineasPedidoOnline and sends them to the
+// kitchen (or their cancellation); never throws.
+void EnviaPedidoAceptadoCocina(App &app, const QString &id, const PedidoOnlineAceptado &pedido, bool anulacion);
 
 // The inbox's accepted lists ("#"-lists): each order taken in and its
 // preparation state reported to the connector; the online-order log gets
@@ -76,6 +96,61 @@ QString DameMarketPedidoOnline(App &app, qlonglong pedido);
 bool PedidoOnlinePagado(App &app, qlonglong pedido);
 // The notes of customer `cliente` replaced by `texto`. Throws db::DbError.
 void PonObservacionesCliente(App &app, const QString &cliente, const QString &texto);
+
+// The order's lines into LineasPedidoOnline (from index 1, in the order of
+// their line numbers): operator "---", the sale's default VAT rate, the
+// place "0" for none, and a line that hangs from another (ReferenciaLinea)
+// goes to that line's place. A failure stops the load with the day-log
+// line " Cargar pedido online" and the error; what was loaded stays.
+void CargarPedidoOnline(App &app, const QString &id);
+// The place of the parked line `nlinea`; "0" when there is none or on error.
+QString DameLugarPreparacionLinea(App &app, qlonglong nlinea);
+
+// The orders cancelled on their platform ("CANCELLED_BY_SP", "..._TEAM",
+// "..._CLIENT", any case) in the last 6 hours: without lines they become
+// "ELIMINADO"; with lines "PENDIENTE_CANCELAR", and lines that never got an
+// order number are deleted (with three lines in the online-order log),
+// while the lines of a numbered order are marked "#ANULADO" and untreated
+// so that the kitchen hears of it. Any failure ends it quietly.
+void ProcesaCancelacionesPedidos(App &app);
+// The order's total: the sum of its lines' amounts, to two decimals. A
+// failure is logged ("No puede recalcular el pedido") and the total kept.
+void RecalculaTotalPedidoOnline(App &app, const QString &id);
+// Uncoded-article ("ANC") lines that hang from another line lose their
+// price, and the order's total is the sum of its lines. Throws db::DbError.
+void AnulaLineasAncPedido(App &app, const QString &id);
+// The order number of the order's first line; "0" without lines or on error.
+QString DameNumeroPedidoOnline(App &app, const QString &id);
+// The highest numeric customer code shorter than 7 characters; "1" when
+// there is none. Throws db::DbError.
+QString DameMaximoCodigoCliente(App &app);
+
+// The state says the platform accepted the order ("ACCEPTED" or
+// "PREPARATION", any case).
+bool EsPedidoAceptado(const QString &estado);
+// `texto` is one of the elements of a "#"-list.
+bool EstaEnListaAvisos(const QString &lista, const QString &texto);
+// Plays "Aviso.WAV" of the program folder, when there is one.
+void ReproduceSonidoAviso(App &app);
+
+// One pass of the online-order synchronisation (the caller checks that
+// online orders are on and a connector is installed). Cancellations are
+// processed; each untreated order is announced (sound once, lines in the
+// online-order log) and, when its platform accepted it already, taken in,
+// sent to the kitchen and reported in preparation; the cancellations of
+// numbered orders go to the kitchen; the orders waiting to be cancelled
+// are announced. Returns the "#"-text to announce (empty: nothing). A
+// failure throws; what was done stays.
+QString SincronizaPedidosOnline(App &app);
+
+// The listing of an online order from the eight texts of its inbox row (id,
+// customer, company, delivery type, payment method, amount, "Si" when paid,
+// date): five header lines, an empty one, per order line its quantity,
+// text (20 characters) and price, its comment (or its qualifiers) and an
+// empty line, then " T O T A L " with the amount and "Pagado" or "Sin
+// Pagar". A failing read leaves the order lines out. Empty for an id that
+// is not a number.
+QStringList ListadoPedidoOnline(App &app, const QStringList &fila);
 
 // The code of the first customer whose DNI equals `dni` in any letter case;
 // empty when none or on any error.

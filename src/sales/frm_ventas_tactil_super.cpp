@@ -296,6 +296,9 @@ void FrmVentasTactilSuper::creaControles()
     FpPedidosMesas->hide();
     FpPedidosOnline = boton(QStringLiteral("FpPedidosOnline"), slot(6), kFila2, kBarraAncho, kBarraAlto);
     FpPedidosOnline->hide();
+    SonicClickUltra3 = boton(QStringLiteral("SonicClickUltra3"), slot(6), kFila2, kBarraAncho, kBarraAlto);
+    SonicClickUltra3->setCaption(QStringLiteral("Activar Online"));
+    SonicClickUltra3->hide();
     CmdCierre = boton(QStringLiteral("CmdCierre"), slot(7), kFila2, kBarraAncho, kBarraAlto);
     CmdOpciones = boton(QStringLiteral("CmdOpciones"), slot(8), kFila2, kBarraAncho, kBarraAlto);
     Command1 = boton(QStringLiteral("Command1"), slot(10), kFila2, kBarraAncho, kBarraAlto);

@@ -142,6 +142,9 @@ public:
     ui::TouchButton *cmdabajo = nullptr;
     ui::TouchButton *FpPedidosMesas = nullptr;
     ui::TouchButton *FpPedidosOnline = nullptr;
+    // Shown once online orders were switched off after connection failures;
+    // its press asks to switch them on again.
+    ui::TouchButton *SonicClickUltra3 = nullptr;
     ui::TouchButton *CmdOperador = nullptr;
     ui::TouchButton *CmdClientes = nullptr;
     ui::TouchButton *CmdDocEmitidos = nullptr;
@@ -309,13 +312,15 @@ public:
     // One synchronisation (also on every tick of Timer1): with orders mode
     // and a connector folder, the orders the platform accepted are taken in
     // and the others, with the pending cancellations, announced on the
-    // blinking key FpPedidosOnline. Failures are logged only.
+    // blinking key FpPedidosOnline, with the notice sound. Failures are
+    // logged only.
     void ActualizaPedidosSincro();
     // Adds a "#"-list to the notice key's ids and shows it blinking.
     void AgregaAvisoPedidoOnline(const QString &texto);
     // The notice key: the inbox, then what was accepted or cancelled there
     // carried out and the orders key pressed.
     void FpPedidosOnline_Click();
+    void SonicClickUltra3_Click();
     // The web-menu table notices: the blinking key FpPedidosMesas shown
     // while a table has notices (server database only), and its press:
     // the notices screen, then the table chosen there opened.

@@ -54,6 +54,7 @@ void FrmVentasTactilSuper::conectaPedidosOnline()
     });
     connect(FpPedidosOnline, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidosOnline_Click);
     connect(FpPedidosMesas, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidosMesas_Click);
+    connect(SonicClickUltra3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::SonicClickUltra3_Click);
 }
 
 void FrmVentasTactilSuper::AgregaAvisoPedidoOnline(const QString &texto)
@@ -79,21 +80,12 @@ void FrmVentasTactilSuper::ActualizaPedidosSincro()
         || !app.state<ParametrosCocina>().ModoPedidos || !hayConectorPedidos(app))
         return;
     m_sincronizando = true;
+    if (CompruebaConexionPedidosOnline(app)) {
+        SonicClickUltra3->show();
+        SonicClickUltra3->raise();
+    }
     try {
-        const PedidosOnlineEsperando e = DamePedidosOnlineEsperando(app);
-        QStringList anunciar;
-        const QList<PedidoOnlineAviso> pedidos = DamePedidosOnlineAvisos(app, e.Nuevos);
-        for (const PedidoOnlineAviso &p : pedidos) {
-            const QString estado = p.Estado.toUpper();
-            // An order the platform has accepted already is taken in at once.
-            if (estado == u"ACCEPTED" || estado == u"PREPARATION") {
-                AceptaPedidosOnline(app, u'#' + p.IdExterno);
-                continue;
-            }
-            anunciar << p.IdExterno;
-        }
-        if (!anunciar.isEmpty() || !e.Cancelaciones.isEmpty())
-            AgregaAvisoPedidoOnline(TextoListaPedidos(anunciar) + TextoListaPedidos(e.Cancelaciones));
+        AgregaAvisoPedidoOnline(SincronizaPedidosOnline(app));
     } catch (const std::exception &ex) {
         const QString texto = QStringLiteral("Error en Actualiza pedidos sincro. ") + TextoError(ex);
         EscribeLog(app, texto);
@@ -132,6 +124,21 @@ void FrmVentasTactilSuper::FpPedidosOnline_Click()
     CancelaPedidoOnline(app, cancelados);
     ProcesarCanceladosDefinitivos(app, definitivos);
     command3_click();
+}
+
+void FrmVentasTactilSuper::SonicClickUltra3_Click()
+{
+    auto &app = m_app;
+    auto &d = app.state<EstadoDialogos>();
+    app.state<EstadoFrmMensaje>().EsImportante = true;
+    d.TextoMensaje = QStringLiteral("¿Desea Activar los pedidos online?");
+    d.TipoMensaje = 2;
+    MuestraMensaje(app);
+    if (!d.RespuestaDialogo)
+        return;
+    app.state<InterruptoresInicio>().ConRepartoOnline = true;
+    SonicClickUltra3->hide();
+    EscribeLogFichero(app, app.folder().file(QStringLiteral("Log_pedidos.dat")), QStringLiteral("Reactivamos pedidos online"));
 }
 
 void FrmVentasTactilSuper::ActualizaPedidosCartaMesas()

@@ -67,6 +67,10 @@ void FrmVentasTactilSuper::conectaTeclas()
         acciones.CmdCocina_Click = [this] { CmdCocina->click(); };
         acciones.CmdPlaning_Click = [this] { CmdPlaning_Click(); };
         acciones.Cargagrid = [this] { Cargagrid(); };
+        acciones.AparcarTicket = [this] {
+            if (AparcarTicket())
+                recargaTrasParking();
+        };
         tpv::CmdF1_Click(m_app, acciones);
         Cargagrid();
         RefrescaControles();

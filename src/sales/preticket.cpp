@@ -293,9 +293,12 @@ void CmdF1_Click(App &app, const AccionesPreticket &acciones)
     }
     if (app.state<ParametrosDocumentos>().PretiPark.trimmed() == QLatin1String("S")) {
         const auto &caja = app.state<AjustesCaja>();
-        // Parking the bar ticket is not done: the default bar table stays.
+        // The bar ticket waits parked, so that the bar serves the next
+        // customer; any other table goes back to the plan.
         const bool barra = venta.MesaActual == caja.MesaDefecto && caja.MesaDefectoBarra;
-        if (!barra && acciones.CmdPlaning_Click)
+        if (barra && acciones.AparcarTicket)
+            acciones.AparcarTicket();
+        else if (!barra && acciones.CmdPlaning_Click)
             acciones.CmdPlaning_Click();
     }
     PonerFocoCodigo(app);

@@ -7,19 +7,21 @@ namespace tpv {
 class App;
 
 // What the pre-ticket asks of the sales screen: its kitchen key, its table
-// plan key and the refill of its order grid. An empty one does nothing.
+// plan key, the refill of its order grid and the parking of the open table
+// (which reloads the table). An empty one does nothing.
 struct AccionesPreticket {
     std::function<void()> CmdCocina_Click;
     std::function<void()> CmdPlaning_Click;
     std::function<void()> Cargagrid;
+    std::function<void()> AparcarTicket;
 };
 
 // The pre-ticket key of the sales screen (CmdF1): logs "Preticket de  " and
 // the table. On the orders table it prints nothing: with lines and orders
 // mode on, it runs the kitchen key. Elsewhere it first sends unsent lines to
 // the kitchen when COCINA_COD_BARRAS and orders mode say so, prints the bill
-// (ImprimirPreticket) and, with PRETI_PARK "S" on a table other than the
-// default bar table, opens the table plan.
+// (ImprimirPreticket) and, with PRETI_PARK "S", parks the ticket of the
+// default table working as bar, or opens the table plan on any other table.
 void CmdF1_Click(App &app, const AccionesPreticket &acciones = {});
 
 // The bill of the open table before payment. It sends unsent lines to the

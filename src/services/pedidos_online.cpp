@@ -3,10 +3,13 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/data_environment.h"
+#include "core/error_programa.h"
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "platform/statement_registry.h"
+#include "core/mensajes.h"
 #include "state/conector_pedidos.h"
+#include "state/interruptores_inicio.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <cstdlib>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -211,6 +216,101 @@ QString DameHoraPedidoOnline(App &app, const QString &fechaHora)
     if (fecha.isValid() && fecha != app.clock().now().date())
         resultado += u' ' + fecha.toString(QStringLiteral("dd/MM/yyyy"));
     return resultado;
+}
+
+namespace {
+
+// The date and "HH:MM" of an order's time stamp; throws when malformed.
+std::pair<QDate, QString> partesFechaPedidoOnline(const QString &fechaHora)
+{
+    static const QRegularExpression forma(QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})[ T](\d{1,2}):(\d{2}))"));
+    const QRegularExpressionMatch m = forma.match(fechaHora);
+    const QDate fecha = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt())
+                                     : QDate();
+    if (!fecha.isValid())
+        throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden,
+                            QStringLiteral("Fecha de pedido no válida: ") + fechaHora.left(40));
+    return {fecha, m.captured(4).rightJustified(2, u'0') + u':' + m.captured(5)};
+}
+
+} // namespace
+
+QString DameFechaHoraPedidoOnline(const QString &fechaHora)
+{
+    const auto [fecha, hora] = partesFechaPedidoOnline(fechaHora);
+    return fecha.toString(QStringLiteral("dd/MM/yyyy")) + u'#' + hora + QStringLiteral(":00");
+}
+
+QString DameTextoEntregaPedidoOnline(App &app, const QString &fechaHora)
+{
+    const auto [fecha, hora] = partesFechaPedidoOnline(fechaHora);
+    const QString texto = hora + QStringLiteral(":00");
+    const QDateTime ahora = app.clock().now();
+    const qint64 dias = ahora.date().daysTo(fecha);
+    if (dias == 1)
+        return QStringLiteral("Mañana a las ") + texto;
+    if (dias > 1)
+        return QStringLiteral("En %1 dias a las ").arg(dias) + texto;
+    if (dias < 0)
+        return {};
+    const QTime t = QTime::fromString(hora, QStringLiteral("HH:mm"));
+    const QTime actual(ahora.time().hour(), ahora.time().minute());
+    return std::abs(actual.secsTo(t)) / 60 > 30 ? texto : QString();
+}
+
+void ReproduceSonido(App &app, const QString &orden, const QString &fichero)
+{
+    Q_UNUSED(orden);
+    QString ruta = fichero;
+    if (ruta.isEmpty())
+        ruta = app.folder().file(QStringLiteral("fallo.WAV"));
+    if (!QFileInfo(ruta).isFile())
+        return;
+    // A plain argument list: the file name never passes through a shell.
+    QProcess::startDetached(QStringLiteral("aplay"), {QStringLiteral("-q"), ruta});
+}
+
+bool CompruebaConexionPedidosOnline(App &app)
+{
+    try {
+        auto &estado = app.state<ConexionPedidosOnline>();
+        const QString salida = app.folder().file(QStringLiteral("ConectorDadiva/output/"));
+        if (QFile::exists(salida + QStringLiteral("orders_ok"))) {
+            estado.FallosConexionPedidos = 0;
+            estado.AvisosConexionPedidos = 0;
+            QFile::remove(salida + QStringLiteral("orders_ok"));
+        }
+        const QString ko = salida + QStringLiteral("orders_ko");
+        if (!QFile::exists(ko))
+            return false;
+        bool apagado = false;
+        EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Fallo conexion pedido online"));
+        if (++estado.FallosConexionPedidos > 10) {
+            ++estado.AvisosConexionPedidos;
+            estado.FallosConexionPedidos = 0;
+            auto &d = app.state<EstadoDialogos>();
+            app.state<EstadoFrmMensaje>().EsImportante = true;
+            d.TextoMensaje = QStringLiteral("No hay conexión con pedidos online. Revise las conexiones");
+            d.TipoMensaje = 1;
+            MuestraMensaje(app);
+            if (estado.AvisosConexionPedidos > 2) {
+                estado.AvisosConexionPedidos = 0;
+                app.state<EstadoFrmMensaje>().EsImportante = true;
+                d.TextoMensaje = QStringLiteral("¿Desea desactivar los pedidos online?");
+                d.TipoMensaje = 2;
+                MuestraMensaje(app);
+                if (d.RespuestaDialogo) {
+                    EscribeLogFichero(app, logConectorPedidos(app), QStringLiteral("Desactivamos pedidos online"));
+                    app.state<InterruptoresInicio>().ConRepartoOnline = false;
+                    apagado = true;
+                }
+            }
+        }
+        QFile::remove(ko);
+        return apagado;
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 } // namespace tpv

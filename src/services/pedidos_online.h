@@ -43,6 +43,28 @@ void ProcesarCanceladosDefinitivos(App &app, const QString &pedido);
 // "05/03/2024" when it is not today.
 QString DameHoraPedidoOnline(App &app, const QString &fechaHora);
 
+// An order's time stamp ("2024-03-05 13:20:45", with or without a fraction
+// of seconds) as the date "05/03/2024", "#" and the time "13:20:00". A
+// text of another form throws ErrorPrograma.
+QString DameFechaHoraPedidoOnline(const QString &fechaHora);
+
+// The delivery line of a kitchen ticket: "Mañana a las 13:20:00" one day
+// ahead, "En 3 dias a las 13:20:00" further ahead; today the time alone
+// when it lies more than 30 minutes from now, else empty; an earlier day
+// gives empty. A text of another form throws ErrorPrograma.
+QString DameTextoEntregaPedidoOnline(App &app, const QString &fechaHora);
+
+// Plays a sound file (`orden` "Play "); with no file, "fallo.WAV" of the
+// program folder. Nothing when the file is missing; never throws.
+void ReproduceSonido(App &app, const QString &orden, const QString &fichero);
+
+// Reads the connector's connection reports ("orders_ok", "orders_ko" in
+// "ConectorDadiva/output", each deleted once read). Every eleventh failure
+// shows "No hay conexión con pedidos online. Revise las conexiones"; every
+// third such notice asks "¿Desea desactivar los pedidos online?", and a yes
+// switches online orders off: the answer is then true. Never throws.
+bool CompruebaConexionPedidosOnline(App &app);
+
 // Online orders left waiting for cancellation are marked cancelled by the
 // team. Throws db::DbError.
 void CancelaPedidosPendientesCancelar(App &app);

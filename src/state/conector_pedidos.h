@@ -10,4 +10,11 @@ struct EsperaConectorPedidos {
     int LimiteMs = 10000;       // no answer after this long: answer 2
 };
 
+// The connector's connection reports since the last "orders_ok".
+// Reached through app.state<ConexionPedidosOnline>().
+struct ConexionPedidosOnline {
+    int FallosConexionPedidos = 0;  // "orders_ko" found since the last notice
+    int AvisosConexionPedidos = 0;  // notices shown since the last "orders_ok"
+};
+
 } // namespace tpv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/linea_ticket.h"
+
 #include <QList>
 #include <QString>
 
@@ -22,6 +24,9 @@ struct ImpresoraRemota {
 struct EstadoDespachoCocina {
     // The kitchen printers, from index 0.
     QList<ImpresoraRemota> ListaImpresorasRemotas;
+    // The lines of the online order being sent to the kitchen, from index 1
+    // (index 0 stays empty); kept until the next order is loaded.
+    QList<LineaTicket> LineasPedidoOnline{LineaTicket{}};
 };
 
 } // namespace tpv

@@ -53,6 +53,7 @@
 #include "printing/impresoras_sistema.h"
 #include "printing/impresora_pdf.h"
 #include "state/ajustes_cocina.h"
+#include "state/despacho_cocina.h"
 #include "core/mensajes.h"
 #include "core/formato.h"
 #include "fiscal/encriptado.h"
@@ -136,6 +137,8 @@
 
 namespace tpv {
 namespace {
+
+QString textoPdf(const QString &ruta);
 
 using platform::ScriptedDialogs;
 
@@ -1961,6 +1964,74 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(audit.text(QStringLiteral("Campo")) + u' ' + audit.text(QStringLiteral("ValorAnterior")) + u' ' + audit.text(QStringLiteral("ValorNuevo")),
                        QStringLiteral("FormaPago CON TAR"));
              EXPECT_EQ(audit.text(QStringLiteral("Operador")), app->state<EstadoVenta>().CodigoOperadorActual);
+         }},
+        {"un pedido online que la plataforma ya aceptó llega a cocina en la sincronización y se cobra",
+         [&] {
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             app->state<InterruptoresInicio>().ConRepartoOnline = true;
+             QDir().mkpath(carpeta.filePath(QStringLiteral("ConectorDadiva/input")));
+             QFile(carpeta.filePath(QStringLiteral("queleden.dat"))).open(QIODevice::WriteOnly);
+             // The kitchen of place "1" on an installed page printer, a PDF
+             // standing for it.
+             auto &cocinaLocal = app->state<AjustesCocina>();
+             const AjustesCocina cocinaAntes = cocinaLocal;
+             cocinaLocal.CocinaWindows = true;
+             auto &despacho = app->state<EstadoDespachoCocina>();
+             const EstadoDespachoCocina despachoAntes = despacho;
+             despacho.ListaImpresorasRemotas = {{QStringLiteral("1"), QStringLiteral("COCINAWEB")}};
+             auto &sistema = app->state<ImpresorasSistema>();
+             const ImpresorasSistema sistemaAntes = sistema;
+             const QString pdf = carpeta.filePath(QStringLiteral("cocina_online.pdf"));
+             QStringList paginas;
+             sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"COCINAWEB"; };
+             sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+                 paginas << nombre;
+                 return salida.beginPdf(pdf, QStringLiteral("TICKET"));
+             };
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO pedidoonline (idexterno, estado, tipo, nombremarket, fechapedido, nombre, "
+                                      "apellidos, pagado, codigomarket) VALUES ('6016', 'ACCEPTED', 'COLLECTION', 'Glovo', "
+                                      "?, 'Luis', 'Gil', ?, 'GL16')"),
+                       {QDateTime::currentDateTime(), false});
+             c.execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Descripcion, Cantidad, Precio, Punitario, "
+                                      "IvaArticulo, TipoArticulo, PedidoOnline, Tratado, Clientes, Nlinea, LugarPreparacion) "
+                                      "VALUES (0, '0303', 'Patatas bravas', 2, 7, 3.5, 10, 'N', 6016, ?, '', 1, '1')"),
+                       {false});
+             auto &v = ventas();
+             v.ActualizaPedidosSincro();
+             EXPECT_EQ(paginas, QStringList{QStringLiteral("COCINAWEB")});
+             const QString ticket = textoPdf(pdf);
+             EXPECT_TRUE(ticket.contains(QStringLiteral("GL16"))) << ticket.toStdString();
+             EXPECT_TRUE(ticket.contains(QStringLiteral("Patatas bravas"))) << ticket.toStdString();
+             db::Recordset rs = c.query(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = 6016"));
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_TRUE(rs.yes(QStringLiteral("Cocina")));
+             EXPECT_TRUE(rs.yes(QStringLiteral("Tratado")));
+             EXPECT_EQ(rs.integer(QStringLiteral("casa")), 0);
+             // The order is announced; the inbox closed with nothing decided
+             // leads to the order list, where it is charged.
+             ASSERT_TRUE(v.FpPedidosOnline->isVisible());
+             const qsizetype antes = documentos().size();
+             espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
+                 espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
+                     auto &lista = static_cast<FrmAparcadosPedidos &>(l);
+                     ASSERT_EQ(lista.Rejilla->rowCount(), 1);
+                     lista.SeleccionaPedido(lista.Rejilla->item(0, 0)->data(Qt::UserRole).toInt());
+                     esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+                     dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+                     lista.CmdCerrar->click();
+                 });
+                 app->state<EstadoDialogos>().DialogoCancelado = false;
+                 d.accept();
+             });
+             pulsa(v.FpPedidosOnline);
+             const QStringList docs = documentos();
+             ASSERT_EQ(docs.size(), antes + 1);
+             EXPECT_TRUE(c.query(QStringLiteral("SELECT * FROM AparcadosPedidos")).isEmpty());
+             sistema = sistemaAntes;
+             despacho = despachoAntes;
+             cocinaLocal = cocinaAntes;
+             app->state<ParametrosCocina>().ModoPedidos = false;
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

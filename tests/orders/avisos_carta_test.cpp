@@ -69,6 +69,27 @@ TEST(PosicionAvisoActivaTest, DigitsOtherThanZeroAndAnythingElseCountAsSet)
               QStringLiteral("10 min"));
 }
 
+TEST_P(AvisosCartaTest, TheListingOfATableMarksTheGuestsLinesAndEndsWithTheTotals)
+{
+    const QStringList fila{QStringLiteral("12"), QStringLiteral("MESA 12"), QStringLiteral("Sala"), QStringLiteral("Ana"),
+                           QStringLiteral("17,10"), QStringLiteral("12,1"), QStringLiteral("05/03/2024 13:08:00")};
+    QStringList lineas;
+    if (isServer()) {
+        db().execute(QStringLiteral("UPDATE mesas SET Cantidad = 1.5, Descripcion = 'Hamburguesa completa con patatas', "
+                                    "Calificador1 = 3, Calificador3 = 99 WHERE codigo = 'A'"));
+        db().execute(QStringLiteral("UPDATE mesas SET Cantidad = 2, Descripcion = 'Agua' WHERE codigo = 'B'"));
+        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion) VALUES ('3', 'Sin sal')"));
+        lineas = {QStringLiteral("  **   1,5 Hamburguesa completa 10,00"), QStringLiteral("         >Sin sal"),
+                  QStringLiteral("         > ..."), QStringLiteral("         2 Agua                  5,00")};
+    }
+    QStringList esperado{QStringLiteral(" Aviso de las 05/03/2024 13:08:00"), QStringLiteral(" MESA 12 Sala"),
+                         QStringLiteral(" Ana"), QString()};
+    esperado << lineas << QString() << QStringLiteral(" TOTAL MESA 17,10") << QStringLiteral(" TOTAL NUEVO PEDIDO 12,10")
+             << QStringLiteral("  ** Pedidos del cliente sin confirmar");
+    EXPECT_EQ(ListadoAvisoMesa(t.app(), fila), esperado);
+    EXPECT_TRUE(ListadoAvisoMesa(t.app(), {QString()}).isEmpty());
+}
+
 TEST_P(AvisosCartaTest, NoticesAreListedAndClearedOnTheServerOnly)
 {
     if (!isServer()) {

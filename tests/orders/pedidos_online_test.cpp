@@ -118,7 +118,7 @@ TEST_P(PedidosOnlineTest, AnAcceptedOrderIsTakenInOnceWithItsNumberAndANewCustom
 {
     pedido(QStringLiteral("5021"), QStringLiteral("NEW"), QStringLiteral("O'Brien'); DROP TABLE Clientes; --"));
     lineas(5021, 2);
-    const qlonglong numero = AceptaPedidoOnline(t.app(), QStringLiteral("5021"), false);
+    const qlonglong numero = AceptaPedidoOnline(t.app(), QStringLiteral("5021"), OrigenPedidoOnline::Plataforma).numero;
     EXPECT_GT(numero, 0);
     db::Recordset rs = db().query(QStringLiteral("SELECT * FROM AparcadosPedidos WHERE PedidoOnline = 5021"));
     ASSERT_EQ(rs.recordCount(), 2);
@@ -136,7 +136,7 @@ TEST_P(PedidosOnlineTest, AnAcceptedOrderIsTakenInOnceWithItsNumberAndANewCustom
     EXPECT_EQ(c.text(QStringLiteral("FechaAlta")), QStringLiteral("05/03/2024"));
 
     // Read twice (a second till, or a restart after a crash): not again.
-    EXPECT_EQ(AceptaPedidoOnline(t.app(), QStringLiteral("5021"), false), 0);
+    EXPECT_EQ(AceptaPedidoOnline(t.app(), QStringLiteral("5021"), OrigenPedidoOnline::Plataforma).numero, 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Clientes")), 1);
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
 }

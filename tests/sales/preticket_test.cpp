@@ -211,6 +211,30 @@ TEST_P(PreticketTest, LaMesaDePedidosNoImprimeYPasaALaCocina)
     EXPECT_EQ(norden(), QStringLiteral("0"));
 }
 
+TEST_P(PreticketTest, ConPretiParkLaBarraAparcaYLasDemasMesasVuelvenAlPlano)
+{
+    anadeLinea("0201", "CAFE", 1.2);
+    CargarMesa(t.app(), QStringLiteral("5"));
+    t->state<ParametrosDocumentos>().PretiPark = QStringLiteral("S");
+    struct Caso {
+        const char *mesaDefecto;
+        bool barra;
+        int aparcados, planos;
+    };
+    const Caso casos[] = {{"5", true, 1, 0}, {"5", false, 0, 1}, {"1", true, 0, 1}};
+    for (const Caso &c : casos) {
+        t->state<AjustesCaja>().MesaDefecto = QString::fromLatin1(c.mesaDefecto);
+        t->state<AjustesCaja>().MesaDefectoBarra = c.barra;
+        int aparcados = 0, planos = 0;
+        AccionesPreticket acciones;
+        acciones.AparcarTicket = [&] { ++aparcados; };
+        acciones.CmdPlaning_Click = [&] { ++planos; };
+        CmdF1_Click(t.app(), acciones);
+        EXPECT_EQ(aparcados, c.aparcados) << c.mesaDefecto << c.barra;
+        EXPECT_EQ(planos, c.planos) << c.mesaDefecto << c.barra;
+    }
+}
+
 TEST_P(PreticketTest, ConFacturacionCertificadaNoSeTomaNumero)
 {
     anadeLinea("0201", "CAFE", 1.2);
