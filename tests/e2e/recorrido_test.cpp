@@ -2146,7 +2146,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              auto &c = app->state<DataEnvironment>().Connection1();
              EXPECT_GT(c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta")).integer(QStringLiteral("n")), 0);
          }},
-         }},
         {"los siguientes platos de la mesa 14 a la cocina",
          [&] {
              auto &v = ventas();
@@ -2255,7 +2254,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(fichajes().mid(antes.size()), (QStringList{QStringLiteral("entra"), QStringLiteral("sale")}));
              EXPECT_TRUE(energia.isEmpty());
              pantallaLocal.OperadorGrafico = grafico;
-         }},
          }},
         {"un cliente nuevo dado de alta al cobrar un albarán a crédito en la barra",
          [&] {
@@ -2519,8 +2517,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
                      importe += rs.number(QStringLiteral("Precio"));
              EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
-         }},
-         }},
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
