@@ -2259,6 +2259,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          [&] {
              // Two delivery notes charged to a new customer's account, both
              // then invoiced from the customer accounts screen.
+             const QString barra = app->state<AjustesCaja>().MesaDefecto;
+             eligeEnPlano(barra);
+             ASSERT_TRUE(lineasGuardadas(barra).isEmpty());
              const auto albaranACredito = [&](const std::function<void(FrmClientes2 &)> &eligeCliente) {
                  pulsa(ventas().FpbTotal);
                  pulsa(ventas().panelArticulos->BtArticulo[0]);
