@@ -46,7 +46,7 @@ public:
     QStringList List1;            // payment method codes beside CmdFormaPago1
     ui::TouchButton *Command2 = nullptr;          // "Grabar"
     ui::TouchButton *Command3 = nullptr;          // "Buscar"
-    ui::TouchButton *command4 = nullptr;          // "Todo"
+    ui::TouchButton *command4 = nullptr;          // marks every note
     ui::TouchButton *SonicClickUltra1 = nullptr;  // "Cobrar albaranes"
     ui::TouchButton *Command1 = nullptr;          // "Salir"
 

@@ -31,7 +31,7 @@ public:
     QLabel *Label1 = nullptr;
     QLabel *LblNombre = nullptr;
     ui::TouchButton *Command1 = nullptr;  // Aceptar
-    ui::TouchButton *Command2 = nullptr;  // Todo
+    ui::TouchButton *Command2 = nullptr;  // ticks every row
     ui::TouchButton *Command3 = nullptr;  // Cancelar
     ui::TouchButton *command4 = nullptr;  // Marcar como servicios
     ui::TouchButton *cmdArriba = nullptr;

@@ -55,7 +55,7 @@ inline const QString kCantidadMayor =
 using PideCantidad = std::function<std::optional<QString>(const LineaPlato &)>;
 int MarcaLinea(App &app, QList<LineaPlato> &lineas, int fila, const PideCantidad &pideCantidad);
 
-// "Todo": every row ticked with its whole quantity.
+// The tick-all key: every row ticked with its whole quantity.
 void MarcaTodo(QList<LineaPlato> &lineas);
 
 // Some chosen line's place text contains the code (case-sensitive).
