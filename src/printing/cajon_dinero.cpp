@@ -123,6 +123,12 @@ bool AbreCajonDinero(App &app)
     return false;
 }
 
+int ComoEstaElCajon(App &app)
+{
+    const auto &leer = app.state<DispositivosCajon>().EstadoCajonOpos;
+    return leer ? leer(app) : 0;
+}
+
 bool AbreCajonEnTicket(App &app)
 {
     const QString nombre = app.state<AjustesDispositivos>().PuertoCajon.toUpper();

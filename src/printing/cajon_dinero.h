@@ -18,6 +18,9 @@ class App;
 struct DispositivosCajon {
     std::function<bool(App &)> AbreCajonOpos;
     std::function<bool(App &)> AbreCajonOrderman;
+    // The OPOS drawer's state as its driver reports it: 0 not read yet,
+    // 1 closed, 2 open.
+    std::function<int(App &)> EstadoCajonOpos;
     // Starts a drawer program of the program folder minimised; answers the
     // process id (0 when it could not start). Tests replace it.
     std::function<qint64(App &, const QString &)> ArrancaPrograma;
@@ -38,6 +41,10 @@ struct DispositivosCajon {
 // day-log line "Fallo abrir cajon". True when the pulse or the device took
 // the order; false when nothing is configured or something failed.
 bool AbreCajonDinero(App &app);
+
+// The OPOS drawer's state: 0 not read yet, 1 closed, 2 open. 0 while no
+// driver answers (no EstadoCajonOpos hook).
+int ComoEstaElCajon(App &app);
 
 // The drawer opened inside the caller's open raw spooler job: the OPOS and
 // program drawers as AbreCajonDinero; anything else the pulse ESC p 0 60 240

@@ -1,5 +1,6 @@
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/balanza_ventas.h"
+#include "sales/control_cajon.h"
 
 #include "customers/base_hotel.h"
 #include "core/ajustes_maquina.h"
@@ -1010,6 +1011,7 @@ void FrmVentasTactilSuper::Form_Load()
         paso("AbrePuertoTarjetas", [&] { AbrePuertoTarjetas(app); });
     }
     paso("InicializaPuertoBalanza", [&] { ArrancaBalanzaVentas(app); });
+    paso("ControlCajon", [&] { ArrancaControlCajon(app, *this); });
 
     // Session.
     if (QFileInfo::exists(app.folder().file(QStringLiteral("PresupuestosAuto.dat")))) {

@@ -147,6 +147,14 @@ public:
     // its press asks to switch them on again.
     ui::TouchButton *SonicClickUltra3 = nullptr;
     ui::TouchButton *CmdOperador = nullptr;
+    // Drawer control: the state letter (a badge on the drawer key), the
+    // key "*** CERRAR CAJÓN ***" laid over the whole sales area while the
+    // drawer is open, the key that switches the control off, and the
+    // 250 ms monitor.
+    QLabel *Label9 = nullptr;
+    ui::TouchButton *FpCerrarCajon = nullptr;
+    ui::TouchButton *SonicClickUltra2 = nullptr;
+    QTimer *TmrEstadoCajon = nullptr;
     ui::TouchButton *CmdClientes = nullptr;
     ui::TouchButton *CmdDocEmitidos = nullptr;
 

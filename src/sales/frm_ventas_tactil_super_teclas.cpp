@@ -40,6 +40,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include "sales/control_cajon.h"
 #include "sales/frm_platos.h"
 
 #include <QTimer>
@@ -53,6 +54,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     conectaCodigos();
     connect(Command1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command1_Click);
     ConectaTeclasCocina(m_app, *this);
+    ConectaControlCajon(m_app, *this);
     // The course-group key: new lines take the course chosen.
     connect(CmdGrupos, &QAbstractButton::clicked, this, [this] {
         CmdGrupos_Click(m_app, CmdGrupos);

@@ -1,4 +1,5 @@
 #include "sales/siguientes_platos.h"
+#include "sales/salida_ticket_cocina.h"
 
 #include "core/app.h"
 #include "core/avisos.h"
@@ -50,7 +51,6 @@ const QString kReconecta =
     QStringLiteral("Fallo en la impresion, Vaya a opciones , reconecte impresoras y intente imprimir otra vez");
 const QString kAsteriscos = QString(39, u'*');
 
-QString esc(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
 
 double numero(const QString &texto) { return fmt::parseNumber(texto).value_or(0); }
 
@@ -149,7 +149,7 @@ bool imprimePuerto(App &app, QList<LineaPlato> &lineas, const ImpresoraRemota &e
                 throw std::runtime_error(p.error().toStdString());
         };
         auto codigo = [&](int n) {
-            if (!p.escribe(esc(n)))
+            if (!p.escribe(ModoTicketCocina(n)))
                 throw std::runtime_error(p.error().toStdString());
         };
         for (int i = 0; i < e.espaciocab; ++i)
@@ -426,34 +426,34 @@ bool ImprimeReclamacionTicket(App &app, QList<LineaPlato> &lineas, const Impreso
                     linea({});
                 if (pg.CocinaSonido)
                     AbreCajonSpool(app);
-                linea(esc(0x20) + QStringLiteral("RECLAMACION ") + esc(0x00));
+                linea(ModoTicketCocina(0x20) + QStringLiteral("RECLAMACION ") + ModoTicketCocina(0x00));
                 linea(TextoImprimible(e.Codigo));
                 linea(kAsteriscos);
                 if (pg.CocinaResponsable)
                     linea(ConvierteAcentos(operadorHoraFecha(app, QStringLiteral("   "))));
                 if (pg.CocinaLugar) {
-                    linea(esc(0x20));
+                    linea(ModoTicketCocina(0x20));
                     linea(TextoImprimible(app.state<EstadoPantallaVentas>().DefinicionMesaActual.toUpper()
                                           + QStringLiteral(" de ") + app.state<EstadoMesaAbierta>().LugarServicio));
                 }
-                linea(esc(0x00));
+                linea(ModoTicketCocina(0x00));
                 if (hayComensales(app))
                     linea(QStringLiteral("Comensales ") + TextoImprimible(venta.ComensalesActual));
                 if (pg.CocinaDesde) {
-                    linea(esc(0x00));
+                    linea(ModoTicketCocina(0x00));
                     linea(QStringLiteral("Enviado desde ")
                           + ConvierteAcentos(DameDescripcionCaja(app, app.state<AjustesCaja>().CajaDefecto)));
-                    linea(esc(0x15));
+                    linea(ModoTicketCocina(0x15));
                 }
                 if (pg.ModoPedidos) {
-                    linea(esc(0x20));
+                    linea(ModoTicketCocina(0x20));
                     linea(ConvierteAcentos(QStringLiteral("Nº pedido ") + DamePedidoMesa(app, venta.MesaActual)));
                 }
                 linea({});
                 for (const LineaPlato &l : lineas) {
                     if (!elegida(l) || l.Lugarpreparacion != e.Codigo)
                         continue;
-                    linea(esc(0x15) + TextoImprimible(l.CantidadElegida) + QStringLiteral("  ")
+                    linea(ModoTicketCocina(0x15) + TextoImprimible(l.CantidadElegida) + QStringLiteral("  ")
                           + ConvierteAcentos(DameTextoTrasLlave(l.Descripcion)));
                     short c[5];
                     calificadores(l, c);

@@ -1,4 +1,5 @@
 #include "sales/tickets_anulacion.h"
+#include "sales/salida_ticket_cocina.h"
 #include "printing/impresoras_sistema.h"
 
 #include "core/app.h"
@@ -46,7 +47,6 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Anulación del siguiente Producto");
 
-QString esc(int n) { return QString(QChar(27)) + QChar(33) + QChar(n); }
 
 QString conv(const QString &texto) { return ConvierteAcentos(texto); }
 
@@ -204,11 +204,11 @@ void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugarDado
         e.cajon();
     }
     if (puerto)
-        e.sinFin(esc(21));
+        e.sinFin(ModoTicketCocina(21));
     if (forma == Forma::CocinaPuerto)
-        e.sinFin(esc(32));
+        e.sinFin(ModoTicketCocina(32));
     if (cocina && pg.CocinaNombre)
-        e.linea(forma == Forma::CocinaPuerto ? lugar : esc(32) + lugar + esc(0));
+        e.linea(forma == Forma::CocinaPuerto ? lugar : ModoTicketCocina(32) + lugar + ModoTicketCocina(0));
     if (forma == Forma::CocinaSpool)
         e.linea();
     if (forma == Forma::OfficeSpool) {
@@ -216,17 +216,17 @@ void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugarDado
         e.linea();
     }
     if (forma == Forma::CocinaPuerto) {
-        e.sinFin(esc(21));
+        e.sinFin(ModoTicketCocina(21));
         e.linea(conv(kTitulo));
     } else if (forma == Forma::CocinaSpool) {
-        e.linea(esc(21) + conv(kTitulo) + esc(0));
+        e.linea(ModoTicketCocina(21) + conv(kTitulo) + ModoTicketCocina(0));
     } else {
         e.linea(conv(kTitulo));
     }
     e.linea(QString(32, u'-'));
     if (pg.ModoPedidos) {
         if (forma == Forma::CocinaSpool)
-            e.linea(esc(32) + conv(QStringLiteral(" Nº pedido ")) + c.pedido + esc(0));
+            e.linea(ModoTicketCocina(32) + conv(QStringLiteral(" Nº pedido ")) + c.pedido + ModoTicketCocina(0));
         else
             e.linea(conv(QStringLiteral("      Nº pedido ")) + c.pedido);
     }
@@ -238,18 +238,18 @@ void escribeAnulacion(App &app, Emisor &e, Forma forma, const QString &lugarDado
     if (pg.CocinaDesde)
         e.linea(conv(QStringLiteral("Enviado desde ") + c.caja));
     if (forma == Forma::CocinaPuerto)
-        e.sinFin(pg.TamanoCocina == 1 ? esc(8) : esc(21));
+        e.sinFin(pg.TamanoCocina == 1 ? ModoTicketCocina(8) : ModoTicketCocina(21));
     else if (forma == Forma::OfficePuerto)
-        e.sinFin(cocinaLocal.OfficeGrande == 1 ? esc(8) : esc(21));
+        e.sinFin(cocinaLocal.OfficeGrande == 1 ? ModoTicketCocina(8) : ModoTicketCocina(21));
     e.linea();
     if (c.hayCurso) {
         if (puerto)
             e.linea(QStringLiteral("   ") + conv(c.curso));
         else
-            e.linea(esc(8) + QStringLiteral("   ") + conv(c.curso) + esc(0));
+            e.linea(ModoTicketCocina(8) + QStringLiteral("   ") + conv(c.curso) + ModoTicketCocina(0));
     }
     const QString item = c.cantidad + QStringLiteral(" ") + conv(c.producto);
-    e.linea(forma == Forma::CocinaSpool ? esc(21) + item + esc(0) : item);
+    e.linea(forma == Forma::CocinaSpool ? ModoTicketCocina(21) + item + ModoTicketCocina(0) : item);
     for (int i = 1; i <= 4; ++i)
         if (c.hayCalificador[i])
             e.linea(QStringLiteral("  - ") + conv(c.calificadores[i]));
@@ -275,12 +275,12 @@ void escribeModificacion(App &app, Emisor &e, Forma forma, const QString &lugarD
     const bool puerto = forma == Forma::CocinaPuerto || forma == Forma::OfficePuerto;
     const auto modo = [&](int n) {
         if (puerto)
-            e.sinFin(esc(n));
+            e.sinFin(ModoTicketCocina(n));
         else
-            e.linea(esc(n));
+            e.linea(ModoTicketCocina(n));
     };
     if (puerto)
-        e.sinFin(esc(21));
+        e.sinFin(ModoTicketCocina(21));
     if (pg.CocinaSonido) {
         e.cajon();
         e.cajon();
@@ -290,7 +290,7 @@ void escribeModificacion(App &app, Emisor &e, Forma forma, const QString &lugarD
         e.linea(lugar);
     modo(21);
     e.linea();
-    e.linea(forma == Forma::CocinaSpool ? conv(kTituloModificacion) + esc(0) : conv(kTituloModificacion));
+    e.linea(forma == Forma::CocinaSpool ? conv(kTituloModificacion) + ModoTicketCocina(0) : conv(kTituloModificacion));
     e.linea();
     e.linea(c.mesa);
     e.linea((puerto ? c.operador : conv(c.operador)) + u' ' + c.horaFecha.left(5) + QStringLiteral("  ")
@@ -298,9 +298,9 @@ void escribeModificacion(App &app, Emisor &e, Forma forma, const QString &lugarD
     if (pg.CocinaDesde)
         e.linea(QStringLiteral("Enviado desde ") + c.caja);
     if (forma == Forma::CocinaPuerto)
-        e.sinFin(pg.TamanoCocina == 1 ? esc(8) : esc(21));
+        e.sinFin(pg.TamanoCocina == 1 ? ModoTicketCocina(8) : ModoTicketCocina(21));
     else if (forma == Forma::OfficePuerto)
-        e.sinFin(app.state<AjustesCocina>().OfficeGrande == 1 ? esc(8) : esc(21));
+        e.sinFin(app.state<AjustesCocina>().OfficeGrande == 1 ? ModoTicketCocina(8) : ModoTicketCocina(21));
     e.linea();
     if (c.hayCurso)
         e.linea(c.curso);

@@ -25,6 +25,9 @@
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_menus.h"
 #include "access/acceso_inicio.h"
+#include "printing/cajon_dinero.h"
+#include "sales/control_cajon.h"
+#include "state/ajustes_dispositivos.h"
 #include "caja_demo.h"
 #include <QRegularExpression>
 #include "state/parametros_cobro.h"
@@ -2505,6 +2508,26 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
                      importe += rs.number(QStringLiteral("Precio"));
              EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
+         }},
+        {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
+         [&] {
+             // A till with CAJON_CONTROL "S" whose drawer driver reports it open.
+             auto &v = ventas();
+             app->state<AjustesDispositivos>().CajonControl = true;
+             app->state<DispositivosCajon>().EstadoCajonOpos = [](App &) { return 2; };
+             ArrancaControlCajon(*app, v);
+             ASSERT_TRUE(QTest::qWaitFor([&v] { return v.FpCerrarCajon->isVisible(); }, 2000));
+             EXPECT_EQ(v.Label9->text(), QStringLiteral("A"));
+             espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+                 auto &sesion = static_cast<FrmAperturaSesion &>(d);
+                 sesion.txtCantidad->setText(kCodigoDemo);
+                 sesion.AceptarAperturaSesion();
+             });
+             esperaMensaje(QStringLiteral("¿Desea desactivar el control de la apertura de cajon? "));
+             pulsa(v.SonicClickUltra2);
+             EXPECT_FALSE(v.FpCerrarCajon->isVisible());
+             EXPECT_FALSE(v.TmrEstadoCajon->isActive());
+             app->state<DispositivosCajon>().EstadoCajonOpos = {};
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -24,6 +24,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "support/till_test.h"
+#include "ui/touch_button.h"
 
 #include <QDir>
 #include <QFile>

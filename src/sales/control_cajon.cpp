@@ -1,0 +1,152 @@
+#include "sales/control_cajon.h"
+
+#include "access/frm_apertura_sesion.h"
+#include "access/grupos_usuarios.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/registro_diario.h"
+#include "orders/anulaciones.h"
+#include "platform/connection.h"
+#include "printing/cajon_dinero.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
+#include "core/mensajes.h"
+#include "state/estado_venta.h"
+#include "ui/touch_button.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+namespace tpv {
+
+void ConectaControlCajon(App &app, FrmVentasTactilSuper &pantalla)
+{
+    QWidget *marco = pantalla.FrameCentrado;
+    // A badge on the drawer key, as the parked-tickets count on its key.
+    pantalla.Label9 = new QLabel(marco);
+    pantalla.Label9->setObjectName(QStringLiteral("Label9"));
+    const QRect caja = pantalla.CmdCaja->geometry();
+    pantalla.Label9->setGeometry(caja.right() - 28, caja.top() + 2, 26, 22);
+    pantalla.Label9->setAlignment(Qt::AlignCenter);
+    pantalla.Label9->setStyleSheet(QStringLiteral("background: #404040; color: white; border-radius: 4px;"));
+    pantalla.Label9->hide();
+
+    pantalla.SonicClickUltra2 = new ui::TouchButton(marco);
+    pantalla.SonicClickUltra2->setObjectName(QStringLiteral("SonicClickUltra2"));
+    // The free place of the second key row, between the options key and
+    // the exit key.
+    QRect sitio = pantalla.CmdOpciones->geometry();
+    sitio.moveLeft((pantalla.CmdOpciones->x() + pantalla.Command1->x()) / 2);
+    pantalla.SonicClickUltra2->setGeometry(sitio);
+    pantalla.SonicClickUltra2->setCaption(QStringLiteral("Desactivar control apertura cajon"));
+    pantalla.SonicClickUltra2->setFont(pantalla.CmdOpciones->font());
+    pantalla.SonicClickUltra2->hide();
+
+    // No action of its own: shown, it lies over the sales area and blocks it.
+    pantalla.FpCerrarCajon = new ui::TouchButton(marco);
+    pantalla.FpCerrarCajon->setObjectName(QStringLiteral("FpCerrarCajon"));
+    pantalla.FpCerrarCajon->setCaption(QStringLiteral("*** CERRAR CAJÓN ***"));
+    QFont f = pantalla.FpCerrarCajon->font();
+    f.setPointSize(28);
+    f.setBold(true);
+    pantalla.FpCerrarCajon->setFont(f);
+    pantalla.FpCerrarCajon->hide();
+
+    pantalla.TmrEstadoCajon = new QTimer(&pantalla);
+    pantalla.TmrEstadoCajon->setObjectName(QStringLiteral("TmrEstadoCajon"));
+    QObject::connect(pantalla.TmrEstadoCajon, &QTimer::timeout, &pantalla,
+                     [&app, &pantalla] { TmrEstadoCajon_Timer(app, pantalla); });
+    QObject::connect(pantalla.SonicClickUltra2, &QAbstractButton::clicked, &pantalla,
+                     [&app, &pantalla] { SonicClickUltra2_Click(app, pantalla); });
+}
+
+void ArrancaControlCajon(App &app, FrmVentasTactilSuper &pantalla)
+{
+    if (!app.state<AjustesDispositivos>().CajonControl)
+        return;
+    const QString disparo = app.folder().file(QStringLiteral("CAJON/ABREME.TXT"));
+    if (QFile::exists(disparo))
+        QFile::remove(disparo);
+    pantalla.FpCerrarCajon->setGeometry(0, 0, pantalla.FrameCentrado->width(), pantalla.FrameCentrado->height());
+    pantalla.FpCerrarCajon->hide();
+    pantalla.Label9->show();
+    pantalla.Label9->raise();
+    pantalla.SonicClickUltra2->show();
+    pantalla.TmrEstadoCajon->start(250);
+    TmrEstadoCajon_Timer(app, pantalla);
+}
+
+void TmrEstadoCajon_Timer(App &app, FrmVentasTactilSuper &pantalla)
+{
+    if (!app.state<AjustesDispositivos>().CajonControl)
+        return;
+    switch (ComoEstaElCajon(app)) {
+    case 0:
+        pantalla.FpCerrarCajon->hide();
+        pantalla.Label9->setText(QStringLiteral("?"));
+        break;
+    case 1:
+        pantalla.FpCerrarCajon->hide();
+        pantalla.Label9->setText(QStringLiteral("C"));
+        break;
+    case 2:
+        pantalla.FpCerrarCajon->show();
+        pantalla.FpCerrarCajon->raise();
+        pantalla.Label9->setText(QStringLiteral("A"));
+        break;
+    default:
+        break;
+    }
+}
+
+void SonicClickUltra2_Click(App &app, FrmVentasTactilSuper &pantalla)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.TextoMensaje = QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para desactivar control de cajon");
+    {
+        FrmAperturaSesion clave(app, &pantalla);
+        clave.OcultaSalir = true;
+        clave.SoloCredencial = true;
+        app.dialogs().show(clave);
+    }
+    if (!EsUsuarioPrivilegiado(app, d.ValorDevuelto))
+        return;
+    if (!Pregunta(app, QStringLiteral("¿Desea desactivar el control de la apertura de cajon? ")))
+        return;
+    GrabaDesactivaControlCajon(app);
+    pantalla.FpCerrarCajon->hide();
+    app.state<AjustesDispositivos>().CajonControl = false;
+    pantalla.TmrEstadoCajon->stop();
+    pantalla.TmrEstadoCajon->setInterval(0);
+    pantalla.SonicClickUltra2->hide();
+    EscribeLog(app, QStringLiteral("Desactivamos control cajon a peticion operador"));
+}
+
+bool GrabaDesactivaControlCajon(App &app)
+{
+    const QDateTime ahora = app.clock().now();
+    FilaAnulacion fila;
+    fila.Camarero = app.state<EstadoVenta>().NombreOperadorActual;
+    fila.Cantidad = QStringLiteral("1");
+    fila.Descripcion = QStringLiteral("*** DESACTIVA CONTROL cajon");
+    fila.Fecha = ahora.date();
+    fila.Hora = ahora.time();
+    fila.Impreso = fila.ImpresoLugar = QStringLiteral("-1");
+    fila.LugarServicio = QStringLiteral("000");
+    fila.nMesa = QStringLiteral(" ");
+    fila.Pvp = QStringLiteral("0");
+    fila.Familia = QStringLiteral("00");
+    fila.Caja = app.state<AjustesCaja>().CajaDefecto;
+    try {
+        GrabaAnulacion(app, fila);
+        return true;
+    } catch (const db::DbError &e) {
+        EscribeLog(app, QStringLiteral("GrabaDesactivaControlCajon ") + e.message());
+        Aviso(app, QStringLiteral("Fallo al guardar desactiva cajon ") + e.message());
+    }
+    return false;
+}
+
+} // namespace tpv

@@ -1,0 +1,139 @@
+// The drawer control of the sales screen: the state letter and the overlay
+// follow the drawer's state, and only a privileged user switches the
+// control off, with its audit row.
+#include "access/frm_apertura_sesion.h"
+#include "core/grupos_usuarios.h"
+#include "core/mensajes.h"
+#include "printing/cajon_dinero.h"
+#include "sales/control_cajon.h"
+#include "state/ajustes_dispositivos.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class ControlCajonScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaGruposUsuarios(t.app(), db().query(QString::fromLatin1(kSqlUsuariosGrupos)));
+        t->state<DispositivosCajon>().EstadoCajonOpos = [this](App &) { return estado; };
+    }
+
+    void abre(bool control)
+    {
+        t->state<AjustesDispositivos>().CajonControl = control;
+        screen = openSalesScreen();
+    }
+
+    // The credential typed on the session screen.
+    void credencial(const char *codigo)
+    {
+        t.dialogs().expect(QStringLiteral("FrmAperturaSesion"), [this, codigo](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                      QStringLiteral("Introduzca la clave de Administrador o usuario Avanzado para desactivar control de cajon"));
+            auto &s = static_cast<FrmAperturaSesion &>(d);
+            s.txtCantidad->setText(QString::fromLatin1(codigo));
+            s.AceptarAperturaSesion();
+        });
+    }
+
+    qint64 filasDesactiva()
+    {
+        return db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Anulaciones WHERE Descripcion = "
+                                         "'*** DESACTIVA CONTROL cajon' AND Caja = '1' AND Z = 0"))
+            .integer(QStringLiteral("n"));
+    }
+
+    int estado = 0;
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+};
+
+TEST_P(ControlCajonScreen, TheOverlayCoversTheSalesAreaWhileTheDrawerIsOpen)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("CAJON")));
+    QFile disparo(t.folder().file(QStringLiteral("CAJON/ABREME.TXT")));
+    ASSERT_TRUE(disparo.open(QIODevice::WriteOnly));
+    disparo.close();
+    abre(true);
+    EXPECT_FALSE(disparo.exists());
+    EXPECT_TRUE(screen->TmrEstadoCajon->isActive());
+    EXPECT_EQ(screen->TmrEstadoCajon->interval(), 250);
+    EXPECT_TRUE(screen->SonicClickUltra2->isVisible());
+    EXPECT_EQ(screen->FpCerrarCajon->geometry(), screen->FrameCentrado->rect());
+
+    const struct {
+        int estado;
+        const char *letra;
+        bool cubre;
+    } casos[] = {{0, "?", false}, {2, "A", true}, {7, "A", true}, {1, "C", false}, {2, "A", true}, {0, "?", false}};
+    for (const auto &c : casos) {
+        estado = c.estado;
+        TmrEstadoCajon_Timer(t.app(), *screen);
+        EXPECT_EQ(screen->Label9->text(), QString::fromLatin1(c.letra)) << c.estado;
+        EXPECT_EQ(screen->FpCerrarCajon->isVisible(), c.cubre) << c.estado;
+    }
+}
+
+TEST_P(ControlCajonScreen, WithTheControlOffNothingWatchesTheDrawer)
+{
+    abre(false);
+    estado = 2;
+    TmrEstadoCajon_Timer(t.app(), *screen);
+    EXPECT_FALSE(screen->TmrEstadoCajon->isActive());
+    EXPECT_FALSE(screen->FpCerrarCajon->isVisible());
+    EXPECT_FALSE(screen->SonicClickUltra2->isVisible());
+}
+
+TEST_P(ControlCajonScreen, OnlyAPrivilegedUserSwitchesTheControlOff)
+{
+    abre(true);
+    estado = 2;
+    TmrEstadoCajon_Timer(t.app(), *screen);
+    ASSERT_TRUE(screen->FpCerrarCajon->isVisible());
+
+    // LUIS is a waiter: no question, the control stays on.
+    credencial("2");
+    screen->SonicClickUltra2->click();
+    EXPECT_TRUE(screen->TmrEstadoCajon->isActive());
+    EXPECT_TRUE(screen->FpCerrarCajon->isVisible());
+
+    // ANA, administrator, answers no: nothing changes.
+    credencial("1");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+    screen->SonicClickUltra2->click();
+    EXPECT_TRUE(screen->TmrEstadoCajon->isActive());
+    EXPECT_EQ(filasDesactiva(), 0);
+
+    // She answers yes: the audit row, the overlay gone at once, no monitor.
+    credencial("1");
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("¿Desea desactivar el control de la apertura de cajon? "));
+        platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    screen->SonicClickUltra2->click();
+    EXPECT_EQ(filasDesactiva(), 1);
+    EXPECT_FALSE(screen->FpCerrarCajon->isVisible());
+    EXPECT_FALSE(screen->TmrEstadoCajon->isActive());
+    EXPECT_FALSE(t->state<AjustesDispositivos>().CajonControl);
+    TmrEstadoCajon_Timer(t.app(), *screen);
+    EXPECT_FALSE(screen->FpCerrarCajon->isVisible());
+}
+
+TPV_ENGINE_TEST_SUITE(ControlCajonScreen);
+
+} // namespace
+} // namespace tpv
