@@ -5,27 +5,40 @@
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "orders/cronometro_mesas.h"
 #include "orders/frm_anade_mesas.h"
+#include "orders/frm_mostrar_reservas.h"
 #include "orders/plano_mesas.h"
 #include "platform/machine_settings.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
+#include "state/ajustes_dispositivos.h"
 #include "state/ajustes_impresion.h"
 #include "state/catalogo_mesas.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "state/secuencia_teclado.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,6 +47,14 @@ namespace tpv {
 namespace {
 
 constexpr int kAnchoPanel = 240;  // the right-hand panel, in pixels
+constexpr int kAltoEtiqueta = 18;
+constexpr int kClave = Qt::UserRole;          // the key of a cell or entry
+constexpr int kReservada = Qt::UserRole + 1;  // a list cell showing a reservation
+constexpr int kCodigos = Qt::UserRole + 1;    // the place codes of an entry
+
+const QString kNoPuedeReservarse =
+    QStringLiteral("Esta mesa no puede ser reservada desde palvo. Pruebe a reservarla desde el panel de control del "
+                   "gestor de reservas");
 
 QColor colorEstado(EstadoMesaPlano e)
 {
@@ -58,18 +79,34 @@ QColor colorWindows(const QString &texto, const QColor &defecto)
     return QColor(int(n & 0xff), int((n >> 8) & 0xff), int((n >> 16) & 0xff));
 }
 
-// The text of a piece: the name a word a line, then amount and sends.
-QString textoPieza(const MesaPlano &m, const QString &importe)
+// The small marks of the table list: a reservation, a web-menu notice.
+QIcon marca(const QColor &fondo, const QString &letra)
 {
-    QString t = m.Descripcion;
-    t.replace(u' ', u'\n');
-    if (EstadoDeMesa(m) != EstadoMesaPlano::Libre) {
-        if (!importe.isEmpty())
-            t += u'\n' + importe;
-        if (m.EnvioCocina > 0)
-            t += QStringLiteral(" [") + QString::number(m.EnvioCocina) + u']';
-    }
-    return t;
+    QPixmap p(20, 20);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(fondo);
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(p.rect().adjusted(1, 1, -1, -1));
+    g.setPen(Qt::white);
+    QFont f = g.font();
+    f.setBold(true);
+    f.setPixelSize(13);
+    g.setFont(f);
+    g.drawText(p.rect(), Qt::AlignCenter, letra);
+    return QIcon(p);
+}
+
+QLabel *etiquetaPlano(QWidget *plano, const QString &nombre, const QString &mesa, const QString &estilo)
+{
+    auto *l = new QLabel(plano);
+    l->setObjectName(nombre + u'_' + mesa);
+    l->setProperty("Mesa", mesa);
+    l->setStyleSheet(estilo);
+    l->setAlignment(Qt::AlignCenter);
+    l->hide();
+    return l;
 }
 
 } // namespace
@@ -83,7 +120,7 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     Aceptar->hide();
 
     auto *principal = new QHBoxLayout;
-    auto *izquierda = new QVBoxLayout;
+    auto *izquierda = new QHBoxLayout;
     Plano = new QWidget(this);
     Plano->setObjectName(QStringLiteral("Plano"));
     Plano->setAutoFillBackground(true);
@@ -94,10 +131,23 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     Mesas->horizontalHeader()->hide();
     Mesas->verticalHeader()->hide();
     Mesas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Mesas->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     Mesas->setStyleSheet(QStringLiteral("QTableWidget { background: rgb(28,28,28); }"));
     Mesas->hide();
+    auto *flechas = new QVBoxLayout;
+    fpBtn2 = new ui::TouchButton(QStringLiteral("▲"), this);
+    fpBtn2->setObjectName(QStringLiteral("fpBtn2"));
+    fpBtn3 = new ui::TouchButton(QStringLiteral("▼"), this);
+    fpBtn3->setObjectName(QStringLiteral("fpBtn3"));
+    for (ui::TouchButton *b : {fpBtn2, fpBtn3}) {
+        b->setFixedSize(56, 56);
+        b->hide();
+        flechas->addWidget(b);
+    }
+    flechas->addStretch(1);
     izquierda->addWidget(Plano, 1);
     izquierda->addWidget(Mesas, 1);
+    izquierda->addLayout(flechas);
     principal->addLayout(izquierda, 1);
 
     auto *panel = new QWidget(this);
@@ -105,69 +155,145 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     panel->setFixedWidth(kAnchoPanel);
     auto *derecha = new QVBoxLayout(panel);
     derecha->setContentsMargins(0, 0, 0, 0);
-    const auto boton = [&](const char *nombre, const QString &texto) {
-        auto *b = new ui::TouchButton(texto, panel);
+    const auto boton = [&](const char *nombre, const QString &texto, QWidget *padre) {
+        auto *b = new ui::TouchButton(texto, padre);
         b->setObjectName(QString::fromLatin1(nombre));
         b->setMinimumHeight(50);
         return b;
     };
-    FpBarra = boton("FpBarra", QStringLiteral("BARRA"));
-    fpBtn1 = boton("fpBtn1", QStringLiteral("Busca mesa"));
+    FpBarra = boton("FpBarra", QStringLiteral("BARRA"), panel);
+    fpBtn1 = boton("fpBtn1", QStringLiteral("Busca mesa"), panel);
     derecha->addWidget(FpBarra);
     derecha->addWidget(fpBtn1);
-    Command4 = boton("Command4", QStringLiteral("▲"));
+    Command4 = boton("Command4", QStringLiteral("▲"), panel);
     derecha->addWidget(Command4);
     LugarServicio = new QListWidget(panel);
     LugarServicio->setObjectName(QStringLiteral("LugarServicio"));
+    LugarServicio->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QFont f = LugarServicio->font();
     f.setPointSize(14);
     LugarServicio->setFont(f);
     derecha->addWidget(LugarServicio, 1);
-    Command3 = boton("Command3", QStringLiteral("▼"));
+    Command3 = boton("Command3", QStringLiteral("▼"), panel);
     derecha->addWidget(Command3);
     ChkAbiertas = new QCheckBox(QStringLiteral("Solo abiertas"), panel);
     ChkAbiertas->setObjectName(QStringLiteral("ChkAbiertas"));
     derecha->addWidget(ChkAbiertas);
     auto *altas = new QHBoxLayout;
-    Command2 = boton("Command2", QStringLiteral("Añade mesa"));
-    Command5 = boton("Command5", QStringLiteral("Quita mesa"));
+    Command2 = boton("Command2", QStringLiteral("Añade mesa"), panel);
+    Command5 = boton("Command5", QStringLiteral("Quita mesa"), panel);
     altas->addWidget(Command2);
     altas->addWidget(Command5);
     derecha->addLayout(altas);
-    LblOcupacion = new QLabel(panel);
+
+    FrameReserva = new QWidget(panel);
+    FrameReserva->setObjectName(QStringLiteral("FrameReserva"));
+    FrameReserva->setAutoFillBackground(true);
+    FrameReserva->setStyleSheet(QStringLiteral("#FrameReserva { background: rgb(28,28,28); }"));
+    auto *reservas = new QVBoxLayout(FrameReserva);
+    Check1 = new QCheckBox(QStringLiteral("Ver reservas"), FrameReserva);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    DtReservas = new QDateEdit(FrameReserva);
+    DtReservas->setObjectName(QStringLiteral("DtReservas"));
+    DtReservas->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtReservas->setCalendarPopup(true);
+    DTPicker1 = new QTimeEdit(FrameReserva);
+    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1->setDisplayFormat(QStringLiteral("HH:mm"));
+    SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Reservas"), FrameReserva);
+    LblOcupacion = new QLabel(FrameReserva);
     LblOcupacion->setObjectName(QStringLiteral("LblOcupacion"));
-    derecha->addWidget(LblOcupacion);
+    QFont fo = LblOcupacion->font();
+    fo.setBold(true);
+    fo.setPointSize(14);
+    LblOcupacion->setFont(fo);
+    reservas->addWidget(Check1);
+    reservas->addWidget(DtReservas);
+    reservas->addWidget(DTPicker1);
+    reservas->addWidget(SonicClickUltra1);
+    reservas->addWidget(LblOcupacion);
+    derecha->addWidget(FrameReserva);
+    // The hidden exit: a plain corner of the panel.
+    Command1 = new ui::TouchButton(QString(), panel);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFlat(true);
+    Command1->setFixedHeight(24);
+    derecha->addWidget(Command1);
     principal->addWidget(panel);
     static_cast<QVBoxLayout *>(layout())->insertLayout(0, principal, 1);
 
+    FpbTotal = new ui::TouchButton(QString(), Plano);
+    FpbTotal->setObjectName(QStringLiteral("FpbTotal"));
+    FpbTotal->setBackColor(QColor(255, 0, 0));
+    FpbTotal->setForeColor(QColor(255, 255, 255));
+    FpbTotal->setGeometry(10, 10, 320, 60);
+    FpbTotal->hide();
+
     namespace D = ui::FrmDibujosMesas;
     FpBarra->setPicture(D::NuevosimagenBotones128(2));
+    SonicClickUltra1->setPicture(D::NuevosimagenBotones128(2));
     fpBtn1->setPicture(D::ImageList128(6));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(30000);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        if (isActiveWindow() || !isVisible())
-            Refresca();
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(5000);
+    Timer2->setSingleShot(true);
+    Timer4 = new QTimer(this);
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+    Timer4->setInterval(500);
+    Timer4->setSingleShot(true);
+    TmrPedido = new QTimer(this);
+    TmrPedido->setObjectName(QStringLiteral("TmrPedido"));
+    TmrPedido->setInterval(30000);
+    connect(Timer1, &QTimer::timeout, this, &frmPlanoGrafico::ArrancaTimer1);
+    connect(Timer2, &QTimer::timeout, FpbTotal, &QWidget::hide);
+    connect(Timer4, &QTimer::timeout, this, &frmPlanoGrafico::ArrancaTimer1);
+    connect(TmrPedido, &QTimer::timeout, this, [this] {
+        if (!m_app.state<EstadoPantallaVentas>().VisibleAvisos)
+            return;
+        FpbTotal->setCaption(QStringLiteral("Hay pedidos online !!!"));
+        FpbTotal->show();
+        FpbTotal->raise();
     });
+    connect(FpbTotal, &QAbstractButton::clicked, FpbTotal, &QWidget::hide);
+
     connect(LugarServicio, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { eligeLugar(item->data(Qt::UserRole).toString()); });
+            [this](QListWidgetItem *item) { eligeLugar(item->data(kClave).toString()); });
     connect(ChkAbiertas, &QCheckBox::clicked, this, &frmPlanoGrafico::Refresca);
     connect(FpBarra, &QAbstractButton::clicked, this, &frmPlanoGrafico::FpBarra_Click);
     connect(fpBtn1, &QAbstractButton::clicked, this, &frmPlanoGrafico::fpBtn1_Click);
+    connect(Command1, &QAbstractButton::clicked, this, [this] { SalidaOculta(); });
     connect(Command2, &QAbstractButton::clicked, this, &frmPlanoGrafico::Command2_Click);
     connect(Command5, &QAbstractButton::clicked, this, &frmPlanoGrafico::Command5_Click);
-    connect(Command3, &QAbstractButton::clicked, this, [this] {
-        LugarServicio->verticalScrollBar()->setValue(LugarServicio->verticalScrollBar()->value() + 1);
+    const auto desplaza = [](QAbstractItemView *v, int paso) {
+        QScrollBar *b = v->verticalScrollBar();
+        b->setValue(std::clamp(b->value() + paso, b->minimum(), b->maximum()));
+    };
+    connect(Command3, &QAbstractButton::clicked, this, [this, desplaza] {
+        if (!SalidaOculta())
+            desplaza(LugarServicio, 1);
     });
-    connect(Command4, &QAbstractButton::clicked, this, [this] {
-        LugarServicio->verticalScrollBar()->setValue(LugarServicio->verticalScrollBar()->value() - 1);
+    connect(Command4, &QAbstractButton::clicked, this, [this, desplaza] {
+        if (!SalidaOculta())
+            desplaza(LugarServicio, -1);
     });
-    connect(Mesas, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
-        if (QTableWidgetItem *item = Mesas->item(fila, columna))
-            Mesitas_Click(item->data(Qt::UserRole).toString());
+    connect(fpBtn2, &QAbstractButton::clicked, this, [this, desplaza] { desplaza(Mesas, -1); });
+    connect(fpBtn3, &QAbstractButton::clicked, this, [this, desplaza] { desplaza(Mesas, 1); });
+    connect(Mesas, &QTableWidget::cellClicked, this, &frmPlanoGrafico::Mesas_Click);
+    connect(Check1, &QCheckBox::clicked, this, [this](bool marcado) {
+        ActivaVistaReservas(marcado);
+        if (!marcado) {
+            LugarServicio->setFocus();
+            ArrancaTimer1();
+        }
     });
+    connect(DtReservas, &QDateEdit::dateChanged, this, &frmPlanoGrafico::momentoCambiado);
+    connect(DTPicker1, &QTimeEdit::timeChanged, this, &frmPlanoGrafico::momentoCambiado);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this,
+            [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
 }
 
 void frmPlanoGrafico::showEvent(QShowEvent *event)
@@ -176,7 +302,10 @@ void frmPlanoGrafico::showEvent(QShowEvent *event)
     if (!m_preparado) {
         m_preparado = true;
         PreparaPlano();
-        Timer1->start();
+        Timer2->start();
+        if (!voydeReservas && !Check1->isChecked())
+            Timer1->start();
+        TmrPedido->start();
     }
 }
 
@@ -190,6 +319,8 @@ void frmPlanoGrafico::resizeEvent(QResizeEvent *event)
 void frmPlanoGrafico::done(int r)
 {
     Timer1->stop();
+    Timer4->stop();
+    TmrPedido->stop();
     kAjusteLugarServicio.guarda(m_app, LugarSeleccionado);
     FrmPlaning::done(r);
 }
@@ -201,23 +332,60 @@ void frmPlanoGrafico::PreparaPlano()
     Command2->setVisible(!tienda);
     Command5->setVisible(!tienda);
     LblOcupacion->setVisible(!tienda && m_app.state<AjustesImpresion>().ImprimirComensales);
+    FrameReserva->setVisible(m_app.state<EstadoPlanoGrafico>().ActivoREservasInicio || voydeReservas);
+    if (voydeReservas) {
+        const QSignalBlocker b1(DtReservas), b2(DTPicker1);
+        Check1->setChecked(true);
+        DtReservas->setDate(QDate::fromString(ReservaDia, QStringLiteral("dd/MM/yyyy")));
+        DTPicker1->setTime(QTime::fromString(ReservaHora.left(5), QStringLiteral("HH:mm")));
+    }
+    ActivaVistaReservas(Check1->isChecked());
+    ReiniciaFechaReserva();
     LugarSeleccionado = LugarInicialPlano(m_app);
     LlenaLugares();
+    MuestraOcupacion();
+    MarcaLugaresConAvisos();
     Refresca();
 }
 
 void frmPlanoGrafico::LlenaLugares()
 {
     LugarServicio->clear();
-    for (const LugarPlano &l : m_app.state<CatalogoMesas>().ListaLugaresPlano) {
-        auto *item = new QListWidgetItem(l.Codigo == u"X" ? QStringLiteral("Todas") : l.Descripcion, LugarServicio);
-        item->setData(Qt::UserRole, l.Codigo);
+    const auto &catalogo = m_app.state<CatalogoMesas>();
+    for (const LugarPlano &l : catalogo.ListaLugaresPlano) {
+        const bool todas = l.Codigo == u"X";
+        auto *item = new QListWidgetItem(todas ? (catalogo.HayZonas ? QStringLiteral("Todas Zonas")
+                                                                    : QStringLiteral("Todas los Lugares"))
+                                               : l.Descripcion,
+                                         LugarServicio);
+        item->setData(kClave, l.Codigo);
+        // The places an entry covers: those of its zone, or itself.
+        QStringList codigos;
+        if (l.Codigo.startsWith(u'_'))
+            IntentaPaso(m_app, QStringLiteral("Error en Planing. Descripcion "),
+                        [&] { codigos = LugaresDeZona(m_app, l.Codigo.mid(1)); });
+        else if (!todas)
+            codigos << l.Codigo;
+        item->setData(kCodigos, codigos);
         item->setBackground(colorWindows(l.Color, QColor(0xff, 0x80, 0)));
         item->setSizeHint(QSize(kAnchoPanel - 10, 48));
     }
     if (LugarServicio->count() == 0) {
-        auto *item = new QListWidgetItem(QStringLiteral("Todas"), LugarServicio);
-        item->setData(Qt::UserRole, QStringLiteral("X"));
+        auto *item = new QListWidgetItem(QStringLiteral("Todas los Lugares"), LugarServicio);
+        item->setData(kClave, QStringLiteral("X"));
+    }
+}
+
+void frmPlanoGrafico::MarcaLugaresConAvisos()
+{
+    const QIcon aviso = marca(QColor(200, 0, 0), QStringLiteral("*"));
+    for (int i = 1; i < LugarServicio->count(); ++i) {
+        QListWidgetItem *item = LugarServicio->item(i);
+        bool hay = false;
+        for (const QString &codigo : item->data(kCodigos).toStringList())
+            if ((hay = TieneAvisoCarta(m_app, codigo)))
+                break;
+        item->setIcon(hay ? aviso : QIcon());
     }
 }
 
@@ -234,24 +402,98 @@ void frmPlanoGrafico::Refresca()
     // Time-charged lines grow while the plan is on screen.
     RecalculaArticulosCronometro(m_app);
     for (int i = 0; i < LugarServicio->count(); ++i)
-        if (LugarServicio->item(i)->data(Qt::UserRole).toString() == LugarSeleccionado)
+        if (LugarServicio->item(i)->data(kClave).toString() == LugarSeleccionado)
             LugarServicio->setCurrentRow(i);
-    cuentaOcupacion();
     DibujaPlano();
 }
 
-void frmPlanoGrafico::cuentaOcupacion()
+void frmPlanoGrafico::ArrancaTimer1()
 {
-    IntentaPaso(m_app, QStringLiteral("CalculaOcupacion "), [&] {
-        const OcupacionPlano o = CuentaOcupacionPlano(m_app);
-        LblOcupacion->setText(QStringLiteral("Comensales: %1   Mesas: %2").arg(o.Comensales).arg(o.Mesas));
-    });
+    MarcaLugaresConAvisos();
+    // Not under a dialog of the plan: the answer it waits for would be lost.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this)
+        return;
+    Timer1->stop();
+    MuestraOcupacion();
+    Refresca();
+    if (m_app.state<EstadoPantallaVentas>().VisibleAvisos) {
+        // Online orders are waiting: back to the counter table to take them.
+        EscribeLog(m_app, QStringLiteral("Hay pedidos y estoy en planing"));
+        cierraCon(m_app.state<AjustesCaja>().MesaDefecto);
+        return;
+    }
+    if (!Check1->isChecked() && !voydeReservas)
+        Timer1->start();
+}
+
+void frmPlanoGrafico::test() { FpBarra_Click(); }
+
+void frmPlanoGrafico::MuestraOcupacion()
+{
+    const auto &pantalla = m_app.state<ParametrosPantallaVentas>();
+    const bool comensales = m_app.state<AjustesImpresion>().ImprimirComensales;
+    if (pantalla.EsTienda && !comensales)
+        return;
+    IndicadorOcupacion o;
+    if (!AtrapaPaso([&] {
+            o = TextoOcupacion(CuentaOcupacionPlano(m_app), m_app.state<ParametrosFilasCreadas>().AforoMaximo);
+        })) {
+        LblOcupacion->clear();
+        return;
+    }
+    LblOcupacion->setText(o.Texto);
+    LblOcupacion->setStyleSheet(QStringLiteral("color: %1;").arg(o.Color.name()));
+}
+
+void frmPlanoGrafico::ReiniciaFechaReserva()
+{
+    if (Check1->isChecked())
+        return;
+    const QSignalBlocker b1(DtReservas), b2(DTPicker1);
+    const QDateTime ahora = m_app.clock().now();
+    DtReservas->setDate(ahora.date());
+    DTPicker1->setTime(QTime(ahora.time().hour(), ahora.time().minute()));
+}
+
+void frmPlanoGrafico::ActivaVistaReservas(bool activa)
+{
+    Check1->setStyleSheet(activa ? QStringLiteral("color: black; background: white;") : QStringLiteral("color: white;"));
+    if (activa)
+        Timer1->stop();
+    else if (m_preparado && !voydeReservas)
+        Timer1->start();
+}
+
+void frmPlanoGrafico::momentoCambiado()
+{
+    if (!Check1->isChecked()) {
+        Check1->setChecked(true);
+        ActivaVistaReservas(true);
+    }
+    Timer4->start();  // restarts: one redraw half a second after the last change
+}
+
+QDateTime frmPlanoGrafico::MomentoReservas() const
+{
+    const QTime t = DTPicker1->time();
+    return QDateTime(DtReservas->date(), QTime(t.hour(), t.minute()));
+}
+
+void frmPlanoGrafico::CargaReservas()
+{
+    ReiniciaFechaReserva();
+    IntentaPaso(m_app, QStringLiteral("CompletaReservasExternas "), [&] { CompletaReservasExternas(m_app); });
+    IntentaPaso(m_app, QStringLiteral("CargaReservasPlano "),
+                [&] { ReservasPlano = CargaReservasPlano(m_app, MomentoReservas()); });
 }
 
 void frmPlanoGrafico::LimpiaPlano()
 {
     qDeleteAll(m_piezas);
     m_piezas.clear();
+    qDeleteAll(m_etiquetas);
+    m_etiquetas.clear();
     qDeleteAll(m_adornos);
     m_adornos.clear();
     IntentaPaso(m_app, QStringLiteral("CargaImportesMesas "), [&] { m_importes = CargaImportesMesas(m_app); });
@@ -265,33 +507,65 @@ void frmPlanoGrafico::DibujaPlano()
         return;
     }
     LimpiaPlano();
+    CargaReservas();
     Mesas->hide();
+    fpBtn2->hide();
+    fpBtn3->hide();
     Plano->show();
     // The scale follows the window: the reference plan fills the area left
     // of the panel.
     EscalaX = double(std::max(Plano->width(), 1)) * 15 / kAnchoPlano;
     EscalaY = double(std::max(Plano->height(), 1)) * 15 / kAltoPlano;
+    const bool zona = LugarSeleccionado.startsWith(u'_');
     QStringList lugares;
-    QColor fondo(40, 40, 40);
-    if (LugarSeleccionado.startsWith(u'_')) {
+    if (zona) {
         IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "),
                     [&] { lugares = LugaresDeZona(m_app, LugarSeleccionado.mid(1)); });
     } else {
         lugares << LugarSeleccionado;
     }
+    QList<QList<MesaPlano>> mesasLugares;
+    for (const QString &lugar : lugares) {
+        QList<MesaPlano> mesas;
+        IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "),
+                    [&] { mesas = MesasDeLugar(m_app, lugar, ChkAbiertas->isChecked()); });
+        mesasLugares << mesas;
+    }
+    if (!zona && mesasLugares.value(0).isEmpty()) {
+        // A place with nothing to draw keeps its former background.
+        if (ChkAbiertas->isChecked())
+            AvisoTemporal(m_app, QStringLiteral("No mesas abiertas"));
+        else
+            Aviso(m_app, QStringLiteral("No existen mesas, selecciones otro lugar de servicio"));
+        return;
+    }
+    QColor fondo(40, 40, 40);
+    QString foto;
     for (const LugarPlano &l : m_app.state<CatalogoMesas>().ListaLugaresPlano)
-        if (l.Codigo == LugarSeleccionado)
+        if (l.Codigo == LugarSeleccionado) {
             fondo = colorWindows(l.Color, fondo);
+            foto = l.Foto;
+        }
     QPalette p = Plano->palette();
     p.setColor(QPalette::Window, fondo);
     Plano->setPalette(p);
-    for (const QString &lugar : lugares) {
+    // The background picture, when its file is there.
+    if (!foto.isEmpty() && foto != u"SINFOTO" && QFileInfo(foto).isFile()) {
+        auto *imagen = new QLabel(Plano);
+        imagen->setObjectName(QStringLiteral("Image1"));
+        imagen->setScaledContents(true);
+        imagen->setPixmap(QPixmap(foto));
+        imagen->setGeometry(Plano->rect());
+        imagen->setAttribute(Qt::WA_TransparentForMouseEvents);
+        imagen->show();
+        imagen->lower();
+        m_adornos << imagen;
+    }
+    for (qsizetype i = 0; i < lugares.size(); ++i) {
+        for (const MesaPlano &m : mesasLugares.at(i))
+            IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "), [&] { ponPieza(m); });
         IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "), [&] {
-            for (const MesaPlano &m : MesasDeLugar(m_app, lugar, ChkAbiertas->isChecked()))
-                ponPieza(m);
-        });
-        IntentaPaso(m_app, QStringLiteral("Error al cargar la imagen del planing grafico. "), [&] {
-            for (const AdornoPlano &a : AdornosDeLugar(m_app, lugar)) {
+            for (const AdornoPlano &a : AdornosDeLugar(m_app, lugares.at(i))) {
                 auto *w = new QLabel(Plano);
                 w->setObjectName(QStringLiteral("Adornos_") + a.nAdorno);
                 w->setStyleSheet(QStringLiteral("background: rgb(120,120,120); border-radius: 4px;"));
@@ -303,26 +577,97 @@ void frmPlanoGrafico::DibujaPlano()
             }
         });
     }
+    FpbTotal->raise();
 }
 
 void frmPlanoGrafico::ponPieza(const MesaPlano &m)
 {
-    auto *b = new ui::TouchButton(textoPieza(m, DameImporteMesa(m_app, m_importes, m.nMesa)), Plano);
+    QString nombre = m.Descripcion;
+    nombre.replace(u' ', u'\n');
+    auto *b = new ui::TouchButton(nombre, Plano);
     b->setObjectName(QStringLiteral("Mesitas_") + m.nMesa);
     b->setProperty("Tag", m.nMesa);
-    b->setBackColor(colorEstado(EstadoDeMesa(m)));
-    // A printed table changed after its bill: a blue name.
-    b->setForeColor(m.Impreso && m.Modificado ? QColor(0, 0, 255) : QColor(0, 0, 0));
-    b->setGeometry(int(m.PosX * EscalaX / 15), int(m.PosY * EscalaY / 15), std::max(1, int(m.Ancho * EscalaX / 15)),
-                   std::max(1, int(m.Largo * EscalaY / 15)));
+    const EstadoMesaPlano estado = EstadoDeMesa(m);
+    b->setBackColor(colorEstado(estado));
+    // A printed table changed after its bill: a bold, underlined, blue name.
+    const bool modificada = estado == EstadoMesaPlano::Impresa && m.Modificado;
+    b->setForeColor(modificada ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    QFont f = b->font();
+    f.setBold(modificada);
+    f.setUnderline(modificada);
+    b->setFont(f);
+    const QRect r(int(m.PosX * EscalaX / 15), int(m.PosY * EscalaY / 15), std::max(1, int(m.Ancho * EscalaX / 15)),
+                  std::max(1, int(m.Largo * EscalaY / 15)));
+    b->setGeometry(r);
     const QString mesa = m.nMesa;
     connect(b, &QAbstractButton::clicked, this, [this, mesa] { Mesitas_Click(mesa); });
     b->show();
     m_piezas << b;
+
+    const QString oscuro = QStringLiteral("color: white; background: rgb(28,28,28); font-weight: bold;");
+    QLabel *total = etiquetaPlano(Plano, QStringLiteral("LblTotal"), mesa, oscuro);
+    QLabel *envios = etiquetaPlano(Plano, QStringLiteral("LBLImpresoveces"), mesa, oscuro);
+    QLabel *reserva = etiquetaPlano(Plano, QStringLiteral("LBlReserva"), mesa,
+                                    QStringLiteral("color: black; background: white; font-weight: bold;"));
+    QLabel *avisos = etiquetaPlano(Plano, QStringLiteral("LBlAvisos"), mesa,
+                                   QStringLiteral("color: rgb(255,0,0); font-weight: bold; font-size: 28px;"));
+    m_etiquetas << total << envios << reserva << avisos;
+    // The labels over the piece let the touch through to it; the amount
+    // below it and the notice mark take their own.
+    envios->setAttribute(Qt::WA_TransparentForMouseEvents);
+    reserva->setAttribute(Qt::WA_TransparentForMouseEvents);
+    total->installEventFilter(this);
+    avisos->installEventFilter(this);
+
+    if (estado != EstadoMesaPlano::Libre) {
+        total->setText(DameImporteMesa(m_app, m_importes, mesa));
+        total->setGeometry(r.left(), r.bottom() + 1, r.width(), kAltoEtiqueta);
+        total->setVisible(!total->text().isEmpty());
+        if (m.EnvioCocina > 0) {
+            envios->setText(QString::number(m.EnvioCocina));
+            const int ancho = std::max(kAltoEtiqueta, envios->sizeHint().width());
+            envios->setGeometry(r.right() + 1 - ancho, r.top(), ancho, kAltoEtiqueta + 2);
+            envios->show();
+        }
+    }
+    const QString texto = DameReservaMesaPlano(ReservasPlano, mesa, MomentoReservas());
+    if (!texto.isEmpty()) {
+        reserva->setProperty("Tag", texto.section(u'#', 0, 0));
+        reserva->setText(texto.section(u'#', 1, 1));
+        reserva->setWordWrap(true);
+        const int alto = std::min(r.height(), reserva->heightForWidth(r.width()) > 0
+                                                  ? reserva->heightForWidth(r.width())
+                                                  : reserva->sizeHint().height());
+        reserva->setGeometry(r.left(), r.bottom() + 1 - alto, r.width(), alto);
+        reserva->show();
+    }
+    avisos->setText(QStringLiteral("*"));
+    avisos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    avisos->setGeometry(r.left(), r.top(), 18, 30);
+    avisos->setVisible(TieneAvisoCarta(m_app, mesa));
+    for (QLabel *l : {total, reserva, envios, avisos})
+        l->raise();
+}
+
+bool frmPlanoGrafico::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        const QString mesa = objeto->property("Mesa").toString();
+        if (objeto->objectName().startsWith(u"LBlAvisos_")) {
+            cierraCon(QStringLiteral("-1") + mesa);
+            return true;
+        }
+        if (objeto->objectName().startsWith(u"LblTotal_")) {
+            Mesitas_Click(mesa);
+            return true;
+        }
+    }
+    return FrmPlaning::eventFilter(objeto, evento);
 }
 
 void frmPlanoGrafico::ListaMesasLugares()
 {
+    CargaReservas();
     QList<MesaPlano> mesas;
     if (!IntentaPaso(m_app, QStringLiteral("ListaMesasLugares "),
                      [&] { mesas = tpv::ListaMesasLugares(m_app, ChkAbiertas->isChecked()); }))
@@ -332,14 +677,19 @@ void frmPlanoGrafico::ListaMesasLugares()
                                                       : QStringLiteral("No hay mesas en este lugar"));
         return;
     }
+    const QIcon reservada = marca(QColor(0, 90, 200), QStringLiteral("R"));
+    const QIcon aviso = marca(QColor(200, 0, 0), QStringLiteral("*"));
     LimpiaPlano();
     Plano->hide();
     Mesas->show();
+    fpBtn2->show();
+    fpBtn3->show();
     Mesas->clearContents();
     Mesas->setRowCount(1);
     const int lado = std::max(40, Mesas->viewport()->width() / 10 - 2);
     for (int c = 0; c < 10; ++c)
         Mesas->setColumnWidth(c, lado);
+    const QDateTime momento = MomentoReservas();
     int fila = 0, columna = 0;
     QString lugar = mesas.first().Lugar;
     for (const MesaPlano &m : mesas) {
@@ -353,6 +703,7 @@ void frmPlanoGrafico::ListaMesasLugares()
         }
         Mesas->setRowHeight(fila, lado);
         QString texto = m.Descripcion;
+        QString clave = m.nMesa;
         const EstadoMesaPlano e = EstadoDeMesa(m);
         if (e != EstadoMesaPlano::Libre) {
             if (m_app.state<AjustesConexion>().EsSqlServer)
@@ -361,9 +712,18 @@ void frmPlanoGrafico::ListaMesasLugares()
                 texto += u'[' + QString::number(m.EnvioCocina) + u']';
         }
         auto *item = new QTableWidgetItem(texto);
+        const QString reserva = DameReservaMesaPlano(ReservasPlano, m.nMesa, momento);
+        if (!reserva.isEmpty()) {
+            item->setIcon(reservada);
+            item->setText(texto + QStringLiteral("\n[") + reserva.section(u'#', 1, 1) + u']');
+            clave += u'{' + reserva.section(u'#', 0, 0);
+            item->setData(kReservada, true);
+        } else if (TieneAvisoCarta(m_app, m.nMesa)) {
+            item->setIcon(aviso);
+        }
         item->setTextAlignment(Qt::AlignCenter);
         item->setBackground(colorEstado(e));
-        item->setData(Qt::UserRole, m.nMesa);
+        item->setData(kClave, clave);
         Mesas->setItem(fila, columna, item);
         if (columna == 9) {
             ++fila;
@@ -383,28 +743,161 @@ ui::TouchButton *frmPlanoGrafico::pieza(const QString &mesa) const
     return nullptr;
 }
 
+QLabel *frmPlanoGrafico::etiqueta(const QString &nombre, const QString &mesa) const
+{
+    for (QWidget *w : m_etiquetas)
+        if (w->objectName() == nombre + u'_' + mesa)
+            return static_cast<QLabel *>(w);
+    return nullptr;
+}
+
+QString frmPlanoGrafico::ClaveCelda(int fila, int columna) const
+{
+    const QTableWidgetItem *item = Mesas->item(fila, columna);
+    return item ? item->data(kClave).toString() : QString();
+}
+
+bool frmPlanoGrafico::SalidaOculta()
+{
+    if (!m_app.state<AjustesDispositivos>().LlaveDallas)
+        return false;
+    QString &secuencia = m_app.state<SecuenciaTeclado>().SecuenciaTeclas;
+    if (!EsSecuenciaSalida(m_app, secuencia))
+        return false;
+    secuencia = QStringLiteral("salida por patas");
+    // Closed without a choice: the opener's values stay as it left them.
+    done(QDialog::Rejected);
+    return true;
+}
+
+void frmPlanoGrafico::keyPressEvent(QKeyEvent *event)
+{
+    const bool llave = m_app.state<AjustesDispositivos>().LlaveDallas;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (llave)
+            SalidaOculta();
+        return;
+    }
+    if (llave && !event->text().isEmpty() && event->key() != Qt::Key_Escape) {
+        m_app.state<SecuenciaTeclado>().SecuenciaTeclas += event->text();
+        return;
+    }
+    FrmPlaning::keyPressEvent(event);
+}
+
+void frmPlanoGrafico::cierraCon(const QString &valor)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto = valor;
+    d.DialogoCancelado = false;
+    accept();
+}
+
+// The reservation checks before a table is opened: the reservation it shows
+// (seat it, or open the table anyway), or one beginning within the hour.
+// True when the press ends here, closed or not.
+bool frmPlanoGrafico::preguntaReserva(const QString &mesa, const QString &claveReserva, bool enPieza)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    const auto muestra = [&](const QString &clave) {
+        FrmMostrarReservas ventana(m_app, this);
+        ventana.LaReserva = clave;
+        m_app.dialogs().show(ventana);
+        return !d.DialogoCancelado;
+    };
+    if (!claveReserva.isEmpty()) {
+        if (muestra(claveReserva)) {
+            cierraCon(QStringLiteral("R") + mesa);
+            d.TextoMensaje = claveReserva;
+            return true;
+        }
+        if (Pregunta(m_app, enPieza ? QStringLiteral("¿Desea abrir la mesa ?")
+                                    : QStringLiteral("¿Desea abrir la mesa de todas formas?"))) {
+            cierraCon(mesa);
+            d.TextoMensaje.clear();
+        }
+        return true;
+    }
+    const QString proxima = DameReservaProximaMesa(m_app, mesa, m_app.clock().now());
+    if (proxima.isEmpty())
+        return false;
+    if (Pregunta(m_app,
+                 QStringLiteral("Esta mesa esta reservada a las ") + proxima.section(u'#', 1, 1) +
+                     QStringLiteral(". ¿Desea abrir la mesa de todas formas?"),
+                 true)) {
+        cierraCon(mesa);
+        d.TextoMensaje.clear();
+        return true;
+    }
+    // On a drawn table a no shows the reservation, which may be seated.
+    if (enPieza && muestra(proxima.section(u'#', 0, 0))) {
+        cierraCon(QStringLiteral("R") + mesa);
+        d.TextoMensaje = proxima.section(u'#', 0, 0);
+    }
+    return true;
+}
+
 void frmPlanoGrafico::Mesitas_Click(const QString &mesa)
 {
     if (mesa.isEmpty())
         return;
+    SalidaOculta();
     auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje.clear();
     if (ModoBajaMesa) {
+        if (TieneAvisoCarta(m_app, mesa)) {
+            Aviso(m_app, QStringLiteral("No se puede ocultar una mesa con avisos"));
+            return;
+        }
         ModoBajaMesa = false;
         IntentaPaso(m_app, QStringLiteral("ActualizMesaVisible "), [&] { ActualizMesaVisible(m_app, false, mesa); });
         Refresca();
         return;
     }
-    d.ValorDevuelto = mesa;
-    d.DialogoCancelado = false;
-    accept();
+    if (voydeReservas) {
+        if (EsMesaReservable(m_app, mesa))
+            cierraCon(mesa);
+        else
+            Aviso(m_app, kNoPuedeReservarse);
+        return;
+    }
+    const QLabel *reserva = etiqueta(QStringLiteral("LBlReserva"), mesa);
+    const QString clave = reserva && !reserva->isHidden() ? reserva->property("Tag").toString() : QString();
+    if (preguntaReserva(mesa, clave, true))
+        return;
+    d.TextoMensaje.clear();
+    cierraCon(TieneAvisoCarta(m_app, mesa) ? QStringLiteral("-1") + mesa : mesa);
+}
+
+void frmPlanoGrafico::Mesas_Click(int fila, int columna)
+{
+    SalidaOculta();
+    const QString codigo = ClaveCelda(fila, columna);
+    if (codigo.isEmpty())
+        return;
+    const QString mesa = ParteCodigoCelda(codigo, QStringLiteral("MESA"));
+    if (ModoBajaMesa) {
+        Mesitas_Click(mesa);
+        return;
+    }
+    m_app.state<EstadoDialogos>().TextoMensaje.clear();
+    if (voydeReservas) {
+        if (EsMesaReservable(m_app, mesa))
+            cierraCon(mesa);
+        else
+            Aviso(m_app, kNoPuedeReservarse);
+        return;
+    }
+    const bool reservada = Mesas->item(fila, columna)->data(kReservada).toBool();
+    if (preguntaReserva(mesa, reservada ? ParteCodigoCelda(codigo, QStringLiteral("RESERVA")) : QString(), false))
+        return;
+    cierraCon(mesa);
 }
 
 void frmPlanoGrafico::FpBarra_Click()
 {
-    auto &d = m_app.state<EstadoDialogos>();
-    d.ValorDevuelto = m_app.state<AjustesCaja>().MesaDefecto;
-    d.DialogoCancelado = false;
-    accept();
+    SalidaOculta();
+    cierraCon(m_app.state<AjustesCaja>().MesaDefecto);
 }
 
 void frmPlanoGrafico::fpBtn1_Click()
@@ -433,13 +926,13 @@ void frmPlanoGrafico::fpBtn1_Click()
         Aviso(m_app, QStringLiteral("Ese numero de mesa no existe en ") + nombreLugar);
         return;
     }
-    d.ValorDevuelto = mesa;
-    d.DialogoCancelado = false;
-    accept();
+    cierraCon(mesa);
 }
 
 void frmPlanoGrafico::Command2_Click()
 {
+    if (SalidaOculta())
+        return;
     if (!Pregunta(m_app, QStringLiteral("Añade una mesa")))
         return;
     {
@@ -451,6 +944,8 @@ void frmPlanoGrafico::Command2_Click()
 
 void frmPlanoGrafico::Command5_Click()
 {
+    if (SalidaOculta())
+        return;
     if (Pregunta(m_app, QStringLiteral("Selecciona una mesa para darlo de baja")))
         ModoBajaMesa = true;
 }

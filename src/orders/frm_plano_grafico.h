@@ -1,14 +1,18 @@
 #pragma once
 
 #include "orders/plano_grafico_datos.h"
+#include "orders/reservas_plano.h"
 #include "orders/selector_mesa.h"
 
+#include <QDateTime>
 #include <QHash>
 
 class QCheckBox;
+class QDateEdit;
 class QLabel;
 class QListWidget;
 class QTableWidget;
+class QTimeEdit;
 class QTimer;
 
 namespace tpv {
@@ -18,9 +22,13 @@ namespace ui { class TouchButton; }
 // The graphic table plan: the service places (or zones) on the right, and
 // on the left the tables of the chosen one drawn at their stored places,
 // scaled from the reference plan to the window, coloured by state (green
-// free, yellow open, red bill printed) with their amount and kitchen sends;
-// the entry "X" shows every table as a list of cells instead. Touching a
-// table hands it back in ValorDevuelto with DialogoCancelado false.
+// free, yellow open, red bill printed), each with its name and small labels
+// for its amount (LblTotal_n, below), kitchen sends (LBLImpresoveces_n, top
+// right), the reservation at the chosen moment (LBlReserva_n, bottom) and a
+// web-menu notice (LBlAvisos_n, "*" top left); the entry "X" shows every
+// table as a list of cells instead. Touching a table hands it back in
+// ValorDevuelto with DialogoCancelado false ("R" + table to seat a
+// reservation, "-1" + table for its notices).
 class frmPlanoGrafico : public FrmPlaning
 {
     Q_OBJECT
@@ -28,7 +36,9 @@ class frmPlanoGrafico : public FrmPlaning
 public:
     explicit frmPlanoGrafico(App &app, QWidget *parent = nullptr);
 
-    bool voydeReservas = false;
+    bool voydeReservas = false;  // opened by the reservation editor
+    QString ReservaHora;         // "HH:MM", with voydeReservas
+    QString ReservaDia;          // "dd/mm/yyyy", with voydeReservas
 
     QWidget *Plano = nullptr;              // the drawn plan
     QTableWidget *Mesas = nullptr;         // every table, for the entry "X"
@@ -36,48 +46,86 @@ public:
     QCheckBox *ChkAbiertas = nullptr;      // "Solo abiertas"
     ui::TouchButton *FpBarra = nullptr;    // "BARRA"
     ui::TouchButton *fpBtn1 = nullptr;     // "Busca mesa"
+    ui::TouchButton *fpBtn2 = nullptr;     // the table list one row up
+    ui::TouchButton *fpBtn3 = nullptr;     // the table list one row down
+    ui::TouchButton *Command1 = nullptr;   // the hidden exit only
     ui::TouchButton *Command2 = nullptr;   // add a table
     ui::TouchButton *Command5 = nullptr;   // remove a table
     ui::TouchButton *Command3 = nullptr;   // places list down
     ui::TouchButton *Command4 = nullptr;   // places list up
+    ui::TouchButton *FpbTotal = nullptr;   // online-order alert
+    QWidget *FrameReserva = nullptr;       // the reservation moment
+    QCheckBox *Check1 = nullptr;           // "Ver reservas"
+    QDateEdit *DtReservas = nullptr;
+    QTimeEdit *DTPicker1 = nullptr;
+    ui::TouchButton *SonicClickUltra1 = nullptr;  // "Reservas"
     QLabel *LblOcupacion = nullptr;
-    QTimer *Timer1 = nullptr;              // periodic refresh
+    QTimer *Timer1 = nullptr;              // periodic refresh, 30 s
+    QTimer *Timer2 = nullptr;              // hides FpbTotal, 5 s
+    QTimer *Timer4 = nullptr;              // refresh 500 ms after the moment changed
+    QTimer *TmrPedido = nullptr;           // online-order alert, 30 s
 
     QString LugarSeleccionado = QStringLiteral("X");
     bool ModoBajaMesa = false;
     double EscalaX = 1, EscalaY = 1;
+    QList<ReservaPlano> ReservasPlano;  // around the chosen moment
 
     // The drawn table of that number, when on the plan.
     ui::TouchButton *pieza(const QString &mesa) const;
+    // A small label of a drawn table ("LblTotal", "LBLImpresoveces",
+    // "LBlReserva", "LBlAvisos"), when on the plan.
+    QLabel *etiqueta(const QString &nombre, const QString &mesa) const;
     // The drawn tables, in drawing order.
     const QList<ui::TouchButton *> &piezas() const { return m_piezas; }
+    // The key of a cell of the table list: the table, and "{" with the
+    // reservation it shows.
+    QString ClaveCelda(int fila, int columna) const;
+    // The moment whose reservations are marked.
+    QDateTime MomentoReservas() const;
     // Chooses the entry of the places list with that key and draws it.
     void eligeLugar(const QString &clave);
     // Brings the time-charged lines up to the clock and redraws the
     // current entry.
     void Refresca();
+    // The periodic refresh: also counts the covers, and closes with the
+    // counter table when online orders are waiting.
+    void ArrancaTimer1();
+    // Closes as the counter key does.
+    void test();
     // A touch on a drawn table or a cell of the list.
     void Mesitas_Click(const QString &mesa);
+    void Mesas_Click(int fila, int columna);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void done(int r) override;
 
 private:
     void PreparaPlano();
     void LlenaLugares();
+    void MarcaLugaresConAvisos();
     void DibujaPlano();
     void ListaMesasLugares();
     void LimpiaPlano();
+    void CargaReservas();
+    void ReiniciaFechaReserva();
+    void ActivaVistaReservas(bool activa);
+    void MuestraOcupacion();
     void ponPieza(const MesaPlano &m);
+    bool SalidaOculta();
+    void cierraCon(const QString &valor);
+    bool preguntaReserva(const QString &mesa, const QString &claveReserva, bool enPieza);
     void fpBtn1_Click();
     void Command2_Click();
     void Command5_Click();
     void FpBarra_Click();
-    void cuentaOcupacion();
+    void momentoCambiado();
 
     QList<ui::TouchButton *> m_piezas;
+    QList<QWidget *> m_etiquetas;
     QList<QWidget *> m_adornos;
     QHash<QString, double> m_importes;
     bool m_preparado = false;

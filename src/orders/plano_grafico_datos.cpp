@@ -5,8 +5,13 @@
 #include "core/formato.h"
 #include "platform/connection.h"
 #include "platform/statement_registry.h"
+#include "state/ajustes_caja.h"
 #include "state/catalogo_mesas.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/plano_grafico.h"
 #include "state/parametros_moneda.h"
+
+#include <cmath>
 
 namespace tpv {
 
@@ -122,10 +127,40 @@ QString DameImporteMesa(App &app, const QHash<QString, double> &importes, const 
 OcupacionPlano CuentaOcupacionPlano(App &app)
 {
     db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT COUNT(*) AS mesas, SUM(Comensales) AS comensales FROM DefMesas "
-                "WHERE MesaAbierta = ? AND Lugar <> '000'"),
-        {true});
-    return OcupacionPlano{int(rs.integer(QStringLiteral("comensales"))), int(rs.integer(QStringLiteral("mesas")))};
+        TPV_SQL("SELECT Comensales, nMesa FROM DefMesas WHERE MesaAbierta = ? AND Lugar <> '000'"), {true});
+    const QString &barra = app.state<AjustesCaja>().MesaDefecto;
+    OcupacionPlano o;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const int pax = int(rs.integer(QStringLiteral("Comensales")));
+        if (rs.text(QStringLiteral("nMesa")) == barra && pax <= 1)
+            continue;
+        o.Comensales += pax;
+        ++o.Mesas;
+    }
+    return o;
+}
+
+IndicadorOcupacion TextoOcupacion(const OcupacionPlano &o, int aforo)
+{
+    IndicadorOcupacion r{QString(), QColor(0, 255, 0)};
+    long long c = o.Comensales;
+    if (aforo > 0) {
+        c = std::llround(std::nearbyint(double(c) * 100.0 / aforo));  // halves to even
+        if (c >= 80)
+            r.Color = QColor(255, 0, 0);
+        else if (c >= 50)
+            r.Color = QColor(255, 255, 0);
+    }
+    if (c != 0)
+        r.Texto = QString::number(c) + QStringLiteral(" P\n") + QString::number(o.Mesas) + QStringLiteral(" M");
+    return r;
+}
+
+bool TieneAvisoCarta(App &app, const QString &codigo)
+{
+    if (!app.state<EstadoPantallaVentas>().VisibleAvisosMesas || codigo.isEmpty())
+        return false;
+    return app.state<EstadoPlanoGrafico>().TagAvisosMesas.split(u'#', Qt::SkipEmptyParts).contains(codigo);
 }
 
 void ActualizMesaVisible(App &app, bool visible, const QString &mesa)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -59,12 +60,26 @@ QHash<QString, double> CargaImportesMesas(App &app);
 // SOL; empty for a table without an amount.
 QString DameImporteMesa(App &app, const QHash<QString, double> &importes, const QString &mesa);
 
-// Covers of the open tables outside place "000", and their number.
+// Covers of the open tables outside place "000", and their number; the
+// counter table counts only with more than one cover. Throws db::DbError.
 struct OcupacionPlano {
     int Comensales = 0;
     int Mesas = 0;
 };
 OcupacionPlano CuentaOcupacionPlano(App &app);
+
+// The occupancy label: covers (their percentage of `aforo` when above 0,
+// halves to even), " P", a line break, tables, " M"; empty with 0 covers.
+// Green, yellow from 50 %, red from 80 % of the capacity.
+struct IndicadorOcupacion {
+    QString Texto;
+    QColor Color;
+};
+IndicadorOcupacion TextoOcupacion(const OcupacionPlano &o, int aforo);
+
+// The table (or place) has web-menu notices: the sales screen shows them and
+// its notices list holds that code.
+bool TieneAvisoCarta(App &app, const QString &codigo);
 
 // Gives a table back to the plan (true) or takes it off (false).
 void ActualizMesaVisible(App &app, bool visible, const QString &mesa);

@@ -11,6 +11,7 @@
 #include "orders/frm_avisos_online.h"
 #include "orders/pedidos_online.h"
 #include "services/pedidos_online.h"
+#include "state/plano_grafico.h"
 #include "state/avisos_pedidos_online.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/interruptores_inicio.h"
@@ -150,9 +151,11 @@ void FrmVentasTactilSuper::ActualizaPedidosCartaMesas()
         if (lista.isEmpty()) {
             FpPedidosMesas->hide();
             pantalla.VisibleAvisosMesas = false;
+            app.state<EstadoPlanoGrafico>().TagAvisosMesas.clear();
             return;
         }
         FpPedidosMesas->setProperty("Tag", lista);
+        app.state<EstadoPlanoGrafico>().TagAvisosMesas = lista;
         FpPedidosMesas->show();
         FpPedidosMesas->raise();
         pantalla.VisibleAvisosMesas = true;
@@ -179,6 +182,7 @@ void FrmVentasTactilSuper::FpPedidosMesas_Click()
     }
     FpPedidosMesas->setProperty("Tag", QString());
     app.state<EstadoPantallaVentas>().VisibleAvisosMesas = false;
+    app.state<EstadoPlanoGrafico>().TagAvisosMesas.clear();
     if (d.DialogoCancelado || mesa.isEmpty())
         return;
     FpPedidosMesas->hide();

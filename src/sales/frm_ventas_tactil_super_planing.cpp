@@ -100,8 +100,9 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
                     // Nothing chosen: the current table is reloaded.
                     pantalla.MesaCambio = venta.MesaActual;
                 } else if (restaurante && valor.startsWith(u'-')) {
-                    // The web-menu table notices are not handled on this till.
-                    noDisponible();
+                    // A table's web-menu notices: their screen.
+                    pantalla.MesaCambio = venta.MesaActual;
+                    FpPedidosMesas_Click();
                     TmrTarifa->start();
                     PonerFocoCodigo(app);
                     return;

@@ -190,6 +190,22 @@ bool CreaCamposReferenciaLinea(App &app)
     return todo;
 }
 
+bool CreaCamposReservasPlano(App &app)
+{
+    bool todo = true;
+    const auto columna = [&](const QString &tabla, const QString &nombre, const QString &llenado = QString()) {
+        todo &= PasoEsquema(app, tabla + u'.' + nombre, [&](db::Connection &conn) {
+            if (AnadeColumnaDeclarada(conn, tabla, nombre) && !llenado.isEmpty())
+                conn.execute(llenado);
+        });
+    };
+    columna(QStringLiteral("Reservas"), QStringLiteral("nReserva"), TPV_SQL("UPDATE Reservas SET nReserva = id"));
+    for (const char *nombre : {"DuracionMin", "Duracion", "FechaContinuacion", "lugar", "reserva_cover"})
+        columna(QStringLiteral("Reservas"), QString::fromLatin1(nombre));
+    columna(QStringLiteral("LugaresServicios"), QStringLiteral("reservasolopalvo"));
+    return todo;
+}
+
 bool CreaCampoEnvioCocina(App &app)
 {
     return PasoEsquema(app, QStringLiteral("DefMesas.CantidadEnvioCocina"), [](db::Connection &conn) {

@@ -20,6 +20,11 @@ bool CreaCampoResponsableAparcados(App &app);
 // lines; ReferenciaLinea and Nlinea_mesa of parked tickets and orders. Each
 // column is a step of its own.
 bool CreaCamposReferenciaLinea(App &app);
+// The reservation columns the table plan reads (Reservas.nReserva, filled
+// from each row's id when added, DuracionMin, Duracion, FechaContinuacion,
+// lugar, reserva_cover) and LugaresServicios.reservasolopalvo, each a step
+// of its own when missing.
+bool CreaCamposReservasPlano(App &app);
 // DefMesas.CantidadEnvioCocina, 0 on every table when added.
 bool CreaCampoEnvioCocina(App &app);
 // Server: mesas.CantidadPedida as a real number (an older whole-number

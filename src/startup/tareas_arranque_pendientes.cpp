@@ -53,6 +53,7 @@ void ActualizaEsquemaArranque(App &app)
     ConvierteCantidadPedida(app);
     ActualizaCalificadores(app);
     CreaCamposReferenciaLinea(app);
+    CreaCamposReservasPlano(app);
     // Then every other table, column and index of the current schema.
     db::applySchema(BasePrincipal(app).session());
 }

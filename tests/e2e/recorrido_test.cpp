@@ -128,6 +128,8 @@
 #include "orders/cierra_mesa.h"
 #include "orders/frm_traspaso_mesa.h"
 #include "orders/frm_avisos.h"
+#include "orders/frm_mostrar_reservas.h"
+#include "orders/frm_plano_grafico.h"
 #include "support/dialog_script.h"
 #include "support/temp_program_folder.h"
 #include "ui/touch_button.h"
@@ -2528,6 +2530,57 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_FALSE(v.FpCerrarCajon->isVisible());
              EXPECT_FALSE(v.TmrEstadoCajon->isActive());
              app->state<DispositivosCajon>().EstadoCajonOpos = {};
+         }},
+        {"en el plano gráfico de la Terraza, la mesa 17 muestra su reserva y se sienta; la 16, libre, se abre",
+         [&] {
+             const QString reservada = QStringLiteral("17"), libre = QStringLiteral("16");
+             // Begun five minutes ago (the day before, just after midnight).
+             const QDateTime inicio = app->clock().now().addSecs(-5 * 60);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO Reservas (nReserva, mesa, fecha, hora, DuracionMin, nombre, pax, status) "
+                                      "VALUES (901, ?, ?, ?, 90, 'Marta', 4, 1)"),
+                       {reservada, inicio.date(), QTime(inicio.time().hour(), inicio.time().minute())});
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = true;
+             const auto terraza = [&](frmPlanoGrafico &plano) {
+                 const auto lugares = plano.LugarServicio->findItems(QStringLiteral("Terraza"), Qt::MatchExactly);
+                 ASSERT_EQ(lugares.size(), 1);
+                 QTest::mouseClick(plano.LugarServicio->viewport(), Qt::LeftButton, {},
+                                   plano.LugarServicio->visualItemRect(lugares.first()).center());
+             };
+             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+                 auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 terraza(plano);
+                 QLabel *marca = plano.etiqueta(QStringLiteral("LBlReserva"), reservada);
+                 ASSERT_NE(marca, nullptr);
+                 EXPECT_TRUE(marca->isVisible());
+                 EXPECT_TRUE(marca->text().startsWith(QStringLiteral("Rsv.901 "))) << marca->text().toStdString();
+                 EXPECT_TRUE(marca->text().endsWith(QStringLiteral(" Marta")));
+                 EXPECT_FALSE(plano.etiqueta(QStringLiteral("LBlReserva"), libre)->isVisible());
+                 espera(QStringLiteral("FrmMostrarReservas"), [&](QDialog &r) {
+                     auto &ventana = static_cast<FrmMostrarReservas &>(r);
+                     EXPECT_TRUE(ventana.Datos->text().contains(QStringLiteral("Marta")));
+                     esperaMensaje(QStringLiteral("¿Quiere sentar esta reserva?"));
+                     pulsa(ventana.CmdSentar);
+                 });
+                 pulsa(plano.pieza(reservada));
+             });
+             pulsa(ventas().CmdPlaning);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, reservada);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT status FROM Reservas WHERE nReserva = 901")).value(0).toInt(), 3);
+             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+                 auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 terraza(plano);
+                 // Seated, the reservation is no longer marked.
+                 EXPECT_FALSE(plano.etiqueta(QStringLiteral("LBlReserva"), reservada)->isVisible());
+                 EXPECT_EQ(plano.pieza(libre)->backColor(), QColor(0, 192, 0));
+                 pulsa(plano.pieza(libre));
+             });
+             pulsa(ventas().CmdPlaning);
+             pantalla.PlaningGrafico = grafico;
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, libre);
+             EXPECT_FALSE(mesaAbierta(reservada));  // left empty, it closes
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -1,7 +1,15 @@
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
 #include "orders/frm_anade_mesas.h"
+#include "orders/frm_mostrar_reservas.h"
 #include "orders/frm_plano_grafico.h"
+#include "orders/plano_grafico_datos.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/plano_grafico.h"
+#include "state/secuencia_teclado.h"
 #include "platform/machine_settings.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "support/test_app.h"
@@ -11,10 +19,15 @@
 #include "ui/touch_edit.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimeEdit>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +48,7 @@ protected:
         mesa(QStringLiteral("1"), QStringLiteral("SAL"), 0, 0, false, false);
         mesa(QStringLiteral("2"), QStringLiteral("SAL"), 6000, 5000, true, false, 2);
         mesa(QStringLiteral("3"), QStringLiteral("SAL"), 12660, 10620, true, true);
+        db().execute(QStringLiteral("UPDATE DefMesas SET Modificado = ? WHERE nMesa = '3'"), {true});
         mesa(QStringLiteral("11"), QStringLiteral("TER"), 300, 300, false, false);
         t.connectMain(connectionString());
         CargaMesas(t.app());
@@ -73,6 +87,43 @@ protected:
         return rs.yes(QStringLiteral("Visible"));
     }
 
+    // The next question or notice: its text, and the answer.
+    void responde(const QString &texto, bool si = true)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto, si](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            t->state<EstadoDialogos>().RespuestaDialogo = si;
+            if (si)
+                d.accept();
+            else
+                d.reject();
+        });
+    }
+    // The next reservation window: seat the reservation or leave.
+    void ventanaReserva(const QString &numero, bool sentar)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMostrarReservas"), [this, numero, sentar](QDialog &d) {
+            auto &v = static_cast<FrmMostrarReservas &>(d);
+            EXPECT_EQ(v.LaReserva, numero);
+            if (sentar) {
+                responde(QStringLiteral("¿Quiere sentar esta reserva?"));
+                v.CmdSentar->click();
+            } else {
+                v.CmdSalir->click();
+            }
+        });
+    }
+    void reserva(int n, const QString &mesa, QTime hora, int minutos)
+    {
+        db().execute(QStringLiteral("INSERT INTO Reservas (nReserva, mesa, fecha, hora, DuracionMin, nombre, status) "
+                                    "VALUES (?, ?, ?, ?, ?, 'Ana', 1)"),
+                     {n, mesa, QDate(2024, 3, 5), hora, minutos});
+    }
+    int estadoReserva(int n)
+    {
+        return int(db().query(QStringLiteral("SELECT status FROM Reservas WHERE nReserva = ?"), {n}).value(0).toInt());
+    }
+
     test::TestApp t;
     std::unique_ptr<frmPlanoGrafico> plano;
 };
@@ -96,12 +147,28 @@ TEST_P(FrmPlanoGraficoScreen, ThePlanIsDrawnFromTheStoredLayoutAtEverySize)
         EXPECT_EQ(plano->pieza(QStringLiteral("1"))->backColor(), QColor(0, 192, 0));
         EXPECT_EQ(plano->pieza(QStringLiteral("2"))->backColor(), QColor(255, 255, 0));
         EXPECT_EQ(plano->pieza(QStringLiteral("3"))->backColor(), QColor(255, 0, 0));
-        const QString abierta = plano->pieza(QStringLiteral("2"))->caption();
-        EXPECT_TRUE(abierta.startsWith(QStringLiteral("Mesa\n2")));
-        EXPECT_TRUE(abierta.endsWith(QStringLiteral(" [2]"))) << abierta.toStdString();
-        // Amounts come from the server's shared lines only.
-        EXPECT_EQ(abierta.contains(QStringLiteral("12,50€")), isServer()) << abierta.toStdString();
+        // The name a word a line; the kitchen sends at the top right corner
+        // and the amount (from the server's shared lines only) below.
+        const QRect abierta = plano->pieza(QStringLiteral("2"))->geometry();
+        EXPECT_EQ(plano->pieza(QStringLiteral("2"))->caption(), QStringLiteral("Mesa\n2"));
+        QLabel *envios = plano->etiqueta(QStringLiteral("LBLImpresoveces"), QStringLiteral("2"));
+        ASSERT_NE(envios, nullptr);
+        EXPECT_TRUE(envios->isVisible());
+        EXPECT_EQ(envios->text(), QStringLiteral("2"));
+        EXPECT_EQ(envios->geometry().right(), abierta.right());
+        EXPECT_EQ(envios->geometry().top(), abierta.top());
+        QLabel *total = plano->etiqueta(QStringLiteral("LblTotal"), QStringLiteral("2"));
+        EXPECT_EQ(total->isVisible(), isServer());
+        EXPECT_EQ(total->text(), isServer() ? QStringLiteral("12,50€") : QString());
+        EXPECT_EQ(total->geometry().top(), abierta.bottom() + 1);
+        // A free table shows neither; a printed one changed after its bill
+        // has a bold, underlined, blue name.
         EXPECT_EQ(plano->pieza(QStringLiteral("1"))->caption(), QStringLiteral("Mesa\n1"));
+        EXPECT_FALSE(plano->etiqueta(QStringLiteral("LblTotal"), QStringLiteral("1"))->isVisible());
+        EXPECT_FALSE(plano->etiqueta(QStringLiteral("LBLImpresoveces"), QStringLiteral("1"))->isVisible());
+        EXPECT_TRUE(plano->pieza(QStringLiteral("3"))->font().underline());
+        EXPECT_EQ(plano->pieza(QStringLiteral("3"))->foreColor(), QColor(0, 0, 255));
+        EXPECT_FALSE(plano->pieza(QStringLiteral("2"))->font().bold());
         EXPECT_TRUE(plano->grab().save(QStringLiteral("%1/plano_%2_%3x%4.png")
                                            .arg(carpeta, QString::fromLatin1(db::engineName(engine())))
                                            .arg(tamano.width())
@@ -215,6 +282,165 @@ TEST_P(FrmPlanoGraficoScreen, ATableIsFoundByItsNumberWithinThePlace)
     EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("3"));
 }
 
+// The clock stands at 5 March 2024 10:00.
+TEST_P(FrmPlanoGraficoScreen, AReservationAtTheMomentIsMarkedAndSeatedFromItsTable)
+{
+    reserva(25, QStringLiteral("1"), QTime(9, 30), 90);
+    abre(QStringLiteral("SAL"));
+    QLabel *marca = plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"));
+    ASSERT_TRUE(marca->isVisible());
+    EXPECT_EQ(marca->text(), QStringLiteral("Rsv.25 09:30->11:00 Ana"));
+    EXPECT_FALSE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("2"))->isVisible());
+
+    // Left without seating it: the table opens only when asked.
+    ventanaReserva(QStringLiteral("25"), false);
+    responde(QStringLiteral("¿Desea abrir la mesa ?"), false);
+    plano->pieza(QStringLiteral("1"))->click();
+    EXPECT_TRUE(plano->isVisible());
+    // Seated: "R" and the table, the reservation in TextoMensaje.
+    ventanaReserva(QStringLiteral("25"), true);
+    plano->pieza(QStringLiteral("1"))->click();
+    EXPECT_FALSE(plano->isVisible());
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("R1"));
+    EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("25"));
+    EXPECT_EQ(estadoReserva(25), 3);
+}
+
+TEST_P(FrmPlanoGraficoScreen, AReservationWithinTheHourIsAskedAboutAndTheListMarksTheReserved)
+{
+    reserva(30, QStringLiteral("11"), QTime(10, 45), 60);
+    reserva(31, QStringLiteral("2"), QTime(9, 0), 120);
+    abre(QStringLiteral("TER"));
+    const QString pregunta =
+        QStringLiteral("Esta mesa esta reservada a las 05/03/2024 10:45. ¿Desea abrir la mesa de todas formas?");
+    responde(pregunta, false);
+    ventanaReserva(QStringLiteral("30"), false);
+    plano->pieza(QStringLiteral("11"))->click();
+    EXPECT_TRUE(plano->isVisible());
+    responde(pregunta, true);
+    plano->pieza(QStringLiteral("11"))->click();
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("11"));
+
+    abre(QStringLiteral("X"));
+    EXPECT_EQ(plano->ClaveCelda(0, 1), QStringLiteral("2{31"));
+    EXPECT_TRUE(plano->Mesas->item(0, 1)->text().endsWith(QStringLiteral("[Rsv.31 09:00->11:00 Ana]")));
+    EXPECT_EQ(plano->ClaveCelda(0, 0), QStringLiteral("1"));
+    ventanaReserva(QStringLiteral("31"), false);
+    responde(QStringLiteral("¿Desea abrir la mesa de todas formas?"));
+    plano->Mesas_Click(0, 1);
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2"));
+}
+
+TEST_P(FrmPlanoGraficoScreen, TheReservationMomentIsChosenByHandOrFollowsTheClock)
+{
+    reserva(25, QStringLiteral("1"), QTime(9, 30), 90);
+    t->state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
+    abre(QStringLiteral("SAL"));
+    EXPECT_FALSE(plano->Check1->isChecked());
+    EXPECT_TRUE(plano->Timer1->isActive());
+    // A time typed ticks "Ver reservas", stops the refresh and redraws half
+    // a second after the last change.
+    plano->DTPicker1->setTime(QTime(11, 30));
+    plano->DTPicker1->setTime(QTime(12, 0));
+    EXPECT_TRUE(plano->Check1->isChecked());
+    EXPECT_FALSE(plano->Timer1->isActive());
+    EXPECT_TRUE(plano->Timer4->isActive());
+    EXPECT_EQ(plano->Timer4->interval(), 500);
+    EXPECT_TRUE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"))->isVisible());
+    plano->ArrancaTimer1();
+    EXPECT_FALSE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"))->isVisible());
+    // Unticked: back to now at once.
+    plano->Check1->click();
+    EXPECT_EQ(plano->DTPicker1->time(), QTime(10, 0));
+    EXPECT_TRUE(plano->etiqueta(QStringLiteral("LBlReserva"), QStringLiteral("1"))->isVisible());
+    EXPECT_TRUE(plano->Timer1->isActive());
+}
+
+TEST_P(FrmPlanoGraficoScreen, WebMenuNoticesAreMarkedAndHandedBackWithTheirTable)
+{
+    t->state<EstadoPantallaVentas>().VisibleAvisosMesas = true;
+    t->state<EstadoPlanoGrafico>().TagAvisosMesas = QStringLiteral("#2#SAL");
+    abre(QStringLiteral("SAL"));
+    EXPECT_TRUE(plano->etiqueta(QStringLiteral("LBlAvisos"), QStringLiteral("2"))->isVisible());
+    EXPECT_FALSE(plano->etiqueta(QStringLiteral("LBlAvisos"), QStringLiteral("1"))->isVisible());
+    EXPECT_FALSE(plano->LugarServicio->item(1)->icon().isNull());  // Salón
+    EXPECT_TRUE(plano->LugarServicio->item(2)->icon().isNull());   // Terraza
+    // A table with notices cannot be taken off the plan.
+    responde(QStringLiteral("Selecciona una mesa para darlo de baja"));
+    plano->Command5->click();
+    responde(QStringLiteral("No se puede ocultar una mesa con avisos"));
+    plano->pieza(QStringLiteral("2"))->click();
+    EXPECT_TRUE(visible(QStringLiteral("2")));
+    EXPECT_TRUE(plano->ModoBajaMesa);
+    plano->ModoBajaMesa = false;
+    plano->pieza(QStringLiteral("2"))->click();
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("-12"));
+}
+
+TEST_P(FrmPlanoGraficoScreen, TheHiddenExitClosesWithoutAChoiceOnlyWithDallasKeys)
+{
+    t->state<AjustesPantallaVentas>().CodigoSalidaOculta = QStringLiteral("qhtb");
+    auto &secuencia = t->state<SecuenciaTeclado>().SecuenciaTeclas;
+    auto &d = t->state<EstadoDialogos>();
+    abre(QStringLiteral("SAL"));
+    secuencia = QStringLiteral("12QhTb34");
+    responde(QStringLiteral("Selecciona una mesa para darlo de baja"), false);
+    plano->Command5->click();  // without Dallas keys the exit never fires
+    EXPECT_TRUE(plano->isVisible());
+
+    t->state<AjustesDispositivos>().LlaveDallas = true;
+    secuencia.clear();
+    d.ValorDevuelto = QStringLiteral("7");
+    QTest::keyClicks(plano.get(), QStringLiteral("xqHTbx"));
+    EXPECT_EQ(secuencia, QStringLiteral("xqHTbx"));
+    plano->Command5->click();  // asks nothing
+    EXPECT_FALSE(plano->isVisible());
+    EXPECT_EQ(secuencia, QStringLiteral("salida por patas"));
+    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("7"));
+}
+
+TEST_P(FrmPlanoGraficoScreen, WaitingOnlineOrdersCloseThePlanOnTheCounterTable)
+{
+    t->state<AjustesCaja>().MesaDefecto = QStringLiteral("0");
+    abre(QStringLiteral("SAL"));
+    plano->ArrancaTimer1();
+    EXPECT_TRUE(plano->isVisible());
+    t->state<EstadoPantallaVentas>().VisibleAvisos = true;
+    plano->ArrancaTimer1();
+    EXPECT_FALSE(plano->isVisible());
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("0"));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Hay pedidos y estoy en planing")));
+}
+
+TEST_P(FrmPlanoGraficoScreen, TheTableListScrollsARowAtATime)
+{
+    for (int n = 40; n < 190; ++n)
+        mesa(QString::number(n), QStringLiteral("SAL"), 0, 0, false, false);
+    abre(QStringLiteral("X"));
+    ASSERT_TRUE(plano->fpBtn3->isVisible());
+    QScrollBar *barra = plano->Mesas->verticalScrollBar();
+    plano->fpBtn2->click();  // at the top: nothing
+    EXPECT_EQ(barra->value(), 0);
+    plano->fpBtn3->click();
+    EXPECT_EQ(barra->value(), 1);
+    plano->eligeLugar(QStringLiteral("SAL"));
+    EXPECT_FALSE(plano->fpBtn3->isVisible());
+}
+
+TEST_P(FrmPlanoGraficoScreen, TheOccupancyCountsCoversOfOpenTablesButALoneCounterGuest)
+{
+    t->state<AjustesCaja>().MesaDefecto = QStringLiteral("11");
+    db().execute(QStringLiteral("UPDATE DefMesas SET Comensales = 4 WHERE nMesa = '2'"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ?, Comensales = 1 WHERE nMesa = '11'"), {true});
+    OcupacionPlano o = CuentaOcupacionPlano(t.app());
+    EXPECT_EQ(o.Comensales, 4);
+    EXPECT_EQ(o.Mesas, 2);  // tables 2 and 3
+    db().execute(QStringLiteral("UPDATE DefMesas SET Comensales = 3 WHERE nMesa = '11'"));
+    o = CuentaOcupacionPlano(t.app());
+    EXPECT_EQ(o.Comensales, 7);
+    EXPECT_EQ(o.Mesas, 3);
+}
+
 // The table list chooser colours its tables as the plan does.
 TEST_P(FrmPlanoGraficoScreen, TheTableListShowsEachTableByState)
 {
@@ -226,5 +452,32 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListShowsEachTableByState)
 }
 
 TPV_ENGINE_TEST_SUITE(FrmPlanoGraficoScreen);
+
+} // namespace
+
+namespace {
+
+TEST(TextoOcupacion, CoversOrTheirShareOfTheCapacity)
+{
+    using tpv::OcupacionPlano;
+    const struct {
+        int comensales, mesas, aforo;
+        const char *texto;
+        QColor color;
+    } casos[] = {
+        {0, 0, 0, "", QColor(0, 255, 0)},
+        {34, 7, 0, "34 P\n7 M", QColor(0, 255, 0)},
+        {20, 5, 40, "50 P\n5 M", QColor(255, 255, 0)},
+        {32, 8, 40, "80 P\n8 M", QColor(255, 0, 0)},
+        {1, 1, 40, "2 P\n1 M", QColor(0, 255, 0)},  // 2.5 to the even 2
+        {0, 2, 40, "", QColor(0, 255, 0)},
+        {400, 60, 100, "400 P\n60 M", QColor(255, 0, 0)},
+    };
+    for (const auto &c : casos) {
+        const tpv::IndicadorOcupacion r = tpv::TextoOcupacion(OcupacionPlano{c.comensales, c.mesas}, c.aforo);
+        EXPECT_EQ(r.Texto, QString::fromLatin1(c.texto)) << c.comensales << "/" << c.aforo;
+        EXPECT_EQ(r.Color, c.color) << c.comensales << "/" << c.aforo;
+    }
+}
 
 } // namespace

@@ -43,6 +43,8 @@ const QMap<QString, QStringList> kColumnasNuevas{
     {"almacenproductos", {"fechahora", "remoto"}},
     {"ventas", {"estoyanulado"}},
     {"ventassinzeta", {"estoyanulado"}},
+    {"reservas", {"nreserva", "duracionmin", "duracion", "fechacontinuacion", "lugar", "reserva_cover"}},
+    {"lugaresservicios", {"reservasolopalvo"}},
 };
 
 std::vector<db::SchemaTable> EsquemaAntiguo()
@@ -146,10 +148,21 @@ TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAnd
         "INSERT INTO Clientes (CodInterno, Nombre, Direccion, NombreComercial) VALUES ('1', 'Ana', 'Mayor 1', '');"
         "INSERT INTO Clientes (CodInterno, Nombre, Direccion) VALUES ('2', 'Luis', 'Sol 2');"
         "INSERT INTO Parametros (Codigo, Valor, Descripcion) VALUES ('CAJON_TIPO', '3', 'vieja');"
-        "INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('1', 'A1', 4)"));
+        "INSERT INTO AlmacenProductos (CodigoAlmacen, CodigoProducto, Stock) VALUES ('1', 'A1', 4);"
+        "INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('SAL', 'Salón');"
+        "INSERT INTO Reservas (nombre, mesa) VALUES ('Ana', '1');"
+        "INSERT INTO Reservas (nombre, mesa) VALUES ('Luis', '2')"));
     t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
 
     pasada();
+
+    // Stored reservations keep their number; they come from no outside
+    // service; an existing place takes reservations.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Reservas WHERE nReserva = id AND reserva_cover = '0'")), 2);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM LugaresServicios WHERE reservasolopalvo = ?"), {true})
+                  .value(0)
+                  .toInt(),
+              1);
 
     EXPECT_EQ(columna(QStringLiteral("SELECT Responsable FROM Aparcados ORDER BY Aparcado")),
               (QStringList{"ANA", "LUIS"}));
@@ -212,8 +225,10 @@ TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAnd
     // everything done: no notice, no new rows, hand-made values kept.
     db().execute(QStringLiteral("UPDATE DefMesas SET MaxPax = 12 WHERE nMesa = '1'"));
     db().execute(QStringLiteral("UPDATE Aparcados SET Responsable = 'OTRO'"));
+    db().execute(QStringLiteral("UPDATE Reservas SET nReserva = 77 WHERE nombre = 'Ana'"));
     t->state<ParametrosCierre>().VersionBaseDatos = 30;
     pasada();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT nReserva FROM Reservas WHERE nombre = 'Ana'")), 77);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo")), 3);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MaestroArticulos WHERE Codigo = '0099'")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT MaxPax FROM DefMesas WHERE nMesa = '1'")), 12);

@@ -1,0 +1,221 @@
+#include "orders/reservas_plano.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "platform/connection.h"
+#include "platform/statement_registry.h"
+#include "state/catalogo_mesas.h"
+
+#include <optional>
+
+namespace tpv {
+
+namespace {
+
+QDate leeFecha(const QVariant &v)
+{
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate();
+    const QString t = v.toString().trimmed();
+    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    if (!d.isValid())
+        d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+QTime leeHora(const QVariant &v)
+{
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().time();
+    if (v.metaType().id() == QMetaType::QTime)
+        return v.toTime();
+    QString t = v.toString().trimmed();
+    if (t.size() > 8 && t.contains(u' '))
+        t = t.section(u' ', 1);
+    if (t.size() > 8 && t.contains(u'T'))
+        t = t.section(u'T', 1);
+    for (const char *f : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm"}) {
+        const QTime h = QTime::fromString(t.left(QString::fromLatin1(f).size()), QString::fromLatin1(f));
+        if (h.isValid())
+            return h;
+    }
+    return {};
+}
+
+// The number of a row: nReserva, or its id for a row stored without one.
+QString numeroReserva(const db::Recordset &rs)
+{
+    const qlonglong n = rs.isNull(QStringLiteral("nReserva")) ? 0 : rs.integer(QStringLiteral("nReserva"));
+    return QString::number(n != 0 ? n : rs.integer(QStringLiteral("id")));
+}
+
+ReservaPlano reservaDe(const db::Recordset &rs)
+{
+    ReservaPlano r;
+    r.nReserva = numeroReserva(rs);
+    r.Fecha = leeFecha(rs.value(QStringLiteral("fecha")));
+    r.Hora = leeHora(rs.value(QStringLiteral("hora")));
+    r.DuracionMin = int(rs.integer(QStringLiteral("DuracionMin")));
+    r.Personas = int(rs.integer(QStringLiteral("pax")));
+    r.NombreCliente = rs.text(QStringLiteral("nombre"));
+    r.Mesa = rs.text(QStringLiteral("mesa"));
+    r.Lugar = rs.text(QStringLiteral("lugar"));
+    r.ReservaCover = rs.text(QStringLiteral("reserva_cover"));
+    return r;
+}
+
+QTime aMinuto(const QTime &t) { return QTime(t.hour(), t.minute()); }
+
+// A reservation number as the column holds it; -1 (no reservation) for a
+// text that is not one.
+qlonglong numeroDe(const QString &texto)
+{
+    bool ok = false;
+    const qlonglong n = texto.trimmed().toLongLong(&ok);
+    return ok && n > 0 ? n : -1;
+}
+
+} // namespace
+
+QString DameCodigoLugarMesa(App &app, const QString &mesa)
+{
+    if (mesa.trimmed() == u"-1")
+        return QStringLiteral("Sin");
+    for (const DatosMesa &m : app.state<CatalogoMesas>().ListaMesas)
+        if (!m.NMesa.isEmpty() && m.NMesa == mesa.trimmed())
+            return m.Lugar;
+    return {};
+}
+
+void CompletaReservasExternas(App &app)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT * FROM Reservas WHERE fecha >= ? AND reserva_cover <> '0'"), {app.clock().today()});
+    QStringList sinLugar;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (rs.text(QStringLiteral("lugar")).trimmed().isEmpty())
+            sinLugar << numeroReserva(rs);
+    for (const QString &n : sinLugar)
+        CompletaReservaExterna(app, n);
+}
+
+void CompletaReservaExterna(App &app, const QString &nReserva)
+{
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset rs =
+        c.query(TPV_SQL("SELECT * FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"), {numeroDe(nReserva), numeroDe(nReserva)});
+    rs.moveFirst();
+    if (rs.eof())
+        return;
+    const ReservaPlano r = reservaDe(rs);
+    // From its hour: a reservation that runs past midnight goes on the next day.
+    const QDateTime inicio(r.Fecha, r.Hora.isValid() ? aMinuto(r.Hora) : QTime(0, 0));
+    const QDateTime fin = inicio.addSecs(qint64(r.DuracionMin) * 60);
+    const QDateTime continuacion = fin.date() == r.Fecha ? QDateTime(QDate(2000, 1, 1), QTime(0, 0)) : fin;
+    const QTime duracion = QTime(0, 0).addSecs(r.DuracionMin * 60);
+    c.execute(TPV_SQL("UPDATE Reservas SET FechaContinuacion = ?, lugar = ?, Duracion = ?, avisado = ? WHERE id = ?"),
+              {continuacion, DameCodigoLugarMesa(app, r.Mesa), duracion, false, rs.integer(QStringLiteral("id"))});
+}
+
+QList<ReservaPlano> CargaReservasPlano(App &app, const QDateTime &momento)
+{
+    db::Connection &c = SesionPrincipal(app);
+    const QDateTime ventana = momento.addSecs(-200 * 60);
+    const auto carga = [&](const QDate &dia, const QTime &desde, QList<ReservaPlano> &lista) {
+        db::Recordset rs = c.query(TPV_SQL("SELECT * FROM Reservas WHERE fecha = ? AND avisado = ? "
+                                           "AND status IN (0, 1) AND hora >= ? ORDER BY hora, id"),
+                                   {dia, false, desde});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lista << reservaDe(rs);
+    };
+    QList<ReservaPlano> lista;
+    // Fifteen minutes further back, never into the day before.
+    const QTime t = aMinuto(ventana.time());
+    carga(ventana.date(), t.msecsSinceStartOfDay() >= 15 * 60 * 1000 ? t.addSecs(-15 * 60) : QTime(0, 0), lista);
+    // A window reaching into the day before would miss the moment's own day.
+    if (ventana.date() != momento.date())
+        carga(momento.date(), QTime(0, 0), lista);
+    return lista;
+}
+
+QString DameReservaMesaPlano(const QList<ReservaPlano> &reservas, const QString &mesa, const QDateTime &momento)
+{
+    QString resultado;
+    const QDateTime q(momento.date(), aMinuto(momento.time()));
+    for (const ReservaPlano &r : reservas) {
+        if (r.Mesa != mesa || !r.Fecha.isValid() || !r.Hora.isValid())
+            continue;
+        const QDateTime inicio(r.Fecha, aMinuto(r.Hora));
+        const QDateTime fin = inicio.addSecs(qint64(r.DuracionMin) * 60);
+        if (inicio <= q && q <= fin)
+            resultado = r.nReserva + QStringLiteral("#Rsv.") + r.nReserva + u' ' + inicio.toString(QStringLiteral("HH:mm")) +
+                        QStringLiteral("->") + fin.toString(QStringLiteral("HH:mm")) + u' ' + r.NombreCliente;
+    }
+    return resultado;
+}
+
+QString DameReservaProximaMesa(App &app, const QString &mesa, const QDateTime &ahora)
+{
+    try {
+        const QTime desde = aMinuto(ahora.time());
+        // Within the day: an hour that runs past midnight ends at its last minute.
+        const QDateTime limite = ahora.addSecs(3600);
+        const QTime hasta = limite.date() == ahora.date() ? aMinuto(limite.time()) : QTime(23, 59, 59);
+        db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT * FROM Reservas WHERE mesa = ? AND fecha = ? AND hora >= ? AND hora <= ? "
+                    "AND (status = 1 OR status = 2) ORDER BY hora, id"),
+            {mesa, ahora.date(), desde, hasta});
+        rs.moveFirst();
+        if (rs.eof())
+            return {};
+        const ReservaPlano r = reservaDe(rs);
+        return r.nReserva + u'#' + r.Fecha.toString(QStringLiteral("dd/MM/yyyy")) + u' ' +
+               r.Hora.toString(QStringLiteral("HH:mm"));
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+bool EsMesaReservable(App &app, const QString &mesa)
+{
+    try {
+        db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT LugaresServicios.reservasolopalvo FROM DefMesas, LugaresServicios "
+                    "WHERE DefMesas.Lugar = LugaresServicios.Codigo AND DefMesas.nMesa = ?"),
+            {mesa});
+        rs.moveFirst();
+        if (rs.eof())
+            return true;
+        return !rs.isNull(QStringLiteral("reservasolopalvo")) && rs.yes(QStringLiteral("reservasolopalvo"));
+    } catch (const std::exception &) {
+        return true;
+    }
+}
+
+void SientaReserva(App &app, const QString &nReserva)
+{
+    SesionPrincipal(app).execute(
+        TPV_SQL("UPDATE Reservas SET status = 3 WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"), {numeroDe(nReserva), numeroDe(nReserva)});
+}
+
+std::optional<ReservaPlano> DameReserva(App &app, const QString &nReserva)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT * FROM Reservas WHERE nReserva = ? OR (nReserva = 0 AND id = ?)"), {numeroDe(nReserva), numeroDe(nReserva)});
+    rs.moveFirst();
+    if (rs.eof())
+        return std::nullopt;
+    return reservaDe(rs);
+}
+
+QString ParteCodigoCelda(const QString &codigo, const QString &tipo)
+{
+    const qsizetype llave = codigo.indexOf(u'{');
+    if (tipo == u"RESERVA")
+        return llave < 0 ? codigo : codigo.mid(llave + 1);
+    return llave < 0 ? codigo : codigo.left(llave);
+}
+
+} // namespace tpv
