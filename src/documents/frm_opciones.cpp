@@ -4,6 +4,7 @@
 #include "access/clave_operacion.h"
 #include "core/avisos.h"
 #include "documents/acciones_opciones.h"
+#include "printing/frm_imprimir.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
@@ -190,8 +191,17 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
             Command22->hide();
         }
     });
+    // The open table's lines in the paged print preview.
+    connect(command4, &QAbstractButton::clicked, this, [this] {
+        if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1) {
+            Aviso(m_app, QStringLiteral("No hay nada que visualizar"));
+            return;
+        }
+        MuestraImprimir(m_app, this);
+    });
     const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10,
-                                          Command20, Command15, Command3, Command22, Command12, Command24};
+                                          Command20, Command15, Command3, Command22, Command12, Command24,
+                                          command4};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;

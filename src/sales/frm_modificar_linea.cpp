@@ -12,6 +12,7 @@
 #include "core/registro_diario.h"
 #include "core/sistema.h"
 #include "platform/vb_format.h"
+#include "printing/frm_imprimir.h"
 #include "sales/acciones_linea.h"
 #include "sales/borrado_linea.h"
 #include "sales/cambio_menu_linea.h"
@@ -23,6 +24,7 @@
 #include "state/curso_actual.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "state/peticion_imprimir.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_restricciones.h"
 #include "state/parametros_cobro.h"
@@ -375,7 +377,13 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
             else
                 InvitaTodo();
             break;
-        case 8:   // the table's listing (FrmImprimir)
+        case 8: {  // the table's listing
+            auto &imprimir = m_app.state<PeticionImprimir>();
+            imprimir.listadomesa = true;
+            imprimir.MiCamareroActual = d.AuxCamareroAperturaMesa;
+            MuestraImprimir(m_app, this);
+            break;
+        }
         case 9:   // vouchers (FrmBuscaCodigoBono)
             noDisponible();
             break;

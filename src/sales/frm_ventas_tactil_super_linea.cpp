@@ -28,7 +28,7 @@
 #include "state/estado_venta.h"
 #include "sales/frm_modificar_linea.h"
 #include "state/lineas_impresion.h"
-#include "sales/ordena_lineas_familia.h"
+#include "core/ordena_lineas_familia.h"
 #include "startup/conexion_principal.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"

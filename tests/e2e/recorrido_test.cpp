@@ -62,6 +62,8 @@
 #include "startup/impresoras_remotas.h"
 #include "printing/impresoras_sistema.h"
 #include "printing/impresora_pdf.h"
+#include "printing/frm_imprimir.h"
+#include "state/peticion_imprimir.h"
 #include "state/ajustes_cocina.h"
 #include "state/despacho_cocina.h"
 #include "core/mensajes.h"
@@ -2649,6 +2651,33 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                      EXPECT_TRUE(rs.yes(QStringLiteral("COCINA")));
                  }
              EXPECT_TRUE(hallado);
+         }},
+        {"en la mesa 11, la vista previa del documento desde la tecla de opciones, página a página",
+         [&] {
+             eligeEnPlano(QStringLiteral("11"));
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             const QString articulo = app->state<EstadoVenta>().LineasTicket.at(1).Descripcion;
+             bool vista = false;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 espera(QStringLiteral("FrmImprimir"), [&](QDialog &i) {
+                     auto &f = static_cast<FrmImprimir &>(i);
+                     const QStringList &l = app->state<PeticionImprimir>().LineasListado;
+                     ASSERT_GE(l.size(), 3);
+                     EXPECT_TRUE(l.at(1).contains(articulo.left(40).trimmed())) << l.at(1).toStdString();
+                     EXPECT_EQ(f.Label1->text(), QStringLiteral("Página 1 de 1"));
+                     EXPECT_TRUE(f.Hoja.first()->isVisible());
+                     EXPECT_FALSE(f.Command1->isVisible());
+                     vista = true;
+                     pulsa(f.cmdSalir);
+                 });
+                 auto &o = static_cast<FrmOpciones &>(d);
+                 pulsa(o.command4);
+                 pulsa(o.cmdCancelar);
+             });
+             pulsa(ventas().CmdOpciones);
+             EXPECT_TRUE(vista);
+             pulsa(ventas().FpContado);
+             EXPECT_TRUE(lineasGuardadas(QStringLiteral("11")).isEmpty());
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

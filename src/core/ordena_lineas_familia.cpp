@@ -1,4 +1,4 @@
-#include "sales/ordena_lineas_familia.h"
+#include "core/ordena_lineas_familia.h"
 
 #include "core/app.h"
 #include "state/lineas_impresion.h"

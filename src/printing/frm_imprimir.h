@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+
+namespace tpv {
+
+class App;
+class SuperficiePagina;
+namespace ui {
+class TouchButton;
+}
+
+// One page of the preview, drawn with the page-drawing routine of the
+// printed pages (DibujaPaginaListado).
+class HojaImprimir : public QWidget
+{
+    Q_OBJECT
+
+public:
+    HojaImprimir(App &app, int pagina, QWidget *parent);
+    int pagina() const { return m_pagina; }
+    // Draws the page on any surface (the screen's paint, a test page).
+    void Dibuja(SuperficiePagina &superficie) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    App &m_app;
+    int m_pagina;
+};
+
+// The paged print preview: the listing PeticionImprimir::LineasListado shown
+// 25 entries a page, much as it prints, with its print key. What it shows is
+// chosen at load by the caller's requests (PeticionImprimir): the caller's
+// order list, document lines, the open tables with their pending lines, a
+// prepared listing, or else the open table's lines in the remembered detail
+// state ("DetallesIMP").
+class FrmImprimir : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmImprimir(App &app, QWidget *parent = nullptr);
+
+    int PaginaActual = 1;
+    int TotalPaginas = 1;
+    int PrimeraPagina = 1;
+    bool VerTodoPendiente = false;
+
+    QFrame *FrameCentrado;
+    QList<HojaImprimir *> Hoja;   // one page each
+    QLabel *Label1;
+    ui::TouchButton *cmdSalir, *Command2, *Command1, *Command3, *Command5, *OptRecibo, *command4;
+
+    // Pages the listing anew from page 1.
+    void PaginaListado();
+    void Siguiente();
+    void Anterior();
+    void Imprimir();
+    void CambiaDetalle();
+    void TodoPendiente();
+    void PendienteOperador();
+    void Salir();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void done(int r) override;
+
+private:
+    void etiqueta();
+    void muestraDetalle();
+    App &m_app;
+};
+
+// Shows the preview modally with what the caller left in PeticionImprimir.
+void MuestraImprimir(App &app, QWidget *parent = nullptr);
+
+} // namespace tpv
