@@ -111,7 +111,7 @@ QLabel *etiquetaPlano(QWidget *plano, const QString &nombre, const QString &mesa
 
 } // namespace
 
-frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, parent)
+frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, parent, true)
 {
     setObjectName(QStringLiteral("frmPlanoGrafico"));
     setWindowTitle(QStringLiteral("Plano de mesas"));

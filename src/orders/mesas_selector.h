@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 namespace tpv {
@@ -17,5 +18,13 @@ struct MesaSelector {
 
 // The visible tables, by place, code and number. Throws db::DbError.
 QList<MesaSelector> ListaMesasSelector(App &app);
+
+// The table list window's places (never "000"), by name: code and name.
+// Throws db::DbError.
+QList<QPair<QString, QString>> LugaresSelector(App &app);
+// Its tables: for "X" every table, hidden ones too, by place, code and
+// number; for a place its visible tables by code and number. Throws
+// db::DbError.
+QList<MesaSelector> MesasSelectorLugar(App &app, const QString &lugar);
 
 } // namespace tpv

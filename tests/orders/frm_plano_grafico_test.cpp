@@ -451,6 +451,60 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListShowsEachTableByState)
         EXPECT_EQ(lista.Lista->item(i)->background().color(), esperados[i]) << i;
 }
 
+// The table list window: places on top, the chosen place's tables below.
+TEST_P(FrmPlanoGraficoScreen, TheTableListWindowListsByPlaceAndChoosesATableByTouch)
+{
+    FrmPlaning lista(t.app());
+    lista.show();
+    ASSERT_EQ(lista.LugarServicio->count(), 3);
+    EXPECT_EQ(lista.LugarServicio->item(0)->text(), QStringLiteral("Todas Zonas"));
+    EXPECT_EQ(lista.LugarServicio->item(2)->data(Qt::UserRole).toString(), QStringLiteral("TER"));
+    EXPECT_EQ(lista.LugarServicio->item(1)->background().color(), QColor(255, 128, 0));
+    emit lista.LugarServicio->itemClicked(lista.LugarServicio->item(2));
+    ASSERT_EQ(lista.Lista->count(), 1);
+
+    // Taken off: gone from its place, still listed with every place.
+    responde(QStringLiteral("Selecciona una mesa para darlo de baja"));
+    lista.Command6->click();
+    emit lista.Lista->itemClicked(lista.Lista->item(0));
+    EXPECT_TRUE(lista.isVisible());
+    EXPECT_FALSE(visible(QStringLiteral("11")));
+    EXPECT_EQ(lista.Lista->count(), 0);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
+        d.accept();
+    });
+    lista.eligeLugar(QStringLiteral("X"));
+    lista.fpBtn1->click();
+    EXPECT_EQ(lista.Lista->count(), 4);
+
+    // A table of another place is selected among every place's.
+    lista.eligeLugar(QStringLiteral("TER"));
+    lista.seleccionaMesa(QStringLiteral("2"));
+    EXPECT_EQ(lista.LugarSeleccionado, QStringLiteral("X"));
+    ASSERT_NE(lista.Lista->currentItem(), nullptr);
+    emit lista.Lista->itemClicked(lista.Lista->currentItem());
+    EXPECT_FALSE(lista.isVisible());
+    EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2"));
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("LugarServicio"), QString()),
+              QStringLiteral("X"));
+
+    // The place is kept; the hidden exit closes it without a choice.
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                     QStringLiteral("LugarServicio"), QStringLiteral("SAL"));
+    FrmPlaning otra(t.app());
+    otra.show();
+    EXPECT_EQ(otra.Lista->count(), 3);
+    t->state<AjustesDispositivos>().LlaveDallas = true;
+    t->state<SecuenciaTeclado>().SecuenciaTeclas = QStringLiteral("aqhtbz");
+    otra.Command5->click();
+    EXPECT_FALSE(otra.isVisible());
+    EXPECT_EQ(t->state<SecuenciaTeclado>().SecuenciaTeclas, QStringLiteral("salida por patas"));
+}
+
 TPV_ENGINE_TEST_SUITE(FrmPlanoGraficoScreen);
 
 } // namespace
