@@ -6,6 +6,8 @@
 #include "core/app.h"
 #include "core/descripcion_calificador.h"
 #include "core/errores.h"
+#include "core/formato.h"
+#include "customers/frm_buscacodigo_puntos.h"
 #include "core/linea_tipo_o.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
@@ -394,7 +396,17 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
                 frmmensajetiemposhow(m_app);
                 return;
             }
-            noDisponible();  // loyalty card screen (FrmBuscacodigoPuntos)
+            {
+                FrmBuscacodigoPuntos puntos(m_app, this);
+                puntos.Codigo = d.Codigo;
+                puntos.CodigoInterno = d.CodigoInterno;
+                puntos.Producto = d.Producto;
+                puntos.Cantidad = NumeroDeTexto(d.Cantidad);
+                puntos.Punitario = d.Punitario;
+                puntos.Mesa = d.Mesa;
+                puntos.ImportePuntos = d.LosPuntos;
+                m_app.dialogs().show(puntos);
+            }
             break;
         default:
             return;
