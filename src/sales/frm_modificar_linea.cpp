@@ -242,6 +242,7 @@ void FrmModificarLinea::PreparaBotones()
         b[6]->setEnabled(false);
         b[7]->setEnabled(false);
     }
+    b[13]->setEnabled(m_app.state<AjustesCaja>().TarjetaPuntos);
     if (cobro.UsoBonos) {
         b[9]->show();
         b[13]->show();
