@@ -169,6 +169,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         frmRecargaTEmpresaConsulta consulta(m_app, this);
         m_app.dialogs().show(consulta);
     });
+    connect(Command24, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::ConfiguraMenus); });
     // Bringing lines back needs the right TRAER_DTS; refused, the screen stays.
     connect(Command1, &QAbstractButton::clicked, this, [this] {
         const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
@@ -205,7 +206,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         }
     });
     const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10,
-                                          Command20, Command15, Command3, Command22, Command12, Command25};
+                                          Command20, Command15, Command3, Command22, Command12, Command24, Command25};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;
