@@ -32,6 +32,7 @@
 #include "state/formato_factura.h"
 #include "state/parametros_cocina.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>

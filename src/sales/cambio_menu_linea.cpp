@@ -91,7 +91,8 @@ void ModificaMenuLinea(App &app)
         dialogos.ModoDialogo = d.Producto;
         dialogos.DialogoCancelado = false;
         {
-            FrmMenus menus(app);
+            const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(app);
+            FrmMenus &menus = *pantalla;
             menus.PlatosPendientes = true;
             menus.Preguntas = PreguntasRevisionPlatos(app);
             app.dialogs().show(menus);

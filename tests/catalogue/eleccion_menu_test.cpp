@@ -7,6 +7,7 @@
 #include "state/curso_actual.h"
 
 #include "core/mensajes.h"
+#include "platform/machine_settings.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -646,6 +647,44 @@ protected:
 
     test::TestApp t;
 };
+
+TEST_P(FrmMenusScreen, TheSecondScreenMarksChosenDishesAndTakesLabelTouches)
+{
+    EXPECT_EQ(CreaPantallaMenus(t.app())->objectName(), QStringLiteral("FrmMenus"));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                     QStringLiteral("PantallaMenus"), QStringLiteral("2"));
+    // A supplement menu: the dishes with a supplement carry "*" in their description.
+    t->state<ParametrosFilasCreadas>().MenuLineaPvp10 = QStringLiteral("S");
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockMax = 5 WHERE Codigo = 'MENU'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP10 = 2 WHERE Codigo = 'P14'"));
+    const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(t.app());
+    EXPECT_EQ(pantalla->objectName(), QStringLiteral("FrmMenus2"));
+    EXPECT_EQ(pantalla->windowTitle(), QStringLiteral("Menus"));
+    t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("1");
+    t.dialogs().expect(QStringLiteral("FrmMenus2"), [this](QDialog &d) {
+        auto &f = static_cast<FrmMenus &>(d);
+        EXPECT_EQ(f.Plato[0]->caption(), QStringLiteral("PRIMERO"));
+        EXPECT_EQ(f.Plato[1]->caption(), QStringLiteral("Plato P02"));
+        EXPECT_TRUE(f.lblCantidad[1]->isVisible());
+        EXPECT_TRUE(f.lblCantidad[1]->text().isEmpty());
+        // A touch on the label presses its dish.
+        QTest::mouseRelease(f.LblPlato[1], Qt::LeftButton);
+        EXPECT_EQ(f.ColumnaActual, 1);
+        f.seleccionaCurso(0);
+        EXPECT_EQ(f.lblCantidad[1]->text(), QStringLiteral("1"));
+        EXPECT_EQ(f.Plato[1]->backColor(), QColor(255, 0, 0));
+        EXPECT_FALSE(f.Plato[0]->backColor().isValid());
+        f.seleccionaCurso(1);
+        EXPECT_EQ(f.Plato[0]->caption(), QStringLiteral("Plato P14*"));
+        f.Plato[0]->click();
+        f.Command1->click();
+    });
+    t.app().dialogs().show(*pantalla);
+    t.dialogs().verifyAllShown();
+    const auto &elegidos = t->state<ComponentesMenu>().PlatosMenuElegidos;
+    EXPECT_EQ(elegidos.entrada(1, 1).Descripcion, QStringLiteral("Plato P02"));
+    EXPECT_EQ(elegidos.entrada(2, 1).Descripcion, QStringLiteral("Plato P14*"));
+}
 
 TEST_P(FrmMenusScreen, CoursesPagesCountsAndTheMoveToTheNextCourse)
 {

@@ -23,6 +23,7 @@
 // customer accounts screen, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "catalogue/frm_fast_food.h"
+#include "catalogue/frm_configura_menu.h"
 #include "catalogue/frm_menus.h"
 #include "catalogue/frm_muestra_menus.h"
 #include "access/acceso_inicio.h"
@@ -2575,6 +2576,42 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                      EXPECT_TRUE(rs.yes(QStringLiteral("COCINA")));
                  }
              EXPECT_TRUE(hallado);
+         }},
+        {"en opciones, la composición del menú del día gana unas bravas entre los primeros",
+         [&] {
+             auto &c = app->state<DataEnvironment>().Connection1();
+             const auto platos = [&] {
+                 return c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM LineasMenus WHERE CodigoMenu = '1051' "
+                                                 "AND CodigoArticulo = '0303' AND Orden = '1'"))
+                     .integer(QStringLiteral("n"));
+             };
+             const qint64 antes = platos();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
+             espera(QStringLiteral("FrmConfiguraMenu"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmConfiguraMenu &>(d);
+                 ASSERT_GE(f.LslMenus->count(), 1);
+                 EXPECT_EQ(f.LslMenus->item(0)->text(), QStringLiteral("Menú del día (MENÚ DEL DÍA)"));
+                 EXPECT_EQ(f.MSHComponentes->item(0, 0)->text(), QStringLiteral("Primeros"));
+                 const int filas = f.MSHComponentes->rowCount();
+                 pulsa(f.Command7);
+                 f.Combo1->setCurrentIndex(0);
+                 dialogos->expect(QStringLiteral("FrmBuscar"), [this](QDialog &b) {
+                     auto &buscar = static_cast<FrmBuscar &>(b);
+                     buscar.TxtBuscar->setText(QStringLiteral("0303"));
+                     buscar.Busca();
+                     buscar.seleccionaArticulo(QStringLiteral("0303"));
+                     pulsa(buscar.fpAceptar);
+                 });
+                 pulsa(f.Command3);
+                 EXPECT_FALSE(f.Text1->text().isEmpty());
+                 dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &m) { m.accept(); });
+                 pulsa(f.Command1);
+                 EXPECT_EQ(f.MSHComponentes->rowCount(), filas + 1);
+                 pulsa(f.Command6);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             EXPECT_EQ(platos(), antes + 1);
          }},
         {"en la barra, lo que debe un documento a crédito, cobrado desde el control de pagos de clientes",
          [&] {
