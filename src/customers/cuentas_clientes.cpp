@@ -109,6 +109,53 @@ QList<AlbaranPendiente> DameAlbaranesPendientes(App &app, const QString &cliente
     return lista;
 }
 
+QList<DocumentoCredito> DameDocumentosCredito(App &app, const QString &cliente)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    QList<DocumentoCredito> lista;
+    const auto lee = [&lista](db::Recordset &rs) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            DocumentoCredito d;
+            d.Documento = rs.text(QStringLiteral("Documento"));
+            d.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
+            d.Hora = rs.value(QStringLiteral("Hora")).toTime();
+            d.Importe = rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe"));
+            d.Devido = rs.number(QStringLiteral("Devido"));
+            lista << d;
+        }
+    };
+    db::Recordset cerrados = c.query(
+        TPV_SQL("SELECT Documento, Fecha, Hora, Importe, Devido FROM Ventas v WHERE Cliente = ? AND Devido <> 0 "
+                "AND DocumentoAnula = '0' AND Tipo <> 'A' "
+                "AND NOT EXISTS (SELECT 1 FROM Ventas a WHERE a.DocumentoAnula = v.Documento) ORDER BY Fecha, Hora, Numero"),
+        {cliente});
+    lee(cerrados);
+    // An annulment carries the negative of the balance it cancels: it is no
+    // debt to refund, as in the closed periods.
+    db::Recordset abiertos = c.query(
+        TPV_SQL("SELECT Documento, Fecha, Hora, Importe, Devido FROM VentasSinZeta v WHERE Cliente = ? AND Devido <> 0 "
+                "AND DocumentoAnula = '0' AND Tipo <> 'A' "
+                "AND NOT EXISTS (SELECT 1 FROM VentasSinZeta a WHERE a.DocumentoAnula = v.Documento) "
+                "ORDER BY Fecha, Hora, Numero"),
+        {cliente});
+    lee(abiertos);
+    return lista;
+}
+
+QList<LineaVenta> DameLineasAlbaranes(App &app, const QStringList &documentos)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    QList<LineaVenta> lineas;
+    for (const QString &doc : documentos) {
+        db::Recordset rs = c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {doc});
+        if (rs.isEmpty())
+            rs = c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {doc});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            lineas << LineaVenta::desdeRegistro(rs);
+    }
+    return lineas;
+}
+
 FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStringList &documentos, QString formaPago)
 {
     if (documentos.isEmpty())

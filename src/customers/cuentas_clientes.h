@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/documentos_venta.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <stdexcept>
 
@@ -49,6 +52,25 @@ enum class FiltroAlbaranes { Todos, IvaIncluido, IvaNoIncluido, NoPagados };
 // from the open period and the closed ones, oldest first. Throws db::DbError.
 QList<AlbaranPendiente> DameAlbaranesPendientes(App &app, const QString &cliente, const QDate &desde, const QDate &hasta,
                                                 FiltroAlbaranes filtro = FiltroAlbaranes::Todos);
+
+// One document of the customer, of any type but a delivery note, that still
+// owes money (or is owed, when negative): the credit documents.
+struct DocumentoCredito {
+    QString Documento;
+    QDate Fecha;
+    QTime Hora;
+    double Importe = 0;
+    double Devido = 0;
+};
+
+// The customer's credit documents, the closed periods first, each oldest
+// first: neither an annulment nor annulled by another document. Throws
+// db::DbError.
+QList<DocumentoCredito> DameDocumentosCredito(App &app, const QString &cliente);
+
+// The sale lines of the delivery notes, note by note in the order given.
+// Throws db::DbError.
+QList<LineaVenta> DameLineasAlbaranes(App &app, const QStringList &documentos);
 
 // A note already invoiced or collected (another till was first), or one
 // that is not a pending note of the customer.

@@ -7,11 +7,16 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "backoffice/listados.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/catalogo_cobros.h"
+#include "state/parametros_moneda.h"
 #include "state/parametros_documentos.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -84,14 +89,14 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
         fechas->addWidget(Option1[size_t(i)]);
         connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] {
             GuardaAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QString::number(i));
-            CargaAlbaranesPendientes();
+            CargaDocumentosCliente();
         });
     }
     int filtro = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("0")).toInt();
     Option1[size_t(filtro >= 0 && filtro < 4 ? filtro : 0)]->setChecked(true);
     layout->addLayout(fechas);
-    connect(Label2, &QDateEdit::dateChanged, this, &FrmControlClientes::CargaAlbaranesPendientes);
-    connect(label4, &QDateEdit::dateChanged, this, &FrmControlClientes::CargaAlbaranesPendientes);
+    connect(Label2, &QDateEdit::dateChanged, this, &FrmControlClientes::CargaDocumentosCliente);
+    connect(label4, &QDateEdit::dateChanged, this, &FrmControlClientes::CargaDocumentosCliente);
 
     MshAlbaran = rejilla(this, "MshAlbaran",
                          {QString(), QStringLiteral("Albarán"), QStringLiteral("Fecha"), QString(), QString(), QString(),
@@ -104,6 +109,20 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     Label6 = new QLabel(this);
     Label6->setObjectName(QStringLiteral("Label6"));
     layout->addWidget(Label6);
+
+    Label7 = new QLabel(QStringLiteral("Control de Facturas Pendientes"), this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    layout->addWidget(Label7);
+    MshCredito = rejilla(this, "MshCredito",
+                         {QStringLiteral("Documento"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Importe"),
+                          QString(), QStringLiteral("Debido")});
+    MshCredito->setColumnWidth(0, 120);
+    MshCredito->setColumnWidth(4, 4);
+    layout->addWidget(MshCredito, 1);
+    connect(MshCredito, &QTableWidget::cellClicked, this, [this](int fila, int) { MshCredito_Click(fila); });
+    Label5 = new QLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    layout->addWidget(Label5);
 
     auto *botones = new QHBoxLayout;
     CmdFormaPago1 = new QComboBox(this);
@@ -128,9 +147,17 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     command4 = boton("command4", QStringLiteral("Todo"));
     Command3 = boton("Command3", QStringLiteral("Buscar"));
     Command2 = boton("Command2", QStringLiteral("Grabar"));
+    Command5 = boton("Command5", QStringLiteral("Visualiza"));
     SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Cobrar albaranes"));
+    SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Selección múltiple clientes"));
+    Check1 = new QCheckBox(QStringLiteral("Todos"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->hide();
+    botones->addWidget(Check1);
     Command1 = boton("Command1", QStringLiteral("Salir"));
     layout->addLayout(botones);
+    connect(Command5, &QAbstractButton::clicked, this, &FrmControlClientes::VisualizaAlbaranes);
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmControlClientes::SeleccionMultiple);
     connect(command4, &QAbstractButton::clicked, this, [this] {
         for (int f = 0; f < MshAlbaran->rowCount(); ++f)
             MarcaAlbaran(f);
@@ -163,6 +190,7 @@ void FrmControlClientes::cargaClientes(const QString &nombre)
     m_albaranes.clear();
     MshAlbaran->setRowCount(0);
     Label6->clear();
+    cargaCredito();
     if (!m_clientes.isEmpty())
         EligeCliente(0);
 }
@@ -172,8 +200,175 @@ void FrmControlClientes::EligeCliente(int fila)
     if (fila < 0 || fila >= m_clientes.size())
         return;
     Clientes->selectRow(fila);
+    if (m_multiple)
+        marcaCliente(fila);
     ClienteCodigo = m_clientes.at(fila).CodInterno;
+    CargaDocumentosCliente();
+}
+
+void FrmControlClientes::CargaDocumentosCliente()
+{
     CargaAlbaranesPendientes();
+    cargaCredito();
+}
+
+void FrmControlClientes::cargaCredito()
+{
+    m_credito.clear();
+    if (!ClienteCodigo.isEmpty()) {
+        try {
+            m_credito = DameDocumentosCredito(m_app, ClienteCodigo);
+        } catch (const std::exception &e) {
+            Aviso(m_app, QStringLiteral("Error al cargar los documentos a crédito ") + TextoError(e));
+        }
+    }
+    double total = 0;
+    MshCredito->setRowCount(int(m_credito.size()));
+    for (int f = 0; f < m_credito.size(); ++f) {
+        const DocumentoCredito &d = m_credito.at(f);
+        const QString valores[6] = {d.Documento, d.Fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                                    d.Hora.toString(QStringLiteral("HH:mm")), FormateaDosDecimales(d.Importe), QString(),
+                                    FormateaDosDecimales(d.Devido)};
+        for (int col = 0; col < 6; ++col)
+            MshCredito->setItem(f, col, celda(valores[col]));
+        total += d.Devido;
+    }
+    const bool hay = !m_credito.isEmpty();
+    MshCredito->setVisible(hay);
+    Label5->setVisible(hay);
+    Label5->setText(QStringLiteral("Tiene ") + FormateaDosDecimales(total) + u' '
+                    + m_app.state<ParametrosMoneda>().SimboloMoneda + QStringLiteral("  a Documentos a Crédito"));
+}
+
+void FrmControlClientes::MshCredito_Click(int fila)
+{
+    if (fila < 0 || fila >= m_credito.size())
+        return;
+    const DocumentoCredito d = m_credito.at(fila);
+    const QString pregunta = d.Devido > 0 ? QStringLiteral("¿Desea cobrar el saldo pendiente del Documento ")
+                                          : QStringLiteral("¿Desea abonar el saldo pendiente del Documento ");
+    if (!Pregunta(m_app, pregunta + d.Documento.left(2) + QString::number(d.Documento.mid(2).toLongLong()) + u'?'))
+        return;
+    const auto &abre = m_app.state<AccionesPantallaVentas>().AbreCobroDebidos;
+    if (abre)
+        abre(m_app, d.Documento);
+    else
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+    CargaDocumentosCliente();
+}
+
+bool FrmControlClientes::ClienteMarcado(int fila) const
+{
+    const QTableWidgetItem *i = Clientes->item(fila, 1);
+    return i && i->data(Qt::UserRole).toBool();
+}
+
+void FrmControlClientes::marcaCliente(int fila)
+{
+    QTableWidgetItem *i = Clientes->item(fila, 1);
+    // A customer without a tax id gets no invoice of its own.
+    if (!i || i->text() == u"0")
+        return;
+    const bool marcado = !i->data(Qt::UserRole).toBool();
+    i->setData(Qt::UserRole, marcado);
+    i->setData(Qt::DecorationRole, marcado ? QVariant(ui::FrmDibujosMesas::ImageList48(29).scaled(16, 16)) : QVariant());
+}
+
+void FrmControlClientes::desmarcaClientes()
+{
+    for (int f = 0; f < Clientes->rowCount(); ++f)
+        if (ClienteMarcado(f))
+            marcaCliente(f);
+}
+
+void FrmControlClientes::SeleccionMultiple()
+{
+    m_multiple = !m_multiple;
+    QPalette p = SonicClickUltra2->palette();
+    p.setColor(QPalette::ButtonText, m_multiple ? QColor(255, 0, 0) : QColor(28, 28, 28));
+    SonicClickUltra2->setPalette(p);
+    if (!m_multiple)
+        desmarcaClientes();
+    Check1->show();
+}
+
+void FrmControlClientes::FacturaVariosClientes()
+{
+    for (int fila = 0; fila < m_clientes.size(); ++fila) {
+        if (!ClienteMarcado(fila))
+            continue;
+        Clientes->selectRow(fila);
+        ClienteCodigo = m_clientes.at(fila).CodInterno;
+        // One invoice for the notes with the tax included, one for the rest.
+        for (const int filtro : {1, 2}) {
+            Option1[size_t(filtro)]->setChecked(true);
+            CargaDocumentosCliente();
+            QStringList docs;
+            int pagados = 0;
+            for (const AlbaranPendiente &a : m_albaranes) {
+                docs << a.Documento;
+                if (a.Pagado() && a.Importe > 0)
+                    ++pagados;
+            }
+            if (docs.isEmpty())
+                continue;
+            try {
+                imprime(FacturaAlbaranes(m_app, ClienteCodigo, docs, pagados > 0 ? QStringLiteral("CRE") : FormaPagoFactura));
+            } catch (const std::exception &e) {
+                AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
+            }
+        }
+    }
+    Option1[0]->setChecked(true);
+    CargaDocumentosCliente();
+}
+
+void FrmControlClientes::imprime(const FacturaDeAlbaranes &f)
+{
+    if (ImprimeDocumento)
+        ImprimeDocumento(f.Documento.left(2) + f.Numero);
+    else
+        Aviso(m_app, QStringLiteral("Opción no disponible"));
+}
+
+void FrmControlClientes::VisualizaAlbaranes()
+{
+    const QStringList docs = marcados(false);
+    if (docs.isEmpty()) {
+        Aviso(m_app, QStringLiteral("No hay albaranes seleccionados"));
+        return;
+    }
+    QList<LineaVenta> lineas;
+    try {
+        lineas = DameLineasAlbaranes(m_app, docs);
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al cargar los albaranes ") + TextoError(e));
+        return;
+    }
+    double total = 0, pagado = 0;
+    for (const AlbaranPendiente &a : m_albaranes) {
+        if (!docs.contains(a.Documento))
+            continue;
+        total += a.Importe;
+        if (a.Pagado() && a.Importe > 0)
+            pagado += a.Importe;
+    }
+    QStringList texto;
+    texto << m_app.state<ParametrosDocumentos>().TextoDocF + u' ' + Clientes->item(Clientes->currentRow() < 0 ? 0 : Clientes->currentRow(), 2)->text();
+    for (const LineaVenta &l : lineas)
+        texto << TextoNumero(l.Cantidad).rightJustified(6) + u' ' + l.Descripcion.left(30).leftJustified(30) + u' '
+                     + FormateaDosDecimales(l.Numerico).rightJustified(10);
+    texto << QString(48, u'-');
+    texto << QStringLiteral("Total").leftJustified(37) + FormateaDosDecimales(total).rightJustified(11);
+    if (pagado > 0) {
+        FormaPagoFactura = QStringLiteral("CRE");
+        const int i = int(List1.indexOf(QStringLiteral("CRE")));
+        if (i >= 0)
+            CmdFormaPago1->setCurrentIndex(i);
+        texto << QStringLiteral("Forma Pago Credito : Importe abonado ") + FormateaDosDecimales(pagado)
+                     + QStringLiteral(" pendiente ") + FormateaDosDecimales(total - pagado);
+    }
+    MuestraListado(m_app, texto, this);
 }
 
 void FrmControlClientes::CargaAlbaranesPendientes()
@@ -194,7 +389,7 @@ void FrmControlClientes::CargaAlbaranesPendientes()
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("Error al cargar los albaranes ") + TextoError(e));
     }
-    double total = 0;
+    double total = 0, pagado = 0;
     MshAlbaran->setRowCount(int(m_albaranes.size()));
     for (int f = 0; f < m_albaranes.size(); ++f) {
         const AlbaranPendiente &a = m_albaranes.at(f);
@@ -205,8 +400,18 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         MshAlbaran->setItem(f, kColMarca, celda(QStringLiteral("0")));
         MshAlbaran->setItem(f, kColPagado, celda(a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO")));
         total += a.Importe;
+        if (a.Pagado())
+            pagado += a.Importe;
     }
-    Label6->setText(QStringLiteral("Tiene ") + FormateaDosDecimales(total) + QStringLiteral(" € en Albaranes sin Facturar"));
+    const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
+    QString texto = QStringLiteral("Tiene ") + FormateaDosDecimales(total) + u' ' + moneda + QStringLiteral(" en ")
+                    + m_app.state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" sin Facturar");
+    if (pagado > 0)
+        texto += QStringLiteral(" de los que ") + FormateaDosDecimales(pagado) + u' ' + moneda + QStringLiteral("  ya estan pagados");
+    Label6->setText(texto);
+    const bool hay = !m_albaranes.isEmpty();
+    MshAlbaran->setVisible(hay);
+    Label6->setVisible(hay);
 }
 
 void FrmControlClientes::MarcaAlbaran(int fila)
@@ -235,6 +440,11 @@ QStringList FrmControlClientes::marcados(bool soloPorCobrar) const
 
 void FrmControlClientes::Grabar()
 {
+    if (m_multiple) {
+        if (Pregunta(m_app, QStringLiteral("¿ Desea realizar el cobro de multiples clientes ?")))
+            FacturaVariosClientes();
+        return;
+    }
     const QStringList docs = marcados(false);
     if (docs.isEmpty()) {
         Aviso(m_app, QStringLiteral("No hay albaranes seleccionados"));
@@ -260,16 +470,12 @@ void FrmControlClientes::Grabar()
         f = FacturaAlbaranes(m_app, ClienteCodigo, docs, FormaPagoFactura);
     } catch (const std::exception &e) {
         AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
-        CargaAlbaranesPendientes();
+        CargaDocumentosCliente();
         return;
     }
-    CargaAlbaranesPendientes();
-    if (Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?"))) {
-        if (ImprimeDocumento)
-            ImprimeDocumento(f.Documento.left(2) + f.Numero);
-        else
-            Aviso(m_app, QStringLiteral("Opción no disponible"));
-    }
+    CargaDocumentosCliente();
+    if (Pregunta(m_app, QStringLiteral("¿Desea imprimir la Factura?")))
+        imprime(f);
 }
 
 void FrmControlClientes::CobrarAlbaranes()
@@ -292,7 +498,7 @@ void FrmControlClientes::CobrarAlbaranes()
     } catch (const std::exception &e) {
         Aviso(m_app, QStringLiteral("No se pudo cobrar los albaranes") + u'\r' + TextoError(e));
     }
-    CargaAlbaranesPendientes();
+    CargaDocumentosCliente();
 }
 
 void FrmControlClientes::Buscar()

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -24,9 +25,12 @@ class TouchButton;
 // "Control de Pagos de Clientes": the customers (grid Clientes), the pending
 // delivery notes of the chosen one (grid MshAlbaran, dated between Label2
 // and label4, under the filter Option1), their marks, their invoicing into
-// one invoice ("Grabar") and the cash collection of the marked unpaid ones
-// ("Cobrar albaranes"). ImprimeDocumento, when set, prints a stored
-// document by its shown code ("FA42") after the operator asks for it.
+// one invoice ("Grabar"), its preview ("Visualiza"), the cash collection of
+// the marked unpaid ones ("Cobrar albaranes"), the invoicing of several
+// marked customers at once ("Selección múltiple clientes"), and the
+// customer's credit documents (grid MshCredito), each collected or refunded
+// on the debt screen. ImprimeDocumento, when set, prints a stored document
+// by its shown code ("FA42").
 class FrmControlClientes : public QDialog
 {
     Q_OBJECT
@@ -41,17 +45,25 @@ public:
     QDateEdit *Label2 = nullptr;  // from
     QDateEdit *label4 = nullptr;  // to
     QLabel *Label6 = nullptr;     // amount of the listed notes
+    QTableWidget *MshCredito = nullptr;
+    QLabel *Label7 = nullptr;     // title over MshCredito
+    QLabel *Label5 = nullptr;     // amount of the credit documents
+    QCheckBox *Check1 = nullptr;  // shown with the several-customers mode
     std::array<QRadioButton *, 4> Option1{};
     QComboBox *CmdFormaPago1 = nullptr;
     QStringList List1;            // payment method codes beside CmdFormaPago1
     ui::TouchButton *Command2 = nullptr;          // "Grabar"
     ui::TouchButton *Command3 = nullptr;          // "Buscar"
     ui::TouchButton *command4 = nullptr;          // marks every note
+    ui::TouchButton *Command5 = nullptr;          // "Visualiza"
     ui::TouchButton *SonicClickUltra1 = nullptr;  // "Cobrar albaranes"
+    ui::TouchButton *SonicClickUltra2 = nullptr;  // "Selección múltiple clientes"
     ui::TouchButton *Command1 = nullptr;          // "Salir"
 
     // Grid columns of MshAlbaran.
     static constexpr int kColNumero = 1, kColFecha = 2, kColImporte = 6, kColMarca = 7, kColPagado = 10;
+    // Grid columns of MshCredito.
+    static constexpr int kColCreditoDocumento = 0, kColCreditoImporte = 3, kColCreditoDebido = 5;
 
     QString ClienteCodigo;  // internal code of the chosen customer
     QString FormaPagoFactura;
@@ -61,6 +73,22 @@ public:
     // Marks or unmarks the note of grid row `fila`.
     void MarcaAlbaran(int fila);
     void CargaAlbaranesPendientes();
+    // Both lists of the chosen customer: its pending notes and its credit
+    // documents.
+    void CargaDocumentosCliente();
+    // Offers to collect (or refund) the balance of the credit document of
+    // row `fila` on the debt screen, then lists the customer anew.
+    void MshCredito_Click(int fila);
+    // The lines of the marked notes with their total, in the listing viewer.
+    void VisualizaAlbaranes();
+    // Switches the several-customers mode on or off (off clears the marks).
+    void SeleccionMultiple();
+    bool ModoMultiple() const { return m_multiple; }
+    // Whether the customer of grid row `fila` is marked for invoicing.
+    bool ClienteMarcado(int fila) const;
+    // Each marked customer gets one invoice of its pending notes with the
+    // tax included and one of those without, printed without asking.
+    void FacturaVariosClientes();
     // Whether at least one note is marked.
     bool HayAlbaranesMarcados() const;
     void Grabar();
@@ -69,11 +97,17 @@ public:
 
 private:
     void cargaClientes(const QString &nombre = QString());
+    void cargaCredito();
+    void marcaCliente(int fila);
+    void desmarcaClientes();
+    void imprime(const FacturaDeAlbaranes &f);
     QStringList marcados(bool soloPorCobrar) const;
 
     App &m_app;
     QList<ClienteCuenta> m_clientes;
     QList<AlbaranPendiente> m_albaranes;
+    QList<DocumentoCredito> m_credito;
+    bool m_multiple = false;
 };
 
 } // namespace tpv

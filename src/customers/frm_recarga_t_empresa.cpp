@@ -21,7 +21,31 @@
 namespace tpv {
 
 frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, QWidget *parent)
-    : DialogoConstructor(app, QStringLiteral("frmRecargaTEmpresa"), QStringLiteral("Recarga de tarjeta"), parent)
+    : frmRecargaTEmpresa(app, false, parent)
+{
+}
+
+frmRecargaTEmpresaConsulta::frmRecargaTEmpresaConsulta(App &app, QWidget *parent)
+    : frmRecargaTEmpresa(app, true, parent)
+{
+}
+
+void frmRecargaTEmpresa::buscaPorCodInterno()
+{
+    std::optional<RecargaTarjeta> t;
+    try {
+        t = BuscaClienteInterno(m_app, m_app.state<EstadoVenta>().ClienteActual);
+    } catch (const std::exception &e) {
+        Aviso(m_app, TextoError(e));
+    }
+    m_tarjeta = t;
+    MuestraDatosTarjeta();
+}
+
+frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, bool consulta, QWidget *parent)
+    : DialogoConstructor(app, consulta ? QStringLiteral("frmRecargaTEmpresaConsulta") : QStringLiteral("frmRecargaTEmpresa"),
+                         consulta ? QStringLiteral("Consulta de tarjeta") : QStringLiteral("Recarga de tarjeta"), parent)
+    , m_consulta(consulta)
 {
     auto *rejilla = new QGridLayout(Area);
     rejilla->addWidget(new QLabel(QStringLiteral("Número de Tarjeta"), Area), 0, 0);
@@ -42,10 +66,13 @@ frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, QWidget *parent)
     rejilla->addWidget(new QLabel(QStringLiteral("Cantidad a Recargar"), Area), 3, 0);
     lblRecarga = new QLabel(QStringLiteral("0,0"), Area);
     rejilla->addWidget(lblRecarga, 3, 1);
-    rejilla->addWidget(new QLabel(QStringLiteral("Forma de pago"), Area), 4, 0);
+    auto *formaPago = new QLabel(QStringLiteral("Forma de pago"), Area);
+    rejilla->addWidget(formaPago, 4, 0);
     CmdPago1 = new QComboBox(Area);
     CmdPago1->setObjectName(QStringLiteral("CmdPago1"));
     rejilla->addWidget(CmdPago1, 4, 1);
+    formaPago->setVisible(!consulta);
+    CmdPago1->setVisible(!consulta);
     cmdAceptar = fpAceptar;
     cmdCancelar = fpSalir;
     cmdCancelar->setCaption(QStringLiteral("Cancelar"));
@@ -63,6 +90,10 @@ frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, QWidget *parent)
             if (m_app.state<EstadoDialogos>().DialogoCancelado)
                 return;
             txtCodigoTarjeta->setText(m_app.state<EstadoVenta>().CodInternoCliente);
+            if (m_consulta && (txtCodigoTarjeta->text().trimmed().isEmpty() || txtCodigoTarjeta->text().trimmed() == u"0")) {
+                buscaPorCodInterno();
+                return;
+            }
             if (txtCodigoTarjeta->text().trimmed().isEmpty() || txtCodigoTarjeta->text().trimmed() == u"0") {
                 m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("No dispone de tarjeta");
                 frmmensajetiemposhow(m_app);
@@ -95,9 +126,12 @@ frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, QWidget *parent)
 
 void frmRecargaTEmpresa::showEvent(QShowEvent *event)
 {
-    lblTitulo->setText(RecargaConPuntos ? QStringLiteral("Recarga de tarjeta con puntos")
-                                        : QStringLiteral("Recarga de tarjeta ") + FormateaDosDecimales(PVP));
-    if (!RecargaConPuntos)
+    if (m_consulta)
+        lblTitulo->setText(QStringLiteral("Consulta de tarjeta"));
+    else
+        lblTitulo->setText(RecargaConPuntos ? QStringLiteral("Recarga de tarjeta con puntos")
+                                            : QStringLiteral("Recarga de tarjeta ") + FormateaDosDecimales(PVP));
+    if (!RecargaConPuntos && !m_consulta)
         lblRecarga->setText(TextoNumero(PVP));
     m_app.state<EstadoDialogos>().DialogoCancelado = true;
     DialogoConstructor::showEvent(event);
@@ -112,6 +146,11 @@ void frmRecargaTEmpresa::BuscaTarjeta()
         m_tarjeta.reset();
         Aviso(m_app, TextoError(e));
     }
+    MuestraDatosTarjeta();
+}
+
+void frmRecargaTEmpresa::MuestraDatosTarjeta()
+{
     const QString simbolo = m_app.state<ParametrosMoneda>().SimboloMoneda;
     if (!m_tarjeta) {
         Aviso(m_app, QStringLiteral("No hay un cliente con ese codigo"));
@@ -125,7 +164,7 @@ void frmRecargaTEmpresa::BuscaTarjeta()
     }
     m_app.state<EstadoVenta>().ClienteActual = m_tarjeta->CodInterno;
     const double valor = ValorPuntosCliente(m_app, m_tarjeta->Puntos);
-    if (RecargaConPuntos) {
+    if (RecargaConPuntos && !m_consulta) {
         lblRecarga->setText(FormateaDosDecimales(valor));
         PVP = valor;
     }
@@ -134,7 +173,7 @@ void frmRecargaTEmpresa::BuscaTarjeta()
     lblCliente->setText(QStringLiteral("Cliente: ") + m_tarjeta->CodInterno);
     lblNombre->setText(QStringLiteral("Nombre: ") + m_tarjeta->Nombre);
     lblSaldo->setText(QStringLiteral("Saldo: ") + TextoNumero(m_tarjeta->SaldoNuevo));
-    cmdAceptar->show();
+    cmdAceptar->setVisible(!m_consulta);
 }
 
 void frmRecargaTEmpresa::Aceptar()

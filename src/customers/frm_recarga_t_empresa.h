@@ -51,11 +51,32 @@ public:
     void Aceptar();
 
 protected:
+    // The query screen: the same lookup, nothing to pay and nothing written.
+    frmRecargaTEmpresa(App &app, bool consulta, QWidget *parent);
     void showEvent(QShowEvent *event) override;
+    // Shows the customer found (or, with nothing, empties the labels).
+    void MuestraDatosTarjeta();
+    // Finds the customer the picker left in ClienteActual by internal code.
+    void buscaPorCodInterno();
+    const bool m_consulta = false;
 
 private:
     std::optional<RecargaTarjeta> m_tarjeta;
     QString m_numero;
+};
+
+// The card balance query: the customer, balance and points of a card (or
+// of the customer picked, card or not), changing nothing. ClienteActual is
+// the customer found ("0" after a failed lookup); it closes by Cancelar.
+class frmRecargaTEmpresaConsulta : public frmRecargaTEmpresa
+{
+    Q_OBJECT
+
+public:
+    explicit frmRecargaTEmpresaConsulta(App &app, QWidget *parent = nullptr);
+
+    // The customer the picker left marked, by internal code.
+    void BuscaClienteMarcado() { buscaPorCodInterno(); }
 };
 
 } // namespace tpv

@@ -65,6 +65,15 @@ std::optional<RecargaTarjeta> BuscaTarjetaCliente(App &app, const QString &tarje
     return leeTarjeta(rs);
 }
 
+std::optional<RecargaTarjeta> BuscaClienteInterno(App &app, const QString &codInterno)
+{
+    db::Recordset rs =
+        BasePrincipal(app).session().query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno = ?"), {codInterno.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return leeTarjeta(rs);
+}
+
 RecargaTarjeta RecargaSaldoTarjeta(App &app, const QString &tarjeta, double importe, const QString &descripcion)
 {
     db::Connection &c = BasePrincipal(app).session();

@@ -36,6 +36,10 @@ double ValorPuntosCliente(App &app, double puntos);
 // customer has the card. Throws db::DbError.
 std::optional<RecargaTarjeta> BuscaTarjetaCliente(App &app, const QString &tarjeta);
 
+// The same for the customer of an internal code (CodInterno), whatever
+// its card. Throws db::DbError.
+std::optional<RecargaTarjeta> BuscaClienteInterno(App &app, const QString &codInterno);
+
 // Credits `importe` to the balance of the card in one transaction: the row
 // is read again under a lock, so a change another till made meanwhile is
 // kept; the new balance is exact to the cent, and one Movimiento row records

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "access/clave_operacion.h"
 #include "core/avisos.h"
+#include "customers/frm_recarga_t_empresa.h"
 #include "documents/acciones_opciones.h"
 #include "printing/frm_imprimir.h"
 #include "state/ajustes_impresion.h"
@@ -154,7 +155,21 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     connect(CmdRepetir, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Repetir); });
     connect(CmdAbono, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Anular); });
     connect(cmdCancelar, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Salir); });
-    connect(Command12, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::ControlClientes); });
+    // The customer accounts need the right PAGOS_CLI; refused, the screen stays.
+    connect(Command12, &QAbstractButton::clicked, this, [this] {
+        const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
+        if (DebePedirClave(m_app, operador, QStringLiteral("PAGOS_CLI"))
+            && !PideClaveOperacion(m_app, operador, QStringLiteral("PAGOS_CLI"), QStringLiteral("Permisos para control de pagos"))) {
+            Aviso(m_app, QStringLiteral("No tiene privilegios para acceder a esta zona"));
+            return;
+        }
+        cierra(AccionOpciones::ControlClientes);
+    });
+    // The card balance query changes nothing; the screen stays.
+    connect(Command25, &QAbstractButton::clicked, this, [this] {
+        frmRecargaTEmpresaConsulta consulta(m_app, this);
+        m_app.dialogs().show(consulta);
+    });
     connect(Command24, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::ConfiguraMenus); });
     // Bringing lines back needs the right TRAER_DTS; refused, the screen stays.
     connect(Command1, &QAbstractButton::clicked, this, [this] {
@@ -201,7 +216,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     });
     const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10,
                                           Command20, Command15, Command3, Command22, Command12, Command24,
-                                          command4};
+                                          Command25, command4};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;

@@ -8,6 +8,7 @@
 #include "core/base_principal.h"
 #include "printing/visor_totales.h"
 #include "core/app.h"
+#include "customers/codigos_postales.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/datos_operador_mesa.h"
@@ -936,6 +937,9 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
                                         "La venta no se ha guardado y la mesa sigue abierta: cóbrela de nuevo."));
         }
     }
+    // The postcode of the stored documents, when the setting asks for it.
+    if (app.state<ParametrosCocina>().CodigoPostalPedir)
+        PideCodigoPostalDocumentos(app, d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes);
     for (int i = 1; i <= documentos; ++i) {
         DesmarcaPagoCajon(app, i);
         AnotaPagoCajon(app, i);

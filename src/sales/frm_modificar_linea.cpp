@@ -6,6 +6,8 @@
 #include "core/app.h"
 #include "core/descripcion_calificador.h"
 #include "core/errores.h"
+#include "core/formato.h"
+#include "customers/frm_buscacodigo_puntos.h"
 #include "core/linea_tipo_o.h"
 #include "core/mensajes.h"
 #include "core/puntero_raton.h"
@@ -242,6 +244,7 @@ void FrmModificarLinea::PreparaBotones()
         b[6]->setEnabled(false);
         b[7]->setEnabled(false);
     }
+    b[13]->setEnabled(m_app.state<AjustesCaja>().TarjetaPuntos);
     if (cobro.UsoBonos) {
         b[9]->show();
         b[13]->show();
@@ -402,7 +405,17 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
                 frmmensajetiemposhow(m_app);
                 return;
             }
-            noDisponible();  // loyalty card screen (FrmBuscacodigoPuntos)
+            {
+                FrmBuscacodigoPuntos puntos(m_app, this);
+                puntos.Codigo = d.Codigo;
+                puntos.CodigoInterno = d.CodigoInterno;
+                puntos.Producto = d.Producto;
+                puntos.Cantidad = NumeroDeTexto(d.Cantidad);
+                puntos.Punitario = d.Punitario;
+                puntos.Mesa = d.Mesa;
+                puntos.ImportePuntos = d.LosPuntos;
+                m_app.dialogs().show(puntos);
+            }
             break;
         default:
             return;

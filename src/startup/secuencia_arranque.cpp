@@ -2,6 +2,7 @@
 
 #include "core/ajustes_maquina.h"
 #include "core/avisos.h"
+#include "customers/codigos_postales.h"
 #include "payment/programa_cajon.h"
 #include "printing/impresora_pdf.h"
 #include "printing/listado_impreso.h"
@@ -208,6 +209,11 @@ void Secuencia(App &app, FrmInicio &form)
 
     PasoSecuenciaArranque([&] { ActualizaEstructuraExtras(app); });
     PasoSecuenciaArranque([&] { ActualizaEsquemaArranque(app); });
+    PasoSecuenciaArranque([&] {
+        CargaCodigosPostales(app, [&] {
+            return Pregunta(app, QStringLiteral("Se detecto un nuevo listado de codigos postales. ¿desea sustituir los codigos postales?"));
+        });
+    });
     PasoSecuenciaArranque([&] { MuestraEstadoArranque(app, QString()); });
     PasoSecuenciaArranque([&] { TareasDiarias(app); });
     PasoSecuenciaArranque([&] { OfreceActualizacion(app); });

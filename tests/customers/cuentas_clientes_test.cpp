@@ -3,9 +3,12 @@
 // collection of what is owed on them.
 #include "customers/cuentas_clientes.h"
 #include "customers/frm_control_clientes.h"
+#include "backoffice/listados.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "core/mensajes.h"
 #include "ui/touch_button.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QTableWidget>
 #include "platform/db_error.h"
@@ -214,6 +217,152 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     });
     cuentas.Command2->click();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'F'")), 0);
+}
+
+// The credit documents: what still owes (or is owed) on any document but a
+// delivery note, never an annulment nor what one annuls.
+TEST_P(CuentasClientesTest, TheCreditDocumentsAreTheBalancesNotAnnulled)
+{
+    const QString v = QStringLiteral("Ventas"), s = QStringLiteral("VentasSinZeta"), tk = QStringLiteral("T"),
+                  f = QStringLiteral("F"), a = QStringLiteral("A"), cliente = QStringLiteral("1001");
+    struct Caso {
+        const QString &tabla;
+        const char *numero;
+        const char *cliente;
+        double debido;
+        const QString &tipo;
+        const char *anula;
+        bool listado;
+    };
+    const Caso casos[] = {
+        {v, "1", "1001", 12.5, tk, "0", true},               // a closed ticket owing
+        {v, "2", "1001", 8, f, "0", false},                  // annulled by the next closed one
+        {v, "3", "1001", -8, tk, "FA0000000000002", false},  // the annulment
+        {v, "4", "1001", 0, tk, "0", false},                 // settled
+        {v, "5", "1001", 6, a, "0", false},                  // a delivery note
+        {s, "6", "1001", -3, f, "0", true},                  // owed to the customer
+        {s, "7", "1001", 9, tk, "0", false},                 // annulled in the open period
+        {s, "8", "1001", -9, tk, "TA0000000000007", false},  // its annulment, no refund to offer
+        {s, "9", "1002", 4, tk, "0", false},                 // another customer
+    };
+    QStringList esperados;
+    for (const Caso &c : casos) {
+        albaran(c.tabla, QString::fromLatin1(c.numero), QString::fromLatin1(c.cliente), 20, c.debido, {}, QDate(2024, 3, 1),
+                c.tipo, QString::fromLatin1(c.anula));
+        if (c.listado)
+            esperados << c.tipo + QStringLiteral("A") + QString::fromLatin1(c.numero).rightJustified(13, u'0');
+    }
+    QStringList listados;
+    for (const DocumentoCredito &d : DameDocumentosCredito(t.app(), cliente))
+        listados << d.Documento;
+    EXPECT_EQ(listados, esperados);
+    EXPECT_DOUBLE_EQ(DameDocumentosCredito(t.app(), cliente).first().Devido, 12.5);
+}
+
+// A click on a credit document asks, then hands it to the debt screen and
+// lists the customer anew; a no opens nothing.
+TEST_P(CuentasClientesTest, ACreditDocumentIsCollectedOnTheDebtScreen)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("42"), QStringLiteral("1001"), 20, 12.5, {}, QDate(2024, 3, 1),
+            QStringLiteral("T"));
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("43"), QStringLiteral("1001"), 20, -2, {}, QDate(2024, 3, 1),
+            QStringLiteral("T"));
+    QStringList abiertos;
+    t->state<AccionesPantallaVentas>().AbreCobroDebidos = [&](App &, const QString &documento) {
+        abiertos << documento;
+        db().execute(QStringLiteral("UPDATE VentasSinZeta SET Devido = 0 WHERE Documento = ?"), {documento});
+    };
+    FrmControlClientes cuentas(t.app());
+    cuentas.EligeCliente(0);
+    ASSERT_EQ(cuentas.MshCredito->rowCount(), 2);
+    EXPECT_EQ(cuentas.MshCredito->item(0, FrmControlClientes::kColCreditoDebido)->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(cuentas.Label5->text(), QStringLiteral("Tiene 10,50 €  a Documentos a Crédito"));
+    struct Caso {
+        int fila;
+        const char *pregunta;
+        bool si;
+    };
+    const Caso casos[] = {{1, "¿Desea abonar el saldo pendiente del Documento TA43?", false},
+                          {0, "¿Desea cobrar el saldo pendiente del Documento TA42?", true}};
+    for (const Caso &c : casos) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(c.pregunta));
+            platform::ScriptedDialogs::clickButton(c.si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        });
+        cuentas.MshCredito_Click(c.fila);
+        t.dialogs().verifyAllShown();
+    }
+    EXPECT_EQ(abiertos, QStringList{QStringLiteral("TA0000000000042")});
+    ASSERT_EQ(cuentas.MshCredito->rowCount(), 1);
+    EXPECT_EQ(cuentas.MshCredito->item(0, 0)->text(), QStringLiteral("TA0000000000043"));
+}
+
+// Several customers at once: each marked one gets an invoice of its notes
+// with the tax included and one of the rest, printed without asking; a
+// customer without a tax id cannot be marked.
+TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
+{
+    db().execute(QStringLiteral("UPDATE Clientes SET Dni = '0' WHERE CodInterno = '1002'"));
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 11, 11, {{11, 0}}, QDate(2024, 3, 1),
+            QStringLiteral("A"), QStringLiteral("0"), 1);
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("13"), QStringLiteral("1001"), 5, 5, {{5, 0}});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("14"), QStringLiteral("1002"), 7, 7, {{7, 0}});
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    QStringList impresos;
+    cuentas.ImprimeDocumento = [&](const QString &doc) { impresos << doc; };
+    cuentas.SonicClickUltra2->click();
+    ASSERT_TRUE(cuentas.ModoMultiple());
+    EXPECT_TRUE(cuentas.Check1->isVisibleTo(&cuentas));
+    cuentas.EligeCliente(0);
+    cuentas.EligeCliente(1);
+    EXPECT_TRUE(cuentas.ClienteMarcado(0));
+    EXPECT_FALSE(cuentas.ClienteMarcado(1));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿ Desea realizar el cobro de multiples clientes ?"));
+        platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    cuentas.Command2->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(impresos, (QStringList{QStringLiteral("FA1"), QStringLiteral("FA2")}));
+    db::Recordset f = db().query(QStringLiteral("SELECT Importe, IVA FROM VentasSinZeta WHERE Tipo = 'F' ORDER BY Documento"));
+    ASSERT_EQ(f.recordCount(), 2);
+    EXPECT_DOUBLE_EQ(f.number(QStringLiteral("Importe")), 15);
+    f.moveNext();
+    EXPECT_DOUBLE_EQ(f.number(QStringLiteral("Importe")), 11);
+    EXPECT_DOUBLE_EQ(f.number(QStringLiteral("IVA")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'A' AND Procesado = 0 AND Cliente = '1002'")), 1);
+    // Off again, the marks go.
+    cuentas.SonicClickUltra2->click();
+    EXPECT_FALSE(cuentas.ModoMultiple());
+    EXPECT_FALSE(cuentas.ClienteMarcado(0));
+}
+
+// "Visualiza" lists the lines of the marked notes and their total; with a
+// paid one among them the invoice turns to credit and says what is owed.
+TEST_P(CuentasClientesTest, ThePreviewListsTheMarkedNotesLines)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 0, {{6, 0}, {4, 0}});
+    albaran(QStringLiteral("Ventas"), QStringLiteral("5"), QStringLiteral("1001"), 2.5, 2.5, {{2.5, 0}});
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.EligeCliente(0);
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+    cuentas.command4->click();
+    QStringList vistas;
+    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
+        vistas = static_cast<FrmVisualizarListado &>(d).TextosVisor();
+        d.accept();
+    });
+    cuentas.Command5->click();
+    t.dialogs().verifyAllShown();
+    const QString texto = vistas.join(u'\n');
+    EXPECT_EQ(texto.count(QStringLiteral("Linea 11")), 2) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Linea 5"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("12,50"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Forma Pago Credito : Importe abonado 10,00 pendiente 2,50"))) << texto.toStdString();
+    EXPECT_EQ(cuentas.FormaPagoFactura, QStringLiteral("CRE"));
 }
 
 TPV_ENGINE_TEST_SUITE(CuentasClientesTest);

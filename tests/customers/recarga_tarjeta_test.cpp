@@ -7,6 +7,7 @@
 #include "state/parametros_puntos.h"
 #include "ui/touch_button.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include "support/test_app.h"
@@ -119,6 +120,51 @@ TEST_P(RecargaTarjetaTest, TheScreenFindsTheCardAndTopsItUp)
     EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
     EXPECT_EQ(f.TipoCobro1, QString());
     EXPECT_DOUBLE_EQ(saldo("7"), 12.86);
+}
+
+// The query screen shows a card (or the customer picked, card or not) and
+// writes nothing; a failed lookup after a good one empties the labels.
+TEST_P(RecargaTarjetaTest, TheQueryScreenShowsACardAndWritesNothing)
+{
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual, Puntos) "
+                                "VALUES ('9', NULL, 'Sin Tarjeta', 3, 0)"));
+    frmRecargaTEmpresaConsulta f(t.app());
+    t.dialogs().expect(QStringLiteral("frmRecargaTEmpresaConsulta"), [&](QDialog &) {
+        EXPECT_FALSE(f.CmdPago1->isVisible());
+        f.txtCodigoTarjeta->setText(QStringLiteral("5007"));
+        f.Command1->click();
+        EXPECT_EQ(f.lblNombre->text(), QStringLiteral("Nombre: Empresa Siete"));
+        EXPECT_EQ(f.lblSaldo->text(), QStringLiteral("Saldo: 10,46"));
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("7"));
+        EXPECT_FALSE(f.cmdAceptar->isVisible());
+        EXPECT_EQ(f.lblRecarga->text(), QStringLiteral("0,0"));
+        // Picked without a card: found by its internal code, no message.
+        f.txtCodigoTarjeta->clear();
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [this](QDialog &d) {
+            t->state<EstadoVenta>().ClienteActual = QStringLiteral("9");
+            t->state<EstadoVenta>().CodInternoCliente = QStringLiteral("0");
+            t->state<EstadoDialogos>().DialogoCancelado = false;
+            d.QDialog::accept();
+        });
+        f.Command1->click();
+        EXPECT_EQ(f.txtCodigoTarjeta->text(), QStringLiteral("0"));
+        EXPECT_EQ(f.lblNombre->text(), QStringLiteral("Nombre: Sin Tarjeta"));
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("9"));
+        f.txtCodigoTarjeta->setText(QStringLiteral("999"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No hay un cliente con ese codigo"));
+            d.accept();
+        });
+        f.Command1->click();
+        EXPECT_EQ(f.lblNombre->text(), QString());
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("0"));
+        f.cmdCancelar->click();
+    });
+    t->dialogs().show(f);
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_DOUBLE_EQ(saldo("7"), 10.456);
+    EXPECT_EQ(filas("Movimiento"), 0);
 }
 
 TPV_ENGINE_TEST_SUITE(RecargaTarjetaTest);

@@ -2,6 +2,7 @@
 // against the demo database on both engines, a port printer file and a
 // fake card gateway.
 #include "core/mensajes.h"
+#include "access/frm_clave.h"
 #include "access/operadores_huella.h"
 #include "documents/acciones_opciones.h"
 #include "documents/anulacion_documento.h"
@@ -173,6 +174,27 @@ TEST_P(AnulacionDocumentoTest, AKeyWhoseWorkIsNotBuiltSaysSoAndTheScreenStays)
     t.dialogs().verifyAllShown();
     // "Salir" leaves the sale without customer.
     EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QString());
+}
+
+// The customer accounts key asks for the right PAGOS_CLI: refused, the
+// screen stays and says so; the right key opens the accounts.
+TEST_P(AnulacionDocumentoTest, TheCustomerAccountsKeyAsksForItsRight)
+{
+    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    t.dialogs().expect(QStringLiteral("frmopciones"), [this](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        t.dialogs().expect(QStringLiteral("FrmClave"), ScriptedDialogs::reject());
+        aviso(QStringLiteral("No tiene privilegios para acceder a esta zona"));
+        o.Command12->click();
+        EXPECT_TRUE(o.isVisible());
+        t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
+            static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+            c.accept();
+        });
+        o.Command12->click();
+    });
+    EXPECT_TRUE(MuestraOpciones(t.app(), nullptr, QString()).AbreControlClientes);
+    t.dialogs().verifyAllShown();
 }
 
 // The electronic receipt of an annulment: one JSON line for the connector,

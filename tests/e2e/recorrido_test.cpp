@@ -107,6 +107,8 @@
 #include "customers/frm_control_clientes.h"
 #include "startup/formas_pago_iva.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "customers/frm_buscacodigo_puntos.h"
+#include "customers/frm_recarga_t_empresa.h"
 #include "startup/cargas_pendientes.h"
 #include "orders/selector_mesa.h"
 #include "payment/frm_mensaje_cajon_espera.h"
@@ -2715,6 +2717,110 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(ventas().CmdOpciones);
              dialogos->verifyAllShown();
              EXPECT_EQ(platos(), antes + 1);
+         }},
+        {"en la barra, lo que debe un documento a crédito, cobrado desde el control de pagos de clientes",
+         [&] {
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString deuda = QStringLiteral("TZ0000000000089");
+             c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Base, IVA, Devido, Fecha, Cliente, "
+                                      "Serie, Caja, Z, FormaPago) VALUES (?, '89', 'T', 6, 5.45, 0.55, 6, ?, '1001', 'Z', '1', 0, 'CRE')"),
+                       {deuda, QDate::currentDate()});
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 int fila = -1;
+                 for (int f = 0; f < cuentas.Clientes->rowCount(); ++f)
+                     if (cuentas.Clientes->item(f, 8)->text() == u"1001")
+                         fila = f;
+                 ASSERT_GE(fila, 0);
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                                   cuentas.Clientes->visualItemRect(cuentas.Clientes->item(fila, 2)).center());
+                 const auto filaDeuda = [&] {
+                     for (int f = 0; f < cuentas.MshCredito->rowCount(); ++f)
+                         if (cuentas.MshCredito->item(f, 0)->text() == deuda)
+                             return f;
+                     return -1;
+                 };
+                 ASSERT_GE(filaDeuda(), 0);
+                 EXPECT_EQ(cuentas.MshCredito->item(filaDeuda(), FrmControlClientes::kColCreditoDebido)->text(), QStringLiteral("6,00"));
+                 esperaMensaje(QStringLiteral("¿Desea cobrar el saldo pendiente del Documento TZ89?"));
+                 espera(QStringLiteral("FrmCobroDebidos"), [&](QDialog &cd) {
+                     auto &cobro = static_cast<FrmCobroDebidos &>(cd);
+                     EXPECT_EQ(cobro.Label9->text(), QStringLiteral("6,00"));
+                     esperaMensaje(QStringLiteral("Se procede a cobrar 6,00 € \r¿Es Correcto?"));
+                     pulsa(cobro.CmdCobrar);
+                 });
+                 QTest::mouseClick(cuentas.MshCredito->viewport(), Qt::LeftButton, {},
+                                   cuentas.MshCredito->visualItemRect(cuentas.MshCredito->item(filaDeuda(), 0)).center());
+                 EXPECT_EQ(filaDeuda(), -1);
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {deuda}).number(QStringLiteral("Devido")), 0);
+         }},
+        {"en la barra, el saldo y los puntos de una tarjeta de cliente consultados desde la tecla de opciones",
+         [&] {
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 espera(QStringLiteral("frmRecargaTEmpresaConsulta"), [&](QDialog &q) {
+                     auto &consulta = static_cast<frmRecargaTEmpresaConsulta &>(q);
+                     QTest::keyClicks(consulta.txtCodigoTarjeta, QStringLiteral("5001"));
+                     pulsa(consulta.Command1);
+                     EXPECT_EQ(consulta.lblNombre->text(), QStringLiteral("Nombre: Bar Cliente Habitual"));
+                     EXPECT_FALSE(consulta.cmdAceptar->isVisible());
+                     pulsa(consulta.cmdCancelar);
+                 });
+                 pulsa(opciones.Command25);
+                 EXPECT_TRUE(opciones.isVisible());
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(ventas().CmdOpciones);
+         }},
+        {"en la barra, una tapa pagada con los puntos de la tarjeta de un cliente",
+         [&] {
+             const QString barra = app->state<AjustesCaja>().MesaDefecto;
+             eligeEnPlano(barra);
+             ASSERT_TRUE(lineasGuardadas(barra).isEmpty());
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("UPDATE MaestroArticulos SET Puntos = 2 WHERE Codigo = '0303'"));
+             c.execute(QStringLiteral("UPDATE Clientes SET Puntos = 100 WHERE CodInterno = '1001'"));
+             // A till with points cards and vouchers in use.
+             auto &aj = app->state<AjustesCaja>();
+             aj.TarjetaPuntos = true;
+             app->state<ParametrosCobro>().UsoBonos = true;
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             ASSERT_EQ(lineasGuardadas(barra), QStringList{QStringLiteral("0303x1")});
+             long long necesarios = 0;
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 espera(QStringLiteral("FrmBuscacodigoPuntos"), [&](QDialog &p) {
+                     auto &puntos = static_cast<FrmBuscacodigoPuntos &>(p);
+                     necesarios = puntos.PuntosNecesarios;
+                     QTest::keyClicks(puntos.Text1, QStringLiteral("5001"));
+                     pulsa(puntos.Boton1);
+                     EXPECT_EQ(puntos.Label1->text(), QStringLiteral("Puntos disponibles 100"));
+                     ASSERT_TRUE(puntos.SonicClickUltra1->isVisible());
+                     pulsa(puntos.SonicClickUltra1);
+                 });
+                 pulsa(static_cast<FrmModificarLinea &>(d).botonmodifica[13]);
+             });
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, v.Prueba->visualItemRect(v.Prueba->item(1, 1)).center());
+             aj.TarjetaPuntos = false;
+             app->state<ParametrosCobro>().UsoBonos = false;
+             EXPECT_GT(necesarios, 0);
+             EXPECT_DOUBLE_EQ(c.query(QStringLiteral("SELECT Puntos FROM Clientes WHERE CodInterno = '1001'")).number(QStringLiteral("Puntos")),
+                              100.0 - double(necesarios));
+             db::Recordset rs = DameLineasMesa(*app, barra);
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_TRUE(rs.text(QStringLiteral("Descripcion")).startsWith(QStringLiteral(".BONO. ")));
+             EXPECT_EQ(rs.number(QStringLiteral("Precio")), 0);
+             // The free tapa leaves with a paid one: the bar is empty again.
+             pulsa(v.panelArticulos->BtArticulo[0]);
+             pulsa(v.FpContado);
+             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

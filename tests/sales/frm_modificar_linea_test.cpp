@@ -1,4 +1,5 @@
 #include "sales/frm_modificar_linea.h"
+#include "customers/frm_buscacodigo_puntos.h"
 
 #include "access/frm_clave.h"
 #include "access/operadores_huella.h"
@@ -258,6 +259,31 @@ TEST_F(FrmModificarLineaScreen, PointsKeyOnALineWithoutPointsOnlyTellsSo)
         f.botonmodifica[13]->click();
         EXPECT_TRUE(f.isVisible());
     });
+}
+
+TEST_F(FrmModificarLineaScreen, PointsKeyOpensTheCardScreenForTheLine)
+{
+    t->state<AjustesCaja>().TarjetaPuntos = true;
+    auto &e = t->state<EstadoFrmModificarLinea>();
+    e.LosPuntos = 5;
+    e.CodigoInterno = QStringLiteral("7");
+    e.Producto = QStringLiteral("Café");
+    e.Cantidad = QStringLiteral("2");
+    e.Punitario = QStringLiteral("2,4");
+    e.Mesa = QStringLiteral("3");
+    FrmModificarLinea f(t.app());
+    abre(f, "NoMENU", [&] {
+        t.dialogs().expect(QStringLiteral("FrmBuscacodigoPuntos"), [&](QDialog &d) {
+            auto &p = static_cast<FrmBuscacodigoPuntos &>(d);
+            EXPECT_EQ(p.Label3->text(), QStringLiteral("Puntos necesarios 24"));
+            EXPECT_EQ(p.Mesa, QStringLiteral("3"));
+            EXPECT_EQ(p.CodigoInterno, QStringLiteral("7"));
+            EXPECT_EQ(p.Producto, QStringLiteral("Café"));
+            p.Command1->click();
+        });
+        f.botonmodifica[13]->click();
+    });
+    t.dialogs().verifyAllShown();
 }
 
 TEST_F(FrmModificarLineaScreen, ModifiersKeyHandsTheLineNumberAndReturnsQualifiers)

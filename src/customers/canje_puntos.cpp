@@ -1,0 +1,69 @@
+#include "customers/canje_puntos.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/linea_tipo_o.h"
+#include "core/marca_cocina_lineas.h"
+#include "core/modifica_linea_mesa.h"
+#include "platform/db_error.h"
+#include "platform/statement_registry.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace tpv {
+
+std::optional<TarjetaPuntos> BuscaTarjetaPuntos(App &app, const QString &codigo)
+{
+    db::Recordset rs = BasePrincipal(app).session().query(
+        TPV_SQL("SELECT CodInterno, Puntos FROM Clientes WHERE Codigo = ? ORDER BY CodInterno"), {codigo});
+    if (rs.isEmpty())
+        return std::nullopt;
+    TarjetaPuntos t;
+    t.CodInterno = rs.text(QStringLiteral("CodInterno"));
+    t.Puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
+    return t;
+}
+
+long long PuntosNecesarios(double punitario, double cantidad, int importePuntos)
+{
+    // A tiny allowance keeps 0.1 x 3 x 10 at 3 rather than 2.999...
+    const double n = punitario * cantidad * importePuntos;
+    return static_cast<long long>(n + (n >= 0 ? 1e-9 : -1e-9));
+}
+
+bool CanjeaPuntosLinea(App &app, const CanjePuntosLinea &k)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    db::Transaction t(c);
+    db::Recordset rs =
+        c.engine() == db::Engine::PostgreSQL
+            ? c.query(TPV_SQL_SERVIDOR("SELECT Puntos FROM Clientes WHERE CodInterno = ? FOR UPDATE"), {k.CodInterno})
+            : c.query(TPV_SQL_ESCRITORIO("SELECT Puntos FROM Clientes WHERE CodInterno = ?"), {k.CodInterno});
+    if (rs.isEmpty())
+        return false;
+    const double saldo = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
+    const long long necesarios = PuntosNecesarios(k.Punitario, k.Cantidad, k.ImportePuntos);
+    if (double(necesarios) > saldo)
+        return false;
+    MarcaLineaTipoO(app, k.Mesa, k.Linea);
+    c.execute(TPV_SQL("UPDATE Clientes SET Puntos = ? WHERE CodInterno = ?"), {saldo - double(necesarios), k.CodInterno});
+    const QDateTime ahora = app.clock().now();
+    const long long importe = static_cast<long long>(k.Punitario * k.Cantidad + (k.Punitario * k.Cantidad >= 0 ? 1e-9 : -1e-9));
+    c.execute(TPV_SQL("INSERT INTO MovPuntos (DNI, Fecha, Hora, Observaciones, movpuntos, Tarjeta) VALUES (?, ?, ?, ?, ?, ?)"),
+              {k.Tarjeta, ahora.toString(QStringLiteral("dd/MM/yyyy")), ahora.toString(QStringLiteral("hh:mm:ss")),
+               (QStringLiteral("Canje puntos por ") + k.Producto + u' ' + QString::number(importe)).left(100),
+               QString::number(necesarios), k.Tarjeta});
+    CambiosLineaMesa cambios;
+    cambios.Punitario = k.Punitario;
+    cambios.Precio = 0;
+    cambios.Descripcion = (QStringLiteral(".BONO. ") + k.Producto).left(100);
+    if (ModificaLineaMesa(app, k.Mesa, k.Linea, cambios) == 0)
+        return false;
+    MarcaCocinaLineas(app, k.Mesa, true, k.Linea);
+    t.commit();
+    return true;
+}
+
+} // namespace tpv
