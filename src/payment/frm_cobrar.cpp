@@ -7,6 +7,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
+#include "payment/frm_cambio_impresion.h"
 #include "core/registro_diario.h"
 #include "payment/cobro_cajon.h"
 #include "customers/base_hotel.h"
@@ -270,6 +271,11 @@ void FrmCobrar::construye()
     connect(CmdSinDescuento, &QAbstractButton::clicked, this, &FrmCobrar::CmdSinDescuento_Click);
     disconnect(fpBtn1, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
     connect(fpBtn1, &QAbstractButton::clicked, this, &FrmCobrar::fpBtn1_Click);
+    disconnect(CmdModifica, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(CmdModifica, &QAbstractButton::clicked, this, [this] {
+        m_botonPulsado = true;
+        EligeModificadorImpresion(m_app, m_sesion.Total(), this);
+    });
     CmdHotel->setVisible(m_app.state<AjustesConexion>().ConHotel);
     CmdPuntos->hide();
     FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda

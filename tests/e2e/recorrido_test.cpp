@@ -74,6 +74,7 @@
 #include "support/firma_falsa.h"
 #include "fiscal/ticketbai.h"
 #include "state/estado_facturacion_certificada.h"
+#include "payment/frm_cambio_impresion.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_div_fac.h"
@@ -2589,6 +2590,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, libre);
              EXPECT_FALSE(mesaAbierta(reservada));  // left empty, it closes
          }},
+         }},
         {"en la mesa 15, un plato del menú ya enviado pasa a segundos y la cocina recibe su aviso",
          [&] {
              auto &v = ventas();
@@ -2821,6 +2823,44 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(v.panelArticulos->BtArticulo[0]);
              pulsa(v.FpContado);
              EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
+         }},
+        {"en la mesa 11, un ticket cobrado bajo un modificador de impresión nuevo, elegido en el cobro",
+         [&] {
+             eligeEnPlano(QStringLiteral("11"));
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 espera(QStringLiteral("FrmCambioImpresion"), [&](QDialog &m) {
+                     auto &picker = static_cast<FrmCambioImpresion &>(m);
+                     espera(QStringLiteral("FrmNuevoCliente"), [](QDialog &p) {
+                         auto *campo = p.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
+                         ASSERT_TRUE(campo);
+                         campo->setText(QStringLiteral("Consumición"));
+                         p.accept();
+                     });
+                     pulsa(picker.Command2);
+                     int fila = 0;
+                     for (int i = 1; i < picker.Imprimir->rowCount(); ++i)
+                         if (picker.Imprimir->item(i, 1)->text() == u"Consumición")
+                             fila = i;
+                     ASSERT_GT(fila, 0);
+                     espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                         app->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("2");
+                         k.done(QDialog::Accepted);
+                     });
+                     picker.EligeModificador(fila);
+                 });
+                 pulsa(cobrar.CmdModifica);
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const db::Recordset doc = c.query(QStringLiteral("SELECT CodImpresion, NumImpresion FROM VentasSinZeta WHERE Mesa = '11' "
+                                                              "ORDER BY Fecha DESC, Hora DESC, Documento DESC"));
+             ASSERT_FALSE(doc.isEmpty());
+             EXPECT_EQ(doc.text(QStringLiteral("CodImpresion")), QStringLiteral("Consumición"));
+             EXPECT_EQ(doc.text(QStringLiteral("NumImpresion")), QStringLiteral("2"));
+             EXPECT_TRUE(lineasGuardadas(QStringLiteral("11")).isEmpty());
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -1,0 +1,132 @@
+// The print modifier picker: its grid, a new modifier numbered after the
+// highest, a choice with its quantity, and what the payment key keeps.
+#include "core/mensajes.h"
+#include "core/modificadores_impresion.h"
+#include "payment/frm_cambio_impresion.h"
+#include "state/estado_cobro.h"
+#include "state/lineas_impresion.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class FrmCambioImpresionTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        db().execute(QStringLiteral("DELETE FROM ModificadoresImpresion"));
+    }
+
+    void inserta(int codigo, const QString &texto)
+    {
+        db().execute(QStringLiteral("INSERT INTO ModificadoresImpresion (Codigo, Descripcion) VALUES (?, ?)"), {codigo, texto});
+    }
+
+    // The keyboard prompt answers with the text.
+    void tecleaTexto(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [texto](QDialog &d) {
+            auto *campo = d.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
+            ASSERT_TRUE(campo);
+            campo->setText(texto);
+            d.accept();
+        });
+    }
+
+    // The keypad answers with the quantity, or is cancelled.
+    void tecleaCantidad(const QString &esperado, const QString &cantidad, bool cancela = false)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, esperado, cantidad, cancela](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, esperado);
+            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("1"));
+            t->state<EstadoDialogos>().ValorDevuelto = cantidad;
+            t->state<EstadoDialogos>().DialogoCancelado = cancela;
+            d.done(cancela ? QDialog::Rejected : QDialog::Accepted);
+        });
+    }
+
+    static QStringList filas(const FrmCambioImpresion &f)
+    {
+        QStringList r;
+        for (int i = 1; i < f.Imprimir->rowCount(); ++i)
+            r << f.Imprimir->item(i, 0)->text() + u'|' + f.Imprimir->item(i, 1)->text() + u'|' + f.Imprimir->item(i, 2)->text();
+        return r;
+    }
+};
+
+TEST_P(FrmCambioImpresionTest, ANewModifierTakesTheNextNumberAndShowsAtOnce)
+{
+    FrmCambioImpresion f(t.app());
+    EXPECT_EQ(f.Imprimir->rowCount(), 1);
+    EXPECT_EQ(f.Imprimir->item(0, 1)->text(), QStringLiteral("Descripcion"));
+    tecleaTexto(QStringLiteral("Consumición"));
+    f.Command2->click();
+    EXPECT_EQ(filas(f), QStringList{QStringLiteral("1|Consumición|0")});
+
+    inserta(2, QStringLiteral("Menú"));
+    inserta(7, QStringLiteral("Varios"));
+    // An empty text makes a modifier with an empty description.
+    tecleaTexto(QString());
+    f.Command2->click();
+    EXPECT_EQ(filas(f).size(), 4);
+    EXPECT_TRUE(filas(f).contains(QStringLiteral("8||0")));
+    // The numbers are used up: nothing is added and the operator is told.
+    inserta(32767, QStringLiteral("Último"));
+    tecleaTexto(QStringLiteral("Otro"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se pueden crear más modificadores de impresión"));
+        d.accept();
+    });
+    f.Command2->click();
+    EXPECT_EQ(DameModificadoresImpresion(t.app()).size(), 5);
+    t.dialogs().verifyAllShown();
+}
+
+TEST_P(FrmCambioImpresionTest, AChoiceHandsBackTheTextAndQuantityAndThePaymentKeepsIt)
+{
+    inserta(1, QStringLiteral("Consumición"));
+    auto &d = t->state<EstadoDialogos>();
+    t.dialogs().expect(QStringLiteral("FrmCambioImpresion"), [this](QDialog &dlg) {
+        auto &f = static_cast<FrmCambioImpresion &>(dlg);
+        // A cancelled keypad leaves the picker open.
+        tecleaCantidad(QStringLiteral("Cantidad para Consumición"), QStringLiteral("5"), true);
+        f.EligeModificador(1);
+        EXPECT_TRUE(f.isVisible());
+        tecleaCantidad(QStringLiteral("Cantidad para Consumición"), QStringLiteral("3"));
+        f.EligeModificador(1);
+    });
+    ASSERT_TRUE(EligeModificadorImpresion(t.app(), 10, nullptr));
+    EXPECT_FALSE(d.DialogoCancelado);
+    EXPECT_EQ(d.TextoMensaje, QStringLiteral("Consumición"));
+    EXPECT_EQ(d.ValorDevuelto, QStringLiteral("3"));
+    const auto &lineas = t->state<EstadoLineasImpresion>().LineasImprimir;
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas.at(1).Descripcion, QStringLiteral("Consumición"));
+    EXPECT_EQ(lineas.at(1).Cantidad, 3);
+    EXPECT_EQ(lineas.at(1).Precio, 10);
+    EXPECT_DOUBLE_EQ(lineas.at(1).Punitario, 3.33);
+    EXPECT_EQ(t->state<EstadoCobro>().ModificadorImpresionVenta, QStringLiteral("Consumición"));
+    EXPECT_EQ(t->state<EstadoCobro>().CantidadModificadorVenta, QStringLiteral("3"));
+
+    // "Aceptar" closes without a choice: nothing changes.
+    t->state<EstadoCobro>().ModificadorImpresionVenta = QStringLiteral("0");
+    t.dialogs().expect(QStringLiteral("FrmCambioImpresion"),
+                       [](QDialog &dlg) { static_cast<FrmCambioImpresion &>(dlg).Command1->click(); });
+    EXPECT_FALSE(EligeModificadorImpresion(t.app(), 10, nullptr));
+    EXPECT_TRUE(d.DialogoCancelado);
+    EXPECT_EQ(t->state<EstadoCobro>().ModificadorImpresionVenta, QStringLiteral("0"));
+    t.dialogs().verifyAllShown();
+}
+
+TPV_ENGINE_TEST_SUITE(FrmCambioImpresionTest);
+
+} // namespace
+} // namespace tpv
