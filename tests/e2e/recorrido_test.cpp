@@ -2541,8 +2541,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              QFile impreso(dispositivo);
              ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
              const QByteArray slip = impreso.readAll();
-             EXPECT_TRUE(slip.contains("REENVIO para ")) << slip.toStdString();
-             EXPECT_TRUE(slip.contains("Patatas bravas")) << slip.toStdString();
+             EXPECT_TRUE(slip.contains("REENVIO para COCINA")) << slip.toStdString();
+             EXPECT_TRUE(slip.contains("1  BRAVAS")) << slip.toStdString();
              for (const bool enviada : DameCocinaLineasMesa(*app, trece))
                  EXPECT_TRUE(enviada);
              EXPECT_FALSE(app->state<EstadoPantallaVentas>().ReenvioCocina);
