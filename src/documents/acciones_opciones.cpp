@@ -6,6 +6,7 @@
 #include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
+#include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/statement_registry.h"
@@ -15,7 +16,20 @@
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
+#include "core/marca_cocina_lineas.h"
+#include "core/numeracion.h"
+#include "customers/frm_clientes2.h"
+#include "documents/frm_asocia_albaran_cliente.h"
+#include "fiscal/reglas_ticketbai.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_cobro.h"
+#include "state/estado_mesa_abierta.h"
+#include "state/estado_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace tpv {
 
@@ -62,6 +76,38 @@ std::optional<QString> teclado(App &app, QWidget *parent, const QString &titulo,
     if (app.dialogs().show(k) != QDialog::Accepted || d.DialogoCancelado)
         return std::nullopt;
     return d.ValorDevuelto.trimmed();
+}
+
+// The sale is left without customer.
+void sinCliente(App &app)
+{
+    app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+    app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+    app.state<EstadoClienteVenta>().NombreClienteVenta.clear();
+}
+
+// The customer picker; false when it was left without a choice.
+bool eligeCliente(App &app, QWidget *parent)
+{
+    auto &d = app.state<EstadoDialogos>();
+    d.DialogoCancelado = false;
+    FrmClientes2 picker(app, parent);
+    return app.dialogs().show(picker) == QDialog::Accepted && !d.DialogoCancelado;
+}
+
+// Under certified invoicing the customer's tax id must pass; refused, the
+// sale is left without customer.
+bool nifAceptado(App &app)
+{
+    if (!app.state<EstadoFacturacionCertificada>().FacturacionCertificada)
+        return true;
+    auto &cliente = app.state<EstadoClienteVenta>();
+    if (CompruebaNifCliente(app, cliente.CodigoClienteVenta, app.state<EstadoVenta>().ClienteActual))
+        return true;
+    Aviso(app, QStringLiteral("No se puede usar este cliente el CIF/NIF no cumple los requisitos. Modifique el CIF/NIF en la ficha"));
+    cliente.CodigoClienteVenta = QStringLiteral("0");
+    sinCliente(app);
+    return false;
 }
 
 } // namespace
@@ -141,6 +187,193 @@ bool DesactivaPagoTarjetas(App &app)
         return false;
     st.ConPagoTarjetas = false;
     return true;
+}
+
+FinAccionOpciones OpcionesClientes(App &app, QWidget *parent)
+{
+    auto &d = app.state<EstadoDialogos>();
+    {
+        FrmAsociaAlbaranCliente chooser(app, parent);
+        if (app.dialogs().show(chooser) != QDialog::Accepted || d.DialogoCancelado)
+            return {};
+    }
+    const QString eleccion = d.ValorDevuelto;
+    if (eleccion == u"1")
+        return AsignaClienteAlbaranMesa(app, parent);
+    if (eleccion == u"2")
+        return AsociaClienteVenta(app, parent);
+    if (eleccion == u"3") {
+        FrmClientes2 picker(app, parent);
+        app.dialogs().show(picker);
+    }
+    return {};
+}
+
+FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
+{
+    const bool elegido = eligeCliente(app, parent);
+    if (elegido && !nifAceptado(app))
+        return {};
+    if (!elegido || !Pregunta(app, QStringLiteral("¿Es correcto el Cliente ?"))) {
+        AvisoTemporal(app, QStringLiteral("Se anula el cliente"));
+        sinCliente(app);
+        return {true, {}};
+    }
+    auto &venta = app.state<EstadoVenta>();
+    app.state<EstadoMesaAbierta>().ClienteDocumento = venta.ClienteActual;
+    auto &cobro = app.state<EstadoCobro>();
+    if (venta.DescuentoActual != 0) {
+        const double total = fmt::parseNumber(cobro.TotalACobrar).value_or(0);
+        cobro.ImporteDescontado = RedondeaDosDecimales(total * venta.DescuentoActual / 100);
+    }
+    const auto r = IntentaPaso(app, QStringLiteral("CambiaClienteMesa "), [&] {
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
+                                     {venta.ClienteActual, venta.DescuentoActual, venta.MesaActual});
+    });
+    if (!r)
+        Aviso(app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + r.error());
+    return {true, {}};
+}
+
+FinAccionOpciones AsignaClienteAlbaranMesa(App &app, QWidget *parent)
+{
+    auto &venta = app.state<EstadoVenta>();
+    const auto r = IntentaPaso(app, QStringLiteral("AsignaClienteAlbaranMesa "), [&] {
+        const QString mesa = venta.MesaActual;
+        const db::Recordset rs =
+            SesionPrincipal(app).query(TPV_SQL("SELECT Norden FROM DefMesas WHERE nMesa = ?"), {mesa});
+        QString norden = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Norden")).trimmed();
+        if (norden.isEmpty())
+            norden = QStringLiteral("0");
+        const bool nuevo = norden == u"0";
+        if (!nuevo && !norden.startsWith(u'A')) {
+            Aviso(app, QStringLiteral("El documento ya esta impreso con un formato distinto a Albaran"));
+            return;
+        }
+        const auto guarda = [&](const QString &cliente, bool impreso, const QString &numero) {
+            SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Impreso = ?, Norden = ? WHERE nMesa = ?"),
+                                         {cliente, impreso, numero, mesa});
+        };
+        const bool elegido = eligeCliente(app, parent);
+        if (elegido && !nifAceptado(app))
+            return;
+        if (!elegido) {
+            guarda(QStringLiteral("0"), false, QStringLiteral("0"));
+            AvisoTemporal(app, QStringLiteral("Se borrar la asignación"));
+            sinCliente(app);
+            return;
+        }
+        const QString cliente = venta.ClienteActual;
+        if (cliente.trimmed().toDouble() == 0
+            && !Pregunta(app, QStringLiteral("Para evitar problemas no asigne Clientes Varios\r¿Desea continuar de todas formas?")))
+            return;
+        QString numero = norden;
+        if (nuevo) {
+            // The counter moves in one atomic step: no two tills share a number.
+            const QString serie = app.state<AjustesCaja>().SerieTerminal;
+            numero = ComponeNumeroDocumento(QStringLiteral("A"), serie,
+                                            QString::number(AvanzaContadorDocumentos(app, QStringLiteral("A") + serie)));
+        }
+        guarda(cliente, true, numero);
+        app.state<EstadoMesaAbierta>().ClienteDocumento = cliente;
+    });
+    if (!r)
+        Aviso(app, r.error());
+    return {true, {}};
+}
+
+FinAccionOpciones ReenviaOrdenCocina(App &app)
+{
+    if (!Pregunta(app, QStringLiteral("¿Desea Reenviar los productos a su lugar de preparación?")))
+        return {};
+    auto &venta = app.state<EstadoVenta>();
+    const auto r = IntentaPaso(app, QStringLiteral("MarcaCocinaLineas "),
+                               [&] { MarcaCocinaLineas(app, venta.MesaActual, false, QString()); });
+    if (!r) {
+        Aviso(app, QStringLiteral("No se ha podido marcar la mesa para reenviar: ") + r.error());
+        return {};
+    }
+    app.state<EstadoPantallaVentas>().ReenvioCocina = true;
+    for (LineaTicket &l : venta.LineasTicket)
+        l.Cocina = false;
+    return {true, QStringLiteral("REENVIO")};
+}
+
+IvaMesaOpciones EstaDesactivadoIva(App &app, const QString &mesa)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT DefMesas.DesactivaIva, LugaresServicios.IvaIncluido FROM DefMesas LEFT JOIN LugaresServicios "
+                "ON DefMesas.Lugar = LugaresServicios.Codigo WHERE DefMesas.nMesa = ?"),
+        {mesa});
+    IvaMesaOpciones iva;
+    if (rs.isEmpty())
+        return iva;
+    const bool desactivaNulo = rs.isNull(QStringLiteral("DesactivaIva"));
+    const bool desactiva = !desactivaNulo && rs.yes(QStringLiteral("DesactivaIva"));
+    iva.IvaIncluidoLugar = !rs.isNull(QStringLiteral("IvaIncluido")) && rs.yes(QStringLiteral("IvaIncluido"));
+    // Prices with VAT: VAT is not added unless the table turns them round
+    // (an unset table counts as turned); without VAT: only when turned.
+    iva.IvaDesactivado = iva.IvaIncluidoLugar ? (!desactivaNulo && !desactiva) : desactiva;
+    return iva;
+}
+
+FinAccionOpciones CambiaIvaMesa(App &app, IvaMesaOpciones &iva)
+{
+    auto &venta = app.state<EstadoVenta>();
+    const bool nuevo = !iva.IvaDesactivado;
+    const bool desactiva = nuevo ? !iva.IvaIncluidoLugar : iva.IvaIncluidoLugar;
+    const auto r = IntentaPaso(app, QStringLiteral("QuitaIvaMesa "), [&] {
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = ?"),
+                                     {desactiva, venta.MesaActual});
+    });
+    if (!r) {
+        Aviso(app, QStringLiteral("No se ha podido cambiar el IVA de la mesa: ") + r.error());
+        return {};
+    }
+    iva.IvaDesactivado = nuevo;
+    // The flags kept for the open table follow the stored row.
+    if (venta.MesaFlagsIva == venta.MesaActual)
+        venta.DesactivaIvaMesa = desactiva;
+    return {true, QStringLiteral("CAMBIOIVA")};
+}
+
+FinAccionOpciones CambiaTodasFamilias(App &app)
+{
+    auto &pv = app.state<EstadoPantallaVentas>();
+    pv.TodasFamilias = !pv.TodasFamilias;
+    return {true, QStringLiteral("TODASFAMILIAS")};
+}
+
+bool AccesoBackOffice(App &app)
+{
+    const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    if (DebePedirClave(app, operador, QStringLiteral("BACKOFFICE"))
+        && !PideClaveOperacion(app, operador, QStringLiteral("BACKOFFICE"), QStringLiteral("Permisos para modulo de oficina")))
+        return false;
+    const QString ruta = app.folder().file(QStringLiteral("backoffice"));
+    const QFileInfo programa(ruta);
+    if (!programa.isFile() || !programa.isExecutable()) {
+        Aviso(app, QStringLiteral("La ruta ") + ruta + QStringLiteral("\r no es valida\rLa ruta sera cambiada en backoffice -> actualizar base de datos"));
+        return false;
+    }
+    // Started directly, without a shell, in the program folder.
+    if (!QProcess::startDetached(ruta, {}, app.folder().path())) {
+        EscribeLog(app, QStringLiteral("No se ha podido arrancar ") + ruta);
+        return false;
+    }
+    return true;
+}
+
+void AbreCalculadora(App &app)
+{
+    const QString nombres[] = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
+                               QStringLiteral("mate-calc"), QStringLiteral("xcalc")};
+    for (const QString &nombre : nombres) {
+        const QString ruta = QStandardPaths::findExecutable(nombre);
+        if (!ruta.isEmpty() && QProcess::startDetached(ruta, {}))
+            return;
+    }
+    Aviso(app, QStringLiteral("La ruta \"") + nombres[0] + QStringLiteral(" \"\r no es valida"));
 }
 
 } // namespace tpv

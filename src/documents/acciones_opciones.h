@@ -37,4 +37,50 @@ FinAccionOpciones AnadeBoteOpciones(App &app, QWidget *parent);
 // off.
 bool DesactivaPagoTarjetas(App &app);
 
+// "Reenviar Orden Cocina": after the question, every line of the open table
+// is marked unsent and the next kitchen send is a resend. Code "REENVIO"
+// (the sales screen then runs its kitchen key); No keeps the screen open.
+FinAccionOpciones ReenviaOrdenCocina(App &app);
+
+// The VAT state of a table: whether its place's prices include VAT, and
+// whether VAT is now not added on top of its prices ("Activar IVA").
+struct IvaMesaOpciones {
+    bool IvaIncluidoLugar = false;
+    bool IvaDesactivado = false;
+};
+IvaMesaOpciones EstaDesactivadoIva(App &app, const QString &mesa);
+
+// "Activar IVA" / "Desactivar IVA": flips the open table's VAT treatment,
+// stores it in DefMesas.DesactivaIva and leaves the code "CAMBIOIVA".
+FinAccionOpciones CambiaIvaMesa(App &app, IvaMesaOpciones &iva);
+
+// "Mostrar Todas Las Familias": flips TodasFamilias; code "TODASFAMILIAS".
+FinAccionOpciones CambiaTodasFamilias(App &app);
+
+// "Acceso al BackOffice" (right BACKOFFICE): starts the program
+// "backoffice" of the program folder, or says that its path is not valid.
+// True when it was started (operators and rights are reloaded when the
+// options screen closes).
+bool AccesoBackOffice(App &app);
+
+// "Clientes": the chooser "Opciones con clientes" and the operation chosen
+// in it; ends the screen as that operation says ("Salir" keeps it open).
+FinAccionOpciones OpcionesClientes(App &app, QWidget *parent);
+
+// The sale's customer: picked, its tax id checked under certified
+// invoicing, confirmed, and stored on the open table with its discount.
+// A cancelled pick or a No leaves the sale without customer ("Se anula el
+// cliente") and ends the screen; a refused tax id keeps it open.
+FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent);
+
+// The customer of the open table's delivery note: a table not yet printed
+// takes a new delivery-note number, one printed as a delivery note keeps
+// its number, one printed otherwise is refused. A cancelled pick clears the
+// assignment. Always ends the screen.
+FinAccionOpciones AsignaClienteAlbaranMesa(App &app, QWidget *parent);
+
+// "Calculadora": starts the desktop calculator, or says that its path is
+// not valid.
+void AbreCalculadora(App &app);
+
 } // namespace tpv

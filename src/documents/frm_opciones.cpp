@@ -3,9 +3,12 @@
 #include "core/app.h"
 #include "access/clave_operacion.h"
 #include "core/avisos.h"
+#include "core/errores.h"
 #include "customers/frm_recarga_t_empresa.h"
 #include "documents/acciones_opciones.h"
+#include "payment/frm_opciones_cajon.h"
 #include "printing/frm_imprimir.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
@@ -144,6 +147,14 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     ColocaBotonesOpciones();
     Command9->setPicture(D::ImageList48(app.state<AjustesImpresion>().ImprimeContado ? 13 : 14));
     Command20->setPicture(D::ImageList48(app.state<AjustesImpresion>().ImprimeTicket ? 12 : 11));
+    Command19->setCaption(app.state<EstadoPantallaVentas>().TodasFamilias ? QStringLiteral("Mostrar Las Familias Originales")
+                                                                            : QStringLiteral("Mostrar Todas Las Familias"));
+    if (o.MostrarDesactivaIva && !o.EsTienda) {
+        if (const auto iva = IntentaPaso(app, QStringLiteral("EstaDesactivadoIva "),
+                                         [&] { return EstaDesactivadoIva(app, app.state<EstadoVenta>().MesaActual); }))
+            m_iva = iva.valor();
+        Command13->setCaption(m_iva.IvaDesactivado ? QStringLiteral("Activar IVA") : QStringLiteral("Desactivar IVA"));
+    }
     if (!app.state<EstadoTarjeta>().ConPagoTarjetas)
         Command22->setEnabled(false);
     // The print toggles are not changed while documents are certified.
@@ -214,15 +225,24 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         }
         MuestraImprimir(m_app, this);
     });
-    const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10,
-                                          Command20, Command15, Command3, Command22, Command12, Command24,
-                                          Command25, command4};
+    connect(Command2, &QAbstractButton::clicked, this, [this, fin] { fin(ReenviaOrdenCocina(m_app)); });
+    connect(Command13, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaIvaMesa(m_app, m_iva)); });
+    connect(Command19, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaTodasFamilias(m_app)); });
+    connect(Command8, &QAbstractButton::clicked, this, [this, fin] { fin(OpcionesClientes(m_app, this)); });
+    connect(Command27, &QAbstractButton::clicked, this, [this] { MuestraOpcionesCajon(m_app, this); });
+    connect(Command18, &QAbstractButton::clicked, this, [this] { AbreCalculadora(m_app); });
+    connect(Command6, &QAbstractButton::clicked, this, [this] {
+        if (AccesoBackOffice(m_app))
+            RecargarOperadores = true;
+    });
+    const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10, Command20,
+                                          Command15, Command3, Command22, Command12, Command2, Command13, Command19,
+                                          Command27, Command18, Command8, Command24, Command25, command4};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;
         connect(b, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
     }
-    connect(Command6, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
 }
 
 void FrmOpciones::AgregaBotonOpciones(ui::TouchButton *boton, bool ofrecido)

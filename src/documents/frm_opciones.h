@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "documents/acciones_opciones.h"
+
 class QFrame;
 class QLabel;
 
@@ -59,6 +61,9 @@ public:
     AccionOpciones Accion = AccionOpciones::Salir;
     // The result code a setting button leaves for the sales screen ("" none).
     QString Codigo;
+    // The back-office program was started: operators and rights are
+    // reloaded once the screen is closed.
+    bool RecargarOperadores = false;
 
     QFrame *FrameCentrado;
     QLabel *Label1;
@@ -81,6 +86,7 @@ protected:
 private:
     void cierra(AccionOpciones accion);
     App &m_app;
+    IvaMesaOpciones m_iva;
 };
 
 } // namespace tpv

@@ -4,6 +4,7 @@
 #include "core/mensajes.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -47,6 +48,10 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     cmdImpresora = boton("cmdImpresora", QStringLiteral("Facturas"), 1, 1);
     Check2 = boton("Check2", QStringLiteral("Sin valorar"), 2, 1);
     Check2->setCheckable(true);
+    SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Ticket regalo"), 3, 1);
+    SonicClickUltra1->setCheckable(true);
+    if (!app.state<ParametrosPantallaVentas>().EsTienda)
+        SonicClickUltra1->hide();
 
     if (anulacion || ultimoDocumento.isEmpty())
         Command1->hide();
@@ -54,6 +59,7 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
         CmdPuerto->hide();
         cmdImpresora->hide();
         Check2->hide();
+        SonicClickUltra1->hide();
     }
     d.ModoDialogo.clear();
     d.DialogoCancelado = false;
@@ -71,6 +77,12 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     connect(cmdImpresora, &QAbstractButton::clicked, this,
             [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().ImpresoraFactura; });
     connect(Check2, &QAbstractButton::toggled, this, [this](bool on) { CopiaSinValorar = on; });
+    // A gift ticket prints without prices; turning it off leaves that as it is.
+    connect(SonicClickUltra1, &QAbstractButton::toggled, this, [this](bool on) {
+        CopiaTicketRegalo = on;
+        if (on)
+            CopiaSinValorar = true;
+    });
 }
 
 void FrmTipo::elige(const QString &tipo)

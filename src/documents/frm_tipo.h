@@ -29,10 +29,12 @@ public:
 
     QString ImpresoraElegida;  // "" the printer of the document's kind
     bool CopiaSinValorar = false;
+    // The copy prints as a gift ticket (shop mode only): one line, no prices.
+    bool CopiaTicketRegalo = false;
 
     QLabel *Label1;
     ui::TouchButton *CmdTicket, *CmdFactura, *cMDaLBARAN, *Command1, *cmdCancelar;
-    ui::TouchButton *CmdPuerto, *cmdImpresora, *Check2;
+    ui::TouchButton *CmdPuerto, *cmdImpresora, *Check2, *SonicClickUltra1;
 
 private:
     void elige(const QString &tipo);

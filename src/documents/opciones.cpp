@@ -1,6 +1,9 @@
 #include "documents/opciones.h"
 
 #include "access/clave_operacion.h"
+#include "access/operadores_huella.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_filas_creadas.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
@@ -40,6 +43,8 @@ OfertaOpciones ofertaOpciones(App &app)
     o.MostrarPresupuesto = pv.MostrarPresupuesto;
     o.MostrarDesactivaIva = pv.MostrarDesactivaIva;
     o.EsTienda = pv.EsTienda;
+    o.MostrarTodasFamilias = app.state<AjustesPantallaVentas>().MostrarTodasFamilias;
+    o.CajaLugar = app.state<ParametrosFilasCreadas>().CajaLugar;
     o.ConCajonAuto = app.state<EstadoCajon>().ConCajonAuto;
     o.ConFacturacionCertificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     return o;
@@ -62,6 +67,9 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
         app.dialogs().show(pantalla);
         accion = pantalla.Accion;
         resultado.Codigo = pantalla.Codigo;
+        // The back office may have changed operators and rights.
+        if (pantalla.RecargarOperadores)
+            IntentaPaso(app, QStringLiteral("CargaOperadoresHuellas "), [&] { CargaOperadoresHuellas(app); });
     }
     switch (accion) {
     case AccionOpciones::Repetir:
@@ -167,7 +175,7 @@ ResultadoOpciones DocumentosSinCierre(App &app, QWidget *parent)
     }
 }
 
-bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar)
+bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, bool sinValorar, bool regalo)
 {
     const auto r = IntentaPaso(app, QStringLiteral("Repetir doc "), [&]() -> bool {
         const auto doc = CargaDocumentoEmitido(app, codigo);
@@ -191,7 +199,9 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         d.EntregadoDocumento.clear();
         d.CambioDocumento.clear();
         d.CambioNoDevuelto = false;
-        d.SinValorar = sinValorar;
+        d.SinValorar = sinValorar || regalo;
+        if (regalo)
+            LineaUnicaImpresion(app, app.state<ParametrosDocumentos>().TextoTicketRegalo, 1);
         // The printer chosen for this copy only.
         auto &cobro = app.state<EstadoCobro>();
         const QString anterior = cobro.ImpresoraElegida;
@@ -229,6 +239,7 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
     d.ModoDialogo.clear();
     QString impresora;
     bool sinValorar = false;
+    bool regalo = false;
     {
         FrmTipo tipo(app, false, ultimoDocumento, parent);
         app.dialogs().show(tipo);
@@ -236,10 +247,11 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
             return;
         impresora = tipo.ImpresoraElegida;
         sinValorar = tipo.CopiaSinValorar;
+        regalo = tipo.CopiaTicketRegalo;
     }
     const QString tipo = d.ValorDevuelto;
     if (tipo == u"U") {
-        REpiteUltimoDoc(app, ultimoDocumento, impresora, sinValorar);
+        REpiteUltimoDoc(app, ultimoDocumento, impresora, sinValorar, regalo);
         return;
     }
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
@@ -268,7 +280,7 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento)
         Aviso(app, QStringLiteral("No existe ") + articulo + u' ' + nombreTipo(tipo) + QStringLiteral(", en el resumen de Ventas"));
         return;
     }
-    REpiteUltimoDoc(app, codigo, impresora, sinValorar);
+    REpiteUltimoDoc(app, codigo, impresora, sinValorar, regalo);
 }
 
 } // namespace tpv

@@ -49,6 +49,9 @@ void CmdRepetirClick(App &app, QWidget *parent, const QString &ultimoDocumento);
 // kind (`impresora` when not empty), from its stored rows; a document of a
 // closed period leaves an audit row. False, with a notice, when it is not
 // stored or did not print.
-bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora = {}, bool sinValorar = false);
+// `regalo` prints it as a gift ticket: one line with the gift-ticket text
+// and no prices; the stored document is not touched.
+bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora = {}, bool sinValorar = false,
+                     bool regalo = false);
 
 } // namespace tpv

@@ -48,23 +48,34 @@ QString numero(App &app, double valor)
 
 QString par(const QString &clave, const QString &valor) { return cadena(clave) + u':' + cadena(valor); }
 
-} // namespace
-
-QString TextoReceverAnulacion(App &app, const QString &codigo, const QString &devolucion, const QString &cliente)
+void preparaRecever(App &app, const QString &codigo)
 {
     const auto cab = SesionPrincipal(app).query(TPV_SQL("SELECT IVA FROM VentasSinZeta WHERE Documento = ?"), {codigo});
     if (cab.isEmpty())
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + codigo);
     if (!PreparaDocumentoGuardado(app, codigo, cab.number(QStringLiteral("IVA")) == 0))
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No existe el documento ") + codigo);
+}
+
+} // namespace
+
+QString TextoReceverAnulacion(App &app, const QString &codigo, const QString &devolucion, const QString &cliente)
+{
+    preparaRecever(app, codigo);
+    return TextoReceverPreparado(app, codigo, cliente, devolucion);
+}
+
+QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cliente, const std::optional<QString> &devolucion)
+{
     const auto &doc = app.state<DocumentoImpreso>();
     const QDateTime cuando(QDate::fromString(doc.FechaDocumento, QStringLiteral("dd/MM/yy")).addYears(100),
                            QTime::fromString(doc.HoraDocumento, QStringLiteral("HH:mm")));
     QStringList partes;
     partes << par(QStringLiteral("tipo"), codigo.startsWith(u'T') ? QStringLiteral("ticket") : QStringLiteral("factura"))
            << par(QStringLiteral("qr"), cliente) << par(QStringLiteral("doc"), codigo)
-           << par(QStringLiteral("fecha"), cuando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")))
-           << par(QStringLiteral("devolucion"), devolucion);
+           << par(QStringLiteral("fecha"), cuando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    if (devolucion)
+        partes << par(QStringLiteral("devolucion"), *devolucion);
     double total = 0;
     double subtotal = 0;
     QStringList iva;
@@ -110,10 +121,16 @@ QString TextoReceverAnulacion(App &app, const QString &codigo, const QString &de
 
 bool GeneraFicheroReceverAnulacion(App &app, const QString &codigo, const QString &devolucion, const QString &cliente)
 {
+    if (!QDir(app.folder().file(QStringLiteral("ConectorRecever"))).exists())
+        return false;
+    return EscribeFicheroRecever(app, TextoReceverAnulacion(app, codigo, devolucion, cliente));
+}
+
+bool EscribeFicheroRecever(App &app, const QString &texto)
+{
     const QString conector = app.folder().file(QStringLiteral("ConectorRecever"));
     if (!QDir(conector).exists())
         return false;
-    const QString texto = TextoReceverAnulacion(app, codigo, devolucion, cliente);
     const QString entrada = conector + QStringLiteral("/INPUT");
     QDir().mkpath(entrada);
     const QString nombre =

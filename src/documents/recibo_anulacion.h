@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -20,5 +22,15 @@ bool GeneraFicheroReceverAnulacion(App &app, const QString &codigo, const QStrin
 
 // The JSON text alone.
 QString TextoReceverAnulacion(App &app, const QString &codigo, const QString &devolucion, const QString &cliente);
+
+// The JSON text of the stored document `codigo` already in the print state
+// (PreparaDocumentoGuardado and its payment fields), for the receipt code
+// `cliente`; `devolucion` names the receipt an annulment takes back.
+QString TextoReceverPreparado(App &app, const QString &codigo, const QString &cliente,
+                              const std::optional<QString> &devolucion);
+
+// Writes one receipt text for the connector (see above); false when the
+// connector's folder is not there. Throws db::DbError when it cannot write.
+bool EscribeFicheroRecever(App &app, const QString &texto);
 
 } // namespace tpv

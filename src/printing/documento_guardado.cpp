@@ -8,6 +8,7 @@
 #include "core/documentos_venta.h"
 #include "core/formato.h"
 #include "platform/statement_registry.h"
+#include "platform/vb_format.h"
 #include "state/lineas_impresion.h"
 #include "printing/totales_iva.h"
 #include "state/catalogo_cobros.h"
@@ -91,7 +92,30 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
     // same for every document stored in whole cents.
     totales.Total = cabecera.Importe + totales.CuotaRecargo;
     app.state<EstadoTotalesVenta>().TotalesVenta = totales;
+    const QString modificador = cabecera.CodImpresion.trimmed();
+    if (!modificador.isEmpty() && modificador != u"0")
+        LineaUnicaImpresion(app, modificador, fmt::parseNumber(cabecera.NumImpresion.trimmed()).value_or(1));
     return true;
+}
+
+void LineaUnicaImpresion(App &app, const QString &descripcion, double cantidad)
+{
+    QList<LineaTicket> &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+    LineaTicket unica;
+    unica.Codigo = QStringLiteral("0");
+    unica.Descripcion = descripcion;
+    unica.DescripcionTactil = descripcion;
+    unica.TipoArticulo = QStringLiteral("N");
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        unica.Precio += lineas[i].Precio;
+        if (i == 1)
+            unica.IvaArticulo = lineas[i].IvaArticulo;
+    }
+    unica.Precio = RedondeaDosDecimales(unica.Precio);
+    // A quantity that is no number, or none, counts as one.
+    unica.Cantidad = cantidad > 0 ? cantidad : 1;
+    unica.Punitario = RedondeaDosDecimales(unica.Precio / unica.Cantidad);
+    lineas = QList<LineaTicket>{LineaTicket{}, unica};
 }
 
 } // namespace tpv

@@ -18,6 +18,14 @@ class App;
 // (method text, amount handed over, change) are left to the caller.
 // False when no document has that code. `periodoCerrado` reads it from
 // Ventas / LineasVentas instead. Throws db::DbError.
+//
+// A document stored under a print modifier (CodImpresion other than "0")
+// prints one line with the modifier's text and quantity (NumImpresion) in
+// place of its lines; the totals stay those of its lines.
 bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido, bool periodoCerrado = false);
+
+// Replaces the lines being printed by one line of that text and quantity
+// that carries their whole amount (the gift ticket, a print modifier).
+void LineaUnicaImpresion(App &app, const QString &descripcion, double cantidad);
 
 } // namespace tpv

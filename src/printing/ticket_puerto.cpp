@@ -283,6 +283,21 @@ void DocumentoPuerto::titulo()
 
 void DocumentoPuerto::lineas()
 {
+    // A copy without prices (a gift ticket among them) shows quantities and
+    // descriptions only.
+    if (doc.SinValorar) {
+        r.linea(modoPuerto(140) + QStringLiteral("Cant   Articulo") + modoPuerto(0));
+        for (qsizetype i = 1; i < lineasImprimir.size(); ++i) {
+            const LineaTicket &l = lineasImprimir[i];
+            if (l.Precio == 0 && !app.state<ParametrosDocumentos>().ImprimirPlatosMenu)
+                continue;
+            QString cantidad = TextoNumero(l.Cantidad);
+            if (cantidad.size() <= 3)
+                cantidad = AlineaDerecha(cantidad, 3);
+            r.linea(cantidad + u' ' + ConvierteAcentos(l.Descripcion.left(38)));
+        }
+        return;
+    }
     // Column heading.
     if (app.state<AjustesImpresion>().ImprimePUnitario) {
         r.sinFin(modoPuerto(141));
@@ -341,6 +356,11 @@ void DocumentoPuerto::lineas()
 
 void DocumentoPuerto::totales()
 {
+    if (doc.SinValorar) {
+        r.linea(reglaPuerto());
+        r.linea();
+        return;
+    }
     // Payment, totals and footer.
     r.linea(reglaPuerto());
     if (doc.DosFormasPago) {
@@ -409,6 +429,8 @@ void DocumentoPuerto::totales()
 
 void DocumentoPuerto::pagos()
 {
+    if (doc.SinValorar)
+        return;
     // Paid and change.
     const bool entregado = doc.ImprimirEntregado && !app.state<EstadoCajon>().ConCajonAuto;
     if (!esPreticket) {

@@ -1,5 +1,8 @@
 #include "sales/cierre_venta.h"
 
+#include "documents/recibo_venta.h"
+#include "state/estado_tarjeta.h"
+
 #include "customers/saldo_tarjeta.h"
 
 #include "payment/frm_cobro_parcial.h"
@@ -961,10 +964,19 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
     }
     // The approved charge is recorded with the stored document; the sale
     // stays stored when the record cannot be written, and the operator is told.
+    QString importeTarjeta = app.state<EstadoTarjeta>().CargoVentaImporte;
     if (const auto r = IntentaPaso(app, QStringLiteral("Error al registrar el cobro con tarjeta "),
                                    [&] { RegistraTarjetaVenta(app, app.state<EstadoCierreVenta>().CodigoDocumento); });
         !r)
         Aviso(app, QStringLiteral("La venta está guardada, pero no se pudo registrar el cobro con tarjeta: ") + r.error());
+    // A sale the card terminal charged sends its electronic receipt.
+    if (!importeTarjeta.isEmpty()) {
+        const QString documento = app.state<EstadoCierreVenta>().CodigoDocumento;
+        QString sinCambio = QStringLiteral("0");
+        IntentaPaso(app, QStringLiteral("Recibo electronico "), [&] {
+            EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), importeTarjeta, sinCambio);
+        });
+    }
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
     despuesDeGuardar(app, d.mesa);
     if (!d.hotel.HabitacionHotel.isEmpty())

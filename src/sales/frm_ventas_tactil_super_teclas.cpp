@@ -29,6 +29,7 @@
 #include "orders/selector_mesa.h"
 #include "sales/preticket.h"
 #include "sales/caja_codigo.h"
+#include "sales/panel_familias.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/panel_articulos.h"
@@ -200,6 +201,16 @@ void FrmVentasTactilSuper::CmdOpciones_Click()
             textosYDibujos();
             FpContado->setPicture(ui::FrmDibujosMesas::ImageList128(m_app.state<AjustesImpresion>().ImprimeContado ? 14 : 13));
         }
+        // All families, or back to the till's own group.
+        if (r.Codigo == u"TODASFAMILIAS") {
+            if (m_app.state<EstadoPantallaVentas>().TodasFamilias)
+                panelFamilias->MuestraTodasFamilias();
+            else
+                panelFamilias->RefrescaFamilias(EnMesaBarra);
+        }
+        // Every line of the table goes to the kitchen again.
+        if (r.Codigo == u"REENVIO")
+            CmdCocina->click();
         Cargagrid();
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Error al pulsar opciones ") + TextoError(e));

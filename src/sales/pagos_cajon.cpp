@@ -1,5 +1,7 @@
 #include "sales/pagos_cajon.h"
 
+#include "documents/recibo_venta.h"
+
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/datos_operador_mesa.h"
@@ -125,6 +127,16 @@ void AnotaPagoCajon(App &app, int indice)
         return;
     QString codigo = p->Documento.CodigoDocumento;
     AnotaTarjetaTratada(app, codigo);
+    // The electronic receipt of the sale the machine collected; the stored
+    // sale stands whatever happens to it.
+    const QString documento = p->Documento.CodigoDocumento;
+    QString pagado = p->Documento.EntregadoDocumento;
+    QString cambio = p->Documento.CambioDocumento;
+    try {
+        EnviarReceverSiProcede(app, documento.left(1), documento.mid(1, 1), documento.mid(2), pagado, cambio);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Recibo electronico ") + documento + u' ' + TextoError(e));
+    }
 }
 
 void DesmarcaPagoCajon(App &app, int indice)

@@ -10,8 +10,14 @@
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
+#include "documents/frm_tipo.h"
+#include "documents/frm_asocia_albaran_cliente.h"
+#include "customers/frm_clientes2.h"
+#include "state/ajustes_caja.h"
 #include "documents/opciones.h"
 #include "documents/recibo_anulacion.h"
+#include "documents/recibo_venta.h"
+#include "state/documento_impreso.h"
 #include "payment/ajustes_tarjeta.h"
 #include "startup/formas_pago_iva.h"
 #include "startup/parametros_locales.h"
@@ -22,9 +28,15 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "core/lineas_mesa.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 namespace tpv::test {
 
@@ -165,7 +177,7 @@ TEST_P(AnulacionDocumentoTest, AKeyWhoseWorkIsNotBuiltSaysSoAndTheScreenStays)
     t.dialogs().expect(QStringLiteral("frmopciones"), [this](QDialog &d) {
         auto &o = static_cast<FrmOpciones &>(d);
         aviso(QStringLiteral("Opción no disponible"));
-        o.Command18->click();
+        o.Command14->click();
         EXPECT_TRUE(o.isVisible());
         o.cmdCancelar->click();
     });
@@ -352,6 +364,313 @@ TEST_P(AnulacionDocumentoTest, TheTipsJarTakesAPositiveAmount)
     EXPECT_EQ(rs.text(QStringLiteral("Responsable")), QStringLiteral("Propina LUIS"));
     t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) { static_cast<FrmCambiaCantidad &>(d).reject(); });
     EXPECT_TRUE(AnadeBoteOpciones(t.app(), nullptr).cierra);
+}
+
+// The VAT toggle of the open table: the caption follows the place's prices
+// and the table's flag, and two presses bring the flag back.
+TEST_P(AnulacionDocumentoTest, TheVatToggleTurnsTheTablesPricesRoundAndBack)
+{
+    t->state<EstadoVenta>().MesaActual = QStringLiteral("1");
+    const QString lugar = c().query(QStringLiteral("SELECT Lugar FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Lugar"));
+    const struct {
+        bool incluido;
+        int desactiva;  // -1 null
+        bool ivaDesactivado;
+        bool guardado;  // DesactivaIva after one press
+    } casos[] = {
+        {true, -1, false, false},
+        {true, 1, false, false},
+        {true, 0, true, true},
+        {false, 1, true, false},
+        {false, 0, false, true},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.incluido << ' ' << caso.desactiva);
+        c().execute(QStringLiteral("UPDATE LugaresServicios SET IvaIncluido = ? WHERE Codigo = ?"), {caso.incluido, lugar});
+        c().execute(QStringLiteral("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = '1'"),
+                    {caso.desactiva < 0 ? QVariant() : QVariant(caso.desactiva == 1)});
+        IvaMesaOpciones iva = EstaDesactivadoIva(t.app(), QStringLiteral("1"));
+        EXPECT_EQ(iva.IvaIncluidoLugar, caso.incluido);
+        EXPECT_EQ(iva.IvaDesactivado, caso.ivaDesactivado);
+        const auto guardado = [this] {
+            return c().query(QStringLiteral("SELECT DesactivaIva FROM DefMesas WHERE nMesa = '1'")).yes(QStringLiteral("DesactivaIva"));
+        };
+        const FinAccionOpciones f = CambiaIvaMesa(t.app(), iva);
+        EXPECT_TRUE(f.cierra);
+        EXPECT_EQ(f.codigo, QStringLiteral("CAMBIOIVA"));
+        EXPECT_EQ(guardado(), caso.guardado);
+        // The next opening reads the new state; its press turns it back.
+        IvaMesaOpciones otra = EstaDesactivadoIva(t.app(), QStringLiteral("1"));
+        EXPECT_EQ(otra.IvaDesactivado, !caso.ivaDesactivado);
+        CambiaIvaMesa(t.app(), otra);
+        EXPECT_EQ(guardado(), !caso.guardado);
+    }
+    // On the screen the caption says what a press does.
+    t->state<ParametrosPantallaVentas>().MostrarDesactivaIva = true;
+    OfertaOpciones o;
+    o.MostrarDesactivaIva = true;
+    FrmOpciones pantalla(t.app(), o);
+    EXPECT_EQ(pantalla.Command13->caption(), QStringLiteral("Desactivar IVA"));
+}
+
+// The kitchen resend marks every stored line of the table unsent; No
+// leaves everything as it was.
+TEST_P(AnulacionDocumentoTest, TheKitchenResendMarksTheTableUnsent)
+{
+    auto &venta = t->state<EstadoVenta>();
+    venta.MesaActual = QStringLiteral("1");
+    LineaMesaNueva l;
+    l.NMESA = QStringLiteral("1");
+    l.Codigo = QStringLiteral("0001");
+    l.Descripcion = QStringLiteral("CAFE");
+    l.Cantidad = 1;
+    l.Precio = 1.2;
+    l.Punitario = 1.2;
+    l.TipoArticulo = QStringLiteral("N");
+    l.Cocina = true;
+    l.Fecha = QStringLiteral("05/03/24");
+    l.Hora = QStringLiteral("10:00:00");
+    const qint64 n = InsertaLineaMesa(t.app(), l);
+    venta.LineasTicket.append(LineaTicket{});
+    venta.LineasTicket.last().Cocina = true;
+
+    respuesta(QStringLiteral("¿Desea Reenviar los productos a su lugar de preparación?"), false);
+    EXPECT_FALSE(ReenviaOrdenCocina(t.app()).cierra);
+    EXPECT_TRUE(DameCocinaLineasMesa(t.app(), QStringLiteral("1")).value(n));
+    EXPECT_FALSE(t->state<EstadoPantallaVentas>().ReenvioCocina);
+
+    respuesta(QStringLiteral("¿Desea Reenviar los productos a su lugar de preparación?"), true);
+    const FinAccionOpciones f = ReenviaOrdenCocina(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(f.cierra);
+    EXPECT_EQ(f.codigo, QStringLiteral("REENVIO"));
+    EXPECT_FALSE(DameCocinaLineasMesa(t.app(), QStringLiteral("1")).value(n, true));
+    EXPECT_FALSE(venta.LineasTicket.last().Cocina);
+    EXPECT_TRUE(t->state<EstadoPantallaVentas>().ReenvioCocina);
+}
+
+// The back office starts from the program folder, with no shell; a missing
+// program is named in the notice.
+TEST_P(AnulacionDocumentoTest, TheBackOfficeStartsFromTheProgramFolderOrIsNamedMissing)
+{
+    CargaOperadoresHuellas(t.app());
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    const QString ruta = t.folder().file(QStringLiteral("backoffice"));
+    aviso(QStringLiteral("La ruta ") + ruta
+          + QStringLiteral("\r no es valida\rLa ruta sera cambiada en backoffice -> actualizar base de datos"));
+    EXPECT_FALSE(AccesoBackOffice(t.app()));
+    t.dialogs().verifyAllShown();
+
+    const QString marca = t.folder().file(QStringLiteral("arrancado"));
+    t.folder().write(QStringLiteral("backoffice"), ("#!/bin/sh\ntouch '" + marca + "'\n").toUtf8());
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(AccesoBackOffice(t.app()));
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!QFileInfo::exists(marca) && reloj.elapsed() < 5000)
+        QThread::msleep(10);
+    EXPECT_TRUE(QFileInfo::exists(marca));
+}
+
+// A gift ticket is one line with the gift text and no prices; a document
+// stored under a print modifier prints the modifier's line. Neither changes
+// the stored document.
+TEST_P(AnulacionDocumentoTest, AGiftTicketAndAPrintModifierPrintOneLine)
+{
+    const QString codigo = ticket(41);
+    const struct {
+        const char *modificador, *cantidad;
+        bool regalo;
+        const char *linea;  // the one line printed, "" the real lines
+        bool precios;
+    } casos[] = {
+        {"0", "0", false, "", true},
+        {"0", "0", true, "Ticket Regalo", false},
+        {"Comida empresa", "3", false, "3 Comida empresa", true},
+        {"Comida empresa", "3", true, "Ticket Regalo", false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.modificador << ' ' << caso.regalo);
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET CodImpresion = ?, NumImpresion = ? WHERE Documento = ?"),
+                    {QString::fromUtf8(caso.modificador), QString::fromLatin1(caso.cantidad), codigo});
+        const qsizetype antes = impreso().size();
+        ASSERT_TRUE(REpiteUltimoDoc(t.app(), codigo, {}, false, caso.regalo));
+        const QByteArray copia = impreso().mid(antes);
+        const bool reales = !*caso.linea;
+        EXPECT_EQ(copia.contains("Tostada"), reales) << copia.toStdString();
+        if (!reales) {
+            EXPECT_TRUE(copia.contains(caso.linea)) << copia.toStdString();
+        }
+        EXPECT_EQ(copia.contains("5,50"), caso.precios) << copia.toStdString();
+        EXPECT_EQ(cabecera(codigo), QStringLiteral("5.5 0 5 0 TA vigente"));
+        const db::Recordset rs = c().query(QStringLiteral("SELECT CodImpresion FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+        EXPECT_EQ(rs.text(QStringLiteral("CodImpresion")), QString::fromUtf8(caso.modificador));
+    }
+}
+
+// The copy chooser's gift ticket, offered in shop mode: it asks for a copy
+// without prices; turned off again, the copy stays without prices.
+TEST_P(AnulacionDocumentoTest, TheGiftTicketChoiceAsksForACopyWithoutPrices)
+{
+    EXPECT_TRUE(FrmTipo(t.app(), false, QString()).SonicClickUltra1->isHidden());
+    t->state<ParametrosPantallaVentas>().EsTienda = true;
+    EXPECT_TRUE(FrmTipo(t.app(), true, QString()).SonicClickUltra1->isHidden());
+    FrmTipo tipo(t.app(), false, QString());
+    EXPECT_FALSE(tipo.SonicClickUltra1->isHidden());
+    tipo.SonicClickUltra1->click();
+    EXPECT_TRUE(tipo.CopiaTicketRegalo);
+    EXPECT_TRUE(tipo.CopiaSinValorar);
+    tipo.SonicClickUltra1->click();
+    EXPECT_FALSE(tipo.CopiaTicketRegalo);
+    EXPECT_TRUE(tipo.CopiaSinValorar);
+}
+
+// The sale's customer from the options screen: a cancelled pick or a No
+// leaves the sale without customer; a Yes stores it on the table.
+TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirmed)
+{
+    auto &venta = t->state<EstadoVenta>();
+    venta.MesaActual = QStringLiteral("1");
+    const auto clienteMesa = [this] {
+        return c().query(QStringLiteral("SELECT Cliente FROM DefMesas WHERE nMesa = '1'")).text(QStringLiteral("Cliente"));
+    };
+    QString elegido;
+    const struct {
+        bool elige, confirma;
+    } casos[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.elige << caso.confirma);
+        venta.ClienteActual = QStringLiteral("7");
+        t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
+                           [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+            auto &picker = static_cast<FrmClientes2 &>(d);
+            if (!caso.elige) {
+                picker.cmdSalir->click();
+                return;
+            }
+            picker.Buscar(QString());
+            ASSERT_FALSE(picker.Clientes().isEmpty());
+            elegido = picker.Clientes().first().CodInterno;
+            picker.EligeCliente(0);
+        });
+        if (caso.elige)
+            respuesta(QStringLiteral("¿Es correcto el Cliente ?"), caso.confirma);
+        if (!caso.confirma)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Se anula el cliente"));
+                d.accept();
+            });
+        EXPECT_TRUE(OpcionesClientes(t.app(), nullptr).cierra);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(venta.ClienteActual, caso.confirma ? elegido : QStringLiteral("0"));
+        EXPECT_EQ(clienteMesa(), caso.confirma ? elegido : QStringLiteral("0"));
+    }
+}
+
+// The customer of the table's delivery note: a table not printed takes the
+// next delivery-note number, one that is a delivery note keeps it, one
+// printed as a ticket is refused and left as it was.
+TEST_P(AnulacionDocumentoTest, TheTablesDeliveryNoteTakesItsCustomerAndOneNumber)
+{
+    auto &venta = t->state<EstadoVenta>();
+    venta.MesaActual = QStringLiteral("1");
+    const QString serie = t->state<AjustesCaja>().SerieTerminal;
+    const auto fila = [this] {
+        const db::Recordset rs = c().query(QStringLiteral("SELECT Cliente, Impreso, Norden FROM DefMesas WHERE nMesa = '1'"));
+        return rs.text(QStringLiteral("Cliente")) + u' ' + (rs.yes(QStringLiteral("Impreso")) ? u'1' : u'0') + u' '
+               + rs.text(QStringLiteral("Norden"));
+    };
+    QString elegido;
+    const auto elige = [&] {
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+            auto &picker = static_cast<FrmClientes2 &>(d);
+            picker.Buscar(QString());
+            ASSERT_FALSE(picker.Clientes().isEmpty());
+            elegido = picker.Clientes().last().CodInterno;
+            picker.EligeCliente(int(picker.Clientes().size() - 1));
+        });
+    };
+    c().execute(QStringLiteral("UPDATE DefMesas SET Norden = '0', Impreso = ? WHERE nMesa = '1'"), {false});
+    elige();
+    EXPECT_TRUE(AsignaClienteAlbaranMesa(t.app(), nullptr).cierra);
+    t.dialogs().verifyAllShown();
+    const QString albaran = fila().section(u' ', 2);
+    EXPECT_TRUE(albaran.startsWith(QStringLiteral("A") + serie)) << albaran.toStdString();
+    EXPECT_EQ(albaran.size(), 15);
+    EXPECT_EQ(fila(), elegido + QStringLiteral(" 1 ") + albaran);
+
+    // A second assignment keeps the number.
+    elige();
+    AsignaClienteAlbaranMesa(t.app(), nullptr);
+    EXPECT_EQ(fila(), elegido + QStringLiteral(" 1 ") + albaran);
+
+    // A table printed as a ticket is refused before any pick.
+    c().execute(QStringLiteral("UPDATE DefMesas SET Norden = 'TA0000000000005' WHERE nMesa = '1'"));
+    aviso(QStringLiteral("El documento ya esta impreso con un formato distinto a Albaran"));
+    AsignaClienteAlbaranMesa(t.app(), nullptr);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(fila(), elegido + QStringLiteral(" 1 TA0000000000005"));
+
+    // A cancelled pick clears the assignment.
+    c().execute(QStringLiteral("UPDATE DefMesas SET Norden = ? WHERE nMesa = '1'"), {albaran});
+    t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &d) { static_cast<FrmClientes2 &>(d).cmdSalir->click(); });
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Se borrar la asignación"));
+        d.accept();
+    });
+    AsignaClienteAlbaranMesa(t.app(), nullptr);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(fila(), QStringLiteral("0 0 0"));
+}
+
+// The electronic receipt of a sale the machine collected goes out only for
+// a ticket or invoice whose customer has a receipt code; the print state
+// and the sale's customer are left as they were.
+TEST_P(AnulacionDocumentoTest, ASettledSaleSendsItsReceiptToTheCustomersCode)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    const QString codigo = ticket(41);
+    const QString cliente = c().query(QStringLiteral("SELECT CodInterno FROM Clientes ORDER BY CodInterno")).text(QStringLiteral("CodInterno"));
+    ASSERT_FALSE(cliente.isEmpty());
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = ?, Marcado = ? WHERE Documento = ?"), {cliente, true, codigo});
+    const QString carpeta = t.folder().file(QStringLiteral("ConectorRecever/INPUT"));
+    const auto ficheros = [&] { return QDir(carpeta).entryList(QDir::Files).size(); };
+    auto &doc = t->state<DocumentoImpreso>();
+    const struct {
+        const char *qr;
+        const char *numero;
+        bool enviado;
+    } casos[] = {
+        {"", "41", false},      // the customer has no code
+        {"QR77", "99", false},  // no such document
+        {"QR77", "41", true},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.numero);
+        c().execute(QStringLiteral("UPDATE Clientes SET ReceverQr = ? WHERE CodInterno = ?"), {QString::fromLatin1(caso.qr), cliente});
+        doc.CodigoDocumento = QStringLiteral("TA0000000000007");
+        t->state<EstadoVenta>().ClienteActual = QStringLiteral("5");
+        const int antes = int(ficheros());
+        if (caso.enviado)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        QString pagado = QStringLiteral("10");
+        QString cambio = QStringLiteral("0");
+        EnviarReceverSiProcede(t.app(), QStringLiteral("T"), QStringLiteral("A"), QString::fromLatin1(caso.numero), pagado, cambio);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(ficheros(), antes + (caso.enviado ? 1 : 0));
+        EXPECT_EQ(cambio, QString());
+        EXPECT_FALSE(pagado.isEmpty());
+        EXPECT_EQ(doc.CodigoDocumento, QStringLiteral("TA0000000000007"));
+        EXPECT_EQ(t->state<EstadoVenta>().ClienteActual, QStringLiteral("5"));
+    }
+    QDir entrada(carpeta);
+    QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray escrito = f.readAll();
+    EXPECT_TRUE(escrito.contains("\"qr\":\"QR77\",\"doc\":\"" + codigo.toLatin1() + "\"")) << escrito.toStdString();
+    EXPECT_FALSE(escrito.contains("devolucion")) << escrito.toStdString();
+    EXPECT_FALSE(c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {codigo}).yes(QStringLiteral("Marcado")));
 }
 
 TPV_ENGINE_TEST_SUITE(AnulacionDocumentoTest);

@@ -55,6 +55,7 @@
 #include "core/data_environment.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
+#include "state/estado_pantalla_ventas.h"
 #include "core/lugar_pedidos.h"
 #include "state/ajustes_caja.h"
 #include "state/parametros_cocina.h"
@@ -2861,6 +2862,79 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(doc.text(QStringLiteral("CodImpresion")), QStringLiteral("Consumición"));
              EXPECT_EQ(doc.text(QStringLiteral("NumImpresion")), QStringLiteral("2"));
              EXPECT_TRUE(lineasGuardadas(QStringLiteral("11")).isEmpty());
+         }},
+        {"en la mesa 13, la comanda reenviada entera a la cocina desde la tecla de opciones",
+         [&] {
+             auto &v = ventas();
+             const QString trece = QStringLiteral("13");
+             const QString dispositivo = carpeta.filePath(QStringLiteral("reenvio.prn"));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("LPT1"), dispositivo);
+             app->state<DataEnvironment>().Connection2().execute(
+                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
+             CargaImpresorasRemotas(*app);
+             eligeEnPlano(trece);
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             ASSERT_EQ(lineasGuardadas(trece), QStringList{QStringLiteral("0303x1")});
+             bool enviado = false;
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 enviado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return enviado; }, 5000));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
+             // The options key's resend: the table's lines go again, headed as a resend.
+             enviado = false;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command2); });
+             esperaMensaje(QStringLiteral("¿Desea Reenviar los productos a su lugar de preparación?"));
+             if (PreguntaParaLlevar(*app))
+                 dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 enviado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdOpciones);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return enviado; }, 5000));
+             QFile impreso(dispositivo);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray slip = impreso.readAll();
+             EXPECT_TRUE(slip.contains("REENVIO para COCINA")) << slip.toStdString();
+             EXPECT_TRUE(slip.contains("1  BRAVAS")) << slip.toStdString();
+             for (const bool enviada : DameCocinaLineasMesa(*app, trece))
+                 EXPECT_TRUE(enviada);
+             EXPECT_FALSE(app->state<EstadoPantallaVentas>().ReenvioCocina);
+         }},
+        {"en una tienda, la copia del último documento como ticket regalo, sin precios",
+         [&] {
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             auto &pv = app->state<ParametrosPantallaVentas>();
+             const bool tienda = pv.EsTienda;
+             pv.EsTienda = true;
+             const QString ultimo = app->state<EstadoCierreVenta>().CodigoDocumento;
+             ASSERT_FALSE(ultimo.isEmpty());
+             const QStringList antes = documentos();
+             const qsizetype impresoAntes = ticketImpreso().size();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).CmdRepetir); });
+             espera(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+                 auto &tipo = static_cast<FrmTipo &>(d);
+                 pulsa(tipo.CmdPuerto);
+                 pulsa(tipo.SonicClickUltra1);
+                 pulsa(tipo.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             pv.EsTienda = tienda;
+             EXPECT_EQ(documentos(), antes);
+             const QByteArray copia = ticketImpreso().mid(impresoAntes);
+             EXPECT_TRUE(copia.contains("Ticket Regalo")) << copia.toStdString();
+             EXPECT_FALSE(copia.contains("TOTAL")) << copia.toStdString();
+             const db::Recordset rs = app->state<DataEnvironment>().Connection1().session().query(
+                 QStringLiteral("SELECT CodImpresion FROM VentasSinZeta WHERE Documento = ?"), {ultimo});
+             EXPECT_NE(rs.text(QStringLiteral("CodImpresion")), QStringLiteral("Ticket Regalo"));
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -959,10 +959,27 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
         t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
     }
     {
+        // The customer has an electronic-receipt code: the receipt goes out.
+        QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+        const QString cliente =
+            c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Descuento = 0 ORDER BY CodInterno")).text(QStringLiteral("CodInterno"));
+        ASSERT_FALSE(cliente.isEmpty());
+        c.execute(QStringLiteral("UPDATE Clientes SET ReceverQr = 'QR5' WHERE CodInterno = ?"), {cliente});
+        t->state<EstadoVenta>().ClienteActual = cliente;
+        t->state<EstadoMesaAbierta>().ClienteDocumento = cliente;
         test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
         pagaConTarjeta(aprobada);
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Datos enviados, en breve estaran actualizados en la web"));
+            d.accept();
+        });
         screen->CmdF12->click();
         t.dialogs().verifyAllShown();
+        const QDir entrada(t.folder().file(QStringLiteral("ConectorRecever/INPUT")));
+        ASSERT_EQ(entrada.entryList(QDir::Files).size(), 1);
+        QFile recibo(entrada.filePath(entrada.entryList(QDir::Files).first()));
+        ASSERT_TRUE(recibo.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(recibo.readAll().contains("\"qr\":\"QR5\",\"doc\":\"TA0000000000001\""));
         // The request carries the sale's amount in cents.
         EXPECT_EQ(aprobada.recibido().mid(152, 10),
                   QByteArray::number(qRound64(total * 100)).rightJustified(10, '0'));

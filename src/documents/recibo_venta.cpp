@@ -1,0 +1,102 @@
+#include "documents/recibo_venta.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/documentos_venta.h"
+#include "core/formato.h"
+#include "documents/recibo_anulacion.h"
+#include "payment/control_cajon.h"
+#include "platform/recordset.h"
+#include "platform/statement_registry.h"
+#include "printing/documento_guardado.h"
+#include "state/ajustes_caja.h"
+#include "state/documento_impreso.h"
+#include "state/estado_facturacion_certificada.h"
+#include "state/estado_mesa_abierta.h"
+#include "state/estado_venta.h"
+#include "state/lineas_impresion.h"
+
+#include <QDir>
+
+namespace tpv {
+
+namespace {
+
+// Puts back the print state and the sale's customer, whatever happens.
+class GuardaEstadoImpresion
+{
+public:
+    explicit GuardaEstadoImpresion(App &app)
+        : m_app(app)
+        , m_doc(app.state<DocumentoImpreso>())
+        , m_lineas(app.state<EstadoLineasImpresion>().LineasImprimir)
+        , m_cliente(app.state<EstadoVenta>().ClienteActual)
+        , m_clienteDocumento(app.state<EstadoMesaAbierta>().ClienteDocumento)
+        , m_tbaiId(app.state<EstadoFacturacionCertificada>().TicketBaiId)
+        , m_tbaiQr(app.state<EstadoFacturacionCertificada>().TicketBaiQr)
+    {
+    }
+    ~GuardaEstadoImpresion()
+    {
+        m_app.state<DocumentoImpreso>() = m_doc;
+        m_app.state<EstadoLineasImpresion>().LineasImprimir = m_lineas;
+        m_app.state<EstadoVenta>().ClienteActual = m_cliente;
+        m_app.state<EstadoMesaAbierta>().ClienteDocumento = m_clienteDocumento;
+        m_app.state<EstadoFacturacionCertificada>().TicketBaiId = m_tbaiId;
+        m_app.state<EstadoFacturacionCertificada>().TicketBaiQr = m_tbaiQr;
+    }
+    GuardaEstadoImpresion(const GuardaEstadoImpresion &) = delete;
+    GuardaEstadoImpresion &operator=(const GuardaEstadoImpresion &) = delete;
+
+private:
+    App &m_app;
+    DocumentoImpreso m_doc;
+    QList<LineaTicket> m_lineas;
+    QString m_cliente;
+    QString m_clienteDocumento;
+    QString m_tbaiId;
+    QString m_tbaiQr;
+};
+
+QString normaliza(App &app, const QString &importe)
+{
+    return importe.trimmed() == u"0" ? QString() : FormateaTextoDosDecimales(app, importe);
+}
+
+bool sinValor(const QString &texto) { return texto.trimmed().isEmpty() || texto.trimmed() == u"0"; }
+
+} // namespace
+
+void EnviarReceverSiProcede(App &app, const QString &tipo, const QString &serie, const QString &numero, QString &pagado,
+                            QString &devolucion)
+{
+    pagado = normaliza(app, pagado);
+    devolucion = normaliza(app, devolucion);
+    const GuardaEstadoImpresion guarda(app);
+    const QString codigo = tipo + serie + RellenaCeros(numero);
+    db::Connection &c = SesionPrincipal(app);
+    const db::Recordset cab = c.query(TPV_SQL("SELECT IVA, Cliente FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    if (cab.isEmpty())
+        return;
+    if (!PreparaDocumentoGuardado(app, codigo, cab.number(QStringLiteral("IVA")) == 0))
+        return;
+    auto &doc = app.state<DocumentoImpreso>();
+    const QString cobro = DameCobroManualDocumento(app, tipo + serie + numero);
+    doc.EntregadoDocumento = cobro.section(u'#', 0, 0);
+    doc.CambioDocumento = cobro.section(u'#', 1);
+    if (doc.CambioDocumento.isEmpty())
+        doc.CambioDocumento = QStringLiteral("0");
+    MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
+    if (tipo != u"T" && tipo != u"F")
+        return;
+    const QString cliente = doc.ClienteDocumento;
+    if (sinValor(cliente))
+        return;
+    const db::Recordset rs = c.query(TPV_SQL("SELECT ReceverQr FROM Clientes WHERE CodInterno = ?"), {cliente});
+    const QString qr = rs.isEmpty() ? QString() : rs.text(QStringLiteral("ReceverQr")).trimmed();
+    if (sinValor(qr))
+        return;
+    EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt));
+}
+
+} // namespace tpv
