@@ -2591,7 +2591,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, libre);
              EXPECT_FALSE(mesaAbierta(reservada));  // left empty, it closes
          }},
-         }},
         {"en la mesa 15, un plato del menú ya enviado pasa a segundos y la cocina recibe su aviso",
          [&] {
              auto &v = ventas();
