@@ -262,12 +262,12 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
     t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
     t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
 
-    // Flags read back as 1/0 on both engines.
+    // Flags read back as 1/0 on both engines (a desktop file stores yes as -1).
     const auto filasB = [&](const char *sql) {
         std::vector<QStringList> out = filas(QString::fromUtf8(sql));
         for (QStringList &f : out)
             for (QString &v : f)
-                v = v == u"true" ? QStringLiteral("1") : v == u"false" ? QStringLiteral("0") : v;
+                v = v == u"true" || v == u"-1" ? QStringLiteral("1") : v == u"false" ? QStringLiteral("0") : v;
         return out;
     };
 
@@ -288,7 +288,7 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
                                          {"B2", "Agua", "1", "1", "1", "00000000000000", "1.4"},
                                          {"B3", "", "1", "1", "1", "00000000000000", "0"},
                                          {"B4", "Leche", "1", "1", "1", "00000000000000", "0.5"}}));
-    EXPECT_TRUE(db().query(QStringLiteral("SELECT TextoImpresoraRemota FROM MaestroArticulos WHERE Codigo = 'B3'")).isNull(0))
+    EXPECT_TRUE(valor(QStringLiteral("SELECT TextoImpresoraRemota FROM MaestroArticulos WHERE Codigo = 'B3'")).isNull())
         << "a missing caption is no empty caption";
     EXPECT_EQ(filas(QStringLiteral("SELECT CodigoIva, CodigoRecargo FROM TiposIva ORDER BY CodigoIva")),
               (std::vector<QStringList>{{"4", "0.5"}, {"7", "0"}, {"10", "1.4"}, {"21", "5.2"}}));
@@ -307,7 +307,7 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
     // Stored by hand afterwards: a later pass keeps it all, packs nothing
     // twice and adds no second group.
     db().executeScript(QStringLiteral("UPDATE TiposIva SET CodigoRecargo = 6 WHERE CodigoIva = 21;"
-                                      "UPDATE MaestroArticulos SET RecargoEquivalencia = 1, Online = false WHERE Codigo = 'B1';"
+                                      "UPDATE MaestroArticulos SET RecargoEquivalencia = 1, Online = 0 WHERE Codigo = 'B1';"
                                       "UPDATE DefMesas SET AvisoCartaOnline = '10000000';"
                                       "INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('B5', 'Nuevo')"));
     t->state<ParametrosCierre>().VersionBaseDatos = 30;
