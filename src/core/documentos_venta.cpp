@@ -176,6 +176,13 @@ void MarcaDocumentoVenta(App &app, bool marcado, const QString &documento, const
     entorno(app).run(QStringLiteral("MarcarDocumento"), {marcado, documento, caja});
 }
 
+int MarcaDocumentoAnulado(App &app, const QString &documento)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    return c.execute(TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ?"), {true, documento})
+           + c.execute(TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?"), {true, documento});
+}
+
 void MarcaDocumentoProcesadoSinZeta(App &app, const QString &documento)
 {
     entorno(app).run(QStringLiteral("ActualizaAlbaranesSin"), {documento});

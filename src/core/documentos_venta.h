@@ -121,6 +121,9 @@ void MarcaDocumentoVenta(App &app, bool marcado, const QString &documento, const
 // Sets Procesado of the document in VentasSinZeta / Ventas (any till).
 void MarcaDocumentoProcesadoSinZeta(App &app, const QString &documento);
 void MarcaDocumentoProcesadoZeta(App &app, const QString &documento);
+// Flags the document as annulled (EstoyAnulado) in whichever period table
+// holds it, in the caller's transaction; returns the header rows flagged.
+int MarcaDocumentoAnulado(App &app, const QString &documento);
 
 // Kept for its callers: stored lines are sales records and are never
 // deleted here.

@@ -236,14 +236,11 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
     // The original's row first: two tills taking the same document back
     // queue here. A whole annulment sets its flag only when nothing took it
     // back yet.
-    const QString marca = original.cerrado
-                              ? TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ?")
-                              : TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?");
     if (r.completa) {
         if (!documentosQueAnulan(c, codigoOriginal).isEmpty())
             throw rechazo(QStringLiteral("El documento ya esta anulado"));
         // Sets the flag again when this till claimed it first.
-        if (c.execute(marca, {true, codigoOriginal}) != 1)
+        if (MarcaDocumentoAnulado(app, codigoOriginal) != 1)
             throw rechazo(QStringLiteral("No existe el documento ") + codigoOriginal);
     } else {
         const QString bloqueo = original.cerrado

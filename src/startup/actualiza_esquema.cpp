@@ -12,6 +12,7 @@
 #include "startup/servicios_inicio.h"
 #include "state/ajustes_conexion.h"
 #include "state/estado_venta.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -444,15 +445,6 @@ bool CreaEstoyAnulado(App &app)
     });
 }
 
-void MarcaDocumentoAnulado(App &app, const QString &documento)
-{
-    db::Connection &conn = SesionPrincipal(app);
-    db::Transaction tx(conn);
-    conn.execute(TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ?"), {true, documento});
-    conn.execute(TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?"), {true, documento});
-    tx.commit();
-}
-
 bool CreaTablasIdiomas(App &app)
 {
     if (!EsMotorServidor(SesionPrincipal(app)))
@@ -596,6 +588,208 @@ void ActualizaImpresorasRemotas(App &app, bool soloTabla)
                 conn.execute(c.llenado);
         });
     }
+}
+
+} // namespace tpv
+
+namespace tpv {
+
+namespace {
+
+// Adds each missing column as declared. A table the database lacks is left
+// for the declared schema to create whole; so is one that no schema file
+// declares yet. True when the column was added.
+bool AnadeSiFalta(db::Connection &conn, const QString &tabla, const QString &columna)
+{
+    if (!conn.tableExists(tabla))
+        return false;
+    for (const db::SchemaTable &t : EsquemaActual())
+        if (t.name.compare(tabla, Qt::CaseInsensitive) == 0)
+            return AnadeColumnaDeclarada(conn, tabla, columna);
+    return false;
+}
+
+void AnadeTodas(db::Connection &conn, const QString &tabla, std::initializer_list<const char *> columnas)
+{
+    for (const char *c : columnas)
+        AnadeSiFalta(conn, tabla, QString::fromLatin1(c));
+}
+
+const QString kLogVentaOnline = QStringLiteral("Fallo al insertar observaciones o modificaciones para la venta online. ");
+
+// The colours and the other-language texts of the online menu, the
+// catalogue and the qualifiers; each column tested on its own, so a run
+// that stopped halfway is completed by the next.
+void AgregaCamposIdiomaCarta(db::Connection &conn)
+{
+    AnadeTodas(conn, QStringLiteral("FamiliaCarta"), {"Color", "colorTexto", "masdatos_idioma"});
+    AnadeTodas(conn, QStringLiteral("Carta"), {"idioma", "Comentarios_idioma"});
+    AnadeTodas(conn, QStringLiteral("Calificadores"), {"descripcion_idioma"});
+    AnadeTodas(conn, QStringLiteral("MaestroArticulos"), {"ingredientes_idioma", "descripcion_idioma", "descripcion_larga_idioma"});
+    AnadeTodas(conn, QStringLiteral("MaestroFamilia"), {"descripcion_idioma"});
+}
+
+} // namespace
+
+bool ActualizaEstructuraCartaVirtual(App &app)
+{
+    const QDateTime ahora = app.clock().now();
+    return PasoEsquema(app, QStringLiteral("Carta virtual"), [&](db::Connection &conn) {
+        // An older server kept the open table's number as text.
+        const QString tipo = TipoColumnaEnServidor(conn, QStringLiteral("mesas"), QStringLiteral("nmesa"));
+        if (!tipo.isEmpty() && !EsTipoNumericoServidor(tipo))
+            conn.execute(TPV_SQL_SERVIDOR("ALTER TABLE mesas ALTER COLUMN nmesa TYPE integer "
+                                          "USING COALESCE(substring(nmesa::text from '^\\s*(-?[0-9]+)')::integer, 0)"));
+        if (AnadeSiFalta(conn, QStringLiteral("DefMesas"), QStringLiteral("AvisoCartaOnline")))
+            conn.execute(TPV_SQL("UPDATE DefMesas SET AvisoCartaOnline = '00000000'"));
+        if (AnadeSiFalta(conn, QStringLiteral("DefMesas"), QStringLiteral("AvisoFechaHora")))
+            conn.execute(TPV_SQL("UPDATE DefMesas SET AvisoFechaHora = ?"), {ahora});
+        AnadeSiFalta(conn, QStringLiteral("mesas"), QStringLiteral("sesion"));
+        if (AnadeSiFalta(conn, QStringLiteral("FormasPago"), QStringLiteral("VisiblesTablets")))
+            conn.execute(TPV_SQL("UPDATE FormasPago SET VisiblesTablets = ?"), {true});
+        if (AnadeSiFalta(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("VerCartaVirtual")))
+            conn.execute(TPV_SQL("UPDATE MaestroArticulos SET VerCartaVirtual = ?"), {true});
+    });
+}
+
+bool AgregaCamposErp(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("erp"), [](db::Connection &conn) {
+        AnadeSiFalta(conn, QStringLiteral("Zetas"), QStringLiteral("Sincronizado"));
+        for (const char *tabla : {"MaestroArticulos", "MaestroFamilia", "Clientes"})
+            AnadeSiFalta(conn, QString::fromLatin1(tabla), QStringLiteral("erp"));
+    });
+}
+
+bool CreaTextoImpresoraRemota(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("TextoImpresoraRemota"), [](db::Connection &conn) {
+        if (!AnadeSiFalta(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("TextoImpresoraRemota")))
+            return;
+        conn.execute(TPV_SQL("UPDATE MaestroArticulos SET TextoImpresoraRemota = DescripcionTactil"));
+        conn.execute(TPV_SQL("UPDATE MaestroArticulos SET TextoImpresoraRemota = Descripcion WHERE TextoImpresoraRemota = ''"));
+    });
+}
+
+bool CreaBloqueoMesas(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("DefMesas.OperadorBloqueo"), [](db::Connection &conn) {
+        AnadeSiFalta(conn, QStringLiteral("DefMesas"), QStringLiteral("OperadorBloqueo"));
+    });
+}
+
+bool AgregaCamposHuellaOperadores(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("Huellas operadores"), [](db::Connection &conn) {
+        AnadeTodas(conn, QStringLiteral("Operadores"),
+                   {"Huella1", "Huella2", "Huella4", "Huella8", "Huella16", "Huella32", "Huella64", "Huella128",
+                    "Huella256", "Huella512", "IdGrupo"});
+    });
+}
+
+bool CreaTablaMesas(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("mesas"), [](db::Connection &conn) { CreaTablaDeclarada(conn, QStringLiteral("mesas")); });
+}
+
+bool CreaTablaAvisoWeb(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("AvisoWEB"), [](db::Connection &conn) { CreaTablaDeclarada(conn, QStringLiteral("AvisoWEB")); });
+}
+
+bool CreaTablaAvisoCocina(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("AvisoCocina"), [](db::Connection &conn) { CreaTablaDeclarada(conn, QStringLiteral("AvisoCocina")); });
+}
+
+bool CreaTablaControlPresencia(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("ControlPresencia"),
+                       [](db::Connection &conn) { CreaTablaDeclarada(conn, QStringLiteral("ControlPresencia")); });
+}
+
+bool ActualizaEstructuraPedidosOnline(App &app)
+{
+    bool ok = PasoEsquema(app, QStringLiteral("Observaciones"), [](db::Connection &conn) {
+        AnadeSiFalta(conn, QStringLiteral("LineasVentas"), QStringLiteral("Observaciones"));
+        AnadeSiFalta(conn, QStringLiteral("LineasVentasSinZeta"), QStringLiteral("Observaciones"));
+    }, kLogVentaOnline);
+    ok &= PasoEsquema(app, QStringLiteral("Carta"), [](db::Connection &conn) {
+        const bool habiaSecciones = conn.tableExists(QStringLiteral("FamiliaCarta"));
+        CreaTablaDeclarada(conn, QStringLiteral("FamiliaCarta"));
+        CreaTablaDeclarada(conn, QStringLiteral("FamiliaCartaFamilia"));
+        CreaTablaDeclarada(conn, QStringLiteral("CartaFamiliaCarta"));
+        CreaTablaDeclarada(conn, QStringLiteral("Carta"));
+        AnadeSiFalta(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("descripcionLarga"));
+        // Articles stored before the online menu existed are all shown there.
+        if (AnadeSiFalta(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("Online")))
+            conn.execute(TPV_SQL("UPDATE MaestroArticulos SET Online = ?"), {true});
+        AnadeSiFalta(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("PvpOnline"));
+        // Sections of the shop menu (Orden 100) become groups of their own.
+        if (habiaSecciones && AnadeSiFalta(conn, QStringLiteral("FamiliaCarta"), QStringLiteral("CategoriaTienda")))
+            conn.execute(TPV_SQL("UPDATE FamiliaCarta SET GrupoCarta = Id WHERE GrupoCarta IN (SELECT Id FROM Carta WHERE Orden = 100)"));
+    }, kLogVentaOnline);
+    ok &= PasoEsquema(app, QStringLiteral("Cobros previstos"), [](db::Connection &conn) {
+        AnadeSiFalta(conn, QStringLiteral("PrevisionDePagos"), QStringLiteral("FormasPago"));
+        AnadeSiFalta(conn, QStringLiteral("FormasPago"), QStringLiteral("SoloPagos"));
+        AnadeSiFalta(conn, QStringLiteral("Cobros"), QStringLiteral("IdCobroPrevision"));
+        AnadeSiFalta(conn, QStringLiteral("PrevisionDePagos"), QStringLiteral("IdCobroPrevision"));
+    }, kLogVentaOnline);
+    ok &= PasoEsquema(app, QStringLiteral("PedidoOnline"), [](db::Connection &conn) {
+        CreaTablaDeclarada(conn, QStringLiteral("PedidoOnline"));
+        AnadeSiFalta(conn, QStringLiteral("PedidoOnline"), QStringLiteral("DNI"));
+        if (conn.tableExists(QStringLiteral("CalificadorGrupo"))
+            && conn.query(TPV_SQL("SELECT COUNT(*) FROM CalificadorGrupo WHERE orden = 99")).value(0).toInt() == 0)
+            conn.execute(TPV_SQL("INSERT INTO CalificadorGrupo (descripcion, orden, vertodos, obligado) VALUES (?, 99, ?, ?)"),
+                         {QStringLiteral("Temporales"), false, false});
+    }, kLogVentaOnline);
+    ok &= PasoEsquema(app, QStringLiteral("AparcadosPedidos"), [](db::Connection &conn) {
+        AnadeTodas(conn, QStringLiteral("AparcadosPedidos"),
+                   {"Tratado", "ReferenciaLinea", "EmpresaReparto", "Pagado", "FormaPago", "nlinea_mesa", "Comentario",
+                    "PedidoOnline", "idtemporal"});
+        AnadeSiFalta(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("Alergenos"));
+    }, kLogVentaOnline);
+    ok &= PasoEsquema(app, QStringLiteral("Idiomas carta"), [](db::Connection &conn) { AgregaCamposIdiomaCarta(conn); },
+                      kLogVentaOnline);
+    return ok;
+}
+
+bool CreaRecargoEquivalencia(App &app)
+{
+    return PasoEsquema(app, QStringLiteral("Recargo de equivalencia"), [](db::Connection &conn) {
+        AnadeTodas(conn, QStringLiteral("LineasVentas"), {"RecargoImporte", "Recargo"});
+        AnadeTodas(conn, QStringLiteral("LineasVentasSinZeta"), {"RecargoImporte", "Recargo"});
+        AnadeSiFalta(conn, QStringLiteral("Clientes"), QStringLiteral("RecargoEquivalencia"));
+        // The usual rates only in the run that adds a column: rates set by
+        // hand later are kept.
+        if (AnadeSiFalta(conn, QStringLiteral("MaestroArticulos"), QStringLiteral("RecargoEquivalencia"))) {
+            conn.execute(TPV_SQL("UPDATE MaestroArticulos SET RecargoEquivalencia = 5.2 WHERE IVAarticulo = 21"));
+            conn.execute(TPV_SQL("UPDATE MaestroArticulos SET RecargoEquivalencia = 1.4 WHERE IVAarticulo = 10"));
+            conn.execute(TPV_SQL("UPDATE MaestroArticulos SET RecargoEquivalencia = 0.5 WHERE IVAarticulo = 4"));
+        }
+        if (AnadeSiFalta(conn, QStringLiteral("TiposIva"), QStringLiteral("CodigoRecargo"))) {
+            conn.execute(TPV_SQL("UPDATE TiposIva SET CodigoRecargo = 0"));
+            conn.execute(TPV_SQL("UPDATE TiposIva SET CodigoRecargo = 5.2 WHERE CodigoIva = 21"));
+            conn.execute(TPV_SQL("UPDATE TiposIva SET CodigoRecargo = 1.4 WHERE CodigoIva = 10"));
+            conn.execute(TPV_SQL("UPDATE TiposIva SET CodigoRecargo = 0.5 WHERE CodigoIva = 4"));
+        }
+    });
+}
+
+bool ActualizaFaxClientes(App &app)
+{
+    const bool peluqueria = app.state<ParametrosPantallaVentas>().EsPeluqueria;
+    return PasoEsquema(app, QStringLiteral("Clientes.fax"), [&](db::Connection &conn) {
+        conn.execute(TPV_SQL("UPDATE Clientes SET CCC = '-' WHERE CCC IS NULL"));
+        conn.execute(TPV_SQL("UPDATE Clientes SET banco = '-' WHERE banco IS NULL"));
+        conn.execute(TPV_SQL("UPDATE Clientes SET NombreComercial = Nombre WHERE NombreComercial IS NULL"));
+        conn.execute(TPV_SQL("UPDATE Clientes SET fax = '-' WHERE fax IS NULL"));
+        // Packed once: a fax that already holds the three marks is not
+        // packed again by a later pass.
+        if (peluqueria)
+            conn.execute(TPV_SQL("UPDATE Clientes SET fax = CCC || '#' || banco || '#' || COALESCE(NombreComercial, '') || '#' || fax "
+                                 "WHERE fax NOT LIKE '%#%#%#%'"));
+    });
 }
 
 } // namespace tpv

@@ -66,9 +66,6 @@ bool ActualizaCalificadores(App &app);
 // a document is annulled when another one names it in DocumentoAnula.
 bool CreaEstoyAnulado(App &app);
 bool RecalculaEstoyAnulado(App &app);
-// Flags one document as annulled, in whichever period table holds it.
-// Throws db::DbError.
-void MarcaDocumentoAnulado(App &app, const QString &documento);
 
 // Translation tables (server only), each when missing.
 bool CreaTablasIdiomas(App &app);
@@ -84,6 +81,43 @@ bool ActualizaCapacidadMesas(App &app);
 // Capacity "max#min" of a table drawn with that picture number; a text that
 // is not a number becomes "1".
 QString DameCapacidadSegunFoto(QString &foto);
+
+// Web menu and ordering tablets: DefMesas.AvisoCartaOnline ('00000000') and
+// AvisoFechaHora (the time of the upgrade), mesas.sesion,
+// FormasPago.VisiblesTablets and MaestroArticulos.VerCartaVirtual (1 on the
+// rows stored). An older server's text mesas.nmesa becomes a whole number:
+// the number a text begins with, 0 when it begins with none.
+bool ActualizaEstructuraCartaVirtual(App &app);
+// Zetas.Sincronizado and the erp flags of articles, families and customers.
+bool AgregaCamposErp(App &app);
+// MaestroArticulos.TextoImpresoraRemota, filled once with each article's
+// touch caption, or its description where the caption is empty.
+bool CreaTextoImpresoraRemota(App &app);
+// DefMesas.OperadorBloqueo, the operator holding the table ('').
+bool CreaBloqueoMesas(App &app);
+// The ten fingerprint columns of Operadores and IdGrupo.
+bool AgregaCamposHuellaOperadores(App &app);
+// Each table when missing.
+bool CreaTablaMesas(App &app);
+bool CreaTablaAvisoWeb(App &app);
+bool CreaTablaAvisoCocina(App &app);
+bool CreaTablaControlPresencia(App &app);
+// Online menu and orders: sales-line observations, the menu tables, the
+// articles' online columns (Online 1 on the articles stored), the
+// forecast-payment links, PedidoOnline, the group "Temporales" (orden 99)
+// once, the order-line columns, allergens, then the menu colours and
+// other-language texts. Each part runs on its own; a failed part writes
+// "Fallo al insertar observaciones o modificaciones para la venta online. "
+// and its error to the day log, and the next part runs.
+bool ActualizaEstructuraPedidosOnline(App &app);
+// Equivalence surcharge columns of sales lines, customers, articles and VAT
+// rates; the rates 5.2, 1.4 and 0.5 of VAT 21, 10 and 4 only in the run
+// that adds the article or VAT-rate column.
+bool CreaRecargoEquivalencia(App &app);
+// Customers' null bank account, bank and fax become "-", a null trade name
+// the name. In hairdresser mode each customer's fax then holds
+// "CCC#banco#NombreComercial#fax", packed only once.
+bool ActualizaFaxClientes(App &app);
 
 // ImpresorasRemotasDefecto in the main database, seeded once from the
 // till's kitchen printer codes ("COCINA" and "BEBIDAS" when it has none);

@@ -17,6 +17,7 @@
 #include "state/parametros_puntos.h"
 #include "startup/servicios_arranque.h"
 #include "startup/sondas_base.h"
+#include "startup/actualiza_esquema.h"
 #include "startup/filas_referencia.h"
 
 #include "core/app.h"
@@ -819,7 +820,7 @@ const Creacion kCreaciones[] = {
     {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg == -1; }, {{{"BOTON_TARJETAS_SEG", "10", "Segundos salir boton tarjetas "}}}, [](LecturaParametrosGlobales &l, bool f) { if (!f) l.app.state<ParametrosFilasCreadas>().BotonTarjetasSeg = 10; }},
     {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosFilasCreadas>().TraspasoMesaPvp.isEmpty(); }, {{{"TRASPASO_MESA_PVP", "S", "Modifica Precio al traspasar"}}}, [](LecturaParametrosGlobales &l, bool f) { l.app.state<ParametrosFilasCreadas>().TraspasoMesaPvp = f ? QStringLiteral("N") : QStringLiteral("S"); }},
     {"CAJA_LUGAR", nullptr, {{{"CAJA_LUGAR", "N", "Mostrar las familias como si fuese otra caja"}}}, [](LecturaParametrosGlobales &l, bool f) { if (!f) l.app.state<ParametrosFilasCreadas>().CajaLugar = false; }},
-    {"RECARGO_EQUIVALENCIA", nullptr, {{{"RECARGO_EQUIVALENCIA", "S", "sE PUEDE USAR EL REGARGO EQUIVALENCIA"}}}},
+    {"RECARGO_EQUIVALENCIA", nullptr, {{{"RECARGO_EQUIVALENCIA", "S", "sE PUEDE USAR EL REGARGO EQUIVALENCIA"}}}, [](LecturaParametrosGlobales &l, bool) { CreaRecargoEquivalencia(l.app); }},
     {nullptr, [](LecturaParametrosGlobales &l) { return l.app.state<ParametrosCierre>().VersionBaseDatos == -1; }, {{{"VERSION_ACTUALIZA", "0", "Control para saber actualizar la base de datos "}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosCierre>().VersionBaseDatos = 0; }},
     {"ES_PELUQUERIA", nullptr, {{{"ES_PELUQUERIA", "N", " "}}}},
     {"COCINA_IMP_TODO", nullptr, {{{"COCINA_IMP_TODO", "S", "Borrar todo no preguntar imprimir cocina"}}}, [](LecturaParametrosGlobales &l, bool) { l.app.state<ParametrosFilasCreadas>().CocinaImpTodo = true; }},

@@ -47,6 +47,7 @@ void ActualizaEsquemaArranque(App &app)
     CreaCamposAlmacenProductos(app);
     RellenaNulosClientes(app);
     CorrigePrecioUnitarioLineas(app);
+    ActualizaEstructuraCartaVirtual(app);
     CreaEstoyAnulado(app);
     ActualizaDescripcionCajonTipo(app);
     CreaCampoEnvioCocina(app);
@@ -54,6 +55,17 @@ void ActualizaEsquemaArranque(App &app)
     ActualizaCalificadores(app);
     CreaCamposReferenciaLinea(app);
     CreaCamposReservasPlano(app);
+    CreaTextoImpresoraRemota(app);
+    CreaTablaMesas(app);
+    CreaTablaAvisoWeb(app);
+    ActualizaFaxClientes(app);
+    ActualizaEstructuraPedidosOnline(app);
+    CreaTablaAvisoCocina(app);
+    AgregaCamposErp(app);
+    CreaTablaControlPresencia(app);
+    CreaBloqueoMesas(app);
+    AgregaCamposHuellaOperadores(app);
+    CreaRecargoEquivalencia(app);
     // Then every other table, column and index of the current schema.
     db::applySchema(BasePrincipal(app).session());
 }

@@ -6,9 +6,11 @@
 #include "startup/tareas_arranque_pendientes.h"
 
 #include "core/data_environment.h"
+#include "core/documentos_venta.h"
 #include "platform/schema.h"
 #include "state/interruptores_inicio.h"
 #include "state/parametros_cierre.h"
+#include "state/parametros_pantalla_ventas.h"
 
 #include "support/imprime_qstring.h"
 #include "support/test_app.h"
@@ -29,22 +31,37 @@ namespace {
 const QSet<QString> kTablasNuevas{
     "ivastotales", "mesasborradas", "lotes", "articulosproveedor", "autolotes", "lotes_historico", "lotehistorico",
     "loteshistorico", "calificadorgrupo", "impresorasremotasdefecto", "idioma", "articuloidioma",
-    "calificadoresidioma", "categoriatiendaonlineidioma", "familiaidioma"};
+    "calificadoresidioma", "categoriatiendaonlineidioma", "familiaidioma", "avisoweb", "avisococina", "controlpresencia",
+    "familiacarta", "familiacartafamilia", "carta", "cartafamiliacarta", "pedidoonline"};
 const QMap<QString, QStringList> kColumnasNuevas{
     {"aparcados", {"responsable", "referencialinea", "nlinea_mesa", "grupo"}},
-    {"aparcadospedidos", {"referencialinea", "nlinea_mesa"}},
-    {"mesas", {"referencialinea", "idtemporal", "cantidadpedida"}},
-    {"defmesas", {"cantidadenviococina", "maxpax", "minpax"}},
+    {"aparcadospedidos",
+     {"referencialinea", "nlinea_mesa", "tratado", "empresareparto", "pagado", "formapago", "comentario", "pedidoonline",
+      "idtemporal"}},
+    {"mesas", {"referencialinea", "idtemporal", "cantidadpedida", "sesion"}},
+    {"defmesas", {"cantidadenviococina", "maxpax", "minpax", "avisocartaonline", "avisofechahora", "operadorbloqueo"}},
     {"maestroarticulos",
      {"codigobarras2", "codigobarras3", "codigobarras4", "codigobarras5", "codigobarras6", "diascaduca",
-      "unidadespeso", "tienelotes", "calificadorobligatorio", "calificadordefecto"}},
-    {"maestrofamilia", {"padre"}},
-    {"calificadores", {"grupo_id", "autoborrado", "orden"}},
+      "unidadespeso", "tienelotes", "calificadorobligatorio", "calificadordefecto", "vercartavirtual",
+      "textoimpresoraremota", "erp", "descripcionlarga", "online", "pvponline", "alergenos", "recargoequivalencia",
+      "ingredientes_idioma", "descripcion_idioma", "descripcion_larga_idioma"}},
+    {"maestrofamilia", {"padre", "erp", "descripcion_idioma"}},
+    {"calificadores", {"grupo_id", "autoborrado", "orden", "descripcion_idioma"}},
     {"almacenproductos", {"fechahora", "remoto"}},
     {"ventas", {"estoyanulado"}},
     {"ventassinzeta", {"estoyanulado"}},
     {"reservas", {"nreserva", "duracionmin", "duracion", "fechacontinuacion", "lugar", "reserva_cover"}},
     {"lugaresservicios", {"reservasolopalvo"}},
+    {"formaspago", {"visiblestablets", "solopagos"}},
+    {"clientes", {"erp", "recargoequivalencia"}},
+    {"zetas", {"sincronizado"}},
+    {"operadores",
+     {"huella1", "huella2", "huella4", "huella8", "huella16", "huella32", "huella64", "huella128", "huella256",
+      "huella512"}},
+    {"lineasventas", {"observaciones", "recargoimporte", "recargo"}},
+    {"lineasventassinzeta", {"observaciones", "recargoimporte", "recargo"}},
+    {"cobros", {"idcobroprevision"}},
+    {"tiposiva", {"codigorecargo"}},
 };
 
 std::vector<db::SchemaTable> EsquemaAntiguo()
@@ -84,7 +101,8 @@ protected:
         db::applySchema(db(), EsquemaAntiguo());
         if (isServer())
             db().executeScript(QStringLiteral("ALTER TABLE VentasSinZeta ALTER COLUMN nComensales TYPE smallint; "
-                                              "ALTER TABLE Ventas ALTER COLUMN nComensales TYPE smallint"));
+                                              "ALTER TABLE Ventas ALTER COLUMN nComensales TYPE smallint; "
+                                              "ALTER TABLE mesas ALTER COLUMN nmesa TYPE citext"));
         db().execute(QStringLiteral("INSERT INTO Parametros (Codigo, Valor) VALUES ('VERSION_ACTUALIZA', '30')"));
         t.connectMain(connectionString());
         t->state<ParametrosCierre>().VersionBaseDatos = 30;
@@ -182,7 +200,7 @@ TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAnd
     // Qualifiers in their groups, the first group ordered by description;
     // nothing lost, the apostrophe kept.
     EXPECT_EQ(columna(QStringLiteral("SELECT Descripcion FROM CalificadorGrupo ORDER BY orden")),
-              (QStringList{"Comidas", "Bebidas", "Otros"}));
+              (QStringList{"Comidas", "Bebidas", "Otros", "Temporales"}));
     const auto grupo = [&](const char *codigo) {
         return valor(QStringLiteral("SELECT g.Descripcion FROM Calificadores c JOIN CalificadorGrupo g ON g.Id = c.grupo_id "
                                     "WHERE c.Codigo = '%1'").arg(QLatin1String(codigo)))
@@ -229,11 +247,96 @@ TEST_P(ActualizaEsquemaTest, ThePassBringsAnOldDatabaseForwardFillsWhatItAddsAnd
     t->state<ParametrosCierre>().VersionBaseDatos = 30;
     pasada();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT nReserva FROM Reservas WHERE nombre = 'Ana'")), 77);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo")), 3);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo")), 4);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MaestroArticulos WHERE Codigo = '0099'")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT MaxPax FROM DefMesas WHERE nMesa = '1'")), 12);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Aparcados WHERE Responsable = 'OTRO'")), 2);
     EXPECT_EQ(db().query(QStringLiteral("SELECT CalificadorDefecto FROM MaestroArticulos WHERE Codigo = 'A1'")).value(0), QVariant(3));
+}
+
+TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInTheRunThatAddsTheirColumns)
+{
+    db().executeScript(QStringLiteral(
+        "INSERT INTO DefMesas (nMesa, Codigo, Foto) VALUES ('1', 1, '9');"
+        "INSERT INTO FormasPago (Codigo, Descripcion) VALUES ('CON', 'Contado');"
+        "INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil, IVAarticulo) VALUES ('B1', 'Cerveza', 'Caña', 21);"
+        "INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil, IVAarticulo) VALUES ('B2', 'Agua', '', 10);"
+        "INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil, IVAarticulo) VALUES ('B3', 'Pan', NULL, 7);"
+        "INSERT INTO MaestroArticulos (Codigo, Descripcion, DescripcionTactil, IVAarticulo) VALUES ('B4', 'Leche', 'Leche', 4);"
+        "INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (21, 'General');"
+        "INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (10, 'Reducido');"
+        "INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (7, 'Antiguo');"
+        "INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (4, 'Superreducido');"
+        "INSERT INTO Clientes (CodInterno, Nombre, NombreComercial, fax) VALUES ('1', 'Ana', 'Peluquería O''Neill', '912');"
+        "INSERT INTO Clientes (CodInterno, Nombre, CCC, banco) VALUES ('2', 'Luis', '', 'BBVA');"
+        "INSERT INTO LineasVentas (Documento, Linea, Cantidad) VALUES ('T1', 1, 1)"));
+    // An older server kept the open table's number as text.
+    for (const char *mesa : {"12", "B3", " 7x"})
+        db().execute(QStringLiteral("INSERT INTO mesas (nmesa, descripcion) VALUES (?, 'x')"),
+                     {isServer() ? QVariant(QString::fromLatin1(mesa)) : QVariant(QString::fromLatin1(mesa).trimmed().toInt())});
+    t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
+    t.dialogs().expect("FrmMensaje", [](QDialog &d) { d.accept(); });
+
+    // Flags read back as 1/0 on both engines (a desktop file stores yes as -1).
+    const auto filasB = [&](const char *sql) {
+        std::vector<QStringList> out = filas(QString::fromUtf8(sql));
+        for (QStringList &f : out)
+            for (QString &v : f)
+                v = v == u"true" || v == u"-1" ? QStringLiteral("1") : v == u"false" ? QStringLiteral("0") : v;
+        return out;
+    };
+
+    pasada();
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Fallo"))) << t.dayLog().toStdString();
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("Error al actualizar"))) << t.dayLog().toStdString();
+
+    if (isServer())
+        EXPECT_EQ(columna(QStringLiteral("SELECT nmesa FROM mesas ORDER BY nlinea")), (QStringList{"12", "0", "7"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT AvisoCartaOnline, OperadorBloqueo FROM DefMesas")),
+              (std::vector<QStringList>{{"00000000", ""}}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM DefMesas WHERE AvisoFechaHora IS NOT NULL")), 1);
+    EXPECT_EQ(filasB(("SELECT VisiblesTablets, SoloPagos FROM FormasPago")),
+              (std::vector<QStringList>{{"1", "0"}}));
+    EXPECT_EQ(filasB(("SELECT Codigo, TextoImpresoraRemota, VerCartaVirtual, Online, PvpOnline, Alergenos, "
+                                   "RecargoEquivalencia FROM MaestroArticulos WHERE Codigo LIKE 'B%' ORDER BY Codigo")),
+              (std::vector<QStringList>{{"B1", "Caña", "1", "1", "1", "00000000000000", "5.2"},
+                                         {"B2", "Agua", "1", "1", "1", "00000000000000", "1.4"},
+                                         {"B3", "", "1", "1", "1", "00000000000000", "0"},
+                                         {"B4", "Leche", "1", "1", "1", "00000000000000", "0.5"}}));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT TextoImpresoraRemota FROM MaestroArticulos WHERE Codigo = 'B3'")).isNull())
+        << "a missing caption is no empty caption";
+    EXPECT_EQ(filas(QStringLiteral("SELECT CodigoIva, CodigoRecargo FROM TiposIva ORDER BY CodigoIva")),
+              (std::vector<QStringList>{{"4", "0.5"}, {"7", "0"}, {"10", "1.4"}, {"21", "5.2"}}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Observaciones, RecargoImporte, Recargo FROM LineasVentas")),
+              (std::vector<QStringList>{{"", "0", "0"}}));
+    // Hairdresser mode: bank account, bank, trade name and fax packed into
+    // the fax, a missing value as "-", an empty one kept empty.
+    EXPECT_EQ(filas(QStringLiteral("SELECT CCC, banco, NombreComercial, fax FROM Clientes ORDER BY CodInterno")),
+              (std::vector<QStringList>{{"-", "-", "Peluquería O'Neill", "-#-#Peluquería O'Neill#912"},
+                                         {"", "BBVA", "Luis", "#BBVA#Luis#-"}}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo WHERE orden = 99 AND descripcion = 'Temporales'")), 1);
+    for (const char *tabla : {"AvisoWEB", "AvisoCocina", "ControlPresencia", "FamiliaCarta", "FamiliaCartaFamilia", "Carta",
+                              "CartaFamiliaCarta", "PedidoOnline"})
+        EXPECT_TRUE(db().tableExists(QString::fromLatin1(tabla))) << tabla;
+
+    // Stored by hand afterwards: a later pass keeps it all, packs nothing
+    // twice and adds no second group.
+    db().executeScript(QStringLiteral("UPDATE TiposIva SET CodigoRecargo = 6 WHERE CodigoIva = 21;"
+                                      "UPDATE MaestroArticulos SET RecargoEquivalencia = 1, Online = 0 WHERE Codigo = 'B1';"
+                                      "UPDATE DefMesas SET AvisoCartaOnline = '10000000';"
+                                      "INSERT INTO MaestroArticulos (Codigo, Descripcion) VALUES ('B5', 'Nuevo')"));
+    t->state<ParametrosCierre>().VersionBaseDatos = 30;
+    pasada();
+    EXPECT_EQ(valor(QStringLiteral("SELECT CodigoRecargo FROM TiposIva WHERE CodigoIva = 21")).toDouble(), 6.0);
+    EXPECT_EQ(filasB(("SELECT RecargoEquivalencia, Online FROM MaestroArticulos WHERE Codigo IN ('B1', 'B5') "
+                                   "ORDER BY Codigo")),
+              (std::vector<QStringList>{{"1", "0"}, {"0", "0"}}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT AvisoCartaOnline FROM DefMesas")), QVariant("10000000"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT fax FROM Clientes ORDER BY CodInterno")),
+              (QStringList{"-#-#Peluquería O'Neill#912", "#BBVA#Luis#-"}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo WHERE orden = 99")), 1);
+    if (isServer())
+        EXPECT_EQ(columna(QStringLiteral("SELECT nmesa FROM mesas ORDER BY nlinea")), (QStringList{"12", "0", "7"}));
 }
 
 TEST_P(ActualizaEsquemaTest, AnUpToDateDatabaseRunsNoStep)
