@@ -91,6 +91,9 @@
 #include "orders/frm_aparcados.h"
 #include "orders/frm_aparcados_pedidos.h"
 #include "orders/frm_avisos_online.h"
+#include "orders/frm_mensaje_cliente_seleccionado.h"
+#include "access/login_camarero.h"
+#include "state/pedido_cliente.h"
 #include "state/interruptores_inicio.h"
 #include "sales/frm_platos.h"
 #include "platform/vb_format.h"
@@ -2520,6 +2523,60 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
                      importe += rs.number(QStringLiteral("Precio"));
              EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
+         }},
+        {"un pedido a domicilio con la tecla de pedidos de clientes: su cliente confirmado y su repartidor",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             const QString operador = venta.CodigoOperadorActual, nombre = venta.NombreOperadorActual;
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
+             const bool grafico = pantallaLocal.OperadorGrafico;
+             pantallaLocal.OperadorGrafico = true;
+             v.FpPedidos->show();
+             espera(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+                 auto &picker = static_cast<FrmClientes2 &>(d);
+                 picker.Buscar(QStringLiteral("Habitual"));
+                 ASSERT_EQ(picker.Clientes().size(), 1);
+                 picker.EligeCliente(0);
+             });
+             espera(QStringLiteral("FrmMensajeClienteSeleccionado"), [this](QDialog &d) {
+                 auto &dlg = static_cast<FrmMensajeClienteSeleccionado &>(d);
+                 EXPECT_EQ(dlg.LblMensaje->text(), QStringLiteral("¿Es correcto el Cliente ?"));
+                 EXPECT_EQ(dlg.lblCliente[0]->text(), QStringLiteral("Bar Cliente Habitual"));
+                 EXPECT_EQ(dlg.lblCliente[1]->text(), QStringLiteral("Calle Mayor 1"));
+                 EXPECT_EQ(dlg.lblCliente[3]->text(), QStringLiteral("5"));
+                 dlg.Command1->click();
+             });
+             // Only the delivery driver is offered.
+             espera(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) {
+                 auto &picker = static_cast<FrmCamareroGrafico &>(d);
+                 ASSERT_EQ(picker.Lista->count(), 1);
+                 EXPECT_EQ(picker.Lista->item(0)->text(), QStringLiteral("PEDRO"));
+                 picker.seleccionaOperador(QStringLiteral("4"));
+                 picker.Aceptar->click();
+             });
+             pulsa(v.FpPedidos);
+             EXPECT_EQ(venta.MesaActual, pedidos);
+             EXPECT_EQ(venta.ClienteActual, QStringLiteral("1001"));
+             EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("4"));
+             EXPECT_EQ(v.Label2->text(), QStringLiteral("PEDRO"));
+             EXPECT_FALSE(app->state<EstadoPedidoCliente>().SoloRepartidores);
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("SELECT Cliente, Descuento, NPedido, Operador FROM DefMesas WHERE nMesa = ?"), {pedidos});
+             rs.moveFirst();
+             EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
+             EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 5);
+             EXPECT_GE(rs.integer(QStringLiteral("NPedido")), 1);
+             EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("4"));
+             // The till goes on at the bar with its operator.
+             pantallaLocal.OperadorGrafico = grafico;
+             app->state<ParametrosCocina>().ModoPedidos = false;
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             venta.CodigoOperadorActual = operador;
+             venta.NombreOperadorActual = nombre;
+             v.Label2->setText(nombre);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
