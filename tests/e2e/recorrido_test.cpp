@@ -2549,9 +2549,20 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  EXPECT_EQ(dlg.lblCliente[3]->text(), QStringLiteral("5"));
                  dlg.Command1->click();
              });
-             // Only the delivery driver is offered.
-             espera(QStringLiteral("FrmCamareroGrafico"), [](QDialog &d) {
+             // The driver PEDRO clocks in with his card from the picker,
+             // which then offers only him.
+             espera(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &d) {
                  auto &picker = static_cast<FrmCamareroGrafico &>(d);
+                 espera(QStringLiteral("FrmControlPresencia"), [](QDialog &p) {
+                     auto &presencia = static_cast<FrmControlPresencia &>(p);
+                     for (const QChar c : QStringLiteral("1004"))
+                         presencia.Numeros[size_t(c.digitValue())]->click();
+                     presencia.Aceptarr[0]->click();
+                     EXPECT_EQ(presencia.LblNombre->text(), QStringLiteral("PEDRO"));
+                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
+                     presencia.Command1->click();
+                 });
+                 picker.Command3->click();
                  ASSERT_EQ(picker.Lista->count(), 1);
                  EXPECT_EQ(picker.Lista->item(0)->text(), QStringLiteral("PEDRO"));
                  picker.seleccionaOperador(QStringLiteral("4"));
