@@ -130,7 +130,8 @@ QList<PedidoAparcado> ListaAparcadosPedidos(App &app)
 {
     db::Recordset rs = SesionPrincipal(app).query(TPV_SQL(
         "SELECT Aparcado, MIN(NPedido) AS NPedido, MIN(Clientes) AS Clientes, MIN(Hora) AS Hora, "
-        "SUM(Precio) AS Importe, MAX(casa) AS casa, MAX(PedidoOnline) AS PedidoOnline FROM AparcadosPedidos "
+        "SUM(Precio) AS Importe, MAX(casa) AS casa, MAX(PedidoOnline) AS PedidoOnline, MIN(Operador) AS Operador, "
+        "MAX(Prepago) AS Prepago FROM AparcadosPedidos "
         "WHERE Clientes IS NOT NULL AND Clientes <> '' GROUP BY Aparcado ORDER BY Aparcado"));
     QList<PedidoAparcado> lista;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -143,6 +144,10 @@ QList<PedidoAparcado> ListaAparcadosPedidos(App &app)
         p.Llevar = !rs.isNull(QStringLiteral("casa")) && rs.integer(QStringLiteral("casa")) != 0;
         p.PedidoOnline = rs.isNull(QStringLiteral("PedidoOnline")) ? 0 : rs.integer(QStringLiteral("PedidoOnline"));
         p.Online = p.PedidoOnline != 0;
+        if (!rs.isNull(QStringLiteral("Operador")))
+            p.Operador = rs.text(QStringLiteral("Operador")).trimmed();
+        if (!rs.isNull(QStringLiteral("Prepago")))
+            p.Prepago = rs.text(QStringLiteral("Prepago")).trimmed();
         lista << p;
     }
     for (PedidoAparcado &p : lista) {
@@ -154,6 +159,18 @@ QList<PedidoAparcado> ListaAparcadosPedidos(App &app)
             p.Estado = estado.text(QStringLiteral("estado")).trimmed().toUpper();
     }
     return lista;
+}
+
+void ModificaPedidoPedido(App &app, const QString &operador, int aparcado)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE AparcadosPedidos SET Operador = ? WHERE Aparcado = ?"),
+                                 {operador, aparcado});
+}
+
+void GrabaHoraPedido(App &app, const QString &hora, int aparcado)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE AparcadosPedidos SET Prepago = ? WHERE Aparcado = ?"),
+                                 {hora, aparcado});
 }
 
 PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, bool quitar,
