@@ -154,24 +154,7 @@ TEST_P(CierreCertificadoTest, TwoTillsChainTheirTicketsInNumberingOrder)
     firmaB.arranca();
     otra->state<EstadoVenta>().MesaActual = QStringLiteral("2");
     otra->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
-    LineaMesaNueva l;
-    l.Caja = QStringLiteral("2");
-    l.Cantidad = 1;
-    l.Codigo = QStringLiteral("0201");
-    l.Descripcion = QStringLiteral("Prueba");
-    l.NMESA = QStringLiteral("2");
-    l.Operador = QStringLiteral("1");
-    l.Precio = 2.5;
-    l.Punitario = 2.5;
-    l.IvaArticulo = 10;
-    l.TipoArticulo = QStringLiteral("N");
-    LineaTicket enMemoria;
-    enMemoria.Nlinea = QString::number(InsertaLineaMesa(otra.app(), l));
-    enMemoria.Codigo = QStringLiteral("0201");
-    enMemoria.Cantidad = 1;
-    enMemoria.Precio = enMemoria.Punitario = 2.5;
-    enMemoria.IvaArticulo = 10;
-    otra->state<EstadoVenta>().LineasTicket = {LineaTicket{}, enMemoria};
+    test::LineaDePruebaEnMesa(otra, QStringLiteral("2"), QStringLiteral("2"));
 
     // B sells as soon as A's ticket is committed (seen from B's session),
     // inside A's wait for the series; the other holder lets go while B waits.
