@@ -401,6 +401,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
 {
     const QString mesa = QStringLiteral("5");
     QString primero, segundo;  // the first two articles of the page shown
+    QString operadorPrevio, nombrePrevio;  // the operator before the delivery order's driver
     recorre({
         {"la entrada con el código de la demostración",
          [&] {
@@ -2514,7 +2515,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              auto &v = ventas();
              auto &venta = app->state<EstadoVenta>();
              const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
-             const QString operador = venta.CodigoOperadorActual, nombre = venta.NombreOperadorActual;
+             operadorPrevio = venta.CodigoOperadorActual;
+             nombrePrevio = venta.NombreOperadorActual;
              app->state<ParametrosCocina>().ModoPedidos = true;
              auto &pantallaLocal = app->state<AjustesPantallaVentas>();
              const bool grafico = pantallaLocal.OperadorGrafico;
@@ -2566,13 +2568,59 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 5);
              EXPECT_GE(rs.integer(QStringLiteral("NPedido")), 1);
              EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("4"));
-             // The till goes on at the bar with its operator.
              pantallaLocal.OperadorGrafico = grafico;
+         }},
+        {"el pedido a domicilio a la cocina y aparcado; su hora de envío cambiada en la lista de pedidos",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             ASSERT_EQ(venta.MesaActual, pedidos);
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             const auto aparcado = [this] {
+                 return app->state<DataEnvironment>().Connection1().session().query(
+                     QStringLiteral("SELECT Aparcado, Operador, Prepago FROM AparcadosPedidos WHERE Clientes = '1001'"));
+             };
+             const db::Recordset antes = aparcado();
+             ASSERT_EQ(antes.recordCount(), 1);
+             const int numero = int(antes.integer(QStringLiteral("Aparcado")));
+             EXPECT_EQ(antes.text(QStringLiteral("Operador")), QStringLiteral("4"));
+             v.Command3->show();
+             v.Timer5_Timer();
+             espera(QStringLiteral("FrmAparcadosPedidos"), [&](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
+                 lista.SeleccionaPedido(numero);
+                 esperaMensaje(QStringLiteral("¿ Quiere modificar la hora de envio del pedido ") + QString::number(numero)
+                               + QStringLiteral(" ?"));
+                 for (const char *parte : {"21", "30"})
+                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [this, parte](QDialog &k) {
+                         app->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(parte);
+                         k.done(QDialog::Accepted);
+                     });
+                 lista.SonicClickUltra1->click();
+                 lista.CmdSalir->click();
+             });
+             pulsa(v.Command3);
+             EXPECT_EQ(aparcado().text(QStringLiteral("Prepago")).trimmed(), QStringLiteral("21:30"));
+             // The till goes on at the bar with its operator.
              app->state<ParametrosCocina>().ModoPedidos = false;
-             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
-             venta.CodigoOperadorActual = operador;
-             venta.NombreOperadorActual = nombre;
-             v.Label2->setText(nombre);
+             if (venta.MesaActual != app->state<AjustesCaja>().MesaDefecto)
+                 eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             venta.CodigoOperadorActual = operadorPrevio;
+             venta.NombreOperadorActual = nombrePrevio;
+             v.Label2->setText(nombrePrevio);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
