@@ -18,6 +18,8 @@
 #include "state/estado_venta.h"
 #include "core/mensajes.h"
 
+#include <optional>
+
 namespace tpv {
 
 namespace {
@@ -159,6 +161,39 @@ QList<PedidoAparcado> ListaAparcadosPedidos(App &app)
             p.Estado = estado.text(QStringLiteral("estado")).trimmed().toUpper();
     }
     return lista;
+}
+
+QString DameTextoCliente(App &app, const QString &cliente)
+{
+    QString texto;
+    try {
+        const db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT Nombre, Direccion, Telefono, Observaciones FROM Clientes WHERE CodInterno = ?"), {cliente});
+        if (rs.isEmpty())
+            return QStringLiteral("Sin datos del cliente");
+        const auto campo = [&](const char *nombre) -> std::optional<QString> {
+            const QString c = QString::fromLatin1(nombre);
+            if (rs.isNull(c))
+                return std::nullopt;
+            return rs.text(c);
+        };
+        texto = campo("Nombre").value_or(QString());
+        const auto direccion = campo("Direccion");
+        const auto telefono = campo("Telefono");
+        if (direccion) {
+            texto += u'\n' + *direccion;
+            if (telefono)
+                texto += QStringLiteral(" Telf : ") + *telefono;
+        } else if (telefono) {
+            texto += QStringLiteral("\n Telf : ") + *telefono;
+        }
+        const auto observaciones = campo("Observaciones");
+        if (observaciones && *observaciones != u"Sin Observaciones")
+            texto += QStringLiteral("\n Observaciones : ") + *observaciones;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("DameTextoCliente ") + TextoError(e));
+    }
+    return texto;
 }
 
 void ModificaPedidoPedido(App &app, const QString &operador, int aparcado)

@@ -74,6 +74,13 @@ struct PedidoAparcado {
 // Throws db::DbError.
 QList<PedidoAparcado> ListaAparcadosPedidos(App &app);
 
+// The customer's text of the order list: the name; on the next line the
+// address with " Telf : " and the phone (or the phone alone); then
+// " Observaciones : " and the remarks unless they are "Sin Observaciones".
+// "Sin datos del cliente" for a code without a row. A part that cannot be
+// read is left out.
+QString DameTextoCliente(App &app, const QString &cliente);
+
 // Gives every line of the parked order a new operator or delivery driver.
 // Throws db::DbError.
 void ModificaPedidoPedido(App &app, const QString &operador, int aparcado);

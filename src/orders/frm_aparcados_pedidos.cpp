@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QApplication>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,6 +65,21 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     f.setBold(false);
     Rejilla->setFont(f);
     layout->addWidget(Rejilla, 1);
+    auto *filtros = new QHBoxLayout;
+    const char *const textosFiltro[3] = {"Mostrar TODO", "Solo LLEVAR", "SOLO LOCAL"};
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = new QRadioButton(QString::fromLatin1(textosFiltro[i]), this);
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        filtros->addWidget(Option1[i]);
+        connect(Option1[i], &QAbstractButton::clicked, this, [this, i] { FiltraPedidos(i); });
+    }
+    Option1[0]->setChecked(true);
+    filtros->addStretch(1);
+    layout->addLayout(filtros);
+    Label5 = new QLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setWordWrap(true);
+    layout->addWidget(Label5);
     auto *botones = new QHBoxLayout;
     const auto boton = [&](const char *nombre, const QString &texto) {
         auto *b = new ui::TouchButton(this);
@@ -115,6 +131,7 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     connect(BtnMarcaPreparado, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::MarcaPedidoListo);
     connect(BtnCancelaPedido, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CancelaPedidoSeleccionado);
     connect(Rejilla, &QTableWidget::itemSelectionChanged, this, &FrmAparcadosPedidos::muestraFrame2);
+    connect(Rejilla, &QTableWidget::itemSelectionChanged, this, &FrmAparcadosPedidos::MuestraDatosPedido);
 
     connect(CmdModifica, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("DEVUELVEPEDIDO")); });
     connect(CmdImprime, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("IMPRIMEPEDIDO_ONLINE")); });
@@ -146,6 +163,32 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     });
     if (Rejilla->rowCount() == 0)
         Timer4->start(300);
+}
+
+void FrmAparcadosPedidos::FiltraPedidos(int filtro)
+{
+    Option1[filtro]->setChecked(true);
+    if (filtro == FiltroPedidos)
+        return;
+    FiltroPedidos = filtro;
+    CargaPedidos();
+}
+
+void FrmAparcadosPedidos::MuestraDatosPedido()
+{
+    const QList<QTableWidgetItem *> elegidos = Rejilla->selectedItems();
+    const QTableWidgetItem *item = elegidos.isEmpty() ? nullptr : Rejilla->item(elegidos.first()->row(), 0);
+    if (!item) {
+        Label5->clear();
+        return;
+    }
+    const int fila = item->row();
+    const QString cliente = DameTextoCliente(m_app, Rejilla->item(fila, 2)->text());
+    const QString estado = item->data(Qt::UserRole + 3).toString();
+    QString texto;
+    if (item->data(Qt::UserRole + 1).toBool())
+        texto = QStringLiteral("Referencia ") + QString::number(item->data(Qt::UserRole + 2).toLongLong()) + u' ';
+    Label5->setText(texto + cliente + u' ' + estado);
 }
 
 void FrmAparcadosPedidos::Timer3_Timer()
@@ -227,7 +270,9 @@ void FrmAparcadosPedidos::CargaPedidos()
 {
     Rejilla->setRowCount(0);
     try {
-        const QList<PedidoAparcado> pedidos = ListaAparcadosPedidos(m_app);
+        QList<PedidoAparcado> pedidos = ListaAparcadosPedidos(m_app);
+        if (FiltroPedidos != 0)
+            pedidos.removeIf([this](const PedidoAparcado &p) { return p.Llevar != (FiltroPedidos == 1); });
         Rejilla->setRowCount(int(pedidos.size()));
         for (int r = 0; r < pedidos.size(); ++r) {
             const PedidoAparcado &p = pedidos.at(r);

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLabel;
+class QRadioButton;
 class QTableWidget;
 class QTimer;
 
@@ -70,6 +71,14 @@ public:
     void Timer3_Timer();
     // An empty list closes the screen 300 ms after it opened.
     QTimer *Timer4 = nullptr;
+    // The filters "Mostrar TODO", "Solo LLEVAR" and "SOLO LOCAL"; choosing
+    // another one lists again.
+    QRadioButton *Option1[3] = {};
+    int FiltroPedidos = 0;
+    void FiltraPedidos(int filtro);
+    // The chosen order's online reference, customer text and online state.
+    QLabel *Label5 = nullptr;
+    void MuestraDatosPedido();
 
 private:
     void elige(const QString &accion);

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -164,6 +165,49 @@ TEST_P(ListaPedidosTest, AnEmptyListOrANewOnlineNoticeClosesTheScreen)
     QObject::connect(&vacia, &QDialog::rejected, [&] { cerrada = true; });
     EXPECT_TRUE(vacia.Timer4->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return cerrada; }, 3000));
+}
+
+TEST_P(ListaPedidosTest, TheCustomerTextByWhatTheCustomerHas)
+{
+    const struct {
+        const char *codigo;
+        QVariant direccion, telefono, observaciones;
+        QString texto;
+    } casos[] = {
+        {"7", QStringLiteral("Calle Mayor 1"), QStringLiteral("600"), QStringLiteral("Timbre"),
+         QStringLiteral("ANA\nCalle Mayor 1 Telf : 600\n Observaciones : Timbre")},
+        {"8", QVariant(), QStringLiteral("600"), QStringLiteral("Sin Observaciones"), QStringLiteral("ANA\n Telf : 600")},
+        {"9", QStringLiteral("Plaza 2"), QVariant(), QVariant(), QStringLiteral("ANA\nPlaza 2")},
+    };
+    for (const auto &c : casos) {
+        db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, Direccion, Telefono, Observaciones) "
+                                    "VALUES (?, 'ANA', ?, ?, ?)"),
+                     {QString::fromLatin1(c.codigo), c.direccion, c.telefono, c.observaciones});
+        EXPECT_EQ(DameTextoCliente(t.app(), QString::fromLatin1(c.codigo)), c.texto) << c.codigo;
+    }
+    EXPECT_EQ(DameTextoCliente(t.app(), QStringLiteral("99")), QStringLiteral("Sin datos del cliente"));
+}
+
+TEST_P(ListaPedidosTest, TheFiltersListTakeAwayOrEatInOrdersAndThePanelShowsTheCustomer)
+{
+    db().execute(QStringLiteral("UPDATE AparcadosPedidos SET casa = CASE WHEN Aparcado = 1 THEN 1 ELSE 0 END"));
+    db().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre) VALUES ('7', 'ANA')"));
+    FrmAparcadosPedidos lista(t.app());
+    const auto listados = [&] {
+        QStringList r;
+        for (int i = 0; i < lista.Rejilla->rowCount(); ++i)
+            r << lista.Rejilla->item(i, 0)->text();
+        return r;
+    };
+    EXPECT_EQ(listados(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    lista.Option1[1]->click();
+    EXPECT_EQ(listados(), QStringList{QStringLiteral("1")});
+    lista.Option1[2]->click();
+    EXPECT_EQ(listados(), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    lista.Option1[0]->click();
+    EXPECT_EQ(listados().size(), 3);
+    lista.SeleccionaPedido(2);
+    EXPECT_TRUE(lista.Label5->text().startsWith(QStringLiteral("ANA"))) << lista.Label5->text().toStdString();
 }
 
 TPV_ENGINE_TEST_SUITE(ListaPedidosTest);
