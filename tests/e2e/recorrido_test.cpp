@@ -24,6 +24,7 @@
 // done. New behaviour extends the walk with steps of its own.
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_menus.h"
+#include "catalogue/frm_muestra_menus.h"
 #include "access/acceso_inicio.h"
 #include "caja_demo.h"
 #include <QRegularExpression>
@@ -116,6 +117,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_modificaciones.h"
+#include "sales/frm_cambio_platos.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/frm_traspaso_siguientes_platos.h"
@@ -2509,6 +2511,72 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
                      importe += rs.number(QStringLiteral("Precio"));
              EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
+         }},
+        {"en la mesa 15, un plato del menú ya enviado pasa a segundos y la cocina recibe su aviso",
+         [&] {
+             auto &v = ventas();
+             const QString dispositivo = carpeta.filePath(QStringLiteral("menu.prn"));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("LPT1"), dispositivo);
+             app->state<DataEnvironment>().Connection2().execute(
+                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
+             CargaImpresorasRemotas(*app);
+             bool avisado = false;
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
+                     auto &menus = static_cast<FrmMenus &>(m);
+                     dialogos->expect(QStringLiteral("FrmMuestraMenus"), [&](QDialog &r) {
+                         auto &revision = static_cast<FrmMuestraMenus &>(r);
+                         ASSERT_GT(revision.MshBasico->rowCount(), 1);
+                         EXPECT_EQ(revision.MshBasico->item(1, 1)->text(), QStringLiteral("Primeros"));
+                         revision.pulsaFila(1);
+                         dialogos->expect(QStringLiteral("FRmCambioPlatos"), [](QDialog &c) {
+                             auto &cursos = static_cast<FRmCambioPlatos &>(c);
+                             cursos.pulsaFila(cursos.MSHPlatos, 1);
+                         });
+                         pulsa(revision.Command3);
+                         EXPECT_EQ(revision.MshBasico->item(1, 1)->text(), QStringLiteral("Segundos"));
+                         pulsa(revision.Command2);
+                     });
+                     pulsa(menus.Command2);
+                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &t) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                                   QStringLiteral("Producto Modificado en cocina . Correctamente"));
+                         avisado = true;
+                         t.accept();
+                     });
+                     pulsa(menus.Command1);
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
+             });
+             int filaMenu = -1;
+             for (int f = 0; f < v.Prueba->rowCount() && filaMenu < 0; ++f)
+                 for (int c = 0; c < v.Prueba->columnCount(); ++c)
+                     if (v.Prueba->item(f, c) && v.Prueba->item(f, c)->text().contains(QStringLiteral("Menú del día"),
+                                                                                      Qt::CaseInsensitive))
+                         filaMenu = f;
+             ASSERT_GE(filaMenu, 0);
+             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(filaMenu, 1));
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             dialogos->verifyAllShown();
+             EXPECT_TRUE(avisado);
+             QFile impreso(dispositivo);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray slip = impreso.readAll();
+             EXPECT_TRUE(slip.contains("Se ha MODIFICADO el siguiente articulo")) << slip.toStdString();
+             EXPECT_LT(slip.indexOf("Primeros"), slip.indexOf("Articulo modificado")) << slip.toStdString();
+             EXPECT_GT(slip.indexOf("Segundos"), slip.indexOf("Articulo modificado")) << slip.toStdString();
+             // The dish stays sent, now in the second course.
+             db::Recordset rs = DameLineasMesa(*app, QStringLiteral("15"));
+             bool hallado = false;
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 if (rs.text(QStringLiteral("Codigo")) == u"0405") {
+                     hallado = true;
+                     EXPECT_EQ(rs.text(QStringLiteral("Grupo")), QStringLiteral("2"));
+                     EXPECT_TRUE(rs.yes(QStringLiteral("COCINA")));
+                 }
+             EXPECT_TRUE(hallado);
          }},
         {"un pedido a domicilio con la tecla de pedidos de clientes: su cliente confirmado y su repartidor",
          [&] {
