@@ -25,6 +25,9 @@ INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto, Comision, CodigoB
   VALUES ('2', 'LUIS', 'SINFOTO', true, false, 0, '0', 'OPERADORES');
 INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto, Comision, CodigoBarras, IdGrupo)
   VALUES ('3', 'MARTA', 'SINFOTO', true, false, 0, '0', 'OPERADORES');
+-- A delivery driver, offered when a customer order is given its driver.
+INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto, Comision, CodigoBarras, IdGrupo)
+  VALUES ('4', 'PEDRO', 'SINFOTO', true, true, 0, '1004', 'OPERADORES');
 
 -- Users: the code typed at login, one row each (the login matches a row's
 -- code whole, so a comma list would let none of its codes in).

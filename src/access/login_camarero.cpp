@@ -8,6 +8,7 @@
 #include "core/operadores.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_cobro.h"
+#include "state/pedido_cliente.h"
 #include "ui/touch_button.h"
 
 #include <QLabel>
@@ -139,8 +140,14 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
 void FrmCamareroGrafico::cargaLista()
 {
     Lista->clear();
-    for (const DatosOperador &o : m_app.state<EstadoOperadores>().ListaOperadoresLeidos) {
-        if (o.Codigo.isEmpty() || !o.Activo)
+    const auto &leidos = m_app.state<EstadoOperadores>().ListaOperadoresLeidos;
+    // Only the delivery drivers while a driver is chosen, when any is active.
+    const bool repartidores = m_app.state<EstadoPedidoCliente>().SoloRepartidores
+                              && std::any_of(leidos.begin(), leidos.end(), [](const DatosOperador &o) {
+                                     return !o.Codigo.isEmpty() && o.Activo && o.Reparto;
+                                 });
+    for (const DatosOperador &o : leidos) {
+        if (o.Codigo.isEmpty() || !o.Activo || (repartidores && !o.Reparto))
             continue;
         auto *item = new QListWidgetItem(o.Nombre, Lista);
         item->setData(Qt::UserRole, o.Codigo);

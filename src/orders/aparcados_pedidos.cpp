@@ -18,6 +18,8 @@
 #include "state/estado_venta.h"
 #include "core/mensajes.h"
 
+#include <optional>
+
 namespace tpv {
 
 namespace {
@@ -130,7 +132,8 @@ QList<PedidoAparcado> ListaAparcadosPedidos(App &app)
 {
     db::Recordset rs = SesionPrincipal(app).query(TPV_SQL(
         "SELECT Aparcado, MIN(NPedido) AS NPedido, MIN(Clientes) AS Clientes, MIN(Hora) AS Hora, "
-        "SUM(Precio) AS Importe, MAX(casa) AS casa, MAX(PedidoOnline) AS PedidoOnline FROM AparcadosPedidos "
+        "SUM(Precio) AS Importe, MAX(casa) AS casa, MAX(PedidoOnline) AS PedidoOnline, MIN(Operador) AS Operador, "
+        "MAX(Prepago) AS Prepago FROM AparcadosPedidos "
         "WHERE Clientes IS NOT NULL AND Clientes <> '' GROUP BY Aparcado ORDER BY Aparcado"));
     QList<PedidoAparcado> lista;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -143,6 +146,10 @@ QList<PedidoAparcado> ListaAparcadosPedidos(App &app)
         p.Llevar = !rs.isNull(QStringLiteral("casa")) && rs.integer(QStringLiteral("casa")) != 0;
         p.PedidoOnline = rs.isNull(QStringLiteral("PedidoOnline")) ? 0 : rs.integer(QStringLiteral("PedidoOnline"));
         p.Online = p.PedidoOnline != 0;
+        if (!rs.isNull(QStringLiteral("Operador")))
+            p.Operador = rs.text(QStringLiteral("Operador")).trimmed();
+        if (!rs.isNull(QStringLiteral("Prepago")))
+            p.Prepago = rs.text(QStringLiteral("Prepago")).trimmed();
         lista << p;
     }
     for (PedidoAparcado &p : lista) {
@@ -154,6 +161,51 @@ QList<PedidoAparcado> ListaAparcadosPedidos(App &app)
             p.Estado = estado.text(QStringLiteral("estado")).trimmed().toUpper();
     }
     return lista;
+}
+
+QString DameTextoCliente(App &app, const QString &cliente)
+{
+    QString texto;
+    try {
+        const db::Recordset rs = SesionPrincipal(app).query(
+            TPV_SQL("SELECT Nombre, Direccion, Telefono, Observaciones FROM Clientes WHERE CodInterno = ?"), {cliente});
+        if (rs.isEmpty())
+            return QStringLiteral("Sin datos del cliente");
+        const auto campo = [&](const char *nombre) -> std::optional<QString> {
+            const QString c = QString::fromLatin1(nombre);
+            if (rs.isNull(c))
+                return std::nullopt;
+            return rs.text(c);
+        };
+        texto = campo("Nombre").value_or(QString());
+        const auto direccion = campo("Direccion");
+        const auto telefono = campo("Telefono");
+        if (direccion) {
+            texto += u'\n' + *direccion;
+            if (telefono)
+                texto += QStringLiteral(" Telf : ") + *telefono;
+        } else if (telefono) {
+            texto += QStringLiteral("\n Telf : ") + *telefono;
+        }
+        const auto observaciones = campo("Observaciones");
+        if (observaciones && *observaciones != u"Sin Observaciones")
+            texto += QStringLiteral("\n Observaciones : ") + *observaciones;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("DameTextoCliente ") + TextoError(e));
+    }
+    return texto;
+}
+
+void ModificaPedidoPedido(App &app, const QString &operador, int aparcado)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE AparcadosPedidos SET Operador = ? WHERE Aparcado = ?"),
+                                 {operador, aparcado});
+}
+
+void GrabaHoraPedido(App &app, const QString &hora, int aparcado)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE AparcadosPedidos SET Prepago = ? WHERE Aparcado = ?"),
+                                 {hora, aparcado});
 }
 
 PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, bool quitar,

@@ -66,11 +66,28 @@ struct PedidoAparcado {
     bool Online = false;  // an online order
     qlonglong PedidoOnline = 0;  // its external id; 0 for an order of the till
     QString Estado;              // its state on the platform, in capitals
+    QString Operador;            // its operator or delivery driver
+    QString Prepago;             // its delivery time "HH:MM", empty for none
 };
 
 // The parked orders (those whose rows carry a customer), by parking number.
 // Throws db::DbError.
 QList<PedidoAparcado> ListaAparcadosPedidos(App &app);
+
+// The customer's text of the order list: the name; on the next line the
+// address with " Telf : " and the phone (or the phone alone); then
+// " Observaciones : " and the remarks unless they are "Sin Observaciones".
+// "Sin datos del cliente" for a code without a row. A part that cannot be
+// read is left out.
+QString DameTextoCliente(App &app, const QString &cliente);
+
+// Gives every line of the parked order a new operator or delivery driver.
+// Throws db::DbError.
+void ModificaPedidoPedido(App &app, const QString &operador, int aparcado);
+
+// Sets the delivery time "HH:MM" of every line of the parked order; an
+// empty time leaves it without one. Throws db::DbError.
+void GrabaHoraPedido(App &app, const QString &hora, int aparcado);
 
 // The order's values that go back to the sales screen with its lines.
 struct PedidoDevuelto {

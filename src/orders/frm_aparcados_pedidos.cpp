@@ -6,8 +6,14 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "access/login_camarero.h"
+#include "core/nombre_foto_operador.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "orders/aparcados_pedidos.h"
+#include "orders/frm_mensaje_cliente_seleccionado.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/pedido_cliente.h"
 #include "services/pedidos_online.h"
 #include "state/catalogo_cobros.h"
 #include "ui/touch_button.h"
@@ -16,7 +22,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QApplication>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -27,7 +36,8 @@ namespace {
 // The columns of the list; the parking number is the first.
 const QStringList kColumnasAparcadosPedidos = {QStringLiteral("Nº"), QStringLiteral("Pedido"),
                                                QStringLiteral("Cliente"), QStringLiteral("Hora"),
-                                               QStringLiteral("Importe"), QStringLiteral("Tipo")};
+                                               QStringLiteral("Importe"), QStringLiteral("Tipo"),
+                                               QStringLiteral("Repartidor"), QStringLiteral("Hora envío")};
 
 } // namespace
 
@@ -55,6 +65,21 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     f.setBold(false);
     Rejilla->setFont(f);
     layout->addWidget(Rejilla, 1);
+    auto *filtros = new QHBoxLayout;
+    const char *const textosFiltro[3] = {"Mostrar TODO", "Solo LLEVAR", "SOLO LOCAL"};
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = new QRadioButton(QString::fromLatin1(textosFiltro[i]), this);
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        filtros->addWidget(Option1[i]);
+        connect(Option1[i], &QAbstractButton::clicked, this, [this, i] { FiltraPedidos(i); });
+    }
+    Option1[0]->setChecked(true);
+    filtros->addStretch(1);
+    layout->addLayout(filtros);
+    Label5 = new QLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setWordWrap(true);
+    layout->addWidget(Label5);
     auto *botones = new QHBoxLayout;
     const auto boton = [&](const char *nombre, const QString &texto) {
         auto *b = new ui::TouchButton(this);
@@ -76,6 +101,19 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     botones->addWidget(CmdFCobro);
     CmdSalir = boton("CmdSalir", QStringLiteral("Salir"));
     layout->addLayout(botones);
+    auto *reparto = new QHBoxLayout;
+    botones = reparto;
+    fpBtn1 = boton("fpBtn1", QStringLiteral("Cambia Repartidor"));
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    reparto->addWidget(Label4);
+    SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Cambia Hora"));
+    reparto->addStretch(1);
+    Label7 = new QLabel(this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setFont(f);
+    reparto->addWidget(Label7);
+    layout->addLayout(reparto);
     Frame2 = new QWidget(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto *online = new QHBoxLayout(Frame2);
@@ -93,10 +131,13 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     connect(BtnMarcaPreparado, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::MarcaPedidoListo);
     connect(BtnCancelaPedido, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CancelaPedidoSeleccionado);
     connect(Rejilla, &QTableWidget::itemSelectionChanged, this, &FrmAparcadosPedidos::muestraFrame2);
+    connect(Rejilla, &QTableWidget::itemSelectionChanged, this, &FrmAparcadosPedidos::MuestraDatosPedido);
 
     connect(CmdModifica, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("DEVUELVEPEDIDO")); });
     connect(CmdImprime, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("IMPRIMEPEDIDO_ONLINE")); });
     connect(CmdCerrar, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::cierra);
+    connect(fpBtn1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaRepartidor);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaHora);
     connect(CmdSalir, &QAbstractButton::clicked, this, [this] {
         auto &d = m_app.state<EstadoDialogos>();
         d.TextoMensaje.clear();
@@ -107,19 +148,139 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     d.TextoMensaje.clear();
     d.ValorDevuelto.clear();
     CargaPedidos();
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(500);
+    connect(Timer3, &QTimer::timeout, this, &FrmAparcadosPedidos::Timer3_Timer);
+    Timer3->start();
+    Label7->setText(m_app.clock().time().toString(QStringLiteral("HH:mm")));
+    Timer4 = new QTimer(this);
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+    Timer4->setSingleShot(true);
+    connect(Timer4, &QTimer::timeout, this, [this] {
+        m_app.state<EstadoDialogos>().ValorDevuelto.clear();
+        reject();
+    });
+    if (Rejilla->rowCount() == 0)
+        Timer4->start(300);
+}
+
+void FrmAparcadosPedidos::FiltraPedidos(int filtro)
+{
+    Option1[filtro]->setChecked(true);
+    if (filtro == FiltroPedidos)
+        return;
+    FiltroPedidos = filtro;
+    CargaPedidos();
+}
+
+void FrmAparcadosPedidos::MuestraDatosPedido()
+{
+    const QList<QTableWidgetItem *> elegidos = Rejilla->selectedItems();
+    const QTableWidgetItem *item = elegidos.isEmpty() ? nullptr : Rejilla->item(elegidos.first()->row(), 0);
+    if (!item) {
+        Label5->clear();
+        return;
+    }
+    const int fila = item->row();
+    const QString cliente = DameTextoCliente(m_app, Rejilla->item(fila, 2)->text());
+    const QString estado = item->data(Qt::UserRole + 3).toString();
+    QString texto;
+    if (item->data(Qt::UserRole + 1).toBool())
+        texto = QStringLiteral("Referencia ") + QString::number(item->data(Qt::UserRole + 2).toLongLong()) + u' ';
+    Label5->setText(texto + cliente + u' ' + estado);
+}
+
+void FrmAparcadosPedidos::Timer3_Timer()
+{
+    Label7->setText(m_app.clock().time().toString(QStringLiteral("HH:mm")));
+    // A question or picker of the screen's own is never cut short.
+    if (!m_app.state<EstadoPantallaVentas>().VisibleAvisos || (isVisible() && QApplication::activeModalWidget() != this))
+        return;
+    auto &d = m_app.state<EstadoDialogos>();
+    d.TextoMensaje.clear();
+    d.ValorDevuelto.clear();
+    reject();
+}
+
+QList<int> FrmAparcadosPedidos::aparcadosElegidos() const
+{
+    QList<int> lista;
+    for (int r = 0; r < Rejilla->rowCount(); ++r)
+        if (Rejilla->item(r, 0) && Rejilla->item(r, 0)->isSelected())
+            lista << Rejilla->item(r, 0)->data(Qt::UserRole).toInt();
+    return lista;
+}
+
+void FrmAparcadosPedidos::CambiaRepartidor()
+{
+    const QList<int> elegidos = aparcadosElegidos();
+    if (elegidos.isEmpty() || !Pregunta(m_app, QStringLiteral("¿Desea cambiar el repartidor del pedido seleccionado?")))
+        return;
+    auto &d = m_app.state<EstadoDialogos>();
+    auto &pedido = m_app.state<EstadoPedidoCliente>();
+    pedido.SoloRepartidores = true;
+    d.ValorDevuelto.clear();
+    if (m_app.state<AjustesPantallaVentas>().OperadorGrafico)
+        MuestraCamareroGrafico(m_app);
+    else
+        MuestraLoginCamarero(m_app);
+    pedido.SoloRepartidores = false;
+    const QString codigo = d.ValorDevuelto.trimmed();
+    d.ValorDevuelto.clear();
+    if (codigo.isEmpty() || codigo == u"-99")
+        return;
+    RepartidorNuevo = codigo;
+    Label4->setText(DameNombreFotoOperador(m_app, codigo).Nombre);
+    for (int aparcado : elegidos)
+        IntentaPaso(m_app, QStringLiteral("ModificaPedidoPedido "), [&] { ModificaPedidoPedido(m_app, codigo, aparcado); });
+    CargaPedidos();
+    Rejilla->clearSelection();
+    for (int aparcado : elegidos)
+        SeleccionaPedido(aparcado, true);
+}
+
+void FrmAparcadosPedidos::CambiaHora()
+{
+    const QList<int> elegidos = aparcadosElegidos();
+    auto &d = m_app.state<EstadoDialogos>();
+    if (elegidos.isEmpty()) {
+        d.TipoMensaje = 1;
+        AvisoTemporal(m_app, QStringLiteral("Seleccione una pedido para poder modificarlo"));
+        return;
+    }
+    const int aparcado = elegidos.first();
+    if (!Pregunta(m_app, QStringLiteral("¿ Quiere modificar la hora de envio del pedido ") + QString::number(aparcado)
+                             + QStringLiteral(" ?")))
+        return;
+    QString actual;
+    for (int r = 0; r < Rejilla->rowCount(); ++r)
+        if (Rejilla->item(r, 0)->data(Qt::UserRole).toInt() == aparcado && Rejilla->item(r, 7))
+            actual = Rejilla->item(r, 7)->text().trimmed();
+    if (actual.isEmpty())
+        actual = m_app.clock().time().toString(QStringLiteral("HH:mm"));
+    const QString hora = PideHoraPedido(m_app, actual);
+    d.HoraPreparacion = hora;
+    IntentaPaso(m_app, QStringLiteral("GrabaHoraPedido "), [&] { GrabaHoraPedido(m_app, hora, aparcado); });
+    CargaPedidos();
+    Rejilla->clearSelection();
 }
 
 void FrmAparcadosPedidos::CargaPedidos()
 {
     Rejilla->setRowCount(0);
     try {
-        const QList<PedidoAparcado> pedidos = ListaAparcadosPedidos(m_app);
+        QList<PedidoAparcado> pedidos = ListaAparcadosPedidos(m_app);
+        if (FiltroPedidos != 0)
+            pedidos.removeIf([this](const PedidoAparcado &p) { return p.Llevar != (FiltroPedidos == 1); });
         Rejilla->setRowCount(int(pedidos.size()));
         for (int r = 0; r < pedidos.size(); ++r) {
             const PedidoAparcado &p = pedidos.at(r);
+            const QString repartidor = p.Operador.isEmpty() ? QString() : DameNombreFotoOperador(m_app, p.Operador).Nombre;
             const QStringList celdas = {QString::number(p.Aparcado), p.NPedido, p.Clientes, p.Hora,
                                         FormateaDosDecimales(p.Importe),
-                                        p.Llevar ? QStringLiteral("LLEVAR") : QStringLiteral("LOCAL")};
+                                        p.Llevar ? QStringLiteral("LLEVAR") : QStringLiteral("LOCAL"),
+                                        repartidor, p.Prepago};
             for (int c = 0; c < celdas.size(); ++c) {
                 auto *item = new QTableWidgetItem(celdas.at(c));
                 if (c == 0) {

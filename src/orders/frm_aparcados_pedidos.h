@@ -3,7 +3,10 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
+class QRadioButton;
 class QTableWidget;
+class QTimer;
 
 namespace tpv {
 
@@ -48,12 +51,43 @@ public:
     void MarcaPedidoListo();
     void CancelaPedidoSeleccionado();
 
+    // "Cambia Repartidor": after "¿Desea cambiar el repartidor del pedido
+    // seleccionado?", a delivery driver is picked (only drivers offered) and
+    // given to every chosen order.
+    ui::TouchButton *fpBtn1 = nullptr;
+    QLabel *Label4 = nullptr;  // the driver last chosen
+    QString RepartidorNuevo;
+    void CambiaRepartidor();
+    // "Cambia Hora": the delivery time of the first chosen order, asked on
+    // the keypad from its current time (or the clock's); the list is
+    // reloaded with nothing chosen.
+    ui::TouchButton *SonicClickUltra1 = nullptr;
+    void CambiaHora();
+    // The clock; every half second the screen closes, handing nothing back,
+    // once a new online order is announced on the sales screen
+    // (VisibleAvisos) and no question of its own is open.
+    QLabel *Label7 = nullptr;
+    QTimer *Timer3 = nullptr;
+    void Timer3_Timer();
+    // An empty list closes the screen 300 ms after it opened.
+    QTimer *Timer4 = nullptr;
+    // The filters "Mostrar TODO", "Solo LLEVAR" and "SOLO LOCAL"; choosing
+    // another one lists again.
+    QRadioButton *Option1[3] = {};
+    int FiltroPedidos = 0;
+    void FiltraPedidos(int filtro);
+    // The chosen order's online reference, customer text and online state.
+    QLabel *Label5 = nullptr;
+    void MuestraDatosPedido();
+
 private:
     void elige(const QString &accion);
     void cierra();
     void muestraFrame2();
     // The one chosen row when it is an online order; -1 otherwise.
     int filaOnlineElegida() const;
+    // The parking numbers of the chosen rows, top to bottom.
+    QList<int> aparcadosElegidos() const;
     App &m_app;
 };
 

@@ -274,6 +274,8 @@ public:
     // orders table, or printed there and left parked (the screen then opens
     // again). The table and the count are refreshed afterwards.
     void command3_click();
+    // The customer-orders key: a customer order on the orders table.
+    void FpPedidos_Click();
     // The parked-orders count Label3 (hidden with no parked order); the
     // orders key is enabled only while there is one.
     void ContarAparcadosPedidos();

@@ -14,6 +14,12 @@
 #include "orders/cierra_mesa.h"
 #include "orders/frm_aparcados_pedidos.h"
 #include "orders/pedidos_online.h"
+#include "orders/pedido_cliente.h"
+#include "access/boton_operador.h"
+#include "core/sistema.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/secuencia_teclado.h"
 #include "sales/cierre_venta.h"
 #include "services/pedidos_online.h"
 #include "state/ajustes_impresion.h"
@@ -38,6 +44,31 @@ void FrmVentasTactilSuper::conectaPedidos()
 {
     m_app.state<AccionesPantallaVentas>().ContarAparcadosPedidos = [this](App &) { ContarAparcadosPedidos(); };
     connect(Command3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::command3_click);
+    connect(FpPedidos, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidos_Click);
+}
+
+void FrmVentasTactilSuper::FpPedidos_Click()
+{
+    auto &app = m_app;
+    auto &secuencia = app.state<SecuenciaTeclado>().SecuenciaTeclas;
+    if (app.state<AjustesDispositivos>().LlaveDallas && EsSecuenciaSalida(app, secuencia)) {
+        secuencia.clear();
+        CmdOperador_click(app);
+        return;
+    }
+    // The picker of several operators is not part of this till.
+    if (app.state<ParametrosPantallaVentas>().UsaMultiOperador) {
+        noDisponible();
+        return;
+    }
+    PasosPedidoCliente pasos;
+    pasos.CmdCocina_Click = [this] { CmdCocina->click(); };
+    pasos.cambiomesa = [&app](const QString &mesa) { cambiomesa(app, mesa); };
+    pasos.CmdOperador_click = [&app] { CmdOperador_click(app); };
+    TomaPedidoCliente(app, pasos);
+    Cargagrid();
+    RefrescaControles();
+    PonerFocoCodigo(app);
 }
 
 void FrmVentasTactilSuper::ContarAparcadosPedidos()

@@ -84,13 +84,12 @@ void FrmVentasTactilSuper::conectaTeclas()
     conectaPedidos();
     conectaPedidosOnline();
     connect(Command5, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command5_Click);
-    // Keys whose work (the other payments, delivery orders, customers and
-    // the documents browser) this till does not do answer "Opción no
-    // disponible".
+    // Keys whose work (the other payments, customers and the documents
+    // browser) this till does not do answer "Opción no disponible".
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
     for (ui::TouchButton *tecla : {SonicCobroTarjetas,
                                    CmdClientes, CmdDocEmitidos,
-                                   FpPedidos, Command8, SonicClickUltra1})
+                                   Command8, SonicClickUltra1})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
     // The options key opens the options screen (copies, annulments and
     // refunds of issued documents).

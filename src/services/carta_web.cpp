@@ -20,14 +20,21 @@ bool esCarpetaWeb(App &app, const QString &nombre)
 
 bool ExisteCarpetaWeb(App &app, bool html)
 {
-    return html && esCarpetaWeb(app, QStringLiteral("web/html"));
+    return esCarpetaWeb(app, html ? QStringLiteral("web/html") : QStringLiteral("web/html/imagenes_palvo"));
 }
 
 bool TengoCartaWeb(App &app)
 {
-    const bool tengo = esCarpetaWeb(app, QStringLiteral("cartaweb/web")) && esCarpetaWeb(app, QStringLiteral("cartaweb/servidor"));
-    EscribeLog(app, tengo ? QStringLiteral("Tengo carta web") : QStringLiteral("No Tengo carta web"));
-    return tengo;
+    if (!esCarpetaWeb(app, QStringLiteral("cartaweb/web"))) {
+        EscribeLog(app, QStringLiteral(".No Tengo carta web"));
+        return false;
+    }
+    if (!esCarpetaWeb(app, QStringLiteral("cartaweb/servidor"))) {
+        EscribeLog(app, QStringLiteral("No Tengo carta web"));
+        return false;
+    }
+    EscribeLog(app, QStringLiteral("Tengo carta web"));
+    return true;
 }
 
 } // namespace tpv

@@ -1,32 +1,88 @@
 #include "services/programa_servidor.h"
 
 #include "core/app.h"
+#include "core/avisos.h"
 #include "core/registro_diario.h"
-#include "core/sistema.h"
 #include "core/rutas_ficheros.h"
+#include "core/sistema.h"
+#include "state/ajustes_conexion.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace tpv {
 
+namespace {
+
+// Stops this till's children whose file name begins with the prefix (any
+// letter case).
+void terminaProcesosQueEmpiezan(App &app, const QString &prefijo)
+{
+    for (const ProcesoEnMarcha &p : ProcesosEnMarcha(app)) {
+        if (p.nombre.startsWith(prefijo, Qt::CaseInsensitive)) {
+            EscribeLog(app, QStringLiteral("Termina proceso ") + p.nombre);
+            DetieneProceso(app, p.pid);
+        }
+    }
+}
+
+} // namespace
+
 bool ExisteConectorRecever(App &app)
 {
     return QFileInfo(RutaEnCarpetaPrograma(app, QStringLiteral("conectorRecever"))).isDir();
 }
 
-bool ArrancaProgramaServidor(App &app, const QString &carpeta, const QString &programa, const QString &extra,
+QString ConstruyeRuta(const QString &carpeta, const QString &subruta, bool crea)
+{
+    QString sub = subruta;
+    while (sub.startsWith(u'/') || sub.startsWith(u'\\'))
+        sub.remove(0, 1);
+    QString base = carpeta;
+    while (base.endsWith(u'/') || base.endsWith(u'\\'))
+        base.chop(1);
+    const QString ruta = base + u'/' + sub;
+    if (crea) {
+        const QString dir = QFileInfo(ruta).absolutePath();
+        if (!QFileInfo(dir).isDir())
+            QDir().mkdir(dir);
+    }
+    return ruta;
+}
+
+bool ArrancaProgramaServidor(App &app, const QString &carpeta, const QString &programa, const QString &prefijo,
                              bool reinicia)
 {
+    if (!prefijo.isEmpty()) {
+        terminaProcesosQueEmpiezan(app, prefijo);
+        const QString ruta = RutaEnCarpetaPrograma(app, programa);
+        const bool arrancado = QFileInfo(ruta).isFile() && IniciaProceso(app, ruta, {}, app.folder().path()) != 0;
+        if (!arrancado)
+            Aviso(app, QStringLiteral("No se puede arrancar ") + ruta);
+        return arrancado;
+    }
     const QString dir = RutaEnCarpetaPrograma(app, carpeta);
     const QString ruta = RutaEnCarpetaPrograma(app, carpeta + u'/' + programa);
     if (!QFileInfo(ruta).isFile()) {
         EscribeLog(app, QStringLiteral("No existe ") + ruta);
         return false;
     }
-    if (reinicia)
+    if (EstaProcesoEnMarcha(app, programa)) {
+        if (!reinicia)
+            return false;
         TerminaProceso(app, programa);
-    return IniciaProceso(app, ruta, extra.split(u' ', Qt::SkipEmptyParts), dir) != 0;
+    }
+    const auto &conexion = app.state<AjustesConexion>();
+    const QString nombre = QFileInfo(programa).fileName().toUpper();
+    QStringList argumentos;
+    if (nombre == u"NGINX_CARTA.EXE" || nombre == u"NGINX.EXE") {
+        argumentos = {QStringLiteral("-p"), dir};
+    } else if (nombre == u"PALVOCARTASERVER.EXE" || nombre == u"DOZUDARIZIR.EXE" || nombre == u"CONECTORRECEVER.EXE") {
+        if (nombre == u"CONECTORRECEVER.EXE")
+            EscribeLog(app, QStringLiteral("Arrancando recever"));
+        argumentos = {conexion.ServidorSql, conexion.NombreBase};
+    }
+    return IniciaProceso(app, ruta, argumentos, dir) != 0;
 }
 
 } // namespace tpv

@@ -11,11 +11,22 @@ class App;
 bool ExisteConectorRecever(App &app);
 
 // Starts the companion program `programa` of `carpeta` (a folder of the
-// program folder, any letter case) when its file is there; "No existe
-// <path>" in the day log otherwise. With `reinicia` a copy this till
-// started before is stopped first. The program runs in its own folder with
-// `extra` split at blanks as its arguments (no shell). True when it started.
-bool ArrancaProgramaServidor(App &app, const QString &carpeta, const QString &programa, const QString &extra,
+// program folder, any letter case).
+// - With a `prefijo`: this till's children whose name begins with it are
+//   stopped, then the program of the program folder itself is run; when it
+//   cannot run, the notice "No se puede arrancar <path>".
+// - Otherwise a missing program is only logged ("No existe <path>"). With
+//   `reinicia` a running copy this till started is stopped and the program
+//   started again; without it a running copy is left alone.
+// The program runs in its own folder with an argument list, no shell: the
+// web servers get "-p" and their folder, the web-menu server, the print and
+// tablets server and the receipt connector the database server and name.
+// True when it started.
+bool ArrancaProgramaServidor(App &app, const QString &carpeta, const QString &programa, const QString &prefijo,
                              bool reinicia);
+
+// The folder and the sub-path joined with one separator; with `crea` the
+// folder of that path is made (one level) when it does not exist.
+QString ConstruyeRuta(const QString &carpeta, const QString &subruta, bool crea);
 
 } // namespace tpv

@@ -26,7 +26,9 @@ TEST_P(InformeXTest, SalesByOperatorAndCashFiguresOfTheChosenTill)
     const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     EXPECT_EQ(m.NombreCaja, QStringLiteral("TPV1"));
     EXPECT_EQ(m.NumeroX, 1);
-    ASSERT_EQ(m.Operadores.size(), 4);
+    // The demo's four operators (the driver PEDRO sells nothing) and the
+    // row of other sales.
+    ASSERT_EQ(m.Operadores.size(), 5);
     // A two-method ticket counts its cash part as cash and both parts in the
     // total; delivery notes and a method counted nowhere count in no
     // operator figure, nor does a ticket whose table does not exist: its
@@ -37,6 +39,7 @@ TEST_P(InformeXTest, SalesByOperatorAndCashFiguresOfTheChosenTill)
     EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("LUIS"))->Contado, 6);
     EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("LUIS"))->Total, 10);
     EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("MARTA"))->Total, 0);
+    EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("PEDRO"))->Total, 0);
     ASSERT_NE(operador(m, QStringLiteral("Otras ventas")), nullptr);
     EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("Otras ventas"))->Contado, 3);
     EXPECT_DOUBLE_EQ(operador(m, QStringLiteral("Otras ventas"))->Total, 3);

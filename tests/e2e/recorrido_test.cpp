@@ -101,6 +101,9 @@
 #include "orders/frm_aparcados.h"
 #include "orders/frm_aparcados_pedidos.h"
 #include "orders/frm_avisos_online.h"
+#include "orders/frm_mensaje_cliente_seleccionado.h"
+#include "access/login_camarero.h"
+#include "state/pedido_cliente.h"
 #include "state/interruptores_inicio.h"
 #include "sales/frm_platos.h"
 #include "platform/vb_format.h"
@@ -412,6 +415,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
 {
     const QString mesa = QStringLiteral("5");
     QString primero, segundo;  // the first two articles of the page shown
+    QString operadorPrevio, nombrePrevio;  // the operator before the delivery order's driver
     recorre({
         {"la entrada con el código de la demostración",
          [&] {
@@ -2934,6 +2938,118 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const db::Recordset rs = app->state<DataEnvironment>().Connection1().session().query(
                  QStringLiteral("SELECT CodImpresion FROM VentasSinZeta WHERE Documento = ?"), {ultimo});
              EXPECT_NE(rs.text(QStringLiteral("CodImpresion")), QStringLiteral("Ticket Regalo"));
+         }},
+        {"un pedido a domicilio con la tecla de pedidos de clientes: su cliente confirmado y su repartidor",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             operadorPrevio = venta.CodigoOperadorActual;
+             nombrePrevio = venta.NombreOperadorActual;
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             auto &pantallaLocal = app->state<AjustesPantallaVentas>();
+             const bool grafico = pantallaLocal.OperadorGrafico;
+             pantallaLocal.OperadorGrafico = true;
+             v.FpPedidos->show();
+             espera(QStringLiteral("FrmClientes2"), [](QDialog &d) {
+                 auto &picker = static_cast<FrmClientes2 &>(d);
+                 picker.Buscar(QStringLiteral("Habitual"));
+                 ASSERT_EQ(picker.Clientes().size(), 1);
+                 picker.EligeCliente(0);
+             });
+             espera(QStringLiteral("FrmMensajeClienteSeleccionado"), [this](QDialog &d) {
+                 auto &dlg = static_cast<FrmMensajeClienteSeleccionado &>(d);
+                 EXPECT_EQ(dlg.LblMensaje->text(), QStringLiteral("¿Es correcto el Cliente ?"));
+                 EXPECT_EQ(dlg.lblCliente[0]->text(), QStringLiteral("Bar Cliente Habitual"));
+                 EXPECT_EQ(dlg.lblCliente[1]->text(), QStringLiteral("Calle Mayor 1"));
+                 EXPECT_EQ(dlg.lblCliente[3]->text(), QStringLiteral("5"));
+                 dlg.Command1->click();
+             });
+             // The driver PEDRO clocks in with his card from the picker,
+             // which then offers only him.
+             espera(QStringLiteral("FrmCamareroGrafico"), [this](QDialog &d) {
+                 auto &picker = static_cast<FrmCamareroGrafico &>(d);
+                 espera(QStringLiteral("FrmControlPresencia"), [](QDialog &p) {
+                     auto &presencia = static_cast<FrmControlPresencia &>(p);
+                     for (const QChar c : QStringLiteral("1004"))
+                         presencia.Numeros[size_t(c.digitValue())]->click();
+                     presencia.Aceptarr[0]->click();
+                     EXPECT_EQ(presencia.LblNombre->text(), QStringLiteral("PEDRO"));
+                     EXPECT_EQ(presencia.Label2->text(), QStringLiteral("ENTRADA"));
+                     presencia.Command1->click();
+                 });
+                 picker.Command3->click();
+                 ASSERT_EQ(picker.Lista->count(), 1);
+                 EXPECT_EQ(picker.Lista->item(0)->text(), QStringLiteral("PEDRO"));
+                 picker.seleccionaOperador(QStringLiteral("4"));
+                 picker.Aceptar->click();
+             });
+             pulsa(v.FpPedidos);
+             EXPECT_EQ(venta.MesaActual, pedidos);
+             EXPECT_EQ(venta.ClienteActual, QStringLiteral("1001"));
+             EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("4"));
+             EXPECT_EQ(v.Label2->text(), QStringLiteral("PEDRO"));
+             EXPECT_FALSE(app->state<EstadoPedidoCliente>().SoloRepartidores);
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("SELECT Cliente, Descuento, NPedido, Operador FROM DefMesas WHERE nMesa = ?"), {pedidos});
+             rs.moveFirst();
+             EXPECT_EQ(rs.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
+             EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("Descuento")), 5);
+             EXPECT_GE(rs.integer(QStringLiteral("NPedido")), 1);
+             EXPECT_EQ(rs.text(QStringLiteral("Operador")), QStringLiteral("4"));
+             pantallaLocal.OperadorGrafico = grafico;
+         }},
+        {"el pedido a domicilio a la cocina y aparcado; su hora de envío cambiada en la lista de pedidos",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
+             ASSERT_EQ(venta.MesaActual, pedidos);
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0303"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                 EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Pedido Para LLEVAR?"));
+                 ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+             });
+             bool avisado = false;
+             dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+                 avisado = true;
+                 d.accept();
+             });
+             pulsa(v.CmdCocina);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return avisado; }, 5000));
+             const auto aparcado = [this] {
+                 return app->state<DataEnvironment>().Connection1().session().query(
+                     QStringLiteral("SELECT Aparcado, Operador, Prepago FROM AparcadosPedidos WHERE Clientes = '1001'"));
+             };
+             const db::Recordset antes = aparcado();
+             ASSERT_EQ(antes.recordCount(), 1);
+             const int numero = int(antes.integer(QStringLiteral("Aparcado")));
+             EXPECT_EQ(antes.text(QStringLiteral("Operador")), QStringLiteral("4"));
+             v.Command3->show();
+             v.Timer5_Timer();
+             espera(QStringLiteral("FrmAparcadosPedidos"), [&](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
+                 lista.SeleccionaPedido(numero);
+                 esperaMensaje(QStringLiteral("¿ Quiere modificar la hora de envio del pedido ") + QString::number(numero)
+                               + QStringLiteral(" ?"));
+                 for (const char *parte : {"21", "30"})
+                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [this, parte](QDialog &k) {
+                         app->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(parte);
+                         k.done(QDialog::Accepted);
+                     });
+                 lista.SonicClickUltra1->click();
+                 lista.CmdSalir->click();
+             });
+             pulsa(v.Command3);
+             EXPECT_EQ(aparcado().text(QStringLiteral("Prepago")).trimmed(), QStringLiteral("21:30"));
+             // The till goes on at the bar with its operator.
+             app->state<ParametrosCocina>().ModoPedidos = false;
+             if (venta.MesaActual != app->state<AjustesCaja>().MesaDefecto)
+                 eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             venta.CodigoOperadorActual = operadorPrevio;
+             venta.NombreOperadorActual = nombrePrevio;
+             v.Label2->setText(nombrePrevio);
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

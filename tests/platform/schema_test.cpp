@@ -465,7 +465,7 @@ TEST_P(SchemaDemoTest, LoadsTheDemoBar)
 {
     loadDemoData();
     const std::vector<std::pair<const char *, qlonglong>> counts = {
-        {"Cajas", 1},           {"Operadores", 3},     {"LugaresServicios", 2}, {"DefMesas", 20},
+        {"Cajas", 1},           {"Operadores", 4},     {"LugaresServicios", 2}, {"DefMesas", 20},
         {"MaestroFamilia", 5},  {"familiacaja", 5},    {"MaestroArticulos", 38}, {"FormasPago", 2},
         {"TiposIva", 3},        {"Grupos", 3},         {"TablaHorarios", 3360},
     };

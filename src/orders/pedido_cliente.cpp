@@ -1,0 +1,170 @@
+#include "orders/pedido_cliente.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/estado_mesas.h"
+#include "core/mensajes.h"
+#include "core/numeracion.h"
+#include "core/numeracion_documentos.h"
+#include "core/registro_diario.h"
+#include "customers/frm_clientes2.h"
+#include "orders/frm_mensaje_cliente_seleccionado.h"
+#include "platform/statement_registry.h"
+#include "platform/vb_format.h"
+#include "printing/nota_pedido.h"
+#include "sales/envio_cocina.h"
+#include "sales/reintento_conexion.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_cliente_venta.h"
+#include "state/estado_cobro.h"
+#include "state/estado_mesa_abierta.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_cocina.h"
+#include "state/pedido_cliente.h"
+
+#include <QGuiApplication>
+
+namespace tpv {
+
+FichaClientePedido LeeFichaClientePedido(App &app, const QString &cliente)
+{
+    FichaClientePedido f;
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Observaciones, SaldoActual FROM Clientes WHERE CodInterno = ?"), {cliente});
+    if (rs.isEmpty())
+        return f;
+    if (!rs.isNull(QStringLiteral("Observaciones")))
+        f.Observaciones = rs.text(QStringLiteral("Observaciones"));
+    if (!rs.isNull(QStringLiteral("SaldoActual")))
+        f.Saldo = rs.number(QStringLiteral("SaldoActual"));
+    return f;
+}
+
+double DameSaldoActualCliente(App &app, const QString &cliente)
+{
+    return LeeFichaClientePedido(app, cliente).Saldo;
+}
+
+void GrabaClientePedido(App &app, const QString &cliente, const DatosClientePedido &d)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE Clientes SET Descuento = ?, Codigo = ?, Telefono = ?, Direccion = ?, "
+                                         "Nombre = ?, Observaciones = ? WHERE CodInterno = ?"),
+                                 {d.Descuento, d.Codigo, d.Telefono, d.Direccion, d.Nombre, d.Observaciones, cliente});
+}
+
+QString NumeroPedidoMesa(App &app, const QString &mesa)
+{
+    if (!AseguraNumeroPedido(app, mesa))
+        return {};
+    return DamePedidoMesa(app, mesa);
+}
+
+QString ReservaAlbaranPedido(App &app, const QString &mesa, const QString &serie)
+{
+    const QString impreso = DameNordenMesaImpresa(app, mesa);
+    if (impreso != u"0")
+        return impreso;
+    const QString letra = QStringLiteral("A");
+    const QString numero = DameSiguienteNumeroDocumento(app, serie, letra);
+    GrabaSiguienteCodigo(app, numero, letra + serie);
+    const QString norden = ComponeNumeroDocumento(letra, serie, numero);
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = ? WHERE nMesa = ?"),
+                                 {true, norden, mesa});
+    return norden;
+}
+
+void PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa)
+{
+    SesionPrincipal(app).execute(TPV_SQL("UPDATE DefMesas SET Cliente = ?, Descuento = ? WHERE nMesa = ?"),
+                                 {cliente, descuento, mesa});
+}
+
+namespace {
+
+void abandonaPedido(App &app, const PasosPedidoCliente &pasos)
+{
+    AvisoTemporal(app, QStringLiteral("Se anula Pedido cliente"));
+    app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
+    app.state<EstadoMesaAbierta>().ClienteDocumento = QStringLiteral("0");
+    app.state<EstadoClienteVenta>().NombreClienteVenta.clear();
+    if (pasos.cambiomesa)
+        pasos.cambiomesa(app.state<AjustesCaja>().MesaDefecto);
+}
+
+} // namespace
+
+bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos)
+{
+    auto &venta = app.state<EstadoVenta>();
+    auto &d = app.state<EstadoDialogos>();
+    const auto &caja = app.state<AjustesCaja>();
+    // A lost connection is restored and the step run again; any other
+    // failure is written to the day log and the order goes on.
+    const auto paso = [&](const std::function<void()> &f) {
+        try {
+            ReintentaPulsacion(app, f);
+        } catch (const std::exception &e) {
+            EscribeLog(app, QStringLiteral("pedidos_click") + TextoError(e));
+        }
+    };
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Cursor {
+        ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
+    } cursor;
+
+    if (venta.MesaActual == caja.PedidosMesa && app.state<ParametrosCocina>().ModoPedidos && pasos.CmdCocina_Click)
+        paso(pasos.CmdCocina_Click);
+    if (pasos.cambiomesa)
+        paso([&] { pasos.cambiomesa(caja.PedidosMesa); });
+    for (;;) {
+        d.DialogoCancelado = true;
+        {
+            FrmClientes2 picker(app);
+            app.dialogs().show(picker);
+        }
+        if (venta.ClienteActual == u"0")
+            EscribeLog(app, QStringLiteral("Seleccionado cliente varios para pedidos"));
+        if (d.DialogoCancelado) {
+            abandonaPedido(app, pasos);
+            return false;
+        }
+        if (venta.ClienteActual != u"0")
+            break;
+    }
+    d.TipoMensaje = 2;
+    d.TextoMensaje = QStringLiteral("¿Es correcto el Cliente ?");
+    d.RespuestaDialogo = false;
+    {
+        FrmMensajeClienteSeleccionado dialogo(app);
+        app.dialogs().show(dialogo);
+    }
+    if (!d.RespuestaDialogo) {
+        abandonaPedido(app, pasos);
+        return false;
+    }
+    auto &cobro = app.state<EstadoCobro>();
+    if (const auto total = fmt::parseNumber(cobro.TotalACobrar); total && venta.DescuentoActual != 0)
+        cobro.ImporteDescontado = *total * venta.DescuentoActual / 100;
+
+    const QString mesa = venta.MesaActual;
+    QString numero;
+    paso([&] { numero = NumeroPedidoMesa(app, mesa); });
+    if (app.state<EstadoPantallaVentas>().ImprimirReciboCliente && !numero.isEmpty())
+        ImprimeNotaPedido(app, venta.ClienteActual, numero);
+    if (app.state<EstadoPedidoCliente>().ImprimirAlbaranPedido)
+        paso([&] { ReservaAlbaranPedido(app, mesa, caja.SerieTerminal); });
+    paso([&] { PonClienteMesa(app, venta.ClienteActual, venta.DescuentoActual, mesa); });
+    if (d.ModoDialogo == u"TRAERDATOS" && !d.ValorDevuelto.isEmpty() && pasos.TraeLineasMarcadas)
+        paso(pasos.TraeLineasMarcadas);
+    auto &pedido = app.state<EstadoPedidoCliente>();
+    pedido.SoloRepartidores = true;
+    if (pasos.CmdOperador_click)
+        paso(pasos.CmdOperador_click);
+    pedido.SoloRepartidores = false;
+    return true;
+}
+
+} // namespace tpv

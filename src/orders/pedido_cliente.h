@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace tpv {
+
+class App;
+
+// ---------------------------------------------------------------- the customer's row
+
+// What the delivery customer dialog shows besides the picker's values.
+struct FichaClientePedido {
+    QString Observaciones;
+    double Saldo = 0;
+};
+
+// The customer's remarks and prepaid balance (codinterno); empty and 0 for
+// a customer without a row. Throws db::DbError.
+FichaClientePedido LeeFichaClientePedido(App &app, const QString &cliente);
+
+// The customer's prepaid balance; 0 without a row. Throws db::DbError.
+double DameSaldoActualCliente(App &app, const QString &cliente);
+
+// The editable data of the customer, as the dialog hands them back.
+struct DatosClientePedido {
+    QString Nombre, Direccion, Telefono, Codigo, Observaciones;
+    double Descuento = 0;
+};
+
+// Stores the data on the customer's row, in one statement. Throws
+// db::DbError.
+void GrabaClientePedido(App &app, const QString &cliente, const DatosClientePedido &datos);
+
+// ---------------------------------------------------------------- the orders table
+
+// The order number of the table: the one it has, or a new one from counter
+// "PD" written on it. Empty when no number could be taken (the user was
+// told).
+QString NumeroPedidoMesa(App &app, const QString &mesa);
+
+// A delivery-note number of the series reserved for the order of the table
+// (Impreso and Norden, "A" + series + 13 digits), unless the table has a
+// printed document number already. Answers the table's document number.
+QString ReservaAlbaranPedido(App &app, const QString &mesa, const QString &serie);
+
+// The table's customer and discount. Throws db::DbError.
+void PonClienteMesa(App &app, const QString &cliente, double descuento, const QString &mesa);
+
+// ---------------------------------------------------------------- the customer-orders key
+
+// What the sales screen does for the customer-orders key.
+struct PasosPedidoCliente {
+    std::function<void()> CmdCocina_Click;                // the kitchen key
+    std::function<void(const QString &mesa)> cambiomesa;  // makes the table current
+    std::function<void()> CmdOperador_click;              // the operator key
+    std::function<void()> TraeLineasMarcadas;             // a stored document's marked lines
+};
+
+// Takes a customer order on the orders table: the customer is chosen
+// (FrmClientes2; the various-customers code "0" is asked again) and
+// confirmed (FrmMensajeClienteSeleccionado), the table gets its order
+// number, the order note and a delivery-note number as the dialog chose,
+// and the customer; then the delivery driver is chosen with the operator
+// key offering only drivers. Cancelling the picker or answering no abandons
+// the order ("Se anula Pedido cliente") and goes back to MesaDefecto.
+// False when the order was abandoned.
+bool TomaPedidoCliente(App &app, const PasosPedidoCliente &pasos);
+
+} // namespace tpv

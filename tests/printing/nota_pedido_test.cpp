@@ -1,0 +1,72 @@
+// The order note of a customer order on each route of the receipt printer.
+#include "core/mensajes.h"
+#include "printing/lineas_impresora.h"
+#include "printing/nota_pedido.h"
+#include "printing/texto_impresora.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/estado_cliente_venta.h"
+#include "support/test_app.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+class NotaPedido : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto &c = t->state<EstadoClienteVenta>();
+        c.NombreClienteVenta = QStringLiteral("ANA") + QChar(27) + QStringLiteral("p");
+        c.DireccionCliente = QStringLiteral("Calle Mayor 1");
+        c.TelefonoCliente = QStringLiteral("600111222");
+        t->state<AjustesImpresion>().LineasFinTicket = 2;
+    }
+
+    test::TestApp t;
+};
+
+TEST_F(NotaPedido, EachRouteHasItsTitleAndOnlyTheRawRoutesThePreparationTime)
+{
+    for (const QString &hora : {QString(), QStringLiteral("21:30")}) {
+        SCOPED_TRACE(hora.toStdString());
+        t->state<EstadoDialogos>().HoraPreparacion = hora;
+        const QStringList puerto = LineasNotaPedidoPuerto(t.app(), QStringLiteral("17"));
+        EXPECT_EQ(puerto.value(1), QStringLiteral("*** P E D I D O n 17 ***"));
+        EXPECT_EQ(puerto.value(4), QStringLiteral("10:00"));
+        EXPECT_EQ(puerto.value(6), QStringLiteral("Nombre : ANAp"));
+        EXPECT_EQ(puerto.value(7), QStringLiteral("Calle Mayor 1"));
+        EXPECT_EQ(puerto.value(8), QStringLiteral("Telf   : 600111222"));
+        EXPECT_EQ(puerto.contains(QStringLiteral("Hora envio 21:30")), !hora.isEmpty());
+        EXPECT_EQ(puerto.size(), 10 + (hora.isEmpty() ? 0 : 1) + 2);
+
+        const QStringList spool = LineasNotaPedidoSpool(t.app(), QStringLiteral("17"));
+        EXPECT_EQ(spool.value(2), QStringLiteral("*** PEDIDO n 17 ***"));
+        EXPECT_TRUE(spool.value(4).endsWith(QStringLiteral(" 10:00")));
+        EXPECT_EQ(spool.contains(QStringLiteral("Hora preparacion 21:30")), !hora.isEmpty());
+
+        const QList<ElementoOpos> job = ElementosNotaPedido(t.app(), QStringLiteral("17"));
+        ASSERT_EQ(job.size(), 10);
+        EXPECT_EQ(job[0].Tipo, 9);
+        EXPECT_EQ(job[1].Texto, ConvierteAcentos(QStringLiteral("*** PEDIDO Nº 17 ***")));
+        EXPECT_EQ(job[4].Texto, QStringLiteral(" a las 10:00"));
+        EXPECT_EQ(job[6].Texto, QStringLiteral("Nombre : ANAp"));
+        EXPECT_EQ(job[9].Tipo, 99);
+        for (const ElementoOpos &e : job)
+            EXPECT_FALSE(e.Texto.contains(QStringLiteral("21:30")));
+    }
+}
+
+TEST_F(NotaPedido, APrinterThatFailsIsWrittenToTheDayLogAndTheOrderGoesOn)
+{
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM7");
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM7"),
+                                     t.folder().file(QStringLiteral("no/existe/puerto")));
+    EXPECT_NO_THROW(ImprimeNotaPedido(t.app(), QStringLiteral("7"), QStringLiteral("17")));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error al imprimir pedido"))) << t.dayLog().toStdString();
+}
+
+} // namespace

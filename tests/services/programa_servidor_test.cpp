@@ -1,0 +1,164 @@
+// The companion server programs: how each is started, left alone or
+// restarted, and the checks of their installation folders.
+#include "core/mensajes.h"
+#include "core/sistema.h"
+#include "services/carta_web.h"
+#include "services/programa_servidor.h"
+#include "state/ajustes_conexion.h"
+#include "support/test_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+class ProgramaServidor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t->state<AjustesConexion>().ServidorSql = QStringLiteral("127.0.0.1");
+        t->state<AjustesConexion>().NombreBase = QStringLiteral("tpv; rm -rf /");
+    }
+
+    void TearDown() override
+    {
+        for (const ProcesoEnMarcha &p : ProcesosEnMarcha(t.app()))
+            DetieneProceso(t.app(), p.pid);
+    }
+
+    // A stand-in program that writes its arguments, one a line, and its
+    // working folder into `<name>.args`, then stays up a little.
+    void programa(const QString &carpeta, const QString &nombre)
+    {
+        QDir(t.folder().path()).mkpath(carpeta);
+        const QString ruta = t.folder().file(carpeta + u'/' + nombre);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\npwd > \"$0.args\"\nfor a in \"$@\"; do echo \"$a\" >> \"$0.args\"; done\nexec sleep 5\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+
+    QStringList argumentos(const QString &carpeta, const QString &nombre)
+    {
+        QFile f(t.folder().file(carpeta + u'/' + nombre + QStringLiteral(".args")));
+        if (!QTest::qWaitFor([&] { return f.exists() && f.size() > 0; }, 5000) || !f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    test::TestApp t;
+};
+
+TEST_F(ProgramaServidor, EachKnownProgramGetsItsArgumentsAsAListInItsFolder)
+{
+    const struct {
+        QString carpeta, programa;
+        QStringList extra;
+    } casos[] = {
+        {QStringLiteral("cartaweb/web"), QStringLiteral("NGINX_Carta.exe"), {QStringLiteral("-p"), QStringLiteral("<dir>")}},
+        {QStringLiteral("cartaweb/servidor"), QStringLiteral("PalvoCartaServer.exe"),
+         {QStringLiteral("127.0.0.1"), QStringLiteral("tpv; rm -rf /")}},
+        {QStringLiteral("servidor"), QStringLiteral("dozudarizir.exe"), {QStringLiteral("127.0.0.1"), QStringLiteral("tpv; rm -rf /")}},
+        {QStringLiteral("otro"), QStringLiteral("centralimpresora.exe"), {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.programa.toStdString());
+        programa(c.carpeta, c.programa);
+        ASSERT_TRUE(ArrancaProgramaServidor(t.app(), c.carpeta, c.programa, QString(), false));
+        const QString dir = QDir(t.folder().file(c.carpeta)).canonicalPath();
+        QStringList esperado{dir};
+        for (const QString &a : c.extra)
+            esperado << (a == u"<dir>" ? t.folder().file(c.carpeta) : a);
+        QStringList leido = argumentos(c.carpeta, c.programa);
+        if (!leido.isEmpty())
+            leido[0] = QDir(leido[0]).canonicalPath();
+        EXPECT_EQ(leido, esperado);
+    }
+    programa(QStringLiteral("conectorRecever"), QStringLiteral("conectorRecever.exe"));
+    ASSERT_TRUE(ArrancaProgramaServidor(t.app(), QStringLiteral("conectorrecever"), QStringLiteral("conectorrecever.exe"),
+                                        QString(), true));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Arrancando recever")));
+}
+
+TEST_F(ProgramaServidor, ARunningCopyIsLeftAloneUnlessRestartedAndAMissingOneIsOnlyLogged)
+{
+    programa(QStringLiteral("servidor"), QStringLiteral("dozudarizir.exe"));
+    ASSERT_TRUE(ArrancaProgramaServidor(t.app(), QStringLiteral("servidor"), QStringLiteral("dozudarizir.exe"), QString(), false));
+    const qint64 primero = ProcesosEnMarcha(t.app()).value(0).pid;
+    EXPECT_FALSE(ArrancaProgramaServidor(t.app(), QStringLiteral("servidor"), QStringLiteral("dozudarizir.exe"), QString(), false));
+    ASSERT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    EXPECT_EQ(ProcesosEnMarcha(t.app()).value(0).pid, primero);
+    EXPECT_TRUE(ArrancaProgramaServidor(t.app(), QStringLiteral("servidor"), QStringLiteral("dozudarizir.exe"), QString(), true));
+    ASSERT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    EXPECT_NE(ProcesosEnMarcha(t.app()).value(0).pid, primero);
+
+    EXPECT_FALSE(ArrancaProgramaServidor(t.app(), QStringLiteral("web"), QStringLiteral("nginx.exe"), QString(), true));
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("No existe ") + t.folder().file(QStringLiteral("web/nginx.exe"))));
+}
+
+TEST_F(ProgramaServidor, WithAPrefixItsProcessesStopAndAProgramThatCannotRunIsTold)
+{
+    programa(QString(), QStringLiteral("centralimpresora.exe"));
+    ASSERT_TRUE(ArrancaProgramaServidor(t.app(), QString(), QStringLiteral("centralimpresora.exe"),
+                                        QStringLiteral("centralimpresor"), true));
+    ASSERT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                  QStringLiteral("No se puede arrancar ") + t.folder().file(QStringLiteral("centralimpresora.BAT")));
+        d.accept();
+    });
+    EXPECT_FALSE(ArrancaProgramaServidor(t.app(), QString(), QStringLiteral("centralimpresora.BAT"),
+                                         QStringLiteral("centralimpresor"), true));
+    EXPECT_TRUE(ProcesosEnMarcha(t.app()).isEmpty());
+}
+
+TEST_F(ProgramaServidor, TheInstallationChecksAndTheirLogLines)
+{
+    const struct {
+        QStringList carpetas;
+        bool carta, html, imagenes, recever;
+        QString log, sinLog;
+    } casos[] = {
+        {{}, false, false, false, false, QStringLiteral(".No Tengo carta web"), QString()},
+        {{QStringLiteral("cartaweb/web"), QStringLiteral("web/html")}, false, true, false, false,
+         QStringLiteral("No Tengo carta web"), QStringLiteral(".No Tengo")},
+        {{QStringLiteral("cartaweb/web"), QStringLiteral("cartaweb/servidor"), QStringLiteral("web/html/imagenes_palvo"),
+          QStringLiteral("conectorRecever")},
+         true, true, true, true, QStringLiteral("Tengo carta web"), QStringLiteral("No Tengo")},
+    };
+    for (const auto &c : casos) {
+        test::TestApp a;
+        for (const QString &d : c.carpetas)
+            QDir(a.folder().path()).mkpath(d);
+        EXPECT_EQ(TengoCartaWeb(a.app()), c.carta);
+        EXPECT_EQ(ExisteCarpetaWeb(a.app(), true), c.html);
+        EXPECT_EQ(ExisteCarpetaWeb(a.app(), false), c.imagenes);
+        EXPECT_EQ(ExisteConectorRecever(a.app()), c.recever);
+        EXPECT_TRUE(a.dayLog().contains(c.log)) << a.dayLog().toStdString();
+        if (!c.sinLog.isEmpty()) {
+            EXPECT_FALSE(a.dayLog().contains(c.sinLog)) << a.dayLog().toStdString();
+        }
+    }
+}
+
+TEST_F(ProgramaServidor, APathIsJoinedWithOneSeparatorAndItsFolderMadeOnRequest)
+{
+    const QString base = t.folder().path();
+    EXPECT_EQ(ConstruyeRuta(base, QStringLiteral("\\web"), false), base + QStringLiteral("/web"));
+    EXPECT_EQ(ConstruyeRuta(base + u'/', QStringLiteral("web"), false), base + QStringLiteral("/web"));
+    const QString ruta = ConstruyeRuta(base + QStringLiteral("/nueva"), QStringLiteral("foto.jpg"), true);
+    EXPECT_EQ(ruta, base + QStringLiteral("/nueva/foto.jpg"));
+    EXPECT_TRUE(QFileInfo(base + QStringLiteral("/nueva")).isDir());
+    EXPECT_FALSE(QFileInfo(base + QStringLiteral("/otra")).exists());
+    ConstruyeRuta(base + QStringLiteral("/otra"), QStringLiteral("x"), false);
+    EXPECT_FALSE(QFileInfo(base + QStringLiteral("/otra")).exists());
+}
+
+} // namespace
