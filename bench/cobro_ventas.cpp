@@ -60,37 +60,12 @@ struct Caja {
     Caja(int numero, const QString &mesa)
     {
         app = bench::abreCaja(carpeta.path(), registro.path(), base->connectionString());
-        auto &ajCaja = app->state<tpv::AjustesCaja>();
         app->state<tpv::AjustesConexion>().EsSqlServer = true;
-        ajCaja.CajaDefecto = QString::number(numero);
-        ajCaja.MesaDefecto = mesa;
-        ajCaja.OperadorDefecto = QStringLiteral("1");
-        ajCaja.SerieTerminal = QStringLiteral("A");
-        tpv::LeerparametrosGlobales(*app);
-        tpv::CargaHorariosTarifa(*app);
-        tpv::CargaFamiliasArticulos(*app);
-        tpv::CargaFormasCobro(*app);
-        tpv::CargaTiposIva(*app);
-        auto &imp = app->state<tpv::AjustesImpresion>();
-        imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
-        auto &venta = app->state<tpv::EstadoVenta>();
-        venta.CodigoOperadorActual = QStringLiteral("1");
-        venta.MesaActual = mesa;
+        bench::preparaVenta(*app, QString::number(numero), mesa);
         app->state<tpv::AccionesPantallaVentas>().CargaLineaEnGrid = [](tpv::App &) {};
     }
 
-    void pendiente()
-    {
-        auto &p = app->state<tpv::EstadoPantallaVentas>();
-        p.TxtCodigo = QStringLiteral("0101");
-        p.TxtDescripcion = QStringLiteral("Caña");
-        p.txtCantidad = QStringLiteral("1");
-        p.txtPrecio = QStringLiteral("1,8");
-        p.TipoArticuloLinea = QStringLiteral("N");
-        p.FamiliaLinea = QStringLiteral("01");
-        p.IvaLinea = 10;
-        p.LugarPreparacionLinea = QStringLiteral("1");
-    }
+    void pendiente() { bench::canaPendiente(*app); }
 
     // One sale: its lines, then the quick cash key. False when it was not stored.
     bool venta()

@@ -11,6 +11,14 @@
 #include "platform/connection.h"
 #include "platform/dialog_service.h"
 #include "platform/desktop_dialect.h"
+#include "startup/catalogo_inicio.h"
+#include "startup/dispositivos_inicio.h"
+#include "startup/formas_pago_iva.h"
+#include "startup/parametros_globales.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -57,6 +65,52 @@ inline std::unique_ptr<tpv::App> abreCaja(const QString &carpeta, const QString 
     c1.setConnectionString(cadena);
     c1.open();
     return app;
+}
+
+
+// Till `caja` ready to sell at `mesa` on the demo catalogue: the global
+// settings, tariff schedules, catalogue, payment ways and VAT rates read,
+// series "A", operator "1", and nothing printed.
+inline void preparaVenta(tpv::App &app, const QString &caja, const QString &mesa)
+{
+    auto &ajCaja = app.state<tpv::AjustesCaja>();
+    ajCaja.CajaDefecto = caja;
+    ajCaja.MesaDefecto = mesa;
+    ajCaja.OperadorDefecto = QStringLiteral("1");
+    ajCaja.SerieTerminal = QStringLiteral("A");
+    tpv::LeerparametrosGlobales(app);
+    tpv::CargaHorariosTarifa(app);
+    tpv::CargaFamiliasArticulos(app);
+    tpv::CargaFormasCobro(app);
+    tpv::CargaTiposIva(app);
+    auto &imp = app.state<tpv::AjustesImpresion>();
+    imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
+    auto &venta = app.state<tpv::EstadoVenta>();
+    venta.CodigoOperadorActual = QStringLiteral("1");
+    venta.MesaActual = mesa;
+}
+
+// The sales screen's pending line as typed: `cantidad` of `codigo` at
+// `precio`, VAT 10 %, prepared at place "1".
+inline void lineaPendiente(tpv::App &app, const QString &codigo, const QString &descripcion, const QString &cantidad,
+                           const QString &precio, const QString &tipo, const QString &familia)
+{
+    auto &p = app.state<tpv::EstadoPantallaVentas>();
+    p.TxtCodigo = codigo;
+    p.TxtDescripcion = descripcion;
+    p.txtCantidad = cantidad;
+    p.txtPrecio = precio;
+    p.TipoArticuloLinea = tipo;
+    p.FamiliaLinea = familia;
+    p.IvaLinea = 10;
+    p.LugarPreparacionLinea = QStringLiteral("1");
+}
+
+// One draught beer of the demo bar at 1,80: the line the sales benches add.
+inline void canaPendiente(tpv::App &app)
+{
+    lineaPendiente(app, QStringLiteral("0101"), QStringLiteral("Caña"), QStringLiteral("1"), QStringLiteral("1,8"),
+                   QStringLiteral("N"), QStringLiteral("01"));
 }
 
 using Reloj = std::chrono::steady_clock;

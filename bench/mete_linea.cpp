@@ -68,15 +68,8 @@ struct Caja {
 
     void pendiente()
     {
-        auto &p = app->state<tpv::EstadoPantallaVentas>();
-        p.TxtCodigo = QStringLiteral("COCA");
-        p.TxtDescripcion = QStringLiteral("Coca cola");
-        p.txtCantidad = QStringLiteral("2");
-        p.txtPrecio = QStringLiteral("1,5");
-        p.TipoArticuloLinea = QStringLiteral("X");
-        p.FamiliaLinea = QStringLiteral("BEB");
-        p.IvaLinea = 10;
-        p.LugarPreparacionLinea = QStringLiteral("1");
+        bench::lineaPendiente(*app, QStringLiteral("COCA"), QStringLiteral("Coca cola"), QStringLiteral("2"),
+                              QStringLiteral("1,5"), QStringLiteral("X"), QStringLiteral("BEB"));
     }
 
     // The INSERT of the line row, as the program hands it to the engine.
@@ -187,40 +180,15 @@ struct CajaConPantalla {
         }
         app = bench::abreCaja(carpeta.path(), registro.path(), cadena);
         app->state<tpv::AjustesConexion>().EsSqlServer = engine == Engine::PostgreSQL;
-        auto &ajCaja = app->state<tpv::AjustesCaja>();
-        ajCaja.CajaDefecto = QStringLiteral("1");
-        ajCaja.MesaDefecto = QStringLiteral("20");
-        ajCaja.MesaDefectoBarra = true;
-        ajCaja.OperadorDefecto = QStringLiteral("1");
-        ajCaja.SerieTerminal = QStringLiteral("A");
-        tpv::LeerparametrosGlobales(*app);
-        tpv::CargaHorariosTarifa(*app);
-        tpv::CargaFamiliasArticulos(*app);
-        tpv::CargaFormasCobro(*app);
-        tpv::CargaTiposIva(*app);
-        auto &imp = app->state<tpv::AjustesImpresion>();
-        imp.ImprimeTicket = imp.ImprimeTicketFijo = imp.ImprimeContado = false;
-        auto &venta = app->state<tpv::EstadoVenta>();
-        venta.CodigoOperadorActual = QStringLiteral("1");
-        venta.MesaActual = QStringLiteral("20");
+        app->state<tpv::AjustesCaja>().MesaDefectoBarra = true;
+        bench::preparaVenta(*app, QStringLiteral("1"), QStringLiteral("20"));
         // The screen's load may ask to check the date: not part of a line.
         static_cast<tpv::platform::ScriptedDialogs &>(app->dialogs()).setFailureHandler([](const QString &) {});
         pantalla = std::make_unique<tpv::FrmVentasTactilSuper>(*app);
         pantalla->show();
     }
 
-    void pendiente()
-    {
-        auto &p = app->state<tpv::EstadoPantallaVentas>();
-        p.TxtCodigo = QStringLiteral("0101");
-        p.TxtDescripcion = QStringLiteral("Caña");
-        p.txtCantidad = QStringLiteral("1");
-        p.txtPrecio = QStringLiteral("1,8");
-        p.TipoArticuloLinea = QStringLiteral("N");
-        p.FamiliaLinea = QStringLiteral("01");
-        p.IvaLinea = 10;
-        p.LugarPreparacionLinea = QStringLiteral("1");
-    }
+    void pendiente() { bench::canaPendiente(*app); }
 
     QTemporaryDir carpeta;
     QTemporaryDir registro;

@@ -14,6 +14,7 @@
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_facturacion_certificada.h"
+#include "support/caja_certificada.h"
 #include "support/firma_falsa.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
@@ -33,35 +34,10 @@ protected:
         loadStartupState();
         CargaFormasCobro(t.app());
         CargaTiposIva(t.app());
-        impresora = t.folder().file(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
-                                         QStringLiteral("COM1"), impresora);
-        auto &imp = t->state<AjustesImpresoras>();
-        imp.PuertoTicket = imp.ImpresoraFactura = imp.ImpresoraAlbaranes = QStringLiteral("COM1");
-        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
-        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = true;
-        t->state<AjustesImpresion>().ImprimeContado = true;
-        t->state<AjustesImpresion>().NTicketEmitir = 1;
-        const QString clave = QStringLiteral("tulvek3618");
-        conexion().execute(QStringLiteral("INSERT INTO FCertificada (Territorio, Cif, NombreComercial) VALUES ('Bizkaia', ?, ?)"),
-                           {EncriptaTexto(QStringLiteral("B12345674"), clave), EncriptaTexto(QStringLiteral("Bar Uno"), clave)});
-        auto &sw = t->state<ConfiguracionSoftwareTicketBai>();
-        sw.LicenciaBizkaia = QStringLiteral("TBAIBI00000000000001");
-        sw.NifDesarrollador = QStringLiteral("A39200019");
-        sw.NombreSoftware = QStringLiteral("tpv");
-        t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
-        QDir().mkpath(t.folder().file(QStringLiteral("fcertificada")));
-        LeerRutaFCertificada(t.app());
-        auto &espera = t->state<EsperaFirma>();
-        espera.PausaFirmaMs = 20;
-        espera.PasadasFirma = 10;
-        espera.PausaReinicioMs = 0;
-        auto &cadena = t->state<EstadoCadenaTicketBai>();
-        cadena.PausaBloqueoMs = 5;
-        cadena.PausasBloqueo = 400;
+        impresora = test::ImpresoraTicketEnCom1(t);
+        ASSERT_FALSE(impresora.isEmpty());
+        test::RegistraNegocioCertificado(conexion());
+        test::ActivaFacturacionCertificada(t);
         screen = openSalesScreen();
     }
 

@@ -27,6 +27,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "access/acceso_inicio.h"
+#include "caja_demo.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -163,24 +164,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(carpeta.isValid() && registro.isValid());
-        QProcess crea;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("TPV_REGISTRO"), registro.path());
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        crea.setProcessEnvironment(entorno);
-        crea.start(QStringLiteral(TPV_PROGRAMA),
-                   {QStringLiteral("--carpeta"), carpeta.path(), QStringLiteral("--crear-base"), QStringLiteral("--demo")});
-        ASSERT_TRUE(crea.waitForFinished(60000));
-        ASSERT_EQ(crea.exitCode(), 0) << crea.readAllStandardError().toStdString();
-        auto guion = std::make_unique<test::DialogScript>();
-        dialogos = guion.get();
-        App::Options options;
-        options.programFolder = carpeta.path();
-        options.machineSettingsFolder = registro.path();
-        options.dialogs = std::move(guion);
-        app = std::make_unique<App>(std::move(options));
-        InstalaPantallasMensaje(*app);
-        test::EnergiaFalsa::instala(*app, energia);
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
     }
 
     void TearDown() override

@@ -25,6 +25,7 @@
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_menus.h"
 #include "access/acceso_inicio.h"
+#include "caja_demo.h"
 #include <QRegularExpression>
 #include "state/parametros_cobro.h"
 #include "access/dialogo_acceso.h"
@@ -175,25 +176,9 @@ protected:
     {
         ASSERT_TRUE(carpeta.isValid() && registro.isValid());
         // The demo database and local settings as `make run` makes them.
-        QProcess crea;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("TPV_REGISTRO"), registro.path());
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        crea.setProcessEnvironment(entorno);
-        crea.start(QStringLiteral(TPV_PROGRAMA),
-                   {QStringLiteral("--carpeta"), carpeta.path(), QStringLiteral("--crear-base"), QStringLiteral("--demo")});
-        ASSERT_TRUE(crea.waitForFinished(60000));
-        ASSERT_EQ(crea.exitCode(), 0) << crea.readAllStandardError().toStdString();
-
-        auto guion = std::make_unique<test::DialogScript>();
-        dialogos = guion.get();
-        App::Options options;
-        options.programFolder = carpeta.path();
-        options.machineSettingsFolder = registro.path();
-        options.dialogs = std::move(guion);
-        app = std::make_unique<App>(std::move(options));
-        tpv::InstalaPantallasMensaje(*app);
-        test::EnergiaFalsa::instala(*app, energia);
+        const QString error = test::CreaBaseDemo(carpeta.path(), registro.path());
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        app = test::AbreCajaDemo(carpeta.path(), registro.path(), dialogos, energia);
         // The receipt printer COM1 is a file standing for the device.
         impresora = carpeta.filePath(QStringLiteral("com1.prn"));
         QFile f(impresora);
@@ -1167,7 +1152,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              // Booked from the coming minute round to the one just gone:
              // its end has passed at any minute but midnight's, which is
              // waited out.
-             QTest::qWaitFor([] { return QTime::currentTime() >= QTime(0, 1); }, 61000);
+             (void)QTest::qWaitFor([] { return QTime::currentTime() >= QTime(0, 1); }, 61000);
              const QTime ahora = QTime::currentTime();
              c.execute(QStringLiteral("UPDATE DefMesas SET Hora = ?, HoraFin = ?, Avisado = ? WHERE nMesa = ?"),
                        {ahora.addSecs(60).toString(QStringLiteral("HH:mm")),

@@ -30,8 +30,9 @@ TEST(BalanzaVentas, ATextIsFramedOnceComplete)
     for (const auto &c : casos) {
         const auto peso = TramaPesoBalanza(t.app(), QByteArray(c.recibido), c.tipo);
         EXPECT_EQ(peso.has_value(), c.peso != nullptr) << c.recibido;
-        if (peso && c.peso)
+        if (peso && c.peso) {
             EXPECT_EQ(*peso, QString::fromLatin1(c.peso)) << c.recibido;
+        }
     }
 }
 

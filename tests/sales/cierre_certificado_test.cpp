@@ -21,6 +21,7 @@
 #include "state/ajustes_impresoras.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
+#include "support/caja_certificada.h"
 #include "support/firma_falsa.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
@@ -47,43 +48,12 @@ protected:
         loadStartupState();
         CargaFormasCobro(t.app());
         CargaTiposIva(t.app());
-        impresora = t.folder().file(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
-                                         QStringLiteral("COM1"), impresora);
-        auto &imp = t->state<AjustesImpresoras>();
-        imp.PuertoTicket = imp.ImpresoraFactura = imp.ImpresoraAlbaranes = QStringLiteral("COM1");
-        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
-        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = true;
-        t->state<AjustesImpresion>().ImprimeContado = true;
-        t->state<AjustesImpresion>().NTicketEmitir = 1;
-        const QString clave = QStringLiteral("tulvek3618");
-        conexion().execute(QStringLiteral("INSERT INTO FCertificada (Territorio, Cif, NombreComercial) VALUES ('Bizkaia', ?, ?)"),
-                           {EncriptaTexto(QStringLiteral("B12345674"), clave), EncriptaTexto(QStringLiteral("Bar Uno"), clave)});
-        certifica(t);
+        impresora = test::ImpresoraTicketEnCom1(t);
+        ASSERT_FALSE(impresora.isEmpty());
+        test::RegistraNegocioCertificado(conexion());
+        test::ActivaFacturacionCertificada(t);
         screen = openSalesScreen();
         mesa = t->state<EstadoVenta>().MesaActual;
-    }
-
-    // Certified invoicing on for a till, with short waits.
-    static void certifica(test::TestApp &till)
-    {
-        auto &sw = till->state<ConfiguracionSoftwareTicketBai>();
-        sw.LicenciaBizkaia = QStringLiteral("TBAIBI00000000000001");
-        sw.NifDesarrollador = QStringLiteral("A39200019");
-        sw.NombreSoftware = QStringLiteral("tpv");
-        till->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
-        QDir().mkpath(till.folder().file(QStringLiteral("fcertificada")));
-        LeerRutaFCertificada(till.app());
-        auto &espera = till->state<EsperaFirma>();
-        espera.PausaFirmaMs = 20;
-        espera.PasadasFirma = 10;
-        espera.PausaReinicioMs = 0;
-        auto &cadena = till->state<EstadoCadenaTicketBai>();
-        cadena.PausaBloqueoMs = 5;
-        cadena.PausasBloqueo = 400;
     }
 
     db::Connection &conexion() { return t->state<DataEnvironment>().Connection1().session(); }
@@ -178,30 +148,13 @@ TEST_P(CierreCertificadoTest, TwoTillsChainTheirTicketsInNumberingOrder)
     LeerparametrosGlobales(otra.app());
     CargaFormasCobro(otra.app());
     CargaTiposIva(otra.app());
-    certifica(otra);
+    test::ActivaFacturacionCertificada(otra);
     db::Connection &conexionB = otra->state<DataEnvironment>().Connection1().session();
     test::FirmaTicketBaiFalsa firmaB(otra.app(), conexionB);
     firmaB.arranca();
     otra->state<EstadoVenta>().MesaActual = QStringLiteral("2");
     otra->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
-    LineaMesaNueva l;
-    l.Caja = QStringLiteral("2");
-    l.Cantidad = 1;
-    l.Codigo = QStringLiteral("0201");
-    l.Descripcion = QStringLiteral("Prueba");
-    l.NMESA = QStringLiteral("2");
-    l.Operador = QStringLiteral("1");
-    l.Precio = 2.5;
-    l.Punitario = 2.5;
-    l.IvaArticulo = 10;
-    l.TipoArticulo = QStringLiteral("N");
-    LineaTicket enMemoria;
-    enMemoria.Nlinea = QString::number(InsertaLineaMesa(otra.app(), l));
-    enMemoria.Codigo = QStringLiteral("0201");
-    enMemoria.Cantidad = 1;
-    enMemoria.Precio = enMemoria.Punitario = 2.5;
-    enMemoria.IvaArticulo = 10;
-    otra->state<EstadoVenta>().LineasTicket = {LineaTicket{}, enMemoria};
+    test::LineaDePruebaEnMesa(otra, QStringLiteral("2"), QStringLiteral("2"));
 
     // B sells as soon as A's ticket is committed (seen from B's session),
     // inside A's wait for the series; the other holder lets go while B waits.

@@ -56,6 +56,7 @@
 #include "state/estado_venta.h"
 #include "state/estado_pantalla_ventas.h"
 #include "support/sesion_contada.h"
+#include "support/caja_certificada.h"
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 
@@ -89,20 +90,8 @@ protected:
         loadStartupState();
         CargaFormasCobro(t.app());
         CargaTiposIva(t.app());
-        // The receipt printer is COM1, a file standing for the device.
-        impresora = t.folder().file(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
-                                         QStringLiteral("COM1"), impresora);
-        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
-        t->state<AjustesImpresoras>().ImpresoraFactura = QStringLiteral("COM1");
-        t->state<AjustesImpresoras>().ImpresoraAlbaranes = QStringLiteral("COM1");
-        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
-        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = true;
-        t->state<AjustesImpresion>().ImprimeContado = true;
-        t->state<AjustesImpresion>().NTicketEmitir = 1;
+        impresora = test::ImpresoraTicketEnCom1(t);
+        ASSERT_FALSE(impresora.isEmpty());
         screen = openSalesScreen();
         mesa = t->state<EstadoVenta>().MesaActual;
     }
@@ -648,24 +637,7 @@ TEST_P(CierreVentaScreen, ATableIsNeverClosedTwiceAndTillsGetDistinctNumbers)
     screen->panelArticulos->BtArticulo[0]->click();
     screen->FpContado->click();
     otra->state<EstadoVenta>().MesaActual = QStringLiteral("2");
-    LineaMesaNueva l;
-    l.Caja = QStringLiteral("2");
-    l.Cantidad = 1;
-    l.Codigo = QStringLiteral("0201");
-    l.Descripcion = QStringLiteral("Prueba");
-    l.NMESA = QStringLiteral("2");
-    l.Operador = QStringLiteral("1");
-    l.Precio = 2.5;
-    l.Punitario = 2.5;
-    l.IvaArticulo = 10;
-    l.TipoArticulo = QStringLiteral("N");
-    LineaTicket enMemoria;
-    enMemoria.Nlinea = QString::number(InsertaLineaMesa(otra.app(), l));
-    enMemoria.Codigo = QStringLiteral("0201");
-    enMemoria.Cantidad = 1;
-    enMemoria.Precio = enMemoria.Punitario = 2.5;
-    enMemoria.IvaArticulo = 10;
-    otra->state<EstadoVenta>().LineasTicket = {LineaTicket{}, enMemoria};
+    test::LineaDePruebaEnMesa(otra, QStringLiteral("2"), QStringLiteral("2"));
     ASSERT_EQ(CobraContado(otra.app()), FinCierre::Cobrada);
     db::Recordset rs = documentos();
     QStringList codigos;
@@ -1068,20 +1040,8 @@ TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)
 TEST_P(CierreVentaScreen, ACertifiedTicketIsSignedAfterTheSaleAndPrintedOnceSigned)
 {
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
-    const QString clave = QStringLiteral("tulvek3618");
-    c.execute(QStringLiteral("INSERT INTO FCertificada (Territorio, Cif, NombreComercial) VALUES ('Bizkaia', ?, ?)"),
-              {EncriptaTexto(QStringLiteral("B12345674"), clave), EncriptaTexto(QStringLiteral("Bar Uno"), clave)});
-    auto &sw = t->state<ConfiguracionSoftwareTicketBai>();
-    sw.LicenciaBizkaia = QStringLiteral("TBAIBI00000000000001");
-    sw.NifDesarrollador = QStringLiteral("A39200019");
-    sw.NombreSoftware = QStringLiteral("tpv");
-    t->state<EstadoFacturacionCertificada>().FacturacionCertificada = true;
-    QDir().mkpath(t.folder().file(QStringLiteral("fcertificada")));
-    LeerRutaFCertificada(t.app());
-    auto &espera = t->state<EsperaFirma>();
-    espera.PausaFirmaMs = 20;
-    espera.PasadasFirma = 10;
-    espera.PausaReinicioMs = 0;
+    test::RegistraNegocioCertificado(c);
+    test::ActivaFacturacionCertificada(t);
     const auto &r = t->state<RutasProgramaFirma>();
     const auto pendientes = [&] {
         return c.query(QStringLiteral("SELECT Documento FROM FCertificadaConcatena WHERE SignatureValue IS NULL "

@@ -21,6 +21,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_tarjeta.h"
 #include "state/estado_venta.h"
+#include "support/caja_certificada.h"
 #include "support/till_test.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
@@ -48,16 +49,8 @@ protected:
         loadStartupState();
         CargaFormasCobro(t.app());
         CargaTiposIva(t.app());
-        impresora = t.folder().file(QStringLiteral("com1.prn"));
-        QFile f(impresora);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
-                                         QStringLiteral("COM1"), impresora);
-        t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
-        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
-        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = true;
-        t->state<AjustesImpresion>().NTicketEmitir = 1;
+        impresora = test::ImpresoraTicketEnCom1(t, false);
+        ASSERT_FALSE(impresora.isEmpty());
         screen = openSalesScreen();
         mesa = t->state<EstadoVenta>().MesaActual;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/lineas_mesa.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "startup/catalogo_inicio.h"
 #include "startup/dispositivos_inicio.h"
 #include "startup/parametros_globales.h"
 #include "state/ajustes_caja.h"
+#include "state/estado_venta.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -61,5 +63,30 @@ protected:
 
     TestApp t;
 };
+
+// One line of 2,50 (article "0201", VAT 10 %, operator "1") stored on
+// `mesa` by till `caja`, and held as that till's only line, as its sales
+// screen would leave it.
+inline void LineaDePruebaEnMesa(TestApp &till, const QString &caja, const QString &mesa)
+{
+    LineaMesaNueva l;
+    l.Caja = caja;
+    l.Cantidad = 1;
+    l.Codigo = QStringLiteral("0201");
+    l.Descripcion = QStringLiteral("Prueba");
+    l.NMESA = mesa;
+    l.Operador = QStringLiteral("1");
+    l.Precio = 2.5;
+    l.Punitario = 2.5;
+    l.IvaArticulo = 10;
+    l.TipoArticulo = QStringLiteral("N");
+    LineaTicket enMemoria;
+    enMemoria.Nlinea = QString::number(InsertaLineaMesa(till.app(), l));
+    enMemoria.Codigo = QStringLiteral("0201");
+    enMemoria.Cantidad = 1;
+    enMemoria.Precio = enMemoria.Punitario = 2.5;
+    enMemoria.IvaArticulo = 10;
+    till->state<EstadoVenta>().LineasTicket = {LineaTicket{}, enMemoria};
+}
 
 } // namespace tpv::test

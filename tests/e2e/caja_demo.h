@@ -1,0 +1,52 @@
+#pragma once
+
+#include "access/energia_falsa.h"
+#include "core/app.h"
+#include "support/dialog_script.h"
+#include "ui/mensajes_pantalla.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <memory>
+
+namespace tpv::test {
+
+// The demo database and local settings as `make run` makes them, written
+// by the program itself into `carpeta` and `registro`. Empty on success,
+// otherwise what went wrong.
+inline QString CreaBaseDemo(const QString &carpeta, const QString &registro)
+{
+    QProcess crea;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("TPV_REGISTRO"), registro);
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    crea.setProcessEnvironment(entorno);
+    crea.start(QStringLiteral(TPV_PROGRAMA),
+               {QStringLiteral("--carpeta"), carpeta, QStringLiteral("--crear-base"), QStringLiteral("--demo")});
+    if (!crea.waitForFinished(60000))
+        return QStringLiteral("the program did not end");
+    if (crea.exitCode() != 0)
+        return QString::fromLocal8Bit(crea.readAllStandardError());
+    return {};
+}
+
+// The application object of a till on those folders, its dialogs scripted
+// by `*dialogos`, the message screens installed and the power fake wired.
+inline std::unique_ptr<App> AbreCajaDemo(const QString &carpeta, const QString &registro, DialogScript *&dialogos,
+                                         QStringList &energia)
+{
+    auto guion = std::make_unique<DialogScript>();
+    dialogos = guion.get();
+    App::Options options;
+    options.programFolder = carpeta;
+    options.machineSettingsFolder = registro;
+    options.dialogs = std::move(guion);
+    auto app = std::make_unique<App>(std::move(options));
+    InstalaPantallasMensaje(*app);
+    EnergiaFalsa::instala(*app, energia);
+    return app;
+}
+
+} // namespace tpv::test
