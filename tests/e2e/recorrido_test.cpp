@@ -78,6 +78,7 @@
 #include "payment/frm_dos_cobros.h"
 #include "payment/frm_cobro_debidos.h"
 #include "startup/formas_pago_iva.h"
+#include "customers/frm_busca_codigo_bono.h"
 #include "customers/frm_recarga_t_empresa2.h"
 #include "customers/frm_t_empresa.h"
 #include "state/acciones_pantalla_ventas.h"
@@ -2545,6 +2546,43 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(v.CmdF12);
              EXPECT_EQ(saldo(), antes + 2500);
              EXPECT_TRUE(lineasGuardadas(mesaRecarga).isEmpty());
+         }},
+        {"en la mesa 12, una caña pagada con el bono de cañas del cliente desde el editor de la línea",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             app->state<ParametrosCobro>().UsoBonos = true;
+             c.execute(QStringLiteral("INSERT INTO Bonos (CodigoTarjeta, Nombre, ArticuloBono, CodArticuloBono, BonoFamilia, "
+                                      "CodigoCliente, NombreCliente, FechaExpedicion, Numero, MaxBono, Observaciones) "
+                                      "VALUES ('B12', '10 cañas', 'Caña', '0101', ?, '1001', 'Bar Cliente Habitual', ?, 8, 10, '1')"),
+                       {false, QDate::currentDate()});
+             const QString mesaBono = QStringLiteral("12");
+             eligeEnPlano(mesaBono);
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0101"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 dialogos->expect(QStringLiteral("FrmBuscaCodigoBono"), [&](QDialog &b) {
+                     auto &bono = static_cast<FrmBuscaCodigoBono &>(b);
+                     bono.Text1->setText(QStringLiteral("B12"));
+                     EXPECT_EQ(bono.Label1->text(), QStringLiteral("2"));
+                     EXPECT_EQ(bono.Label11->text(), QStringLiteral("Bar Cliente Habitual"));
+                     EXPECT_TRUE(bono.SonicClickUltra1->isVisibleTo(&bono));
+                     pulsa(bono.SonicClickUltra1);
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[9]->click();
+             });
+             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(1, 1));
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             db::Recordset rs = DameLineasMesa(*app, mesaBono);
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral(".BONO. Caña"));
+             EXPECT_EQ(rs.number(QStringLiteral("Precio")), 0);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Numero FROM Bonos WHERE CodigoTarjeta = 'B12'")).number(QStringLiteral("Numero")), 9);
+             // The line paid by the voucher closes the table at no charge.
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             pulsa(v.CmdF12);
+             EXPECT_TRUE(lineasGuardadas(mesaBono).isEmpty());
+             app->state<ParametrosCobro>().UsoBonos = false;
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
