@@ -106,4 +106,21 @@ bool UsaBonoEnLinea(App &app, const Bono &bono, const QString &codigoTarjeta, co
     return true;
 }
 
+std::optional<QString> NombreClienteCodigo(App &app, const QString &codInterno)
+{
+    const db::Recordset rs =
+        SesionPrincipal(app).query(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {codInterno});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.text(QStringLiteral("Nombre"));
+}
+
+std::optional<double> SegundoPrecioArticulo(App &app, const QString &codigo)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT PVP2 FROM MaestroArticulos WHERE Codigo = ?"), {codigo});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.number(QStringLiteral("PVP2"));
+}
+
 } // namespace tpv

@@ -1,5 +1,8 @@
 #pragma once
 
+// The data the voucher screens and the company card top-up screen read
+// and write.
+
 #include "customers/bonos.h"
 
 #include <QDate>
@@ -56,5 +59,13 @@ struct LineaPagadaBono {
     double Punitario = 0;
 };
 bool UsaBonoEnLinea(App &app, const Bono &bono, const QString &codigoTarjeta, const LineaPagadaBono &linea);
+
+// The name of the customer of that internal code; nothing when there is
+// none. Throws db::DbError.
+std::optional<QString> NombreClienteCodigo(App &app, const QString &codInterno);
+
+// The second price (PVP2) of an article; nothing when the article is gone.
+// Throws db::DbError.
+std::optional<double> SegundoPrecioArticulo(App &app, const QString &codigo);
 
 } // namespace tpv

@@ -2,14 +2,12 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/busca_bonos.h"
 #include "customers/frm_busca_bono.h"
-#include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/estado_venta.h"
 #include "ui/touch_button.h"
@@ -114,10 +112,8 @@ QString FrmBuscaCodigoBono::textoNoValido(const Bono &b) const
 QString FrmBuscaCodigoBono::DameNombreClienteBono(const QString &codInterno, const QString &nombre)
 {
     try {
-        const db::Recordset rs =
-            SesionPrincipal(m_app).query(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {codInterno});
-        if (!rs.isEmpty())
-            return rs.text(QStringLiteral("Nombre"));
+        if (const auto n = NombreClienteCodigo(m_app, codInterno))
+            return *n;
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("DameNombreClienteBono ") + TextoError(e));
         return QString();

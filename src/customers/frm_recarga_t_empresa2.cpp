@@ -2,14 +2,13 @@
 
 #include "core/app.h"
 #include "core/avisos.h"
-#include "core/base_principal.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
+#include "customers/busca_bonos.h"
 #include "customers/frm_clientes2.h"
-#include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/estado_venta.h"
 #include "state/parametros_moneda.h"
@@ -29,10 +28,8 @@ Centimos importeRecargaEmpresa(App &app, const QString &codigo, double cantidad,
 {
     double precio = pvp;
     try {
-        const db::Recordset rs =
-            SesionPrincipal(app).query(TPV_SQL("SELECT PVP2 FROM MaestroArticulos WHERE Codigo = ?"), {codigo});
-        if (!rs.isEmpty() && rs.number(QStringLiteral("PVP2")) != 0)
-            precio = rs.number(QStringLiteral("PVP2"));
+        if (const auto segundo = SegundoPrecioArticulo(app, codigo); segundo && *segundo != 0)
+            precio = *segundo;
     } catch (const std::exception &e) {
         EscribeLog(app, QStringLiteral("CalculaImporteRecarga ") + TextoError(e));
     }
