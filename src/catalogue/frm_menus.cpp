@@ -4,6 +4,7 @@
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_modifica_can_menu.h"
 #include "catalogue/resultados_constructores.h"
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -16,6 +17,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -160,6 +162,33 @@ FrmMenus::FrmMenus(App &app, QWidget *parent)
 
 FrmMenus::~FrmMenus() = default;
 
+FrmMenus2::FrmMenus2(App &app, QWidget *parent) : FrmMenus(app, parent)
+{
+    m_segunda = true;
+    setObjectName(QStringLiteral("FrmMenus2"));
+    setWindowTitle(QStringLiteral("Menus"));
+    for (QLabel *etiqueta : LblPlato)
+        etiqueta->installEventFilter(this);
+}
+
+std::unique_ptr<FrmMenus> CreaPantallaMenus(App &app, QWidget *parent)
+{
+    if (LeeAjuste(app, "ValoresDefecto", QStringLiteral("PantallaMenus")).trimmed() == u"2")
+        return std::make_unique<FrmMenus2>(app, parent);
+    return std::make_unique<FrmMenus>(app, parent);
+}
+
+bool FrmMenus::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (m_segunda && evento->type() == QEvent::MouseButtonRelease)
+        for (int i = 0; i < kPlatosPagina; ++i)
+            if (objeto == LblPlato[size_t(i)] && Plato[size_t(i)]->isVisible()) {
+                pulsaPlato(i);
+                return true;
+            }
+    return QDialog::eventFilter(objeto, evento);
+}
+
 void FrmMenus::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -209,6 +238,11 @@ void FrmMenus::carga()
             Label1->setProperty("tag", QStringLiteral("SUPLEMENTO"));
         }
         carta = CargaCartaMenu(m_app, codigo, suplemento);
+        if (m_segunda && suplemento)
+            for (CursoCarta &curso : carta.Cursos)
+                for (PlatoCarta &plato : curso.Platos)
+                    if (plato.Pvp10 != 0)
+                        plato.Linea.Descripcion += u'*';
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("FrmMenus ") + TextoError(e));
         Aviso(m_app, TextoError(e));
@@ -274,7 +308,8 @@ void FrmMenus::MuestraPlatosTipo(int columna)
         ui::TouchButton *boton = Plato[size_t(i)];
         QLabel *etiqueta = LblPlato[size_t(i)];
         etiqueta->setStyleSheet(QString());
-        const QString texto = plato.Linea.DescripcionTactil.isEmpty() || plato.Linea.DescripcionTactil == u"---"
+        const QString texto = plato.Linea.DescripcionTactil == u"---"
+                                      || (!m_segunda && plato.Linea.DescripcionTactil.isEmpty())
                                   ? plato.Linea.Descripcion
                                   : plato.Linea.DescripcionTactil;
         const bool conFoto = !sinFoto(plato.Foto) && QFile::exists(plato.Foto);
@@ -291,12 +326,12 @@ void FrmMenus::MuestraPlatosTipo(int columna)
             etiqueta->clear();
             const qint64 color = qint64(fmt::parseNumber(plato.Color).value_or(kColorArticuloDefecto));
             const qint64 colorTexto = qint64(fmt::parseNumber(plato.ColorTexto).value_or(0));
-            if (color != kColorArticuloDefecto && colorTexto != 0) {
+            if (!m_segunda && color != kColorArticuloDefecto && colorTexto != 0) {
                 boton->setForeColor(colorNumero(plato.ColorTexto));
                 boton->setBackColor(colorNumero(plato.Color));
             }
         }
-        if (suplemento && plato.Pvp10 != 0) {
+        if (!m_segunda && suplemento && plato.Pvp10 != 0) {
             if (conFoto)
                 etiqueta->setText(etiqueta->text() + QStringLiteral(" *"));
             else
@@ -305,7 +340,9 @@ void FrmMenus::MuestraPlatosTipo(int columna)
         boton->show();
         const double elegida = m_eleccion->CantidadElegida(columna, p);
         lblCantidad[size_t(i)]->setText(elegida > 0 ? fmt::formatNumber(elegida, QString()) : QString());
-        lblCantidad[size_t(i)]->setVisible(elegida > 0);
+        lblCantidad[size_t(i)]->setVisible(m_segunda || elegida > 0);
+        if (m_segunda)
+            boton->setBackColor(elegida > 0 ? QColor(255, 0, 0) : QColor());
         if (stockDia && plato.MinimoDia > 0 && plato.StockActualDia <= plato.MinimoDia) {
             boton->setPicture(QPixmap());
             if (boton->caption().isEmpty())
@@ -386,7 +423,8 @@ void FrmMenus::pulsaPlato(int indice)
         if (m_eleccion->NumeroMenus < 2) {
             nueva = actual == 0 ? 1 : 0;
         } else {
-            const int n = tecladoCantidad(tienda ? QStringLiteral("Cantidad ") : QStringLiteral("Numero de Platos del Menu"),
+            const int n = tecladoCantidad(tienda && !m_segunda ? QStringLiteral("Cantidad ")
+                                                               : QStringLiteral("Numero de Platos del Menu"),
                                           QString::number(actual > 0 ? actual : 1));
             if (n >= 0)
                 nueva = n;
@@ -417,7 +455,7 @@ void FrmMenus::platoEnviado(int c, int p)
         return;
     }
     const QString maximo = fmt::formatNumber(hueco, QString());
-    const int n = tecladoCantidad((m_eleccion->EsTienda ? QStringLiteral("Cantidad añadir. Max ")
+    const int n = tecladoCantidad((m_eleccion->EsTienda && !m_segunda ? QStringLiteral("Cantidad añadir. Max ")
                                                         : QStringLiteral("Numero de Platos añadir. Max "))
                                       + maximo,
                                   QStringLiteral("1"));

@@ -77,6 +77,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+    // The second layout (FrmMenus2).
+    bool m_segunda = false;
 
 private:
     void carga();
@@ -88,5 +92,22 @@ private:
     App &m_app;
     std::unique_ptr<EleccionMenu> m_eleccion;
 };
+
+// The second set-menu choice screen: as FrmMenus, but a dish button shows
+// its button text (its description when that is "---"), red with its count
+// once chosen; a touch on a dish's label presses the dish; in supplement
+// mode the dishes with a supplement carry "*" at the end of their
+// description; the keypads always speak of dishes. Chosen by the machine
+// setting ValoresDefecto/PantallaMenus = "2".
+class FrmMenus2 : public FrmMenus
+{
+    Q_OBJECT
+
+public:
+    explicit FrmMenus2(App &app, QWidget *parent = nullptr);
+};
+
+// The set-menu choice screen this till uses.
+std::unique_ptr<FrmMenus> CreaPantallaMenus(App &app, QWidget *parent = nullptr);
 
 } // namespace tpv

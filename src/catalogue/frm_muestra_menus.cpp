@@ -187,6 +187,12 @@ void FrmMuestraMenus::marcaFila(int fila)
     Label2->show();
 }
 
+void FrmMuestraMenus::anotaCambio(bool anulado, const LineaTicket &original, const LineaTicket &modificado)
+{
+    if (original.Cocina)
+        m_app.state<CambiosRevisionMenus>().Cambios << CambioPlatoEnviado{anulado, original, modificado};
+}
+
 void FrmMuestraMenus::pulsaFila(int fila)
 {
     if (MshBasico->rowCount() <= 1 || fila < 1)
@@ -206,7 +212,9 @@ void FrmMuestraMenus::CambiaCurso()
         TipoPlato elegido;
         if (!m_preguntas.EligeCurso(l.Descripcion, l.Grupo, elegido))
             return;
+        const LineaTicket original = l;
         l.Grupo = elegido.Codigo;
+        anotaCambio(false, original, l);
         const int fila = MshBasico->currentRow();
         MshBasico->item(fila, ColCurso)->setText(elegido.Descripcion);
         for (const int col : {int(ColCurso), int(ColDescripcion)})
@@ -226,11 +234,13 @@ void FrmMuestraMenus::CambiaComentarios()
         std::array<short, 5> codigos{l.Calificador1, l.Calificador2, l.Calificador3, l.Calificador4, l.Calificador5};
         if (!m_preguntas.EligeCalificadores(codigos))
             return;
+        const LineaTicket original = l;
         l.Calificador1 = codigos[0];
         l.Calificador2 = codigos[1];
         l.Calificador3 = codigos[2];
         l.Calificador4 = codigos[3];
         l.Calificador5 = codigos[4];
+        anotaCambio(false, original, l);
         const int fila = MshBasico->currentRow();
         int suma = 0;
         for (const short codigo : codigos)
@@ -254,6 +264,7 @@ void FrmMuestraMenus::BorraPlato()
             while (fin <= MatrizLineas::kLimite && m_elegidos.entrada(c, fin).TipoArticulo == u"W"
                    && !m_elegidos.entrada(c, fin).Codigo.isEmpty())
                 ++fin;
+        anotaCambio(true, m_elegidos.entrada(c, s), LineaTicket());
         const int quitadas = fin - s;
         for (int k = s; k <= MatrizLineas::kLimite; ++k) {
             if (k + quitadas <= MatrizLineas::kLimite)

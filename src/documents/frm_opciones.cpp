@@ -155,6 +155,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     connect(CmdAbono, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Anular); });
     connect(cmdCancelar, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::Salir); });
     connect(Command12, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::ControlClientes); });
+    connect(Command24, &QAbstractButton::clicked, this, [this] { cierra(AccionOpciones::ConfiguraMenus); });
     // Bringing lines back needs the right TRAER_DTS; refused, the screen stays.
     connect(Command1, &QAbstractButton::clicked, this, [this] {
         const QString operador = m_app.state<EstadoVenta>().CodigoOperadorActual;
@@ -198,7 +199,8 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         m_app.dialogs().show(consulta);
     });
     const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10,
-                                          Command20, Command15, Command3, Command22, Command12, SonicClickUltra3};
+                                          Command20, Command15, Command3, Command22, Command12, Command24,
+                                          SonicClickUltra3};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;

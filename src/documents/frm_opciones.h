@@ -23,6 +23,7 @@ enum class AccionOpciones {
     Recuperar,  // copy the lines of a stored document into the sale
     ControlClientes,  // the customer accounts screen
     DocumentosSinCierre,  // the documents browser of the open period
+    ConfiguraMenus,  // the set-menu composition
 };
 
 // Which buttons this installation offers.

@@ -76,6 +76,9 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
     case AccionOpciones::ControlClientes:
         resultado.AbreControlClientes = true;
         break;
+    case AccionOpciones::ConfiguraMenus:
+        resultado.AbreConfiguraMenus = true;
+        break;
     case AccionOpciones::DocumentosSinCierre:
         resultado = DocumentosSinCierre(app, parent);
         break;

@@ -21,6 +21,8 @@ struct ResultadoOpciones {
     QString Codigo;
     // The customer accounts screen was asked for.
     bool AbreControlClientes = false;
+    // The set-menu composition was asked for.
+    bool AbreConfiguraMenus = false;
 };
 
 // The options key of the sales screen: the options screen, and the

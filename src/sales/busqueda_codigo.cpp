@@ -628,7 +628,8 @@ void Busqueda::menu(const Fila &articulo)
     p.DescripcionPadreLinea = p.TxtDescripcion;
     puntos(fila.Puntos);
 
-    FrmMenus builder(m_app);
+    const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(m_app);
+    FrmMenus &builder = *pantalla;
     precioTarifa(fila);
     tarifaConstructor(builder.TarifaActual);
     cantidadDefecto();

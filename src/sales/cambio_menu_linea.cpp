@@ -16,6 +16,7 @@
 #include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
+#include "sales/avisos_menu.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/revision_menus.h"
 #include "state/ajustes_caja.h"
@@ -83,12 +84,15 @@ void ModificaMenuLinea(App &app)
                     l.PrecioMenu = DamePvp10Articulo(app, l.Codigo);
             });
 
+        auto &revision = app.state<CambiosRevisionMenus>();
+        revision.Cambios.clear();
         dialogos.ValorDevuelto = d.Codigo;
         dialogos.TextoMensaje = d.Cantidad;
         dialogos.ModoDialogo = d.Producto;
         dialogos.DialogoCancelado = false;
         {
-            FrmMenus menus(app);
+            const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(app);
+            FrmMenus &menus = *pantalla;
             menus.PlatosPendientes = true;
             menus.Preguntas = PreguntasRevisionPlatos(app);
             app.dialogs().show(menus);
@@ -97,20 +101,14 @@ void ModificaMenuLinea(App &app)
             return;
 
         const QList<LineaTicket> nuevos = menuElegidos(componentes.PlatosMenuElegidos);
-        // Sent dishes no longer chosen: recorded as cancelled.
-        QList<LineaTicket> restantes = nuevos;
+        // Sent dishes no longer chosen: recorded as cancelled, one each.
+        const QList<LineaTicket> pares = EmparejaPlatos(originales, componentes.PlatosMenuElegidos);
         QList<LineaTicket> quitados;
-        for (const LineaTicket &o : originales) {
-            bool sigue = false;
-            for (qsizetype k = 0; k < restantes.size(); ++k)
-                if (restantes[k].Codigo == o.Codigo && restantes[k].Grupo == o.Grupo) {
-                    restantes.removeAt(k);
-                    sigue = true;
-                    break;
-                }
-            if (!sigue && o.Cocina)
-                quitados << o;
-        }
+        for (qsizetype k = 0; k < originales.size(); ++k)
+            if (originales.at(k).Cocina && (pares.at(k).Codigo.isEmpty() || pares.at(k).Cantidad == 0))
+                quitados << originales.at(k);
+        const QList<CambioPlatoEnviado> cambios = revision.Cambios;
+        revision.Cambios.clear();
 
         const QDateTime ahora = app.clock().now();
         const QString fecha = ahora.toString(QStringLiteral("dd/MM/yy"));
@@ -123,9 +121,13 @@ void ModificaMenuLinea(App &app)
             SubTransaction t(SesionPrincipal(app));
             const DatosLineaAnulada datos{d.CamareroActualNombre, d.Cantidad, d.AuxDefinicionMesaActual,
                                           d.AuxLugarServicio};
-            for (const LineaTicket &q : quitados)
-                GrabaAnulacion(app, ComponeFilaAnulacion(app, datos, q.Descripcion, q.Lugarpreparacion, false, true,
-                                                         QStringLiteral("0"), QStringLiteral("MENU")));
+            for (const LineaTicket &q : quitados) {
+                FilaAnulacion fila = ComponeFilaAnulacion(app, datos, q.Descripcion, q.Lugarpreparacion, false, true,
+                                                          QStringLiteral("0"), QStringLiteral("MENU"));
+                fila.Cantidad = QStringLiteral("1");
+                fila.Pvp = fmt::formatNumber(fmt::roundHalfAway(q.PrecioMenu, 2), QString());
+                GrabaAnulacion(app, fila);
+            }
             BorraLineaMesa(app, d.Mesa, cabeza.text(QStringLiteral("Nlinea")));
             for (const LineaTicket &o : originales)
                 BorraLineaMesa(app, d.Mesa, o.Nlinea);
@@ -190,6 +192,8 @@ void ModificaMenuLinea(App &app)
         }
         enlaces = enlacesAntes;
         dialogos.ValorDevuelto = QStringLiteral("MENUMODIFICADO");
+        // The kitchen hears of the change once it is stored.
+        AvisaCambiosMenu(app, originales, componentes.PlatosMenuElegidos, cambios);
     } catch (const db::DbError &e) {
         EscribeLog(app, QStringLiteral("ModificaMenuLinea ") + e.message());
         Aviso(app, e.message());

@@ -2,6 +2,7 @@
 // table plan, the exit key, the clock, and the notice of the keys whose
 // work this till does not do. Every key on the screen either acts or
 // says so; none is left silent.
+#include "sales/configura_menus.h"
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "access/frm_apagar.h"
@@ -183,6 +184,8 @@ void FrmVentasTactilSuper::CmdOpciones_Click()
             };
             m_app.dialogs().show(cuentas);
         }
+        if (r.AbreConfiguraMenus)
+            AbreConfiguraMenus(m_app, this);
         // The lines of a stored document go into the open table as new lines.
         if (!r.LineasTraer.isEmpty()) {
             if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1)

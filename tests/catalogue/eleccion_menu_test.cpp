@@ -1,10 +1,13 @@
+#include "catalogue/composicion_menu.h"
 #include "catalogue/eleccion_menu.h"
+#include "catalogue/frm_configura_menu.h"
 #include "catalogue/frm_menus.h"
 #include "catalogue/frm_modifica_can_menu.h"
 #include "catalogue/frm_muestra_menus.h"
 #include "state/curso_actual.h"
 
 #include "core/mensajes.h"
+#include "platform/machine_settings.h"
 #include "state/ajustes_conexion.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -14,7 +17,10 @@
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -370,6 +376,41 @@ TEST_F(FrmMuestraMenusScreen, DeletingADishClosesUpItsCourse)
     EXPECT_NE(sinPlatos.result(), QDialog::Accepted);
 }
 
+TEST_F(FrmMuestraMenusScreen, ChangesToSentDishesAreNotedForTheKitchen)
+{
+    elegidos(1, 1).Cocina = true;   // the soup was sent
+    elegidos(1, 1).Nlinea = QStringLiteral("40");
+    preguntas.EligeCurso = [](const QString &, const QString &, TipoPlato &elegido) {
+        elegido = TipoPlato{QStringLiteral("2"), QStringLiteral("Segundos"), QStringLiteral("65280")};
+        return true;
+    };
+    preguntas.EligeCalificadores = [](std::array<short, 5> &c) {
+        c = {3, 0, 0, 0, 0};
+        return true;
+    };
+    auto &cambios = t->state<CambiosRevisionMenus>().Cambios;
+    {
+        FrmMuestraMenus f(t.app(), elegidos, preguntas);
+        f.pulsaFila(4);  // the pasta, not sent: nothing noted
+        f.Command3->click();
+        EXPECT_TRUE(cambios.isEmpty());
+        f.pulsaFila(1);
+        f.Command3->click();
+        f.Command1->click();
+        ASSERT_EQ(cambios.size(), 2);
+        EXPECT_FALSE(cambios.at(0).Anulado);
+        EXPECT_EQ(cambios.at(0).Original.Grupo, QStringLiteral("1"));
+        EXPECT_EQ(cambios.at(0).Modificado.Grupo, QStringLiteral("2"));
+        EXPECT_EQ(cambios.at(1).Original.Calificador1, 0);
+        EXPECT_EQ(cambios.at(1).Modificado.Calificador1, 3);
+        f.command4->click();
+    }
+    ASSERT_EQ(cambios.size(), 3);
+    EXPECT_TRUE(cambios.at(2).Anulado);
+    EXPECT_EQ(cambios.at(2).Original.Nlinea, QStringLiteral("40"));
+    EXPECT_EQ(elegidos.entrada(1, 1).Codigo, QStringLiteral("CREMA"));
+}
+
 // ---------------------------------------------------------------- the menu on the database
 
 // Menu MENU: course 1 "Primeros" with SOPA and ENSALADA, course 2
@@ -422,6 +463,117 @@ protected:
 
     test::TestApp t;
 };
+
+TEST_P(CartaMenuTest, TheCompositionListsEveryDishByCourseAndIsReplacedWhole)
+{
+    articulo("MENU2", "Menú noche", "M", 1, true);
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET DescripcionTactil = 'NOCHE' WHERE Codigo = 'MENU2'"));
+    QStringList menus;
+    for (const MenuComponible &m : CargaMenus(t.app()))
+        menus << m.Codigo + u'=' + m.Texto;
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("MENU=Menú del día ()"), QStringLiteral("MENU2=Menú noche (NOCHE)")}));
+    const auto componentes = [&] {
+        QStringList out;
+        for (const PlatoComposicion &p : CargaComponentesMenu(t.app(), QStringLiteral("MENU")))
+            out << QStringLiteral("%1:%2:%3%4").arg(p.DescripcionCurso, p.CodigoArticulo, p.ColorCurso,
+                                                    p.Oculto ? QStringLiteral(" oculto") : QString());
+        return out;
+    };
+    // The hidden tart is listed (struck through on the screen).
+    const QStringList antes{QStringLiteral("Primeros:ENSALADA:255"), QStringLiteral("Primeros:SOPA:255"),
+                            QStringLiteral("Segundos:POLLO:65280"), QStringLiteral("Segundos:TARTA:65280 oculto"),
+                            QStringLiteral("Raros:SOPA:0")};
+    EXPECT_EQ(componentes(), antes);
+    EXPECT_TRUE(EstaOculto(t.app(), QStringLiteral("TARTA")));
+    EXPECT_TRUE(EstaOculto(t.app(), QStringLiteral("NO EXISTE")));
+    EXPECT_FALSE(EstaOculto(t.app(), QStringLiteral("SOPA")));
+
+    QList<PlatoComposicion> nuevos = CargaComponentesMenu(t.app(), QStringLiteral("MENU"));
+    nuevos.removeLast();
+    nuevos.first().Curso = QStringLiteral("2");
+    GrabaMenu(t.app(), QStringLiteral("MENU"), nuevos);
+    // Within a course, by the articles' own order.
+    EXPECT_EQ(componentes(), (QStringList{QStringLiteral("Primeros:SOPA:255"), QStringLiteral("Segundos:POLLO:65280"),
+                                          QStringLiteral("Segundos:TARTA:65280 oculto"),
+                                          QStringLiteral("Segundos:ENSALADA:65280")}));
+    // A failed save part-way leaves the composition as it was.
+    if (isServer()) {
+        db().execute(QStringLiteral("CREATE FUNCTION rompe() RETURNS trigger LANGUAGE plpgsql AS "
+                                    "'BEGIN IF NEW.codigoarticulo = ''ROTO'' THEN RAISE EXCEPTION ''roto''; END IF; "
+                                    "RETURN NEW; END'"));
+        db().execute(QStringLiteral("CREATE TRIGGER rompe BEFORE INSERT ON lineasmenus FOR EACH ROW EXECUTE FUNCTION rompe()"));
+    } else {
+        db().execute(QStringLiteral("CREATE TRIGGER rompe BEFORE INSERT ON LineasMenus WHEN NEW.CodigoArticulo = 'ROTO' "
+                                    "BEGIN SELECT RAISE(ABORT, 'roto'); END"));
+    }
+    PlatoComposicion roto;
+    roto.CodigoArticulo = QStringLiteral("ROTO");
+    roto.Curso = QStringLiteral("1");
+    const QStringList guardada = componentes();
+    EXPECT_ANY_THROW(GrabaMenu(t.app(), QStringLiteral("MENU"), {nuevos.first(), roto}));
+    EXPECT_EQ(componentes(), guardada);
+    // Showing the tart puts it back on sale at once.
+    CambiaVisibilidad(t.app(), QStringLiteral("TARTA"), false);
+    EXPECT_FALSE(EstaOculto(t.app(), QStringLiteral("TARTA")));
+    CambiaVisibilidad(t.app(), QStringLiteral("SOPA"), true);
+    EXPECT_TRUE(EstaOculto(t.app(), QStringLiteral("SOPA")));
+}
+
+TEST_P(CartaMenuTest, TheCompositionScreenAddsMovesAndDeletesDishes)
+{
+    FrmConfiguraMenu f(t.app());
+    ASSERT_EQ(f.LslMenus->count(), 1);
+    EXPECT_EQ(f.CodigoMenuActual, QStringLiteral("MENU"));
+    ASSERT_EQ(f.MSHComponentes->rowCount(), 6);  // five dishes and the empty row
+    EXPECT_TRUE(f.MSHComponentes->item(3, 1)->font().strikeOut());
+    EXPECT_EQ(f.MSHComponentes->item(3, 1)->text(), QStringLiteral("Tarta"));
+    // "Nueva línea", then "Salir": the grid as it was.
+    f.Command7->click();
+    EXPECT_FALSE(f.Command7->isVisibleTo(&f));
+    f.Command5->click();
+    EXPECT_EQ(f.MSHComponentes->rowCount(), 6);
+    // "Grabar" without an article does nothing; with one, the dish is stored.
+    f.Command7->click();
+    f.Command1->click();
+    EXPECT_TRUE(f.FrameLinea->isVisibleTo(&f));
+    f.BuscaArticulo = [](QString &codigo, QString &descripcion) {
+        codigo = QStringLiteral("POLLO");
+        descripcion = QStringLiteral("Pollo");
+        return true;
+    };
+    f.Command3->click();
+    f.Combo1->setCurrentIndex(0);
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    f.Command1->click();
+    EXPECT_FALSE(f.FrameLinea->isVisibleTo(&f));
+    EXPECT_EQ(f.MSHComponentes->rowCount(), 7);
+    EXPECT_EQ(f.MSHComponentes->item(0, 1)->text(), QStringLiteral("Pollo"));  // first course, in article order
+    EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM LineasMenus WHERE CodigoMenu = 'MENU'"))
+                  .number(QStringLiteral("n")),
+              6);
+    // "Modifica" on the tart shows it hidden; its key puts it back on sale.
+    f.MSHComponentes->setCurrentCell(4, 0);
+    f.command4->click();
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("Tarta"));
+    EXPECT_EQ(f.SonicClickUltra1->caption(), QStringLiteral("Pulsar para Mostrar"));
+    f.SonicClickUltra1->click();
+    EXPECT_EQ(f.SonicClickUltra1->caption(), QStringLiteral("VISIBLE"));
+    EXPECT_FALSE(EstaOculto(t.app(), QStringLiteral("TARTA")));
+    f.Command5->click();
+    // "Borra Línea" asks first; the empty row removes nothing.
+    f.MSHComponentes->setCurrentCell(f.MSHComponentes->rowCount() - 1, 0);
+    f.Command2->click();
+    f.MSHComponentes->setCurrentCell(0, 0);
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea borrar la linea señalada del menu?"));
+        ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    });
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+    f.Command2->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(f.MSHComponentes->rowCount(), 6);
+    EXPECT_EQ(f.MSHComponentes->item(0, 1)->text(), QStringLiteral("Menú Ensalada"));
+}
 
 TEST_P(CartaMenuTest, TheSellableDishesByCourseWithTheMenuText)
 {
@@ -495,6 +647,44 @@ protected:
 
     test::TestApp t;
 };
+
+TEST_P(FrmMenusScreen, TheSecondScreenMarksChosenDishesAndTakesLabelTouches)
+{
+    EXPECT_EQ(CreaPantallaMenus(t.app())->objectName(), QStringLiteral("FrmMenus"));
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                     QStringLiteral("PantallaMenus"), QStringLiteral("2"));
+    // A supplement menu: the dishes with a supplement carry "*" in their description.
+    t->state<ParametrosFilasCreadas>().MenuLineaPvp10 = QStringLiteral("S");
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockMax = 5 WHERE Codigo = 'MENU'"));
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET PVP10 = 2 WHERE Codigo = 'P14'"));
+    const std::unique_ptr<FrmMenus> pantalla = CreaPantallaMenus(t.app());
+    EXPECT_EQ(pantalla->objectName(), QStringLiteral("FrmMenus2"));
+    EXPECT_EQ(pantalla->windowTitle(), QStringLiteral("Menus"));
+    t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("1");
+    t.dialogs().expect(QStringLiteral("FrmMenus2"), [this](QDialog &d) {
+        auto &f = static_cast<FrmMenus &>(d);
+        EXPECT_EQ(f.Plato[0]->caption(), QStringLiteral("PRIMERO"));
+        EXPECT_EQ(f.Plato[1]->caption(), QStringLiteral("Plato P02"));
+        EXPECT_TRUE(f.lblCantidad[1]->isVisible());
+        EXPECT_TRUE(f.lblCantidad[1]->text().isEmpty());
+        // A touch on the label presses its dish.
+        QTest::mouseRelease(f.LblPlato[1], Qt::LeftButton);
+        EXPECT_EQ(f.ColumnaActual, 1);
+        f.seleccionaCurso(0);
+        EXPECT_EQ(f.lblCantidad[1]->text(), QStringLiteral("1"));
+        EXPECT_EQ(f.Plato[1]->backColor(), QColor(255, 0, 0));
+        EXPECT_FALSE(f.Plato[0]->backColor().isValid());
+        f.seleccionaCurso(1);
+        EXPECT_EQ(f.Plato[0]->caption(), QStringLiteral("Plato P14*"));
+        f.Plato[0]->click();
+        f.Command1->click();
+    });
+    t.app().dialogs().show(*pantalla);
+    t.dialogs().verifyAllShown();
+    const auto &elegidos = t->state<ComponentesMenu>().PlatosMenuElegidos;
+    EXPECT_EQ(elegidos.entrada(1, 1).Descripcion, QStringLiteral("Plato P02"));
+    EXPECT_EQ(elegidos.entrada(2, 1).Descripcion, QStringLiteral("Plato P14*"));
+}
 
 TEST_P(FrmMenusScreen, CoursesPagesCountsAndTheMoveToTheNextCourse)
 {

@@ -23,7 +23,9 @@
 // customer accounts screen, and the way out. The stored data is checked against what was
 // done. New behaviour extends the walk with steps of its own.
 #include "catalogue/frm_fast_food.h"
+#include "catalogue/frm_configura_menu.h"
 #include "catalogue/frm_menus.h"
+#include "catalogue/frm_muestra_menus.h"
 #include "access/acceso_inicio.h"
 #include "caja_demo.h"
 #include <QRegularExpression>
@@ -116,6 +118,7 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "sales/frm_modificaciones.h"
+#include "sales/frm_cambio_platos.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/frm_traspaso_siguientes_platos.h"
@@ -2514,6 +2517,108 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  if (rs.text(QStringLiteral("Codigo")).startsWith(QStringLiteral("11")))
                      importe += rs.number(QStringLiteral("Precio"));
              EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
+         }},
+        {"en la mesa 15, un plato del menú ya enviado pasa a segundos y la cocina recibe su aviso",
+         [&] {
+             auto &v = ventas();
+             const QString dispositivo = carpeta.filePath(QStringLiteral("menu.prn"));
+             ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("LPT1"), dispositivo);
+             app->state<DataEnvironment>().Connection2().execute(
+                 QStringLiteral("UPDATE ImpresorasCocina SET Impresora = 'LPT1' WHERE Codigo = 'COCINA'"));
+             CargaImpresorasRemotas(*app);
+             bool avisado = false;
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
+                     auto &menus = static_cast<FrmMenus &>(m);
+                     dialogos->expect(QStringLiteral("FrmMuestraMenus"), [&](QDialog &r) {
+                         auto &revision = static_cast<FrmMuestraMenus &>(r);
+                         ASSERT_GT(revision.MshBasico->rowCount(), 1);
+                         EXPECT_EQ(revision.MshBasico->item(1, 1)->text(), QStringLiteral("Primeros"));
+                         revision.pulsaFila(1);
+                         dialogos->expect(QStringLiteral("FRmCambioPlatos"), [](QDialog &c) {
+                             auto &cursos = static_cast<FRmCambioPlatos &>(c);
+                             cursos.pulsaFila(cursos.MSHPlatos, 1);
+                         });
+                         pulsa(revision.Command3);
+                         EXPECT_EQ(revision.MshBasico->item(1, 1)->text(), QStringLiteral("Segundos"));
+                         pulsa(revision.Command2);
+                     });
+                     pulsa(menus.Command2);
+                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &t) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
+                                   QStringLiteral("Producto Modificado en cocina . Correctamente"));
+                         avisado = true;
+                         t.accept();
+                     });
+                     pulsa(menus.Command1);
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
+             });
+             int filaMenu = -1;
+             for (int f = 0; f < v.Prueba->rowCount() && filaMenu < 0; ++f)
+                 for (int c = 0; c < v.Prueba->columnCount(); ++c)
+                     if (v.Prueba->item(f, c) && v.Prueba->item(f, c)->text().contains(QStringLiteral("Menú del día"),
+                                                                                      Qt::CaseInsensitive))
+                         filaMenu = f;
+             ASSERT_GE(filaMenu, 0);
+             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(filaMenu, 1));
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             dialogos->verifyAllShown();
+             EXPECT_TRUE(avisado);
+             QFile impreso(dispositivo);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray slip = impreso.readAll();
+             EXPECT_TRUE(slip.contains("Se ha MODIFICADO el siguiente articulo")) << slip.toStdString();
+             EXPECT_LT(slip.indexOf("Primeros"), slip.indexOf("Articulo modificado")) << slip.toStdString();
+             EXPECT_GT(slip.indexOf("Segundos"), slip.indexOf("Articulo modificado")) << slip.toStdString();
+             // The dish stays sent, now in the second course.
+             db::Recordset rs = DameLineasMesa(*app, QStringLiteral("15"));
+             bool hallado = false;
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 if (rs.text(QStringLiteral("Codigo")) == u"0405") {
+                     hallado = true;
+                     EXPECT_EQ(rs.text(QStringLiteral("Grupo")), QStringLiteral("2"));
+                     EXPECT_TRUE(rs.yes(QStringLiteral("COCINA")));
+                 }
+             EXPECT_TRUE(hallado);
+         }},
+        {"en opciones, la composición del menú del día gana unas bravas entre los primeros",
+         [&] {
+             auto &c = app->state<DataEnvironment>().Connection1();
+             const auto platos = [&] {
+                 return c.execute(QStringLiteral("SELECT COUNT(*) AS n FROM LineasMenus WHERE CodigoMenu = '1051' "
+                                                 "AND CodigoArticulo = '0303' AND Orden = '1'"))
+                     .integer(QStringLiteral("n"));
+             };
+             const qint64 antes = platos();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
+             espera(QStringLiteral("FrmConfiguraMenu"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmConfiguraMenu &>(d);
+                 ASSERT_GE(f.LslMenus->count(), 1);
+                 EXPECT_EQ(f.LslMenus->item(0)->text(), QStringLiteral("Menú del día (MENÚ DEL DÍA)"));
+                 EXPECT_EQ(f.MSHComponentes->item(0, 0)->text(), QStringLiteral("Primeros"));
+                 const int filas = f.MSHComponentes->rowCount();
+                 pulsa(f.Command7);
+                 f.Combo1->setCurrentIndex(0);
+                 dialogos->expect(QStringLiteral("FrmBuscar"), [this](QDialog &b) {
+                     auto &buscar = static_cast<FrmBuscar &>(b);
+                     buscar.TxtBuscar->setText(QStringLiteral("0303"));
+                     buscar.Busca();
+                     buscar.seleccionaArticulo(QStringLiteral("0303"));
+                     pulsa(buscar.fpAceptar);
+                 });
+                 pulsa(f.Command3);
+                 EXPECT_FALSE(f.Text1->text().isEmpty());
+                 dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &m) { m.accept(); });
+                 pulsa(f.Command1);
+                 EXPECT_EQ(f.MSHComponentes->rowCount(), filas + 1);
+                 pulsa(f.Command6);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             EXPECT_EQ(platos(), antes + 1);
          }},
         {"en la mesa 12, una recarga de la tarjeta de empresa vendida y abonada en su saldo",
          [&] {

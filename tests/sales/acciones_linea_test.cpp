@@ -3,6 +3,8 @@
 #include "core/matriz_lineas.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "sales/cambio_menu_linea.h"
+#include "catalogue/frm_muestra_menus.h"
+#include "state/despacho_cocina.h"
 #include "state/curso_actual.h"
 
 #include "access/frm_clave.h"
@@ -716,6 +718,67 @@ TEST_P(CambioMenuTest, SupplementsPriceTheDishesAndACancelChangesNothing)
     EXPECT_EQ(lineasMesa(), (QStringList{QStringLiteral("MENU|M|1|10|10|0"), QStringLiteral("SOPA|P|1|0|0|1"),
                                          QStringLiteral("FILETE|P|2|1.5|3|0")}));
     EXPECT_TRUE(registros().isEmpty());
+}
+
+// The review moves the sent soup to the second course: once the menu is
+// stored, the kitchen gets its slip; a cancelled choice tells nothing.
+TEST_P(CambioMenuTest, AReviewedSentDishReachesTheKitchenOnlyWhenTheChangeIsStored)
+{
+    const QString ruta = t.folder().file(QStringLiteral("cocina.prn"));
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                     QStringLiteral("LPT1"), ruta);
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas = {
+        ImpresoraRemota{QStringLiteral("COCINA"), QStringLiteral("LPT1")}};
+    const auto impreso = [&] {
+        QFile f(ruta);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    const auto revisa = [this](QDialog &d, bool acepta) {
+        auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;
+        const LineaTicket antes = e.entrada(1, 1);
+        e(1, 1).Grupo = QStringLiteral("2");
+        t->state<CambiosRevisionMenus>().Cambios << CambioPlatoEnviado{false, antes, e.entrada(1, 1)};
+        acepta ? d.accept() : d.reject();
+    };
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [&](QDialog &d) { revisa(d, false); });
+    ModificaMenuLinea(t.app());
+    EXPECT_TRUE(impreso().isEmpty());
+    QStringList vistos;
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [&](QDialog &d) { revisa(d, true); });
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        vistos << t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    ModificaMenuLinea(t.app());
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Producto Modificado en cocina . Correctamente")});
+    const QByteArray slip = impreso();
+    EXPECT_EQ(slip.count("Se ha MODIFICADO el siguiente articulo"), 1) << slip.toStdString();
+    EXPECT_TRUE(slip.contains("1 Sopa\r\n\r\nArticulo modificado\r\n\r\n1 Sopa")) << slip.toStdString();
+    // The moved soup is kept, still sent, in its new course: nothing recorded.
+    EXPECT_EQ(lineasMesa(), (QStringList{QStringLiteral("MENU|M|1|10|10|0"), QStringLiteral("SOPA|P|1|0|0|1"),
+                                         QStringLiteral("FILETE|P|1|0|0|0")}));
+    EXPECT_TRUE(registros().isEmpty());
+    EXPECT_TRUE(t->state<CambiosRevisionMenus>().Cambios.isEmpty());
+}
+
+// A sent dish taken off is recorded once, as one unit.
+TEST_P(CambioMenuTest, ASentDishTakenOffIsRecordedAsOneUnit)
+{
+    t.dialogs().expect(QStringLiteral("FrmMenus"), [this](QDialog &d) {
+        auto &e = t->state<ComponentesMenu>().PlatosMenuElegidos;
+        e(1, 1) = LineaTicket();
+        d.accept();
+    });
+    t->state<EstadoFrmModificarLinea>().Cantidad = QStringLiteral("2");
+    ModificaMenuLinea(t.app());
+    t.dialogs().verifyAllShown();
+    const Recordset rs = db().query(QStringLiteral("SELECT Cantidad, Familia FROM Anulaciones"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.number(QStringLiteral("Cantidad")), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Familia")), QStringLiteral("MENU"));
 }
 
 TPV_ENGINE_TEST_SUITE(AccionesLineaTest);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "state/curso_actual.h"
+
+#include <QList>
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// What the back office composes a set menu from, read from and written to
+// the main database (Menus, LineasMenus, TiposPlatos, MaestroArticulos).
+
+// A menu article (type "M"): its code and its list text, the description
+// and, in brackets, the button text. In article order, then description.
+struct MenuComponible {
+    QString Codigo;
+    QString Texto;
+};
+QList<MenuComponible> CargaMenus(App &app);
+
+// Every course type, by code.
+QList<TipoPlato> CargaTiposPlatos(App &app);
+
+// One dish of a menu: its course (code, description, colour), its article
+// (code, description, family) and whether the article is out of sale.
+struct PlatoComposicion {
+    QString Curso;
+    QString DescripcionCurso;
+    QString ColorCurso;
+    QString CodigoArticulo;
+    QString Descripcion;
+    QString CodigoFamilia;
+    bool Oculto = false;
+};
+
+// The dishes of the menu by course code, then the article's own order; a
+// dish whose article or course no longer exists is left out.
+QList<PlatoComposicion> CargaComponentesMenu(App &app, const QString &menu);
+
+// The article is out of sale: not sellable (or unknown), or it cannot be read.
+bool EstaOculto(App &app, const QString &codigo);
+
+// Stores the composition: the menu row and one dish row per dish (article
+// and course), replacing what the menu had, in one transaction. Database
+// errors reach the caller with nothing changed.
+void GrabaMenu(App &app, const QString &menu, const QList<PlatoComposicion> &platos);
+
+// The article's description; empty when there is no such article.
+QString DescripcionArticulo(App &app, const QString &codigo);
+
+// Takes the article out of sale or puts it back, at once.
+void CambiaVisibilidad(App &app, const QString &codigo, bool ocultar);
+
+} // namespace tpv

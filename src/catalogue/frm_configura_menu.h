@@ -1,0 +1,87 @@
+#pragma once
+
+#include "catalogue/composicion_menu.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+namespace ui {
+class TouchButton;
+}
+
+// The back office's set-menu composition: the menu articles in a list, the
+// dishes of the chosen one in a grid by course (a hidden dish struck
+// through), and a line editor to add a dish ("Nueva línea") or change one
+// ("Modifica") with its course and article, saved at once ("Grabar"), as
+// is a deletion ("Borra Línea"). The editor's show/hide key takes the
+// article out of sale or puts it back. Each save replaces the menu's
+// composition in one transaction and reloads the grid.
+class FrmConfiguraMenu : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmConfiguraMenu(App &app, QWidget *parent = nullptr);
+
+    // The article picker ("Artículos"): code and description out, false
+    // when nothing was chosen. Without it the key answers "Opción no
+    // disponible".
+    std::function<bool(QString &codigo, QString &descripcion)> BuscaArticulo;
+    // The menu card print ("Imprimir") of the menu code; without it the key
+    // answers "Opción no disponible".
+    std::function<void(const QString &menu, const QList<PlatoComposicion> &platos)> ImprimeMenu;
+
+    QLabel *Label4;
+    QListWidget *LslMenus;
+    QTableWidget *MSHComponentes;
+    QFrame *FrameLinea;
+    QLineEdit *Text1;
+    QComboBox *Combo1;
+    ui::TouchButton *Command3;          // "Artículos"
+    ui::TouchButton *Command1;          // "Grabar"
+    ui::TouchButton *Command5;          // "Salir" of the editor
+    ui::TouchButton *SonicClickUltra1;  // show/hide
+    ui::TouchButton *Command7;          // "Nueva línea"
+    ui::TouchButton *command4;          // "Modifica"
+    ui::TouchButton *Command2;          // "Borra Línea"
+    ui::TouchButton *Command9;          // "Imprimir"
+    ui::TouchButton *Command6;          // "Salir"
+
+    QStringList List1;  // menu codes, by list index
+    QStringList List2;  // course codes, by chooser index
+    QString CodigoMenuActual;
+    QString CodigoArticuloLinea;  // the article of the line in the editor
+    int FilaEdicion = -1;
+    QString CursoElegido;
+    bool LineaNueva = false;
+
+    void CargaMenus();
+    void CargaComponentesMenu();
+    void ModoEdicionLinea(bool on);
+    void NuevaLinea();
+    void ModificaLinea();
+    void EligeArticulo();
+    void GrabaLinea();
+    void SalirLinea();
+    void BorraLinea();
+    void CambiaVisibilidadLinea();
+
+private:
+    QList<PlatoComposicion> platosRejilla() const;
+    void ponFila(int fila, const PlatoComposicion &p);
+    bool grabaMenu(const QList<PlatoComposicion> &platos);
+
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,39 @@
+#include "sales/configura_menus.h"
+
+#include "backoffice/frm_buscar.h"
+#include "catalogue/frm_configura_menu.h"
+#include "catalogue/composicion_menu.h"
+#include "core/app.h"
+#include "core/mensajes.h"
+#include "state/estado_pantalla_ventas.h"
+
+#include <QListWidget>
+
+namespace tpv {
+
+void AbreConfiguraMenus(App &app, QWidget *parent)
+{
+    FrmConfiguraMenu pantalla(app, parent);
+    pantalla.BuscaArticulo = [&app, &pantalla](QString &codigo, QString &descripcion) {
+        // The search writes its choice into the sales code box, which keeps
+        // what it held.
+        auto &caja = app.state<EstadoPantallaVentas>().TxtCodigo;
+        const QString antes = caja;
+        bool elegido = false;
+        {
+            FrmBuscar buscar(app, &pantalla);
+            buscar.EstamosBuscarArticulos = true;
+            app.dialogs().show(buscar);
+            if (!app.state<EstadoDialogos>().DialogoCancelado && buscar.Lista->currentItem()) {
+                codigo = caja;
+                descripcion = DescripcionArticulo(app, codigo);
+                elegido = !codigo.isEmpty();
+            }
+        }
+        caja = antes;
+        return elegido;
+    };
+    app.dialogs().show(pantalla);
+}
+
+} // namespace tpv

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace tpv {
+
+class App;
+
+// The options key's "Configura Menús": the set-menu composition, its dishes
+// picked with the article search.
+void AbreConfiguraMenus(App &app, QWidget *parent);
+
+} // namespace tpv
