@@ -1,5 +1,6 @@
 #include "documents/frm_opciones.h"
 
+#include "customers/frm_busca_codigo_bono.h"
 #include "core/app.h"
 #include "access/clave_operacion.h"
 #include "core/avisos.h"
@@ -217,6 +218,13 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
             Command22->hide();
         }
     });
+    // The voucher look-up, to consult only.
+    connect(SonicClickUltra3, &QAbstractButton::clicked, this, [this] {
+        FrmBuscaCodigoBono consulta(m_app, this);
+        consulta.Mesa.clear();
+        consulta.SoloConsulta = true;
+        m_app.dialogs().show(consulta);
+    });
     // The open table's lines in the paged print preview.
     connect(command4, &QAbstractButton::clicked, this, [this] {
         if (m_app.state<EstadoVenta>().LineasTicket.size() <= 1) {
@@ -237,7 +245,8 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     });
     const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10, Command20,
                                           Command15, Command3, Command22, Command12, Command2, Command13, Command19,
-                                          Command27, Command18, Command8, Command24, Command25, command4};
+                                          Command27, Command18, Command8, Command24, Command25, command4,
+                                          SonicClickUltra3};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;

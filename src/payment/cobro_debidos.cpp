@@ -66,8 +66,29 @@ QList<FormaCobroDebido> FormasCobroDebido(App &app)
     return formas;
 }
 
+std::optional<Centimos> PrevisionDocumento(App &app, const QString &documento)
+{
+    db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Importe FROM PrevisionDePagos WHERE NAlbaran = ? AND EsIngreso = 1"), {documento});
+    if (rs.isEmpty())
+        return std::nullopt;
+    Centimos suma = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        suma += ACentimos(rs.number(QStringLiteral("Importe")));
+    return suma;
+}
+
+void GrabaPrevisionPagoFormaPago(App &app, const PrevisionPago &p)
+{
+    SesionPrincipal(app).execute(
+        TPV_SQL("INSERT INTO PrevisionDePagos (CodigoProveedor, EsIngreso, Facturado, Fecha, Importe, ImporteTotalFactura, "
+                "NAlbaran, Observaciones, Proveedor, FormasPago, IdCobroPrevision) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {p.CodigoProveedor, p.EsIngreso ? 1 : 0, p.Facturado ? 1 : 0, p.Fecha, DeCentimos(p.Importe),
+         DeCentimos(p.ImporteTotalFactura), p.NAlbaran, p.Observaciones, p.Proveedor, p.FormasPago, p.IdCobroPrevision});
+}
+
 ResultadoCobroDebido GrabaCobroDebido(App &app, const DocumentoDebido &doc, const QString &formaCobro, Centimos importe,
-                                      const QString &marcaCobro)
+                                      const QString &marcaCobro, const QString &observaciones)
 {
     db::Connection &s = SesionPrincipal(app);
     db::Transaction t(s);
@@ -99,6 +120,17 @@ ResultadoCobroDebido GrabaCobroDebido(App &app, const DocumentoDebido &doc, cons
     c.Z = 0;
     c.IdCobroPrevision = marcaCobro;
     GrabaCobroDocumento(app, c);
+    PrevisionPago p;
+    p.CodigoProveedor = doc.Cliente;
+    p.Fecha = QDateTime(app.clock().today(), QTime(0, 0));
+    p.Importe = importe;
+    p.ImporteTotalFactura = doc.Debido;
+    p.NAlbaran = doc.Documento;
+    p.Observaciones = observaciones.isEmpty() ? QStringLiteral(" ") : observaciones;
+    p.Proveedor = doc.NombreCliente;
+    p.FormasPago = formaCobro;
+    p.IdCobroPrevision = marcaCobro;
+    GrabaPrevisionPagoFormaPago(app, p);
     t.commit();
     return ResultadoCobroDebido::Hecho;
 }

@@ -3,9 +3,12 @@
 #include "core/totales_documento.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace tpv {
 
@@ -43,15 +46,39 @@ QString CodigoDocumentoDebido(const QString &tipo, const QString &serie, const Q
 DocumentoDebido LeeDocumentoDebido(App &app, const QString &documento);
 QList<FormaCobroDebido> FormasCobroDebido(App &app);
 
+// The document's payment plan: the sum of its income rows in
+// PrevisionDePagos (planned or settled); nothing when it has none. Throws
+// db::DbError.
+std::optional<Centimos> PrevisionDocumento(App &app, const QString &documento);
+
+// One row of PrevisionDePagos, in the order of its columns.
+struct PrevisionPago {
+    QString CodigoProveedor;
+    bool EsIngreso = true;
+    bool Facturado = true;
+    QDateTime Fecha;
+    Centimos Importe = 0;
+    Centimos ImporteTotalFactura = 0;
+    QString NAlbaran;
+    QString Observaciones;
+    QString Proveedor;
+    QString FormasPago;
+    QString IdCobroPrevision;
+};
+
+// Inserts the row. Throws db::DbError.
+void GrabaPrevisionPagoFormaPago(App &app, const PrevisionPago &p);
+
 enum class ResultadoCobroDebido {
     Hecho,
     Cambiado,  // another till collected on the document meanwhile: nothing written
 };
 
 // One collection (a negative amount refunds): the document's Devido less
-// the amount and its row in Cobros, in one transaction, only while the
-// document still owes what was read.
+// the amount, its row in Cobros and its settled income in PrevisionDePagos
+// (the observations typed, a single blank when none), in one transaction,
+// only while the document still owes what was read.
 ResultadoCobroDebido GrabaCobroDebido(App &app, const DocumentoDebido &doc, const QString &formaCobro, Centimos importe,
-                                      const QString &marcaCobro);
+                                      const QString &marcaCobro, const QString &observaciones = QString());
 
 } // namespace tpv

@@ -17,7 +17,8 @@ ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
 {
     ClienteCobro c;
     const db::Recordset rs =
-        SesionPrincipal(app).query(TPV_SQL("SELECT Nombre, Dni, SaldoActual, Descuento, Puntos, Codigo FROM Clientes WHERE CodInterno = ?"), {codInterno});
+        SesionPrincipal(app).query(TPV_SQL("SELECT Nombre, Dni, SaldoActual, Descuento, Puntos, Codigo, RecargoEquivalencia FROM Clientes "
+                                           "WHERE CodInterno = ?"), {codInterno});
     if (rs.isEmpty())
         return c;
     c.Existe = true;
@@ -27,6 +28,7 @@ ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
     c.Descuento = rs.value(QStringLiteral("Descuento")).toDouble();
     c.Puntos = qint32(std::llround(rs.value(QStringLiteral("Puntos")).toDouble()));
     c.Codigo = rs.text(QStringLiteral("Codigo"));
+    c.RecargoEquivalencia = rs.yes(QStringLiteral("RecargoEquivalencia"));
     return c;
 }
 

@@ -17,6 +17,7 @@ struct ClienteCobro {
     double Descuento = 0;    // discount in percent
     qint32 Puntos = 0;       // loyalty points
     QString Codigo;          // card code
+    bool RecargoEquivalencia = false;  // pays the equivalence surcharge
 };
 
 // The customer of that internal code (CodInterno); Existe false when none.

@@ -368,9 +368,9 @@ void FrmCobrar::showEvent(QShowEvent *event)
     CmdCobrar->show();
     cmdSalir->setVisible(!PAgoParcial);
     if (!Inicializar) {
+        m_app.state<EstadoVenta>().AplicaRecargoEquivalencia = false;
         IntentaPaso(m_app, QStringLiteral("PreparaPantallaCobro "), [&] { PreparaPantallaCobro(); });
         MarcaTipoYFormaCobro();
-        m_app.state<EstadoVenta>().AplicaRecargoEquivalencia = false;
         try {
             CompruebaAbonoAlbaran();
         } catch (const std::exception &) {
@@ -513,6 +513,7 @@ void FrmCobrar::calculaImporteVenta()
     // The amount to pay and the discount's amount come from the one totals
     // calculation, as the stored document will.
     venta.DescuentoActual = descuento;
+    AplicaRecargoCliente();
     CalculaTotalesVenta(m_app, ComoTaIva);
     m_sesion.CambiaTotal(NumeroDeTexto(cobro.TotalACobrar));
     m_sesion.Limpia();
@@ -523,6 +524,25 @@ void FrmCobrar::calculaImporteVenta()
         QString visor = AlineaIzquierda(QStringLiteral("Total ") + FormateaDosDecimales(m_sesion.Total()), 40);
         EscribeVisor(m_app, visor);
     }
+}
+
+void FrmCobrar::AplicaRecargoCliente()
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    bool recargo = false;
+    if (!sinCliente(venta.ClienteActual)) {
+        try {
+            recargo = BuscaClienteCobro(m_app, venta.ClienteActual).RecargoEquivalencia;
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("AplicaRecargoCliente ") + TextoError(e));
+        }
+    } else {
+        LblClientes->clear();
+    }
+    venta.AplicaRecargoEquivalencia = recargo;
+    QPalette p = LblClientes->palette();
+    p.setColor(QPalette::WindowText, recargo ? QColor(255, 0, 0) : QColor(255, 255, 255));
+    LblClientes->setPalette(p);
 }
 
 void FrmCobrar::muestraCliente()
@@ -583,6 +603,8 @@ void FrmCobrar::CmdClientes_Click()
             if (m_app.state<ParametrosPantallaVentas>().UsarOfertas)
                 m_clienteConOferta = DameOfertasCliente(m_app, venta.ClienteActual).size() > 1;
             AplicaBonosCliente();
+            if (BuscaClienteCobro(m_app, venta.ClienteActual).RecargoEquivalencia)
+                AvisoTemporal(m_app, QStringLiteral("Este cliente tiene recargo de equivalencia."));
         }
         calculaImporteVenta();
     } catch (const std::exception &e) {

@@ -237,6 +237,9 @@ private:
     // offered every line; a line a voucher takes is free on the table.
     void AplicaBonosCliente();
     QList<LineaTicket> m_lineasBono;
+    // The equivalence surcharge follows the attached customer: the amount
+    // to pay includes it while the customer pays it (the panel turns red).
+    void AplicaRecargoCliente();
 };
 
 } // namespace tpv

@@ -8,6 +8,7 @@
 #include "customers/frm_nuevo_cliente.h"
 #include "payment/cobro_cajon.h"
 #include "payment/pago_tarjeta.h"
+#include "printing/comprobante_pago.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_cajon.h"
@@ -189,6 +190,51 @@ void FrmCobroDebidos::CargaDocumentoDebido(const QString &documento)
     Label2->setText(fmt::formatDateTime(QDateTime(m_doc.Fecha, QTime(0, 0)), QStringLiteral("dddd, d mmmm yyyy")));
     Label1->setText(m_doc.NombreCliente);
     PonImporte(Label9->text());
+    if (!MuestraRestoPrevision())
+        QTimer::singleShot(0, this, &QDialog::reject);
+}
+
+bool FrmCobroDebidos::MuestraRestoPrevision()
+{
+    std::optional<Centimos> plan;
+    try {
+        plan = PrevisionDocumento(m_app, m_doc.Documento);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("MuestraRestoPrevision ") + TextoError(e));
+        return true;
+    }
+    if (!plan)
+        return true;
+    const Centimos total = ACentimos(m_doc.Importe);
+    if (total > *plan) {
+        const QString resto = FormateaCentimos(total - *plan);
+        Aviso(m_app, QStringLiteral("Queda pendiente ") + resto + QStringLiteral("€ el resto ya esta en prevision de pagos. "));
+        PonImporte(resto);
+        Check1->hide();
+        Text1->setEnabled(true);
+        return true;
+    }
+    Aviso(m_app, QStringLiteral("Este documento tiene el pago fraccionado, para poder darlo por cobrado, acceda a la prevision de pagos "));
+    return false;
+}
+
+bool FrmCobroDebidos::PermiteCobroPrevision()
+{
+    std::optional<Centimos> plan;
+    try {
+        plan = PrevisionDocumento(m_app, m_doc.Documento);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("PermiteCobroPrevision ") + TextoError(e));
+        return false;
+    }
+    if (!plan)
+        return true;
+    if (ACentimos(m_doc.Importe) > *plan) {
+        Text1->setEnabled(false);
+        return true;
+    }
+    Aviso(m_app, QStringLiteral("Este documento tiene el pago fraccionado, para poder darlo por cobrado, acceda a la prevision de pagos "));
+    return false;
 }
 
 void FrmCobroDebidos::PonImporte(const QString &texto)
@@ -230,8 +276,11 @@ void FrmCobroDebidos::CmdCobrar_Click()
         return;
     const QDateTime ahora = m_app.clock().now();
     const QString marca = ahora.toString(QStringLiteral("ddMMyyyyHHmmss"));
+    if (!PermiteCobroPrevision())
+        return;
     const Centimos importe = ACentimos(Text1->caption());
-    if (importe > m_doc.Debido) {
+    // A refund can settle no more than what is owed to the customer.
+    if (importe > m_doc.Debido || (m_doc.Debido < 0 && importe < m_doc.Debido)) {
         Aviso(m_app, QStringLiteral("El importe a cobrar no puede ser superior a lo debido"));
         return;
     }
@@ -272,7 +321,7 @@ void FrmCobroDebidos::CmdCobrar_Click()
     ResultadoCobroDebido r = ResultadoCobroDebido::Cambiado;
     QString error;
     try {
-        r = GrabaCobroDebido(m_app, m_doc, forma, importe, marca);
+        r = GrabaCobroDebido(m_app, m_doc, forma, importe, marca, Text3->caption().trimmed().isEmpty() ? QString() : Text3->caption());
     } catch (const std::exception &e) {
         error = TextoError(e);
     }
@@ -290,6 +339,7 @@ void FrmCobroDebidos::CmdCobrar_Click()
     }
     if (cargo)
         RegistraCargoTarjeta(m_app, *cargo, m_doc.Documento);
+    ImprimeComprobantePago(m_app, m_doc.Documento, Text1->caption(), CmdFCobro->currentText(), m_doc.NombreCliente);
     accept();
 }
 

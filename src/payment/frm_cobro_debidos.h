@@ -52,6 +52,13 @@ public:
     void Text1_Click();
     void Text3_Click();
     void CmdCobrar_Click();
+    // The document's payment plan at opening: a plan covering part of the
+    // total proposes the rest and hides Check1; one covering it all closes
+    // the screen. False when it closes.
+    bool MuestraRestoPrevision();
+    // At Cobrar: false (with its notice) while a plan covers the total; a
+    // partial plan locks the amount.
+    bool PermiteCobroPrevision();
     const DocumentoDebido &Documento() const { return m_doc; }
     const QList<FormaCobroDebido> &Formas() const { return m_formas; }
     // The method chosen; empty when none.

@@ -1,5 +1,6 @@
 #include "sales/cierre_venta.h"
 
+#include "customers/frm_recarga_t_empresa2.h"
 #include "documents/recibo_venta.h"
 #include "state/estado_tarjeta.h"
 
@@ -292,6 +293,16 @@ LineasDocumento preparaLineasDocumento(App &app, db::Recordset filasMesa, bool i
     EntradaTotales entrada;
     entrada.ivaIncluido = ivaIncluido;
     entrada.descuento = venta.DescuentoActual;
+    // A customer who pays the equivalence surcharge paid it on top.
+    entrada.conRecargo = venta.AplicaRecargoEquivalencia;
+    if (entrada.conRecargo) {
+        const auto &tipos = app.state<CatalogoCobros>().ListaTiposIva;
+        for (qsizetype i = 1; i < tipos.size(); ++i)
+            if (!tipos[i].SinTipoIva) {
+                entrada.tipos << tipos[i].CodigoIva;
+                entrada.recargos << tipos[i].CodigoRecargo;
+            }
+    }
     for (const FuenteLineaDocumento &f : lineas)
         entrada.lineas << LineaTotales{ACentimos(f.Precio), f.IvaArticulo};
     r.totales = CalculaTotales(entrada);
@@ -629,6 +640,36 @@ void anotaVentaGuardada(App &app, const DocumentoACerrar &d)
     for (const QString &c : d.codigosPartes.isEmpty() ? QStringList{codigo} : d.codigosPartes)
         if (c.startsWith(u'T') || c.startsWith(u'F'))
             cierre.CodigosCertificados << c;
+}
+
+// Each top-up article sold (type "E") credits a company card, now that the
+// sale paying it is stored; the sale stands whatever the top-up does.
+void recargasVendidas(App &app, const DocumentoACerrar &d)
+{
+    struct Recarga {
+        QString codigo, descripcion;
+        double cantidad = 0, pvp = 0;
+    };
+    const QString cliente = app.state<EstadoVenta>().ClienteActual;
+    for (const QString &documento : d.codigosPartes.isEmpty() ? QStringList{d.codigo} : d.codigosPartes) {
+        const auto recargas = AtrapaPaso([&] {
+            QList<Recarga> r;
+            db::Recordset rs = SesionPrincipal(app).query(
+                TPV_SQL("SELECT CodigoArticulo, Descripcion, Cantidad, PUnitario FROM LineasVentasSinZeta "
+                        "WHERE Documento = ? AND TipoArticulo = 'E' ORDER BY Linea"),
+                {documento});
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                r << Recarga{rs.text(QStringLiteral("CodigoArticulo")), rs.text(QStringLiteral("Descripcion")),
+                             rs.number(QStringLiteral("Cantidad")), rs.number(QStringLiteral("PUnitario"))};
+            return r;
+        });
+        if (!recargas) {
+            EscribeLog(app, QStringLiteral("Recargas de la venta ") + documento + u' ' + recargas.error());
+            continue;
+        }
+        for (const Recarga &r : recargas.valor())
+            RecargaTarjetaEmpresa(app, r.codigo, r.cantidad, r.pvp, r.descripcion, cliente);
+    }
 }
 
 // After the commit: the sale in memory is gone, the screen shows the total.
@@ -978,6 +1019,7 @@ std::optional<FinCierre> cierra(App &app, DocumentoACerrar &d, const QString &lu
         });
     }
     EscribeLog(app, QStringLiteral("Estoy despues de transaccion ok"));
+    recargasVendidas(app, d);
     despuesDeGuardar(app, d.mesa);
     if (!d.hotel.HabitacionHotel.isEmpty())
         cargaHabitacion(app, d);

@@ -1,5 +1,6 @@
 #include "sales/frm_modificar_linea.h"
 
+#include "customers/frm_busca_codigo_bono.h"
 #include "access/clave_operacion.h"
 #include "core/avisos.h"
 #include "sales/frm_modificaciones.h"
@@ -388,7 +389,7 @@ void FrmModificarLinea::botonmodifica_Click(int indice)
             break;
         }
         case 9:   // vouchers (FrmBuscaCodigoBono)
-            noDisponible();
+            UsaBonoLinea();
             break;
         case 11:  // next courses
         case 12:  // kitchen claims
@@ -464,6 +465,22 @@ void FrmModificarLinea::BorraTodo()
 void FrmModificarLinea::InvitaLinea()
 {
     tpv::InvitaLinea(m_app);
+}
+
+void FrmModificarLinea::UsaBonoLinea()
+{
+    const auto &d = m_app.state<EstadoFrmModificarLinea>();
+    {
+        FrmBuscaCodigoBono bono(m_app, this);
+        bono.Codigo = d.Codigo;
+        bono.CodigoInterno = d.CodigoInterno;
+        bono.Producto = d.Producto;
+        bono.Cantidad = fmt::parseNumber(d.Cantidad).value_or(0);
+        bono.Punitario = d.Punitario;
+        bono.Mesa = d.Mesa;
+        m_app.dialogs().show(bono);
+    }
+    CierraDialogo();
 }
 
 void FrmModificarLinea::InvitaTodo()

@@ -75,6 +75,8 @@ private:
     void CambiaCantidadLinea();
     void BorraTodo();
     void InvitaLinea();
+    // The voucher code screen pays the line (or the whole table) with a voucher.
+    void UsaBonoLinea();
     void InvitaTodo();
     void AplicaDescuentoLinea();
     void ModificaMenuLinea();

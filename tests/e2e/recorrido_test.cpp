@@ -50,6 +50,7 @@
 #include "closing/frm_zeta.h"
 #include "closing/frm_zeta_ciega.h"
 #include "closing/frm_cuadre_caja.h"
+#include "core/articulos.h"
 #include "core/documentos_venta.h"
 #include "core/app.h"
 #include "core/data_environment.h"
@@ -86,6 +87,8 @@
 #include "payment/frm_dos_cobros.h"
 #include "payment/frm_cobro_debidos.h"
 #include "startup/formas_pago_iva.h"
+#include "customers/frm_busca_codigo_bono.h"
+#include "customers/frm_recarga_t_empresa2.h"
 #include "customers/frm_t_empresa.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
@@ -2437,6 +2440,12 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              ASSERT_EQ(cobrado.recordCount(), 1);
              EXPECT_EQ(cobrado.number(QStringLiteral("ImporteCobrado")), 5);
              EXPECT_EQ(cobrado.text(QStringLiteral("FormaCobro")), QStringLiteral("CON"));
+             // The collection is a settled income of the payment forecast.
+             const db::Recordset prevision =
+                 c.query(QStringLiteral("SELECT Importe, Facturado FROM PrevisionDePagos WHERE NAlbaran = ? AND EsIngreso = 1"), {deuda});
+             ASSERT_EQ(prevision.recordCount(), 1);
+             EXPECT_EQ(prevision.number(QStringLiteral("Importe")), 5);
+             EXPECT_EQ(prevision.integer(QStringLiteral("Facturado")), 1);
          }},
         {"en la mesa 15, el menú del día con un plato de cada curso, a la cocina",
          [&] {
@@ -3050,6 +3059,75 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              venta.CodigoOperadorActual = operadorPrevio;
              venta.NombreOperadorActual = nombrePrevio;
              v.Label2->setText(nombrePrevio);
+         }},
+        {"en la mesa 12, una recarga de la tarjeta de empresa vendida y abonada en su saldo",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const auto saldo = [&] {
+                 return ACentimos(c.query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = '1002'"))
+                                      .number(QStringLiteral("SaldoActual")));
+             };
+             c.execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, "
+                                      "PVP2, IVAarticulo, TipoArticulo, Vendible, LugarPreparacion) "
+                                      "VALUES ('9901', '05', 'Recarga 25', 'RECARGA 25', 25, 25, 21, 'E', ?, '0')"),
+                       {true});
+             RecargaArticulos(*app);
+             const Centimos antes = saldo();
+             const QString mesaRecarga = QStringLiteral("12");
+             eligeEnPlano(mesaRecarga);
+             auto &v = ventas();
+             esperaMensaje(QStringLiteral("Para realizar la recarga, cierre la cuenta y introduzca la tarjeta"));
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("9901"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             espera(QStringLiteral("frmRecargaTEmpresa2"), [&](QDialog &d) {
+                 auto &r = static_cast<frmRecargaTEmpresa2 &>(d);
+                 r.txtCodigoTarjeta->setText(QStringLiteral("5002"));
+                 pulsa(r.Command1);
+                 EXPECT_EQ(r.LblNombre->text(), QStringLiteral("Nombre: Eventos Norte S.L."));
+                 esperaMensaje(QStringLiteral("Se procede a recargar el saldo en 25€ ¿Esta todo correcto? "));
+                 pulsa(r.CmdAceptar);
+             });
+             pulsa(v.CmdF12);
+             EXPECT_EQ(saldo(), antes + 2500);
+             EXPECT_TRUE(lineasGuardadas(mesaRecarga).isEmpty());
+         }},
+        {"en la mesa 12, una caña pagada con el bono de cañas del cliente desde el editor de la línea",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             app->state<ParametrosCobro>().UsoBonos = true;
+             c.execute(QStringLiteral("INSERT INTO Bonos (CodigoTarjeta, Nombre, ArticuloBono, CodArticuloBono, BonoFamilia, "
+                                      "CodigoCliente, NombreCliente, FechaExpedicion, Numero, MaxBono, Observaciones) "
+                                      "VALUES ('B12', '10 cañas', 'Caña', '0101', ?, '1001', 'Bar Cliente Habitual', ?, 8, 10, '1')"),
+                       {false, QDate::currentDate()});
+             const QString mesaBono = QStringLiteral("12");
+             eligeEnPlano(mesaBono);
+             auto &v = ventas();
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("0101"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 dialogos->expect(QStringLiteral("FrmBuscaCodigoBono"), [&](QDialog &b) {
+                     auto &bono = static_cast<FrmBuscaCodigoBono &>(b);
+                     bono.Text1->setText(QStringLiteral("B12"));
+                     EXPECT_EQ(bono.Label1->text(), QStringLiteral("2"));
+                     EXPECT_EQ(bono.Label11->text(), QStringLiteral("Bar Cliente Habitual"));
+                     EXPECT_TRUE(bono.SonicClickUltra1->isVisibleTo(&bono));
+                     pulsa(bono.SonicClickUltra1);
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[9]->click();
+             });
+             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(1, 1));
+             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             db::Recordset rs = DameLineasMesa(*app, mesaBono);
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral(".BONO. Caña"));
+             EXPECT_EQ(rs.number(QStringLiteral("Precio")), 0);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Numero FROM Bonos WHERE CodigoTarjeta = 'B12'")).number(QStringLiteral("Numero")), 9);
+             // The line paid by the voucher closes the table at no charge.
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             pulsa(v.CmdF12);
+             EXPECT_TRUE(lineasGuardadas(mesaBono).isEmpty());
+             app->state<ParametrosCobro>().UsoBonos = false;
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {

@@ -1,20 +1,24 @@
 // Collecting what a credit document still owes, on both engines: the
-// document's Devido and its Cobros row change together and only while it
-// still owes what was shown; the cash machine takes the money before
-// anything is written and gives it back when the collection cannot be
-// stored.
+// document's Devido, its Cobros row and its settled income in
+// PrevisionDePagos change together and only while it still owes what was
+// shown; the cash machine takes the money before anything is written and
+// gives it back when the collection cannot be stored; a payment plan limits
+// or forbids the collection; the receipt is printed after it.
 #include "payment/cobro_debidos.h"
 #include "payment/frm_cobro_debidos.h"
 
 #include "core/data_environment.h"
 #include "payment/cobro_cajon.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_impresoras.h"
 #include "state/estado_cajon.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/touch_button.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 
 namespace tpv {
@@ -47,6 +51,34 @@ protected:
         return db().query(QStringLiteral("SELECT Devido FROM %1 WHERE Documento = ?").arg(tabla), {codigo}).number(QStringLiteral("Devido"));
     }
     qlonglong cobros() { return db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Cobros")).integer(QStringLiteral("n")); }
+    void plan(const QString &codigo, double importe, int facturado)
+    {
+        PrevisionPago p;
+        p.CodigoProveedor = QStringLiteral("C7");
+        p.Facturado = facturado;
+        p.Fecha = QDateTime(QDate(2024, 4, 1), QTime(0, 0));
+        p.Importe = ACentimos(importe);
+        p.NAlbaran = codigo;
+        GrabaPrevisionPagoFormaPago(t.app(), p);
+    }
+    // The screen on the document; `alAbrir` is the notice its opening shows.
+    void abre(const QString &codigo, const std::function<void(FrmCobroDebidos &)> &paso, const QString &alAbrir = QString())
+    {
+        FrmCobroDebidos f(t.app());
+        f.DocumentoCobroDebido = codigo;
+        t.dialogs().expect(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) { paso(static_cast<FrmCobroDebidos &>(d)); });
+        if (!alAbrir.isEmpty())
+            aviso(alAbrir);
+        t->dialogs().show(f);
+    }
+    void aviso(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+    }
+    void acepta() { t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))); }
 
     test::TestApp t;
 };
@@ -69,6 +101,20 @@ TEST_P(CobroDebidosTest, ACollectionLowersWhatIsOwedOnceWithItsRow)
     EXPECT_EQ(c.text(QStringLiteral("IdCobroPrevision")), QStringLiteral("05032024100000"));
     EXPECT_EQ(c.text(QStringLiteral("Observaciones")), QStringLiteral("Cobro desde el FrontOffice"));
     EXPECT_EQ(c.text(QStringLiteral("Anio")), QStringLiteral("24"));
+    // Its settled income, tied to the Cobros row by the same stamp.
+    const db::Recordset p = db().query(QStringLiteral("SELECT * FROM PrevisionDePagos"));
+    ASSERT_EQ(p.recordCount(), 1);
+    EXPECT_EQ(p.text(QStringLiteral("CodigoProveedor")), QStringLiteral("C7"));
+    EXPECT_EQ(p.integer(QStringLiteral("EsIngreso")), 1);
+    EXPECT_EQ(p.integer(QStringLiteral("Facturado")), 1);
+    EXPECT_EQ(p.number(QStringLiteral("Importe")), 10.05);
+    EXPECT_EQ(p.number(QStringLiteral("ImporteTotalFactura")), 30);
+    EXPECT_EQ(p.text(QStringLiteral("NAlbaran")), QStringLiteral("TA0000000000005"));
+    EXPECT_EQ(p.text(QStringLiteral("Observaciones")), QStringLiteral(" "));
+    EXPECT_EQ(p.text(QStringLiteral("Proveedor")), QStringLiteral("Luis Deudor"));
+    EXPECT_EQ(p.text(QStringLiteral("FormasPago")), QStringLiteral("CON"));
+    EXPECT_EQ(p.text(QStringLiteral("IdCobroPrevision")), QStringLiteral("05032024100000"));
+    EXPECT_EQ(PrevisionDocumento(t.app(), QStringLiteral("TA0000000000005")), std::optional<Centimos>(1005));
     // Read before that collection: another till's collection finds it changed.
     EXPECT_EQ(GrabaCobroDebido(t.app(), d, QStringLiteral("CON"), 1000, QStringLiteral("x")), ResultadoCobroDebido::Cambiado);
     EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000005")), 19.95);
@@ -111,10 +157,8 @@ TEST_P(CobroDebidosTest, TheScreenCollectsThroughTheCashMachineAndGivesTheMoneyB
         return 1.0;
     };
     const auto pantalla = [&](std::function<void(FrmCobroDebidos &)> paso) {
-        FrmCobroDebidos f(t.app());
-        f.DocumentoCobroDebido = QStringLiteral("TA0000000000006");
-        t.dialogs().expect(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) { paso(static_cast<FrmCobroDebidos &>(d)); });
-        t->dialogs().show(f);
+        abre(QStringLiteral("TA0000000000006"), paso, cobros() == 0 ? QString()
+                                                                     : QStringLiteral("Queda pendiente 24,50€ el resto ya esta en prevision de pagos. "));
     };
     const auto si = [&] { t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))); };
 
@@ -168,6 +212,94 @@ TEST_P(CobroDebidosTest, TheScreenCollectsThroughTheCashMachineAndGivesTheMoneyB
     EXPECT_EQ(maquina, (QStringList{QStringLiteral("cobra 4,50 TA6"), QStringLiteral("devuelve 450")}));
     EXPECT_EQ(cobros(), 1);
     EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000006")), 4.5);
+    t.dialogs().verifyAllShown();
+}
+
+TEST_P(CobroDebidosTest, APaymentPlanLimitsOrForbidsTheCollection)
+{
+    documento(QStringLiteral("VentasSinZeta"), QStringLiteral("FA0000000000011"), 100, 100);
+    documento(QStringLiteral("VentasSinZeta"), QStringLiteral("FA0000000000012"), 100, 100);
+    EXPECT_FALSE(PrevisionDocumento(t.app(), QStringLiteral("FA0000000000011")).has_value());
+    // Instalments planned and settled alike count; expenses do not.
+    plan(QStringLiteral("FA0000000000011"), 35.5, 0);
+    plan(QStringLiteral("FA0000000000011"), 24.5, 1);
+    db().execute(QStringLiteral("INSERT INTO PrevisionDePagos (NAlbaran, EsIngreso, Importe) VALUES ('FA0000000000011', 0, 40)"));
+    plan(QStringLiteral("FA0000000000012"), 100, 0);
+
+    // A plan of 60 over 100: the rest is proposed, splitting is hidden and
+    // pressing Cobrar locks the amount.
+    const QString resto = QStringLiteral("Queda pendiente 40,00€ el resto ya esta en prevision de pagos. ");
+    abre(QStringLiteral("FA0000000000011"), [&](FrmCobroDebidos &f) {
+        EXPECT_EQ(f.Text1->caption(), QStringLiteral("40,00"));
+        EXPECT_FALSE(f.Check1->isVisibleTo(&f));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_FALSE(f.Text1->isEnabled());
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+        });
+        f.CmdCobrar->click();
+        f.reject();
+    }, resto);
+    EXPECT_EQ(cobros(), 0);
+
+    // A plan covering the total closes the screen at opening; a plan grown
+    // to cover it while the screen is open refuses Cobrar.
+    const QString fraccionado =
+        QStringLiteral("Este documento tiene el pago fraccionado, para poder darlo por cobrado, acceda a la prevision de pagos ");
+    abre(QStringLiteral("FA0000000000012"), [&](FrmCobroDebidos &) {}, fraccionado);
+    abre(QStringLiteral("FA0000000000011"), [&](FrmCobroDebidos &f) {
+        plan(QStringLiteral("FA0000000000011"), 40, 0);
+        aviso(fraccionado);
+        f.CmdCobrar->click();
+        EXPECT_TRUE(f.Text1->isEnabled());
+        f.reject();
+    }, resto);
+    EXPECT_EQ(cobros(), 0);
+    EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("FA0000000000011")), 100);
+    t.dialogs().verifyAllShown();
+}
+
+TEST_P(CobroDebidosTest, ARefundSettlesNoMoreThanIsOwedAndTheReceiptFollowsTheCollection)
+{
+    // The receipt printer is a port written into a file.
+    const QString ruta = t.folder().file(QStringLiteral("puerto.prn"));
+    QFile(ruta).open(QIODevice::WriteOnly);
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"), QStringLiteral("COM1"), ruta);
+    t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+    const auto impreso = [&] {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    documento(QStringLiteral("Ventas"), QStringLiteral("TA0000000000021"), -20, -20);
+    abre(QStringLiteral("TA0000000000021"), [&](FrmCobroDebidos &f) {
+        EXPECT_EQ(f.Text1->caption(), QStringLiteral("-20,00"));
+        f.PonImporte(QStringLiteral("-20,01"));
+        aviso(QStringLiteral("El importe a cobrar no puede ser superior a lo debido"));
+        f.CmdCobrar->click();
+        EXPECT_TRUE(impreso().isEmpty());
+        f.PonImporte(QStringLiteral("-20,00"));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Se procede a abonar -20,00 € \r¿Es Correcto?"));
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+        });
+        f.CmdCobrar->click();
+    });
+    EXPECT_EQ(debido(QStringLiteral("Ventas"), QStringLiteral("TA0000000000021")), 0);
+    const QString recibo = impreso();
+    for (const char *texto : {" RECIBO TRANSACCION ", "Luis Deudor", "Numero Documento  TA0000000000021", "Total pagado -20,00",
+                              "EFECTIVO"})
+        EXPECT_TRUE(recibo.contains(QString::fromLatin1(texto))) << texto << recibo.toStdString();
+
+    // With ReciboCaja "NO" the port gets no receipt; the collection stands.
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                     QStringLiteral("ReciboCaja"), QStringLiteral("NO"));
+    QFile(ruta).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    documento(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000022"), 10, 10);
+    abre(QStringLiteral("TA0000000000022"), [&](FrmCobroDebidos &f) {
+        acepta();
+        f.CmdCobrar->click();
+    });
+    EXPECT_EQ(debido(QStringLiteral("VentasSinZeta"), QStringLiteral("TA0000000000022")), 0);
+    EXPECT_TRUE(impreso().isEmpty());
     t.dialogs().verifyAllShown();
 }
 

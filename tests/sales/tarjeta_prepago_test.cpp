@@ -5,10 +5,13 @@
 // stored.
 #include "access/operadores_huella.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_recarga_t_empresa2.h"
 #include "customers/frm_t_empresa.h"
 #include "customers/bonos.h"
 #include "state/parametros_cobro.h"
+#include "core/articulos.h"
 #include "core/data_environment.h"
+#include "core/formato.h"
 #include "core/totales_documento.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_dos_cobros.h"
@@ -24,6 +27,8 @@
 #include "ui/touch_edit.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +278,104 @@ TEST_P(TarjetaPrepagoScreen, TheDiscountKeyReplacesTheSalesDiscount)
     ASSERT_EQ(v.recordCount(), 1);
     EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), conDescuento(12.5));
     EXPECT_EQ(v.number(QStringLiteral("Descuento")), 12.5);
+}
+
+TEST_P(TarjetaPrepagoScreen, ASurchargeCustomerPaysTheSurchargeOnTopAndTheSaleIsStoredWithIt)
+{
+    sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, RecargoEquivalencia) "
+                                    "VALUES ('R1', 'TR1', 'Rita Recargo', ?)"),
+                     {true});
+    Centimos conRecargo = 0;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        const auto eligeRita = [&] {
+            t.dialogs().expect(QStringLiteral("FrmClientes2"), [](QDialog &c) {
+                auto &selector = static_cast<FrmClientes2 &>(c);
+                selector.Buscar(QStringLiteral("rita"));
+                ASSERT_EQ(selector.Clientes().size(), 1);
+                selector.EligeCliente(0);
+            });
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &m) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Este cliente tiene recargo de equivalencia."));
+                m.accept();
+            });
+            cobrar.CmdClientes->click();
+        };
+        eligeRita();
+        conRecargo = cobrar.sesion().TotalCentimos();
+        EXPECT_GT(conRecargo, total);
+        EXPECT_TRUE(t->state<EstadoVenta>().AplicaRecargoEquivalencia);
+        EXPECT_EQ(cobrar.LblClientes->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // Taking the customer off takes the surcharge off.
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), platform::ScriptedDialogs::reject());
+        si();
+        cobrar.CmdClientes->click();
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total);
+        EXPECT_FALSE(t->state<EstadoVenta>().AplicaRecargoEquivalencia);
+        EXPECT_EQ(cobrar.LblClientes->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        eligeRita();
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), conRecargo);
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset v = venta();
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), conRecargo);
+}
+
+TEST_P(TarjetaPrepagoScreen, ASoldTopUpArticleCreditsTheCardWithItsSecondPriceOnceTheSaleIsStored)
+{
+    cliente(5);
+    sesion().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, TipoArticulo, PVP1, PVP2, "
+                                    "PVP10, IVAarticulo) VALUES ('RECA', '01', 'Recarga tarjeta', 'E', 18, 20, 18, 21)"));
+    RecargaArticulos(t.app());
+    const auto vende = [&] {
+        // The line tells the operator the card is read when the bill is closed.
+        aviso(QStringLiteral("Para realizar la recarga, cierre la cuenta y introduzca la tarjeta"));
+        QTest::keyClicks(screen->TxtCodigo, QStringLiteral("RECA"));
+        QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
+        t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) { static_cast<FrmCobrar &>(d).CmdCobrar->click(); });
+    };
+    struct Caso {
+        const char *tarjeta;  // typed on the top-up screen; empty: Cancelar
+        Centimos saldo;       // the balance afterwards
+    };
+    for (const Caso c : {Caso{"", 500}, Caso{"TP1", 2500}}) {
+        SCOPED_TRACE(c.tarjeta);
+        vende();
+        double precio = 0;
+        t.dialogs().expect(QStringLiteral("frmRecargaTEmpresa2"), [&](QDialog &d) {
+            auto &r = static_cast<frmRecargaTEmpresa2 &>(d);
+            precio = r.PVP;
+            // Sold at the line's price, credited at the second price.
+            EXPECT_EQ(r.lblRecarga->text(), QStringLiteral("20€ Pagado ") + TextoNumero(precio) + u'€');
+            EXPECT_EQ(r.ImporteRecarga(), 2000);
+            EXPECT_FALSE(r.CmdAceptar->isVisibleTo(&r));
+            if (QString::fromLatin1(c.tarjeta).isEmpty()) {
+                r.cmdCancelar->click();
+                return;
+            }
+            r.txtCodigoTarjeta->setText(QString::fromLatin1(c.tarjeta));
+            r.Command1->click();
+            EXPECT_EQ(r.LblNombre->text(), QStringLiteral("Nombre: Pepa Prepago"));
+            EXPECT_EQ(r.lblSaldo->text(), QStringLiteral("Saldo: 5"));
+            aviso(QStringLiteral("Se procede a recargar el saldo en 20€ ¿Esta todo correcto? "));
+            r.CmdAceptar->click();
+        });
+        if (QString::fromLatin1(c.tarjeta).isEmpty())
+            aviso(QStringLiteral("recarga cancelada"));
+        screen->CmdF12->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(saldo(), c.saldo);
+        // The sale is stored either way, with the line at its own price.
+        db::Recordset v = venta();
+        ASSERT_EQ(v.recordCount(), 1);
+        EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), total + ACentimos(precio));
+        sesion().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->panelArticulos->BtArticulo[1]->click();
+    }
 }
 
 TPV_ENGINE_TEST_SUITE(TarjetaPrepagoScreen);

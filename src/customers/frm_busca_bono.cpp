@@ -1,0 +1,231 @@
+#include "customers/frm_busca_bono.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/registro_diario.h"
+#include "core/mensajes.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableWidget>
+
+namespace tpv {
+
+namespace {
+
+const QColor kVerdeBono(128, 255, 128);
+const QColor kAmarilloBono(255, 255, 128);
+
+ui::TouchButton *teclaBuscaBono(QWidget *padre, const QString &nombre, const QString &texto, const QRect &r)
+{
+    auto *b = new ui::TouchButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setGeometry(r);
+    return b;
+}
+
+} // namespace
+
+FrmBuscaBono::FrmBuscaBono(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmBuscaBono"));
+    setWindowTitle(QStringLiteral("Busca Bono"));
+    ui::applyDialogStyle(*this);
+    resize(850, 600);
+    Label2 = new QLabel(QStringLiteral("Busca ..."), this);
+    Label2->setGeometry(10, 5, 400, 25);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(10, 30, 410, 35);
+    Text1->setFont(QFont(QStringLiteral("Arial"), 12));
+    auto *l1 = new QLabel(QStringLiteral("Ordenar"), this);
+    l1->setGeometry(560, 5, 200, 25);
+    CmbOrdenar = new QComboBox(this);
+    CmbOrdenar->setObjectName(QStringLiteral("CmbOrdenar"));
+    CmbOrdenar->setGeometry(560, 30, 200, 35);
+    CmbOrdenar->setFont(QFont(QStringLiteral("Arial"), 12));
+    Buscar = new QTableWidget(this);
+    Buscar->setObjectName(QStringLiteral("Buscar"));
+    Buscar->setGeometry(10, 75, 730, 330);
+    Buscar->setColumnCount(12);
+    Buscar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Buscar->verticalHeader()->hide();
+    Buscar->horizontalHeader()->hide();
+    const int anchos[12] = {10, 800, 1500, 3500, 1700, 1100, 1000, 1000, 0, 0, 0, 0};
+    for (int c = 0; c < 12; ++c) {
+        Buscar->setColumnWidth(c, anchos[c] / 15);
+        Buscar->setColumnHidden(c, anchos[c] == 0);
+    }
+    Buscar->installEventFilter(this);
+    cmdArriba = teclaBuscaBono(this, QStringLiteral("cmdArriba"), QStringLiteral("▲"), {750, 75, 90, 80});
+    CmdAbajo = teclaBuscaBono(this, QStringLiteral("CmdAbajo"), QStringLiteral("▼"), {750, 160, 90, 80});
+    Command1 = teclaBuscaBono(this, QStringLiteral("Command1"), QStringLiteral("Salir"), {750, 300, 90, 100});
+    const char *letras = "QWERTYUIOPASDFGHJKLÑZXCVBNM";
+    const QString todas = QString::fromUtf8(letras);
+    for (int i = 0; i < 27; ++i) {
+        const int fila = i < 10 ? 0 : i < 20 ? 1 : 2;
+        const int col = i < 10 ? i : i < 20 ? i - 10 : i - 20;
+        FbTeclado[size_t(i)] = teclaBuscaBono(this, QStringLiteral("FbTeclado%1").arg(i), todas.mid(i, 1),
+                                     {10 + fila * 20 + col * 52, 415 + fila * 45, 50, 43});
+        connect(FbTeclado[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
+            Text1->setText(Text1->text() + FbTeclado[size_t(i)]->caption());
+            Text1->setCursorPosition(int(Text1->text().size()));
+        });
+    }
+    FpEspacio = teclaBuscaBono(this, QStringLiteral("FpEspacio"), QString(), {110, 550, 300, 43});
+    connect(FpEspacio, &QAbstractButton::clicked, this, [this] { Text1->setText(Text1->text() + u' '); });
+    fpBtn3 = teclaBuscaBono(this, QStringLiteral("fpBtn3"), QStringLiteral("<--"), {420, 505, 90, 43});
+    connect(fpBtn3, &QAbstractButton::clicked, this, [this] {
+        if (!Text1->text().isEmpty()) {
+            Text1->setText(Text1->text().chopped(1));
+            Text1->setCursorPosition(int(Text1->text().size()));
+        }
+    });
+    Command3 = teclaBuscaBono(this, QStringLiteral("Command3"), QStringLiteral("Enter"), {580, 415, 60, 133});
+    const int pos[10][2] = {{0, 3}, {0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {2, 1}, {0, 0}, {1, 0}, {2, 0}};
+    for (int i = 0; i < 10; ++i) {
+        FpNumeros[size_t(i)] = teclaBuscaBono(this, QStringLiteral("FpNumeros%1").arg(i), QString::number(i),
+                                     {650 + pos[i][0] * 62, 415 + pos[i][1] * 45, i == 0 ? 184 : 60, 43});
+        connect(FpNumeros[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
+            Text1->setText(Text1->text() + QString::number(i));
+            Text1->setCursorPosition(int(Text1->text().size()));
+        });
+    }
+    connect(Command3, &QAbstractButton::clicked, this, &FrmBuscaBono::Elige);
+    connect(Buscar, &QTableWidget::cellClicked, this, [this](int fila, int) {
+        marca(fila);
+        Elige();
+    });
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] { Mueve(-1); });
+    connect(CmdAbajo, &QAbstractButton::clicked, this, [this] { Mueve(1); });
+    connect(Command1, &QAbstractButton::clicked, this, [this] {
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        reject();
+    });
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        m_texto = texto;
+        ejecuta(false);
+    });
+    CmbOrdenar->addItems({QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Cliente"),
+                          QStringLiteral("Fecha Expedicion")});
+    CmbOrdenar->setCurrentIndex(1);
+    connect(CmbOrdenar, &QComboBox::activated, this, [this](int i) {
+        m_orden = OrdenBonos(i);
+        ejecuta(true);
+        Buscar->setFocus();
+    });
+}
+
+void FrmBuscaBono::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_abierta)
+        return;
+    m_abierta = true;
+    Label2->setText(QStringLiteral("Listar todos los productos"));
+    ejecuta(true);
+    Text1->setFocus();
+}
+
+void FrmBuscaBono::ejecuta(bool ordena)
+{
+    QList<FilaBono> lista;
+    try {
+        lista = ListaBonos(m_app, m_texto);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("FrmBuscaBono ") + TextoError(e));
+        Aviso(m_app, QStringLiteral("Error al buscar los bonos ") + TextoError(e));
+        return;
+    }
+    if (ordena)
+        OrdenaBonos(lista, m_orden);
+    // A search that finds nothing leaves the list as it was.
+    if (!lista.isEmpty())
+        carga(lista);
+}
+
+void FrmBuscaBono::carga(const QList<FilaBono> &lista)
+{
+    m_lista = lista;
+    Buscar->setRowCount(int(lista.size()) + 1);
+    const QStringList cabeceras{QString(), QStringLiteral("Codigo"), QStringLiteral("Descripción"), QStringLiteral("Bono para ..."),
+                                QStringLiteral("Nombre Cliente"), QStringLiteral("Fecha exp."), QStringLiteral("Gastado"),
+                                QStringLiteral("Bono Ini"), QStringLiteral("codarticulobono"), QStringLiteral("bonofamilia"),
+                                QStringLiteral("observaciones"), QStringLiteral("Telefono")};
+    for (int c = 0; c < 12; ++c)
+        Buscar->setItem(0, c, new QTableWidgetItem(cabeceras.at(c)));
+    const QLocale local;
+    for (int i = 0; i < lista.size(); ++i) {
+        const FilaBono &f = lista.at(i);
+        const QStringList celdas{QString(),
+                                 f.CodigoTarjeta,
+                                 f.Nombre,
+                                 f.ArticuloBono,
+                                 NombreClienteListado(f),
+                                 local.toString(f.FechaExpedicion, QLocale::ShortFormat),
+                                 TextoNumero(f.Numero),
+                                 TextoNumero(f.MaxBono),
+                                 f.CodArticuloBono,
+                                 f.BonoFamilia ? QStringLiteral("Verdadero") : QStringLiteral("Falso"),
+                                 f.Observaciones,
+                                 f.Telefono};
+        for (int c = 0; c < 12; ++c)
+            Buscar->setItem(i + 1, c, new QTableWidgetItem(celdas.at(c)));
+    }
+    marca(1);
+}
+
+void FrmBuscaBono::marca(int fila)
+{
+    if (fila < 1 || fila >= Buscar->rowCount())
+        return;
+    if (QTableWidgetItem *antes = Buscar->item(Buscar->currentRow(), 2); antes && Buscar->currentRow() >= 1)
+        antes->setBackground(kAmarilloBono);
+    Buscar->setCurrentCell(fila, 2);
+    if (QTableWidgetItem *item = Buscar->item(fila, 2))
+        item->setBackground(kVerdeBono);
+}
+
+void FrmBuscaBono::Mueve(int paso)
+{
+    marca(Buscar->currentRow() + paso);
+    Buscar->setFocus();
+}
+
+void FrmBuscaBono::Elige()
+{
+    const int fila = Buscar->currentRow();
+    const QTableWidgetItem *item = fila >= 1 ? Buscar->item(fila, 1) : nullptr;
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto = item ? item->text() : QString();
+    d.DialogoCancelado = false;
+    accept();
+}
+
+bool FrmBuscaBono::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Buscar && evento->type() == QEvent::KeyPress) {
+        const int codigoTecla = static_cast<QKeyEvent *>(evento)->key();
+        if (codigoTecla == Qt::Key_Return || codigoTecla == Qt::Key_Enter) {
+            Elige();
+            return true;
+        }
+        if (codigoTecla == Qt::Key_B) {
+            CmbOrdenar->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+} // namespace tpv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "customers/busca_bonos.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace tpv {
+
+class App;
+
+namespace ui {
+class TouchButton;
+}
+
+// The voucher picker ("Busca Bono"): lists the live vouchers with their
+// holders, sorted by name; a typed text (on its own keyboard or the
+// physical one) searches every voucher by the holder's DNI, phone or name
+// or by its article; the sort box sorts the list. Choosing a row hands its
+// card code back in ValorDevuelto with DialogoCancelado false; leaving sets
+// DialogoCancelado true. It writes nothing.
+class FrmBuscaBono : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmBuscaBono(App &app, QWidget *parent = nullptr);
+
+    QLabel *Label2 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QComboBox *CmbOrdenar = nullptr;
+    QTableWidget *Buscar = nullptr;
+    ui::TouchButton *cmdArriba = nullptr;
+    ui::TouchButton *CmdAbajo = nullptr;
+    ui::TouchButton *Command1 = nullptr;  // leave without choosing
+    ui::TouchButton *Command3 = nullptr;  // "Enter": choose
+    std::array<ui::TouchButton *, 27> FbTeclado{};
+    std::array<ui::TouchButton *, 10> FpNumeros{};
+    ui::TouchButton *FpEspacio = nullptr;
+    ui::TouchButton *fpBtn3 = nullptr;    // "<--"
+
+    const QList<FilaBono> &Lista() const { return m_lista; }
+    void Elige();
+    void Mueve(int paso);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void ejecuta(bool ordena);
+    void carga(const QList<FilaBono> &lista);
+    void marca(int fila);
+
+    App &m_app;
+    bool m_abierta = false;
+    std::optional<QString> m_texto;  // the search in force; none: the live vouchers
+    OrdenBonos m_orden = OrdenBonos::Descripcion;
+    QList<FilaBono> m_lista;
+};
+
+} // namespace tpv

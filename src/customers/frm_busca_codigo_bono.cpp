@@ -1,0 +1,257 @@
+#include "customers/frm_busca_codigo_bono.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "customers/busca_bonos.h"
+#include "customers/frm_busca_bono.h"
+#include "platform/vb_format.h"
+#include "state/estado_venta.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
+
+namespace tpv {
+
+namespace {
+
+QLabel *etiquetaCodigoBono(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    l->setFont(ui::dialogFont(12, true));
+    return l;
+}
+
+ui::TouchButton *teclaCodigoBono(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
+{
+    auto *b = new ui::TouchButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    return b;
+}
+
+} // namespace
+
+FrmBuscaCodigoBono::FrmBuscaCodigoBono(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmBuscaCodigoBono"));
+    setWindowTitle(QStringLiteral("FrmCodigoBono"));
+    ui::applyDialogStyle(*this);
+    resize(640, 500);
+    etiquetaCodigoBono(this, "Label2", QStringLiteral("Introduzca codigo bono"), {20, 10, 400, 25});
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(20, 40, 420, 45);
+    Text1->setFont(ui::dialogFont(14, true));
+    Command2 = teclaCodigoBono(this, "Command2", QStringLiteral("Consulta"), {460, 25, 160, 70});
+    Check1 = new QCheckBox(QStringLiteral("Aplicar bono a todo el documento"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(20, 100, 500, 30);
+    Check1->setChecked(true);
+    Label8 = etiquetaCodigoBono(this, "Label8", QStringLiteral("Articulo o familia "), {20, 140, 280, 25});
+    Label9 = etiquetaCodigoBono(this, "Label9", QString(), {20, 165, 600, 30});
+    etiquetaCodigoBono(this, "Label4", QStringLiteral("Saldo"), {20, 200, 280, 25});
+    Label1 = etiquetaCodigoBono(this, "Label1", QString(), {20, 225, 280, 30});
+    etiquetaCodigoBono(this, "Label5", QStringLiteral("Observaciones"), {320, 200, 280, 25});
+    Label3 = etiquetaCodigoBono(this, "Label3", QString(), {320, 225, 300, 30});
+    etiquetaCodigoBono(this, "Label7", QStringLiteral("Fecha Caducidad"), {20, 265, 280, 25});
+    Label6 = etiquetaCodigoBono(this, "Label6", QString(), {20, 290, 290, 30});
+    etiquetaCodigoBono(this, "Label10", QStringLiteral("Cliente"), {320, 265, 280, 25});
+    Label11 = etiquetaCodigoBono(this, "Label11", QString(), {320, 290, 300, 30});
+    SonicClickUltra1 = teclaCodigoBono(this, "SonicClickUltra1", QStringLiteral("Aplicar bono"), {150, 390, 200, 90});
+    Command1 = teclaCodigoBono(this, "Command1", QStringLiteral("Salir"), {370, 390, 200, 90});
+    SonicClickUltra1->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(250);
+    connect(Timer1, &QTimer::timeout, this, &FrmBuscaCodigoBono::RevisaDiferido);
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        Timer1->start();
+        TrataCodigoBono(texto, false);
+    });
+    connect(Command2, &QAbstractButton::clicked, this, &FrmBuscaCodigoBono::Consulta);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmBuscaCodigoBono::Aplicar);
+    connect(Command1, &QAbstractButton::clicked, this, [this] {
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        reject();
+    });
+}
+
+void FrmBuscaCodigoBono::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+QString FrmBuscaCodigoBono::textoCaducado(const Bono &b) const
+{
+    return QStringLiteral("La tarjeta caduco el ") + QLocale().toString(b.FechaCaduca, QLocale::ShortFormat);
+}
+
+QString FrmBuscaCodigoBono::textoNoValido(const Bono &b) const
+{
+    return QStringLiteral("La tarjeta Nº ") + Text1->text()
+           + (b.BonoFamilia ? QStringLiteral(" solo tiene validez para la familia ")
+                            : QStringLiteral(" solo tiene validez para el articulo "))
+           + b.ArticuloBono;
+}
+
+QString FrmBuscaCodigoBono::DameNombreClienteBono(const QString &codInterno, const QString &nombre)
+{
+    try {
+        if (const auto n = NombreClienteCodigo(m_app, codInterno))
+            return *n;
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("DameNombreClienteBono ") + TextoError(e));
+        return QString();
+    }
+    return nombre == u"Sin Cliente" ? QString() : nombre;
+}
+
+bool FrmBuscaCodigoBono::CompruebaArticuloBono(const QString &articulo, const QString &codigoBono, bool familia)
+{
+    if (SoloConsulta)
+        return false;
+    try {
+        return BonoValeParaLinea(m_app, articulo, codigoBono, familia);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("CompruebaArticuloBono ") + TextoError(e));
+        return false;
+    }
+}
+
+bool FrmBuscaCodigoBono::CompruebaBono(const Bono &b)
+{
+    if (b.Caducado(m_app.clock().today())) {
+        Aviso(m_app, textoCaducado(b));
+        return false;
+    }
+    if (!CompruebaArticuloBono(Codigo, b.CodArticuloBono, b.BonoFamilia)) {
+        if (!Check1->isChecked())
+            Aviso(m_app, textoNoValido(b));
+        return false;
+    }
+    if (!b.CabeCantidad(Cantidad)) {
+        if (!Check1->isChecked())
+            Aviso(m_app, QStringLiteral("La tarjeta Nº ") + Text1->text() + QStringLiteral(" solo tiene ")
+                             + TextoNumero(b.Restante()) + QStringLiteral(" bonos sin usar"));
+        return false;
+    }
+    return true;
+}
+
+void FrmBuscaCodigoBono::TrataCodigoBono(const QString &codigo, bool aplica)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    QList<Bono> bonos;
+    try {
+        bonos = ExisteBono(m_app, codigo.left(50));
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("TrataCodigoBono ") + TextoError(e));
+    }
+    if (bonos.isEmpty()) {
+        d.DialogoCancelado = true;
+        return;
+    }
+    const Bono &b = bonos.first();
+    Label11->setText(DameNombreClienteBono(b.CodigoCliente, b.NombreCliente));
+    Label1->setText(TextoNumero(b.Restante()));
+    Label3->setText(b.Observaciones == u"Sin Observaciones" ? QString() : b.Observaciones);
+    Label6->setText(b.Caduca ? fmt::formatDateTime(QDateTime(b.FechaCaduca, QTime(0, 0)), QStringLiteral("ddd dd mmmm yyyy"))
+                             : QStringLiteral("Sin caducidad"));
+    Label8->setText(b.BonoFamilia ? QStringLiteral("Aplicable a familia") : QStringLiteral("Aplicable a articulo"));
+    Label9->setText(b.ArticuloBono);
+    if (!aplica) {
+        SonicClickUltra1->setVisible(CompruebaBono(b));
+    } else if (b.Caducado(m_app.clock().today())) {
+        Aviso(m_app, textoCaducado(b));
+    } else if (!CompruebaArticuloBono(Codigo, b.CodArticuloBono, b.BonoFamilia)) {
+        if (!Check1->isChecked())
+            Aviso(m_app, textoNoValido(b));
+    } else if (!b.CabeCantidad(Cantidad)) {
+        if (!Check1->isChecked())
+            Aviso(m_app, QStringLiteral("La tarjeta Nº ") + Text1->text() + QStringLiteral(" solo tiene ")
+                             + TextoNumero(b.Restante()) + QStringLiteral(" bonos sin usar"));
+    } else {
+        LineaPagadaBono l{Mesa, CodigoInterno, Codigo, Producto, Cantidad, fmt::parseNumber(Punitario).value_or(0)};
+        try {
+            // The count is checked by the update itself: a use another till
+            // took meanwhile leaves this line unpaid.
+            if (!UsaBonoEnLinea(m_app, b, Text1->text(), l))
+                EscribeLog(m_app, QStringLiteral("Bono sin usos o linea cambiada ") + Text1->text() + u' ' + CodigoInterno);
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("GrabaUsoBono ") + TextoError(e));
+            Aviso(m_app, QStringLiteral("Error al usar el bono ") + TextoError(e));
+        }
+    }
+    d.DialogoCancelado = true;
+}
+
+void FrmBuscaCodigoBono::porLineas(const std::function<void()> &paso)
+{
+    const QList<LineaTicket> lineas = m_app.state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const LineaTicket &l = lineas.at(i);
+        Codigo = l.Codigo;
+        CodigoInterno = l.Nlinea;
+        Producto = l.Descripcion;
+        Cantidad = l.Cantidad;
+        Punitario = TextoNumero(l.Punitario);
+        if (!l.Descripcion.contains(u".BONO."))
+            paso();
+    }
+}
+
+void FrmBuscaCodigoBono::RevisaDiferido()
+{
+    Timer1->stop();
+    if (Check1->isChecked())
+        porLineas([this] { TrataCodigoBono(Text1->text(), false); });
+    else
+        TrataCodigoBono(Text1->text(), false);
+}
+
+void FrmBuscaCodigoBono::Aplicar()
+{
+    Timer1->stop();
+    if (SoloConsulta) {
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        reject();
+        return;
+    }
+    if (Check1->isChecked())
+        porLineas([this] { TrataCodigoBono(Text1->text(), true); });
+    else
+        TrataCodigoBono(Text1->text(), true);
+    accept();
+}
+
+void FrmBuscaCodigoBono::Consulta()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    {
+        FrmBuscaBono busca(m_app, this);
+        d.DialogoCancelado = true;
+        m_app.dialogs().show(busca);
+    }
+    if (d.DialogoCancelado) {
+        reject();
+        return;
+    }
+    Text1->setText(d.ValorDevuelto);
+}
+
+} // namespace tpv

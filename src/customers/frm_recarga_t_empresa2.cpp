@@ -1,0 +1,191 @@
+#include "customers/frm_recarga_t_empresa2.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/registro_diario.h"
+#include "core/totales_documento.h"
+#include "customers/busca_bonos.h"
+#include "customers/frm_clientes2.h"
+#include "platform/vb_format.h"
+#include "state/estado_venta.h"
+#include "state/parametros_moneda.h"
+#include "ui/touch_button.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tpv {
+
+namespace {
+
+// The quantity times the article's second price, or times the line's
+// price when the article has none (or is gone).
+Centimos importeRecargaEmpresa(App &app, const QString &codigo, double cantidad, double pvp)
+{
+    double precio = pvp;
+    try {
+        if (const auto segundo = SegundoPrecioArticulo(app, codigo); segundo && *segundo != 0)
+            precio = *segundo;
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("CalculaImporteRecarga ") + TextoError(e));
+    }
+    return ACentimos(cantidad * precio);
+}
+
+} // namespace
+
+frmRecargaTEmpresa2::frmRecargaTEmpresa2(App &app, QWidget *parent)
+    : DialogoConstructor(app, QStringLiteral("frmRecargaTEmpresa2"), QStringLiteral("Recarga de tarjeta de empresa"), parent)
+{
+    auto *rejilla = new QGridLayout(Area);
+    rejilla->addWidget(new QLabel(QStringLiteral("Número de Tarjeta"), Area), 0, 0);
+    txtCodigoTarjeta = new QLineEdit(Area);
+    txtCodigoTarjeta->setObjectName(QStringLiteral("txtCodigoTarjeta"));
+    rejilla->addWidget(txtCodigoTarjeta, 0, 1);
+    Command1 = new ui::TouchButton(QStringLiteral("Buscar"), Area);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    rejilla->addWidget(Command1, 0, 2);
+    lblCliente = new QLabel(Area);
+    LblNombre = new QLabel(Area);
+    lblSaldo = new QLabel(Area);
+    Label3 = new QLabel(Area);
+    rejilla->addWidget(lblCliente, 1, 0);
+    rejilla->addWidget(LblNombre, 1, 1, 1, 2);
+    rejilla->addWidget(lblSaldo, 2, 0);
+    rejilla->addWidget(new QLabel(QStringLiteral("Saldo en Puntos"), Area), 3, 0);
+    rejilla->addWidget(Label3, 3, 1, 1, 2);
+    rejilla->addWidget(new QLabel(QStringLiteral("Cantidad a Recargar"), Area), 4, 0);
+    lblRecarga = new QLabel(QStringLiteral("0,0"), Area);
+    lblRecarga->setObjectName(QStringLiteral("lblRecarga"));
+    rejilla->addWidget(lblRecarga, 4, 1, 1, 2);
+    CmdAceptar = fpAceptar;
+    cmdCancelar = fpSalir;
+    cmdCancelar->setCaption(QStringLiteral("Cancelar"));
+    // Aceptar credits the balance first.
+    disconnect(CmdAceptar, &QAbstractButton::clicked, this, &DialogoConstructor::accept);
+    connect(CmdAceptar, &QAbstractButton::clicked, this, &frmRecargaTEmpresa2::Aceptar);
+    connect(Command1, &QAbstractButton::clicked, this, &frmRecargaTEmpresa2::Buscar);
+    connect(txtCodigoTarjeta, &QLineEdit::returnPressed, this, [this] {
+        const QString numero = txtCodigoTarjeta->text().trimmed();
+        if (!numero.isEmpty() && numero != u"0")
+            BuscaClienteTarjeta();
+    });
+    CmdAceptar->hide();
+}
+
+void frmRecargaTEmpresa2::showEvent(QShowEvent *event)
+{
+    if (!m_cargada) {
+        m_cargada = true;
+        m_conPuntos = PVP == 0;
+        const double cantidad = fmt::parseNumber(LaCantidad).value_or(0);
+        m_importe = m_conPuntos ? 0 : importeRecargaEmpresa(m_app, CodigoArticulo, cantidad, PVP);
+        if (!m_conPuntos)
+            lblRecarga->setText(TextoNumero(DeCentimos(m_importe)) + QStringLiteral("€ Pagado ")
+                                + TextoNumero(DeCentimos(ACentimos(cantidad * PVP))) + u'€');
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    }
+    DialogoConstructor::showEvent(event);
+}
+
+void frmRecargaTEmpresa2::Buscar()
+{
+    lblCliente->clear();
+    LblNombre->clear();
+    Label3->clear();
+    const QString numero = txtCodigoTarjeta->text().trimmed();
+    if (numero.isEmpty() || numero == u"0") {
+        FrmClientes2 selector(m_app, this);
+        m_app.dialogs().show(selector);
+        if (m_app.state<EstadoDialogos>().DialogoCancelado)
+            return;
+        txtCodigoTarjeta->setText(m_app.state<EstadoVenta>().CodInternoCliente);
+        const QString elegido = txtCodigoTarjeta->text().trimmed();
+        if (elegido.isEmpty() || elegido == u"0") {
+            m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("No dispone de tarjeta");
+            frmmensajetiemposhow(m_app);
+            return;
+        }
+    }
+    BuscaClienteTarjeta();
+}
+
+void frmRecargaTEmpresa2::BuscaClienteTarjeta()
+{
+    m_numero = txtCodigoTarjeta->text().trimmed();
+    try {
+        m_tarjeta = BuscaTarjetaCliente(m_app, m_numero);
+    } catch (const std::exception &e) {
+        m_tarjeta.reset();
+        Aviso(m_app, TextoError(e));
+        return;
+    }
+    if (!m_tarjeta) {
+        Aviso(m_app, QStringLiteral("No hay un cliente con ese codigo"));
+        NifCliente = QStringLiteral("0");
+        Label3->clear();
+        lblCliente->clear();
+        LblNombre->clear();
+        lblSaldo->clear();
+        CmdAceptar->hide();
+        return;
+    }
+    NifCliente = m_tarjeta->CodInterno;
+    const double valor = ValorPuntosCliente(m_app, m_tarjeta->Puntos);
+    if (m_conPuntos) {
+        lblRecarga->setText(FormateaDosDecimales(valor));
+        PVP = valor;
+        m_importe = ACentimos(valor);
+    }
+    Label3->setText(QStringLiteral("Tiene ") + TextoNumero(m_tarjeta->Puntos) + QStringLiteral(" por un valor de ")
+                    + FormateaDosDecimales(valor) + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda);
+    CmdAceptar->show();
+    lblCliente->setText(QStringLiteral("Cliente: ") + m_tarjeta->CodInterno);
+    LblNombre->setText(QStringLiteral("Nombre: ") + m_tarjeta->Nombre);
+    lblSaldo->setText(QStringLiteral("Saldo: ") + TextoNumero(m_tarjeta->SaldoNuevo));
+}
+
+void frmRecargaTEmpresa2::Aceptar()
+{
+    if (!m_tarjeta)
+        return;
+    if (!Pregunta(m_app, QStringLiteral("Se procede a recargar el saldo en ") + TextoNumero(DeCentimos(m_importe))
+                             + QStringLiteral("€ ¿Esta todo correcto? ")))
+        return;
+    try {
+        if (m_conPuntos)
+            CanjeaPuntosPorSaldo(m_app, m_numero, [this](double p) { return ValorPuntosCliente(m_app, p); },
+                                 m_app.state<ParametrosMoneda>().SimboloMoneda);
+        else
+            RecargaSaldoTarjeta(m_app, m_numero, DeCentimos(m_importe), QStringLiteral("Recarga ") + DescripcionArticulo);
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error en la recarga. Intentelo otra vez. ") + TextoError(e));
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        return;
+    }
+    DialogoConstructor::accept();
+}
+
+void RecargaTarjetaEmpresa(App &app, const QString &codigo, double cantidad, double pvp, const QString &descripcion,
+                           const QString &cliente)
+{
+    auto &d = app.state<EstadoDialogos>();
+    {
+        frmRecargaTEmpresa2 f(app);
+        f.NifCliente = cliente;
+        f.PVP = pvp;
+        f.DescripcionArticulo = descripcion;
+        f.CodigoArticulo = codigo;
+        f.LaCantidad = TextoNumero(cantidad);
+        d.DialogoCancelado = true;
+        app.dialogs().show(f);
+    }
+    if (d.DialogoCancelado)
+        Aviso(app, QStringLiteral("recarga cancelada"));
+}
+
+} // namespace tpv

@@ -1,0 +1,220 @@
+#include "printing/comprobante_pago.h"
+
+#include "core/ajustes_maquina.h"
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/registro_diario.h"
+#include "platform/vb_format.h"
+#include "printing/comandos_impresora.h"
+#include "printing/definicion_ticket.h"
+#include "printing/fichero_opos.h"
+#include "printing/impresoras_sistema.h"
+#include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
+#include "printing/spool_impresora.h"
+#include "printing/texto_impresora.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+
+#include <stdexcept>
+
+namespace tpv {
+
+namespace {
+
+QString modoComprobante(int n) { return QString(QChar(27)) + u'!' + QChar(n); }
+
+[[noreturn]] void fallaComprobante(const QString &porque) { throw std::runtime_error(porque.toStdString()); }
+
+struct Comprobante {
+    QString documento, importe, formaPago, cliente, fecha, hora;
+};
+
+// The raw receipt as lines; `convierte` passes the customer through
+// ConvierteAcentos (the spooler form), the header and footer texts always.
+QStringList lineasComprobante(App &app, const Comprobante &c, bool convierte)
+{
+    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
+    const auto elemento = [&](QStringList &l, int i) {
+        const DefinicionTicket &d = defs[size_t(i)];
+        if (!d.Mostrar)
+            return;
+        const QString texto = ConvierteAcentos(d.Texto);
+        l << (d.Expandido ? modoComprobante(32) + texto + modoComprobante(0) : d.Negrita ? modoComprobante(8) + texto + modoComprobante(0) : texto);
+    };
+    QStringList l;
+    for (int i = 0; i <= 5; ++i)
+        elemento(l, i);
+    l << QString() << modoComprobante(32) + QStringLiteral(" RECIBO TRANSACCION ") + modoComprobante(0) << QString() << QString();
+    l << (convierte ? ConvierteAcentos(c.cliente) : c.cliente) << QString() << QString();
+    l << QStringLiteral("Numero Documento  ") + c.documento;
+    l << ConvierteAcentos(QStringLiteral("Fecha ") + c.fecha);
+    l << QStringLiteral("Hora ") + c.hora;
+    l << QString() << modoComprobante(8) + QStringLiteral("Total pagado ") + c.importe << QString();
+    l << c.formaPago + modoComprobante(0) << QString() << QString() << QString();
+    for (int i = 5; i <= 10; ++i)
+        elemento(l, i);
+    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+        l << QString();
+    return l;
+}
+
+bool puertoComprobante(App &app, const QString &nombre, const Comprobante &c)
+{
+    PuertoImpresora puerto;
+    if (!puerto.abre(app, nombre))
+        fallaComprobante(puerto.error());
+    const auto comprueba = [&](bool ok) {
+        if (!ok) {
+            const QString e = puerto.error();
+            puerto.cierra();
+            fallaComprobante(e);
+        }
+    };
+    comprueba(puerto.escribe(modoComprobante(0)));
+    if (app.state<AjustesImpresion>().ImprimeLogo)
+        ImprimeLogoPuerto(app, puerto, QStringLiteral("T"));
+    for (const QString &l : lineasComprobante(app, c, false))
+        comprueba(puerto.escribeLinea(l));
+    CortaPapelPuerto(app, puerto);
+    comprueba(puerto.cierra());
+    return true;
+}
+
+void spoolComprobante(App &app, const Comprobante &c)
+{
+    EscribeLineaSpool(app, modoComprobante(0));
+    if (app.state<AjustesImpresion>().ImprimeLogo)
+        ImprimeLogoSpool(app, QStringLiteral("T"));
+    for (const QString &l : lineasComprobante(app, c, true))
+        EscribeLineaSpool(app, l);
+    CortaPapelSpool(app);
+}
+
+bool oposComprobante(App &app, const Comprobante &c)
+{
+    const QString fichero = DameNombreFicheroOpos(app);
+    enum { Centrado = 1, Izquierda = 2 };
+    const auto e = [&](int tipo, int tamano, int alineacion, const QString &texto) {
+        if (!EscribeLineaOpos(app, fichero, tipo, tamano, alineacion, texto))
+            fallaComprobante(QStringLiteral("no se puede escribir ") + fichero);
+    };
+    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
+    if (app.state<AjustesImpresion>().ImprimeLogo)
+        e(8, 1, Centrado, QStringLiteral("-"));
+    for (int i = 0; i <= 5; ++i) {
+        const DefinicionTicket &d = defs[size_t(i)];
+        if (!d.Mostrar)
+            continue;
+        if (d.Expandido)
+            e(1, 4, Centrado, ConvierteAcentos(d.Texto.trimmed()));
+        else if (d.Negrita)
+            e(1, 3, Centrado, ConvierteAcentos(d.Texto.trimmed()));
+        else
+            e(1, 3, Izquierda, ConvierteAcentos(d.Texto));
+    }
+    e(1, 1, Izquierda, {});
+    e(1, 4, Centrado, QStringLiteral("RECIBO TRANSACCION "));
+    e(1, 1, Izquierda, {});
+    e(1, 1, Izquierda, {});
+    e(1, 3, Centrado, ConvierteAcentos(c.cliente));
+    e(1, 1, Centrado, {});
+    e(1, 1, Centrado, {});
+    e(1, 1, Centrado, QStringLiteral("Numero Documento  ") + c.documento);
+    e(1, 1, Centrado, ConvierteAcentos(QStringLiteral("Fecha ") + c.fecha));
+    e(1, 1, Centrado, QStringLiteral("Hora ") + c.hora);
+    e(1, 1, Centrado, {});
+    e(1, 3, Centrado, QStringLiteral("Total pagado ") + c.importe);
+    e(1, 1, Centrado, {});
+    e(1, 3, Centrado, c.formaPago);
+    for (int i = 0; i < 3; ++i)
+        e(1, 1, Centrado, {});
+    for (int i = 5; i <= 10; ++i) {
+        const DefinicionTicket &d = defs[size_t(i)];
+        if (!d.Mostrar)
+            continue;
+        e(1, d.Expandido ? 4 : 3, d.Expandido || d.Negrita ? Centrado : Izquierda, ConvierteAcentos(d.Texto));
+    }
+    e(99, 4, Centrado, {});
+    if (!EnviaFicheroOpos(app, fichero, app.state<RutasOpos>().RutaOposTicket))
+        fallaComprobante(QStringLiteral("no se puede enviar ") + fichero);
+    return true;
+}
+
+bool paginaComprobante(App &app, const QString &nombre, const Comprobante &c)
+{
+    auto &sistema = app.state<ImpresorasSistema>();
+    if (sistema.EstaInstalada(nombre.toUpper()))
+        sistema.ImpresoraActual = nombre.toUpper();
+    platform::PageOutput salida;
+    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
+        fallaComprobante(r.error);
+    QPainter &p = salida.painter();
+    QFont f(QStringLiteral("Courier New"), 10);
+    f.setBold(true);
+    p.setFont(f);
+    const double escala = salida.printer().resolution() / 1440.0;
+    const auto en = [&](int cm, const QString &texto) {
+        p.drawText(QPointF(1134 * escala, 567.0 * cm * escala + p.fontMetrics().ascent()), texto);
+    };
+    int n = 2;
+    const auto &defs = app.state<TextosTicket>().DefinicionesTicket;
+    for (int i = 0; i <= 5; ++i) {
+        if (defs[size_t(i)].Mostrar)
+            en(n++, defs[size_t(i)].Texto);
+    }
+    // n is the height of the last header line printed.
+    --n;
+    en(n + 1, QStringLiteral(" RECIBO TRANSACCION "));
+    en(n + 3, c.cliente);
+    en(n + 5, QStringLiteral("Numero Documento  ") + c.documento);
+    en(n + 6, QStringLiteral("Fecha ") + c.fecha + QStringLiteral(" Hora ") + c.hora);
+    en(n + 7, QStringLiteral("Total pagado ") + c.importe);
+    en(n + 8, c.formaPago);
+    if (auto r = salida.end(); !r)
+        fallaComprobante(r.error);
+    return true;
+}
+
+} // namespace
+
+void ImprimeComprobantePago(App &app, const QString &documento, const QString &importe, const QString &formaPago,
+                            const QString &cliente)
+{
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
+    if (nombre.trimmed().isEmpty())
+        return;
+    const QDateTime ahora = app.clock().now();
+    const Comprobante c{documento, importe, formaPago, cliente,
+                        fmt::formatDateTime(ahora, QStringLiteral("dddd, d mmmm yyyy")),
+                        fmt::formatDateTime(ahora, QStringLiteral("hh:mm"))};
+    const bool recibo = kAjusteReciboCaja.lee(app) == QLatin1String("SI");
+    const auto fallo = [&](const QString &porque) {
+        EscribeLog(app, QStringLiteral("no se pudo impirmir comprobante pago ") + porque);
+        Aviso(app, QStringLiteral("no se pudo impirmir comprobante pago ") + porque);
+    };
+    try {
+        SalidasImpresion s;
+        s.puerto = [&] { return recibo ? puertoComprobante(app, nombre, c) : true; };
+        s.spool = [&] {
+            if (recibo)
+                spoolComprobante(app, c);
+        };
+        s.opos = [&] { return recibo ? oposComprobante(app, c) : true; };
+        s.pagina = [&] { return paginaComprobante(app, nombre, c); };
+        // A spooler printer that cannot be opened tells so itself.
+        if (RutaDeImpresora(nombre) == RutaImpresion::Spool && !recibo)
+            return;
+        ImprimeEnRuta(app, nombre, s);
+    } catch (const std::exception &e) {
+        fallo(TextoError(e));
+    }
+}
+
+} // namespace tpv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The payment receipt of a collection ("RECIBO TRANSACCION"): the ticket
+// header texts, the customer, the document number, today's date and time,
+// the amount paid and the payment method, the ticket footer texts. Printed
+// on the receipt printer PuertoTicket by the route its name selects; the
+// port, spooler and print-job routes print only while ReciboCaja is "SI",
+// the drawn page always. No printer set: nothing. A failure is shown as
+// "no se pudo impirmir comprobante pago" with the reason; the payment
+// itself is never affected and nothing reaches the caller.
+void ImprimeComprobantePago(App &app, const QString &documento, const QString &importe, const QString &formaPago,
+                            const QString &cliente);
+
+} // namespace tpv
