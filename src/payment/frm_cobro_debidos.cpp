@@ -1,6 +1,7 @@
 #include "payment/frm_cobro_debidos.h"
 
 #include "core/app.h"
+#include "core/mensajes.h"
 #include "core/avisos.h"
 #include "core/errores.h"
 #include "core/formato.h"
