@@ -2533,77 +2533,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                      importe += rs.number(QStringLiteral("Precio"));
              EXPECT_DOUBLE_EQ(importe, 1.5);  // cheese and egg; the onion left out costs nothing
          }},
-        {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
-         [&] {
-             // A till with CAJON_CONTROL "S" whose drawer driver reports it open.
-             auto &v = ventas();
-             app->state<AjustesDispositivos>().CajonControl = true;
-             app->state<DispositivosCajon>().EstadoCajonOpos = [](App &) { return 2; };
-             ArrancaControlCajon(*app, v);
-             ASSERT_TRUE(QTest::qWaitFor([&v] { return v.FpCerrarCajon->isVisible(); }, 2000));
-             EXPECT_EQ(v.Label9->text(), QStringLiteral("A"));
-             espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
-                 auto &sesion = static_cast<FrmAperturaSesion &>(d);
-                 sesion.txtCantidad->setText(kCodigoDemo);
-                 sesion.AceptarAperturaSesion();
-             });
-             esperaMensaje(QStringLiteral("¿Desea desactivar el control de la apertura de cajon? "));
-             pulsa(v.SonicClickUltra2);
-             EXPECT_FALSE(v.FpCerrarCajon->isVisible());
-             EXPECT_FALSE(v.TmrEstadoCajon->isActive());
-             app->state<DispositivosCajon>().EstadoCajonOpos = {};
-         }},
-        {"en el plano gráfico de la Terraza, la mesa 17 muestra su reserva y se sienta; la 16, libre, se abre",
-         [&] {
-             const QString reservada = QStringLiteral("17"), libre = QStringLiteral("16");
-             // Begun five minutes ago (the day before, just after midnight).
-             const QDateTime inicio = app->clock().now().addSecs(-5 * 60);
-             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
-             c.execute(QStringLiteral("INSERT INTO Reservas (nReserva, mesa, fecha, hora, DuracionMin, nombre, pax, status) "
-                                      "VALUES (901, ?, ?, ?, 90, 'Marta', 4, 1)"),
-                       {reservada, inicio.date(), QTime(inicio.time().hour(), inicio.time().minute())});
-             auto &pantalla = app->state<ParametrosPantallaVentas>();
-             const bool grafico = pantalla.PlaningGrafico;
-             pantalla.PlaningGrafico = true;
-             const auto terraza = [&](frmPlanoGrafico &plano) {
-                 const auto lugares = plano.LugarServicio->findItems(QStringLiteral("Terraza"), Qt::MatchExactly);
-                 ASSERT_EQ(lugares.size(), 1);
-                 QTest::mouseClick(plano.LugarServicio->viewport(), Qt::LeftButton, {},
-                                   plano.LugarServicio->visualItemRect(lugares.first()).center());
-             };
-             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
-                 auto &plano = static_cast<frmPlanoGrafico &>(d);
-                 terraza(plano);
-                 QLabel *marca = plano.etiqueta(QStringLiteral("LBlReserva"), reservada);
-                 ASSERT_NE(marca, nullptr);
-                 EXPECT_TRUE(marca->isVisible());
-                 EXPECT_TRUE(marca->text().startsWith(QStringLiteral("Rsv.901 "))) << marca->text().toStdString();
-                 EXPECT_TRUE(marca->text().endsWith(QStringLiteral(" Marta")));
-                 EXPECT_FALSE(plano.etiqueta(QStringLiteral("LBlReserva"), libre)->isVisible());
-                 espera(QStringLiteral("FrmMostrarReservas"), [&](QDialog &r) {
-                     auto &ventana = static_cast<FrmMostrarReservas &>(r);
-                     EXPECT_TRUE(ventana.Datos->text().contains(QStringLiteral("Marta")));
-                     esperaMensaje(QStringLiteral("¿Quiere sentar esta reserva?"));
-                     pulsa(ventana.CmdSentar);
-                 });
-                 pulsa(plano.pieza(reservada));
-             });
-             pulsa(ventas().CmdPlaning);
-             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, reservada);
-             EXPECT_EQ(c.query(QStringLiteral("SELECT status FROM Reservas WHERE nReserva = 901")).value(0).toInt(), 3);
-             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
-                 auto &plano = static_cast<frmPlanoGrafico &>(d);
-                 terraza(plano);
-                 // Seated, the reservation is no longer marked.
-                 EXPECT_FALSE(plano.etiqueta(QStringLiteral("LBlReserva"), reservada)->isVisible());
-                 EXPECT_EQ(plano.pieza(libre)->backColor(), QColor(0, 192, 0));
-                 pulsa(plano.pieza(libre));
-             });
-             pulsa(ventas().CmdPlaning);
-             pantalla.PlaningGrafico = grafico;
-             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, libre);
-             EXPECT_FALSE(mesaAbierta(reservada));  // left empty, it closes
-         }},
         {"en la mesa 15, un plato del menú ya enviado pasa a segundos y la cocina recibe su aviso",
          [&] {
              auto &v = ventas();
@@ -3128,6 +3057,77 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(v.CmdF12);
              EXPECT_TRUE(lineasGuardadas(mesaBono).isEmpty());
              app->state<ParametrosCobro>().UsoBonos = false;
+         }},
+        {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
+         [&] {
+             // A till with CAJON_CONTROL "S" whose drawer driver reports it open.
+             auto &v = ventas();
+             app->state<AjustesDispositivos>().CajonControl = true;
+             app->state<DispositivosCajon>().EstadoCajonOpos = [](App &) { return 2; };
+             ArrancaControlCajon(*app, v);
+             ASSERT_TRUE(QTest::qWaitFor([&v] { return v.FpCerrarCajon->isVisible(); }, 2000));
+             EXPECT_EQ(v.Label9->text(), QStringLiteral("A"));
+             espera(QStringLiteral("FrmAperturaSesion"), [](QDialog &d) {
+                 auto &sesion = static_cast<FrmAperturaSesion &>(d);
+                 sesion.txtCantidad->setText(kCodigoDemo);
+                 sesion.AceptarAperturaSesion();
+             });
+             esperaMensaje(QStringLiteral("¿Desea desactivar el control de la apertura de cajon? "));
+             pulsa(v.SonicClickUltra2);
+             EXPECT_FALSE(v.FpCerrarCajon->isVisible());
+             EXPECT_FALSE(v.TmrEstadoCajon->isActive());
+             app->state<DispositivosCajon>().EstadoCajonOpos = {};
+         }},
+        {"en el plano gráfico de la Terraza, la mesa 17 muestra su reserva y se sienta; la 16, libre, se abre",
+         [&] {
+             const QString reservada = QStringLiteral("17"), libre = QStringLiteral("16");
+             // Begun five minutes ago (the day before, just after midnight).
+             const QDateTime inicio = app->clock().now().addSecs(-5 * 60);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO Reservas (nReserva, mesa, fecha, hora, DuracionMin, nombre, pax, status) "
+                                      "VALUES (901, ?, ?, ?, 90, 'Marta', 4, 1)"),
+                       {reservada, inicio.date(), QTime(inicio.time().hour(), inicio.time().minute())});
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = true;
+             const auto terraza = [&](frmPlanoGrafico &plano) {
+                 const auto lugares = plano.LugarServicio->findItems(QStringLiteral("Terraza"), Qt::MatchExactly);
+                 ASSERT_EQ(lugares.size(), 1);
+                 QTest::mouseClick(plano.LugarServicio->viewport(), Qt::LeftButton, {},
+                                   plano.LugarServicio->visualItemRect(lugares.first()).center());
+             };
+             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+                 auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 terraza(plano);
+                 QLabel *marca = plano.etiqueta(QStringLiteral("LBlReserva"), reservada);
+                 ASSERT_NE(marca, nullptr);
+                 EXPECT_TRUE(marca->isVisible());
+                 EXPECT_TRUE(marca->text().startsWith(QStringLiteral("Rsv.901 "))) << marca->text().toStdString();
+                 EXPECT_TRUE(marca->text().endsWith(QStringLiteral(" Marta")));
+                 EXPECT_FALSE(plano.etiqueta(QStringLiteral("LBlReserva"), libre)->isVisible());
+                 espera(QStringLiteral("FrmMostrarReservas"), [&](QDialog &r) {
+                     auto &ventana = static_cast<FrmMostrarReservas &>(r);
+                     EXPECT_TRUE(ventana.Datos->text().contains(QStringLiteral("Marta")));
+                     esperaMensaje(QStringLiteral("¿Quiere sentar esta reserva?"));
+                     pulsa(ventana.CmdSentar);
+                 });
+                 pulsa(plano.pieza(reservada));
+             });
+             pulsa(ventas().CmdPlaning);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, reservada);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT status FROM Reservas WHERE nReserva = 901")).value(0).toInt(), 3);
+             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+                 auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 terraza(plano);
+                 // Seated, the reservation is no longer marked.
+                 EXPECT_FALSE(plano.etiqueta(QStringLiteral("LBlReserva"), reservada)->isVisible());
+                 EXPECT_EQ(plano.pieza(libre)->backColor(), QColor(0, 192, 0));
+                 pulsa(plano.pieza(libre));
+             });
+             pulsa(ventas().CmdPlaning);
+             pantalla.PlaningGrafico = grafico;
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, libre);
+             EXPECT_FALSE(mesaAbierta(reservada));  // left empty, it closes
          }},
         {"la salida del programa desde la pantalla de ventas",
          [&] {
