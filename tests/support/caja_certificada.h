@@ -20,9 +20,9 @@
 namespace tpv::test {
 
 // The receipt printer of `till` is COM1, a file standing for the device;
-// tickets of series "A" print once. With `todosLosDocumentos` invoices and
+// tickets of series "A" print once. With `conFacturasYAlbaranes` invoices and
 // delivery notes go to it too, and cash sales print. Gives the file's path.
-inline QString ImpresoraTicketEnCom1(TestApp &till, bool todosLosDocumentos = true)
+inline QString ImpresoraTicketEnCom1(TestApp &till, bool conFacturasYAlbaranes = true)
 {
     const QString fichero = till.folder().file(QStringLiteral("com1.prn"));
     QFile f(fichero);
@@ -36,7 +36,7 @@ inline QString ImpresoraTicketEnCom1(TestApp &till, bool todosLosDocumentos = tr
     auto &impresion = till->state<AjustesImpresion>();
     impresion.ImprimeTicket = impresion.ImprimeTicketFijo = true;
     impresion.NTicketEmitir = 1;
-    if (todosLosDocumentos) {
+    if (conFacturasYAlbaranes) {
         imp.ImpresoraFactura = imp.ImpresoraAlbaranes = QStringLiteral("COM1");
         impresion.ImprimeContado = true;
     }
