@@ -1,6 +1,7 @@
 #include "sales/cierre_venta.h"
 
 #include "customers/frm_recarga_t_empresa2.h"
+#include "core/bote.h"
 #include "documents/recibo_venta.h"
 #include "state/estado_tarjeta.h"
 
@@ -490,16 +491,6 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // Everything that needs no document number goes before the series'
     // counter is taken: its row stays locked to the commit, and every other
     // till selling in the series waits on it.
-    // A tip stays in the tips jar unless the card terminal took it.
-    if (cobro.ImporteBote > 0
-        && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
-        const QDateTime ahora = app.clock().now();
-        c.execute(TPV_SQL("INSERT INTO bote (NCaja, Z, FormaPago, Importe, Responsable, Fecha, Hora) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {app.state<AjustesCaja>().CajaDefecto, 0, cobro.FormaPagoActual, cobro.ImporteBote, venta.CodigoOperadorActual,
-                   ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss"))});
-        d.boteAnotado = true;
-    }
     // Loyalty points the payment booked to the customer.
     auto &cliente = app.state<EstadoClienteVenta>();
     if (cliente.ApuntaPuntos) {
@@ -609,6 +600,16 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
 
         // What the cash machine collected is booked with the sale.
         RegistraPagoCajon(app, 1, codigo);
+    }
+
+    // A tip stays in the tips jar unless the card terminal took it; its row
+    // names the document it came with (a split bill's first part).
+    if (cobro.ImporteBote > 0
+        && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
+        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, cobro.ImporteBote,
+                                  app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0,
+                                  d.codigosPartes.isEmpty() ? codigo : d.codigosPartes.constFirst()});
+        d.boteAnotado = true;
     }
 
     d.confirmando = true;
