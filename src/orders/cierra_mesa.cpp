@@ -71,6 +71,15 @@ bool cierreConConexionPerdida(const std::exception &e)
 
 } // namespace
 
+void MarcaOrdenesImpresas(App &app, const QString &mesa)
+{
+    try {
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE ordenesimpresion SET impreso = ? WHERE nmesa = ?"), {true, mesa});
+    } catch (const std::exception &) {
+        // The central print server's queue is a courtesy: the closing goes on.
+    }
+}
+
 void CierraMesa(App &app, const QString &mesa)
 {
     app.state<EstadoDialogos>().HoraPreparacion.clear();
@@ -79,6 +88,7 @@ void CierraMesa(App &app, const QString &mesa)
     for (int intento = 0;; ++intento) {
         try {
             CierraMesaEnTransaccion(app, mesa);
+            MarcaOrdenesImpresas(app, mesa);
             break;
         } catch (const std::exception &e) {
             if (cierreConConexionPerdida(e) && intento < 5) {
