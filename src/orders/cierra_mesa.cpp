@@ -36,8 +36,9 @@ void CierraMesaEnTransaccion(App &app, const QString &mesa)
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     if (servidor)
-        c.execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = '' WHERE nMesa = ?"), {mesa});
-    c.execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
+        c.execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = '', CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
+    else
+        c.execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
     const db::Recordset rs = c.query(TPV_SQL("SELECT Reserva, MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa});
     // A table with a seated reservation, or one that holds lines, stays as
     // it is: only its lock and kitchen counter were reset.

@@ -62,6 +62,7 @@
 #include "state/estado_venta.h"
 
 #include <QMap>
+#include <algorithm>
 #include <cmath>
 
 namespace tpv {
@@ -241,6 +242,7 @@ struct DocumentoACerrar {
     QString codigo;
     bool confirmando = false;
     bool boteAnotado = false;
+    bool conRecargas = false;  // a company-card top-up line is among the stored ones
 };
 
 // One line to store, as read from the table's rows or LineasTicket.
@@ -487,6 +489,8 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     if (venta.ComensalesActual.isEmpty())
         venta.ComensalesActual = QStringLiteral("0");
     const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial);
+    d.conRecargas = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
+                                [](const FuenteLineaDocumento &l) { return l.TipoArticulo == u"E"; });
 
     // Everything that needs no document number goes before the series'
     // counter is taken: its row stays locked to the commit, and every other
@@ -647,6 +651,8 @@ void anotaVentaGuardada(App &app, const DocumentoACerrar &d)
 // sale paying it is stored; the sale stands whatever the top-up does.
 void recargasVendidas(App &app, const DocumentoACerrar &d)
 {
+    if (!d.conRecargas)
+        return;
     struct Recarga {
         QString codigo, descripcion;
         double cantidad = 0, pvp = 0;
