@@ -6,6 +6,7 @@
 #include "platform/db_error.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
+#include "platform/vb_format.h"
 
 namespace tpv {
 
@@ -94,6 +95,24 @@ void CambiaVisibilidad(App &app, const QString &codigo, bool ocultar)
 {
     SesionPrincipal(app).execute(TPV_SQL("UPDATE MaestroArticulos SET Vendible = ? WHERE Codigo = ?"),
                                  {!ocultar, codigo});
+}
+
+std::optional<ArticuloCartaMenu> LeeArticuloCartaMenu(App &app, const QString &codigo)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Descripcion, StockMax, PVP1, PVP2, PVP3, PVP4, PVP5, PVP6, PVP7, PVP8, PVP9, PVP10 "
+                "FROM MaestroArticulos WHERE Codigo = ?"),
+        {codigo});
+    if (rs.isEmpty())
+        return std::nullopt;
+    ArticuloCartaMenu a;
+    a.Descripcion = rs.text(QStringLiteral("Descripcion"));
+    for (size_t i = 0; i < a.Pvp.size(); ++i) {
+        const QString columna = QStringLiteral("PVP") + QString::number(i + 1);
+        a.Pvp[i] = rs.isNull(columna) ? QStringLiteral("0") : fmt::formatNumber(rs.number(columna), QString());
+    }
+    a.Suplementos = !rs.isNull(QStringLiteral("StockMax")) && rs.number(QStringLiteral("StockMax")) != 0;
+    return a;
 }
 
 } // namespace tpv

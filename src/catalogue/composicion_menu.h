@@ -3,6 +3,8 @@
 #include "state/curso_actual.h"
 
 #include <QList>
+#include <array>
+#include <optional>
 #include <QString>
 
 namespace tpv {
@@ -52,5 +54,15 @@ QString DescripcionArticulo(App &app, const QString &codigo);
 
 // Takes the article out of sale or puts it back, at once.
 void CambiaVisibilidad(App &app, const QString &codigo, bool ocultar);
+
+// What the card of a menu prints of its article: the description, the ten
+// price texts and whether its dishes carry supplements (StockMax not 0; a
+// null StockMax carries none). Nothing when there is no such article.
+struct ArticuloCartaMenu {
+    QString Descripcion;
+    std::array<QString, 10> Pvp;
+    bool Suplementos = false;
+};
+std::optional<ArticuloCartaMenu> LeeArticuloCartaMenu(App &app, const QString &codigo);
 
 } // namespace tpv

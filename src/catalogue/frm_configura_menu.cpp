@@ -1,5 +1,6 @@
 #include "catalogue/frm_configura_menu.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
@@ -15,12 +16,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tpv {
 
 namespace {
+
+const Ajuste<QString> kAjusteImpresoraMenu{kSeccionValoresDefecto, "IMPRESORA_MENU"};
 
 enum ColumnaComposicion { CcCurso, CcDescripcion, CcFamilia, CcCodigo, CcCodigoCurso, CcColor, NumeroColumnasComposicion };
 
@@ -55,6 +59,7 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     , Command2(new ui::TouchButton(QStringLiteral("Borra Línea"), this))
     , Command9(new ui::TouchButton(QStringLiteral("Imprimir"), this))
     , Command6(new ui::TouchButton(QStringLiteral("Salir"), this))
+    , Cmbimpresoras(new QComboBox(this))
     , m_app(app)
 {
     setObjectName(QStringLiteral("FrmConfiguraMenu"));
@@ -64,6 +69,8 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    Cmbimpresoras->setObjectName(QStringLiteral("Cmbimpresoras"));
+    Cmbimpresoras->setPlaceholderText(QStringLiteral("Seleccione una Impresora"));
     for (auto [b, n] : {std::pair{Command3, "Command3"}, {Command1, "Command1"}, {Command5, "Command5"},
                         {SonicClickUltra1, "SonicClickUltra1"}, {Command7, "Command7"}, {command4, "command4"},
                         {Command2, "Command2"}, {Command9, "Command9"}, {Command6, "Command6"}})
@@ -99,6 +106,7 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     auto *botones = new QHBoxLayout;
     for (ui::TouchButton *b : {Command7, command4, Command2, Command9})
         botones->addWidget(b);
+    botones->addWidget(Cmbimpresoras);
     botones->addStretch();
     botones->addWidget(Command6);
     layout->addLayout(botones);
@@ -122,11 +130,23 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmConfiguraMenu::CambiaVisibilidadLinea);
     connect(Command6, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(Command9, &QAbstractButton::clicked, this, [this] {
-        if (!ImprimeMenu || CodigoMenuActual.isEmpty()) {
+        if (!ImprimeMenu) {
             Aviso(m_app, QStringLiteral("Opción no disponible"));
             return;
         }
-        ImprimeMenu(CodigoMenuActual, platosRejilla());
+        if (CodigoMenuActual.isEmpty()) {
+            Aviso(m_app, QStringLiteral("Seleccione un menú a configurar"));
+            return;
+        }
+        if (Cmbimpresoras->currentIndex() < 0) {
+            Aviso(m_app, QStringLiteral("Seleccione una Impresora"));
+            return;
+        }
+        ImprimeMenu(CodigoMenuActual, platosRejilla(), Cmbimpresoras->currentText());
+    });
+    connect(Cmbimpresoras, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0 && !kAjusteImpresoraMenu.guarda(m_app, Cmbimpresoras->currentText()))
+            EscribeLog(m_app, QStringLiteral("FrmConfiguraMenu: no se guarda IMPRESORA_MENU"));
     });
 
     try {
@@ -140,6 +160,25 @@ FrmConfiguraMenu::FrmConfiguraMenu(App &app, QWidget *parent)
     }
     ModoEdicionLinea(false);
     CargaMenus();
+}
+
+void FrmConfiguraMenu::CargaImpresorasMenu()
+{
+    const QString guardada = kAjusteImpresoraMenu.lee(m_app);
+    const QStringList impresoras = ImpresorasInstaladas ? ImpresorasInstaladas() : QStringList();
+    int elegida = 0;
+    for (int i = 0; i < impresoras.size(); ++i)
+        if (impresoras.at(i).compare(guardada, Qt::CaseInsensitive) == 0)
+            elegida = i;
+    {
+        const QSignalBlocker quieto(Cmbimpresoras);
+        Cmbimpresoras->clear();
+        Cmbimpresoras->addItems(impresoras);
+        Cmbimpresoras->setCurrentIndex(-1);
+    }
+    // This selection is remembered too, as every one is.
+    if (!impresoras.isEmpty())
+        Cmbimpresoras->setCurrentIndex(elegida);
 }
 
 void FrmConfiguraMenu::CargaMenus()

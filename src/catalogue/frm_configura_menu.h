@@ -37,9 +37,14 @@ public:
     // when nothing was chosen. Without it the key answers "Opción no
     // disponible".
     std::function<bool(QString &codigo, QString &descripcion)> BuscaArticulo;
-    // The menu card print ("Imprimir") of the menu code; without it the key
-    // answers "Opción no disponible".
-    std::function<void(const QString &menu, const QList<PlatoComposicion> &platos)> ImprimeMenu;
+    // The menu card print ("Imprimir") of the menu code on the printer
+    // chosen in Cmbimpresoras; without it the key answers "Opción no
+    // disponible".
+    std::function<void(const QString &menu, const QList<PlatoComposicion> &platos, const QString &impresora)>
+        ImprimeMenu;
+    // The names of the installed printers, in the system's order; read by
+    // CargaImpresorasMenu, which the opener calls once it is set.
+    std::function<QStringList()> ImpresorasInstaladas;
 
     QLabel *Label4;
     QListWidget *LslMenus;
@@ -56,6 +61,7 @@ public:
     ui::TouchButton *Command2;          // "Borra Línea"
     ui::TouchButton *Command9;          // "Imprimir"
     ui::TouchButton *Command6;          // "Salir"
+    QComboBox *Cmbimpresoras;           // the printer of the menu card
 
     QStringList List1;  // menu codes, by list index
     QStringList List2;  // course codes, by chooser index
@@ -75,6 +81,10 @@ public:
     void SalirLinea();
     void BorraLinea();
     void CambiaVisibilidadLinea();
+    // Fills Cmbimpresoras and selects the printer last chosen on this
+    // machine (IMPRESORA_MENU, matched without regard to case), else the
+    // first. Every selection is remembered there.
+    void CargaImpresorasMenu();
 
 private:
     QList<PlatoComposicion> platosRejilla() const;

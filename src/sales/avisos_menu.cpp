@@ -256,6 +256,35 @@ void dibujaCabeceraAviso(App &app, SuperficiePagina &p, const QString &lugar, co
     p.linea(0, kCmAviso, 5632, kCmAviso);
 }
 
+// The sender rows of a drawn slip below row y (cm): the order number in
+// orders mode (in bold of size `fuentePedido` when given), the table and
+// place unless take-away, the operator, the time, then "Enviado desde" and
+// the till in the plain font of size `tamanoDesde`. Answers the next row.
+double dibujaEnvioAviso(App &app, SuperficiePagina &p, double y, const QString &operador,
+                        std::optional<double> fuentePedido, double tamanoDesde)
+{
+    if (app.state<ParametrosCocina>().ModoPedidos) {
+        y += 0.6;
+        if (fuentePedido)
+            p.ponFuente({}, *fuentePedido, true);
+        p.escribe(1, y * kCmAviso,
+                  QStringLiteral("      Nº pedido ")
+                      + TextoImprimible(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual)));
+    }
+    if (!app.state<AjustesPantallaVentas>().ActivarParaLlevar) {
+        y += 0.5;
+        p.escribe(0, y * kCmAviso, TextoImprimible(mesaYLugarAviso(app)));
+    }
+    y += 0.5;
+    p.escribe(0, y * kCmAviso, TextoImprimible(operador));
+    y += 0.5;
+    p.escribe(0, y * kCmAviso, horaFechaAviso(app));
+    y += 0.5;
+    p.ponFuente({}, tamanoDesde, false);
+    p.escribe(0, y * kCmAviso, QStringLiteral("Enviado desde ") + TextoImprimible(cajaActualAviso(app)));
+    return y + 0.5;
+}
+
 double tamanoCocinaAviso(App &app)
 {
     const short t = app.state<ParametrosCocina>().TamanoCocina;
@@ -384,25 +413,7 @@ void DibujaAvisoMenu(App &app, SuperficiePagina &p, const QString &lugar, const 
     double y = 0.5;
     p.ponFuente({}, 11, true);
     p.linea(0, (y + 0.5) * kCmAviso, 5670, (y + 0.5) * kCmAviso);
-    if (app.state<ParametrosCocina>().ModoPedidos) {
-        y += 0.6;
-        p.ponFuente({}, 12, true);
-        p.escribe(1, y * kCmAviso,
-                  QStringLiteral("      Nº pedido ")
-                      + TextoImprimible(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual)));
-    }
-    if (!app.state<AjustesPantallaVentas>().ActivarParaLlevar) {
-        y += 0.5;
-        p.escribe(0, y * kCmAviso, TextoImprimible(mesaYLugarAviso(app)));
-    }
-    y += 0.5;
-    p.escribe(0, y * kCmAviso, TextoImprimible(app.state<EstadoVenta>().CodigoOperadorActual));
-    y += 0.5;
-    p.escribe(0, y * kCmAviso, horaFechaAviso(app));
-    y += 0.5;
-    p.ponFuente({}, 10, false);
-    p.escribe(0, y * kCmAviso, QStringLiteral("Enviado desde ") + TextoImprimible(cajaActualAviso(app)));
-    y += 0.5;
+    y = dibujaEnvioAviso(app, p, y, app.state<EstadoVenta>().CodigoOperadorActual, 12, 10);
     for (const QString &l : lineas) {
         p.escribe(0, y * kCmAviso, TextoImprimible(l));
         y += 0.5;
@@ -412,25 +423,8 @@ void DibujaAvisoMenu(App &app, SuperficiePagina &p, const QString &lugar, const 
 void DibujaAnulacionPlato(App &app, SuperficiePagina &p, const QString &lugar, const LineaTicket &plato)
 {
     dibujaCabeceraAviso(app, p, lugar, QStringLiteral("Anulación del siguiente Producto"), tamanoCocinaAviso(app));
-    double y = 0.5;
-    if (app.state<ParametrosCocina>().ModoPedidos) {
-        y += 0.6;
-        p.escribe(1, y * kCmAviso,
-                  QStringLiteral("      Nº pedido ")
-                      + TextoImprimible(DamePedidoMesa(app, app.state<EstadoVenta>().MesaActual)));
-    }
-    if (!app.state<AjustesPantallaVentas>().ActivarParaLlevar) {
-        y += 0.5;
-        p.escribe(0, y * kCmAviso, TextoImprimible(mesaYLugarAviso(app)));
-    }
-    y += 0.5;
-    p.escribe(0, y * kCmAviso, TextoImprimible(app.state<EstadoVenta>().NombreOperadorActual));
-    y += 0.5;
-    p.escribe(0, y * kCmAviso, horaFechaAviso(app));
-    p.ponFuente({}, p.fuente().pointSizeF(), false);
-    y += 0.5;
-    p.escribe(0, y * kCmAviso, QStringLiteral("Enviado desde ") + TextoImprimible(cajaActualAviso(app)));
-    y += 0.5;
+    double y = dibujaEnvioAviso(app, p, 0.5, app.state<EstadoVenta>().NombreOperadorActual, std::nullopt,
+                                p.fuente().pointSizeF());
     if (hayCursoAviso(plato.Grupo)) {
         p.ponFuente({}, p.fuente().pointSizeF(), true);
         p.escribe(0.5 * kCmAviso, y * kCmAviso, TextoImprimible(DameDescripcionTipoPlato(app, plato.Grupo)));

@@ -5,9 +5,11 @@
 #include "catalogue/composicion_menu.h"
 #include "core/app.h"
 #include "core/mensajes.h"
+#include "sales/carta_menu.h"
 #include "state/estado_pantalla_ventas.h"
 
 #include <QListWidget>
+#include <QPrinterInfo>
 
 namespace tpv {
 
@@ -33,6 +35,10 @@ void AbreConfiguraMenus(App &app, QWidget *parent)
         caja = antes;
         return elegido;
     };
+    pantalla.ImpresorasInstaladas = [] { return QPrinterInfo::availablePrinterNames(); };
+    pantalla.CargaImpresorasMenu();
+    pantalla.ImprimeMenu = [&app](const QString &menu, const QList<PlatoComposicion> &platos,
+                                  const QString &impresora) { ImprimeCartaMenu(app, menu, platos, impresora); };
     app.dialogs().show(pantalla);
 }
 

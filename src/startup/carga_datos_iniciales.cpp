@@ -39,6 +39,7 @@
 #include "platform/schema.h"
 #include "printing/carga_formatos.h"
 #include "printing/definicion_ticket.h"
+#include "printing/hoja_menu.h"
 #include "startup/impresoras_remotas.h"
 #include "services/conector_pedidos.h"
 #include "platform/statement_registry.h"

@@ -86,7 +86,6 @@ void CargaOfertasPeso(App &app)
 void CompruebaFinDeSemana(App &) {}
 void CargaHorariosDes(App &) {}
 void BorraBonosCaducados(App &) {}
-void CargaFormatoMenu(App &) {}
 void CreaTiposMovCaja(App &app)
 {
     // The movement types the cash machine books; a movement whose type is

@@ -58,7 +58,6 @@ void BorraBonosCaducados(App &app);
 // kept copy as it was.
 void CargaOfertas(App &app);
 void CargaOfertasPeso(App &app);
-void CargaFormatoMenu(App &app);
 // The reserved cash movement types.
 void CreaTiposMovCaja(App &app);
 

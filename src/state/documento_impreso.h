@@ -28,6 +28,7 @@ struct DocumentoImpreso {
     double ImporteDescuentoDocumento = 0;
     double ImporteDescontado = 0;    // amount the sale's discount takes off
     double ImporteDocumento = 0;
+    QString NombreClienteDocumento;  // the name the document is printed for (a menu card: the menu)
     QString FormaPagoDocumento;      // payment method code or text
     QString EntregadoDocumento;      // amount handed over, as text
     QString CambioDocumento;         // change, as text

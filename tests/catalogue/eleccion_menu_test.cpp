@@ -602,6 +602,65 @@ TEST_P(CartaMenuTest, SupplementPricesNeedTheSettingAndAStockMax)
     EXPECT_EQ(platos(c).last(), QStringLiteral("2 Segundos = POLLO:Menú Pollo:F:3.5"));
 }
 
+TEST_P(CartaMenuTest, TheCardReadsTheMenuPricesAndWhetherItHasSupplements)
+{
+    const auto articulo = LeeArticuloCartaMenu(t.app(), QStringLiteral("MENU"));
+    ASSERT_TRUE(articulo);
+    EXPECT_EQ(articulo->Descripcion, QStringLiteral("Menú del día"));
+    EXPECT_EQ(articulo->Pvp.size(), 10u);
+    const struct {
+        const char *stockMax;
+        bool suplementos;
+    } casos[] = {{"0", false}, {"2", true}, {nullptr, false}};
+    for (const auto &c : casos) {
+        db().execute(QStringLiteral("UPDATE MaestroArticulos SET StockMax = ? WHERE Codigo = 'MENU'"),
+                     {c.stockMax ? QVariant(QString::fromLatin1(c.stockMax).toDouble()) : QVariant()});
+        EXPECT_EQ(LeeArticuloCartaMenu(t.app(), QStringLiteral("MENU"))->Suplementos, c.suplementos)
+            << (c.stockMax ? c.stockMax : "null");
+    }
+    EXPECT_FALSE(LeeArticuloCartaMenu(t.app(), QStringLiteral("NO EXISTE")));
+}
+
+TEST_P(CartaMenuTest, ThePrinterListRemembersTheChoiceAndImprimirHandsItOver)
+{
+    const auto guardada = [&] {
+        return t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                               QStringLiteral("IMPRESORA_MENU"));
+    };
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                     QStringLiteral("IMPRESORA_MENU"), QStringLiteral("laser"));
+    FrmConfiguraMenu f(t.app());
+    // No printer installed: nothing to choose, and "Imprimir" says so.
+    f.CargaImpresorasMenu();
+    EXPECT_EQ(f.Cmbimpresoras->count(), 0);
+    EXPECT_EQ(f.Cmbimpresoras->placeholderText(), QStringLiteral("Seleccione una Impresora"));
+    QStringList llamadas;
+    f.ImprimeMenu = [&](const QString &menu, const QList<PlatoComposicion> &platos, const QString &impresora) {
+        llamadas << menu + u' ' + QString::number(platos.size()) + u' ' + impresora;
+    };
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Seleccione una Impresora"));
+        d.accept();
+    });
+    f.Command9->click();
+    EXPECT_TRUE(llamadas.isEmpty());
+
+    f.ImpresorasInstaladas = [] {
+        return QStringList{QStringLiteral("TICKET"), QStringLiteral("Laser"), QStringLiteral("PDF")};
+    };
+    f.CargaImpresorasMenu();
+    EXPECT_EQ(f.Cmbimpresoras->currentText(), QStringLiteral("Laser"));
+    EXPECT_EQ(guardada(), QStringLiteral("Laser"));
+    f.Cmbimpresoras->setCurrentIndex(0);
+    EXPECT_EQ(guardada(), QStringLiteral("TICKET"));
+    f.Command9->click();
+    EXPECT_EQ(llamadas, QStringList{QStringLiteral("MENU 5 TICKET")});
+    // A remembered printer that is gone: the first one.
+    f.ImpresorasInstaladas = [] { return QStringList{QStringLiteral("PDF"), QStringLiteral("Otra")}; };
+    f.CargaImpresorasMenu();
+    EXPECT_EQ(f.Cmbimpresoras->currentText(), QStringLiteral("PDF"));
+}
+
 TPV_ENGINE_TEST_SUITE(CartaMenuTest);
 
 // ---------------------------------------------------------------- the choice screen

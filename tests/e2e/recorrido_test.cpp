@@ -24,6 +24,7 @@
 // done. New behaviour extends the walk with steps of its own.
 #include "catalogue/frm_fast_food.h"
 #include "catalogue/frm_configura_menu.h"
+#include "state/catalogo_mesas.h"
 #include "catalogue/frm_menus.h"
 #include "catalogue/frm_muestra_menus.h"
 #include "access/acceso_inicio.h"
@@ -3081,6 +3082,37 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(v.CmdDocEmitidos);
              EXPECT_TRUE(opciones);
              dialogos->verifyAllShown();
+         }},
+        {"en la mesa 15, la carta del menú del día sale por la impresora de tickets",
+         [&] {
+             eligeEnPlano(QStringLiteral("15"));
+             const QString puerto = carpeta.filePath(QStringLiteral("puerto_ticket.prn"));
+             QFile(puerto).open(QIODevice::WriteOnly | QIODevice::Truncate);
+             app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
+                                                QStringLiteral("COM1"), puerto);
+             app->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("COM1");
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command24); });
+             espera(QStringLiteral("FrmConfiguraMenu"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmConfiguraMenu &>(d);
+                 f.Cmbimpresoras->addItem(QStringLiteral("TICKET"));
+                 f.Cmbimpresoras->setCurrentIndex(f.Cmbimpresoras->count() - 1);
+                 const QString lugar = app->state<CatalogoMesas>().ListaMesas.at(15).Nombre;
+                 esperaMensaje(QStringLiteral("¿Se desea imprimir el menu seleccionado para la zona de trabajo ") + lugar
+                               + u'?');
+                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿cuantos menus desea imprimir?"));
+                     k.done(QDialog::Accepted);
+                 });
+                 pulsa(f.Command9);
+                 pulsa(f.Command6);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             QFile impreso(puerto);
+             ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+             const QByteArray bytes = impreso.readAll();
+             EXPECT_TRUE(bytes.contains("Articulo                       PVP")) << bytes.toStdString();
+             EXPECT_TRUE(bytes.contains("* Primeros *")) << bytes.toStdString();
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
