@@ -240,6 +240,7 @@ struct DocumentoACerrar {
     QString codigo;
     bool confirmando = false;
     bool boteAnotado = false;
+    QVariant boteCodigo;  // the tips-jar row written, named by its Codigo
 };
 
 // One line to store, as read from the table's rows or LineasTicket.
@@ -463,6 +464,7 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     d.codigo.clear();
     d.confirmando = false;
     d.boteAnotado = false;
+    d.boteCodigo.clear();
     EscribeLog(app, QStringLiteral("Transaccion Ini"));
     db::Transaction tx(c);
     // The table's row first: a second till closing the same table waits
@@ -498,6 +500,10 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {app.state<AjustesCaja>().CajaDefecto, 0, cobro.FormaPagoActual, cobro.ImporteBote, venta.CodigoOperadorActual,
                    ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss"))});
+        // This till's newest row: another till's rows carry their own NCaja.
+        d.boteCodigo = c.query(TPV_SQL("SELECT MAX(Codigo) AS n FROM bote WHERE NCaja = ?"),
+                               {app.state<AjustesCaja>().CajaDefecto})
+                           .value(0);
         d.boteAnotado = true;
     }
     // Loyalty points the payment booked to the customer.
@@ -616,6 +622,11 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     // The emergency database's copy of the counter, once the lock is gone.
     if (!numeroNuevo.isEmpty() && !enCadena)
         GrabaCodigoEmergencias(app, numeroNuevo, tipo + d.serie);
+    // The tip's document, once the series' counter is free again.
+    if (d.boteAnotado)
+        IntentaPaso(app, QStringLiteral("No puedo añadir bote "), [&] {
+            c.execute(TPV_SQL("UPDATE bote SET Documento = ? WHERE Codigo = ?"), {d.codigo, d.boteCodigo});
+        });
     EscribeLog(app, QStringLiteral("Transaccion ok"));
     return codigo;
 }
