@@ -3,6 +3,7 @@
 #include "core/base_principal.h"
 #include "backoffice/listados.h"
 #include "core/app.h"
+#include "core/bloqueo_cierre.h"
 #include "core/avisos.h"
 #include "core/data_environment.h"
 #include "core/estado_mesas.h"
@@ -31,6 +32,8 @@
 #include "core/nombre_foto_operador.h"
 
 #include <QHash>
+
+#include <stdexcept>
 
 namespace tpv {
 
@@ -957,6 +960,9 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     FijaInstantaneaCierre(c, propia);
     ResultadoCierreZ r;
     const QString caja = d.CajaZeta;
+    // One till at a time closes a till: a second asking meanwhile is refused.
+    if (const QString ocupada = BloqueaCierre(c, caja); !ocupada.isEmpty())
+        throw std::runtime_error(ocupada.toStdString());
     if (!d.Test && !d.CajaSesion.isEmpty())
         CierraSesionCierreZ(app, d.CajaSesion);
     // The balance the operator counted against, before the closing's own

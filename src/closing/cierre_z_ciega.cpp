@@ -3,6 +3,7 @@
 #include "backoffice/listados.h"
 #include "closing/stock_cierre.h"
 #include "core/app.h"
+#include "core/bloqueo_cierre.h"
 #include "core/base_principal.h"
 #include "core/error_programa.h"
 #include "core/estado_sesion.h"
@@ -20,6 +21,8 @@
 #include "state/parametros_documentos.h"
 
 #include <cmath>
+
+#include <stdexcept>
 
 namespace tpv {
 
@@ -100,6 +103,9 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     FijaInstantaneaCierre(c, propia);
     ResultadoCierreCiego r;
     const QString &caja = d.Caja;
+    // One till at a time closes a till: a second asking meanwhile is refused.
+    if (const QString ocupada = BloqueaCierre(c, caja); !ocupada.isEmpty())
+        throw std::runtime_error(ocupada.toStdString());
     ReiniciaContadorBloqueo(app);
     if (!d.CajaSesionCerrada.isEmpty())
         CierreSesion(app, false, app.clock().today(), d.CajaSesionCerrada);

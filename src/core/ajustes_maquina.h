@@ -58,6 +58,8 @@ inline const Ajuste<QString> kAjusteImprimirReciboCliente{kSeccionValoresDefecto
                                                           QStringLiteral("NO")};
 inline const Ajuste<QString> kAjusteNuevosDatos{kSeccionValoresDefecto, "NUEVOSDATOS", QStringLiteral("NO")};
 inline const Ajuste<QString> kAjusteLugarServicio{kSeccionValoresDefecto, "LugarServicio", QStringLiteral("X")};
+// "NO" turns the table plan's menu-enlarge flag off.
+inline const Ajuste<QString> kAjusteAmpliaMenu{kSeccionValoresDefecto, "AmpliaMenu", QStringLiteral("SI")};
 inline const Ajuste<QString> kAjusteMuereBalanza{kSeccionValoresDefecto, "MUERE_BALANZA"};
 inline const Ajuste<QString> kAjusteCodigoMaestro{kSeccionValoresDefecto, "CodigoMaestro"};
 // "SI" when the closing screens ask for the counted money.

@@ -9,18 +9,14 @@
 #include "core/nombre_foto_operador.h"
 #include "core/registro_diario.h"
 #include "orders/avisos_carta.h"
+#include "orders/panel_avisos.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
-#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
-#include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace tpv {
 
@@ -34,39 +30,12 @@ const char *const kCabecerasAvisosMesas[] = {"Id",         "Mesa",   "Lugar",   
 FrmAvisosMesas::FrmAvisosMesas(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("FrmAvisosMesas"));
-    setWindowTitle(QStringLiteral("AVISOS"));
-    setStyleSheet(QStringLiteral("QDialog { background: rgb(28, 28, 28); }"));
-    resize(1000, 640);
-    auto *layout = new QGridLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("AVISOS"), this);
-    titulo->setStyleSheet(QStringLiteral("color: white; font: bold 18pt;"));
-    layout->addWidget(titulo, 0, 0);
-    Traspaso = new QTableWidget(0, 10, this);
-    Traspaso->setObjectName(QStringLiteral("Traspaso"));
-    Traspaso->horizontalHeader()->hide();
-    Traspaso->verticalHeader()->hide();
-    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(Traspaso, 1, 0);
-    auto *panel = new QVBoxLayout;
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setStyleSheet(QStringLiteral("color: white; font: bold 18pt;"));
-    panel->addWidget(Label2);
-    namespace D = ui::FrmDibujosMesas;
-    const auto boton = [&](const char *nombre, const QString &texto, const QPixmap &dibujo) {
-        auto *b = new ui::TouchButton(this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setCaption(texto);
-        b->setPicture(dibujo);
-        b->setMinimumSize(90, 64);
-        panel->addWidget(b);
-        return b;
-    };
-    cmdArriba = boton("cmdArriba", QString(), D::ImageList48(24));
-    cmdabajo = boton("cmdabajo", QString(), D::ImageList48(25));
-    Command1 = boton("Command1", QStringLiteral("Salir"), D::ImageList128(1));
-    panel->addStretch(1);
-    layout->addLayout(panel, 0, 1, 2, 1);
+    const PanelAvisos panel = MontaPanelAvisos(*this, 10, "cmdabajo");
+    Traspaso = panel.Traspaso;
+    Label2 = panel.Label2;
+    cmdArriba = panel.cmdArriba;
+    cmdabajo = panel.cmdAbajo;
+    Command1 = panel.Command1;
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
     Timer2->setSingleShot(true);
@@ -76,10 +45,6 @@ FrmAvisosMesas::FrmAvisosMesas(App &app, QWidget *parent) : QDialog(parent), m_a
         m_app.state<EstadoDialogos>().DialogoCancelado = true;
         reject();
     });
-    connect(cmdArriba, &QAbstractButton::clicked, this,
-            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
-    connect(cmdabajo, &QAbstractButton::clicked, this,
-            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() + 1); });
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { Traspaso_Click(fila); });
     connect(this, &QDialog::finished, this, [this] {
         Timer1->stop();

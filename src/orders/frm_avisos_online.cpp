@@ -8,22 +8,18 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "orders/panel_avisos.h"
 #include "orders/pedidos_online.h"
 #include "platform/machine_settings.h"
 #include "services/pedidos_online.h"
 #include "state/avisos_pedidos_online.h"
 #include "state/estado_pantalla_ventas.h"
-#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace tpv {
 
@@ -39,40 +35,13 @@ FrmAvisosOnline::FrmAvisosOnline(App &app, const QString &pendientes, QWidget *p
     : QDialog(parent), QuePedidosHayPendientes(pendientes), m_app(app)
 {
     setObjectName(QStringLiteral("FrmAvisosOnline"));
-    setWindowTitle(QStringLiteral("AVISOS"));
-    setStyleSheet(QStringLiteral("QDialog { background: rgb(28, 28, 28); }"));
-    resize(1000, 640);
-    auto *layout = new QGridLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("AVISOS"), this);
-    titulo->setStyleSheet(QStringLiteral("color: white; font: bold 18pt;"));
-    layout->addWidget(titulo, 0, 0);
-    Traspaso = new QTableWidget(0, kColumnasAvisosOnline, this);
-    Traspaso->setObjectName(QStringLiteral("Traspaso"));
-    Traspaso->horizontalHeader()->hide();
-    Traspaso->verticalHeader()->hide();
-    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const PanelAvisos panel = MontaPanelAvisos(*this, kColumnasAvisosOnline, "cmdAbajo");
+    Traspaso = panel.Traspaso;
     Traspaso->setStyleSheet(QStringLiteral("QTableWidget { background: rgb(224, 224, 224); color: rgb(28, 28, 28); }"));
-    layout->addWidget(Traspaso, 1, 0);
-    auto *panel = new QVBoxLayout;
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setStyleSheet(QStringLiteral("color: white; font: bold 18pt;"));
-    panel->addWidget(Label2);
-    namespace D = ui::FrmDibujosMesas;
-    const auto boton = [&](const char *nombre, const QString &texto, const QPixmap &dibujo) {
-        auto *b = new ui::TouchButton(this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setCaption(texto);
-        b->setPicture(dibujo);
-        b->setMinimumSize(90, 64);
-        panel->addWidget(b);
-        return b;
-    };
-    cmdArriba = boton("cmdArriba", QString(), D::ImageList48(24));
-    cmdAbajo = boton("cmdAbajo", QString(), D::ImageList48(25));
-    Command1 = boton("Command1", QStringLiteral("Salir"), D::ImageList128(1));
-    panel->addStretch(1);
-    layout->addLayout(panel, 0, 1, 2, 1);
+    Label2 = panel.Label2;
+    cmdArriba = panel.cmdArriba;
+    cmdAbajo = panel.cmdAbajo;
+    Command1 = panel.Command1;
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2 = new QTimer(this);
@@ -82,10 +51,6 @@ FrmAvisosOnline::FrmAvisosOnline(App &app, const QString &pendientes, QWidget *p
     connect(Timer2, &QTimer::timeout, this, &QDialog::reject);
     connect(Command1, &QAbstractButton::clicked, this, &FrmAvisosOnline::salir);
     connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) { Traspaso_Click(fila); });
-    connect(cmdArriba, &QAbstractButton::clicked, this,
-            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
-    connect(cmdAbajo, &QAbstractButton::clicked, this,
-            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() + 1); });
     connect(this, &QDialog::finished, this, [this] {
         Timer1->stop();
         Timer2->stop();

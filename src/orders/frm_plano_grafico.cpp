@@ -21,6 +21,7 @@
 #include "state/parametros_filas_creadas.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
+#include "state/totales_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -111,12 +112,33 @@ QLabel *etiquetaPlano(QWidget *plano, const QString &nombre, const QString &mesa
 
 } // namespace
 
+QPixmap DibujoMesaPlano(EstadoMesaPlano estado, const QString &foto, int tipoMesas)
+{
+    namespace D = ui::FrmDibujosMesas;
+    const bool plano = tipoMesas == 2;
+    const auto lista = [&](int k) {
+        switch (estado) {
+        case EstadoMesaPlano::Impresa:
+            return plano ? D::MesasImpresas2(k) : D::MesasImpresas(k);
+        case EstadoMesaPlano::Abierta:
+            return plano ? D::MesasOcupadas2(k) : D::MesasOcupadas(k);
+        case EstadoMesaPlano::Libre:
+            break;
+        }
+        return plano ? D::MesasLibres2(k) : D::MesasLibres(k);
+    };
+    qsizetype digitos = 0;
+    while (digitos < foto.size() && foto.at(digitos).isDigit())
+        ++digitos;
+    const QPixmap elegido = lista(foto.left(digitos).toInt());
+    return elegido.isNull() ? lista(1) : elegido;
+}
+
 frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, parent, true)
 {
     setObjectName(QStringLiteral("frmPlanoGrafico"));
     setWindowTitle(QStringLiteral("Plano de mesas"));
     resize(1024, 768);
-    Lista->hide();
     Aceptar->hide();
 
     auto *principal = new QHBoxLayout;
@@ -132,6 +154,7 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     Mesas->verticalHeader()->hide();
     Mesas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Mesas->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    Mesas->setWordWrap(true);
     Mesas->setStyleSheet(QStringLiteral("QTableWidget { background: rgb(28,28,28); }"));
     Mesas->hide();
     auto *flechas = new QVBoxLayout;
@@ -266,22 +289,24 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
     connect(FpBarra, &QAbstractButton::clicked, this, &frmPlanoGrafico::FpBarra_Click);
     connect(fpBtn1, &QAbstractButton::clicked, this, &frmPlanoGrafico::fpBtn1_Click);
     connect(Command1, &QAbstractButton::clicked, this, [this] { SalidaOculta(); });
-    connect(Command2, &QAbstractButton::clicked, this, &frmPlanoGrafico::Command2_Click);
-    connect(Command5, &QAbstractButton::clicked, this, &frmPlanoGrafico::Command5_Click);
-    const auto desplaza = [](QAbstractItemView *v, int paso) {
-        QScrollBar *b = v->verticalScrollBar();
-        b->setValue(std::clamp(b->value() + paso, b->minimum(), b->maximum()));
-    };
-    connect(Command3, &QAbstractButton::clicked, this, [this, desplaza] {
-        if (!SalidaOculta())
-            desplaza(LugarServicio, 1);
+    connect(Command2, &QAbstractButton::clicked, this, [this] {
+        if (AnadeMesa())
+            Refresca();
     });
-    connect(Command4, &QAbstractButton::clicked, this, [this, desplaza] {
-        if (!SalidaOculta())
-            desplaza(LugarServicio, -1);
+    connect(Command5, &QAbstractButton::clicked, this, [this] {
+        if (PideBajaMesa())
+            ModoBajaMesa = true;
     });
-    connect(fpBtn2, &QAbstractButton::clicked, this, [this, desplaza] { desplaza(Mesas, -1); });
-    connect(fpBtn3, &QAbstractButton::clicked, this, [this, desplaza] { desplaza(Mesas, 1); });
+    connect(Command3, &QAbstractButton::clicked, this, [this] {
+        if (!SalidaOculta())
+            DesplazaFilas(*LugarServicio, 1);
+    });
+    connect(Command4, &QAbstractButton::clicked, this, [this] {
+        if (!SalidaOculta())
+            DesplazaFilas(*LugarServicio, -1);
+    });
+    connect(fpBtn2, &QAbstractButton::clicked, this, [this] { DesplazaFilas(*Mesas, -1); });
+    connect(fpBtn3, &QAbstractButton::clicked, this, [this] { DesplazaFilas(*Mesas, 1); });
     connect(Mesas, &QTableWidget::cellClicked, this, &frmPlanoGrafico::Mesas_Click);
     connect(Check1, &QCheckBox::clicked, this, [this](bool marcado) {
         ActivaVistaReservas(marcado);
@@ -290,6 +315,8 @@ frmPlanoGrafico::frmPlanoGrafico(App &app, QWidget *parent) : FrmPlaning(app, pa
             ArrancaTimer1();
         }
     });
+    DtReservas->installEventFilter(this);
+    DTPicker1->installEventFilter(this);
     connect(DtReservas, &QDateEdit::dateChanged, this, &frmPlanoGrafico::momentoCambiado);
     connect(DTPicker1, &QTimeEdit::timeChanged, this, &frmPlanoGrafico::momentoCambiado);
     connect(SonicClickUltra1, &QAbstractButton::clicked, this,
@@ -322,6 +349,7 @@ void frmPlanoGrafico::done(int r)
     Timer4->stop();
     TmrPedido->stop();
     kAjusteLugarServicio.guarda(m_app, LugarSeleccionado);
+    kAjusteAmpliaMenu.guarda(m_app, AmpliaMenu ? QStringLiteral("SI") : QStringLiteral("NO"));
     FrmPlaning::done(r);
 }
 
@@ -341,6 +369,14 @@ void frmPlanoGrafico::PreparaPlano()
     }
     ActivaVistaReservas(Check1->isChecked());
     ReiniciaFechaReserva();
+    AmpliaMenu = kAjusteAmpliaMenu.lee(m_app) != u"NO";
+    // The sales screen's total key, when shown, shows here too until Timer2.
+    const auto &totales = m_app.state<TotalesPantallaVentas>();
+    if (totales.FpbTotalVisible) {
+        FpbTotal->setCaption(QString(totales.FpbTotal).replace(u'\r', u'\n'));
+        FpbTotal->show();
+        FpbTotal->raise();
+    }
     LugarSeleccionado = LugarInicialPlano(m_app);
     LlenaLugares();
     MuestraOcupacion();
@@ -492,6 +528,8 @@ void frmPlanoGrafico::LimpiaPlano()
 {
     qDeleteAll(m_piezas);
     m_piezas.clear();
+    qDeleteAll(m_dibujos);
+    m_dibujos.clear();
     qDeleteAll(m_etiquetas);
     m_etiquetas.clear();
     qDeleteAll(m_adornos);
@@ -588,7 +626,10 @@ void frmPlanoGrafico::ponPieza(const MesaPlano &m)
     b->setObjectName(QStringLiteral("Mesitas_") + m.nMesa);
     b->setProperty("Tag", m.nMesa);
     const EstadoMesaPlano estado = EstadoDeMesa(m);
+    // The drawing of the table's shape lies under its name, which carries
+    // the state colour and takes the touch.
     b->setBackColor(colorEstado(estado));
+    b->setFlat(true);
     // A printed table changed after its bill: a bold, underlined, blue name.
     const bool modificada = estado == EstadoMesaPlano::Impresa && m.Modificado;
     b->setForeColor(modificada ? QColor(0, 0, 255) : QColor(0, 0, 0));
@@ -599,6 +640,15 @@ void frmPlanoGrafico::ponPieza(const MesaPlano &m)
     const QRect r(int(m.PosX * EscalaX / 15), int(m.PosY * EscalaY / 15), std::max(1, int(m.Ancho * EscalaX / 15)),
                   std::max(1, int(m.Largo * EscalaY / 15)));
     b->setGeometry(r);
+    auto *dibujo = new QLabel(Plano);
+    dibujo->setObjectName(QStringLiteral("Dibujo_") + m.nMesa);
+    dibujo->setScaledContents(true);
+    dibujo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dibujo->setPixmap(DibujoMesaPlano(estado, m.Foto, m_app.state<ParametrosFilasCreadas>().TipoMesas));
+    dibujo->setGeometry(r);
+    dibujo->show();
+    dibujo->stackUnder(b);
+    m_dibujos << dibujo;
     const QString mesa = m.nMesa;
     connect(b, &QAbstractButton::clicked, this, [this, mesa] { Mesitas_Click(mesa); });
     b->show();
@@ -651,6 +701,27 @@ void frmPlanoGrafico::ponPieza(const MesaPlano &m)
 
 bool frmPlanoGrafico::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // No refresh while a reservation picker has the focus: a redraw would
+    // move what is being typed.
+    if ((objeto == DtReservas || objeto == DTPicker1) &&
+        (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        const bool entra = evento->type() == QEvent::FocusIn;
+        if (entra) {
+            if (objeto == DTPicker1 && !Check1->isChecked()) {
+                Check1->setChecked(true);
+                ActivaVistaReservas(true);
+            }
+            Timer1->stop();
+        } else if (!Check1->isChecked() && !voydeReservas && m_preparado) {
+            Timer1->start();
+        }
+        if (objeto == DtReservas) {
+            QFont f = DtReservas->font();
+            f.setBold(entra);
+            DtReservas->setFont(f);
+        }
+        return false;
+    }
     if (evento->type() == QEvent::MouseButtonRelease) {
         const QString mesa = objeto->property("Mesa").toString();
         if (objeto->objectName().startsWith(u"LBlAvisos_")) {
@@ -684,55 +755,31 @@ void frmPlanoGrafico::ListaMesasLugares()
     Mesas->show();
     fpBtn2->show();
     fpBtn3->show();
-    Mesas->clearContents();
-    Mesas->setRowCount(1);
-    const int lado = std::max(40, Mesas->viewport()->width() / 10 - 2);
-    for (int c = 0; c < 10; ++c)
-        Mesas->setColumnWidth(c, lado);
     const QDateTime momento = MomentoReservas();
-    int fila = 0, columna = 0;
-    QString lugar = mesas.first().Lugar;
+    const bool servidor = m_app.state<AjustesConexion>().EsSqlServer;
+    QList<CeldaMesa> celdas;
     for (const MesaPlano &m : mesas) {
-        if (m.Lugar != lugar) {
-            lugar = m.Lugar;
-            if (columna != 0) {
-                ++fila;
-                Mesas->setRowCount(fila + 1);
-            }
-            columna = 0;
-        }
-        Mesas->setRowHeight(fila, lado);
-        QString texto = m.Descripcion;
-        QString clave = m.nMesa;
+        CeldaMesa c{m.Descripcion, m.nMesa, m.Lugar};
         const EstadoMesaPlano e = EstadoDeMesa(m);
         if (e != EstadoMesaPlano::Libre) {
-            if (m_app.state<AjustesConexion>().EsSqlServer)
-                texto += QStringLiteral("\n(") + DameImporteMesa(m_app, m_importes, m.nMesa) + u')';
+            if (servidor)
+                c.Texto += QStringLiteral("\n(") + DameImporteMesa(m_app, m_importes, m.nMesa) + u')';
             if (m.EnvioCocina > 0)
-                texto += u'[' + QString::number(m.EnvioCocina) + u']';
+                c.Texto += u'[' + QString::number(m.EnvioCocina) + u']';
         }
-        auto *item = new QTableWidgetItem(texto);
         const QString reserva = DameReservaMesaPlano(ReservasPlano, m.nMesa, momento);
         if (!reserva.isEmpty()) {
-            item->setIcon(reservada);
-            item->setText(texto + QStringLiteral("\n[") + reserva.section(u'#', 1, 1) + u']');
-            clave += u'{' + reserva.section(u'#', 0, 0);
-            item->setData(kReservada, true);
+            c.Marca = reservada;
+            c.Texto += QStringLiteral("\n[") + reserva.section(u'#', 1, 1) + u']';
+            c.Clave += u'{' + reserva.section(u'#', 0, 0);
+            c.Extra = true;  // the cell shows a reservation
         } else if (TieneAvisoCarta(m_app, m.nMesa)) {
-            item->setIcon(aviso);
+            c.Marca = aviso;
         }
-        item->setTextAlignment(Qt::AlignCenter);
-        item->setBackground(colorEstado(e));
-        item->setData(kClave, clave);
-        Mesas->setItem(fila, columna, item);
-        if (columna == 9) {
-            ++fila;
-            Mesas->setRowCount(fila + 1);
-            columna = 0;
-        } else {
-            ++columna;
-        }
+        c.Fondo = colorEstado(e);
+        celdas << c;
     }
+    LlenaRejillaMesas(*Mesas, celdas, true, std::max(40, Mesas->viewport()->width() / 10 - 2));
 }
 
 ui::TouchButton *frmPlanoGrafico::pieza(const QString &mesa) const
@@ -743,31 +790,20 @@ ui::TouchButton *frmPlanoGrafico::pieza(const QString &mesa) const
     return nullptr;
 }
 
+QLabel *frmPlanoGrafico::dibujo(const QString &mesa) const
+{
+    for (QLabel *l : m_dibujos)
+        if (l->objectName() == QStringLiteral("Dibujo_") + mesa)
+            return l;
+    return nullptr;
+}
+
 QLabel *frmPlanoGrafico::etiqueta(const QString &nombre, const QString &mesa) const
 {
     for (QWidget *w : m_etiquetas)
         if (w->objectName() == nombre + u'_' + mesa)
             return static_cast<QLabel *>(w);
     return nullptr;
-}
-
-QString frmPlanoGrafico::ClaveCelda(int fila, int columna) const
-{
-    const QTableWidgetItem *item = Mesas->item(fila, columna);
-    return item ? item->data(kClave).toString() : QString();
-}
-
-bool frmPlanoGrafico::SalidaOculta()
-{
-    if (!m_app.state<AjustesDispositivos>().LlaveDallas)
-        return false;
-    QString &secuencia = m_app.state<SecuenciaTeclado>().SecuenciaTeclas;
-    if (!EsSecuenciaSalida(m_app, secuencia))
-        return false;
-    secuencia = QStringLiteral("salida por patas");
-    // Closed without a choice: the opener's values stay as it left them.
-    done(QDialog::Rejected);
-    return true;
 }
 
 void frmPlanoGrafico::keyPressEvent(QKeyEvent *event)
@@ -910,44 +946,9 @@ void frmPlanoGrafico::fpBtn1_Click()
     for (const LugarPlano &l : m_app.state<CatalogoMesas>().ListaLugaresPlano)
         if (l.Codigo == LugarSeleccionado)
             nombreLugar = l.Descripcion;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("Nombre mesa de ") + nombreLugar;
-    d.ValorDevuelto.clear();
-    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
-    d.DialogoCancelado = false;
-    {
-        FrmCambiaCantidad teclado(m_app, this);
-        m_app.dialogs().show(teclado);
-    }
-    if (d.DialogoCancelado)
-        return;
-    const QString mesa = BuscaMesaEnLugar(m_app, LugarSeleccionado, d.ValorDevuelto);
-    if (mesa.isEmpty()) {
-        Aviso(m_app, QStringLiteral("Ese numero de mesa no existe en ") + nombreLugar);
-        return;
-    }
-    cierraCon(mesa);
-}
-
-void frmPlanoGrafico::Command2_Click()
-{
-    if (SalidaOculta())
-        return;
-    if (!Pregunta(m_app, QStringLiteral("Añade una mesa")))
-        return;
-    {
-        FrmAnadeMesas ventana(m_app, this);
-        m_app.dialogs().show(ventana);
-    }
-    Refresca();
-}
-
-void frmPlanoGrafico::Command5_Click()
-{
-    if (SalidaOculta())
-        return;
-    if (Pregunta(m_app, QStringLiteral("Selecciona una mesa para darlo de baja")))
-        ModoBajaMesa = true;
+    const QString mesa = PideMesaPorNumero(LugarSeleccionado, nombreLugar);
+    if (!mesa.isEmpty())
+        cierraCon(mesa);
 }
 
 } // namespace tpv

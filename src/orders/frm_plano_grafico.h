@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QPixmap>
 
 class QCheckBox;
 class QDateEdit;
@@ -21,14 +22,19 @@ namespace ui { class TouchButton; }
 
 // The graphic table plan: the service places (or zones) on the right, and
 // on the left the tables of the chosen one drawn at their stored places,
-// scaled from the reference plan to the window, coloured by state (green
-// free, yellow open, red bill printed), each with its name and small labels
+// scaled from the reference plan to the window, each drawn by its shape in
+// the colours of its state (free, open, bill printed), with its name and small labels
 // for its amount (LblTotal_n, below), kitchen sends (LBLImpresoveces_n, top
 // right), the reservation at the chosen moment (LBlReserva_n, bottom) and a
 // web-menu notice (LBlAvisos_n, "*" top left); the entry "X" shows every
 // table as a list of cells instead. Touching a table hands it back in
 // ValorDevuelto with DialogoCancelado false ("R" + table to seat a
 // reservation, "-1" + table for its notices).
+// The drawing of a table: the shape numbered by `foto` (its leading digits;
+// "SINFOTO", empty or a number no list holds draw shape 1) in the list of
+// its state, flat when the drawing style `tipoMesas` is 2.
+QPixmap DibujoMesaPlano(EstadoMesaPlano estado, const QString &foto, int tipoMesas);
+
 class frmPlanoGrafico : public FrmPlaning
 {
     Q_OBJECT
@@ -40,12 +46,10 @@ public:
     QString ReservaHora;         // "HH:MM", with voydeReservas
     QString ReservaDia;          // "dd/mm/yyyy", with voydeReservas
 
-    QWidget *Plano = nullptr;              // the drawn plan
-    QTableWidget *Mesas = nullptr;         // every table, for the entry "X"
+    QWidget *Plano = nullptr;              // the drawn plan; Mesas lists every table for "X"
     QListWidget *LugarServicio = nullptr;  // places or zones; item data: the key
     QCheckBox *ChkAbiertas = nullptr;      // "Solo abiertas"
     ui::TouchButton *FpBarra = nullptr;    // "BARRA"
-    ui::TouchButton *fpBtn1 = nullptr;     // "Busca mesa"
     ui::TouchButton *fpBtn2 = nullptr;     // the table list one row up
     ui::TouchButton *fpBtn3 = nullptr;     // the table list one row down
     ui::TouchButton *Command1 = nullptr;   // the hidden exit only
@@ -65,21 +69,19 @@ public:
     QTimer *Timer4 = nullptr;              // refresh 500 ms after the moment changed
     QTimer *TmrPedido = nullptr;           // online-order alert, 30 s
 
-    QString LugarSeleccionado = QStringLiteral("X");
-    bool ModoBajaMesa = false;
+    bool AmpliaMenu = true;  // the menu-enlarge flag, kept in the machine setting
     double EscalaX = 1, EscalaY = 1;
     QList<ReservaPlano> ReservasPlano;  // around the chosen moment
 
     // The drawn table of that number, when on the plan.
     ui::TouchButton *pieza(const QString &mesa) const;
+    // The drawing under a drawn table.
+    QLabel *dibujo(const QString &mesa) const;
     // A small label of a drawn table ("LblTotal", "LBLImpresoveces",
     // "LBlReserva", "LBlAvisos"), when on the plan.
     QLabel *etiqueta(const QString &nombre, const QString &mesa) const;
     // The drawn tables, in drawing order.
     const QList<ui::TouchButton *> &piezas() const { return m_piezas; }
-    // The key of a cell of the table list: the table, and "{" with the
-    // reservation it shows.
-    QString ClaveCelda(int fila, int columna) const;
     // The moment whose reservations are marked.
     QDateTime MomentoReservas() const;
     // Chooses the entry of the places list with that key and draws it.
@@ -115,16 +117,14 @@ private:
     void ActivaVistaReservas(bool activa);
     void MuestraOcupacion();
     void ponPieza(const MesaPlano &m);
-    bool SalidaOculta();
     void cierraCon(const QString &valor);
     bool preguntaReserva(const QString &mesa, const QString &claveReserva, bool enPieza);
     void fpBtn1_Click();
-    void Command2_Click();
-    void Command5_Click();
     void FpBarra_Click();
     void momentoCambiado();
 
     QList<ui::TouchButton *> m_piezas;
+    QList<QLabel *> m_dibujos;
     QList<QWidget *> m_etiquetas;
     QList<QWidget *> m_adornos;
     QHash<QString, double> m_importes;

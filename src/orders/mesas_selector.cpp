@@ -51,16 +51,17 @@ QList<MesaSelector> MesasSelectorLugar(App &app, const QString &lugar)
     db::Connection &c = SesionPrincipal(app);
     db::Recordset rs =
         lugar == u"X"
-            ? c.query(TPV_SQL("SELECT nMesa, Descripcion, MesaAbierta, Impreso FROM DefMesas "
+            ? c.query(TPV_SQL("SELECT nMesa, Descripcion, MesaAbierta, Impreso, Lugar FROM DefMesas "
                               "ORDER BY Lugar, Codigo, nMesa"))
-            : c.query(TPV_SQL("SELECT nMesa, Descripcion, MesaAbierta, Impreso FROM DefMesas "
+            : c.query(TPV_SQL("SELECT nMesa, Descripcion, MesaAbierta, Impreso, Lugar FROM DefMesas "
                               "WHERE Lugar = ? AND Visible = ? ORDER BY Codigo, nMesa"),
                       {lugar, true});
     QList<MesaSelector> mesas;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         mesas.append({rs.text(QStringLiteral("nMesa")), rs.text(QStringLiteral("Descripcion")),
                       !rs.isNull(QStringLiteral("MesaAbierta")) && rs.yes(QStringLiteral("MesaAbierta")),
-                      !rs.isNull(QStringLiteral("Impreso")) && rs.yes(QStringLiteral("Impreso"))});
+                      !rs.isNull(QStringLiteral("Impreso")) && rs.yes(QStringLiteral("Impreso")),
+                      rs.text(QStringLiteral("Lugar"))});
     return mesas;
 }
 

@@ -14,14 +14,90 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
-#include <QColor>
+#include <QApplication>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tpv {
+
+namespace {
+
+constexpr int kLado = 72;  // a cell of the window's grids, in pixels
+const QColor kNaranja(255, 128, 0);
+
+QTableWidget *rejilla(QWidget *padre, const char *nombre)
+{
+    auto *t = new QTableWidget(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setColumnCount(10);
+    t->setRowCount(1);
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setWordWrap(true);
+    return t;
+}
+
+} // namespace
+
+void LlenaRejillaMesas(QTableWidget &rejilla, const QList<CeldaMesa> &celdas, bool filaPorLugar, int lado)
+{
+    rejilla.clearContents();
+    rejilla.setRowCount(1);
+    for (int c = 0; c < rejilla.columnCount(); ++c)
+        rejilla.setColumnWidth(c, lado);
+    rejilla.setRowHeight(0, lado);
+    int fila = 0, columna = 0;
+    QString lugar = celdas.isEmpty() ? QString() : celdas.first().Lugar;
+    const auto nuevaFila = [&] {
+        ++fila;
+        columna = 0;
+        rejilla.setRowCount(fila + 1);
+        rejilla.setRowHeight(fila, lado);
+    };
+    for (const CeldaMesa &c : celdas) {
+        if (filaPorLugar && c.Lugar != lugar) {
+            lugar = c.Lugar;
+            if (columna != 0)
+                nuevaFila();
+        }
+        auto *item = new QTableWidgetItem(c.Texto);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setBackground(c.Fondo);
+        item->setForeground(c.Tinta);
+        item->setIcon(c.Marca);
+        item->setData(Qt::UserRole, c.Clave);
+        if (c.Extra.isValid())
+            item->setData(Qt::UserRole + 1, c.Extra);
+        rejilla.setItem(fila, columna, item);
+        if (columna == rejilla.columnCount() - 1)
+            nuevaFila();
+        else
+            ++columna;
+    }
+    // A last row left empty by a full one is not kept.
+    if (fila > 0 && columna == 0)
+        rejilla.setRowCount(fila);
+}
+
+void DesplazaFilas(QAbstractItemView &vista, int filas)
+{
+    QScrollBar *b = vista.verticalScrollBar();
+    b->setValue(std::clamp(b->value() + filas * (vista.verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                                                     ? 1
+                                                     : std::max(1, b->singleStep())),
+                           b->minimum(), b->maximum()));
+}
 
 FrmPlaning::FrmPlaning(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
@@ -38,27 +114,7 @@ void FrmPlaning::construye(bool soloBase)
     m_lista = !soloBase;
     setObjectName(QStringLiteral("FrmPlaning"));
     setWindowTitle(QStringLiteral("Mesas"));
-    resize(520, 600);
     auto *layout = new QVBoxLayout(this);
-    if (m_lista) {
-        LugarServicio = new QListWidget(this);
-        LugarServicio->setObjectName(QStringLiteral("LugarServicio"));
-        LugarServicio->setFlow(QListView::LeftToRight);
-        LugarServicio->setWrapping(true);
-        LugarServicio->setResizeMode(QListView::Adjust);
-        LugarServicio->setSpacing(2);
-        LugarServicio->setFixedHeight(110);
-        QFont f = LugarServicio->font();
-        f.setPointSize(12);
-        LugarServicio->setFont(f);
-        layout->addWidget(LugarServicio);
-    }
-    Lista = new QListWidget(this);
-    Lista->setObjectName(QStringLiteral("Lista"));
-    QFont f = Lista->font();
-    f.setPointSize(16);
-    Lista->setFont(f);
-    layout->addWidget(Lista, 1);
     auto *botones = new QHBoxLayout;
     Aceptar = new ui::TouchButton(QStringLiteral("Aceptar"), this);
     Cancelar = new ui::TouchButton(QStringLiteral("Cancelar"), this);
@@ -66,33 +122,18 @@ void FrmPlaning::construye(bool soloBase)
     Cancelar->setObjectName(QStringLiteral("Cancelar"));
     Aceptar->setMinimumHeight(60);
     Cancelar->setMinimumHeight(60);
-    if (m_lista) {
-        fpBtn1 = new ui::TouchButton(QStringLiteral("Buscar"), this);
-        fpBtn1->setObjectName(QStringLiteral("fpBtn1"));
-        Command5 = new ui::TouchButton(QStringLiteral("Añade mesa"), this);
-        Command5->setObjectName(QStringLiteral("Command5"));
-        Command6 = new ui::TouchButton(QStringLiteral("Quita mesa"), this);
-        Command6->setObjectName(QStringLiteral("Command6"));
-        for (ui::TouchButton *b : {fpBtn1, Command5, Command6}) {
-            b->setMinimumHeight(60);
-            botones->addWidget(b);
-        }
-    }
-    botones->addWidget(Aceptar);
-    botones->addWidget(Cancelar);
-    layout->addLayout(botones);
-
     auto &dialogos = m_app.state<EstadoDialogos>();
     dialogos.DialogoCancelado = true;
     connect(Aceptar, &QAbstractButton::clicked, this, [this] {
         auto &d = m_app.state<EstadoDialogos>();
-        QListWidgetItem *item = Lista->currentItem();
-        if (!item) {
+        const QTableWidgetItem *item = Mesas ? Mesas->currentItem() : nullptr;
+        const QString mesa = item ? item->data(Qt::UserRole).toString() : QString();
+        if (mesa.isEmpty()) {
             d.DialogoCancelado = true;
             reject();
             return;
         }
-        d.ValorDevuelto = item->data(Qt::UserRole).toString();
+        d.ValorDevuelto = mesa;
         d.DialogoCancelado = false;
         accept();
     });
@@ -100,69 +141,152 @@ void FrmPlaning::construye(bool soloBase)
         m_app.state<EstadoDialogos>().DialogoCancelado = true;
         reject();
     });
-    connect(Lista, &QListWidget::itemDoubleClicked, Aceptar, &QAbstractButton::click);
-    if (!m_lista)
+    if (!m_lista) {
+        botones->addWidget(Aceptar);
+        botones->addWidget(Cancelar);
+        layout->addLayout(botones);
         return;
+    }
 
-    connect(Lista, &QListWidget::itemClicked, this, &FrmPlaning::Mesas_Click);
-    connect(LugarServicio, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { eligeLugar(item->data(Qt::UserRole).toString()); });
+    resize(10 * kLado + 140, 640);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(p);
+    namespace D = ui::FrmDibujosMesas;
+    const auto flecha = [this](const char *nombre, bool arriba) {
+        auto *b = new ui::TouchButton(QString(), this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setPicture(arriba ? D::ImageList48(24) : D::ImageList48(25));
+        b->setFixedSize(60, 60);
+        return b;
+    };
+    const auto fila = [&](QTableWidget *t, ui::TouchButton *arriba, ui::TouchButton *abajo) {
+        auto *h = new QHBoxLayout;
+        auto *v = new QVBoxLayout;
+        v->addWidget(arriba);
+        v->addStretch(1);
+        v->addWidget(abajo);
+        h->addWidget(t, 1);
+        h->addLayout(v);
+        return h;
+    };
+    LugarServicio = rejilla(this, "LugarServicio");
+    LugarServicio->setFixedHeight(kLado + 4);
+    QFont f = LugarServicio->font();
+    f.setPointSize(11);
+    LugarServicio->setFont(f);
+    Command1 = flecha("Command1", true);
+    Command2 = flecha("Command2", false);
+    layout->addLayout(fila(LugarServicio, Command1, Command2));
+    Mesas = rejilla(this, "Mesas");
+    f.setPointSize(13);
+    Mesas->setFont(f);
+    command4 = flecha("command4", true);
+    Command3 = flecha("Command3", false);
+    layout->addLayout(fila(Mesas, command4, Command3), 1);
+
+    fpBtn1 = new ui::TouchButton(QStringLiteral("Buscar"), this);
+    fpBtn1->setObjectName(QStringLiteral("fpBtn1"));
+    fpBtn1->setPicture(D::NuevosimagenBotones48(13));
+    Command5 = new ui::TouchButton(QStringLiteral("Añade mesa"), this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command6 = new ui::TouchButton(QStringLiteral("Quita mesa"), this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    for (ui::TouchButton *b : {fpBtn1, Command5, Command6}) {
+        b->setMinimumHeight(60);
+        botones->addWidget(b);
+    }
+    botones->addWidget(Aceptar);
+    botones->addWidget(Cancelar);
+    layout->addLayout(botones);
+
+    connect(Mesas, &QTableWidget::cellClicked, this, &FrmPlaning::Mesas_Click);
+    connect(LugarServicio, &QTableWidget::cellClicked, this, &FrmPlaning::LugarServicio_Click);
     connect(fpBtn1, &QAbstractButton::clicked, this, &FrmPlaning::fpBtn1_Click);
-    connect(Command5, &QAbstractButton::clicked, this, &FrmPlaning::Command5_Click);
-    connect(Command6, &QAbstractButton::clicked, this, &FrmPlaning::Command6_Click);
+    connect(Command5, &QAbstractButton::clicked, this, [this] {
+        if (AnadeMesa())
+            MuestraMesas();
+    });
+    connect(Command6, &QAbstractButton::clicked, this, [this] {
+        if (PideBajaMesa())
+            ModoBajaMesa = true;
+    });
+    connect(Command1, &QAbstractButton::clicked, this, [this] { DesplazaFilas(*LugarServicio, -1); });
+    connect(Command2, &QAbstractButton::clicked, this, [this] { DesplazaFilas(*LugarServicio, 1); });
+    connect(command4, &QAbstractButton::clicked, this, [this] { DesplazaFilas(*Mesas, -1); });
+    connect(Command3, &QAbstractButton::clicked, this, [this] { DesplazaFilas(*Mesas, 1); });
     const bool tienda = m_app.state<ParametrosPantallaVentas>().EsTienda;
     Command5->setVisible(!tienda);
     Command6->setVisible(!tienda);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(30000);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(250);
+    connect(Timer1, &QTimer::timeout, this, &FrmPlaning::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &FrmPlaning::Timer2_Timer);
+
     const QString guardado = kAjusteLugarServicio.lee(m_app);
     LugarSeleccionado = guardado.isEmpty() ? QStringLiteral("X") : guardado;
     MuestraLugares();
     MuestraMesas();
+    Timer1->start();
+    Timer2->start();
 }
 
 void FrmPlaning::done(int r)
 {
-    if (m_lista)
+    if (m_lista) {
+        Timer1->stop();
+        Timer2->stop();
         kAjusteLugarServicio.guarda(m_app, LugarSeleccionado);
+    }
     QDialog::done(r);
 }
 
 void FrmPlaning::MuestraLugares()
 {
-    LugarServicio->clear();
-    const auto lugar = [&](const QString &codigo, const QString &nombre) {
-        auto *item = new QListWidgetItem(nombre, LugarServicio);
-        item->setData(Qt::UserRole, codigo);
-        item->setBackground(QColor(255, 128, 0));  // 33023
-        item->setSizeHint(QSize(110, 48));
-        item->setTextAlignment(Qt::AlignCenter);
-    };
-    lugar(QStringLiteral("X"), QStringLiteral("Todas Zonas"));
-    if (!IntentaPaso(m_app, QStringLiteral("Error en Planing. Descripcion "), [&] {
-            for (const auto &[codigo, nombre] : LugaresSelector(m_app))
-                lugar(codigo, nombre);
-        }))
-        return;
+    QList<CeldaMesa> celdas{{QStringLiteral("Todas Zonas"), QStringLiteral("X"), {}, kNaranja}};
+    IntentaPaso(m_app, QStringLiteral("Error en Planing. Descripcion "), [&] {
+        for (const auto &[codigo, nombre] : LugaresSelector(m_app))
+            celdas.append({nombre, codigo, {}, kNaranja});
+    });
+    LlenaRejillaMesas(*LugarServicio, celdas, false, kLado);
+    LugarServicio->setCurrentCell(0, 0);
 }
 
 void FrmPlaning::MuestraMesas()
 {
-    Lista->clear();
-    for (int i = 0; i < LugarServicio->count(); ++i)
-        if (LugarServicio->item(i)->data(Qt::UserRole).toString() == LugarSeleccionado)
-            LugarServicio->setCurrentRow(i);
+    QList<CeldaMesa> celdas;
     IntentaPaso(m_app, QStringLiteral("FrmPlaning "), [&] {
         for (const MesaSelector &m : MesasSelectorLugar(m_app, LugarSeleccionado)) {
-            QString texto = m.nMesa + QStringLiteral(" - ") + m.Descripcion;
-            if (m.Abierta)
-                texto += QStringLiteral(" (abierta)");
-            auto *item = new QListWidgetItem(texto, Lista);
-            item->setData(Qt::UserRole, m.nMesa);
             // The state colours of the table choosers: bill printed red,
             // open yellow, any other green.
-            item->setBackground(m.Impreso ? QColor(255, 0, 0) : m.Abierta ? QColor(255, 255, 0) : QColor(0, 192, 0));
-            item->setForeground(m.Impreso ? QColor(255, 255, 255) : QColor(0, 0, 0));
+            celdas.append({m.Descripcion, m.nMesa, m.Lugar,
+                           m.Impreso ? QColor(255, 0, 0) : m.Abierta ? QColor(255, 255, 0) : QColor(0, 192, 0),
+                           m.Impreso ? QColor(255, 255, 255) : QColor(0, 0, 0)});
         }
     });
+    LlenaRejillaMesas(*Mesas, celdas, LugarSeleccionado == u"X", kLado);
+    Mesas->setCurrentCell(0, 0);
+}
+
+QString FrmPlaning::ClaveCelda(int fila, int columna) const
+{
+    const QTableWidgetItem *item = Mesas ? Mesas->item(fila, columna) : nullptr;
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+QString FrmPlaning::nombreLugar(const QString &clave) const
+{
+    for (int f = 0; f < LugarServicio->rowCount(); ++f)
+        for (int c = 0; c < LugarServicio->columnCount(); ++c)
+            if (const QTableWidgetItem *i = LugarServicio->item(f, c); i && i->data(Qt::UserRole) == clave)
+                return i->text();
+    return clave;
 }
 
 void FrmPlaning::eligeLugar(const QString &clave)
@@ -173,14 +297,21 @@ void FrmPlaning::eligeLugar(const QString &clave)
     MuestraMesas();
 }
 
+void FrmPlaning::LugarServicio_Click(int fila, int columna)
+{
+    const QTableWidgetItem *item = LugarServicio->item(fila, columna);
+    eligeLugar(item ? item->data(Qt::UserRole).toString() : QString());
+}
+
 void FrmPlaning::seleccionaMesa(const QString &mesa)
 {
     const auto busca = [&] {
-        for (int i = 0; i < Lista->count(); ++i)
-            if (Lista->item(i)->data(Qt::UserRole).toString() == mesa) {
-                Lista->setCurrentRow(i);
-                return true;
-            }
+        for (int f = 0; f < Mesas->rowCount(); ++f)
+            for (int c = 0; c < Mesas->columnCount(); ++c)
+                if (ClaveCelda(f, c) == mesa) {
+                    Mesas->setCurrentCell(f, c);
+                    return true;
+                }
         return false;
     };
     if (!busca() && m_lista && LugarSeleccionado != u"X") {
@@ -190,11 +321,13 @@ void FrmPlaning::seleccionaMesa(const QString &mesa)
     }
 }
 
-void FrmPlaning::Mesas_Click(QListWidgetItem *item)
+void FrmPlaning::Mesas_Click(int fila, int columna)
 {
-    if (!item)
+    const QString mesa = ClaveCelda(fila, columna);
+    if (mesa.isEmpty()) {
+        Mesas->setCurrentCell(0, 0);
         return;
-    const QString mesa = item->data(Qt::UserRole).toString();
+    }
     if (ModoBajaMesa) {
         ModoBajaMesa = false;
         IntentaPaso(m_app, QStringLiteral("ActualizMesaVisible "), [&] { ActualizMesaVisible(m_app, false, mesa); });
@@ -205,6 +338,31 @@ void FrmPlaning::Mesas_Click(QListWidgetItem *item)
     d.ValorDevuelto = mesa;
     d.DialogoCancelado = false;
     accept();
+}
+
+void FrmPlaning::Timer1_Timer()
+{
+    if (!LugarSeleccionado.isEmpty())
+        MuestraMesas();
+}
+
+void FrmPlaning::Timer2_Timer()
+{
+    // Only while this window is the one in use: not under a message or the
+    // keypad, nor with the program in the background.
+    if (QApplication::activeWindow() != this)
+        return;
+    // Red from 255 down to 105 and back in steps of 15, then one still tick.
+    if (PasoParpadeo > 20) {
+        PasoParpadeo = 0;
+    } else {
+        QPalette p = palette();
+        int rojo = p.color(QPalette::Window).red();
+        rojo = PasoParpadeo == 0 ? 255 : PasoParpadeo <= 10 ? rojo - 15 : rojo + 15;
+        p.setColor(QPalette::Window, QColor(std::clamp(rojo, 0, 255), 0, 0));
+        setPalette(p);
+    }
+    ++PasoParpadeo;
 }
 
 bool FrmPlaning::SalidaOculta()
@@ -220,16 +378,8 @@ bool FrmPlaning::SalidaOculta()
     return true;
 }
 
-void FrmPlaning::fpBtn1_Click()
+QString FrmPlaning::PideMesaPorNumero(const QString &lugar, const QString &nombreLugar)
 {
-    if (LugarSeleccionado == u"X") {
-        AvisoTemporal(m_app, QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
-        return;
-    }
-    QString nombreLugar = LugarSeleccionado;
-    for (int i = 0; i < LugarServicio->count(); ++i)
-        if (LugarServicio->item(i)->data(Qt::UserRole).toString() == LugarSeleccionado)
-            nombreLugar = LugarServicio->item(i)->text();
     auto &d = m_app.state<EstadoDialogos>();
     d.TextoMensaje = QStringLiteral("Nombre mesa de ") + nombreLugar;
     d.ValorDevuelto.clear();
@@ -240,36 +390,40 @@ void FrmPlaning::fpBtn1_Click()
         m_app.dialogs().show(teclado);
     }
     if (d.DialogoCancelado)
-        return;
-    const QString mesa = BuscaMesaEnLugar(m_app, LugarSeleccionado, d.ValorDevuelto);
-    if (mesa.isEmpty()) {
+        return {};
+    const QString mesa = BuscaMesaEnLugar(m_app, lugar, d.ValorDevuelto);
+    if (mesa.isEmpty())
         Aviso(m_app, QStringLiteral("Ese numero de mesa no existe en ") + nombreLugar);
+    return mesa;
+}
+
+bool FrmPlaning::AnadeMesa()
+{
+    if (SalidaOculta() || !Pregunta(m_app, QStringLiteral("Añade una mesa")))
+        return false;
+    FrmAnadeMesas ventana(m_app, this);
+    m_app.dialogs().show(ventana);
+    return true;
+}
+
+bool FrmPlaning::PideBajaMesa()
+{
+    return !SalidaOculta() && Pregunta(m_app, QStringLiteral("Selecciona una mesa para darlo de baja"));
+}
+
+void FrmPlaning::fpBtn1_Click()
+{
+    if (LugarSeleccionado == u"X") {
+        AvisoTemporal(m_app, QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
         return;
     }
+    const QString mesa = PideMesaPorNumero(LugarSeleccionado, nombreLugar(LugarSeleccionado));
+    if (mesa.isEmpty())
+        return;
+    auto &d = m_app.state<EstadoDialogos>();
     d.ValorDevuelto = mesa;
     d.DialogoCancelado = false;
     accept();
-}
-
-void FrmPlaning::Command5_Click()
-{
-    if (SalidaOculta())
-        return;
-    if (!Pregunta(m_app, QStringLiteral("Añade una mesa")))
-        return;
-    {
-        FrmAnadeMesas ventana(m_app, this);
-        m_app.dialogs().show(ventana);
-    }
-    MuestraMesas();
-}
-
-void FrmPlaning::Command6_Click()
-{
-    if (SalidaOculta())
-        return;
-    if (Pregunta(m_app, QStringLiteral("Selecciona una mesa para darlo de baja")))
-        ModoBajaMesa = true;
 }
 
 } // namespace tpv

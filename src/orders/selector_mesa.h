@@ -2,25 +2,50 @@
 
 #include "state/plano_grafico.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QIcon>
 
-class QListWidget;
-class QListWidgetItem;
+class QAbstractItemView;
+class QTableWidget;
+class QTimer;
 
 namespace tpv {
 
 class App;
 namespace ui { class TouchButton; }
 
-// The table list window: the service places on top ("Todas Zonas" first,
-// key "X"), the tables of the chosen one below, coloured by state (bill
-// printed red, open yellow, any other green). A touch on a table, or
-// Aceptar on the selected one, leaves it in ValorDevuelto and clears
-// DialogoCancelado; Cancelar (or Aceptar with nothing chosen) sets
-// DialogoCancelado. "Buscar" finds a table by the number in its name within
-// the place; the add and remove keys give tables back to the list or take
-// the next one touched off it, and with Dallas keys both first check the
-// hidden exit. The place chosen is kept in the machine setting
+// One cell of a grid of tables: its text, colour, mark and key (the table,
+// and what else a press needs), and the place that starts a new row.
+struct CeldaMesa {
+    QString Texto;
+    QString Clave;
+    QString Lugar;
+    QColor Fondo;
+    QColor Tinta = Qt::black;
+    QIcon Marca;
+    QVariant Extra;  // kept under Qt::UserRole + 1
+};
+
+// Fills a grid of ten columns with the cells, ten a row, each cell a square
+// of `lado` pixels; with `filaPorLugar` a change of place starts a new row.
+// The grid keeps one row at least.
+void LlenaRejillaMesas(QTableWidget &rejilla, const QList<CeldaMesa> &celdas, bool filaPorLugar, int lado);
+// Scrolls a list or grid by whole rows; past either end nothing happens.
+void DesplazaFilas(QAbstractItemView &vista, int filas);
+
+// The table list window: a grid of the service places on top ("Todas
+// Zonas" first, key "X"), a grid of the tables of the chosen one below,
+// ten a row, coloured by state (bill printed red, open yellow, any other
+// green); with "Todas Zonas" every table, hidden ones too, each place on a
+// new row. A touch on a table, or Aceptar on the selected one, leaves it in
+// ValorDevuelto and clears DialogoCancelado; Cancelar (or Aceptar with
+// nothing chosen) sets DialogoCancelado. "Buscar" finds a table by the
+// number in its name within the place; the add and remove keys give tables
+// back to the list or take the next one touched off it, and with Dallas
+// keys both first check the hidden exit. The tables are read again every
+// 30 s (Timer1) and the background pulses red while the window is the
+// active one (Timer2). The place chosen is kept in the machine setting
 // LugarServicio, which the graphic plan shares.
 class FrmPlaning : public QDialog
 {
@@ -29,27 +54,56 @@ class FrmPlaning : public QDialog
 public:
     explicit FrmPlaning(App &app, QWidget *parent = nullptr);
 
-    QListWidget *LugarServicio = nullptr;  // items carry the place key as data
-    QListWidget *Lista = nullptr;          // items carry the table number as data
+    QTableWidget *LugarServicio = nullptr;  // cells carry the place key
+    QTableWidget *Mesas = nullptr;          // cells carry the table number
     ui::TouchButton *Aceptar = nullptr;
     ui::TouchButton *Cancelar = nullptr;
     ui::TouchButton *fpBtn1 = nullptr;     // "Buscar"
     ui::TouchButton *Command5 = nullptr;   // add a table
     ui::TouchButton *Command6 = nullptr;   // remove a table
+    ui::TouchButton *Command1 = nullptr;   // places one row up
+    ui::TouchButton *Command2 = nullptr;   // places one row down
+    ui::TouchButton *command4 = nullptr;   // tables one row up
+    ui::TouchButton *Command3 = nullptr;   // tables one row down
+    QTimer *Timer1 = nullptr;              // refresh, 30 s
+    QTimer *Timer2 = nullptr;              // background pulse, 250 ms
 
     QString LugarSeleccionado = QStringLiteral("X");
     bool ModoBajaMesa = false;
+    int PasoParpadeo = 0;
 
-    // Selects the row of that table; a table the chosen place does not
-    // list brings the list of every place.
+    // Selects the cell of that table; a table the chosen place does not
+    // list brings the tables of every place.
     void seleccionaMesa(const QString &mesa);
-    // Shows the tables of that place key ("X" all).
+    // Shows the tables of that place key ("X" all); an empty key changes
+    // nothing.
     void eligeLugar(const QString &clave);
+    // The key of a cell of the tables grid; empty where no table.
+    QString ClaveCelda(int fila, int columna) const;
+    // The timers' ticks.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    // Touches on the grids.
+    void LugarServicio_Click(int fila, int columna);
+    void Mesas_Click(int fila, int columna);
 
 protected:
-    // The bare chooser the graphic plan builds on: no places, no tables.
+    // The bare chooser the graphic plan builds on: no grids, no timers.
     FrmPlaning(App &app, QWidget *parent, bool soloBase);
     void done(int r) override;
+
+    // With Dallas keys, the exit code among the keys typed closes the
+    // window without a choice and leaves "salida por patas". True when it
+    // closed.
+    bool SalidaOculta();
+    // Asks the number of a table of that place on the keypad; the table
+    // found, or empty (cancelled, or told it does not exist).
+    QString PideMesaPorNumero(const QString &lugar, const QString &nombreLugar);
+    // Asks, then shows the window that gives hidden tables back. True when
+    // shown.
+    bool AnadeMesa();
+    // Asks whether the next table touched is taken off the plan.
+    bool PideBajaMesa();
 
     App &m_app;
 
@@ -57,11 +111,8 @@ private:
     void construye(bool soloBase);
     void MuestraLugares();
     void MuestraMesas();
-    void Mesas_Click(QListWidgetItem *item);
     void fpBtn1_Click();
-    void Command5_Click();
-    void Command6_Click();
-    bool SalidaOculta();
+    QString nombreLugar(const QString &clave) const;
 
     bool m_lista = false;  // the full window, not the plan's base
 };

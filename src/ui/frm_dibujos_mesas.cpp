@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QWidget>
 
+#include <cmath>
+
 namespace tpv::ui {
 
 namespace {
@@ -80,6 +82,22 @@ QPixmap backArrow(int size)
     });
 }
 
+QPixmap upArrow(int size)
+{
+    return badge(size, kBlue, [](QPainter &p) {
+        p.drawLine(QPointF(0.5, 0.28), QPointF(0.5, 0.72));
+        p.drawPolyline(QPolygonF({QPointF(0.32, 0.45), QPointF(0.5, 0.27), QPointF(0.68, 0.45)}));
+    });
+}
+
+QPixmap downArrow(int size)
+{
+    return badge(size, kBlue, [](QPainter &p) {
+        p.drawLine(QPointF(0.5, 0.28), QPointF(0.5, 0.72));
+        p.drawPolyline(QPolygonF({QPointF(0.32, 0.55), QPointF(0.5, 0.73), QPointF(0.68, 0.55)}));
+    });
+}
+
 QPixmap contextKey(int size)
 {
     return badge(size, kBlue, [](QPainter &p) {
@@ -107,6 +125,53 @@ QPixmap newArticle(int size)
     painter.drawLine(QPointF(0.61, 0.3), QPointF(0.83, 0.3));
     return pixmap;
 }
+
+// A table seen from above: shape (index - 1) % 4 is a square, a round, a
+// long and an oval table, with 2 + (index - 1) / 4 chairs around it, in the
+// state's colour; style 2 is flat, any other shaded with an outline.
+QPixmap tableDrawing(int index, const QColor &colour, bool flat)
+{
+    if (index < 1 || index > 32)
+        return {};
+    constexpr int size = 96;
+    QPixmap pixmap = blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size, size);
+    const int shape = (index - 1) % 4;
+    const int chairs = 2 + (index - 1) / 4;
+    const bool round = shape == 1 || shape == 3;
+    const QRectF top = shape == 2 ? QRectF(0.08, 0.3, 0.84, 0.4)
+                       : shape == 3 ? QRectF(0.12, 0.24, 0.76, 0.52)
+                                    : QRectF(0.2, 0.2, 0.6, 0.6);
+    painter.setPen(flat ? Qt::NoPen : QPen(colour.darker(170), 0.02));
+    painter.setBrush(colour.darker(125));
+    // The chairs, evenly round the table's edge.
+    const QPointF centre = top.center();
+    for (int i = 0; i < chairs; ++i) {
+        const double angle = 2 * M_PI * i / chairs - M_PI / 2;
+        const QPointF at(centre.x() + std::cos(angle) * (top.width() / 2 + 0.07),
+                         centre.y() + std::sin(angle) * (top.height() / 2 + 0.07));
+        painter.drawEllipse(at, 0.065, 0.065);
+    }
+    if (flat) {
+        painter.setBrush(colour);
+    } else {
+        QLinearGradient shade(top.topLeft(), top.bottomRight());
+        shade.setColorAt(0, colour.lighter(125));
+        shade.setColorAt(1, colour.darker(115));
+        painter.setBrush(shade);
+    }
+    if (round)
+        painter.drawEllipse(top);
+    else
+        painter.drawRoundedRect(top, 0.04, 0.04);
+    return pixmap;
+}
+
+const QColor kFree{0, 192, 0};
+const QColor kOpen{255, 255, 0};
+const QColor kPrinted{255, 0, 0};
 
 QString formName(const QWidget &form)
 {
@@ -154,6 +219,10 @@ QPixmap numeros(int index)
 QPixmap ImageList48(int index)
 {
     switch (index) {
+    case 24:
+        return upArrow(48);
+    case 25:
+        return downArrow(48);
     case 45:
         return check(48);
     case 46:
@@ -177,6 +246,13 @@ QPixmap NuevosimagenBotones128(int index)
 {
     return index == 2 ? contextKey(128) : QPixmap();
 }
+
+QPixmap MesasLibres(int index) { return tableDrawing(index, kFree, false); }
+QPixmap MesasOcupadas(int index) { return tableDrawing(index, kOpen, false); }
+QPixmap MesasImpresas(int index) { return tableDrawing(index, kPrinted, false); }
+QPixmap MesasLibres2(int index) { return tableDrawing(index, kFree, true); }
+QPixmap MesasOcupadas2(int index) { return tableDrawing(index, kOpen, true); }
+QPixmap MesasImpresas2(int index) { return tableDrawing(index, kPrinted, true); }
 
 } // namespace FrmDibujosMesas
 

@@ -18,7 +18,8 @@ namespace FrmDibujosMesas {
 // separator, 12 the sign, 13 cancel, 14 back, 15 accept, 16 the zero key of
 // the sales screen.
 QPixmap numeros(int index);
-// 45 accept ("Aceptar" buttons), 46 cancel ("Cancelar" buttons).
+// 24 up, 25 down (scroll keys), 45 accept ("Aceptar" buttons), 46 cancel
+// ("Cancelar" buttons).
 QPixmap ImageList48(int index);
 // 33 new article.
 QPixmap ImageList128(int index);
@@ -26,6 +27,15 @@ QPixmap ImageList128(int index);
 QPixmap NuevosimagenBotones48(int index);
 // 2 the picture of the keypads' context keys.
 QPixmap NuevosimagenBotones128(int index);
+// The table drawings by state, 1 to 32: image k of every list is the same
+// table shape (square, round, long, oval in turn, with more chairs every
+// four). The lists ending in 2 are the flat style.
+QPixmap MesasLibres(int index);
+QPixmap MesasOcupadas(int index);
+QPixmap MesasImpresas(int index);
+QPixmap MesasLibres2(int index);
+QPixmap MesasOcupadas2(int index);
+QPixmap MesasImpresas2(int index);
 
 } // namespace FrmDibujosMesas
 

@@ -8,10 +8,13 @@
 
 #include "backoffice/listados.h"
 #include "cierres_fixture.h"
+#include "core/bloqueo_cierre.h"
+#include "core/errores.h"
 #include "core/formato.h"
 #include "support/sesion_cortada.h"
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +201,45 @@ TEST_P(CierreZConcurrente, ADocumentChangedMeanwhileClosesOnASecondRun)
     EXPECT_EQ(r.Documentos, 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas WHERE Z = 1 AND EstoyAnulado <> 0")), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '1'")), 1);
+}
+
+// While one till closes a till, a second asking to close the same till is
+// refused at once and changes nothing; another till's closing goes on.
+TEST_P(CierreZConcurrente, ATillClosedByAnotherIsRefusedUntilThatClosingEnds)
+{
+    documento(QStringLiteral("1"), "1", "1", "1", "CON", 12.5);
+    const QString ocupada = QStringLiteral("Otro terminal está haciendo el cierre de la caja 1. Inténtelo cuando termine.");
+    auto otra = database().openAnother();
+    std::optional<db::Transaction> cierreAjeno(std::in_place, *otra);
+    ASSERT_EQ(BloqueaCierre(*otra, QStringLiteral("1")), QString());
+    DatosCierreZ d;
+    d.CajaZeta = QStringLiteral("1");
+    d.NombreCajaZeta = QStringLiteral("TPV1");
+    d.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    DatosCierreCiego ciego;
+    ciego.Caja = QStringLiteral("1");
+    ciego.NombreEntrada = QStringLiteral("TPV1");
+    ciego.Contado = ciego.Retirado = QStringLiteral("0");
+    ciego.FechaInicioSesion = d.FechaInicioSesion;
+    for (const auto &cierre : {std::function<void()>([&] { RealizaCierreCaja(t.app(), d); }),
+                               std::function<void()>([&] { RealizaCierreCiego(t.app(), ciego); })}) {
+        try {
+            cierre();
+            ADD_FAILURE() << "closed under another till's closing";
+        } catch (const std::exception &e) {
+            EXPECT_EQ(TextoError(e), ocupada);
+        }
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM VentasSinZeta WHERE Z = 0")), 1);
+    // Another till's lock is its own.
+    DatosCierreZ dos = d;
+    dos.CajaZeta = QStringLiteral("2");
+    RealizaCierreCaja(t.app(), dos);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM Zetas WHERE nCaja = '2'")), 1);
+
+    cierreAjeno.reset();  // the other closing ends
+    EXPECT_EQ(RealizaCierreCaja(t.app(), d).Documentos, 1);
 }
 
 TPV_SERVER_TEST_SUITE(CierreZConcurrente);

@@ -3059,6 +3059,86 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(lineasGuardadas(mesaBono).isEmpty());
              app->state<ParametrosCobro>().UsoBonos = false;
          }},
+        {"en la lista de mesas, la Terraza en filas de diez: un toque abre la 16 y otro vuelve a la 5",
+         [&] {
+             const QString terraza = QStringLiteral("16");
+             const auto toca = [&](QTableWidget *rejilla, const QString &texto) {
+                 const auto celdas = rejilla->findItems(texto, Qt::MatchExactly);
+                 ASSERT_EQ(celdas.size(), 1) << texto.toStdString();
+                 QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                                   rejilla->visualItemRect(celdas.first()).center());
+             };
+             const auto celdaDe = [](FrmPlaning &lista, const QString &n) -> QTableWidgetItem * {
+                 for (int f = 0; f < lista.Mesas->rowCount(); ++f)
+                     for (int col = 0; col < lista.Mesas->columnCount(); ++col)
+                         if (lista.ClaveCelda(f, col) == n)
+                             return lista.Mesas->item(f, col);
+                 return nullptr;
+             };
+             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                 auto &lista = static_cast<FrmPlaning &>(d);
+                 EXPECT_EQ(lista.Mesas->columnCount(), 10);
+                 toca(lista.LugarServicio, QStringLiteral("Terraza"));
+                 QTableWidgetItem *celda = celdaDe(lista, terraza);
+                 ASSERT_NE(celda, nullptr);
+                 EXPECT_EQ(celda->background().color(), QColor(0, 192, 0));
+                 QTest::mouseClick(lista.Mesas->viewport(), Qt::LeftButton, {},
+                                   lista.Mesas->visualItemRect(celda).center());
+             });
+             pulsa(ventas().CmdPlaning);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, terraza);
+             // The list opens on the Terrace again: the place chosen is kept.
+             espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
+                 auto &lista = static_cast<FrmPlaning &>(d);
+                 EXPECT_NE(lista.LugarSeleccionado, QStringLiteral("X"));
+                 EXPECT_NE(celdaDe(lista, terraza), nullptr);
+                 QTableWidgetItem *celda = nullptr;
+                 toca(lista.LugarServicio, QStringLiteral("Salón"));
+                 celda = celdaDe(lista, mesa);
+                 ASSERT_NE(celda, nullptr);
+                 QTest::mouseClick(lista.Mesas->viewport(), Qt::LeftButton, {},
+                                   lista.Mesas->visualItemRect(celda).center());
+             });
+             pulsa(ventas().CmdPlaning);
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+             EXPECT_FALSE(mesaAbierta(terraza));  // left empty, it closes
+         }},
+        {"en el plano gráfico, la Terraza dibujada por formas y la 5 elegida en la rejilla de todas las mesas",
+         [&] {
+             auto &pantalla = app->state<ParametrosPantallaVentas>();
+             const bool grafico = pantalla.PlaningGrafico;
+             pantalla.PlaningGrafico = true;
+             espera(QStringLiteral("frmPlanoGrafico"), [&](QDialog &d) {
+                 auto &plano = static_cast<frmPlanoGrafico &>(d);
+                 const auto entra = [&](const QString &nombre) {
+                     const auto lugares = plano.LugarServicio->findItems(nombre, Qt::MatchStartsWith);
+                     ASSERT_FALSE(lugares.isEmpty()) << nombre.toStdString();
+                     QTest::mouseClick(plano.LugarServicio->viewport(), Qt::LeftButton, {},
+                                       plano.LugarServicio->visualItemRect(lugares.first()).center());
+                 };
+                 entra(QStringLiteral("Terraza"));
+                 for (const QString &n : {QStringLiteral("16"), QStringLiteral("17")}) {
+                     QLabel *dibujo = plano.dibujo(n);
+                     ASSERT_NE(dibujo, nullptr);
+                     EXPECT_FALSE(dibujo->pixmap().isNull());
+                     EXPECT_EQ(dibujo->geometry(), plano.pieza(n)->geometry());
+                 }
+                 entra(QStringLiteral("Todas"));
+                 ASSERT_TRUE(plano.Mesas->isVisible());
+                 int fila = -1, columna = -1;
+                 for (int f = 0; f < plano.Mesas->rowCount(); ++f)
+                     for (int col = 0; col < 10; ++col)
+                         if (plano.ClaveCelda(f, col) == mesa)
+                             fila = f, columna = col;
+                 ASSERT_GE(fila, 0);
+                 plano.Mesas->scrollToItem(plano.Mesas->item(fila, columna));
+                 QTest::mouseClick(plano.Mesas->viewport(), Qt::LeftButton, {},
+                                   plano.Mesas->visualItemRect(plano.Mesas->item(fila, columna)).center());
+             });
+             pulsa(ventas().CmdPlaning);
+             pantalla.PlaningGrafico = grafico;
+             EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+         }},
         {"las teclas de clientes y de documentos emitidos abren su opción directamente y cierran el menú al acabar",
          [&] {
              auto &v = ventas();

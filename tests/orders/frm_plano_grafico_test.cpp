@@ -8,13 +8,16 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/parametros_filas_creadas.h"
 #include "state/plano_grafico.h"
+#include "state/totales_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
 #include "platform/machine_settings.h"
 #include "startup/mesas_lugares_zonas.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -445,10 +448,10 @@ TEST_P(FrmPlanoGraficoScreen, TheOccupancyCountsCoversOfOpenTablesButALoneCounte
 TEST_P(FrmPlanoGraficoScreen, TheTableListShowsEachTableByState)
 {
     FrmPlaning lista(t.app());
-    ASSERT_EQ(lista.Lista->count(), 4);
-    const QColor esperados[] = {QColor(0, 192, 0), QColor(255, 255, 0), QColor(255, 0, 0), QColor(0, 192, 0)};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(lista.Lista->item(i)->background().color(), esperados[i]) << i;
+    const QColor esperados[] = {QColor(0, 192, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lista.Mesas->item(0, i)->background().color(), esperados[i]) << i;
+    EXPECT_EQ(lista.Mesas->item(1, 0)->background().color(), QColor(0, 192, 0));  // Terraza's 11
 }
 
 // The table list window: places on top, the chosen place's tables below.
@@ -456,20 +459,22 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListWindowListsByPlaceAndChoosesATableByTo
 {
     FrmPlaning lista(t.app());
     lista.show();
-    ASSERT_EQ(lista.LugarServicio->count(), 3);
-    EXPECT_EQ(lista.LugarServicio->item(0)->text(), QStringLiteral("Todas Zonas"));
-    EXPECT_EQ(lista.LugarServicio->item(2)->data(Qt::UserRole).toString(), QStringLiteral("TER"));
-    EXPECT_EQ(lista.LugarServicio->item(1)->background().color(), QColor(255, 128, 0));
-    emit lista.LugarServicio->itemClicked(lista.LugarServicio->item(2));
-    ASSERT_EQ(lista.Lista->count(), 1);
+    EXPECT_EQ(lista.LugarServicio->item(0, 0)->text(), QStringLiteral("Todas Zonas"));
+    EXPECT_EQ(lista.LugarServicio->item(0, 2)->data(Qt::UserRole).toString(), QStringLiteral("TER"));
+    EXPECT_EQ(lista.LugarServicio->item(0, 1)->background().color(), QColor(255, 128, 0));
+    lista.LugarServicio_Click(0, 5);  // no place there: nothing changes
+    EXPECT_EQ(lista.LugarSeleccionado, QStringLiteral("X"));
+    lista.LugarServicio_Click(0, 2);
+    EXPECT_EQ(lista.ClaveCelda(0, 0), QStringLiteral("11"));
+    EXPECT_EQ(lista.ClaveCelda(0, 1), QString());
 
     // Taken off: gone from its place, still listed with every place.
     responde(QStringLiteral("Selecciona una mesa para darlo de baja"));
     lista.Command6->click();
-    emit lista.Lista->itemClicked(lista.Lista->item(0));
+    lista.Mesas_Click(0, 0);
     EXPECT_TRUE(lista.isVisible());
     EXPECT_FALSE(visible(QStringLiteral("11")));
-    EXPECT_EQ(lista.Lista->count(), 0);
+    EXPECT_EQ(lista.ClaveCelda(0, 0), QString());
     t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
                   QStringLiteral("Tiene que seleccionar un lugar para poder hacer la busqueda"));
@@ -477,14 +482,17 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListWindowListsByPlaceAndChoosesATableByTo
     });
     lista.eligeLugar(QStringLiteral("X"));
     lista.fpBtn1->click();
-    EXPECT_EQ(lista.Lista->count(), 4);
+    EXPECT_EQ(lista.ClaveCelda(1, 0), QStringLiteral("11"));
 
     // A table of another place is selected among every place's.
     lista.eligeLugar(QStringLiteral("TER"));
     lista.seleccionaMesa(QStringLiteral("2"));
     EXPECT_EQ(lista.LugarSeleccionado, QStringLiteral("X"));
-    ASSERT_NE(lista.Lista->currentItem(), nullptr);
-    emit lista.Lista->itemClicked(lista.Lista->currentItem());
+    lista.Mesas_Click(1, 5);  // an empty cell: the window stays on the first
+    EXPECT_TRUE(lista.isVisible());
+    EXPECT_EQ(lista.Mesas->currentRow(), 0);
+    EXPECT_EQ(lista.Mesas->currentColumn(), 0);
+    emit lista.Mesas->cellClicked(0, 1);
     EXPECT_FALSE(lista.isVisible());
     EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, QStringLiteral("2"));
     EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
@@ -497,12 +505,185 @@ TEST_P(FrmPlanoGraficoScreen, TheTableListWindowListsByPlaceAndChoosesATableByTo
                                      QStringLiteral("LugarServicio"), QStringLiteral("SAL"));
     FrmPlaning otra(t.app());
     otra.show();
-    EXPECT_EQ(otra.Lista->count(), 3);
+    EXPECT_EQ(otra.ClaveCelda(0, 2), QStringLiteral("3"));
+    EXPECT_EQ(otra.ClaveCelda(0, 3), QString());
     t->state<AjustesDispositivos>().LlaveDallas = true;
     t->state<SecuenciaTeclado>().SecuenciaTeclas = QStringLiteral("aqhtbz");
     otra.Command5->click();
     EXPECT_FALSE(otra.isVisible());
     EXPECT_EQ(t->state<SecuenciaTeclado>().SecuenciaTeclas, QStringLiteral("salida por patas"));
+}
+
+// Ten tables a row; with every place each place starts a row of its own.
+TEST_P(FrmPlanoGraficoScreen, TheTableListWindowShowsTenTablesARowAndKeepsItsRowsOnRefresh)
+{
+    for (int n = 20; n < 27; ++n)  // Salón: 1, 2, 3 and 20 to 26
+        mesa(QString::number(n), QStringLiteral("SAL"), 0, 0, false, false);
+    db().execute(QStringLiteral("UPDATE DefMesas SET Visible = ? WHERE nMesa = '26'"), {false});
+    FrmPlaning lista(t.app());
+    lista.show();
+    EXPECT_TRUE(lista.Timer1->isActive());
+    EXPECT_EQ(lista.Timer1->interval(), 30000);
+    // Every place: Salón fills the first row (its hidden 26 too), Terraza
+    // starts the next.
+    EXPECT_EQ(lista.ClaveCelda(0, 8), QStringLiteral("25"));
+    EXPECT_EQ(lista.ClaveCelda(0, 9), QStringLiteral("26"));
+    EXPECT_EQ(lista.ClaveCelda(1, 0), QStringLiteral("11"));
+    EXPECT_EQ(lista.Mesas->rowCount(), 2);
+    // One place: its visible tables only.
+    lista.eligeLugar(QStringLiteral("SAL"));
+    EXPECT_EQ(lista.ClaveCelda(0, 8), QStringLiteral("25"));
+    EXPECT_EQ(lista.ClaveCelda(0, 9), QString());
+    // The refresh shows a table opened meanwhile, in as many rows.
+    db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '1'"), {true});
+    for (int i = 0; i < 20; ++i)
+        lista.Timer1_Timer();
+    EXPECT_EQ(lista.Mesas->rowCount(), 1);
+    EXPECT_EQ(lista.Mesas->item(0, 0)->background().color(), QColor(255, 255, 0));
+
+    // A row at a time; past either end nothing.
+    for (int n = 40; n < 140; ++n)
+        mesa(QString::number(n), QStringLiteral("SAL"), 0, 0, false, false);
+    lista.Timer1_Timer();
+    QScrollBar *barra = lista.Mesas->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    lista.command4->click();
+    EXPECT_EQ(barra->value(), 0);
+    lista.Command3->click();
+    EXPECT_EQ(barra->value(), 1);
+    for (int i = 0; i < 20; ++i)
+        lista.Command3->click();
+    EXPECT_EQ(barra->value(), barra->maximum());
+    lista.Command1->click();  // the places fit: nothing moves
+    EXPECT_EQ(lista.LugarServicio->verticalScrollBar()->value(), 0);
+}
+
+// The background pulses red while the window is the active one: down from
+// 255 to 105 and back in steps of 15, then one still tick.
+TEST_P(FrmPlanoGraficoScreen, TheTableListWindowPulsesOnlyWhileActive)
+{
+    FrmPlaning lista(t.app());
+    const QColor gris(128, 128, 128);
+    lista.show();
+    EXPECT_EQ(lista.Timer2->interval(), 250);
+    QWidget otra;
+    otra.show();
+    otra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    lista.Timer2_Timer();
+    EXPECT_EQ(lista.palette().color(QPalette::Window), gris);
+    EXPECT_EQ(lista.PasoParpadeo, 0);
+    otra.hide();
+
+    lista.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    QList<int> rojos;
+    for (int i = 0; i < 23; ++i) {
+        lista.Timer2_Timer();
+        rojos << lista.palette().color(QPalette::Window).red();
+    }
+    const QList<int> esperados{255, 240, 225, 210, 195, 180, 165, 150, 135, 120, 105, 120,
+                               135, 150, 165, 180, 195, 210, 225, 240, 255, 255, 240};
+    EXPECT_EQ(rojos, esperados);
+}
+
+// The drawing of each piece is the shape its Foto numbers, in the list of
+// its state and style.
+TEST_P(FrmPlanoGraficoScreen, EachTableIsDrawnByItsShapeInTheColoursOfItsState)
+{
+    db().execute(QStringLiteral("UPDATE DefMesas SET Foto = '7' WHERE nMesa = '2'"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET Foto = '40' WHERE nMesa = '3'"));
+    abre(QStringLiteral("SAL"));
+    namespace D = ui::FrmDibujosMesas;
+    const auto igual = [](const QPixmap &a, const QPixmap &b) { return a.toImage() == b.toImage(); };
+    // The drawing style stands at 2 unless the setting says otherwise.
+    const short estilo = t->state<ParametrosFilasCreadas>().TipoMesas;
+    const auto libre = [&](int k) { return estilo == 2 ? D::MesasLibres2(k) : D::MesasLibres(k); };
+    const auto abierta = [&](int k) { return estilo == 2 ? D::MesasOcupadas2(k) : D::MesasOcupadas(k); };
+    const auto impresa = [&](int k) { return estilo == 2 ? D::MesasImpresas2(k) : D::MesasImpresas(k); };
+    EXPECT_TRUE(igual(plano->dibujo(QStringLiteral("1"))->pixmap(), libre(1)));  // SINFOTO
+    EXPECT_TRUE(igual(plano->dibujo(QStringLiteral("2"))->pixmap(), abierta(7)));
+    EXPECT_TRUE(igual(plano->dibujo(QStringLiteral("3"))->pixmap(), impresa(1)));  // no such shape
+    EXPECT_EQ(plano->dibujo(QStringLiteral("2"))->geometry(), plano->pieza(QStringLiteral("2"))->geometry());
+
+    const struct {
+        EstadoMesaPlano estado;
+        const char *foto;
+        int estilo;
+        QPixmap esperado;
+    } casos[] = {
+        {EstadoMesaPlano::Libre, "SINFOTO", 2, D::MesasLibres2(1)},
+        {EstadoMesaPlano::Libre, "", 1, D::MesasLibres(1)},
+        {EstadoMesaPlano::Abierta, "12", 0, D::MesasOcupadas(12)},
+        {EstadoMesaPlano::Abierta, "32.png", 2, D::MesasOcupadas2(32)},
+        {EstadoMesaPlano::Impresa, "5", 2, D::MesasImpresas2(5)},
+        {EstadoMesaPlano::Impresa, "0", 3, D::MesasImpresas(1)},
+        {EstadoMesaPlano::Impresa, "33", 2, D::MesasImpresas2(1)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.foto);
+        EXPECT_TRUE(igual(DibujoMesaPlano(c.estado, QString::fromLatin1(c.foto), c.estilo), c.esperado));
+    }
+    // The shapes differ from one another and by state.
+    EXPECT_FALSE(igual(D::MesasLibres2(1), D::MesasLibres2(2)));
+    EXPECT_FALSE(igual(D::MesasLibres2(1), D::MesasOcupadas2(1)));
+    EXPECT_FALSE(igual(D::MesasLibres2(1), D::MesasLibres(1)));
+    EXPECT_TRUE(D::MesasLibres(33).isNull());
+}
+
+// The sales screen's total key shows on the plan until Timer2; the
+// menu-enlarge flag is read and written back.
+TEST_P(FrmPlanoGraficoScreen, ThePlanMirrorsTheTotalKeyAndKeepsTheMenuFlag)
+{
+    const auto ajuste = [this] {
+        return t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                               QStringLiteral("AmpliaMenu"), QString());
+    };
+    abre(QStringLiteral("SAL"));
+    EXPECT_FALSE(plano->FpbTotal->isVisible());  // the sales screen's is hidden
+    EXPECT_TRUE(plano->AmpliaMenu);
+    plano->reject();
+    EXPECT_EQ(ajuste(), QStringLiteral("SI"));
+
+    t->state<TotalesPantallaVentas>().FpbTotalVisible = true;
+    t->state<TotalesPantallaVentas>().FpbTotal = QStringLiteral("Total 12,50\rCambio 7,50");
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                     QStringLiteral("AmpliaMenu"), QStringLiteral("NO"));
+    abre(QStringLiteral("SAL"));
+    EXPECT_FALSE(plano->AmpliaMenu);
+    EXPECT_TRUE(plano->FpbTotal->isVisible());
+    EXPECT_EQ(plano->FpbTotal->caption(), QStringLiteral("Total 12,50\nCambio 7,50"));
+    EXPECT_TRUE(plano->Timer2->isActive());
+    EXPECT_EQ(plano->Timer2->interval(), 5000);
+    plano->FpbTotal->click();
+    EXPECT_FALSE(plano->FpbTotal->isVisible());
+    plano->reject();
+    EXPECT_EQ(ajuste(), QStringLiteral("NO"));
+}
+
+// While a reservation picker has the focus the refresh waits.
+TEST_P(FrmPlanoGraficoScreen, TheRefreshWaitsWhileAReservationPickerHasTheFocus)
+{
+    t->state<EstadoPlanoGrafico>().ActivoREservasInicio = true;
+    abre(QStringLiteral("SAL"));
+    const auto foco = [](QWidget *w, QEvent::Type tipo) {
+        QFocusEvent e(tipo);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    ASSERT_TRUE(plano->Timer1->isActive());
+    foco(plano->DtReservas, QEvent::FocusIn);
+    EXPECT_FALSE(plano->Timer1->isActive());
+    EXPECT_TRUE(plano->DtReservas->font().bold());
+    EXPECT_FALSE(plano->Check1->isChecked());
+    foco(plano->DtReservas, QEvent::FocusOut);
+    EXPECT_TRUE(plano->Timer1->isActive());
+    EXPECT_FALSE(plano->DtReservas->font().bold());
+    // The time picker ticks "Ver reservas": the refresh stays off after it.
+    foco(plano->DTPicker1, QEvent::FocusIn);
+    EXPECT_TRUE(plano->Check1->isChecked());
+    EXPECT_FALSE(plano->Timer1->isActive());
+    foco(plano->DTPicker1, QEvent::FocusOut);
+    EXPECT_FALSE(plano->Timer1->isActive());
 }
 
 TPV_ENGINE_TEST_SUITE(FrmPlanoGraficoScreen);

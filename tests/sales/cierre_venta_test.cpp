@@ -813,6 +813,10 @@ TEST_P(CierreVentaScreen, TheMachinePaysTheDifferenceOutAfterTheSaleIsStored)
 TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
 {
     t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    // An earlier tip of this till, from the options menu: it names no document.
+    c.execute(QStringLiteral("INSERT INTO bote (NCaja, Z, FormaPago, Importe, Responsable) VALUES (?, 0, 'CON', 1, '1')"),
+              {t->state<AjustesCaja>().CajaDefecto});
     dosLineas();
     const double total = totalMostrado();
     t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
@@ -828,13 +832,14 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
     screen->CmdF12->click();
     t.dialogs().verifyAllShown();
     ASSERT_EQ(documentos().recordCount(), 1);
-    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
-    const db::Recordset bote = c.query(QStringLiteral("SELECT Importe, FormaPago, Documento FROM bote"));
+    // The tip names the document it came with.
+    const db::Recordset bote = c.query(QStringLiteral("SELECT Importe, FormaPago, Documento FROM bote WHERE Importe > 1"));
     ASSERT_EQ(bote.recordCount(), 1);
     EXPECT_DOUBLE_EQ(bote.number(QStringLiteral("Importe")), 5);
     EXPECT_EQ(bote.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
-    // The tip names the document it came with.
     EXPECT_EQ(bote.text(QStringLiteral("Documento")), documentos().text(QStringLiteral("Documento")));
+    EXPECT_EQ(c.query(QStringLiteral("SELECT Documento FROM bote WHERE Importe = 1")).text(QStringLiteral("Documento")),
+              QString());
     EXPECT_TRUE(c.query(QStringLiteral("SELECT Importe FROM MovCaja")).isEmpty());
 }
 

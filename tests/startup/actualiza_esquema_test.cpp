@@ -61,6 +61,7 @@ const QMap<QString, QStringList> kColumnasNuevas{
     {"lineasventas", {"observaciones", "recargoimporte", "recargo"}},
     {"lineasventassinzeta", {"observaciones", "recargoimporte", "recargo"}},
     {"cobros", {"idcobroprevision"}},
+    {"previsiondepagos", {"formaspago", "idcobroprevision"}},
     {"tiposiva", {"codigorecargo"}},
 };
 
