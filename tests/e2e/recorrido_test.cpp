@@ -3083,6 +3083,11 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                          pulsa(consentimiento.Command1);
                      });
                      pulsa(selector.SonicClickUltra1);
+                     // Left without choosing: the sale keeps no customer.
+                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea borrar la asignación  del cliente?"));
+                         ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+                     });
                      pulsa(selector.cmdSalir);
                  });
                  pulsa(cobrar.CmdClientes);
