@@ -59,14 +59,13 @@ AlbaranNoPendiente::AlbaranNoPendiente(const QString &doc)
 {
 }
 
-QList<ClienteCuenta> DameClientesCuenta(App &app, const QString &nombre)
+namespace {
+
+// The customers of the rows read, with the substitutes of empty fields; a
+// customer without card shows `sinTarjeta` or, when that is empty, its
+// internal code.
+QList<ClienteCuenta> clientesCuenta(db::Recordset &rs, const QString &sinTarjeta)
 {
-    db::Connection &c = BasePrincipal(app).session();
-    db::Recordset rs =
-        nombre.trimmed().isEmpty()
-            ? c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Nombre"))
-            : c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Nombre LIKE ? ORDER BY Nombre"),
-                      {u'%' + nombre.trimmed() + u'%'});
     QList<ClienteCuenta> lista;
     const auto texto = [&rs](const char *campo, const QString &vacio) {
         const QString v = rs.isNull(QString::fromLatin1(campo)) ? QString() : rs.text(QString::fromLatin1(campo));
@@ -80,11 +79,52 @@ QList<ClienteCuenta> DameClientesCuenta(App &app, const QString &nombre)
         k.Direccion = texto("Direccion", QStringLiteral("-"));
         k.Poblacion = texto("Poblacion", QStringLiteral("-"));
         k.Descuento = rs.isNull(QStringLiteral("Descuento")) ? 0 : rs.number(QStringLiteral("Descuento"));
-        k.Codigo = texto("Codigo", QStringLiteral("0"));
+        k.Codigo = texto("Codigo", sinTarjeta.isEmpty() ? k.CodInterno : sinTarjeta);
         k.Puntos = rs.isNull(QStringLiteral("Puntos")) ? 0 : rs.number(QStringLiteral("Puntos"));
         lista << k;
     }
     return lista;
+}
+
+} // namespace
+
+QList<ClienteCuenta> DameClientesCuenta(App &app, const QString &nombre)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    db::Recordset rs =
+        nombre.trimmed().isEmpty()
+            ? c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' ORDER BY Nombre"))
+            : c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Nombre LIKE ? ORDER BY Nombre"),
+                      {u'%' + nombre.trimmed() + u'%'});
+    return clientesCuenta(rs, nombre.trimmed().isEmpty() ? QString() : QStringLiteral("0"));
+}
+
+QList<ClienteCuenta> BuscaClientesCuenta(App &app, const QString &texto, BusquedaCliente tipo)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    const QString empieza = texto + u'%';
+    db::Recordset rs;
+    switch (tipo) {
+    case BusquedaCliente::Tarjeta:
+        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Codigo LIKE ? ORDER BY Nombre"), {texto});
+        break;
+    case BusquedaCliente::Direccion:
+        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Direccion LIKE ? ORDER BY Direccion"),
+                     {empieza});
+        break;
+    case BusquedaCliente::Telefono:
+        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Telefono LIKE ? ORDER BY Telefono"),
+                     {empieza});
+        break;
+    case BusquedaCliente::Dni:
+        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Dni LIKE ? ORDER BY Nombre"), {empieza});
+        break;
+    case BusquedaCliente::Nombre:
+        rs = c.query(TPV_SQL("SELECT * FROM Clientes WHERE CodInterno <> '9999-999' AND Nombre LIKE ? ORDER BY Nombre"),
+                     {empieza});
+        break;
+    }
+    return clientesCuenta(rs, QStringLiteral("0"));
 }
 
 QList<AlbaranPendiente> DameAlbaranesPendientes(App &app, const QString &cliente, const QDate &desde, const QDate &hasta,

@@ -30,8 +30,19 @@ struct ClienteCuenta {
 };
 
 // Every customer but the sundry one ("9999-999"), by name; with a search
-// text, those whose name contains it. Throws db::DbError.
+// text, those whose name contains it. A customer without card shows its
+// internal code as its card in the full list, "0" in a search. Throws
+// db::DbError.
 QList<ClienteCuenta> DameClientesCuenta(App &app, const QString &nombre = QString());
+
+// What the accounts screen's customer search looks in.
+enum class BusquedaCliente { Nombre, Tarjeta, Direccion, Telefono, Dni };
+
+// The customers but the sundry one whose field begins with the text (the
+// card code: equals it), ordered by name, or by the address or phone
+// searched; "%" and "_" in the text are wildcards. A customer without card
+// shows "0". Throws db::DbError.
+QList<ClienteCuenta> BuscaClientesCuenta(App &app, const QString &texto, BusquedaCliente tipo);
 
 // One pending delivery note: a document of type A, not annulled and not
 // invoiced, of the customer.

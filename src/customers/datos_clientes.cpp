@@ -243,4 +243,26 @@ QList<ClienteEnLista> BuscaClientesEnLista(App &app, int caja, const QString &en
     return lista;
 }
 
+QString EmpaquetaDatosPeluqueria(const DatosPeluqueria &d)
+{
+    QStringList partes;
+    for (const QString &p : {d.Producto, d.Oxidacion, d.Mezcla, d.Peluquero})
+        partes << (p.isEmpty() ? QStringLiteral("-") : p);
+    return partes.join(u'#');
+}
+
+DatosPeluqueria LeeDatosPeluqueria(const QString &fax)
+{
+    const QStringList partes = fax.split(u'#');
+    return {partes.value(0), partes.value(1), partes.value(2), partes.value(3)};
+}
+
+QString AnadeObservacionPeluqueria(const QString &observaciones, const QString &fecha, const DatosPeluqueria &d)
+{
+    const QString linea = QStringLiteral("Fecha :") + fecha + QStringLiteral(" Producto ") + d.Producto
+                          + QStringLiteral(" Oxidación ") + d.Oxidacion + QStringLiteral(" Mezcla ") + d.Mezcla
+                          + QStringLiteral(" Operador ") + d.Peluquero;
+    return observaciones == u"Sin Observaciones" ? linea : observaciones + u'\r' + linea;
+}
+
 } // namespace tpv

@@ -89,4 +89,17 @@ struct ClienteEnLista {
 // In orders mode the line shows address and phone. Throws db::DbError.
 QList<ClienteEnLista> BuscaClientesEnLista(App &app, int caja, const QString &texto, bool modoPedidos);
 
+// The last colour treatment of a hairdresser's customer, kept in column fax
+// as "Producto#Oxidacion#Mezcla#Peluquero", "-" for an empty part.
+struct DatosPeluqueria {
+    QString Producto, Oxidacion, Mezcla, Peluquero;
+};
+QString EmpaquetaDatosPeluqueria(const DatosPeluqueria &d);
+// The first four pieces of fax split at "#"; a missing piece is empty.
+DatosPeluqueria LeeDatosPeluqueria(const QString &fax);
+// The notes with the treatment of that date added: "Fecha :<date> Producto
+// ... Oxidación ... Mezcla ... Operador ...", in place of "Sin
+// Observaciones", else after a carriage return.
+QString AnadeObservacionPeluqueria(const QString &observaciones, const QString &fecha, const DatosPeluqueria &d);
+
 } // namespace tpv

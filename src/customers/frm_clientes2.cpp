@@ -6,9 +6,11 @@
 #include "core/mensajes.h"
 #include "core/sondas_columnas.h"
 #include "customers/datos_clientes.h"
+#include "customers/frm_consentimiento.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_venta.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "ui/touch_style.h"
@@ -25,7 +27,7 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
     setObjectName(QStringLiteral("FrmClientes2"));
     setWindowTitle(QStringLiteral("Clientes"));
     ui::applyDialogStyle(*this);
-    resize(800, 600);
+    resize(800, 680);
 
     TxtBuscar = new ui::TouchEdit(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
@@ -37,15 +39,9 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
     connect(CmdBuscar, &QAbstractButton::clicked, this, [this] { Buscar(TxtBuscar->text()); });
     connect(TxtBuscar, &QLineEdit::returnPressed, this, [this] { Buscar(TxtBuscar->text()); });
 
-    Rejilla = new QTableWidget(this);
-    Rejilla->setObjectName(QStringLiteral("Rejilla"));
+    Rejilla = ui::CreaRejilla(this, QStringLiteral("Rejilla"),
+                              {QStringLiteral("Código"), QStringLiteral("Nombre"), QStringLiteral("NIF")});
     Rejilla->setGeometry(10, 70, 780, 440);
-    Rejilla->setColumnCount(3);
-    Rejilla->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nombre"), QStringLiteral("NIF")});
-    Rejilla->verticalHeader()->hide();
-    Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
     Rejilla->setFont(ui::dialogFont(14, false));
     Rejilla->setColumnWidth(0, 140);
     Rejilla->setColumnWidth(1, 440);
@@ -68,6 +64,13 @@ FrmClientes2::FrmClientes2(App &app, QWidget *parent)
     CmdEditar->setObjectName(QStringLiteral("CmdEditar"));
     CmdEditar->setGeometry(185, 520, 165, 70);
     connect(CmdEditar, &QAbstractButton::clicked, this, &FrmClientes2::Editar);
+    SonicClickUltra1 = new ui::TouchButton(QStringLiteral("Aprobación"), this);
+    SonicClickUltra1->setObjectName(QStringLiteral("SonicClickUltra1"));
+    SonicClickUltra1->setGeometry(10, 600, 165, 70);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
+        FrmConsentimiento consentimiento(m_app, this);
+        m_app.dialogs().show(consentimiento);
+    });
 
     ActualizaEstructuraClientes(m_app);
 
@@ -83,13 +86,10 @@ void FrmClientes2::Buscar(const QString &texto)
         m_clientes.clear();
         Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
     }
-    Rejilla->setRowCount(int(m_clientes.size()));
-    for (int i = 0; i < m_clientes.size(); ++i) {
-        const ClienteElegible &c = m_clientes.at(i);
-        Rejilla->setItem(i, 0, new QTableWidgetItem(c.CodInterno));
-        Rejilla->setItem(i, 1, new QTableWidgetItem(c.Nombre));
-        Rejilla->setItem(i, 2, new QTableWidgetItem(c.Dni));
-    }
+    QList<QStringList> filas;
+    for (const ClienteElegible &c : m_clientes)
+        filas << QStringList{c.CodInterno, c.Nombre, c.Dni};
+    ui::LlenaRejilla(*Rejilla, filas);
     if (!m_clientes.isEmpty())
         Rejilla->selectRow(0);
 }

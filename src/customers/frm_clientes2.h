@@ -33,6 +33,7 @@ public:
     ui::TouchButton *cmdSalir = nullptr;
     ui::TouchButton *CmdNuevo = nullptr;   // a new customer, chosen at once
     ui::TouchButton *CmdEditar = nullptr;  // edits the highlighted customer
+    ui::TouchButton *SonicClickUltra1 = nullptr;  // "Aprobación": the privacy consent form
 
     // Lists the customers that match the text.
     void Buscar(const QString &texto);

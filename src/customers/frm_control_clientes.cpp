@@ -13,6 +13,7 @@
 #include "state/parametros_moneda.h"
 #include "state/parametros_documentos.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
@@ -25,26 +26,13 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tpv {
 
 namespace {
 
-QTableWidget *rejilla(QWidget *padre, const char *nombre, const QStringList &titulos)
-{
-    auto *t = new QTableWidget(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setColumnCount(int(titulos.size()));
-    t->setHorizontalHeaderLabels(titulos);
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    return t;
-}
-
-QTableWidgetItem *celda(const QString &texto) { return new QTableWidgetItem(texto); }
 
 } // namespace
 
@@ -58,7 +46,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     resize(1000, 700);
     auto *layout = new QVBoxLayout(this);
 
-    Clientes = rejilla(this, "Clientes",
+    Clientes = ui::CreaRejilla(this, QStringLiteral("Clientes"),
                        {QString(), QStringLiteral("NIF"), QStringLiteral("Nombre"), QStringLiteral("Dirección"),
                         QStringLiteral("Población"), QStringLiteral("Dto"), QStringLiteral("Tarjeta"),
                         QStringLiteral("Puntos"), QString()});
@@ -68,6 +56,21 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
         Clientes->setColumnHidden(c, true);
     layout->addWidget(Clientes, 2);
     connect(Clientes, &QTableWidget::cellClicked, this, [this](int fila, int) { EligeCliente(fila); });
+    auto *desplaza = new QHBoxLayout;
+    cmdArriba = new ui::TouchButton(this);
+    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
+    cmdArriba->setPicture(ui::FrmDibujosMesas::ImageList48(24));
+    cmdabajo = new ui::TouchButton(this);
+    cmdabajo->setObjectName(QStringLiteral("cmdabajo"));
+    cmdabajo->setPicture(ui::FrmDibujosMesas::ImageList48(25));
+    for (ui::TouchButton *b : {cmdArriba, cmdabajo}) {
+        b->setMinimumSize(90, 50);
+        desplaza->addWidget(b);
+    }
+    desplaza->addStretch(1);
+    layout->addLayout(desplaza);
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] { MueveCliente(-1); });
+    connect(cmdabajo, &QAbstractButton::clicked, this, [this] { MueveCliente(1); });
 
     auto *fechas = new QHBoxLayout;
     fechas->addWidget(new QLabel(QStringLiteral("Control de Albaranes entre"), this));
@@ -95,10 +98,15 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     int filtro = LeeAjuste(m_app, kSeccionValoresDefecto, QStringLiteral("MostrarAlbaranes"), QStringLiteral("0")).toInt();
     Option1[size_t(filtro >= 0 && filtro < 4 ? filtro : 0)]->setChecked(true);
     layout->addLayout(fechas);
-    connect(Label2, &QDateEdit::dateChanged, this, &FrmControlClientes::CargaDocumentosCliente);
-    connect(label4, &QDateEdit::dateChanged, this, &FrmControlClientes::CargaDocumentosCliente);
+    // A change of period lists the customer again once the dates settle.
+    Timer2 = new QTimer(this);
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(300);
+    connect(Timer2, &QTimer::timeout, this, &FrmControlClientes::CargaDocumentosCliente);
+    connect(Label2, &QDateEdit::dateChanged, Timer2, qOverload<>(&QTimer::start));
+    connect(label4, &QDateEdit::dateChanged, Timer2, qOverload<>(&QTimer::start));
 
-    MshAlbaran = rejilla(this, "MshAlbaran",
+    MshAlbaran = ui::CreaRejilla(this, QStringLiteral("MshAlbaran"),
                          {QString(), QStringLiteral("Albarán"), QStringLiteral("Fecha"), QString(), QString(), QString(),
                           QStringLiteral("Importe"), QString(), QString(), QString(), QStringLiteral("Pagado")});
     for (int c : {3, 4, 5, kColMarca, 8, 9})
@@ -113,7 +121,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     Label7 = new QLabel(QStringLiteral("Control de Facturas Pendientes"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
     layout->addWidget(Label7);
-    MshCredito = rejilla(this, "MshCredito",
+    MshCredito = ui::CreaRejilla(this, QStringLiteral("MshCredito"),
                          {QStringLiteral("Documento"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Importe"),
                           QString(), QStringLiteral("Debido")});
     MshCredito->setColumnWidth(0, 120);
@@ -170,35 +178,62 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     cargaClientes();
 }
 
-void FrmControlClientes::cargaClientes(const QString &nombre)
+void FrmControlClientes::cargaClientes()
 {
     try {
-        m_clientes = DameClientesCuenta(m_app, nombre);
+        m_clientes = DameClientesCuenta(m_app);
     } catch (const std::exception &e) {
         m_clientes.clear();
         Aviso(m_app, QStringLiteral("Error al cargar los clientes ") + TextoError(e));
     }
-    Clientes->setRowCount(int(m_clientes.size()));
-    for (int f = 0; f < m_clientes.size(); ++f) {
-        const ClienteCuenta &c = m_clientes.at(f);
-        const QString valores[9] = {QString(), c.Dni, c.Nombre, c.Direccion, c.Poblacion, TextoNumero(c.Descuento),
-                                    c.Codigo, TextoNumero(c.Puntos), c.CodInterno};
-        for (int col = 0; col < 9; ++col)
-            Clientes->setItem(f, col, celda(valores[col]));
-    }
+    llenaClientes();
+    if (!m_clientes.isEmpty())
+        EligeCliente(0);
+}
+
+void FrmControlClientes::llenaClientes()
+{
+    QList<QStringList> filas;
+    for (const ClienteCuenta &c : m_clientes)
+        filas << QStringList{QString(), c.Dni, c.Nombre, c.Direccion, c.Poblacion, TextoNumero(c.Descuento),
+                             c.Codigo, TextoNumero(c.Puntos), c.CodInterno};
+    ui::LlenaRejilla(*Clientes, filas);
+    m_filaPintada = -1;
     ClienteCodigo.clear();
     m_albaranes.clear();
     MshAlbaran->setRowCount(0);
     Label6->clear();
     cargaCredito();
-    if (!m_clientes.isEmpty())
-        EligeCliente(0);
+}
+
+void FrmControlClientes::pintaFila(int fila, const QColor &color)
+{
+    if (fila < 0 || fila >= Clientes->rowCount())
+        return;
+    for (int c = 1; c <= 5; ++c)
+        if (QTableWidgetItem *item = Clientes->item(fila, c))
+            item->setBackground(color);
+}
+
+void FrmControlClientes::MueveCliente(int paso)
+{
+    const int fila = Clientes->currentRow() < 0 ? 0 : Clientes->currentRow() + paso;
+    if (fila < 0 || fila >= m_clientes.size())
+        return;
+    EligeCliente(fila);
+    Clientes->scrollToItem(Clientes->item(fila, 1));
+    Clientes->setFocus();
 }
 
 void FrmControlClientes::EligeCliente(int fila)
 {
     if (fila < 0 || fila >= m_clientes.size())
         return;
+    // The row left pale yellow, the row chosen light green.
+    pintaFila(m_filaPintada, QColor(255, 255, 128));
+    pintaFila(fila, QColor(128, 255, 128));
+    m_filaPintada = fila;
+    Clientes->setCurrentCell(fila, 1);
     Clientes->selectRow(fila);
     if (m_multiple)
         marcaCliente(fila);
@@ -223,16 +258,13 @@ void FrmControlClientes::cargaCredito()
         }
     }
     double total = 0;
-    MshCredito->setRowCount(int(m_credito.size()));
-    for (int f = 0; f < m_credito.size(); ++f) {
-        const DocumentoCredito &d = m_credito.at(f);
-        const QString valores[6] = {d.Documento, d.Fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                                    d.Hora.toString(QStringLiteral("HH:mm")), FormateaDosDecimales(d.Importe), QString(),
-                                    FormateaDosDecimales(d.Devido)};
-        for (int col = 0; col < 6; ++col)
-            MshCredito->setItem(f, col, celda(valores[col]));
+    QList<QStringList> filas;
+    for (const DocumentoCredito &d : m_credito) {
+        filas << QStringList{d.Documento, d.Fecha.toString(QStringLiteral("dd/MM/yyyy")), d.Hora.toString(QStringLiteral("HH:mm")),
+                             FormateaDosDecimales(d.Importe), QString(), FormateaDosDecimales(d.Devido)};
         total += d.Devido;
     }
+    ui::LlenaRejilla(*MshCredito, filas);
     const bool hay = !m_credito.isEmpty();
     MshCredito->setVisible(hay);
     Label5->setVisible(hay);
@@ -326,7 +358,7 @@ void FrmControlClientes::FacturaVariosClientes()
 void FrmControlClientes::imprime(const FacturaDeAlbaranes &f)
 {
     if (ImprimeDocumento)
-        ImprimeDocumento(f.Documento.left(2) + f.Numero);
+        ImprimeDocumento(f.Documento);
     else
         Aviso(m_app, QStringLiteral("Opción no disponible"));
 }
@@ -390,19 +422,20 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         Aviso(m_app, QStringLiteral("Error al cargar los albaranes ") + TextoError(e));
     }
     double total = 0, pagado = 0;
-    MshAlbaran->setRowCount(int(m_albaranes.size()));
-    for (int f = 0; f < m_albaranes.size(); ++f) {
-        const AlbaranPendiente &a = m_albaranes.at(f);
-        MshAlbaran->setItem(f, 0, celda(QString()));
-        MshAlbaran->setItem(f, kColNumero, celda(a.Mostrado));
-        MshAlbaran->setItem(f, kColFecha, celda(a.Fecha.toString(QStringLiteral("dd/MM/yyyy"))));
-        MshAlbaran->setItem(f, kColImporte, celda(FormateaDosDecimales(a.Importe)));
-        MshAlbaran->setItem(f, kColMarca, celda(QStringLiteral("0")));
-        MshAlbaran->setItem(f, kColPagado, celda(a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO")));
+    QList<QStringList> filas;
+    for (const AlbaranPendiente &a : m_albaranes) {
+        QStringList fila(MshAlbaran->columnCount());
+        fila[kColNumero] = a.Mostrado;
+        fila[kColFecha] = a.Fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        fila[kColImporte] = FormateaDosDecimales(a.Importe);
+        fila[kColMarca] = QStringLiteral("0");
+        fila[kColPagado] = a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO");
+        filas << fila;
         total += a.Importe;
         if (a.Pagado())
             pagado += a.Importe;
     }
+    ui::LlenaRejilla(*MshAlbaran, filas);
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
     QString texto = QStringLiteral("Tiene ") + FormateaDosDecimales(total) + u' ' + moneda + QStringLiteral(" en ")
                     + m_app.state<ParametrosDocumentos>().TextoDocA + QStringLiteral(" sin Facturar");
@@ -514,7 +547,46 @@ void FrmControlClientes::Buscar()
     }
     if (d.DialogoCancelado)
         return;
-    cargaClientes(d.ValorDevuelto);
+    const QString texto = d.ValorDevuelto.trimmed();
+    BusquedaCliente tipo = BusquedaCliente::Nombre;
+    if (d.TextoMensaje == u"TARJETA")
+        tipo = BusquedaCliente::Tarjeta;
+    else if (d.TextoMensaje == u"DIRECCION")
+        tipo = BusquedaCliente::Direccion;
+    else if (d.TextoMensaje == u"TELEFONO")
+        tipo = BusquedaCliente::Telefono;
+    else if (d.TextoMensaje == u"DNI")
+        tipo = BusquedaCliente::Dni;
+    BuscaClientes(texto, tipo);
+}
+
+void FrmControlClientes::BuscaClientes(const QString &texto, BusquedaCliente tipo)
+{
+    if (texto.isEmpty()) {
+        cargaClientes();
+        return;
+    }
+    QList<ClienteCuenta> hallados;
+    try {
+        hallados = BuscaClientesCuenta(m_app, texto, tipo);
+    } catch (const std::exception &e) {
+        Aviso(m_app, QStringLiteral("Error al buscar clientes ") + TextoError(e));
+        return;
+    }
+    if (hallados.isEmpty()) {
+        AvisoTemporal(m_app, QStringLiteral("No hay clientes con esos datos"));
+        return;
+    }
+    m_clientes = hallados;
+    llenaClientes();
+    // The first customer whose name begins with the text is chosen.
+    for (int f = 0; f < m_clientes.size(); ++f)
+        if (m_clientes.at(f).Nombre.startsWith(texto, Qt::CaseInsensitive)) {
+            EligeCliente(f);
+            Clientes->scrollToItem(Clientes->item(f, 1), QAbstractItemView::PositionAtTop);
+            Clientes->setFocus();
+            break;
+        }
 }
 
 } // namespace tpv

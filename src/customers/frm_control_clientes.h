@@ -12,7 +12,9 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QRadioButton;
+class QColor;
 class QTableWidget;
+class QTimer;
 
 namespace tpv {
 
@@ -30,7 +32,7 @@ class TouchButton;
 // marked customers at once ("Selección múltiple clientes"), and the
 // customer's credit documents (grid MshCredito), each collected or refunded
 // on the debt screen. ImprimeDocumento, when set, prints a stored document
-// by its shown code ("FA42").
+// by its stored code ("FA0000000000042").
 class FrmControlClientes : public QDialog
 {
     Q_OBJECT
@@ -59,6 +61,9 @@ public:
     ui::TouchButton *SonicClickUltra1 = nullptr;  // "Cobrar albaranes"
     ui::TouchButton *SonicClickUltra2 = nullptr;  // "Selección múltiple clientes"
     ui::TouchButton *Command1 = nullptr;          // "Salir"
+    ui::TouchButton *cmdArriba = nullptr;         // the customer above
+    ui::TouchButton *cmdabajo = nullptr;          // the customer below
+    QTimer *Timer2 = nullptr;                     // relists the customer 300 ms after a change of period
 
     // Grid columns of MshAlbaran.
     static constexpr int kColNumero = 1, kColFecha = 2, kColImporte = 6, kColMarca = 7, kColPagado = 10;
@@ -68,8 +73,12 @@ public:
     QString ClienteCodigo;  // internal code of the chosen customer
     QString FormaPagoFactura;
 
-    // Chooses the customer of grid row `fila` and lists its notes.
+    // Chooses the customer of grid row `fila` and lists its notes; the row
+    // left turns pale yellow, the row chosen light green.
     void EligeCliente(int fila);
+    // Chooses the customer `paso` rows below (above when negative), never
+    // past the first or the last row.
+    void MueveCliente(int paso);
     // Marks or unmarks the note of grid row `fila`.
     void MarcaAlbaran(int fila);
     void CargaAlbaranesPendientes();
@@ -93,10 +102,16 @@ public:
     bool HayAlbaranesMarcados() const;
     void Grabar();
     void CobrarAlbaranes();
+    // The search key: the text and kind typed in the search prompt.
     void Buscar();
+    // Lists the customers found (an empty text: all of them) and chooses the
+    // first whose name begins with the text; finding none keeps the list.
+    void BuscaClientes(const QString &texto, BusquedaCliente tipo);
 
 private:
-    void cargaClientes(const QString &nombre = QString());
+    void cargaClientes();
+    void llenaClientes();
+    void pintaFila(int fila, const QColor &color);
     void cargaCredito();
     void marcaCliente(int fila);
     void desmarcaClientes();
@@ -108,6 +123,7 @@ private:
     QList<AlbaranPendiente> m_albaranes;
     QList<DocumentoCredito> m_credito;
     bool m_multiple = false;
+    int m_filaPintada = -1;
 };
 
 } // namespace tpv

@@ -14,6 +14,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_moneda.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
@@ -67,6 +68,9 @@ FrmNuevoCliente::FrmNuevoCliente(App &app, QWidget *parent)
         construyeFicha();
         layout->addWidget(FrameCentrado, 1);
         FpGrabar->setCaption(QStringLiteral("Grabar"));
+        construyePeluqueria();
+        layout->addWidget(Frame1);
+        layout->addWidget(Command1, 0, Qt::AlignRight);
     }
     connect(txtTexto, &QLineEdit::returnPressed, this, &FrmNuevoCliente::PulsaEnter);
     txtTexto->installEventFilter(this);
@@ -78,6 +82,84 @@ FrmNuevoCliente::~FrmNuevoCliente()
 {
     // The prompt is what callers that name no mode get.
     m_app.state<EstadoDialogos>().ModoNuevoCliente = 10;
+}
+
+bool FrmNuevoCliente::esPeluqueria() const
+{
+    return esFicha() && m_app.state<ParametrosPantallaVentas>().EsPeluqueria;
+}
+
+void FrmNuevoCliente::construyePeluqueria()
+{
+    Frame1 = new QWidget(Area);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *rejilla = new QGridLayout(Frame1);
+    const char *const titulos[] = {"Fecha", "Producto", "Oxidacion", "Mezcla", "Peluquero"};
+    for (int i = 16; i <= 20; ++i) {
+        rejilla->addWidget(new QLabel(QString::fromLatin1(titulos[i - 16]), Frame1), i - 16, 0);
+        auto *campo = new ui::TouchEdit(Frame1);
+        campo->setObjectName(QStringLiteral("txtNombre%1").arg(i));
+        campo->setMaxLength(i == 16 ? 10 : 50);
+        campo->installEventFilter(this);
+        txtNombre.insert(i, campo);
+        rejilla->addWidget(campo, i - 16, 1);
+        connect(campo, &QLineEdit::returnPressed, this, [this, i] {
+            CampoActual = i;
+            PulsaEnter();
+        });
+    }
+    Check1 = new QCheckBox(QStringLiteral("Añadir como observaciones al cliente"), Frame1);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    rejilla->addWidget(Check1, 5, 0, 1, 2);
+    Frame1->hide();
+    Command1 = new ui::TouchButton(QStringLiteral("+ Datos"), Area);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setMinimumSize(150, 50);
+    Command1->setVisible(esPeluqueria());
+    connect(Command1, &QAbstractButton::clicked, this, &FrmNuevoCliente::MasDatos);
+}
+
+void FrmNuevoCliente::muestraDatosPeluqueria(const QString &fechaAlta, const QString &fax)
+{
+    txtNombre[16]->setText(fechaAlta.isEmpty() ? m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")) : fechaAlta);
+    const DatosPeluqueria d = LeeDatosPeluqueria(fax);
+    txtNombre[17]->setText(d.Producto);
+    txtNombre[18]->setText(d.Oxidacion);
+    txtNombre[19]->setText(d.Mezcla);
+    txtNombre[20]->setText(d.Peluquero);
+}
+
+void FrmNuevoCliente::MasDatos()
+{
+    if (Frame1->isHidden()) {
+        Frame1->show();
+        CampoActual = 17;
+        txtNombre[16]->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")));
+        Command1->setCaption(QStringLiteral("Atras"));
+        FpGrabar->hide();
+        FpSalir->hide();
+        // Editing, the panel shows the treatment as stored.
+        if (m_modo == 2) {
+            const QString codigo = m_app.state<EstadoVenta>().ClienteActual;
+            std::optional<FichaCliente> f;
+            if (codigo != u"0") {
+                try {
+                    f = LeeCliente(m_app, codigo);
+                } catch (const std::exception &e) {
+                    EscribeLog(m_app, QStringLiteral("Error al leer el cliente ") + TextoError(e));
+                }
+            }
+            muestraDatosPeluqueria(f ? f->FechaAlta : QString(), f ? f->fax : QString());
+        }
+        txtNombre[17]->setFocus();
+    } else {
+        Frame1->hide();
+        CampoActual = 1;
+        Command1->setCaption(QStringLiteral("+ Datos"));
+        FpGrabar->show();
+        FpSalir->show();
+        txtNombre[1]->setFocus();
+    }
 }
 
 void FrmNuevoCliente::construyeFicha()
@@ -396,7 +478,13 @@ void FrmNuevoCliente::CargaCliente(const QString &codigo)
     txtNombre[21]->setText(c.NombreComercial.trimmed().isEmpty() ? txtNombre[1]->text() : c.NombreComercial.trimmed());
     txtObservaciones->setPlainText(hay ? o(c.Observaciones, QStringLiteral("Sin Observaciones")) : QString());
     txtObservaciones->moveCursor(QTextCursor::End);
-    txtNombre[11]->setText(c.fax);
+    // A hairdresser's fax holds the colour treatment, shown on its panel.
+    if (esPeluqueria()) {
+        txtNombre[11]->clear();
+        muestraDatosPeluqueria(c.FechaAlta, hay ? c.fax : QString());
+    } else {
+        txtNombre[11]->setText(c.fax);
+    }
     txtNombre[12]->setText(c.DireccionPedido);
     txtNombre[13]->setText(c.PoblacionPedido);
     txtNombre[14]->setText(c.Email);
@@ -492,6 +580,23 @@ bool FrmNuevoCliente::ValidaDatosCliente()
 bool FrmNuevoCliente::grabaFicha()
 {
     const auto guion = [](QLineEdit *e) { return e->text().trimmed().isEmpty() ? QStringLiteral("-") : e->text(); };
+    // The colour treatment typed goes with the customer: into its notes
+    // when asked, packed into fax.
+    QString faxPeluqueria;
+    if (esPeluqueria()) {
+        bool hay = false;
+        for (int i = 16; i <= 19; ++i)
+            hay = hay || !txtNombre[i]->text().isEmpty();
+        if (hay) {
+            if (txtNombre[16]->text().isEmpty())
+                txtNombre[16]->setText(m_app.clock().today().toString(QStringLiteral("dd/MM/yyyy")));
+            const DatosPeluqueria d{txtNombre[17]->text(), txtNombre[18]->text(), txtNombre[19]->text(), txtNombre[20]->text()};
+            if (Check1->isChecked())
+                txtObservaciones->setPlainText(
+                    AnadeObservacionPeluqueria(txtObservaciones->toPlainText(), txtNombre[16]->text(), d));
+            faxPeluqueria = EmpaquetaDatosPeluqueria(d);
+        }
+    }
     FichaCliente f;
     f.CodInterno = m_modo == 0 ? NumeroClienteNuevo : Label10->text();
     f.Dni = m_recogidos.dni;
@@ -505,7 +610,7 @@ bool FrmNuevoCliente::grabaFicha()
     f.Telefono = txtNombre[9]->text().trimmed().isEmpty() ? QStringLiteral(" ") : txtNombre[9]->text();
     f.Codigo = txtNombre[7]->text().trimmed().isEmpty() ? QStringLiteral("0") : txtNombre[7]->text().left(50);
     f.Observaciones = txtObservaciones->toPlainText();
-    f.fax = txtNombre[11]->text();
+    f.fax = faxPeluqueria.isEmpty() ? txtNombre[11]->text() : faxPeluqueria;
     f.DireccionPedido = txtNombre[12]->text();
     f.PoblacionPedido = txtNombre[13]->text();
     f.Email = txtNombre[14]->text();
@@ -560,7 +665,8 @@ void FrmNuevoCliente::PulsaEnter()
         txtObservaciones->setFocus();
         return;
     }
-    if (!txtNombre.contains(siguiente))
+    // The treatment fields only while their panel is open.
+    if (!txtNombre.contains(siguiente) || (siguiente >= 16 && siguiente <= 20 && (!Frame1 || Frame1->isHidden())))
         return;
     CampoActual = siguiente;
     txtNombre[siguiente]->setFocus();

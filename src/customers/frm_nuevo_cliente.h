@@ -69,6 +69,15 @@ public:
     ui::TouchButton *FpGrabar = nullptr;
     ui::TouchButton *FpSalir = nullptr;
 
+    // Hairdresser mode (EsPeluqueria): the last colour treatment, fields 16
+    // (date) to 20 (product, oxidation, mixture, stylist), on the panel
+    // Frame1 that "+ Datos" (Command1) opens and closes; stored packed in
+    // fax with the customer, and added to the notes when Check1 is ticked.
+    QWidget *Frame1 = nullptr;
+    QCheckBox *Check1 = nullptr;  // "Añadir como observaciones al cliente"
+    ui::TouchButton *Command1 = nullptr;  // "+ Datos" / "Atras"
+    void MasDatos();
+
     // The on-screen keyboard along the bottom: letter keys (FbTeclado 0-26
     // and "*" 27) append to the current field; the other keys type at the
     // caret of the focused field.
@@ -97,6 +106,9 @@ protected:
 private:
     bool esFicha() const { return m_modo == 0 || m_modo == 2; }
     void construyeFicha();
+    void construyePeluqueria();
+    bool esPeluqueria() const;
+    void muestraDatosPeluqueria(const QString &fechaAlta, const QString &fax);
     void construyeTeclado();
     QLineEdit *campo(int indice) const;
     void tecleaEnFoco(const QString &texto, int tecla = 0);

@@ -142,9 +142,10 @@ void ReciboOpos::cabecera()
 
 void ReciboOpos::cliente()
 {
-    // Customer. A code that finds no customer prints no customer block.
-    datosCliente = HayCliente(venta.ClienteActual) ? LeeClienteImpreso(app, venta.ClienteActual)
-                                              : std::optional<ClienteImpreso>();
+    // Customer: the stored document's own, else the sale's. A code that
+    // finds no customer prints no customer block.
+    const QString codigo = HayCliente(doc.ClienteDocumento) ? doc.ClienteDocumento : venta.ClienteActual;
+    datosCliente = HayCliente(codigo) ? LeeClienteImpreso(app, codigo) : std::optional<ClienteImpreso>();
     if (datosCliente) {
         clienteImpreso = true;
         el(9, 1, kOposCentrado, QStringLiteral("-"));

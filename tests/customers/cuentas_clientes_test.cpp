@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QTableWidget>
+#include <QTest>
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
 #include "support/till_test.h"
@@ -325,7 +326,8 @@ TEST_P(CuentasClientesTest, SeveralMarkedCustomersAreInvoicedByTaxMode)
     });
     cuentas.Command2->click();
     t.dialogs().verifyAllShown();
-    EXPECT_EQ(impresos, (QStringList{QStringLiteral("FA1"), QStringLiteral("FA2")}));
+    // The printer gets the stored code of each invoice.
+    EXPECT_EQ(impresos, (QStringList{QStringLiteral("FA0000000000001"), QStringLiteral("FA0000000000002")}));
     db::Recordset f = db().query(QStringLiteral("SELECT Importe, IVA FROM VentasSinZeta WHERE Tipo = 'F' ORDER BY Documento"));
     ASSERT_EQ(f.recordCount(), 2);
     EXPECT_DOUBLE_EQ(f.number(QStringLiteral("Importe")), 15);
@@ -363,6 +365,79 @@ TEST_P(CuentasClientesTest, ThePreviewListsTheMarkedNotesLines)
     EXPECT_TRUE(texto.contains(QStringLiteral("12,50"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Forma Pago Credito : Importe abonado 10,00 pendiente 2,50"))) << texto.toStdString();
     EXPECT_EQ(cuentas.FormaPagoFactura, QStringLiteral("CRE"));
+}
+
+// The customer search by kind: a field that begins with the text, the card
+// code whole; the text is a value, never part of the statement.
+TEST_P(CuentasClientesTest, TheCustomerSearchLooksInTheFieldOfItsKind)
+{
+    db().execute(QStringLiteral("UPDATE Clientes SET Telefono = '944111222', Codigo = NULL WHERE CodInterno = '1001'"));
+    struct Caso {
+        const char *texto;
+        BusquedaCliente tipo;
+        const char *hallados;
+    } const casos[] = {
+        {"bar", BusquedaCliente::Nombre, "1001"},
+        {"ar", BusquedaCliente::Nombre, ""},
+        {"5002", BusquedaCliente::Tarjeta, "1002"},
+        {"500", BusquedaCliente::Tarjeta, ""},
+        {"Gran", BusquedaCliente::Direccion, "1002"},
+        {"944", BusquedaCliente::Telefono, "1001"},
+        {"B95", BusquedaCliente::Dni, "1002"},
+        {"x' OR '1'='1", BusquedaCliente::Nombre, ""},
+    };
+    for (const Caso &c : casos) {
+        QStringList hallados;
+        for (const ClienteCuenta &k : BuscaClientesCuenta(t.app(), QString::fromUtf8(c.texto), c.tipo))
+            hallados << k.CodInterno;
+        EXPECT_EQ(hallados.join(u','), QString::fromLatin1(c.hallados)) << c.texto;
+    }
+    // A customer without card: its internal code in the full list, "0" in a search.
+    EXPECT_EQ(DameClientesCuenta(t.app()).value(0).Codigo, QStringLiteral("1001"));
+    EXPECT_EQ(BuscaClientesCuenta(t.app(), QStringLiteral("Bar"), BusquedaCliente::Nombre).value(0).Codigo, QStringLiteral("0"));
+}
+
+// The scroll keys move the chosen customer one row, never past the ends,
+// painting the row left pale yellow and the row chosen light green; the
+// search keeps the list when it finds nothing; a change of period lists
+// the customer again a moment later.
+TEST_P(CuentasClientesTest, TheScreenMovesSearchesAndRelistsAfterAChangeOfPeriod)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}}, QDate(2023, 6, 1));
+    FrmControlClientes cuentas(t.app());
+    ASSERT_EQ(cuentas.Clientes->rowCount(), 2);
+    const QColor amarillo(255, 255, 128), verde(128, 255, 128);
+    const auto fondo = [&](int fila) { return cuentas.Clientes->item(fila, 1)->background().color(); };
+    EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1001"));
+    cuentas.cmdArriba->click();
+    EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1001"));
+    EXPECT_EQ(fondo(0), verde);
+    cuentas.cmdabajo->click();
+    cuentas.cmdabajo->click();
+    EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1002"));
+    EXPECT_EQ(cuentas.Clientes->currentRow(), 1);
+    EXPECT_EQ(fondo(0), amarillo);
+    EXPECT_EQ(fondo(1), verde);
+    cuentas.cmdArriba->click();
+    EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1001"));
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+
+    cuentas.Label2->setDate(QDate(2023, 7, 1));
+    EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 1);  // not yet: the dates may still change
+    QTRY_COMPARE_WITH_TIMEOUT(cuentas.MshAlbaran->rowCount(), 0, 5000);
+
+    cuentas.BuscaClientes(QStringLiteral("eventos"), BusquedaCliente::Nombre);
+    ASSERT_EQ(cuentas.Clientes->rowCount(), 1);
+    EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1002"));
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No hay clientes con esos datos"));
+        d.accept();
+    });
+    cuentas.BuscaClientes(QStringLiteral("zz"), BusquedaCliente::Nombre);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(cuentas.Clientes->rowCount(), 1);
+    cuentas.BuscaClientes(QString(), BusquedaCliente::Nombre);
+    EXPECT_EQ(cuentas.Clientes->rowCount(), 2);
 }
 
 TPV_ENGINE_TEST_SUITE(CuentasClientesTest);

@@ -4,6 +4,7 @@
 // payment screen's picker opens it.
 #include "core/mensajes.h"
 #include "customers/datos_clientes.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "customers/frm_clientes2.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "platform/db_error.h"
@@ -366,6 +367,76 @@ TEST_P(FichaClienteScreen, TheOnScreenKeyboardWritesIntoTheFields)
     });
     t->dialogs().show(f);
     EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+}
+
+TEST(DatosPeluqueria, PackedInFaxWithADashForAnEmptyPart)
+{
+    EXPECT_EQ(EmpaquetaDatosPeluqueria({QStringLiteral("X"), QString(), QStringLiteral("1+1"), QStringLiteral("P1")}),
+              QStringLiteral("X#-#1+1#P1"));
+    struct Caso {
+        const char *fax;
+        const char *partes;
+    } const casos[] = {
+        {"X#-#1+1#P1", "X|-|1+1|P1"},
+        {"X#20 vol", "X|20 vol||"},
+        {"", "|||"},
+        {"A#B#C#D#E", "A|B|C|D"},
+    };
+    for (const Caso &c : casos) {
+        const DatosPeluqueria d = LeeDatosPeluqueria(QString::fromUtf8(c.fax));
+        EXPECT_EQ(QStringList({d.Producto, d.Oxidacion, d.Mezcla, d.Peluquero}).join(u'|'), QString::fromUtf8(c.partes)) << c.fax;
+    }
+    const DatosPeluqueria d{QStringLiteral("X"), QStringLiteral("20 vol"), QStringLiteral("1+1"), QStringLiteral("P1")};
+    const QString linea = QStringLiteral("Fecha :01/02/2024 Producto X Oxidación 20 vol Mezcla 1+1 Operador P1");
+    EXPECT_EQ(AnadeObservacionPeluqueria(QStringLiteral("Sin Observaciones"), QStringLiteral("01/02/2024"), d), linea);
+    EXPECT_EQ(AnadeObservacionPeluqueria(QStringLiteral("Alérgica"), QStringLiteral("01/02/2024"), d),
+              QStringLiteral("Alérgica\r") + linea);
+}
+
+// A hairdresser's customer carries its last colour treatment: the "+ Datos"
+// panel shows it as stored, the save packs it into fax with the row and,
+// when asked, adds it to the notes.
+TEST_P(FichaClienteScreen, TheHairdresserPanelKeepsTheLastColourTreatment)
+{
+    t->state<ParametrosPantallaVentas>().EsPeluqueria = true;
+    inserta(QStringLiteral("5"), QStringLiteral("Ana"));
+    db().execute(QStringLiteral("UPDATE Clientes SET fax = 'Y#10 vol', fechaalta = ? WHERE CodInterno = '5'"), {QDate(2023, 1, 2)});
+    t->state<EstadoVenta>().ClienteActual = QStringLiteral("5");
+    t->state<EstadoDialogos>().ModoNuevoCliente = 2;
+    {
+        FrmNuevoCliente f(t.app());
+        f.show();
+        EXPECT_TRUE(f.Command1->isVisibleTo(&f));
+        EXPECT_TRUE(f.txtNombre[11]->text().isEmpty());
+        f.Command1->click();
+        EXPECT_EQ(f.Command1->caption(), QStringLiteral("Atras"));
+        EXPECT_FALSE(f.FpGrabar->isVisibleTo(&f));
+        EXPECT_EQ(f.txtNombre[17]->text(), QStringLiteral("Y"));
+        EXPECT_EQ(f.txtNombre[18]->text(), QStringLiteral("10 vol"));
+        EXPECT_TRUE(f.txtNombre[19]->text().isEmpty());
+        f.txtNombre[17]->setText(QStringLiteral("X"));
+        f.txtNombre[18]->clear();
+        f.txtNombre[19]->setText(QStringLiteral("1+1"));
+        f.txtNombre[20]->setText(QStringLiteral("P1"));
+        f.Check1->setChecked(true);
+        f.Command1->click();
+        EXPECT_TRUE(f.FpGrabar->isVisibleTo(&f));
+        f.FpGrabar->click();
+    }
+    const std::optional<FichaCliente> c = LeeCliente(t.app(), QStringLiteral("5"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->fax, QStringLiteral("X#-#1+1#P1"));
+    EXPECT_TRUE(c->Observaciones.startsWith(QStringLiteral("Fecha :"))) << c->Observaciones.toStdString();
+    EXPECT_TRUE(c->Observaciones.endsWith(QStringLiteral(" Producto X Oxidación  Mezcla 1+1 Operador P1")))
+        << c->Observaciones.toStdString();
+
+    // Outside hairdresser mode there is no panel and fax is the fax box (of 9 characters).
+    t->state<ParametrosPantallaVentas>().EsPeluqueria = false;
+    t->state<EstadoDialogos>().ModoNuevoCliente = 2;
+    FrmNuevoCliente f(t.app());
+    f.show();
+    EXPECT_FALSE(f.Command1->isVisibleTo(&f));
+    EXPECT_EQ(f.txtNombre[11]->text(), QStringLiteral("X#-#1+1#P"));
 }
 
 TPV_ENGINE_TEST_SUITE(FichaClienteScreen);

@@ -113,6 +113,7 @@
 #include "platform/vb_format.h"
 #include "core/sistema.h"
 #include "customers/frm_clientes2.h"
+#include "customers/frm_consentimiento.h"
 #include "customers/frm_control_clientes.h"
 #include "startup/formas_pago_iva.h"
 #include "customers/frm_nuevo_cliente.h"
@@ -3138,6 +3139,76 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(ventas().CmdPlaning);
              pantalla.PlaningGrafico = grafico;
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, mesa);
+         }},
+        {"la política de privacidad preparada y grabada desde el selector de clientes del cobro en la barra",
+         [&] {
+             const QString barra = app->state<AjustesCaja>().MesaDefecto;
+             eligeEnPlano(barra);
+             pulsa(ventas().FpbTotal);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) {
+                     auto &selector = static_cast<FrmClientes2 &>(c);
+                     dialogos->expect(QStringLiteral("FrmConsentimiento"), [&](QDialog &f) {
+                         auto &consentimiento = static_cast<FrmConsentimiento &>(f);
+                         QTest::keyClicks(consentimiento.Text1, QStringLiteral("Bar Demo"));
+                         QTest::keyClicks(consentimiento.Text2, QStringLiteral("B48000000"));
+                         pulsa(consentimiento.SonicClickUltra1);
+                         EXPECT_EQ(consentimiento.List1->count(), 15);
+                         dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &m) {
+                             EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Documento grabado"));
+                             m.accept();
+                         });
+                         pulsa(consentimiento.SonicClickUltra3);
+                         pulsa(consentimiento.Command1);
+                     });
+                     pulsa(selector.SonicClickUltra1);
+                     // Left without choosing: the sale keeps no customer.
+                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea borrar la asignación  del cliente?"));
+                         ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+                     });
+                     pulsa(selector.cmdSalir);
+                 });
+                 pulsa(cobrar.CmdClientes);
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             EXPECT_TRUE(lineasGuardadas(barra).isEmpty());
+             QFile documento(app->folder().file(QStringLiteral("consentiemiento.txt")));
+             ASSERT_TRUE(documento.open(QIODevice::ReadOnly));
+             EXPECT_TRUE(documento.readAll().contains("Responsable: Identidad:Bar Demo - CIF:B48000000"));
+         }},
+        {"el control de pagos busca un cliente por su nombre y recorre la lista con las flechas",
+         [&] {
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 const int todos = cuentas.Clientes->rowCount();
+                 ASSERT_GT(todos, 1);
+                 const auto busca = [&](const QString &texto) {
+                     dialogos->expect(QStringLiteral("FrmNuevoCliente"), [this, texto](QDialog &p) {
+                         auto &prompt = static_cast<FrmNuevoCliente &>(p);
+                         QTest::keyClicks(prompt.txtTexto, texto);
+                         pulsa(prompt.FpGrabar);
+                     });
+                     pulsa(cuentas.Command3);
+                 };
+                 busca(QStringLiteral("Eventos"));
+                 ASSERT_EQ(cuentas.Clientes->rowCount(), 1);
+                 EXPECT_EQ(cuentas.ClienteCodigo, QStringLiteral("1002"));
+                 busca(QString());
+                 ASSERT_EQ(cuentas.Clientes->rowCount(), todos);
+                 EXPECT_EQ(cuentas.Clientes->currentRow(), 0);
+                 pulsa(cuentas.cmdabajo);
+                 EXPECT_EQ(cuentas.Clientes->currentRow(), 1);
+                 EXPECT_EQ(cuentas.ClienteCodigo, cuentas.Clientes->item(1, 8)->text());
+                 pulsa(cuentas.cmdArriba);
+                 EXPECT_EQ(cuentas.Clientes->currentRow(), 0);
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
          }},
         {"las teclas de clientes y de documentos emitidos abren su opción directamente y cierran el menú al acabar",
          [&] {

@@ -1,0 +1,31 @@
+#include "ui/rejilla.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace tpv::ui {
+
+QTableWidget *CreaRejilla(QWidget *padre, const QString &nombre, const QStringList &titulos)
+{
+    auto *t = new QTableWidget(padre);
+    t->setObjectName(nombre);
+    t->setColumnCount(int(titulos.size()));
+    t->setHorizontalHeaderLabels(titulos);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    return t;
+}
+
+void LlenaRejilla(QTableWidget &rejilla, const QList<QStringList> &filas)
+{
+    rejilla.clearContents();
+    rejilla.setRowCount(int(filas.size()));
+    const int columnas = rejilla.columnCount();
+    for (int f = 0; f < filas.size(); ++f)
+        for (int c = 0; c < columnas; ++c)
+            rejilla.setItem(f, c, new QTableWidgetItem(filas.at(f).value(c)));
+}
+
+} // namespace tpv::ui

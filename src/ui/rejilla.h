@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTableWidget;
+class QWidget;
+
+namespace tpv::ui {
+
+// A read-only grid chosen by whole rows, one at a time, without row
+// headings: the list grids of the screens.
+QTableWidget *CreaRejilla(QWidget *padre, const QString &nombre, const QStringList &titulos);
+
+// Fills the grid with one row per entry, a text per cell (a row shorter
+// than the grid leaves its other cells empty), replacing what it held.
+void LlenaRejilla(QTableWidget &rejilla, const QList<QStringList> &filas);
+
+} // namespace tpv::ui

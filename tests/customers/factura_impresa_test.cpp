@@ -1,0 +1,141 @@
+// The invoice made from delivery notes on the accounts screen, printed as
+// the screen prints it (the stored document through the one document print
+// path) on each route, byte for byte: the customer's address block, the
+// table with its place, the lines of both notes and the VAT breakdown of
+// the invoice's own lines.
+#include "customers/cuentas_clientes.h"
+#include "documents/opciones.h"
+#include "printing/definicion_ticket.h"
+#include "printing/fichero_opos.h"
+
+#include "core/operadores.h"
+#include "startup/formas_pago_iva.h"
+#include "startup/mesas_lugares_zonas.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/documento_impreso.h"
+#include "state/parametros_documentos.h"
+#include "state/rutas_opos.h"
+#include "support/caja_certificada.h"
+#include "support/golden.h"
+#include "support/till_test.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tpv {
+namespace {
+
+class FacturaAlbaranesImpresa : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        CargaMesas(t.app());
+        CargaOperadores(t.app());
+        puerto = test::ImpresoraTicketEnCom1(t);
+        ASSERT_FALSE(puerto.isEmpty());
+        auto &impresion = t->state<AjustesImpresion>();
+        impresion.ImprimirAtendido = true;
+        impresion.ImprimirComensales = true;
+        impresion.LineasFinTicket = 1;
+        auto &docs = t->state<ParametrosDocumentos>();
+        docs.ImprimeLugar = true;
+        docs.ImprimeHora = true;
+        auto &tt = t->state<TextosTicket>();
+        for (DefinicionTicket &d : tt.DefinicionesTicket)
+            d.Mostrar = false;
+        tt.DefinicionesTicket[0] = {QString(), QStringLiteral("BAR AÑORANZA"), false, true, true};
+        tt.DefinicionesTicket[1] = {QString(), QStringLiteral("CIF B48000000"), false, false, true};
+        tt.DefinicionesTicket[6] = {QString(), QStringLiteral("Gracias por su confianza"), false, false, true};
+        db().execute(QStringLiteral("UPDATE Clientes SET CodigoPostal = '48001', Provincia = 'Bizkaia' WHERE CodInterno = '1001'"));
+        // Two notes with the VAT included: one of the open period, one closed.
+        albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), 5.9,
+                {{"CAFÉ CON LECHE", 2, 2.4, 10}, {"VINO RIOJA CRIANZA RESERVA ESPECIAL", 1, 3.5, 21}});
+        albaran(QStringLiteral("Ventas"), QStringLiteral("5"), 12, {{"MENÚ DEL DÍA", 1, 12, 10}});
+    }
+
+    struct Linea {
+        const char *descripcion;
+        double cantidad;
+        double importe;
+        double iva;
+    };
+
+    void albaran(const QString &tabla, const QString &numero, double importe, const QList<Linea> &lineas)
+    {
+        const QString doc = QStringLiteral("AA") + QString(13 - numero.size(), u'0') + numero;
+        db().execute(QStringLiteral("INSERT INTO %1 (Documento, Tipo, Serie, Numero, Cliente, Fecha, Importe, Base, IVA, "
+                                    "Devido, FormaPago, DocumentoAnula, Caja, Z) "
+                                    "VALUES (?, 'A', 'A', ?, '1001', ?, ?, ?, 0, ?, 'CRE', '0', '1', ?)")
+                         .arg(tabla),
+                     {doc, numero, QDate(2024, 3, 1), importe, importe, importe, tabla == u"Ventas" ? 3 : 0});
+        const QString tablaLineas = tabla == u"Ventas" ? QStringLiteral("LineasVentas") : QStringLiteral("LineasVentasSinZeta");
+        int n = 0;
+        for (const Linea &l : lineas)
+            db().execute(QStringLiteral("INSERT INTO %1 (Documento, Linea, Cantidad, Numerico, PUnitario, Descripcion, "
+                                        "CodigoArticulo, TipoArticulo, IvaArticulo, RecargoImporte) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, '0303', 'N', ?, 0)")
+                             .arg(tablaLineas),
+                         {doc, ++n, l.cantidad, l.importe, l.importe / l.cantidad, QString::fromUtf8(l.descripcion), l.iva});
+    }
+
+    // The invoice of both notes, printed as the accounts screen prints it.
+    QString factura()
+    {
+        const FacturaDeAlbaranes f = FacturaAlbaranes(
+            t.app(), QStringLiteral("1001"), {QStringLiteral("AA0000000000011"), QStringLiteral("AA0000000000005")},
+            QStringLiteral("CRE"));
+        return f.Documento;
+    }
+
+    static QByteArray lee(const QString &fichero)
+    {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sin fichero>");
+    }
+
+    QString puerto;
+};
+
+TEST_P(FacturaAlbaranesImpresa, OnTheReceiptPort)
+{
+    const QString doc = factura();
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), doc, QStringLiteral("COM1")));
+    const QByteArray bytes = lee(puerto);
+    EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("factura_albaranes/puerto.prn")));
+    // The document keeps its own date: the time was added for this print only.
+    EXPECT_EQ(t->state<DocumentoImpreso>().FechaDocumento, QStringLiteral("05/03/24"));
+}
+
+TEST_P(FacturaAlbaranesImpresa, AsARawSpoolerJob)
+{
+    const QString spool = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(spool).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), factura(), spool));
+    EXPECT_TRUE(test::matchesGolden(lee(spool), QStringLiteral("factura_albaranes/spool.prn")));
+}
+
+TEST_P(FacturaAlbaranesImpresa, AsAPrintJobFile)
+{
+    auto &impresoras = t->state<AjustesImpresoras>();
+    impresoras.PuertoTicket = QStringLiteral("CAJA OPOS");
+    EstableceRutasOpos(t.app());
+    const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
+    ASSERT_FALSE(carpeta.isEmpty());
+    QDir().mkpath(carpeta);
+    ASSERT_TRUE(REpiteUltimoDoc(t.app(), factura(), QStringLiteral("CAJA OPOS")));
+    const QStringList trabajos = QDir(carpeta).entryList(QDir::Files);
+    ASSERT_EQ(trabajos.size(), 1);
+    EXPECT_TRUE(test::matchesGolden(lee(QDir(carpeta).filePath(trabajos[0])), QStringLiteral("factura_albaranes/opos.txt")));
+}
+
+TPV_ENGINE_TEST_SUITE(FacturaAlbaranesImpresa);
+
+} // namespace
+} // namespace tpv
