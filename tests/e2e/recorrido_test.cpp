@@ -3094,7 +3094,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command23); });
                  if (DebePedirClave(*app, app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_TARIFA")))
                      espera(QStringLiteral("FrmClave"), [](QDialog &c) {
-                         static_cast<FrmClave &>(c).txtCantidad->setText(kCodigoDemo);
+                         static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
                          c.accept();
                      });
                  espera(QStringLiteral("FrmTarifas"), [&](QDialog &d) {
