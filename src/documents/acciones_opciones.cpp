@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/bote.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
@@ -169,16 +170,14 @@ FinAccionOpciones AnadeBoteOpciones(App &app, QWidget *parent)
     const double importe = fmt::parseNumber(*texto).value_or(0);
     if (importe <= 0)
         return {};
-    const QDateTime ahora = app.clock().now();
     const auto r = IntentaPaso(app, QStringLiteral("GrabaBote "), [&] {
-        SesionPrincipal(app).execute(
-            TPV_SQL("INSERT INTO bote (NCaja, Z, FormaPago, Importe, Responsable, Fecha, Hora) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {app.state<AjustesCaja>().CajaDefecto, 0, QStringLiteral("CON"), importe,
-             (QStringLiteral("Propina ") + app.state<EstadoVenta>().NombreOperadorActual).left(50), ahora.date(),
-             ahora.time().toString(QStringLiteral("HH:mm:ss"))});
+        GrabaBote(app, ApunteBote{app.clock().now(), QStringLiteral("CON"), importe, app.state<AjustesCaja>().CajaDefecto,
+                                  QStringLiteral("Propina ") + app.state<EstadoVenta>().NombreOperadorActual, 0, {}});
     });
-    if (!r)
+    if (!r) {
+        EscribeLog(app, QStringLiteral("No puedo añadir bote"));
         Aviso(app, QStringLiteral("Error al añadir el Bote ") + r.error());
+    }
     return {};
 }
 

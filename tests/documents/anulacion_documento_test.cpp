@@ -367,10 +367,12 @@ TEST_P(AnulacionDocumentoTest, TheTipsJarTakesAPositiveAmount)
         });
         EXPECT_FALSE(AnadeBoteOpciones(t.app(), nullptr).cierra);
     }
-    const db::Recordset rs = c().query(QStringLiteral("SELECT Importe, FormaPago, Responsable FROM bote"));
+    const db::Recordset rs = c().query(QStringLiteral("SELECT Importe, FormaPago, Responsable, Documento FROM bote"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.number(QStringLiteral("Importe")), 5.2);
     EXPECT_EQ(rs.text(QStringLiteral("Responsable")), QStringLiteral("Propina LUIS"));
+    // A tip put in by hand came with no document.
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QString());
     t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) { static_cast<FrmCambiaCantidad &>(d).reject(); });
     EXPECT_TRUE(AnadeBoteOpciones(t.app(), nullptr).cierra);
 }
