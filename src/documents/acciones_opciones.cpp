@@ -23,6 +23,7 @@
 #include "core/numeracion.h"
 #include "customers/frm_clientes2.h"
 #include "documents/frm_asocia_albaran_cliente.h"
+#include "documents/frm_tarifas.h"
 #include "fiscal/reglas_ticketbai.h"
 #include "state/estado_cliente_venta.h"
 #include "state/estado_cobro.h"
@@ -376,6 +377,17 @@ void AbreCalculadora(App &app)
             return;
     }
     Aviso(app, QStringLiteral("La ruta \"") + nombres[0] + QStringLiteral(" \"\r no es valida"));
+}
+
+FinAccionOpciones CambioTarifaOpciones(App &app, QWidget *parent)
+{
+    const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
+    if (DebePedirClave(app, operador, QStringLiteral("C_TARIFA"))
+        && !PideClaveOperacion(app, operador, QStringLiteral("C_TARIFA"), QStringLiteral("Permisos para cambio tarifa")))
+        return {};
+    FrmTarifas tarifas(app, parent);
+    app.dialogs().show(tarifas);
+    return {true, QStringLiteral("CAMBIOTARIFA")};
 }
 
 QString TextoDondeEstanDatos(App &app)

@@ -79,6 +79,11 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent);
 // assignment. Always ends the screen.
 FinAccionOpciones AsignaClienteAlbaranMesa(App &app, QWidget *parent);
 
+// "Cambio de tarifa" (right C_TARIFA): the tariff mode window, then the
+// code "CAMBIOTARIFA" so that the sales screen shows the tariff again. A
+// refused right keeps the screen open.
+FinAccionOpciones CambioTarifaOpciones(App &app, QWidget *parent);
+
 // The options screen's note of where the data lives: the server and its
 // database (the emergency one while offline), or the folder and name of
 // the desktop database file.

@@ -250,6 +250,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         MuestraImprimir(m_app, this);
     });
     connect(Command2, &QAbstractButton::clicked, this, [this, fin] { fin(ReenviaOrdenCocina(m_app)); });
+    connect(Command23, &QAbstractButton::clicked, this, [this, fin] { fin(CambioTarifaOpciones(m_app, this)); });
     connect(Command13, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaIvaMesa(m_app, m_iva)); });
     connect(Command19, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaTodasFamilias(m_app)); });
     connect(Command8, &QAbstractButton::clicked, this, [this, fin] {
@@ -285,7 +286,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10, Command20,
                                           Command15, Command3, Command22, Command12, Command2, Command13, Command19,
                                           Command27, Command18, Command8, Command24, Command25, command4,
-                                          SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9};
+                                          SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9, Command23};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;

@@ -210,6 +210,9 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
             else
                 panelFamilias->RefrescaFamilias(EnMesaBarra);
         }
+        // The tariff mode changed: the tariff button follows it.
+        if (r.Codigo == u"CAMBIOTARIFA")
+            FpbTarifas->setVisible(m_app.state<ParametrosPantallaVentas>().MultiTarifa);
         // Every line of the table goes to the kitchen again.
         if (r.Codigo == u"REENVIO")
             CmdCocina->click();

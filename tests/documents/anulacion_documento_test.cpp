@@ -10,6 +10,7 @@
 #include "state/estado_facturacion_certificada.h"
 #include "documents/documentos_fixture.h"
 #include "documents/frm_opciones.h"
+#include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_asocia_albaran_cliente.h"
 #include "customers/frm_clientes2.h"
@@ -43,6 +44,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QCheckBox>
 #include <QThread>
 
 namespace tpv::test {
@@ -941,6 +943,46 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
     EXPECT_TRUE(MinimizaPrograma(t.app(), &ventana));
     t.dialogs().verifyAllShown();
     EXPECT_TRUE(ventana.isMinimized());
+}
+
+// "Cambio de tarifa" asks for its right, then the tariff mode window: the
+// mode buttons act at once, "Cancelar" stores the check box (cleared at each
+// opening); the sales screen is told "CAMBIOTARIFA".
+TEST_P(AnulacionDocumentoTest, TheTariffKeySwitchesTheTariffModeForThisRun)
+{
+    auto &p = t->state<ParametrosPantallaVentas>();
+    const struct {
+        const char *pulsa;  // 1 manual, 2 automatic, P the check box
+        bool multi, persistente;
+    } casos[] = {{"", false, false}, {"1P", true, true}, {"2P", false, true}, {"12", false, false}, {"P2", false, false}};
+    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.pulsa);
+        p.MultiTarifa = false;
+        p.MultiTarifaPersistente = true;
+        t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
+            static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+            c.accept();
+        });
+        t.dialogs().expect(QStringLiteral("FrmTarifas"), [&](QDialog &d) {
+            auto &f = static_cast<FrmTarifas &>(d);
+            EXPECT_FALSE(f.Check1->isChecked());
+            for (const char *c = caso.pulsa; *c; ++c)
+                *c == '1' ? f.Command1->click() : *c == '2' ? f.Command2->click() : f.Check1->click();
+            EXPECT_TRUE(f.isVisible());
+            f.Command9->click();
+        });
+        const FinAccionOpciones fin = CambioTarifaOpciones(t.app(), nullptr);
+        t.dialogs().verifyAllShown();
+        EXPECT_TRUE(fin.cierra);
+        EXPECT_EQ(fin.codigo, QStringLiteral("CAMBIOTARIFA"));
+        EXPECT_EQ(p.MultiTarifa, caso.multi);
+        EXPECT_EQ(p.MultiTarifaPersistente, caso.persistente);
+    }
+    // Refused right: no window, the options stay open.
+    t.dialogs().expect(QStringLiteral("FrmClave"), ScriptedDialogs::reject());
+    EXPECT_FALSE(CambioTarifaOpciones(t.app(), nullptr).cierra);
+    t.dialogs().verifyAllShown();
 }
 
 TPV_ENGINE_TEST_SUITE(AnulacionDocumentoTest);

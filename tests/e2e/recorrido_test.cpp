@@ -34,6 +34,7 @@
 #include "caja_demo.h"
 #include <QRegularExpression>
 #include "state/parametros_cobro.h"
+#include "access/clave_operacion.h"
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
@@ -96,6 +97,7 @@
 #include "documents/frm_opciones.h"
 #include "documents/frm_opciones_anulacion.h"
 #include "documents/frm_selecciona_lineas_dar_baja.h"
+#include "documents/frm_tarifas.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documento.h"
 #include "documents/frm_ver_documentos.h"
@@ -3264,6 +3266,36 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QByteArray bytes = impreso.readAll();
              EXPECT_TRUE(bytes.contains("Articulo                       PVP")) << bytes.toStdString();
              EXPECT_TRUE(bytes.contains("* Primeros *")) << bytes.toStdString();
+         }},
+        {"el cambio de tarifa a modo manual muestra la tecla de tarifas y el automático la oculta",
+         [&] {
+             auto &v = ventas();
+             auto &p = app->state<ParametrosPantallaVentas>();
+             const bool multi = p.MultiTarifa;
+             const bool persistente = p.MultiTarifaPersistente;
+             const auto cambia = [&](bool manual) {
+                 espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command23); });
+                 if (DebePedirClave(*app, app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_TARIFA")))
+                     espera(QStringLiteral("FrmClave"), [](QDialog &c) {
+                         static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+                         c.accept();
+                     });
+                 espera(QStringLiteral("FrmTarifas"), [&](QDialog &d) {
+                     auto &f = static_cast<FrmTarifas &>(d);
+                     pulsa(manual ? f.Command1 : f.Command2);
+                     pulsa(f.Command9);
+                 });
+                 pulsa(v.CmdOpciones);
+             };
+             cambia(true);
+             EXPECT_TRUE(p.MultiTarifa);
+             EXPECT_TRUE(v.FpbTarifas->isVisible());
+             cambia(false);
+             EXPECT_FALSE(p.MultiTarifa);
+             EXPECT_FALSE(v.FpbTarifas->isVisible());
+             p.MultiTarifa = multi;
+             p.MultiTarifaPersistente = persistente;
+             v.FpbTarifas->setVisible(multi);
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
