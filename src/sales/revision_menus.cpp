@@ -3,7 +3,8 @@
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "sales/frm_cambio_platos.h"
-#include "sales/frm_modificaciones.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/frm_modificadores2.h"
 #include "state/curso_actual.h"
 #include "state/estado_pantalla_ventas.h"
 
@@ -29,22 +30,11 @@ PreguntasRevisionMenus PreguntasRevisionPlatos(App &app)
         return resultado == QDialog::Accepted;
     };
     p.EligeCalificadores = [&app](std::array<short, 5> &calificadores) {
-        auto &pendientes = app.state<EstadoPantallaVentas>().CalificadoresPendientes;
-        const QList<short> antes = pendientes;
-        pendientes = QList<short>(6, 0);
-        for (int i = 0; i < 5; ++i)
-            pendientes[i + 1] = calificadores[size_t(i)];
-        ResultadoModificaciones resultado;
-        {
-            FrmModificaciones form(app, true);
-            app.dialogs().show(form);
-            resultado = form.Resultado;
-        }
-        pendientes = antes;
-        if (!resultado.Cambiado)
+        const ResultadoModificadores2 r =
+            MuestraModificadores2(app, calificadores, app.state<EstadoFrmModificarLinea>().Codigo);
+        if (!r.Aceptado || !r.HayEleccion || r.Calificadores == calificadores)
             return false;
-        for (int i = 0; i < 5; ++i)
-            calificadores[size_t(i)] = resultado.Calificadores[i];
+        calificadores = r.Calificadores;
         return true;
     };
     return p;

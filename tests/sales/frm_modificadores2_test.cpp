@@ -1,0 +1,225 @@
+#include "sales/frm_modificadores2.h"
+
+#include "core/mensajes.h"
+#include "sales/estado_frm_modificar_linea.h"
+#include "sales/grupos_calificadores.h"
+#include "sales/revision_menus.h"
+#include "state/estado_pantalla_ventas.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+// Groups "Comidas" (eight qualifiers, codes 1 to 8, "Nota 1" ...),
+// "Bebidas" ("Con hielo", 20) and "Todo" (shows every qualifier);
+// article CAFE names Bebidas as its mandatory group.
+class Modificadores2Test : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        for (const auto &[nombre, orden, todos] :
+             {std::tuple{"Todo", 3, true}, {"Comidas", 1, false}, {"Bebidas", 2, false}})
+            db().execute(QStringLiteral("INSERT INTO CalificadorGrupo (descripcion, orden, vertodos) VALUES (?, ?, ?)"),
+                         {QString::fromLatin1(nombre), orden, todos});
+        comidas = id("Comidas");
+        bebidas = id("Bebidas");
+        for (int i = 8; i >= 1; --i)
+            db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, orden) VALUES (?, ?, ?, ?)"),
+                         {QString::number(i), QStringLiteral("Nota %1").arg(i), comidas.toInt(), i});
+        db().execute(QStringLiteral("INSERT INTO Calificadores (Codigo, Descripcion, grupo_id, orden) VALUES ('20', 'Con hielo', ?, 1)"),
+                     {bebidas.toInt()});
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, Descripcion, CalificadorObligatorio, CalificadorDefecto) "
+                                    "VALUES ('CAFE', 'Café', ?, 0)"),
+                     {bebidas.toInt()});
+    }
+
+    QString id(const char *grupo)
+    {
+        return db().query(QStringLiteral("SELECT id FROM CalificadorGrupo WHERE descripcion = ?"), {QString::fromLatin1(grupo)})
+            .text(QStringLiteral("id"));
+    }
+
+    int cuantos(const QString &codigo)
+    {
+        return int(db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Calificadores WHERE Codigo = ?"), {codigo})
+                       .number(QStringLiteral("n")));
+    }
+
+    // The screen for a line with these qualifiers, as its opener fills it.
+    std::unique_ptr<FRmModificadores2> pantalla(std::array<short, 5> calificadores, const QString &codigoLinea,
+                                                const QString &articulo)
+    {
+        auto f = std::make_unique<FRmModificadores2>(t.app());
+        f->CalificadoresLinea = calificadores;
+        f->CodigoLinea = codigoLinea;
+        f->ArticuloActual = articulo;
+        f->Articulo = LeeCalificadoresArticulo(t.app(), articulo);
+        f->ListaGruposModificadores = CargaGruposModificadores(t.app());
+        f->CargaCalificadores = [this] { return CargaGruposModificadores(t.app()); };
+        f->BorraCalificador = [this](const QString &c) { RetiraCalificador(t.app(), c); };
+        f->Inicia();
+        return f;
+    }
+
+    // The qualifier codes of the grid, row by row ("-" an empty cell).
+    static QStringList rejilla(const FRmModificadores2 &f)
+    {
+        QStringList out;
+        for (const QStringList &fila : f.CeldasCalificador) {
+            QStringList celdas;
+            for (const QString &c : fila)
+                celdas << (c.isEmpty() ? QStringLiteral("-") : c);
+            out << celdas.join(u' ');
+        }
+        return out;
+    }
+
+    test::TestApp t;
+    QString comidas, bebidas;
+};
+
+TEST_P(Modificadores2Test, GroupsComeInOrderAndANewQualifierTakesTheLowestFreeCode)
+{
+    QList<GrupoModificadores> grupos = CargaGruposModificadores(t.app());
+    ASSERT_EQ(grupos.size(), 3);
+    EXPECT_EQ(grupos.at(0).Descripcion, QStringLiteral("Comidas"));
+    EXPECT_EQ(grupos.at(0).Calificadores.first().Codigo, QStringLiteral("1"));
+    EXPECT_EQ(grupos.at(0).Calificadores.size(), 8);
+    EXPECT_TRUE(grupos.at(2).VerTodos);
+    EXPECT_EQ(grupos.at(2).Calificadores.size(), 9);
+    EXPECT_EQ(grupos.at(2).Calificadores.first().Descripcion, QStringLiteral("Con hielo"));  // by description
+
+    QString motivo;
+    RetiraCalificador(t.app(), QStringLiteral("3"));
+    grupos = CargaGruposModificadores(t.app());
+    const auto codigo = CreaCalificadorEnGrupo(t.app(), grupos, bebidas, QStringLiteral("  Sin azúcar y con leche templada "), motivo);
+    ASSERT_TRUE(codigo) << motivo.toStdString();
+    EXPECT_EQ(*codigo, QStringLiteral("3"));
+    grupos = CargaGruposModificadores(t.app());
+    EXPECT_EQ(grupos.at(1).Calificadores.last().Descripcion, QStringLiteral("Sin azúcar y con lec"));
+    // The same text in the same group is refused, whatever its case.
+    EXPECT_FALSE(CreaCalificadorEnGrupo(t.app(), grupos, bebidas, QStringLiteral("CON HIELO"), motivo));
+    EXPECT_FALSE(motivo.isEmpty());
+    EXPECT_TRUE(CreaCalificadorEnGrupo(t.app(), grupos, comidas, QStringLiteral("Con hielo"), motivo));
+}
+
+TEST_P(Modificadores2Test, TheGridFillsSevenARowAndMarksTheLinesQualifiers)
+{
+    auto f = pantalla({2, 0, 0, 0, 0}, QStringLiteral("CAFE"), QStringLiteral("CAFE"));
+    // From the line editor: no mandatory mode, the first group (the
+    // default group 0 names none).
+    EXPECT_FALSE(f->ObligadoActivo);
+    EXPECT_EQ(f->GrupoActual, QStringLiteral("1"));
+    EXPECT_EQ(rejilla(*f), (QStringList{QStringLiteral("1 2 3 4 5 6 7"), QStringLiteral("8 - - - - - -")}));
+    EXPECT_TRUE(f->Modificadores->item(0, 1)->data(Qt::UserRole).toBool());
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("1 de 5"));
+    EXPECT_EQ(f->Label22->text(), QStringLiteral("Notas para Café"));
+    EXPECT_TRUE(f->Command2->isVisibleTo(f.get()));
+    f->CmdCalifica1.at(2)->click();  // the group that shows every qualifier
+    EXPECT_FALSE(f->Command2->isVisibleTo(f.get()));
+    EXPECT_EQ(f->CeldasCalificador.size(), 2);
+}
+
+TEST_P(Modificadores2Test, FiveChosenRefuseASixthAndTheOrderIsTheOrderOfChoice)
+{
+    auto f = pantalla({1, 2, 3, 4, 5}, QStringLiteral("CAFE"), QStringLiteral("CAFE"));
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("5 de 5"));
+    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No se pueden seleccionar mas de 5 calificadores"));
+        d.accept();
+    });
+    f->Modificadores_Click(0, 6);  // code 7
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("5 de 5"));
+    f->Modificadores_Click(0, 1);  // code 2 off, then on again: now last
+    f->Modificadores_Click(0, 1);
+    f->Modificadores_Click(1, 3);  // an empty cell changes nothing
+    f->Acepta();
+    EXPECT_TRUE(f->Resultado.HayEleccion);
+    EXPECT_EQ(f->Resultado.Calificadores, (std::array<short, 5>{1, 3, 4, 5, 2}));
+    EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                              QStringLiteral("Modificadores")),
+              QStringLiteral("1"));
+
+    // Accepting without a touch leaves the qualifiers as they came.
+    auto g = pantalla({7, 0, 0, 0, 0}, QStringLiteral("CAFE"), QStringLiteral("CAFE"));
+    g->Acepta();
+    EXPECT_FALSE(g->Resultado.HayEleccion);
+    EXPECT_EQ(g->Resultado.Calificadores, (std::array<short, 5>{7, 0, 0, 0, 0}));
+}
+
+TEST_P(Modificadores2Test, AMandatoryGroupIsTouchedFirstAndItsTouchAccepts)
+{
+    t->state<EstadoPantallaVentas>().TxtCodigo = QStringLiteral("CAFE");
+    auto f = pantalla({}, QString(), QStringLiteral("CAFE"));
+    EXPECT_TRUE(f->ObligadoActivo);
+    EXPECT_EQ(f->GrupoActual, QStringLiteral("2"));
+    EXPECT_FALSE(f->Command1->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->SonicClickUltra1->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->CmdCalifica1.at(0)->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->PanelLateral->isVisibleTo(f.get()));
+    f->Modificadores_Click(0, 4);  // even an empty cell
+    EXPECT_TRUE(f->Resultado.Aceptado);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+
+    // With a default group the controls come back on that group.
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET CalificadorDefecto = ? WHERE Codigo = 'CAFE'"), {comidas.toInt()});
+    auto g = pantalla({}, QString(), QStringLiteral("CAFE"));
+    g->Modificadores_Click(0, 0);
+    EXPECT_FALSE(g->Resultado.Aceptado);
+    EXPECT_TRUE(g->Command1->isVisibleTo(g.get()));
+    EXPECT_EQ(g->GrupoActual, QStringLiteral("1"));
+}
+
+TEST_P(Modificadores2Test, RetireModeWaitsForAQualifierAndDeletesIt)
+{
+    auto f = pantalla({}, QStringLiteral("CAFE"), QStringLiteral("CAFE"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Selecciona un descriptor para darlo de baja"));
+        d.accept();
+    });
+    f->Command3->click();
+    EXPECT_TRUE(f->ModoBaja);
+    f->Modificadores_Click(1, 5);
+    EXPECT_TRUE(f->ModoBaja);
+    EXPECT_EQ(cuantos(QStringLiteral("8")), 1);
+    f->Modificadores_Click(1, 0);
+    EXPECT_FALSE(f->ModoBaja);
+    EXPECT_EQ(cuantos(QStringLiteral("8")), 0);
+    EXPECT_EQ(f->CeldasCalificador.size(), 1);
+    EXPECT_FALSE(f->HayEleccion);
+}
+
+TEST_P(Modificadores2Test, TheReviewChangesADishsQualifiersOnThisScreen)
+{
+    t->state<EstadoFrmModificarLinea>().Codigo = QStringLiteral("CAFE");
+    const PreguntasRevisionMenus preguntas = PreguntasRevisionPlatos(t.app());
+    std::array<short, 5> plato{1, 0, 0, 0, 0};
+    t.dialogs().expect(QStringLiteral("FRmModificadores2"), [](QDialog &d) {
+        auto &f = static_cast<FRmModificadores2 &>(d);
+        f.Modificadores_Click(0, 2);
+        f.Command1->click();
+    });
+    EXPECT_TRUE(preguntas.EligeCalificadores(plato));
+    EXPECT_EQ(plato, (std::array<short, 5>{1, 3, 0, 0, 0}));
+    t.dialogs().expect(QStringLiteral("FRmModificadores2"), [](QDialog &d) {
+        auto &f = static_cast<FRmModificadores2 &>(d);
+        f.Modificadores_Click(0, 0);
+        f.SonicClickUltra1->click();
+    });
+    EXPECT_FALSE(preguntas.EligeCalificadores(plato));
+    EXPECT_EQ(plato, (std::array<short, 5>{1, 3, 0, 0, 0}));
+}
+
+TPV_ENGINE_TEST_SUITE(Modificadores2Test);
+
+} // namespace
+} // namespace tpv
