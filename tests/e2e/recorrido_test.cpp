@@ -88,6 +88,7 @@
 #include "payment/frm_cobro_debidos.h"
 #include "startup/formas_pago_iva.h"
 #include "customers/frm_busca_codigo_bono.h"
+#include "customers/frm_crea_bono.h"
 #include "customers/frm_recarga_t_empresa2.h"
 #include "customers/frm_t_empresa.h"
 #include "state/acciones_pantalla_ventas.h"
@@ -3057,6 +3058,48 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(v.CmdF12);
              EXPECT_TRUE(lineasGuardadas(mesaBono).isEmpty());
              app->state<ParametrosCobro>().UsoBonos = false;
+         }},
+        {"en la mesa 12, un bono de cañas vendido crea su tarjeta con el artículo buscado",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, "
+                                      "IVAarticulo, TipoArticulo, Vendible, LugarPreparacion) "
+                                      "VALUES ('9902', '05', 'Bono 5 cañas', 'BONO 5 CAÑAS', 9, 21, 'B', ?, '0')"),
+                       {true});
+             RecargaArticulos(*app);
+             const QString mesaBono = QStringLiteral("12");
+             eligeEnPlano(mesaBono);
+             auto &v = ventas();
+             esperaMensaje(QStringLiteral("¿Desea crear la tarjeta Bono?"));
+             espera(QStringLiteral("FrmCreaBono"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmCreaBono &>(d);
+                 EXPECT_EQ(f.TxtCodigo[1]->text(), QStringLiteral("Bono 5 cañas"));
+                 f.TxtCodigo[0]->setText(QStringLiteral("CB12"));
+                 espera(QStringLiteral("FrmBuscar"), [&](QDialog &b) {
+                     auto &buscar = static_cast<FrmBuscar &>(b);
+                     buscar.TxtBuscar->setText(QStringLiteral("0101"));
+                     buscar.Busca();
+                     buscar.seleccionaArticulo(QStringLiteral("0101"));
+                     buscar.accept();
+                 });
+                 pulsa(f.Command2);
+                 f.TxtCodigo[2]->setText(QStringLiteral("5"));
+                 dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &m) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Datos grabados correctamente"));
+                     m.accept();
+                 });
+                 pulsa(f.Command1);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("9902"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             db::Recordset b = c.query(QStringLiteral("SELECT CodArticuloBono, MaxBono, Numero FROM Bonos WHERE CodigoTarjeta = 'CB12'"));
+             ASSERT_EQ(b.recordCount(), 1);
+             EXPECT_EQ(b.text(QStringLiteral("CodArticuloBono")), QStringLiteral("0101"));
+             EXPECT_EQ(b.number(QStringLiteral("MaxBono")), 5);
+             EXPECT_EQ(b.number(QStringLiteral("Numero")), 0);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             pulsa(v.CmdF12);
+             EXPECT_TRUE(lineasGuardadas(mesaBono).isEmpty());
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
