@@ -89,6 +89,8 @@
 #include "startup/formas_pago_iva.h"
 #include "customers/frm_busca_codigo_bono.h"
 #include "customers/frm_crea_bono.h"
+#include "payment/frm_anade_pago_infreso.h"
+#include "payment/frm_modifica_pago.h"
 #include "customers/frm_recarga_t_empresa2.h"
 #include "customers/frm_t_empresa.h"
 #include "state/acciones_pantalla_ventas.h"
@@ -151,6 +153,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -160,6 +163,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -3100,6 +3104,40 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
              pulsa(v.CmdF12);
              EXPECT_TRUE(lineasGuardadas(mesaBono).isEmpty());
+         }},
+        {"lo que debe un documento a crédito, fraccionado en dos apuntes mensuales",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString deuda = QStringLiteral("TZ0000000000090");
+             c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Base, IVA, Devido, Fecha, Cliente, "
+                                      "Serie, Caja, Z, FormaPago) VALUES (?, '90', 'T', 20, 18.18, 1.82, 20, ?, '1001', 'Z', '1', 0, 'CRE')"),
+                       {deuda, QDate::currentDate()});
+             espera(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
+                 auto &cobro = static_cast<FrmCobroDebidos &>(d);
+                 cobro.Check1->setChecked(true);
+                 espera(QStringLiteral("FrmAñadePagoInfreso"), [&](QDialog &p) {
+                     auto &plan = static_cast<FrmAnadePagoInfreso &>(p);
+                     // The scheme option is touched on its mark.
+                     QTest::mouseClick(plan.ChPagos[0], Qt::LeftButton, {}, QPoint(8, plan.ChPagos[0]->height() / 2));
+                     ASSERT_EQ(plan.MSHFlexGrid1->rowCount(), 2);
+                     for (int fila = 0; fila < 2; ++fila) {
+                         espera(QStringLiteral("FrmModificaPago"), [&](QDialog &e) {
+                             auto &editor = static_cast<FrmModificaPago &>(e);
+                             editor.Text5->setText(QStringLiteral("10"));
+                             pulsa(editor.CmdCobrar);
+                         });
+                         plan.EditaApunte(fila, false);
+                     }
+                     esperaMensaje(QStringLiteral("Se han grabado 2 apuntes"));
+                     pulsa(plan.CmdCobrar);
+                 });
+                 pulsa(cobro.CmdCobrar);
+             });
+             app->state<AccionesPantallaVentas>().AbreCobroDebidos(*app, deuda);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {deuda}).number(QStringLiteral("Devido")), 20);
+             const db::Recordset plan =
+                 c.query(QStringLiteral("SELECT Importe FROM PrevisionDePagos WHERE NAlbaran = ? AND EsIngreso = 1 AND Facturado = 0"), {deuda});
+             EXPECT_EQ(plan.recordCount(), 2);
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
