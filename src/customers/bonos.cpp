@@ -2,8 +2,11 @@
 
 #include "core/app.h"
 #include "core/base_principal.h"
+#include "core/errores.h"
+#include "core/registro_diario.h"
 #include "platform/statement_registry.h"
 #include "state/estado_venta.h"
+#include "state/impresion_bonos.h"
 #include "state/linea_ticket.h"
 
 #include <QSet>
@@ -112,10 +115,43 @@ QString SiguienteNumeroBono(App &app)
     return QString();
 }
 
-void GrabaBono(App &app, Bono &bono)
+std::optional<Bono> UltimoBonoNombre(App &app, const QString &nombre)
 {
-    db::Connection &s = SesionPrincipal(app);
-    db::Transaction t(s);
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Id, CodigoTarjeta, Nombre, ArticuloBono, CodArticuloBono, BonoFamilia, CodigoCliente, "
+                "NombreCliente, FechaExpedicion, Caduca, FechaCaduca, Numero, MaxBono, Observaciones "
+                "FROM Bonos WHERE Nombre = ? ORDER BY FechaExpedicion DESC, Id DESC"),
+        {nombre});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return leeBono(rs);
+}
+
+std::optional<ClienteTarjetaBono> BuscaClientePuntos(App &app, const QString &codigo)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT CodInterno, Nombre FROM Clientes WHERE Codigo = ? ORDER BY CodInterno"), {codigo});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return ClienteTarjetaBono{rs.text(QStringLiteral("CodInterno")), rs.text(QStringLiteral("Nombre"))};
+}
+
+QString FamiliaArticulo(App &app, const QString &codigo)
+{
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT CodigoFamilia FROM MaestroArticulos WHERE Codigo = ?"), {codigo});
+    return rs.isEmpty() || rs.isNull(QStringLiteral("CodigoFamilia")) ? QString() : rs.text(QStringLiteral("CodigoFamilia"));
+}
+
+namespace {
+
+void insertaBono(App &app, db::Connection &s, Bono &bono)
+{
+    // Tills storing vouchers at once take their row numbers one after the
+    // other: a transaction lock on the server, the file's write lock taken
+    // at the begin on the desktop.
+    if (s.engine() == db::Engine::PostgreSQL)
+        s.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(7470767) AS turno"));
     bono.Observaciones = SiguienteNumeroBono(app);
     if (bono.Observaciones.isEmpty())
         throw std::runtime_error("No quedan números de bono libres");
@@ -128,7 +164,48 @@ void GrabaBono(App &app, Bono &bono)
               {bono.ArticuloBono, bono.Caduca, bono.CodArticuloBono, bono.CodigoCliente, bono.CodigoTarjeta.left(50),
                bono.Caduca ? bono.FechaCaduca : QDate(1990, 1, 1), bono.FechaExpedicion, bono.MaxBono, bono.Nombre,
                bono.NombreCliente, 0.0, bono.BonoFamilia, bono.Observaciones});
+}
+
+} // namespace
+
+void GrabaBono(App &app, Bono &bono)
+{
+    db::Connection &s = SesionPrincipal(app);
+    db::Transaction t(s);
+    insertaBono(app, s, bono);
     t.commit();
+}
+
+bool GrabaBonoRetirando(App &app, Bono &bono, const std::optional<RetiradaBono> &retirada)
+{
+    db::Connection &s = SesionPrincipal(app);
+    db::Transaction t(s);
+    if (retirada) {
+        const Bono &l = retirada->Leido;
+        const QString nuevo = QString(retirada->Prefijo) + l.CodigoTarjeta.left(50);
+        if (s.execute(TPV_SQL("UPDATE Bonos SET CodigoTarjeta = ?, Observaciones = ? "
+                              "WHERE Id = ? AND CodigoTarjeta = ? AND Numero = ?"),
+                      {nuevo, retirada->Motivo, l.Id, l.CodigoTarjeta.left(50), l.Numero})
+            != 1)
+            return false;
+        s.execute(TPV_SQL("UPDATE Bonos SET CodigoTarjeta = ?, Observaciones = ? WHERE CodigoTarjeta = ?"),
+                  {nuevo, retirada->Motivo, l.CodigoTarjeta.left(50)});
+    }
+    insertaBono(app, s, bono);
+    t.commit();
+    return true;
+}
+
+void ImprimeReciboBono(App &app, const QString &codigoTarjeta, bool recarga, const QString &importe)
+{
+    const auto &imprime = app.state<ImpresionBonos>().Imprime;
+    if (!imprime)
+        return;
+    try {
+        imprime(app, codigoTarjeta, recarga, importe);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error al imprimir el bono ") + TextoError(e));
+    }
 }
 
 void RetiraBonos(App &app, const QString &codigoTarjeta, QChar prefijo, const QString &motivo)

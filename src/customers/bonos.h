@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace tpv {
 
 class App;
@@ -64,9 +66,44 @@ bool AplicaBonoLinea(App &app, const QString &codigoTarjeta, LineaTicket &linea)
 QString SiguienteNumeroBono(App &app);
 
 // Stores a new voucher with the next free row number (set into it) and
-// Numero 0. Throws db::DbError, or std::runtime_error when no row number is
+// Numero 0; tills storing at once take their numbers one after the other. Throws db::DbError, or std::runtime_error when no row number is
 // free.
 void GrabaBono(App &app, Bono &bono);
+
+// The newest voucher of that name (latest issue first), or none.
+std::optional<Bono> UltimoBonoNombre(App &app, const QString &nombre);
+
+// The customer whose card code is exactly `codigo` (the first by internal
+// code), as the voucher screens name it.
+struct ClienteTarjetaBono {
+    QString CodInterno;
+    QString Nombre;
+};
+std::optional<ClienteTarjetaBono> BuscaClientePuntos(App &app, const QString &codigo);
+
+// The family code of the article; empty when it has none or is unknown.
+QString FamiliaArticulo(App &app, const QString &codigo);
+
+// A stored voucher to take out of use together with the insert of a new
+// one under the same card code: every voucher of that code takes the
+// prefix and the reason, provided the voucher read still has the card code
+// and the count it had when it was read.
+struct RetiradaBono {
+    Bono Leido;
+    QChar Prefijo;
+    QString Motivo;
+};
+
+// GrabaBono, first retiring `retirada` in the same transaction. False, with
+// nothing written, when the voucher read was used or retired meanwhile (its
+// remaining units, carried into the new voucher, would count twice).
+// Throws as GrabaBono.
+bool GrabaBonoRetirando(App &app, Bono &bono, const std::optional<RetiradaBono> &retirada);
+
+// Prints the receipt of the voucher of the card code when the printing
+// layer has installed it (ImpresionBonos): `recarga` for a top-up of
+// `importe` units. Never throws.
+void ImprimeReciboBono(App &app, const QString &codigoTarjeta, bool recarga, const QString &importe);
 
 // Retires every voucher of the card code: the code takes the prefix ("*"
 // taken out of use, "+" carried into a newer voucher) and Observaciones

@@ -190,7 +190,9 @@ void FrmBuscaCodigoBono::TrataCodigoBono(const QString &codigo, bool aplica)
         try {
             // The count is checked by the update itself: a use another till
             // took meanwhile leaves this line unpaid.
-            if (!UsaBonoEnLinea(m_app, b, Text1->text(), l))
+            if (UsaBonoEnLinea(m_app, b, Text1->text(), l))
+                ImprimeReciboBono(m_app, Text1->text(), false, TextoNumero(Cantidad));
+            else
                 EscribeLog(m_app, QStringLiteral("Bono sin usos o linea cambiada ") + Text1->text() + u' ' + CodigoInterno);
         } catch (const std::exception &e) {
             EscribeLog(m_app, QStringLiteral("GrabaUsoBono ") + TextoError(e));

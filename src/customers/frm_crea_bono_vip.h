@@ -1,19 +1,67 @@
 #pragma once
 
-#include "catalogue/dialogo_constructor.h"
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 
 namespace tpv {
 
-// Creation of a VIP bottle voucher for a customer. Creating the voucher
-// leaves DialogoCancelado false; the exit button leaves it true.
-//
-// The form offers its frame only: no customer choice, no voucher record.
-class FRmCreaBonoVip : public DialogoConstructor
+class App;
+
+namespace ui {
+class TouchButton;
+}
+
+// The VIP voucher screen: the customer's card gets a "Bono VIP" voucher of
+// BotellasVip units of the bottles' family (BOTELLAS_FAM). The card code,
+// typed or read, shows its customer; Enter confirms the customer (an
+// unknown card is refused). "Grabar" stores one more voucher row for the
+// card and closes; DialogoCancelado is false only when the card already
+// had vouchers. A family setting that names no family closes the screen
+// with a notice.
+class FRmCreaBonoVip : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FRmCreaBonoVip(App &app, QWidget *parent = nullptr);
+
+    // 0 card code, 1 name, 2 maximum (hidden), 3 observations, 4 day, 5 year.
+    std::array<QLineEdit *, 6> TxtCodigo{};
+    QLineEdit *Text4 = nullptr;            // customer
+    QLineEdit *TxtArticuloBono = nullptr;  // the family
+    QLabel *Label6 = nullptr;
+    QCheckBox *Check2 = nullptr;           // "Tiene Caducidad"
+    QCheckBox *Check3 = nullptr;           // "Bono aplicable a familia"
+    QComboBox *Combo1 = nullptr;
+    ui::TouchButton *Command1 = nullptr;   // save
+    ui::TouchButton *cmdSalir = nullptr;
+    ui::TouchButton *Command2 = nullptr;   // no action
+
+    QString CodigoCliente() const { return m_codCliente; }
+
+    // Enter in the card code box.
+    void ConfirmaTarjeta();
+    void Grabar();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void CargaClienteTarjeta(const QString &codigo);
+    bool ValidaDatosBono();
+    void aviso(const QString &texto);
+
+    App &m_app;
+    QString m_codCliente = QStringLiteral("0");
+    QString m_familia;
+    int CampoActual = 0;
 };
 
 } // namespace tpv

@@ -87,6 +87,15 @@ void GrabaPrevisionPagoFormaPago(App &app, const PrevisionPago &p)
          DeCentimos(p.ImporteTotalFactura), p.NAlbaran, p.Observaciones, p.Proveedor, p.FormasPago, p.IdCobroPrevision});
 }
 
+void GrabaVencimientosCobro(App &app, const QList<PrevisionPago> &apuntes)
+{
+    db::Connection &s = SesionPrincipal(app);
+    db::Transaction t(s);
+    for (const PrevisionPago &p : apuntes)
+        GrabaPrevisionPagoFormaPago(app, p);
+    t.commit();
+}
+
 ResultadoCobroDebido GrabaCobroDebido(App &app, const DocumentoDebido &doc, const QString &formaCobro, Centimos importe,
                                       const QString &marcaCobro, const QString &observaciones)
 {

@@ -69,6 +69,10 @@ struct PrevisionPago {
 // Inserts the row. Throws db::DbError.
 void GrabaPrevisionPagoFormaPago(App &app, const PrevisionPago &p);
 
+// The instalments of a plan, all in one transaction: a failure writes none.
+// Throws db::DbError.
+void GrabaVencimientosCobro(App &app, const QList<PrevisionPago> &apuntes);
+
 enum class ResultadoCobroDebido {
     Hecho,
     Cambiado,  // another till collected on the document meanwhile: nothing written

@@ -1,5 +1,7 @@
 #include "payment/frm_cobro_debidos.h"
 
+#include "payment/frm_anade_pago_infreso.h"
+
 #include "core/app.h"
 #include "core/mensajes.h"
 #include "core/avisos.h"
@@ -102,13 +104,6 @@ FrmCobroDebidos::FrmCobroDebidos(App &app, QWidget *parent)
     Check1 = new QCheckBox(QStringLiteral("Fraccionar cobros"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(20, 345, 300, 30);
-    // Splitting the debt into instalments is not built on this till.
-    connect(Check1, &QCheckBox::clicked, this, [this](bool marcado) {
-        if (marcado) {
-            Check1->setChecked(false);
-            Aviso(m_app, QStringLiteral("Opción no disponible"));
-        }
-    });
     CmdCobrar = tecla(this, "CmdCobrar", QStringLiteral("Cobrar"), {300, 380, 150, 70});
     connect(CmdCobrar, &QAbstractButton::clicked, this, &FrmCobroDebidos::CmdCobrar_Click);
     cmdSalir = tecla(this, "cmdSalir", QStringLiteral("Salir"), {470, 380, 150, 70});
@@ -279,6 +274,21 @@ void FrmCobroDebidos::CmdCobrar_Click()
     const QString marca = ahora.toString(QStringLiteral("ddMMyyyyHHmmss"));
     if (!PermiteCobroPrevision())
         return;
+    if (Check1->isChecked()) {
+        // The debt is split into planned instalments; nothing is collected now.
+        FrmAñadePagoInfreso plan(m_app, this);
+        plan.DocumentoAFraccionar = m_doc.Documento;
+        plan.ObservacionAFraccionar = Text3->caption();
+        plan.ImporteAFraccionar = DeCentimos(ACentimos(Label9->text()));
+        plan.NombreClienteAFraccionar = m_doc.NombreCliente.isEmpty() ? QStringLiteral("Clientes varios") : m_doc.NombreCliente;
+        plan.ClienteAFraccionar = m_doc.Cliente.isEmpty() ? QStringLiteral("0") : m_doc.Cliente;
+        plan.FormaPagoAFraccionar = FormaCobroElegida();
+        plan.IdCobroAFraccionar = marca;
+        plan.IngresoPorFacturaCredito = true;
+        m_app.dialogs().show(plan);
+        reject();
+        return;
+    }
     const Centimos importe = ACentimos(Text1->caption());
     // A refund can settle no more than what is owed to the customer.
     if (importe > m_doc.Debido || (m_doc.Debido < 0 && importe < m_doc.Debido)) {

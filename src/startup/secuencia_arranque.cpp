@@ -5,6 +5,7 @@
 #include "customers/codigos_postales.h"
 #include "payment/programa_cajon.h"
 #include "printing/impresora_pdf.h"
+#include "printing/comprobante_bono.h"
 #include "printing/listado_impreso.h"
 
 #include "startup/avisos_inicio.h"
@@ -182,6 +183,7 @@ void Secuencia(App &app, FrmInicio &form)
     PasoSecuenciaArranque([&] { PreparaImagenesTeclado(form); });
     PasoSecuenciaArranque([&] { InstalaImpresoraPdf(app); });
     PasoSecuenciaArranque([&] { InstalaImpresionListados(app); });
+    PasoSecuenciaArranque([&] { InstalaImpresionBonos(app); });
     PasoSecuenciaArranque([&] {
         st.IpPublica = QStringLiteral("127.0.0.1");
         cobro.CajonTipo = QStringLiteral("1");

@@ -90,6 +90,9 @@
 #include "payment/frm_cobro_debidos.h"
 #include "startup/formas_pago_iva.h"
 #include "customers/frm_busca_codigo_bono.h"
+#include "customers/frm_crea_bono.h"
+#include "payment/frm_anade_pago_infreso.h"
+#include "payment/frm_modifica_pago.h"
 #include "customers/frm_recarga_t_empresa2.h"
 #include "customers/frm_t_empresa.h"
 #include "state/acciones_pantalla_ventas.h"
@@ -154,6 +157,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -163,6 +167,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -3211,6 +3216,82 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  pulsa(cuentas.Command1);
              });
              pulsa(ventas().CmdOpciones);
+         }},
+        {"en la mesa 12, un bono de cañas vendido crea su tarjeta con el artículo buscado",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             c.execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, "
+                                      "IVAarticulo, TipoArticulo, Vendible, LugarPreparacion) "
+                                      "VALUES ('9902', '05', 'Bono 5 cañas', 'BONO 5 CAÑAS', 9, 21, 'B', ?, '0')"),
+                       {true});
+             RecargaArticulos(*app);
+             const QString mesaBono = QStringLiteral("12");
+             eligeEnPlano(mesaBono);
+             auto &v = ventas();
+             esperaMensaje(QStringLiteral("¿Desea crear la tarjeta Bono?"));
+             espera(QStringLiteral("FrmCreaBono"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmCreaBono &>(d);
+                 EXPECT_EQ(f.TxtCodigo[1]->text(), QStringLiteral("Bono 5 cañas"));
+                 f.TxtCodigo[0]->setText(QStringLiteral("CB12"));
+                 espera(QStringLiteral("FrmBuscar"), [&](QDialog &b) {
+                     auto &buscar = static_cast<FrmBuscar &>(b);
+                     buscar.TxtBuscar->setText(QStringLiteral("0101"));
+                     buscar.Busca();
+                     buscar.seleccionaArticulo(QStringLiteral("0101"));
+                     buscar.accept();
+                 });
+                 pulsa(f.Command2);
+                 f.TxtCodigo[2]->setText(QStringLiteral("5"));
+                 dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &m) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Datos grabados correctamente"));
+                     m.accept();
+                 });
+                 pulsa(f.Command1);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("9902"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             db::Recordset b = c.query(QStringLiteral("SELECT CodArticuloBono, MaxBono, Numero FROM Bonos WHERE CodigoTarjeta = 'CB12'"));
+             ASSERT_EQ(b.recordCount(), 1);
+             EXPECT_EQ(b.text(QStringLiteral("CodArticuloBono")), QStringLiteral("0101"));
+             EXPECT_EQ(b.number(QStringLiteral("MaxBono")), 5);
+             EXPECT_EQ(b.number(QStringLiteral("Numero")), 0);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             pulsa(v.CmdF12);
+             EXPECT_TRUE(lineasGuardadas(mesaBono).isEmpty());
+         }},
+        {"lo que debe un documento a crédito, fraccionado en dos apuntes mensuales",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString deuda = QStringLiteral("TZ0000000000090");
+             c.execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Importe, Base, IVA, Devido, Fecha, Cliente, "
+                                      "Serie, Caja, Z, FormaPago) VALUES (?, '90', 'T', 20, 18.18, 1.82, 20, ?, '1001', 'Z', '1', 0, 'CRE')"),
+                       {deuda, QDate::currentDate()});
+             espera(QStringLiteral("FrmCobroDebidos"), [&](QDialog &d) {
+                 auto &cobro = static_cast<FrmCobroDebidos &>(d);
+                 cobro.Check1->setChecked(true);
+                 espera(QStringLiteral("FrmAñadePagoInfreso"), [&](QDialog &p) {
+                     auto &plan = static_cast<FrmAnadePagoInfreso &>(p);
+                     // The scheme option is touched on its mark.
+                     QTest::mouseClick(plan.ChPagos[0], Qt::LeftButton, {}, QPoint(8, plan.ChPagos[0]->height() / 2));
+                     ASSERT_EQ(plan.MSHFlexGrid1->rowCount(), 2);
+                     for (int fila = 0; fila < 2; ++fila) {
+                         espera(QStringLiteral("FrmModificaPago"), [&](QDialog &e) {
+                             auto &editor = static_cast<FrmModificaPago &>(e);
+                             editor.Text5->setText(QStringLiteral("10"));
+                             pulsa(editor.CmdCobrar);
+                         });
+                         plan.EditaApunte(fila, false);
+                     }
+                     esperaMensaje(QStringLiteral("Se han grabado 2 apuntes"));
+                     pulsa(plan.CmdCobrar);
+                 });
+                 pulsa(cobro.CmdCobrar);
+             });
+             app->state<AccionesPantallaVentas>().AbreCobroDebidos(*app, deuda);
+             EXPECT_EQ(c.query(QStringLiteral("SELECT Devido FROM VentasSinZeta WHERE Documento = ?"), {deuda}).number(QStringLiteral("Devido")), 20);
+             const db::Recordset plan =
+                 c.query(QStringLiteral("SELECT Importe FROM PrevisionDePagos WHERE NAlbaran = ? AND EsIngreso = 1 AND Facturado = 0"), {deuda});
+             EXPECT_EQ(plan.recordCount(), 2);
          }},
         {"las teclas de clientes y de documentos emitidos abren su opción directamente y cierran el menú al acabar",
          [&] {

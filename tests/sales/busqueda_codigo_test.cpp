@@ -598,6 +598,9 @@ TEST_P(VerificaCodigoTest, MixedDrinkOffersTheVipBottleAndPrintsThePreTicket)
     combinado({QString(), QStringLiteral("TONICA")});
     // The empty first entry still looks at the drink itself.
     t.dialogs().expect(QStringLiteral("FRmCreaBonoVip"), tpv::platform::ScriptedDialogs::accept());
+    // No bottle family is set: the voucher screen says so and closes, and
+    // the sale goes on.
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), tpv::platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
     busca(QStringLiteral("GIN"), QStringLiteral("3"));
 
     ASSERT_EQ(lineas().size(), 1);

@@ -1,0 +1,143 @@
+#include "payment/frm_modifica_pago.h"
+
+#include "core/app.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "core/totales_documento.h"
+#include "platform/vb_format.h"
+#include "state/parametros_moneda.h"
+#include "ui/touch_button.h"
+#include "ui/touch_style.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tpv {
+
+namespace {
+
+QLabel *etiquetaPago(QWidget *padre, const QString &texto, const QRect &r)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setGeometry(r);
+    l->setFont(ui::dialogFont(12, true));
+    return l;
+}
+
+ui::TouchButton *teclaPago(QWidget *padre, const char *nombre, const QString &texto, const QRect &r)
+{
+    auto *b = new ui::TouchButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    return b;
+}
+
+} // namespace
+
+FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmModificaPago"));
+    setWindowTitle(QStringLiteral("Importe y Fechas de vencimientos"));
+    ui::applyDialogStyle(*this);
+    resize(620, 470);
+    etiquetaPago(this, QStringLiteral("Introducción de importe y fechas para los vencimientos"), {20, 10, 580, 25});
+    etiquetaPago(this, QStringLiteral("Seleccione una fecha"), {20, 45, 280, 25});
+    MaskEdBox1 = new QDateEdit(this);
+    MaskEdBox1->setObjectName(QStringLiteral("MaskEdBox1"));
+    MaskEdBox1->setDisplayFormat(QStringLiteral("dd/MM/yy"));
+    MaskEdBox1->setCalendarPopup(true);
+    MaskEdBox1->setGeometry(20, 72, 200, 40);
+    LblFechaLarga = etiquetaPago(this, QString(), {20, 115, 400, 25});
+    Text5 = new QLineEdit(QStringLiteral("0"), this);
+    Text5->setObjectName(QStringLiteral("Text5"));
+    Text5->setFont(ui::dialogFont(14, true));
+    Text5->setGeometry(20, 150, 200, 45);
+    Command3 = teclaPago(this, "Command3", QStringLiteral("Resto"), {240, 145, 120, 55});
+    LblTotal = etiquetaPago(this, QStringLiteral("Importe a pagar 300 "), {20, 205, 580, 25});
+    LblConfirma = etiquetaPago(this, QStringLiteral("Se procede a pagar 0,00 Euros"), {20, 235, 580, 25});
+    etiquetaPago(this, QStringLiteral("Observaciones"), {20, 270, 280, 25});
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(255);
+    Text1->setGeometry(20, 297, 580, 40);
+    CmdCobrar = teclaPago(this, "CmdCobrar", QStringLiteral("Aceptar"), {240, 370, 170, 80});
+    cmdSalir = teclaPago(this, "cmdSalir", QStringLiteral("Cancelar"), {430, 370, 170, 80});
+
+    connect(MaskEdBox1, &QDateEdit::dateChanged, this, [this](const QDate &d) {
+        LblFechaLarga->setText(d.isValid() ? fmt::formatDateTime(QDateTime(d, QTime(0, 0)), QStringLiteral("dddd , dd  mmmm yyyy"))
+                                           : QString());
+    });
+    connect(Text5, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        // A typed point is the decimal comma.
+        if (texto.contains(u'.')) {
+            const int cursor = Text5->cursorPosition();
+            Text5->setText(QString(texto).replace(u'.', u','));
+            Text5->setCursorPosition(cursor);
+        }
+    });
+    connect(Text5, &QLineEdit::textChanged, this, &FrmModificaPago::cambiaImporte);
+    connect(Command3, &QAbstractButton::clicked, this, [this] {
+        const double inicial = fmt::parseNumber(m_inicial).value_or(0);
+        Text5->setText(TextoNumero(DeCentimos(ACentimos(inicial + m_resto))));
+    });
+    connect(CmdCobrar, &QAbstractButton::clicked, this, [this] {
+        ImporteAuxiliar = fmt::formatNumber(DeCentimos(ACentimos(m_importe)), QStringLiteral("##,##0.0000"));
+        ValorDevuelto = MaskEdBox1->date();
+        if (!Text1->text().trimmed().isEmpty())
+            ObservacionVencimiento = Text1->text();
+        Aceptado = true;
+        m_app.state<EstadoDialogos>().DialogoCancelado = false;
+        accept();
+    });
+    connect(cmdSalir, &QAbstractButton::clicked, this, [this] {
+        Aceptado = false;
+        m_app.state<EstadoDialogos>().DialogoCancelado = true;
+        reject();
+    });
+}
+
+void FrmModificaPago::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Aceptado = false;
+    m_app.state<EstadoDialogos>().DialogoCancelado = true;
+    m_resto = fmt::parseNumber(RestoVencimientos).value_or(0);
+    MaskEdBox1->setDate(ValorDevuelto.isValid() ? ValorDevuelto : m_app.clock().today());
+    m_inicial = ImporteVencimiento;
+    m_importe = fmt::parseNumber(ImporteVencimiento).value_or(0);
+    {
+        const QSignalBlocker b(Text5);
+        Text5->setText(ImporteVencimiento);
+    }
+    if (ImporteVencimiento != u"0")
+        cambiaImporte(ImporteVencimiento);
+    LblTotal->setText(QStringLiteral("Importe a total del recibo ") + ImporteAuxiliar);
+    Text1->setText(ObservacionVencimiento);
+    Text5->setFocus();
+    Text5->selectAll();
+}
+
+void FrmModificaPago::cambiaImporte(const QString &texto)
+{
+    const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
+    if (texto.trimmed().isEmpty()) {
+        m_importe = 0;
+        LblConfirma->setText(QStringLiteral("Se procede a Registrar 0,00 ") + moneda);
+        return;
+    }
+    const auto n = fmt::parseNumber(texto);
+    if (!n) {
+        auto &d = m_app.state<EstadoDialogos>();
+        d.TipoMensaje = 1;
+        d.TextoMensaje = QStringLiteral("Solo admite valores numericos");
+        MuestraMensaje(m_app);
+        return;
+    }
+    m_importe = *n;
+    LblConfirma->setText(QStringLiteral("Se procede a Registrar ") + texto + u' ' + moneda);
+}
+
+} // namespace tpv

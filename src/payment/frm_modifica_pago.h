@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+namespace tpv {
+
+class App;
+
+namespace ui {
+class TouchButton;
+}
+
+// The instalment editor ("Importe y Fechas de vencimientos"): the due date,
+// the amount and the observation of one instalment of a debt's plan. In:
+// ValorDevuelto (the date), ImporteVencimiento (its amount, "0" when none),
+// ImporteAuxiliar (the plan's total), RestoVencimientos (the part of the
+// total not yet given to any instalment), ObservacionVencimiento. "Resto"
+// gives the instalment that part on top of its own amount. Accepted
+// (Aceptado true): ValorDevuelto holds the date chosen, ImporteAuxiliar
+// the amount rounded to cents as "##,##0.0000", ObservacionVencimiento
+// the observation typed when it is not blank. Writes nothing.
+class FrmModificaPago : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmModificaPago(App &app, QWidget *parent = nullptr);
+
+    QDate ValorDevuelto;
+    QString ImporteVencimiento = QStringLiteral("0");
+    QString ImporteAuxiliar;
+    QString RestoVencimientos = QStringLiteral("0");
+    QString ObservacionVencimiento;
+    bool Aceptado = false;
+
+    QDateEdit *MaskEdBox1 = nullptr;
+    QLabel *LblFechaLarga = nullptr;
+    QLineEdit *Text5 = nullptr;     // amount
+    QLabel *LblTotal = nullptr;
+    QLabel *LblConfirma = nullptr;
+    QLineEdit *Text1 = nullptr;     // observation
+    ui::TouchButton *Command3 = nullptr;  // "Resto"
+    ui::TouchButton *CmdCobrar = nullptr;
+    ui::TouchButton *cmdSalir = nullptr;
+
+    double ImporteARegistrar() const { return m_importe; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void cambiaImporte(const QString &texto);
+
+    App &m_app;
+    double m_importe = 0;
+    double m_resto = 0;
+    QString m_inicial;
+};
+
+} // namespace tpv

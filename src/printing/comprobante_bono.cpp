@@ -1,0 +1,181 @@
+#include "printing/comprobante_bono.h"
+
+#include "core/app.h"
+#include "core/descripcion_familia.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/registro_diario.h"
+#include "customers/bonos.h"
+#include "platform/vb_format.h"
+#include "printing/comandos_impresora.h"
+#include "printing/impresoras_sistema.h"
+#include "printing/puerto_impresora.h"
+#include "printing/ruta_impresion.h"
+#include "printing/spool_impresora.h"
+#include "printing/texto_impresora.h"
+#include "state/ajustes_impresion.h"
+#include "state/ajustes_impresoras.h"
+#include "state/impresion_bonos.h"
+#include "state/parametros_documentos.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+
+#include <stdexcept>
+
+namespace tpv {
+
+namespace {
+
+int enteroRecibo(const QString &texto, int defecto)
+{
+    const auto n = fmt::parseNumber(texto);
+    return n ? int(*n) : defecto;
+}
+
+int anchoLineaBono(App &app)
+{
+    return qMax(0, enteroRecibo(app.state<AjustesImpresoras>().AnchoTicket, 42)
+                       - enteroRecibo(app.state<ParametrosDocumentos>().MargenTicket, 0));
+}
+
+QString textoFecha(const QDate &d) { return fmt::formatDateTime(QDateTime(d, QTime(0, 0)), QStringLiteral("dd/mm/yyyy")); }
+
+} // namespace
+
+QStringList LineasReciboBono(App &app, const Bono &bono, const QString &familia, bool recarga, const QString &importe,
+                             FormaReciboBono forma)
+{
+    const int ancho = anchoLineaBono(app);
+    const bool spool = forma == FormaReciboBono::Spool;
+    const bool codigos = forma != FormaReciboBono::Pagina;
+    const auto fila = [&](const QString &texto, int alineacion, int tamano) {
+        QString t = texto;
+        return FormateaColumna(t, alineacion, ancho, codigos ? QString::number(tamano) : QStringLiteral("0"));
+    };
+    const QDateTime ahora = app.clock().now();
+    QString fecha = fmt::formatDateTime(ahora, QStringLiteral("dddd dd mmmm yyyy"));
+    if (forma != FormaReciboBono::Pagina)
+        fecha = ConvierteAcentos(fecha);
+    QStringList l;
+    l << fila(QStringLiteral("Comprobante de Historial de Bonos"), spool ? 1 : 2, 2);
+    l << fila(fecha + QStringLiteral(" a las ") + fmt::formatDateTime(ahora, QStringLiteral("hh:mm")), 1, 1);
+    l << fila(QStringLiteral("Codigo Tarjeta"), 0, 0);
+    l << fila(bono.CodigoTarjeta, 0, 2);
+    if (!bono.NombreCliente.isEmpty() && bono.NombreCliente != u"Sin Cliente")
+        l << fila(QStringLiteral("Cliente : ") + bono.NombreCliente, 0, 0);
+    l << fila(bono.BonoFamilia ? QStringLiteral("Familia del Bono : ") + familia
+                               : QStringLiteral("Articulo del Bono : ") + bono.ArticuloBono,
+              0, 0);
+    if (recarga)
+        l << fila(QStringLiteral("Cantidad Recargada :") + importe, 0, 0);
+    else
+        l << fila(QStringLiteral("Bono Inicial : ") + TextoNumero(bono.MaxBono), 0, 0);
+    l << fila(QStringLiteral("Cantidad Usada : ") + TextoNumero(bono.Numero), 0, 0);
+    l << fila(QStringLiteral("Total Restante : ") + TextoNumero(bono.MaxBono - bono.Numero), 0, 0);
+    if (bono.Caduca)
+        l << fila((spool ? QStringLiteral("Fecha Caducidad : ") : QStringLiteral("Fecha Caducidad :")) + textoFecha(bono.FechaCaduca),
+                  0, 0);
+    return l;
+}
+
+void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QString &importe)
+{
+    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
+    const auto fallo = [&](const QString &porque) { EscribeLog(app, QStringLiteral("Error al imprimir el bono ") + porque); };
+    try {
+        const QList<Bono> bonos = ExisteBono(app, codigoTarjeta);
+        if (bonos.isEmpty() || nombre.trimmed().isEmpty())
+            return;
+        const Bono &b = bonos.first();
+        const QString familia = b.BonoFamilia ? DameDescripcionFamilia(app, b.CodArticuloBono) : QString();
+        const int ancho = anchoLineaBono(app);
+        const int finales = app.state<AjustesImpresion>().LineasFinTicket;
+        SalidasImpresion s;
+        s.aviso = AvisoImpresora::LogYAviso;
+        s.opos = [] { return true; };
+        s.spool = [&] {
+            const QString regla = RepiteCadena(QStringLiteral("_"), ancho);
+            EscribeLineaSpool(app, regla);
+            const QStringList l = LineasReciboBono(app, b, familia, recarga, importe, FormaReciboBono::Spool);
+            EscribeLineaSpool(app, QString());
+            EscribeLineaSpool(app, l.first());
+            EscribeLineaSpool(app, QString());
+            for (qsizetype i = 1; i < l.size(); ++i)
+                EscribeLineaSpool(app, l.at(i));
+            EscribeLineaSpool(app, QString());
+            EscribeLineaSpool(app, regla);
+            for (int i = 0; i < finales; ++i)
+                EscribeLineaSpool(app, QString());
+            CortaPapelSpool(app);
+        };
+        s.puerto = [&] {
+            PuertoImpresora puerto;
+            if (!puerto.abre(app, nombre))
+                throw std::runtime_error(puerto.error().toStdString());
+            QStringList filas{RepiteCadena(QStringLiteral("_"), ancho), QString()};
+            const QStringList l = LineasReciboBono(app, b, familia, recarga, importe, FormaReciboBono::Puerto);
+            filas << l.first() << QString() << l.mid(1) << QString();
+            for (int i = 0; i < finales; ++i)
+                filas << QString();
+            bool ok = true;
+            for (const QString &f : filas)
+                ok = ok && puerto.escribeLinea(f);
+            if (ok)
+                CortaPapelPuerto(app, puerto);
+            const QString error = puerto.error();
+            ok = puerto.cierra() && ok;
+            if (!ok)
+                throw std::runtime_error(error.toStdString());
+            return true;
+        };
+        s.pagina = [&] {
+            auto &sistema = app.state<ImpresorasSistema>();
+            if (sistema.EstaInstalada(nombre.toUpper()))
+                sistema.ImpresoraActual = nombre.toUpper();
+            platform::PageOutput salida;
+            if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
+                throw std::runtime_error(r.error.toStdString());
+            QPainter &p = salida.painter();
+            QFont f(QStringLiteral("Arial"), 12);
+            f.setBold(true);
+            p.setFont(f);
+            const double escala = salida.printer().resolution() / 1440.0;
+            const double alto = p.fontMetrics().height() / escala;
+            const QStringList l = LineasReciboBono(app, b, familia, recarga, importe, FormaReciboBono::Pagina);
+            const auto en = [&](double x, double y, const QString &texto) {
+                p.drawText(QPointF(x * escala, y * escala + p.fontMetrics().ascent()), texto);
+            };
+            // The rows keep their places: title, date, code label, code (the
+            // holder under it), article or family, the three counts, expiry.
+            qsizetype i = 0;
+            en(567, 567, l.at(i++));
+            en(1, 850.5, l.at(i++));
+            en(1, 1134, l.at(i++));
+            en(1, 1417.5, l.at(i++));
+            const bool cliente = !b.NombreCliente.isEmpty() && b.NombreCliente != u"Sin Cliente";
+            if (cliente)
+                en(1, 1417.5 + alto, l.at(i++));
+            en(1, 1984.5, l.at(i++));
+            for (int k = 0; k < 3; ++k)
+                en(1, 2268 + k * alto, l.at(i++));
+            if (i < l.size())
+                en(1, 2268 + 3 * alto, l.at(i));
+            if (auto r = salida.end(); !r)
+                throw std::runtime_error(r.error.toStdString());
+            return true;
+        };
+        if (!ImprimeEnRuta(app, nombre, s))
+            fallo(QString());
+    } catch (const std::exception &e) {
+        fallo(TextoError(e));
+    }
+}
+
+void InstalaImpresionBonos(App &app)
+{
+    app.state<ImpresionBonos>().Imprime = ImprimeBono;
+}
+
+} // namespace tpv
