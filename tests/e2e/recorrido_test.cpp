@@ -81,6 +81,8 @@
 #include "payment/frm_avisos_zapper.h"
 #include "payment/avisos_zapper.h"
 #include "ui/frm_camarero_grafico_multi.h"
+#include "orders/frm_codigo_qr.h"
+#include "orders/frm_tablets_web.h"
 #include "state/peticion_imprimir.h"
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_div_fac.h"
@@ -3140,6 +3142,29 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              });
              pulsa(v.Command3);
              app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"las opciones abren el control de tablets y carta web, que muestra el QR de la red wifi",
+         [&] {
+             auto &v = ventas();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
+                     auto &tablets = static_cast<FrmTabletsWeb &>(w);
+                     tablets.txtNombreRed->setText(QStringLiteral("Bar Demo"));
+                     espera(QStringLiteral("FrmCodigoQr"), [&](QDialog &q) {
+                         auto &qr = static_cast<FrmCodigoQr &>(q);
+                         EXPECT_EQ(qr.Label6->text(), QStringLiteral("Datos wifi"));
+                         EXPECT_TRUE(qr.Text1->text().contains(QStringLiteral(";S:Bar Demo;")));
+                         EXPECT_FALSE(qr.Picture1->pixmap().isNull());
+                         pulsa(qr.Command3);
+                     });
+                     pulsa(tablets.SonicClickUltra2);
+                     pulsa(tablets.Command3);
+                 });
+                 pulsa(opciones.SonicClickUltra4);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(v.CmdOpciones);
          }},
         {"las teclas de clientes y de documentos emitidos abren su opción directamente y cierran el menú al acabar",
          [&] {
