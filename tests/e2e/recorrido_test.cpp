@@ -1523,7 +1523,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          [&] {
              auto &v = ventas();
              const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
-             espera(QStringLiteral("FrmAparcadosPedidos"), [](QDialog &d) {
+             espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &d) {
                  auto &lista = static_cast<FrmAparcadosPedidos &>(d);
                  ASSERT_EQ(lista.Aparcados->rowCount(), 1);
                  EXPECT_EQ(lista.celda(0, ColPedidos::TipoEnvio), QStringLiteral("Envio"));
