@@ -11,6 +11,7 @@
 #include "payment/frm_opciones_cajon.h"
 #include "printing/frm_imprimir.h"
 #include "state/acciones_pantalla_ventas.h"
+#include "state/acciones_tablets_web.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_tarjeta.h"
@@ -271,6 +272,15 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         }
         abre(m_app, this);
     });
+    // The web menu and tablets control screen, through the sales screen.
+    connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
+        const auto &abre = m_app.state<AccionesTabletsWeb>().AbreTabletsWeb;
+        if (!abre) {
+            Aviso(m_app, QStringLiteral("Opción no disponible"));
+            return;
+        }
+        abre(m_app, this);
+    });
     connect(Command27, &QAbstractButton::clicked, this, [this] { MuestraOpcionesCajon(m_app, this); });
     connect(Command18, &QAbstractButton::clicked, this, [this] { AbreCalculadora(m_app); });
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] { ReiniciaImpresoraOpos(m_app); });
@@ -286,7 +296,8 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10, Command20,
                                           Command15, Command3, Command22, Command12, Command2, Command13, Command19,
                                           Command27, Command18, Command8, Command24, Command25, command4,
-                                          SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9, Command23};
+                                          SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9, Command23,
+                                          SonicClickUltra4};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;

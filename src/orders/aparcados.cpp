@@ -5,6 +5,7 @@
 #include "core/data_environment.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
+#include "orders/aparcado_comun.h"
 #include "platform/command_catalog.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
@@ -25,19 +26,6 @@ const db::CommandDef kComandosAparcados[] = {
 };
 TPV_REGISTER_COMMANDS(kComandosAparcados);
 
-bool verdadAparcado(const db::Recordset &rs, const QString &campo)
-{
-    return !rs.isNull(campo) && rs.yes(campo);
-}
-
-QString textoOCeroAparcado(const db::Recordset &rs, const QString &campo)
-{
-    if (rs.isNull(campo))
-        return QStringLiteral("0");
-    const QString v = rs.text(campo).trimmed();
-    return v.isEmpty() ? QStringLiteral("0") : v;
-}
-
 QString horaAparcado(const QVariant &v)
 {
     if (v.isNull())
@@ -47,14 +35,6 @@ QString horaAparcado(const QVariant &v)
     if (v.canConvert<QDateTime>() && v.toDateTime().isValid())
         return v.toDateTime().time().toString(QStringLiteral("HH:mm:ss"));
     return v.toString().trimmed();
-}
-
-QVariant fechaAparcado(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    const QDate d = v.toDate();
-    return d.isValid() ? QVariant(d) : QVariant();
 }
 
 int siguienteAparcado(db::Connection &c)
@@ -99,12 +79,11 @@ int AparcaTicketMesa(App &app, const TicketAAparcar &ticket)
     // Tills parking at the same moment take their numbers one after the
     // other: on the server a transaction lock under a key of this program's
     // own; the desktop file takes its write lock at the begin.
-    if (c.engine() == db::Engine::PostgreSQL)
-        c.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(7470766) AS turno"));
+    TurnoAparcado(c, 7470766);
 
-    const db::Recordset cabecera = c.query(TPV_SQL("SELECT Norden, Cliente FROM DefMesas WHERE nMesa = ?"), {ticket.mesa});
-    const QString norden = cabecera.isEmpty() ? QStringLiteral("0") : textoOCeroAparcado(cabecera, QStringLiteral("Norden"));
-    const QString cliente = cabecera.isEmpty() ? QStringLiteral("0") : textoOCeroAparcado(cabecera, QStringLiteral("Cliente"));
+    const CabeceraMesaAparcada cabecera = LeeCabeceraMesaAparcada(c, ticket.mesa);
+    const QString norden = cabecera.Norden;
+    const QString cliente = cabecera.Cliente;
     const QString nota = DameObservaParkingMesa(app, ticket.mesa);
     bool esNumero = false;
     const qlonglong npedido = DamePedidoMesa(app, ticket.mesa).trimmed().toLongLong(&esNumero);
@@ -125,11 +104,11 @@ int AparcaTicketMesa(App &app, const TicketAAparcar &ticket)
                   {numero, ticket.caja, lineas.value(QStringLiteral("calificador1")),
                    lineas.value(QStringLiteral("calificador2")), lineas.value(QStringLiteral("calificador3")),
                    lineas.value(QStringLiteral("calificador4")), lineas.value(QStringLiteral("calificador5")),
-                   lineas.value(QStringLiteral("cantidad")), verdadAparcado(lineas, QStringLiteral("cocina")),
+                   lineas.value(QStringLiteral("cantidad")), VerdadAparcado(lineas, QStringLiteral("cocina")),
                    lineas.value(QStringLiteral("codigo")), lineas.value(QStringLiteral("codigofamilia")),
-                   lineas.value(QStringLiteral("descripcion")), fechaAparcado(lineas.value(QStringLiteral("fecha"))),
+                   lineas.value(QStringLiteral("descripcion")), FechaAparcado(lineas.value(QStringLiteral("fecha"))),
                    lineas.value(QStringLiteral("grupo")), horaAparcado(lineas.value(QStringLiteral("hora"))),
-                   verdadAparcado(lineas, QStringLiteral("impreso")), lineas.value(QStringLiteral("IvaArticulo")),
+                   VerdadAparcado(lineas, QStringLiteral("impreso")), lineas.value(QStringLiteral("IvaArticulo")),
                    lugar.isEmpty() ? QStringLiteral("0") : lugar, ticket.mesa, norden,
                    lineas.value(QStringLiteral("Operador")), lineas.value(QStringLiteral("Precio")),
                    lineas.value(QStringLiteral("Punitario")), lineas.value(QStringLiteral("TipoArticulo")),
@@ -162,11 +141,11 @@ TicketDevuelto DevuelveAparcadoAMesa(App &app, int aparcado, const QString &mesa
     rs.moveFirst();
     TicketDevuelto d;
     d.Observaciones = rs.isNull(QStringLiteral("observaciones")) ? QString() : rs.text(QStringLiteral("observaciones"));
-    d.Norden = textoOCeroAparcado(rs, QStringLiteral("Norden"));
-    d.Impreso = verdadAparcado(rs, QStringLiteral("Impreso"));
+    d.Norden = TextoOCeroAparcado(rs, QStringLiteral("Norden"));
+    d.Impreso = VerdadAparcado(rs, QStringLiteral("Impreso"));
     d.Responsable = rs.isNull(QStringLiteral("responsable")) ? QString() : rs.text(QStringLiteral("responsable"));
-    d.Clientes = textoOCeroAparcado(rs, QStringLiteral("Clientes"));
-    d.NPedido = textoOCeroAparcado(rs, QStringLiteral("Npedido"));
+    d.Clientes = TextoOCeroAparcado(rs, QStringLiteral("Clientes"));
+    d.NPedido = TextoOCeroAparcado(rs, QStringLiteral("Npedido"));
     bool esNumero = false;
     const qlonglong npedido = d.NPedido.toLongLong(&esNumero);
 
@@ -178,33 +157,8 @@ TicketDevuelto DevuelveAparcadoAMesa(App &app, int aparcado, const QString &mesa
     if (!d.Observaciones.trimmed().isEmpty())
         c.execute(TPV_SQL("UPDATE DefMesas SET ObservaParking = ? WHERE nMesa = ?"), {d.Observaciones, mesa});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        LineaMesaNueva l;
-        l.Caja = caja;
-        l.Calificador1 = rs.value(QStringLiteral("Calificador1"));
-        l.Calificador2 = rs.value(QStringLiteral("Calificador2"));
-        l.Calificador3 = rs.value(QStringLiteral("Calificador3"));
-        l.Calificador4 = rs.value(QStringLiteral("Calificador4"));
-        l.Calificador5 = rs.value(QStringLiteral("Calificador5"));
-        l.Cantidad = rs.value(QStringLiteral("Cantidad"));
-        l.Cocina = verdadAparcado(rs, QStringLiteral("Cocina"));
-        l.Codigo = rs.value(QStringLiteral("Codigo"));
-        l.CodigoFamilia = rs.value(QStringLiteral("CodigoFamilia"));
-        l.Descripcion = rs.value(QStringLiteral("Descripcion"));
-        l.Fecha = fechaAparcado(rs.value(QStringLiteral("Fecha")));
-        l.Grupo = rs.value(QStringLiteral("Grupo"));
-        l.Hora = rs.value(QStringLiteral("Hora"));
-        d.ImpresoUltima = verdadAparcado(rs, QStringLiteral("Impreso"));
-        l.Impreso = d.ImpresoUltima;
-        l.IvaArticulo = rs.value(QStringLiteral("IvaArticulo"));
-        const QString lugar = rs.isNull(QStringLiteral("LugarPreparacion")) ? QString()
-                                                                          : rs.text(QStringLiteral("LugarPreparacion")).trimmed();
-        l.LugarPreparacion = lugar.isEmpty() ? QStringLiteral("0") : lugar;
-        l.NMESA = mesa;
-        l.Operador = rs.value(QStringLiteral("Operador"));
-        l.Precio = rs.value(QStringLiteral("Precio"));
-        l.Punitario = rs.value(QStringLiteral("Punitario"));
-        l.TipoArticulo = rs.value(QStringLiteral("TipoArticulo"));
-        l.puntos = rs.value(QStringLiteral("Puntos"));
+        const LineaMesaNueva l = LineaDesdeAparcado(rs, mesa, caja, true);
+        d.ImpresoUltima = VerdadAparcado(rs, QStringLiteral("Impreso"));
         InsertaLineaMesa(app, l);
         ++d.Lineas;
     }
@@ -261,13 +215,13 @@ QList<LineaAparcada> ListaAparcados(App &app, const QString &caja, const QString
         l.Precio = numero("Precio");
         l.Punitario = numero("Punitario");
         l.IvaArticulo = numero("IvaArticulo");
-        l.Npedido = textoOCeroAparcado(rs, QStringLiteral("Npedido"));
-        l.Impreso = verdadAparcado(rs, QStringLiteral("Impreso"));
+        l.Npedido = TextoOCeroAparcado(rs, QStringLiteral("Npedido"));
+        l.Impreso = VerdadAparcado(rs, QStringLiteral("Impreso"));
         l.Norden = texto("Norden");
         l.Hora = horaAparcado(rs.value(QStringLiteral("Hora")));
         l.Fecha = rs.value(QStringLiteral("Fecha")).toDate();
         l.NMesa = texto("NMESA");
-        l.Clientes = textoOCeroAparcado(rs, QStringLiteral("Clientes"));
+        l.Clientes = TextoOCeroAparcado(rs, QStringLiteral("Clientes"));
         l.Observaciones = texto("observaciones");
         lista << l;
     }

@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/estado_mesas.h"
 #include "core/lineas_mesa.h"
+#include "orders/aparcado_comun.h"
 #include "core/registro_diario.h"
 #include "platform/db_error.h"
 #include "platform/statement_registry.h"
@@ -14,6 +15,7 @@
 #include "sales/estado_mesa_abierta.h"
 #include "sales/total_mesa.h"
 #include "state/ajustes_caja.h"
+#include "state/interruptores_inicio.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "core/mensajes.h"
@@ -34,14 +36,6 @@ int aparcadoLibre(db::Connection &c)
     if (libre > MaximoAparcadoPedido)
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("No quedan números de aparcado libres"));
     return int(libre);
-}
-
-QString textoCabecera(const db::Recordset &rs, const QString &campo)
-{
-    if (rs.isEmpty() || rs.isNull(campo))
-        return QStringLiteral("0");
-    const QString v = rs.text(campo).trimmed();
-    return v.isEmpty() ? QStringLiteral("0") : v;
 }
 
 // The orders table's header once its order has left it.
@@ -69,13 +63,11 @@ int AparcaPedidoMesa(App &app, const PedidoAAparcar &pedido)
     // Tills parking at the same moment take their numbers one after the
     // other: on the server a transaction lock under a fixed key of this
     // program's own; the desktop file takes its write lock at the begin.
-    if (c.engine() == db::Engine::PostgreSQL)
-        c.query(TPV_SQL_SERVIDOR("SELECT pg_advisory_xact_lock(7470765) AS turno"));
+    TurnoAparcado(c, 7470765);
 
-    const db::Recordset cabecera =
-        c.query(TPV_SQL("SELECT Norden, Cliente FROM DefMesas WHERE nMesa = ?"), {pedido.mesa});
-    const QString norden = textoCabecera(cabecera, QStringLiteral("Norden"));
-    const QString cliente = textoCabecera(cabecera, QStringLiteral("Cliente"));
+    const CabeceraMesaAparcada cabecera = LeeCabeceraMesaAparcada(c, pedido.mesa);
+    const QString norden = cabecera.Norden;
+    const QString cliente = cabecera.Cliente;
     const bool impreso = norden != u"0";
     QString npedido = DamePedidoMesa(app, pedido.mesa);
     if (npedido.isEmpty())
@@ -123,44 +115,20 @@ void VaciaMesaPedidos(App &app, const QString &mesa, const QString &operador)
 
 int HayAlgoEnParkingPedidos(App &app)
 {
-    const db::Recordset rs = SesionPrincipal(app).query(
-        TPV_SQL("SELECT COUNT(DISTINCT Aparcado) AS cuantos FROM AparcadosPedidos WHERE Clientes IS NOT NULL AND Clientes <> ''"));
+    db::Connection &c = SesionPrincipal(app);
+    const db::Recordset rs =
+        app.state<InterruptoresInicio>().ConRepartoOnline
+            ? c.query(TPV_SQL("SELECT COUNT(DISTINCT Aparcado) AS cuantos FROM AparcadosPedidos WHERE Clientes <> '' "
+                              "AND NPedido <> '0' AND Comentario <> '#ANULADO'"))
+            : c.query(TPV_SQL("SELECT COUNT(DISTINCT Aparcado) AS cuantos FROM AparcadosPedidos WHERE Clientes <> ''"));
     return rs.isEmpty() ? 0 : int(rs.integer(QStringLiteral("cuantos")));
 }
 
-QList<PedidoAparcado> ListaAparcadosPedidos(App &app)
+bool ExisteAparcadoPedido(App &app, int aparcado)
 {
-    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL(
-        "SELECT Aparcado, MIN(NPedido) AS NPedido, MIN(Clientes) AS Clientes, MIN(Hora) AS Hora, "
-        "SUM(Precio) AS Importe, MAX(casa) AS casa, MAX(PedidoOnline) AS PedidoOnline, MIN(Operador) AS Operador, "
-        "MAX(Prepago) AS Prepago FROM AparcadosPedidos "
-        "WHERE Clientes IS NOT NULL AND Clientes <> '' GROUP BY Aparcado ORDER BY Aparcado"));
-    QList<PedidoAparcado> lista;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        PedidoAparcado p;
-        p.Aparcado = int(rs.integer(QStringLiteral("Aparcado")));
-        p.NPedido = rs.text(QStringLiteral("NPedido")).trimmed();
-        p.Clientes = rs.text(QStringLiteral("Clientes"));
-        p.Hora = rs.text(QStringLiteral("Hora"));
-        p.Importe = rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe"));
-        p.Llevar = !rs.isNull(QStringLiteral("casa")) && rs.integer(QStringLiteral("casa")) != 0;
-        p.PedidoOnline = rs.isNull(QStringLiteral("PedidoOnline")) ? 0 : rs.integer(QStringLiteral("PedidoOnline"));
-        p.Online = p.PedidoOnline != 0;
-        if (!rs.isNull(QStringLiteral("Operador")))
-            p.Operador = rs.text(QStringLiteral("Operador")).trimmed();
-        if (!rs.isNull(QStringLiteral("Prepago")))
-            p.Prepago = rs.text(QStringLiteral("Prepago")).trimmed();
-        lista << p;
-    }
-    for (PedidoAparcado &p : lista) {
-        if (!p.Online)
-            continue;
-        const db::Recordset estado = SesionPrincipal(app).query(
-            TPV_SQL("SELECT estado FROM pedidoonline WHERE idexterno = ?"), {QString::number(p.PedidoOnline)});
-        if (!estado.isEmpty() && !estado.isNull(QStringLiteral("estado")))
-            p.Estado = estado.text(QStringLiteral("estado")).trimmed().toUpper();
-    }
-    return lista;
+    const db::Recordset rs = SesionPrincipal(app).query(
+        TPV_SQL("SELECT Aparcado FROM AparcadosPedidos WHERE Aparcado = ?"), {aparcado});
+    return !rs.isEmpty();
 }
 
 QString DameTextoCliente(App &app, const QString &cliente)
@@ -222,13 +190,13 @@ PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, 
         throw db::DbError(db::ErrorKind::Other, QStringLiteral("El pedido ya no está aparcado"));
     rs.moveFirst();
     PedidoDevuelto d;
-    d.Norden = textoCabecera(rs, QStringLiteral("Norden"));
-    d.Impreso = !rs.isNull(QStringLiteral("Impreso")) && rs.yes(QStringLiteral("Impreso"));
+    d.Norden = TextoOCeroAparcado(rs, QStringLiteral("Norden"));
+    d.Impreso = VerdadAparcado(rs, QStringLiteral("Impreso"));
     d.Operador = rs.text(QStringLiteral("Operador"));
     d.HayPrepago = !rs.isNull(QStringLiteral("Prepago"));
     d.Prepago = rs.text(QStringLiteral("Prepago")).trimmed();
-    d.Clientes = textoCabecera(rs, QStringLiteral("Clientes"));
-    d.NPedido = textoCabecera(rs, QStringLiteral("NPedido"));
+    d.Clientes = TextoOCeroAparcado(rs, QStringLiteral("Clientes"));
+    d.NPedido = TextoOCeroAparcado(rs, QStringLiteral("NPedido"));
     d.PedidoOnline = rs.isNull(QStringLiteral("PedidoOnline")) ? 0 : rs.integer(QStringLiteral("PedidoOnline"));
     bool esNumero = false;
     const qlonglong npedido = d.NPedido.toLongLong(&esNumero);
@@ -240,31 +208,7 @@ PedidoDevuelto DevuelvePedidoAMesa(App &app, int aparcado, const QString &mesa, 
     c.execute(TPV_SQL("UPDATE DefMesas SET NPedido = ? WHERE nmesa = ?"), {esNumero ? npedido : 0, mesa});
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        LineaMesaNueva l;
-        l.Caja = caja;
-        l.Calificador1 = rs.value(QStringLiteral("Calificador1"));
-        l.Calificador2 = rs.value(QStringLiteral("Calificador2"));
-        l.Calificador3 = rs.value(QStringLiteral("Calificador3"));
-        l.Calificador4 = rs.value(QStringLiteral("Calificador4"));
-        l.Calificador5 = rs.value(QStringLiteral("Calificador5"));
-        l.Cantidad = rs.value(QStringLiteral("Cantidad"));
-        l.Cocina = !rs.isNull(QStringLiteral("Cocina")) && rs.yes(QStringLiteral("Cocina"));
-        l.Codigo = rs.value(QStringLiteral("Codigo"));
-        l.CodigoFamilia = rs.value(QStringLiteral("CodigoFamilia"));
-        l.Descripcion = rs.value(QStringLiteral("Descripcion"));
-        const QDate fecha = rs.value(QStringLiteral("Fecha")).toDate();
-        l.Fecha = fecha.isValid() ? QVariant(fecha) : QVariant();
-        l.Grupo = rs.value(QStringLiteral("Grupo"));
-        l.Hora = rs.value(QStringLiteral("Hora"));
-        l.Impreso = !rs.isNull(QStringLiteral("Impreso")) && rs.yes(QStringLiteral("Impreso"));
-        l.IvaArticulo = rs.value(QStringLiteral("IvaArticulo"));
-        l.LugarPreparacion = rs.value(QStringLiteral("LugarPreparacion"));
-        l.NMESA = mesa;
-        l.Operador = rs.value(QStringLiteral("Operador"));
-        l.Precio = rs.value(QStringLiteral("Precio"));
-        l.Punitario = rs.value(QStringLiteral("Punitario"));
-        l.TipoArticulo = rs.value(QStringLiteral("TipoArticulo"));
-        l.puntos = rs.value(QStringLiteral("Puntos"));
+        const LineaMesaNueva l = LineaDesdeAparcado(rs, mesa, caja, false);
         InsertaLineaMesa(app, l);
     }
     if (quitar)

@@ -52,27 +52,14 @@ int AparcaPedidoMesa(App &app, const PedidoAAparcar &pedido);
 void VaciaMesaPedidos(App &app, const QString &mesa, const QString &operador);
 
 // The number of parked orders: distinct parking numbers among the rows
-// that carry a customer (Clientes not empty). Throws db::DbError.
+// that carry a customer (Clientes not empty); with online orders on, only
+// those with an order number that are not cancelled, as the order list
+// shows them. Throws db::DbError.
 int HayAlgoEnParkingPedidos(App &app);
 
-// One parked order as the parked-orders screen lists it.
-struct PedidoAparcado {
-    int Aparcado = 0;
-    QString NPedido;      // order number
-    QString Clientes;     // customer code, "0" none
-    QString Hora;         // time it was parked
-    double Importe = 0;   // sum of its line amounts
-    bool Llevar = false;  // to take away or deliver
-    bool Online = false;  // an online order
-    qlonglong PedidoOnline = 0;  // its external id; 0 for an order of the till
-    QString Estado;              // its state on the platform, in capitals
-    QString Operador;            // its operator or delivery driver
-    QString Prepago;             // its delivery time "HH:MM", empty for none
-};
-
-// The parked orders (those whose rows carry a customer), by parking number.
-// Throws db::DbError.
-QList<PedidoAparcado> ListaAparcadosPedidos(App &app);
+// AparcadosPedidos still holds a line of that parking number (another till
+// may have closed the order meanwhile). Throws db::DbError.
+bool ExisteAparcadoPedido(App &app, int aparcado);
 
 // The customer's text of the order list: the name; on the next line the
 // address with " Telf : " and the phone (or the phone alone); then

@@ -1,43 +1,57 @@
 #include "orders/frm_aparcados_pedidos.h"
 
+#include "access/login_camarero.h"
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
+#include "core/fechas.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
-#include "core/registro_diario.h"
-#include "access/login_camarero.h"
 #include "core/nombre_foto_operador.h"
+#include "core/registro_diario.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
-#include "state/ajustes_pantalla_ventas.h"
-#include "state/estado_pantalla_ventas.h"
-#include "state/pedido_cliente.h"
+#include "platform/vb_format.h"
+#include "printing/frm_imprimir.h"
 #include "services/pedidos_online.h"
+#include "state/ajustes_pantalla_ventas.h"
 #include "state/catalogo_cobros.h"
+#include "state/estado_cajon.h"
+#include "state/estado_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/pedido_cliente.h"
+#include "state/peticion_imprimir.h"
+#include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QApplication>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <tuple>
 
 namespace tpv {
 
 namespace {
 
-// The columns of the list; the parking number is the first.
-const QStringList kColumnasAparcadosPedidos = {QStringLiteral("Nº"), QStringLiteral("Pedido"),
-                                               QStringLiteral("Cliente"), QStringLiteral("Hora"),
-                                               QStringLiteral("Importe"), QStringLiteral("Tipo"),
-                                               QStringLiteral("Repartidor"), QStringLiteral("Hora envío")};
+const QColor kAmarilloClaro(255, 255, 192);
+const QColor kAmarilloLlevar(255, 255, 128);
+const QColor kVerdeLocal(0, 128, 0);
+const QString kMarcado = QStringLiteral("X");
+
+// The columns whose equal neighbours show as one cell.
+constexpr int kColumnasUnidas[] = {ColPedidos::Aparcado, ColPedidos::Total, ColPedidos::NPedido, ColPedidos::Hora,
+                                   ColPedidos::Cliente, 14, 15, 16, 17, 18, 19, 20, 21};
 
 } // namespace
 
@@ -45,26 +59,21 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("FrmAparcadosPedidos"));
     setWindowTitle(QStringLiteral("Pedidos"));
-    resize(720, 520);
-    auto *layout = new QVBoxLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("Pedidos aparcados"), this);
-    QFont f = titulo->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    titulo->setFont(f);
-    layout->addWidget(titulo);
-    Rejilla = new QTableWidget(0, int(kColumnasAparcadosPedidos.size()), this);
-    Rejilla->setObjectName(QStringLiteral("Rejilla"));
-    Rejilla->setHorizontalHeaderLabels(kColumnasAparcadosPedidos);
-    Rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Rejilla->setSelectionMode(QAbstractItemView::MultiSelection);
-    Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Rejilla->verticalHeader()->hide();
-    Rejilla->horizontalHeader()->setStretchLastSection(true);
-    f.setPointSize(14);
-    f.setBold(false);
-    Rejilla->setFont(f);
-    layout->addWidget(Rejilla, 1);
+    resize(1000, 640);
+    auto *capa = new QHBoxLayout(this);
+    auto *centro = new QVBoxLayout;
+    capa->addLayout(centro, 1);
+    auto *derecha = new QVBoxLayout;
+    capa->addLayout(derecha);
+
+    Aparcados = new QTableWidget(0, ColPedidos::Columnas, this);
+    Aparcados->setObjectName(QStringLiteral("Aparcados"));
+    Aparcados->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Aparcados->setSelectionMode(QAbstractItemView::NoSelection);
+    Aparcados->verticalHeader()->hide();
+    Aparcados->installEventFilter(this);
+    centro->addWidget(Aparcados, 1);
+
     auto *filtros = new QHBoxLayout;
     const char *const textosFiltro[3] = {"Mostrar TODO", "Solo LLEVAR", "SOLO LOCAL"};
     for (int i = 0; i < 3; ++i) {
@@ -75,94 +84,206 @@ FrmAparcadosPedidos::FrmAparcadosPedidos(App &app, QWidget *parent) : QDialog(pa
     }
     Option1[0]->setChecked(true);
     filtros->addStretch(1);
-    layout->addLayout(filtros);
+    Label6 = new QLabel(QStringLiteral("* No incluidos documentos pagados o albaranes"), this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->hide();
+    filtros->addWidget(Label6);
+    LblTotal = new QLabel(QStringLiteral("0,00"), this);
+    LblTotal->setObjectName(QStringLiteral("LblTotal"));
+    QFont grande = LblTotal->font();
+    grande.setPointSize(16);
+    grande.setBold(true);
+    LblTotal->setFont(grande);
+    filtros->addWidget(LblTotal);
+    centro->addLayout(filtros);
+
+    // The bottom panel: the customer panel, the online order's keys.
+    auto *abajo = new QHBoxLayout;
     Label5 = new QLabel(this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
-    layout->addWidget(Label5);
-    auto *botones = new QHBoxLayout;
-    const auto boton = [&](const char *nombre, const QString &texto) {
-        auto *b = new ui::TouchButton(this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setCaption(texto);
-        b->setMinimumSize(140, 70);
-        botones->addWidget(b);
-        return b;
-    };
-    CmdModifica = boton("CmdModifica", QStringLiteral("Modifica PEDIDO"));
-    CmdImprime = boton("CmdImprime", QStringLiteral("Imprime Pedido"));
-    CmdCerrar = boton("CmdCerrar", QStringLiteral("Cerrar Doc"));
-    CmdFCobro = new QComboBox(this);
-    CmdFCobro->setObjectName(QStringLiteral("CmdFCobro"));
-    CmdFCobro->setMinimumHeight(70);
-    for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
-        if (!f.Oculta && f.Codigo != u"ZAP")
-            CmdFCobro->addItem(f.Descripcion, f.Codigo);
-    botones->addWidget(CmdFCobro);
-    CmdSalir = boton("CmdSalir", QStringLiteral("Salir"));
-    layout->addLayout(botones);
-    auto *reparto = new QHBoxLayout;
-    botones = reparto;
-    fpBtn1 = boton("fpBtn1", QStringLiteral("Cambia Repartidor"));
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    reparto->addWidget(Label4);
-    SonicClickUltra1 = boton("SonicClickUltra1", QStringLiteral("Cambia Hora"));
-    reparto->addStretch(1);
-    Label7 = new QLabel(this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setFont(f);
-    reparto->addWidget(Label7);
-    layout->addLayout(reparto);
+    abajo->addWidget(Label5, 1);
     Frame2 = new QWidget(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto *online = new QHBoxLayout(Frame2);
-    online->addStretch(1);
     for (auto [b, nombre, texto] : {std::tuple{&BtnMarcaPreparado, "BtnMarcaPreparado", "Marca Pedido Listo"},
                                     std::tuple{&BtnCancelaPedido, "BtnCancelaPedido", "Cancelar PEDIDO"}}) {
         *b = new ui::TouchButton(Frame2);
         (*b)->setObjectName(QString::fromLatin1(nombre));
         (*b)->setCaption(QString::fromUtf8(texto));
-        (*b)->setMinimumSize(140, 70);
+        (*b)->setMinimumSize(130, 60);
         online->addWidget(*b);
     }
-    layout->addWidget(Frame2);
+    abajo->addWidget(Frame2);
     Frame2->hide();
+    centro->addLayout(abajo);
+
+    // The right-hand panel.
+    const auto boton = [&](QBoxLayout *donde, const char *nombre, const QString &texto) {
+        auto *b = new ui::TouchButton(this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setCaption(texto);
+        b->setMinimumSize(130, 56);
+        donde->addWidget(b);
+        return b;
+    };
+    Label7 = new QLabel(this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setFont(grande);
+    derecha->addWidget(Label7);
+    auto *scroll = new QHBoxLayout;
+    cmdArriba = boton(scroll, "cmdArriba", QStringLiteral("▲"));
+    cmdabajo = boton(scroll, "cmdabajo", QStringLiteral("▼"));
+    derecha->addLayout(scroll);
+    derecha->addWidget(new QLabel(QStringLiteral("Seleccione Repartido para ver consumo pendiente"), this));
+    CmdOperador = boton(derecha, "CmdOperador", QString());
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    derecha->addWidget(Label3);
+    derecha->addWidget(new QLabel(QStringLiteral("Seleccione para cambio de repartidor"), this));
+    fpBtn1 = boton(derecha, "fpBtn1", QStringLiteral("Cambia Repartidor"));
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    derecha->addWidget(Label4);
+    SonicClickUltra1 = boton(derecha, "SonicClickUltra1", QStringLiteral("Cambia Hora"));
+    Command2 = boton(derecha, "Command2", QStringLiteral("Modifica PEDIDO"));
+    Command3 = boton(derecha, "Command3", QStringLiteral("Imprime Pedido"));
+    command4 = boton(derecha, "command4", QStringLiteral("Vista todos pedidos"));
+    derecha->addStretch(1);
+    CmdFCobro = new QComboBox(this);
+    CmdFCobro->setObjectName(QStringLiteral("CmdFCobro"));
+    CmdFCobro->setMinimumHeight(56);
+    derecha->addWidget(CmdFCobro);
+    Command1 = boton(derecha, "Command1", QStringLiteral("Salir"));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    for (ui::TouchButton *b : {CmdOperador, fpBtn1})
+        b->setPicture(ui::FrmDibujosMesas::ImageList128(18));
+
+    connect(Aparcados, &QTableWidget::currentCellChanged, this,
+            [this](int fila, int columna, int, int) { cambioFila(fila, columna); });
+    connect(Aparcados, &QTableWidget::cellClicked, this, [this](int fila, int) {
+        if (fila >= 0)
+            MarcaPedidoSeleccionado();
+    });
+    connect(CmdFCobro, &QComboBox::currentIndexChanged, this,
+            [this](int i) { FormaPagoCierre = i >= 0 ? CmdFCobro->itemData(i).toString() : QString(); });
     connect(BtnMarcaPreparado, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::MarcaPedidoListo);
     connect(BtnCancelaPedido, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CancelaPedidoSeleccionado);
-    connect(Rejilla, &QTableWidget::itemSelectionChanged, this, &FrmAparcadosPedidos::muestraFrame2);
-    connect(Rejilla, &QTableWidget::itemSelectionChanged, this, &FrmAparcadosPedidos::MuestraDatosPedido);
-
-    connect(CmdModifica, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("DEVUELVEPEDIDO")); });
-    connect(CmdImprime, &QAbstractButton::clicked, this, [this] { elige(QStringLiteral("IMPRIMEPEDIDO_ONLINE")); });
-    connect(CmdCerrar, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::cierra);
+    connect(Command1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command2_Click);
+    connect(Command3, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::Command3_Click);
+    connect(command4, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::command4_Click);
+    connect(CmdOperador, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::EligeOperadorConsumo);
     connect(fpBtn1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaRepartidor);
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmAparcadosPedidos::CambiaHora);
-    connect(CmdSalir, &QAbstractButton::clicked, this, [this] {
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TextoMensaje.clear();
-        d.ValorDevuelto.clear();
-        reject();
+    connect(cmdArriba, &QAbstractButton::clicked, this, [this] {
+        if (Aparcados->rowAt(0) - 2 >= 0)
+            Aparcados->scrollToItem(Aparcados->item(Aparcados->rowAt(0) - 2, ColPedidos::Aparcado),
+                                    QAbstractItemView::PositionAtTop);
     });
+    connect(cmdabajo, &QAbstractButton::clicked, this, [this] {
+        if (Aparcados->rowAt(0) + 2 < Aparcados->rowCount())
+            Aparcados->scrollToItem(Aparcados->item(Aparcados->rowAt(0) + 2, ColPedidos::Aparcado),
+                                    QAbstractItemView::PositionAtTop);
+    });
+
     auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje.clear();
     d.ValorDevuelto.clear();
-    CargaPedidos();
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setInterval(500);
     connect(Timer3, &QTimer::timeout, this, &FrmAparcadosPedidos::Timer3_Timer);
-    Timer3->start();
-    Label7->setText(m_app.clock().time().toString(QStringLiteral("HH:mm")));
     Timer4 = new QTimer(this);
     Timer4->setObjectName(QStringLiteral("Timer4"));
     Timer4->setSingleShot(true);
-    connect(Timer4, &QTimer::timeout, this, [this] {
-        m_app.state<EstadoDialogos>().ValorDevuelto.clear();
-        reject();
-    });
-    if (Rejilla->rowCount() == 0)
-        Timer4->start(300);
+    connect(Timer4, &QTimer::timeout, this, &FrmAparcadosPedidos::cierraSinNada);
+    Label7->setText(m_app.clock().time().toString(QStringLiteral("HH:mm")));
+    try {
+        carga(FiltroListaPedidos::Inicial);
+        Timer3->start(500);
+        CargaFormasPagoCierre();
+        if (Aparcados->rowCount() > 0)
+            Aparcados->setCurrentCell(0, ColPedidos::Aparcado);
+        if (Aparcados->rowCount() == 0)
+            Timer4->start(300);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("FrmAparcadosPedidos ") + TextoError(e));
+    }
+}
+
+QString FrmAparcadosPedidos::celda(int fila, int columna) const
+{
+    const QTableWidgetItem *item = Aparcados->item(fila, columna);
+    return item ? item->text() : QString();
+}
+
+void FrmAparcadosPedidos::carga(FiltroListaPedidos filtro)
+{
+    m_filas = LeeListaPedidos(m_app, filtro);
+    CargaListaPedidos();
+}
+
+void FrmAparcadosPedidos::FormateaRejillaPedidos()
+{
+    Aparcados->setHorizontalHeaderLabels(CabecerasListaPedidos());
+    for (int c = 0; c < ColPedidos::Columnas; ++c) {
+        const bool oculta = (c >= ColPedidos::Operador && c <= ColPedidos::Documento)
+                            || (c >= ColPedidos::Cancelar && c <= ColPedidos::CodigoOnline) || c >= ColPedidos::Estado;
+        Aparcados->setColumnHidden(c, oculta);
+    }
+    // The unit: what is left of the width, by the 13 columns shown.
+    const double unidad = std::max(20.0, (Aparcados->viewport()->width() - 33) / 13.0);
+    const auto ancho = [&](int c, double factor) { Aparcados->setColumnWidth(c, int(std::lround(unidad * factor))); };
+    ancho(0, 1 / 6.0);
+    ancho(ColPedidos::Aparcado, 1 / 1.5);
+    ancho(ColPedidos::Descripcion, 2);
+    ancho(ColPedidos::Cantidad, 0.5);
+    for (int c : {int(ColPedidos::Pvp), int(ColPedidos::Total), int(ColPedidos::Hora), 14, 15, 16, 20})
+        ancho(c, 1);
+    ancho(ColPedidos::NPedido, 1 / 1.5);
+    ancho(ColPedidos::Cliente, 2);
+}
+
+void FrmAparcadosPedidos::CargaListaPedidos()
+{
+    Aparcados->hide();
+    Aparcados->clearSpans();
+    Aparcados->setRowCount(0);
+    Aparcados->setRowCount(int(m_filas.size()));
+    FormateaRejillaPedidos();
+    const bool llevar = m_app.state<AjustesPantallaVentas>().ActivarParaLlevar;
+    for (int r = 0; r < m_filas.size(); ++r) {
+        const FilaListaPedidos &f = m_filas.at(r);
+        for (int c = 0; c < ColPedidos::Columnas; ++c) {
+            auto *item = new QTableWidgetItem(f.col[size_t(c)]);
+            item->setTextAlignment(c == ColPedidos::Descripcion ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            if (c >= 1 && f.banda)
+                item->setBackground(kAmarilloClaro);
+            if (llevar && c >= 1 && c <= ColPedidos::Casa)
+                item->setBackground(f.col[ColPedidos::Casa] != u"0" ? kAmarilloLlevar : kVerdeLocal);
+            Aparcados->setItem(r, c, item);
+        }
+    }
+    // Equal neighbours of one order show as one cell.
+    for (int c : kColumnasUnidas) {
+        int desde = 0;
+        for (int r = 1; r <= m_filas.size(); ++r) {
+            const bool sigue = r < m_filas.size() && m_filas.at(r).col[size_t(c)] == m_filas.at(desde).col[size_t(c)]
+                               && m_filas.at(r).col[ColPedidos::Aparcado] == m_filas.at(desde).col[ColPedidos::Aparcado];
+            if (sigue)
+                continue;
+            if (r - desde > 1)
+                Aparcados->setSpan(desde, c, r - desde, 1);
+            desde = r;
+        }
+    }
+    Aparcados->resizeRowsToContents();
+    Aparcados->show();
+}
+
+void FrmAparcadosPedidos::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FormateaRejillaPedidos();
 }
 
 void FrmAparcadosPedidos::FiltraPedidos(int filtro)
@@ -171,209 +292,489 @@ void FrmAparcadosPedidos::FiltraPedidos(int filtro)
     if (filtro == FiltroPedidos)
         return;
     FiltroPedidos = filtro;
-    CargaPedidos();
+    IntentaPaso(m_app, QStringLiteral("FiltraPedidos "), [&] {
+        carga(filtro == 1 ? FiltroListaPedidos::Llevar : filtro == 2 ? FiltroListaPedidos::Local : FiltroListaPedidos::Todo);
+    });
+    AlgoMarcado = false;
+    ModoSeleccion = 0;
+    m_totalMarcado = 0;
+    LblTotal->setText(FormateaDosDecimales(0));
+    Label6->hide();
+    botonCierre();
 }
 
 void FrmAparcadosPedidos::MuestraDatosPedido()
 {
-    const QList<QTableWidgetItem *> elegidos = Rejilla->selectedItems();
-    const QTableWidgetItem *item = elegidos.isEmpty() ? nullptr : Rejilla->item(elegidos.first()->row(), 0);
-    if (!item) {
+    const int r = Aparcados->currentRow();
+    if (r < 0) {
         Label5->clear();
         return;
     }
-    const int fila = item->row();
-    const QString cliente = DameTextoCliente(m_app, Rejilla->item(fila, 2)->text());
-    const QString estado = item->data(Qt::UserRole + 3).toString();
+    const QString cliente = DameTextoCliente(m_app, celda(r, ColPedidos::Clientes));
+    const QString codigo = celda(r, ColPedidos::CodigoOnline);
     QString texto;
-    if (item->data(Qt::UserRole + 1).toBool())
-        texto = QStringLiteral("Referencia ") + QString::number(item->data(Qt::UserRole + 2).toLongLong()) + u' ';
-    Label5->setText(texto + cliente + u' ' + estado);
+    if (!codigo.isEmpty())
+        texto = QStringLiteral("Referencia ") + codigo + u' ';
+    Label5->setText(texto + cliente + u' ' + celda(r, ColPedidos::Estado));
 }
 
-void FrmAparcadosPedidos::Timer3_Timer()
+void FrmAparcadosPedidos::cambioFila(int fila, int columna)
 {
-    Label7->setText(m_app.clock().time().toString(QStringLiteral("HH:mm")));
-    // A question or picker of the screen's own is never cut short.
-    if (!m_app.state<EstadoPantallaVentas>().VisibleAvisos || (isVisible() && QApplication::activeModalWidget() != this))
+    if (m_cambiandoCelda)
         return;
+    if (fila >= 0 && columna != ColPedidos::Aparcado) {
+        m_cambiandoCelda = true;
+        Aparcados->setCurrentCell(fila, ColPedidos::Aparcado);
+        m_cambiandoCelda = false;
+    }
+    if (fila < 0)
+        return;
+    MuestraDatosPedido();
+    if (!celda(fila, ColPedidos::CodigoOnline).isEmpty()) {
+        const bool listo = celda(fila, ColPedidos::Estado).toUpper() == u"READY";
+        BtnCancelaPedido->setVisible(!listo);
+        BtnMarcaPreparado->setVisible(!listo);
+    }
+}
+
+void FrmAparcadosPedidos::marca(int fila, bool marcada)
+{
+    if (QTableWidgetItem *item = Aparcados->item(fila, ColPedidos::Marca))
+        item->setText(marcada ? kMarcado : QString());
+    if (QTableWidgetItem *tick = Aparcados->item(fila, 0))
+        tick->setText(marcada ? QStringLiteral("✔") : QString());
+}
+
+void FrmAparcadosPedidos::botonCierre()
+{
+    Command1->setCaption(AlgoMarcado ? QStringLiteral("Cerrar Doc") : QStringLiteral("Salir"));
+    Command1->setPicture(ui::FrmDibujosMesas::ImageList128(AlgoMarcado ? 12 : 1));
+}
+
+void FrmAparcadosPedidos::MarcaPedidoSeleccionado()
+{
+    const int fila = Aparcados->currentRow();
+    if (fila < 0)
+        return;
+    const auto paso = [&](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("fallo aceptar pedido"));
+            EscribeLog(m_app, TextoError(e));
+        }
+    };
+    paso([&] { MuestraDatosPedido(); });
+    const int tocado = celda(fila, ColPedidos::Aparcado).toInt();
+    const bool esOnline = !celda(fila, ColPedidos::CodigoOnline).trimmed().isEmpty();
+    if (ModoSeleccion == 1 && !esOnline) {
+        Aviso(m_app, QStringLiteral("Solo puede seleccionar pedidos online"));
+        return;
+    }
+    if (ModoSeleccion == 2 && esOnline) {
+        Aviso(m_app, QStringLiteral("No puede seleccionar pedidos online"));
+        return;
+    }
+    if (ModoSeleccion == 0)
+        ModoSeleccion = esOnline ? 1 : 2;
+    int lineas = 0, pedidos = 0;
+    double total = 0;
+    QString anterior;
+    for (int r = 0; r < Aparcados->rowCount(); ++r) {
+        if (celda(r, ColPedidos::Aparcado).toInt() == tocado)
+            marca(r, celda(r, ColPedidos::Marca) != kMarcado);
+        if (celda(r, ColPedidos::Marca) != kMarcado)
+            continue;
+        ++lineas;
+        if (celda(r, ColPedidos::Pagado).toUpper() != u"SI" && !celda(r, ColPedidos::Documento).startsWith(u'A'))
+            total += m_filas.value(r).precio;
+        if (lineas == 1 || celda(r, ColPedidos::Aparcado) != anterior)
+            ++pedidos;
+        anterior = celda(r, ColPedidos::Aparcado);
+    }
+    Label6->setVisible(lineas > 0);
+    if (lineas == 0)
+        ModoSeleccion = 0;
+    Command2->show();
+    Command3->show();
+    SonicClickUltra1->show();
+    if (pedidos == 1 && ModoSeleccion == 1) {
+        Frame2->show();
+        Command2->hide();
+        SonicClickUltra1->hide();
+        Command3->show();
+        const QString estado = celda(fila, ColPedidos::Estado);
+        if (estado == u"PREPARATION")
+            BtnCancelaPedido->show();
+        else if (estado == u"CANCELLED_BY_SP" || estado == u"CANCELLED_BY_TEAM")
+            BtnCancelaPedido->hide();
+    } else if (pedidos != 1) {
+        Frame2->hide();
+    }
+    m_totalMarcado = total;
+    LblTotal->setText(FormateaDosDecimales(total));
+    AlgoMarcado = lineas >= 1;
+    botonCierre();
+}
+
+void FrmAparcadosPedidos::SeleccionaPedido(int aparcado, bool ademas)
+{
+    if (!ademas) {
+        for (int r = 0; r < Aparcados->rowCount(); ++r)
+            marca(r, false);
+        ModoSeleccion = 0;
+    }
+    for (int r = 0; r < Aparcados->rowCount(); ++r) {
+        if (celda(r, ColPedidos::Aparcado).toInt() != aparcado)
+            continue;
+        Aparcados->setCurrentCell(r, ColPedidos::Aparcado);
+        if (celda(r, ColPedidos::Marca) != kMarcado)
+            MarcaPedidoSeleccionado();
+        return;
+    }
+}
+
+QString FrmAparcadosPedidos::eligeOperador(ui::TouchButton *boton)
+{
     auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje.clear();
+    auto &pedido = m_app.state<EstadoPedidoCliente>();
+    pedido.SoloRepartidores = true;
+    d.ValorDevuelto = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    QString foto = QStringLiteral("SINFOTO");
+    if (m_app.state<AjustesPantallaVentas>().OperadorGrafico) {
+        MuestraCamareroGrafico(m_app);
+    } else {
+        MuestraLoginCamarero(m_app);
+    }
+    // Pickers are decided: the drivers-only filter does not outlive them.
+    pedido.SoloRepartidores = false;
+    const QString codigo = d.ValorDevuelto.trimmed();
+    if (!codigo.isEmpty() && codigo != u"-99")
+        foto = DameNombreFotoOperador(m_app, codigo).Foto;
+    boton->setPicture(foto != u"SINFOTO" && QFileInfo(foto).isFile() ? QPixmap(foto)
+                                                                     : ui::FrmDibujosMesas::ImageList128(18));
+    return codigo;
+}
+
+void FrmAparcadosPedidos::EligeOperadorConsumo()
+{
+    m_ocupado = true;
+    const QString codigo = eligeOperador(CmdOperador);
+    m_ocupado = false;
+    OperadorConsumo = codigo;
+    const QString nombre = codigo.isEmpty() || codigo == u"-99" ? QString() : DameNombreFotoOperador(m_app, codigo).Nombre;
+    Label3->setText(nombre.isEmpty() ? QStringLiteral("...") : nombre);
+    MarcaPedidosOperador(OperadorConsumo);
+}
+
+void FrmAparcadosPedidos::MarcaPedidosOperador(const QString &operador)
+{
+    int lineas = 0;
+    double total = 0;
+    for (int r = 0; r < Aparcados->rowCount(); ++r) {
+        const bool suya = !operador.isEmpty() && celda(r, ColPedidos::Operador) == operador;
+        marca(r, suya);
+        if (!suya)
+            continue;
+        total += m_filas.value(r).precio;
+        ++lineas;
+    }
+    m_totalMarcado = total;
+    AlgoMarcado = lineas >= 1;
+    LblTotal->setText(FormateaDosDecimales(total));
+}
+
+QString FrmAparcadosPedidos::DameListaPedidosMarcados() const
+{
+    QStringList lista;
+    int anterior = 0;
+    for (int r = 0; r < Aparcados->rowCount(); ++r) {
+        if (celda(r, ColPedidos::Marca) != kMarcado)
+            continue;
+        const int n = celda(r, ColPedidos::Aparcado).toInt();
+        if (n == anterior)
+            continue;
+        bool existe = false;
+        IntentaPaso(m_app, QStringLiteral("ExisteAparcadoPedido "), [&] { existe = ExisteAparcadoPedido(m_app, n); });
+        if (!existe)
+            continue;
+        lista << QString::number(n);
+        anterior = n;
+    }
+    return lista.join(u',');
+}
+
+void FrmAparcadosPedidos::CambiaOperadorEnRejilla(int aparcado, const QString &operador)
+{
+    const QString nombre = DameNombreFotoOperador(m_app, operador).Nombre;
+    for (int r = 0; r < Aparcados->rowCount(); ++r) {
+        if (celda(r, ColPedidos::Aparcado).toInt() != aparcado)
+            continue;
+        Aparcados->item(r, ColPedidos::Operador)->setText(operador);
+        Aparcados->item(r, ColPedidos::Referencia)->setText(nombre);
+        m_filas[r].col[ColPedidos::Operador] = operador;
+        m_filas[r].col[ColPedidos::Referencia] = nombre;
+    }
+}
+
+void FrmAparcadosPedidos::CargaFormasPagoCierre()
+{
+    CmdFCobro->clear();
+    for (const FormaPagoLista &f : m_app.state<CatalogoCobros>().ListaFormasPago)
+        if (!f.Oculta && f.Codigo != u"ZAP")
+            CmdFCobro->addItem(f.Descripcion, f.Codigo);
+    if (CmdFCobro->count() > 0)
+        CmdFCobro->setCurrentIndex(0);
+    FormaPagoCierre = CmdFCobro->count() > 0 ? CmdFCobro->itemData(0).toString() : QString();
+}
+
+void FrmAparcadosPedidos::cierraSinNada()
+{
+    auto &d = m_app.state<EstadoDialogos>();
     d.ValorDevuelto.clear();
     reject();
 }
 
-QList<int> FrmAparcadosPedidos::aparcadosElegidos() const
+void FrmAparcadosPedidos::Command1_Click()
 {
-    QList<int> lista;
-    for (int r = 0; r < Rejilla->rowCount(); ++r)
-        if (Rejilla->item(r, 0) && Rejilla->item(r, 0)->isSelected())
-            lista << Rejilla->item(r, 0)->data(Qt::UserRole).toInt();
-    return lista;
+    EscribeLog(m_app, QStringLiteral("Command1_Click Reparto"));
+    auto &d = m_app.state<EstadoDialogos>();
+    if (!AlgoMarcado || !Pregunta(m_app, QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"))) {
+        cierraSinNada();
+        return;
+    }
+    const QList<QWidget *> acciones = {Command1, CmdOperador, fpBtn1, Command3, Command2, command4};
+    for (QWidget *w : acciones)
+        w->setEnabled(false);
+    QString lista;
+    bool cobrado = true;
+    try {
+        lista = DameListaPedidosMarcados();
+        const auto &cajon = m_app.state<EstadoCajon>();
+        if (cajon.ConCajonAuto) {
+            EscribeLog(m_app, QStringLiteral("Iniciamos "));
+            const QString total = LblTotal->text();
+            if (RedondeaDosDecimales(m_totalMarcado) > 0 && FormaPagoCierre == u"CON") {
+                m_ocupado = true;
+                auto &estado = m_app.state<EstadoCajon>().EstadoCobroPedidos;
+                estado = QStringLiteral("Tratando");
+                EscribeLog(m_app, QStringLiteral("tratando "));
+                const QString descripcion =
+                    QStringLiteral("Cobro pedidos  (") + m_app.state<EstadoPantallaVentas>().NombreEquipo + u')';
+                EscribeLog(m_app, QStringLiteral("CrearFicheroPagoPedidosCashDro ") + total + u' ' + descripcion);
+                const bool enviado = CobroPedidosCajon && CobroPedidosCajon(total, descripcion);
+                EscribeLog(m_app, QStringLiteral("salimos "));
+                EscribeLog(m_app, QStringLiteral("esperar respuesta "));
+                if (!enviado && estado == u"Tratando")
+                    estado = QStringLiteral("NO");
+                while (estado == u"Tratando") {
+                    QCoreApplication::processEvents();
+                    Espera(500);
+                }
+                EscribeLog(m_app, QStringLiteral("tratado "));
+                m_ocupado = false;
+                if (estado != u"SI") {
+                    cobrado = false;
+                    m_app.state<EstadoFrmMensaje>().EsImportante = true;
+                    Aviso(m_app, QStringLiteral("Se cancelo el cobro de los doc. seleccionados"));
+                }
+            }
+        }
+    } catch (const std::exception &e) {
+        m_ocupado = false;
+        cobrado = false;
+        EscribeLog(m_app, QStringLiteral("Command1_Click Reparto ") + TextoError(e));
+    }
+    for (QWidget *w : acciones)
+        w->setEnabled(true);
+    d.TextoMensaje = QStringLiteral("¿Desea cerrar los pedidos seleccionados ?");
+    d.ValorDevuelto = cobrado ? lista : QString();
+    d.ModoDialogo = FormaPagoCierre;
+    accept();
+}
+
+int FrmAparcadosPedidos::primeraMarcada() const
+{
+    for (int r = 0; r < Aparcados->rowCount(); ++r)
+        if (celda(r, ColPedidos::Marca) == kMarcado)
+            return r;
+    return -1;
+}
+
+void FrmAparcadosPedidos::Command2_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    const int actual = Aparcados->currentRow();
+    if (actual >= 0 && !celda(actual, ColPedidos::CodigoOnline).trimmed().isEmpty()) {
+        d.TipoMensaje = 1;
+        AvisoTemporal(m_app, QStringLiteral("Pedido online, no puedo modificarlo"));
+        return;
+    }
+    const int fila = primeraMarcada();
+    if (fila < 0) {
+        d.TipoMensaje = 1;
+        AvisoTemporal(m_app, QStringLiteral("Seleccione una pedido para poder modificarlo"));
+        return;
+    }
+    const QString n = celda(fila, ColPedidos::Aparcado);
+    m_ocupado = true;
+    const bool si = Pregunta(m_app, QStringLiteral("¿ Quiere modificar el pedido ") + n + QStringLiteral(" ?"));
+    m_ocupado = false;
+    if (!si)
+        return;
+    d.ValorDevuelto = n;
+    d.TextoMensaje = QStringLiteral("DEVUELVEPEDIDO");
+    accept();
+}
+
+void FrmAparcadosPedidos::Command3_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    const int fila = primeraMarcada();
+    if (fila < 0) {
+        d.TipoMensaje = 1;
+        AvisoTemporal(m_app, QStringLiteral("Seleccione un pedido para poder imprimirlo"));
+        return;
+    }
+    const QString n = celda(fila, ColPedidos::Aparcado);
+    m_ocupado = true;
+    const bool si = Pregunta(m_app, QStringLiteral("¿ Quiere imprimir el pedido ") + n + QStringLiteral(" ?"));
+    m_ocupado = false;
+    if (!si)
+        return;
+    d.ValorDevuelto = n;
+    d.TextoMensaje = QStringLiteral("IMPRIMEPEDIDO_ONLINE");
+    accept();
+}
+
+void FrmAparcadosPedidos::command4_Click()
+{
+    try {
+        auto &peticion = m_app.state<PeticionImprimir>();
+        peticion.LineasListado = QStringList{QString()} + ListadoPedidos(m_app, m_filas) + QStringList{QString(), QString()};
+        peticion.EnvioGridPedidos = true;
+        m_ocupado = true;
+        FrmImprimir vista(m_app, this);
+        m_app.dialogs().show(vista);
+        m_ocupado = false;
+    } catch (const std::exception &e) {
+        m_ocupado = false;
+        m_app.state<EstadoDialogos>().TipoMensaje = 1;
+        AvisoTemporal(m_app, TextoError(e) + QStringLiteral(" fallo al imprimir por pantalla"));
+    }
 }
 
 void FrmAparcadosPedidos::CambiaRepartidor()
 {
-    const QList<int> elegidos = aparcadosElegidos();
-    if (elegidos.isEmpty() || !Pregunta(m_app, QStringLiteral("¿Desea cambiar el repartidor del pedido seleccionado?")))
+    m_ocupado = true;
+    struct Libre {
+        bool &b;
+        ~Libre() { b = false; }
+    } libre{m_ocupado};
+    if (!Pregunta(m_app, QStringLiteral("¿Desea cambiar el repartidor del pedido seleccionado?")))
         return;
     auto &d = m_app.state<EstadoDialogos>();
-    auto &pedido = m_app.state<EstadoPedidoCliente>();
-    pedido.SoloRepartidores = true;
-    d.ValorDevuelto.clear();
-    if (m_app.state<AjustesPantallaVentas>().OperadorGrafico)
-        MuestraCamareroGrafico(m_app);
-    else
-        MuestraLoginCamarero(m_app);
-    pedido.SoloRepartidores = false;
-    const QString codigo = d.ValorDevuelto.trimmed();
+    // Leaving the picker without a choice changes nothing.
+    const QString antes = m_app.state<EstadoVenta>().CodigoOperadorActual;
+    m_app.state<EstadoVenta>().CodigoOperadorActual.clear();
+    const QString codigo = eligeOperador(fpBtn1);
+    m_app.state<EstadoVenta>().CodigoOperadorActual = antes;
     d.ValorDevuelto.clear();
     if (codigo.isEmpty() || codigo == u"-99")
         return;
     RepartidorNuevo = codigo;
     Label4->setText(DameNombreFotoOperador(m_app, codigo).Nombre);
-    for (int aparcado : elegidos)
-        IntentaPaso(m_app, QStringLiteral("ModificaPedidoPedido "), [&] { ModificaPedidoPedido(m_app, codigo, aparcado); });
-    CargaPedidos();
-    Rejilla->clearSelection();
-    for (int aparcado : elegidos)
-        SeleccionaPedido(aparcado, true);
+    int ultimo = 0;
+    for (int r = 0; r < Aparcados->rowCount(); ++r) {
+        const int n = celda(r, ColPedidos::Aparcado).toInt();
+        if (celda(r, ColPedidos::Marca) != kMarcado || n == ultimo)
+            continue;
+        ultimo = n;
+        if (IntentaPaso(m_app, QStringLiteral("ModificaPedidoPedido "), [&] { ModificaPedidoPedido(m_app, codigo, n); }))
+            CambiaOperadorEnRejilla(n, codigo);
+    }
 }
 
 void FrmAparcadosPedidos::CambiaHora()
 {
-    const QList<int> elegidos = aparcadosElegidos();
     auto &d = m_app.state<EstadoDialogos>();
-    if (elegidos.isEmpty()) {
+    const int fila = primeraMarcada();
+    if (fila < 0) {
         d.TipoMensaje = 1;
         AvisoTemporal(m_app, QStringLiteral("Seleccione una pedido para poder modificarlo"));
         return;
     }
-    const int aparcado = elegidos.first();
+    const int aparcado = celda(fila, ColPedidos::Aparcado).toInt();
+    m_ocupado = true;
+    struct Libre {
+        bool &b;
+        ~Libre() { b = false; }
+    } libre{m_ocupado};
     if (!Pregunta(m_app, QStringLiteral("¿ Quiere modificar la hora de envio del pedido ") + QString::number(aparcado)
                              + QStringLiteral(" ?")))
         return;
     QString actual;
-    for (int r = 0; r < Rejilla->rowCount(); ++r)
-        if (Rejilla->item(r, 0)->data(Qt::UserRole).toInt() == aparcado && Rejilla->item(r, 7))
-            actual = Rejilla->item(r, 7)->text().trimmed();
+    const QString numero = celda(fila, ColPedidos::NPedido);
+    if (const qsizetype p = numero.indexOf(u'('); p >= 0)
+        actual = numero.mid(p + 1).remove(u')').trimmed();
     if (actual.isEmpty())
         actual = m_app.clock().time().toString(QStringLiteral("HH:mm"));
     const QString hora = PideHoraPedido(m_app, actual);
     d.HoraPreparacion = hora;
+    for (int r = 0; r < Aparcados->rowCount(); ++r)
+        marca(r, false);
     IntentaPaso(m_app, QStringLiteral("GrabaHoraPedido "), [&] { GrabaHoraPedido(m_app, hora, aparcado); });
-    CargaPedidos();
-    Rejilla->clearSelection();
+    IntentaPaso(m_app, QStringLiteral("CambiaHora "), [&] { carga(FiltroListaPedidos::Completa); });
+    AlgoMarcado = false;
+    ModoSeleccion = 0;
+    m_totalMarcado = 0;
+    botonCierre();
 }
 
-void FrmAparcadosPedidos::CargaPedidos()
+void FrmAparcadosPedidos::Timer3_Timer()
 {
-    Rejilla->setRowCount(0);
-    try {
-        QList<PedidoAparcado> pedidos = ListaAparcadosPedidos(m_app);
-        if (FiltroPedidos != 0)
-            pedidos.removeIf([this](const PedidoAparcado &p) { return p.Llevar != (FiltroPedidos == 1); });
-        Rejilla->setRowCount(int(pedidos.size()));
-        for (int r = 0; r < pedidos.size(); ++r) {
-            const PedidoAparcado &p = pedidos.at(r);
-            const QString repartidor = p.Operador.isEmpty() ? QString() : DameNombreFotoOperador(m_app, p.Operador).Nombre;
-            const QStringList celdas = {QString::number(p.Aparcado), p.NPedido, p.Clientes, p.Hora,
-                                        FormateaDosDecimales(p.Importe),
-                                        p.Llevar ? QStringLiteral("LLEVAR") : QStringLiteral("LOCAL"),
-                                        repartidor, p.Prepago};
-            for (int c = 0; c < celdas.size(); ++c) {
-                auto *item = new QTableWidgetItem(celdas.at(c));
-                if (c == 0) {
-                    item->setData(Qt::UserRole, p.Aparcado);
-                    item->setData(Qt::UserRole + 1, p.Online);
-                    item->setData(Qt::UserRole + 2, p.PedidoOnline);
-                    item->setData(Qt::UserRole + 3, p.Estado);
-                }
-                Rejilla->setItem(r, c, item);
-            }
+    Label7->setText(m_app.clock().time().toString(QStringLiteral("HH:mm")));
+    // A question, picker or collection of the screen's own is never cut short.
+    if (!m_app.state<EstadoPantallaVentas>().VisibleAvisos || m_ocupado
+        || (isVisible() && QApplication::activeModalWidget() != this))
+        return;
+    cierraSinNada();
+}
+
+void FrmAparcadosPedidos::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    cierraSinNada();
+}
+
+bool FrmAparcadosPedidos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Aparcados && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            MarcaPedidoSeleccionado();
+            return true;
         }
-        Rejilla->clearSelection();
-        if (Rejilla->rowCount() > 0)
-            Rejilla->selectionModel()->select(Rejilla->model()->index(0, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("FrmAparcadosPedidos") + TextoError(e));
     }
-}
-
-void FrmAparcadosPedidos::SeleccionaPedido(int aparcado, bool ademas)
-{
-    if (!ademas)
-        Rejilla->clearSelection();
-    for (int r = 0; r < Rejilla->rowCount(); ++r)
-        if (Rejilla->item(r, 0)->data(Qt::UserRole).toInt() == aparcado)
-            Rejilla->selectionModel()->select(Rejilla->model()->index(r, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
-void FrmAparcadosPedidos::cierra()
-{
-    QStringList numeros;
-    for (int r = 0; r < Rejilla->rowCount(); ++r)
-        if (Rejilla->item(r, 0) && Rejilla->item(r, 0)->isSelected())
-            numeros << Rejilla->item(r, 0)->data(Qt::UserRole).toString();
-    if (numeros.isEmpty() || !Pregunta(m_app, QStringLiteral("¿Desea cerrar los pedidos seleccionados ?")))
-        return;
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = QStringLiteral("CERRARPEDIDOS");
-    d.ValorDevuelto = numeros.join(u',');
-    d.ModoDialogo = CmdFCobro->currentIndex() >= 0 ? CmdFCobro->currentData().toString() : QString();
-    accept();
-}
-
-void FrmAparcadosPedidos::elige(const QString &accion)
-{
-    const QList<QTableWidgetItem *> elegidos = Rejilla->selectedItems();
-    const QTableWidgetItem *item = elegidos.isEmpty() ? nullptr : Rejilla->item(elegidos.first()->row(), 0);
-    if (!item)
-        return;
-    if (accion == u"DEVUELVEPEDIDO" && item->data(Qt::UserRole + 1).toBool()) {
-        Aviso(m_app, QStringLiteral("Pedido online, no puedo modificarlo"));
-        return;
-    }
-    auto &d = m_app.state<EstadoDialogos>();
-    d.TextoMensaje = accion;
-    d.ValorDevuelto = item->data(Qt::UserRole).toString();
-    accept();
-}
-
-int FrmAparcadosPedidos::filaOnlineElegida() const
-{
-    QList<int> filas;
-    for (const QTableWidgetItem *i : Rejilla->selectedItems())
-        if (!filas.contains(i->row()))
-            filas << i->row();
-    if (filas.size() != 1)
-        return -1;
-    const QTableWidgetItem *item = Rejilla->item(filas.first(), 0);
-    return item && item->data(Qt::UserRole + 1).toBool() ? filas.first() : -1;
-}
-
-void FrmAparcadosPedidos::muestraFrame2()
-{
-    const int fila = filaOnlineElegida();
-    Frame2->setVisible(fila >= 0);
-    if (fila < 0)
-        return;
-    const bool listo = Rejilla->item(fila, 0)->data(Qt::UserRole + 3).toString() == u"READY";
-    BtnMarcaPreparado->setVisible(!listo);
-    BtnCancelaPedido->setVisible(!listo);
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmAparcadosPedidos::MarcaPedidoListo()
 {
-    const int fila = filaOnlineElegida();
+    const int fila = Aparcados->currentRow();
     if (fila < 0)
         return;
-    QTableWidgetItem *item = Rejilla->item(fila, 0);
-    const QString id = QString::number(item->data(Qt::UserRole + 2).toLongLong());
-    const QString numero = Rejilla->item(fila, 1) ? Rejilla->item(fila, 1)->text().trimmed() : QString();
-    if (!Pregunta(m_app, QStringLiteral("¿ Marcar el pedido numero ") + numero + QStringLiteral(" como preparado ?")))
+    const QString id = celda(fila, ColPedidos::CodigoOnline).trimmed();
+    m_ocupado = true;
+    struct Libre {
+        bool &b;
+        ~Libre() { b = false; }
+    } libre{m_ocupado};
+    if (!Pregunta(m_app, QStringLiteral("¿ Marcar el pedido numero ") + celda(fila, ColPedidos::NPedido).trimmed()
+                             + QStringLiteral(" como preparado ?")))
         return;
     BtnMarcaPreparado->hide();
     const QString log = m_app.folder().file(QStringLiteral("Log_pedidos.dat"));
@@ -385,7 +786,9 @@ void FrmAparcadosPedidos::MarcaPedidoListo()
         return;
     }
     if (respuesta == 0) {
-        item->setData(Qt::UserRole + 3, QStringLiteral("READY"));
+        Aparcados->item(fila, ColPedidos::Estado)->setText(QStringLiteral("READY"));
+        m_filas[fila].col[ColPedidos::Estado] = QStringLiteral("READY");
+        MuestraDatosPedido();
         EscribeLogFichero(m_app, log, QStringLiteral("Preparando pedido online n") + id);
     } else if (respuesta == 1) {
         EscribeLogFichero(m_app, log, QStringLiteral("No acepta la preparacion del pedido online n") + id);
@@ -398,12 +801,17 @@ void FrmAparcadosPedidos::MarcaPedidoListo()
 void FrmAparcadosPedidos::CancelaPedidoSeleccionado()
 {
     auto &d = m_app.state<EstadoDialogos>();
-    const int fila = filaOnlineElegida();
+    const int fila = Aparcados->currentRow();
     if (fila < 0)
         return;
-    const QString id = QString::number(Rejilla->item(fila, 0)->data(Qt::UserRole + 2).toLongLong());
-    const QString numero = Rejilla->item(fila, 1) ? Rejilla->item(fila, 1)->text().trimmed() : QString();
-    if (!Pregunta(m_app, QStringLiteral("¿ Cancelar pedido numero ") + numero + QStringLiteral(" ?"))) {
+    const QString id = celda(fila, ColPedidos::CodigoOnline).trimmed();
+    m_ocupado = true;
+    struct Libre {
+        bool &b;
+        ~Libre() { b = false; }
+    } libre{m_ocupado};
+    if (!Pregunta(m_app, QStringLiteral("¿ Cancelar pedido numero ") + celda(fila, ColPedidos::NPedido).trimmed()
+                             + QStringLiteral(" ?"))) {
         d.ValorDevuelto.clear();
         return;
     }
@@ -439,7 +847,8 @@ void FrmAparcadosPedidos::CancelaPedidoSeleccionado()
     }
     d.ValorDevuelto.clear();
     if (respuesta == 0) {
-        Rejilla->item(fila, 0)->setData(Qt::UserRole + 3, QStringLiteral("CANCEL_BY_SP"));
+        Aparcados->item(fila, ColPedidos::Estado)->setText(QStringLiteral("CANCEL_BY_SP"));
+        MuestraDatosPedido();
         CancelaPedidoOnline(m_app, u'#' + id + u'|' + motivo);
         d.TextoMensaje.clear();
         reject();

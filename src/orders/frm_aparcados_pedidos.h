@@ -1,6 +1,10 @@
 #pragma once
 
+#include "orders/lista_pedidos.h"
+
 #include <QDialog>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -13,16 +17,21 @@ namespace tpv {
 class App;
 namespace ui { class TouchButton; }
 
-// The parked-orders screen: the parked orders (number, order number,
-// customer, time, amount, take-away or eat-in) and what to do with the one
-// chosen. On closing it leaves in TextoMensaje "DEVUELVEPEDIDO" ("Modifica
-// PEDIDO": bring the order back onto the orders table; refused for an
-// online order with "Pedido online, no puedo modificarlo") or
-// "IMPRIMEPEDIDO_ONLINE" ("Imprime Pedido"), and the parking number in
-// ValorDevuelto; "Cerrar Doc", after "¿Desea cerrar los pedidos
-// seleccionados ?", leaves "CERRARPEDIDOS", the chosen orders joined by ","
-// in ValorDevuelto and the payment method chosen in CmdFCobro in
-// ModoDialogo; "Salir" leaves both empty.
+// The order list: one grid row per parked order line (the 23 columns of
+// ColPedidos), the lines of an order together and banded in colour, with
+// its total, number, time, customer, delivery company, reference, payment
+// and delivery type merged over its lines. A touch on a line marks (or
+// unmarks) its whole order; online and till orders are never marked
+// together. What it hands back on closing, in the dialog values:
+//  - "Cerrar Doc" after "¿Desea cerrar los pedidos seleccionados ?": the
+//    marked orders joined by "," in ValorDevuelto, the payment method in
+//    ModoDialogo (cash through the cash machine first, when it is on);
+//  - "Modifica PEDIDO": TextoMensaje "DEVUELVEPEDIDO", the order in
+//    ValorDevuelto;
+//  - "Imprime Pedido": TextoMensaje "IMPRIMEPEDIDO_ONLINE", the order in
+//    ValorDevuelto;
+//  - any other way (Salir, an empty list, a new online notice, a key):
+//    ValorDevuelto empty.
 class FrmAparcadosPedidos : public QDialog
 {
     Q_OBJECT
@@ -30,65 +39,87 @@ class FrmAparcadosPedidos : public QDialog
 public:
     explicit FrmAparcadosPedidos(App &app, QWidget *parent = nullptr);
 
-    // Reloads the list; a failure is logged as "FrmAparcadosPedidos".
-    void CargaPedidos();
-    // Chooses the row of a parking number (no row when it is not listed);
-    // with `ademas` the rows chosen before stay chosen.
-    void SeleccionaPedido(int aparcado, bool ademas = false);
-
-    QTableWidget *Rejilla = nullptr;
-    ui::TouchButton *CmdModifica = nullptr;  // "Modifica PEDIDO"
-    ui::TouchButton *CmdImprime = nullptr;   // "Imprime Pedido"
-    ui::TouchButton *CmdSalir = nullptr;     // "Salir"
-    ui::TouchButton *CmdCerrar = nullptr;    // "Cerrar Doc"
-    QComboBox *CmdFCobro = nullptr;          // payment method of the closing (codes as item data)
-    // Shown while exactly one online order is chosen: tell its platform that
-    // it is ready, or cancel it there with a reason (which removes it and
-    // closes the screen). An order in state "READY" shows neither key.
-    QWidget *Frame2 = nullptr;
+    QTableWidget *Aparcados = nullptr;  // the grid
+    QLabel *Label5 = nullptr;           // the customer panel
+    QLabel *Label7 = nullptr;           // the clock
+    QLabel *LblTotal = nullptr;         // total of the marked orders
+    QLabel *Label6 = nullptr;           // "* No incluidos documentos pagados o albaranes"
+    QLabel *Label3 = nullptr;           // driver whose orders were marked
+    QLabel *Label4 = nullptr;           // driver chosen for a change
+    QRadioButton *Option1[3] = {};      // "Mostrar TODO", "Solo LLEVAR", "SOLO LOCAL"
+    QComboBox *CmdFCobro = nullptr;     // payment method of the closing (codes as item data)
+    ui::TouchButton *Command1 = nullptr;   // "Salir" / "Cerrar Doc"
+    ui::TouchButton *Command2 = nullptr;   // "Modifica PEDIDO"
+    ui::TouchButton *Command3 = nullptr;   // "Imprime Pedido"
+    ui::TouchButton *command4 = nullptr;   // "Vista todos pedidos"
+    ui::TouchButton *CmdOperador = nullptr;  // marks a driver's orders
+    ui::TouchButton *fpBtn1 = nullptr;     // driver change
+    ui::TouchButton *SonicClickUltra1 = nullptr;  // "Cambia Hora"
+    ui::TouchButton *cmdArriba = nullptr;
+    ui::TouchButton *cmdabajo = nullptr;
+    QWidget *Frame2 = nullptr;             // the online order's two keys
     ui::TouchButton *BtnMarcaPreparado = nullptr;  // "Marca Pedido Listo"
     ui::TouchButton *BtnCancelaPedido = nullptr;   // "Cancelar PEDIDO"
+    QTimer *Timer3 = nullptr;  // clock; closes on a new online notice
+    QTimer *Timer4 = nullptr;  // closes an empty list
+
+    // Collects `importe` for the marked orders through the cash machine;
+    // false when the payment could not be sent. The sales screen sets it.
+    std::function<bool(const QString &importe, const QString &descripcion)> CobroPedidosCajon;
+
+    bool AlgoMarcado = false;
+    int ModoSeleccion = 0;  // 0 nothing, 1 online orders, 2 till orders
+    int FiltroPedidos = 0;
+    QString FormaPagoCierre;
+    QString OperadorConsumo;
+    QString RepartidorNuevo;
+
+    // The text of a cell ("" outside the grid).
+    QString celda(int fila, int columna) const;
+    // The rows as built, in grid order.
+    const QList<FilaListaPedidos> &filas() const { return m_filas; }
+
+    void FiltraPedidos(int filtro);
+    void MuestraDatosPedido();
+    void MarcaPedidoSeleccionado();
+    // Marks only the order of that parking number (as a touch on its first
+    // line would), or with `ademas` besides those marked.
+    void SeleccionaPedido(int aparcado, bool ademas = false);
+    void EligeOperadorConsumo();
+    void MarcaPedidosOperador(const QString &operador);
+    QString DameListaPedidosMarcados() const;
+    void CambiaOperadorEnRejilla(int aparcado, const QString &operador);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void command4_Click();
+    void CambiaRepartidor();
+    void CambiaHora();
     void MarcaPedidoListo();
     void CancelaPedidoSeleccionado();
-
-    // "Cambia Repartidor": after "¿Desea cambiar el repartidor del pedido
-    // seleccionado?", a delivery driver is picked (only drivers offered) and
-    // given to every chosen order.
-    ui::TouchButton *fpBtn1 = nullptr;
-    QLabel *Label4 = nullptr;  // the driver last chosen
-    QString RepartidorNuevo;
-    void CambiaRepartidor();
-    // "Cambia Hora": the delivery time of the first chosen order, asked on
-    // the keypad from its current time (or the clock's); the list is
-    // reloaded with nothing chosen.
-    ui::TouchButton *SonicClickUltra1 = nullptr;
-    void CambiaHora();
-    // The clock; every half second the screen closes, handing nothing back,
-    // once a new online order is announced on the sales screen
-    // (VisibleAvisos) and no question of its own is open.
-    QLabel *Label7 = nullptr;
-    QTimer *Timer3 = nullptr;
     void Timer3_Timer();
-    // An empty list closes the screen 300 ms after it opened.
-    QTimer *Timer4 = nullptr;
-    // The filters "Mostrar TODO", "Solo LLEVAR" and "SOLO LOCAL"; choosing
-    // another one lists again.
-    QRadioButton *Option1[3] = {};
-    int FiltroPedidos = 0;
-    void FiltraPedidos(int filtro);
-    // The chosen order's online reference, customer text and online state.
-    QLabel *Label5 = nullptr;
-    void MuestraDatosPedido();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void elige(const QString &accion);
-    void cierra();
-    void muestraFrame2();
-    // The one chosen row when it is an online order; -1 otherwise.
-    int filaOnlineElegida() const;
-    // The parking numbers of the chosen rows, top to bottom.
-    QList<int> aparcadosElegidos() const;
+    void carga(FiltroListaPedidos filtro);
+    void CargaListaPedidos();
+    void FormateaRejillaPedidos();
+    void CargaFormasPagoCierre();
+    void cambioFila(int fila, int columna);
+    void marca(int fila, bool marcada);
+    void botonCierre();
+    int primeraMarcada() const;
+    QString eligeOperador(ui::TouchButton *boton);
+    void cierraSinNada();
     App &m_app;
+    QList<FilaListaPedidos> m_filas;
+    bool m_ocupado = false;  // an action of its own is under way
+    bool m_cambiandoCelda = false;
+    double m_totalMarcado = 0;
 };
 
 } // namespace tpv

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/lifo_stack.h"
+#include "state/operador_elegido.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -21,6 +24,8 @@ struct EstadoPaneles {
     // Multi-operator order mode (set by the orders button, cleared by the
     // multi-operator lookup).
     bool PedidoMultiOperador = false;
+    // The operators the multi-operator picker chose last, by code.
+    QList<OperadorElegido> OperadoresElegidos;
     // Text of the article button pressed last, without its leading "&";
     // the line-adding step stores it as the line's touch text.
     QString TextoBotonArticulo;

@@ -11,6 +11,7 @@
 #include "state/estado_tarjeta.h"
 
 #include "sales/codigo_tactil.h"
+#include "sales/codigo_tactil_multi.h"
 #include "access/puerto_tarjetas.h"
 
 #include "access/boton_operador.h"
@@ -330,7 +331,10 @@ void FrmVentasTactilSuper::creaControles()
     connect(CmdRapidos, &QAbstractButton::clicked, panelFamilias, &PanelFamilias::CmdRapidos_Click);
     connect(panelArticulos, &PanelArticulos::articuloPulsado, this, [this](const QString &) {
         ArticuloBoton articulo = panelArticulos->entradaPulsada();
-        VerificaCodigoTactil(m_app, articulo);
+        if (m_app.state<EstadoPaneles>().PedidoMultiOperador)
+            VerificaCodigoTactilMulti(m_app, articulo);
+        else
+            VerificaCodigoTactil(m_app, articulo);
         Cargagrid();
     });
 }
@@ -654,6 +658,7 @@ void FrmVentasTactilSuper::Timer5_Timer()
     if (!m_app.state<EstadoReconexion>().ConexionActiva)
         return;
     IntentaPaso(m_app, QStringLiteral("Error timer5 "), [&] {
+        MuestraAvisoZapper();
         if (Command5->isVisibleTo(FrameCentrado))
             ActualizaAparcados();
         if (Command3->isVisibleTo(FrameCentrado))

@@ -348,6 +348,12 @@ public:
     // the notices screen, then the table chosen there opened.
     void ActualizaPedidosCartaMesas();
     void FpPedidosMesas_Click();
+    // The mobile-payment notice: shown (blinking) while ALGO_ZAPPER is "SI";
+    // its press shows the QR-payment notices and hides it again.
+    void MuestraAvisoZapper();
+    // The blink of the visible notice keys: each switches to its other look.
+    void Timer6_Timer();
+    void SonicClickUltra1_Click();
     void conectaPedidosOnline();
 
     // --- The pay keys (frm_ventas_tactil_super_cobro.cpp).

@@ -10,7 +10,9 @@
 #include "core/errores.h"
 #include "core/registro_diario.h"
 #include "payment/frm_cobro_debidos.h"
+#include "orders/frm_tablets_web.h"
 #include "sales/acciones_pantalla_ventas.h"
+#include "state/acciones_tablets_web.h"
 #include "sales/caja_codigo.h"
 #include "sales/cambio_mesa.h"
 #include "startup/conexion_principal.h"
@@ -79,6 +81,10 @@ void FrmVentasTactilSuper::instalaAcciones()
     acciones.AbreNuevoArticulo = [](App &app, QWidget *parent) {
         FrmNuevoArticulo nuevo(app, parent);
         app.dialogs().show(nuevo);
+    };
+    m_app.state<AccionesTabletsWeb>().AbreTabletsWeb = [](App &app, QWidget *parent) {
+        FrmTabletsWeb tablets(app, parent);
+        app.dialogs().show(tablets);
     };
     acciones.ExisteAnulacionHotel = [](App &app, const QString &referencia) { ExisteAnulacionHotel(app, referencia); };
     conectaGrid();

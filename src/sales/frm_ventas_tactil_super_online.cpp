@@ -10,6 +10,12 @@
 #include "orders/frm_avisos_mesas.h"
 #include "orders/frm_avisos_online.h"
 #include "orders/pedidos_online.h"
+#include "documents/documentos_emitidos.h"
+#include "documents/frm_ver_documento.h"
+#include "payment/avisos_zapper.h"
+#include "payment/frm_avisos_zapper.h"
+#include "sales/estado_mesa_abierta.h"
+#include "state/estado_venta.h"
 #include "services/pedidos_online.h"
 #include "state/plano_grafico.h"
 #include "state/avisos_pedidos_online.h"
@@ -19,6 +25,8 @@
 #include "ui/touch_button.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QTableWidget>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -39,14 +47,7 @@ void FrmVentasTactilSuper::conectaPedidosOnline()
 {
     auto *parpadeo = new QTimer(this);
     parpadeo->setObjectName(QStringLiteral("Timer6"));
-    connect(parpadeo, &QTimer::timeout, this, [this] {
-        for (ui::TouchButton *aviso : {FpPedidosOnline, FpPedidosMesas}) {
-            if (!aviso->isVisible())
-                continue;
-            const bool encendido = aviso->foreColor() == QColor(255, 0, 0);
-            aviso->setForeColor(encendido ? QColor(28, 28, 28) : QColor(255, 0, 0));
-        }
-    });
+    connect(parpadeo, &QTimer::timeout, this, &FrmVentasTactilSuper::Timer6_Timer);
     connect(Timer1, &QTimer::timeout, this, [this] {
         if (m_app.dialogs().depth() != 0)
             return;
@@ -56,6 +57,54 @@ void FrmVentasTactilSuper::conectaPedidosOnline()
     connect(FpPedidosOnline, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidosOnline_Click);
     connect(FpPedidosMesas, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::FpPedidosMesas_Click);
     connect(SonicClickUltra3, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::SonicClickUltra3_Click);
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::SonicClickUltra1_Click);
+}
+
+void FrmVentasTactilSuper::Timer6_Timer()
+{
+    for (ui::TouchButton *aviso : {SonicClickUltra1, FpPedidosOnline, FpPedidosMesas}) {
+        if (!aviso->isVisible())
+            continue;
+        const bool encendido = aviso->foreColor() == QColor(255, 0, 0);
+        aviso->setForeColor(encendido ? QColor(28, 28, 28) : QColor(255, 0, 0));
+    }
+}
+
+void FrmVentasTactilSuper::MuestraAvisoZapper()
+{
+    if (kAlgoZapper.lee(m_app).trimmed() != u"SI")
+        return;
+    SonicClickUltra1->show();
+    SonicClickUltra1->raise();
+    if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
+        parpadeo->start(750);
+}
+
+void FrmVentasTactilSuper::SonicClickUltra1_Click()
+{
+    auto &app = m_app;
+    {
+        FrmAvisosZapper avisos(app, this);
+        avisos.AbreDocumento = [&app, &avisos](const QString &codigo) {
+            IntentaPaso(app, QStringLiteral("FrmAvisosZapper "), [&] {
+                if (const auto doc = CargaDocumentoEmitido(app, codigo)) {
+                    FrmVerDocumento ver(app, *doc, &avisos, false);
+                    app.dialogs().show(ver);
+                }
+            });
+        };
+        app.dialogs().show(avisos);
+    }
+    SonicClickUltra1->hide();
+    if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
+        parpadeo->stop();
+    QString mesa = app.state<EstadoVenta>().MesaActual;
+    if (IntentaPaso(app, QStringLiteral("SonicClickUltra1 "), [&] { return TavaciaMesa(app, mesa); }).valorO(false)) {
+        Prueba->setRowCount(1);
+        DimensionarGrid();
+        LblTotal->setText(QStringLiteral("0,00"));
+        Label10->setText(QStringLiteral("0,00"));
+    }
 }
 
 void FrmVentasTactilSuper::AgregaAvisoPedidoOnline(const QString &texto)
@@ -107,6 +156,7 @@ void FrmVentasTactilSuper::FpPedidosOnline_Click()
     app.state<EstadoPantallaVentas>().VisibleAvisos = false;
     if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
         parpadeo->stop();
+    DetenSonidos(app);
     auto &d = app.state<EstadoDialogos>();
     d.DialogoCancelado = true;
     QString admitidos, tienda, cancelados, definitivos;
@@ -171,6 +221,7 @@ void FrmVentasTactilSuper::FpPedidosMesas_Click()
     auto &app = m_app;
     if (auto *parpadeo = findChild<QTimer *>(QStringLiteral("Timer6")))
         parpadeo->stop();
+    DetenSonidos(app);
     auto &d = app.state<EstadoDialogos>();
     d.DialogoCancelado = true;
     QString mesa;

@@ -20,7 +20,11 @@
 #include "state/ajustes_dispositivos.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "state/secuencia_teclado.h"
+#include "payment/pago_cajon.h"
 #include "sales/cierre_venta.h"
+#include "sales/estado_paneles.h"
+#include "sales/recupera_lineas.h"
+#include "ui/frm_camarero_grafico_multi.h"
 #include "services/pedidos_online.h"
 #include "state/ajustes_impresion.h"
 #include "state/documento_impreso.h"
@@ -56,15 +60,28 @@ void FrmVentasTactilSuper::FpPedidos_Click()
         CmdOperador_click(app);
         return;
     }
-    // The picker of several operators is not part of this till.
+    // Several operators share the next article key.
     if (app.state<ParametrosPantallaVentas>().UsaMultiOperador) {
-        noDisponible();
+        auto &paneles = app.state<EstadoPaneles>();
+        auto &d = app.state<EstadoDialogos>();
+        paneles.PedidoMultiOperador = false;
+        d.DialogoCancelado = true;
+        FrmCamareroGraficoMulti picker(app, this);
+        app.dialogs().show(picker);
+        if (!d.DialogoCancelado) {
+            paneles.OperadoresElegidos = picker.OperadoresMultiples;
+            paneles.PedidoMultiOperador = true;
+        }
         return;
     }
     PasosPedidoCliente pasos;
     pasos.CmdCocina_Click = [this] { CmdCocina->click(); };
     pasos.cambiomesa = [&app](const QString &mesa) { cambiomesa(app, mesa); };
     pasos.CmdOperador_click = [&app] { CmdOperador_click(app); };
+    pasos.TraeLineasMarcadas = [this, &app] {
+        TraeLineasMarcadas(app, app.state<EstadoDialogos>().ValorDevuelto.trimmed());
+        Cargagrid();
+    };
     TomaPedidoCliente(app, pasos);
     Cargagrid();
     RefrescaControles();
@@ -112,6 +129,9 @@ void FrmVentasTactilSuper::command3_click()
     RefrescaControles();
     {
         FrmAparcadosPedidos pedidos(app, this);
+        pedidos.CobroPedidosCajon = [&app](const QString &importe, const QString &descripcion) {
+            return CrearFicheroPagoPedidosCashDro(app, importe, descripcion);
+        };
         app.dialogs().show(pedidos);
     }
     const QString numero = d.ValorDevuelto.trimmed();

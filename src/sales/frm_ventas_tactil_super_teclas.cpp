@@ -88,7 +88,7 @@ void FrmVentasTactilSuper::conectaTeclas()
     // "Opción no disponible".
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
     for (ui::TouchButton *tecla : {SonicCobroTarjetas,
-                                   Command8, SonicClickUltra1})
+                                   Command8})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
     // The options key opens the options screen (copies, annulments and
     // refunds of issued documents).

@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
+#include "documents/documentos_emitidos.h"
 #include "orders/mete_linea.h"
 #include "platform/recordset.h"
 #include "state/estado_pantalla_ventas.h"
@@ -43,6 +44,14 @@ int RecuperaLineasDocumento(App &app, const QList<LineaVenta> &lineas)
             break;
     }
     return metidas;
+}
+
+int TraeLineasMarcadas(App &app, const QString &documento)
+{
+    if (documento.isEmpty())
+        return 0;
+    const std::optional<DocumentoEmitido> doc = CargaDocumentoEmitido(app, documento);
+    return doc ? RecuperaLineasDocumento(app, doc->lineas) : 0;
 }
 
 } // namespace tpv

@@ -267,7 +267,43 @@ void ReproduceSonido(App &app, const QString &orden, const QString &fichero)
     if (!QFileInfo(ruta).isFile())
         return;
     // A plain argument list: the file name never passes through a shell.
-    QProcess::startDetached(QStringLiteral("aplay"), {QStringLiteral("-q"), ruta});
+    auto *reproductor = new QProcess;
+    reproductor->setProgram(QStringLiteral("aplay"));
+    reproductor->setArguments({QStringLiteral("-q"), ruta});
+    QObject::connect(reproductor, &QProcess::finished, reproductor, &QObject::deleteLater);
+    QObject::connect(reproductor, &QProcess::errorOccurred, reproductor, [reproductor](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            reproductor->deleteLater();
+    });
+    reproductor->start();
+    auto &sonidos = app.state<SonidosEnCurso>().Reproductores;
+    sonidos.removeAll(nullptr);
+    sonidos.append(reproductor);
+}
+
+void EjecutaComandoMci(App &app, const QString &comando)
+{
+    try {
+        if (comando.trimmed().compare(u"Close All", Qt::CaseInsensitive) != 0) {
+            EscribeLog(app, QStringLiteral("EjecutaComandoMci ") + comando);
+            return;
+        }
+        auto &sonidos = app.state<SonidosEnCurso>().Reproductores;
+        for (const QPointer<QProcess> &p : std::as_const(sonidos)) {
+            if (p && p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(1000);
+            }
+        }
+        sonidos.removeAll(nullptr);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("EjecutaComandoMci ") + TextoError(e));
+    }
+}
+
+void DetenSonidos(App &app)
+{
+    EjecutaComandoMci(app, QStringLiteral("Close All"));
 }
 
 bool CompruebaConexionPedidosOnline(App &app)

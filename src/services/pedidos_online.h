@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
+#include <QProcess>
+
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +61,19 @@ QString DameTextoEntregaPedidoOnline(App &app, const QString &fechaHora);
 // Plays a sound file (`orden` "Play "); with no file, "fallo.WAV" of the
 // program folder. Nothing when the file is missing; never throws.
 void ReproduceSonido(App &app, const QString &orden, const QString &fichero);
+
+// The sound players started by ReproduceSonido and still playing.
+// Reached through app.state<SonidosEnCurso>().
+struct SonidosEnCurso {
+    QList<QPointer<QProcess>> Reproductores;
+};
+
+// A multimedia command: "Close All" (any case) stops every sound still
+// playing; any other command is only logged. Never throws.
+void EjecutaComandoMci(App &app, const QString &comando);
+
+// Stops every notice sound playing ("Close All").
+void DetenSonidos(App &app);
 
 // Reads the connector's connection reports ("orders_ok", "orders_ko" in
 // "ConectorDadiva/output", each deleted once read). Every eleventh failure

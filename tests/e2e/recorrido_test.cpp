@@ -80,6 +80,12 @@
 #include "state/estado_facturacion_certificada.h"
 #include "payment/frm_cambio_impresion.h"
 #include "payment/frm_cobrar.h"
+#include "payment/frm_avisos_zapper.h"
+#include "payment/avisos_zapper.h"
+#include "ui/frm_camarero_grafico_multi.h"
+#include "orders/frm_codigo_qr.h"
+#include "orders/frm_tablets_web.h"
+#include "state/peticion_imprimir.h"
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_div_fac.h"
 #include "state/ajustes_conexion.h"
@@ -109,6 +115,7 @@
 #include "orders/curso_actual.h"
 #include "orders/frm_aparcados.h"
 #include "orders/frm_aparcados_pedidos.h"
+#include "orders/lista_pedidos.h"
 #include "orders/frm_avisos_online.h"
 #include "orders/frm_mensaje_cliente_seleccionado.h"
 #include "access/login_camarero.h"
@@ -1525,11 +1532,14 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          [&] {
              auto &v = ventas();
              const QString pedidos = app->state<AjustesCaja>().PedidosMesa;
-             espera(QStringLiteral("FrmAparcadosPedidos"), [](QDialog &d) {
+             espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &d) {
                  auto &lista = static_cast<FrmAparcadosPedidos &>(d);
-                 ASSERT_EQ(lista.Rejilla->rowCount(), 1);
-                 EXPECT_EQ(lista.Rejilla->item(0, 5)->text(), QStringLiteral("LLEVAR"));
-                 lista.CmdModifica->click();
+                 ASSERT_EQ(lista.Aparcados->rowCount(), 1);
+                 EXPECT_EQ(lista.celda(0, ColPedidos::TipoEnvio), QStringLiteral("Envio"));
+                 lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
+                 esperaMensaje(QStringLiteral("¿ Quiere modificar el pedido ") + lista.celda(0, ColPedidos::Aparcado)
+                               + QStringLiteral(" ?"));
+                 lista.Command2->click();
              });
              pulsa(v.Command3);
              EXPECT_EQ(app->state<EstadoVenta>().MesaActual, pedidos);
@@ -1929,16 +1939,16 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command1")));
                  espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
                      auto &lista = static_cast<FrmAparcadosPedidos &>(l);
-                     ASSERT_EQ(lista.Rejilla->rowCount(), 1);
-                     EXPECT_NE(lista.Rejilla->item(0, 1)->text(), QStringLiteral("0"));
-                     lista.SeleccionaPedido(lista.Rejilla->item(0, 0)->data(Qt::UserRole).toInt());
+                     ASSERT_GE(lista.Aparcados->rowCount(), 1);
+                     EXPECT_NE(lista.celda(0, ColPedidos::NPedido), QStringLiteral("0"));
+                     lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
                      esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
                      dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
                          EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje,
                                    QStringLiteral("¿Desea imprimir los documentos marcados?"));
                          ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
                      });
-                     lista.CmdCerrar->click();
+                     lista.Command1->click();
                  });
                  buzon.FpAceptar.at(1)->click();
              });
@@ -2051,11 +2061,11 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              espera(QStringLiteral("FrmAvisosOnline"), [this](QDialog &d) {
                  espera(QStringLiteral("FrmAparcadosPedidos"), [this](QDialog &l) {
                      auto &lista = static_cast<FrmAparcadosPedidos &>(l);
-                     ASSERT_EQ(lista.Rejilla->rowCount(), 1);
-                     lista.SeleccionaPedido(lista.Rejilla->item(0, 0)->data(Qt::UserRole).toInt());
+                     ASSERT_GE(lista.Aparcados->rowCount(), 1);
+                     lista.SeleccionaPedido(lista.celda(0, ColPedidos::Aparcado).toInt());
                      esperaMensaje(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
                      dialogos->expect(QStringLiteral("FrmMensaje"), ScriptedDialogs::clickButton(QStringLiteral("Command2")));
-                     lista.CmdCerrar->click();
+                     lista.Command1->click();
                  });
                  app->state<EstadoDialogos>().DialogoCancelado = false;
                  d.accept();
@@ -2986,7 +2996,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                          k.done(QDialog::Accepted);
                      });
                  lista.SonicClickUltra1->click();
-                 lista.CmdSalir->click();
+                 lista.Command1->click();
              });
              pulsa(v.Command3);
              EXPECT_EQ(aparcado().text(QStringLiteral("Prepago")).trimmed(), QStringLiteral("21:30"));
@@ -3292,6 +3302,104 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const db::Recordset plan =
                  c.query(QStringLiteral("SELECT Importe FROM PrevisionDePagos WHERE NAlbaran = ? AND EsIngreso = 1 AND Facturado = 0"), {deuda});
              EXPECT_EQ(plan.recordCount(), 2);
+         }},
+        {"la tecla de pedidos reparte la siguiente caña entre los operadores elegidos en la mesa 19",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             eligeEnPlano(QStringLiteral("19"));
+             ASSERT_EQ(venta.MesaActual, QStringLiteral("19"));
+             app->state<ParametrosPantallaVentas>().UsaMultiOperador = true;
+             v.FpPedidos->show();
+             espera(QStringLiteral("FrmCamareroGraficoMulti"), [this](QDialog &d) {
+                 auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
+                 ASSERT_TRUE(picker.nombres[0]->isVisibleTo(&picker));
+                 EXPECT_EQ(picker.nombres[0]->text(), QStringLiteral("PEDRO"));
+                 pulsa(picker.nombres[0]);
+                 pulsa(picker.Command3);
+             });
+             pulsa(v.FpPedidos);
+             const QString operador = venta.CodigoOperadorActual;
+             auto &panel = *v.panelArticulos;
+             const ArticuloBoton boton = panel.catalogo().entrada(0);
+             pulsa(panel.BtArticulo[0]);
+             ASSERT_EQ(venta.LineasTicket.size(), 2);
+             EXPECT_EQ(venta.LineasTicket.at(1).Codigo, boton.Codigo);
+             EXPECT_EQ(venta.LineasTicket.at(1).Operador, QStringLiteral("4"));
+             EXPECT_EQ(venta.CodigoOperadorActual, operador);
+             app->state<ParametrosPantallaVentas>().UsaMultiOperador = false;
+             v.FpPedidos->hide();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) { pulsa(static_cast<FrmCobrar &>(d).CmdCobrar); });
+             pulsa(v.CmdF12);
+             EXPECT_TRUE(lineasGuardadas(QStringLiteral("19")).isEmpty());
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+         }},
+        {"el aviso de pagos por QR parpadea, muestra el pago y se apaga al salir",
+         [&] {
+             auto &v = ventas();
+             kAlgoZapper.guarda(*app, QStringLiteral("SI"));
+             app->state<DataEnvironment>().Connection1().session().execute(
+                 QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, CustomerFullName, WaiterName, "
+                                "PaymentDate, InvoicedAmount, PaidAmount) VALUES (0, 0, 'TA0000000000077', 'Mesa 19', "
+                                "'Eva Sanz', 'ANA', '05/03/2024 10:15:22', 12, 12)"));
+             v.Timer5_Timer();
+             espera(QStringLiteral("FrmAvisosZapper"), [this](QDialog &d) {
+                 auto &avisos = static_cast<FrmAvisosZapper &>(d);
+                 ASSERT_EQ(avisos.Traspaso->rowCount(), 1);
+                 EXPECT_EQ(avisos.Traspaso->item(0, 0)->text(), QStringLiteral("TA77"));
+                 pulsa(avisos.Command1);
+             });
+             pulsa(v.SonicClickUltra1);
+             EXPECT_FALSE(v.SonicClickUltra1->isVisible());
+             EXPECT_EQ(kAlgoZapper.lee(*app), QStringLiteral("NO"));
+         }},
+        {"la lista de pedidos marca el pedido aparcado tocándolo y lo muestra en pantalla",
+         [&] {
+             auto &v = ventas();
+             app->state<ParametrosCocina>().ModoPedidos = true;
+             v.Command3->show();
+             v.Timer5_Timer();
+             espera(QStringLiteral("FrmAparcadosPedidos"), [&](QDialog &d) {
+                 auto &lista = static_cast<FrmAparcadosPedidos &>(d);
+                 ASSERT_GE(lista.Aparcados->rowCount(), 1);
+                 const QRect celda = lista.Aparcados->visualItemRect(lista.Aparcados->item(0, ColPedidos::Descripcion));
+                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
+                 EXPECT_EQ(lista.celda(0, ColPedidos::Marca), QStringLiteral("X"));
+                 EXPECT_EQ(lista.Command1->text(), QStringLiteral("Cerrar Doc"));
+                 espera(QStringLiteral("FrmImprimir"), [this](QDialog &p) {
+                     EXPECT_TRUE(app->state<PeticionImprimir>().LineasListado.join(u'\n').contains(QStringLiteral("PEDIDO n")));
+                     p.reject();
+                 });
+                 pulsa(lista.command4);
+                 QTest::mouseClick(lista.Aparcados->viewport(), Qt::LeftButton, {}, celda.center());
+                 EXPECT_EQ(lista.Command1->text(), QStringLiteral("Salir"));
+                 pulsa(lista.Command1);
+             });
+             pulsa(v.Command3);
+             app->state<ParametrosCocina>().ModoPedidos = false;
+         }},
+        {"las opciones abren el control de tablets y carta web, que muestra el QR de la red wifi",
+         [&] {
+             auto &v = ventas();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
+                     auto &tablets = static_cast<FrmTabletsWeb &>(w);
+                     tablets.txtNombreRed->setText(QStringLiteral("Bar Demo"));
+                     espera(QStringLiteral("FrmCodigoQr"), [&](QDialog &q) {
+                         auto &qr = static_cast<FrmCodigoQr &>(q);
+                         EXPECT_EQ(qr.Label6->text(), QStringLiteral("Datos wifi"));
+                         EXPECT_TRUE(qr.Text1->text().contains(QStringLiteral(";S:Bar Demo;")));
+                         EXPECT_FALSE(qr.Picture1->pixmap().isNull());
+                         pulsa(qr.Command3);
+                     });
+                     pulsa(tablets.SonicClickUltra2);
+                     pulsa(tablets.Command3);
+                 });
+                 pulsa(opciones.SonicClickUltra4);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(v.CmdOpciones);
          }},
         {"las teclas de clientes y de documentos emitidos abren su opción directamente y cierran el menú al acabar",
          [&] {

@@ -5,6 +5,7 @@
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
+#include "state/interruptores_inicio.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -241,7 +242,15 @@ TEST_P(AparcadosPedidosTest, ParkedOrdersAreCountedByNumberWhenTheyHaveACustomer
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 0);
     aparcados({1, 1, 2, 5});
     db().execute(QStringLiteral("INSERT INTO AparcadosPedidos (Aparcado, Codigo, Clientes) VALUES (6, 'X', '')"));
+    auto &online = t->state<InterruptoresInicio>().ConRepartoOnline;
+    online = false;
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 3);
+    // With online orders on, only numbered orders not cancelled count.
+    online = true;
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 0);
+    db().execute(QStringLiteral("UPDATE AparcadosPedidos SET NPedido = '7' WHERE Aparcado IN (1, 2, 6)"));
+    db().execute(QStringLiteral("UPDATE AparcadosPedidos SET Comentario = '#ANULADO' WHERE Aparcado = 2"));
+    EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
 }
 
 TEST_P(AparcadosPedidosTest, AReturnedOrderComesBackWithItsLinesAndHeader)

@@ -9,6 +9,7 @@
 #include "core/mensajes.h"
 #include "orders/aparcados_pedidos.h"
 #include "orders/frm_aparcados_pedidos.h"
+#include "orders/lista_pedidos.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
 #include "state/parametros_cocina.h"
@@ -43,6 +44,9 @@ protected:
     {
         PedidoAAparcar p;
         p.mesa = mesaPedidos();
+        // Its kitchen send gave the order its number.
+        t->state<DataEnvironment>().Connection1().execute(QStringLiteral("UPDATE DefMesas SET NPedido = ? WHERE nMesa = ?"),
+                                                          {++m_numeroPedido, p.mesa});
         LineaMesaNueva l;
         l.NMESA = p.mesa;
         l.Codigo = codigo;
@@ -74,7 +78,17 @@ protected:
                            [respuesta](QDialog &d) { respuesta(static_cast<FrmAparcadosPedidos &>(d)); });
     }
 
+    // The next question answered yes, after checking its text.
+    void si(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+        });
+    }
+
     std::unique_ptr<FrmVentasTactilSuper> screen;
+    int m_numeroPedido = 40;
 };
 
 TEST_P(PedidosAparcadosScreen, TheCountFollowsTheParkedOrdersAndEnablesTheKey)
@@ -96,12 +110,13 @@ TEST_P(PedidosAparcadosScreen, AnOrderChosenComesBackOntoTheOrdersTable)
     aparca(QStringLiteral("0201"), QStringLiteral("1"));
     const int segundo = aparca(QStringLiteral("0303"), QStringLiteral("2"));
     screen->ContarAparcadosPedidos();
-    esperaPedidos([segundo](FrmAparcadosPedidos &f) {
-        ASSERT_EQ(f.Rejilla->rowCount(), 2);
-        EXPECT_EQ(f.Rejilla->item(1, 5)->text(), QStringLiteral("LLEVAR"));
-        EXPECT_EQ(f.Rejilla->item(1, 4)->text(), QStringLiteral("2,50"));
+    esperaPedidos([this, segundo](FrmAparcadosPedidos &f) {
+        ASSERT_EQ(f.Aparcados->rowCount(), 2);
+        EXPECT_EQ(f.celda(1, ColPedidos::TipoEnvio), QStringLiteral("Envio"));
+        EXPECT_EQ(f.celda(1, ColPedidos::Pvp), QStringLiteral("2,50"));
         f.SeleccionaPedido(segundo);
-        f.CmdModifica->click();
+        si(QStringLiteral("¿ Quiere modificar el pedido ") + QString::number(segundo) + QStringLiteral(" ?"));
+        f.Command2->click();
     });
     screen->Command3->click();
 
@@ -131,11 +146,13 @@ TEST_P(PedidosAparcadosScreen, APrintedOrderStaysParkedAndTheScreenOpensAgain)
     screen->ContarAparcadosPedidos();
     esperaPedidos([aparcado](FrmAparcadosPedidos &f) {
         f.SeleccionaPedido(aparcado);
-        f.CmdImprime->click();
+        f.Command3->click();
     });
+    si(QStringLiteral("¿ Quiere imprimir el pedido ") + QString::number(aparcado) + QStringLiteral(" ?"));
     esperaPedidos([](FrmAparcadosPedidos &f) {
-        EXPECT_EQ(f.Rejilla->rowCount(), 1);
-        f.CmdSalir->click();
+        EXPECT_EQ(f.Aparcados->rowCount(), 1);
+        EXPECT_EQ(f.Command1->text(), QStringLiteral("Salir"));
+        f.Command1->click();
     });
     screen->Command3->click();
 
@@ -149,7 +166,7 @@ TEST_P(PedidosAparcadosScreen, LeavingTheScreenChangesNoTable)
     aparca(QStringLiteral("0201"), QStringLiteral("1"));
     screen->ContarAparcadosPedidos();
     const QString antes = t->state<EstadoVenta>().MesaActual;
-    esperaPedidos([](FrmAparcadosPedidos &f) { f.CmdSalir->click(); });
+    esperaPedidos([](FrmAparcadosPedidos &f) { f.Command1->click(); });
     screen->Command3->click();
     EXPECT_EQ(t->state<EstadoVenta>().MesaActual, antes);
     EXPECT_EQ(HayAlgoEnParkingPedidos(t.app()), 1);
@@ -169,24 +186,44 @@ TEST_P(PedidosAparcadosScreen, ChosenOrdersAreChargedWithTheMethodOrAsSettledWhe
                              "VALUES ('5021', 'ACCEPTED', '  Glovo ', 'GX1', ?)"),
               {true});
     screen->ContarAparcadosPedidos();
-    esperaPedidos([&](FrmAparcadosPedidos &f) {
-        ASSERT_EQ(f.Rejilla->rowCount(), 2);
-        f.SeleccionaPedido(propio);
-        f.SeleccionaPedido(online, true);
-        const int contado = f.CmdFCobro->findData(QStringLiteral("CON"));
-        ASSERT_GE(contado, 0);
-        f.CmdFCobro->setCurrentIndex(contado);
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
-            platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    const auto aviso = [this](const QString &texto) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            d.accept();
         });
-        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir los documentos marcados?"));
-            platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+    };
+    // Each order is closed in its turn: an online and a till order are never
+    // marked together.
+    for (const int pedido : {propio, online}) {
+        esperaPedidos([&, pedido](FrmAparcadosPedidos &f) {
+            ASSERT_GE(f.Aparcados->rowCount(), 1);
+            if (pedido == propio) {
+                f.SeleccionaPedido(propio);
+                aviso(QStringLiteral("No puede seleccionar pedidos online"));
+                f.SeleccionaPedido(online, true);
+                EXPECT_EQ(f.DameListaPedidosMarcados(), QString::number(propio));
+                EXPECT_EQ(f.LblTotal->text(), QStringLiteral("2,50"));
+                f.SeleccionaPedido(online);
+                aviso(QStringLiteral("Solo puede seleccionar pedidos online"));
+                f.SeleccionaPedido(propio, true);
+                // Paid online: marked, but nothing to collect.
+                EXPECT_EQ(f.LblTotal->text(), QStringLiteral("0,00"));
+                EXPECT_TRUE(f.Label6->isVisibleTo(&f));
+            }
+            f.SeleccionaPedido(pedido);
+            EXPECT_EQ(f.Command1->text(), QStringLiteral("Cerrar Doc"));
+            const int contado = f.CmdFCobro->findData(QStringLiteral("CON"));
+            ASSERT_GE(contado, 0);
+            f.CmdFCobro->setCurrentIndex(contado);
+            si(QStringLiteral("¿Desea cerrar los pedidos seleccionados ?"));
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir los documentos marcados?"));
+                platform::ScriptedDialogs::clickButton(QStringLiteral("Command2"))(d);
+            });
+            f.Command1->click();
         });
-        f.CmdCerrar->click();
-    });
-    screen->Command3->click();
+        screen->Command3->click();
+    }
 
     // The order paid on its market is settled with "PON", whose print type
     // makes it a delivery note; the other is a ticket paid cash.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// The copy pass of the article pictures for the web menu: the master
+// folder "imagenes_palvo" at the root of the program folder's drive goes to
+// the web menu's picture folder (when its web folder exists) and, on the
+// computer that holds the data, to "Imagenes_servidor"; with `fuerza` a till
+// that does not hold the data first refreshes its master folder from the
+// data server's. Files of the same name are replaced; nothing is deleted.
+// A source that is missing or cannot be copied is logged ("no se puede
+// copiar " and its path) and the pass goes on. Never throws.
+void CopiaImagenesPalvo(App &app, bool fuerza);
+
+// Copies the folder tree into the destination (made when missing),
+// replacing files of the same name. False when the source is missing or a
+// file could not be copied.
+bool CopiaCarpetaImagenes(const QString &origen, const QString &destino);
+
+} // namespace tpv

@@ -1,0 +1,89 @@
+#include "orders/frm_codigo_qr.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/registro_diario.h"
+#include "orders/qr_carta.h"
+#include "ui/frm_dibujos_mesas.h"
+#include "ui/touch_button.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmCodigoQr"));
+    setWindowTitle(QStringLiteral("Código QR"));
+    auto *capa = new QVBoxLayout(this);
+    Label6 = new QLabel(titulo, this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    QFont f = Label6->font();
+    f.setPointSize(16);
+    f.setBold(true);
+    Label6->setFont(f);
+    capa->addWidget(Label6);
+    Text1 = new QLineEdit(texto, this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    capa->addWidget(Text1);
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAlignment(Qt::AlignCenter);
+    Picture1->setMinimumSize(300, 300);
+    capa->addWidget(Picture1, 1);
+    auto *ip = new QHBoxLayout;
+    ip->addWidget(new QLabel(QStringLiteral("IpLocal"), this));
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    ip->addWidget(Text2);
+    ip->addWidget(new QLabel(QStringLiteral("Puerto"), this));
+    Text3 = new QLineEdit(QStringLiteral("80"), this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    ip->addWidget(Text3);
+    capa->addLayout(ip);
+    auto *botones = new QHBoxLayout;
+    const auto boton = [&](const char *nombre, const QString &caption) {
+        auto *b = new ui::TouchButton(caption, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setMinimumSize(110, 56);
+        botones->addWidget(b);
+        return b;
+    };
+    CmdCodificTxt = boton("CmdCodificTxt", QStringLiteral("Codificar Texto"));
+    CmdDecodificar = boton("CmdDecodificar", QStringLiteral("Decodificar Imagen"));
+    Command2 = boton("Command2", QStringLiteral("..."));
+    botones->addStretch(1);
+    Command3 = boton("Command3", QStringLiteral("Salir"));
+    Command3->setPicture(ui::FrmDibujosMesas::ImageList128(1));
+    capa->addLayout(botones);
+    connect(CmdCodificTxt, &QAbstractButton::clicked, this, &FrmCodigoQr::Codifica);
+    connect(CmdDecodificar, &QAbstractButton::clicked, this,
+            [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+    connect(Command2, &QAbstractButton::clicked, this, [this] {
+        Text2->setText(DameIpLocal());
+        Text1->setText(EnlaceTablet(Text2->text(), Text3->text(), false));
+    });
+    connect(Command3, &QAbstractButton::clicked, this, &QDialog::accept);
+    Codifica();
+}
+
+void FrmCodigoQr::Codifica()
+{
+    const QImage imagen = ImagenQr(Text1->text());
+    if (imagen.isNull()) {
+        EscribeLog(m_app, QStringLiteral("Codificando ") + QStringLiteral("texto demasiado largo"));
+        Picture1->clear();
+        Aviso(m_app, QStringLiteral("Error!"));
+        return;
+    }
+    Picture1->setPixmap(QPixmap::fromImage(imagen).scaled(Picture1->minimumSize(), Qt::KeepAspectRatio));
+}
+
+} // namespace tpv

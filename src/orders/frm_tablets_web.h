@@ -1,0 +1,69 @@
+#pragma once
+
+#include "orders/qr_carta.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace tpv {
+
+class App;
+namespace ui { class TouchButton; }
+
+// The control screen of the web menu and the ordering tablets: the kitchen
+// printer profile, the web-menu restarts, the Wi-Fi data and the two local
+// addresses the QR codes are built from, the QR codes shown on screen and
+// the QR picture files. Opened from the options menu; "Salir" closes it.
+class FrmTabletsWeb : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmTabletsWeb(App &app, QWidget *parent = nullptr);
+
+    QComboBox *Combo1 = nullptr;                 // kitchen printer profiles
+    ui::TouchButton *SonicClickUltra11 = nullptr;  // "Grabar perfil"
+    ui::TouchButton *SonicClickUltra1 = nullptr;   // "Reiniciar carta web"
+    ui::TouchButton *Command1 = nullptr;           // "Reiniciar tablets web"
+    ui::TouchButton *SonicClickUltra10 = nullptr;  // "Reiniciar impresoras"
+    QLineEdit *Text2 = nullptr;   // tablets' address
+    QLineEdit *Text3 = nullptr;   // its port
+    QLineEdit *Text5 = nullptr;   // web menu's address
+    QLineEdit *Text4 = nullptr;   // its port
+    ui::TouchButton *SonicClickUltra6 = nullptr;   // "..." local address into Text2
+    ui::TouchButton *SonicClickUltra8 = nullptr;   // "..." local address into Text5
+    QCheckBox *Check3 = nullptr;  // "Conexión Iphone"
+    QLineEdit *txtNombreRed = nullptr;
+    QLineEdit *txtContrasena = nullptr;
+    QCheckBox *Check1 = nullptr;  // "Oculto"
+    QRadioButton *Option1[3] = {};  // "Ninguno", "WPA / WPA2", "WEP"
+    ui::TouchButton *SonicClickUltra5 = nullptr;   // "Grabar"
+    ui::TouchButton *SonicClickUltra2 = nullptr;   // "Generar QR wifi"
+    ui::TouchButton *SonicClickUltra3 = nullptr;   // "Generar QR tablet"
+    ui::TouchButton *SonicClickUltra4 = nullptr;   // "Generar QR mesa"
+    ui::TouchButton *SonicClickUltra7 = nullptr;   // "Verifica QR"
+    QCheckBox *Check4 = nullptr;  // "imprimir qr en ficheros"
+    ui::TouchButton *SonicClickUltra9 = nullptr;   // "Imprimir"
+    ui::TouchButton *Command3 = nullptr;           // "Salir"
+
+    QStringList CodigosPerfiles;
+    int PerfilElegido = 0;
+
+    // The Wi-Fi data and addresses as the boxes hold them.
+    AjustesCartaWeb ajustes() const;
+    void GrabaPerfil();
+    void GrabaWifi();
+    void MuestraQr(const QString &titulo, const QString &texto);
+    void Imprimir();
+
+private:
+    void cargaPerfiles();
+    App &m_app;
+};
+
+} // namespace tpv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/ajustes_maquina.h"
+
+#include <QList>
+#include <QString>
+
+namespace tpv {
+
+class App;
+
+// "SI" while QR payment results wait to be looked at; the notices screen
+// sets it to "NO" when it is left.
+inline const Ajuste<QString> kAlgoZapper{"ValoresDefecto", "ALGO_ZAPPER", QStringLiteral("NO")};
+
+// One QR payment of the open period as the notices screen lists it.
+struct AvisoZapper {
+    QString Documento;      // type and series, then the number without zeros
+    QString MesaCliente;    // table, a line break, the customer's name
+    QString Operador;
+    QString FechaHora;      // date, a line break, hours and minutes
+    double Importe = 0;     // the document's amount
+    double Pagado = 0;      // this payment
+    double Diferencia = 0;  // still owed (above 0) or overpaid (below 0)
+    QString MerchantOrderId;
+};
+
+// The sum of the payments of the order not yet handled (Tratado 0); 0 when
+// there are none or on an error.
+double DameImportePagadoZapper(App &app, const QString &orden);
+
+// The QR payments of the open period, newest first. Throws db::DbError.
+QList<AvisoZapper> CargaAvisosZapper(App &app);
+
+} // namespace tpv

@@ -1,0 +1,95 @@
+#include "payment/frm_avisos_zapper.h"
+
+#include "core/app.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/registro_diario.h"
+#include "payment/avisos_zapper.h"
+#include "ui/touch_button.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tpv {
+
+FrmAvisosZapper::FrmAvisosZapper(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmAvisosZapper"));
+    setWindowTitle(QStringLiteral("AVISOS"));
+    resize(800, 520);
+    auto *capa = new QVBoxLayout(this);
+    auto *cabecera = new QHBoxLayout;
+    auto *titulo = new QLabel(QStringLiteral("AVISOS"), this);
+    titulo->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(m_app.clock().time().toString(QStringLiteral("HH:mm")), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    cabecera->addWidget(titulo);
+    cabecera->addStretch(1);
+    cabecera->addWidget(Label2);
+    capa->addLayout(cabecera);
+    Traspaso = new QTableWidget(0, 8, this);
+    Traspaso->setObjectName(QStringLiteral("Traspaso"));
+    Traspaso->setHorizontalHeaderLabels({QStringLiteral("Documento"), QStringLiteral("Mesa\nNombre Cliente"),
+                                         QStringLiteral("Operador"), QStringLiteral("Fecha Hora"),
+                                         QStringLiteral("Importe\ndocumento"), QStringLiteral("Pagado"),
+                                         QStringLiteral("Diferencia\nREAL"), QString()});
+    Traspaso->setColumnHidden(7, true);
+    Traspaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Traspaso->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Traspaso->verticalHeader()->hide();
+    capa->addWidget(Traspaso, 1);
+    auto *botones = new QHBoxLayout;
+    const auto boton = [&](const char *nombre, const QString &texto) {
+        auto *b = new ui::TouchButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setMinimumSize(100, 60);
+        botones->addWidget(b);
+        return b;
+    };
+    cmdArriba = boton("cmdArriba", QStringLiteral("▲"));
+    cmdabajo = boton("cmdabajo", QStringLiteral("▼"));
+    botones->addStretch(1);
+    Command1 = boton("Command1", QStringLiteral("Salir"));
+    capa->addLayout(botones);
+
+    try {
+        const QList<AvisoZapper> avisos = CargaAvisosZapper(m_app);
+        Traspaso->setRowCount(int(avisos.size()));
+        for (int r = 0; r < avisos.size(); ++r) {
+            const AvisoZapper &a = avisos.at(r);
+            const QStringList celdas = {a.Documento, a.MesaCliente, a.Operador, a.FechaHora, TextoNumero(a.Importe),
+                                        TextoNumero(a.Pagado),
+                                        a.Diferencia != 0 ? TextoNumero(a.Diferencia) : QString(), a.MerchantOrderId};
+            for (int c = 0; c < celdas.size(); ++c) {
+                auto *item = new QTableWidgetItem(celdas.at(c));
+                if (c > 0 && c < 4)
+                    item->setTextAlignment(Qt::AlignCenter);
+                if (c == 6 && a.Diferencia != 0)
+                    item->setForeground(a.Diferencia > 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+                Traspaso->setItem(r, c, item);
+            }
+        }
+        Traspaso->resizeRowsToContents();
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("CargaAvisosZapper ") + TextoError(e));
+    }
+    connect(cmdArriba, &QAbstractButton::clicked, this,
+            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() - 1); });
+    connect(cmdabajo, &QAbstractButton::clicked, this,
+            [this] { Traspaso->verticalScrollBar()->setValue(Traspaso->verticalScrollBar()->value() + 1); });
+    connect(Traspaso, &QTableWidget::cellClicked, this, [this](int fila, int) {
+        const QTableWidgetItem *item = Traspaso->item(fila, 7);
+        if (item && !item->text().isEmpty() && AbreDocumento)
+            AbreDocumento(item->text());
+    });
+    connect(Command1, &QAbstractButton::clicked, this, [this] {
+        kAlgoZapper.guarda(m_app, QStringLiteral("NO"));
+        accept();
+    });
+}
+
+} // namespace tpv

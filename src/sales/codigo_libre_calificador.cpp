@@ -1,0 +1,37 @@
+#include "sales/codigo_libre_calificador.h"
+
+#include "core/app.h"
+#include "core/base_principal.h"
+#include "core/error_programa.h"
+#include "platform/statement_registry.h"
+
+#include <QSet>
+
+namespace tpv {
+
+QString DameCodigoLibreCalificador(const QStringList &codigos)
+{
+    QSet<int> usados;
+    for (const QString &c : codigos) {
+        bool ok = false;
+        const int n = c.trimmed().toInt(&ok);
+        if (!ok)
+            throw ErrorPrograma(ErrorPrograma::kTiposNoCoinciden, QStringLiteral("Tipos no coinciden"));
+        usados.insert(n);
+    }
+    for (int n = 1; n <= 999; ++n)
+        if (!usados.contains(n))
+            return QString::number(n);
+    return QString();
+}
+
+QString DameCodigoLibreCalificador(App &app)
+{
+    db::Recordset rs = SesionPrincipal(app).query(TPV_SQL("SELECT Codigo FROM Calificadores"));
+    QStringList codigos;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        codigos << rs.text(QStringLiteral("Codigo"));
+    return DameCodigoLibreCalificador(codigos);
+}
+
+} // namespace tpv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tpv {
+
+class App;
+
+// The lowest code from 1 to 999 that none of the modifier codes holds (each
+// read as a whole number), as text; empty when all 999 are taken. A code
+// that is not a whole number throws ErrorPrograma.
+QString DameCodigoLibreCalificador(const QStringList &codigos);
+
+// The same over the codes of table Calificadores. Throws db::DbError or
+// ErrorPrograma.
+QString DameCodigoLibreCalificador(App &app);
+
+} // namespace tpv

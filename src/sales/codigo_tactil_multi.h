@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sales/codigo_tactil.h"
+
+namespace tpv {
+
+class App;
+
+// The article key while the multi-operator order mode is on
+// (EstadoPaneles::PedidoMultiOperador): the article is entered once for
+// each chosen operator (EstadoPaneles::OperadoresElegidos, one empty entry
+// when none), each time as that operator, with the operator's share of the
+// quantity box (1 when empty) to two decimals, the last share making up the
+// total (1 among three: 0.33, 0.33, 0.34), and the whole part of the
+// article's points divided among them; the quantity is not asked. Ends the
+// mode and gives the current operator back.
+void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo);
+
+} // namespace tpv

@@ -1,0 +1,183 @@
+// The web menu's QR codes: their texts and links, the pictures drawn from
+// the code's matrix, the Wi-Fi settings, the picture files, the picture
+// folder copy and the control screen.
+#include "orders/copia_imagenes.h"
+#include "orders/frm_codigo_qr.h"
+#include "orders/frm_tablets_web.h"
+#include "orders/qr_carta.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+TEST(QrCarta, WifiTextsAndLinks)
+{
+    const struct {
+        DatosWifi wifi;
+        const char *texto;
+    } casos[] = {
+        {{QStringLiteral("Bar"), QStringLiteral("c#1;"), false, 1}, "WIFI:T:WPA;S:Bar;P:c#1;;H:;"},
+        {{QStringLiteral("Bar"), QString(), true, 0}, "WIFI:T:nopass;S:Bar;P:;H:true;"},
+        {{QStringLiteral("Bar"), QStringLiteral("x"), false, -1}, "WIFI:T:WEP;S:Bar;P:x;H:;"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TextoQrWifi(c.wifi), QString::fromLatin1(c.texto));
+    EXPECT_EQ(EnlaceTablet(QStringLiteral("192.0.2.10"), QStringLiteral("80"), false),
+              QStringLiteral("http://192.0.2.10:80/ventas/"));
+    EXPECT_EQ(EnlaceTablet(QStringLiteral("192.0.2.10"), QStringLiteral("80"), true),
+              QStringLiteral("http://192.0.2.10:80/ventas/?apple"));
+    const std::array<int, 4> d{1, 2, 3, 4};
+    EXPECT_EQ(EnlaceMesa(QStringLiteral("192.0.2.10"), QStringLiteral("82"), QStringLiteral("5"), d),
+              QStringLiteral("http://192.0.2.10:82/?table=12") + QString::number(5 * kFactorEnlaceMesa) + QStringLiteral("34"));
+    EXPECT_TRUE(EnlaceMesa(QStringLiteral("ip"), QStringLiteral("82"), QString::number(32767 / kFactorEnlaceMesa + 1), d)
+                    .isEmpty());
+    EXPECT_TRUE(EnlaceMesa(QStringLiteral("ip"), QStringLiteral("82"), QStringLiteral("B1"), d).isEmpty());
+    for (int x : DigitosEnlaceMesa())
+        EXPECT_TRUE(x >= 0 && x <= 9);
+    EXPECT_EQ(LimpiaNombreFichero(QStringLiteral("  Mesa 3.  ")), QStringLiteral("Mesa_3_"));
+}
+
+TEST(QrCarta, ThePictureIsDrawnFromTheCodesMatrix)
+{
+    const QImage qr = ImagenQr(QStringLiteral("HOLA"), 4);
+    ASSERT_FALSE(qr.isNull());
+    // Version 1: 21 modules and a quiet zone of four on each side.
+    EXPECT_EQ(qr.width(), (21 + 8) * 4);
+    EXPECT_EQ(qr.height(), qr.width());
+    EXPECT_EQ(qr.pixelColor(1, 1), QColor(Qt::white));
+    EXPECT_EQ(qr.pixelColor(4 * 4 + 1, 4 * 4 + 1), QColor(Qt::black));  // the finder pattern's corner
+    EXPECT_NE(ImagenQr(QStringLiteral("HOLA")), ImagenQr(QStringLiteral("ADIOS")));
+
+    QTemporaryDir dir;
+    EXPECT_TRUE(BorraArc(dir.filePath(QStringLiteral("no.bmp"))));
+    EXPECT_FALSE(Dispon(dir.filePath(QStringLiteral("no.bmp"))));
+}
+
+TEST(QrCarta, ThePictureFolderIsCopiedOverWithoutDeleting)
+{
+    QTemporaryDir dir;
+    const QString origen = dir.filePath(QStringLiteral("origen")), destino = dir.filePath(QStringLiteral("destino"));
+    QDir().mkpath(origen + QStringLiteral("/sub"));
+    QDir().mkpath(destino);
+    for (const auto &[ruta, texto] : {std::pair{origen + QStringLiteral("/a.jpg"), "nuevo"},
+                                      std::pair{origen + QStringLiteral("/sub/b.jpg"), "b"},
+                                      std::pair{destino + QStringLiteral("/a.jpg"), "viejo"},
+                                      std::pair{destino + QStringLiteral("/solo.jpg"), "s"}}) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    EXPECT_TRUE(CopiaCarpetaImagenes(origen, destino));
+    const auto lee = [](const QString &ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(lee(destino + QStringLiteral("/a.jpg")), QByteArray("nuevo"));
+    EXPECT_EQ(lee(destino + QStringLiteral("/sub/b.jpg")), QByteArray("b"));
+    EXPECT_EQ(lee(destino + QStringLiteral("/solo.jpg")), QByteArray("s"));
+    EXPECT_FALSE(CopiaCarpetaImagenes(dir.filePath(QStringLiteral("falta")), destino));
+}
+
+class QrCartaTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+    }
+
+    QString parametro(const QString &codigo)
+    {
+        const db::Recordset rs =
+            db().query(QStringLiteral("SELECT valor, descripcion FROM parametros WHERE codigo = ?"), {codigo});
+        return rs.isEmpty() ? QStringLiteral("-") : rs.text(QStringLiteral("valor")) + u'|' + rs.text(QStringLiteral("descripcion"));
+    }
+
+    test::TestApp t;
+};
+
+TEST_P(QrCartaTest, TheWifiSettingsAreReadWithTheirDefaultsAndStoredBound)
+{
+    AjustesCartaWeb a = LeeDatosWifi(t.app());
+    EXPECT_EQ(a.Tablets.Puerto, QStringLiteral("80"));
+    EXPECT_EQ(a.Carta.Puerto, QStringLiteral("82"));
+    EXPECT_EQ(a.Wifi.Cifrado, -1);
+    a.Wifi = {QStringLiteral("Bar'; DROP TABLE parametros; --"), QStringLiteral("clave"), true, 1};
+    a.Tablets = {QStringLiteral("192.0.2.10"), QStringLiteral("8080")};
+    a.Carta = {QStringLiteral("192.0.2.11"), QStringLiteral("x")};
+    ASSERT_TRUE(GrabaDatosWifi(t.app(), a));
+    EXPECT_EQ(parametro(QStringLiteral("WIFI")),
+              QStringLiteral("true#WPA#Bar'; DROP TABLE parametros; --#clave|Qr wifi"));
+    EXPECT_EQ(parametro(QStringLiteral("WIFI_IP")), QStringLiteral("192.0.2.10#8080|Qr wifi"));
+    EXPECT_EQ(parametro(QStringLiteral("WIFI_IP_CARTA")), QStringLiteral("-"));  // a port that is no number
+    const AjustesCartaWeb leido = LeeDatosWifi(t.app());
+    EXPECT_EQ(leido.Wifi.Nombre, a.Wifi.Nombre);
+    EXPECT_TRUE(leido.Wifi.Oculto);
+    EXPECT_EQ(leido.Wifi.Cifrado, 1);
+    EXPECT_EQ(leido.Carta.Ip, QStringLiteral("192.0.2.10"));  // the tablets' address without its own row
+    a.Wifi.Clave = QStringLiteral("a#b");
+    EXPECT_FALSE(GrabaDatosWifi(t.app(), a));
+    EXPECT_EQ(LeeDatosWifi(t.app()).Wifi.Clave, QStringLiteral("clave"));
+}
+
+TEST_P(QrCartaTest, ThePictureFilesAreMadeAnewPerPlaceAndTable)
+{
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('000', 'Oculto')"));
+    db().execute(QStringLiteral("INSERT INTO LugaresServicios (Codigo, Nombre) VALUES ('01', 'Sala Grande')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Lugar) VALUES ('3', 'Mesa 3.', '01')"));
+    db().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Descripcion, Lugar) VALUES ('9', 'Mesa 9', '000')"));
+    const QString base = CarpetaGeneraQr(t.app());
+    QDir().mkpath(base);
+    QFile(base + QStringLiteral("/viejo.bmp")).open(QIODevice::WriteOnly);
+    AjustesCartaWeb a;
+    a.Carta = {QStringLiteral("192.0.2.11"), QStringLiteral("82")};
+    EXPECT_EQ(GeneraFicherosQr(t.app(), a), 2);
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral("/WIFI/Wifi.bmp")));
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral("/Mesas/Sala Grande/Mesa_3__Sala_Grande.bmp")));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral("/viejo.bmp")));
+    EXPECT_FALSE(QDir(base + QStringLiteral("/Mesas/Oculto")).exists());
+}
+
+TEST_P(QrCartaTest, TheControlScreenShowsTheStoredDataAndItsQrCodes)
+{
+    db().execute(QStringLiteral("INSERT INTO parametros (codigo, valor, descripcion) VALUES ('WIFI', '#nopass#Bar#', 'Qr wifi')"));
+    FrmTabletsWeb tablets(t.app());
+    EXPECT_EQ(tablets.txtNombreRed->text(), QStringLiteral("Bar"));
+    EXPECT_TRUE(tablets.Option1[0]->isChecked());
+    EXPECT_EQ(tablets.Text3->text(), QStringLiteral("80"));
+    EXPECT_EQ(tablets.Text4->text(), QStringLiteral("82"));
+    tablets.Text2->setText(QStringLiteral("192.0.2.10"));
+    t.dialogs().expect(QStringLiteral("FrmCodigoQr"), [](QDialog &d) {
+        auto &qr = static_cast<FrmCodigoQr &>(d);
+        EXPECT_EQ(qr.Label6->text(), QStringLiteral("Datos wifi"));
+        EXPECT_EQ(qr.Text1->text(), QStringLiteral("WIFI:T:nopass;S:Bar;P:;H:;"));
+        EXPECT_FALSE(qr.Picture1->pixmap().isNull());
+        qr.Command3->click();
+    });
+    tablets.SonicClickUltra2->click();
+    t.dialogs().expect(QStringLiteral("FrmCodigoQr"), [](QDialog &d) {
+        auto &qr = static_cast<FrmCodigoQr &>(d);
+        EXPECT_EQ(qr.Text1->text(), QStringLiteral("http://192.0.2.10:80/ventas/"));
+        d.accept();
+    });
+    tablets.SonicClickUltra3->click();
+    tablets.SonicClickUltra5->click();
+    EXPECT_EQ(parametro(QStringLiteral("WIFI_IP")), QStringLiteral("192.0.2.10#80|Qr wifi"));
+}
+
+TPV_ENGINE_TEST_SUITE(QrCartaTest);
+
+} // namespace

@@ -1,0 +1,266 @@
+// The order keys of the sales screen: the multi-operator picker and the
+// article shared among its operators, the mobile-payment notice and the
+// blinking of the notices, the stored document's lines brought into an
+// order, the free modifier code and the stop of notice sounds.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "core/data_environment.h"
+#include "core/documentos_venta.h"
+#include "core/error_programa.h"
+#include "core/lineas_mesa.h"
+#include "core/mensajes.h"
+#include "core/operadores.h"
+#include "payment/avisos_zapper.h"
+#include "payment/frm_avisos_zapper.h"
+#include "sales/codigo_libre_calificador.h"
+#include "sales/estado_paneles.h"
+#include "sales/panel_articulos.h"
+#include "sales/recupera_lineas.h"
+#include "services/pedidos_online.h"
+#include "state/estado_venta.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "state/pedido_cliente.h"
+#include "support/till_test.h"
+#include "ui/frm_camarero_grafico_multi.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+// The demo bar with operators 5 (EVA) and 6 (JUAN) as delivery operators
+// besides PEDRO (4).
+class TeclasPedidosTest : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        for (const auto &[codigo, nombre] : {std::pair{"5", "EVA"}, std::pair{"6", "JUAN"}})
+            c().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto) "
+                                       "VALUES (?, ?, 'SINFOTO', ?, ?)"),
+                        {QString::fromLatin1(codigo), QString::fromLatin1(nombre), true, true});
+        CargaOperadores(t.app());
+        t->state<ParametrosPantallaVentas>().UsaMultiOperador = true;
+        screen = openSalesScreen();
+    }
+
+    db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+};
+
+TEST_P(TeclasPedidosTest, ThePickerOffersTheDeliveryOperatorsAndHandsThemBackByCode)
+{
+    FrmCamareroGraficoMulti picker(t.app());
+    QStringList ofrecidos;
+    for (ui::TouchButton *b : picker.nombres)
+        if (b->isVisibleTo(&picker))
+            ofrecidos << b->text();
+    EXPECT_EQ(ofrecidos, (QStringList{QStringLiteral("PEDRO"), QStringLiteral("EVA"), QStringLiteral("JUAN")}));
+    EXPECT_FALSE(picker.Command3->isVisibleTo(&picker));
+    EXPECT_FALSE(picker.Command2->isVisibleTo(&picker));
+    picker.EligeOperador(2);
+    picker.EligeOperador(0);
+    EXPECT_EQ(picker.nombres[0]->backColor(), QColor(255, 0, 0));
+    EXPECT_EQ(picker.nombres[1]->backColor(), QColor(255, 128, 0));
+    EXPECT_TRUE(picker.Command3->isVisibleTo(&picker));
+    picker.EligeOperador(0);
+    picker.EligeOperador(0);
+    picker.Command3->click();
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    ASSERT_EQ(picker.OperadoresMultiples.size(), 2);
+    EXPECT_EQ(picker.OperadoresMultiples.at(0).Codigo, QStringLiteral("4"));
+    EXPECT_EQ(picker.OperadoresMultiples.at(1).Nombre, QStringLiteral("JUAN"));
+    EXPECT_FALSE(t->state<EstadoPedidoCliente>().SoloRepartidores);
+}
+
+TEST_P(TeclasPedidosTest, ThePickerPagesByFifteen)
+{
+    for (int i = 10; i < 24; ++i)
+        c().execute(QStringLiteral("INSERT INTO Operadores (Codigo, Nombre, Foto, Activo, Reparto) VALUES (?, ?, 'SINFOTO', ?, ?)"),
+                    {QString::number(i), QStringLiteral("OP%1").arg(i), true, true});
+    CargaOperadores(t.app());
+    FrmCamareroGraficoMulti picker(t.app());
+    EXPECT_EQ(picker.UltimaPagina, 1);
+    EXPECT_TRUE(picker.Command2->isVisibleTo(&picker));
+    picker.EligeOperador(14);
+    picker.Command2->click();
+    EXPECT_EQ(picker.nombres[1]->text(), QStringLiteral("OP23"));
+    EXPECT_FALSE(picker.nombres[2]->isVisibleTo(&picker));
+    EXPECT_FALSE(picker.Command2->isVisibleTo(&picker));
+    picker.EligeOperador(1);
+    picker.Command1->click();
+    EXPECT_EQ(picker.nombres[14]->backColor(), QColor(255, 0, 0));  // a choice survives paging
+    picker.Command3->click();
+    ASSERT_EQ(picker.OperadoresMultiples.size(), 2);
+    EXPECT_EQ(picker.OperadoresMultiples.at(0).Codigo, QStringLiteral("21"));
+    EXPECT_EQ(picker.OperadoresMultiples.at(1).Codigo, QStringLiteral("23"));
+}
+
+TEST_P(TeclasPedidosTest, TheNextArticleIsSharedAmongTheChosenOperatorsOnce)
+{
+    auto &paneles = t->state<EstadoPaneles>();
+    // Cancelled: no customer is asked and the mode stays off.
+    t.dialogs().expect(QStringLiteral("FrmCamareroGraficoMulti"),
+                       [](QDialog &d) { static_cast<FrmCamareroGraficoMulti &>(d).command4->click(); });
+    screen->FpPedidos->click();
+    EXPECT_FALSE(paneles.PedidoMultiOperador);
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+
+    t.dialogs().expect(QStringLiteral("FrmCamareroGraficoMulti"), [](QDialog &d) {
+        auto &picker = static_cast<FrmCamareroGraficoMulti &>(d);
+        for (int b : {0, 1, 2})
+            picker.EligeOperador(b);
+        picker.Command3->click();
+    });
+    screen->FpPedidos->click();
+    ASSERT_TRUE(paneles.PedidoMultiOperador);
+
+    auto &venta = t->state<EstadoVenta>();
+    const QString operador = venta.CodigoOperadorActual;
+    screen->panelArticulos->BtArticulo_Click(0);
+    const ArticuloBoton boton = screen->panelArticulos->catalogo().entrada(0);
+    ASSERT_EQ(venta.LineasTicket.size(), 4);
+    QStringList lineas;
+    for (int i = 1; i < 4; ++i)
+        lineas << venta.LineasTicket.at(i).Operador + u' ' + QString::number(venta.LineasTicket.at(i).Cantidad);
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("4 0.33"), QStringLiteral("5 0.33"), QStringLiteral("6 0.34")}));
+    EXPECT_EQ(venta.LineasTicket.at(3).Codigo, boton.Codigo);
+    EXPECT_FALSE(paneles.PedidoMultiOperador);
+    EXPECT_EQ(venta.CodigoOperadorActual, operador);
+
+    // The mode served one press.
+    screen->panelArticulos->BtArticulo_Click(0);
+    ASSERT_EQ(venta.LineasTicket.size(), 5);
+    EXPECT_EQ(venta.LineasTicket.at(4).Operador, operador);
+    EXPECT_EQ(venta.LineasTicket.at(4).Cantidad, 1);
+}
+
+TEST_P(TeclasPedidosTest, TheMobilePaymentNoticeBlinksUntilItsScreenIsLeft)
+{
+    screen->Timer5_Timer();
+    EXPECT_FALSE(screen->SonicClickUltra1->isVisible());
+    kAlgoZapper.guarda(t.app(), QStringLiteral("SI"));
+    for (const auto &[pedido, pagado] : {std::pair{"TA0000000000123", 30.0}, std::pair{"TA0000000000123", 20.0},
+                                         std::pair{"TA0000000000124", 5.0}})
+        c().execute(QStringLiteral("INSERT INTO Zapper (Z, Tratado, MerchantOrderId, TableName, CustomerFullName, "
+                                   "WaiterName, PaymentDate, InvoicedAmount, PaidAmount) "
+                                   "VALUES (0, 0, ?, 'Mesa 3', 'EVA', 'ANA', '05/03/2024 10:15:22', ?, ?)"),
+                    {QString::fromLatin1(pedido), QString::fromLatin1(pedido).endsWith(u'3') ? 50.0 : 8.0, pagado});
+    screen->Timer5_Timer();
+    ASSERT_TRUE(screen->SonicClickUltra1->isVisible());
+    auto *parpadeo = screen->findChild<QTimer *>(QStringLiteral("Timer6"));
+    ASSERT_TRUE(parpadeo);
+    EXPECT_TRUE(parpadeo->isActive());
+    EXPECT_EQ(parpadeo->interval(), 750);
+
+    // Each tick flips the look of the visible notices only.
+    const QColor online = screen->FpPedidosOnline->foreColor();
+    screen->Timer6_Timer();
+    const QColor encendido = screen->SonicClickUltra1->foreColor();
+    screen->Timer6_Timer();
+    EXPECT_NE(screen->SonicClickUltra1->foreColor(), encendido);
+    screen->Timer6_Timer();
+    EXPECT_EQ(screen->SonicClickUltra1->foreColor(), encendido);
+    EXPECT_EQ(screen->FpPedidosOnline->foreColor(), online);
+
+    t.dialogs().expect(QStringLiteral("FrmAvisosZapper"), [](QDialog &d) {
+        auto &avisos = static_cast<FrmAvisosZapper &>(d);
+        ASSERT_EQ(avisos.Traspaso->rowCount(), 3);
+        EXPECT_EQ(avisos.Traspaso->item(0, 0)->text(), QStringLiteral("TA124"));
+        EXPECT_EQ(avisos.Traspaso->item(0, 6)->text(), QStringLiteral("3"));
+        EXPECT_EQ(avisos.Traspaso->item(0, 6)->foreground().color(), QColor(255, 0, 0));
+        EXPECT_EQ(avisos.Traspaso->item(1, 6)->text(), QString());  // 50 paid in two payments
+        EXPECT_EQ(avisos.Traspaso->item(1, 3)->text(), QStringLiteral("05/03/2024\n10:15"));
+        EXPECT_EQ(avisos.Traspaso->item(2, 7)->text(), QStringLiteral("TA0000000000123"));
+        avisos.Command1->click();
+    });
+    screen->SonicClickUltra1->click();
+    EXPECT_FALSE(screen->SonicClickUltra1->isVisible());
+    EXPECT_FALSE(parpadeo->isActive());
+    EXPECT_EQ(kAlgoZapper.lee(t.app()), QStringLiteral("NO"));
+    screen->Timer5_Timer();
+    EXPECT_FALSE(screen->SonicClickUltra1->isVisible());
+}
+
+TEST_P(TeclasPedidosTest, AStoredDocumentsLinesComeIntoTheOpenTable)
+{
+    CabeceraVenta h;
+    h.Anio = QStringLiteral("24");
+    h.Documento = QStringLiteral("TA0000000000031");
+    h.Numero = QStringLiteral("31");
+    h.Serie = QStringLiteral("A");
+    h.Tipo = QStringLiteral("T");
+    h.Fecha = QDate(2024, 3, 4);
+    h.Hora = QTime(9, 30);
+    h.Caja = QStringLiteral("1");
+    h.Operador = QStringLiteral("1");
+    h.Mesa = QStringLiteral("1");
+    h.FormaPago = QStringLiteral("CON");
+    h.Importe = 3;
+    GrabaCabeceraVentaSinZeta(t.app(), h);
+    LineaVenta l;
+    l.Documento = h.Documento;
+    l.Linea = 1;
+    l.CodigoArticulo = QStringLiteral("0201");
+    l.Descripcion = QStringLiteral("Café solo");
+    l.Cantidad = 2;
+    l.Numerico = 3;
+    l.PUnitario = 1.5;
+    l.Operador = QStringLiteral("1");
+    l.Caja = QStringLiteral("1");
+    GrabaLineaVentaSinZeta(t.app(), l);
+
+    EXPECT_EQ(TraeLineasMarcadas(t.app(), QStringLiteral("TA0000000000099")), 0);
+    EXPECT_EQ(TraeLineasMarcadas(t.app(), h.Documento), 1);
+    const auto &venta = t->state<EstadoVenta>();
+    ASSERT_EQ(venta.LineasTicket.size(), 2);
+    EXPECT_EQ(venta.LineasTicket.at(1).Codigo, QStringLiteral("0201"));
+    EXPECT_EQ(venta.LineasTicket.at(1).Cantidad, 2);
+    EXPECT_DOUBLE_EQ(venta.LineasTicket.at(1).Punitario, 1.5);
+}
+
+TEST(CodigoLibreCalificador, TheLowestFreeCodeFrom1To999)
+{
+    QStringList todos;
+    for (int i = 1; i <= 999; ++i)
+        todos << QString::number(i);
+    const struct {
+        QStringList codigos;
+        QString libre;
+    } casos[] = {
+        {{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}, QStringLiteral("3")},
+        {{}, QStringLiteral("1")},
+        {{QStringLiteral(" 2 "), QStringLiteral("1000")}, QStringLiteral("1")},
+        {todos, QString()},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(DameCodigoLibreCalificador(c.codigos), c.libre) << c.codigos.join(u',').left(20).toStdString();
+    EXPECT_THROW(DameCodigoLibreCalificador(QStringList{QStringLiteral("1"), QStringLiteral("x")}), ErrorPrograma);
+}
+
+TEST(DetenSonidos, EveryPlayerStillPlayingIsStopped)
+{
+    test::TestApp t;
+    auto *reproductor = new QProcess;
+    reproductor->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(reproductor->waitForStarted(5000));
+    t->state<SonidosEnCurso>().Reproductores.append(reproductor);
+    EjecutaComandoMci(t.app(), QStringLiteral("Play algo"));
+    EXPECT_EQ(reproductor->state(), QProcess::Running);
+    DetenSonidos(t.app());
+    EXPECT_EQ(reproductor->state(), QProcess::NotRunning);
+    delete reproductor;
+}
+
+TPV_ENGINE_TEST_SUITE(TeclasPedidosTest);
+
+} // namespace
+} // namespace tpv
