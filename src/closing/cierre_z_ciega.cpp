@@ -1,6 +1,7 @@
 #include "closing/cierre_z_ciega.h"
 
 #include "backoffice/listados.h"
+#include "closing/informe_cierre_ciego.h"
 #include "closing/stock_cierre.h"
 #include "core/app.h"
 #include "core/base_principal.h"
@@ -13,6 +14,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "printing/texto_impresora.h"
+#include "services/buzon_email.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -53,6 +55,13 @@ QString codigosCiega(std::initializer_list<int> bytes)
     for (int b : bytes)
         s += QChar(b);
     return s;
+}
+
+// A till's description; its code when it has no row.
+QString NombreCajaCiega(App &app, const QString &caja)
+{
+    db::Recordset c = BasePrincipal(app).execute(TPV_SQL("SELECT DescripcionCaja FROM Cajas WHERE ncaja = ?"), {caja});
+    return c.isEmpty() ? caja : c.text(QStringLiteral("DescripcionCaja"));
 }
 
 double teoricoCiega(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
@@ -110,6 +119,24 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     r.TotalEntradas = antes.TotalEntradasCaja;
     r.TotalSalidas = antes.TotalSalidasCaja;
 
+    const qlonglong numero = TomaNumeroZeta(app, caja);
+    r.NumeroZeta = int(numero);
+
+    // The full report for the outbox, from the open period as the operator
+    // counted it.
+    if (BuzonEmailActivo(app)) {
+        PeticionCierreCiego p;
+        p.CajaCierre = caja;
+        p.NombreCaja = d.TodasCajas ? NombreCajaCiega(app, caja) : d.NombreEntrada;
+        p.TituloCierre = QStringLiteral("Cierre Caja Numero ") + QString::number(r.NumeroZeta);
+        p.FechaInicioSesion = d.FechaInicioSesion;
+        p.TotalVentasCaja = antes.TotalVentasCaja;
+        p.TotalEfectivo = antes.TotalVentasContadoCaja;
+        p.Fecha = d.Fecha;
+        FigurasCierreCiego figuras;
+        r.Informe = GeneraCierreCajaCiego(app, p, figuras);
+    }
+
     // One till: the cash taken out leaves the closed period and the cash
     // left enters it, as on the full closing.
     if (!d.TodasCajas) {
@@ -121,35 +148,23 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
                                   QStringLiteral("Arrastrado dia anterior C.Ciega"));
     }
 
-    const qlonglong numero = TomaNumeroZeta(app, caja);
-    r.NumeroZeta = int(numero);
-
     // The stock of the lines sold, while the documents are still open.
     DescuentaStockCierre(app, caja);
 
-    // The full report from the open period as it stands.
-    const ModeloX x = CalculaModeloX(app, caja);
     const CuadreCajaZ cuadre = CalculaCuadreCaja(app, caja, false);
-    DatosCierreZ dz;
-    dz.CajaZeta = caja;
-    dz.NombreCajaZeta = x.NombreCaja;
-    dz.FechaInicioSesion = d.FechaInicioSesion;
-    dz.DineroRetirar = retirado;
-    dz.DineroDejarCaja = d.DineroADejar;
-    dz.DineroContado = contado;
-    dz.ModoContarDinero = porMonedas;
-    dz.TodasCajas = d.TodasCajas;
+    ConteoDinero contados{};
     // Only the denominations actually counted reach the count row.
     if (porMonedas)
         for (std::size_t i = 0; i < d.Conteo.size(); ++i)
             if (d.Conteo[i].Cantidad > 0)
-                dz.DesgloseContado[i] = d.Conteo[i];
+                contados[i] = d.Conteo[i];
     QList<RangoTipo> rangos;
-    r.Informe = GeneraInformeZeta(app, dz, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos);
+    for (const char *tipo : {"T", "F", "A"})
+        rangos.append(RangoDocumentos(app, QLatin1String(tipo), caja));
 
     // The cash count replaces any count already stored for this Z.
     c.execute(TPV_SQL("DELETE FROM CuadresCaja WHERE NCaja = ? AND Z = ? AND EsZeta <> 0"), {caja, numero});
-    GrabaCuadreCajaZeta(app, dz.DesgloseContado, caja, antes.Teorico(), contado, numero);
+    GrabaCuadreCajaZeta(app, contados, caja, antes.Teorico(), contado, numero);
     FilaZeta z;
     z.Caja = caja;
     z.Numero = numero;
