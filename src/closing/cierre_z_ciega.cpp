@@ -13,6 +13,7 @@
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
+#include "printing/bloques_recibo.h"
 #include "printing/texto_impresora.h"
 #include "services/buzon_email.h"
 #include "state/ajustes_impresion.h"
@@ -245,30 +246,67 @@ QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const 
     return l;
 }
 
-QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
-{
-    const auto &pg = app.state<ParametrosDocumentos>();
-    const auto &ai = app.state<AjustesImpresion>();
-    const QString sep = RepiteCadena(QStringLiteral("_"), 32);
-    const QString logo = ai.ImprimeLogo ? codigosCiega({28, 'p', 1, 0}) : QString();
-    QStringList l;
-    l << logo + AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20) << AlineaDerecha(pg.EmpresaNif, 20)
-      << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20)
-      << AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20)
-      << AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20) << sep
-      << (d.TodasCajas ? QStringLiteral("Cierre de ") : d.TituloZeta)
-      << codigosCiega({27, '!', 32}) + d.NombreEntrada + codigosCiega({27, '!', 0})
-      << d.Fecha + QStringLiteral("      ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")) << sep
-      << QString() << QString();
+namespace {
+
+// What every route of the printed summary reads: the company, the screen's
+// figures and, without a cash machine, the amounts.
+struct ZetaCiegaBase : BloquesRecibo {
+    App &app;
+    const DatosCierreCiego &d;
+    const ResultadoCierreCiego &r;
+    const ParametrosDocumentos &pg;
+    const AjustesImpresion &ai;
     // With a cash machine the machine's own count stands; no figures.
-    if (!app.state<EstadoCajon>().ConCajonAuto) {
+    const bool conCifras;
+
+    ZetaCiegaBase(App &a, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado)
+        : app(a), d(datos), r(resultado), pg(a.state<ParametrosDocumentos>()), ai(a.state<AjustesImpresion>()),
+          conCifras(!a.state<EstadoCajon>().ConCajonAuto)
+    {
+    }
+    QString hora() const { return app.clock().time().toString(QStringLiteral("HH:mm:ss")); }
+    QString cuadreCaja() const
+    {
+        return d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada;
+    }
+    void cliente() override {}
+    void pagos() override {}
+    void pie() override {}
+};
+
+// The receipt port: texts with the print modes as characters.
+struct ZetaCiegaPuerto final : ZetaCiegaBase {
+    using ZetaCiegaBase::ZetaCiegaBase;
+    QStringList l;
+    const QString sep = RepiteCadena(QStringLiteral("_"), 32);
+
+    void cabecera() override
+    {
+        const QString logo = ai.ImprimeLogo ? codigosCiega({28, 'p', 1, 0}) : QString();
+        l << logo + AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20) << AlineaDerecha(pg.EmpresaNif, 20)
+          << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20)
+          << AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20)
+          << AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20) << sep;
+    }
+    void titulo() override
+    {
+        l << (d.TodasCajas ? QStringLiteral("Cierre de ") : d.TituloZeta)
+          << codigosCiega({27, '!', 32}) + d.NombreEntrada + codigosCiega({27, '!', 0})
+          << d.Fecha + QStringLiteral("      ") + hora() << sep << QString() << QString();
+    }
+    void lineas() override
+    {
+        if (conCifras)
+            l << sep << AlineaIzquierda(cuadreCaja(), 29) << QString() << lineasConteoCiega(d.Conteo);
+    }
+    void totales() override
+    {
+        if (!conCifras)
+            return;
         const double contado = ImporteCeldaCiega(d.Contado);
         const double retirado = ImporteCeldaCiega(d.Retirado);
         const double teorico = teoricoCiega(d, r);
-        l << sep
-          << AlineaIzquierda(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, 29)
-          << QString() << lineasConteoCiega(d.Conteo)
-          << lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado))
+        l << lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado))
           << lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado))
           << lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado))
           << sep << lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado));
@@ -277,91 +315,126 @@ QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const Res
         if (ai.ZCiegaDescuadre)
             l << lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico));
     }
-    l << sep;
-    for (int i = 0; i < ai.LineasFinTicket; ++i)
-        l << QString();
-    return l;
-}
+    void qr() override
+    {
+        l << sep;
+        for (int i = 0; i < ai.LineasFinTicket; ++i)
+            l << QString();
+    }
+};
 
-QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
-{
-    const auto &pg = app.state<ParametrosDocumentos>();
-    const auto &ai = app.state<AjustesImpresion>();
-    const auto margen = fmt::parseNumber(pg.MargenTicket);
-    const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
-    const int m0 = margen ? qMax(0, int(*margen)) : 0;
-    // A width that is no number prints on the 40 characters of the port layout.
-    const int anchoLinea = (ancho && *ancho > m0 ? int(*ancho) : 40) - m0;
-    const auto col = [&](const QString &t, const char *a, const char *z, int w) {
-        return ComponeLineaColumnas(t, QLatin1String(a), w, QLatin1String(z), m0);
-    };
-    const QString sep = RepiteCadena(QStringLiteral("-"), anchoLinea);
+// A raw printer known by name: lines in columns over the receipt width.
+struct ZetaCiegaSpool final : ZetaCiegaBase {
     QStringList l;
-    l << col(ConvierteAcentos(pg.EmpresaNombre), "1", "1", anchoLinea) << col(pg.EmpresaNif, "1", "1", anchoLinea)
-      << col(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, "1", "1", anchoLinea)
-      << col(ConvierteAcentos(pg.EmpresaPoblacion), "1", "1", anchoLinea)
-      << col(ConvierteAcentos(pg.EmpresaProvincia), "1", "1", anchoLinea) << sep
-      << col(d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada, "1",
-             "2", anchoLinea)
-      << col(d.Fecha + u'#' + app.clock().time().toString(QStringLiteral("HH:mm:ss")), "1#1", "1", anchoLinea) << sep
-      << QString() << QString();
-    if (!app.state<EstadoCajon>().ConCajonAuto) {
-        const double contado = ImporteCeldaCiega(d.Contado);
-        const double retirado = ImporteCeldaCiega(d.Retirado);
-        l << sep
-          << col(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, "1", "1", anchoLinea)
-          << QString();
+    int m0 = 0;
+    int ancho = 40;
+    QString sep;
+
+    ZetaCiegaSpool(App &a, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado)
+        : ZetaCiegaBase(a, datos, resultado)
+    {
+        const auto margen = fmt::parseNumber(pg.MargenTicket);
+        const auto anchoTicket = fmt::parseNumber(a.state<AjustesImpresoras>().AnchoTicket);
+        m0 = margen ? qMax(0, int(*margen)) : 0;
+        // A width that is no number prints on the 40 characters of the port layout.
+        ancho = (anchoTicket && *anchoTicket > m0 ? int(*anchoTicket) : 40) - m0;
+        sep = RepiteCadena(QStringLiteral("-"), ancho);
+    }
+    QString col(const QString &t, const char *a, const char *z, int w) const
+    {
+        return ComponeLineaColumnas(t, QLatin1String(a), w, QLatin1String(z), m0);
+    }
+    void cabecera() override
+    {
+        l << col(ConvierteAcentos(pg.EmpresaNombre), "1", "1", ancho) << col(pg.EmpresaNif, "1", "1", ancho)
+          << col(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, "1", "1", ancho)
+          << col(ConvierteAcentos(pg.EmpresaPoblacion), "1", "1", ancho)
+          << col(ConvierteAcentos(pg.EmpresaProvincia), "1", "1", ancho) << sep;
+    }
+    void titulo() override
+    {
+        l << col(d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada,
+                 "1", "2", ancho)
+          << col(d.Fecha + u'#' + hora(), "1#1", "1", ancho) << sep << QString() << QString();
+    }
+    void lineas() override
+    {
+        if (!conCifras)
+            return;
+        l << sep << col(cuadreCaja(), "1", "1", ancho) << QString();
         // Half the width for the count, rounded half to even.
-        const int mitad = int(std::nearbyint(anchoLinea / 2.0));
+        const int mitad = int(std::nearbyint(ancho / 2.0));
         if (!d.Conteo[0].Texto.isEmpty())
             for (const MonedaConteo &m : d.Conteo)
                 if (m.Cantidad > 0)
                     l << col(m.Texto + u'#' + QString::number(m.Cantidad), "1#2", "0#0", mitad);
-        l << col(QStringLiteral("Total#") + FormateaTextoDosDecimales(app, d.DineroContado), "2#2", "0#1", anchoLinea)
-          << col(QStringLiteral("Total Dinero en caja#") + FormateaTextoDosDecimales(app, d.Contado), "2#2", "0#1", anchoLinea)
-          << col(QStringLiteral("Total Dinero Retirado#") + FormateaTextoDosDecimales(app, d.Retirado), "2#2", "0#1",
-                 anchoLinea)
-          << sep
-          << col(QStringLiteral("Total Saldo en caja#") + FormateaDosDecimales(contado - retirado), "2#2", "0#2", anchoLinea);
-        if (ai.ZCiegaDescuadre)
-            l << col(QStringLiteral("Descuadre#") + FormateaDosDecimales(contado - teoricoCiega(d, r)), "2#2", "0#1",
-                     anchoLinea);
     }
-    l << sep;
-    for (int i = 0; i < ai.LineasFinTicket; ++i)
-        l << QString();
-    return l;
-}
-
-QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
-{
-    const auto &pg = app.state<ParametrosDocumentos>();
-    QList<ElementoOpos> e;
-    const auto linea = [&](const QString &texto) { e.append({1, 1, 2, texto}); };
-    const auto regla = [&](int tamano, int alineacion) { e.append({9, tamano, alineacion, QStringLiteral("-")}); };
-    if (app.state<AjustesImpresion>().ImprimeLogo)
-        e.append({8, 3, 1, QStringLiteral("-")});
-    e.append({2, 3, 1, AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20)});
-    linea(AlineaDerecha(pg.EmpresaNif, 20));
-    linea(AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20));
-    linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20));
-    linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20));
-    regla(4, 1);
-    e.append({1, 3, 1,
-              d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada});
-    linea(d.Fecha + QStringLiteral("      ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")));
-    regla(1, 2);
-    linea(QString());
-    linea(QString());
-    if (!app.state<EstadoCajon>().ConCajonAuto) {
+    void totales() override
+    {
+        if (!conCifras)
+            return;
         const double contado = ImporteCeldaCiega(d.Contado);
         const double retirado = ImporteCeldaCiega(d.Retirado);
-        const double teorico = teoricoCiega(d, r);
+        l << col(QStringLiteral("Total#") + FormateaTextoDosDecimales(app, d.DineroContado), "2#2", "0#1", ancho)
+          << col(QStringLiteral("Total Dinero en caja#") + FormateaTextoDosDecimales(app, d.Contado), "2#2", "0#1", ancho)
+          << col(QStringLiteral("Total Dinero Retirado#") + FormateaTextoDosDecimales(app, d.Retirado), "2#2", "0#1",
+                 ancho)
+          << sep << col(QStringLiteral("Total Saldo en caja#") + FormateaDosDecimales(contado - retirado), "2#2", "0#2", ancho);
+        if (ai.ZCiegaDescuadre)
+            l << col(QStringLiteral("Descuadre#") + FormateaDosDecimales(contado - teoricoCiega(d, r)), "2#2", "0#1", ancho);
+    }
+    void qr() override
+    {
+        l << sep;
+        for (int i = 0; i < ai.LineasFinTicket; ++i)
+            l << QString();
+    }
+};
+
+// The print-job elements of an OPOS receipt printer.
+struct ZetaCiegaOpos final : ZetaCiegaBase {
+    using ZetaCiegaBase::ZetaCiegaBase;
+    QList<ElementoOpos> e;
+
+    void linea(const QString &texto) { e.append({1, 1, 2, texto}); }
+    void regla(int tamano, int alineacion) { e.append({9, tamano, alineacion, QStringLiteral("-")}); }
+    void cabecera() override
+    {
+        if (ai.ImprimeLogo)
+            e.append({8, 3, 1, QStringLiteral("-")});
+        e.append({2, 3, 1, AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20)});
+        linea(AlineaDerecha(pg.EmpresaNif, 20));
+        linea(AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20));
+        linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20));
+        linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20));
+        regla(4, 1);
+    }
+    void titulo() override
+    {
+        e.append({1, 3, 1,
+                  d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada});
+        linea(d.Fecha + QStringLiteral("      ") + hora());
         regla(1, 2);
-        linea(AlineaIzquierda(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, 29));
+        linea(QString());
+        linea(QString());
+    }
+    void lineas() override
+    {
+        if (!conCifras)
+            return;
+        regla(1, 2);
+        linea(AlineaIzquierda(cuadreCaja(), 29));
         linea(QString());
         for (const QString &c : lineasConteoCiega(d.Conteo))
             linea(c);
+    }
+    void totales() override
+    {
+        if (!conCifras)
+            return;
+        const double contado = ImporteCeldaCiega(d.Contado);
+        const double retirado = ImporteCeldaCiega(d.Retirado);
+        const double teorico = teoricoCiega(d, r);
         linea(lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
         linea(lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
         linea(lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));
@@ -369,12 +442,37 @@ QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, 
         linea(lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado)));
         if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
             linea(lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico)));
-        if (app.state<AjustesImpresion>().ZCiegaDescuadre)
+        if (ai.ZCiegaDescuadre)
             linea(lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico)));
     }
-    regla(1, 2);
-    e.append({99, 4, 1, QString()});
-    return e;
+    void qr() override
+    {
+        regla(1, 2);
+        e.append({99, 4, 1, QString()});
+    }
+};
+
+} // namespace
+
+QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    ZetaCiegaPuerto z(app, d, r);
+    ImprimeBloquesRecibo(z);
+    return z.l;
+}
+
+QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    ZetaCiegaSpool z(app, d, r);
+    ImprimeBloquesRecibo(z);
+    return z.l;
+}
+
+QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    ZetaCiegaOpos z(app, d, r);
+    ImprimeBloquesRecibo(z);
+    return z.e;
 }
 
 } // namespace tpv
