@@ -9,9 +9,11 @@
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_tarjeta.h"
@@ -27,6 +29,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -374,6 +377,19 @@ void AbreCalculadora(App &app)
             return;
     }
     Aviso(app, QStringLiteral("La ruta \"") + nombres[0] + QStringLiteral(" \"\r no es valida"));
+}
+
+QString TextoDondeEstanDatos(App &app)
+{
+    const auto &c = app.state<AjustesConexion>();
+    if (c.EsSqlServer && c.ModoOffline)
+        return QStringLiteral("Servidor: ") + DameNombreEquipo(app) + QStringLiteral(" NombreBase: Emergencias");
+    if (c.EsSqlServer)
+        return QStringLiteral("Servidor: ") + c.ServidorSql + QStringLiteral(" NombreBase: ") + c.NombreBase;
+    const QString carpeta = c.RutaServidorDatos.trimmed().compare(QStringLiteral("LOCAL"), Qt::CaseInsensitive) == 0
+                                ? app.folder().path()
+                                : c.RutaServidorDatos;
+    return QStringLiteral("ruta servidor ") + QDir(carpeta).filePath(c.NombreBase);
 }
 
 } // namespace tpv
