@@ -20,6 +20,7 @@
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "printing/texto_impresora.h"
+#include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
@@ -71,14 +72,7 @@ private:
     int m_ancho = 40;
 };
 
-struct DesgloseIva {
-    double PorcentajeIva = 0;
-    double PorcentajeRecargo = 0;
-    double BaseImponible = 0;
-    double CuotaIva = 0;
-    double TotalIva = 0;
-    double CuotaRecargo = 0;
-};
+} // namespace
 
 // The tax breakdown of the till's open period: the sum, rate by rate, of
 // each document's own breakdown, worked out from its stored lines by the
@@ -162,12 +156,6 @@ QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja)
     return lista;
 }
 
-// Sums of the movements of the till's open period by type, in or out.
-struct SumaMovimiento {
-    QString Codigo;
-    QString Descripcion;
-    double Importe = 0;
-};
 
 QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada)
 {
@@ -207,6 +195,19 @@ RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja)
     }
     return r;
 }
+
+QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie)
+{
+    db::Recordset rs = BasePrincipal(app).execute(
+        TPV_SQL("SELECT MIN(Documento) AS minimo, MAX(Documento) AS maximo FROM VentasSinZeta "
+                "WHERE Caja = ? AND Tipo = ? AND Serie = ?"),
+        {caja, tipo, serie});
+    if (rs.isEmpty())
+        return QString();
+    return rs.text(QStringLiteral("minimo")) + QStringLiteral(" - ") + rs.text(QStringLiteral("maximo"));
+}
+
+namespace {
 
 // A payment method's description; "Multi." for two methods; the code
 // itself when the method is unknown.
@@ -574,7 +575,9 @@ void formasPagoZeta(App &app, const DatosCierreZ &d, const ModeloX &x, QList<Ran
                 continue;
             inf.columnas(t.texto + QString::number(r.Cuantos) + QStringLiteral(": #") + M(r.Importe),
                          QLatin1String(t.alineacion), QStringLiteral("1#1#1"));
-            inf.columnas(r.Primero + QStringLiteral(" - ") + r.Ultimo, QStringLiteral("0"), QStringLiteral("1"));
+            inf.columnas(DameRangoDocumentos(app, QLatin1String(t.tipo), d.CajaZeta,
+                                             app.state<AjustesCaja>().SerieTerminal),
+                         QStringLiteral("0"), QStringLiteral("1"));
         }
         db::Recordset formas = BasePrincipal(app).execute(TPV_SQL(
             "SELECT descripcion, Codigo, TipoImpresion, Orden FROM FormasPago ORDER BY orden,descripcion"));

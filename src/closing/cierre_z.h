@@ -123,6 +123,38 @@ struct RangoTipo {
     QString Ultimo = QStringLiteral("0");
 };
 
+// One VAT rate of the till's open period.
+struct DesgloseIva {
+    double PorcentajeIva = 0;
+    double PorcentajeRecargo = 0;
+    double BaseImponible = 0;
+    double CuotaIva = 0;
+    double TotalIva = 0;
+    double CuotaRecargo = 0;
+};
+
+// The tax breakdown of the till's open period (documents other than
+// delivery notes): the rates of TiposIva in order, then any other rate
+// found on a line; each document's own breakdown from its stored lines by
+// the one totals calculation, summed rate by rate.
+QList<DesgloseIva> CalculaDesgloseIvaCaja(App &app, const QString &caja);
+
+// The movements of the till's open period summed by type, in or out, in
+// type order; a type without a row counts under its code, and the
+// description is the text before its "#".
+struct SumaMovimiento {
+    QString Codigo;
+    QString Descripcion;
+    double Importe = 0;
+};
+QList<SumaMovimiento> MovimientosSegunTipo(App &app, const QString &caja, bool entrada);
+
+// The range and count of a document type in the till's open period.
+RangoTipo RangoDocumentos(App &app, const QString &tipo, const QString &caja);
+// The first and last document of a type, till and series in the open period
+// as one text, "first - last"; " - " when there is none.
+QString DameRangoDocumentos(App &app, const QString &tipo, const QString &caja, const QString &serie);
+
 // The Z report of the till's open period, before it is stamped; `rangos`
 // receives the tickets', invoices' and delivery notes' ranges, in that order.
 // Its lines are Unicode text for the listing on screen and the e-mail.

@@ -1,6 +1,7 @@
 #include "closing/cierre_z_ciega.h"
 
 #include "backoffice/listados.h"
+#include "closing/informe_cierre_ciego.h"
 #include "closing/stock_cierre.h"
 #include "core/app.h"
 #include "core/bloqueo_cierre.h"
@@ -13,7 +14,9 @@
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
+#include "printing/bloques_recibo.h"
 #include "printing/texto_impresora.h"
+#include "services/buzon_email.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -56,6 +59,13 @@ QString codigosCiega(std::initializer_list<int> bytes)
     for (int b : bytes)
         s += QChar(b);
     return s;
+}
+
+// A till's description; its code when it has no row.
+QString NombreCajaCiega(App &app, const QString &caja)
+{
+    db::Recordset c = BasePrincipal(app).execute(TPV_SQL("SELECT DescripcionCaja FROM Cajas WHERE ncaja = ?"), {caja});
+    return c.isEmpty() ? caja : c.text(QStringLiteral("DescripcionCaja"));
 }
 
 double teoricoCiega(const DatosCierreCiego &d, const ResultadoCierreCiego &r)
@@ -116,6 +126,24 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
     r.TotalEntradas = antes.TotalEntradasCaja;
     r.TotalSalidas = antes.TotalSalidasCaja;
 
+    const qlonglong numero = TomaNumeroZeta(app, caja);
+    r.NumeroZeta = int(numero);
+
+    // The full report for the outbox, from the open period as the operator
+    // counted it.
+    if (BuzonEmailActivo(app)) {
+        PeticionCierreCiego p;
+        p.CajaCierre = caja;
+        p.NombreCaja = d.TodasCajas ? NombreCajaCiega(app, caja) : d.NombreEntrada;
+        p.TituloCierre = QStringLiteral("Cierre Caja Numero ") + QString::number(r.NumeroZeta);
+        p.FechaInicioSesion = d.FechaInicioSesion;
+        p.TotalVentasCaja = antes.TotalVentasCaja;
+        p.TotalEfectivo = antes.TotalVentasContadoCaja;
+        p.Fecha = d.Fecha;
+        FigurasCierreCiego figuras;
+        r.Informe = GeneraCierreCajaCiego(app, p, figuras);
+    }
+
     // One till: the cash taken out leaves the closed period and the cash
     // left enters it, as on the full closing.
     if (!d.TodasCajas) {
@@ -127,35 +155,23 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
                                   QStringLiteral("Arrastrado dia anterior C.Ciega"));
     }
 
-    const qlonglong numero = TomaNumeroZeta(app, caja);
-    r.NumeroZeta = int(numero);
-
     // The stock of the lines sold, while the documents are still open.
     DescuentaStockCierre(app, caja);
 
-    // The full report from the open period as it stands.
-    const ModeloX x = CalculaModeloX(app, caja);
     const CuadreCajaZ cuadre = CalculaCuadreCaja(app, caja, false);
-    DatosCierreZ dz;
-    dz.CajaZeta = caja;
-    dz.NombreCajaZeta = x.NombreCaja;
-    dz.FechaInicioSesion = d.FechaInicioSesion;
-    dz.DineroRetirar = retirado;
-    dz.DineroDejarCaja = d.DineroADejar;
-    dz.DineroContado = contado;
-    dz.ModoContarDinero = porMonedas;
-    dz.TodasCajas = d.TodasCajas;
+    ConteoDinero contados{};
     // Only the denominations actually counted reach the count row.
     if (porMonedas)
         for (std::size_t i = 0; i < d.Conteo.size(); ++i)
             if (d.Conteo[i].Cantidad > 0)
-                dz.DesgloseContado[i] = d.Conteo[i];
+                contados[i] = d.Conteo[i];
     QList<RangoTipo> rangos;
-    r.Informe = GeneraInformeZeta(app, dz, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos);
+    for (const char *tipo : {"T", "F", "A"})
+        rangos.append(RangoDocumentos(app, QLatin1String(tipo), caja));
 
     // The cash count replaces any count already stored for this Z.
     c.execute(TPV_SQL("DELETE FROM CuadresCaja WHERE NCaja = ? AND Z = ? AND EsZeta <> 0"), {caja, numero});
-    GrabaCuadreCajaZeta(app, dz.DesgloseContado, caja, antes.Teorico(), contado, numero);
+    GrabaCuadreCajaZeta(app, contados, caja, antes.Teorico(), contado, numero);
     FilaZeta z;
     z.Caja = caja;
     z.Numero = numero;
@@ -236,30 +252,67 @@ QStringList GeneraResumenCierreCiego(App &app, const DatosCierreCiego &d, const 
     return l;
 }
 
-QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
-{
-    const auto &pg = app.state<ParametrosDocumentos>();
-    const auto &ai = app.state<AjustesImpresion>();
-    const QString sep = RepiteCadena(QStringLiteral("_"), 32);
-    const QString logo = ai.ImprimeLogo ? codigosCiega({28, 'p', 1, 0}) : QString();
-    QStringList l;
-    l << logo + AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20) << AlineaDerecha(pg.EmpresaNif, 20)
-      << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20)
-      << AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20)
-      << AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20) << sep
-      << (d.TodasCajas ? QStringLiteral("Cierre de ") : d.TituloZeta)
-      << codigosCiega({27, '!', 32}) + d.NombreEntrada + codigosCiega({27, '!', 0})
-      << d.Fecha + QStringLiteral("      ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")) << sep
-      << QString() << QString();
+namespace {
+
+// What every route of the printed summary reads: the company, the screen's
+// figures and, without a cash machine, the amounts.
+struct ZetaCiegaBase : BloquesRecibo {
+    App &app;
+    const DatosCierreCiego &d;
+    const ResultadoCierreCiego &r;
+    const ParametrosDocumentos &pg;
+    const AjustesImpresion &ai;
     // With a cash machine the machine's own count stands; no figures.
-    if (!app.state<EstadoCajon>().ConCajonAuto) {
+    const bool conCifras;
+
+    ZetaCiegaBase(App &a, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado)
+        : app(a), d(datos), r(resultado), pg(a.state<ParametrosDocumentos>()), ai(a.state<AjustesImpresion>()),
+          conCifras(!a.state<EstadoCajon>().ConCajonAuto)
+    {
+    }
+    QString hora() const { return app.clock().time().toString(QStringLiteral("HH:mm:ss")); }
+    QString cuadreCaja() const
+    {
+        return d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada;
+    }
+    void cliente() override {}
+    void pagos() override {}
+    void pie() override {}
+};
+
+// The receipt port: texts with the print modes as characters.
+struct ZetaCiegaPuerto final : ZetaCiegaBase {
+    using ZetaCiegaBase::ZetaCiegaBase;
+    QStringList l;
+    const QString sep = RepiteCadena(QStringLiteral("_"), 32);
+
+    void cabecera() override
+    {
+        const QString logo = ai.ImprimeLogo ? codigosCiega({28, 'p', 1, 0}) : QString();
+        l << logo + AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20) << AlineaDerecha(pg.EmpresaNif, 20)
+          << AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20)
+          << AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20)
+          << AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20) << sep;
+    }
+    void titulo() override
+    {
+        l << (d.TodasCajas ? QStringLiteral("Cierre de ") : d.TituloZeta)
+          << codigosCiega({27, '!', 32}) + d.NombreEntrada + codigosCiega({27, '!', 0})
+          << d.Fecha + QStringLiteral("      ") + hora() << sep << QString() << QString();
+    }
+    void lineas() override
+    {
+        if (conCifras)
+            l << sep << AlineaIzquierda(cuadreCaja(), 29) << QString() << lineasConteoCiega(d.Conteo);
+    }
+    void totales() override
+    {
+        if (!conCifras)
+            return;
         const double contado = ImporteCeldaCiega(d.Contado);
         const double retirado = ImporteCeldaCiega(d.Retirado);
         const double teorico = teoricoCiega(d, r);
-        l << sep
-          << AlineaIzquierda(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, 29)
-          << QString() << lineasConteoCiega(d.Conteo)
-          << lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado))
+        l << lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado))
           << lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado))
           << lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado))
           << sep << lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado));
@@ -268,91 +321,126 @@ QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const Res
         if (ai.ZCiegaDescuadre)
             l << lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico));
     }
-    l << sep;
-    for (int i = 0; i < ai.LineasFinTicket; ++i)
-        l << QString();
-    return l;
-}
+    void qr() override
+    {
+        l << sep;
+        for (int i = 0; i < ai.LineasFinTicket; ++i)
+            l << QString();
+    }
+};
 
-QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
-{
-    const auto &pg = app.state<ParametrosDocumentos>();
-    const auto &ai = app.state<AjustesImpresion>();
-    const auto margen = fmt::parseNumber(pg.MargenTicket);
-    const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
-    const int m0 = margen ? qMax(0, int(*margen)) : 0;
-    // A width that is no number prints on the 40 characters of the port layout.
-    const int anchoLinea = (ancho && *ancho > m0 ? int(*ancho) : 40) - m0;
-    const auto col = [&](const QString &t, const char *a, const char *z, int w) {
-        return ComponeLineaColumnas(t, QLatin1String(a), w, QLatin1String(z), m0);
-    };
-    const QString sep = RepiteCadena(QStringLiteral("-"), anchoLinea);
+// A raw printer known by name: lines in columns over the receipt width.
+struct ZetaCiegaSpool final : ZetaCiegaBase {
     QStringList l;
-    l << col(ConvierteAcentos(pg.EmpresaNombre), "1", "1", anchoLinea) << col(pg.EmpresaNif, "1", "1", anchoLinea)
-      << col(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, "1", "1", anchoLinea)
-      << col(ConvierteAcentos(pg.EmpresaPoblacion), "1", "1", anchoLinea)
-      << col(ConvierteAcentos(pg.EmpresaProvincia), "1", "1", anchoLinea) << sep
-      << col(d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada, "1",
-             "2", anchoLinea)
-      << col(d.Fecha + u'#' + app.clock().time().toString(QStringLiteral("HH:mm:ss")), "1#1", "1", anchoLinea) << sep
-      << QString() << QString();
-    if (!app.state<EstadoCajon>().ConCajonAuto) {
-        const double contado = ImporteCeldaCiega(d.Contado);
-        const double retirado = ImporteCeldaCiega(d.Retirado);
-        l << sep
-          << col(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, "1", "1", anchoLinea)
-          << QString();
+    int m0 = 0;
+    int ancho = 40;
+    QString sep;
+
+    ZetaCiegaSpool(App &a, const DatosCierreCiego &datos, const ResultadoCierreCiego &resultado)
+        : ZetaCiegaBase(a, datos, resultado)
+    {
+        const auto margen = fmt::parseNumber(pg.MargenTicket);
+        const auto anchoTicket = fmt::parseNumber(a.state<AjustesImpresoras>().AnchoTicket);
+        m0 = margen ? qMax(0, int(*margen)) : 0;
+        // A width that is no number prints on the 40 characters of the port layout.
+        ancho = (anchoTicket && *anchoTicket > m0 ? int(*anchoTicket) : 40) - m0;
+        sep = RepiteCadena(QStringLiteral("-"), ancho);
+    }
+    QString col(const QString &t, const char *a, const char *z, int w) const
+    {
+        return ComponeLineaColumnas(t, QLatin1String(a), w, QLatin1String(z), m0);
+    }
+    void cabecera() override
+    {
+        l << col(ConvierteAcentos(pg.EmpresaNombre), "1", "1", ancho) << col(pg.EmpresaNif, "1", "1", ancho)
+          << col(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, "1", "1", ancho)
+          << col(ConvierteAcentos(pg.EmpresaPoblacion), "1", "1", ancho)
+          << col(ConvierteAcentos(pg.EmpresaProvincia), "1", "1", ancho) << sep;
+    }
+    void titulo() override
+    {
+        l << col(d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada,
+                 "1", "2", ancho)
+          << col(d.Fecha + u'#' + hora(), "1#1", "1", ancho) << sep << QString() << QString();
+    }
+    void lineas() override
+    {
+        if (!conCifras)
+            return;
+        l << sep << col(cuadreCaja(), "1", "1", ancho) << QString();
         // Half the width for the count, rounded half to even.
-        const int mitad = int(std::nearbyint(anchoLinea / 2.0));
+        const int mitad = int(std::nearbyint(ancho / 2.0));
         if (!d.Conteo[0].Texto.isEmpty())
             for (const MonedaConteo &m : d.Conteo)
                 if (m.Cantidad > 0)
                     l << col(m.Texto + u'#' + QString::number(m.Cantidad), "1#2", "0#0", mitad);
-        l << col(QStringLiteral("Total#") + FormateaTextoDosDecimales(app, d.DineroContado), "2#2", "0#1", anchoLinea)
-          << col(QStringLiteral("Total Dinero en caja#") + FormateaTextoDosDecimales(app, d.Contado), "2#2", "0#1", anchoLinea)
-          << col(QStringLiteral("Total Dinero Retirado#") + FormateaTextoDosDecimales(app, d.Retirado), "2#2", "0#1",
-                 anchoLinea)
-          << sep
-          << col(QStringLiteral("Total Saldo en caja#") + FormateaDosDecimales(contado - retirado), "2#2", "0#2", anchoLinea);
-        if (ai.ZCiegaDescuadre)
-            l << col(QStringLiteral("Descuadre#") + FormateaDosDecimales(contado - teoricoCiega(d, r)), "2#2", "0#1",
-                     anchoLinea);
     }
-    l << sep;
-    for (int i = 0; i < ai.LineasFinTicket; ++i)
-        l << QString();
-    return l;
-}
-
-QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
-{
-    const auto &pg = app.state<ParametrosDocumentos>();
-    QList<ElementoOpos> e;
-    const auto linea = [&](const QString &texto) { e.append({1, 1, 2, texto}); };
-    const auto regla = [&](int tamano, int alineacion) { e.append({9, tamano, alineacion, QStringLiteral("-")}); };
-    if (app.state<AjustesImpresion>().ImprimeLogo)
-        e.append({8, 3, 1, QStringLiteral("-")});
-    e.append({2, 3, 1, AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20)});
-    linea(AlineaDerecha(pg.EmpresaNif, 20));
-    linea(AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20));
-    linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20));
-    linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20));
-    regla(4, 1);
-    e.append({1, 3, 1,
-              d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada});
-    linea(d.Fecha + QStringLiteral("      ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")));
-    regla(1, 2);
-    linea(QString());
-    linea(QString());
-    if (!app.state<EstadoCajon>().ConCajonAuto) {
+    void totales() override
+    {
+        if (!conCifras)
+            return;
         const double contado = ImporteCeldaCiega(d.Contado);
         const double retirado = ImporteCeldaCiega(d.Retirado);
-        const double teorico = teoricoCiega(d, r);
+        l << col(QStringLiteral("Total#") + FormateaTextoDosDecimales(app, d.DineroContado), "2#2", "0#1", ancho)
+          << col(QStringLiteral("Total Dinero en caja#") + FormateaTextoDosDecimales(app, d.Contado), "2#2", "0#1", ancho)
+          << col(QStringLiteral("Total Dinero Retirado#") + FormateaTextoDosDecimales(app, d.Retirado), "2#2", "0#1",
+                 ancho)
+          << sep << col(QStringLiteral("Total Saldo en caja#") + FormateaDosDecimales(contado - retirado), "2#2", "0#2", ancho);
+        if (ai.ZCiegaDescuadre)
+            l << col(QStringLiteral("Descuadre#") + FormateaDosDecimales(contado - teoricoCiega(d, r)), "2#2", "0#1", ancho);
+    }
+    void qr() override
+    {
+        l << sep;
+        for (int i = 0; i < ai.LineasFinTicket; ++i)
+            l << QString();
+    }
+};
+
+// The print-job elements of an OPOS receipt printer.
+struct ZetaCiegaOpos final : ZetaCiegaBase {
+    using ZetaCiegaBase::ZetaCiegaBase;
+    QList<ElementoOpos> e;
+
+    void linea(const QString &texto) { e.append({1, 1, 2, texto}); }
+    void regla(int tamano, int alineacion) { e.append({9, tamano, alineacion, QStringLiteral("-")}); }
+    void cabecera() override
+    {
+        if (ai.ImprimeLogo)
+            e.append({8, 3, 1, QStringLiteral("-")});
+        e.append({2, 3, 1, AlineaDerecha(ConvierteAcentos(pg.EmpresaNombre), 20)});
+        linea(AlineaDerecha(pg.EmpresaNif, 20));
+        linea(AlineaDerecha(QStringLiteral("Cp: ") + pg.EmpresaCodigoPostal, 20));
+        linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaPoblacion), 20));
+        linea(AlineaDerecha(ConvierteAcentos(pg.EmpresaProvincia), 20));
+        regla(4, 1);
+    }
+    void titulo() override
+    {
+        e.append({1, 3, 1,
+                  d.TodasCajas ? QStringLiteral("Cierre de ") + d.NombreEntrada : d.TituloZeta + u' ' + d.NombreEntrada});
+        linea(d.Fecha + QStringLiteral("      ") + hora());
         regla(1, 2);
-        linea(AlineaIzquierda(d.TodasCajas ? kTodasCiega : QStringLiteral("Cuadre de la Caja ") + d.NombreEntrada, 29));
+        linea(QString());
+        linea(QString());
+    }
+    void lineas() override
+    {
+        if (!conCifras)
+            return;
+        regla(1, 2);
+        linea(AlineaIzquierda(cuadreCaja(), 29));
         linea(QString());
         for (const QString &c : lineasConteoCiega(d.Conteo))
             linea(c);
+    }
+    void totales() override
+    {
+        if (!conCifras)
+            return;
+        const double contado = ImporteCeldaCiega(d.Contado);
+        const double retirado = ImporteCeldaCiega(d.Retirado);
+        const double teorico = teoricoCiega(d, r);
         linea(lineaImporteCiega(QStringLiteral("TOTAL"), FormateaTextoDosDecimales(app, d.DineroContado)));
         linea(lineaImporteCiega(QStringLiteral("Total Dinero en caja"), FormateaTextoDosDecimales(app, d.Contado)));
         linea(lineaImporteCiega(QStringLiteral("Total Dinero Retirado"), FormateaTextoDosDecimales(app, d.Retirado)));
@@ -360,12 +448,37 @@ QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, 
         linea(lineaImporteCiega(QStringLiteral("Total Saldo en caja"), FormateaDosDecimales(contado - retirado)));
         if (app.state<AjustesPantallaVentas>().MostrarCajaZCiega)
             linea(lineaImporteCiega(QStringLiteral("TOTAL TEORICO"), FormateaDosDecimales(teorico)));
-        if (app.state<AjustesImpresion>().ZCiegaDescuadre)
+        if (ai.ZCiegaDescuadre)
             linea(lineaImporteCiega(QStringLiteral("Descuadre"), FormateaDosDecimales(contado - teorico)));
     }
-    regla(1, 2);
-    e.append({99, 4, 1, QString()});
-    return e;
+    void qr() override
+    {
+        regla(1, 2);
+        e.append({99, 4, 1, QString()});
+    }
+};
+
+} // namespace
+
+QStringList LineasZetaCiegaPuerto(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    ZetaCiegaPuerto z(app, d, r);
+    ImprimeBloquesRecibo(z);
+    return z.l;
+}
+
+QStringList LineasZetaCiegaSpool(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    ZetaCiegaSpool z(app, d, r);
+    ImprimeBloquesRecibo(z);
+    return z.l;
+}
+
+QList<ElementoOpos> ElementosZetaCiegaOpos(App &app, const DatosCierreCiego &d, const ResultadoCierreCiego &r)
+{
+    ZetaCiegaOpos z(app, d, r);
+    ImprimeBloquesRecibo(z);
+    return z.e;
 }
 
 } // namespace tpv

@@ -62,7 +62,7 @@ struct ResultadoCierreCiego {
     int Lineas = 0;             // their lines
     double TotalEntradas = 0;   // of the period closed, before the closing's own movements
     double TotalSalidas = 0;
-    QStringList Informe;        // the full closing report
+    QStringList Informe;        // the full closing report, while the e-mail outbox is in use
 };
 
 // Closes one till in one transaction on Connection1: its session, the cash

@@ -382,7 +382,7 @@ bool FrmZetaCiega::TrasCierreCiega(const CierreCajaCiegaHecho &hecho)
         });
         if (lineas) {
             QString asunto = QStringLiteral("Cierre_Caja_Ciego");
-            EnviaListadoEmail(m_app, false, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas.valor());
+            EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas.valor());
         }
     }
     if (!m_app.state<EstadoCajon>().ConCajonAuto)

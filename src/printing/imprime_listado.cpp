@@ -143,7 +143,9 @@ bool ImprimeListadoImpresora(App &app, const QString &nombre)
         return bool(ImprimeTrabajoSpool(app, nombre, [&app] { ImprimeListadoSpool(app); }, AvisoImpresora::Aviso, true));
     auto &sistema = app.state<ImpresorasSistema>();
     const QString buscada = nombre.isEmpty() ? app.state<AjustesImpresoras>().ImpresoraFactura : nombre;
-    if (!buscada.isEmpty() && sistema.EstaInstalada && sistema.EstaInstalada(buscada))
+    // The installed printer whose name in capitals is the name given: a name
+    // with small letters matches none, and the current printer stays.
+    if (!buscada.isEmpty() && buscada == buscada.toUpper() && sistema.EstaInstalada && sistema.EstaInstalada(buscada))
         sistema.ImpresoraActual = buscada;
     const QStringList &l = lineasListado(app);
     const int ultima = int(l.size()) - 1;

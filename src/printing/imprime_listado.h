@@ -27,8 +27,9 @@ bool ImprimeListadoPuerto(App &app, const QString &puerto);
 
 // A printer by name: one whose name holds "TICKET" or "OPOS" gets a raw
 // spooler job (ImprimeListadoSpool); any other is drawn: the installed
-// printer of that name (ImpresoraFactura when the name is empty), else the
-// current one, 48 entries a document.
+// printer whose name in capitals is that name (ImpresoraFactura when the
+// name is empty; a name with small letters matches none), else the current
+// one, 48 entries a document.
 bool ImprimeListadoImpresora(App &app, const QString &nombre);
 
 // The raw job's text into the open spooler job: the listing entries (one

@@ -42,6 +42,7 @@
 #include "orders/selector_mesa.h"
 #include "state/estado_cajon.h"
 #include "platform/db_error.h"
+#include "closing/estado_cajas.h"
 #include "platform/vb_format.h"
 #include "printing/fichero_opos.h"
 #include "services/pedidos_online.h"
@@ -671,6 +672,11 @@ void FrmVentasTactilSuper::TmrTarifa_Timer()
     if (!m_app.state<EstadoReconexion>().ConexionActiva)
         return;
     IntentaPaso(m_app, QStringLiteral("Error TmrTarifa "), [&] {
+        // The status of every till goes to the outbox when due, from the
+        // till whose database is in its own folder.
+        if (m_app.state<AjustesConexion>().RutaServidorDatos == u"LOCAL"
+            && fmt::parseNumber(m_app.state<ParametrosFilasCreadas>().EnvioTiempoCajas))
+            EnviaEstadoCajas(m_app);
         CalculoTarifa(m_app);
         RecalculaMesa(m_app);
         // The quick panel follows its time slots through the day.

@@ -9,6 +9,7 @@
 #include "closing/frm_cuadre_caja.h"
 #include "closing/frm_mov_caja.h"
 #include "closing/frm_zeta_ciega.h"
+#include "closing/informe_cierre_ciego.h"
 #include "closing/impresion_x.h"
 #include "closing/pagina_z_ciega.h"
 #include "core/estado_sesion.h"
@@ -22,7 +23,9 @@
 #include "state/ajustes_impresoras.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_cajon.h"
+#include "state/parametros_cierre.h"
 #include "state/parametros_documentos.h"
+#include "state/parametros_filas_creadas.h"
 #include "support/golden.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
@@ -247,6 +250,7 @@ TEST_P(ZetaCiegaTest, OneTillTakesOutTheCashCarriesTheRestAndMarksItsSession)
     sesiones();
     DatosCierreCiego d = datos(QStringLiteral("1"), false);
     d.MarcaSesion = true;
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;  // the full report is built for the outbox
     const ResultadoCierreCiego r = RealizaCierreCiego(t.app(), d);
     EXPECT_EQ(r.Documentos, 6);
     EXPECT_EQ(r.Lineas, 12);
@@ -478,6 +482,105 @@ TEST_P(ZetaCiegaTest, AllTillsCloseInTurnFromTheScreen)
     EXPECT_EQ(t->machineSettings().getSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
                                               QStringLiteral("CajasZeta"), {}),
               QStringLiteral("T"));
+}
+
+// The full report of the outbox: what the blind screen hides, figure by
+// figure, from the period of the fixture.
+TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
+{
+    periodo();
+    exec("INSERT INTO AperturaCajon (Caja, Z, Operador) VALUES ('1', 0, '2')");
+    exec("INSERT INTO AperturaCajon (Caja, Z, Operador) VALUES ('1', 0, '2')");
+    exec("INSERT INTO AperturaCajon (Caja, Z, Operador) VALUES ('2', 0, '1')");  // another till's drawer
+    exec("INSERT INTO MovCaja (Z, TMOVIMI, NCaja, Importe, ENTRADA) VALUES (0, 'INICIACAJA', '1', 100, ?)", {true});
+    PeticionCierreCiego p;
+    p.CajaCierre = QStringLiteral("1");
+    p.NombreCaja = QStringLiteral("TPV1");
+    p.TituloCierre = QStringLiteral("Cierre Caja Numero 4");
+    p.FechaInicioSesion = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+    p.TotalVentasCaja = 66.5;
+    p.TotalEfectivo = 21.5;
+    p.Fecha = QStringLiteral("05/03/24");
+    FigurasCierreCiego f;
+    const QStringList l = GeneraCierreCajaCiego(t.app(), p, f);
+    const QString texto = l.join(u'\n');
+    // Places: table 99 has no row; operators: sales at a table with a place,
+    // the method counted nowhere out of the Total (MARTA gets no line).
+    for (const char *bloque :
+         {"Cierre Caja Numero 4\nSesion Abierta el 05/03/2024 08:00:00 Fecha y hora del cierre de caja 05/03/24 22:15:30",
+          "Total ventas caja TPV1\n     66,50\nTasa  Total IVA  Total Sin IVA\n10 %      5,05           50,50\n",
+          "Ventas por Lugares\n -Salón                  37,50\n -Terraza                10,00\n -Lugar Borrado               3,00\n",
+          "Ventas por Operador\n           Contado         Total\n- ANA\n            12,50          32,50\n- LUIS\n             6,00          10,00\n---------------\n            18,50          42,50\n",
+          "Ventas segun Forma Pago\n -EFECTIVO               21,50\n -TARJETA                24,00\n -INVITACION              5,00\n",
+          " Entradas dinero\n  -Inicio de caja       100,00\n  -VARIOS                50,00\n -Cobros pendientes      30,00\n Salidas de dinero\n  -VARIOS                20,00\n",
+          "Total Ingresos Contado\n -Dinero Inicio Dia     100,00\n -Ingreso Contado        21,50\n -Entradas de Fondos     80,00\n -Salida de fondos       20,00\n     TOTAL Teorico      181,50\n",
+          "N documentos segun forma pago\nEFECTIVO             : 4\nTARJETA              : 2\nINVITACION           : 1\nComensales TPV1\n -Total Comensales 12\n",
+          "Cobros de Documentos pendientes\n -EFECTIVO               30,00\n",
+          "Aperturas de cajón sin cobrar \n -LUIS                    2\n",
+          "N Invitaciones por Operador\n -ANA                  2\n -LUIS                 2\n -MARTA                2\n"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(bloque))) << bloque << "\n---\n" << texto.toStdString();
+    // Tickets of the terminal's series and their amount.
+    EXPECT_TRUE(texto.contains(QStringLiteral(":      50,50\n"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Documentos emitidos")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("N Documentos Anulados")));
+    EXPECT_EQ(l.last(), QStringLiteral("*********"));
+    EXPECT_DOUBLE_EQ(f.ImporteEntradas, 150);
+    EXPECT_DOUBLE_EQ(f.ImporteSalidas, 20);
+    EXPECT_EQ(f.NumeroTickets, QStringLiteral("5"));
+    EXPECT_EQ(f.NumeroFacturas, QStringLiteral("0"));
+    EXPECT_EQ(f.NumeroAlbaranes, QStringLiteral("1"));
+}
+
+// The documents list, when the settings ask it: one date line a day, one
+// line a document with its own breakdown, the customer's tax id and the
+// equivalence surcharge.
+TEST_P(ZetaCiegaTest, TheDocumentsListGivesEachDocumentItsOwnTotals)
+{
+    documento("1", "1", "1", "1", "CON", 12.5);
+    documento("2", "1", "1", "2", "CON", 9);
+    // 10 % off 10,00 of lines without VAT, for a customer with the surcharge.
+    exec("UPDATE VentasSinZeta SET Descuento = 10, Cliente = 'C1' WHERE Documento = 'TA0000000000002'");
+    exec("INSERT INTO Clientes (CodInterno, Nombre, Dni, RecargoEquivalencia) VALUES ('C1', 'BAR PACO', 'B1234', ?)",
+         {true});
+    documento("3", "1", "2", "3", "CON", 11, "T", {}, 0, {}, 0, 0);  // amounts with VAT
+    exec("UPDATE VentasSinZeta SET Cliente = 'C9', Fecha = ?, DocumentoAnula = 'TA0000000000001' "
+         "WHERE Documento = 'TA0000000000003'",
+         {QDate(2024, 3, 6)});
+    t->state<ParametrosFilasCreadas>().ZImpDocum = true;
+    t->state<ParametrosCierre>().MostrarAnulaZeta = true;
+    PeticionCierreCiego p;
+    p.CajaCierre = QStringLiteral("1");
+    FigurasCierreCiego f;
+    const QString texto = GeneraCierreCajaCiego(t.app(), p, f).join(u'\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral(
+        "Documentos emitidos\n#                 Total     Cliente\n     martes, 05 marzo 2024\n"
+        "TA1      12,50   1,25    13,75\nTA2       9,00   0,90    10,03 (B1234) Recargo 0,13\n"
+        "     miércoles, 06 marzo 2024\nTA3      10,00   1,00    11,00 (0)")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("N Documentos Anulados\nSe han anulado 1 documentos \nPor un importe de 11,00")))
+        << texto.toStdString();
+
+    // The loader gives the lines back without the discount and the
+    // annulled document as its number.
+    const auto d = CargaDocumentoSinZeta(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("2"));
+    ASSERT_TRUE(d.has_value());
+    ASSERT_EQ(d->Lineas.size(), 3);
+    EXPECT_DOUBLE_EQ(d->Lineas[1].Precio, 10);
+    EXPECT_DOUBLE_EQ(d->Lineas[1].Punitario, 10);
+    EXPECT_EQ(d->CodigoDocumentoOrigen, QStringLiteral("TA0000000000002"));
+    EXPECT_EQ(CargaDocumentoSinZeta(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("3"))->DocumentoAnulado,
+              QStringLiteral("1"));
+    EXPECT_FALSE(CargaDocumentoSinZeta(t.app(), QStringLiteral("F"), QStringLiteral("A"), QStringLiteral("2")).has_value());
+    EXPECT_EQ(DameResumenDocumento(t.app(), QStringLiteral("F"), QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("0")),
+              QString());
+}
+
+TEST(ReduceDocumentoAnulado, AFullCodeBecomesItsNumber)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"TA0000000000012", "12"}, {"FB0000000000000", "0"}, {"TA", "0"}, {"0", "0"}, {"", "0"}, {"15", "15"}};
+    for (const auto &[dado, esperado] : casos)
+        EXPECT_EQ(ReduceDocumentoAnulado(QString::fromLatin1(dado)), QString::fromLatin1(esperado)) << dado;
 }
 
 TPV_ENGINE_TEST_SUITE(ZetaCiegaTest);

@@ -11,6 +11,7 @@
 #include "core/bloqueo_cierre.h"
 #include "core/errores.h"
 #include "core/formato.h"
+#include "startup/dispositivos_inicio.h"
 #include "support/sesion_cortada.h"
 
 #include <functional>
@@ -72,7 +73,11 @@ protected:
         const double contado = sumaZ("SELECT SUM(Importe) AS s FROM Ventas WHERE Z = ? AND Caja = '1' AND FormaPago = 'CON'", z);
         EXPECT_NEAR(sumaZ("SELECT TotalVentas AS s FROM Zetas WHERE nCaja = '1' AND Z = ?", z), movidas, 0.001);
         EXPECT_NEAR(sumaZ("SELECT TotalVentasContado AS s FROM Zetas WHERE nCaja = '1' AND Z = ?", z), contado, 0.001);
-        EXPECT_TRUE(informe.contains(QStringLiteral("Total ventas caja TPV1 ") + FormateaDosDecimales(movidas)))
+        // The Z report gives the total on the till's line, the blind report
+        // on the line after it.
+        const qsizetype total = informe.indexOf(QStringLiteral("Total ventas caja TPV1"));
+        EXPECT_TRUE(informe.contains(QStringLiteral("Total ventas caja TPV1 ") + FormateaDosDecimales(movidas))
+                    || (total >= 0 && informe.value(total + 1) == FormateaDosDecimales(movidas)))
             << informe.join(u'\n').toStdString();
         // Every line goes with its document.
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS n FROM LineasVentas WHERE Z = ? AND Documento NOT IN "
@@ -142,6 +147,7 @@ TEST_P(CierreZConcurrente, ASaleCommittedDuringTheClosingIsWhollyInItOrWhollyInT
 
 TEST_P(CierreZConcurrente, ASaleCommittedDuringTheBlindClosingIsWhollyInItOrWhollyInTheNext)
 {
+    t->state<DispositivosInicio>().EnvioEmailCarpeta = true;  // the full report is built for the outbox
     cadaPaso([&] {
         DatosCierreCiego d;
         d.Caja = QStringLiteral("1");

@@ -1406,6 +1406,9 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              const QByteArray texto = correo.readAll();
              EXPECT_TRUE(texto.contains("Cuadre de la Caja TPV1")) << texto.toStdString();
              EXPECT_TRUE(texto.contains("Cierre Caja Numero 2"));
+             // Behind the summary, the full report with what the screen hid.
+             EXPECT_TRUE(texto.contains("Ventas segun Forma Pago"));
+             EXPECT_TRUE(texto.contains("     TOTAL Teorico "));
          }},
         {"una venta con facturación certificada firmada e impresa con su identificador TicketBAI y su QR",
          [&] {

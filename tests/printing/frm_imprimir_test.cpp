@@ -487,5 +487,30 @@ TEST_F(ImprimeListadoTest, ThePdfPrinterGetsOneFilePerSheet)
     EXPECT_TRUE(texto(pdfs.at(1)).contains(QStringLiteral("línea 49")));
 }
 
+// The drawn listing goes to the installed printer whose name in capitals is
+// the name given; a name written with small letters matches none and the
+// current printer stays.
+TEST_F(ImprimeListadoTest, APrinterNameWithSmallLettersMatchesNoInstalledPrinter)
+{
+    auto &s = t->state<ImpresorasSistema>();
+    // Print queues are found in any letter case.
+    s.EstaInstalada = [](const QString &n) { return n.compare(QStringLiteral("OFICINA"), Qt::CaseInsensitive) == 0; };
+    QStringList usadas;
+    s.Comienza = [&usadas](platform::PageOutput &, const QString &nombre) {
+        usadas << nombre;
+        return platform::PrintResult::failed(QStringLiteral("sin papel"));
+    };
+    t->state<PeticionImprimir>().LineasListado = {QString(), QStringLiteral("linea 1")};
+    const std::pair<const char *, const char *> casos[] = {{"oficina", "DEFECTO"}, {"Oficina", "DEFECTO"},
+                                                           {"OFICINA", "OFICINA"}};
+    for (const auto &[nombre, usada] : casos) {
+        s.ImpresoraActual = QStringLiteral("DEFECTO");
+        usadas.clear();
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::clickButton(QStringLiteral("Command1")));
+        EXPECT_FALSE(ImprimeListadoImpresora(t.app(), QString::fromLatin1(nombre)));
+        EXPECT_EQ(usadas, QStringList{QString::fromLatin1(usada)}) << nombre;
+    }
+}
+
 } // namespace
 } // namespace tpv
