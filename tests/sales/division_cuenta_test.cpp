@@ -4,6 +4,7 @@
 // document adds up to its part and the parts to the sale, to the cent.
 #include "sales/cierre_venta.h"
 
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
@@ -306,7 +307,10 @@ TEST_P(CierreVentaScreenDivision, EntranceTicketsAreOneDocumentEach)
     for (int i = 0; i < 3; ++i)
         screen->panelArticulos->BtArticulo[0]->click();
     // The lines are entrance tickets, on the table and in the sale.
-    sesion().execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'G'").arg(NombreTablaLineasMesa(mesa)));
+    if (EsServidorSql(t.app()))
+        sesion().execute(QStringLiteral("UPDATE mesas SET TipoArticulo = 'G' WHERE nmesa = ?"), {mesa});
+    else
+        sesion().execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'G'").arg(NombreTablaLineasMesa(mesa)));
     double entradas = 0;
     auto &lineasVenta = t->state<EstadoVenta>().LineasTicket;
     for (qsizetype i = 1; i < lineasVenta.size(); ++i) {
