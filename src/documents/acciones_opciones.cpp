@@ -4,14 +4,17 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/base_principal.h"
+#include "core/bote.h"
 #include "core/data_environment.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
+#include "core/sistema.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_tarjeta.h"
@@ -27,6 +30,7 @@
 #include "state/estado_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -165,16 +169,14 @@ FinAccionOpciones AnadeBoteOpciones(App &app, QWidget *parent)
     const double importe = fmt::parseNumber(*texto).value_or(0);
     if (importe <= 0)
         return {};
-    const QDateTime ahora = app.clock().now();
     const auto r = IntentaPaso(app, QStringLiteral("GrabaBote "), [&] {
-        SesionPrincipal(app).execute(
-            TPV_SQL("INSERT INTO bote (NCaja, Z, FormaPago, Importe, Responsable, Fecha, Hora) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {app.state<AjustesCaja>().CajaDefecto, 0, QStringLiteral("CON"), importe,
-             (QStringLiteral("Propina ") + app.state<EstadoVenta>().NombreOperadorActual).left(50), ahora.date(),
-             ahora.time().toString(QStringLiteral("HH:mm:ss"))});
+        GrabaBote(app, ApunteBote{app.clock().now(), QStringLiteral("CON"), importe, app.state<AjustesCaja>().CajaDefecto,
+                                  QStringLiteral("Propina ") + app.state<EstadoVenta>().NombreOperadorActual, 0, {}});
     });
-    if (!r)
+    if (!r) {
+        EscribeLog(app, QStringLiteral("No puedo añadir bote"));
         Aviso(app, QStringLiteral("Error al añadir el Bote ") + r.error());
+    }
     return {};
 }
 
@@ -374,6 +376,19 @@ void AbreCalculadora(App &app)
             return;
     }
     Aviso(app, QStringLiteral("La ruta \"") + nombres[0] + QStringLiteral(" \"\r no es valida"));
+}
+
+QString TextoDondeEstanDatos(App &app)
+{
+    const auto &c = app.state<AjustesConexion>();
+    if (c.EsSqlServer && c.ModoOffline)
+        return QStringLiteral("Servidor: ") + DameNombreEquipo(app) + QStringLiteral(" NombreBase: Emergencias");
+    if (c.EsSqlServer)
+        return QStringLiteral("Servidor: ") + c.ServidorSql + QStringLiteral(" NombreBase: ") + c.NombreBase;
+    const QString carpeta = c.RutaServidorDatos.trimmed().compare(QStringLiteral("LOCAL"), Qt::CaseInsensitive) == 0
+                                ? app.folder().path()
+                                : c.RutaServidorDatos;
+    return QStringLiteral("ruta servidor ") + QDir(carpeta).filePath(c.NombreBase);
 }
 
 } // namespace tpv

@@ -79,6 +79,11 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent);
 // assignment. Always ends the screen.
 FinAccionOpciones AsignaClienteAlbaranMesa(App &app, QWidget *parent);
 
+// The options screen's note of where the data lives: the server and its
+// database (the emergency one while offline), or the folder and name of
+// the desktop database file.
+QString TextoDondeEstanDatos(App &app);
+
 // "Calculadora": starts the desktop calculator, or says that its path is
 // not valid.
 void AbreCalculadora(App &app);

@@ -18,7 +18,9 @@
 #include "payment/cobro_cajon.h"
 #include "payment/marco_cajon.h"
 #include "payment/pago_tarjeta.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_conexion.h"
 #include "state/estado_cajon.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_tarjeta.h"
@@ -92,6 +94,23 @@ void receverAnulacion(App &app, const QString &original, const QString &codigo)
                                        [&] { return GeneraFicheroReceverAnulacion(app, codigo, r.qr, r.cliente); });
         !hecho)
         Aviso(app, QStringLiteral("No se ha podido enviar el recibo electrónico: ") + hecho.error());
+}
+
+// A delivery note charged to a hotel room: once its annulment is stored,
+// the reversal of the charge is booked in the hotel database under the
+// reference the charge was posted with (series, type letter, number). A
+// reversal that cannot be booked leaves the annulment stored and is told.
+void anulaCargoHotel(App &app, const CabeceraVenta &c)
+{
+    if (!app.state<AjustesConexion>().ConHotel)
+        return;
+    const auto &reversa = app.state<AccionesPantallaVentas>().ExisteAnulacionHotel;
+    if (!reversa)
+        return;
+    const QString referencia = c.Serie.trimmed() + c.Tipo.trimmed() + QString::number(c.Documento.mid(2).toLongLong());
+    if (const auto hecho = IntentaPaso(app, QStringLiteral("ExisteAnulacionHotel "), [&] { reversa(app, referencia); }); !hecho)
+        Aviso(app, QStringLiteral("El documento está anulado, pero no se ha podido anular el cargo a la habitación: ")
+                       + hecho.error());
 }
 
 // Money back through the cash machine for the cash part; false when the
@@ -233,6 +252,8 @@ bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo)
         return false;
     }
     EscribeLog(app, QStringLiteral("Anulado ") + codigo + QStringLiteral(" por ") + guardado.valor().codigo);
+    if (r.tipo == u"A")
+        anulaCargoHotel(app, c);
     firmaEImprime(app, guardado.valor().codigo);
     receverAnulacion(app, codigo, guardado.valor().codigo);
     return true;

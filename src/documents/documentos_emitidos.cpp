@@ -7,6 +7,7 @@
 #include "core/numeracion_documentos.h"
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
+#include "customers/saldo_tarjeta.h"
 #include "fiscal/cadena_ticketbai.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
@@ -74,6 +75,65 @@ QList<double> devolvibles(const DocumentoEmitido &doc, QHash<QString, qint64> de
         r << double(std::max<qint64>(0, cantidad - tomado)) / 1000.0;
     }
     return r;
+}
+
+// The part of a document paid with the customer's prepaid card ("TJE").
+double importePrepago(const CabeceraVenta &c)
+{
+    if (c.FormaPago.trimmed() == u"TJE")
+        return c.Importe;
+    if (c.FormaPago.trimmed() != u"XXX")
+        return 0;
+    if (c.FormaPago1.trimmed() == u"TJE")
+        return c.Importe1;
+    if (c.FormaPago2.trimmed() == u"TJE")
+        return c.Importe2;
+    return 0;
+}
+
+// What the prepaid card paid goes back to the customer's balance, with its
+// movement row. A customer that no longer exists gets nothing. A balance
+// that cannot be written stops the whole annulment.
+void devuelvePrepago(App &app, db::Connection &c, const CabeceraVenta &o, const QString &numero)
+{
+    const Centimos importe = ACentimos(importePrepago(o));
+    const QString cliente = o.Cliente.trimmed();
+    if (importe <= 0 || cliente.isEmpty() || cliente == u"0")
+        return;
+    const db::Recordset rs = c.query(TPV_SQL("SELECT Nombre FROM Clientes WHERE CodInterno = ?"), {cliente});
+    if (rs.isEmpty())
+        return;
+    const CambioSaldo cambio = DevuelveSaldoTarjeta(app, cliente, importe);
+    if (cambio.Estado != EstadoSaldo::Hecho)
+        throw rechazo(QStringLiteral("No se ha podido devolver el saldo de la tarjeta prepago"));
+    const QDateTime ahora = app.clock().now();
+    c.execute(TPV_SQL("INSERT INTO Movimiento (CodigoCliente, NombreCliente, Hora, Fecha, Descripcion, Importe, numerodocumento) "
+                      "VALUES (?, ?, ?, ?, ?, ?, '0')"),
+              {cliente, rs.text(QStringLiteral("Nombre")), ahora.toString(QStringLiteral("hh:mm:ss")),
+               ahora.toString(QStringLiteral("dd/MM/yyyy")),
+               (QStringLiteral("Anulación - ") + o.Tipo.trimmed() + o.Serie.trimmed() + numero).left(100), DeCentimos(importe)});
+}
+
+// An invoice made from delivery notes carries one line "0098" per note,
+// its description starting with the note's code and "-". Annulling the
+// invoice frees those notes for a new invoice; the notes themselves keep
+// everything else. A description that names no delivery note (the fuel
+// discount line) frees nothing.
+void liberaAlbaranesFacturados(db::Connection &c, const QList<LineaVenta> &lineas)
+{
+    for (const LineaVenta &l : lineas) {
+        if (l.CodigoArticulo.trimmed() != u"0098")
+            continue;
+        const QString texto = l.Descripcion.section(u'-', 0, 0).trimmed();
+        const QString numero = texto.mid(2);
+        bool esNumero = false;
+        numero.toLongLong(&esNumero);
+        if (!texto.startsWith(u'A') || texto.size() < 3 || !esNumero)
+            continue;
+        const QString codigo = texto.left(2) + RellenaCeros(numero);
+        c.execute(TPV_SQL("UPDATE VentasSinZeta SET Procesado = ? WHERE Documento = ? AND Tipo = 'A'"), {false, codigo});
+        c.execute(TPV_SQL("UPDATE Ventas SET Procesado = ? WHERE Documento = ? AND Tipo = 'A'"), {false, codigo});
+    }
 }
 
 } // namespace
@@ -357,6 +417,11 @@ DocumentoRectificativo GuardaRectificacion(App &app, const DocumentoEmitido &ori
               {app.state<EstadoVenta>().NombreOperadorActual, 1, texto.left(255), ahora.date(),
                ahora.time().toString(QStringLiteral("HH:mm:ss")), DeCentimos(total), 0, QStringLiteral("00"), r.caja,
                n.Mesa});
+    if (r.completa) {
+        if (r.conDevolucionDinero)
+            devuelvePrepago(app, c, o, QString::number(codigoOriginal.mid(2).toLongLong()));
+        liberaAlbaranesFacturados(c, original.lineas);
+    }
     EntraDocumentoEnCadena(app, codigo);
     tx.commit();
     if (!enCadena)

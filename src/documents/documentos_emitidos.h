@@ -104,6 +104,10 @@ struct DocumentoRectificativo {
 // original (or of the lines taken back) negated and DocumentoAnula naming
 // the original, its lines, the audit row in Anulaciones, the original's
 // annulled flag (a whole annulment) and its place in the certified chain.
+// A whole annulment also gives back to the customer's balance what the
+// prepaid card paid ("TJE", alone or as one of two methods; with money back
+// only) and frees again the delivery notes the annulled invoice took in
+// (lines "0098").
 // A whole annulment of a document already taken back, or a refund of more
 // than is left of a line, is refused (db::DbError) and nothing is written.
 // Throws db::DbError; nothing is written on failure.

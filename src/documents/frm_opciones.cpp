@@ -7,8 +7,10 @@
 #include "core/errores.h"
 #include "customers/frm_recarga_t_empresa.h"
 #include "documents/acciones_opciones.h"
+#include "documents/acciones_sistema.h"
 #include "payment/frm_opciones_cajon.h"
 #include "printing/frm_imprimir.h"
+#include "state/acciones_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_tarjeta.h"
@@ -20,6 +22,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 
 namespace tpv {
 
@@ -54,6 +57,12 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet(QStringLiteral("color: white;"));
     Label1->setFont(ui::dialogFont(16, true));
+
+    Label3 = new QLabel(TextoDondeEstanDatos(app), FrameCentrado);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(ui::twipsRect((kAnchoOpciones - 10695) / 2, kAltoOpciones - 255 - 120, 10695, 255));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setStyleSheet(QStringLiteral("color: grey;"));
 
     auto boton = [this](const char *nombre, const QString &texto, const QPixmap &dibujo) {
         auto *b = new ui::TouchButton(texto, FrameCentrado);
@@ -101,6 +110,10 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Consulta documento cerrados zapper"), D::NuevosimagenBotones128(3));
     cmdCancelar = boton("cmdCancelar", QStringLiteral("Salir"), D::ImageList48(1));
     Command6 = boton("Command6", QStringLiteral("Acceso al BackOffice"), D::ImageList48(11));
+    // The small minimise button at the top right, outside the grid.
+    SonicClickUltra7 = boton("SonicClickUltra7", QString(), D::NuevosimagenBotones128(3));
+    SonicClickUltra7->setGeometry(ui::twipsRect(kAnchoOpciones - 795 - 60, 30, 795, 435));
+    SonicClickUltra7->setToolTip(QStringLiteral("Minimizar"));
     // Its design place, kept while fewer than thirteen buttons are offered.
     Command6->move(ui::twips(6120), ui::twips(3240));
 
@@ -197,6 +210,9 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         if (DebePedirClave(m_app, operador, QStringLiteral("VER_DOC"))
             && !PideClaveOperacion(m_app, operador, QStringLiteral("VER_DOC"), QStringLiteral("Permisos para documentos"))) {
             Aviso(m_app, QStringLiteral("No tiene privilegios para acceder a esta zona"));
+            // Opened by the issued-documents key: the screen ends all the same.
+            if (CierraTrasDocumentos)
+                cierra(AccionOpciones::Fin);
             return;
         }
         cierra(AccionOpciones::DocumentosSinCierre);
@@ -206,7 +222,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         if (!f.cierra)
             return;
         Codigo = f.codigo;
-        cierra(AccionOpciones::Salir);
+        cierra(AccionOpciones::Fin);
     };
     connect(Command9, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaImprimeContado(m_app)); });
     connect(Command20, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaImprimeTicket(m_app)); });
@@ -236,9 +252,32 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     connect(Command2, &QAbstractButton::clicked, this, [this, fin] { fin(ReenviaOrdenCocina(m_app)); });
     connect(Command13, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaIvaMesa(m_app, m_iva)); });
     connect(Command19, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaTodasFamilias(m_app)); });
-    connect(Command8, &QAbstractButton::clicked, this, [this, fin] { fin(OpcionesClientes(m_app, this)); });
+    connect(Command8, &QAbstractButton::clicked, this, [this, fin] {
+        fin(OpcionesClientes(m_app, this));
+        // Opened by the customers key: the screen ends with the options.
+        if (CierraTrasClientes) {
+            CierraTrasClientes = false;
+            if (isVisible())
+                cierra(AccionOpciones::Fin);
+        }
+    });
+    // The quick article creation of the catalogue, through the sales screen.
+    connect(Command5, &QAbstractButton::clicked, this, [this] {
+        const auto &abre = m_app.state<AccionesPantallaVentas>().AbreNuevoArticulo;
+        if (!abre) {
+            Aviso(m_app, QStringLiteral("Opción no disponible"));
+            return;
+        }
+        abre(m_app, this);
+    });
     connect(Command27, &QAbstractButton::clicked, this, [this] { MuestraOpcionesCajon(m_app, this); });
     connect(Command18, &QAbstractButton::clicked, this, [this] { AbreCalculadora(m_app); });
+    connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] { ReiniciaImpresoraOpos(m_app); });
+    connect(SonicClickUltra9, &QAbstractButton::clicked, this, [this] { ReiniciaConectorDadiva(m_app); });
+    connect(SonicClickUltra7, &QAbstractButton::clicked, this, [this] {
+        if (MinimizaPrograma(m_app, parentWidget() ? parentWidget() : this))
+            SonicClickUltra7->hide();
+    });
     connect(Command6, &QAbstractButton::clicked, this, [this] {
         if (AccesoBackOffice(m_app))
             RecargarOperadores = true;
@@ -246,7 +285,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
     const QList<ui::TouchButton *> hechos{CmdRepetir, CmdAbono, cmdCancelar, Command1, Command9, Command10, Command20,
                                           Command15, Command3, Command22, Command12, Command2, Command13, Command19,
                                           Command27, Command18, Command8, Command24, Command25, command4,
-                                          SonicClickUltra3};
+                                          SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;
@@ -282,6 +321,23 @@ void FrmOpciones::ColocaBotonesOpciones()
             columna = 0;
             ++fila;
         }
+    }
+}
+
+void FrmOpciones::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    SonicClickUltra7->show();
+    // The shortcuts run once the screen is up, as if their button was pressed.
+    if (ClientesAutoMatico) {
+        ClientesAutoMatico = false;
+        CierraTrasClientes = true;
+        QTimer::singleShot(0, this, [this] { Command8->click(); });
+    }
+    if (VerDocEmitidos) {
+        VerDocEmitidos = false;
+        CierraTrasDocumentos = true;
+        QTimer::singleShot(0, this, [this] { Command10->click(); });
     }
 }
 

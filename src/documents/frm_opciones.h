@@ -26,6 +26,7 @@ enum class AccionOpciones {
     ControlClientes,  // the customer accounts screen
     DocumentosSinCierre,  // the documents browser of the open period
     ConfiguraMenus,  // the set-menu composition
+    Fin,        // a setting button ended the screen; its code is in `Codigo`
 };
 
 // Which buttons this installation offers.
@@ -64,14 +65,21 @@ public:
     // The back-office program was started: operators and rights are
     // reloaded once the screen is closed.
     bool RecargarOperadores = false;
+    // Set by the sales screen's customers and issued-documents keys: the
+    // screen runs its customer options (or its documents button) as soon
+    // as it is shown, and closes when that ends.
+    bool ClientesAutoMatico = false;
+    bool VerDocEmitidos = false;
 
     QFrame *FrameCentrado;
     QLabel *Label1;
+    // Where the data lives: the server and database, or the file's folder.
+    QLabel *Label3;
     ui::TouchButton *Command9, *CmdRepetir, *CmdAbono, *Command1, *fpEmer, *Command20, *Command2, *command4,
         *Command8, *Command10, *Command24, *Command23, *Command3, *SonicClickUltra8, *SonicClickUltra3, *Command12,
         *Command15, *Command14, *Command5, *SonicClickUltra5, *SonicClickUltra6, *Command18, *Command16, *Command17,
         *SonicClickUltra4, *Command22, *SonicClickUltra1, *Command27, *Command13, *Command25, *Command19,
-        *SonicClickUltra9, *SonicClickUltra2, *cmdCancelar, *Command6;
+        *SonicClickUltra9, *SonicClickUltra2, *cmdCancelar, *Command6, *SonicClickUltra7;
 
     // The offered buttons in grid order (from index 1).
     QList<ui::TouchButton *> BotonesOpciones;
@@ -82,11 +90,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void cierra(AccionOpciones accion);
     App &m_app;
     IvaMesaOpciones m_iva;
+    bool CierraTrasClientes = false;
+    bool CierraTrasDocumentos = false;
 };
 
 } // namespace tpv

@@ -23,6 +23,7 @@
 #include "state/estado_cobro.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
+#include "state/interruptores_inicio.h"
 #include "state/parametros_cocina.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_pantalla_ventas.h"
@@ -47,6 +48,7 @@ OfertaOpciones ofertaOpciones(App &app)
     o.CajaLugar = app.state<ParametrosFilasCreadas>().CajaLugar;
     o.ConCajonAuto = app.state<EstadoCajon>().ConCajonAuto;
     o.ConFacturacionCertificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
+    o.ConRepartoOnline = app.state<InterruptoresInicio>().ConRepartoOnline;
     return o;
 }
 
@@ -58,12 +60,14 @@ QString nombreTipo(const QString &tipo)
 
 } // namespace
 
-ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento)
+ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento, AtajoOpciones atajo)
 {
     ResultadoOpciones resultado;
     AccionOpciones accion = AccionOpciones::Salir;
     {
         FrmOpciones pantalla(app, ofertaOpciones(app), parent);
+        pantalla.ClientesAutoMatico = atajo == AtajoOpciones::Clientes;
+        pantalla.VerDocEmitidos = atajo == AtajoOpciones::Documentos;
         app.dialogs().show(pantalla);
         accion = pantalla.Accion;
         resultado.Codigo = pantalla.Codigo;
@@ -92,6 +96,8 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
         break;
     case AccionOpciones::Salir:
         app.state<EstadoVenta>().ClienteActual.clear();
+        break;
+    case AccionOpciones::Fin:
         break;
     }
     return resultado;

@@ -25,10 +25,19 @@ struct ResultadoOpciones {
     bool AbreConfiguraMenus = false;
 };
 
+// The sales screen's shortcuts into one button of the options screen.
+enum class AtajoOpciones : int {
+    Ninguno,
+    Clientes,    // the customers key: the customer options
+    Documentos,  // the issued-documents key: the documents browser
+};
+
 // The options key of the sales screen: the options screen, and the
 // command chosen on it once it is closed. `ultimoDocumento` is the last
-// document closed at this till ("" none), offered for a copy.
-ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento);
+// document closed at this till ("" none), offered for a copy. A shortcut
+// runs its button at once and closes the screen when it ends.
+ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ultimoDocumento,
+                                  AtajoOpciones atajo = AtajoOpciones::Ninguno);
 
 // "Recupera lineas doc": the kind of document (or the last one closed
 // here) and its number; the stored document, open or closed period, whose

@@ -36,8 +36,9 @@ void CierraMesaEnTransaccion(App &app, const QString &mesa)
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
     if (servidor)
-        c.execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = '' WHERE nMesa = ?"), {mesa});
-    c.execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
+        c.execute(TPV_SQL("UPDATE DefMesas SET OperadorBloqueo = '', CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
+    else
+        c.execute(TPV_SQL("UPDATE DefMesas SET CantidadEnvioCocina = 0 WHERE nMesa = ?"), {mesa});
     const db::Recordset rs = c.query(TPV_SQL("SELECT Reserva, MesaAbierta FROM DefMesas WHERE nMesa = ?"), {mesa});
     // A table with a seated reservation, or one that holds lines, stays as
     // it is: only its lock and kitchen counter were reset.
@@ -71,6 +72,15 @@ bool cierreConConexionPerdida(const std::exception &e)
 
 } // namespace
 
+void MarcaOrdenesImpresas(App &app, const QString &mesa)
+{
+    try {
+        SesionPrincipal(app).execute(TPV_SQL("UPDATE ordenesimpresion SET impreso = ? WHERE nmesa = ?"), {true, mesa});
+    } catch (const std::exception &) {
+        // The central print server's queue is a courtesy: the closing goes on.
+    }
+}
+
 void CierraMesa(App &app, const QString &mesa)
 {
     app.state<EstadoDialogos>().HoraPreparacion.clear();
@@ -79,6 +89,7 @@ void CierraMesa(App &app, const QString &mesa)
     for (int intento = 0;; ++intento) {
         try {
             CierraMesaEnTransaccion(app, mesa);
+            MarcaOrdenesImpresas(app, mesa);
             break;
         } catch (const std::exception &e) {
             if (cierreConConexionPerdida(e) && intento < 5) {

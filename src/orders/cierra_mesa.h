@@ -23,6 +23,11 @@ class App;
 // the error.
 void CierraMesa(App &app, const QString &mesa);
 
+// Marks every print order of the table printed in the central print
+// server's queue; a failure is ignored. CierraMesa calls it once the table
+// is closed.
+void MarcaOrdenesImpresas(App &app, const QString &mesa);
+
 // The database part of CierraMesa, once, inside the caller's transaction on
 // Connection1 when one is open (a failure then rolls the caller's back):
 // no reconnection, nothing logged, errors reach the caller.

@@ -1,6 +1,7 @@
 #include "sales/cierre_venta.h"
 
 #include "customers/frm_recarga_t_empresa2.h"
+#include "core/bote.h"
 #include "documents/recibo_venta.h"
 #include "state/estado_tarjeta.h"
 
@@ -61,6 +62,7 @@
 #include "state/estado_venta.h"
 
 #include <QMap>
+#include <algorithm>
 #include <cmath>
 
 namespace tpv {
@@ -240,6 +242,7 @@ struct DocumentoACerrar {
     QString codigo;
     bool confirmando = false;
     bool boteAnotado = false;
+    bool conRecargas = false;  // a company-card top-up line is among the stored ones
 };
 
 // One line to store, as read from the table's rows or LineasTicket.
@@ -486,20 +489,12 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     if (venta.ComensalesActual.isEmpty())
         venta.ComensalesActual = QStringLiteral("0");
     const LineasDocumento lineas = preparaLineasDocumento(app, guardadas, d.impreso.IvaIncluido, d.parcial);
+    d.conRecargas = std::any_of(lineas.lineas.cbegin(), lineas.lineas.cend(),
+                                [](const FuenteLineaDocumento &l) { return l.TipoArticulo == u"E"; });
 
     // Everything that needs no document number goes before the series'
     // counter is taken: its row stays locked to the commit, and every other
     // till selling in the series waits on it.
-    // A tip stays in the tips jar unless the card terminal took it.
-    if (cobro.ImporteBote > 0
-        && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
-        const QDateTime ahora = app.clock().now();
-        c.execute(TPV_SQL("INSERT INTO bote (NCaja, Z, FormaPago, Importe, Responsable, Fecha, Hora) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {app.state<AjustesCaja>().CajaDefecto, 0, cobro.FormaPagoActual, cobro.ImporteBote, venta.CodigoOperadorActual,
-                   ahora.date(), ahora.time().toString(QStringLiteral("HH:mm:ss"))});
-        d.boteAnotado = true;
-    }
     // Loyalty points the payment booked to the customer.
     auto &cliente = app.state<EstadoClienteVenta>();
     if (cliente.ApuntaPuntos) {
@@ -611,6 +606,16 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         RegistraPagoCajon(app, 1, codigo);
     }
 
+    // A tip stays in the tips jar unless the card terminal took it; its row
+    // names the document it came with (a split bill's first part).
+    if (cobro.ImporteBote > 0
+        && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
+        GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, cobro.ImporteBote,
+                                  app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0,
+                                  d.codigosPartes.isEmpty() ? codigo : d.codigosPartes.constFirst()});
+        d.boteAnotado = true;
+    }
+
     d.confirmando = true;
     tx.commit();
     // The emergency database's copy of the counter, once the lock is gone.
@@ -646,6 +651,8 @@ void anotaVentaGuardada(App &app, const DocumentoACerrar &d)
 // sale paying it is stored; the sale stands whatever the top-up does.
 void recargasVendidas(App &app, const DocumentoACerrar &d)
 {
+    if (!d.conRecargas)
+        return;
     struct Recarga {
         QString codigo, descripcion;
         double cantidad = 0, pvp = 0;

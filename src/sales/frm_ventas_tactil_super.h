@@ -13,6 +13,7 @@ class QTimer;
 namespace tpv {
 
 enum class FinCierre : int;
+enum class AtajoOpciones : int;
 
 
 class App;
@@ -259,7 +260,10 @@ public:
     // The closing key: the automatic kitchen send, then (not at the orders
     // table) the closing menu and the lock of a session a Z closing closed.
     void CmdCierre_Click();
+    // The options key; the customers and issued-documents keys open the
+    // options screen straight into their button.
     void CmdOpciones_Click();
+    void CmdOpciones_Click(AtajoOpciones atajo);
     // The notice "Opción no disponible" of a key whose work is not built.
     void noDisponible();
     // Connects every command key and the clock (from instalaAcciones).

@@ -3,6 +3,8 @@
 #include "sales/frm_ventas_tactil_super.h"
 
 #include "access/boton_operador.h"
+#include "catalogue/frm_nuevo_articulo.h"
+#include "sales/cargo_habitacion.h"
 #include "sales/balanza_ventas.h"
 #include "core/app.h"
 #include "core/errores.h"
@@ -74,6 +76,11 @@ void FrmVentasTactilSuper::instalaAcciones()
     acciones.CargaLineaEnGrid = [this](App &) { CargaLineaEnGrid(); };
     acciones.Colocacursor = [this](App &) { Colocacursor(); };
     acciones.cargagrid2 = [this](App &) { cargagrid2(); };
+    acciones.AbreNuevoArticulo = [](App &app, QWidget *parent) {
+        FrmNuevoArticulo nuevo(app, parent);
+        app.dialogs().show(nuevo);
+    };
+    acciones.ExisteAnulacionHotel = [](App &app, const QString &referencia) { ExisteAnulacionHotel(app, referencia); };
     conectaGrid();
     conectaMesa();
     conectaLinea();

@@ -84,16 +84,17 @@ void FrmVentasTactilSuper::conectaTeclas()
     conectaPedidos();
     conectaPedidosOnline();
     connect(Command5, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command5_Click);
-    // Keys whose work (the other payments, customers and the documents
-    // browser) this till does not do answer "Opción no disponible".
+    // Keys whose work (the other payments) this till does not do answer
+    // "Opción no disponible".
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
     for (ui::TouchButton *tecla : {SonicCobroTarjetas,
-                                   CmdClientes, CmdDocEmitidos,
                                    Command8, SonicClickUltra1})
         connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
     // The options key opens the options screen (copies, annulments and
     // refunds of issued documents).
-    connect(CmdOpciones, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::CmdOpciones_Click);
+    connect(CmdOpciones, &QAbstractButton::clicked, this, [this] { CmdOpciones_Click(); });
+    connect(CmdClientes, &QAbstractButton::clicked, this, [this] { CmdOpciones_Click(AtajoOpciones::Clientes); });
+    connect(CmdDocEmitidos, &QAbstractButton::clicked, this, [this] { CmdOpciones_Click(AtajoOpciones::Documentos); });
     // The article button "NUEVO": the code typed in the box is looked up,
     // and created when no article bears it.
     connect(panelArticulos, &PanelArticulos::nuevoArticuloPulsado, this, [this](const QString &) { TxtCodigo_Intro(); });
@@ -171,14 +172,16 @@ std::unique_ptr<FrmPlaning> FrmVentasTactilSuper::creaSelectorMesa()
     return std::make_unique<FrmPlaning>(m_app, this);
 }
 
-void FrmVentasTactilSuper::CmdOpciones_Click()
+void FrmVentasTactilSuper::CmdOpciones_Click() { CmdOpciones_Click(AtajoOpciones::Ninguno); }
+
+void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
 {
     try {
         if (m_app.state<EstadoVenta>().MesaActual == m_app.state<AjustesCaja>().PedidosMesa) {
             AvisoTemporal(m_app, QStringLiteral("Deshabilitado desde mesa pedidos"));
             return;
         }
-        const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento);
+        const ResultadoOpciones r = MuestraOpciones(m_app, this, m_app.state<EstadoCierreVenta>().CodigoDocumento, atajo);
         if (r.AbreControlClientes) {
             FrmControlClientes cuentas(m_app, this);
             cuentas.ImprimeDocumento = [this](const QString &documento) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace tpv {
 
 class App;
@@ -45,6 +47,11 @@ struct AccionesPantallaVentas {
     std::function<void(App &)> MuestraMesaAbierta;
     // Refreshes the parked-orders count Label3 and the orders key.
     std::function<void(App &)> ContarAparcadosPedidos;
+    // The quick article creation screen, opened over `parent`.
+    std::function<void(App &, QWidget *parent)> AbreNuevoArticulo;
+    // Books in the hotel database the reversal of the room charge of a
+    // delivery note, under the reference its charge was posted with.
+    std::function<void(App &, const QString &referencia)> ExisteAnulacionHotel;
 };
 
 } // namespace tpv

@@ -29,6 +29,12 @@
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
 #include "core/lineas_mesa.h"
+#include "core/sistema.h"
+#include "documents/acciones_sistema.h"
+#include "state/acciones_pantalla_ventas.h"
+#include "state/despacho_cocina.h"
+#include "state/interruptores_inicio.h"
+#include "state/ajustes_conexion.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/parametros_pantalla_ventas.h"
 
@@ -36,6 +42,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QThread>
 
 namespace tpv::test {
@@ -358,10 +365,12 @@ TEST_P(AnulacionDocumentoTest, TheTipsJarTakesAPositiveAmount)
         });
         EXPECT_FALSE(AnadeBoteOpciones(t.app(), nullptr).cierra);
     }
-    const db::Recordset rs = c().query(QStringLiteral("SELECT Importe, FormaPago, Responsable FROM bote"));
+    const db::Recordset rs = c().query(QStringLiteral("SELECT Importe, FormaPago, Responsable, Documento FROM bote"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.number(QStringLiteral("Importe")), 5.2);
     EXPECT_EQ(rs.text(QStringLiteral("Responsable")), QStringLiteral("Propina LUIS"));
+    // A tip put in by hand came with no document.
+    EXPECT_EQ(rs.text(QStringLiteral("Documento")), QString());
     t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &d) { static_cast<FrmCambiaCantidad &>(d).reject(); });
     EXPECT_TRUE(AnadeBoteOpciones(t.app(), nullptr).cierra);
 }
@@ -671,6 +680,267 @@ TEST_P(AnulacionDocumentoTest, ASettledSaleSendsItsReceiptToTheCustomersCode)
     EXPECT_TRUE(escrito.contains("\"qr\":\"QR77\",\"doc\":\"" + codigo.toLatin1() + "\"")) << escrito.toStdString();
     EXPECT_FALSE(escrito.contains("devolucion")) << escrito.toStdString();
     EXPECT_FALSE(c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {codigo}).yes(QStringLiteral("Marcado")));
+}
+
+// A whole annulment gives back to the customer's balance what the prepaid
+// card paid, alone or as one of two methods, with its movement row; a
+// customer that no longer exists gets nothing. Closed periods too.
+TEST_P(AnulacionDocumentoTest, AWholeAnnulmentGivesThePrepaidPartBackToTheCard)
+{
+    c().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, SaldoActual) VALUES ('PRE1', 'T1', 'Ana', 10)"));
+    const auto saldo = [this] {
+        return c().query(QStringLiteral("SELECT SaldoActual FROM Clientes WHERE CodInterno = 'PRE1'")).number(QStringLiteral("SaldoActual"));
+    };
+    const struct {
+        int numero;
+        const char *forma, *forma1, *forma2, *cliente;
+        bool cerrado;
+        double devuelto;
+    } casos[] = {
+        {51, "TJE", "", "", "PRE1", false, 5.5},
+        {52, "XXX", "CON", "TJE", "PRE1", false, 3.5},
+        {53, "XXX", "TJE", "CON", "PRE1", true, 2},
+        {54, "CON", "", "", "PRE1", false, 0},
+        {55, "TJE", "", "", "BORRADO", false, 0},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.numero);
+        const QString codigo = ticket(caso.numero, QString::fromLatin1(caso.forma), caso.cerrado);
+        c().execute(caso.cerrado ? QStringLiteral("UPDATE Ventas SET FormaPago1 = ?, FormaPago2 = ?, Importe1 = 2, Importe2 = 3.5, "
+                                                  "Cliente = ? WHERE Documento = ?")
+                                 : QStringLiteral("UPDATE VentasSinZeta SET FormaPago1 = ?, FormaPago2 = ?, Importe1 = 2, "
+                                                  "Importe2 = 3.5, Cliente = ? WHERE Documento = ?"),
+                    {QString::fromLatin1(caso.forma1), QString::fromLatin1(caso.forma2), QString::fromLatin1(caso.cliente), codigo});
+        const double antes = saldo();
+        const int movimientos = c().query(QStringLiteral("SELECT Id FROM Movimiento")).recordCount();
+        const auto doc = CargaDocumentoEmitido(t.app(), codigo);
+        ASSERT_TRUE(doc);
+        GuardaRectificacion(t.app(), *doc, completa());
+        EXPECT_DOUBLE_EQ(saldo(), antes + caso.devuelto);
+        db::Recordset rs = c().query(QStringLiteral("SELECT * FROM Movimiento ORDER BY Id"));
+        ASSERT_EQ(rs.recordCount(), movimientos + (caso.devuelto > 0 ? 1 : 0));
+        if (caso.devuelto > 0) {
+            rs.moveLast();
+            EXPECT_EQ(rs.text(QStringLiteral("CodigoCliente")), QStringLiteral("PRE1"));
+            EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("Anulación - TA") + QString::number(caso.numero));
+            EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("importe")), caso.devuelto);
+        }
+    }
+    // A refund without money back leaves the card alone.
+    const QString codigo = ticket(56, QStringLiteral("TJE"));
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = 'PRE1' WHERE Documento = ?"), {codigo});
+    const double antes = saldo();
+    GuardaRectificacion(t.app(), *CargaDocumentoEmitido(t.app(), codigo), parcial({{0, 1}}, false));
+    EXPECT_DOUBLE_EQ(saldo(), antes);
+}
+
+// Annulling an invoice made from delivery notes frees each note it took in
+// (its "0098" line), in whichever period the note is; a "0098" line that
+// names no note frees nothing. The notes keep everything else.
+TEST_P(AnulacionDocumentoTest, AnAnnulledInvoiceFreesItsDeliveryNotes)
+{
+    const QString abierto = ticket(61, QStringLiteral("CON"), false, QStringLiteral("A"));
+    const QString cerrado = ticket(62, QStringLiteral("CON"), true, QStringLiteral("A"));
+    const QString ajeno = ticket(63, QStringLiteral("CON"), false, QStringLiteral("A"));
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET Procesado = ? WHERE Tipo = 'A'"), {true});
+    c().execute(QStringLiteral("UPDATE Ventas SET Procesado = ? WHERE Tipo = 'A'"), {true});
+    const QString factura = ticket(7, QStringLiteral("CON"), false, QStringLiteral("F"));
+    const char *descripciones[] = {"AA61-04/03/24", "AA0000000000062-04/03/24", "Dto RDL 6/2022 29-03"};
+    int n = 10;
+    for (const char *d : descripciones) {
+        LineaVenta l;
+        l.Documento = factura;
+        l.Linea = ++n;
+        l.CodigoArticulo = QStringLiteral("0098");
+        l.Descripcion = QString::fromLatin1(d);
+        l.Cantidad = 1;
+        GrabaLineaVentaSinZeta(t.app(), l);
+    }
+    GuardaRectificacion(t.app(), *CargaDocumentoEmitido(t.app(), factura), completa());
+    const auto procesado = [this](const QString &codigo, bool enCerrado) {
+        return c().query(enCerrado ? QStringLiteral("SELECT Procesado FROM Ventas WHERE Documento = ?")
+                                   : QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = ?"),
+                         {codigo}).yes(QStringLiteral("Procesado"));
+    };
+    EXPECT_FALSE(procesado(abierto, false));
+    EXPECT_FALSE(procesado(cerrado, true));
+    EXPECT_TRUE(procesado(ajeno, false));
+    EXPECT_EQ(cabecera(abierto), QStringLiteral("5.5 0 5 0 AA vigente"));
+}
+
+// The annulment of a delivery note charged to a hotel room books the
+// reversal once the annulment is stored, under the reference the charge
+// was posted with; a reversal that fails leaves the annulment and says so.
+TEST_P(AnulacionDocumentoTest, AnAnnulledDeliveryNoteReversesItsRoomCharge)
+{
+    t->state<AjustesConexion>().ConHotel = true;
+    QStringList reversas;
+    bool falla = false;
+    t->state<AccionesPantallaVentas>().ExisteAnulacionHotel = [&](App &, const QString &referencia) {
+        reversas << referencia;
+        if (falla)
+            throw std::runtime_error("sin base del hotel");
+    };
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket(71, QStringLiteral("CON"), false, QStringLiteral("A"))));
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), ticket(72)));
+    EXPECT_EQ(reversas, QStringList{QStringLiteral("AA71")});
+    falla = true;
+    aviso(QStringLiteral("El documento está anulado, pero no se ha podido anular el cargo a la habitación: sin base del hotel"));
+    const QString nota = ticket(73, QStringLiteral("CON"), false, QStringLiteral("A"));
+    EXPECT_TRUE(ProcesoAnulacionDocumentoCompleto(t.app(), nota));
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(c().query(QStringLiteral("SELECT Documento FROM VentasSinZeta WHERE DocumentoAnula = ?"), {nota}).recordCount(), 1);
+}
+
+// The sales screen's customers key opens the options straight into the
+// customer options; the screen closes when they end and the customer
+// chosen stays on the sale. The issued-documents key opens the documents
+// browser the same way.
+TEST_P(AnulacionDocumentoTest, TheShortcutKeysRunTheirButtonAndCloseTheScreen)
+{
+    auto &venta = t->state<EstadoVenta>();
+    venta.MesaActual = QStringLiteral("1");
+    venta.ClienteActual = QStringLiteral("0");
+    QString elegido;
+    t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
+    t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
+                       [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
+    t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+        auto &picker = static_cast<FrmClientes2 &>(d);
+        picker.Buscar(QString());
+        ASSERT_FALSE(picker.Clientes().isEmpty());
+        elegido = picker.Clientes().first().CodInterno;
+        picker.EligeCliente(0);
+    });
+    respuesta(QStringLiteral("¿Es correcto el Cliente ?"), true);
+    MuestraOpciones(t.app(), nullptr, QString(), AtajoOpciones::Clientes);
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(elegido.isEmpty());
+    EXPECT_EQ(venta.ClienteActual, elegido);
+
+    // Cancelled options close the screen too.
+    t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
+    t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"), ScriptedDialogs::reject());
+    MuestraOpciones(t.app(), nullptr, QString(), AtajoOpciones::Clientes);
+    t.dialogs().verifyAllShown();
+
+    t.dialogs().expect(QStringLiteral("frmopciones"), nullptr);
+    venta.CodigoOperadorActual.clear();
+    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
+        static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+        c.accept();
+    });
+    t.dialogs().expect(QStringLiteral("FrmVerDocumentos"), ScriptedDialogs::reject());
+    MuestraOpciones(t.app(), nullptr, QString(), AtajoOpciones::Documentos);
+    t.dialogs().verifyAllShown();
+}
+
+// "Nuevo Artículo" opens the catalogue's screen through the sales screen;
+// without it the key says it is not available. The grey note says where the
+// data lives.
+TEST_P(AnulacionDocumentoTest, TheNewArticleKeyAndTheDataNote)
+{
+    int abierto = 0;
+    OfertaOpciones o;
+    {
+        FrmOpciones pantalla(t.app(), o);
+        aviso(QStringLiteral("Opción no disponible"));
+        pantalla.Command5->click();
+        t->state<AccionesPantallaVentas>().AbreNuevoArticulo = [&](App &, QWidget *parent) {
+            EXPECT_EQ(parent, &pantalla);
+            ++abierto;
+        };
+        pantalla.Command5->click();
+    }
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(abierto, 1);
+
+    auto &cx = t->state<AjustesConexion>();
+    cx.NombreBase = QStringLiteral("bar.db");
+    const struct {
+        bool servidor, offline;
+        const char *ruta, *texto;
+    } casos[] = {
+        {true, false, "", "Servidor: db1 NombreBase: bar.db"},
+        {false, false, "/datos", "ruta servidor /datos/bar.db"},
+    };
+    cx.ServidorSql = QStringLiteral("db1");
+    for (const auto &caso : casos) {
+        cx.EsSqlServer = caso.servidor;
+        cx.ModoOffline = caso.offline;
+        cx.RutaServidorDatos = QString::fromLatin1(caso.ruta);
+        EXPECT_EQ(TextoDondeEstanDatos(t.app()), QString::fromUtf8(caso.texto));
+    }
+    cx.EsSqlServer = false;
+    cx.RutaServidorDatos = QStringLiteral("LOCAL");
+    EXPECT_EQ(TextoDondeEstanDatos(t.app()), QStringLiteral("ruta servidor ") + t.folder().file(QStringLiteral("bar.db")));
+    cx.EsSqlServer = true;
+    cx.ModoOffline = true;
+    EXPECT_TRUE(TextoDondeEstanDatos(t.app()).endsWith(QStringLiteral(" NombreBase: Emergencias")));
+    EXPECT_EQ(FrmOpciones(t.app(), o).Label3->text(), TextoDondeEstanDatos(t.app()));
+}
+
+// The system buttons restart this till's own companion programs: the QR
+// program (its stop marker removed first, never a second copy) with the
+// kitchen printers loaded again, and the online-order connector; the
+// minimise button asks for its right.
+TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
+{
+    const auto instala = [this](const QString &ruta) {
+        QDir().mkpath(QFileInfo(t.folder().file(ruta)).absolutePath());
+        t.folder().write(ruta, "#!/bin/sh\necho x >> arrancado\nexec sleep 30\n");
+        QFile(t.folder().file(ruta)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    const auto arranques = [](const QString &carpeta) {
+        QFile f(carpeta + QStringLiteral("/arrancado"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count('x') : 0;
+    };
+    instala(QStringLiteral("qr/qr"));
+    const QString marca = t.folder().file(QStringLiteral("qr/muere.qr"));
+    t.folder().write(QStringLiteral("qr/muere.qr"), "");
+    CreaParametrosLocales(t.app());
+    AbreConexionLocal(t.app());
+    t->state<DataEnvironment>().Connection2().session().execute(
+        QStringLiteral("INSERT INTO ImpresorasCocina (Codigo, Impresora) VALUES ('BARRA', 'LPT2')"));
+    t->state<EstadoDespachoCocina>().ListaImpresorasRemotas.clear();
+    ReiniciaImpresoraOpos(t.app());
+    EXPECT_FALSE(QFileInfo::exists(marca));
+    EXPECT_FALSE(t->state<EstadoDespachoCocina>().ListaImpresorasRemotas.isEmpty());
+    const QString qr = t.folder().file(QStringLiteral("qr"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arranques(qr) == 1; }, 5000));
+    // Running already: only the printers are loaded again.
+    ReiniciaImpresoraOpos(t.app());
+    EXPECT_TRUE(EstaProcesoEnMarcha(t.app(), QStringLiteral("qr")));
+    TerminaProceso(t.app(), QStringLiteral("qr"));
+
+    instala(QStringLiteral("ConectorDadiva/Conectordadiva"));
+    t->state<InterruptoresInicio>().ConRepartoOnline = true;
+    for (int vez = 1; vez <= 2; ++vez) {
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Proceso realizado"));
+            d.accept();
+        });
+        ReiniciaConectorDadiva(t.app(), 0);
+        t.dialogs().verifyAllShown();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return arranques(t.folder().file(QStringLiteral("ConectorDadiva"))) == vez; }, 5000));
+        // The restart stopped the one it started before.
+        EXPECT_EQ(ProcesosEnMarcha(t.app()).size(), 1);
+    }
+    TerminaProceso(t.app(), QStringLiteral("Conectordadiva"));
+
+    QWidget ventana;
+    ventana.show();
+    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    t.dialogs().expect(QStringLiteral("FrmClave"), ScriptedDialogs::reject());
+    EXPECT_FALSE(MinimizaPrograma(t.app(), &ventana));
+    EXPECT_FALSE(ventana.isMinimized());
+    t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
+        static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+        c.accept();
+    });
+    EXPECT_TRUE(MinimizaPrograma(t.app(), &ventana));
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(ventana.isMinimized());
 }
 
 TPV_ENGINE_TEST_SUITE(AnulacionDocumentoTest);

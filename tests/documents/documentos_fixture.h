@@ -29,15 +29,17 @@ protected:
     db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }
 
     // Ticket TA<numero> paid `forma`: two coffees at 1,50 and a toast at
-    // 2,50, VAT 10 % included (0,50 of 5,50).
-    QString ticket(int numero, const QString &forma = QStringLiteral("CON"), bool cerrado = false)
+    // 2,50, VAT 10 % included (0,50 of 5,50). `tipo` "A" makes it a
+    // delivery note, "F" an invoice.
+    QString ticket(int numero, const QString &forma = QStringLiteral("CON"), bool cerrado = false,
+                   const QString &tipo = QStringLiteral("T"))
     {
         CabeceraVenta h;
         h.Anio = QStringLiteral("24");
-        h.Documento = QStringLiteral("TA") + QString::number(numero).rightJustified(13, u'0');
+        h.Documento = tipo + QStringLiteral("A") + QString::number(numero).rightJustified(13, u'0');
         h.Numero = QString::number(numero);
         h.Serie = QStringLiteral("A");
-        h.Tipo = QStringLiteral("T");
+        h.Tipo = tipo;
         h.Fecha = QDate(2024, 3, 4);
         h.Hora = QTime(9, 30);
         h.Caja = QStringLiteral("1");

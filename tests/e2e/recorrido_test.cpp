@@ -3139,6 +3139,30 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              app->state<EstadoCajon>().ConCajonAuto = false;
              EXPECT_EQ(aperturas(), antes + 1);
          }},
+        {"las teclas de clientes y de documentos emitidos abren su opción directamente y cierran el menú al acabar",
+         [&] {
+             auto &v = ventas();
+             auto &venta = app->state<EstadoVenta>();
+             const QString cliente = venta.ClienteActual;
+             v.CmdClientes->show();
+             v.CmdDocEmitidos->show();
+             bool opciones = false;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &) { opciones = true; });
+             espera(QStringLiteral("FrmAsociaAlbaranCliente"), [](QDialog &d) { d.reject(); });
+             pulsa(v.CmdClientes);
+             EXPECT_TRUE(opciones);
+             // The options closed by the shortcut keep the sale's customer.
+             EXPECT_EQ(venta.ClienteActual, cliente);
+             opciones = false;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &) { opciones = true; });
+             espera(QStringLiteral("FrmVerDocumentos"), [&](QDialog &d) {
+                 auto &b = static_cast<FrmVerDocumentos &>(d);
+                 pulsa(b.Command2);
+             });
+             pulsa(v.CmdDocEmitidos);
+             EXPECT_TRUE(opciones);
+             dialogos->verifyAllShown();
+         }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
              // A till with CAJON_CONTROL "S" whose drawer driver reports it open.

@@ -134,6 +134,28 @@ TEST_P(CierraMesaTest, AFailureRollsTheWholeClosingBackAndIsLogged)
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("cierra mesa"))) << t.dayLog().toStdString();
 }
 
+// Closing a table marks its own print orders printed for the central print
+// server, and no other table's; a number that carries SQL is only a value.
+TEST_P(CierraMesaTest, ClosingATableMarksOnlyItsPrintOrdersPrinted)
+{
+    mesaAbierta(QString());
+    for (const char *mesa : {"7", "8", "7", "7' OR '1'='1"})
+        db().execute(QStringLiteral("INSERT INTO ordenesimpresion (nmesa, impreso) VALUES (?, ?)"),
+                     {QString::fromLatin1(mesa), false});
+    tpv::CierraMesa(t.app(), QStringLiteral("7"));
+    tpv::db::Recordset rs = db().query(QStringLiteral("SELECT nmesa, impreso FROM ordenesimpresion ORDER BY id"));
+    QStringList marcas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        marcas << rs.text(QStringLiteral("nmesa")) + (rs.yes(QStringLiteral("impreso")) ? u'+' : u'-');
+    EXPECT_EQ(marcas, (QStringList{"7+", "8-", "7+", "7' OR '1'='1-"}));
+
+    // Without its queue table the closing goes on.
+    db().execute(QStringLiteral("DROP TABLE ordenesimpresion"));
+    db().execute(QStringLiteral("UPDATE DefMesas SET MesaAbierta = ? WHERE nMesa = '7'"), {true});
+    tpv::CierraMesa(t.app(), QStringLiteral("7"));
+    EXPECT_FALSE(fila().yes(QStringLiteral("MesaAbierta")));
+}
+
 TPV_ENGINE_TEST_SUITE(CierraMesaTest);
 
 } // namespace

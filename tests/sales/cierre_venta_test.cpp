@@ -829,10 +829,12 @@ TEST_P(CierreVentaScreen, CardPaymentAboveTheAmountLeavesTheDifferenceAsATip)
     t.dialogs().verifyAllShown();
     ASSERT_EQ(documentos().recordCount(), 1);
     db::Connection &c = t->state<DataEnvironment>().Connection1().session();
-    const db::Recordset bote = c.query(QStringLiteral("SELECT Importe, FormaPago FROM bote"));
+    const db::Recordset bote = c.query(QStringLiteral("SELECT Importe, FormaPago, Documento FROM bote"));
     ASSERT_EQ(bote.recordCount(), 1);
     EXPECT_DOUBLE_EQ(bote.number(QStringLiteral("Importe")), 5);
     EXPECT_EQ(bote.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+    // The tip names the document it came with.
+    EXPECT_EQ(bote.text(QStringLiteral("Documento")), documentos().text(QStringLiteral("Documento")));
     EXPECT_TRUE(c.query(QStringLiteral("SELECT Importe FROM MovCaja")).isEmpty());
 }
 

@@ -40,7 +40,10 @@ protected:
         const QString ruta = t.folder().file(carpeta + u'/' + nombre);
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\npwd > \"$0.args\"\nfor a in \"$@\"; do echo \"$a\" >> \"$0.args\"; done\nexec sleep 5\n");
+        // The arguments file appears whole (written aside, then renamed), so a
+        // reader never sees it half written.
+        f.write("#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.args\"\n"
+                "exec sleep 5\n");
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
