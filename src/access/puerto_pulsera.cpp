@@ -1,18 +1,95 @@
 #include "access/puerto_pulsera.h"
 
+#include "access/frm_apertura_sesion.h"
+#include "access/frm_clave.h"
+#include "access/frm_control_presencia.h"
+#include "access/login_camarero.h"
 #include "core/app.h"
+#include "core/errores.h"
+#include "core/operadores.h"
 #include "core/registro_diario.h"
 #include "platform/device_ports.h"
 #include "state/ajustes_dispositivos.h"
+#include "ui/touch_edit.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 namespace tpv {
+
+namespace {
+
+const QColor kAmarilloPulsera(255, 255, 128);
+
+// The operator screen the read goes to: the active modal screen when it is
+// one of them, else the first one shown in the order of the routing table.
+QWidget *pantallaPulsera()
+{
+    const auto atiende = [](QWidget *w) {
+        return qobject_cast<FrmLoginCamarero *>(w) || qobject_cast<FrmAperturaSesion *>(w)
+               || qobject_cast<FrmControlPresencia *>(w) || qobject_cast<FrmClave *>(w);
+    };
+    if (QWidget *activa = QApplication::activeModalWidget(); activa && atiende(activa))
+        return activa;
+    const auto visibles = QApplication::topLevelWidgets();
+    const auto primera = [&](auto esDeTipo) -> QWidget * {
+        for (QWidget *w : visibles)
+            if (w->isVisible() && esDeTipo(w))
+                return w;
+        return nullptr;
+    };
+    if (QWidget *w = primera([](QWidget *w) { return qobject_cast<FrmLoginCamarero *>(w) != nullptr; }))
+        return w;
+    if (QWidget *w = primera([](QWidget *w) { return qobject_cast<FrmAperturaSesion *>(w) != nullptr; }))
+        return w;
+    if (QWidget *w = primera([](QWidget *w) { return qobject_cast<FrmControlPresencia *>(w) != nullptr; }))
+        return w;
+    return primera([](QWidget *w) { return qobject_cast<FrmClave *>(w) != nullptr; });
+}
+
+void amarillo(QLineEdit *caja)
+{
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base, kAmarilloPulsera);
+    caja->setPalette(p);
+}
+
+void entregaPulsera(QWidget *pantalla, const QString &lectura)
+{
+    if (auto *login = qobject_cast<FrmLoginCamarero *>(pantalla)) {
+        login->txtCodigo->setText(lectura);
+        amarillo(login->txtCodigo);
+        login->accept();
+    } else if (auto *sesion = qobject_cast<FrmAperturaSesion *>(pantalla)) {
+        sesion->txtCantidad->setText(lectura);
+        sesion->AceptarAperturaSesion();
+    } else if (auto *presencia = qobject_cast<FrmControlPresencia *>(pantalla)) {
+        presencia->Text1->setText(lectura);
+        amarillo(presencia->Text1);
+        presencia->MarcaOperadorTarjetas();
+    } else if (auto *clave = qobject_cast<FrmClave *>(pantalla)) {
+        clave->txtCantidad->setText(lectura);
+        clave->MarcaOperadorTarjetas();
+    }
+}
+
+} // namespace
 
 void AbrePuertoPulsera(App &app)
 {
     auto &ajustes = app.state<AjustesDispositivos>();
-    auto &control = app.state<PuertoPulsera>().MSPulseraOperador;
-    if (!control)
+    auto &lector = app.state<PuertoPulsera>();
+    auto &control = lector.MSPulseraOperador;
+    if (!control) {
         control = std::make_unique<QSerialPort>();
+        QObject::connect(control.get(), &QSerialPort::readyRead, [&app] { MSPulseraOperador_OnComm(app); });
+    }
+    if (!lector.TimerTarjetas) {
+        lector.TimerTarjetas = std::make_unique<QTimer>();
+        lector.TimerTarjetas->setSingleShot(true);
+        QObject::connect(lector.TimerTarjetas.get(), &QTimer::timeout, [&app] { TimerTarjetas_Timer(app); });
+    }
+    lector.BufferPulsera.clear();
     QSerialPort &puerto = *control;
     const auto falla = [&app](const QString &error) { EscribeLog(app, QStringLiteral("Mspulseras ") + error); };
 
@@ -39,6 +116,41 @@ void AbrePuertoPulsera(App &app)
         falla(puerto.errorString());
 
     ajustes.PuertoPulseraOper = nombre;
+}
+
+void MSPulseraOperador_OnComm(App &app)
+{
+    auto &lector = app.state<PuertoPulsera>();
+    if (!lector.MSPulseraOperador || !lector.TimerTarjetas)
+        return;
+    const QByteArray llegada = lector.MSPulseraOperador->readAll();
+    if (llegada.isEmpty())
+        return;
+    if (lector.BufferPulsera.isEmpty())
+        QApplication::beep();
+    lector.BufferPulsera += QString::fromLatin1(llegada);
+    if (lector.BufferPulsera == QLatin1String(kLecturaDescartada))
+        lector.BufferPulsera.clear();
+    const int longitud = app.state<EstadoOperadores>().LongitudTarjetaOperador;
+    lector.TimerTarjetas->start(longitud > 0 && lector.BufferPulsera.size() == longitud ? 10 : lector.TiempoRespScaner);
+}
+
+void TimerTarjetas_Timer(App &app)
+{
+    auto &lector = app.state<PuertoPulsera>();
+    if (lector.TimerTarjetas)
+        lector.TimerTarjetas->stop();
+    if (lector.BufferPulsera.isEmpty())
+        return;
+    QString lectura = lector.BufferPulsera;
+    if (lectura.endsWith(u'\r'))
+        lectura.chop(1);
+    IntentaPaso(app, QStringLiteral("timertarjetas"), [&] {
+        if (QWidget *pantalla = pantallaPulsera())
+            entregaPulsera(pantalla, lectura);
+    });
+    // Whatever arrived during the hand-over belongs to it and goes too.
+    lector.BufferPulsera.clear();
 }
 
 } // namespace tpv

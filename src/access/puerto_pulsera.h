@@ -1,24 +1,46 @@
 #pragma once
 
 #include <QSerialPort>
+#include <QString>
+#include <QTimer>
 #include <memory>
 
 namespace tpv {
 
 class App;
 
-// The serial-port control of the operator wristband reader on the start
-// form (MSPulseraOperador). Reached through app.state<PuertoPulsera>(); the
-// reader's data handling connects to the port's readyRead.
+// The operator wristband reader: its serial port (MSPulseraOperador), what
+// it has sent of the read under way (BufferPulsera) and the end-of-read
+// timer (TimerTarjetas). Reached through app.state<PuertoPulsera>().
 struct PuertoPulsera {
     std::unique_ptr<QSerialPort> MSPulseraOperador;
+    std::unique_ptr<QTimer> TimerTarjetas;
+    QString BufferPulsera;
+    // Silence, in milliseconds, that ends a read.
+    int TiempoRespScaner = 750;
 };
+
+// A read the readers send by themselves, never a wristband: dropped.
+inline constexpr const char *kLecturaDescartada = "21088817C01\r";
 
 // Opens the wristband reader's port (closing it first when open): the port
 // is PuertoPulseraOper ("COMn", mapped to its device by the machine
 // settings), the line settings ConfigPuertoPulsera ("9600,N,8,1"). Each
 // failing step writes "Mspulseras " + the error to the day log and the next
 // step runs. Afterwards PuertoPulseraOper reads "COM" + the number again.
+// What the reader sends is collected by MSPulseraOperador_OnComm.
 void AbrePuertoPulsera(App &app);
+
+// Collects what arrived on the wristband port and waits for the read's end:
+// TiempoRespScaner of silence, or 10 ms once the read is as long as the
+// longest operator card code (LongitudTarjetaOperador).
+void MSPulseraOperador_OnComm(App &app);
+
+// The end of a wristband read: the read, without its final carriage
+// return, goes to the operator screen in front (waiter identification,
+// session opening, attendance, password keypad), which runs its
+// identification on it; with none in front it is dropped. Either way the
+// next read starts afresh. Errors are logged as "timertarjetas".
+void TimerTarjetas_Timer(App &app);
 
 } // namespace tpv

@@ -8,6 +8,7 @@
 #include "core/registro_diario.h"
 #include "customers/frm_clientes2.h"
 #include "payment/consultas_cobro.h"
+#include "payment/frm_cambio_impresion.h"
 #include "payment/pago_tarjeta.h"
 #include "platform/vb_format.h"
 #include "state/catalogo_cobros.h"
@@ -233,8 +234,7 @@ void FrmDivFac::PulsaCelda(int fila, int columna)
         eligeCliente(fila);
         break;
     case ColModifica:
-        // The print descriptor picker is not on this till.
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
+        eligeModificador(fila);
         break;
     case ColFormaPago:
         eligeForma(fila);
@@ -297,6 +297,21 @@ void FrmDivFac::eligeCliente(int fila)
     venta.ClienteActual = cliente;
     venta.CodInternoCliente = codigo;
     venta.DescuentoActual = descuento;
+}
+
+void FrmDivFac::eligeModificador(int fila)
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.DialogoCancelado = true;
+    {
+        FrmCambioImpresion modificadores(m_app, this);
+        m_app.dialogs().show(modificadores);
+    }
+    if (d.DialogoCancelado)
+        return;
+    ponCelda(fila, ColModifica, d.ValorDevuelto + u' ' + d.TextoMensaje);
+    ponCelda(fila, ColCodModif, d.TextoMensaje);
+    ponCelda(fila, ColCantidadModifica, d.ValorDevuelto);
 }
 
 void FrmDivFac::eligeForma(int fila)

@@ -34,9 +34,10 @@ struct ParteDivision {
 
 // The split screen: one row per part of the bill, starting from equal
 // shares (the last one taking the odd cents). The operator changes a
-// part's amount, customer or payment method; "Cobrar" is enabled only while
-// the parts add up exactly to the total. It writes nothing: accepting hands
-// the parts back in PartesDivision() and DialogoCancelado false.
+// part's amount, customer, print descriptor or payment method; "Cobrar" is
+// enabled only while the parts add up exactly to the total. It writes
+// nothing: accepting hands the parts back in PartesDivision() and
+// DialogoCancelado false.
 class FrmDivFac : public QDialog
 {
     Q_OBJECT
@@ -85,6 +86,7 @@ private:
     Centimos importeFila(int fila) const;
     void editaImporte(int fila);
     void eligeCliente(int fila);
+    void eligeModificador(int fila);
     void eligeForma(int fila);
 
     App &m_app;

@@ -1,5 +1,7 @@
 #include "payment/frm_dos_cobros.h"
 
+#include "payment/frm_cambio_impresion.h"
+
 #include "core/totales_documento.h"
 #include "customers/frm_t_empresa.h"
 
@@ -170,7 +172,7 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     connect(cmdSalir, &QAbstractButton::clicked, this, &Frm2Cobros::reject);
     connect(CmdClientes, &QAbstractButton::clicked, this, &Frm2Cobros::CmdClientes_Click);
     connect(CmdPax, &QAbstractButton::clicked, this, &Frm2Cobros::CmdPax_Click);
-    connect(CmdModifica, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+    connect(CmdModifica, &QAbstractButton::clicked, this, [this] { EligeModificadorImpresion(m_app, m_sesion.Total(), this); });
 }
 
 void Frm2Cobros::resizeEvent(QResizeEvent *event)

@@ -53,7 +53,7 @@ public:
     QLabel *LblClientes = nullptr;
     ui::TouchButton *CmdCobrar = nullptr;
     ui::TouchButton *cmdSalir = nullptr;
-    ui::TouchButton *CmdModifica = nullptr;  // answers "Opción no disponible"
+    ui::TouchButton *CmdModifica = nullptr;  // prints the sale as one descriptor line
     ui::TouchButton *CmdPax = nullptr;
     ui::TouchButton *CmdClientes = nullptr;
 

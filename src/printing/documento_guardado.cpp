@@ -15,6 +15,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace tpv {
 
 namespace {
@@ -93,8 +95,16 @@ bool PreparaDocumentoGuardado(App &app, const QString &codigo, bool ivaIncluido,
     totales.Total = cabecera.Importe + totales.CuotaRecargo;
     app.state<EstadoTotalesVenta>().TotalesVenta = totales;
     const QString modificador = cabecera.CodImpresion.trimmed();
-    if (!modificador.isEmpty() && modificador != u"0")
+    if (!modificador.isEmpty() && modificador != u"0") {
+        const QList<LineaTicket> &lineas = app.state<EstadoLineasImpresion>().LineasImprimir;
+        const bool entradas =
+            std::any_of(lineas.cbegin(), lineas.cend(), [](const LineaTicket &l) { return l.TipoArticulo == u"G"; });
         LineaUnicaImpresion(app, modificador, fmt::parseNumber(cabecera.NumImpresion.trimmed()).value_or(1));
+        // An entrance-ticket document's one line stays a ticket, so that it
+        // prints as one where the till prints tickets.
+        if (entradas)
+            app.state<EstadoLineasImpresion>().LineasImprimir[1].TipoArticulo = QStringLiteral("G");
+    }
     return true;
 }
 

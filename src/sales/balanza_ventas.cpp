@@ -1,6 +1,9 @@
 #include "sales/balanza_ventas.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/app.h"
+#include "core/avisos.h"
+#include "core/balanza.h"
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/registro_diario.h"
@@ -14,6 +17,9 @@
 #include "ui/frm_cambia_cantidad.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QWidget>
 
@@ -55,6 +61,65 @@ void entregaPeso(App &app, const QString &peso)
         refresca(app);
 }
 
+bool tecladoEnUso()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<FrmCambiaCantidad *>(w) != nullptr)
+            return true;
+    return false;
+}
+
+// A weight read by the tick: the sales screen's label and weight box, and
+// the keypad's display while the keypad is in use.
+void muestraPesoLeido(App &app, const QString &peso)
+{
+    auto &pv = app.state<EstadoPantallaVentas>();
+    pv.Label7 = peso;
+    pv.TxtCantidadPeso = peso;
+    if (tecladoEnUso())
+        if (const auto &muestra = app.state<EstadoBalanza>().MuestraPeso)
+            muestra(app, peso, std::nullopt);
+    if (const auto &refresca = app.state<AccionesPantallaVentas>().Refresca)
+        refresca(app);
+}
+
+// Kinds whose port the till opens.
+bool abrePuerto(int tipo) { return tipo == 0 || tipo == 1 || tipo == 2 || tipo == 4; }
+
+bool abrePuertoBalanza(App &app)
+{
+    auto &b = app.state<BalanzaVentas>();
+    const QString puerto = app.state<AjustesDispositivos>().PuertoBalanza.trimmed().toUpper();
+    if (!b.comCardReader) {
+        b.comCardReader = std::make_unique<QSerialPort>();
+        QObject::connect(b.comCardReader.get(), &QSerialPort::readyRead, [&app] { comCardReader_OnComm(app); });
+    }
+    if (b.comCardReader->isOpen())
+        b.comCardReader->close();
+    const QString dispositivo =
+        platform::isPortName(puerto) ? platform::devicePathForPort(app.machineSettings(), puerto) : QString();
+    platform::SerialSettings linea;
+    platform::parseSerialSettings(QStringLiteral("9600,n,8,1"), linea);
+    platform::applySerialSettings(*b.comCardReader, linea, QSerialPort::NoFlowControl);
+    b.comCardReader->setPortName(dispositivo);
+    if (dispositivo.isEmpty() || !b.comCardReader->open(QIODevice::ReadWrite)) {
+        EscribeLog(app, QStringLiteral("Error al abrir balanza ") + puerto + u' ' + b.comCardReader->errorString());
+        return false;
+    }
+    return true;
+}
+
+void arrancaProgramaBalanza(App &app)
+{
+    const QString programa = app.folder().file(QStringLiteral("BalanzaPalvo.exe"));
+    if (!QFileInfo::exists(programa)) {
+        Aviso(app, QStringLiteral("Falta el programa BalanzaPalvo.exe"));
+        return;
+    }
+    if (!QProcess::startDetached(programa, {}, app.folder().path()))
+        EscribeLog(app, QStringLiteral("No se pudo arrancar BalanzaPalvo.exe"));
+}
+
 } // namespace
 
 std::optional<QString> TramaPesoBalanza(App &app, const QByteArray &recibido, int tipo)
@@ -88,37 +153,103 @@ bool ArrancaBalanzaVentas(App &app)
     EscribeLog(app, QStringLiteral("Arrancamos Balanzas"));
     auto &b = app.state<BalanzaVentas>();
     ParaBalanzaVentas(app);
-    if (!b.comCardReader) {
-        b.comCardReader = std::make_unique<QSerialPort>();
-        QObject::connect(b.comCardReader.get(), &QSerialPort::readyRead, [&app] { comCardReader_OnComm(app); });
-    }
-    const QString dispositivo =
-        platform::isPortName(puerto) ? platform::devicePathForPort(app.machineSettings(), puerto) : QString();
-    platform::SerialSettings linea;
-    platform::parseSerialSettings(QStringLiteral("9600,n,8,1"), linea);
-    platform::applySerialSettings(*b.comCardReader, linea, QSerialPort::NoFlowControl);
-    b.comCardReader->setPortName(dispositivo);
-    if (dispositivo.isEmpty() || !b.comCardReader->open(QIODevice::ReadWrite)) {
-        EscribeLog(app, QStringLiteral("Error al abrir balanza ") + puerto + u' ' + b.comCardReader->errorString());
+    b.LeyendoBalanza = false;
+    b.ContadorEsperaBalanza = 0;
+    const int tipo = tipoBalanza(app);
+    if (tipo == 5 || tipo == 6) {
+        GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("0"));
+        GuardaAjuste(app, kSeccionValoresDefecto, QStringLiteral("PUERTO_BALANZA"), puerto);
+    } else if (abrePuerto(tipo) && !abrePuertoBalanza(app)) {
         pv.Label7Visible = false;
         return false;
     }
     pv.Label7Visible = true;
     b.BufferBalanza.clear();
-    if (tipoBalanza(app) == 4) {
-        if (!b.TmrBalanzaEpelsa) {
-            b.TmrBalanzaEpelsa = std::make_unique<QTimer>();
-            QObject::connect(b.TmrBalanzaEpelsa.get(), &QTimer::timeout, [&app] {
-                IntentaPaso(app, QStringLiteral("tmrbalanzaepelsa_timer"), [&] {
-                    auto &bal = app.state<BalanzaVentas>();
-                    if (bal.comCardReader && bal.comCardReader->isOpen())
-                        bal.comCardReader->write("$\r\n");
-                });
-            });
-        }
-        b.TmrBalanzaEpelsa->start(150);
+    if (tipo == 0)
+        return true;
+    if (!b.TmrBalanzaEpelsa) {
+        b.TmrBalanzaEpelsa = std::make_unique<QTimer>();
+        QObject::connect(b.TmrBalanzaEpelsa.get(), &QTimer::timeout, [&app] { TmrBalanzaEpelsa_Timer(app); });
     }
+    b.TmrBalanzaEpelsa->start(tipo == 4 || tipo == 5 || tipo == 6 ? 150 : 250);
+    if (tipo == 5 || tipo == 6)
+        arrancaProgramaBalanza(app);
     return true;
+}
+
+void TmrBalanzaEpelsa_Timer(App &app)
+{
+    auto &b = app.state<BalanzaVentas>();
+    if (b.LeyendoBalanza) {
+        if (++b.ContadorEsperaBalanza > 2) {
+            b.ContadorEsperaBalanza = 0;
+            b.LeyendoBalanza = false;
+        }
+        return;
+    }
+    IntentaPaso(app, QStringLiteral("tmrbalanzaepelsa_timer"), [&] {
+        const int tipo = tipoBalanza(app);
+        if (tipo == 5 || tipo == 6) {
+            LeePesoBalanzaRegistro(app, app.state<EstadoBalanza>().PrecioBalanza);
+            muestraPesoLeido(app, LeeAjuste(app, kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("0")));
+        } else if (tipo == 4) {
+            if (b.comCardReader && b.comCardReader->isOpen())
+                b.comCardReader->write("$\r\n");
+            else
+                abrePuertoBalanza(app);
+        } else {
+            LeePesoBalanzaPuerto(app, QStringLiteral("$"));
+        }
+    });
+}
+
+void LeePesoBalanzaPuerto(App &app, const QString &comando)
+{
+    auto &b = app.state<BalanzaVentas>();
+    if (b.LeyendoBalanza)
+        return;
+    const int tipo = tipoBalanza(app);
+    b.LeyendoBalanza = true;
+    const auto fin = qScopeGuard([&b] { b.LeyendoBalanza = false; });
+    if (!b.comCardReader || !b.comCardReader->isOpen()) {
+        if (abrePuerto(tipo))
+            abrePuertoBalanza(app);
+        return;
+    }
+    QSerialPort &puerto = *b.comCardReader;
+    puerto.write((comando + QStringLiteral("\r\n")).toLatin1());
+    puerto.waitForBytesWritten(b.EsperaRespuestaMs);
+    QByteArray respuesta = puerto.readAll();
+    if (respuesta.isEmpty() && puerto.waitForReadyRead(b.EsperaRespuestaMs))
+        respuesta = puerto.readAll();
+    QTimer *tick = b.TmrBalanzaEpelsa.get();
+    if (respuesta.isEmpty()) {
+        if (tick) {
+            if (tick->interval() < 30000)
+                tick->setInterval(tick->interval() * 2);
+            if (tick->interval() > 15000) {
+                app.state<EstadoPantallaVentas>().Label7 = QStringLiteral("Balanza OFF");
+                if (const auto &refresca = app.state<AccionesPantallaVentas>().Refresca)
+                    refresca(app);
+            }
+        }
+        return;
+    }
+    if (tick)
+        tick->setInterval(1000);
+    const bool coma = app.state<ParametrosMoneda>().ComaDecimal;
+    QString peso;
+    for (const char c : respuesta) {
+        if (!QByteArrayView("+,.0123456789").contains(c))
+            continue;
+        if (c == '.' && coma)
+            peso += u',';
+        else if (c == ',' && !coma)
+            continue;
+        else
+            peso += QLatin1Char(c);
+    }
+    muestraPesoLeido(app, FormateaTextoPeso(app, peso));
 }
 
 void ParaBalanzaVentas(App &app)
@@ -136,10 +267,11 @@ void comCardReader_OnComm(App &app)
     auto &b = app.state<BalanzaVentas>();
     if (!b.comCardReader)
         return;
-    const QByteArray llegado = b.comCardReader->readAll();
     const int tipo = tipoBalanza(app);
+    // The other kinds are read by the tick itself.
     if (tipo != 0 && tipo != 4)
         return;
+    const QByteArray llegado = b.comCardReader->readAll();
     try {
         // A text may arrive in pieces: it is framed once it is complete.
         b.BufferBalanza += llegado;

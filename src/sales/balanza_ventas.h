@@ -18,10 +18,29 @@ class App;
 // with a weight of three decimals. Reached through app.state<BalanzaVentas>().
 struct BalanzaVentas {
     std::unique_ptr<QSerialPort> comCardReader;
-    std::unique_ptr<QTimer> TmrBalanzaEpelsa;  // polling of kind 4
+    std::unique_ptr<QTimer> TmrBalanzaEpelsa;  // polling of every kind but 0
     QByteArray BufferBalanza;                  // received, not framed yet
     int ErroresLecturaBalanza = 0;             // logged read errors, at most 10
+    bool LeyendoBalanza = false;               // a reading on the port is under way
+    int ContadorEsperaBalanza = 0;             // ticks that found it under way
+    int EsperaRespuestaMs = 1000;              // how long a reading waits for its answer
 };
+
+// The scale's polling tick: kind 4 is sent "$"; kinds 5 and 6 are read from
+// the companion program's values (LeePesoBalanzaRegistro with the price of
+// the article weighed) and shown on the sales screen; any other kind is
+// read on the port (LeePesoBalanzaPuerto). A tick that comes while a
+// reading is under way waits, for three ticks at most.
+void TmrBalanzaEpelsa_Timer(App &app);
+
+// One reading on the scale port, for kinds 1 and 2: sends the command with
+// CR LF and waits for the answer (EsperaRespuestaMs). The answer's digits,
+// signs and marks give the weight, shown on the sales screen and the
+// keypad in use; polling goes back to 1000 ms. Without an answer the
+// polling slows down, doubling up to 30 s, and from 15 s on the weight
+// label shows "Balanza OFF". A closed port is opened again and read at the
+// next tick; other kinds keep it closed.
+void LeePesoBalanzaPuerto(App &app, const QString &comando);
 
 // Frames the text collected so far: complete when it ends with a carriage
 // return or, for kind 4, when its fourth character from the end is a comma
@@ -30,10 +49,13 @@ struct BalanzaVentas {
 // Nothing while the text is not complete.
 std::optional<QString> TramaPesoBalanza(App &app, const QByteArray &recibido, int tipo);
 
-// Opens the scale port when PuertoBalanza names one (LPT or COM, any case)
-// and shows the weight label (Label7Visible); kind 4 is then polled every
-// 150 ms. A port that cannot be opened is logged and leaves the scale off.
-// True when the scale is in use.
+// Starts the scale when PuertoBalanza names a port (LPT or COM, any case)
+// and shows the weight label (Label7Visible). Kinds 0, 1, 2 and 4 open the
+// port; kinds 5 and 6 leave it to the companion program BalanzaPalvo.exe
+// of the program folder, started here ("Falta el programa
+// BalanzaPalvo.exe" when missing). Polling: none for kind 0, 150 ms for
+// kinds 4, 5 and 6, 250 ms for the others. A port that cannot be opened
+// is logged and leaves the scale off. True when the scale is in use.
 bool ArrancaBalanzaVentas(App &app);
 void ParaBalanzaVentas(App &app);
 

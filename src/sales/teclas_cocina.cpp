@@ -10,7 +10,11 @@
 #include "printing/cajon_dinero.h"
 #include "printing/spool_impresora.h"
 #include "sales/envio_cocina.h"
+#include "sales/frm_tipo_cajon.h"
 #include "sales/frm_ventas_tactil_super.h"
+#include "services/eventos_camaras.h"
+#include "state/ajustes_caja.h"
+#include "state/estado_cajon.h"
 #include "ui/touch_button.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
@@ -48,35 +52,55 @@ void CmdCaja_Click(App &app, FrmVentasTactilSuper &pantalla)
 {
     if (GuardaLlaveDallas(app))
         return;
-    AbreCajonManual(app, [&pantalla] { pantalla.CmdOperador->click(); });
+    if (app.state<EstadoCajon>().ConCajonAuto) {
+        // The cash machine's dialog checks the right and counts by itself.
+        FRmTipoCajon tipo(app, &pantalla);
+        app.dialogs().show(tipo);
+    } else {
+        AbreCajonManual(app, [&pantalla] { pantalla.CmdOperador->click(); });
+    }
     pantalla.RefrescaControles();
 }
 
 } // namespace
 
+bool AbreCajonConPermiso(App &app, const std::function<void()> &antes)
+{
+    const auto &venta = app.state<EstadoVenta>();
+    const QString operador = venta.CodigoOperadorActual;
+    const bool permitido = !DebePedirClave(app, operador, QStringLiteral("C_CAJON_M"))
+        || PideClaveOperacion(app, operador, QStringLiteral("C_CAJON_M"), QStringLiteral("Permisos abrir cajón "));
+    if (!permitido)
+        return false;
+    if (antes)
+        antes();
+    // The opening is recorded before the pulse, so no opening goes
+    // uncounted; without its record the drawer stays shut.
+    if (!GrabaAperturaCajon(app))
+        return false;
+    // A drawer printer that cannot be opened has been reported already.
+    const bool impresora = EsImpresoraTicket(app.state<AjustesDispositivos>().PuertoCajon)
+        || app.state<AjustesImpresoras>().TicketDefWindows;
+    if (!AbreCajonDinero(app) && !impresora)
+        Aviso(app, QStringLiteral("No se ha podido abrir el cajón"));
+    const QString caja = app.state<AjustesCaja>().CajaDefecto;
+    EnviaEventoCamaras(app, 9,
+                       {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                        QStringLiteral("Aper.Cajon"), venta.NombreOperadorActual, venta.MesaActual, venta.MesaActual, caja,
+                        QStringLiteral("Apertura Cajon")});
+    return true;
+}
+
 bool AbreCajonManual(App &app, const std::function<void()> &cambiaOperador)
 {
     bool abierto = false;
     try {
-        const QString operador = app.state<EstadoVenta>().CodigoOperadorActual;
         const bool pideOperador = app.state<AjustesPantallaVentas>().PedirOperadorCaja;
-        const bool permitido = !DebePedirClave(app, operador, QStringLiteral("C_CAJON_M"))
-            || PideClaveOperacion(app, operador, QStringLiteral("C_CAJON_M"), QStringLiteral("Permisos abrir cajón "));
-        if (permitido) {
+        abierto = AbreCajonConPermiso(app, [&] {
             if (pideOperador)
                 cambiaOperador();
             EscribeLog(app, QStringLiteral("Abrimos cajon manual"));
-            // The opening is recorded before the pulse, so no opening goes
-            // uncounted; without its record the drawer stays shut.
-            if (GrabaAperturaCajon(app)) {
-                abierto = true;
-                // A drawer printer that cannot be opened has been reported already.
-                const bool impresora = EsImpresoraTicket(app.state<AjustesDispositivos>().PuertoCajon)
-                    || app.state<AjustesImpresoras>().TicketDefWindows;
-                if (!AbreCajonDinero(app) && !impresora)
-                    Aviso(app, QStringLiteral("No se ha podido abrir el cajón"));
-            }
-        }
+        });
         if (pideOperador)
             cambiaOperador();
     } catch (const std::exception &e) {

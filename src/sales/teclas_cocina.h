@@ -10,8 +10,15 @@ class FrmVentasTactilSuper;
 // The sales screen's kitchen key (CmdCocina: EnvioPreparacion, then the
 // notice "Productos en su lugar de Preparación" once every place took its
 // lines) and drawer key (CmdCaja: with the right "C_CAJON_M", the opening
-// is recorded (GrabaAperturaCajon) and then the drawer pulsed).
+// is recorded (GrabaAperturaCajon) and then the drawer pulsed; with an
+// automatic cash machine, its dialog FRmTipoCajon).
 void ConectaTeclasCocina(App &app, FrmVentasTactilSuper &pantalla);
+
+// The drawer opening for the operator at work, allowed by the right
+// "C_CAJON_M" (its password asked when the group wants one): `antes` runs
+// once allowed, then the opening's record and, only once it is stored, the
+// pulse and the CCTV event. Answers whether the opening was recorded.
+bool AbreCajonConPermiso(App &app, const std::function<void()> &antes = {});
 
 // The manual drawer opening for the operator at work: allowed by the right
 // "C_CAJON_M" (its password asked when the group wants one); then the

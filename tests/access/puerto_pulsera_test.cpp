@@ -1,7 +1,13 @@
+#include "access/frm_control_presencia.h"
 #include "access/puerto_pulsera.h"
+#include "core/operadores.h"
+#include "platform/wait.h"
 #include "state/ajustes_dispositivos.h"
 #include "support/pseudo_terminal.h"
 #include "support/test_app.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 #include <termios.h>
@@ -35,12 +41,12 @@ TEST(PuertoPulsera, OpensTheReaderPortWithItsLineSettings)
     ASSERT_TRUE(lector.portSettings(linea));
     EXPECT_EQ(cfgetispeed(&linea), speed_t(B19200));
 
-    // Opened again, it is closed first and reads what the reader sends.
+    // Opened again, it is closed first and collects what the reader sends.
     tpv::AbrePuertoPulsera(t.app());
     ASSERT_TRUE(puerto->isOpen());
     ASSERT_TRUE(lector.writeFromDevice("1234\r"));
-    ASSERT_TRUE(puerto->waitForReadyRead(1000));
-    EXPECT_TRUE(puerto->readAll().startsWith("1"));
+    EXPECT_EQ(tpv::platform::waitUntil([&] { return t->state<tpv::PuertoPulsera>().BufferPulsera.startsWith(u'1'); }, 1000, 10),
+              tpv::platform::WaitResult::Done);
 }
 
 TEST(PuertoPulsera, EachFailingStepIsLoggedAndTheNextRuns)
@@ -58,6 +64,59 @@ TEST(PuertoPulsera, EachFailingStepIsLoggedAndTheNextRuns)
     ASSERT_TRUE(log.has_value());
     EXPECT_TRUE(log->contains("Mspulseras Configuraci")) << log->toStdString();
     EXPECT_EQ(log->count("Mspulseras "), 2);
+}
+
+// A wristband read reaches the attendance screen in front without its
+// final carriage return; the readers' own message is dropped, leaving the
+// code box as it was; a read with no operator screen in front is dropped.
+TEST(PuertoPulsera, AReadGoesToTheOperatorScreenInFront)
+{
+    tpv::test::PseudoTerminal lector;
+    ASSERT_TRUE(lector.isValid());
+    tpv::test::TestApp t;
+    auto &ops = t->state<tpv::EstadoOperadores>();
+    ops.ListaOperadores.resize(3);
+    ops.ListaOperadores[2].Codigo = QStringLiteral("2");
+    ops.ListaOperadores[2].Nombre = QStringLiteral("LUIS");
+    ops.ListaOperadores[2].Tarjeta1 = QStringLiteral("1002");
+    ops.LongitudTarjetaOperador = 4;
+    asignaPuerto(t, QStringLiteral("COM3"), lector.slavePath());
+    auto &a = t->state<AjustesDispositivos>();
+    a.PuertoPulseraOper = QStringLiteral("3");
+    a.ConfigPuertoPulsera = QStringLiteral("9600,n,8,1");
+    tpv::AbrePuertoPulsera(t.app());
+    auto &pulsera = t->state<tpv::PuertoPulsera>();
+    ASSERT_TRUE(pulsera.MSPulseraOperador->isOpen());
+    pulsera.TiempoRespScaner = 150;
+
+    // Nothing in front: the read is dropped and the next starts afresh.
+    ASSERT_TRUE(lector.writeFromDevice("9999\r"));
+    EXPECT_EQ(tpv::platform::waitUntil([&] { return pulsera.BufferPulsera.isEmpty() && !pulsera.TimerTarjetas->isActive(); },
+                                       3000, 20),
+              tpv::platform::WaitResult::Done);
+
+    struct Caso {
+        const char *enviado;
+        const char *caja;  // what the code box holds afterwards
+        const char *identificado;  // "0": nobody
+    };
+    const Caso casos[] = {{"21088817C01\r", "", "0"}, {"1002\r", "1002", "2"}};
+    for (const Caso &c : casos) {
+        QString caja;
+        QString identificado;
+        t.dialogs().expect(QStringLiteral("FrmControlPresencia"), [&](QDialog &d) {
+            auto &presencia = static_cast<tpv::FrmControlPresencia &>(d);
+            EXPECT_TRUE(lector.writeFromDevice(c.enviado));
+            tpv::platform::waitUntil([&] { return presencia.operadorIdentificado() == u"2"; }, 800, 20);
+            caja = presencia.Text1->text();
+            identificado = presencia.operadorIdentificado();
+            d.reject();
+        });
+        tpv::FrmControlPresencia presencia(t.app());
+        t->dialogs().show(presencia);
+        EXPECT_EQ(caja, QString::fromLatin1(c.caja)) << c.enviado;
+        EXPECT_EQ(identificado, QString::fromLatin1(c.identificado)) << c.enviado;
+    }
 }
 
 } // namespace

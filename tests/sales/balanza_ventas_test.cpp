@@ -1,9 +1,12 @@
+#include "core/ajustes_maquina.h"
+#include "core/mensajes.h"
 #include "platform/device_ports.h"
 #include "platform/wait.h"
 #include "sales/balanza_ventas.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/estado_balanza.h"
 #include "state/estado_pantalla_ventas.h"
+#include "state/parametros_moneda.h"
 #include "support/pseudo_terminal.h"
 #include "support/test_app.h"
 #include "ui/touch_button.h"
@@ -91,6 +94,57 @@ TEST_F(BalanzaPuerto, AScaleOfKindFourIsAskedForItsWeight)
         return pedido.size() >= 3;
     }, 3000, 20);
     EXPECT_TRUE(pedido.startsWith("$\r\n")) << pedido.toStdString();
+}
+
+// Kinds 1 and 2 are read by the tick: the answer to "$" gives the weight;
+// a silent scale slows the polling down until the label says so.
+TEST_F(BalanzaPuerto, AScaleOfKindOneIsReadOnTheTick)
+{
+    t->state<AjustesDispositivos>().BalanzaTipo = QStringLiteral("1");
+    t->state<ParametrosMoneda>().ComaDecimal = true;
+    auto &pv = t->state<EstadoPantallaVentas>();
+    auto &b = t->state<BalanzaVentas>();
+    ASSERT_TRUE(ArrancaBalanzaVentas(t.app()));
+    b.TmrBalanzaEpelsa->stop();
+    EXPECT_EQ(b.TmrBalanzaEpelsa->interval(), 250);
+    ASSERT_TRUE(balanza.writeFromDevice("+ 1.250 kg\r"));
+    LeePesoBalanzaPuerto(t.app(), QStringLiteral("$"));
+    EXPECT_EQ(balanza.readFromDevice(3, 500), QByteArray("$\r\n"));
+    EXPECT_EQ(pv.Label7, QStringLiteral("1,250"));
+    EXPECT_EQ(pv.TxtCantidadPeso, QStringLiteral("1,250"));
+    EXPECT_EQ(b.TmrBalanzaEpelsa->interval(), 1000);
+
+    b.EsperaRespuestaMs = 20;
+    for (const int intervalo : {2000, 4000, 8000, 16000}) {
+        LeePesoBalanzaPuerto(t.app(), QStringLiteral("$"));
+        EXPECT_EQ(b.TmrBalanzaEpelsa->interval(), intervalo);
+        EXPECT_EQ(pv.Label7 == u"Balanza OFF", intervalo > 15000) << intervalo;
+    }
+}
+
+// Kinds 5 and 6 leave the port to the companion program, which is missing
+// here: the operator is told, and the tick hands it the price and shows
+// the weight it left.
+TEST_F(BalanzaPuerto, AScaleOfKindFiveIsReadThroughItsCompanionProgram)
+{
+    t->state<AjustesDispositivos>().BalanzaTipo = QStringLiteral("5");
+    t->state<EstadoBalanza>().EsperaPrecioMs = 0;
+    t->state<EstadoBalanza>().PrecioBalanza = QStringLiteral("2,5");
+    GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("9"));
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Falta el programa BalanzaPalvo.exe"));
+        d.accept();
+    });
+    ASSERT_TRUE(ArrancaBalanzaVentas(t.app()));
+    t.dialogs().verifyAllShown();
+    auto &b = t->state<BalanzaVentas>();
+    b.TmrBalanzaEpelsa->stop();
+    EXPECT_FALSE(b.comCardReader && b.comCardReader->isOpen());
+    EXPECT_EQ(LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA")), QStringLiteral("0"));
+    GuardaAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PESO_BALANZA"), QStringLiteral("0,480"));
+    TmrBalanzaEpelsa_Timer(t.app());
+    EXPECT_EQ(LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PRECIO_BALANZA")), QStringLiteral("2,5"));
+    EXPECT_EQ(t->state<EstadoPantallaVentas>().Label7, QStringLiteral("0,480"));
 }
 
 TEST(BalanzaVentasSinPuerto, NoScalePortLeavesTheWeightLabelHidden)

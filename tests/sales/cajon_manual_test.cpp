@@ -1,12 +1,21 @@
 #include "access/operadores_huella.h"
 #include "access/frm_clave.h"
 #include "access/permisos_fixture.h"
+#include "sales/frm_tipo_cajon.h"
 #include "sales/teclas_cocina.h"
+#include "services/eventos_camaras.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_cajon_automatico.h"
+#include "state/estado_camaras.h"
+#include "state/parametros_cobro.h"
 #include "state/ajustes_dispositivos.h"
 #include "state/ajustes_pantalla_ventas.h"
 #include "state/estado_venta.h"
+#include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace tpv {
 namespace {
@@ -104,6 +113,52 @@ TEST_P(CajonManualTest, AskingTheOperatorRunsTheChangeAroundTheOpening)
     EXPECT_FALSE(AbreCajonManual(app(), [&] { ++cambios; }));
     EXPECT_EQ(cambios, 1);
     EXPECT_EQ(aperturas("3"), 0);
+}
+
+// The cash machine's drawer dialog: change is asked of the machine (not of
+// kind "3"); the auxiliary drawer opens under the same right, is recorded
+// and told to the CCTV link; a refusal opens, records and tells nothing.
+TEST_P(CajonManualTest, TheCashMachineDialogAsksForChangeOrOpensTheAuxiliaryDrawer)
+{
+    auto &aj = t->state<AjustesCajonAutomatico>();
+    aj.CajonRuta = QStringLiteral("cash");
+    aj.CajonRutaResult = QStringLiteral("cash\\result");
+    QDir().mkpath(t.folder().file(QStringLiteral("cash")));
+    t->state<EstadoCamaras>().ConCamaras = true;
+    // Day, month, two-digit year and day of the year, then the time.
+    const QString orden = QStringLiteral("cash/C05032465_100000.txt");
+    for (const char *tipo : {"5", "3"}) {
+        t->state<ParametrosCobro>().CajonTipo = QString::fromLatin1(tipo);
+        FRmTipoCajon dialogo(app());
+        EXPECT_EQ(!dialogo.Command2->isHidden(), tipo[0] != '3') << tipo;
+        if (tipo[0] != '3') {
+            dialogo.Command2->click();
+            EXPECT_TRUE(t.folder().exists(orden));
+            EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+        }
+    }
+
+    const QString eventos = t.folder().file(QString::fromLatin1(kFicheroEventosCamaras));
+    auto &venta = t->state<EstadoVenta>();
+    venta.MesaActual = QStringLiteral("7");
+    venta.CodigoOperadorActual = QStringLiteral("3");
+    venta.NombreOperadorActual = QStringLiteral("EVA");
+    esperaMensaje(QStringLiteral("No tiene privilegios"));
+    FRmTipoCajon(app()).Command3->click();
+    EXPECT_EQ(aperturas("3"), 0);
+    EXPECT_TRUE(pulsos().isEmpty());
+    EXPECT_FALSE(QFile::exists(eventos));
+
+    venta.CodigoOperadorActual = QStringLiteral("1");
+    venta.NombreOperadorActual = QStringLiteral("ANA");
+    FRmTipoCajon abre(app());
+    abre.Command3->click();
+    EXPECT_EQ(abre.result(), QDialog::Accepted);
+    EXPECT_EQ(aperturas("1"), 1);
+    EXPECT_TRUE(pulsos().startsWith("\x1bp"));
+    QFile f(eventos);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("9|0|0|0|0|Aper.Cajon|ANA|7|7|1|Apertura Cajon"));
 }
 
 TPV_ENGINE_TEST_SUITE(CajonManualTest);

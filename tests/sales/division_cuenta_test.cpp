@@ -4,12 +4,15 @@
 // document adds up to its part and the parts to the sale, to the cent.
 #include "sales/cierre_venta.h"
 
+#include "core/base_principal.h"
 #include "core/data_environment.h"
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "payment/frm_cambio_impresion.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_div_fac.h"
+#include "payment/frm_dos_cobros.h"
 #include "platform/device_ports.h"
 #include "platform/vb_format.h"
 #include "sales/frm_ventas_tactil_super.h"
@@ -123,6 +126,20 @@ protected:
             if (formas.FormasCobro->item(r, 0)->text() == codigo)
                 return r;
         return -1;
+    }
+
+    // The descriptor picker, next shown, answers "Cena grupo" with `cantidad`.
+    void eligeModificador(const char *cantidad)
+    {
+        if (sesion().query(QStringLiteral("SELECT Codigo FROM ModificadoresImpresion")).isEmpty())
+            sesion().execute(QStringLiteral("INSERT INTO ModificadoresImpresion (Codigo, Descripcion) VALUES (1, 'Cena grupo')"));
+        t.dialogs().expect(QStringLiteral("FrmCambioImpresion"), [this, cantidad](QDialog &m) {
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [cantidad](QDialog &k) {
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromUtf8(cantidad));
+                static_cast<FrmCambiaCantidad &>(k).accept();
+            });
+            static_cast<FrmCambioImpresion &>(m).EligeModificador(1);
+        });
     }
 
     std::unique_ptr<FrmVentasTactilSuper> screen;
@@ -283,8 +300,17 @@ TEST_P(CierreVentaScreenDivision, EntranceTicketsAreOneDocumentEach)
 {
     t->state<EstadoTarjeta>().ConPagoTarjetas = false;
     t->state<AjustesImpresion>().ImprimeEntradas = true;
+    // A receipt printer known by name ("TICKET" in it), which prints tickets.
+    const QString raw = t.folder().file(QStringLiteral("TICKET.prn"));
+    t.folder().write(QStringLiteral("TICKET.prn"), "");
+    t->state<AjustesImpresoras>().PuertoTicket = raw;
     for (int i = 0; i < 3; ++i)
         screen->panelArticulos->BtArticulo[0]->click();
+    // The lines are entrance tickets, on the table and in the sale.
+    if (EsServidorSql(t.app()))
+        sesion().execute(QStringLiteral("UPDATE mesas SET TipoArticulo = 'G' WHERE nmesa = ?"), {mesa});
+    else
+        sesion().execute(QStringLiteral("UPDATE %1 SET TipoArticulo = 'G'").arg(NombreTablaLineasMesa(mesa)));
     double entradas = 0;
     auto &lineasVenta = t->state<EstadoVenta>().LineasTicket;
     for (qsizetype i = 1; i < lineasVenta.size(); ++i) {
@@ -304,6 +330,79 @@ TEST_P(CierreVentaScreenDivision, EntranceTicketsAreOneDocumentEach)
         EXPECT_EQ(rs.text(QStringLiteral("CodImpresion")), QStringLiteral("Entradas"));
         EXPECT_EQ(rs.text(QStringLiteral("NumImpresion")), QStringLiteral("1"));
     }
+    // Each document prints its one line as a ticket.
+    QFile f(raw);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    EXPECT_EQ(texto.count("V A L I D O"), 3);
+    EXPECT_GE(texto.count("Entradas"), 3);
+}
+
+// A part given a print descriptor stores it and prints as that one line;
+// the other part keeps its real lines; a cancelled picker changes nothing.
+TEST_P(CierreVentaScreenDivision, APartWithAPrintDescriptorPrintsAsOneLine)
+{
+    lineas(2);
+    const QString articulo = t->state<EstadoVenta>().LineasTicket.at(1).Descripcion;
+    divide(2, [&](FrmDivFac &d) {
+        EXPECT_EQ(d.Traspaso->item(1, 3)->text(), QStringLiteral("0_0"));
+        t.dialogs().expect(QStringLiteral("FrmCambioImpresion"), [](QDialog &m) {
+            static_cast<FrmCambioImpresion &>(m).Command1->click();
+        });
+        d.PulsaCelda(2, 3);
+        EXPECT_EQ(d.Traspaso->item(2, 3)->text(), QStringLiteral("0_0"));
+        eligeModificador("2");
+        d.PulsaCelda(1, 3);
+        EXPECT_EQ(d.Traspaso->item(1, 3)->text(), QStringLiteral("2 Cena grupo"));
+        EXPECT_EQ(d.Traspaso->item(1, 6)->text(), QStringLiteral("Cena grupo"));
+        EXPECT_EQ(d.Traspaso->item(1, 9)->text(), QStringLiteral("2"));
+        return true;
+    });
+    EXPECT_EQ(importesDocumentos().size(), 2);
+    db::Recordset partes =
+        sesion().query(QStringLiteral("SELECT CodImpresion, NumImpresion FROM VentasSinZeta ORDER BY Documento"));
+    ASSERT_EQ(partes.recordCount(), 2);
+    EXPECT_EQ(partes.text(QStringLiteral("CodImpresion")), QStringLiteral("Cena grupo"));
+    EXPECT_EQ(partes.text(QStringLiteral("NumImpresion")), QStringLiteral("2"));
+    partes.moveNext();
+    EXPECT_EQ(partes.text(QStringLiteral("CodImpresion")), QStringLiteral("0"));
+    const QByteArray texto = impreso();
+    EXPECT_EQ(texto.count("Cena grupo"), 1);
+    EXPECT_TRUE(texto.contains(articulo.toLatin1())) << articulo.toStdString();
+}
+
+// The two-methods screen's "Modifica": the sale is stored with its real
+// lines and the descriptor, and prints as that one line.
+TEST_P(CierreVentaScreenDivision, TwoMethodsPrintAsOneDescriptorLine)
+{
+    t->state<EstadoTarjeta>().ConPagoTarjetas = false;
+    lineas(2);
+    const QString articulo = t->state<EstadoVenta>().LineasTicket.at(1).Descripcion;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+        auto &cobrar = static_cast<FrmCobrar &>(c);
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
+            auto &dos = static_cast<Frm2Cobros &>(s);
+            eligeModificador("3");
+            dos.CmdModifica->click();
+            for (int i = 0; i < dos.sesion().Formas().size(); ++i)
+                if (dos.sesion().Formas().at(i).Codigo == u"TAR")
+                    dos.EligePago2(i);
+            dos.PonImportePago1(1);
+            dos.CmdCobrar->click();
+        });
+        cobrar.CmdCobro2->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT CodImpresion, NumImpresion, FormaPago FROM VentasSinZeta"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("XXX"));
+    EXPECT_EQ(rs.text(QStringLiteral("CodImpresion")), QStringLiteral("Cena grupo"));
+    EXPECT_EQ(rs.text(QStringLiteral("NumImpresion")), QStringLiteral("3"));
+    EXPECT_EQ(importesDocumentos().size(), 1);
+    const QByteArray texto = impreso();
+    EXPECT_TRUE(texto.contains("Cena grupo"));
+    EXPECT_FALSE(texto.contains(articulo.toLatin1())) << articulo.toStdString();
 }
 
 // A part that cannot be stored rolls every part back: no document, the
