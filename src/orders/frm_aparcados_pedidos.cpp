@@ -610,40 +610,35 @@ void FrmAparcadosPedidos::Command2_Click()
         AvisoTemporal(m_app, QStringLiteral("Pedido online, no puedo modificarlo"));
         return;
     }
-    const int fila = primeraMarcada();
-    if (fila < 0) {
-        d.TipoMensaje = 1;
-        AvisoTemporal(m_app, QStringLiteral("Seleccione una pedido para poder modificarlo"));
-        return;
-    }
-    const QString n = celda(fila, ColPedidos::Aparcado);
-    m_ocupado = true;
-    const bool si = Pregunta(m_app, QStringLiteral("¿ Quiere modificar el pedido ") + n + QStringLiteral(" ?"));
-    m_ocupado = false;
-    if (!si)
-        return;
-    d.ValorDevuelto = n;
-    d.TextoMensaje = QStringLiteral("DEVUELVEPEDIDO");
-    accept();
+    devuelvePedidoMarcado(QStringLiteral("Seleccione una pedido para poder modificarlo"), QStringLiteral("modificar"),
+                          QStringLiteral("DEVUELVEPEDIDO"));
 }
 
 void FrmAparcadosPedidos::Command3_Click()
+{
+    devuelvePedidoMarcado(QStringLiteral("Seleccione un pedido para poder imprimirlo"), QStringLiteral("imprimir"),
+                          QStringLiteral("IMPRIMEPEDIDO_ONLINE"));
+}
+
+// The first marked order goes back to the caller with `orden` once the
+// operator confirms `accion` on it; with none marked, `sinMarca` is told.
+void FrmAparcadosPedidos::devuelvePedidoMarcado(const QString &sinMarca, const QString &accion, const QString &orden)
 {
     auto &d = m_app.state<EstadoDialogos>();
     const int fila = primeraMarcada();
     if (fila < 0) {
         d.TipoMensaje = 1;
-        AvisoTemporal(m_app, QStringLiteral("Seleccione un pedido para poder imprimirlo"));
+        AvisoTemporal(m_app, sinMarca);
         return;
     }
     const QString n = celda(fila, ColPedidos::Aparcado);
     m_ocupado = true;
-    const bool si = Pregunta(m_app, QStringLiteral("¿ Quiere imprimir el pedido ") + n + QStringLiteral(" ?"));
+    const bool si = Pregunta(m_app, QStringLiteral("¿ Quiere ") + accion + QStringLiteral(" el pedido ") + n + QStringLiteral(" ?"));
     m_ocupado = false;
     if (!si)
         return;
     d.ValorDevuelto = n;
-    d.TextoMensaje = QStringLiteral("IMPRIMEPEDIDO_ONLINE");
+    d.TextoMensaje = orden;
     accept();
 }
 

@@ -113,6 +113,7 @@ private:
     void marca(int fila, bool marcada);
     void botonCierre();
     int primeraMarcada() const;
+    void devuelvePedidoMarcado(const QString &sinMarca, const QString &accion, const QString &orden);
     QString eligeOperador(ui::TouchButton *boton);
     void cierraSinNada();
     App &m_app;
