@@ -20,7 +20,7 @@ const db::CommandDef kComandosDocumentosVenta[] = {
      "INSERT INTO VentasSinZeta (Anio, Base, Cliente, Documento, Fecha, FormaPago, Hora, Importe, IVA, "
      "Mesa, nComensales, Numero, Operador, Serie, Tipo, Z, Caja, CodImpresion, NumImpresion, Descuento, "
      "ImporteDescuento, DocumentoAnula, FormaPago1, FormaPago2, Importe1, Importe2, HoraInicio, DiaInicio, Devido, "
-     "EstoyAnulado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+     "Marcado, EstoyAnulado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
      nullptr, false},
     {"AgregaVentas", 1,
      "INSERT INTO Ventas (Anio, Base, Caja, Cliente, CodImpresion, Descuento, Devido, DiaInicio, "
@@ -119,7 +119,7 @@ void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c)
                      {c.Anio, c.Base, c.Cliente, c.Documento, c.Fecha, c.FormaPago, c.Hora, c.Importe, c.IVA, c.Mesa,
                       c.nComensales, c.Numero, c.Operador, c.Serie, c.Tipo, c.Z, c.Caja, c.CodImpresion,
                       c.NumImpresion, c.Descuento, c.ImporteDescuento, c.DocumentoAnula, c.FormaPago1, c.FormaPago2,
-                      c.Importe1, c.Importe2, c.HoraInicio, c.DiaInicio, c.Devido});
+                      c.Importe1, c.Importe2, c.HoraInicio, c.DiaInicio, c.Devido, c.Marcado});
 }
 
 void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c)

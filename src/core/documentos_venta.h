@@ -55,7 +55,7 @@ struct CabeceraVenta {
     QTime HoraInicio;                      // when the sale was begun
     QDate DiaInicio;
     double Devido = 0;                     // amount left owing
-    bool Marcado = false;                  // written to Ventas only
+    bool Marcado = false;
     bool Procesado = false;                // written to Ventas only
 
     // The current row of a VentasSinZeta or Ventas recordset.
@@ -98,8 +98,8 @@ struct CobroDocumento {
     QString IdCobroPrevision;              // forecast entry settled; "0" is stored as empty
 };
 
-// One row in VentasSinZeta; EstoyAnulado starts at 0, Marcado and
-// Procesado at their defaults.
+// One row in VentasSinZeta, Marcado included; EstoyAnulado starts at 0,
+// Procesado at its default.
 void GrabaCabeceraVentaSinZeta(App &app, const CabeceraVenta &c);
 // One row in Ventas (the Z closing's copy), Marcado and Procesado included.
 void GrabaCabeceraVentaZeta(App &app, const CabeceraVenta &c);

@@ -558,16 +558,21 @@ void VaciaMesaSalvoTipoE(App &app, const QString &mesa)
     borra(app, almacen(app, mesa).donde(QStringLiteral("tipoarticulo <> 'E'")));
 }
 
-bool VaciaMesa(App &app, const QString &mesa)
+bool VaciaLineasMesa(App &app, const QString &mesa)
 {
-    bool vaciada = true;
     try {
         borra(app, almacen(app, mesa));
+        return true;
     } catch (const DbError &e) {
         // The caller goes on as before, but the lines left behind must show.
         EscribeLog(app, QStringLiteral("Fallo VaciaMesa ") + e.message());
-        vaciada = false;
+        return false;
     }
+}
+
+bool VaciaMesa(App &app, const QString &mesa)
+{
+    const bool vaciada = VaciaLineasMesa(app, mesa);
     BorraObservaParkingMesa(app, mesa);
     return vaciada;
 }

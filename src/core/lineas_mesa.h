@@ -105,6 +105,8 @@ void VaciaMesaSalvoTipoE(App &app, const QString &mesa);
 // the delete failed. Never throws: a failed delete writes "Fallo VaciaMesa "
 // and the error to the day log and answers false; true when the lines are gone.
 bool VaciaMesa(App &app, const QString &mesa);
+// VaciaMesa without the parking remark.
+bool VaciaLineasMesa(App &app, const QString &mesa);
 // With the kitchen button in use (BotonCocina), removes the kitchen-order
 // lines (kind 'I') from LineasTicket and, when there were any, from the
 // store. Never throws: an error writes "Fallo BorrarOrdenesCocina  " and the

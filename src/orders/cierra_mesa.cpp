@@ -62,6 +62,41 @@ void CierraMesaEnTransaccion(App &app, const QString &mesa)
     t.commit();
 }
 
+void CierraMesaCobradaEnTransaccion(App &app, const QString &mesa, const QString &operador)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    // The columns CierraMesaEnTransaccion leaves alone on a reserved table
+    // or one that still holds lines. On the desktop database the till is
+    // alone and has just emptied the table: only the reservation counts.
+    if (app.state<AjustesConexion>().EsSqlServer) {
+        c.execute(TPV_SQL_SERVIDOR(
+                      "UPDATE DefMesas SET Impreso = ?, Norden = '0', Comensales = 1, Operador = ?, MesaAbierta = ?, "
+                      "ObservaParking = '', OperadorBloqueo = '', CantidadEnvioCocina = 0, "
+                      "NPedido = CASE WHEN COALESCE(Reserva, '') = '' AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) "
+                      "THEN 0 ELSE NPedido END, "
+                      "Cliente = CASE WHEN COALESCE(Reserva, '') = '' AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) "
+                      "THEN '0' ELSE Cliente END, "
+                      "Descuento = CASE WHEN COALESCE(Reserva, '') = '' AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) "
+                      "THEN 0 ELSE Descuento END, "
+                      "Modificado = CASE WHEN COALESCE(Reserva, '') = '' AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) "
+                      "THEN ? ELSE Modificado END, "
+                      "DesactivaIva = CASE WHEN COALESCE(Reserva, '') = '' AND NOT EXISTS (SELECT 1 FROM mesas WHERE nmesa = ?) "
+                      "THEN ? ELSE DesactivaIva END "
+                      "WHERE nMesa = ?"),
+                  {false, operador, false, mesa, mesa, mesa, mesa, false, mesa, false, mesa});
+        return;
+    }
+    c.execute(TPV_SQL("UPDATE DefMesas SET Impreso = ?, Norden = '0', Comensales = 1, Operador = ?, MesaAbierta = ?, "
+                      "ObservaParking = '', CantidadEnvioCocina = 0, "
+                      "NPedido = CASE WHEN COALESCE(Reserva, '') = '' THEN 0 ELSE NPedido END, "
+                      "Cliente = CASE WHEN COALESCE(Reserva, '') = '' THEN '0' ELSE Cliente END, "
+                      "Descuento = CASE WHEN COALESCE(Reserva, '') = '' THEN 0 ELSE Descuento END, "
+                      "Modificado = CASE WHEN COALESCE(Reserva, '') = '' THEN ? ELSE Modificado END, "
+                      "DesactivaIva = CASE WHEN COALESCE(Reserva, '') = '' THEN ? ELSE DesactivaIva END "
+                      "WHERE nMesa = ?"),
+              {false, operador, false, false, false, mesa});
+}
+
 namespace {
 
 bool cierreConConexionPerdida(const std::exception &e)

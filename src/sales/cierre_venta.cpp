@@ -539,11 +539,9 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
         // The table: not printed, no code, one cover, emptied, then closed as
         // a paid table is (kitchen order number, customer, discount, VAT
         // switch, modified flag, parking remark, lock and kitchen counter).
-        de.run(QStringLiteral("CambioImpreso"),
-               {false, QStringLiteral("0"), QStringLiteral("1"), venta.CodigoOperadorActual, false, d.mesa});
-        if (!VaciaMesa(app, d.mesa))
+        if (!VaciaLineasMesa(app, d.mesa))
             throw CierreRechazado(QStringLiteral("No se han podido borrar las líneas de la mesa"));
-        CierraMesaEnTransaccion(app, d.mesa);
+        CierraMesaCobradaEnTransaccion(app, d.mesa, venta.CodigoOperadorActual);
     }
 
     const bool enCadena = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
@@ -581,7 +579,10 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
             const QString comensales = venta.ComensalesActual;
             if (d.parcial)
                 venta.ComensalesActual = QStringLiteral("0");
-            GuardaDocumento(app, NumeroDeTexto(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros);
+            // A cash sale not printed keeps a mark.
+            const bool marcaSinImprimir = !app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado;
+            GuardaDocumento(app, NumeroDeTexto(cobro.IvaACobrar), codigo, d.serie, tipo, numeroSinCeros,
+                            marcaSinImprimir);
             venta.ComensalesActual = comensales;
         }
         grabaLineasDocumento(app, codigo, lineas);
@@ -598,10 +599,6 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
                        ahora.time().toString(QStringLiteral("HH:mm:ss")),
                        (QStringLiteral("Devolucion ") + cobro.DescripcionFormaPagoDocumento + u'#' + codigo.mid(1)).left(100)});
         }
-        // A cash sale not printed keeps a mark.
-        if (!app.state<AjustesImpresion>().ImprimeTicket && !d.codigoGuardado && cobro.FormaPagoActual == u"CON")
-            MarcaDocumentoVenta(app, true, codigo, app.state<AjustesCaja>().CajaDefecto);
-
         // What the cash machine collected is booked with the sale.
         RegistraPagoCajon(app, 1, codigo);
     }
@@ -1429,7 +1426,7 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
 }
 
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
-                     const QString &numeroDocumento)
+                     const QString &numeroDocumento, bool marcaContado)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
@@ -1528,6 +1525,7 @@ void GuardaDocumento(App &app, double iva, const QString &documento, const QStri
     c.HoraInicio = QTime::fromString(horaApertura, QStringLiteral("HH:mm"));
     c.DiaInicio = app.state<EstadoMesaAbierta>().FechaAperturaMesa;
     c.Devido = debido;
+    c.Marcado = marcaContado && cobro.FormaPagoActual == u"CON";
     GrabaCabeceraVentaSinZeta(app, c);
     EscribeLog(app, QStringLiteral("Proceso terminado Guardando documento "));
 }

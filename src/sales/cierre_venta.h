@@ -78,8 +78,9 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma);
 // their total (VAT added when `ivaIncluido` is false) is not the amount
 // collected, the table changed under the payment and the sale is refused so
 // that the payment opens again with the new total.
+// With `marcaContado` a cash sale's header is stored marked.
 void GuardaDocumento(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,
-                     const QString &numero);
+                     const QString &numero, bool marcaContado = false);
 // The header of one part of a split bill: GuardaDocumento for the part's
 // amount (`importeParte`, as the till shows it) in place of the sale's.
 void GuardaDocumentoDivision(App &app, double iva, const QString &documento, const QString &serie, const QString &tipo,

@@ -153,7 +153,10 @@ TEST_P(CierreVentaIntegridad, AConnectionLostAtAnyStepStoresTheSaleWholeOnce)
         if (testing::Test::HasFailure())
             break;
     }
-    EXPECT_GT(cortes, 10);
+    // Every statement of the closing up to the commit was cut once: the
+    // lock, the lines read and deleted, the table's reset, the number, the
+    // header, two lines and the commit at the least.
+    EXPECT_GE(cortes, 9);
     EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Se repite la venta tras reconectar")));
 }
 
@@ -292,6 +295,36 @@ TEST_P(CierreVentaIntegridad, ThePaidTableIsResetAsAClosedTable)
     EXPECT_EQ(m.text(QStringLiteral("Norden")), QStringLiteral("0"));
     EXPECT_FALSE(m.yes(QStringLiteral("Impreso")));
     EXPECT_FALSE(m.yes(QStringLiteral("MesaAbierta")));
+}
+
+// A table with a seated reservation keeps its order number, customer,
+// discount and switches through the sale, as a closed table does; the cash
+// sale, not printed, is stored marked.
+TEST_P(CierreVentaIntegridad, AReservedTableKeepsItsCustomerAndTheUnprintedCashSaleIsMarked)
+{
+    dosLineas();
+    t->state<DataEnvironment>().Connection1().session().execute(
+        QStringLiteral("UPDATE DefMesas SET Reserva = 'R7', NPedido = 7, Cliente = 'C1', Descuento = 5, DesactivaIva = ?, "
+                       "Modificado = ?, ObservaParking = 'aparcada', Comensales = 4, CantidadEnvioCocina = 2 WHERE nMesa = ?"),
+        {true, true, mesa});
+    EXPECT_EQ(CobraContado(t.app()), FinCierre::Cobrada);
+    t.dialogs().verifyAllShown();
+    const db::Recordset m = consulta(
+        QStringLiteral("SELECT NPedido, Cliente, Descuento, DesactivaIva, Modificado, ObservaParking, Comensales, "
+                       "CantidadEnvioCocina, Norden, Impreso, MesaAbierta FROM DefMesas WHERE nMesa = ?"),
+        {mesa});
+    EXPECT_EQ(m.number(QStringLiteral("NPedido")), 7);
+    EXPECT_EQ(m.text(QStringLiteral("Cliente")), QStringLiteral("C1"));
+    EXPECT_EQ(m.number(QStringLiteral("Descuento")), 5);
+    EXPECT_TRUE(m.yes(QStringLiteral("DesactivaIva")));
+    EXPECT_TRUE(m.yes(QStringLiteral("Modificado")));
+    EXPECT_EQ(m.text(QStringLiteral("ObservaParking")), QString());
+    EXPECT_EQ(m.number(QStringLiteral("Comensales")), 1);
+    EXPECT_EQ(m.number(QStringLiteral("CantidadEnvioCocina")), 0);
+    EXPECT_EQ(m.text(QStringLiteral("Norden")), QStringLiteral("0"));
+    EXPECT_FALSE(m.yes(QStringLiteral("Impreso")));
+    EXPECT_FALSE(m.yes(QStringLiteral("MesaAbierta")));
+    EXPECT_TRUE(consulta(QStringLiteral("SELECT Marcado FROM VentasSinZeta")).yes(QStringLiteral("Marcado")));
 }
 
 TPV_ENGINE_TEST_SUITE(CierreVentaIntegridad);
