@@ -883,8 +883,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              espera(QStringLiteral("FrmMovCaja"), [&](QDialog &d) { pulsa(static_cast<FrmMovCaja &>(d).CmdMovCaja); });
              espera(QStringLiteral("FrmCaja"), [&](QDialog &d) {
                  auto &caja = static_cast<FrmCaja &>(d);
-                 dialogos->expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &visor) {
-                     listado << static_cast<FrmVisualizarListado &>(visor).TextosVisor();
+                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &visor) {
+                     listado << app->state<PeticionImprimir>().LineasListado.mid(1);
                      visor.accept();
                  });
                  pulsa(caja.fpBtn1);
