@@ -177,6 +177,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     });
     connect(Command3, &QAbstractButton::clicked, this, &FrmControlClientes::Buscar);
     connect(Command2, &QAbstractButton::clicked, this, &FrmControlClientes::Grabar);
+    SonicClickUltra1->hide();
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmControlClientes::CobrarAlbaranes);
     connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
 
@@ -420,6 +421,7 @@ void FrmControlClientes::CargaAlbaranesPendientes()
     LitrosGasoleo = 0;
     Gasoleo = {};
     Command6->hide();
+    SonicClickUltra1->hide();
     if (ClienteCodigo.isEmpty())
         return;
     FiltroAlbaranes filtro = FiltroAlbaranes::Todos;
@@ -464,9 +466,27 @@ void FrmControlClientes::MarcaAlbaran(int fila)
     if (fila < 0 || fila >= MshAlbaran->rowCount())
         return;
     const bool marcado = MshAlbaran->item(fila, kColMarca)->text() == u"1";
+    // One invoice holds notes of one kind: VAT included in the prices, or
+    // VAT on top.
+    if (!marcado && fila < m_albaranes.size()) {
+        for (int f = 0; f < MshAlbaran->rowCount() && f < m_albaranes.size(); ++f) {
+            if (f == fila || MshAlbaran->item(f, kColMarca)->text() != u"1")
+                continue;
+            const bool incluido = m_albaranes.at(f).Iva == 0;
+            if (incluido != (m_albaranes.at(fila).Iva == 0)) {
+                Aviso(m_app, QStringLiteral("Solo puede seleccionar albaranes con el ")
+                                 + m_app.state<ParametrosDocumentos>().TextoNombImpuesto
+                                 + (incluido ? QStringLiteral(" incluido") : QStringLiteral(" no incluido")));
+                return;
+            }
+            break;
+        }
+    }
     MshAlbaran->item(fila, kColMarca)->setText(marcado ? QStringLiteral("0") : QStringLiteral("1"));
     MshAlbaran->item(fila, 0)->setText(marcado ? QString() : QStringLiteral("✔"));
     calculaGasoleo();
+    // The collect key follows what the marks still owe.
+    SonicClickUltra1->setVisible(!marcados(true).isEmpty());
 }
 
 void FrmControlClientes::calculaGasoleo(bool forzado)
@@ -604,6 +624,7 @@ void FrmControlClientes::CobrarAlbaranes()
         m_app.dialogs().show(cobro);
     }
     CargaDocumentosCliente();
+    SonicClickUltra1->hide();
     Label6->clear();
 }
 

@@ -264,8 +264,11 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     cuentas.EligeCliente(0);
     ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 3);
     EXPECT_EQ(cuentas.MshAlbaran->item(1, FrmControlClientes::kColPagado)->text(), QStringLiteral("SI"));
-    for (int f : {0, 1, 2})
+    cuentas.MarcaAlbaran(1);
+    EXPECT_FALSE(cuentas.SonicClickUltra1->isVisibleTo(&cuentas));  // only a paid note marked
+    for (int f : {0, 2})
         cuentas.MarcaAlbaran(f);
+    EXPECT_TRUE(cuentas.SonicClickUltra1->isVisibleTo(&cuentas));
     const auto si = [this](const char *texto) {
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(texto));
@@ -293,6 +296,7 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(), QStringLiteral("SI"));
     EXPECT_EQ(cuentas.MshAlbaran->item(2, FrmControlClientes::kColPagado)->text(), QStringLiteral("NO"));
     EXPECT_FALSE(cuentas.HayAlbaranesMarcados());
+    EXPECT_FALSE(cuentas.SonicClickUltra1->isVisibleTo(&cuentas));
     // Nothing marked: the invoice key says so and stores nothing.
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No hay albaranes seleccionados"));
@@ -300,6 +304,33 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     });
     cuentas.Command2->click();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'F'")), 0);
+}
+
+// One invoice holds notes of one VAT kind: a note of the other kind is not
+// marked, and says which kind the marked ones are.
+TEST_P(CuentasClientesTest, ANoteOfTheOtherVatKindIsNotMarked)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 12.1, 12.1, {}, QDate(2024, 3, 1),
+            QStringLiteral("A"), QStringLiteral("0"), 2.1);
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.EligeCliente(0);
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+    const char *casos[][2] = {{"0", "Solo puede seleccionar albaranes con el IVA incluido"},
+                              {"1", "Solo puede seleccionar albaranes con el IVA no incluido"}};
+    for (const auto &c : casos) {
+        const int primera = QString::fromLatin1(c[0]).toInt();
+        cuentas.CargaAlbaranesPendientes();
+        cuentas.MarcaAlbaran(primera);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(c[1]));
+            d.accept();
+        });
+        cuentas.MarcaAlbaran(1 - primera);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(cuentas.MshAlbaran->item(1 - primera, FrmControlClientes::kColMarca)->text(), QStringLiteral("0"));
+    }
 }
 
 // The collection screen on its own: the cash machine takes the money before
