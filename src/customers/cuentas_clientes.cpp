@@ -8,8 +8,11 @@
 #include "core/numeracion_documentos.h"
 #include "core/totales_documento.h"
 #include "platform/db_error.h"
+#include "platform/vb_format.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_documentos.h"
 #include "state/estado_facturacion_certificada.h"
 
 #include <algorithm>
@@ -196,7 +199,55 @@ QList<LineaVenta> DameLineasAlbaranes(App &app, const QStringList &documentos)
     return lineas;
 }
 
-FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStringList &documentos, QString formaPago)
+double LitrosGasoleoAlbaranes(App &app, const QStringList &documentos)
+{
+    db::Connection &c = BasePrincipal(app).session();
+    double litros = 0;
+    for (const QString &doc : documentos) {
+        db::Recordset rs = c.query(
+            TPV_SQL("SELECT Cantidad, TipoArticulo, Descripcion FROM LineasVentasSinZeta WHERE Documento = ?"), {doc});
+        if (rs.isEmpty())
+            rs = c.query(TPV_SQL("SELECT Cantidad, TipoArticulo, Descripcion FROM LineasVentas WHERE Documento = ?"), {doc});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString tipo = rs.text(QStringLiteral("TipoArticulo")).trimmed();
+            if (tipo == u"H"
+                || (tipo == u"D" && rs.text(QStringLiteral("Descripcion")).contains(QStringLiteral("GASOLEO"), Qt::CaseInsensitive)))
+                litros += rs.isNull(QStringLiteral("Cantidad")) ? 0 : rs.number(QStringLiteral("Cantidad"));
+        }
+    }
+    return litros;
+}
+
+namespace {
+
+// A number in its plain form: "0,02", "100", "-2".
+QString numeroComa(double x) { return fmt::formatNumber(x, QString()); }
+
+} // namespace
+
+DescuentoGasoleo CalculaDescuentoGasoleo(App &app, double litros, double tecleado)
+{
+    const auto &p = app.state<ParametrosCobro>();
+    DescuentoGasoleo g;
+    g.Litros = litros;
+    if (tecleado == kSinDescuentoLitro)
+        g.PorLitro = 0;
+    else if (tecleado != 0)
+        g.PorLitro = tecleado;
+    // A band with neither limit nor discount is not set.
+    else if (litros >= p.DtoLimite02 && (p.DtoLimite02 != 0 || p.DtoGas02 != 0))
+        g.PorLitro = p.DtoGas02;
+    else if (litros >= p.DtoLimite01)
+        g.PorLitro = p.DtoGas01;
+    g.Importe = -ACentimos(g.PorLitro * litros);
+    const QString texto = p.DtoGasDescrip.isEmpty() ? QStringLiteral("Descuento") : p.DtoGasDescrip;
+    g.Descripcion = u'_' + texto + u' ' + numeroComa(litros) + QStringLiteral("Lx") + numeroComa(g.PorLitro) + u'='
+                    + numeroComa(DeCentimos(g.Importe));
+    return g;
+}
+
+FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStringList &documentos, QString formaPago,
+                                    const DescuentoGasoleo &gasoleo)
 {
     if (documentos.isEmpty())
         throw std::runtime_error("No hay albaranes seleccionados");
@@ -238,14 +289,36 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
         const Centimos importe = ACentimos(cab.isNull(QStringLiteral("Importe")) ? 0 : cab.number(QStringLiteral("Importe")));
         total += importe;
         iva += ACentimos(cab.isNull(QStringLiteral("IVA")) ? 0 : cab.number(QStringLiteral("IVA")));
-        if (!cab.isNull(QStringLiteral("Devido")) && ACentimos(cab.number(QStringLiteral("Devido"))) == 0)
-            pagado += importe;
+        // What was collected on the note, wholly or in part, is not owed again.
+        if (!cab.isNull(QStringLiteral("Devido")))
+            pagado += std::clamp(importe - ACentimos(cab.number(QStringLiteral("Devido"))), Centimos(0), std::max(importe, Centimos(0)));
         db::Recordset rs =
             nota.cerrado
                 ? c.query(TPV_SQL("SELECT * FROM LineasVentas WHERE Documento = ? ORDER BY Linea"), {nota.documento})
                 : c.query(TPV_SQL("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"), {nota.documento});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             lineas << LineaVenta::desdeRegistro(rs);
+    }
+
+    // The fuel discount: one line of its own; without VAT included in the
+    // notes its VAT comes off the invoice's VAT too.
+    if (gasoleo.Importe != 0) {
+        const double tipo = app.state<ParametrosDocumentos>().IvaTienda;
+        LineaVenta l;
+        l.Cantidad = 1;
+        l.CodigoArticulo = QStringLiteral("0098");
+        l.CodigoFamilia = QStringLiteral("00");
+        l.Descripcion = gasoleo.Descripcion;
+        l.PUnitario = l.Numerico = DeCentimos(gasoleo.Importe);
+        l.TipoArticulo = QStringLiteral("O");
+        l.IvaArticulo = tipo;
+        lineas << l;
+        total += gasoleo.Importe;
+        if (iva != 0) {
+            const Centimos cuota = ACentimos(DeCentimos(gasoleo.Importe) * tipo / 100);
+            iva += cuota;
+            total += cuota;
+        }
     }
 
     if (pagado > 0)
@@ -265,7 +338,7 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
     f.Numero = QString::number(codigo.mid(2).toLongLong());
     f.FormaPago = formaPago;
     f.Importe = DeCentimos(total);
-    f.Devido = pagado > 0 ? DeCentimos(total - pagado) : formaPago == u"CRE" ? f.Importe : 0;
+    f.Devido = pagado > 0 ? DeCentimos(std::max(total - pagado, Centimos(0))) : formaPago == u"CRE" ? f.Importe : 0;
 
     const double ivaFactura = DeCentimos(iva);
     int numeroLinea = 0;
@@ -315,40 +388,72 @@ FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStr
     return f;
 }
 
-double CobraAlbaranes(App &app, const QStringList &documentos)
+Centimos CobraAlbaranes(App &app, const QStringList &documentos, Centimos importe, const QString &formaCobro)
 {
+    if (importe <= 0)
+        throw std::invalid_argument("El importe a cobrar debe ser mayor que cero");
     const auto &caja = app.state<AjustesCaja>();
     db::Connection &c = BasePrincipal(app).session();
     db::Transaction t(c);
-    Centimos total = 0;
+    Centimos queda = importe;
     const QString anio = app.clock().now().toString(QStringLiteral("yy"));
     for (const QString &doc : documentos) {
-        db::Recordset rs = c.query(TPV_SQL("SELECT Importe, Serie FROM VentasSinZeta WHERE Documento = ?"), {doc});
-        int n = c.execute(TPV_SQL("UPDATE VentasSinZeta SET Devido = 0, FormaPago = 'CON' WHERE Documento = ? AND Tipo = 'A' "
-                                  "AND Devido <> 0"),
-                          {doc});
-        if (n == 0) {
-            rs = c.query(TPV_SQL("SELECT Importe, Serie FROM Ventas WHERE Documento = ?"), {doc});
-            n = c.execute(TPV_SQL("UPDATE Ventas SET Devido = 0, FormaPago = 'CON' WHERE Documento = ? AND Tipo = 'A' "
-                                  "AND Devido <> 0"),
-                          {doc});
+        if (queda <= 0)
+            break;
+        bool cerrado = false;
+        db::Recordset rs = c.query(TPV_SQL("SELECT Devido, Serie FROM VentasSinZeta WHERE Documento = ? AND Tipo = 'A' "
+                                           "AND COALESCE(Procesado, 0) = 0 AND DocumentoAnula = '0'"),
+                                   {doc});
+        if (rs.isEmpty()) {
+            rs = c.query(TPV_SQL("SELECT Devido, Serie FROM Ventas WHERE Documento = ? AND Tipo = 'A' "
+                                 "AND COALESCE(Procesado, 0) = 0 AND DocumentoAnula = '0'"),
+                         {doc});
+            cerrado = true;
         }
-        if (n != 1 || rs.isEmpty())
+        if (rs.isEmpty() || rs.isNull(QStringLiteral("Devido")))
             throw AlbaranNoPendiente(doc);
-        const Centimos importe = ACentimos(rs.isNull(QStringLiteral("Importe")) ? 0 : rs.number(QStringLiteral("Importe")));
+        const double leido = rs.number(QStringLiteral("Devido"));
+        const Centimos debe = ACentimos(leido);
+        if (debe <= 0)
+            throw AlbaranNoPendiente(doc);
+        const Centimos parte = std::min(debe, queda);
+        const Centimos resto = debe - parte;
+        // Only while the note still owes what was read: another till that
+        // collected or invoiced it first makes this collection undo itself.
+        const QVariantList args = resto == 0 ? QVariantList{formaCobro, doc, leido} : QVariantList{DeCentimos(resto), doc, leido};
+        int n = 0;
+        if (resto == 0)
+            n = cerrado ? c.execute(TPV_SQL("UPDATE Ventas SET Devido = 0, FormaPago = ? WHERE Documento = ? AND Devido = ? "
+                                            "AND COALESCE(Procesado, 0) = 0"),
+                                    args)
+                        : c.execute(TPV_SQL("UPDATE VentasSinZeta SET Devido = 0, FormaPago = ? WHERE Documento = ? "
+                                            "AND Devido = ? AND COALESCE(Procesado, 0) = 0"),
+                                    args);
+        else
+            n = cerrado ? c.execute(TPV_SQL("UPDATE Ventas SET Devido = ? WHERE Documento = ? AND Devido = ? "
+                                            "AND COALESCE(Procesado, 0) = 0"),
+                                    args)
+                        : c.execute(TPV_SQL("UPDATE VentasSinZeta SET Devido = ? WHERE Documento = ? AND Devido = ? "
+                                            "AND COALESCE(Procesado, 0) = 0"),
+                                    args);
+        if (n != 1)
+            throw AlbaranNoPendiente(doc);
         CobroDocumento cobro;
         cobro.Anio = anio;
-        cobro.FormaCobro = QStringLiteral("CON");
-        cobro.ImporteCobrado = DeCentimos(importe);
+        cobro.FormaCobro = formaCobro;
+        cobro.ImporteCobrado = DeCentimos(parte);
+        cobro.ImporteDebido = DeCentimos(resto);
         cobro.NDocumento = doc;
         cobro.Ncaja = caja.CajaDefecto;
         cobro.Observaciones = QStringLiteral("Pago ALBARAN  ") + mostrado(doc);
         cobro.Serie = rs.text(QStringLiteral("Serie"));
         GrabaCobroDocumento(app, cobro);
-        total += importe;
+        queda -= parte;
     }
+    if (queda > 0)
+        throw std::invalid_argument("El importe a cobrar no puede ser superior a lo debido");
     t.commit();
-    return DeCentimos(total);
+    return importe;
 }
 
 } // namespace tpv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documentos_venta.h"
+#include "core/totales_documento.h"
 
 #include <QDate>
 #include <QList>
@@ -54,6 +55,8 @@ struct AlbaranPendiente {
     double Iva = 0;     // VAT added on top; 0 when the prices include it
     double Devido = 0;  // still owed; 0 once collected
     bool Pagado() const { return Devido == 0; }
+    // What was collected on it, wholly or in part.
+    double Cobrado() const { return Importe > 0 && Devido >= 0 && Devido < Importe ? Importe - Devido : 0; }
 };
 
 // Which pending notes the screen lists.
@@ -92,6 +95,26 @@ public:
     QString documento;
 };
 
+// The fuel discount of an invoice of delivery notes.
+struct DescuentoGasoleo {
+    double Litros = 0;
+    double PorLitro = 0;    // discount per litre applied
+    Centimos Importe = 0;   // negative: minus litres x discount per litre
+    QString Descripcion;    // of its invoice line
+};
+
+// The litres of fuel in the notes' lines: quantities of kind "H" lines and
+// of kind "D" lines whose description says GASOLEO in any case. Throws
+// db::DbError.
+double LitrosGasoleoAlbaranes(App &app, const QStringList &documentos);
+
+// The fuel discount for the litres: the discount per litre typed by the
+// operator (`tecleado`; kSinDescuentoLitro for none), or with 0 the one of
+// the settings' litre bands (the second band from its limit on, else the
+// first from its).
+inline constexpr double kSinDescuentoLitro = -999;
+DescuentoGasoleo CalculaDescuentoGasoleo(App &app, double litros, double tecleado);
+
 struct FacturaDeAlbaranes {
     QString Documento;  // "F" + series + number padded to 13 digits
     QString Numero;     // without leading zeros
@@ -110,12 +133,21 @@ struct FacturaDeAlbaranes {
 // "CRE" invoice owes its total, any other method nothing. Issued notes are
 // never changed but for their invoiced mark. Throws AlbaranNoPendiente or
 // db::DbError; nothing is stored then.
-FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStringList &documentos, QString formaPago);
+// A fuel discount with an amount adds its line (at the VAT rate IvaTienda)
+// and lowers the new invoice's total by it; the notes keep theirs.
+FacturaDeAlbaranes FacturaAlbaranes(App &app, const QString &cliente, const QStringList &documentos, QString formaPago,
+                                    const DescuentoGasoleo &gasoleo = {});
 
-// Collects in cash what is owed on the notes, in one transaction: each note
-// still owing gets Devido 0 and FormaPago "CON" and one Cobros row of its
-// whole amount; a note already collected or unknown undoes everything with
-// AlbaranNoPendiente. Returns the total collected. Throws db::DbError.
-double CobraAlbaranes(App &app, const QStringList &documentos);
+// Collects `importe` (cents, above 0 and no more than the notes owe) on the
+// notes in one transaction, note by note in the order given: each gets what
+// it still owes, or what is left of the amount, off its Devido and one
+// Cobros row of that share (method `formaCobro`); a note settled in full
+// also gets FormaPago `formaCobro`. Notes the amount no longer reaches are
+// left as they are. Amounts (Importe) are never changed. A note invoiced,
+// collected or changed meanwhile, or unknown, undoes everything with
+// AlbaranNoPendiente. Returns the amount collected. Throws
+// std::invalid_argument for an amount out of range, or db::DbError.
+Centimos CobraAlbaranes(App &app, const QStringList &documentos, Centimos importe,
+                        const QString &formaCobro = QStringLiteral("CON"));
 
 } // namespace tpv

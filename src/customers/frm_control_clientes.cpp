@@ -12,6 +12,8 @@
 #include "state/catalogo_cobros.h"
 #include "state/parametros_moneda.h"
 #include "state/parametros_documentos.h"
+#include "platform/vb_format.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/rejilla.h"
 #include "ui/touch_button.h"
@@ -162,6 +164,9 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->hide();
     botones->addWidget(Check1);
+    Command6 = boton("Command6", QStringLiteral("100 Litros x 0,01=-2,35"));
+    Command6->hide();
+    connect(Command6, &QAbstractButton::clicked, this, &FrmControlClientes::Command6_Click);
     Command1 = boton("Command1", QStringLiteral("Salir"));
     layout->addLayout(botones);
     connect(Command5, &QAbstractButton::clicked, this, &FrmControlClientes::VisualizaAlbaranes);
@@ -172,6 +177,7 @@ FrmControlClientes::FrmControlClientes(App &app, QWidget *parent)
     });
     connect(Command3, &QAbstractButton::clicked, this, &FrmControlClientes::Buscar);
     connect(Command2, &QAbstractButton::clicked, this, &FrmControlClientes::Grabar);
+    SonicClickUltra1->hide();
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FrmControlClientes::CobrarAlbaranes);
     connect(Command1, &QAbstractButton::clicked, this, &QDialog::reject);
 
@@ -238,6 +244,7 @@ void FrmControlClientes::EligeCliente(int fila)
     if (m_multiple)
         marcaCliente(fila);
     ClienteCodigo = m_clientes.at(fila).CodInterno;
+    DescuentoLitro = 0;
     CargaDocumentosCliente();
 }
 
@@ -339,7 +346,7 @@ void FrmControlClientes::FacturaVariosClientes()
             int pagados = 0;
             for (const AlbaranPendiente &a : m_albaranes) {
                 docs << a.Documento;
-                if (a.Pagado() && a.Importe > 0)
+                if (a.Cobrado() > 0)
                     ++pagados;
             }
             if (docs.isEmpty())
@@ -382,14 +389,18 @@ void FrmControlClientes::VisualizaAlbaranes()
         if (!docs.contains(a.Documento))
             continue;
         total += a.Importe;
-        if (a.Pagado() && a.Importe > 0)
-            pagado += a.Importe;
+        pagado += a.Cobrado();
     }
     QStringList texto;
     texto << m_app.state<ParametrosDocumentos>().TextoDocF + u' ' + Clientes->item(Clientes->currentRow() < 0 ? 0 : Clientes->currentRow(), 2)->text();
     for (const LineaVenta &l : lineas)
         texto << TextoNumero(l.Cantidad).rightJustified(6) + u' ' + l.Descripcion.left(30).leftJustified(30) + u' '
                      + FormateaDosDecimales(l.Numerico).rightJustified(10);
+    if (Gasoleo.Importe != 0) {
+        texto << QStringLiteral("1").rightJustified(6) + u' ' + Gasoleo.Descripcion.left(30).leftJustified(30) + u' '
+                     + FormateaCentimos(Gasoleo.Importe).rightJustified(10);
+        total += DeCentimos(Gasoleo.Importe);
+    }
     texto << QString(48, u'-');
     texto << QStringLiteral("Total").leftJustified(37) + FormateaDosDecimales(total).rightJustified(11);
     if (pagado > 0) {
@@ -407,6 +418,10 @@ void FrmControlClientes::CargaAlbaranesPendientes()
 {
     MshAlbaran->setRowCount(0);
     m_albaranes.clear();
+    LitrosGasoleo = 0;
+    Gasoleo = {};
+    Command6->hide();
+    SonicClickUltra1->hide();
     if (ClienteCodigo.isEmpty())
         return;
     FiltroAlbaranes filtro = FiltroAlbaranes::Todos;
@@ -432,8 +447,7 @@ void FrmControlClientes::CargaAlbaranesPendientes()
         fila[kColPagado] = a.Pagado() ? QStringLiteral("SI") : QStringLiteral("NO");
         filas << fila;
         total += a.Importe;
-        if (a.Pagado())
-            pagado += a.Importe;
+        pagado += a.Cobrado();
     }
     ui::LlenaRejilla(*MshAlbaran, filas);
     const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
@@ -452,8 +466,82 @@ void FrmControlClientes::MarcaAlbaran(int fila)
     if (fila < 0 || fila >= MshAlbaran->rowCount())
         return;
     const bool marcado = MshAlbaran->item(fila, kColMarca)->text() == u"1";
+    // One invoice holds notes of one kind: VAT included in the prices, or
+    // VAT on top.
+    if (!marcado && fila < m_albaranes.size()) {
+        for (int f = 0; f < MshAlbaran->rowCount() && f < m_albaranes.size(); ++f) {
+            if (f == fila || MshAlbaran->item(f, kColMarca)->text() != u"1")
+                continue;
+            const bool incluido = m_albaranes.at(f).Iva == 0;
+            if (incluido != (m_albaranes.at(fila).Iva == 0)) {
+                Aviso(m_app, QStringLiteral("Solo puede seleccionar albaranes con el ")
+                                 + m_app.state<ParametrosDocumentos>().TextoNombImpuesto
+                                 + (incluido ? QStringLiteral(" incluido") : QStringLiteral(" no incluido")));
+                return;
+            }
+            break;
+        }
+    }
     MshAlbaran->item(fila, kColMarca)->setText(marcado ? QStringLiteral("0") : QStringLiteral("1"));
     MshAlbaran->item(fila, 0)->setText(marcado ? QString() : QStringLiteral("✔"));
+    calculaGasoleo();
+    // The collect key follows what the marks still owe.
+    SonicClickUltra1->setVisible(!marcados(true).isEmpty());
+}
+
+void FrmControlClientes::calculaGasoleo(bool forzado)
+{
+    LitrosGasoleo = 0;
+    Gasoleo = {};
+    const QStringList docs = marcados(false);
+    if (!docs.isEmpty()) {
+        try {
+            LitrosGasoleo = LitrosGasoleoAlbaranes(m_app, docs);
+        } catch (const std::exception &e) {
+            Aviso(m_app, QStringLiteral("Error al cargar los albaranes ") + TextoError(e));
+        }
+    }
+    // The discount goes with the notes broken down line by line, or once the
+    // operator has typed one.
+    const auto &pd = m_app.state<ParametrosDocumentos>();
+    if (LitrosGasoleo <= 0 || !(forzado || DescuentoLitro != 0 || (pd.DesgloseAlbaranes && !pd.DesgloseAlbPanad))) {
+        Command6->hide();
+        return;
+    }
+    Gasoleo = CalculaDescuentoGasoleo(m_app, LitrosGasoleo, DescuentoLitro);
+    Command6->setCaption(fmt::formatNumber(LitrosGasoleo, QString()) + QStringLiteral("L x") + fmt::formatNumber(Gasoleo.PorLitro, QString())
+                         + QStringLiteral("= ") + fmt::formatNumber(DeCentimos(Gasoleo.Importe), QString()));
+    Command6->show();
+}
+
+void FrmControlClientes::Command6_Click()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    const QString moneda = m_app.state<ParametrosMoneda>().SimboloMoneda;
+    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+    d.ValorDevuelto = fmt::formatNumber(Gasoleo.PorLitro, QString());
+    d.TextoMensaje = QStringLiteral("Descuento ") + moneda + QStringLiteral("  Litro");
+    d.DialogoCancelado = true;
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    if (d.DialogoCancelado)
+        return;
+    const auto n = fmt::parseNumber(d.ValorDevuelto);
+    if (!n || *n < 0) {
+        Aviso(m_app, QStringLiteral("Descuento no válido"));
+        return;
+    }
+    if (*n == Gasoleo.PorLitro)
+        return;
+    if (!Pregunta(m_app, fmt::formatNumber(LitrosGasoleo, QString()) + QStringLiteral(" x ") + fmt::formatNumber(*n, QString())
+                             + QStringLiteral("= -") + FormateaDosDecimales(*n * LitrosGasoleo) + u' ' + moneda + QChar(13)
+                             + QStringLiteral("¿Es correcto?")))
+        return;
+    // 0 typed asks for no discount, unlike 0 kept, which takes the settings'.
+    DescuentoLitro = *n == 0 ? kSinDescuentoLitro : *n;
+    calculaGasoleo(true);
 }
 
 bool FrmControlClientes::HayAlbaranesMarcados() const { return !marcados(false).isEmpty(); }
@@ -488,7 +576,7 @@ void FrmControlClientes::Grabar()
         return;
     int pagados = 0;
     for (int f = 0; f < m_albaranes.size(); ++f)
-        if (MshAlbaran->item(f, kColMarca)->text() == u"1" && m_albaranes.at(f).Pagado() && m_albaranes.at(f).Importe > 0)
+        if (MshAlbaran->item(f, kColMarca)->text() == u"1" && m_albaranes.at(f).Cobrado() > 0)
             ++pagados;
     if (pagados > 0) {
         Aviso(m_app, QStringLiteral("De los albaranes seleccionados hay  ") + QString::number(pagados)
@@ -500,7 +588,7 @@ void FrmControlClientes::Grabar()
     }
     FacturaDeAlbaranes f;
     try {
-        f = FacturaAlbaranes(m_app, ClienteCodigo, docs, FormaPagoFactura);
+        f = FacturaAlbaranes(m_app, ClienteCodigo, docs, FormaPagoFactura, Gasoleo);
     } catch (const std::exception &e) {
         AvisoImportante(m_app, QStringLiteral("No se pudo guardar correctamente la factura") + u'\r' + TextoError(e));
         CargaDocumentosCliente();
@@ -514,24 +602,30 @@ void FrmControlClientes::Grabar()
 void FrmControlClientes::CobrarAlbaranes()
 {
     const QStringList docs = marcados(true);
-    double debido = 0;
-    for (const AlbaranPendiente &a : m_albaranes)
-        if (docs.contains(a.Documento))
-            debido += a.Importe;
     if (docs.isEmpty()) {
         Aviso(m_app, QStringLiteral("No hay albaranes pendientes de cobro seleccionados"));
         return;
     }
-    if (!Pregunta(m_app, QStringLiteral("¿Desea cobrar ") + FormateaDosDecimales(debido)
+    Centimos debido = 0;
+    QString serie;
+    for (const AlbaranPendiente &a : m_albaranes)
+        if (docs.contains(a.Documento)) {
+            debido += ACentimos(a.Devido);
+            serie += u',' + a.Mostrado;
+        }
+    if (!Pregunta(m_app, QStringLiteral("¿Desea cobrar ") + FormateaCentimos(debido)
                              + QStringLiteral(" de los albaranes seleccionados ?")))
         return;
-    try {
-        const double cobrado = CobraAlbaranes(m_app, docs);
-        AvisoTemporal(m_app, QStringLiteral("Cobrados ") + FormateaDosDecimales(cobrado));
-    } catch (const std::exception &e) {
-        Aviso(m_app, QStringLiteral("No se pudo cobrar los albaranes") + u'\r' + TextoError(e));
+    {
+        FrmCobroDebidos2 cobro(m_app, this);
+        cobro.IMporteSerieAlbaranes = DeCentimos(debido);
+        cobro.UnaSerieAlbaranes = serie;
+        cobro.Enlaces = EnlacesCobro;
+        m_app.dialogs().show(cobro);
     }
     CargaDocumentosCliente();
+    SonicClickUltra1->hide();
+    Label6->clear();
 }
 
 void FrmControlClientes::Buscar()

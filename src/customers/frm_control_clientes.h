@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customers/cuentas_clientes.h"
+#include "customers/frm_cobro_debidos2.h"
 
 #include <QDialog>
 
@@ -28,7 +29,7 @@ class TouchButton;
 // delivery notes of the chosen one (grid MshAlbaran, dated between Label2
 // and label4, under the filter Option1), their marks, their invoicing into
 // one invoice ("Grabar"), its preview ("Visualiza"), the cash collection of
-// the marked unpaid ones ("Cobrar albaranes"), the invoicing of several
+// the marked unpaid ones ("Cobrar albaranes", on FrmCobroDebidos2), the invoicing of several
 // marked customers at once ("Selección múltiple clientes"), and the
 // customer's credit documents (grid MshCredito), each collected or refunded
 // on the debt screen. ImprimeDocumento, when set, prints a stored document
@@ -41,6 +42,8 @@ public:
     explicit FrmControlClientes(App &app, QWidget *parent = nullptr);
 
     std::function<void(const QString &)> ImprimeDocumento;
+    // The cash machine and the receipt of "Cobrar albaranes".
+    EnlacesCobroAlbaranes EnlacesCobro;
 
     QTableWidget *Clientes = nullptr;
     QTableWidget *MshAlbaran = nullptr;
@@ -60,6 +63,7 @@ public:
     ui::TouchButton *Command5 = nullptr;          // "Visualiza"
     ui::TouchButton *SonicClickUltra1 = nullptr;  // "Cobrar albaranes"
     ui::TouchButton *SonicClickUltra2 = nullptr;  // "Selección múltiple clientes"
+    ui::TouchButton *Command6 = nullptr;          // fuel discount per litre
     ui::TouchButton *Command1 = nullptr;          // "Salir"
     ui::TouchButton *cmdArriba = nullptr;         // the customer above
     ui::TouchButton *cmdabajo = nullptr;          // the customer below
@@ -71,6 +75,12 @@ public:
     static constexpr int kColCreditoDocumento = 0, kColCreditoImporte = 3, kColCreditoDebido = 5;
 
     QString ClienteCodigo;  // internal code of the chosen customer
+    // Fuel in the marked notes and its discount: DescuentoLitro is the one
+    // typed (0: from the settings; kSinDescuentoLitro: none), until another
+    // customer is chosen.
+    double LitrosGasoleo = 0;
+    double DescuentoLitro = 0;
+    DescuentoGasoleo Gasoleo;
     QString FormaPagoFactura;
 
     // Chooses the customer of grid row `fila` and lists its notes; the row
@@ -101,6 +111,11 @@ public:
     // Whether at least one note is marked.
     bool HayAlbaranesMarcados() const;
     void Grabar();
+    // The fuel discount key: a discount per litre typed and confirmed works
+    // out the discount again with it (0 typed: no discount).
+    void Command6_Click();
+    // Hands the marked notes that still owe to the collection screen, then
+    // lists the customer anew with no note marked.
     void CobrarAlbaranes();
     // The search key: the text and kind typed in the search prompt.
     void Buscar();
@@ -117,6 +132,8 @@ private:
     void desmarcaClientes();
     void imprime(const FacturaDeAlbaranes &f);
     QStringList marcados(bool soloPorCobrar) const;
+    // The litres of the marked notes and their discount, shown on Command6.
+    void calculaGasoleo(bool forzado = false);
 
     App &m_app;
     QList<ClienteCuenta> m_clientes;

@@ -11,6 +11,8 @@
 #include "core/avisos.h"
 #include "documents/opciones.h"
 #include "customers/frm_control_clientes.h"
+#include "payment/cobro_cajon.h"
+#include "printing/comprobante_pago.h"
 #include "state/ajustes_impresoras.h"
 #include "sales/cierre_venta.h"
 #include "sales/recupera_lineas.h"
@@ -187,6 +189,13 @@ void FrmVentasTactilSuper::CmdOpciones_Click(AtajoOpciones atajo)
             cuentas.ImprimeDocumento = [this](const QString &documento) {
                 REpiteUltimoDoc(m_app, documento, m_app.state<AjustesImpresoras>().ImpresoraFactura);
             };
+            cuentas.EnlacesCobro.CobraCajon = [](App &app, const QString &importe, const QString &referencia) {
+                QString entregado, cambio;
+                const auto &cobra = app.state<EnlaceCajonCobro>().CobraVentaCajon;
+                return cobra && cobra(app, importe, referencia, entregado, cambio);
+            };
+            cuentas.EnlacesCobro.DevuelveCajon = [](App &app, double importe) { DevuelvePagoCajon(app, importe, importe); };
+            cuentas.EnlacesCobro.ImprimeComprobante = &ImprimeComprobantePago;
             m_app.dialogs().show(cuentas);
         }
         if (r.AbreConfiguraMenus)

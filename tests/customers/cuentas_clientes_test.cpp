@@ -3,6 +3,13 @@
 // collection of what is owed on them.
 #include "customers/cuentas_clientes.h"
 #include "customers/frm_control_clientes.h"
+#include "customers/frm_cobro_debidos2.h"
+#include "ui/frm_mensaje.h"
+#include "core/formato.h"
+#include "state/catalogo_cobros.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_documentos.h"
+#include "state/estado_cajon.h"
 #include "backoffice/listados.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "core/mensajes.h"
@@ -12,6 +19,7 @@
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include "platform/db_error.h"
 #include "state/ajustes_caja.h"
 #include "support/till_test.h"
@@ -52,6 +60,17 @@ protected:
     }
 
     int cuenta(const QString &sql) { return db().query(sql).recordCount(); }
+
+    // Answers a question, an important one once its countdown has run.
+    static std::function<void(QDialog &)> responde(bool si)
+    {
+        return [si](QDialog &d) {
+            auto &m = static_cast<FrmMensaje &>(d);
+            for (int i = 0; i < 5 && m.Timer1->isActive(); ++i)
+                m.Timer1_Timer();
+            platform::ScriptedDialogs::clickButton(si ? QStringLiteral("Command1") : QStringLiteral("Command2"))(d);
+        };
+    }
 };
 
 TEST_P(CuentasClientesTest, ThePendingNotesAreTheCustomersUninvoicedOnesInThePeriod)
@@ -140,20 +159,20 @@ TEST_P(CuentasClientesTest, ANoteIsInvoicedOnceAlsoFromTwoTills)
 struct CasoDebido {
     const char *nombre;
     const char *forma;
-    bool primeraPagada;
+    double debePrimera;  // of 40
     const char *formaFinal;
     double devido;
 };
 
 TEST_P(CuentasClientesTest, WhatAnInvoiceOwesFollowsItsMethodAndThePaidNotes)
 {
-    const CasoDebido casos[] = {{"credito", "CRE", false, "CRE", 150}, {"contado", "CON", false, "CON", 0},
-                                {"conUnaPagada", "CON", true, "CRE", 110}};
+    const CasoDebido casos[] = {{"credito", "CRE", 40, "CRE", 150}, {"contado", "CON", 40, "CON", 0},
+                                {"conUnaPagada", "CON", 0, "CRE", 110}, {"conUnaCobradaEnParte", "CON", 30, "CRE", 140}};
     int numero = 20;
     for (const CasoDebido &c : casos) {
         SCOPED_TRACE(c.nombre);
         const QString a = QString::number(++numero), b = QString::number(++numero);
-        albaran(QStringLiteral("VentasSinZeta"), a, QStringLiteral("1001"), 40, c.primeraPagada ? 0 : 40, {{40, 0}});
+        albaran(QStringLiteral("VentasSinZeta"), a, QStringLiteral("1001"), 40, c.debePrimera, {{40, 0}});
         albaran(QStringLiteral("VentasSinZeta"), b, QStringLiteral("1001"), 110, 110, {{110, 0}});
         const FacturaDeAlbaranes f = FacturaAlbaranes(
             t.app(), QStringLiteral("1001"),
@@ -166,27 +185,65 @@ TEST_P(CuentasClientesTest, WhatAnInvoiceOwesFollowsItsMethodAndThePaidNotes)
     }
 }
 
-TEST_P(CuentasClientesTest, CollectingSettlesTheNotesOnceInOneGo)
+// A collection goes on the notes in order, each note's debt first; a part
+// lowers what a note owes, never what it was sold for.
+TEST_P(CuentasClientesTest, CollectingRecordsThePaymentAgainstTheNotesInOrder)
 {
-    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("123"), QStringLiteral("1001"), 10, 10, {{10, 0}});
-    albaran(QStringLiteral("Ventas"), QStringLiteral("124"), QStringLiteral("1001"), 5.5, 5.5, {{5.5, 0}});
-    EXPECT_DOUBLE_EQ(CobraAlbaranes(t.app(), {QStringLiteral("AA0000000000123"), QStringLiteral("AA0000000000124")}), 15.5);
-    db::Recordset cobros = db().query(QStringLiteral("SELECT * FROM Cobros ORDER BY NDocumento"));
-    ASSERT_EQ(cobros.recordCount(), 2);
-    EXPECT_EQ(cobros.text(QStringLiteral("NDocumento")), QStringLiteral("AA0000000000123"));
-    EXPECT_EQ(cobros.text(QStringLiteral("FormaCobro")), QStringLiteral("CON"));
-    EXPECT_EQ(cobros.text(QStringLiteral("Observaciones")), QStringLiteral("Pago ALBARAN  AA123"));
-    EXPECT_DOUBLE_EQ(cobros.number(QStringLiteral("ImporteCobrado")), 10);
-    cobros.moveNext();
-    EXPECT_DOUBLE_EQ(cobros.number(QStringLiteral("ImporteCobrado")), 5.5);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Ventas WHERE Devido = 0 AND FormaPago = 'CON'")), 1);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Devido = 0 AND FormaPago = 'CON'")), 1);
-    // A second collection of a settled note stores nothing.
-    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("125"), QStringLiteral("1001"), 3, 3, {{3, 0}});
-    EXPECT_THROW(CobraAlbaranes(t.app(), {QStringLiteral("AA0000000000125"), QStringLiteral("AA0000000000123")}),
-                 AlbaranNoPendiente);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Cobros")), 2);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Devido = 3")), 1);
+    struct Caso {
+        const char *nombre;
+        double importe;
+        double debe123, debe124;  // after the collection
+        QList<double> cobros;
+    };
+    const Caso casos[] = {{"todo", 15.5, 0, 0, {10, 5.5}},
+                          {"primeraYParte", 12, 0, 3.5, {10, 2}},
+                          {"parteDeLaPrimera", 4, 6, 5.5, {4}}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db().execute(QStringLiteral("DELETE FROM Cobros"));
+        db().execute(QStringLiteral("DELETE FROM Ventas"));
+        db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("123"), QStringLiteral("1001"), 10, 10, {});
+        albaran(QStringLiteral("Ventas"), QStringLiteral("124"), QStringLiteral("1001"), 5.5, 5.5, {});
+        EXPECT_EQ(CobraAlbaranes(t.app(), {QStringLiteral("AA0000000000123"), QStringLiteral("AA0000000000124")},
+                                 ACentimos(c.importe)),
+                  ACentimos(c.importe));
+        db::Recordset cobros = db().query(QStringLiteral("SELECT * FROM Cobros ORDER BY NDocumento"));
+        ASSERT_EQ(cobros.recordCount(), c.cobros.size());
+        for (double cobrado : c.cobros) {
+            EXPECT_EQ(cobros.text(QStringLiteral("FormaCobro")), QStringLiteral("CON"));
+            EXPECT_DOUBLE_EQ(cobros.number(QStringLiteral("ImporteCobrado")), cobrado);
+            cobros.moveNext();
+        }
+        cobros.moveFirst();
+        EXPECT_EQ(cobros.text(QStringLiteral("Observaciones")), QStringLiteral("Pago ALBARAN  AA123"));
+        db::Recordset a = db().query(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Documento = 'AA0000000000123'"));
+        db::Recordset b = db().query(QStringLiteral("SELECT * FROM Ventas WHERE Documento = 'AA0000000000124'"));
+        EXPECT_DOUBLE_EQ(a.number(QStringLiteral("Devido")), c.debe123);
+        EXPECT_DOUBLE_EQ(b.number(QStringLiteral("Devido")), c.debe124);
+        EXPECT_DOUBLE_EQ(a.number(QStringLiteral("Importe")), 10);
+        EXPECT_DOUBLE_EQ(b.number(QStringLiteral("Importe")), 5.5);
+        // Only a note settled in full changes its method.
+        EXPECT_EQ(a.text(QStringLiteral("FormaPago")), c.debe123 == 0 ? QStringLiteral("CON") : QStringLiteral("CRE"));
+        EXPECT_EQ(b.text(QStringLiteral("FormaPago")), c.debe124 == 0 ? QStringLiteral("CON") : QStringLiteral("CRE"));
+    }
+}
+
+TEST_P(CuentasClientesTest, ACollectionThatCannotBeWholeStoresNothing)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("123"), QStringLiteral("1001"), 10, 0, {});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("125"), QStringLiteral("1001"), 3, 3, {});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("126"), QStringLiteral("1001"), 4, 4, {});
+    db().execute(QStringLiteral("UPDATE VentasSinZeta SET Procesado = ? WHERE Documento = 'AA0000000000126'"), {db().yesValue()});
+    const QString pendiente = QStringLiteral("AA0000000000125");
+    // Already collected, invoiced meanwhile, unknown.
+    for (const char *otro : {"AA0000000000123", "AA0000000000126", "AA0000000000999"})
+        EXPECT_THROW(CobraAlbaranes(t.app(), {pendiente, QString::fromLatin1(otro)}, 500), AlbaranNoPendiente) << otro;
+    // More than owed, nothing, a refund.
+    for (const Centimos importe : {Centimos(301), Centimos(0), Centimos(-100)})
+        EXPECT_THROW(CobraAlbaranes(t.app(), {pendiente}, importe), std::invalid_argument) << importe;
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Cobros")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Documento = 'AA0000000000125' AND Devido = 3")), 1);
 }
 
 TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
@@ -194,23 +251,52 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {{10, 0}});
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 4.5, 0, {{4.5, 0}});
     albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("13"), QStringLiteral("1001"), 2.25, 2.25, {{2.25, 0}});
+    t->state<CatalogoCobros>().ListaFormasPago = {FormaPagoLista{}, FormaPagoLista{QStringLiteral("TAR"), QStringLiteral("TARJETA")},
+                                                  FormaPagoLista{QStringLiteral("CON"), QStringLiteral("CONTADO")}};
     FrmControlClientes cuentas(t.app());
+    QStringList recibos;
+    cuentas.EnlacesCobro.ImprimeComprobante = [&](App &, const QString &doc, const QString &importe, const QString &forma,
+                                                  const QString &nombre) {
+        recibos << doc + u'|' + importe + u'|' + forma + u'|' + nombre;
+    };
     cuentas.Label2->setDate(QDate(2024, 1, 1));
     ASSERT_EQ(cuentas.Clientes->item(0, 8)->text(), QStringLiteral("1001"));
     cuentas.EligeCliente(0);
     ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 3);
     EXPECT_EQ(cuentas.MshAlbaran->item(1, FrmControlClientes::kColPagado)->text(), QStringLiteral("SI"));
-    cuentas.MarcaAlbaran(0);
     cuentas.MarcaAlbaran(1);
-    t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
-        EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea cobrar 10,00 de los albaranes seleccionados ?"));
-        platform::ScriptedDialogs::clickButton(QStringLiteral("Command1"))(d);
+    EXPECT_FALSE(cuentas.SonicClickUltra1->isVisibleTo(&cuentas));  // only a paid note marked
+    for (int f : {0, 2})
+        cuentas.MarcaAlbaran(f);
+    EXPECT_TRUE(cuentas.SonicClickUltra1->isVisibleTo(&cuentas));
+    const auto si = [this](const char *texto) {
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(texto));
+            responde(true)(d);
+        });
+    };
+    si("¿Desea cobrar 12,25 de los albaranes seleccionados ?");
+    t.dialogs().expect(QStringLiteral("FrmCobroDebidos2"), [&](QDialog &d) {
+        auto &cobro = static_cast<FrmCobroDebidos2 &>(d);
+        EXPECT_EQ(cobro.UnaSerieAlbaranes, QStringLiteral(",AA11,AA13"));
+        EXPECT_EQ(cobro.Label9->text(), QStringLiteral("12,25"));
+        EXPECT_EQ(cobro.FormaPagoCobro(), QStringLiteral("CON"));
+        cobro.PonImporte(QStringLiteral("11,00"));
+        si("¿Desea generar un movimiento de caja?");
+        si("Se procede a cobrar 11,00 € \r¿Es Correcto?");
+        cobro.CmdCobrar->click();
     });
-    t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), platform::ScriptedDialogs::accept());
     cuentas.SonicClickUltra1->click();
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Cobros")), 1);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Devido = 2.25")), 1);
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(recibos, QStringList{QStringLiteral(",AA11,AA13|11,00|CONTADO|Varios")});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Cobros")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Documento = 'AA0000000000013' AND Devido = 1.25 "
+                                    "AND Importe = 2.25")),
+              1);
     EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(), QStringLiteral("SI"));
+    EXPECT_EQ(cuentas.MshAlbaran->item(2, FrmControlClientes::kColPagado)->text(), QStringLiteral("NO"));
+    EXPECT_FALSE(cuentas.HayAlbaranesMarcados());
+    EXPECT_FALSE(cuentas.SonicClickUltra1->isVisibleTo(&cuentas));
     // Nothing marked: the invoice key says so and stores nothing.
     t.dialogs().expect(QStringLiteral("FrmMensaje"), [this](QDialog &d) {
         EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("No hay albaranes seleccionados"));
@@ -218,6 +304,214 @@ TEST_P(CuentasClientesTest, TheScreenCollectsTheMarkedUnpaidNotes)
     });
     cuentas.Command2->click();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Tipo = 'F'")), 0);
+}
+
+// One invoice holds notes of one VAT kind: a note of the other kind is not
+// marked, and says which kind the marked ones are.
+TEST_P(CuentasClientesTest, ANoteOfTheOtherVatKindIsNotMarked)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 10, 10, {});
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("12"), QStringLiteral("1001"), 12.1, 12.1, {}, QDate(2024, 3, 1),
+            QStringLiteral("A"), QStringLiteral("0"), 2.1);
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.EligeCliente(0);
+    ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 2);
+    const char *casos[][2] = {{"0", "Solo puede seleccionar albaranes con el IVA incluido"},
+                              {"1", "Solo puede seleccionar albaranes con el IVA no incluido"}};
+    for (const auto &c : casos) {
+        const int primera = QString::fromLatin1(c[0]).toInt();
+        cuentas.CargaAlbaranesPendientes();
+        cuentas.MarcaAlbaran(primera);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(c[1]));
+            d.accept();
+        });
+        cuentas.MarcaAlbaran(1 - primera);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(cuentas.MshAlbaran->item(1 - primera, FrmControlClientes::kColMarca)->text(), QStringLiteral("0"));
+    }
+}
+
+// The collection screen on its own: the cash machine takes the money before
+// anything is written and gets it back when the notes cannot be stored; no
+// cash movement means neither machine nor receipt.
+TEST_P(CuentasClientesTest, TheCollectionScreenTakesTheMoneyBeforeWriting)
+{
+    t->state<CatalogoCobros>().ListaFormasPago = {FormaPagoLista{}, FormaPagoLista{QStringLiteral("CON"), QStringLiteral("CONTADO")}};
+    t->state<EstadoCajon>().ConCajonAuto = true;
+    struct Caso {
+        const char *nombre;
+        const char *importe;
+        bool movimiento;  // answer to the cash-movement question
+        bool cajonCobra;
+        bool yaCobrado;   // another till collected the note first
+        double debeDespues;
+        QStringList cajon;  // what the machine was asked
+        int recibos;
+    };
+    const Caso casos[] = {
+        {"parteEnCajon", "2,00", true, true, false, 1, {QStringLiteral("cobra 2,00 ,AA11")}, 1},
+        {"cajonNoCobra", "3,00", true, false, false, 3, {QStringLiteral("cobra 3,00 ,AA11")}, 0},
+        {"sinMovimiento", "3,00", false, true, false, 0, {}, 0},
+        {"otroTerminalPrimero", "3,00", true, true, true, 0, {QStringLiteral("cobra 3,00 ,AA11"), QStringLiteral("devuelve 3")}, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db().execute(QStringLiteral("DELETE FROM Cobros"));
+        db().execute(QStringLiteral("DELETE FROM VentasSinZeta"));
+        albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 3, 3, {});
+        QStringList cajon;
+        int recibos = 0;
+        FrmCobroDebidos2 cobro(t.app());
+        cobro.UnaSerieAlbaranes = QStringLiteral(",AA11");
+        cobro.IMporteSerieAlbaranes = 3;
+        cobro.Enlaces.CobraCajon = [&](App &, const QString &importe, const QString &ref) {
+            cajon << QStringLiteral("cobra ") + importe + u' ' + ref;
+            if (c.yaCobrado)
+                db().execute(QStringLiteral("UPDATE VentasSinZeta SET Devido = 0"));
+            return c.cajonCobra;
+        };
+        cobro.Enlaces.DevuelveCajon = [&](App &, double importe) { cajon << QStringLiteral("devuelve ") + TextoNumero(importe); };
+        cobro.Enlaces.ImprimeComprobante = [&](App &, const QString &, const QString &, const QString &, const QString &) { ++recibos; };
+        cobro.Carga();
+        EXPECT_EQ(cobro.Text1->caption(), QStringLiteral("3,00"));
+        cobro.PonImporte(QString::fromLatin1(c.importe));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), responde(c.movimiento));
+        if (c.movimiento)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), responde(true));
+        if (c.yaCobrado)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
+        cobro.CmdCobrar_Click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(cajon, c.cajon);
+        EXPECT_EQ(recibos, c.recibos);
+        EXPECT_DOUBLE_EQ(db().query(QStringLiteral("SELECT Devido FROM VentasSinZeta")).number(QStringLiteral("Devido")), c.debeDespues);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM Cobros")), c.cajonCobra && !c.yaCobrado ? 1 : 0);
+    }
+    // More than owed or nothing: refused before any question.
+    FrmCobroDebidos2 cobro(t.app());
+    cobro.UnaSerieAlbaranes = QStringLiteral(",AA11");
+    cobro.IMporteSerieAlbaranes = 3;
+    cobro.Carga();
+    for (const char *importe : {"3,01", "-1,00"}) {
+        cobro.PonImporte(QString::fromLatin1(importe));
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), platform::ScriptedDialogs::accept());
+        cobro.CmdCobrar_Click();
+        t.dialogs().verifyAllShown();
+    }
+}
+
+// Fuel in the notes: litres of kind "H" lines and of kind "D" lines that
+// say gasoleo, discounted per litre by the settings' bands or as typed.
+TEST_P(CuentasClientesTest, TheFuelDiscountFollowsTheLitresBandsOrTheTypedOne)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 150, 150, {});
+    albaran(QStringLiteral("Ventas"), QStringLiteral("12"), QStringLiteral("1001"), 10, 10, {});
+    const auto linea = [this](const char *tabla, const char *doc, int n, double cantidad, const char *tipo, const char *texto,
+                              double importe) {
+        db().execute(QStringLiteral("INSERT INTO %1 (Documento, Linea, Cantidad, Numerico, PUnitario, Descripcion, CodigoArticulo, "
+                                    "TipoArticulo, IvaArticulo, RecargoImporte) VALUES (?, ?, ?, ?, 1, ?, '0303', ?, 21, 0)")
+                         .arg(QString::fromLatin1(tabla)),
+                     {QString::fromLatin1(doc), n, cantidad, importe, QString::fromUtf8(texto), QString::fromLatin1(tipo)});
+    };
+    linea("LineasVentasSinZeta", "AA0000000000011", 1, 60, "H", "Gasolina 95", 90);
+    linea("LineasVentasSinZeta", "AA0000000000011", 2, 5, "D", "Aceite motor", 50);
+    linea("LineasVentasSinZeta", "AA0000000000011", 3, 3, "O", "Gasoleo regalo", 10);
+    linea("LineasVentas", "AA0000000000012", 1, 40, "D", "gasoleo A", 10);
+    const QStringList docs{QStringLiteral("AA0000000000011"), QStringLiteral("AA0000000000012")};
+    EXPECT_DOUBLE_EQ(LitrosGasoleoAlbaranes(t.app(), docs), 100);
+
+    auto &p = t->state<ParametrosCobro>();
+    p.DtoLimite01 = 50;
+    p.DtoGas01 = 0.02;
+    p.DtoLimite02 = 200;
+    p.DtoGas02 = 0.03;
+    p.DtoGasDescrip = QStringLiteral("Descuento");
+    struct Caso {
+        double litros, tecleado, porLitro;
+        Centimos importe;
+        const char *descripcion;
+    };
+    const Caso casos[] = {{100, 0, 0.02, -200, "_Descuento 100Lx0,02=-2"}, {50, 0, 0.02, -100, nullptr},
+                          {49, 0, 0, 0, nullptr},           {200, 0, 0.03, -600, nullptr},
+                          {100, 0.015, 0.015, -150, "_Descuento 100Lx0,015=-1,5"},
+                          {100, kSinDescuentoLitro, 0, 0, nullptr}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.litros * 1000 + c.tecleado);
+        const DescuentoGasoleo g = CalculaDescuentoGasoleo(t.app(), c.litros, c.tecleado);
+        EXPECT_DOUBLE_EQ(g.PorLitro, c.porLitro);
+        EXPECT_EQ(g.Importe, c.importe);
+        if (c.descripcion)
+            EXPECT_EQ(g.Descripcion, QString::fromUtf8(c.descripcion));
+    }
+
+    // The invoice carries the discount as a line of its own and owes less;
+    // the notes keep their amounts.
+    t->state<ParametrosDocumentos>().IvaTienda = 21;
+    const FacturaDeAlbaranes f = FacturaAlbaranes(t.app(), QStringLiteral("1001"), docs, QStringLiteral("CRE"),
+                                                  CalculaDescuentoGasoleo(t.app(), 100, 0));
+    EXPECT_DOUBLE_EQ(f.Importe, 158);
+    EXPECT_DOUBLE_EQ(f.Devido, 158);
+    EXPECT_EQ(f.Lineas, 5);
+    db::Recordset ultima = db().query(
+        QStringLiteral("SELECT * FROM LineasVentasSinZeta WHERE Documento = ? AND Linea = 5"), {f.Documento});
+    EXPECT_EQ(ultima.text(QStringLiteral("Descripcion")), QStringLiteral("_Descuento 100Lx0,02=-2"));
+    EXPECT_DOUBLE_EQ(ultima.number(QStringLiteral("Numerico")), -2);
+    EXPECT_DOUBLE_EQ(ultima.number(QStringLiteral("IvaArticulo")), 21);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM VentasSinZeta WHERE Documento = 'AA0000000000011' AND Importe = 150")), 1);
+}
+
+// The fuel key of the screen: shown with the litres and the discount of the
+// marked notes; a discount typed and confirmed replaces the settings' one,
+// 0 typed means none.
+TEST_P(CuentasClientesTest, TheFuelKeyTakesATypedDiscountPerLitre)
+{
+    albaran(QStringLiteral("VentasSinZeta"), QStringLiteral("11"), QStringLiteral("1001"), 150, 150, {});
+    db().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, Cantidad, Numerico, PUnitario, Descripcion, "
+                                "CodigoArticulo, TipoArticulo, IvaArticulo) VALUES ('AA0000000000011', 1, 100, 150, 1.5, "
+                                "'Gasoleo', '0303', 'H', 21)"));
+    t->state<ParametrosDocumentos>().DesgloseAlbaranes = true;
+    t->state<ParametrosCobro>().DtoLimite01 = 50;
+    t->state<ParametrosCobro>().DtoGas01 = 0.02;
+    FrmControlClientes cuentas(t.app());
+    cuentas.Label2->setDate(QDate(2024, 1, 1));
+    cuentas.EligeCliente(0);
+    EXPECT_FALSE(cuentas.Command6->isVisibleTo(&cuentas));
+    cuentas.MarcaAlbaran(0);
+    ASSERT_TRUE(cuentas.Command6->isVisibleTo(&cuentas));
+    EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("100L x0,02= -2"));
+    struct Caso {
+        const char *tecleado;
+        const char *pregunta;  // nullptr: no question
+        bool si;
+        Centimos importe;      // after
+    };
+    const Caso casos[] = {{"0,02", nullptr, false, -200},
+                          {"0,01", "100 x 0,01= -1,00 €\r¿Es correcto?", false, -200},
+                          {"0,01", "100 x 0,01= -1,00 €\r¿Es correcto?", true, -100},
+                          {"0", "100 x 0= -0,00 €\r¿Es correcto?", true, 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &d) {
+            t->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(c.tecleado);
+            t->state<EstadoDialogos>().DialogoCancelado = false;
+            d.done(QDialog::Accepted);
+        });
+        if (c.pregunta)
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromUtf8(c.pregunta));
+                responde(c.si)(d);
+            });
+        cuentas.Command6_Click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(cuentas.Gasoleo.Importe, c.importe);
+    }
+    EXPECT_EQ(cuentas.DescuentoLitro, kSinDescuentoLitro);
+    // Another customer starts again from the settings.
+    cuentas.EligeCliente(0);
+    EXPECT_EQ(cuentas.DescuentoLitro, 0);
+    EXPECT_FALSE(cuentas.Command6->isVisibleTo(&cuentas));
 }
 
 // The credit documents: what still owes (or is owed) on any document but a

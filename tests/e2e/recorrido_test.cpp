@@ -127,6 +127,8 @@
 #include "customers/frm_clientes2.h"
 #include "customers/frm_consentimiento.h"
 #include "customers/frm_control_clientes.h"
+#include "customers/frm_cobro_debidos2.h"
+#include "ui/frm_mensaje.h"
 #include "startup/formas_pago_iva.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "customers/frm_buscacodigo_puntos.h"
@@ -3514,6 +3516,85 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(listado.at(1).trimmed(), QStringLiteral("Listado Ventas por familias"));
              EXPECT_EQ(pagina, QStringLiteral("Página 1 de 1"));
              EXPECT_FALSE(app->state<PeticionImprimir>().ListadoPreparado);
+         }},
+        {"en la barra, un albarán a cuenta de Taller Ruiz cobrado en parte desde el control de pagos",
+         [&] {
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             pulsa(ventas().FpbTotal);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 const QRect albaran = cobrar.Tipo->visualItemRect(cobrar.Tipo->item(3, 1));
+                 QTest::mouseClick(cobrar.Tipo->viewport(), Qt::LeftButton, {}, albaran.center());
+                 dialogos->expect(QStringLiteral("FrmClientes2"), [&](QDialog &c) {
+                     auto &selector = static_cast<FrmClientes2 &>(c);
+                     QTest::keyClicks(selector.TxtBuscar, QStringLiteral("ruiz"));
+                     selector.CmdBuscar->click();
+                     selector.CmdAceptar->click();
+                 });
+                 const auto &formas = cobrar.sesion().Formas();
+                 for (int i = 0; i < formas.size(); ++i)
+                     if (formas.at(i).Codigo == u"CRE")
+                         cobrar.SeleccionaFila(i + 1);
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(ventas().CmdF12);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString cliente =
+                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe FROM VentasSinZeta WHERE Tipo = 'A' AND Cliente = ? "
+                                                         "AND COALESCE(Procesado, 0) = 0"),
+                                          {cliente});
+             ASSERT_EQ(nota.recordCount(), 1);
+             const QString documento = nota.text(QStringLiteral("Documento"));
+             const Centimos importe = ACentimos(nota.number(QStringLiteral("Importe")));
+             ASSERT_GT(importe, 100);
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
+                 ASSERT_EQ(filas.size(), 1);
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                                   cuentas.Clientes->visualItemRect(filas[0]).center());
+                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
+                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
+                 esperaMensaje(QStringLiteral("¿Desea cobrar ") + FormateaCentimos(importe)
+                               + QStringLiteral(" de los albaranes seleccionados ?"));
+                 espera(QStringLiteral("FrmCobroDebidos2"), [&](QDialog &cd) {
+                     auto &cobro = static_cast<FrmCobroDebidos2 &>(cd);
+                     EXPECT_EQ(cobro.Label9->text(), FormateaCentimos(importe));
+                     dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                         static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("1"));
+                         k.accept();
+                     });
+                     pulsa(cobro.Text1);
+                     EXPECT_EQ(cobro.Text1->caption(), QStringLiteral("1,00"));
+                     // The cash-movement question is important: its keys come after the countdown.
+                     dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                         EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea generar un movimiento de caja?"));
+                         auto &mensaje = static_cast<FrmMensaje &>(m);
+                         for (int i = 0; i < 5 && mensaje.Timer1->isActive(); ++i)
+                             mensaje.Timer1_Timer();
+                         ScriptedDialogs::clickButton(QStringLiteral("Command1"))(m);
+                     });
+                     esperaMensaje(QStringLiteral("Se procede a cobrar 1,00 € \r¿Es Correcto?"));
+                     pulsa(cobro.CmdCobrar);
+                 });
+                 pulsa(cuentas.SonicClickUltra1);
+                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+                 EXPECT_EQ(cuentas.MshAlbaran->item(0, FrmControlClientes::kColPagado)->text(), QStringLiteral("NO"));
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             // What was paid is recorded against the note; what it was sold for stays.
+             db::Recordset despues =
+                 c.query(QStringLiteral("SELECT Importe, Devido FROM VentasSinZeta WHERE Documento = ?"), {documento});
+             EXPECT_EQ(ACentimos(despues.number(QStringLiteral("Importe"))), importe);
+             EXPECT_EQ(ACentimos(despues.number(QStringLiteral("Devido"))), importe - 100);
+             db::Recordset cobro = c.query(QStringLiteral("SELECT ImporteCobrado FROM Cobros WHERE NDocumento = ?"), {documento});
+             ASSERT_EQ(cobro.recordCount(), 1);
+             EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("ImporteCobrado")), 1);
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
