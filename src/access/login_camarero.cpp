@@ -11,7 +11,12 @@
 #include "state/pedido_cliente.h"
 #include "ui/touch_button.h"
 
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -19,6 +24,18 @@
 namespace tpv {
 
 namespace {
+
+// The initials of a name: the first letter of its first two words.
+QString iniciales(const QString &nombre)
+{
+    QString r;
+    for (const QString &palabra : nombre.split(u' ', Qt::SkipEmptyParts)) {
+        r += palabra.at(0).toUpper();
+        if (r.size() == 2)
+            break;
+    }
+    return r;
+}
 
 ui::TouchButton *botonDialogo(QWidget *padre, const QString &nombre, const QString &texto)
 {
@@ -112,6 +129,29 @@ void FrmLoginCamarero::accept()
     txtCodigo->selectAll();
 }
 
+QIcon FotoOperadorLista(const DatosOperador &operador, QSize tamano)
+{
+    if (operador.Foto.compare(QStringLiteral("SINFOTO"), Qt::CaseInsensitive) != 0 && QFileInfo(operador.Foto).isFile()) {
+        const QPixmap foto(operador.Foto);
+        if (!foto.isNull())
+            return QIcon(foto);
+    }
+    const QString letras = iniciales(operador.Nombre);
+    if (letras.isEmpty() || !tamano.isValid() || tamano.isEmpty())
+        return QIcon();
+    QPixmap dibujo(tamano);
+    dibujo.fill(QColor(0x1C, 0x1C, 0x1C));
+    QPainter pintor(&dibujo);
+    pintor.setPen(Qt::white);
+    QFont letra = pintor.font();
+    letra.setBold(true);
+    letra.setPixelSize(std::max(8, tamano.height() / 2));
+    pintor.setFont(letra);
+    pintor.drawText(dibujo.rect(), Qt::AlignCenter, letras);
+    pintor.end();
+    return QIcon(dibujo);
+}
+
 FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("FrmCamareroGrafico"));
@@ -119,6 +159,7 @@ FrmCamareroGrafico::FrmCamareroGrafico(App &app, QWidget *parent) : QDialog(pare
     auto *capa = new QVBoxLayout(this);
     Lista = new QListWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
+    Lista->setIconSize(QSize(96, 96));
     cargaLista();
     capa->addWidget(Lista);
     Aceptar = botonDialogo(this, QStringLiteral("Aceptar"), QStringLiteral("Aceptar"));
@@ -149,7 +190,7 @@ void FrmCamareroGrafico::cargaLista()
     for (const DatosOperador &o : leidos) {
         if (o.Codigo.isEmpty() || !o.Activo || (repartidores && !o.Reparto))
             continue;
-        auto *item = new QListWidgetItem(o.Nombre, Lista);
+        auto *item = new QListWidgetItem(FotoOperadorLista(o, Lista->iconSize()), o.Nombre, Lista);
         item->setData(Qt::UserRole, o.Codigo);
     }
 }

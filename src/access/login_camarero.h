@@ -3,6 +3,8 @@
 #include "state/identificacion_operador.h"
 
 #include <QDialog>
+#include <QIcon>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -12,6 +14,7 @@ class QListWidget;
 namespace tpv {
 
 class App;
+struct DatosOperador;
 namespace ui { class TouchButton; }
 
 // The operator identification by card, wristband or code: the operator
@@ -38,6 +41,10 @@ public:
 private:
     App &m_app;
 };
+
+// An operator's picture in the picker: his photo file when it loads, else
+// his initials drawn on the picker's dark ground; null without a name.
+QIcon FotoOperadorLista(const DatosOperador &operador, QSize tamano);
 
 // The operator picture grid: the active operators; Aceptar with one chosen
 // leaves its code in ValorDevuelto (left as it was when none is chosen)

@@ -665,12 +665,6 @@ void FrmCobrar::CmdDivide_Click()
     auto &d = m_app.state<EstadoDialogos>();
     m_botonPulsado = true;
     m_partes.clear();
-    // The parts are shared out over amounts with VAT: a table whose prices
-    // exclude it is paid as one document.
-    if (!ComoTaIva) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
-        return;
-    }
     d.TextoMensaje = QStringLiteral("Nº de Documentos a imprimir");
     d.ValorDevuelto = QStringLiteral("2");
     d.ModoDialogo.clear();

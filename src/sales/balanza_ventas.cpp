@@ -17,11 +17,17 @@
 #include "ui/frm_cambia_cantidad.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSerialPort>
+#include <QThread>
 #include <QWidget>
+
+#include <csignal>
+#include <sys/types.h>
+#include <utility>
 
 namespace tpv {
 
@@ -116,8 +122,23 @@ void arrancaProgramaBalanza(App &app)
         Aviso(app, QStringLiteral("Falta el programa BalanzaPalvo.exe"));
         return;
     }
-    if (!QProcess::startDetached(programa, {}, app.folder().path()))
+    qint64 pid = 0;
+    if (!QProcess::startDetached(programa, {}, app.folder().path(), &pid))
         EscribeLog(app, QStringLiteral("No se pudo arrancar BalanzaPalvo.exe"));
+    app.state<BalanzaVentas>().PidPrograma = pid;
+}
+
+// Ends the companion program this till started, waiting for it to go.
+void terminaProgramaBalanza(App &app)
+{
+    auto &b = app.state<BalanzaVentas>();
+    const qint64 pid = std::exchange(b.PidPrograma, 0);
+    if (pid <= 0 || ::kill(pid_t(pid), SIGTERM) != 0)
+        return;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (::kill(pid_t(pid), 0) == 0 && reloj.elapsed() < b.EsperaFinProgramaMs)
+        QThread::msleep(10);
 }
 
 } // namespace
@@ -174,6 +195,23 @@ bool ArrancaBalanzaVentas(App &app)
     b.TmrBalanzaEpelsa->start(tipo == 4 || tipo == 5 || tipo == 6 ? 150 : 250);
     if (tipo == 5 || tipo == 6)
         arrancaProgramaBalanza(app);
+    return true;
+}
+
+bool ReconectaBalanzaVentas(App &app)
+{
+    const int tipo = tipoBalanza(app);
+    if (tipo == 5 || tipo == 6)
+        terminaProgramaBalanza(app);
+    if (!ArrancaBalanzaVentas(app))
+        return false;
+    auto &b = app.state<BalanzaVentas>();
+    if (tipo == 0) {
+        if (b.TmrBalanzaEpelsa)
+            b.TmrBalanzaEpelsa->stop();
+    } else if (b.TmrBalanzaEpelsa) {
+        b.TmrBalanzaEpelsa->start(tipo == 4 ? 500 : tipo == 5 || tipo == 6 ? 150 : 1000);
+    }
     return true;
 }
 

@@ -24,6 +24,8 @@ struct BalanzaVentas {
     bool LeyendoBalanza = false;               // a reading on the port is under way
     int ContadorEsperaBalanza = 0;             // ticks that found it under way
     int EsperaRespuestaMs = 1000;              // how long a reading waits for its answer
+    qint64 PidPrograma = 0;                    // the companion program this till started; 0 none
+    int EsperaFinProgramaMs = 2000;            // how long a reconnect waits for it to end
 };
 
 // The scale's polling tick: kind 4 is sent "$"; kinds 5 and 6 are read from
@@ -57,6 +59,13 @@ std::optional<QString> TramaPesoBalanza(App &app, const QByteArray &recibido, in
 // kinds 4, 5 and 6, 250 ms for the others. A port that cannot be opened
 // is logged and leaves the scale off. True when the scale is in use.
 bool ArrancaBalanzaVentas(App &app);
+
+// The operator's reconnect: the scale is started again as above, then by
+// kind: 0 is not polled; 4 is polled every 500 ms; 5 and 6 have the
+// companion program this till started ended (by its own process id, waited
+// for up to EsperaFinProgramaMs) and started again, polled every 150 ms;
+// any other kind is polled every 1000 ms. True when the scale is in use.
+bool ReconectaBalanzaVentas(App &app);
 void ParaBalanzaVentas(App &app);
 
 // What arrived on the scale port, for kinds 0 and 4: each complete text

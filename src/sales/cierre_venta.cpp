@@ -63,6 +63,7 @@
 
 #include <QMap>
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 
 namespace tpv {
@@ -234,6 +235,9 @@ struct DocumentoACerrar {
     bool parcial = false;
     // A split bill: one document per part, all stored in one transaction.
     QList<ParteDivision> partes;
+    // Prices without VAT: the amounts typed for the parts, which share out
+    // the net lines; each part then pays its own document's total.
+    QList<Centimos> tecleadasPartes;
     QStringList codigosPartes;  // the parts' codes, in part order, once stored
     // A charge to a hotel room: posted to the hotel once the note is stored.
     CargoHotel hotel;
@@ -349,17 +353,53 @@ void grabaLineasDocumento(App &app, const QString &documento, const LineasDocume
     EscribeLog(app, QStringLiteral(" Guardando Datos comanda Linea documento Finalizada"));
 }
 
+// The parts' documents as lines and totals: the sale's lines as charged
+// (discount shared out) are shared out among the parts in whole cents.
+// With VAT included each part's lines add up to its amount; without it the
+// net lines are shared in proportion to the amounts typed and each part's
+// VAT is worked out on its own lines, so its total may differ by a cent
+// from the amount typed. Empty when the parts do not add up to the sale.
+QList<LineasDocumento> repartePartes(const LineasDocumento &lineas, const QList<Centimos> &importes, bool ivaIncluido)
+{
+    const QList<Centimos> netos = ivaIncluido ? importes : RepartoProporcional(lineas.totales.sumaLineas(), importes);
+    if (!ivaIncluido && std::accumulate(importes.cbegin(), importes.cend(), Centimos(0)) != lineas.totales.total)
+        return {};
+    const QList<QList<Centimos>> reparto = ReparteLineasPartes(lineas.totales.lineas, netos);
+    if (reparto.isEmpty())
+        return {};
+    const qsizetype n = importes.size();
+    QList<LineasDocumento> partes;
+    for (qsizetype i = 0; i < n; ++i) {
+        LineasDocumento parte;
+        EntradaTotales entrada;
+        entrada.ivaIncluido = ivaIncluido;
+        for (qsizetype j = 0; j < lineas.lineas.size(); ++j) {
+            const Centimos bruto = lineas.totales.lineas.at(j);
+            const Centimos celda = reparto.at(i).at(j);
+            if (celda == 0 && bruto != 0)
+                continue;
+            FuenteLineaDocumento f = lineas.lineas.at(j);
+            f.Cantidad = bruto != 0 ? RedondeaTresDecimales(f.Cantidad * double(celda) / double(bruto))
+                                    : RedondeaTresDecimales(f.Cantidad / double(n));
+            f.Precio = DeCentimos(celda);
+            parte.lineas << f;
+            entrada.lineas << LineaTotales{celda, f.IvaArticulo};
+        }
+        parte.totales = CalculaTotales(entrada);
+        partes << parte;
+    }
+    return partes;
+}
+
 // The parts of a split bill, each a document of its own with its number,
-// header, lines and collection, inside the sale's transaction. The sale's
-// lines as charged (discount shared out, VAT included) are shared out among
-// the parts in whole cents, so each document adds up to its part and the
-// documents to the sale. Answers the last number the counter gave ("" none).
+// header, lines and collection, inside the sale's transaction, each adding
+// up to what its part pays (repartePartes). Answers the last number the
+// counter gave ("" none).
 QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &lineas, const QString &tipo, bool enCadena)
 {
     auto &venta = app.state<EstadoVenta>();
     auto &cobro = app.state<EstadoCobro>();
-    if (!d.impreso.IvaIncluido)
-        throw CierreRechazado(QStringLiteral("Opción no disponible"));
+    const bool conIva = d.impreso.IvaIncluido;
     const qsizetype n = d.partes.size();
     QList<Centimos> importes;
     for (const ParteDivision &p : d.partes) {
@@ -367,9 +407,15 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             throw CierreRechazado(QStringLiteral("Hay una parte de la cuenta sin importe"));
         importes << p.ImporteParte;
     }
-    const QList<QList<Centimos>> reparto = ReparteLineasPartes(lineas.totales.lineas, importes);
-    if (reparto.isEmpty())
+    const QList<LineasDocumento> documentos =
+        repartePartes(lineas, conIva || d.tecleadasPartes.size() != n ? importes : d.tecleadasPartes, conIva);
+    if (documentos.isEmpty())
         throw CierreRechazado(QStringLiteral("Las partes no suman el total de la venta"));
+    // What each part pays was settled before the collection: the lines must
+    // still give it.
+    for (qsizetype i = 0; i < n; ++i)
+        if (documentos.at(i).totales.total != importes.at(i))
+            throw MesaCambiada();
     const QList<Centimos> descuentos = RepartoProporcional(lineas.totales.descuento, importes);
 
     // Covers per part: a whole number, halves to the even one, at least 1.
@@ -391,22 +437,7 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
     try {
         for (qsizetype i = 0; i < n; ++i) {
             const ParteDivision &p = d.partes.at(i);
-            LineasDocumento parte;
-            EntradaTotales entrada;
-            entrada.ivaIncluido = true;
-            for (qsizetype j = 0; j < lineas.lineas.size(); ++j) {
-                const Centimos bruto = lineas.totales.lineas.at(j);
-                const Centimos celda = reparto.at(i).at(j);
-                if (celda == 0 && bruto != 0)
-                    continue;
-                FuenteLineaDocumento f = lineas.lineas.at(j);
-                f.Cantidad = bruto != 0 ? RedondeaTresDecimales(f.Cantidad * double(celda) / double(bruto))
-                                        : RedondeaTresDecimales(f.Cantidad / double(n));
-                f.Precio = DeCentimos(celda);
-                parte.lineas << f;
-                entrada.lineas << LineaTotales{celda, f.IvaArticulo};
-            }
-            parte.totales = CalculaTotales(entrada);
+            const LineasDocumento &parte = documentos.at(i);
 
             const bool conservaCodigo = i == 0 && d.codigoGuardado;
             QString codigo;
@@ -433,8 +464,10 @@ QString guardaPartes(App &app, DocumentoACerrar &d, const LineasDocumento &linea
             cobro.ModificadorImpresionVenta = p.CodModif;
             cobro.CantidadModificadorVenta = p.CantidadModifica;
             cobro.ImporteDescontado = DeCentimos(descuentos.at(i));
-            GuardaDocumentoDivision(app, 0, codigo, d.serie, tipo, QString::number(codigo.mid(2).toLongLong()),
-                                    FormateaCentimos(p.ImporteParte));
+            // Without VAT in the prices the header carries the part's VAT,
+            // as a single document does.
+            GuardaDocumentoDivision(app, conIva ? 0 : DeCentimos(parte.totales.cuota), codigo, d.serie, tipo,
+                                    QString::number(codigo.mid(2).toLongLong()), FormateaCentimos(p.ImporteParte));
             grabaLineasDocumento(app, codigo, parte);
             EntraDocumentoEnCadena(app, codigo);
             if (!app.state<AjustesImpresion>().ImprimeTicket && !conservaCodigo && p.CodFPago == u"CON")
@@ -604,12 +637,23 @@ QString guardaVenta(App &app, DocumentoACerrar &d)
     }
 
     // A tip stays in the tips jar unless the card terminal took it; its row
-    // names the document it came with (a split bill's first part).
-    if (cobro.ImporteBote > 0
-        && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
+    // names the document it came with. A split bill shares it out equally
+    // among its parts to the cent, one row per part with its method.
+    if (cobro.ImporteBote > 0 && !d.codigosPartes.isEmpty()) {
+        const QList<Centimos> partes = RepartoProporcional(ACentimos(cobro.ImporteBote),
+                                                           QList<Centimos>(d.codigosPartes.size(), 1));
+        for (qsizetype i = 0; i < d.codigosPartes.size() && i < d.partes.size(); ++i) {
+            const QString &forma = d.partes.at(i).CodFPago;
+            if (partes.at(i) > 0 && !EsPagoTarjetaIntegrada(app, forma, QStringLiteral("CON"), QStringLiteral("CON")))
+                GrabaBote(app, ApunteBote{app.clock().now(), forma, DeCentimos(partes.at(i)),
+                                          app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0,
+                                          d.codigosPartes.at(i)});
+        }
+        d.boteAnotado = true;
+    } else if (cobro.ImporteBote > 0
+               && !EsPagoTarjetaIntegrada(app, cobro.FormaPagoActual, cobro.FormaPago1Venta, cobro.FormaPago2Venta)) {
         GrabaBote(app, ApunteBote{app.clock().now(), cobro.FormaPagoActual, cobro.ImporteBote,
-                                  app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0,
-                                  d.codigosPartes.isEmpty() ? codigo : d.codigosPartes.constFirst()});
+                                  app.state<AjustesCaja>().CajaDefecto, venta.CodigoOperadorActual, 0, codigo});
         d.boteAnotado = true;
     }
 
@@ -1228,6 +1272,19 @@ std::optional<FinCierre> pantallaCobro(App &app, DocumentoACerrar &d)
     d.hotel = pantalla.Resultado().Hotel;
     if (d.partes.isEmpty() && d.hotel.HabitacionHotel.isEmpty())
         d.partes = partesEntradas(app, d, pantalla.Resultado());
+    // Prices without VAT: each part pays its own document's total, known
+    // before anything is collected.
+    d.tecleadasPartes.clear();
+    if (!d.partes.isEmpty() && !d.impreso.IvaIncluido) {
+        for (const ParteDivision &p : d.partes)
+            d.tecleadasPartes << p.ImporteParte;
+        const QList<LineasDocumento> documentos = repartePartes(
+            preparaLineasDocumento(app, DameLineasMesa(app, d.mesa), false, d.parcial), d.tecleadasPartes, false);
+        if (documentos.isEmpty())
+            throw CierreRechazado(QStringLiteral("Las partes no suman el total de la venta"));
+        for (qsizetype i = 0; i < d.partes.size(); ++i)
+            d.partes[i].ImporteParte = documentos.at(i).totales.total;
+    }
     cobro.DivisorCuenta = d.partes.isEmpty() ? 1 : int(d.partes.size());
     cobro.ImporteBote = cobro.HayPropina ? cobro.ImportePropina : 0;
     doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);

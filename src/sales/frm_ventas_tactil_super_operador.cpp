@@ -12,6 +12,7 @@
 #include "sales/caja_codigo.h"
 #include "sales/estado_mesa_abierta.h"
 #include "state/ajustes_pantalla_ventas.h"
+#include "state/parametros_pantalla_ventas.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "state/identificacion_operador.h"
@@ -68,6 +69,13 @@ void FrmVentasTactilSuper::CambiaOperadorMesa()
         venta.OperadorVenta = venta.CodigoOperadorActual;
         IntentaPaso(m_app, QStringLiteral("ModificaOperadorMesa "), [&] { ModificaOperadorMesa(app, venta.MesaActual, venta.CodigoOperadorActual); });
     }
+    // A shop with one table per operator: the operator goes to his own
+    // table, "100" + his code, which stays open between changes.
+    const auto &pg = app.state<ParametrosPantallaVentas>();
+    if (pg.EsTienda && pg.TiendaOperMesa) {
+        venta.MesaActual = QStringLiteral("100") + venta.CodigoOperadorActual;
+        abreMesa(venta.MesaActual, false);
+    }
     PonerFocoCodigo(app);
 }
 
@@ -80,7 +88,7 @@ void FrmVentasTactilSuper::Label7_Click()
     if (!d.RespuestaDialogo)
         return;
     m_app.state<EstadoPantallaVentas>().Label7 = QStringLiteral("0,00");
-    IntentaPaso(m_app, QStringLiteral("InicializaPuertoBalanza "), [&] { ArrancaBalanzaVentas(m_app); });
+    IntentaPaso(m_app, QStringLiteral("InicializaPuertoBalanza "), [&] { ReconectaBalanzaVentas(m_app); });
     RefrescaControles();
 }
 

@@ -78,10 +78,13 @@ bool AbreCajonConPermiso(App &app, const std::function<void()> &antes)
     // uncounted; without its record the drawer stays shut.
     if (!GrabaAperturaCajon(app))
         return false;
-    // A drawer printer that cannot be opened has been reported already.
-    const bool impresora = EsImpresoraTicket(app.state<AjustesDispositivos>().PuertoCajon)
-        || app.state<AjustesImpresoras>().TicketDefWindows;
-    if (!AbreCajonDinero(app) && !impresora)
+    // A drawer printer that cannot be opened has been reported already; a
+    // till without a drawer has nothing to open and is not told it failed.
+    const QString puerto = app.state<AjustesDispositivos>().PuertoCajon;
+    const bool impresora = EsImpresoraTicket(puerto) || app.state<AjustesImpresoras>().TicketDefWindows;
+    if (puerto.trimmed().isEmpty() && !impresora)
+        EscribeLog(app, QStringLiteral("Apertura de cajón sin cajón configurado"));
+    else if (!AbreCajonDinero(app) && !impresora)
         Aviso(app, QStringLiteral("No se ha podido abrir el cajón"));
     const QString caja = app.state<AjustesCaja>().CajaDefecto;
     EnviaEventoCamaras(app, 9,

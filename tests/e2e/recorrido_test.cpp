@@ -38,6 +38,7 @@
 #include "access/dialogo_acceso.h"
 #include "access/energia_falsa.h"
 #include "access/frm_apertura_sesion.h"
+#include "access/clave_operacion.h"
 #include "access/frm_clave.h"
 #include "access/frm_salir.h"
 #include "backoffice/frm_buscar.h"
@@ -147,6 +148,7 @@
 #include "state/estado_venta.h"
 #include "sales/frm_modificaciones.h"
 #include "sales/frm_cambio_platos.h"
+#include "sales/frm_tipo_cajon.h"
 #include "sales/frm_modificar_linea.h"
 #include "sales/frm_ventas_tactil_super.h"
 #include "sales/frm_traspaso_siguientes_platos.h"
@@ -3595,6 +3597,90 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              db::Recordset cobro = c.query(QStringLiteral("SELECT ImporteCobrado FROM Cobros WHERE NDocumento = ?"), {documento});
              ASSERT_EQ(cobro.recordCount(), 1);
              EXPECT_DOUBLE_EQ(cobro.number(QStringLiteral("ImporteCobrado")), 1);
+         }},
+        {"en la mesa 6, una cuenta dividida en dos: la primera parte impresa como una línea con su descriptor",
+         [&] {
+             const QString seis = QStringLiteral("6");
+             eligeEnPlano(seis);
+             pulsa(ventas().panelArticulos->BtArticulo[0]);
+             pulsa(ventas().panelArticulos->BtArticulo[1]);
+             const QStringList antes = documentos();
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &c) {
+                 auto &cobrar = static_cast<FrmCobrar &>(c);
+                 espera(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("2"));
+                     static_cast<FrmCambiaCantidad &>(k).accept();
+                 });
+                 espera(QStringLiteral("FrmDivFac"), [&](QDialog &d) {
+                     auto &division = static_cast<FrmDivFac &>(d);
+                     espera(QStringLiteral("FrmCambioImpresion"), [&](QDialog &m) {
+                         auto &picker = static_cast<FrmCambioImpresion &>(m);
+                         espera(QStringLiteral("FrmNuevoCliente"), [](QDialog &p) {
+                             auto *campo = p.findChild<QLineEdit *>(QStringLiteral("txtTexto"));
+                             ASSERT_TRUE(campo);
+                             campo->setText(QStringLiteral("Menú de grupo"));
+                             p.accept();
+                         });
+                         pulsa(picker.Command2);
+                         int fila = 0;
+                         for (int i = 1; i < picker.Imprimir->rowCount(); ++i)
+                             if (picker.Imprimir->item(i, 1)->text() == u"Menú de grupo")
+                                 fila = i;
+                         ASSERT_GT(fila, 0);
+                         espera(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                             app->state<EstadoDialogos>().ValorDevuelto = QStringLiteral("3");
+                             k.done(QDialog::Accepted);
+                         });
+                         picker.EligeModificador(fila);
+                     });
+                     division.PulsaCelda(1, 3);
+                     EXPECT_EQ(division.Traspaso->item(1, 3)->text(), QStringLiteral("3 Menú de grupo"));
+                     pulsa(division.fpBtn1);
+                 });
+                 pulsa(cobrar.CmdDivide);
+             });
+             pulsa(ventas().CmdF12);
+             // The new documents, in number order (the list is sorted by
+             // code, so other series may come after them).
+             QStringList nuevos;
+             for (const QString &doc : documentos())
+                 if (!antes.contains(doc))
+                     nuevos << doc;
+             ASSERT_EQ(nuevos.size(), 2) << nuevos.join(u'|').toStdString();
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             QStringList modificadores;
+             for (const QString &doc : nuevos) {
+                 EXPECT_EQ(doc.section(u' ', 1, 1), seis);
+                 const db::Recordset rs = c.query(QStringLiteral("SELECT CodImpresion, NumImpresion FROM VentasSinZeta "
+                                                                 "WHERE Documento = ?"),
+                                                  {doc.section(u' ', 0, 0)});
+                 modificadores << rs.text(QStringLiteral("CodImpresion")) + u'/' + rs.text(QStringLiteral("NumImpresion"));
+             }
+             EXPECT_EQ(modificadores, (QStringList{QStringLiteral("Menú de grupo/3"), QStringLiteral("0/0")}));
+             EXPECT_TRUE(lineasGuardadas(seis).isEmpty());
+         }},
+        {"en la barra, con el cajón automático, la tecla del cajón abre el cajón auxiliar y lo anota",
+         [&] {
+             eligeEnPlano(app->state<AjustesCaja>().MesaDefecto);
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const auto aperturas = [&] {
+                 return c.query(QStringLiteral("SELECT COUNT(*) AS n FROM AperturaCajon")).integer(QStringLiteral("n"));
+             };
+             const qint64 antes = aperturas();
+             app->state<EstadoCajon>().ConCajonAuto = true;
+             espera(QStringLiteral("FRmTipoCajon"), [&](QDialog &d) {
+                 auto &tipo = static_cast<FRmTipoCajon &>(d);
+                 if (DebePedirClave(*app, app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_CAJON_M")))
+                     espera(QStringLiteral("FrmClave"), [](QDialog &k) {
+                         auto &clave = static_cast<FrmClave &>(k);
+                         clave.txtCantidad->setText(QStringLiteral("1234"));
+                         clave.accept();
+                     });
+                 pulsa(tipo.Command3);
+             });
+             pulsa(ventas().CmdCaja);
+             app->state<EstadoCajon>().ConCajonAuto = false;
+             EXPECT_EQ(aperturas(), antes + 1);
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {

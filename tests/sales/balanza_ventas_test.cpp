@@ -13,6 +13,12 @@
 #include "ui/frm_cambia_cantidad.h"
 
 #include <QDialog>
+#include <QFile>
+
+#include <csignal>
+#include <sys/types.h>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +151,47 @@ TEST_F(BalanzaPuerto, AScaleOfKindFiveIsReadThroughItsCompanionProgram)
     TmrBalanzaEpelsa_Timer(t.app());
     EXPECT_EQ(LeeAjuste(t.app(), kSeccionValoresDefecto, QStringLiteral("PRECIO_BALANZA")), QStringLiteral("2,5"));
     EXPECT_EQ(t->state<EstadoPantallaVentas>().Label7, QStringLiteral("0,480"));
+}
+
+// The reconnect by kind: a scale that sends by itself is not polled; kind 4
+// is polled every 500 ms, other port kinds every second; kinds 5 and 6 have
+// the companion program this till started ended and started again.
+TEST_F(BalanzaPuerto, TheReconnectActsByKind)
+{
+    auto &b = t->state<BalanzaVentas>();
+    for (const auto &[tipo, intervalo] : {std::pair{"0", 0}, std::pair{"4", 500}, std::pair{"1", 1000}}) {
+        SCOPED_TRACE(tipo);
+        t->state<AjustesDispositivos>().BalanzaTipo = QString::fromLatin1(tipo);
+        ASSERT_TRUE(ReconectaBalanzaVentas(t.app()));
+        if (intervalo == 0) {
+            EXPECT_FALSE(b.TmrBalanzaEpelsa && b.TmrBalanzaEpelsa->isActive());
+        } else {
+            ASSERT_TRUE(b.TmrBalanzaEpelsa && b.TmrBalanzaEpelsa->isActive());
+            EXPECT_EQ(b.TmrBalanzaEpelsa->interval(), intervalo);
+        }
+        EXPECT_TRUE(b.comCardReader && b.comCardReader->isOpen());
+    }
+
+    // A companion program that stays up until it is ended.
+    ParaBalanzaVentas(t.app());
+    ASSERT_TRUE(t.folder().write(QStringLiteral("BalanzaPalvo.exe"), "#!/bin/sh\nexec sleep 60\n"));
+    QFile::setPermissions(t.folder().file(QStringLiteral("BalanzaPalvo.exe")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    t->state<AjustesDispositivos>().BalanzaTipo = QStringLiteral("5");
+    t->state<EstadoBalanza>().EsperaPrecioMs = 0;
+    b.EsperaFinProgramaMs = 100;
+    const auto vivo = [](qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; };
+    ASSERT_TRUE(ArrancaBalanzaVentas(t.app()));
+    const qint64 primero = b.PidPrograma;
+    ASSERT_TRUE(vivo(primero));
+    ASSERT_TRUE(ReconectaBalanzaVentas(t.app()));
+    const qint64 segundo = b.PidPrograma;
+    EXPECT_TRUE(vivo(segundo));
+    EXPECT_NE(segundo, primero);
+    EXPECT_EQ(b.TmrBalanzaEpelsa->interval(), 150);
+    EXPECT_FALSE(b.comCardReader && b.comCardReader->isOpen());
+    if (segundo > 0)
+        ::kill(pid_t(segundo), SIGTERM);
 }
 
 TEST(BalanzaVentasSinPuerto, NoScalePortLeavesTheWeightLabelHidden)

@@ -100,6 +100,27 @@ TEST_P(CajonManualTest, WithoutItsRecordTheDrawerStaysShut)
     EXPECT_TRUE(pulsos().isEmpty());
 }
 
+// The notice "No se ha podido abrir el cajón" is for a drawer that failed:
+// a till without a drawer records the opening and says nothing.
+TEST_P(CajonManualTest, OnlyAConfiguredDrawerThatFailsIsReported)
+{
+    t->state<EstadoVenta>().CodigoOperadorActual = QStringLiteral("1");
+    const struct {
+        const char *puerto;
+        bool aviso;
+    } casos[] = {{"", false}, {"COM9", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.puerto);
+        t->state<AjustesDispositivos>().PuertoCajon = QString::fromLatin1(c.puerto);
+        const qint64 antes = aperturas("1");
+        if (c.aviso)
+            esperaMensaje(QStringLiteral("No se ha podido abrir el cajón"));
+        EXPECT_TRUE(AbreCajonManual(app(), [] {}));
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aperturas("1"), antes + 1);
+    }
+}
+
 TEST_P(CajonManualTest, AskingTheOperatorRunsTheChangeAroundTheOpening)
 {
     t->state<AjustesPantallaVentas>().PedirOperadorCaja = true;

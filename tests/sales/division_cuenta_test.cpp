@@ -9,6 +9,8 @@
 #include "core/formato.h"
 #include "core/lineas_mesa.h"
 #include "core/mensajes.h"
+#include "core/totales_documento.h"
+#include "orders/cargar_mesa.h"
 #include "payment/frm_cambio_impresion.h"
 #include "payment/frm_cobrar.h"
 #include "payment/frm_div_fac.h"
@@ -403,6 +405,51 @@ TEST_P(CierreVentaScreenDivision, TwoMethodsPrintAsOneDescriptorLine)
     const QByteArray texto = impreso();
     EXPECT_TRUE(texto.contains("Cena grupo"));
     EXPECT_FALSE(texto.contains(articulo.toLatin1())) << articulo.toStdString();
+}
+
+// Prices without VAT: the net lines are shared out in proportion to the
+// parts; each document carries its own VAT, worked out on its own lines
+// as a single sale's is, and adds up to it; no net cent is lost or made up,
+// and each part pays within a cent of its share.
+TEST_P(CierreVentaScreenDivision, PricesWithoutVatSplitIntoDocumentsWithTheirOwnVat)
+{
+    sesion().execute(QStringLiteral("UPDATE DefMesas SET DesactivaIva = ? WHERE nMesa = ?"), {true, mesa});
+    CargarMesa(t.app(), mesa);
+    lineas(3);
+    Centimos netoVenta = 0;
+    const auto &ticket = t->state<EstadoVenta>().LineasTicket;
+    for (qsizetype i = 1; i < ticket.size(); ++i) {
+        ASSERT_GT(ticket.at(i).IvaArticulo, 0);
+        netoVenta += ACentimos(ticket.at(i).Precio);
+    }
+    const Centimos total = ACentimos(screen->LblTotal->text());
+    ASSERT_GT(total, netoVenta);
+    const int partes = 3;
+    const Centimos unidad = ACentimos(RedondeaDosDecimales(DeCentimos(total) / partes));
+    divide(partes);
+
+    db::Recordset rs = sesion().query(QStringLiteral("SELECT Documento, Importe, IVA, Base FROM VentasSinZeta ORDER BY Documento"));
+    ASSERT_EQ(rs.recordCount(), partes);
+    Centimos neto = 0;
+    int i = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i) {
+        SCOPED_TRACE(rs.text(QStringLiteral("Documento")).toStdString());
+        EntradaTotales entrada;
+        entrada.ivaIncluido = false;
+        db::Recordset l = sesion().query(QStringLiteral("SELECT Numerico, IvaArticulo FROM LineasVentasSinZeta WHERE Documento = ?"),
+                                         {rs.text(QStringLiteral("Documento"))});
+        for (l.moveFirst(); !l.eof(); l.moveNext())
+            entrada.lineas << LineaTotales{ACentimos(l.number(QStringLiteral("Numerico"))), l.number(QStringLiteral("IvaArticulo"))};
+        const TotalesDocumento totales = CalculaTotales(entrada);
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Importe"))), totales.total);
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("IVA"))), totales.cuota);
+        EXPECT_EQ(ACentimos(rs.number(QStringLiteral("Base"))), totales.base);
+        const Centimos typed = i + 1 < partes ? unidad : total - unidad * (partes - 1);
+        EXPECT_LE(std::abs(totales.total - typed), 1);
+        neto += totales.base;
+    }
+    EXPECT_EQ(neto, netoVenta);
+    EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
 }
 
 // A part that cannot be stored rolls every part back: no document, the

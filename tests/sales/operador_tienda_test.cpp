@@ -1,0 +1,142 @@
+// The operator key of the sales screen on both engines: in a shop with one
+// table per operator a change of operator takes the till to the new
+// operator's own table, which keeps its lines between changes; the picture
+// picker shows each operator's photo, or his initials without one.
+#include "sales/frm_ventas_tactil_super.h"
+
+#include "access/login_camarero.h"
+#include "core/data_environment.h"
+#include "core/lineas_mesa.h"
+#include "core/operadores.h"
+#include "sales/panel_articulos.h"
+#include "state/ajustes_pantalla_ventas.h"
+#include "state/estado_venta.h"
+#include "state/parametros_pantalla_ventas.h"
+#include "support/till_test.h"
+#include "ui/touch_button.h"
+
+#include <QColor>
+#include <QImage>
+#include <QListWidget>
+#include <QMap>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class OperadorTienda : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        // Every operator clocked in, so the picker lists them all.
+        c().execute(QStringLiteral("UPDATE Operadores SET Activo = ?"), {true});
+        CargaOperadores(t.app());
+    }
+
+    db::Connection &c() { return t->state<DataEnvironment>().Connection1().session(); }
+
+    // The picker, next shown, answers with `codigo`.
+    void eligeOperador(const QString &codigo)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCamareroGrafico"), [codigo](QDialog &d) {
+            auto &picker = static_cast<FrmCamareroGrafico &>(d);
+            picker.seleccionaOperador(codigo);
+            picker.Aceptar->click();
+        });
+    }
+};
+
+TEST_P(OperadorTienda, AChangeOfOperatorInAShopOpensHisOwnTable)
+{
+    // The shop's tables: "100" + each operator's code.
+    for (const char *mesa : {"1001", "1002"})
+        c().execute(QStringLiteral("INSERT INTO DefMesas (nMesa, Lugar, Codigo, Descripcion, MesaAbierta, Impreso, Norden, "
+                                   "Operador, Comensales, Foto, Visible) VALUES (?, 'SAL', 0, ?, ?, ?, '0', '0', 0, '1', ?)"),
+                    {QString::fromLatin1(mesa), QStringLiteral("Tienda ") + QString::fromLatin1(mesa), false, false, false});
+    auto &pv = t->state<ParametrosPantallaVentas>();
+    pv.EsTienda = true;
+    pv.TiendaOperMesa = true;
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    auto &venta = t->state<EstadoVenta>();
+    venta.CodigoOperadorActual = QStringLiteral("1");
+    auto screen = openSalesScreen();
+    ASSERT_EQ(venta.MesaActual, QStringLiteral("1001"));
+    screen->panelArticulos->BtArticulo[0]->click();
+
+    eligeOperador(QStringLiteral("2"));
+    screen->CmdOperador->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(venta.CodigoOperadorActual, QStringLiteral("2"));
+    EXPECT_EQ(venta.MesaActual, QStringLiteral("1002"));
+    EXPECT_TRUE(DameLineasMesa(t.app(), QStringLiteral("1002")).isEmpty());
+    screen->panelArticulos->BtArticulo[1]->click();
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("1002")).recordCount(), 1);
+
+    // Back to the first operator: his table kept its line.
+    eligeOperador(QStringLiteral("1"));
+    screen->CmdOperador->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(venta.MesaActual, QStringLiteral("1001"));
+    EXPECT_EQ(DameLineasMesa(t.app(), QStringLiteral("1001")).recordCount(), 1);
+    EXPECT_EQ(venta.LineasTicket.size(), 2);
+}
+
+// Outside a shop the operator change keeps the table.
+TEST_P(OperadorTienda, AChangeOfOperatorOutsideAShopKeepsTheTable)
+{
+    t->state<ParametrosPantallaVentas>().TiendaOperMesa = true;
+    t->state<AjustesPantallaVentas>().OperadorGrafico = true;
+    auto screen = openSalesScreen();
+    const QString mesa = t->state<EstadoVenta>().MesaActual;
+    eligeOperador(QStringLiteral("2"));
+    screen->CmdOperador->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(t->state<EstadoVenta>().MesaActual, mesa);
+}
+
+TEST_P(OperadorTienda, ThePickerShowsPhotosOrInitials)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString foto = carpeta.filePath(QStringLiteral("luis.png"));
+    QImage rojo(8, 8, QImage::Format_RGB32);
+    rojo.fill(Qt::red);
+    ASSERT_TRUE(rojo.save(foto));
+    c().execute(QStringLiteral("UPDATE Operadores SET Foto = ? WHERE Codigo = '2'"), {foto});
+    c().execute(QStringLiteral("UPDATE Operadores SET Foto = ? WHERE Codigo = '3'"),
+                {carpeta.filePath(QStringLiteral("no-existe.png"))});
+    CargaOperadores(t.app());
+
+    FrmCamareroGrafico picker(t.app());
+    const QSize tamano = picker.Lista->iconSize();
+    QMap<QString, QImage> dibujos;
+    for (int i = 0; i < picker.Lista->count(); ++i) {
+        const QListWidgetItem *item = picker.Lista->item(i);
+        dibujos.insert(item->data(Qt::UserRole).toString(), item->icon().pixmap(tamano).toImage());
+    }
+    ASSERT_TRUE(dibujos.contains(QStringLiteral("2")) && dibujos.contains(QStringLiteral("3")));
+    const QImage conFoto = dibujos.value(QStringLiteral("2"));
+    ASSERT_FALSE(conFoto.isNull());
+    EXPECT_EQ(conFoto.pixelColor(conFoto.width() / 2, conFoto.height() / 2), QColor(Qt::red));
+    // A missing file and "SINFOTO" both show the initials on the dark ground.
+    for (const QString &codigo : {QStringLiteral("1"), QStringLiteral("3")}) {
+        const QImage iniciales = dibujos.value(codigo);
+        ASSERT_FALSE(iniciales.isNull()) << codigo.toStdString();
+        EXPECT_EQ(iniciales.pixelColor(1, 1), QColor(0x1C, 0x1C, 0x1C)) << codigo.toStdString();
+    }
+    // No name, no picture.
+    DatosOperador sinNombre;
+    sinNombre.Foto = QStringLiteral("SINFOTO");
+    EXPECT_TRUE(FotoOperadorLista(sinNombre, tamano).isNull());
+}
+
+TPV_ENGINE_TEST_SUITE(OperadorTienda);
+
+} // namespace
+} // namespace tpv
