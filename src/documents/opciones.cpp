@@ -30,6 +30,9 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 
+#include "state/ajustes_conexion.h"
+#include "state/dispositivos_inicio.h"
+
 namespace tpv {
 
 namespace {
@@ -49,6 +52,7 @@ OfertaOpciones ofertaOpciones(App &app)
     o.ConCajonAuto = app.state<EstadoCajon>().ConCajonAuto;
     o.ConFacturacionCertificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     o.ConRepartoOnline = app.state<InterruptoresInicio>().ConRepartoOnline;
+    o.EsSqlServerConCorreo = app.state<AjustesConexion>().EsSqlServer && app.state<DispositivosInicio>().EnvioEmailCarpeta;
     return o;
 }
 
@@ -71,6 +75,7 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
         app.dialogs().show(pantalla);
         accion = pantalla.Accion;
         resultado.Codigo = pantalla.Codigo;
+        resultado.DocumentoTraido = pantalla.DocumentoTraer;
         // The back office may have changed operators and rights.
         if (pantalla.RecargarOperadores)
             IntentaPaso(app, QStringLiteral("CargaOperadoresHuellas "), [&] { CargaOperadoresHuellas(app); });
@@ -98,6 +103,15 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
         app.state<EstadoVenta>().ClienteActual.clear();
         break;
     case AccionOpciones::Fin:
+        // A past sale of the chosen customer: its lines go into the sale.
+        if (resultado.Codigo == u"TRAERDATOSOLD" && !resultado.DocumentoTraido.isEmpty()) {
+            const QString codigo = resultado.DocumentoTraido;
+            const auto doc = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(app, codigo); });
+            if (doc && doc.valor())
+                resultado.LineasTraer = doc.valor()->lineas;
+            else
+                Aviso(app, QStringLiteral("No existe el documento ") + codigo);
+        }
         break;
     }
     return resultado;
