@@ -15,6 +15,8 @@
 #include "documents/frm_opciones.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documentos.h"
+#include "documents/recibo_anulacion.h"
+#include "state/estado_recever.h"
 #include "printing/documento_guardado.h"
 #include "printing/imprimir_documento.h"
 #include "state/ajustes_caja.h"
@@ -211,6 +213,15 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         const bool ivaIncluido = doc->cabecera.IVA == 0;
         if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, doc->cerrado))
             return false;
+        // A ticket or invoice with a receipt identifier typed goes to it,
+        // not to the printer; the identifier serves this copy only.
+        auto &recever = app.state<EstadoRecever>().ClienteRecever;
+        if ((tipo == u"T" || tipo == u"F") && !recever.trimmed().isEmpty() && recever.trimmed() != u"0") {
+            const QString qr = recever.trimmed();
+            recever.clear();
+            EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt));
+            return true;
+        }
         auto &d = app.state<DocumentoImpreso>();
         d.CodigoDocumentoOrigen = codigo;
         d.FormaPagoActual.clear();

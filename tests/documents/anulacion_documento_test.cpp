@@ -3,6 +3,7 @@
 // fake card gateway.
 #include "core/mensajes.h"
 #include "access/frm_clave.h"
+#include "access/clave_operacion.h"
 #include "access/operadores_huella.h"
 #include "documents/acciones_opciones.h"
 #include "documents/anulacion_documento.h"
@@ -540,6 +541,58 @@ TEST_P(AnulacionDocumentoTest, TheGiftTicketChoiceAsksForACopyWithoutPrices)
     tipo.SonicClickUltra1->click();
     EXPECT_FALSE(tipo.CopiaTicketRegalo);
     EXPECT_TRUE(tipo.CopiaSinValorar);
+}
+
+// "Recever" of the copy chooser: the identifier typed goes with the copy of
+// a ticket, which is then sent to the e-receipt connector and not printed;
+// the identifier serves that copy only. A cancelled prompt types nothing and
+// the kind can still be chosen.
+TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    const QString codigo = ticket(41);
+    EXPECT_TRUE(FrmTipo(t.app(), true, QString()).SonicClickUltra2->isHidden());
+    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    const auto teclado = [this](const QString &valor) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
+            if (valor.isEmpty()) {
+                t->state<EstadoDialogos>().DialogoCancelado = true;
+                d.reject();
+                return;
+            }
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(valor);
+            d.accept();
+        });
+    };
+    for (const bool cancela : {true, false}) {
+        SCOPED_TRACE(cancela);
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        if (DebePedirClave(t.app(), QString(), QStringLiteral("C_REPITE")))
+            t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
+                static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+                c.accept();
+            });
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+            auto &tipo = static_cast<FrmTipo &>(d);
+            EXPECT_FALSE(tipo.SonicClickUltra2->isHidden());
+            tipo.SonicClickUltra2->click();
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Qué Tipo de documento desea Repetir?"));
+            tipo.CmdTicket->click();
+        });
+        teclado(cancela ? QString() : QStringLiteral("778899"));
+        teclado(QStringLiteral("41"));
+        if (!cancela)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        CmdRepetirClick(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(impreso().isEmpty(), !cancela);
+        EXPECT_EQ(t->state<EstadoRecever>().ClienteRecever, QString());
+    }
+    QDir entrada(t.folder().file(QStringLiteral("ConectorRecever/INPUT")));
+    ASSERT_EQ(entrada.entryList(QDir::Files).size(), 1);
+    QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\"qr\":\"778899\",\"doc\":\"" + codigo.toLatin1() + "\""));
 }
 
 // The sale's customer from the options screen: a cancelled pick or a No
