@@ -215,6 +215,9 @@ FinAccionOpciones OpcionesClientes(App &app, QWidget *parent)
 FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
 {
     const bool elegido = eligeCliente(app, parent);
+    // A past sale taken over in the customer's consumption history.
+    auto &d = app.state<EstadoDialogos>();
+    const QString traer = d.ModoDialogo == u"TRAERDATOSOLD" ? d.ValorDevuelto.trimmed() : QString();
     if (elegido && !nifAceptado(app))
         return {};
     if (!elegido || !Pregunta(app, QStringLiteral("¿Es correcto el Cliente ?"))) {
@@ -235,6 +238,11 @@ FinAccionOpciones AsociaClienteVenta(App &app, QWidget *parent)
     });
     if (!r)
         Aviso(app, QStringLiteral("No se ha podido asignar el cliente a la mesa: ") + r.error());
+    if (!traer.isEmpty()) {
+        d.ModoDialogo.clear();
+        d.TextoMensaje = QStringLiteral("TRAERDATOSOLD");
+        return {true, QStringLiteral("TRAERDATOSOLD"), traer};
+    }
     return {true, {}};
 }
 

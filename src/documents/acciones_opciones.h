@@ -14,6 +14,8 @@ class App;
 struct FinAccionOpciones {
     bool cierra = false;
     QString codigo;
+    // With "TRAERDATOSOLD": the past document whose lines go into the sale.
+    QString documento;
 };
 
 // "Imprimir contado" / "Imprimir al Cerra Venta": flips ImprimeContado /

@@ -3,17 +3,24 @@
 #include "access/clave_operacion.h"
 #include "core/app.h"
 #include "core/avisos.h"
+#include "core/base_principal.h"
+#include "core/mensajes.h"
 #include "core/errores.h"
 #include "core/fechas.h"
 #include "core/registro_diario.h"
 #include "core/sistema.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "platform/statement_registry.h"
 #include "startup/impresoras_remotas.h"
+#include "state/ajustes_caja.h"
 #include "state/estado_venta.h"
 #include "state/interruptores_inicio.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QWidget>
+#include "ui/boton_flotante.h"
 
 namespace tpv {
 
@@ -61,9 +68,57 @@ bool MinimizaPrograma(App &app, QWidget *pantalla)
     if (DebePedirClave(app, operador, QStringLiteral("C_MINIMIZA"))
         && !PideClaveOperacion(app, operador, QStringLiteral("C_MINIMIZA"), QStringLiteral("Permisos para minimizar el programa")))
         return false;
+    const QString marcador = app.folder().file(QStringLiteral("ocultame.dat"));
+    if (!EscribeLineaFichero(QStringLiteral("Apaga"), marcador))
+        return false;
     if (pantalla)
-        pantalla->window()->showMinimized();
+        ui::BotonFlotante::De(pantalla, marcador)->Arranca();
     return true;
+}
+
+void MuestraBarraTareas(QWidget *pantalla)
+{
+    if (!pantalla)
+        return;
+    if (auto *vigia = pantalla->window()->findChild<ui::BotonFlotante *>(QStringLiteral("BotonFlotante"),
+                                                                         Qt::FindDirectChildrenOnly))
+        vigia->MuestraDeNuevo();
+}
+
+void GrabaMensajeWeb(App &app, const QString &texto)
+{
+    // "01/01/01": not yet confirmed, not yet read.
+    const QDateTime nunca(QDate(2001, 1, 1), QTime(0, 0));
+    const QString caja = (u' ' + DameNombreEquipo(app) + u' ').left(20);
+    SesionPrincipal(app).execute(
+        TPV_SQL("INSERT INTO AvisoWEB (TIPO, Aviso, DescripcionCaja, NCAJA, Ver_TPV, Ver_Central, FechaEnvio, LEIDO, "
+                "FechaConfirmacion, FechaLectura) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {QStringLiteral("3"), texto.left(200), caja, app.state<AjustesCaja>().CajaDefecto, false, true,
+         QDateTime::currentDateTime(), false, nunca, nunca});
+}
+
+void EnviaMensajeWeb(App &app, QWidget *parent)
+{
+    if (!Pregunta(app, QStringLiteral("¿Enviar nuevo mensaje?")))
+        return;
+    auto &d = app.state<EstadoDialogos>();
+    d.ValorDevuelto.clear();
+    d.TextoMensaje = QStringLiteral("Escriba el mensaje a enviar");
+    d.ModoNuevoCliente = 10;
+    d.DialogoCancelado = false;
+    {
+        FrmNuevoCliente prompt(app, parent);
+        app.dialogs().show(prompt);
+    }
+    const QString texto = d.ValorDevuelto;
+    if (d.DialogoCancelado || texto.trimmed().isEmpty())
+        return;
+    try {
+        GrabaMensajeWeb(app, texto);
+    } catch (const std::exception &e) {
+        EscribeLog(app, QStringLiteral("Error en Mensajes Pendientes ") + TextoError(e));
+        AvisoImportante(app, QStringLiteral("No se ha podido guardar el aviso. Vuelva a introducirlo"));
+    }
 }
 
 } // namespace tpv

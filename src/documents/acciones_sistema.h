@@ -23,9 +23,24 @@ void ReiniciaImpresoraOpos(App &app);
 // realizado" is shown.
 void ReiniciaConectorDadiva(App &app, int esperaMs = 2000);
 
-// The minimise button (right C_MINIMIZA): the window of `pantalla` (the
-// sales screen under the options) is minimised. False when the right was
-// refused and nothing changed.
+// The minimise button (right C_MINIMIZA): the line "Apaga" is appended to
+// the marker "ocultame.dat" of the program folder and the hide watch of the
+// window of `pantalla` (the sales screen under the options) is started
+// again: it minimises the window behind its floating button until the
+// marker goes. False, nothing changed, when the right was refused or the
+// marker could not be written.
 bool MinimizaPrograma(App &app, QWidget *pantalla);
+
+// The click on the options title: the floating button of the hidden
+// program is hidden and shown again on top. Nothing while not hidden.
+void MuestraBarraTareas(QWidget *pantalla);
+
+// "Crear aviso": asks "¿Enviar nuevo mensaje?", then for the text, and
+// stores its first 200 characters as a notice for the central office. A
+// failed store is told ("No se ha podido guardar el aviso. Vuelva a
+// introducirlo") and logged.
+void EnviaMensajeWeb(App &app, QWidget *parent);
+// Stores one typed notice (kind "3") from this till. Throws db::DbError.
+void GrabaMensajeWeb(App &app, const QString &texto);
 
 } // namespace tpv

@@ -222,15 +222,32 @@ bool ProcesoAnulacionDocumentoCompleto(App &app, const QString &codigo)
         Aviso(app, QStringLiteral("El documento se está anulando en otra caja"));
         return false;
     }
-    const auto libera = [&] { IntentaPaso(app, QStringLiteral("Anulacion "), [&] { LiberaAnulacion(app, doc); }); };
+    const QString reserva = *reservado.valor();
+    const auto libera = [&] { IntentaPaso(app, QStringLiteral("Anulacion "), [&] { LiberaAnulacion(app, doc, reserva); }); };
+    // Before each sum given back: the claim still ours (it lapses when not
+    // confirmed for a while, and another till may have taken it over).
+    const auto sigueReservado = [&] {
+        if (IntentaPaso(app, QStringLiteral("Anulacion "), [&] { return ConfirmaAnulacion(app, doc, reserva); }).valorO(false))
+            return true;
+        Aviso(app, QStringLiteral("El documento se está anulando en otra caja"));
+        return false;
+    };
     const CabeceraVenta &c = doc.cabecera;
     // Money back before anything is written.
     const double efectivo = ImporteEfectivoDocumento(c);
+    if (!sigueReservado())
+        return false;
     if (!devuelveEfectivo(app, efectivo)) {
         libera();
         return false;
     }
     const bool efectivoDevuelto = app.state<EstadoCajon>().ConCajonAuto && efectivo > 0;
+    if (ImporteTarjetaDocumento(c) != 0 && !sigueReservado()) {
+        if (efectivoDevuelto)
+            AvisoImportante(app, QStringLiteral("El cajón ha devuelto ") + FormateaDosDecimales(efectivo)
+                                     + QStringLiteral(" pero la tarjeta no: el documento no se ha anulado."));
+        return false;
+    }
     if (!devuelveTarjeta(app, c, ImporteTarjetaDocumento(c))) {
         libera();
         if (efectivoDevuelto)

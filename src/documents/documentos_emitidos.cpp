@@ -11,12 +11,14 @@
 #include "fiscal/cadena_ticketbai.h"
 #include "platform/db_error.h"
 #include "platform/recordset.h"
+#include "platform/schema.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_venta.h"
 
 #include <QHash>
+#include <QUuid>
 
 #include <cmath>
 
@@ -27,6 +29,33 @@ namespace {
 qint64 milesimas(double v) { return qint64(std::llround(v * 1000)); }
 
 db::DbError rechazo(const QString &texto) { return db::DbError(db::ErrorKind::Other, texto); }
+
+// The claims table, made when a database of an older program lacks it.
+void aseguraTablaReservas(db::Connection &c)
+{
+    if (c.tableExists(QStringLiteral("ReservasAnulacion")))
+        return;
+    std::vector<db::SchemaTable> tablas;
+    for (db::SchemaTable &t : db::currentSchema())
+        if (t.name.compare(QLatin1String("ReservasAnulacion"), Qt::CaseInsensitive) == 0)
+            tablas.push_back(std::move(t));
+    db::applySchema(c, tablas);
+}
+
+// A claim older than this has lapsed.
+QDateTime limiteReserva(App &app) { return app.clock().now().addSecs(-60 * kMinutosReservaAnulacion); }
+
+// The document's flag is set by a claim that still holds.
+bool reservaVigente(App &app, db::Connection &c, const QString &codigo)
+{
+    aseguraTablaReservas(c);
+    const db::Recordset rs =
+        c.query(TPV_SQL("SELECT FechaHora FROM ReservasAnulacion WHERE Documento = ?"), {codigo});
+    // A flag left without a claim (an older program stopped half-way) holds nothing.
+    if (rs.isEmpty() || rs.value(QStringLiteral("FechaHora")).isNull())
+        return false;
+    return rs.value(QStringLiteral("FechaHora")).toDateTime() >= limiteReserva(app);
+}
 
 QList<LineaVenta> leeLineas(db::Connection &c, const QString &codigo, bool cerrado)
 {
@@ -202,28 +231,78 @@ QString AnulacionNoPermitida(App &app, const QString &codigo)
         c.query(doc->cerrado ? TPV_SQL("SELECT EstoyAnulado FROM Ventas WHERE Documento = ?")
                              : TPV_SQL("SELECT EstoyAnulado FROM VentasSinZeta WHERE Documento = ?"),
                 {codigo});
-    if (!rs.isEmpty() && !rs.value(QStringLiteral("EstoyAnulado")).isNull() && rs.yes(QStringLiteral("EstoyAnulado")))
+    if (!rs.isEmpty() && !rs.value(QStringLiteral("EstoyAnulado")).isNull() && rs.yes(QStringLiteral("EstoyAnulado"))
+        && reservaVigente(app, c, codigo))
         return QStringLiteral("El documento se está anulando en otra caja");
     return {};
 }
 
-bool ReservaAnulacion(App &app, const DocumentoEmitido &doc)
+std::optional<QString> ReservaAnulacion(App &app, const DocumentoEmitido &doc)
 {
     db::Connection &c = SesionPrincipal(app);
-    const QString sql = doc.cerrado
-                            ? TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ? AND EstoyAnulado = 0")
-                            : TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ? AND EstoyAnulado = 0");
-    return c.execute(sql, {true, doc.cabecera.Documento}) == 1;
+    aseguraTablaReservas(c);
+    const QString codigo = doc.cabecera.Documento;
+    const QString reserva = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QDateTime ahora = app.clock().now();
+    const QString caja = app.state<AjustesCaja>().CajaDefecto;
+    db::Transaction tx(c);
+    const QString marca = doc.cerrado
+                              ? TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ? AND EstoyAnulado = 0")
+                              : TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ? AND EstoyAnulado = 0");
+    if (c.execute(marca, {true, codigo}) != 1) {
+        // Flagged already: annulled, or claimed. A lapsed claim is taken
+        // over; of two tills taking it over at once, one changes the row.
+        if (!documentosQueAnulan(c, codigo).isEmpty()) {
+            tx.commit();
+            return std::nullopt;
+        }
+        const db::Recordset rs =
+            c.query(TPV_SQL("SELECT FechaHora FROM ReservasAnulacion WHERE Documento = ?"), {codigo});
+        if (!rs.isEmpty()) {
+            const int tomadas = c.execute(
+                TPV_SQL("UPDATE ReservasAnulacion SET Caja = ?, Reserva = ?, FechaHora = ? "
+                        "WHERE Documento = ? AND (FechaHora IS NULL OR FechaHora < ?)"),
+                {caja, reserva, ahora, codigo, limiteReserva(app)});
+            tx.commit();
+            if (tomadas != 1)
+                return std::nullopt;
+            return reserva;
+        }
+    }
+    c.execute(TPV_SQL("DELETE FROM ReservasAnulacion WHERE Documento = ?"), {codigo});
+    // The key on Documento refuses a second till claiming at the same moment.
+    c.execute(TPV_SQL("INSERT INTO ReservasAnulacion (Documento, Caja, Reserva, FechaHora) VALUES (?, ?, ?, ?)"),
+              {codigo, caja, reserva, ahora});
+    tx.commit();
+    return reserva;
 }
 
-void LiberaAnulacion(App &app, const DocumentoEmitido &doc)
+bool ConfirmaAnulacion(App &app, const DocumentoEmitido &doc, const QString &reserva)
+{
+    return SesionPrincipal(app).execute(
+               TPV_SQL("UPDATE ReservasAnulacion SET FechaHora = ? WHERE Documento = ? AND Reserva = ?"),
+               {app.clock().now(), doc.cabecera.Documento, reserva})
+           == 1;
+}
+
+void LiberaAnulacion(App &app, const DocumentoEmitido &doc, const QString &reserva)
 {
     db::Connection &c = SesionPrincipal(app);
-    if (!documentosQueAnulan(c, doc.cabecera.Documento).isEmpty())
+    aseguraTablaReservas(c);
+    const QString codigo = doc.cabecera.Documento;
+    db::Transaction tx(c);
+    if (!reserva.isEmpty()
+        && c.query(TPV_SQL("SELECT Documento FROM ReservasAnulacion WHERE Documento = ? AND Reserva = ?"), {codigo, reserva})
+               .isEmpty()) {
+        tx.commit();
         return;
-    c.execute(doc.cerrado ? TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ?")
-                          : TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?"),
-              {false, doc.cabecera.Documento});
+    }
+    c.execute(TPV_SQL("DELETE FROM ReservasAnulacion WHERE Documento = ?"), {codigo});
+    if (documentosQueAnulan(c, codigo).isEmpty())
+        c.execute(doc.cerrado ? TPV_SQL("UPDATE Ventas SET EstoyAnulado = ? WHERE Documento = ?")
+                              : TPV_SQL("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?"),
+                  {false, codigo});
+    tx.commit();
 }
 
 ReceverDocumento DameReceverDocumento(App &app, const QString &codigo)

@@ -49,13 +49,21 @@ std::optional<DocumentoEmitido> CargaDocumentoEmitido(App &app, const QString &c
 QString AnulacionNoPermitida(App &app, const QString &codigo);
 
 // A whole annulment claims the document before any money goes back: its
-// EstoyAnulado flag is set only when it was clear, so a second till is
-// refused ("El documento se está anulando en otra caja"). False when it
-// was claimed already. LiberaAnulacion clears the claim of an annulment
-// that stopped before its document was written (never once a document
-// takes it back).
-bool ReservaAnulacion(App &app, const DocumentoEmitido &doc);
-void LiberaAnulacion(App &app, const DocumentoEmitido &doc);
+// EstoyAnulado flag is set only when it was clear, and the claim (till,
+// token, time) is stored, so a second till is refused ("El documento se
+// está anulando en otra caja"). A claim not confirmed for
+// kMinutosReservaAnulacion minutes has lapsed (the till stopped half-way):
+// the document may then be claimed again. The token of the claim, nothing
+// when the document is annulled already or claimed by a live claim.
+inline constexpr int kMinutosReservaAnulacion = 15;
+std::optional<QString> ReservaAnulacion(App &app, const DocumentoEmitido &doc);
+// Confirms the claim `reserva` again (its time renewed). False when it has
+// lapsed and another till took the document over.
+bool ConfirmaAnulacion(App &app, const DocumentoEmitido &doc, const QString &reserva);
+// Clears the claim of an annulment that stopped before its document was
+// written (never once a document takes it back); with `reserva`, only when
+// the claim is still that one.
+void LiberaAnulacion(App &app, const DocumentoEmitido &doc, const QString &reserva = {});
 
 // The electronic-receipt codes of a document (its own and its customer's),
 // empty when it has none or they cannot be read.

@@ -8,6 +8,10 @@
 #include "customers/frm_recarga_t_empresa.h"
 #include "documents/acciones_opciones.h"
 #include "documents/acciones_sistema.h"
+#include "documents/documentos_emitidos.h"
+#include "documents/frm_informacion_software.h"
+#include "documents/frm_ver_documento.h"
+#include "payment/frm_avisos_zapper.h"
 #include "payment/frm_opciones_cajon.h"
 #include "printing/frm_imprimir.h"
 #include "state/acciones_pantalla_ventas.h"
@@ -21,6 +25,7 @@
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -223,6 +228,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         if (!f.cierra)
             return;
         Codigo = f.codigo;
+        DocumentoTraer = f.documento;
         cierra(AccionOpciones::Fin);
     };
     connect(Command9, &QAbstractButton::clicked, this, [this, fin] { fin(CambiaImprimeContado(m_app)); });
@@ -289,6 +295,28 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
         if (MinimizaPrograma(m_app, parentWidget() ? parentWidget() : this))
             SonicClickUltra7->hide();
     });
+    // The software information screen.
+    connect(SonicClickUltra8, &QAbstractButton::clicked, this, [this] {
+        FrmInformacionSoftware info(m_app, this);
+        m_app.dialogs().show(info);
+    });
+    // The QR payments of the open period; a touch on one shows its document.
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, [this] {
+        auto &app = m_app;
+        FrmAvisosZapper avisos(app, this);
+        avisos.AbreDocumento = [&app, &avisos](const QString &codigo) {
+            IntentaPaso(app, QStringLiteral("FrmAvisosZapper "), [&] {
+                if (const auto doc = CargaDocumentoEmitido(app, codigo)) {
+                    FrmVerDocumento ver(app, *doc, &avisos, false);
+                    app.dialogs().show(ver);
+                }
+            });
+        };
+        app.dialogs().show(avisos);
+    });
+    connect(SonicClickUltra6, &QAbstractButton::clicked, this, [this] { EnviaMensajeWeb(m_app, this); });
+    // A click on the title shows the hidden program's floating button again.
+    Label1->installEventFilter(this);
     connect(Command6, &QAbstractButton::clicked, this, [this] {
         if (AccesoBackOffice(m_app))
             RecargarOperadores = true;
@@ -297,7 +325,7 @@ FrmOpciones::FrmOpciones(App &app, const OfertaOpciones &o, QWidget *parent)
                                           Command15, Command3, Command22, Command12, Command2, Command13, Command19,
                                           Command27, Command18, Command8, Command24, Command25, command4,
                                           SonicClickUltra3, Command5, SonicClickUltra1, SonicClickUltra9, Command23,
-                                          SonicClickUltra4};
+                                          SonicClickUltra4, SonicClickUltra8, SonicClickUltra2, SonicClickUltra6};
     for (const auto &[b, ofrecido] : rejilla) {
         if (hechos.contains(b))
             continue;
@@ -351,6 +379,15 @@ void FrmOpciones::showEvent(QShowEvent *event)
         CierraTrasDocumentos = true;
         QTimer::singleShot(0, this, [this] { Command10->click(); });
     }
+}
+
+bool FrmOpciones::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Label1 && evento->type() == QEvent::MouseButtonRelease) {
+        MuestraBarraTareas(parentWidget() ? parentWidget() : this);
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmOpciones::cierra(AccionOpciones accion)

@@ -62,6 +62,8 @@ public:
     AccionOpciones Accion = AccionOpciones::Salir;
     // The result code a setting button leaves for the sales screen ("" none).
     QString Codigo;
+    // With "TRAERDATOSOLD": the past document to bring into the sale.
+    QString DocumentoTraer;
     // The back-office program was started: operators and rights are
     // reloaded once the screen is closed.
     bool RecargarOperadores = false;
@@ -90,6 +92,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -4,7 +4,9 @@
 #include "core/mensajes.h"
 #include "state/ajustes_impresoras.h"
 #include "state/parametros_documentos.h"
+#include "state/estado_recever.h"
 #include "state/parametros_pantalla_ventas.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -52,6 +54,7 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
     SonicClickUltra1->setCheckable(true);
     if (!app.state<ParametrosPantallaVentas>().EsTienda)
         SonicClickUltra1->hide();
+    SonicClickUltra2 = boton("SonicClickUltra2", QStringLiteral("Recever"), 4, 1);
 
     if (anulacion || ultimoDocumento.isEmpty())
         Command1->hide();
@@ -60,6 +63,7 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
         cmdImpresora->hide();
         Check2->hide();
         SonicClickUltra1->hide();
+        SonicClickUltra2->hide();
     }
     d.ModoDialogo.clear();
     d.DialogoCancelado = false;
@@ -76,6 +80,7 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
             [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().PuertoTicket; });
     connect(cmdImpresora, &QAbstractButton::clicked, this,
             [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().ImpresoraFactura; });
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmTipo::PideIdentificadorRecever);
     connect(Check2, &QAbstractButton::toggled, this, [this](bool on) { CopiaSinValorar = on; });
     // A gift ticket prints without prices; turning it off leaves that as it is.
     connect(SonicClickUltra1, &QAbstractButton::toggled, this, [this](bool on) {
@@ -83,6 +88,27 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
         if (on)
             CopiaSinValorar = true;
     });
+}
+
+void FrmTipo::PideIdentificadorRecever()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    const QString pregunta = d.TextoMensaje;
+    d.TextoMensaje = QStringLiteral("Identificador Cliente");
+    d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+    d.ValorDevuelto.clear();
+    d.DialogoCancelado = false;
+    bool aceptado = false;
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        aceptado = m_app.dialogs().show(teclado) == QDialog::Accepted && !d.DialogoCancelado;
+    }
+    if (aceptado && !d.ValorDevuelto.trimmed().isEmpty())
+        m_app.state<EstadoRecever>().ClienteRecever = d.ValorDevuelto.trimmed();
+    // A cancelled prompt leaves the choice of the kind open.
+    d.TextoMensaje = pregunta;
+    d.ModoDialogo.clear();
+    d.DialogoCancelado = false;
 }
 
 void FrmTipo::elige(const QString &tipo)

@@ -35,6 +35,11 @@ public:
     QLabel *Label1;
     ui::TouchButton *CmdTicket, *CmdFactura, *cMDaLBARAN, *Command1, *cmdCancelar;
     ui::TouchButton *CmdPuerto, *cmdImpresora, *Check2, *SonicClickUltra1;
+    // "Recever" (copies only): asks for the customer's electronic-receipt
+    // identifier; the copy of a ticket or invoice then goes to it instead of
+    // the printer.
+    ui::TouchButton *SonicClickUltra2;
+    void PideIdentificadorRecever();
 
 private:
     void elige(const QString &tipo);

@@ -15,6 +15,8 @@
 #include "documents/frm_opciones.h"
 #include "documents/frm_tipo.h"
 #include "documents/frm_ver_documentos.h"
+#include "documents/recibo_anulacion.h"
+#include "state/estado_recever.h"
 #include "printing/documento_guardado.h"
 #include "printing/imprimir_documento.h"
 #include "state/ajustes_caja.h"
@@ -29,6 +31,9 @@
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
+
+#include "state/ajustes_conexion.h"
+#include "state/dispositivos_inicio.h"
 
 namespace tpv {
 
@@ -49,6 +54,7 @@ OfertaOpciones ofertaOpciones(App &app)
     o.ConCajonAuto = app.state<EstadoCajon>().ConCajonAuto;
     o.ConFacturacionCertificada = app.state<EstadoFacturacionCertificada>().FacturacionCertificada;
     o.ConRepartoOnline = app.state<InterruptoresInicio>().ConRepartoOnline;
+    o.EsSqlServerConCorreo = app.state<AjustesConexion>().EsSqlServer && app.state<DispositivosInicio>().EnvioEmailCarpeta;
     return o;
 }
 
@@ -71,6 +77,7 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
         app.dialogs().show(pantalla);
         accion = pantalla.Accion;
         resultado.Codigo = pantalla.Codigo;
+        resultado.DocumentoTraido = pantalla.DocumentoTraer;
         // The back office may have changed operators and rights.
         if (pantalla.RecargarOperadores)
             IntentaPaso(app, QStringLiteral("CargaOperadoresHuellas "), [&] { CargaOperadoresHuellas(app); });
@@ -98,6 +105,15 @@ ResultadoOpciones MuestraOpciones(App &app, QWidget *parent, const QString &ulti
         app.state<EstadoVenta>().ClienteActual.clear();
         break;
     case AccionOpciones::Fin:
+        // A past sale of the chosen customer: its lines go into the sale.
+        if (resultado.Codigo == u"TRAERDATOSOLD" && !resultado.DocumentoTraido.isEmpty()) {
+            const QString codigo = resultado.DocumentoTraido;
+            const auto doc = IntentaPaso(app, QStringLiteral("TraerDatos "), [&] { return CargaDocumentoEmitido(app, codigo); });
+            if (doc && doc.valor())
+                resultado.LineasTraer = doc.valor()->lineas;
+            else
+                Aviso(app, QStringLiteral("No existe el documento ") + codigo);
+        }
         break;
     }
     return resultado;
@@ -197,6 +213,15 @@ bool REpiteUltimoDoc(App &app, const QString &codigo, const QString &impresora, 
         const bool ivaIncluido = doc->cabecera.IVA == 0;
         if (!PreparaDocumentoGuardado(app, codigo, ivaIncluido, doc->cerrado))
             return false;
+        // A ticket or invoice with a receipt identifier typed goes to it,
+        // not to the printer; the identifier serves this copy only.
+        auto &recever = app.state<EstadoRecever>().ClienteRecever;
+        if ((tipo == u"T" || tipo == u"F") && !recever.trimmed().isEmpty() && recever.trimmed() != u"0") {
+            const QString qr = recever.trimmed();
+            recever.clear();
+            EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt));
+            return true;
+        }
         auto &d = app.state<DocumentoImpreso>();
         d.CodigoDocumentoOrigen = codigo;
         d.FormaPagoActual.clear();

@@ -13,6 +13,7 @@
 #include "state/documento_impreso.h"
 #include "state/estado_facturacion_certificada.h"
 #include "state/estado_mesa_abierta.h"
+#include "state/estado_recever.h"
 #include "state/estado_venta.h"
 #include "state/lineas_impresion.h"
 
@@ -34,6 +35,7 @@ public:
         , m_clienteDocumento(app.state<EstadoMesaAbierta>().ClienteDocumento)
         , m_tbaiId(app.state<EstadoFacturacionCertificada>().TicketBaiId)
         , m_tbaiQr(app.state<EstadoFacturacionCertificada>().TicketBaiQr)
+        , m_recever(app.state<EstadoRecever>().ClienteRecever)
     {
     }
     ~GuardaEstadoImpresion()
@@ -44,6 +46,7 @@ public:
         m_app.state<EstadoMesaAbierta>().ClienteDocumento = m_clienteDocumento;
         m_app.state<EstadoFacturacionCertificada>().TicketBaiId = m_tbaiId;
         m_app.state<EstadoFacturacionCertificada>().TicketBaiQr = m_tbaiQr;
+        m_app.state<EstadoRecever>().ClienteRecever = m_recever;
     }
     GuardaEstadoImpresion(const GuardaEstadoImpresion &) = delete;
     GuardaEstadoImpresion &operator=(const GuardaEstadoImpresion &) = delete;
@@ -56,6 +59,7 @@ private:
     QString m_clienteDocumento;
     QString m_tbaiId;
     QString m_tbaiQr;
+    QString m_recever;
 };
 
 QString normaliza(App &app, const QString &importe)
@@ -89,11 +93,13 @@ void EnviarReceverSiProcede(App &app, const QString &tipo, const QString &serie,
     MarcaDocumentoVenta(app, false, codigo, app.state<AjustesCaja>().CajaDefecto);
     if (tipo != u"T" && tipo != u"F")
         return;
+    // The customer's identifier, or, without customer, the one typed for the sale.
     const QString cliente = doc.ClienteDocumento;
-    if (sinValor(cliente))
-        return;
-    const db::Recordset rs = c.query(TPV_SQL("SELECT ReceverQr FROM Clientes WHERE CodInterno = ?"), {cliente});
-    const QString qr = rs.isEmpty() ? QString() : rs.text(QStringLiteral("ReceverQr")).trimmed();
+    QString qr = app.state<EstadoRecever>().ClienteRecever.trimmed();
+    if (!sinValor(cliente)) {
+        const db::Recordset rs = c.query(TPV_SQL("SELECT ReceverQr FROM Clientes WHERE CodInterno = ?"), {cliente});
+        qr = rs.isEmpty() ? QString() : rs.text(QStringLiteral("ReceverQr")).trimmed();
+    }
     if (sinValor(qr))
         return;
     EscribeFicheroRecever(app, TextoReceverPreparado(app, codigo, qr, std::nullopt));

@@ -3,6 +3,7 @@
 // fake card gateway.
 #include "core/mensajes.h"
 #include "access/frm_clave.h"
+#include "access/clave_operacion.h"
 #include "access/operadores_huella.h"
 #include "documents/acciones_opciones.h"
 #include "documents/anulacion_documento.h"
@@ -18,6 +19,7 @@
 #include "documents/opciones.h"
 #include "documents/recibo_anulacion.h"
 #include "documents/recibo_venta.h"
+#include "state/estado_recever.h"
 #include "state/documento_impreso.h"
 #include "payment/ajustes_tarjeta.h"
 #include "startup/formas_pago_iva.h"
@@ -32,6 +34,9 @@
 #include "core/lineas_mesa.h"
 #include "core/sistema.h"
 #include "documents/acciones_sistema.h"
+#include "documents/frm_informacion_software.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "ui/boton_flotante.h"
 #include "state/acciones_pantalla_ventas.h"
 #include "state/despacho_cocina.h"
 #include "state/interruptores_inicio.h"
@@ -46,6 +51,8 @@
 #include <QTest>
 #include <QCheckBox>
 #include <QThread>
+#include <QTimer>
+#include <QToolButton>
 
 namespace tpv::test {
 
@@ -536,6 +543,58 @@ TEST_P(AnulacionDocumentoTest, TheGiftTicketChoiceAsksForACopyWithoutPrices)
     EXPECT_TRUE(tipo.CopiaSinValorar);
 }
 
+// "Recever" of the copy chooser: the identifier typed goes with the copy of
+// a ticket, which is then sent to the e-receipt connector and not printed;
+// the identifier serves that copy only. A cancelled prompt types nothing and
+// the kind can still be chosen.
+TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    const QString codigo = ticket(41);
+    EXPECT_TRUE(FrmTipo(t.app(), true, QString()).SonicClickUltra2->isHidden());
+    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    const auto teclado = [this](const QString &valor) {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
+            if (valor.isEmpty()) {
+                t->state<EstadoDialogos>().DialogoCancelado = true;
+                d.reject();
+                return;
+            }
+            static_cast<FrmCambiaCantidad &>(d).txtCantidad->setText(valor);
+            d.accept();
+        });
+    };
+    for (const bool cancela : {true, false}) {
+        SCOPED_TRACE(cancela);
+        t.folder().write(QStringLiteral("TICKET.prn"), QByteArray());
+        if (DebePedirClave(t.app(), QString(), QStringLiteral("C_REPITE")))
+            t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
+                static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+                c.accept();
+            });
+        t.dialogs().expect(QStringLiteral("FrmTipo"), [&](QDialog &d) {
+            auto &tipo = static_cast<FrmTipo &>(d);
+            EXPECT_FALSE(tipo.SonicClickUltra2->isHidden());
+            tipo.SonicClickUltra2->click();
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Qué Tipo de documento desea Repetir?"));
+            tipo.CmdTicket->click();
+        });
+        teclado(cancela ? QString() : QStringLiteral("778899"));
+        teclado(QStringLiteral("41"));
+        if (!cancela)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        CmdRepetirClick(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(impreso().isEmpty(), !cancela);
+        EXPECT_EQ(t->state<EstadoRecever>().ClienteRecever, QString());
+    }
+    QDir entrada(t.folder().file(QStringLiteral("ConectorRecever/INPUT")));
+    ASSERT_EQ(entrada.entryList(QDir::Files).size(), 1);
+    QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\"qr\":\"778899\",\"doc\":\"" + codigo.toLatin1() + "\""));
+}
+
 // The sale's customer from the options screen: a cancelled pick or a No
 // leaves the sale without customer; a Yes stores it on the table.
 TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirmed)
@@ -576,6 +635,42 @@ TEST_P(AnulacionDocumentoTest, TheSalesCustomerIsStoredOnTheTableOnlyWhenConfirm
         t.dialogs().verifyAllShown();
         EXPECT_EQ(venta.ClienteActual, caso.confirma ? elegido : QStringLiteral("0"));
         EXPECT_EQ(clienteMesa(), caso.confirma ? elegido : QStringLiteral("0"));
+    }
+}
+
+// A past sale taken over in the customer's consumption history: once the
+// customer is confirmed, its lines are handed to the sale ("TRAERDATOSOLD");
+// a No brings nothing.
+TEST_P(AnulacionDocumentoTest, APastSaleOfTheChosenCustomerIsBroughtIntoTheSale)
+{
+    const QString pasado = ticket(41);
+    t->state<EstadoVenta>().MesaActual = QStringLiteral("1");
+    for (const bool confirma : {false, true}) {
+        SCOPED_TRACE(confirma);
+        t.dialogs().expect(QStringLiteral("frmopciones"),
+                           [](QDialog &d) { static_cast<FrmOpciones &>(d).Command8->click(); });
+        t.dialogs().expect(QStringLiteral("FrmAsociaAlbaranCliente"),
+                           [](QDialog &d) { static_cast<FrmAsociaAlbaranCliente &>(d).Command2->click(); });
+        t.dialogs().expect(QStringLiteral("FrmClientes2"), [&](QDialog &d) {
+            auto &picker = static_cast<FrmClientes2 &>(d);
+            picker.Buscar(QString());
+            ASSERT_FALSE(picker.Clientes().isEmpty());
+            // What the history's transfer key leaves.
+            t->state<EstadoDialogos>().ModoDialogo = QStringLiteral("TRAERDATOSOLD");
+            t->state<EstadoDialogos>().ValorDevuelto = pasado;
+            picker.EligeCliente(0);
+        });
+        respuesta(QStringLiteral("¿Es correcto el Cliente ?"), confirma);
+        if (!confirma)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &d) { d.accept(); });
+        const ResultadoOpciones r = MuestraOpciones(t.app(), nullptr, QString());
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(r.Codigo, confirma ? QStringLiteral("TRAERDATOSOLD") : QString());
+        EXPECT_EQ(r.LineasTraer.size(), confirma ? 2 : 0);
+        if (confirma) {
+            EXPECT_EQ(r.DocumentoTraido, pasado);
+            EXPECT_EQ(t->state<EstadoDialogos>().ModoDialogo, QString());
+        }
     }
 }
 
@@ -682,6 +777,45 @@ TEST_P(AnulacionDocumentoTest, ASettledSaleSendsItsReceiptToTheCustomersCode)
     EXPECT_TRUE(escrito.contains("\"qr\":\"QR77\",\"doc\":\"" + codigo.toLatin1() + "\"")) << escrito.toStdString();
     EXPECT_FALSE(escrito.contains("devolucion")) << escrito.toStdString();
     EXPECT_FALSE(c().query(QStringLiteral("SELECT Marcado FROM VentasSinZeta WHERE Documento = ?"), {codigo}).yes(QStringLiteral("Marcado")));
+}
+
+// The identifier typed for the sale serves a document without customer; a
+// customer without an identifier gets nothing even with one typed. The
+// typed identifier is kept for the sale and never stored in the document.
+TEST_P(AnulacionDocumentoTest, ADocumentWithoutCustomerSendsItsReceiptToTheTypedIdentifier)
+{
+    QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
+    const QString codigo = ticket(41);
+    const QString cliente = c().query(QStringLiteral("SELECT CodInterno FROM Clientes ORDER BY CodInterno")).text(QStringLiteral("CodInterno"));
+    c().execute(QStringLiteral("UPDATE Clientes SET ReceverQr = '' WHERE CodInterno = ?"), {cliente});
+    const QString carpeta = t.folder().file(QStringLiteral("ConectorRecever/INPUT"));
+    const auto ficheros = [&] { return QDir(carpeta).entryList(QDir::Files).size(); };
+    const struct {
+        QString clienteDoc;
+        const char *tecleado;
+        bool enviado;
+    } casos[] = {{QStringLiteral("0"), "", false}, {QStringLiteral("0"), "0", false}, {cliente, "TECLEADO1", false},
+                 {QStringLiteral("0"), "TECLEADO1", true}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        c().execute(QStringLiteral("UPDATE VentasSinZeta SET Cliente = ? WHERE Documento = ?"), {caso.clienteDoc, codigo});
+        t->state<EstadoRecever>().ClienteRecever = QString::fromLatin1(caso.tecleado);
+        const int antes = int(ficheros());
+        if (caso.enviado)
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), ScriptedDialogs::accept());
+        QString pagado = QStringLiteral("0");
+        QString cambio = QStringLiteral("0");
+        EnviarReceverSiProcede(t.app(), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("41"), pagado, cambio);
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(ficheros(), antes + (caso.enviado ? 1 : 0));
+        EXPECT_EQ(t->state<EstadoRecever>().ClienteRecever, QString::fromLatin1(caso.tecleado));
+    }
+    QDir entrada(carpeta);
+    QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\"qr\":\"TECLEADO1\""));
+    const db::Recordset rs = c().query(QStringLiteral("SELECT ReceverQr, Cliente FROM VentasSinZeta WHERE Documento = ?"), {codigo});
+    EXPECT_EQ(rs.text(QStringLiteral("ReceverQr")).trimmed(), QString());
 }
 
 // A whole annulment gives back to the customer's balance what the prepaid
@@ -942,7 +1076,136 @@ TEST_P(AnulacionDocumentoTest, TheSystemButtonsRestartTheCompanionPrograms)
     });
     EXPECT_TRUE(MinimizaPrograma(t.app(), &ventana));
     t.dialogs().verifyAllShown();
+    // The hide watch minimises the window behind its floating button.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ventana.isMinimized(); }, 3000));
+}
+
+// The hide watch: the marker "ocultame.dat" keeps the window minimised
+// behind the floating button; a touch on the button deletes the marker and
+// the window comes back. A marker that cannot be written hides nothing and
+// keeps the minimise button. The title click shows the button again.
+TEST_P(AnulacionDocumentoTest, TheMinimiseButtonHidesTheProgramBehindItsFloatingButton)
+{
+    t->state<EstadoVenta>().CodigoOperadorActual.clear();
+    const auto clave = [this] {
+        t.dialogs().expect(QStringLiteral("FrmClave"), [](QDialog &c) {
+            static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+            c.accept();
+        });
+    };
+    QWidget ventana;
+    ventana.show();
+    const QString marcador = t.folder().file(QStringLiteral("ocultame.dat"));
+    // Unwritable: a folder stands where the marker goes.
+    QDir().mkpath(marcador);
+    clave();
+    EXPECT_FALSE(MinimizaPrograma(t.app(), &ventana));
+    EXPECT_EQ(ventana.findChild<ui::BotonFlotante *>(), nullptr);
+    QDir().rmdir(marcador);
+
+    t.dialogs().expect(QStringLiteral("frmopciones"), [&](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        clave();
+        o.SonicClickUltra7->click();
+        EXPECT_FALSE(o.SonicClickUltra7->isVisible());
+        o.cmdCancelar->click();
+    });
+    MuestraOpciones(t.app(), &ventana, QString());
+    t.dialogs().verifyAllShown();
+    QFile f(marcador);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().trimmed(), QByteArray("Apaga"));
+    auto *vigia = ventana.findChild<ui::BotonFlotante *>();
+    ASSERT_NE(vigia, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
     EXPECT_TRUE(ventana.isMinimized());
+    EXPECT_TRUE(vigia->Boton->isVisible());
+    // The title of the options: the floating button is shown again.
+    vigia->Boton->hide();
+    t.dialogs().expect(QStringLiteral("frmopciones"), [&](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        QTest::mouseClick(o.Label1, Qt::LeftButton);
+        EXPECT_TRUE(vigia->Boton->isVisible());
+        o.cmdCancelar->click();
+    });
+    MuestraOpciones(t.app(), &ventana, QString());
+    vigia->Boton->click();
+    EXPECT_FALSE(QFileInfo::exists(marcador));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
+    EXPECT_FALSE(ventana.isMinimized());
+    EXPECT_FALSE(vigia->Boton->isVisible());
+    EXPECT_FALSE(vigia->TimrBotonFlotante->isActive());
+}
+
+// "Versión": what runs and on which database, one line each. "Crear aviso"
+// stores a typed notice for the central office (the first 200 characters,
+// an apostrophe as typed); a cancelled prompt or "No" stores nothing. The
+// QR-payment key opens the notices of the open period.
+TEST_P(AnulacionDocumentoTest, TheInformationNoticeAndQrPaymentKeys)
+{
+    t->state<AjustesCaja>().CajaDefecto = QStringLiteral("3");
+    const InformacionSoftware i = DameInformacionSoftware(t.app());
+    const bool servidor = c().engine() == db::Engine::PostgreSQL;
+    t->state<AjustesConexion>().EsSqlServer = servidor;
+    EXPECT_EQ(DameInformacionSoftware(t.app()).Motor, servidor ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLCipher"));
+    EXPECT_FALSE(i.VersionMotor.isEmpty());
+    EXPECT_EQ(i.Md5.size(), 32);
+    EXPECT_EQ(i.Caja, QStringLiteral("3"));
+    EXPECT_TRUE(i.Version.contains(u'('));
+
+    const auto avisos = [this] {
+        QStringList filas;
+        db::Recordset rs = c().query(QStringLiteral(
+            "SELECT TIPO, Aviso, NCAJA, Ver_TPV, Ver_Central, LEIDO, FechaLectura FROM AvisoWEB ORDER BY id"));
+        for (; !rs.eof(); rs.moveNext())
+            filas << rs.text(QStringLiteral("TIPO")) + u' ' + rs.text(QStringLiteral("NCAJA")) + u' '
+                         + (rs.yes(QStringLiteral("Ver_TPV")) ? u'1' : u'0') + (rs.yes(QStringLiteral("Ver_Central")) ? u'1' : u'0')
+                         + (rs.yes(QStringLiteral("LEIDO")) ? u'1' : u'0') + u' '
+                         + rs.value(QStringLiteral("FechaLectura")).toDate().toString(Qt::ISODate) + u' '
+                         + rs.text(QStringLiteral("Aviso"));
+        return filas;
+    };
+    const QString largo = QStringLiteral("l'aviso ") + QString(292, u'x');
+    const struct {
+        bool si;
+        bool cancela;
+        QString texto;
+    } casos[] = {{false, false, QStringLiteral("no")}, {true, true, QStringLiteral("cancelado")}, {true, false, QString()},
+                 {true, false, largo}};
+    for (const auto &caso : casos) {
+        respuesta(QStringLiteral("¿Enviar nuevo mensaje?"), caso.si);
+        if (caso.si)
+            t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Escriba el mensaje a enviar"));
+                auto &p = static_cast<FrmNuevoCliente &>(d);
+                p.txtTexto->setText(caso.texto);
+                if (caso.cancela) {
+                    t->state<EstadoDialogos>().DialogoCancelado = true;
+                    d.reject();
+                } else {
+                    t->state<EstadoDialogos>().ValorDevuelto = caso.texto;
+                    d.accept();
+                }
+            });
+        EnviaMensajeWeb(t.app(), nullptr);
+        t.dialogs().verifyAllShown();
+    }
+    EXPECT_EQ(avisos(), QStringList{QStringLiteral("3 3 010 2001-01-01 ") + largo.left(200)});
+
+    t.dialogs().expect(QStringLiteral("frmopciones"), [this](QDialog &d) {
+        auto &o = static_cast<FrmOpciones &>(d);
+        t.dialogs().expect(QStringLiteral("FrmAvisosZapper"), [](QDialog &z) { z.reject(); });
+        o.SonicClickUltra2->click();
+        t.dialogs().expect(QStringLiteral("FrmInformacionSoftware"), [](QDialog &z) {
+            EXPECT_TRUE(static_cast<FrmInformacionSoftware &>(z).LblDatos->text().contains(QStringLiteral("Caja")));
+            z.accept();
+        });
+        o.SonicClickUltra8->click();
+        EXPECT_TRUE(o.isVisible());
+        o.cmdCancelar->click();
+    });
+    MuestraOpciones(t.app(), nullptr, QString());
+    t.dialogs().verifyAllShown();
 }
 
 // "Cambio de tarifa" asks for its right, then the tariff mode window: the

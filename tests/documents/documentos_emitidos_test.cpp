@@ -96,6 +96,58 @@ TEST_P(DocumentosEmitidosTest, TheClaimOfAnAnnulmentKeepsASecondTillOut)
     EXPECT_EQ(cabecera(original), QStringLiteral("5.5 0 5 0 TA anulado"));
 }
 
+// A claim left by a till that stopped half-way lapses once it has not been
+// confirmed for a while: another till may then claim the document, and
+// the till that left it can neither confirm nor clear the new claim. A
+// flag left without any claim holds nothing. The document itself never
+// changes.
+TEST_P(DocumentosEmitidosTest, AClaimLeftByAStoppedTillLapses)
+{
+    const QString original = ticket(41);
+    const auto doc = CargaDocumentoEmitido(t.app(), original);
+    ASSERT_TRUE(doc);
+    t->clock().set(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    const auto primera = ReservaAnulacion(t.app(), *doc);
+    ASSERT_TRUE(primera);
+    const qint64 minuto = 60 * 1000;
+    const struct {
+        qint64 pasa;     // minutes since the claim was last confirmed
+        bool libre;      // another till may claim it
+    } casos[] = {{0, false}, {kMinutosReservaAnulacion - 1, false}, {kMinutosReservaAnulacion + 1, true}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.pasa);
+        t->clock().set(QDateTime(QDate(2026, 3, 2), QTime(10, 0)).addSecs(caso.pasa * 60));
+        EXPECT_EQ(AnulacionNoPermitida(t.app(), original).isEmpty(), caso.libre);
+    }
+    // Confirming renews it.
+    t->clock().set(QDateTime(QDate(2026, 3, 2), QTime(10, 10)));
+    EXPECT_TRUE(ConfirmaAnulacion(t.app(), *doc, *primera));
+    t->clock().advance((kMinutosReservaAnulacion - 1) * minuto);
+    EXPECT_FALSE(ReservaAnulacion(t.app(), *doc));
+    // Lapsed: a second till takes it over; the first one's claim is gone.
+    t->clock().advance(2 * minuto);
+    const auto segunda = ReservaAnulacion(t.app(), *doc);
+    ASSERT_TRUE(segunda);
+    EXPECT_NE(*segunda, *primera);
+    EXPECT_FALSE(ConfirmaAnulacion(t.app(), *doc, *primera));
+    LiberaAnulacion(t.app(), *doc, *primera);
+    EXPECT_EQ(AnulacionNoPermitida(t.app(), original), QStringLiteral("El documento se está anulando en otra caja"));
+    EXPECT_EQ(cabecera(original), QStringLiteral("5.5 0 5 0 TA anulado"));
+    LiberaAnulacion(t.app(), *doc, *segunda);
+    EXPECT_EQ(cabecera(original), QStringLiteral("5.5 0 5 0 TA vigente"));
+
+    // A flag without a claim (set by a program that kept none).
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET EstoyAnulado = ? WHERE Documento = ?"), {true, original});
+    EXPECT_EQ(AnulacionNoPermitida(t.app(), original), QString());
+    ASSERT_TRUE(ReservaAnulacion(t.app(), *doc));
+    EXPECT_FALSE(ReservaAnulacion(t.app(), *doc));
+    // An annulled document is never claimed again, however old its claim.
+    GuardaRectificacion(t.app(), *doc, completa());
+    t->clock().advance(60 * minuto);
+    EXPECT_FALSE(ReservaAnulacion(t.app(), *doc));
+    EXPECT_FALSE(AnulacionNoPermitida(t.app(), original).isEmpty());
+}
+
 TEST_P(DocumentosEmitidosTest, TheNewestNumberOfAKindIsProposed)
 {
     EXPECT_EQ(UltimoNumeroDocumento(t.app(), QStringLiteral("T"), QStringLiteral("A")), 0);

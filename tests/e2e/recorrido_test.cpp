@@ -105,6 +105,8 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "documents/frm_opciones.h"
+#include "documents/frm_informacion_software.h"
+#include "ui/boton_flotante.h"
 #include "documents/frm_opciones_anulacion.h"
 #include "documents/frm_selecciona_lineas_dar_baja.h"
 #include "documents/frm_tarifas.h"
@@ -187,6 +189,7 @@
 
 #include <QFileInfo>
 #include <QDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -3681,6 +3684,39 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(ventas().CmdCaja);
              app->state<EstadoCajon>().ConCajonAuto = false;
              EXPECT_EQ(aperturas(), antes + 1);
+         }},
+        {"las opciones muestran la versión y los pagos QR, y ocultan el programa tras su botón flotante hasta que se toca",
+         [&] {
+             auto &v = ventas();
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 espera(QStringLiteral("FrmInformacionSoftware"), [&](QDialog &i) {
+                     auto &info = static_cast<FrmInformacionSoftware &>(i);
+                     EXPECT_TRUE(info.LblDatos->text().contains(QStringLiteral("Caja"))) << info.LblDatos->text().toStdString();
+                     pulsa(info.Command1);
+                 });
+                 pulsa(opciones.SonicClickUltra8);
+                 espera(QStringLiteral("FrmAvisosZapper"), [&](QDialog &z) { pulsa(static_cast<FrmAvisosZapper &>(z).Command1); });
+                 pulsa(opciones.SonicClickUltra2);
+                 if (DebePedirClave(*app, app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_MINIMIZA")))
+                     espera(QStringLiteral("FrmClave"), [](QDialog &c) {
+                         static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
+                         c.accept();
+                     });
+                 pulsa(opciones.SonicClickUltra7);
+                 EXPECT_FALSE(opciones.SonicClickUltra7->isVisible());
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(v.CmdOpciones);
+             auto *vigia = v.window()->findChild<ui::BotonFlotante *>();
+             ASSERT_NE(vigia, nullptr);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
+             EXPECT_TRUE(v.window()->isMinimized());
+             EXPECT_TRUE(vigia->Boton->isVisible());
+             pulsa(vigia->Boton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !vigia->VentasOculta(); }, 3000));
+             EXPECT_FALSE(v.window()->isMinimized());
+             EXPECT_FALSE(QFileInfo::exists(app->folder().file(QStringLiteral("ocultame.dat"))));
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {

@@ -1,0 +1,91 @@
+#include "ui/boton_flotante.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+namespace tpv::ui {
+
+BotonFlotante::BotonFlotante(QWidget *ventana, const QString &marcador)
+    : QObject(ventana)
+    , m_ventana(ventana)
+    , m_marcador(marcador)
+{
+    setObjectName(QStringLiteral("BotonFlotante"));
+    TimrBotonFlotante = new QTimer(this);
+    TimrBotonFlotante->setObjectName(QStringLiteral("TimrBotonFlotante"));
+    connect(TimrBotonFlotante, &QTimer::timeout, this, &BotonFlotante::tick);
+    Boton = new QToolButton;
+    Boton->setObjectName(QStringLiteral("BotonFlotante"));
+    Boton->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    Boton->setText(QStringLiteral("TPV"));
+    Boton->setToolTip(QStringLiteral("Mostrar el programa"));
+    Boton->setFixedSize(64, 64);
+    Boton->setStyleSheet(QStringLiteral("QToolButton { background: rgb(28,28,28); color: white; font: bold 14pt;"
+                                        " border: 2px solid white; border-radius: 32px; }"));
+    // The marker goes; the next tick brings the window back.
+    connect(Boton, &QToolButton::clicked, this, [this] { QFile::remove(m_marcador); });
+}
+
+BotonFlotante::~BotonFlotante()
+{
+    delete Boton;
+}
+
+BotonFlotante *BotonFlotante::De(QWidget *ventana, const QString &marcador)
+{
+    QWidget *principal = ventana->window();
+    auto *vigia = principal->findChild<BotonFlotante *>(QStringLiteral("BotonFlotante"), Qt::FindDirectChildrenOnly);
+    if (!vigia)
+        vigia = new BotonFlotante(principal, marcador);
+    vigia->m_marcador = marcador;
+    return vigia;
+}
+
+void BotonFlotante::Arranca()
+{
+    TimrBotonFlotante->stop();
+    TimrBotonFlotante->setInterval(500);
+    TimrBotonFlotante->start();
+}
+
+void BotonFlotante::MuestraDeNuevo()
+{
+    if (!m_oculta)
+        return;
+    Boton->hide();
+    Boton->show();
+    Boton->raise();
+}
+
+void BotonFlotante::tick()
+{
+    const bool existe = QFileInfo::exists(m_marcador);
+    if (existe && !m_oculta) {
+        m_oculta = true;
+        m_estadoPrevio = m_ventana->windowState() & ~Qt::WindowMinimized;
+        m_ventana->showMinimized();
+        Boton->show();
+        Boton->raise();
+    } else if (!existe && m_oculta) {
+        m_oculta = false;
+        TimrBotonFlotante->stop();
+        Boton->hide();
+        // Back as it was (full screen stays full screen), else maximised.
+        if (m_estadoPrevio == Qt::WindowNoState)
+            m_ventana->showMaximized();
+        else {
+            m_ventana->setWindowState(m_estadoPrevio);
+            m_ventana->show();
+        }
+        m_ventana->raise();
+        m_ventana->activateWindow();
+    } else if (!existe) {
+        // Nothing to watch: the marker went before the window was hidden.
+        TimrBotonFlotante->stop();
+    }
+}
+
+} // namespace tpv::ui
