@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/registro_diario.h"
+#include "orders/lectura_qr.h"
 #include "orders/qr_carta.h"
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/touch_button.h"
@@ -48,6 +49,15 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
     Text3->setObjectName(QStringLiteral("Text3"));
     ip->addWidget(Text3);
     capa->addLayout(ip);
+    Text4 = new QLineEdit(this);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    Text4->setReadOnly(true);
+    capa->addWidget(Text4);
+    auto *fichero = new QHBoxLayout;
+    TxtFile = new QLineEdit(this);
+    TxtFile->setObjectName(QStringLiteral("TxtFile"));
+    fichero->addWidget(TxtFile, 1);
+    capa->addLayout(fichero);
     auto *botones = new QHBoxLayout;
     const auto boton = [&](const char *nombre, const QString &caption) {
         auto *b = new ui::TouchButton(caption, this);
@@ -59,13 +69,18 @@ FrmCodigoQr::FrmCodigoQr(App &app, const QString &texto, const QString &titulo, 
     CmdCodificTxt = boton("CmdCodificTxt", QStringLiteral("Codificar Texto"));
     CmdDecodificar = boton("CmdDecodificar", QStringLiteral("Decodificar Imagen"));
     Command2 = boton("Command2", QStringLiteral("..."));
+    CmdFile = boton("CmdFile", QStringLiteral("Desde Archivo"));
+    CmdURL = boton("CmdURL", QStringLiteral("Desde URL"));
+    CmdWebCam = boton("CmdWebCam", QStringLiteral("WebCam"));
     botones->addStretch(1);
     Command3 = boton("Command3", QStringLiteral("Salir"));
     Command3->setPicture(ui::FrmDibujosMesas::ImageList128(1));
     capa->addLayout(botones);
     connect(CmdCodificTxt, &QAbstractButton::clicked, this, &FrmCodigoQr::Codifica);
-    connect(CmdDecodificar, &QAbstractButton::clicked, this,
-            [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+    connect(CmdDecodificar, &QAbstractButton::clicked, this, &FrmCodigoQr::Decodifica);
+    connect(CmdFile, &QAbstractButton::clicked, this, &FrmCodigoQr::DesdeArchivo);
+    for (ui::TouchButton *b : {CmdURL, CmdWebCam})
+        connect(b, &QAbstractButton::clicked, this, [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
     connect(Command2, &QAbstractButton::clicked, this, [this] {
         Text2->setText(DameIpLocal());
         Text1->setText(EnlaceTablet(Text2->text(), Text3->text(), false));
@@ -79,11 +94,36 @@ void FrmCodigoQr::Codifica()
     const QImage imagen = ImagenQr(Text1->text());
     if (imagen.isNull()) {
         EscribeLog(m_app, QStringLiteral("Codificando ") + QStringLiteral("texto demasiado largo"));
+        m_imagen = QImage();
         Picture1->clear();
         Aviso(m_app, QStringLiteral("Error!"));
         return;
     }
+    muestra(imagen);
+}
+
+void FrmCodigoQr::muestra(const QImage &imagen)
+{
+    m_imagen = imagen;
     Picture1->setPixmap(QPixmap::fromImage(imagen).scaled(Picture1->minimumSize(), Qt::KeepAspectRatio));
+}
+
+void FrmCodigoQr::Decodifica()
+{
+    const std::optional<QString> texto = LeeQr(m_imagen);
+    Text4->setText(texto ? *texto : QStringLiteral("Error! al leer codigo QR"));
+}
+
+void FrmCodigoQr::DesdeArchivo()
+{
+    QImage imagen;
+    if (!imagen.load(TxtFile->text().trimmed())) {
+        Aviso(m_app, QStringLiteral("Error!"));
+        return;
+    }
+    muestra(imagen);
+    const std::optional<QString> texto = LeeQr(imagen);
+    Aviso(m_app, texto ? *texto : QStringLiteral("Error!"));
 }
 
 } // namespace tpv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 class QLabel;
 class QLineEdit;
@@ -13,8 +14,11 @@ namespace ui { class TouchButton; }
 // Shows the QR code of a text handed by the opener (PasaDatosCodificar,
 // titled MiTitulo) and encodes again the text typed in Text1. The picture
 // is made here from the code's matrix. "..." puts this computer's tablet
-// link (address of Text2, port of Text3) in Text1. Reading codes (webcam,
-// files, web addresses) answers "Opción no disponible".
+// link (address of Text2, port of Text3) in Text1. Codes are read on this
+// computer: "Decodificar Imagen" reads the picture shown into Text4 ("Error!
+// al leer codigo QR" when none is found); "Desde Archivo" loads the picture
+// file named in TxtFile, shows it and tells its text ("Error!" when it holds
+// none). The webcam and pictures on the web answer "Opción no disponible".
 class FrmCodigoQr : public QDialog
 {
     Q_OBJECT
@@ -31,11 +35,21 @@ public:
     ui::TouchButton *CmdDecodificar = nullptr;  // "Decodificar Imagen"
     ui::TouchButton *Command2 = nullptr;        // "..."
     ui::TouchButton *Command3 = nullptr;        // "Salir"
+    QLineEdit *Text4 = nullptr;                 // the text read from the picture
+    QLineEdit *TxtFile = nullptr;               // a picture file to read
+    ui::TouchButton *CmdFile = nullptr;         // "Desde Archivo"
+    ui::TouchButton *CmdURL = nullptr;          // "Desde URL"
+    ui::TouchButton *CmdWebCam = nullptr;       // "WebCam"
 
     void Codifica();
+    void Decodifica();
+    void DesdeArchivo();
 
 private:
+    void muestra(const QImage &imagen);
+
     App &m_app;
+    QImage m_imagen;  // the working picture, at its own size
 };
 
 } // namespace tpv

@@ -8,13 +8,16 @@
 #include "core/registro_diario.h"
 #include "orders/copia_imagenes.h"
 #include "orders/frm_codigo_qr.h"
+#include "orders/hojas_qr.h"
 #include "orders/qr_carta.h"
 #include "orders/frm_plano_grafico.h"
 #include "orders/selector_mesa.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "sales/envio_cocina.h"
 #include "services/carta_web.h"
+#include "services/peticiones_servidor.h"
 #include "services/programa_servidor.h"
+#include "core/datos_operador_mesa.h"
 #include "state/estado_venta.h"
 #include "state/parametros_filas_creadas.h"
 #include "ui/touch_button.h"
@@ -25,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -106,9 +110,29 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
     capa->addWidget(SonicClickUltra3, fila, 1);
     capa->addWidget(SonicClickUltra4, fila, 2);
     capa->addWidget(SonicClickUltra7, fila++, 3);
+    capa->addWidget(new QLabel(QStringLiteral("Selecciona Impresoras"), this), fila, 0);
+    Cmbimpresoras = new QComboBox(this);
+    Cmbimpresoras->setObjectName(QStringLiteral("Cmbimpresoras"));
+    Cmbimpresoras->setEditable(true);
+    capa->addWidget(Cmbimpresoras, fila, 1);
+    capa->addWidget(new QLabel(QStringLiteral("Columnas"), this), fila, 2);
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setEditable(true);
+    for (int i = 1; i <= 10; ++i)
+        Combo2->addItem(QString::number(i));
+    Combo2->setCurrentIndex(0);
+    capa->addWidget(Combo2, fila++, 3);
+    Check6 = new QCheckBox(QStringLiteral("imprimir qr wifi"), this);
+    Check6->setObjectName(QStringLiteral("Check6"));
+    capa->addWidget(Check6, fila, 0);
+    Check5 = new QCheckBox(QStringLiteral("imprimir qr todas mesas"), this);
+    Check5->setObjectName(QStringLiteral("Check5"));
+    capa->addWidget(Check5, fila++, 1);
     Check4 = new QCheckBox(QStringLiteral("imprimir qr en ficheros"), this);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setChecked(true);
+    Check5->setChecked(true);
     capa->addWidget(Check4, fila, 0, 1, 2);
     SonicClickUltra9 = boton("SonicClickUltra9", QStringLiteral("Imprimir"));
     capa->addWidget(SonicClickUltra9, fila, 2);
@@ -144,13 +168,10 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
                                 QStringLiteral("PalvoCartaServer.exe"), QString(), true);
         Aviso(m_app, QStringLiteral("Reiniciado completado"));
     });
-    connect(Command1, &QAbstractButton::clicked, this, [this] {
-        EscribeLog(m_app, QStringLiteral("Reiniciando servidor web"));
-        CopiaImagenesPalvo(m_app, true);
-        Aviso(m_app, QStringLiteral("Reiniciado completado"));
-    });
+    connect(Command1, &QAbstractButton::clicked, this,
+            [this] { reinicia(QStringLiteral("Reiniciando servidor web"), false); });
     connect(SonicClickUltra10, &QAbstractButton::clicked, this,
-            [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
+            [this] { reinicia(QStringLiteral("Reiniciando impresoras web"), true); });
     connect(SonicClickUltra6, &QAbstractButton::clicked, this, [this] { Text2->setText(DameIpLocal()); });
     connect(SonicClickUltra8, &QAbstractButton::clicked, this, [this] { Text5->setText(DameIpLocal()); });
     connect(SonicClickUltra2, &QAbstractButton::clicked, this,
@@ -162,16 +183,7 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
     });
     connect(SonicClickUltra4, &QAbstractButton::clicked, this, [this] {
         const auto digitos = DigitosEnlaceMesa();
-        auto &d = m_app.state<EstadoDialogos>();
-        d.ValorDevuelto.clear();
-        if (m_app.state<ParametrosPantallaVentas>().PlaningGrafico) {
-            frmPlanoGrafico plano(m_app, this);
-            m_app.dialogs().show(plano);
-        } else {
-            FrmPlaning plano(m_app, this);
-            m_app.dialogs().show(plano);
-        }
-        const QString mesa = d.ValorDevuelto.trimmed();
+        const QString mesa = eligeMesa();
         const QString enlace = EnlaceMesa(Text5->text(), Text4->text(), mesa, digitos);
         if (enlace.isEmpty()) {
             Aviso(m_app, QStringLiteral("Seleccione una mesa"));
@@ -183,6 +195,72 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
             [this] { Aviso(m_app, QStringLiteral("Opción no disponible")); });
     connect(SonicClickUltra9, &QAbstractButton::clicked, this, &FrmTabletsWeb::Imprimir);
     connect(Command3, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(Check4, &QAbstractButton::toggled, this, [this](bool marcado) {
+        if (marcado)
+            Check5->setChecked(true);
+    });
+    connect(Cmbimpresoras, &QComboBox::activated, this, [this](int i) {
+        m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                            QStringLiteral("ImpresoraParaQr"), Cmbimpresoras->itemText(i));
+    });
+    IntentaPaso(m_app, QStringLiteral("CargaImpresorasQr "),
+                [&] { CargaImpresorasQr(QPrinterInfo::availablePrinterNames()); });
+}
+
+void FrmTabletsWeb::CargaImpresorasQr(const QStringList &impresoras)
+{
+    Cmbimpresoras->clear();
+    Cmbimpresoras->addItems(impresoras);
+    const QString guardada = m_app.machineSettings().getSetting(
+        QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"), QStringLiteral("ImpresoraParaQr"));
+    if (!guardada.isEmpty()) {
+        Cmbimpresoras->setEditText(guardada);
+        return;
+    }
+    if (impresoras.isEmpty())
+        return;
+    Cmbimpresoras->setCurrentIndex(0);
+    m_app.machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("ValoresDefecto"),
+                                        QStringLiteral("ImpresoraParaQr"), impresoras.first());
+}
+
+QString FrmTabletsWeb::eligeMesa()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto.clear();
+    if (m_app.state<ParametrosPantallaVentas>().PlaningGrafico) {
+        frmPlanoGrafico plano(m_app, this);
+        m_app.dialogs().show(plano);
+    } else {
+        FrmPlaning plano(m_app, this);
+        m_app.dialogs().show(plano);
+    }
+    return d.ValorDevuelto.trimmed();
+}
+
+void FrmTabletsWeb::reinicia(const QString &registro, bool impresoras)
+{
+    EscribeLog(m_app, registro);
+    try {
+        const PeticionServidor r = impresoras ? ReiniciaImpresorasWeb(m_app) : ReiniciaServidor(m_app);
+        // The web-menu pictures are copied again with the tablets' restart.
+        if (!impresoras)
+            CopiaImagenesPalvo(m_app, true);
+        switch (r) {
+        case PeticionServidor::Enviada:
+            Aviso(m_app, QStringLiteral("Reinicio pedido al servidor"));
+            break;
+        case PeticionServidor::YaPendiente:
+            Aviso(m_app, QStringLiteral("El servidor tiene ya un reinicio pendiente"));
+            break;
+        case PeticionServidor::SinServidor:
+            Aviso(m_app, QStringLiteral("Opción no disponible sin servidor de base de datos"));
+            break;
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, registro + u' ' + TextoError(e));
+        Aviso(m_app, QStringLiteral("No se ha podido pedir el reinicio: ") + TextoError(e));
+    }
 }
 
 void FrmTabletsWeb::cargaPerfiles()
@@ -259,17 +337,51 @@ void FrmTabletsWeb::MuestraQr(const QString &titulo, const QString &texto)
 
 void FrmTabletsWeb::Imprimir()
 {
-    if (!Check4->isChecked()) {
-        Aviso(m_app, QStringLiteral("Opción no disponible"));
+    if (Check4->isChecked()) {
+        try {
+            GeneraFicherosQr(m_app, ajustes());
+            Aviso(m_app, QStringLiteral("Imagenes generadas en ") + CarpetaGeneraQr(m_app));
+        } catch (const std::exception &e) {
+            EscribeLog(m_app, QStringLiteral("GeneraFicherosQr ") + TextoError(e));
+            Aviso(m_app, QStringLiteral("Error al generar las imagenes. ") + TextoError(e));
+        }
         return;
     }
-    try {
-        GeneraFicherosQr(m_app, ajustes());
-        Aviso(m_app, QStringLiteral("Imagenes generadas en ") + CarpetaGeneraQr(m_app));
-    } catch (const std::exception &e) {
-        EscribeLog(m_app, QStringLiteral("GeneraFicherosQr ") + TextoError(e));
-        Aviso(m_app, QStringLiteral("Error al generar las imagenes. ") + TextoError(e));
+    bool ok = false;
+    const int columnas = Combo2->currentText().trimmed().toInt(&ok);
+    if (!ok || columnas < 1 || columnas > 10) {
+        Aviso(m_app, QStringLiteral("Indique de 1 a 10 columnas"));
+        return;
     }
+    const AjustesCartaWeb a = ajustes();
+    QList<QList<CeldaQr>> trabajos;
+    try {
+        if (Check6->isChecked()) {
+            trabajos.append(CeldasQrWifi(a.Wifi, columnas));
+        } else if (Check5->isChecked()) {
+            trabajos = CeldasQrTodasMesas(a.Carta, DameMesasLugaresQr(m_app), &DigitosEnlaceMesa);
+        } else {
+            const auto digitos = DigitosEnlaceMesa();
+            const QString mesa = eligeMesa();
+            const QList<CeldaQr> celdas =
+                mesa.isEmpty() ? QList<CeldaQr>()
+                               : CeldasQrMesa(a.Carta, mesa, DameDescripcionMesa(m_app, mesa), columnas, digitos);
+            if (celdas.isEmpty()) {
+                Aviso(m_app, QStringLiteral("Seleccione una mesa"));
+                return;
+            }
+            trabajos.append(celdas);
+        }
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Imprimir QR ") + TextoError(e));
+        Aviso(m_app, QStringLiteral("No se han podido leer las mesas: ") + TextoError(e));
+        return;
+    }
+    if (trabajos.isEmpty()) {
+        Aviso(m_app, QStringLiteral("No hay mesas que imprimir"));
+        return;
+    }
+    ImprimeHojasQr(m_app, Cmbimpresoras->currentText(), trabajos, columnas);
 }
 
 } // namespace tpv

@@ -17,8 +17,9 @@ namespace ui { class TouchButton; }
 
 // The control screen of the web menu and the ordering tablets: the kitchen
 // printer profile, the web-menu restarts, the Wi-Fi data and the two local
-// addresses the QR codes are built from, the QR codes shown on screen and
-// the QR picture files. Opened from the options menu; "Salir" closes it.
+// addresses the QR codes are built from, the QR codes shown on screen, the
+// printed QR sheets and the QR picture files. Opened from the options menu;
+// "Salir" closes it.
 class FrmTabletsWeb : public QDialog
 {
     Q_OBJECT
@@ -47,7 +48,11 @@ public:
     ui::TouchButton *SonicClickUltra3 = nullptr;   // "Generar QR tablet"
     ui::TouchButton *SonicClickUltra4 = nullptr;   // "Generar QR mesa"
     ui::TouchButton *SonicClickUltra7 = nullptr;   // "Verifica QR"
-    QCheckBox *Check4 = nullptr;  // "imprimir qr en ficheros"
+    QComboBox *Cmbimpresoras = nullptr;  // the printer of the QR sheets
+    QComboBox *Combo2 = nullptr;         // "Columnas": pictures per row, 1 to 10
+    QCheckBox *Check6 = nullptr;  // "imprimir qr wifi"
+    QCheckBox *Check5 = nullptr;  // "imprimir qr todas mesas"
+    QCheckBox *Check4 = nullptr;  // "imprimir qr en ficheros" (ticks Check5 too)
     ui::TouchButton *SonicClickUltra9 = nullptr;   // "Imprimir"
     ui::TouchButton *Command3 = nullptr;           // "Salir"
 
@@ -59,10 +64,19 @@ public:
     void GrabaPerfil();
     void GrabaWifi();
     void MuestraQr(const QString &titulo, const QString &texto);
+    // The first of: the picture files (Check4), the Wi-Fi sheet (Check6), the
+    // sheets of all tables (Check5), the sheet of one table chosen on the
+    // table plan.
     void Imprimir();
+    // Fills the printer list; shows the printer stored for the QR sheets
+    // (setting ImpresoraParaQr), or selects and stores the first one.
+    void CargaImpresorasQr(const QStringList &impresoras);
 
 private:
     void cargaPerfiles();
+    // The table chosen on the table plan; empty when none.
+    QString eligeMesa();
+    void reinicia(const QString &registro, bool impresoras);
     App &m_app;
 };
 

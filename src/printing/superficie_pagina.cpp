@@ -103,6 +103,7 @@ bool SuperficiePagina::saltoPagina()
 }
 
 double SuperficiePagina::anchoPagina() const { return aTwips(m_painter.device()->width(), true); }
+double SuperficiePagina::altoPagina() const { return aTwips(m_painter.device()->height(), false); }
 
 QStringList SuperficiePagina::textos() const
 {

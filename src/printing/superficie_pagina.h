@@ -62,8 +62,9 @@ public:
     bool saltoPagina();
     int pagina() const { return m_pagina; }
 
-    // Width of the printable page in twips.
+    // Width and height of the printable page in twips.
     double anchoPagina() const;
+    double altoPagina() const;
 
     // Height (twips) of the text ImprimeCampo printed last.
     double AltoUltimoTexto = 0;

@@ -29,6 +29,7 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "sales/estado_frm_modificar_linea.h"
+#include "sales/estado_paneles.h"
 #include "sales/estado_mesa_abierta.h"
 #include "sales/revision_menus.h"
 #include "core/base_principal.h"
@@ -312,7 +313,17 @@ void Busqueda::ejecuta()
     if (articulo.StockMax == 1)
         pesa(articulo);
 
-    switch (RamaVerificaCodigo(articulo.TipoArticulo)) {
+    // The multi-operator press treats "Z" as a combination whose components
+    // keep their own letters.
+    RamaArticulo rama = RamaVerificaCodigo(articulo.TipoArticulo);
+    if (m_app.state<EstadoPaneles>().PedidoMultiOperador
+        && RamaVerificaCodigoTactilMulti(articulo.TipoArticulo) == RamaArticulo::CombinadoZ)
+        rama = RamaArticulo::CombinadoZ;
+    switch (rama) {
+    case RamaArticulo::CombinadoZ:
+        if (!combinado(articulo, QChar(kTipoCombinadoZ)))
+            return;
+        break;
     case RamaArticulo::Combinado:
         if (!combinado(articulo, QChar(kTipoCombinado)))
             return;
@@ -429,7 +440,9 @@ void Busqueda::codigoDesconocido()
 bool Busqueda::combinado(const Fila &articulo, QChar letra)
 {
     auto &res = m_app.state<ResultadosConstructores>();
+    auto &paneles = m_app.state<EstadoPaneles>();
     const bool esT = letra == QChar(kTipoCombinado);
+    const bool esZ = letra == QChar(kTipoCombinadoZ);
     const bool deUnidades = letra == QChar(kTipoCombinadoA) || letra == QChar(kTipoLicor);
     if (letra != QChar(kTipoLicor)) {
         res.TipoCombinado = QString(letra);
@@ -437,10 +450,12 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra)
         p.TxtDescripcion = articulo.Descripcion;
         d.TextoMensaje = p.TxtDescripcion;
         d.ModoDialogo = p.TxtCodigo;
-        paso([&] {
-            FrmCombinado f(m_app);
-            muestra(f);
-        });
+        if (!paneles.ComponentesYaElegidos) {
+            paso([&] {
+                FrmCombinado f(m_app);
+                muestra(f);
+            });
+        }
     }
 
     const QStringList elegidos = res.ComponentesElegidos;
@@ -458,12 +473,15 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra)
                 });
                 p.TxtCodigoSelStart = 0;
                 p.TxtCodigoSelLength = int(p.TxtCodigo.size());
+                paneles.PulsacionMultiTerminada = true;
                 RefrescaPantallaVentas(m_app);
                 return false;
             }
             actual = *componente;
             p.TxtDescripcion = actual.Descripcion;
-            p.DescripcionPadreLinea = actual.Descripcion;
+            p.DescripcionPadreLinea = esZ ? articulo.Descripcion : actual.Descripcion;
+            if (esZ)
+                p.TipoArticuloLinea = TipoLineaComponente(QString(letra), actual.TipoArticulo, true);
             if (esT)
                 p.TxtCodigo = actual.Codigo;
             if (deUnidades)
@@ -525,11 +543,13 @@ void Busqueda::licor(const Fila &articulo)
         pasosFinales();
         return;
     }
-    CargaLicorEnGrid(m_app, articulo.Descripcion, p.TxtCodigo, articulo.Foto, articulo.DescripcionTactil);
-    paso([&] {
-        FrmCombinado f(m_app);
-        muestra(f);
-    });
+    if (!m_app.state<EstadoPaneles>().ComponentesYaElegidos) {
+        CargaLicorEnGrid(m_app, articulo.Descripcion, p.TxtCodigo, articulo.Foto, articulo.DescripcionTactil);
+        paso([&] {
+            FrmCombinado f(m_app);
+            muestra(f);
+        });
+    }
     if (!combinado(articulo, QChar(kTipoLicor)))
         return;
     pasosFinales();

@@ -4,6 +4,7 @@
 #include "core/base_principal.h"
 #include "core/error_programa.h"
 #include "platform/statement_registry.h"
+#include "sales/grupos_calificadores.h"
 
 #include <QSet>
 
@@ -31,6 +32,15 @@ QString DameCodigoLibreCalificador(App &app)
     QStringList codigos;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         codigos << rs.text(QStringLiteral("Codigo"));
+    return DameCodigoLibreCalificador(codigos);
+}
+
+QString DameCodigoLibreCalificador(const QList<GrupoModificadores> &grupos)
+{
+    QStringList codigos;
+    for (const GrupoModificadores &g : grupos)
+        for (const CalificadorDeGrupo &q : g.Calificadores)
+            codigos << q.Codigo;
     return DameCodigoLibreCalificador(codigos);
 }
 

@@ -4,8 +4,11 @@
 #include "core/formato.h"
 #include "platform/vb_format.h"
 #include "sales/estado_paneles.h"
+#include "sales/tipos_articulo.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
+
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -25,7 +28,24 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
     const auto leida = fmt::parseNumber(caja);
     const double total = caja.trimmed().isEmpty() || !leida ? 1 : *leida;
     const double parte = RedondeaDosDecimales(total / n);
-    for (int i = 0; i < n && !articulo.Codigo.isEmpty(); ++i) {
+    // Combinations ask for their components once: the later operators get
+    // lines for the same components. Set menus and fast food are built
+    // for each operator.
+    const RamaArticulo rama = RamaVerificaCodigoTactilMulti(articulo.TipoArticulo);
+    const bool combinacion = rama == RamaArticulo::Combinado || rama == RamaArticulo::CombinadoV
+                             || rama == RamaArticulo::CombinadoZ || rama == RamaArticulo::CombinadoA
+                             || rama == RamaArticulo::Licor;
+    paneles.ComponentesYaElegidos = false;
+    paneles.PulsacionMultiTerminada = false;
+    // The mode serves one press, however it ends.
+    const auto fin = qScopeGuard([&] {
+        paneles.ComponentesYaElegidos = false;
+        paneles.PulsacionMultiTerminada = false;
+        paneles.PedidoMultiOperador = false;
+        venta.CodigoOperadorActual = operadorAntes;
+    });
+    for (int i = 0; i < n && !articulo.Codigo.isEmpty() && !paneles.PulsacionMultiTerminada; ++i) {
+        paneles.ComponentesYaElegidos = combinacion && i > 0;
         venta.CodigoOperadorActual = operadores.at(i).Codigo;
         double cantidad = parte;
         if (i == n - 1 && std::abs(parte * n - total) > 1e-9)
@@ -36,8 +56,6 @@ void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo)
         deEste.Puntos = articulo.Puntos / n;
         VerificaCodigoTactil(app, deEste);
     }
-    paneles.PedidoMultiOperador = false;
-    venta.CodigoOperadorActual = operadorAntes;
 }
 
 } // namespace tpv

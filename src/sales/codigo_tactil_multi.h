@@ -12,8 +12,12 @@ class App;
 // when none), each time as that operator, with the operator's share of the
 // quantity box (1 when empty) to two decimals, the last share making up the
 // total (1 among three: 0.33, 0.33, 0.34), and the whole part of the
-// article's points divided among them; the quantity is not asked. Ends the
-// mode and gives the current operator back.
+// article's points divided among them; the quantity is not asked. A
+// combination ("T", "V", "A", "L", and "Z" whose components keep their own
+// letters) shows its picker once and every operator gets lines for the same
+// components; a component that no longer exists ends the press. Set menus
+// and fast food are built for each operator. Ends the mode and gives the
+// current operator back.
 void VerificaCodigoTactilMulti(App &app, DatosArticulo &articulo);
 
 } // namespace tpv

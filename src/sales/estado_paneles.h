@@ -26,6 +26,11 @@ struct EstadoPaneles {
     bool PedidoMultiOperador = false;
     // The operators the multi-operator picker chose last, by code.
     QList<OperadorElegido> OperadoresElegidos;
+    // Within one multi-operator press: the combination picker was answered
+    // for the first operator, so the later ones reuse ComponentesElegidos;
+    // a component that no longer exists ended the press.
+    bool ComponentesYaElegidos = false;
+    bool PulsacionMultiTerminada = false;
     // Text of the article button pressed last, without its leading "&";
     // the line-adding step stores it as the line's touch text.
     QString TextoBotonArticulo;

@@ -23,6 +23,7 @@
 #include "ui/frm_cambia_cantidad.h"
 #include "sales/panel_familias.h"
 #include "sales/total_mesa.h"
+#include "services/pedidos_online.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_restricciones.h"
 #include "state/estado_pantalla_ventas.h"
@@ -60,6 +61,8 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
     auto &pantalla = app.state<EstadoPantallaVentas>();
     auto &cambio = app.state<EstadoCambioMesa>();
     const auto r = IntentaPaso(app, QStringLiteral("Error pulsar planing "), [&] {
+        // The notice sounds stop when the operator turns to the tables.
+        DetenSonidos(app);
         // The orders table goes to the kitchen before it is left.
         if (venta.MesaActual == caja.PedidosMesa && app.state<ParametrosCocina>().ModoPedidos)
             CmdCocina->click();
@@ -88,6 +91,9 @@ void FrmVentasTactilSuper::CmdPlaning_Click()
             if (conSelector) {
                 d.ValorDevuelto = venta.MesaActual;
                 d.DialogoCancelado = false;
+                // The graphic plan marks the tables with web-menu notices.
+                if (!(pg.EsTienda || pg.EsHospital) && pg.PlaningGrafico && !pg.PlaningNumero)
+                    ActualizaPedidosCartaMesas();
                 {
                     std::unique_ptr<FrmPlaning> selector = creaSelectorMesa();
                     selector->seleccionaMesa(venta.MesaActual);

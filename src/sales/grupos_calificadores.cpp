@@ -1,5 +1,7 @@
 #include "sales/grupos_calificadores.h"
 
+#include "sales/codigo_libre_calificador.h"
+
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/sub_transaction.h"
@@ -69,26 +71,18 @@ std::optional<QString> CreaCalificadorEnGrupo(App &app, const QList<GrupoModific
         motivo = QStringLiteral("Escriba el texto del calificador");
         return std::nullopt;
     }
-    QSet<int> usados;
     for (const GrupoModificadores &g : grupos)
-        for (const CalificadorDeGrupo &q : g.Calificadores) {
-            bool ok = false;
-            const int n = q.Codigo.trimmed().toInt(&ok);
-            if (ok)
-                usados.insert(n);
+        for (const CalificadorDeGrupo &q : g.Calificadores)
             if (g.Id == grupo && q.Descripcion.compare(descripcion, Qt::CaseInsensitive) == 0) {
                 motivo = QStringLiteral("Ya existe el calificador ") + q.Descripcion;
                 return std::nullopt;
             }
-        }
-    int codigo = 1;
-    while (codigo <= 999 && usados.contains(codigo))
-        ++codigo;
-    if (codigo > 999) {
+    const QString texto_codigo = DameCodigoLibreCalificador(grupos);
+    if (texto_codigo.isEmpty()) {
         motivo = QStringLiteral("No quedan códigos libres para calificadores");
         return std::nullopt;
     }
-    const QString texto_codigo = QString::number(codigo);
+    const int codigo = texto_codigo.toInt();
     auto &c = SesionPrincipal(app);
     SubTransaction t(c);
     c.execute(TPV_SQL("DELETE FROM Calificadores WHERE Codigo = ?"), {texto_codigo});

@@ -44,7 +44,8 @@ void RetiraCalificador(App &app, const QString &codigo);
 // trimmed text cut to 20 characters, order equal to the code. Refused
 // (nothing, with the reason in `motivo`) for an empty text, a text another
 // qualifier of the group already has (letter case aside), or no free code.
-// Database errors reach the caller.
+// Database errors, and a held code that is not a whole number
+// (ErrorPrograma), reach the caller.
 std::optional<QString> CreaCalificadorEnGrupo(App &app, const QList<GrupoModificadores> &grupos,
                                               const QString &grupo, const QString &texto, QString &motivo);
 

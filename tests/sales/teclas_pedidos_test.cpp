@@ -12,7 +12,11 @@
 #include "core/operadores.h"
 #include "payment/avisos_zapper.h"
 #include "payment/frm_avisos_zapper.h"
+#include "catalogue/resultados_constructores.h"
+#include "orders/selector_mesa.h"
 #include "sales/codigo_libre_calificador.h"
+#include "sales/codigo_tactil_multi.h"
+#include "sales/grupos_calificadores.h"
 #include "sales/estado_paneles.h"
 #include "sales/panel_articulos.h"
 #include "sales/recupera_lineas.h"
@@ -227,6 +231,80 @@ TEST_P(TeclasPedidosTest, AStoredDocumentsLinesComeIntoTheOpenTable)
     EXPECT_DOUBLE_EQ(venta.LineasTicket.at(1).Punitario, 1.5);
 }
 
+TEST_P(TeclasPedidosTest, ACombinationAsksItsComponentsOnceForEveryOperator)
+{
+    for (const auto &[codigo, tipo] : {std::pair{"COMBI", "T"}, std::pair{"ZETA", "Z"}, std::pair{"GIN", "X"},
+                                       std::pair{"TONICA", "X"}})
+        c().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, "
+                                   "PVP1, TipoArticulo, Vendible, LugarPreparacion, PararCantidad, IVAarticulo, "
+                                   "Calificador, StockMax, Puntos, CodigoBarras) "
+                                   "VALUES (?, 'BEB', ?, ?, 3, ?, ?, '1', ?, 10, 0, 0, 0, '0')"),
+                    {QString::fromLatin1(codigo), QString::fromLatin1(codigo), QString::fromLatin1(codigo),
+                     QString::fromLatin1(tipo), true, false});
+    auto &paneles = t->state<EstadoPaneles>();
+    auto &venta = t->state<EstadoVenta>();
+    const QString operador = venta.CodigoOperadorActual;
+    const auto pulsa = [&](const char *codigo, const char *tipo, const QStringList &componentes,
+                           const QString &aviso = QString()) {
+        paneles.OperadoresElegidos = {{QStringLiteral("4"), QStringLiteral("PEDRO")},
+                                      {QStringLiteral("5"), QStringLiteral("EVA")},
+                                      {QStringLiteral("6"), QStringLiteral("JUAN")}};
+        paneles.PedidoMultiOperador = true;
+        // A second showing of the picker would be an unexpected screen.
+        t.dialogs().expect(QStringLiteral("FrmCombinado"), [this, componentes](QDialog &d) {
+            t->state<ResultadosConstructores>().ComponentesElegidos = QStringList{QString()} + componentes;
+            d.accept();
+        });
+        if (!aviso.isEmpty())
+            t.dialogs().expect(QStringLiteral("FrmMensaje"), [this, aviso](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, aviso);
+                d.accept();
+            });
+        ArticuloBoton a;
+        a.Codigo = QString::fromLatin1(codigo);
+        a.Descripcion = a.Codigo;
+        a.TipoArticulo = QString::fromLatin1(tipo);
+        const qsizetype antes = venta.LineasTicket.size();
+        VerificaCodigoTactilMulti(t.app(), a);
+        t.dialogs().verifyAllShown();
+        EXPECT_FALSE(paneles.PedidoMultiOperador);
+        EXPECT_EQ(venta.CodigoOperadorActual, operador);
+        QStringList lineas;
+        for (qsizetype i = antes; i < venta.LineasTicket.size(); ++i) {
+            const LineaTicket &l = venta.LineasTicket.at(i);
+            lineas << l.Operador + u' ' + l.Codigo + u' ' + l.TipoArticulo;
+        }
+        return lineas.join(u',');
+    };
+    EXPECT_EQ(pulsa("COMBI", "T", {QStringLiteral("GIN"), QStringLiteral("TONICA")}),
+              QStringLiteral("4 GIN T,4 TONICA T,5 GIN T,5 TONICA T,6 GIN T,6 TONICA T"));
+    // "Z" components keep their own letters.
+    EXPECT_EQ(pulsa("ZETA", "Z", {QStringLiteral("GIN")}), QStringLiteral("4 GIN X,5 GIN X,6 GIN X"));
+    // A component that no longer exists is told once and ends the press.
+    EXPECT_EQ(pulsa("COMBI", "T", {QStringLiteral("GIN"), QStringLiteral("RETIRADO")},
+                    QStringLiteral("Combinación no generada")),
+              QStringLiteral("4 GIN T"));
+}
+
+TEST_P(TeclasPedidosTest, TheTablePlanKeyStopsTheNoticeSounds)
+{
+    auto &p = t->state<ParametrosPantallaVentas>();
+    p.PlaningGrafico = false;
+    p.PlaningNumero = false;
+    auto *reproductor = new QProcess;
+    reproductor->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(reproductor->waitForStarted(5000));
+    t->state<SonidosEnCurso>().Reproductores.append(reproductor);
+    t.dialogs().expect(QStringLiteral("FrmPlaning"), [reproductor](QDialog &d) {
+        EXPECT_EQ(reproductor->state(), QProcess::NotRunning);
+        d.reject();
+    });
+    screen->CmdPlaning->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(reproductor->state(), QProcess::NotRunning);
+    delete reproductor;
+}
+
 TEST(CodigoLibreCalificador, TheLowestFreeCodeFrom1To999)
 {
     QStringList todos;
@@ -244,6 +322,11 @@ TEST(CodigoLibreCalificador, TheLowestFreeCodeFrom1To999)
     for (const auto &c : casos)
         EXPECT_EQ(DameCodigoLibreCalificador(c.codigos), c.libre) << c.codigos.join(u',').left(20).toStdString();
     EXPECT_THROW(DameCodigoLibreCalificador(QStringList{QStringLiteral("1"), QStringLiteral("x")}), ErrorPrograma);
+    // Over the loaded groups: every qualifier of every group counts.
+    QList<GrupoModificadores> grupos(2);
+    grupos[0].Calificadores = {{QStringLiteral("1"), QStringLiteral("POCO")}, {QStringLiteral("4"), QStringLiteral("MUCHO")}};
+    grupos[1].Calificadores = {{QStringLiteral("2"), QStringLiteral("SIN SAL")}};
+    EXPECT_EQ(DameCodigoLibreCalificador(grupos), QStringLiteral("3"));
 }
 
 TEST(DetenSonidos, EveryPlayerStillPlayingIsStopped)
