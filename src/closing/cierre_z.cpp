@@ -995,6 +995,8 @@ static ResultadoCierreZ TransaccionCierreCaja(App &app, const DatosCierreZ &pedi
     const CuadreCajaZ cuadre = CalculaCuadreCaja(app, caja, comisionesACaja);
     QList<RangoTipo> rangos;
     r.Informe = GeneraInformeZeta(app, d, r.NumeroZeta, x, cuadre, antes.Teorico(), rangos);
+    if (app.state<ParametrosCierre>().MailVentas)
+        r.VentasFamilias = VentasFamiliasZeta(app, caja);
 
     // The cash count and the Z summary.
     GrabaCuadreCajaZeta(app, d.DesgloseContado, caja, antes.Teorico(), d.DineroContado, numero);

@@ -73,6 +73,9 @@ struct DatosCierreZ {
 struct ResultadoCierreZ {
     int NumeroZeta = 0;
     QStringList Informe;          // the Z report lines
+    // The family sales block the e-mailed report ends with (MAIL_VENTAS),
+    // read while the period is still open.
+    QStringList VentasFamilias;
     int Documentos = 0;           // documents moved to the history
     int Lineas = 0;               // their lines
 };

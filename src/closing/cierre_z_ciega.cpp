@@ -140,6 +140,7 @@ ResultadoCierreCiego transaccionCierreCiego(App &app, const DatosCierreCiego &d)
         p.TotalVentasCaja = antes.TotalVentasCaja;
         p.TotalEfectivo = antes.TotalVentasContadoCaja;
         p.Fecha = d.Fecha;
+        p.Progreso = d.Progreso;
         FigurasCierreCiego figuras;
         r.Informe = GeneraCierreCajaCiego(app, p, figuras);
     }

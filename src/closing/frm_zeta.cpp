@@ -484,7 +484,7 @@ void FrmZeta::EnviaInformesZeta(const DatosCierreZ &datos)
     if (BuzonEmailActivo(m_app)) {
         QString asunto = QStringLiteral("Cierre_Caja_Completo");
         QStringList lineas{QString()};
-        lineas << UltimoCierre.Informe;
+        lineas << UltimoCierre.Informe << UltimoCierre.VentasFamilias;
         EnviaListadoEmail(m_app, true, asunto, m_app.state<AjustesCaja>().CarpetaEmail, QString(), lineas);
     }
     if (!m_app.state<EstadoCamaras>().ConCamaras || m_app.state<ParametrosCobro>().CamaraSegurTipo == 2)

@@ -468,6 +468,7 @@ void FrmZetaCiega::Command1_Click()
     DatosCierreCiego datos;
     datos.NombreEntrada = Cajas->currentText();
     datos.TituloZeta = TituloZeta;
+    datos.Progreso = [this](int valor) { ProgressBar1->setValue(valor); };
     datos.Fecha = LblFecha->text();
     datos.Contado = Celda(Cuenta);
     datos.Retirado = Celda(Total);

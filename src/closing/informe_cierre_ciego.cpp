@@ -6,12 +6,14 @@
 #include "core/app.h"
 #include "core/base_principal.h"
 #include "core/documentos_venta.h"
+#include "core/fechas.h"
 #include "core/formato.h"
 #include "core/nombre_foto_operador.h"
 #include "core/totales_documento.h"
 #include "platform/recordset.h"
 #include "platform/statement_registry.h"
 #include "state/ajustes_caja.h"
+#include "state/ajustes_impresion.h"
 #include "state/parametros_cierre.h"
 #include "state/parametros_documentos.h"
 #include "state/parametros_filas_creadas.h"
@@ -407,13 +409,23 @@ QStringList GeneraCierreCajaCiego(App &app, const PeticionCierreCiego &p, Figura
     cabeceraCiego(app, p, l);
     impuestosCiego(app, p, l);
     lugaresCiego(app, caja, l);
+    const auto avanza = [&p](int valor) {
+        if (p.Progreso)
+            p.Progreso(valor);
+    };
     const QList<FormaPagoCiega> formas = formasPagoCiego(app);
     operadoresVentasCiego(app, caja, formas, l);
+    avanza(20);
+    if (const auto &ai = app.state<AjustesImpresion>(); ai.TicketCorto)
+        Espera(ai.PausaImpresion);
     formasVentasCiego(app, caja, formas, l);
+    avanza(30);
     movimientosCiego(app, caja, p.TotalEfectivo, figuras, l);
+    avanza(40);
     documentosPorTipoCiego(app, caja, figuras, l);
     documentosPorFormaCiego(app, caja, formas, l);
     comensalesCiego(app, p, l);
+    avanza(50);
     cobrosPendientesCiego(app, caja, formas, l);
     aperturasCajonCiego(app, caja, l);
     if (app.state<ParametrosCierre>().MostrarAnulaZeta)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace tpv {
@@ -29,6 +30,10 @@ struct PeticionCierreCiego {
     double TotalVentasCaja = 0;  // the open-period sales the screen worked out
     double TotalEfectivo = 0;    // their cash part, which the expected cash counts
     QString Fecha;               // the closing date, "DD/MM/YY"
+    // The screen's progress bar: 20 after the sales by operator (then, with
+    // the short receipt layout, a pause of PausaImpresion), 30 after the
+    // payment methods, 40 after the cash movements, 50 after the covers.
+    std::function<void(int)> Progreso;
 };
 
 // The figures the report leaves beside its lines.

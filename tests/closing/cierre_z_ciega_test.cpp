@@ -32,6 +32,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QFile>
@@ -501,8 +502,17 @@ TEST_P(ZetaCiegaTest, TheFullReportCarriesEveryFigureTheScreenHides)
     p.TotalVentasCaja = 66.5;
     p.TotalEfectivo = 21.5;
     p.Fecha = QStringLiteral("05/03/24");
+    QList<int> pasos;
+    p.Progreso = [&pasos](int v) { pasos << v; };
+    // The short receipt layout pauses once, after the sales by operator.
+    t->state<AjustesImpresion>().TicketCorto = true;
+    t->state<AjustesImpresion>().PausaImpresion = 200;
+    QElapsedTimer reloj;
+    reloj.start();
     FigurasCierreCiego f;
     const QStringList l = GeneraCierreCajaCiego(t.app(), p, f);
+    EXPECT_GE(reloj.elapsed(), 200);
+    EXPECT_EQ(pasos, (QList<int>{20, 30, 40, 50}));
     const QString texto = l.join(u'\n');
     // Places: table 99 has no row; operators: sales at a table with a place,
     // the method counted nowhere out of the Total (MARTA gets no line).

@@ -411,6 +411,9 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
         EXPECT_FALSE(QFile::exists(eventos));
         EXPECT_EQ(aperturas, 0);
     }
+    // MAIL_VENTAS: the e-mailed report ends with the sales by family, read
+    // before the closing moves the period away.
+    t->state<ParametrosCierre>().MailVentas = true;
     FrmZeta z(t.app());
     z.show();
     sesionAbierta();
@@ -421,7 +424,9 @@ TEST_P(CierresScreen, AClosingGoesToTheOutboxAndTheCamerasOnlyOnceCommitted)
     EXPECT_EQ(aperturas, 1);
     QFile f(correo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains("Cierre Caja Numero 1"));
+    const QByteArray enviado = f.readAll();
+    EXPECT_TRUE(enviado.contains("Cierre Caja Numero 1"));
+    EXPECT_TRUE(enviado.contains("     - Bebidas")) << enviado.toStdString();
     QFile e(eventos);
     ASSERT_TRUE(e.open(QIODevice::ReadOnly));
     const QStringList lineas = QString::fromUtf8(e.readAll()).split(u'\n', Qt::SkipEmptyParts);
