@@ -3718,6 +3718,92 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_FALSE(v.window()->isMinimized());
              EXPECT_FALSE(QFileInfo::exists(app->folder().file(QStringLiteral("ocultame.dat"))));
          }},
+        {"el control de pagos factura el albarán de gasóleo de Taller Ruiz con un descuento por litro tecleado",
+         [&] {
+             db::Connection &c = app->state<DataEnvironment>().Connection1().session();
+             const QString cliente =
+                 c.query(QStringLiteral("SELECT CodInterno FROM Clientes WHERE Nombre = 'Taller Ruiz'")).text(QStringLiteral("CodInterno"));
+             db::Recordset nota = c.query(QStringLiteral("SELECT Documento, Importe, Devido FROM VentasSinZeta WHERE Tipo = 'A' "
+                                                         "AND Cliente = ? AND COALESCE(Procesado, 0) = 0"),
+                                          {cliente});
+             ASSERT_EQ(nota.recordCount(), 1);
+             const QString documento = nota.text(QStringLiteral("Documento"));
+             const Centimos importe = ACentimos(nota.number(QStringLiteral("Importe")));
+             const Centimos debe = ACentimos(nota.number(QStringLiteral("Devido")));
+             // The note's article is sold by the litre as fuel, 40 litres of it.
+             c.execute(QStringLiteral("UPDATE LineasVentasSinZeta SET TipoArticulo = 'H', Cantidad = 40 WHERE Documento = ?"), {documento});
+             auto &pd = app->state<ParametrosDocumentos>();
+             const bool desglose = pd.DesgloseAlbaranes;
+             pd.DesgloseAlbaranes = true;
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) { pulsa(static_cast<FrmOpciones &>(d).Command12); });
+             espera(QStringLiteral("FrmControlClientes"), [&](QDialog &d) {
+                 auto &cuentas = static_cast<FrmControlClientes &>(d);
+                 const auto filas = cuentas.Clientes->findItems(QStringLiteral("Taller Ruiz"), Qt::MatchExactly);
+                 ASSERT_EQ(filas.size(), 1);
+                 QTest::mouseClick(cuentas.Clientes->viewport(), Qt::LeftButton, {},
+                                   cuentas.Clientes->visualItemRect(filas[0]).center());
+                 ASSERT_EQ(cuentas.MshAlbaran->rowCount(), 1);
+                 QTest::mouseClick(cuentas.MshAlbaran->viewport(), Qt::LeftButton, {},
+                                   cuentas.MshAlbaran->visualItemRect(cuentas.MshAlbaran->item(0, 1)).center());
+                 ASSERT_TRUE(cuentas.Command6->isVisible());
+                 dialogos->expect(QStringLiteral("FrmCambiaCantidad"), [](QDialog &k) {
+                     static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QStringLiteral("0,01"));
+                     k.accept();
+                 });
+                 esperaMensaje(QStringLiteral("40 x 0,01= -0,40 €\r¿Es correcto?"));
+                 pulsa(cuentas.Command6);
+                 EXPECT_EQ(cuentas.Command6->caption(), QStringLiteral("40L x0,01= -0,4"));
+                 esperaMensaje(QStringLiteral("¿Desea generar una factura con los 1 albaranes seleccionados?"));
+                 // Part of the note was collected: the invoice goes on credit for the rest.
+                 esperaMensaje(QStringLiteral("De los albaranes seleccionados hay  1 que ya estan pagados\r se cambia la forma de pago a CREDITO"));
+                 dialogos->expect(QStringLiteral("FrmMensaje"), [this](QDialog &m) {
+                     EXPECT_EQ(app->state<EstadoDialogos>().TextoMensaje, QStringLiteral("¿Desea imprimir la Factura?"));
+                     ScriptedDialogs::clickButton(QStringLiteral("Command2"))(m);
+                 });
+                 pulsa(cuentas.Command2);
+                 EXPECT_EQ(cuentas.MshAlbaran->rowCount(), 0);
+                 pulsa(cuentas.Command1);
+             });
+             pulsa(ventas().CmdOpciones);
+             pd.DesgloseAlbaranes = desglose;
+             db::Recordset factura = c.query(
+                 QStringLiteral("SELECT Documento, Importe, Devido FROM VentasSinZeta WHERE Tipo = 'F' AND Cliente = ? ORDER BY Documento DESC"),
+                 {cliente});
+             ASSERT_GE(factura.recordCount(), 1);
+             EXPECT_EQ(ACentimos(factura.number(QStringLiteral("Importe"))), importe - 40);
+             EXPECT_EQ(ACentimos(factura.number(QStringLiteral("Devido"))), debe - 40);
+             db::Recordset lineas = c.query(QStringLiteral("SELECT Descripcion FROM LineasVentasSinZeta WHERE Documento = ? ORDER BY Linea"),
+                                            {factura.text(QStringLiteral("Documento"))});
+             lineas.moveLast();
+             EXPECT_TRUE(lineas.text(QStringLiteral("Descripcion")).endsWith(QStringLiteral(" 40Lx0,01=-0,4")))
+                 << lineas.text(QStringLiteral("Descripcion")).toStdString();
+         }},
+        {"las ventas por familias de la X se ven en la vista previa paginada",
+         [&] {
+             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
+             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
+                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+                 d.accept();
+             });
+             QStringList listado;
+             QString pagina;
+             espera(QStringLiteral("FrmX"), [&](QDialog &d) {
+                 auto &x = static_cast<FrmX &>(d);
+                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &v) {
+                     listado = app->state<PeticionImprimir>().LineasListado;
+                     pagina = static_cast<FrmImprimir &>(v).Label1->text();
+                     v.accept();
+                 });
+                 pulsa(x.command4);
+                 pulsa(x.Command2);
+             });
+             pulsa(ventas().CmdCierre);
+             dialogos->verifyAllShown();
+             ASSERT_GE(listado.size(), 2);
+             EXPECT_EQ(listado.at(1).trimmed(), QStringLiteral("Listado Ventas por familias"));
+             EXPECT_EQ(pagina, QStringLiteral("Página 1 de 1"));
+             EXPECT_FALSE(app->state<PeticionImprimir>().ListadoPreparado);
+         }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {
              // A till with CAJON_CONTROL "S" whose drawer driver reports it open.
