@@ -229,15 +229,16 @@ TEST_P(VerificaCodigoTest, UnknownCodeWithAFamilyShown)
     EXPECT_FALSE(t->state<ParametrosFilasCreadas>().ArticuloNuevoAuto);
 
     // From the new-article entry: the creation form, then the family again.
+    db().execute(QStringLiteral("INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (10, 'Reducido')"));
     p().PulsadoArticuloNuevo = true;
     p().IndiceFamiliaPulsada = 4;
     int familia = -1;
     t->state<tpv::AccionesPantallaVentas>().BtFamilia_Click = [&](tpv::App &, int i) { familia = i; };
     t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [](QDialog &d) {
         auto &f = static_cast<tpv::FrmNuevoArticulo &>(d);
-        EXPECT_EQ(f.TxtCodigo->text(), QStringLiteral("ZZ9"));
-        EXPECT_TRUE(f.TxtCodigo->isReadOnly());
-        EXPECT_EQ(f.TxtFamilia->text(), QStringLiteral("BEB"));
+        EXPECT_EQ(f.txtNombre[0]->text(), QStringLiteral("ZZ9"));
+        EXPECT_FALSE(f.txtNombre[0]->isEnabled());
+        EXPECT_EQ(f.FamiliaActual, QStringLiteral("BEB"));
         d.reject();
     });
     busca(QStringLiteral(" ZZ9 "));
