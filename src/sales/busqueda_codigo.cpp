@@ -30,6 +30,7 @@
 #include "sales/caja_codigo.h"
 #include "sales/estado_frm_modificar_linea.h"
 #include "sales/estado_mesa_abierta.h"
+#include "sales/estado_paneles.h"
 #include "sales/revision_menus.h"
 #include "core/base_principal.h"
 #include "platform/connection.h"
@@ -277,12 +278,13 @@ private:
     bool busca();
     void pesa(const Fila &f);
     void codigoDesconocido();
-    bool combinado(const Fila &articulo, QChar letra);
+    bool combinado(const Fila &articulo, QChar letra, bool botella = true);
     void licor(const Fila &articulo);
     void fastFood(const Fila &articulo);
     void menu(const Fila &articulo);
     bool normal(const Fila &articulo);
     void botellaVip(const Fila &actual);
+    void muestraCombinado();
     void pasosFinales();
 
     App &m_app;
@@ -426,7 +428,7 @@ void Busqueda::codigoDesconocido()
 
 // The components of a combination; false when a missing component ended
 // the lookup.
-bool Busqueda::combinado(const Fila &articulo, QChar letra)
+bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
 {
     auto &res = m_app.state<ResultadosConstructores>();
     const bool esT = letra == QChar(kTipoCombinado);
@@ -437,10 +439,7 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra)
         p.TxtDescripcion = articulo.Descripcion;
         d.TextoMensaje = p.TxtDescripcion;
         d.ModoDialogo = p.TxtCodigo;
-        paso([&] {
-            FrmCombinado f(m_app);
-            muestra(f);
-        });
+        paso([&] { muestraCombinado(); });
     }
 
     const QStringList elegidos = res.ComponentesElegidos;
@@ -481,10 +480,26 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra)
                 precioAbiertoYMete();
             }
         }
-        if (letra == QChar(kTipoLicor))
+        if (letra == QChar(kTipoLicor) && botella)
             botellaVip(actual);
     }
     return true;
+}
+
+// The combination picker, its buttons priced at the tariff in force.
+void Busqueda::muestraCombinado()
+{
+    FrmCombinado f(m_app);
+    f.PrecioTarifa = [this](const BotonCombinado &b) {
+        const double pvp[] = {b.Pvp1, b.Pvp2, b.Pvp3, b.Pvp4, b.Pvp5, b.Pvp6, b.Pvp7, b.Pvp8, b.Pvp9, b.Pvp10};
+        std::array<QString, 10> precios;
+        for (size_t i = 0; i < precios.size(); ++i)
+            precios[i] = fmt::formatNumber(pvp[i], QString());
+        return damepreciotarifa(m_app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna, p.TarifaFestivo,
+                                precios);
+    };
+    f.ModoMultiOperador = m_app.state<EstadoPaneles>().PedidoMultiOperador;
+    muestra(f);
 }
 
 void Busqueda::botellaVip(const Fila &actual)
@@ -522,14 +537,14 @@ void Busqueda::licor(const Fila &articulo)
                                                p.TarifaFestivo);
             muestra(f);
         });
+        // The variants chosen become lines, one unit each.
+        if (!d.DialogoCancelado && !combinado(articulo, QChar(kTipoLicor), false))
+            return;
         pasosFinales();
         return;
     }
     CargaLicorEnGrid(m_app, articulo.Descripcion, p.TxtCodigo, articulo.Foto, articulo.DescripcionTactil);
-    paso([&] {
-        FrmCombinado f(m_app);
-        muestra(f);
-    });
+    paso([&] { muestraCombinado(); });
     if (!combinado(articulo, QChar(kTipoLicor)))
         return;
     pasosFinales();
