@@ -129,10 +129,11 @@ qint32 enteroBusquedaCodigo(double valor)
 class Busqueda
 {
 public:
-    explicit Busqueda(App &app)
+    Busqueda(App &app, bool desdeBoton)
         : m_app(app)
         , p(app.state<EstadoPantallaVentas>())
         , d(app.state<EstadoDialogos>())
+        , m_desdeBoton(desdeBoton)
     {
     }
 
@@ -292,6 +293,7 @@ private:
     EstadoDialogos &d;
     bool PreticketAlFinal = false;
     Fila m_fila;
+    bool m_desdeBoton = false;
 };
 
 void Busqueda::ejecuta()
@@ -314,7 +316,15 @@ void Busqueda::ejecuta()
     if (articulo.StockMax == 1)
         pesa(articulo);
 
-    switch (RamaVerificaCodigo(articulo.TipoArticulo)) {
+    // Fixed-component combinations are offered on the article buttons only.
+    const RamaArticulo rama = m_desdeBoton && articulo.TipoArticulo == QString(QChar(kTipoCombinadoZ))
+                                  ? RamaArticulo::CombinadoZ
+                                  : RamaVerificaCodigo(articulo.TipoArticulo);
+    switch (rama) {
+    case RamaArticulo::CombinadoZ:
+        if (!combinado(articulo, QChar(kTipoCombinadoZ)))
+            return;
+        break;
     case RamaArticulo::Combinado:
         if (!combinado(articulo, QChar(kTipoCombinado)))
             return;
@@ -432,7 +442,8 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
 {
     auto &res = m_app.state<ResultadosConstructores>();
     const bool esT = letra == QChar(kTipoCombinado);
-    const bool deUnidades = letra == QChar(kTipoCombinadoA) || letra == QChar(kTipoLicor);
+    const bool deUnidades =
+        letra == QChar(kTipoCombinadoA) || letra == QChar(kTipoLicor) || letra == QChar(kTipoCombinadoZ);
     if (letra != QChar(kTipoLicor)) {
         res.TipoCombinado = QString(letra);
         d.ValorDevuelto = p.txtCantidad.isEmpty() ? QStringLiteral("1") : p.txtCantidad;
@@ -796,9 +807,9 @@ void Busqueda::pasosFinales()
 
 } // namespace
 
-void VerificaCodigo(App &app)
+void VerificaCodigo(App &app, bool desdeBoton)
 {
-    Busqueda(app).ejecuta();
+    Busqueda(app, desdeBoton).ejecuta();
 }
 
 QString DameCantidadBalanza(App &app, bool soloPeso, const QString &cantidad)

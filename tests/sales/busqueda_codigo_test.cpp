@@ -372,6 +372,31 @@ TEST_P(VerificaCodigoTest, SingleUnitCombinationGivesEachComponentOne)
     }
 }
 
+// A fixed-component combination opens the picker from an article button
+// only, one unit per chosen component; typed, it is a plain article.
+TEST_P(VerificaCodigoTest, FixedComponentCombinationFromAButton)
+{
+    alta({QStringLiteral("CAFE"), QStringLiteral("Cafe"), QStringLiteral("Z"), 1.0});
+    alta({QStringLiteral("CAFE0027"), QStringLiteral("Cortado"), QStringLiteral("C"), 1.3});
+    t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<tpv::ResultadosConstructores>().TipoCombinado, QStringLiteral("Z"));
+        t->state<tpv::ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("CAFE0027"),
+                                                                        QStringLiteral("CAFE0027")};
+        d.accept();
+    });
+    p().TxtCodigo = QStringLiteral("CAFE");
+    p().txtCantidad = QStringLiteral("2");
+    tpv::VerificaCodigo(t.app(), true);
+    ASSERT_EQ(lineas().size(), 2);
+    for (const LineaTicket &l : lineas()) {
+        EXPECT_EQ(l.Codigo, QStringLiteral("CAFE0027"));
+        EXPECT_DOUBLE_EQ(l.Cantidad, 1);
+    }
+    busca(QStringLiteral("CAFE"));
+    ASSERT_EQ(lineas().size(), 3);
+    EXPECT_EQ(lineas().at(2).Codigo, QStringLiteral("CAFE"));
+}
+
 TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)
 {
     alta({QStringLiteral("BURGER"), QStringLiteral("Hamburguesa"), QStringLiteral("F"), 6.0, false, 0, 0, 5});
