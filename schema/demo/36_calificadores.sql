@@ -8,3 +8,7 @@ INSERT INTO Calificadores (Codigo, Descripcion, grupo_id) VALUES ('5', 'Sin cebo
 INSERT INTO Calificadores (Codigo, Descripcion, grupo_id) VALUES ('50', 'Con hielo', 2);
 INSERT INTO Calificadores (Codigo, Descripcion, grupo_id) VALUES ('51', 'Sin hielo', 2);
 INSERT INTO Calificadores (Codigo, Descripcion, grupo_id) VALUES ('100', 'Para llevar', 3);
+-- Their groups, in the order of grupo_id above.
+INSERT INTO CalificadorGrupo (descripcion, orden) VALUES ('Cocina', 1);
+INSERT INTO CalificadorGrupo (descripcion, orden) VALUES ('Bebidas', 2);
+INSERT INTO CalificadorGrupo (descripcion, orden) VALUES ('Otros', 3);

@@ -1,5 +1,6 @@
 #include "catalogue/frm_fast_food.h"
 
+#include "catalogue/frm_nuevo_articulo.h"
 #include "catalogue/resultados_constructores.h"
 #include "core/app.h"
 #include "core/avisos.h"
@@ -9,6 +10,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "platform/vb_format.h"
+#include "state/estado_pantalla_ventas.h"
 #include "state/parametros_filas_creadas.h"
 #include "ui/touch_button.h"
 
@@ -136,13 +138,7 @@ FrmFastFood::FrmFastFood(App &app, QWidget *parent)
 
     connect(Command1, &QAbstractButton::clicked, this, &FrmFastFood::aceptar);
     connect(Command2, &QAbstractButton::clicked, this, &FrmFastFood::reject);
-    connect(Command3, &QAbstractButton::clicked, this, [this] {
-        // Extras are not created from this screen in this till.
-        auto &d = m_app.state<EstadoDialogos>();
-        d.TipoMensaje = 1;
-        d.TextoMensaje = QStringLiteral("Opción no disponible");
-        MuestraMensaje(m_app);
-    });
+    connect(Command3, &QAbstractButton::clicked, this, &FrmFastFood::nuevoExtra);
     connect(LblMenos, &QAbstractButton::clicked, this, [this] {
         if (UltimoBoton < 0)
             return;
@@ -201,6 +197,39 @@ void FrmFastFood::pulsaArticulo(int k)
     const int paso = PanelActual != 0 && e->PedirCantidad ? 1 : -1;
     ConstructorFastFood::CambiaCantidadElemento(*e, paso);
     MuestraPanelBotones();
+}
+
+void FrmFastFood::nuevoExtra()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    // The builder's own outcome stays as it was: it is still open.
+    const bool cancelado = d.DialogoCancelado;
+    {
+        FrmNuevoArticulo nuevo(m_app, this);
+        nuevo.EsExtra = true;
+        nuevo.CodigoExtra = Eleccion.CodigoExtras;
+        nuevo.AnadeArticuloNuevo = true;
+        nuevo.FamiliaActual = m_app.state<EstadoPantallaVentas>().FamiliaActual;
+        m_app.dialogs().show(nuevo);
+    }
+    d.DialogoCancelado = cancelado;
+    // The group's figures are read again; the panel keeps the extras loaded
+    // at opening, with what has been chosen, and the new extra shows from
+    // the next opening.
+    try {
+        ConstructorFastFood releido;
+        CargaOpcionesYExtras(m_app, CodigoArticuloEscandallar, releido);
+        Eleccion.HayEleccion = releido.HayEleccion;
+        Eleccion.CodigoExtras = releido.CodigoExtras;
+        Eleccion.ExtrasSinCargo = releido.ExtrasSinCargo;
+        Label1->setText(releido.TextoEtiqueta);
+        Label1->setVisible(releido.EtiquetaVisible);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("dimensionagrid2 ") + TextoError(e));
+    }
+    pulsaLista(0);
+    pulsaLista(1);
+    Command1->show();
 }
 
 void FrmFastFood::pulsaLista(int i)

@@ -39,7 +39,7 @@ public:
 
     ui::TouchButton *Command1;  // "Aceptar"
     ui::TouchButton *Command2;  // "Salir"
-    ui::TouchButton *Command3;  // "Extra"
+    ui::TouchButton *Command3;  // "Extra": a new extra in the article's group
     ui::TouchButton *LblMenos;  // "Eliminar selección"
     QLabel *Label1;
     QLabel *Label4;  // base price
@@ -60,6 +60,8 @@ public:
     void pulsaArticulo(int k);
     void pulsaLista(int i);
     void pulsaPorcion(int i);
+    // "Extra": a new extra of the article's group through the quick article screen.
+    void nuevoExtra();
     void MuestraPanelBotones();
 
     void accept() override;

@@ -2,22 +2,38 @@
 
 #include "catalogue/dialogo_constructor.h"
 
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 
 namespace tpv {
 
-// Quick creation of an article: code, family, description and price. With
-// AnadeArticuloNuevo set it opens with the code field holding
-// CodigoArticuloNuevo, locked (left open to typing when that is empty), and
-// the family FamiliaActual, locked.
+// The quick article screen: an article created at the till (family,
+// internal code, texts, ten prices, taxes, six barcodes, preparation
+// places, order, weight mark) or, with EsExtra, a new extra that also joins
+// the extras group CodigoExtra. An internal code that exists loads that
+// article and the save updates it ("MODIFICADO" in the tag of FpGrabar).
 //
-// Aceptar stores the article (CreaArticuloRapido: the price for every
-// tariff, the VAT rate of new sales) and closes with DialogoCancelado
-// false; nothing is stored before. A missing code or description or a
-// price that is no number is told ("Falta el código del artículo", "Falta
-// la descripción del artículo", "El precio no es correcto") and the form
-// stays open; so does a failed store ("No se ha podido crear el artículo: "
-// and the error). Salir stores nothing and leaves DialogoCancelado true.
+// Opened for a code not found (AnadeArticuloNuevo), the main barcode holds
+// CodigoArticuloNuevo, locked unless empty, the family FamiliaActual is
+// chosen and the internal code, locked, is the family's first free code.
+//
+// The on-screen keyboard writes into the field that last had the focus
+// (CampoActivo) or, while the family list has it, picks a family by letter.
+// Typing a description lists the articles of similar name; touching one
+// loads it. A main barcode that some article carries is refused.
+//
+// "Grabar" checks the code, description, family and numbers ("Falta ...",
+// "... no es correcto", the form stays), stores everything in one step,
+// reloads the articles and closes with DialogoCancelado false; a failed
+// store says "Error al grabar nuevo articulo ." and the cause and keeps
+// the form. "Salir" stores nothing and leaves DialogoCancelado true.
 class FrmNuevoArticulo : public DialogoConstructor
 {
     Q_OBJECT
@@ -25,19 +41,85 @@ class FrmNuevoArticulo : public DialogoConstructor
 public:
     explicit FrmNuevoArticulo(App &app, QWidget *parent = nullptr);
 
+    // Set by the opener.
+    bool EsExtra = false;
+    QString CodigoExtra;
     bool AnadeArticuloNuevo = false;
     QString CodigoArticuloNuevo;
     QString FamiliaActual;
 
-    QLineEdit *TxtCodigo;
-    QLineEdit *TxtFamilia;
-    QLineEdit *TxtDescripcion;
-    QLineEdit *TxtPrecio;
+    // Screen state.
+    QString FamiliaElegida;
+    QString LugaresElegidos;
+    int CampoActivo = 1;
+    bool CargandoArticulo = false;
+    bool TecladoEnFamilias = false;
+
+    static constexpr int kCampos = 20;
+    static constexpr const char *kModificado = "MODIFICADO";
+
+    ui::TouchButton *FpGrabar;  // the frame's accept key
+    ui::TouchButton *FpSalir;
+    QLabel *Label5;  // title
+    QComboBox *CMDFamilias;
+    QStringList List1;  // family codes, in the order of CMDFamilias
+    QLineEdit *lblcodigo;
+    std::array<QLineEdit *, kCampos> txtNombre{};
+    QLabel *Label4Venta;   // the tax name and " venta"
+    QLabel *Label4Compra;  // the tax name and " compra"
+    QComboBox *txtIva;
+    QCheckBox *Check1;  // "Articulo de PESO"
+    QLabel *LabelGrupo;
+    QComboBox *GExtras;
+    QCheckBox *pvpcero;
+    QListWidget *ListLugares;
+    ui::TouchButton *Command17;
+    QLineEdit *cmdlugar;
+    QFrame *Frame2;  // barcodes 2 to 6
+    ui::TouchButton *fpBtn4;
+    ui::TouchButton *fpBtn3;
+    QFrame *Frame1;  // "Nombre Parecidos"
+    QListWidget *List5;
+    QListWidget *List7;
+    QStringList List6;  // the codes of List5's articles
+    ui::TouchButton *SonicClickUltra1;
+    std::array<ui::TouchButton *, 27> FbTeclado{};
+    std::array<ui::TouchButton *, 10> FpNumeros{};
+    ui::TouchButton *FpEspacio;
+    ui::TouchButton *FpComa;
+    ui::TouchButton *fpPunto;
+    ui::TouchButton *fpBtn2;  // back-space
+    ui::TouchButton *fpBtn1;  // "Bloq. Mayus." / "Bloq. Minus."
+    ui::TouchButton *FpEnter;
+
+    QString marcaEdicion() const;
+    void CargaArticuloExistente(const QString &codigo);
+    void BuscaFamiliaPorLetra(const QString &letra);
+    void eligeFamilia(int indice);
+    void eligeParecido(int fila);
 
     void accept() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void preparar();
+    void escribe(const QString &texto);
+    void borraUltimo();
+    void cambiaMayusculas();
+    void siguienteCampo();
+    void ComponeLugaresElegidos();
+    void MarcaLugar(const QString &nombre);
+    void DesmarcaLugares();
+    void BuscaNombresParecidos(const QString &nombre);
+    void saleDescripcion();
+    void saleCodigoBarras();
+    void ponMarca(const QString &marca);
+    bool grabar();
+
+    bool m_preparado = false;
 };
 
 } // namespace tpv

@@ -29,8 +29,8 @@
 #include "sales/acciones_pantalla_ventas.h"
 #include "sales/caja_codigo.h"
 #include "sales/estado_frm_modificar_linea.h"
-#include "sales/estado_paneles.h"
 #include "sales/estado_mesa_abierta.h"
+#include "sales/estado_paneles.h"
 #include "sales/revision_menus.h"
 #include "core/base_principal.h"
 #include "platform/connection.h"
@@ -129,10 +129,11 @@ qint32 enteroBusquedaCodigo(double valor)
 class Busqueda
 {
 public:
-    explicit Busqueda(App &app)
+    Busqueda(App &app, bool desdeBoton)
         : m_app(app)
         , p(app.state<EstadoPantallaVentas>())
         , d(app.state<EstadoDialogos>())
+        , m_desdeBoton(desdeBoton)
     {
     }
 
@@ -278,12 +279,13 @@ private:
     bool busca();
     void pesa(const Fila &f);
     void codigoDesconocido();
-    bool combinado(const Fila &articulo, QChar letra);
+    bool combinado(const Fila &articulo, QChar letra, bool botella = true);
     void licor(const Fila &articulo);
     void fastFood(const Fila &articulo);
     void menu(const Fila &articulo);
     bool normal(const Fila &articulo);
     void botellaVip(const Fila &actual);
+    void muestraCombinado();
     void pasosFinales();
 
     App &m_app;
@@ -291,6 +293,7 @@ private:
     EstadoDialogos &d;
     bool PreticketAlFinal = false;
     Fila m_fila;
+    bool m_desdeBoton = false;
 };
 
 void Busqueda::ejecuta()
@@ -313,9 +316,12 @@ void Busqueda::ejecuta()
     if (articulo.StockMax == 1)
         pesa(articulo);
 
-    // The multi-operator press treats "Z" as a combination whose components
+    // Fixed-component combinations are offered on the article buttons only;
+    // the multi-operator press treats "Z" as a combination whose components
     // keep their own letters.
-    RamaArticulo rama = RamaVerificaCodigo(articulo.TipoArticulo);
+    RamaArticulo rama = m_desdeBoton && articulo.TipoArticulo == QString(QChar(kTipoCombinadoZ))
+                            ? RamaArticulo::CombinadoZ
+                            : RamaVerificaCodigo(articulo.TipoArticulo);
     if (m_app.state<EstadoPaneles>().PedidoMultiOperador
         && RamaVerificaCodigoTactilMulti(articulo.TipoArticulo) == RamaArticulo::CombinadoZ)
         rama = RamaArticulo::CombinadoZ;
@@ -437,25 +443,22 @@ void Busqueda::codigoDesconocido()
 
 // The components of a combination; false when a missing component ended
 // the lookup.
-bool Busqueda::combinado(const Fila &articulo, QChar letra)
+bool Busqueda::combinado(const Fila &articulo, QChar letra, bool botella)
 {
     auto &res = m_app.state<ResultadosConstructores>();
     auto &paneles = m_app.state<EstadoPaneles>();
     const bool esT = letra == QChar(kTipoCombinado);
     const bool esZ = letra == QChar(kTipoCombinadoZ);
-    const bool deUnidades = letra == QChar(kTipoCombinadoA) || letra == QChar(kTipoLicor);
+    const bool deUnidades =
+        letra == QChar(kTipoCombinadoA) || letra == QChar(kTipoLicor) || letra == QChar(kTipoCombinadoZ);
     if (letra != QChar(kTipoLicor)) {
         res.TipoCombinado = QString(letra);
         d.ValorDevuelto = p.txtCantidad.isEmpty() ? QStringLiteral("1") : p.txtCantidad;
         p.TxtDescripcion = articulo.Descripcion;
         d.TextoMensaje = p.TxtDescripcion;
         d.ModoDialogo = p.TxtCodigo;
-        if (!paneles.ComponentesYaElegidos) {
-            paso([&] {
-                FrmCombinado f(m_app);
-                muestra(f);
-            });
-        }
+        if (!paneles.ComponentesYaElegidos)
+            paso([&] { muestraCombinado(); });
     }
 
     const QStringList elegidos = res.ComponentesElegidos;
@@ -499,10 +502,26 @@ bool Busqueda::combinado(const Fila &articulo, QChar letra)
                 precioAbiertoYMete();
             }
         }
-        if (letra == QChar(kTipoLicor))
+        if (letra == QChar(kTipoLicor) && botella)
             botellaVip(actual);
     }
     return true;
+}
+
+// The combination picker, its buttons priced at the tariff in force.
+void Busqueda::muestraCombinado()
+{
+    FrmCombinado f(m_app);
+    f.PrecioTarifa = [this](const BotonCombinado &b) {
+        const double pvp[] = {b.Pvp1, b.Pvp2, b.Pvp3, b.Pvp4, b.Pvp5, b.Pvp6, b.Pvp7, b.Pvp8, b.Pvp9, b.Pvp10};
+        std::array<QString, 10> precios;
+        for (size_t i = 0; i < precios.size(); ++i)
+            precios[i] = fmt::formatNumber(pvp[i], QString());
+        return damepreciotarifa(m_app, p.LblTarifa, p.Tarifa, p.TarifaFinsemana, p.TarifaNocturna, p.TarifaFestivo,
+                                precios);
+    };
+    f.ModoMultiOperador = m_app.state<EstadoPaneles>().PedidoMultiOperador;
+    muestra(f);
 }
 
 void Busqueda::botellaVip(const Fila &actual)
@@ -540,15 +559,15 @@ void Busqueda::licor(const Fila &articulo)
                                                p.TarifaFestivo);
             muestra(f);
         });
+        // The variants chosen become lines, one unit each.
+        if (!d.DialogoCancelado && !combinado(articulo, QChar(kTipoLicor), false))
+            return;
         pasosFinales();
         return;
     }
     if (!m_app.state<EstadoPaneles>().ComponentesYaElegidos) {
         CargaLicorEnGrid(m_app, articulo.Descripcion, p.TxtCodigo, articulo.Foto, articulo.DescripcionTactil);
-        paso([&] {
-            FrmCombinado f(m_app);
-            muestra(f);
-        });
+        paso([&] { muestraCombinado(); });
     }
     if (!combinado(articulo, QChar(kTipoLicor)))
         return;
@@ -801,9 +820,9 @@ void Busqueda::pasosFinales()
 
 } // namespace
 
-void VerificaCodigo(App &app)
+void VerificaCodigo(App &app, bool desdeBoton)
 {
-    Busqueda(app).ejecuta();
+    Busqueda(app, desdeBoton).ejecuta();
 }
 
 QString DameCantidadBalanza(App &app, bool soloPeso, const QString &cantidad)

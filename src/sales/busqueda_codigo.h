@@ -35,7 +35,9 @@ class App;
 // read run again; when the article still cannot be read the lookup stops
 // there, tells the operator ("No se ha podido buscar el código <code>: <why>")
 // and keeps the code box for another try.
-void VerificaCodigo(App &app);
+// From an article button (desdeBoton) an article of type "Z" also opens
+// the combination picker on its fixed components.
+void VerificaCodigo(App &app, bool desdeBoton = false);
 
 // The quantity of a weighed line: the scale's label (three decimals) when
 // `soloPeso` and the label reads as a number other than 0; otherwise (and

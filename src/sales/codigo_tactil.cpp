@@ -117,7 +117,7 @@ void LookupTactil::ejecuta()
         // The branches with pickers and builders are the keyboard lookup's;
         // it starts the table and stages the lines itself.
         p.TxtCodigo = a.Codigo;
-        paso([&] { VerificaCodigo(m_app); });
+        paso([&] { VerificaCodigo(m_app, true); });
         return;
     }
 

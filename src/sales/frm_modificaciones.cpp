@@ -15,6 +15,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
 #include <QHeaderView>
@@ -81,13 +82,7 @@ FrmModificaciones::FrmModificaciones(App &app, bool soloPendientes, QWidget *par
     Command2 = botonModificaciones(this, "Command2", QStringLiteral("Nuevo"), QRect(300, 540, 120, 60));
     Command3 = botonModificaciones(this, "Command3", QStringLiteral("Borrar"), QRect(430, 540, 120, 60));
     Command1 = botonModificaciones(this, "Command1", QStringLiteral("Aceptar"), QRect(600, 540, 120, 60));
-    const auto desplaza = [this](int paso) {
-        const int fila = Modificadores->rowAt(0) + paso;
-        if (fila >= 0 && fila < Modificadores->rowCount())
-            Modificadores->scrollToItem(Modificadores->item(fila, 0), QAbstractItemView::PositionAtTop);
-    };
-    connect(cmdArriba, &QAbstractButton::clicked, this, [desplaza] { desplaza(-1); });
-    connect(cmdabajo, &QAbstractButton::clicked, this, [desplaza] { desplaza(1); });
+    ui::ConectaDesplazamientoFilas(*Modificadores, *cmdArriba, *cmdabajo);
     connect(Command1, &QAbstractButton::clicked, this, &FrmModificaciones::accept);
     connect(Command2, &QAbstractButton::clicked, this, [this] { nuevoCalificador(); });
     connect(Command3, &QAbstractButton::clicked, this, [this] { modoBorrar(); });

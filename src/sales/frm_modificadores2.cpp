@@ -10,6 +10,7 @@
 #include "sales/estado_frm_modificar_linea.h"
 #include "state/estado_pantalla_ventas.h"
 #include "ui/frm_dibujos_mesas.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
 #include <QFrame>
@@ -92,14 +93,7 @@ FRmModificadores2::FRmModificadores2(App &app, QWidget *parent)
     SonicClickUltra1->setGeometry(px2(1680), 0, px2(1425), px2(1080));
 
     connect(Modificadores, &QTableWidget::cellClicked, this, [this](int f, int c) { Modificadores_Click(f, c); });
-    // A refused scroll is ignored.
-    const auto desplaza = [this](int paso) {
-        const int fila = Modificadores->rowAt(0) + paso;
-        if (fila >= 0 && fila < Modificadores->rowCount())
-            Modificadores->scrollToItem(Modificadores->item(fila, 0), QAbstractItemView::PositionAtTop);
-    };
-    connect(cmdArriba, &QAbstractButton::clicked, this, [desplaza] { desplaza(-1); });
-    connect(cmdabajo, &QAbstractButton::clicked, this, [desplaza] { desplaza(1); });
+    ui::ConectaDesplazamientoFilas(*Modificadores, *cmdArriba, *cmdabajo);
     connect(Command1, &QAbstractButton::clicked, this, &FRmModificadores2::Acepta);
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, &FRmModificadores2::Cancela);
     connect(Command2, &QAbstractButton::clicked, this, &FRmModificadores2::CreaCalificador);

@@ -1,5 +1,6 @@
 #include "ui/rejilla.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -26,6 +27,17 @@ void LlenaRejilla(QTableWidget &rejilla, const QList<QStringList> &filas)
     for (int f = 0; f < filas.size(); ++f)
         for (int c = 0; c < columnas; ++c)
             rejilla.setItem(f, c, new QTableWidgetItem(filas.at(f).value(c)));
+}
+
+void ConectaDesplazamientoFilas(QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo)
+{
+    const auto desplaza = [&rejilla](int paso) {
+        const int fila = rejilla.rowAt(0) + paso;
+        if (fila >= 0 && fila < rejilla.rowCount())
+            rejilla.scrollToItem(rejilla.item(fila, 0), QAbstractItemView::PositionAtTop);
+    };
+    QObject::connect(&arriba, &QAbstractButton::clicked, &rejilla, [desplaza] { desplaza(-1); });
+    QObject::connect(&abajo, &QAbstractButton::clicked, &rejilla, [desplaza] { desplaza(1); });
 }
 
 } // namespace tpv::ui

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QTableWidget;
 class QWidget;
 
@@ -16,5 +17,9 @@ QTableWidget *CreaRejilla(QWidget *padre, const QString &nombre, const QStringLi
 // Fills the grid with one row per entry, a text per cell (a row shorter
 // than the grid leaves its other cells empty), replacing what it held.
 void LlenaRejilla(QTableWidget &rejilla, const QList<QStringList> &filas);
+
+// The two keys scroll the grid one row up and down, its top row first; a
+// scroll past either end is ignored.
+void ConectaDesplazamientoFilas(QTableWidget &rejilla, QAbstractButton &arriba, QAbstractButton &abajo);
 
 } // namespace tpv::ui

@@ -27,6 +27,8 @@
 #include "state/catalogo_mesas.h"
 #include "catalogue/frm_menus.h"
 #include "catalogue/frm_muestra_menus.h"
+#include "catalogue/frm_nuevo_articulo.h"
+#include "sales/frm_modificadores2.h"
 #include "access/acceso_inicio.h"
 #include "printing/cajon_dinero.h"
 #include "sales/control_cajon.h"
@@ -309,6 +311,21 @@ protected:
     }
 
     // The table-plan key, answering its chooser with the given table.
+    // Touches the set menu's line of the table on screen (the line editor opens).
+    void pulsaLineaMenu()
+    {
+        auto &v = ventas();
+        int filaMenu = -1;
+        for (int f = 0; f < v.Prueba->rowCount() && filaMenu < 0; ++f)
+            for (int c = 0; c < v.Prueba->columnCount(); ++c)
+                if (v.Prueba->item(f, c)
+                    && v.Prueba->item(f, c)->text().contains(QStringLiteral("Menú del día"), Qt::CaseInsensitive))
+                    filaMenu = f;
+        ASSERT_GE(filaMenu, 0);
+        const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(filaMenu, 1));
+        QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+    }
+
     void eligeEnPlano(const QString &mesa)
     {
         espera(QStringLiteral("FrmPlaning"), [&](QDialog &d) {
@@ -2564,7 +2581,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
          }},
         {"en la mesa 15, un plato del menú ya enviado pasa a segundos y la cocina recibe su aviso",
          [&] {
-             auto &v = ventas();
              const QString dispositivo = carpeta.filePath(QStringLiteral("menu.prn"));
              ASSERT_TRUE(QFile(dispositivo).open(QIODevice::WriteOnly | QIODevice::Truncate));
              app->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QStringLiteral("Puertos"),
@@ -2600,15 +2616,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  });
                  static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
              });
-             int filaMenu = -1;
-             for (int f = 0; f < v.Prueba->rowCount() && filaMenu < 0; ++f)
-                 for (int c = 0; c < v.Prueba->columnCount(); ++c)
-                     if (v.Prueba->item(f, c) && v.Prueba->item(f, c)->text().contains(QStringLiteral("Menú del día"),
-                                                                                      Qt::CaseInsensitive))
-                         filaMenu = f;
-             ASSERT_GE(filaMenu, 0);
-             const QRect celda = v.Prueba->visualItemRect(v.Prueba->item(filaMenu, 1));
-             QTest::mouseClick(v.Prueba->viewport(), Qt::LeftButton, {}, celda.center());
+             pulsaLineaMenu();
              dialogos->verifyAllShown();
              EXPECT_TRUE(avisado);
              QFile impreso(dispositivo);
@@ -3803,6 +3811,89 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(listado.at(1).trimmed(), QStringLiteral("Listado Ventas por familias"));
              EXPECT_EQ(pagina, QStringLiteral("Página 1 de 1"));
              EXPECT_FALSE(app->state<PeticionImprimir>().ListadoPreparado);
+         }},
+        {"en la mesa 15, un plato del menú ya enviado lleva «Al punto» desde la revisión",
+         [&] {
+             eligeEnPlano(QStringLiteral("15"));
+             bool calificado = false;
+             espera(QStringLiteral("FrmModificarLinea"), [&](QDialog &d) {
+                 dialogos->expect(QStringLiteral("FrmMenus"), [&](QDialog &m) {
+                     auto &menus = static_cast<FrmMenus &>(m);
+                     dialogos->expect(QStringLiteral("FrmMuestraMenus"), [&](QDialog &r) {
+                         auto &revision = static_cast<FrmMuestraMenus &>(r);
+                         ASSERT_GT(revision.MshBasico->rowCount(), 1);
+                         revision.pulsaFila(1);
+                         dialogos->expect(QStringLiteral("FRmModificadores2"), [&](QDialog &c) {
+                             auto &f = static_cast<FRmModificadores2 &>(c);
+                             // "Al punto", in whichever group shows it.
+                             for (int g = 0; g < f.CmdCalifica1.size() && !calificado; ++g) {
+                                 if (f.CmdCalifica1[g]->isVisible())
+                                     f.CmdCalifica1_Click(g);
+                                 for (int i = 0; i < f.Modificadores->rowCount() && !calificado; ++i)
+                                     for (int j = 0; j < f.Modificadores->columnCount() && !calificado; ++j)
+                                         if (f.Modificadores->item(i, j)
+                                             && f.Modificadores->item(i, j)->text() == u"Al punto") {
+                                             f.Modificadores_Click(i, j);
+                                             calificado = true;
+                                         }
+                             }
+                             pulsa(f.Command1);
+                         });
+                         pulsa(revision.Command1);
+                         EXPECT_EQ(revision.MshBasico->item(1, 7)->text(), QStringLiteral("SI"));
+                         pulsa(revision.Command2);
+                     });
+                     pulsa(menus.Command2);
+                     dialogos->expect(QStringLiteral("FrmMensajeTiempo"), [](QDialog &t) { t.accept(); });
+                     pulsa(menus.Command1);
+                 });
+                 static_cast<FrmModificarLinea &>(d).botonmodifica[7]->click();
+             });
+             pulsaLineaMenu();
+             dialogos->verifyAllShown();
+             EXPECT_TRUE(calificado);
+             // The dish keeps the qualifier on the table.
+             db::Recordset rs = DameLineasMesa(*app, QStringLiteral("15"));
+             bool hallado = false;
+             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                 if (rs.text(QStringLiteral("Codigo")) == u"0405")
+                     hallado = hallado || rs.integer(QStringLiteral("calificador1")) == 2;
+             EXPECT_TRUE(hallado);
+         }},
+        {"en la mesa 15, la tecla Extra de la hamburguesa crea un extra nuevo en su grupo",
+         [&] {
+             auto &v = ventas();
+             QString codigo;
+             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmFastFood &>(d);
+                 dialogos->expect(QStringLiteral("FrmNuevoArticulo"), [&](QDialog &n) {
+                     auto &s = static_cast<FrmNuevoArticulo &>(n);
+                     EXPECT_EQ(s.Label5->text(), QStringLiteral("Creación de un nuevo Extra."));
+                     EXPECT_EQ(s.GExtras->currentText(), QStringLiteral("Extras de hamburguesa"));
+                     s.eligeFamilia(s.List1.indexOf(QStringLiteral("04")));
+                     codigo = s.lblcodigo->text();
+                     EXPECT_TRUE(codigo.startsWith(QStringLiteral("04")));
+                     s.txtNombre[1]->setText(QStringLiteral("Pepinillos"));
+                     s.txtNombre[3]->setText(QStringLiteral("0,60"));
+                     pulsa(s.FpGrabar);
+                 });
+                 pulsa(f.Command3);
+                 pulsa(f.Command2);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
+             db::Recordset rs = app->state<DataEnvironment>().Connection1().execute(
+                 QStringLiteral("SELECT CodExtras FROM Extras WHERE CodArticulo = ?"), {codigo});
+             ASSERT_EQ(rs.recordCount(), 1);
+             EXPECT_EQ(rs.integer(QStringLiteral("CodExtras")), 1);
+             // The next burger offers it among its extras.
+             espera(QStringLiteral("FrmFastFood"), [&](QDialog &d) {
+                 auto &f = static_cast<FrmFastFood &>(d);
+                 EXPECT_EQ(f.BtArticulo[0]->caption(), QStringLiteral("PEPINILLOS"));  // order 0 comes first
+                 pulsa(f.Command2);
+             });
+             QTest::keyClicks(v.TxtCodigo, QStringLiteral("1052"));
+             QTest::keyClick(v.TxtCodigo, Qt::Key_Return);
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {

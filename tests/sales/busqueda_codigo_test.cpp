@@ -229,15 +229,16 @@ TEST_P(VerificaCodigoTest, UnknownCodeWithAFamilyShown)
     EXPECT_FALSE(t->state<ParametrosFilasCreadas>().ArticuloNuevoAuto);
 
     // From the new-article entry: the creation form, then the family again.
+    db().execute(QStringLiteral("INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (10, 'Reducido')"));
     p().PulsadoArticuloNuevo = true;
     p().IndiceFamiliaPulsada = 4;
     int familia = -1;
     t->state<tpv::AccionesPantallaVentas>().BtFamilia_Click = [&](tpv::App &, int i) { familia = i; };
     t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [](QDialog &d) {
         auto &f = static_cast<tpv::FrmNuevoArticulo &>(d);
-        EXPECT_EQ(f.TxtCodigo->text(), QStringLiteral("ZZ9"));
-        EXPECT_TRUE(f.TxtCodigo->isReadOnly());
-        EXPECT_EQ(f.TxtFamilia->text(), QStringLiteral("BEB"));
+        EXPECT_EQ(f.txtNombre[0]->text(), QStringLiteral("ZZ9"));
+        EXPECT_FALSE(f.txtNombre[0]->isEnabled());
+        EXPECT_EQ(f.FamiliaActual, QStringLiteral("BEB"));
         d.reject();
     });
     busca(QStringLiteral(" ZZ9 "));
@@ -369,6 +370,31 @@ TEST_P(VerificaCodigoTest, SingleUnitCombinationGivesEachComponentOne)
         EXPECT_DOUBLE_EQ(l.Cantidad, 1);
         EXPECT_EQ(l.TipoArticulo, QStringLiteral("A"));
     }
+}
+
+// A fixed-component combination opens the picker from an article button
+// only, one unit per chosen component; typed, it is a plain article.
+TEST_P(VerificaCodigoTest, FixedComponentCombinationFromAButton)
+{
+    alta({QStringLiteral("CAFE"), QStringLiteral("Cafe"), QStringLiteral("Z"), 1.0});
+    alta({QStringLiteral("CAFE0027"), QStringLiteral("Cortado"), QStringLiteral("C"), 1.3});
+    t.dialogs().expect(QStringLiteral("FrmCombinado"), [this](QDialog &d) {
+        EXPECT_EQ(t->state<tpv::ResultadosConstructores>().TipoCombinado, QStringLiteral("Z"));
+        t->state<tpv::ResultadosConstructores>().ComponentesElegidos = {QString(), QStringLiteral("CAFE0027"),
+                                                                        QStringLiteral("CAFE0027")};
+        d.accept();
+    });
+    p().TxtCodigo = QStringLiteral("CAFE");
+    p().txtCantidad = QStringLiteral("2");
+    tpv::VerificaCodigo(t.app(), true);
+    ASSERT_EQ(lineas().size(), 2);
+    for (const LineaTicket &l : lineas()) {
+        EXPECT_EQ(l.Codigo, QStringLiteral("CAFE0027"));
+        EXPECT_DOUBLE_EQ(l.Cantidad, 1);
+    }
+    busca(QStringLiteral("CAFE"));
+    ASSERT_EQ(lineas().size(), 3);
+    EXPECT_EQ(lineas().at(2).Codigo, QStringLiteral("CAFE"));
 }
 
 TEST_P(VerificaCodigoTest, FastFoodLineThenItsOptions)

@@ -109,30 +109,38 @@ TEST_P(CodigosMesasScreen, AMissingCodeIsCreatedInTheFamilyShownAndAdded)
     screen->panelFamilias->BtFamilia[0]->click();
     const QString familia = t->state<EstadoPantallaVentas>().FamiliaActual;
     ASSERT_FALSE(familia.isEmpty());
+    QString codigo;
     t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [&](QDialog &d) {
         auto &f = static_cast<FrmNuevoArticulo &>(d);
-        EXPECT_EQ(f.TxtCodigo->text(), QStringLiteral("777"));
-        EXPECT_TRUE(f.TxtCodigo->isReadOnly());
-        EXPECT_EQ(f.TxtFamilia->text(), familia);
+        // The code typed is the main barcode; the internal code is the
+        // family's first free one. Both are locked.
+        EXPECT_EQ(f.txtNombre[0]->text(), QStringLiteral("777"));
+        EXPECT_FALSE(f.txtNombre[0]->isEnabled());
+        EXPECT_EQ(f.FamiliaElegida, familia);
+        codigo = f.lblcodigo->text();
+        EXPECT_TRUE(codigo.startsWith(familia));
+        EXPECT_FALSE(f.lblcodigo->isEnabled());
         // Without a description nothing is stored and the form stays.
         t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &m) {
             EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Falta la descripción del artículo"));
             m.accept();
         });
-        f.fpAceptar->click();
-        EXPECT_EQ(db().query(QStringLiteral("SELECT Codigo FROM MaestroArticulos WHERE Codigo = '777'")).recordCount(), 0);
-        f.TxtDescripcion->setText(QStringLiteral("Tostada"));
-        f.TxtPrecio->setText(QStringLiteral("2,40"));
-        f.fpAceptar->click();
+        f.FpGrabar->click();
+        EXPECT_EQ(db().query(QStringLiteral("SELECT Codigo FROM MaestroArticulos WHERE Codigo = ?"), {codigo}).recordCount(), 0);
+        f.txtNombre[1]->setText(QStringLiteral("Tostada"));
+        f.txtNombre[3]->setText(QStringLiteral("2,40"));
+        f.FpGrabar->click();
     });
     teclea(QStringLiteral("777"));
     QTest::keyClick(screen->TxtCodigo, Qt::Key_Return);
-    EXPECT_EQ(lineas(QStringLiteral("1")), QStringList{QStringLiteral("777x1")});
-    db::Recordset rs = db().query(QStringLiteral("SELECT * FROM MaestroArticulos WHERE Codigo = '777'"));
+    // Looked up again, the barcode finds the new article.
+    EXPECT_EQ(lineas(QStringLiteral("1")), QStringList{codigo + QStringLiteral("x1")});
+    db::Recordset rs = db().query(QStringLiteral("SELECT * FROM MaestroArticulos WHERE CodigoBarras = '777'"));
     ASSERT_EQ(rs.recordCount(), 1);
     rs.moveFirst();
     EXPECT_EQ(rs.text(QStringLiteral("CodigoFamilia")), familia);
-    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("PVP3")), 2.4);
+    EXPECT_EQ(rs.text(QStringLiteral("Descripcion")), QStringLiteral("TOSTADA"));
+    EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("PVP1")), 2.4);
     // The family pressed again shows its code in the box, as a press does.
     EXPECT_EQ(screen->TxtCodigo->text(), familia);
 }

@@ -27,8 +27,9 @@ TEST(LargoEntradasScreen, BoxesBoundToColumnsTakeAtMostTheColumnsLength)
     tecleaDeMas(ventas.TxtCodigo, 30);  // an article code (20) or a barcode (30)
 
     tpv::FrmNuevoArticulo articulo(t.app());
-    tecleaDeMas(articulo.TxtCodigo, 20);
-    tecleaDeMas(articulo.TxtFamilia, 4);
+    tecleaDeMas(articulo.lblcodigo, 20);
+    tecleaDeMas(articulo.txtNombre[1], 100);
+    tecleaDeMas(articulo.txtNombre[15], 30);
 
     tpv::FrmNuevoCliente texto(t.app());
     texto.LargoMaximo = 50;

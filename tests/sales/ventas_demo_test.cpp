@@ -298,9 +298,10 @@ TEST_P(VentasDemoScreen, NewArticleButtonOpensTheCreationForm)
     const QString familia = t->state<tpv::EstadoPantallaVentas>().FamiliaActual;
     t.dialogs().expect(QStringLiteral("FrmNuevoArticulo"), [&](QDialog &d) {
         auto &f = static_cast<tpv::FrmNuevoArticulo &>(d);
-        EXPECT_TRUE(f.TxtCodigo->text().isEmpty());
-        EXPECT_FALSE(f.TxtCodigo->isReadOnly());
-        EXPECT_EQ(f.TxtFamilia->text(), familia);
+        EXPECT_TRUE(f.txtNombre[0]->text().isEmpty());
+        EXPECT_TRUE(f.txtNombre[0]->isEnabled());
+        EXPECT_EQ(f.FamiliaElegida, familia);
+        EXPECT_TRUE(f.lblcodigo->text().startsWith(familia));
         d.reject();
     });
     panel.BtArticulo[size_t(nuevo)]->click();

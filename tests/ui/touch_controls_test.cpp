@@ -1,9 +1,11 @@
 #include "ui/frm_dibujos_mesas.h"
 #include "ui/geometry.h"
+#include "ui/rejilla.h"
 #include "ui/touch_button.h"
 
 #include <QDialog>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,28 @@ TEST(Geometry, TwipsRoundToTheNearestPixel)
     EXPECT_EQ(twips(1500), 100);
     EXPECT_EQ(twips(-8), -1);
     EXPECT_EQ(twipsRect(150, 300, 1500, 750), QRect(10, 20, 100, 50));
+}
+
+TEST(TouchControlsScreen, ScrollKeysMoveTheGridARowAndStopAtItsEnds)
+{
+    QTableWidget rejilla(20, 1);
+    for (int i = 0; i < 20; ++i)
+        rejilla.setItem(i, 0, new QTableWidgetItem(QString::number(i)));
+    rejilla.resize(120, rejilla.rowHeight(0) * 4 + 2 * rejilla.frameWidth());
+    TouchButton arriba, abajo;
+    ConectaDesplazamientoFilas(rejilla, arriba, abajo);
+    rejilla.show();
+    arriba.click();  // already at the top
+    EXPECT_EQ(rejilla.rowAt(0), 0);
+    abajo.click();
+    abajo.click();
+    EXPECT_EQ(rejilla.rowAt(0), 2);
+    arriba.click();
+    EXPECT_EQ(rejilla.rowAt(0), 1);
+    for (int i = 0; i < 30; ++i)
+        abajo.click();
+    EXPECT_LT(rejilla.rowAt(0), 20);
+    EXPECT_GT(rejilla.rowAt(0), 10);
 }
 
 TEST(TouchControlsScreen, ButtonIsPressedByTouchOrCodeButNotByKeys)

@@ -1,0 +1,263 @@
+#include "catalogue/combinaciones.h"
+#include "catalogue/frm_combinado.h"
+#include "catalogue/resultados_constructores.h"
+
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "platform/vb_format.h"
+#include "state/catalogo_listas.h"
+#include "state/parametros_cobro.h"
+#include "state/parametros_filas_creadas.h"
+#include "support/imprime_qstring.h"
+#include "support/test_app.h"
+#include "support/test_database.h"
+#include "ui/touch_button.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tpv;
+
+// Wine (type "V") with three combinations; gin (type "L") with a serving
+// form "0001", two mixes and the mixers COLA and LIMA; coffee (type "Z")
+// with components 0020, 0026, 0027 and 0052.
+class CombinadoTest : public test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        t.connectMain(connectionString());
+        alta("VINO", "Vino", "V", 2.0);
+        alta("GIN", "GIN", "L", 6.0);
+        alta("CAFE", "Cafe", "Z", 1.2);
+        for (const char *c : {"0101", "0102", "0103", "0105", "0106", "0020", "0026", "0027", "0052"})
+            alta(c, c, "N", 0);
+        alta("0001", "copa", "X", 0);
+        alta("0003", "chupito", "X", 0);
+        alta("COLA", "Cola", "R", 1.0);
+        alta("LIMA", "Lima", "R", 1.0);
+        alta("VINO0101", "Vino tinto", "C", 2.2, "B");
+        alta("VINO0102", "Vino blanco", "C", 2.4, "A");
+        alta("VINO0103", "Vino rosado", "C", 2.6, "A");
+        alta("GIN0001", "copa de GIN", "C", 7.0);
+        alta("GIN0105", "GIN con tonica", "C", 8.0);
+        alta("GIN0106", "GIN con limon", "C", 8.5);
+        for (const char *c : {"CAFE0020", "CAFE0026", "CAFE0027", "CAFE0052"})
+            alta(c, (QStringLiteral("Cafe ") + QString::fromLatin1(c).right(4)).toLatin1().constData(), "C", 1.5);
+        auto &cat = t->state<CatalogoInicio>();
+        for (const char *c : {"0003", "0001", "0006", "X"}) {
+            BotonCombinado b;
+            b.Codigo = QString::fromLatin1(c);
+            cat.ListaCombinados << b;
+        }
+        for (const char *c : {"COLA", "LIMA", ""}) {
+            BotonCombinado b;
+            b.Codigo = QString::fromLatin1(c);
+            cat.ListaRefrescos << b;
+        }
+        for (const auto &[c, d, p] : {std::tuple{"GIN", "GIN", 6.0}, {"VINO", "Vino", 2.0}}) {
+            BotonCombinado b;
+            b.Codigo = QString::fromLatin1(c);
+            b.DescripcionTactil = QString::fromLatin1(d);
+            b.Pvp1 = p;
+            cat.ListaArticulosBase << b;
+        }
+        t->state<ParametrosCobro>().UnionCombinado = QStringLiteral(" con ");
+        t->state<ParametrosCobro>().UnionChupito = QStringLiteral("chupito de ");
+        t->state<ParametrosCobro>().UnionCopaLicor = QStringLiteral("copa de ");
+    }
+
+    void alta(const char *codigo, const char *descripcion, const char *tipo, double pvp, const char *familia = "A")
+    {
+        db().execute(QStringLiteral("INSERT INTO MaestroArticulos (Codigo, CodigoFamilia, Descripcion, DescripcionTactil, PVP1, TipoArticulo, Vendible) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {QString::fromLatin1(codigo), QString::fromLatin1(familia), QString::fromLatin1(descripcion),
+                      QString::fromLatin1(descripcion), pvp, QString::fromLatin1(tipo), true});
+    }
+
+    // Opens the picker for the article and runs the presses.
+    void elige(const char *tipo, const char *codigo, const char *descripcion, const QString &cantidad,
+               const std::function<void(FrmCombinado &)> &pulsa, bool multi = false)
+    {
+        auto &d = t->state<EstadoDialogos>();
+        t->state<ResultadosConstructores>().TipoCombinado = QString::fromLatin1(tipo);
+        d.ModoDialogo = QString::fromLatin1(codigo);
+        d.TextoMensaje = QString::fromLatin1(descripcion);
+        d.ValorDevuelto = cantidad;
+        t.dialogs().expect(QStringLiteral("FrmCombinado"), [&](QDialog &dlg) {
+            pulsa(static_cast<FrmCombinado &>(dlg));
+            EXPECT_FALSE(dlg.isVisible());
+        });
+        FrmCombinado f(t.app());
+        f.PrecioTarifa = [](const BotonCombinado &b) { return fmt::formatNumber(b.Pvp1, QString()); };
+        f.ModoMultiOperador = multi;
+        t.app().dialogs().show(f);
+        t.dialogs().verifyAllShown();
+    }
+
+    QStringList elegidos() { return t->state<ResultadosConstructores>().ComponentesElegidos; }
+    QString precio(double p) { return FormateaTextoDosDecimales(t.app(), fmt::formatNumber(p, QString())); }
+
+    test::TestApp t;
+};
+
+TEST_P(CombinadoTest, CombinationsOfAPrefixByFamilyThenComponentOrder)
+{
+    db().execute(QStringLiteral("UPDATE MaestroArticulos SET Orden = 5 WHERE Codigo = '0102'"));
+    QStringList codigos;
+    for (const BotonCombinado &b : CargaArticulosCombinacion(t.app(), QStringLiteral("VINO")))
+        codigos << b.Codigo;
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("VINO0103"), QStringLiteral("VINO0102"), QStringLiteral("VINO0101")}));
+    EXPECT_TRUE(CargaArticulosCombinacion(t.app(), QStringLiteral("VINO'")).isEmpty());
+    // From the priced start-up list: the matches that lie together.
+    t->state<ParametrosFilasCreadas>().CombiVerPvp = QStringLiteral("S");
+    for (const char *c : {"GIN0105", "VINO0101", "VINO0102", "ZUMO", "VINO0103"}) {
+        BotonCombinado b;
+        b.Codigo = QString::fromLatin1(c);
+        t->state<CatalogoInicio>().ListaBebidasCombinadas << b;
+    }
+    codigos.clear();
+    for (const BotonCombinado &b : CargaArticulosCombinacion(t.app(), QStringLiteral("VINO")))
+        codigos << b.Codigo;
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("VINO0101"), QStringLiteral("VINO0102")}));
+}
+
+TEST_P(CombinadoTest, TheQuantityAndTheTitles)
+{
+    const struct {
+        const char *valor;
+        int n;
+    } casos[] = {{"0", 1}, {"-2", 1}, {"2,5", 2}, {"3,5", 4}, {"3", 3}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        elige("V", "VINO", "Vino", QString::fromLatin1(c.valor), [&](FrmCombinado &f) {
+            EXPECT_EQ(elegidos().size(), c.n + 1);
+            if (c.n == 1) {
+                EXPECT_EQ(f.Etiqueta->text(), QStringLiteral("Combinación para Vino"));
+                EXPECT_TRUE(f.Etiqueta2->text().isEmpty());
+            } else {
+                EXPECT_EQ(f.Etiqueta->text(), QStringLiteral("Combinación para %1 Vino").arg(c.n));
+                EXPECT_EQ(f.Etiqueta2->text(), QStringLiteral("1 Vino"));
+            }
+            f.cmdSalir->click();
+        });
+        EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    }
+}
+
+// "V": every combination and the wine itself last on the option row; one
+// press ends the choice whatever the quantity.
+TEST_P(CombinadoTest, AnOptionRowOfTheCombinationsAndTheBaseArticle)
+{
+    elige("V", "VINO", "Vino", QStringLiteral("3"), [&](FrmCombinado &f) {
+        EXPECT_FALSE(f.Frame1->isVisible());
+        ASSERT_EQ(f.CodigosOpciones, (QStringList{QStringLiteral("0102"), QStringLiteral("0103"), QStringLiteral("0101"),
+                                                  QStringLiteral("X")}));
+        EXPECT_EQ(f.FpCombinaB[0]->caption(), QStringLiteral(" blanco"));
+        EXPECT_EQ(f.FpCombinaB[3]->caption(), QStringLiteral("Vino"));
+        EXPECT_FALSE(f.FpCombinaB[4]->isVisible());
+        EXPECT_EQ(f.LblPreciob[0]->text(), precio(2.4));
+        EXPECT_EQ(f.LblPreciob[3]->text(), precio(2.0));
+        f.FpCombinaB[1]->click();
+    });
+    EXPECT_FALSE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("VINO0103"), QString(), QString()}));
+}
+
+// "L": the mixes on the grid, the serving form and the gin on the row, a
+// unit at a time.
+TEST_P(CombinadoTest, AMixedDrinkChoosesUnitByUnit)
+{
+    elige("L", "GIN", "GIN", QStringLiteral("3"), [&](FrmCombinado &f) {
+        EXPECT_EQ(f.CodigosOpciones, (QStringList{QStringLiteral("0001"), QStringLiteral("X")}));
+        EXPECT_EQ(f.FpCombinaB[0]->caption(), QString());  // "copa de GIN" less the joining text
+        EXPECT_EQ(f.FpCombina[0]->caption(), QStringLiteral("tonica"));
+        EXPECT_EQ(f.FpCombina[1]->caption(), QStringLiteral("limon"));
+        EXPECT_FALSE(f.FpCombina[2]->isVisible());
+        EXPECT_FALSE(f.cmdabajo->isVisible());
+        f.FpCombina[1]->click();
+        EXPECT_EQ(f.Etiqueta2->text(), QStringLiteral("2 GIN"));
+        f.FpCombinaB[1]->click();
+        EXPECT_EQ(f.Etiqueta2->text(), QStringLiteral("3 GIN"));
+        f.FpCombinaB[0]->click();
+    });
+    EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("GIN0106"), QStringLiteral("GIN"), QStringLiteral("GIN0001")}));
+    // The multi-operator order ends with the first grid press.
+    elige("L", "GIN", "GIN", QStringLiteral("3"), [&](FrmCombinado &f) { f.FpCombina[0]->click(); }, true);
+    EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("GIN0105"), QString(), QString()}));
+}
+
+TEST_P(CombinadoTest, AVipBottleGoesOnToItsMixers)
+{
+    t->state<ParametrosFilasCreadas>().BotellasVip = 2;
+    t->state<ParametrosCobro>().UsoBonos = true;
+    t->state<ParametrosCobro>().BotellasVipTipo = QStringLiteral("3");
+    elige("L", "GIN", "GIN", QStringLiteral("1"), [&](FrmCombinado &f) {
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [&](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Seleccione 2 refrescos "));
+            d.accept();
+        });
+        f.FpCombinaB[1]->click();  // the bottle
+        EXPECT_TRUE(f.ModoRefrescos);
+        EXPECT_EQ(f.Etiqueta2->text(), QStringLiteral("0 de 2"));
+        EXPECT_EQ(f.FpCombina[0]->caption(), QStringLiteral("Cola"));
+        f.FpCombina[0]->click();
+        EXPECT_EQ(f.Etiqueta2->text(), QStringLiteral("1 de 2"));
+        f.FpCombina[1]->click();
+    });
+    EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("GIN"), QStringLiteral("COLA"), QStringLiteral("LIMA")}));
+    // Without the bottle kind 3 the gin counts as any option.
+    t->state<ParametrosCobro>().BotellasVipTipo = QStringLiteral("2");
+    elige("L", "GIN", "GIN", QStringLiteral("1"), [&](FrmCombinado &f) { f.FpCombinaB[1]->click(); });
+    EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("GIN")}));
+}
+
+TEST_P(CombinadoTest, FixedButtonsByComponentCode)
+{
+    elige("Z", "CAFE", "Cafe", QStringLiteral("2"), [&](FrmCombinado &f) {
+        EXPECT_EQ(f.FpCombina[0]->caption(), QStringLiteral("0020"));  // less the base text, trimmed
+        EXPECT_EQ(f.LblPrecio[0]->text(), precio(1.5));
+        EXPECT_FALSE(f.FpCombina[5]->isVisible());
+        EXPECT_EQ(f.FpCombina[6]->caption(), QStringLiteral("0027"));
+        EXPECT_EQ(f.FpCombina[31]->caption(), QStringLiteral("0052"));
+        for (const BotonCombinado &b : f.ArticulosBotones)
+            EXPECT_NE(b.Codigo, QStringLiteral("0026"));
+        f.FpCombina[6]->click();
+        EXPECT_EQ(f.Etiqueta2->text(), QStringLiteral("2 Cafe"));
+        // Left after one of two units: what was chosen stays.
+        f.cmdSalir->click();
+    });
+    EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
+    EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("CAFE0027"), QString()}));
+}
+
+TEST_P(CombinadoTest, AutomaticModePagesTheArticlesOfTypeS)
+{
+    elige("A", "VINO", "Vino", QStringLiteral("1"), [&](FrmCombinado &f) {
+        EXPECT_EQ(f.NumeroPaginas, 0);
+        EXPECT_FALSE(f.cmdabajo->isVisible());
+        EXPECT_EQ(f.FpCombinaB[0]->caption(), QStringLiteral("Automatico"));
+        f.test();
+    });
+    EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("VINO")}));
+    for (int i = 1; i <= 33; ++i)
+        alta(QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), "s", "S", 0);
+    elige("A", "VINO", "Vino", QStringLiteral("1"), [&](FrmCombinado &f) {
+        EXPECT_EQ(f.NumeroPaginas, 2);
+        ASSERT_TRUE(f.cmdabajo->isVisible());
+        f.cmdabajo->click();
+        EXPECT_TRUE(f.cmdArriba->isVisible());
+        EXPECT_FALSE(f.cmdabajo->isVisible());
+        EXPECT_TRUE(f.FpCombina[0]->isVisible());
+        EXPECT_FALSE(f.FpCombina[1]->isVisible());
+        f.FpCombina[0]->click();
+    });
+    EXPECT_EQ(elegidos(), (QStringList{QString(), QStringLiteral("VINOS33")}));
+}
+
+TPV_ENGINE_TEST_SUITE(CombinadoTest);
+
+} // namespace
