@@ -162,11 +162,14 @@ FrmTabletsWeb::FrmTabletsWeb(App &app, QWidget *parent) : QDialog(parent), m_app
     connect(SonicClickUltra1, &QAbstractButton::clicked, this, [this] {
         EscribeLog(m_app, QStringLiteral("Reiniciando carta web"));
         const QString programa = m_app.folder().path();
-        ArrancaProgramaServidor(m_app, ConstruyeRuta(programa, QStringLiteral("cartaweb/web"), false),
-                                QStringLiteral("nginx_carta.exe"), QString(), true);
-        ArrancaProgramaServidor(m_app, ConstruyeRuta(programa, QStringLiteral("cartaweb/servidor"), false),
-                                QStringLiteral("PalvoCartaServer.exe"), QString(), true);
-        Aviso(m_app, QStringLiteral("Reiniciado completado"));
+        const bool web = ArrancaProgramaServidor(m_app, ConstruyeRuta(programa, QStringLiteral("cartaweb/web"), false),
+                                                 QStringLiteral("nginx_carta.exe"), QString(), true);
+        const bool servidor =
+            ArrancaProgramaServidor(m_app, ConstruyeRuta(programa, QStringLiteral("cartaweb/servidor"), false),
+                                    QStringLiteral("PalvoCartaServer.exe"), QString(), true);
+        // Only a restart that started both programs is told as done.
+        Aviso(m_app, web && servidor ? QStringLiteral("Reiniciado completado")
+                                     : QStringLiteral("No se ha podido reiniciar la carta web"));
     });
     connect(Command1, &QAbstractButton::clicked, this,
             [this] { reinicia(QStringLiteral("Reiniciando servidor web"), false); });

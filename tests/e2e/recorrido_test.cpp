@@ -88,6 +88,8 @@
 #include "ui/frm_camarero_grafico_multi.h"
 #include "orders/frm_codigo_qr.h"
 #include "orders/frm_tablets_web.h"
+#include "core/datos_operador_mesa.h"
+#include "orders/qr_carta.h"
 #include "state/peticion_imprimir.h"
 #include "payment/frm_cobro_parcial.h"
 #include "payment/frm_div_fac.h"
@@ -3503,6 +3505,78 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              p.MultiTarifa = multi;
              p.MultiTarifaPersistente = persistente;
              v.FpbTarifas->setVisible(multi);
+         }},
+        {"el control de tablets imprime la hoja de QR de la mesa 16 por la impresora elegida",
+         [&] {
+             auto &sistema = app->state<ImpresorasSistema>();
+             const ImpresorasSistema sistemaAntes = sistema;
+             const QString pdf = carpeta.filePath(QStringLiteral("qr_mesa16.pdf"));
+             QStringList trabajos;
+             sistema.EstaInstalada = [](const QString &nombre) { return nombre == u"QRSALA"; };
+             sistema.Comienza = [&](platform::PageOutput &salida, const QString &nombre) {
+                 trabajos << nombre;
+                 return salida.beginPdf(pdf, QStringLiteral("QR"));
+             };
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
+                     auto &tablets = static_cast<FrmTabletsWeb &>(w);
+                     tablets.Text5->setText(QStringLiteral("192.0.2.16"));
+                     tablets.Cmbimpresoras->setEditText(QStringLiteral("QRSALA"));
+                     tablets.Combo2->setCurrentText(QStringLiteral("2"));
+                     for (QCheckBox *marca : {tablets.Check4, tablets.Check5, tablets.Check6})
+                         marca->setChecked(false);
+                     espera(QStringLiteral("FrmPlaning"), [&](QDialog &pl) {
+                         auto &plano = static_cast<FrmPlaning &>(pl);
+                         plano.seleccionaMesa(QStringLiteral("16"));
+                         plano.Aceptar->click();
+                     });
+                     pulsa(tablets.SonicClickUltra9);
+                     pulsa(tablets.Command3);
+                 });
+                 pulsa(opciones.SonicClickUltra4);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
+             sistema = sistemaAntes;
+             EXPECT_EQ(trabajos, QStringList{QStringLiteral("QRSALA")});
+             const QString hoja = textoPdf(pdf);
+             EXPECT_EQ(hoja.count(DameDescripcionMesa(*app, QStringLiteral("16"))), 2) << hoja.toStdString();
+         }},
+        {"el QR de la mesa 16 se lee de nuevo desde su fichero de imagen",
+         [&] {
+             espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
+                 auto &opciones = static_cast<FrmOpciones &>(d);
+                 espera(QStringLiteral("FrmTabletsWeb"), [&](QDialog &w) {
+                     auto &tablets = static_cast<FrmTabletsWeb &>(w);
+                     tablets.Text5->setText(QStringLiteral("192.0.2.16"));
+                     espera(QStringLiteral("FrmPlaning"), [&](QDialog &pl) {
+                         auto &plano = static_cast<FrmPlaning &>(pl);
+                         plano.seleccionaMesa(QStringLiteral("16"));
+                         plano.Aceptar->click();
+                     });
+                     espera(QStringLiteral("FrmCodigoQr"), [&](QDialog &q) {
+                         auto &qr = static_cast<FrmCodigoQr &>(q);
+                         const QString enlace = qr.Text1->text();
+                         EXPECT_TRUE(enlace.startsWith(QStringLiteral("http://192.0.2.16:82/?table="))) << enlace.toStdString();
+                         const QString fichero = carpeta.filePath(QStringLiteral("qr_mesa16.png"));
+                         ASSERT_TRUE(ImagenQr(enlace).save(fichero));
+                         qr.TxtFile->setText(fichero);
+                         esperaMensaje(enlace);
+                         pulsa(qr.CmdFile);
+                         pulsa(qr.CmdDecodificar);
+                         EXPECT_EQ(qr.Text4->text(), enlace);
+                         pulsa(qr.Command3);
+                     });
+                     pulsa(tablets.SonicClickUltra4);
+                     pulsa(tablets.Command3);
+                 });
+                 pulsa(opciones.SonicClickUltra4);
+                 pulsa(opciones.cmdCancelar);
+             });
+             pulsa(ventas().CmdOpciones);
+             dialogos->verifyAllShown();
          }},
         {"las ventas por familias de la X se ven en la vista previa paginada",
          [&] {

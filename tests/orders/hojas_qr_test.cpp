@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -269,11 +270,17 @@ TEST_P(HojasQrTest, TheRestartsAreRequestsToTheServerOnce)
         EXPECT_EQ(rs.text(QStringLiteral("nmesa")) + u'|' + rs.text(QStringLiteral("tipo")) + u'|' + rs.text(QStringLiteral("caja")),
                   QStringLiteral("99|99|0"));
 
+    // The web-menu folders without their programs: the restart is not told as done.
+    for (const char *carpeta : {"cartaweb/web", "cartaweb/servidor"})
+        QDir().mkpath(t.folder().file(QString::fromLatin1(carpeta)));
     FrmTabletsWeb tablets(t.app());
-    avisos(2);
+    ASSERT_TRUE(tablets.SonicClickUltra1->isEnabled());
+    avisos(3);
+    tablets.SonicClickUltra1->click();
     tablets.SonicClickUltra10->click();
     tablets.SonicClickUltra10->click();
-    EXPECT_EQ(dichos(), (QStringList{servidor ? QStringLiteral("Reinicio pedido al servidor")
+    EXPECT_EQ(dichos(), (QStringList{QStringLiteral("No se ha podido reiniciar la carta web"),
+                                     servidor ? QStringLiteral("Reinicio pedido al servidor")
                                               : QStringLiteral("Opción no disponible sin servidor de base de datos"),
                                      servidor ? QStringLiteral("El servidor tiene ya un reinicio pendiente")
                                               : QStringLiteral("Opción no disponible sin servidor de base de datos")}));
