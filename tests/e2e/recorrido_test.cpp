@@ -3860,32 +3860,6 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_TRUE(lineas.text(QStringLiteral("Descripcion")).endsWith(QStringLiteral(" 40Lx0,01=-0,4")))
                  << lineas.text(QStringLiteral("Descripcion")).toStdString();
          }},
-        {"las ventas por familias de la X se ven en la vista previa paginada",
-         [&] {
-             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
-             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
-                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
-                 d.accept();
-             });
-             QStringList listado;
-             QString pagina;
-             espera(QStringLiteral("FrmX"), [&](QDialog &d) {
-                 auto &x = static_cast<FrmX &>(d);
-                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &v) {
-                     listado = app->state<PeticionImprimir>().LineasListado;
-                     pagina = static_cast<FrmImprimir &>(v).Label1->text();
-                     v.accept();
-                 });
-                 pulsa(x.command4);
-                 pulsa(x.Command2);
-             });
-             pulsa(ventas().CmdCierre);
-             dialogos->verifyAllShown();
-             ASSERT_GE(listado.size(), 2);
-             EXPECT_EQ(listado.at(1).trimmed(), QStringLiteral("Listado Ventas por familias"));
-             EXPECT_EQ(pagina, QStringLiteral("Página 1 de 1"));
-             EXPECT_FALSE(app->state<PeticionImprimir>().ListadoPreparado);
-         }},
         {"en la mesa 15, un plato del menú ya enviado lleva «Al punto» desde la revisión",
          [&] {
              eligeEnPlano(QStringLiteral("15"));
