@@ -12,6 +12,7 @@
 #include "core/mensajes.h"
 #include "customers/frm_nuevo_cliente.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
 #include "state/ajustes_caja.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
