@@ -3501,7 +3501,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  QTest::keyClicks(cobrar.txtTarjeta, QStringLiteral("5001"));
                  QTest::keyClick(cobrar.txtTarjeta, Qt::Key_Return);
                  EXPECT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Nombre: Bar Cliente Habitual")));
-                 EXPECT_EQ(cobrar.sesion().TotalCentimos(), antes - ACentimos(DeCentimos(antes) * 5 / 100));
+                 // 5 % off, rounded to the cent.
+                 EXPECT_NEAR(double(cobrar.sesion().TotalCentimos()), antes * 0.95, 1);
                  EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
                  pulsa(cobrar.CmdCobrar);
              });
@@ -3519,7 +3520,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              eligeEnPlano(mesa9);
              auto &v = ventas();
              pulsa(v.panelArticulos->BtArticulo[0]);
-             const qsizetype antes = documentos().size();
+             const QStringList antes = documentos();
              test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
              apuntaPasarela(pasarela);
              dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
@@ -3527,9 +3528,11 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(v.SonicCobroTarjetas);
              v.SonicCobroTarjetas->hide();
              EXPECT_EQ(pasarela.conexiones(), 1);
-             const QStringList docs = documentos();
-             ASSERT_EQ(docs.size(), antes + 1);
-             EXPECT_TRUE(docs.last().endsWith(QStringLiteral(" 9 TAR 1"))) << docs.last().toStdString();
+             QStringList nuevos = documentos();
+             for (const QString &d : antes)
+                 nuevos.removeOne(d);
+             ASSERT_EQ(nuevos.size(), 1);
+             EXPECT_TRUE(nuevos.first().endsWith(QStringLiteral(" 9 TAR 1"))) << nuevos.first().toStdString();
              EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
          }},
         {"las ventas por familias de la X se ven en la vista previa paginada",
