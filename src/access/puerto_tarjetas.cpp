@@ -18,6 +18,8 @@
 #include "startup/conexion_principal.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace tpv {
@@ -72,6 +74,31 @@ bool entregaAPantallaOperador(QWidget *frente, const QString &codigo)
     return false;
 }
 
+// The card box of the screen in front (the payment screens, the voucher
+// screens): a visible line edit marked with the property "cajaTarjeta", in
+// the modal screen in front, else in the last shown dialog that has one.
+QLineEdit *cajaTarjeta(QWidget *pantalla)
+{
+    if (pantalla == nullptr || !pantalla->isVisible())
+        return nullptr;
+    const auto cajas = pantalla->findChildren<QLineEdit *>();
+    for (QLineEdit *caja : cajas)
+        if (caja->property("cajaTarjeta").toBool() && caja->isVisible() && caja->isEnabled())
+            return caja;
+    return nullptr;
+}
+
+QLineEdit *cajaTarjetaEnFrente()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return cajaTarjeta(modal);
+    QLineEdit *caja = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog *>(w) != nullptr)
+            if (QLineEdit *c = cajaTarjeta(w))
+                caja = c;
+    return caja;
+}
 
 void falloScaner(App &app)
 {
@@ -129,7 +156,8 @@ void TimerTarjetas2_Timer(App &app)
     IntentaPaso(app, QStringLiteral("TimerTarjetas2"), [&] {
         if (lector.MSTarjetas && lector.MSTarjetas->isOpen())
             lector.Recibido += lector.MSTarjetas->readAll();
-        if (lector.Recibido.isEmpty() || (!pantallaVentasActiva() && !pantallaOperadorEnFrente()))
+        if (lector.Recibido.isEmpty()
+            || (!pantallaVentasActiva() && !pantallaOperadorEnFrente() && !cajaTarjetaEnFrente()))
             return;
         // A read is whole at its line end, or once the reader has gone quiet.
         qsizetype fin = -1;
@@ -153,6 +181,12 @@ void TimerTarjetas2_Timer(App &app)
         // The attendance, waiter and password screens take the card read.
         if (entregaAPantallaOperador(pantallaOperadorEnFrente(), codigo))
             return;
+        // A screen with a card box takes the read there; its own change
+        // handler resolves it.
+        if (QLineEdit *caja = cajaTarjetaEnFrente()) {
+            caja->setText(codigo);
+            return;
+        }
         auto &p = app.state<EstadoPantallaVentas>();
         p.TxtCodigo = codigo;
         if (!app.state<ParametrosPantallaVentas>().EsTienda) {

@@ -38,6 +38,8 @@ void CierraPuertoTarjetas(App &app);
 // hands one read over once it is complete (ended by CR or LF, or nothing
 // more arrived since the previous tick): its first 30 characters, trimmed,
 // go to the operator screen's code box and its identification runs, or to
+// the card box of the modal screen in front (a line edit with the property
+// "cajaTarjeta": the payment and voucher screens), or to
 // the sales screen's code box and the code is looked up (VerificaCodigo; in shop mode as a
 // scale label or code, VerificaEtiquetaPeso and VerificaCodigoTactil).
 // Errors are logged as "TimerTarjetas2".

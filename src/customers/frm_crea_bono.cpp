@@ -73,6 +73,8 @@ FrmCreaBono::FrmCreaBono(App &app, QWidget *parent)
         TxtCodigo[size_t(i)] = e;
     }
     TxtCodigo[0]->setMaxLength(50);
+    // The card reader writes the card it reads here.
+    TxtCodigo[0]->setProperty("cajaTarjeta", true);
     TxtCodigo[3]->setMaxLength(255);
     TxtCodigo[3]->setReadOnly(true);
     etiquetaCreaBono(this, QStringLiteral("Código Tarjeta"), {20, 10, 300, 22});
@@ -484,43 +486,67 @@ FrmCreaBono::Comprobacion FrmCreaBono::CompruebaBonoExistente(const QString &cod
     return r;
 }
 
-bool FrmCreaBono::ValidaDatosBono()
+CampoBono CompruebaCamposBono(App &app, const CamposBono &c)
 {
-    if (TxtCodigo[0]->text().trimmed().isEmpty()) {
+    const auto aviso = [&app](const QString &texto) {
+        app.state<EstadoDialogos>().TextoMensaje = texto;
+        frmmensajetiemposhow(app);
+    };
+    if (c.Codigo->text().trimmed().isEmpty()) {
         aviso(QStringLiteral("El campo codigo tarjeta no puede estar en blanco"));
-        foco(0);
-        return false;
+        return CampoBono::Codigo;
     }
-    if (TxtCodigo[1]->text().trimmed().isEmpty()) {
+    if (c.Nombre->text().trimmed().isEmpty()) {
         aviso(QStringLiteral("El campo nombre bono no puede estar en blanco"));
-        foco(1);
-        return false;
+        return CampoBono::Nombre;
     }
-    if (TxtArticuloBono->text().trimmed().isEmpty()) {
+    if (c.Articulo->text().trimmed().isEmpty()) {
         aviso(QStringLiteral("El campo Articulo bono no puede estar en blanco"));
-        BuscaArticulo();
-        return false;
+        return CampoBono::Articulo;
     }
-    const auto maximo = fmt::parseNumber(TxtCodigo[2]->text());
+    const auto maximo = fmt::parseNumber(c.Maximo->text());
     if (!maximo || !(*maximo > 0)) {
         aviso(maximo ? QStringLiteral("El campo numerico tiene que ser mayor que 0")
                      : QStringLiteral("El campo maximo tiene que ser un valor numerico"));
-        TxtCodigo[2]->clear();
-        foco(2);
-        return false;
+        c.Maximo->clear();
+        return CampoBono::Maximo;
     }
-    if (!Check2->isChecked())
-        return true;
+    if (!c.Caduca->isChecked())
+        return CampoBono::Ninguno;
     bool dia = false, ano = false;
-    const int d = TxtCodigo[4]->text().toInt(&dia);
-    const int a = TxtCodigo[5]->text().toInt(&ano);
-    if (!dia || !ano || !QDate(a, Combo1->currentIndex() + 1, d).isValid()) {
+    const int d = c.Dia->text().toInt(&dia);
+    const int a = c.Ano->text().toInt(&ano);
+    if (!dia || !ano || !QDate(a, c.Mes->currentIndex() + 1, d).isValid()) {
         aviso(QStringLiteral("El campo Fecha caduca tiene que ser una de fecha valida   "));
-        CampoActual = 4;
-        TxtCodigo[4]->clear();
-        return false;
+        c.Dia->clear();
+        return CampoBono::Fecha;
     }
-    return true;
+    return CampoBono::Ninguno;
+}
+
+bool FrmCreaBono::ValidaDatosBono()
+{
+    switch (CompruebaCamposBono(m_app, {TxtCodigo[0], TxtCodigo[1], TxtArticuloBono, TxtCodigo[2], Check2, TxtCodigo[4], Combo1,
+                                        TxtCodigo[5]})) {
+    case CampoBono::Ninguno:
+        return true;
+    case CampoBono::Codigo:
+        foco(0);
+        break;
+    case CampoBono::Nombre:
+        foco(1);
+        break;
+    case CampoBono::Articulo:
+        BuscaArticulo();
+        break;
+    case CampoBono::Maximo:
+        foco(2);
+        break;
+    case CampoBono::Fecha:
+        CampoActual = 4;
+        break;
+    }
+    return false;
 }
 
 void FrmCreaBono::Grabar()

@@ -22,6 +22,23 @@ namespace ui {
 class TouchButton;
 }
 
+// The fields the voucher and VIP voucher screens check before storing.
+struct CamposBono {
+    QLineEdit *Codigo = nullptr;
+    QLineEdit *Nombre = nullptr;
+    QLineEdit *Articulo = nullptr;
+    QLineEdit *Maximo = nullptr;
+    QCheckBox *Caduca = nullptr;
+    QLineEdit *Dia = nullptr;
+    QComboBox *Mes = nullptr;
+    QLineEdit *Ano = nullptr;
+};
+enum class CampoBono { Ninguno, Codigo, Nombre, Articulo, Maximo, Fecha };
+// The first field that fails, its message told (a timed notice) and a bad
+// maximum or day emptied: card code, name and article not blank, a maximum
+// above 0, and, when the voucher expires, a valid expiry date.
+CampoBono CompruebaCamposBono(App &app, const CamposBono &campos);
+
 // The voucher creation screen. Set before it is shown: NombreBono (the
 // proposed name) and CodigoBono (the article being sold). A card code,
 // typed, keyed or read, shows the voucher stored under it 250 ms later; a

@@ -1,4 +1,5 @@
 #include "customers/frm_crea_bono_vip.h"
+#include "customers/frm_crea_bono.h"
 
 #include "catalogue/composicion_menu.h"
 #include "core/app.h"
@@ -55,6 +56,8 @@ FRmCreaBonoVip::FRmCreaBonoVip(App &app, QWidget *parent)
     etiquetaVip(this, QStringLiteral("Código Tarjeta"), {10, 6, 220, 20});
     TxtCodigo[0]->setGeometry(10, 28, 220, 34);
     TxtCodigo[0]->setMaxLength(50);
+    // The card reader writes the card it reads here.
+    TxtCodigo[0]->setProperty("cajaTarjeta", true);
     etiquetaVip(this, QStringLiteral("Cliente"), {240, 6, 240, 20});
     Text4 = new QLineEdit(QStringLiteral("Sin Cliente"), this);
     Text4->setObjectName(QStringLiteral("Text4"));
@@ -220,39 +223,17 @@ void FRmCreaBonoVip::ConfirmaTarjeta()
 
 bool FRmCreaBonoVip::ValidaDatosBono()
 {
-    if (TxtCodigo[0]->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("El campo codigo tarjeta no puede estar en blanco"));
+    const CampoBono falla = CompruebaCamposBono(
+        m_app, {TxtCodigo[0], TxtCodigo[1], TxtArticuloBono, TxtCodigo[2], Check2, TxtCodigo[4], Combo1, TxtCodigo[5]});
+    if (falla == CampoBono::Codigo) {
         CampoActual = 0;
         TxtCodigo[0]->setFocus();
-        return false;
-    }
-    if (TxtCodigo[1]->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("El campo nombre bono no puede estar en blanco"));
-        return false;
-    }
-    if (TxtArticuloBono->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("El campo Articulo bono no puede estar en blanco"));
-        return false;
-    }
-    const auto maximo = fmt::parseNumber(TxtCodigo[2]->text());
-    if (!maximo || !(*maximo > 0)) {
-        aviso(maximo ? QStringLiteral("El campo numerico tiene que ser mayor que 0")
-                     : QStringLiteral("El campo maximo tiene que ser un valor numerico"));
-        TxtCodigo[2]->clear();
-        return false;
-    }
-    if (!Check2->isChecked())
-        return true;
-    bool dia = false, ano = false;
-    const int d = TxtCodigo[4]->text().toInt(&dia);
-    const int a = TxtCodigo[5]->text().toInt(&ano);
-    if (!dia || !ano || !QDate(a, Combo1->currentIndex() + 1, d).isValid()) {
-        aviso(QStringLiteral("El campo Fecha caduca tiene que ser una de fecha valida   "));
+    } else if (falla == CampoBono::Fecha) {
         CampoActual = 4;
-        TxtCodigo[4]->clear();
-        return false;
     }
-    if (TxtCodigo[3]->text().isEmpty())
+    if (falla != CampoBono::Ninguno)
+        return false;
+    if (Check2->isChecked() && TxtCodigo[3]->text().isEmpty())
         TxtCodigo[3]->setText(QStringLiteral("Sin Observaciones"));
     return true;
 }

@@ -5,7 +5,7 @@
 #include "core/errores.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
-#include "customers/frm_clientes2.h"
+#include "customers/busqueda_tarjeta_recarga.h"
 #include "state/catalogo_cobros.h"
 #include "state/documento_impreso.h"
 #include "state/estado_pantalla_ventas.h"
@@ -83,24 +83,18 @@ frmRecargaTEmpresa::frmRecargaTEmpresa(App &app, bool consulta, QWidget *parent)
         lblCliente->clear();
         lblNombre->clear();
         Label3->clear();
-        const QString numero = txtCodigoTarjeta->text().trimmed();
-        if (numero.isEmpty() || numero == u"0") {
-            FrmClientes2 selector(m_app, this);
-            m_app.dialogs().show(selector);
-            if (m_app.state<EstadoDialogos>().DialogoCancelado)
-                return;
-            txtCodigoTarjeta->setText(m_app.state<EstadoVenta>().CodInternoCliente);
-            if (m_consulta && (txtCodigoTarjeta->text().trimmed().isEmpty() || txtCodigoTarjeta->text().trimmed() == u"0")) {
+        switch (EligeTarjetaRecarga(m_app, this, txtCodigoTarjeta, !m_consulta)) {
+        case TarjetaElegida::Cancelada:
+            return;
+        case TarjetaElegida::SinTarjeta:
+            // The balance query shows the picked customer without a card too.
+            if (m_consulta)
                 buscaPorCodInterno();
-                return;
-            }
-            if (txtCodigoTarjeta->text().trimmed().isEmpty() || txtCodigoTarjeta->text().trimmed() == u"0") {
-                m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("No dispone de tarjeta");
-                frmmensajetiemposhow(m_app);
-                return;
-            }
+            return;
+        case TarjetaElegida::Escrita:
+            BuscaTarjeta();
+            return;
         }
-        BuscaTarjeta();
     });
     connect(txtCodigoTarjeta, &QLineEdit::returnPressed, this, [this] {
         const QString numero = txtCodigoTarjeta->text().trimmed();
@@ -140,39 +134,23 @@ void frmRecargaTEmpresa::showEvent(QShowEvent *event)
 void frmRecargaTEmpresa::BuscaTarjeta()
 {
     m_numero = txtCodigoTarjeta->text().trimmed();
-    try {
-        m_tarjeta = BuscaTarjetaCliente(m_app, m_numero);
-    } catch (const std::exception &e) {
-        m_tarjeta.reset();
-        Aviso(m_app, TextoError(e));
-    }
+    m_tarjeta = LeeTarjetaRecarga(m_app, m_numero);
     MuestraDatosTarjeta();
 }
 
 void frmRecargaTEmpresa::MuestraDatosTarjeta()
 {
-    const QString simbolo = m_app.state<ParametrosMoneda>().SimboloMoneda;
-    if (!m_tarjeta) {
-        Aviso(m_app, QStringLiteral("No hay un cliente con ese codigo"));
+    const std::optional<double> valor = MuestraTarjetaRecarga(m_app, {lblCliente, lblNombre, lblSaldo, Label3}, m_tarjeta);
+    if (!valor) {
         m_app.state<EstadoVenta>().ClienteActual = QStringLiteral("0");
-        Label3->clear();
-        lblCliente->clear();
-        lblNombre->clear();
-        lblSaldo->clear();
         cmdAceptar->hide();
         return;
     }
     m_app.state<EstadoVenta>().ClienteActual = m_tarjeta->CodInterno;
-    const double valor = ValorPuntosCliente(m_app, m_tarjeta->Puntos);
     if (RecargaConPuntos && !m_consulta) {
-        lblRecarga->setText(FormateaDosDecimales(valor));
-        PVP = valor;
+        lblRecarga->setText(FormateaDosDecimales(*valor));
+        PVP = *valor;
     }
-    Label3->setText(QStringLiteral("Tiene ") + TextoNumero(m_tarjeta->Puntos) + QStringLiteral(" por un valor de ")
-                    + FormateaDosDecimales(valor) + u' ' + simbolo);
-    lblCliente->setText(QStringLiteral("Cliente: ") + m_tarjeta->CodInterno);
-    lblNombre->setText(QStringLiteral("Nombre: ") + m_tarjeta->Nombre);
-    lblSaldo->setText(QStringLiteral("Saldo: ") + TextoNumero(m_tarjeta->SaldoNuevo));
     cmdAceptar->setVisible(!m_consulta);
 }
 

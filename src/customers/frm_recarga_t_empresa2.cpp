@@ -8,7 +8,7 @@
 #include "core/registro_diario.h"
 #include "core/totales_documento.h"
 #include "customers/busca_bonos.h"
-#include "customers/frm_clientes2.h"
+#include "customers/busqueda_tarjeta_recarga.h"
 #include "platform/vb_format.h"
 #include "state/estado_venta.h"
 #include "state/parametros_moneda.h"
@@ -97,56 +97,27 @@ void frmRecargaTEmpresa2::Buscar()
     lblCliente->clear();
     LblNombre->clear();
     Label3->clear();
-    const QString numero = txtCodigoTarjeta->text().trimmed();
-    if (numero.isEmpty() || numero == u"0") {
-        FrmClientes2 selector(m_app, this);
-        m_app.dialogs().show(selector);
-        if (m_app.state<EstadoDialogos>().DialogoCancelado)
-            return;
-        txtCodigoTarjeta->setText(m_app.state<EstadoVenta>().CodInternoCliente);
-        const QString elegido = txtCodigoTarjeta->text().trimmed();
-        if (elegido.isEmpty() || elegido == u"0") {
-            m_app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("No dispone de tarjeta");
-            frmmensajetiemposhow(m_app);
-            return;
-        }
-    }
-    BuscaClienteTarjeta();
+    if (EligeTarjetaRecarga(m_app, this, txtCodigoTarjeta, true) == TarjetaElegida::Escrita)
+        BuscaClienteTarjeta();
 }
 
 void frmRecargaTEmpresa2::BuscaClienteTarjeta()
 {
     m_numero = txtCodigoTarjeta->text().trimmed();
-    try {
-        m_tarjeta = BuscaTarjetaCliente(m_app, m_numero);
-    } catch (const std::exception &e) {
-        m_tarjeta.reset();
-        Aviso(m_app, TextoError(e));
-        return;
-    }
-    if (!m_tarjeta) {
-        Aviso(m_app, QStringLiteral("No hay un cliente con ese codigo"));
+    m_tarjeta = LeeTarjetaRecarga(m_app, m_numero);
+    const std::optional<double> valor = MuestraTarjetaRecarga(m_app, {lblCliente, LblNombre, lblSaldo, Label3}, m_tarjeta);
+    if (!valor) {
         NifCliente = QStringLiteral("0");
-        Label3->clear();
-        lblCliente->clear();
-        LblNombre->clear();
-        lblSaldo->clear();
         CmdAceptar->hide();
         return;
     }
     NifCliente = m_tarjeta->CodInterno;
-    const double valor = ValorPuntosCliente(m_app, m_tarjeta->Puntos);
     if (m_conPuntos) {
-        lblRecarga->setText(FormateaDosDecimales(valor));
-        PVP = valor;
-        m_importe = ACentimos(valor);
+        lblRecarga->setText(FormateaDosDecimales(*valor));
+        PVP = *valor;
+        m_importe = ACentimos(*valor);
     }
-    Label3->setText(QStringLiteral("Tiene ") + TextoNumero(m_tarjeta->Puntos) + QStringLiteral(" por un valor de ")
-                    + FormateaDosDecimales(valor) + u' ' + m_app.state<ParametrosMoneda>().SimboloMoneda);
     CmdAceptar->show();
-    lblCliente->setText(QStringLiteral("Cliente: ") + m_tarjeta->CodInterno);
-    LblNombre->setText(QStringLiteral("Nombre: ") + m_tarjeta->Nombre);
-    lblSaldo->setText(QStringLiteral("Saldo: ") + TextoNumero(m_tarjeta->SaldoNuevo));
 }
 
 void frmRecargaTEmpresa2::Aceptar()

@@ -13,15 +13,12 @@
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
 #include "printing/texto_impresora.h"
-#include "printing/impresoras_sistema.h"
+#include "printing/pagina_recibo.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresoras.h"
 #include "state/estado_venta.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QPrinter>
 
 #include <stdexcept>
 
@@ -91,25 +88,13 @@ void imprimePuertoComprobanteCajon(App &app, const QString &nombre, const QStrin
 // Texts at twip positions from the page's top-left corner.
 void imprimeDibujadoComprobanteCajon(App &app, const QList<QPair<double, QString>> &lineas)
 {
-    auto &sistema = app.state<ImpresorasSistema>();
-    const QString nombre = app.state<AjustesImpresoras>().PuertoTicket;
-    if (sistema.EstaInstalada(nombre.toUpper()))
-        sistema.ImpresoraActual = nombre.toUpper();
-    platform::PageOutput salida;
-    if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
-        throw std::runtime_error(r.error.toStdString());
-    QPainter &p = salida.painter();
-    QFont f(QStringLiteral("Arial"), 12);
-    f.setBold(true);
-    p.setFont(f);
-    const double escala = salida.printer().resolution() / 1440.0;
-    double x = 567;
-    for (const auto &[y, texto] : lineas) {
-        p.drawText(QPointF(x * escala, y * escala + p.fontMetrics().ascent()), texto);
-        x = 1;
-    }
-    if (auto r = salida.end(); !r)
-        throw std::runtime_error(r.error.toStdString());
+    DibujaPaginaRecibo(app, app.state<AjustesImpresoras>().PuertoTicket, [&](const EscribeEnTwips &en, double) {
+        double x = 567;
+        for (const auto &[y, texto] : lineas) {
+            en(x, y, texto);
+            x = 1;
+        }
+    });
 }
 
 QList<QPair<double, QString>> lineasDibujadas(const Textos &t, const QString &linea9, const QString &concepto,

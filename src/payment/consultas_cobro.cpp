@@ -11,17 +11,13 @@ namespace tpv {
 
 namespace {
 
-} // namespace
-
-ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
+ClienteCobro leeClienteCobro(const db::Recordset &rs)
 {
     ClienteCobro c;
-    const db::Recordset rs =
-        SesionPrincipal(app).query(TPV_SQL("SELECT Nombre, Dni, SaldoActual, Descuento, Puntos, Codigo, RecargoEquivalencia FROM Clientes "
-                                           "WHERE CodInterno = ?"), {codInterno});
     if (rs.isEmpty())
         return c;
     c.Existe = true;
+    c.CodInterno = rs.text(QStringLiteral("CodInterno"));
     c.Nombre = rs.text(QStringLiteral("Nombre"));
     c.Dni = rs.text(QStringLiteral("Dni"));
     c.SaldoActual = rs.value(QStringLiteral("SaldoActual")).toDouble();
@@ -30,6 +26,24 @@ ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
     c.Codigo = rs.text(QStringLiteral("Codigo"));
     c.RecargoEquivalencia = rs.yes(QStringLiteral("RecargoEquivalencia"));
     return c;
+}
+
+} // namespace
+
+ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno)
+{
+    return leeClienteCobro(SesionPrincipal(app).query(
+        TPV_SQL("SELECT CodInterno, Nombre, Dni, SaldoActual, Descuento, Puntos, Codigo, RecargoEquivalencia FROM Clientes "
+                "WHERE CodInterno = ?"),
+        {codInterno}));
+}
+
+ClienteCobro BuscaClienteTarjetaCobro(App &app, const QString &tarjeta)
+{
+    return leeClienteCobro(SesionPrincipal(app).query(
+        TPV_SQL("SELECT CodInterno, Nombre, Dni, SaldoActual, Descuento, Puntos, Codigo, RecargoEquivalencia FROM Clientes "
+                "WHERE Codigo = ? ORDER BY CodInterno"),
+        {tarjeta.left(50)}));
 }
 
 double DescuentoMesa(App &app, const QString &mesa)

@@ -11,6 +11,7 @@ class App;
 
 struct ClienteCobro {
     bool Existe = false;
+    QString CodInterno;      // internal code
     QString Nombre;
     QString Dni;
     double SaldoActual = 0;  // prepaid balance; 0 when none
@@ -22,6 +23,10 @@ struct ClienteCobro {
 
 // The customer of that internal code (CodInterno); Existe false when none.
 ClienteCobro BuscaClienteCobro(App &app, const QString &codInterno);
+
+// The customer whose card code (Codigo) is the first 50 characters of
+// `tarjeta` (the first by internal code); Existe false when none.
+ClienteCobro BuscaClienteTarjetaCobro(App &app, const QString &tarjeta);
 
 // The discount percentage of the table (DefMesas.Descuento); 0 when it has
 // none or no row.

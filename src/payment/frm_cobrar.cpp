@@ -17,6 +17,7 @@
 #include "fiscal/reglas_ticketbai.h"
 #include "payment/consultas_cobro.h"
 #include "payment/vales_devolucion.h"
+#include "payment/entradas_cobro.h"
 #include "customers/saldo_tarjeta.h"
 #include "customers/bonos.h"
 #include "access/clave_operacion.h"
@@ -53,8 +54,11 @@
 #include <algorithm>
 #include <cmath>
 #include <QHeaderView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -171,7 +175,8 @@ void FrmCobrar::construye()
     Label10 = etiqueta(f, QStringLiteral("Label10"), {10, 305, 300, 45}, 11);
     LblClientes = etiqueta(f, QStringLiteral("LblClientes"), {10, 350, 300, 102}, 10);
     LblClientes->setWordWrap(true);
-    lblPuntos = etiqueta(f, QStringLiteral("lblPuntos"), {10, 452, 300, 18}, 10);
+    lblPuntos = etiqueta(f, QStringLiteral("lblPuntos"), {10, 452, 150, 18}, 10);
+    Label11 = etiqueta(f, QStringLiteral("Label11"), {160, 452, 150, 18}, 10, true);
 
     // Coins and notes.
     Frame1 = new QFrame(f);
@@ -281,6 +286,32 @@ void FrmCobrar::construye()
     FpTarjetaRegalo->setVisible(m_app.state<ParametrosPantallaVentas>().EsTienda
                                 || m_app.state<ParametrosDocumentos>().AnulacionOpciones);
     connect(Label1, &QAbstractButton::clicked, this, &FrmCobrar::Label1_Click);
+    disconnect(CmdPuntos, &QAbstractButton::clicked, this, &FrmCobrar::noDisponible);
+    connect(CmdPuntos, &QAbstractButton::clicked, this, &FrmCobrar::CmdPuntos_Click);
+
+    // The card box: the sales screen's card reader writes into it while this
+    // screen is in front; a read is taken 250 ms after its last character,
+    // or at once on its line end.
+    txtTarjeta = new QLineEdit(f);
+    txtTarjeta->setObjectName(QStringLiteral("txtTarjeta"));
+    txtTarjeta->setGeometry(660, 556, 200, 36);
+    txtTarjeta->setFont(ui::dialogFont(12, true));
+    txtTarjeta->setMaxLength(100);
+    txtTarjeta->setProperty("cajaTarjeta", true);
+    LblTarjetaSaldo = etiqueta(f, QStringLiteral("LblTarjetaSaldo"), {865, 556, 135, 36}, 10, true);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(250);
+    connect(Timer1, &QTimer::timeout, this, &FrmCobrar::LeeTarjeta);
+    connect(txtTarjeta, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        if (!texto.isEmpty())
+            Timer1->start();
+    });
+    connect(txtTarjeta, &QLineEdit::returnPressed, this, [this] {
+        if (!txtTarjeta->text().isEmpty())
+            LeeTarjeta();
+    });
     FormasCobro->installEventFilter(this);
     Tipo->installEventFilter(this);
 }
@@ -403,8 +434,8 @@ void FrmCobrar::PreparaPantallaCobro()
     }
     if (m_app.state<ParametrosPantallaVentas>().EsPeluqueria)
         CmdModifica->hide();
-    if (m_app.state<AjustesImpresion>().ImprimeEntradas)
-        CmdPuntos->setCaption(QStringLiteral("Valida Entradas"));
+    CmdPuntos->setCaption(m_app.state<AjustesImpresion>().ImprimeEntradas ? QStringLiteral("Valida Entradas")
+                                                                           : QStringLiteral("Puntos"));
     CmdPuntos->setVisible(m_app.state<AjustesCaja>().TarjetaPuntos || m_app.state<AjustesImpresion>().ImprimeEntradas);
     cobro.DocumentoSinValorar = false;
     m_importeInicial = cobro.TotalACobrar;
@@ -419,6 +450,11 @@ void FrmCobrar::PreparaPantallaCobro()
     m_tarjetaAlAbrir = venta.CodInternoCliente;
     m_clienteConTarjeta = false;
     m_clienteConOferta = false;
+    m_entradasValidadas.clear();
+    NumeroEntradas = 0;
+    Label11->clear();
+    LblTarjetaSaldo->clear();
+    fpBtn1->setProperty("Tag", QString());
     m_app.state<EstadoClienteVenta>().ApuntaPuntos = false;
     CmdImprimir->setCaption(m_app.state<AjustesImpresion>().ImprimeTicket ? QStringLiteral("Imprimir - SI") : QStringLiteral("Imprimir - NO"));
 
@@ -497,6 +533,7 @@ void FrmCobrar::PreparaPantallaCobro()
         Label10->clear();
     muestraImportes();
     EstaCargado = true;
+    EnfocaTarjeta();
 }
 
 void FrmCobrar::calculaImporteVenta()
@@ -1213,6 +1250,8 @@ void FrmCobrar::cmdSalir_Click()
         EscribeVisor(m_app, blancos);
     }
     quitaVales();
+    quitaEntradas();
+    Label11->clear();
     RestauraCobro();
     Inicializar = false;
     Option1->setProperty("Tag", QStringLiteral("0"));
@@ -1258,14 +1297,15 @@ void FrmCobrar::CmdSinDescuento_Click()
     }
 }
 
-void FrmCobrar::AplicaBonosCliente()
+bool FrmCobrar::AplicaBonosCliente()
 {
     auto &venta = m_app.state<EstadoVenta>();
     if (!m_app.state<ParametrosCobro>().UsoBonos || sinCliente(venta.ClienteActual))
-        return;
+        return false;
     const QString tarjeta = BuscaClienteCobro(m_app, venta.ClienteActual).Codigo;
     if (tarjeta.trimmed().isEmpty() || tarjeta == u"0")
-        return;
+        return false;
+    bool cambiadas = false;
     for (qsizetype i = 1; i < m_lineasAlAbrir.size(); ++i) {
         LineaTicket l = m_lineasAlAbrir.at(i);
         if (l.Precio <= 0 || l.TipoArticulo == u"D" || l.TipoArticulo == u"K" || l.Descripcion.startsWith(u".Bono "))
@@ -1279,7 +1319,9 @@ void FrmCobrar::AplicaBonosCliente()
         ModificaLineaMesa(m_app, venta.MesaActual, l.Nlinea, cambios);
         m_lineasAlAbrir[i] = l;
         m_lineasBono << l;
+        cambiadas = true;
     }
+    return cambiadas;
 }
 
 void FrmCobrar::fpBtn1_Click()
@@ -1459,6 +1501,170 @@ void FrmCobrar::quitaVales()
     m_valesRedimidos.clear();
     m_lineasVale.clear();
     m_lineasValeMesa.clear();
+}
+
+void FrmCobrar::EnfocaTarjeta()
+{
+    if (txtTarjeta->isVisible())
+        txtTarjeta->setFocus();
+}
+
+void FrmCobrar::LeeTarjeta()
+{
+    Timer1->stop();
+    QString codigo = txtTarjeta->text();
+    txtTarjeta->setProperty("Tag", codigo);
+    txtTarjeta->clear();
+    try {
+        const QString numero = NumeroCodigoBarrasDocumento(codigo, m_app.state<AjustesCaja>().SerieTerminal);
+        if (!numero.isEmpty()) {
+            codigo = numero;
+            TrataDocumentoLeido(codigo);
+        } else {
+            AsignaClienteTarjeta(codigo);
+        }
+    } catch (const std::exception &e) {
+        // The box stays usable for the next read.
+        EscribeLog(m_app, QStringLiteral("Timer1 ") + TextoError(e));
+        Aviso(m_app, TextoError(e));
+    }
+}
+
+QString FrmCobrar::TrataDocumentoLeido(QString &codigo)
+{
+    const QString tarjeta = codigo.left(50);
+    if (BuscaClienteTarjetaCobro(m_app, tarjeta).Existe)
+        return tarjeta;
+    const QString entrada = ValidaEntradaDocumento(m_app, codigo);
+    if (!entrada.isEmpty()) {
+        m_entradasValidadas << entrada;
+        NumeroEntradas = std::min(NumeroEntradas + 1, 32767);
+        CmdPuntos->setCaption(QStringLiteral("N entradas ") + QString::number(NumeroEntradas));
+        Label11->setText(CmdPuntos->caption());
+        return QStringLiteral("9999-999");
+    }
+    QString numero = codigo;
+    if (BuscaValeDevolucion(numero)) {
+        cmdSalir->hide();
+        return QStringLiteral("Bono");
+    }
+    AvisoTemporal(m_app, QStringLiteral("Documento no encontrado"));
+    return QString();
+}
+
+void FrmCobrar::AsignaClienteTarjeta(const QString &codigo)
+{
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &cliente = m_app.state<EstadoClienteVenta>();
+    QString leido = codigo;
+    const QString tarjeta = TrataDocumentoLeido(leido);
+    if (tarjeta.isEmpty())
+        return;
+    const ClienteCobro c = BuscaClienteTarjetaCobro(m_app, tarjeta);
+    if (!c.Existe) {
+        LblClientes->clear();
+        LblTarjetaSaldo->clear();
+        fpBtn1->setProperty("Tag", QString());
+        m_clienteConTarjeta = false;
+        venta.ClienteActual.clear();
+        venta.CodInternoCliente = QStringLiteral("0");
+        venta.DescuentoActual = 0;
+        cliente.CodigoClienteVenta = QStringLiteral("0");
+        cliente.NombreClienteVenta.clear();
+        cliente.PuntosCliente = 0;
+        cliente.SaldoCliente = 0;
+        calculaImporteVenta();
+        return;
+    }
+    m_clienteConTarjeta = true;
+    venta.ClienteActual = c.CodInterno;
+    venta.CodInternoCliente = tarjeta;
+    venta.DescuentoActual = c.Descuento;
+    cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
+    cliente.NombreClienteVenta = c.Nombre;
+    cliente.DescuentoCliente = c.Descuento;
+    cliente.PuntosCliente = c.Puntos;
+    cliente.SaldoCliente = c.SaldoActual;
+    const QString descuento = QStringLiteral("Descuento: ") + fmt::formatNumber(c.Descuento, QString()) + QStringLiteral(" %");
+    const QString nombre = QStringLiteral("Nombre: ") + c.Nombre;
+    if (tarjeta != u"9999-999")
+        LblClientes->setText(QStringList{QStringLiteral("Cliente :"),
+                                         m_app.state<ParametrosMoneda>().TextoNif + QStringLiteral(": ") + c.CodInterno, nombre,
+                                         descuento, QStringLiteral("Puntos Existentes: ") + QString::number(c.Puntos)}
+                                 .join(u'\n'));
+    else
+        LblClientes->setText(nombre + u'\n' + descuento);
+    const QString saldo = fmt::formatNumber(c.SaldoActual, QString());
+    LblTarjetaSaldo->setText(QStringLiteral("Saldo tarjeta ") + saldo + QStringLiteral("€"));
+    fpBtn1->setProperty("Tag", saldo);
+    // The card's vouchers take their lines; the sale can then no longer be
+    // left without paying.
+    if (AplicaBonosCliente())
+        cmdSalir->hide();
+    calculaImporteVenta();
+}
+
+void FrmCobrar::CmdPuntos_Click()
+{
+    m_botonPulsado = true;
+    auto &d = m_app.state<EstadoDialogos>();
+    const auto &impresion = m_app.state<AjustesImpresion>();
+    txtTarjeta->clear();
+    EnfocaTarjeta();
+    if (impresion.ImprimeEntradas) {
+        d.ValorDevuelto.clear();
+        d.TextoMensaje = impresion.ImprimeEntradaNVal ? QStringLiteral("Numero de entradas") : QStringLiteral("Numero de documento");
+        d.ModoDialogo = QStringLiteral("NONEGATIVOS");
+        {
+            FrmCambiaCantidad teclado(m_app, this);
+            m_app.dialogs().show(teclado);
+        }
+        if (!d.DialogoCancelado) {
+            const auto cuenta = [this] {
+                QApplication::beep();
+                NumeroEntradas = std::min(NumeroEntradas + 1, 32767);
+                CmdPuntos->setCaption(QStringLiteral("N entradas ") + QString::number(NumeroEntradas));
+                Label11->setText(CmdPuntos->caption());
+            };
+            try {
+                if (impresion.ImprimeEntradaNVal) {
+                    // Entries counted without a document, each attaching the
+                    // sundry customer at once.
+                    const std::optional<double> n = fmt::parseNumber(d.ValorDevuelto);
+                    const double veces = n ? std::nearbyint(*n) : 0;
+                    for (int i = 0; i < veces && NumeroEntradas < 32767; ++i) {
+                        txtTarjeta->setText(QStringLiteral("9999-999"));
+                        cuenta();
+                        LeeTarjeta();
+                    }
+                } else {
+                    QString numero = d.ValorDevuelto;
+                    const QString entrada = ValidaEntradaDocumento(m_app, numero);
+                    if (!entrada.isEmpty()) {
+                        m_entradasValidadas << entrada;
+                        txtTarjeta->setText(QStringLiteral("9999-999"));
+                        cuenta();
+                    } else {
+                        AvisoTemporal(m_app, QStringLiteral("Documento no encontrado"));
+                    }
+                }
+            } catch (const std::exception &e) {
+                Aviso(m_app, TextoError(e));
+            }
+        }
+    }
+    EnfocaTarjeta();
+}
+
+void FrmCobrar::quitaEntradas()
+{
+    try {
+        for (const QString &entrada : std::as_const(m_entradasValidadas))
+            DesmarcaEntradaDocumento(m_app, entrada);
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("Fallo al devolver la entrada ") + TextoError(e));
+    }
+    m_entradasValidadas.clear();
 }
 
 void FrmCobrar::reject()

@@ -11,7 +11,9 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QTableWidget;
+class QTimer;
 
 namespace tpv {
 
@@ -128,7 +130,12 @@ public:
     ui::TouchButton *CmdSinDescuento = nullptr;        // the sale's discount in percent
     ui::TouchButton *fpBtn1 = nullptr;                // "Tarjeta prepago": pays from the customer's balance
     ui::TouchButton *FpTarjetaRegalo = nullptr;       // "Vale Devol...": redeems a return voucher
-    ui::TouchButton *CmdPuntos = nullptr;
+    ui::TouchButton *CmdPuntos = nullptr;             // "Puntos" / "Valida Entradas" / "N entradas n"
+    QLineEdit *txtTarjeta = nullptr;                  // card box: a customer card, entry or voucher code read or typed
+    QLabel *LblTarjetaSaldo = nullptr;                // prepaid balance of the card read
+    QLabel *Label11 = nullptr;                        // "N entradas n"
+    QTimer *Timer1 = nullptr;                         // reads the card box 250 ms after its last change
+    int NumeroEntradas = 0;                           // entries validated on this screen
 
     // The screen's steps, also run by scripts and tests.
     void PreparaPantallaCobro();
@@ -183,6 +190,27 @@ public:
     // A sale whose return voucher is worth more than the goods closes as a
     // delivery note.
     void CompruebaAbonoAlbaran();
+    // The card box's reader: a scanned barcode of a document of the till's
+    // series (characters 2 and 3 the character code of the series' letter)
+    // validates that entry document; any other code goes to
+    // AsignaClienteTarjeta. The box is emptied, ready for the next read.
+    void LeeTarjeta();
+    // Resolves a code read: a customer's card code (its first 50
+    // characters are returned), else an entry document's number ("9999-999",
+    // one entry counted), else a return voucher's number ("Bono", the
+    // voucher applied and the exit key hidden), else "Documento no
+    // encontrado" and an empty answer.
+    QString TrataDocumentoLeido(QString &codigo);
+    // Attaches the customer of that card code (or of the code's entry
+    // ticket, the sundry customer) with its offers, card vouchers and
+    // discount; a code no customer has takes the customer off. The amount
+    // is worked out again from the opening amount.
+    void AsignaClienteTarjeta(const QString &codigo);
+    // The points/entries key: empties the card box and, with entry tickets
+    // in use, validates an entry document by its number (or counts a typed
+    // number of entries without one) and attaches the sundry customer.
+    void CmdPuntos_Click();
+    void EnfocaTarjeta();
     // A points-card customer is attached: the sale's points go to it.
     bool ClienteConTarjeta() const { return m_clienteConTarjeta; }
 
@@ -235,7 +263,9 @@ private:
     void quitaVales();
     // With vouchers in use, the attached customer's card vouchers are
     // offered every line; a line a voucher takes is free on the table.
-    void AplicaBonosCliente();
+    bool AplicaBonosCliente();
+    QStringList m_entradasValidadas;  // entry documents validated here; put back on exit
+    void quitaEntradas();
     QList<LineaTicket> m_lineasBono;
     // The equivalence surcharge follows the attached customer: the amount
     // to pay includes it while the customer pays it (the panel turns red).

@@ -12,6 +12,7 @@
 #include "core/mensajes.h"
 #include "core/registro_diario.h"
 #include "customers/frm_clientes2.h"
+#include "payment/consultas_cobro.h"
 #include "platform/vb_format.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/estado_mesa_abierta.h"
@@ -30,6 +31,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <QTableWidget>
 
@@ -158,6 +160,15 @@ Frm2Cobros::Frm2Cobros(App &app, QWidget *parent)
     Tipo->setVisible(m_app.state<EstadoDialogos>().TextoMensaje != u"ESTAIMPRESO");
     const QString tipo = m_app.state<EstadoVenta>().TipoDocumentoVenta;
     eligeTipo(tipo == u"T" ? 1 : tipo == u"F" ? 2 : 0);
+
+    // The card box; the sales screen's card reader writes into it too.
+    txtTarjeta = new QLineEdit(f);
+    txtTarjeta->setObjectName(QStringLiteral("txtTarjeta"));
+    txtTarjeta->setGeometry(775, 300, 115, 40);
+    txtTarjeta->setFont(ui::dialogFont(11, true));
+    txtTarjeta->setMaxLength(50);
+    txtTarjeta->setProperty("cajaTarjeta", true);
+    connect(txtTarjeta, &QLineEdit::textChanged, this, &Frm2Cobros::BuscaClienteTarjeta);
 
     muestraCliente();
     muestraImportes();
@@ -309,7 +320,41 @@ void Frm2Cobros::CmdClientes_Click()
         m_app.state<EstadoClienteVenta>().CodigoClienteVenta = QStringLiteral("0");
         m_app.state<EstadoClienteVenta>().NombreClienteVenta.clear();
     }
+    ClientePorTarjeta = false;
     muestraCliente();
+}
+
+void Frm2Cobros::BuscaClienteTarjeta()
+{
+    const QString tarjeta = txtTarjeta->text();
+    if (tarjeta.isEmpty())
+        return;
+    auto &venta = m_app.state<EstadoVenta>();
+    auto &cliente = m_app.state<EstadoClienteVenta>();
+    try {
+        const ClienteCobro c = BuscaClienteTarjetaCobro(m_app, tarjeta);
+        ClientePorTarjeta = c.Existe;
+        if (!c.Existe) {
+            LblClientes->clear();
+            venta.ClienteActual.clear();
+            venta.CodInternoCliente = QStringLiteral("0");
+            cliente.CodigoClienteVenta = QStringLiteral("0");
+            cliente.NombreClienteVenta.clear();
+            cliente.PuntosCliente = 0;
+            return;
+        }
+        venta.ClienteActual = c.CodInterno;
+        venta.CodInternoCliente = tarjeta;
+        cliente.CodigoClienteVenta = c.Dni.isEmpty() ? QStringLiteral("0") : c.Dni;
+        cliente.NombreClienteVenta = c.Nombre;
+        cliente.PuntosCliente = c.Puntos;
+        LblClientes->setText(QStringList{QStringLiteral("Cliente :"), QStringLiteral("COD: ") + c.CodInterno,
+                                         QStringLiteral("Nombre: ") + c.Nombre,
+                                         QStringLiteral("Puntos Existentes: ") + QString::number(c.Puntos)}
+                                 .join(u'\n'));
+    } catch (const std::exception &e) {
+        EscribeLog(m_app, QStringLiteral("BuscaClienteTarjeta ") + TextoError(e));
+    }
 }
 
 void Frm2Cobros::CmdPax_Click()
@@ -394,7 +439,7 @@ void Frm2Cobros::CmdCobrar_Click()
     auto &cliente = m_app.state<EstadoClienteVenta>();
     cliente.ApuntaPuntos = !sinClienteDosCobros(venta.ClienteActual);
     cliente.ClientePuntos = cliente.ApuntaPuntos ? venta.ClienteActual : QString();
-    cliente.TarjetaPuntos.clear();
+    cliente.TarjetaPuntos = cliente.ApuntaPuntos && ClientePorTarjeta ? venta.CodInternoCliente : QString();
     QDialog::accept();
 }
 

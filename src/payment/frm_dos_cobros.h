@@ -7,6 +7,7 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QTableWidget;
 
 namespace tpv {
@@ -56,6 +57,10 @@ public:
     ui::TouchButton *CmdModifica = nullptr;  // prints the sale as one descriptor line
     ui::TouchButton *CmdPax = nullptr;
     ui::TouchButton *CmdClientes = nullptr;
+    QLineEdit *txtTarjeta = nullptr;       // card box: a customer card read or typed
+    // The customer attached last came from the card box: the sale's points
+    // are booked to that card.
+    bool ClientePorTarjeta = false;
 
     // The screen's steps, also run by scripts and tests.
     void EligePago1(int indice);
@@ -66,6 +71,11 @@ public:
     void PonImportePago2(double importe);
     void CmdCobrar_Click();
     void CmdClientes_Click();
+    // The card box's look-up, run on every change of its text: the customer
+    // of that card code is attached to the sale (for the document and its
+    // points; the amount, settled on the payment screen, stays); a code no
+    // customer has takes the customer off.
+    void BuscaClienteTarjeta();
     void CmdPax_Click();
 
     void reject() override;

@@ -1,16 +1,20 @@
 #include "payment/frm_modifica_pago.h"
 
 #include "core/app.h"
+#include "core/ajustes_maquina.h"
+#include "customers/frm_nuevo_cliente.h"
 #include "core/formato.h"
 #include "core/mensajes.h"
 #include "core/totales_documento.h"
 #include "platform/vb_format.h"
 #include "state/parametros_moneda.h"
+#include "ui/frm_cambia_cantidad.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace tpv {
@@ -79,11 +83,19 @@ FrmModificaPago::FrmModificaPago(App &app, QWidget *parent)
         }
     });
     connect(Text5, &QLineEdit::textChanged, this, &FrmModificaPago::cambiaImporte);
+    Text5->installEventFilter(this);
+    Text1->installEventFilter(this);
     connect(Command3, &QAbstractButton::clicked, this, [this] {
+        if (ModoPorcentaje) {
+            ModoPorcentaje = false;
+            Text5->setFocus();
+        }
         const double inicial = fmt::parseNumber(m_inicial).value_or(0);
         Text5->setText(TextoNumero(DeCentimos(ACentimos(inicial + m_resto))));
     });
     connect(CmdCobrar, &QAbstractButton::clicked, this, [this] {
+        GuardaAjuste(m_app, "ValoresDefecto", QStringLiteral("LetrasPorcentaje"),
+                     ModoPorcentaje ? QStringLiteral("Si") : QStringLiteral("No"));
         ImporteAuxiliar = fmt::formatNumber(DeCentimos(ACentimos(m_importe)), QStringLiteral("##,##0.0000"));
         ValorDevuelto = MaskEdBox1->date();
         if (!Text1->text().trimmed().isEmpty())
@@ -108,6 +120,8 @@ void FrmModificaPago::showEvent(QShowEvent *event)
     MaskEdBox1->setDate(ValorDevuelto.isValid() ? ValorDevuelto : m_app.clock().today());
     m_inicial = ImporteVencimiento;
     m_importe = fmt::parseNumber(ImporteVencimiento).value_or(0);
+    ModoPorcentaje = LeeAjuste(m_app, "ValoresDefecto", QStringLiteral("LetrasPorcentaje"), QStringLiteral("No")) == u"Si"
+                     && !(m_importe > 0);
     {
         const QSignalBlocker b(Text5);
         Text5->setText(ImporteVencimiento);
@@ -118,6 +132,47 @@ void FrmModificaPago::showEvent(QShowEvent *event)
     Text1->setText(ObservacionVencimiento);
     Text5->setFocus();
     Text5->selectAll();
+}
+
+bool FrmModificaPago::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        if (objeto == Text5)
+            TecleaImporte();
+        else if (objeto == Text1)
+            TecleaObservacion();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmModificaPago::TecleaImporte()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto = Text5->text();
+    d.TextoMensaje = ModoPorcentaje ? QStringLiteral("Porcentaje") : QStringLiteral("Importe");
+    d.ModoDialogo.clear();
+    {
+        FrmCambiaCantidad teclado(m_app, this);
+        m_app.dialogs().show(teclado);
+    }
+    Text5->setText(fmt::parseNumber(d.ValorDevuelto) ? d.ValorDevuelto : QStringLiteral("0"));
+}
+
+void FrmModificaPago::TecleaObservacion()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    d.ValorDevuelto = Text1->text();
+    d.TextoMensaje = QStringLiteral("Observaciones");
+    d.ModoNuevoCliente = 10;
+    d.DialogoCancelado = false;
+    {
+        FrmNuevoCliente prompt(m_app, this);
+        m_app.dialogs().show(prompt);
+    }
+    if (!d.ValorDevuelto.isEmpty() && !d.DialogoCancelado)
+        Text1->setText(d.ValorDevuelto);
+    // The editor itself stays open.
+    d.DialogoCancelado = true;
 }
 
 void FrmModificaPago::cambiaImporte(const QString &texto)

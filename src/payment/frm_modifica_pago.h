@@ -22,7 +22,11 @@ class TouchButton;
 // gives the instalment that part on top of its own amount. Accepted
 // (Aceptado true): ValorDevuelto holds the date chosen, ImporteAuxiliar
 // the amount rounded to cents as "##,##0.0000", ObservacionVencimiento
-// the observation typed when it is not blank. Writes nothing.
+// the observation typed when it is not blank. A touch on the amount opens
+// the keypad ("Importe", or "Porcentaje" in the percentage mode kept in
+// the machine settings, LetrasPorcentaje; the number is money either way),
+// a touch on the observation the on-screen keyboard. Writes nothing but
+// that setting.
 class FrmModificaPago : public QDialog
 {
     Q_OBJECT
@@ -48,9 +52,15 @@ public:
     ui::TouchButton *cmdSalir = nullptr;
 
     double ImporteARegistrar() const { return m_importe; }
+    bool ModoPorcentaje = false;
+
+    // The keypad on the amount, the on-screen keyboard on the observation.
+    void TecleaImporte();
+    void TecleaObservacion();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void cambiaImporte(const QString &texto);

@@ -8,7 +8,7 @@
 #include "customers/bonos.h"
 #include "platform/vb_format.h"
 #include "printing/comandos_impresora.h"
-#include "printing/impresoras_sistema.h"
+#include "printing/pagina_recibo.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
 #include "printing/spool_impresora.h"
@@ -18,9 +18,6 @@
 #include "state/impresion_bonos.h"
 #include "state/parametros_documentos.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QPrinter>
 
 #include <stdexcept>
 
@@ -131,39 +128,25 @@ void ImprimeBono(App &app, const QString &codigoTarjeta, bool recarga, const QSt
             return true;
         };
         s.pagina = [&] {
-            auto &sistema = app.state<ImpresorasSistema>();
-            if (sistema.EstaInstalada(nombre.toUpper()))
-                sistema.ImpresoraActual = nombre.toUpper();
-            platform::PageOutput salida;
-            if (auto r = sistema.Comienza(salida, sistema.ImpresoraActual); !r)
-                throw std::runtime_error(r.error.toStdString());
-            QPainter &p = salida.painter();
-            QFont f(QStringLiteral("Arial"), 12);
-            f.setBold(true);
-            p.setFont(f);
-            const double escala = salida.printer().resolution() / 1440.0;
-            const double alto = p.fontMetrics().height() / escala;
             const QStringList l = LineasReciboBono(app, b, familia, recarga, importe, FormaReciboBono::Pagina);
-            const auto en = [&](double x, double y, const QString &texto) {
-                p.drawText(QPointF(x * escala, y * escala + p.fontMetrics().ascent()), texto);
-            };
-            // The rows keep their places: title, date, code label, code (the
-            // holder under it), article or family, the three counts, expiry.
-            qsizetype i = 0;
-            en(567, 567, l.at(i++));
-            en(1, 850.5, l.at(i++));
-            en(1, 1134, l.at(i++));
-            en(1, 1417.5, l.at(i++));
-            const bool cliente = !b.NombreCliente.isEmpty() && b.NombreCliente != u"Sin Cliente";
-            if (cliente)
-                en(1, 1417.5 + alto, l.at(i++));
-            en(1, 1984.5, l.at(i++));
-            for (int k = 0; k < 3; ++k)
-                en(1, 2268 + k * alto, l.at(i++));
-            if (i < l.size())
-                en(1, 2268 + 3 * alto, l.at(i));
-            if (auto r = salida.end(); !r)
-                throw std::runtime_error(r.error.toStdString());
+            DibujaPaginaRecibo(app, nombre, [&](const EscribeEnTwips &en, double alto) {
+                // The rows keep their places: title, date, code label, code
+                // (the holder under it), article or family, the three
+                // counts, expiry.
+                qsizetype i = 0;
+                en(567, 567, l.at(i++));
+                en(1, 850.5, l.at(i++));
+                en(1, 1134, l.at(i++));
+                en(1, 1417.5, l.at(i++));
+                const bool cliente = !b.NombreCliente.isEmpty() && b.NombreCliente != u"Sin Cliente";
+                if (cliente)
+                    en(1, 1417.5 + alto, l.at(i++));
+                en(1, 1984.5, l.at(i++));
+                for (int k = 0; k < 3; ++k)
+                    en(1, 2268 + k * alto, l.at(i++));
+                if (i < l.size())
+                    en(1, 2268 + 3 * alto, l.at(i));
+            });
             return true;
         };
         if (!ImprimeEnRuta(app, nombre, s))

@@ -36,6 +36,8 @@
 #include "payment/cobro_cajon.h"
 #include "payment/frm_cobrar.h"
 #include "payment/pago_tarjeta.h"
+#include "payment/avisos_zapper.h"
+#include "payment/consultas_cobro.h"
 #include "platform/statement_registry.h"
 #include "platform/vb_format.h"
 #include "state/documento_impreso.h"
@@ -1375,11 +1377,41 @@ FinCierre CobraParcial(App &app)
     return *fin;
 }
 
+namespace {
+
+// The payment of a sale closed without the payment screen: one method for
+// the whole amount, handed over exactly, no change and no tip.
+void pagoUnico(App &app, const QString &codigo, const QString &descripcion)
+{
+    auto &cobro = app.state<EstadoCobro>();
+    auto &doc = app.state<DatosDocumento>();
+    cobro.FormaPagoActual = codigo;
+    cobro.FormaPago1Venta = codigo;
+    cobro.FormaPago2Venta = codigo;
+    cobro.ImportePago1.clear();
+    cobro.ImportePago2.clear();
+    cobro.CambioVenta = QStringLiteral("0");
+    cobro.ModificadorImpresionVenta = QStringLiteral("0");
+    cobro.CantidadModificadorVenta = QStringLiteral("0");
+    cobro.HayPropina = false;
+    cobro.ImportePropina = 0;
+    cobro.DescripcionFormaPagoDocumento = descripcion;
+    app.state<EstadoDialogos>().DialogoCancelado = false;
+    doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
+    doc.FormaPagoDocumento = codigo;
+    doc.FormaPago1Documento = codigo;
+    doc.FormaPago2Documento = codigo;
+    doc.EntregadoDocumento = cobro.TotalACobrar;
+    doc.CambioDocumento = QStringLiteral("0");
+    cobro.ImporteEntregado = cobro.TotalACobrar;
+    cobro.ImporteDevolucion = QStringLiteral("0");
+}
+
+} // namespace
+
 FinCierre CobraContado(App &app)
 {
     auto &venta = app.state<EstadoVenta>();
-    auto &cobro = app.state<EstadoCobro>();
-    auto &doc = app.state<DatosDocumento>();
     DocumentoACerrar d;
     try {
         if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
@@ -1398,26 +1430,7 @@ FinCierre CobraContado(App &app)
         if (AplicaOfertasVenta(app) || app.state<EstadoVenta>().DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
 
-        cobro.FormaPagoActual = QStringLiteral("CON");
-        cobro.FormaPago1Venta = QStringLiteral("CON");
-        cobro.FormaPago2Venta = QStringLiteral("CON");
-        cobro.ImportePago1.clear();
-        cobro.ImportePago2.clear();
-        cobro.CambioVenta = QStringLiteral("0");
-        cobro.ModificadorImpresionVenta = QStringLiteral("0");
-        cobro.CantidadModificadorVenta = QStringLiteral("0");
-        cobro.HayPropina = false;
-        cobro.ImportePropina = 0;
-        cobro.DescripcionFormaPagoDocumento = QStringLiteral("Contado");
-        app.state<EstadoDialogos>().DialogoCancelado = false;
-        doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
-        doc.FormaPagoDocumento = QStringLiteral("CON");
-        doc.FormaPago1Documento = QStringLiteral("CON");
-        doc.FormaPago2Documento = QStringLiteral("CON");
-        doc.EntregadoDocumento = cobro.TotalACobrar;
-        doc.CambioDocumento = QStringLiteral("0");
-        cobro.ImporteEntregado = cobro.TotalACobrar;
-        cobro.ImporteDevolucion = QStringLiteral("0");
+        pagoUnico(app, QStringLiteral("CON"), QStringLiteral("Contado"));
         app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeContado;
     } catch (const std::exception &e) {
         return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago contado.") + TextoError(e));
@@ -1429,10 +1442,59 @@ FinCierre CobraContado(App &app)
     return cobraMesa(app, reabreCobro(app, d.mesa));
 }
 
+FinCierre CobraTarjeta(App &app)
+{
+    auto &venta = app.state<EstadoVenta>();
+    DocumentoACerrar d;
+    try {
+        // A QR payment already received for the table's document, or a
+        // customer who pays the equivalence surcharge: only the payment
+        // screen settles them.
+        const EstadoImpreso impreso = leeImpreso(app, venta.MesaActual);
+        if (tieneCodigo(impreso) && DameImportePagadoZapper(app, impreso.Norden) > 0)
+            return CobraMesa(app);
+        const QString cliente = venta.ClienteActual;
+        if (!cliente.isEmpty() && cliente != u"0" && BuscaClienteCobro(app, cliente).RecargoEquivalencia)
+            return CobraMesa(app);
+        if (app.state<AjustesCaja>().PedidosMesa == venta.MesaActual && app.state<ParametrosCocina>().ModoPedidos) {
+            Aviso(app, QStringLiteral("Boton no habilitado en pedidos, seleccione preticket"));
+            return FinCierre::Cancelada;
+        }
+        if (auto fin = preparaCierre(app, d))
+            return *fin;
+        if (d.codigoGuardado && d.impreso.Norden.startsWith(u'A') && app.state<ParametrosDocumentos>().AlbaranPagoContado)
+            return CobraMesa(app);
+        // More than one event ticket is shared out on the payment screen.
+        if (app.state<AjustesImpresion>().ImprimeEntradas) {
+            double entradas = 0;
+            for (qsizetype i = 1; i < venta.LineasTicket.size(); ++i)
+                if (venta.LineasTicket.at(i).TipoArticulo == u"G")
+                    entradas += venta.LineasTicket.at(i).Cantidad;
+            if (entradas > 1)
+                return CobraMesa(app);
+        }
+        if (!d.impreso.Impreso && d.codigoGuardado)
+            d.codigoGuardado = false;
+        if (AplicaOfertasVenta(app) || venta.DescuentoActual != 0)
+            CalculaTotalesVenta(app, d.impreso.IvaIncluido);
+
+        const QString tar = QStringLiteral("TAR");
+        QString descripcion = QStringLiteral("Tarjeta");
+        for (const FormaPagoLista &f : app.state<CatalogoCobros>().ListaFormasPago)
+            if (f.Codigo == tar)
+                descripcion = f.Descripcion;
+        pagoUnico(app, tar, descripcion);
+        app.state<AjustesImpresion>().ImprimeTicket = app.state<AjustesImpresion>().ImprimeTicketFijo;
+    } catch (const std::exception &e) {
+        return fallo(app, QStringLiteral("Error pago contado "), QStringLiteral("Error pago tarjeta.") + TextoError(e));
+    }
+    if (const auto fin = cierra(app, d, QStringLiteral("Error pago contado ")))
+        return *fin;
+    return cobraMesa(app, reabreCobro(app, d.mesa));
+}
+
 FinCierre CobraPedidoOnline(App &app, const QString &forma)
 {
-    auto &cobro = app.state<EstadoCobro>();
-    auto &doc = app.state<DatosDocumento>();
     DocumentoACerrar d;
     const QString codigo = forma.trimmed().isEmpty() ? QStringLiteral("CON") : forma.trimmed();
     try {
@@ -1454,26 +1516,7 @@ FinCierre CobraPedidoOnline(App &app, const QString &forma)
         // not apply to it.
         if (app.state<EstadoVenta>().DescuentoActual != 0)
             CalculaTotalesVenta(app, d.impreso.IvaIncluido);
-        cobro.FormaPagoActual = codigo;
-        cobro.FormaPago1Venta = codigo;
-        cobro.FormaPago2Venta = codigo;
-        cobro.ImportePago1.clear();
-        cobro.ImportePago2.clear();
-        cobro.CambioVenta = QStringLiteral("0");
-        cobro.ModificadorImpresionVenta = QStringLiteral("0");
-        cobro.CantidadModificadorVenta = QStringLiteral("0");
-        cobro.HayPropina = false;
-        cobro.ImportePropina = 0;
-        cobro.DescripcionFormaPagoDocumento = descripcion;
-        app.state<EstadoDialogos>().DialogoCancelado = false;
-        doc.ImporteDocumento = NumeroDeTexto(cobro.TotalACobrar);
-        doc.FormaPagoDocumento = codigo;
-        doc.FormaPago1Documento = codigo;
-        doc.FormaPago2Documento = codigo;
-        doc.EntregadoDocumento = cobro.TotalACobrar;
-        doc.CambioDocumento = QStringLiteral("0");
-        cobro.ImporteEntregado = cobro.TotalACobrar;
-        cobro.ImporteDevolucion = QStringLiteral("0");
+        pagoUnico(app, codigo, descripcion);
     } catch (const std::exception &e) {
         return fallo(app, QStringLiteral("Error cobro pedido "), QStringLiteral("Error cobro pedido.") + TextoError(e));
     }

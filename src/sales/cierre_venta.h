@@ -63,6 +63,13 @@ FinCierre CobraParcial(App &app);
 // The quick cash key: the same close as cash for the whole amount, without
 // the payment screen ("Error pago contado ").
 FinCierre CobraContado(App &app);
+// The card key: the same close as the quick cash key, paid by card ("TAR")
+// for the whole amount, the card terminal charging it when the sale is
+// stored. A QR payment already received for the table, a customer paying
+// the equivalence surcharge, a delivery note assigned before and paid on
+// the spot, or more than one event ticket go to the payment screen
+// instead.
+FinCierre CobraTarjeta(App &app);
 // The charge of an order at once (also on the orders table): the same close
 // as cash, paid with method `forma` ("CON" when empty) for the whole
 // amount; a method whose print type is "A" closes the sale as a delivery

@@ -361,6 +361,8 @@ public:
     // stored as cash in one touch. Then the screen moves to the next table.
     void CmdF12_Click();
     void FpContado_Click();
+    // The card key: the table paid by card without the payment screen.
+    void SonicCobroTarjetas_Click();
     void CmdParcial_Click();   // partial payment of picked lines; the table stays open
     // The total button over the sales area after a payment, and its
     // 15-second timer Timer2: both hide it and clear the customer display.

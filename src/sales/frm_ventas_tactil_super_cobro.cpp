@@ -93,6 +93,15 @@ void FrmVentasTactilSuper::FpContado_Click()
     trasCobro(CobraContado(m_app));
 }
 
+void FrmVentasTactilSuper::SonicCobroTarjetas_Click()
+{
+    EnvioAutococinaPantalla(m_app, *this);
+    MuestraFpbTotal(false);
+    TmrTarifa->stop();
+    RefrescaControles();
+    trasCobro(CobraTarjeta(m_app));
+}
+
 void FrmVentasTactilSuper::CmdParcial_Click()
 {
     EnvioAutococinaPantalla(m_app, *this);

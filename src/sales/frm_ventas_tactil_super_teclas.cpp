@@ -89,9 +89,9 @@ void FrmVentasTactilSuper::conectaTeclas()
     // Keys whose work (the other payments) this till does not do answer
     // "Opción no disponible".
     connect(Command2, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::Command2_Click);
-    for (ui::TouchButton *tecla : {SonicCobroTarjetas,
-                                   Command8})
-        connect(tecla, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
+    connect(Command8, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::noDisponible);
+    // The card key closes the table paid by card without the payment screen.
+    connect(SonicCobroTarjetas, &QAbstractButton::clicked, this, &FrmVentasTactilSuper::SonicCobroTarjetas_Click);
     // The options key opens the options screen (copies, annulments and
     // refunds of issued documents).
     connect(CmdOpciones, &QAbstractButton::clicked, this, [this] { CmdOpciones_Click(); });

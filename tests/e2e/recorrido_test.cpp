@@ -3578,6 +3578,52 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              pulsa(ventas().CmdOpciones);
              dialogos->verifyAllShown();
          }},
+        {"en la mesa 9, la tarjeta del cliente leída en la caja de tarjetas del cobro le aplica su descuento",
+         [&] {
+             const QString mesa9 = QStringLiteral("9");
+             eligeEnPlano(mesa9);
+             auto &v = ventas();
+             pulsa(v.panelArticulos->BtArticulo[0]);
+             espera(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+                 auto &cobrar = static_cast<FrmCobrar &>(d);
+                 const Centimos antes = cobrar.sesion().TotalCentimos();
+                 QTest::keyClicks(cobrar.txtTarjeta, QStringLiteral("5001"));
+                 QTest::keyClick(cobrar.txtTarjeta, Qt::Key_Return);
+                 EXPECT_TRUE(cobrar.LblClientes->text().contains(QStringLiteral("Nombre: Bar Cliente Habitual")));
+                 // 5 % off, rounded to the cent.
+                 EXPECT_NEAR(double(cobrar.sesion().TotalCentimos()), antes * 0.95, 1);
+                 EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
+                 pulsa(cobrar.CmdCobrar);
+             });
+             pulsa(v.CmdF12);
+             EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
+             const db::Recordset doc = app->state<DataEnvironment>().Connection1().session().query(
+                 QStringLiteral("SELECT Cliente, Descuento FROM VentasSinZeta WHERE Mesa = ? ORDER BY Documento DESC"), {mesa9});
+             ASSERT_FALSE(doc.isEmpty());
+             EXPECT_EQ(doc.text(QStringLiteral("Cliente")), QStringLiteral("1001"));
+             EXPECT_EQ(doc.number(QStringLiteral("Descuento")), 5);
+         }},
+        {"en la mesa 9, la tecla de tarjeta cobra la mesa entera por la pasarela sin la pantalla de cobro",
+         [&] {
+             const QString mesa9 = QStringLiteral("9");
+             eligeEnPlano(mesa9);
+             auto &v = ventas();
+             pulsa(v.panelArticulos->BtArticulo[0]);
+             const QStringList antes = documentos();
+             test::PasarelaFalsa pasarela(test::respuestaPasarela('A', "APROBADA"));
+             apuntaPasarela(pasarela);
+             dialogos->expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+             v.SonicCobroTarjetas->show();
+             pulsa(v.SonicCobroTarjetas);
+             v.SonicCobroTarjetas->hide();
+             EXPECT_EQ(pasarela.conexiones(), 1);
+             QStringList nuevos = documentos();
+             for (const QString &d : antes)
+                 nuevos.removeOne(d);
+             ASSERT_EQ(nuevos.size(), 1);
+             EXPECT_TRUE(nuevos.first().endsWith(QStringLiteral(" 9 TAR 1"))) << nuevos.first().toStdString();
+             EXPECT_TRUE(lineasGuardadas(mesa9).isEmpty());
+         }},
         {"las ventas por familias de la X se ven en la vista previa paginada",
          [&] {
              espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });

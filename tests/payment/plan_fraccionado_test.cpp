@@ -8,7 +8,11 @@
 #include "payment/frm_cobro_debidos.h"
 #include "payment/frm_modifica_pago.h"
 
+#include "core/ajustes_maquina.h"
 #include "core/mensajes.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_edit.h"
 #include "state/ajustes_caja.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
@@ -20,6 +24,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace tpv {
 namespace {
@@ -123,6 +128,54 @@ TEST_P(PlanFraccionadoTest, TheSchemesMakeMonthlyRowsAndTheRestClosesThePlan)
                            QStringLiteral("C7|1|0|2024-03-31|33.34|100|TA0000000000031|(2) pago aplazado|Luis Deudor|TRF|05032024100000"),
                            QStringLiteral("C7|1|0|2024-04-30|33.33|100|TA0000000000031|(3) último|Luis Deudor|TRF|05032024100000")}));
     EXPECT_EQ(PrevisionDocumento(t.app(), QStringLiteral("TA0000000000031")), std::optional<Centimos>(10000));
+}
+
+// On touch the amount takes the keypad (titled "Porcentaje" in the
+// percentage mode the machine keeps, the number being money either way)
+// and the observation the on-screen keyboard.
+TEST_P(PlanFraccionadoTest, TheEditorsBoxesTakeTheKeypadAndTheKeyboardOnTouch)
+{
+    struct Caso {
+        const char *guardado;   // LetrasPorcentaje before
+        const char *importe;    // the instalment's amount
+        const char *titulo;     // the keypad's title
+        const char *tecleado;   // nullptr: the keypad is left
+        const char *queda;      // the amount box afterwards
+        const char *escrito;    // LetrasPorcentaje after accepting
+    };
+    for (const Caso c : {Caso{"Si", "0", "Porcentaje", "12,5", "12,5", "Si"}, Caso{"Si", "20", "Importe", nullptr, "20", "No"},
+                         Caso{"No", "0", "Importe", "7", "7", "No"}}) {
+        SCOPED_TRACE(c.importe);
+        GuardaAjuste(t.app(), "ValoresDefecto", QStringLiteral("LetrasPorcentaje"), QString::fromLatin1(c.guardado));
+        FrmModificaPago e(t.app());
+        e.ImporteVencimiento = QString::fromLatin1(c.importe);
+        e.ObservacionVencimiento = QStringLiteral("(1) antes");
+        t.dialogs().expect(QStringLiteral("FrmModificaPago"), [&](QDialog &) {
+            t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [&](QDialog &k) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QString::fromLatin1(c.titulo));
+                if (c.tecleado == nullptr) {
+                    k.reject();
+                    return;
+                }
+                static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(QString::fromLatin1(c.tecleado));
+                k.accept();
+            });
+            QTest::mouseClick(e.Text5, Qt::LeftButton);
+            EXPECT_EQ(e.Text5->text(), QString::fromLatin1(c.queda));
+            t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Observaciones"));
+                static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QStringLiteral("a cuenta"));
+                d.accept();
+            });
+            QTest::mouseClick(e.Text1, Qt::LeftButton);
+            EXPECT_EQ(e.Text1->text(), QStringLiteral("a cuenta"));
+            e.CmdCobrar->click();
+        });
+        t->dialogs().show(e);
+        EXPECT_TRUE(e.Aceptado);
+        EXPECT_EQ(e.ObservacionVencimiento, QStringLiteral("a cuenta"));
+        EXPECT_EQ(LeeAjuste(t.app(), "ValoresDefecto", QStringLiteral("LetrasPorcentaje")), QString::fromLatin1(c.escrito));
+    }
 }
 
 TEST_P(PlanFraccionadoTest, APlanThatDoesNotAddUpToTheCentIsRefusedUntilARowIsMended)

@@ -1001,6 +1001,55 @@ TEST_P(CierreVentaScreen, TheCardIsChargedBeforeTheSaleIsStored)
     }
 }
 
+// The card key closes the table paid by card without the payment screen:
+// the terminal charges the amount when the sale is stored, a refusal
+// stores nothing; a customer paying the surcharge goes to the payment
+// screen instead.
+TEST_P(CierreVentaScreen, TheCardKeyStoresTheSalePaidByCardThroughTheTerminal)
+{
+    auto &st = t->state<EstadoTarjeta>();
+    st.ConPagoTarjetas = true;
+    st.EsperaConexionMs = st.EsperaRespuestaMs = 3000;
+    st.EsperaTrasRespuestaMs = 0;
+    CargaAjustesTarjeta(t.app());
+    db::Connection &c = t->state<DataEnvironment>().Connection1().session();
+    dosLineas();
+    const double total = totalMostrado();
+    {
+        test::PasarelaFalsa denegada(test::respuestaPasarela('D', "DENEGADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(denegada.puerto());
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        t.dialogs().expect(QStringLiteral("FrmMensaje"), DialogsCierreVenta::clickButton(QStringLiteral("Command1")));
+        screen->SonicCobroTarjetas->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(documentos().recordCount(), 0);
+        EXPECT_EQ(DameLineasMesa(t.app(), mesa).recordCount(), 2);
+    }
+    {
+        test::PasarelaFalsa aprobada(test::respuestaPasarela('A', "APROBADA"));
+        st.DatosPeticionTarjeta[1] = QString::number(aprobada.puerto());
+        t.dialogs().expect(QStringLiteral("Frm_TarjetasSpire"), nullptr);
+        screen->SonicCobroTarjetas->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(aprobada.recibido().mid(152, 10), QByteArray::number(qRound64(total * 100)).rightJustified(10, '0'));
+        db::Recordset rs = documentos();
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("FormaPago")), QStringLiteral("TAR"));
+        EXPECT_NEAR(rs.number(QStringLiteral("Importe")), total, 0.001);
+        EXPECT_EQ(c.query(QStringLiteral("SELECT doc FROM TARJETA_VENTAS")).text(QStringLiteral("doc")), QStringLiteral("TA0000000000001"));
+        EXPECT_TRUE(DameLineasMesa(t.app(), mesa).isEmpty());
+    }
+    // A surcharge customer: the payment screen opens (and is left here).
+    st.ConPagoTarjetas = false;
+    c.execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Nombre, RecargoEquivalencia) VALUES ('RE1', 'Rita Recargo', ?)"), {true});
+    dosLineas();
+    t->state<EstadoVenta>().ClienteActual = QStringLiteral("RE1");
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [](QDialog &d) { static_cast<FrmCobrar &>(d).cmdSalir->click(); });
+    screen->SonicCobroTarjetas->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_EQ(documentos().recordCount(), 1);
+}
+
 // Cash handed back through the cash machine for a card charged above the
 // amount leaves the machine only once the terminal approved the card.
 TEST_P(CierreVentaScreen, TheMachinePaysBackACardDifferenceOnlyAfterTheCardPaid)

@@ -1,0 +1,71 @@
+#include "customers/busqueda_tarjeta_recarga.h"
+
+#include "core/app.h"
+#include "core/avisos.h"
+#include "core/errores.h"
+#include "core/formato.h"
+#include "core/mensajes.h"
+#include "customers/frm_clientes2.h"
+#include "state/estado_venta.h"
+#include "state/parametros_moneda.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tpv {
+
+namespace {
+
+bool sinTarjeta(const QString &numero) { return numero.isEmpty() || numero == u"0"; }
+
+} // namespace
+
+TarjetaElegida EligeTarjetaRecarga(App &app, QWidget *padre, QLineEdit *caja, bool avisaSinTarjeta)
+{
+    if (!sinTarjeta(caja->text().trimmed()))
+        return TarjetaElegida::Escrita;
+    {
+        FrmClientes2 selector(app, padre);
+        app.dialogs().show(selector);
+    }
+    if (app.state<EstadoDialogos>().DialogoCancelado)
+        return TarjetaElegida::Cancelada;
+    caja->setText(app.state<EstadoVenta>().CodInternoCliente);
+    if (!sinTarjeta(caja->text().trimmed()))
+        return TarjetaElegida::Escrita;
+    if (avisaSinTarjeta) {
+        app.state<EstadoDialogos>().TextoMensaje = QStringLiteral("No dispone de tarjeta");
+        frmmensajetiemposhow(app);
+    }
+    return TarjetaElegida::SinTarjeta;
+}
+
+std::optional<RecargaTarjeta> LeeTarjetaRecarga(App &app, const QString &numero)
+{
+    try {
+        return BuscaTarjetaCliente(app, numero);
+    } catch (const std::exception &e) {
+        Aviso(app, TextoError(e));
+    }
+    return std::nullopt;
+}
+
+std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaRecarga &e,
+                                            const std::optional<RecargaTarjeta> &tarjeta)
+{
+    if (!tarjeta) {
+        Aviso(app, QStringLiteral("No hay un cliente con ese codigo"));
+        for (QLabel *l : {e.Puntos, e.Cliente, e.Nombre, e.Saldo})
+            l->clear();
+        return std::nullopt;
+    }
+    const double valor = ValorPuntosCliente(app, tarjeta->Puntos);
+    e.Puntos->setText(QStringLiteral("Tiene ") + TextoNumero(tarjeta->Puntos) + QStringLiteral(" por un valor de ")
+                      + FormateaDosDecimales(valor) + u' ' + app.state<ParametrosMoneda>().SimboloMoneda);
+    e.Cliente->setText(QStringLiteral("Cliente: ") + tarjeta->CodInterno);
+    e.Nombre->setText(QStringLiteral("Nombre: ") + tarjeta->Nombre);
+    e.Saldo->setText(QStringLiteral("Saldo: ") + TextoNumero(tarjeta->SaldoNuevo));
+    return valor;
+}
+
+} // namespace tpv

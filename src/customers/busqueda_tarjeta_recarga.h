@@ -1,0 +1,46 @@
+#pragma once
+
+#include "customers/recarga_tarjeta.h"
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace tpv {
+
+class App;
+
+// The card look-up shared by the card top-up screens.
+
+// What the look-up key found in the card box.
+enum class TarjetaElegida {
+    Cancelada,   // no card typed and the customer picker was left
+    SinTarjeta,  // the customer picked has no card
+    Escrita,     // a card code stands in the box
+};
+
+// With no card typed in `caja` (empty or "0") the customer picker is shown
+// and the picked customer's card goes into the box; a customer without a
+// card is told "No dispone de tarjeta" when `avisaSinTarjeta`.
+TarjetaElegida EligeTarjetaRecarga(App &app, QWidget *padre, QLineEdit *caja, bool avisaSinTarjeta);
+
+// The card of that number; a database error is shown and counts as none.
+std::optional<RecargaTarjeta> LeeTarjetaRecarga(App &app, const QString &numero);
+
+// The labels that show the card found.
+struct EtiquetasTarjetaRecarga {
+    QLabel *Cliente = nullptr;
+    QLabel *Nombre = nullptr;
+    QLabel *Saldo = nullptr;
+    QLabel *Puntos = nullptr;
+};
+
+// Shows the card's customer, name, balance and points with their money
+// value, and gives that value back; with no card, tells "No hay un cliente
+// con ese codigo", empties the labels and gives nothing back.
+std::optional<double> MuestraTarjetaRecarga(App &app, const EtiquetasTarjetaRecarga &e,
+                                            const std::optional<RecargaTarjeta> &tarjeta);
+
+} // namespace tpv

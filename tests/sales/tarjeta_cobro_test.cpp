@@ -1,0 +1,251 @@
+// The card box of the payment screen, on both engines: a customer card read
+// by the card reader (or typed) attaches the customer with its discount;
+// entry tickets are validated once, by the points key or by their scanned
+// barcode, and attach the sundry customer; leaving the payment puts them
+// back; a code that is nothing known is told.
+#include "access/puerto_tarjetas.h"
+#include "core/data_environment.h"
+#include "core/formato.h"
+#include "core/totales_documento.h"
+#include "payment/frm_cobrar.h"
+#include "payment/frm_dos_cobros.h"
+#include "platform/device_ports.h"
+#include "platform/wait.h"
+#include "sales/frm_ventas_tactil_super.h"
+#include "sales/panel_articulos.h"
+#include "startup/formas_pago_iva.h"
+#include "state/ajustes_caja.h"
+#include "state/ajustes_dispositivos.h"
+#include "state/ajustes_impresion.h"
+#include "support/pseudo_terminal.h"
+#include "support/till_test.h"
+#include "ui/frm_cambia_cantidad.h"
+#include "ui/touch_button.h"
+#include "ui/touch_edit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace tpv {
+namespace {
+
+class TarjetaCobroScreen : public test::TillTest
+{
+protected:
+    void SetUp() override
+    {
+        TillTest::SetUp();
+        loadStartupState();
+        CargaFormasCobro(t.app());
+        CargaTiposIva(t.app());
+        t->state<AjustesCaja>().SerieTerminal = QStringLiteral("A");
+        t->state<AjustesImpresion>().ImprimeTicket = t->state<AjustesImpresion>().ImprimeTicketFijo = false;
+        sesion().execute(QStringLiteral("INSERT INTO Clientes (CodInterno, Codigo, Nombre, Descuento, Puntos, SaldoActual) VALUES "
+                                        "('C10', 'TJ10', 'Pepa Tarjeta', 10, 7, 25), ('9999-999', '9999-999', 'Varios', 0, 0, 0)"));
+        // Entry document 12 of the open period.
+        sesion().execute(QStringLiteral("INSERT INTO VentasSinZeta (Documento, Numero, Tipo, Procesado) VALUES ('TA0000000000012', '12', 'T', ?)"),
+                         {false});
+        sesion().execute(QStringLiteral("INSERT INTO LineasVentasSinZeta (Documento, Linea, CodigoArticulo, TipoArticulo) "
+                                        "VALUES ('TA0000000000012', 1, 'ENT', 'G')"));
+        screen = openSalesScreen();
+        screen->panelArticulos->BtArticulo[0]->click();
+        screen->panelArticulos->BtArticulo[1]->click();
+        total = ACentimos(screen->LblTotal->text());
+    }
+
+    db::Connection &sesion() { return t->state<DataEnvironment>().Connection1().session(); }
+    bool validada()
+    {
+        return sesion().query(QStringLiteral("SELECT Procesado FROM VentasSinZeta WHERE Documento = 'TA0000000000012'"))
+            .yes(QStringLiteral("Procesado"));
+    }
+    void teclea(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [texto](QDialog &k) {
+            static_cast<FrmCambiaCantidad &>(k).txtCantidad->setText(texto);
+            k.accept();
+        });
+    }
+    void avisoTemporal(const QString &texto)
+    {
+        t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this, texto](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, texto);
+            d.accept();
+        });
+    }
+    // The code as read into the card box.
+    static void lee(FrmCobrar &cobrar, const QString &codigo)
+    {
+        cobrar.txtTarjeta->setText(codigo);
+        cobrar.LeeTarjeta();
+    }
+
+    std::unique_ptr<FrmVentasTactilSuper> screen;
+    Centimos total = 0;
+};
+
+TEST_P(TarjetaCobroScreen, ACardFromTheReaderAttachesItsCustomerWithTheDiscountAndTheSaleIsStoredWithIt)
+{
+    test::PseudoTerminal lector;
+    ASSERT_TRUE(lector.isValid());
+    t->machineSettings().saveSetting(QStringLiteral("ZeltRestaurantes"), QLatin1String(platform::kPortsSection),
+                                     QStringLiteral("COM3"), lector.slavePath());
+    t->state<AjustesDispositivos>().PuertoScaner = QStringLiteral("3");
+    AbrePuertoTarjetas(t.app());
+    ASSERT_TRUE(t->state<PuertoTarjetas>().MSTarjetas->isOpen());
+    const Centimos conDescuento = total - ACentimos(DeCentimos(total) * 10 / 100);
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        ASSERT_TRUE(lector.writeFromDevice("TJ10\r\n"));
+        EXPECT_EQ(platform::waitUntil([&] { return cobrar.sesion().TotalCentimos() == conDescuento; }, 3000, 20),
+                  platform::WaitResult::Done);
+        EXPECT_EQ(cobrar.LblClientes->text(),
+                  QStringLiteral("Cliente :\nNIF: C10\nNombre: Pepa Tarjeta\nDescuento: 10 %\nPuntos Existentes: 7"));
+        EXPECT_EQ(cobrar.LblTarjetaSaldo->text(), QStringLiteral("Saldo tarjeta 25€"));
+        EXPECT_EQ(cobrar.fpBtn1->property("Tag").toString(), QStringLiteral("25"));
+        EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
+        EXPECT_TRUE(cobrar.ClienteConTarjeta());
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    CierraPuertoTarjetas(t.app());
+    t.dialogs().verifyAllShown();
+    db::Recordset v = sesion().query(QStringLiteral("SELECT Importe, Cliente, Descuento FROM VentasSinZeta WHERE Documento <> 'TA0000000000012'"));
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(ACentimos(v.number(QStringLiteral("Importe"))), conDescuento);
+    EXPECT_EQ(v.text(QStringLiteral("Cliente")), QStringLiteral("C10"));
+    EXPECT_EQ(v.number(QStringLiteral("Descuento")), 10);
+}
+
+TEST_P(TarjetaCobroScreen, AnEntryIsValidatedOnceByItsNumberOrItsBarcodeAndPutBackWhenThePaymentIsLeft)
+{
+    t->state<AjustesImpresion>().ImprimeEntradas = true;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_TRUE(cobrar.CmdPuntos->isVisible());
+        EXPECT_EQ(cobrar.CmdPuntos->caption(), QStringLiteral("Valida Entradas"));
+        // First a known card, then the entry: the sundry customer replaces it.
+        lee(cobrar, QStringLiteral("TJ10"));
+        teclea(QStringLiteral("12"));
+        cobrar.CmdPuntos->click();
+        EXPECT_TRUE(validada());
+        EXPECT_EQ(cobrar.CmdPuntos->caption(), QStringLiteral("N entradas 1"));
+        EXPECT_EQ(cobrar.Label11->text(), QStringLiteral("N entradas 1"));
+        EXPECT_EQ(cobrar.txtTarjeta->text(), QStringLiteral("9999-999"));
+        cobrar.LeeTarjeta();
+        EXPECT_EQ(cobrar.LblClientes->text(), QStringLiteral("Nombre: Varios\nDescuento: 0 %"));
+        EXPECT_EQ(cobrar.sesion().TotalCentimos(), total);
+        // Validated once: neither the number nor its barcode finds it again.
+        teclea(QStringLiteral("12"));
+        avisoTemporal(QStringLiteral("Documento no encontrado"));
+        cobrar.CmdPuntos->click();
+        avisoTemporal(QStringLiteral("Documento no encontrado"));
+        lee(cobrar, QStringLiteral("X650000000000120"));
+        EXPECT_EQ(cobrar.CmdPuntos->caption(), QStringLiteral("N entradas 1"));
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_FALSE(validada());
+
+    // Its barcode, on the next payment, validates it.
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        lee(cobrar, QStringLiteral("X650000000000120"));
+        EXPECT_TRUE(validada());
+        EXPECT_EQ(cobrar.CmdPuntos->caption(), QStringLiteral("N entradas 1"));
+        cobrar.CmdCobrar->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    EXPECT_TRUE(validada());
+}
+
+TEST_P(TarjetaCobroScreen, CountedEntriesAndUnknownCodes)
+{
+    t->state<AjustesImpresion>().ImprimeEntradas = true;
+    t->state<AjustesImpresion>().ImprimeEntradaNVal = true;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        lee(cobrar, QStringLiteral("TJ10"));
+        // Entries counted without a document: the sundry customer each time.
+        for (const char *n : {"3", "0", "abc"}) {
+            teclea(QString::fromLatin1(n));
+            cobrar.CmdPuntos->click();
+        }
+        EXPECT_EQ(cobrar.CmdPuntos->caption(), QStringLiteral("N entradas 3"));
+        EXPECT_EQ(cobrar.LblClientes->text(), QStringLiteral("Nombre: Varios\nDescuento: 0 %"));
+        EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
+        EXPECT_FALSE(validada());
+        // A code that is nothing known changes nothing.
+        lee(cobrar, QStringLiteral("TJ10"));
+        avisoTemporal(QStringLiteral("Documento no encontrado"));
+        lee(cobrar, QStringLiteral("NADA"));
+        EXPECT_EQ(cobrar.LblClientes->text().section(u'\n', 2, 2), QStringLiteral("Nombre: Pepa Tarjeta"));
+        EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+TEST_P(TarjetaCobroScreen, TheTwoMethodScreensCardBoxAttachesTheCustomerWhosePointsTheCardEarns)
+{
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        t.dialogs().expect(QStringLiteral("Frm2Cobros"), [&](QDialog &s) {
+            auto &dos = static_cast<Frm2Cobros &>(s);
+            EXPECT_TRUE(dos.txtTarjeta->property("cajaTarjeta").toBool());
+            dos.txtTarjeta->setText(QStringLiteral("NADIE"));
+            EXPECT_FALSE(dos.ClientePorTarjeta);
+            EXPECT_TRUE(dos.LblClientes->text().isEmpty());
+            dos.txtTarjeta->setText(QStringLiteral("TJ10"));
+            EXPECT_TRUE(dos.ClientePorTarjeta);
+            EXPECT_EQ(dos.LblClientes->text(), QStringLiteral("Cliente :\nCOD: C10\nNombre: Pepa Tarjeta\nPuntos Existentes: 7"));
+            // The amount was settled on the payment screen.
+            EXPECT_EQ(ACentimos(dos.sesion().Total()), total);
+            // Cash and a method that needs no terminal.
+            const auto &formas = dos.sesion().Formas();
+            int otra = -1;
+            for (int i = 0; i < formas.size(); ++i) {
+                if (formas.at(i).Codigo == u"CON")
+                    dos.EligePago1(i);
+                else if (otra < 0 && !QStringList{QStringLiteral("TAR"), QStringLiteral("TJE"), QStringLiteral("CRE")}.contains(formas.at(i).Codigo))
+                    otra = i;
+            }
+            ASSERT_GE(otra, 0);
+            dos.EligePago2(otra);
+            dos.PonImportePago1(DeCentimos(total - 100));
+            dos.PonImportePago2(1);
+            dos.CmdCobrar->click();
+        });
+        cobrar.CmdCobro2->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+    db::Recordset v = sesion().query(QStringLiteral("SELECT Cliente FROM VentasSinZeta WHERE Documento <> 'TA0000000000012'"));
+    ASSERT_EQ(v.recordCount(), 1);
+    EXPECT_EQ(v.text(QStringLiteral("Cliente")), QStringLiteral("C10"));
+}
+
+TEST_P(TarjetaCobroScreen, WithoutEntriesThePointsKeyOnlyEmptiesTheCardBox)
+{
+    t->state<AjustesCaja>().TarjetaPuntos = true;
+    t.dialogs().expect(QStringLiteral("FrmCobrar"), [&](QDialog &d) {
+        auto &cobrar = static_cast<FrmCobrar &>(d);
+        EXPECT_EQ(cobrar.CmdPuntos->caption(), QStringLiteral("Puntos"));
+        cobrar.txtTarjeta->setText(QStringLiteral("TJ"));
+        cobrar.CmdPuntos->click();
+        EXPECT_TRUE(cobrar.txtTarjeta->text().isEmpty());
+        cobrar.cmdSalir->click();
+    });
+    screen->CmdF12->click();
+    t.dialogs().verifyAllShown();
+}
+
+TPV_ENGINE_TEST_SUITE(TarjetaCobroScreen);
+
+} // namespace
+} // namespace tpv
