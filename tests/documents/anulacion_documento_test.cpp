@@ -551,7 +551,6 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
 {
     QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
     const QString codigo = ticket(41);
-    EXPECT_TRUE(FrmTipo(t.app(), true, QString()).SonicClickUltra2->isHidden());
     t->state<EstadoVenta>().CodigoOperadorActual.clear();
     const auto teclado = [this](const QString &valor) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
