@@ -297,10 +297,16 @@ void cmdabonotienda(App &app, QWidget *parent, const QString &codigoDado)
                 return;
         }
         tipo = d.ValorDevuelto;
+        // Found by its scanned receipt: the whole code.
+        if (tipo.size() > 1) {
+            serie = tipo.mid(1, 1);
+            numero = tipo.mid(2);
+            tipo = tipo.left(1);
+        }
     }
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
         return;
-    if (codigoDado.isEmpty()) {
+    if (numero.isEmpty()) {
         const auto n = pideNumero(app, parent, tipo, serie, QStringLiteral("¿Qué nº de  documento desea Anular?"));
         if (!n)
             return;
@@ -405,6 +411,11 @@ void CmdAbonoClick(App &app, QWidget *parent, const QString &codigo)
             return;
     }
     const QString tipo = d.ValorDevuelto;
+    // Found by its scanned receipt: the whole code.
+    if (tipo.size() > 1) {
+        anulaCompleta(app, parent, tipo, true);
+        return;
+    }
     if (tipo != u"T" && tipo != u"F" && tipo != u"A")
         return;
     const QString serie = app.state<AjustesCaja>().SerieTerminal;

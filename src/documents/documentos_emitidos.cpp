@@ -321,6 +321,17 @@ ReceverDocumento DameReceverDocumento(App &app, const QString &codigo)
     }
 }
 
+QString BuscaDocumentoRecever(App &app, const QString &qr)
+{
+    if (qr.trimmed().isEmpty())
+        return {};
+    db::Connection &c = SesionPrincipal(app);
+    db::Recordset rs = c.query(TPV_SQL("SELECT Documento FROM VentasSinZeta WHERE ReceverQr = ?"), {qr.trimmed()});
+    if (rs.isEmpty())
+        rs = c.query(TPV_SQL("SELECT Documento FROM Ventas WHERE ReceverQr = ?"), {qr.trimmed()});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Documento")).trimmed();
+}
+
 void AnotaRepeticion(App &app, const QString &codigo)
 {
     const QDateTime ahora = app.clock().now();

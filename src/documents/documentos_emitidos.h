@@ -72,6 +72,9 @@ struct ReceverDocumento {
     QString cliente;
 };
 ReceverDocumento DameReceverDocumento(App &app, const QString &codigo);
+// The code of the document whose electronic receipt is `qr` (the open
+// period first, then the closed ones); "" when none. Throws db::DbError.
+QString BuscaDocumentoRecever(App &app, const QString &qr);
 
 // A copy printed of a closed-period document leaves an audit row ("Repite
 // doc " and its code).

@@ -1,50 +1,13 @@
 #include "documents/frm_informacion_software.h"
 
 #include "core/app.h"
-#include "core/base_principal.h"
-#include "documents/acciones_opciones.h"
-#include "platform/recordset.h"
-#include "platform/statement_registry.h"
-#include "startup/carga_datos_iniciales.h"
-#include "state/ajustes_caja.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
 
-#include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QFile>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QtGlobal>
 
 namespace tpv {
-
-InformacionSoftware DameInformacionSoftware(App &app)
-{
-    InformacionSoftware i;
-    i.Version = TextoVersionPrograma();
-    i.Compilacion = QStringLiteral(__DATE__ " " __TIME__) + QStringLiteral(", Qt ") + QLatin1String(qVersion());
-    QFile programa(QCoreApplication::applicationFilePath());
-    if (programa.open(QIODevice::ReadOnly)) {
-        QCryptographicHash md5(QCryptographicHash::Md5);
-        if (md5.addData(&programa))
-            i.Md5 = QString::fromLatin1(md5.result().toHex());
-    }
-    i.Motor = EsServidorSql(app) ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLCipher");
-    try {
-        db::Connection &c = SesionPrincipal(app);
-        const db::Recordset r = c.engine() == db::Engine::PostgreSQL
-                                    ? c.query(TPV_SQL_SERVIDOR("SELECT version()"))
-                                    : c.query(TPV_SQL_ESCRITORIO("SELECT sqlite_version()"));
-        if (!r.isEmpty())
-            i.VersionMotor = r.value(0).toString();
-    } catch (const std::exception &) {
-        // A closed or failing database: the version stays unknown.
-    }
-    i.Datos = TextoDondeEstanDatos(app);
-    i.Caja = app.state<AjustesCaja>().CajaDefecto;
-    return i;
-}
 
 FrmInformacionSoftware::FrmInformacionSoftware(App &app, QWidget *parent)
     : QDialog(parent)

@@ -7,6 +7,9 @@
 #include "state/estado_recever.h"
 #include "state/parametros_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
+#include "core/avisos.h"
+#include "customers/frm_nuevo_cliente.h"
+#include "documents/documentos_emitidos.h"
 #include "ui/geometry.h"
 #include "ui/touch_button.h"
 #include "ui/touch_style.h"
@@ -63,8 +66,8 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
         cmdImpresora->hide();
         Check2->hide();
         SonicClickUltra1->hide();
-        SonicClickUltra2->hide();
     }
+    m_anulacion = anulacion;
     d.ModoDialogo.clear();
     d.DialogoCancelado = false;
 
@@ -80,7 +83,8 @@ FrmTipo::FrmTipo(App &app, bool anulacion, const QString &ultimoDocumento, QWidg
             [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().PuertoTicket; });
     connect(cmdImpresora, &QAbstractButton::clicked, this,
             [this] { ImpresoraElegida = m_app.state<AjustesImpresoras>().ImpresoraFactura; });
-    connect(SonicClickUltra2, &QAbstractButton::clicked, this, &FrmTipo::PideIdentificadorRecever);
+    connect(SonicClickUltra2, &QAbstractButton::clicked, this,
+            [this] { m_anulacion ? EscaneaDocumentoRecever() : PideIdentificadorRecever(); });
     connect(Check2, &QAbstractButton::toggled, this, [this](bool on) { CopiaSinValorar = on; });
     // A gift ticket prints without prices; turning it off leaves that as it is.
     connect(SonicClickUltra1, &QAbstractButton::toggled, this, [this](bool on) {
@@ -109,6 +113,38 @@ void FrmTipo::PideIdentificadorRecever()
     d.TextoMensaje = pregunta;
     d.ModoDialogo.clear();
     d.DialogoCancelado = false;
+}
+
+void FrmTipo::EscaneaDocumentoRecever()
+{
+    auto &d = m_app.state<EstadoDialogos>();
+    const QString pregunta = d.TextoMensaje;
+    d.ValorDevuelto.clear();
+    d.TextoMensaje = QStringLiteral("Escanea doc a anular");
+    d.ModoNuevoCliente = 10;
+    d.DialogoCancelado = false;
+    {
+        FrmNuevoCliente prompt(m_app, this);
+        m_app.dialogs().show(prompt);
+    }
+    const bool cancelado = d.DialogoCancelado;
+    const QString escaneado = d.ValorDevuelto.trimmed();
+    d.TextoMensaje = pregunta;
+    d.DialogoCancelado = false;
+    d.ValorDevuelto.clear();
+    if (cancelado || escaneado.isEmpty())
+        return;
+    ReceverQrAnulacion = escaneado;
+    try {
+        const QString codigo = BuscaDocumentoRecever(m_app, escaneado);
+        if (codigo.isEmpty()) {
+            AvisoTemporal(m_app, QStringLiteral("Documento recever no encontrado, intente anular el documento con el numero documento"));
+            return;
+        }
+        elige(codigo);
+    } catch (const std::exception &) {
+        AvisoTemporal(m_app, QStringLiteral("Documento recever no encontrado o no activo"));
+    }
 }
 
 void FrmTipo::elige(const QString &tipo)

@@ -17,7 +17,8 @@ class TouchButton;
 // at this till. For a copy it also offers the destination (ticket or
 // invoice printer) and a copy without prices; for an annulment those are
 // hidden. The question is TextoMensaje; the answer is ValorDevuelto ("T",
-// "F", "A", "U") and DialogoCancelado after "Salir".
+// "F", "A", "U", or a whole document code found by its receipt) and
+// DialogoCancelado after "Salir".
 class FrmTipo : public QDialog
 {
     Q_OBJECT
@@ -35,13 +36,18 @@ public:
     QLabel *Label1;
     ui::TouchButton *CmdTicket, *CmdFactura, *cMDaLBARAN, *Command1, *cmdCancelar;
     ui::TouchButton *CmdPuerto, *cmdImpresora, *Check2, *SonicClickUltra1;
-    // "Recever" (copies only): asks for the customer's electronic-receipt
+    // "Recever". For a copy it asks for the customer's electronic-receipt
     // identifier; the copy of a ticket or invoice then goes to it instead of
-    // the printer.
+    // the printer. For an annulment it asks for the scanned receipt code
+    // and, when a stored document has it, closes with that document's
+    // whole code in ValorDevuelto.
     ui::TouchButton *SonicClickUltra2;
     void PideIdentificadorRecever();
+    void EscaneaDocumentoRecever();
+    QString ReceverQrAnulacion;  // the code last scanned
 
 private:
+    bool m_anulacion = false;
     void elige(const QString &tipo);
     App &m_app;
 };

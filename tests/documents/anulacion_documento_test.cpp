@@ -551,7 +551,6 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
 {
     QDir().mkpath(t.folder().file(QStringLiteral("ConectorRecever")));
     const QString codigo = ticket(41);
-    EXPECT_TRUE(FrmTipo(t.app(), true, QString()).SonicClickUltra2->isHidden());
     t->state<EstadoVenta>().CodigoOperadorActual.clear();
     const auto teclado = [this](const QString &valor) {
         t.dialogs().expect(QStringLiteral("FrmCambiaCantidad"), [this, valor](QDialog &d) {
@@ -593,6 +592,45 @@ TEST_P(AnulacionDocumentoTest, ACopyWithATypedReceiptIdentifierIsSentNotPrinted)
     QFile f(entrada.filePath(entrada.entryList(QDir::Files).first()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("\"qr\":\"778899\",\"doc\":\"" + codigo.toLatin1() + "\""));
+}
+
+// "Recever" of the annulment chooser: the scanned receipt code finds its
+// document, open or closed period, and the chooser closes with its whole
+// code; an unknown code says so and the chooser stays.
+TEST_P(AnulacionDocumentoTest, TheAnnulmentChooserFindsADocumentByItsScannedReceipt)
+{
+    const QString abierto = ticket(41);
+    const QString cerrado = ticket(42, QStringLiteral("CON"), true);
+    c().execute(QStringLiteral("UPDATE VentasSinZeta SET ReceverQr = 'QR-A1' WHERE Documento = ?"), {abierto});
+    c().execute(QStringLiteral("UPDATE Ventas SET ReceverQr = 'QR-C2' WHERE Documento = ?"), {cerrado});
+    const struct {
+        const char *escaneado;
+        QString documento;  // "" not found
+    } casos[] = {{"QR-A1", abierto}, {"QR-C2", cerrado}, {"QR-X9", QString()}, {"' OR ''='", QString()}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.escaneado);
+        t->state<EstadoDialogos>().TextoMensaje = QStringLiteral("¿Qué Tipo de documento desea Anular?");
+        FrmTipo tipo(t.app(), true, QString());
+        EXPECT_FALSE(tipo.SonicClickUltra2->isHidden());
+        t.dialogs().expect(QStringLiteral("FrmNuevoCliente"), [&](QDialog &d) {
+            EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje, QStringLiteral("Escanea doc a anular"));
+            static_cast<FrmNuevoCliente &>(d).txtTexto->setText(QString::fromLatin1(caso.escaneado));
+            t->state<EstadoDialogos>().ValorDevuelto = QString::fromLatin1(caso.escaneado);
+            d.accept();
+        });
+        if (caso.documento.isEmpty())
+            t.dialogs().expect(QStringLiteral("FrmMensajeTiempo"), [this](QDialog &d) {
+                EXPECT_EQ(t->state<EstadoDialogos>().TextoMensaje,
+                          QStringLiteral("Documento recever no encontrado, intente anular el documento con el numero documento"));
+                d.accept();
+            });
+        tipo.SonicClickUltra2->click();
+        t.dialogs().verifyAllShown();
+        EXPECT_EQ(tipo.result() == QDialog::Accepted, !caso.documento.isEmpty());
+        if (!caso.documento.isEmpty())
+            EXPECT_EQ(t->state<EstadoDialogos>().ValorDevuelto, caso.documento);
+        EXPECT_EQ(tipo.ReceverQrAnulacion, QString::fromLatin1(caso.escaneado));
+    }
 }
 
 // The sale's customer from the options screen: a cancelled pick or a No

@@ -109,7 +109,6 @@
 #include "state/acciones_pantalla_ventas.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "documents/frm_opciones.h"
-#include "documents/frm_informacion_software.h"
 #include "ui/boton_flotante.h"
 #include "documents/frm_opciones_anulacion.h"
 #include "documents/frm_selecciona_lineas_dar_baja.h"
@@ -3813,21 +3812,18 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              app->state<EstadoCajon>().ConCajonAuto = false;
              EXPECT_EQ(aperturas(), antes + 1);
          }},
-        {"las opciones muestran la versión y los pagos QR, y ocultan el programa tras su botón flotante hasta que se toca",
+        {"las opciones muestran los pagos QR y ocultan el programa tras su botón flotante hasta que se toca",
          [&] {
              auto &v = ventas();
+             // The minimise key asks for the manager's code.
+             auto &operador = app->state<EstadoVenta>().CodigoOperadorActual;
+             const QString camarero = operador;
+             operador.clear();
              espera(QStringLiteral("frmopciones"), [&](QDialog &d) {
                  auto &opciones = static_cast<FrmOpciones &>(d);
-                 espera(QStringLiteral("FrmInformacionSoftware"), [&](QDialog &i) {
-                     auto &info = static_cast<FrmInformacionSoftware &>(i);
-                     EXPECT_TRUE(info.LblDatos->text().contains(QStringLiteral("Caja"))) << info.LblDatos->text().toStdString();
-                     pulsa(info.Command1);
-                 });
-                 pulsa(opciones.SonicClickUltra8);
                  espera(QStringLiteral("FrmAvisosZapper"), [&](QDialog &z) { pulsa(static_cast<FrmAvisosZapper &>(z).Command1); });
                  pulsa(opciones.SonicClickUltra2);
-                 if (DebePedirClave(*app, app->state<EstadoVenta>().CodigoOperadorActual, QStringLiteral("C_MINIMIZA")))
-                     espera(QStringLiteral("FrmClave"), [](QDialog &c) {
+                 espera(QStringLiteral("FrmClave"), [](QDialog &c) {
                          static_cast<FrmClave &>(c).txtCantidad->setText(QStringLiteral("1234"));
                          c.accept();
                      });
@@ -3836,6 +3832,7 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
                  pulsa(opciones.cmdCancelar);
              });
              pulsa(v.CmdOpciones);
+             operador = camarero;
              auto *vigia = v.window()->findChild<ui::BotonFlotante *>();
              ASSERT_NE(vigia, nullptr);
              ASSERT_TRUE(QTest::qWaitFor([&] { return vigia->VentasOculta(); }, 3000));
