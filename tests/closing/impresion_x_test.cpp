@@ -2,7 +2,7 @@
 #include "closing/impresion_x.h"
 
 #include "backoffice/listados.h"
-#include "cierres_fixture.h"
+#include "entrada_x.h"
 #include "printing/fichero_opos.h"
 #include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
@@ -17,7 +17,7 @@
 namespace tpv {
 namespace {
 
-class ImpresionXTest : public test::CierresTest
+class ImpresionXTest : public test::EntradaXTest
 {
 protected:
     void SetUp() override
@@ -45,18 +45,8 @@ protected:
 
 TEST_P(ImpresionXTest, FullReportWithEverySection)
 {
-    periodo();
-    mesaAbierta(false);
-    t->state<AjustesImpresion>().ImprimirComensales = true;
-    t->state<ParametrosDocumentos>().ImprimeComisiones = true;
-    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     ConteoPantallaX c;
-    c.Introducido = true;
-    c.PorMonedas = true;
-    c.Conteo[3] = {1, QStringLiteral("50"), 50};
-    c.Conteo[4] = {1, QStringLiteral("20"), 20};
-    c.Conteo[12] = {2, QStringLiteral("0,05"), 0.05};
-    c.DineroEnCaja = 70.1;
+    const ModeloX m = modeloX(test::EntradaGolden(QStringLiteral("x_completo"), QStringLiteral("entrada_puerto.txt")), c);
     EXPECT_TRUE(test::matchesGolden(imprime(LineasXPuerto(t.app(), m, c)), QStringLiteral("x_completo/puerto.prn")));
     // What the X stores: the counted denominations and the counted cash.
     const CuadreX q = CuadreDeConteo(m, c);
@@ -67,9 +57,8 @@ TEST_P(ImpresionXTest, FullReportWithEverySection)
 
 TEST_P(ImpresionXTest, QuietPeriodPrintsNoCountNoTipsNoPending)
 {
-    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     ConteoPantallaX c;
-    c.DineroEnCaja = m.TotalesContado;
+    const ModeloX m = modeloX(test::EntradaGolden(QStringLiteral("x_vacio")), c);
     const QStringList l = LineasXPuerto(t.app(), m, c);
     EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("Cuadre de Caja")));
     EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("Propinas\x1b")));
@@ -83,11 +72,8 @@ TEST_P(ImpresionXTest, QuietPeriodPrintsNoCountNoTipsNoPending)
 
 TEST_P(ImpresionXTest, BlindReportShowsTheCountedCashButNoFigures)
 {
-    periodo();
-    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     ConteoPantallaX c;
-    c.Introducido = true;
-    c.DineroEnCaja = 75;
+    const ModeloX m = modeloX(test::EntradaGolden(QStringLiteral("x_ciega")), c);
     const QByteArray bytes = imprime(LineasXCiegaPuerto(t.app(), m, c));
     EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_ciega/puerto.prn")));
     EXPECT_FALSE(bytes.contains("81,50"));
@@ -99,12 +85,8 @@ TEST_P(ImpresionXTest, BlindReportShowsTheCountedCashButNoFigures)
 
 TEST_P(ImpresionXTest, ShortLayoutHasItsOwnTextsAndNoHeadingForACountOfOneAmount)
 {
-    periodo();
-    mesaAbierta(false);
-    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     ConteoPantallaX c;
-    c.Introducido = true;
-    c.DineroEnCaja = 70;
+    const ModeloX m = modeloX(test::EntradaGolden(QStringLiteral("x_corto")), c);
     const QByteArray bytes = imprime(LineasXPuertoCorto(t.app(), m, c));
     EXPECT_TRUE(test::matchesGolden(bytes, QStringLiteral("x_corto/puerto.prn")));
     EXPECT_FALSE(bytes.contains("Cuadre de Caja"));
@@ -141,14 +123,11 @@ TEST_P(ImpresionXTest, APortThatCannotBeOpenedIsReported)
 
 TEST_P(ImpresionXTest, RawPrinterKnownByNamePrintsTheColumnLayout)
 {
-    periodo();
     const QString impresora = t.folder().file(QStringLiteral("TICKET.prn"));
     QFile(impresora).open(QIODevice::WriteOnly);
     t->state<AjustesImpresoras>().PuertoTicket = impresora;
-    t->state<AjustesImpresoras>().AnchoTicket = QStringLiteral("42");
-    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     ConteoPantallaX c;
-    c.DineroEnCaja = m.TotalesContado;
+    const ModeloX m = modeloX(test::EntradaGolden(QStringLiteral("x_completo"), QStringLiteral("entrada_spool.txt")), c);
     QString error;
     ASSERT_TRUE(ImprimeLineasSpool(t.app(), LineasXSpool(t.app(), m, c), error)) << error.toStdString();
     QFile f(impresora);
@@ -187,17 +166,12 @@ TEST_P(ImpresionXTest, ControlBytesInNamesNeverReachThePrinter)
 
 TEST_P(ImpresionXTest, PrintJobPrinterGetsAJobFileOfElements)
 {
-    periodo();
     t->state<AjustesImpresoras>().PuertoTicket = QStringLiteral("TICKET OPOS");
     EstableceRutasOpos(t.app());
     const QString carpeta = t->state<RutasOpos>().RutaOposTicket;
     QDir().mkpath(carpeta);
-    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
     ConteoPantallaX c;
-    c.Introducido = true;
-    c.PorMonedas = true;
-    c.Conteo[0] = {2, QStringLiteral("500"), 500};
-    c.DineroEnCaja = 1000;
+    const ModeloX m = modeloX(test::EntradaGolden(QStringLiteral("x_completo"), QStringLiteral("entrada_opos.txt")), c);
     QString error;
     ASSERT_TRUE(ImprimeElementosOpos(t.app(), ElementosXOpos(t.app(), m, c, false), error)) << error.toStdString();
     const QStringList trabajos = QDir(carpeta).entryList({QStringLiteral("Ticket_opos_*.txt")});

@@ -13,7 +13,7 @@
 #include "support/golden.h"
 #include "support/imprime_qstring.h"
 
-#include "cierres_fixture.h"
+#include "entrada_x.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,7 @@
 namespace tpv {
 namespace {
 
-class InformesXOtrosTest : public test::CierresTest
+class InformesXOtrosTest : public test::EntradaXTest
 {
 protected:
     // A count of 50 + 20 + 2 × 0,05 by denomination.
@@ -64,11 +64,9 @@ protected:
 
 TEST_P(InformesXOtrosTest, TheEmailSummaryFollowsTheReportWithoutPrintCodes)
 {
-    periodo();
-    mesaAbierta(false);
-    t->state<ParametrosDocumentos>().ImprimeComisiones = true;
-    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
-    const QStringList l = LineasXEmail(t.app(), m, conteoPorMonedas());
+    ConteoPantallaX c;
+    const ModeloX m = modeloX(test::EntradaGolden(QStringLiteral("x_completo"), QStringLiteral("entrada_email.txt")), c);
+    const QStringList l = LineasXEmail(t.app(), m, c);
     EXPECT_EQ(l.first(), QStringLiteral("X nº 1"));
     EXPECT_EQ(l.mid(l.size() - 3), (QStringList{QStringLiteral("*********"), QStringLiteral("****************"),
                                                 QStringLiteral("*********")}));
@@ -90,11 +88,9 @@ TEST_P(InformesXOtrosTest, TheEmailSummaryOfAQuietPeriodGoesFromTheTotalsToThePl
 
 TEST_P(InformesXOtrosTest, ThePageDrawsEverySectionAtItsHeight)
 {
-    periodo();
-    mesaAbierta(false);
-    t->state<ParametrosDocumentos>().ImprimeComisiones = true;
-    const ModeloX m = CalculaModeloX(t.app(), QStringLiteral("1"));
-    EXPECT_TRUE(test::matchesGolden(dibuja(m, conteoPorMonedas(), false), QStringLiteral("x_completo/pagina.txt")));
+    ConteoPantallaX c;
+    const ModeloX m = modeloX(test::EntradaGolden(QStringLiteral("x_completo"), QStringLiteral("entrada_pagina.txt")), c);
+    EXPECT_TRUE(test::matchesGolden(dibuja(m, c, false), QStringLiteral("x_completo/pagina.txt")));
 }
 
 TEST_P(InformesXOtrosTest, TheBlindPageDrawsTheHeadingAndTheCountOnly)

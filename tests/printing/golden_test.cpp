@@ -52,10 +52,14 @@ TEST(GoldenFolder, AMismatchWritesTheActualOutputBesideTheExpected)
 // Every case's input reads as keys and values.
 TEST(GoldenFolder, EveryInputReadsAsKeysAndValues)
 {
-    const QStringList casos = test::goldenCases(QStringLiteral("entrada.txt"));
-    EXPECT_FALSE(casos.isEmpty());
-    for (const QString &caso : casos)
-        test::EntradaGolden entrada(caso);
+    const QDir dir(test::goldenFolder());
+    int entradas = 0;
+    for (const QString &caso : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString &f : QDir(dir.filePath(caso)).entryList({QStringLiteral("entrada*.txt")}, QDir::Files)) {
+            test::EntradaGolden entrada(caso, f);
+            ++entradas;
+        }
+    EXPECT_GT(entradas, 0);
 }
 
 } // namespace

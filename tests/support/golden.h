@@ -13,8 +13,9 @@ namespace tpv::test {
 
 // The folder of the expected printer output: one folder per case
 // (tests/printing/golden/<case>/), holding the case's input where it has
-// one (entrada.txt, read with EntradaGolden) and the expected output of each route ("puerto.prn", "spool.prn",
-// "opos.txt", "pagina.txt", ...).
+// one (entrada.txt, or entrada_<route>.txt where the routes of a case start
+// from different inputs; read with EntradaGolden) and the expected output of
+// each route ("puerto.prn", "spool.prn", "opos.txt", "pagina.txt", ...).
 inline QString goldenFolder()
 {
     return qEnvironmentVariable("TPV_TEST_SOURCE_DIR") + QStringLiteral("/tests/printing/golden/");
@@ -69,7 +70,8 @@ inline ::testing::AssertionResult matchesGolden(const QByteArray &actual, const 
                                          << "\n    actual: " << actual.toHex(' ').toStdString() << where;
 }
 
-// The input of a case, tests/printing/golden/<case>/entrada.txt: one
+// The input of a case, tests/printing/golden/<case>/entrada.txt (or the
+// file named, e.g. "entrada_spool.txt"): one
 // "clave = valor" a line, blanks around both trimmed; lines starting with
 // '#' and empty lines are skipped. Numbers are written with a decimal point.
 // The test sets its till and document up from it, so the case's input
@@ -77,9 +79,10 @@ inline ::testing::AssertionResult matchesGolden(const QByteArray &actual, const 
 class EntradaGolden
 {
 public:
-    explicit EntradaGolden(const QString &caso) : m_caso(caso)
+    explicit EntradaGolden(const QString &caso, const QString &fichero = QStringLiteral("entrada.txt"))
+        : m_entrada(caso + u'/' + fichero)
     {
-        QFile f(goldenFolder() + caso + QStringLiteral("/entrada.txt"));
+        QFile f(goldenFolder() + m_entrada);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
             ADD_FAILURE() << "no input " << f.fileName().toStdString();
             return;
@@ -90,7 +93,7 @@ public:
             if (l.isEmpty() || l.startsWith(u'#'))
                 continue;
             if (igual <= 0) {
-                ADD_FAILURE() << caso.toStdString() << "/entrada.txt: not a key and value: " << l.toStdString();
+                ADD_FAILURE() << m_entrada.toStdString() << ": not a key and value: " << l.toStdString();
                 continue;
             }
             m_valores.insert(l.left(igual).trimmed(), l.mid(igual + 1).trimmed());
@@ -103,7 +106,7 @@ public:
     QString texto(const char *clave) const
     {
         if (!tiene(clave))
-            ADD_FAILURE() << m_caso.toStdString() << "/entrada.txt holds no " << clave;
+            ADD_FAILURE() << m_entrada.toStdString() << " holds no " << clave;
         return m_valores.value(QLatin1String(clave));
     }
     double numero(const char *clave) const
@@ -111,7 +114,7 @@ public:
         bool ok = false;
         const double n = texto(clave).toDouble(&ok);
         if (!ok)
-            ADD_FAILURE() << m_caso.toStdString() << "/entrada.txt: " << clave << " is no number";
+            ADD_FAILURE() << m_entrada.toStdString() << ": " << clave << " is no number";
         return n;
     }
     // "si" or "no".
@@ -119,12 +122,12 @@ public:
     {
         const QString v = texto(clave);
         if (v != QLatin1String("si") && v != QLatin1String("no"))
-            ADD_FAILURE() << m_caso.toStdString() << "/entrada.txt: " << clave << " is neither si nor no";
+            ADD_FAILURE() << m_entrada.toStdString() << ": " << clave << " is neither si nor no";
         return v == QLatin1String("si");
     }
 
 private:
-    QString m_caso;
+    QString m_entrada;
     QHash<QString, QString> m_valores;
 };
 
