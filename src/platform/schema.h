@@ -126,6 +126,12 @@ void lockSchemaChanges(Connection &conn);
 // The same for the given tables only, without the version row.
 void applySchema(Connection &conn, const std::vector<SchemaTable> &tables);
 
+// Widens the length check of one text(n) column of an existing table to
+// the column's declaration in the current schema, for an upgrade step that
+// needs the room before the whole schema is applied. A wider check is kept;
+// nothing happens to a column without a check. Throws DbError.
+void widenDeclaredLength(Connection &conn, const QString &table, const QString &column);
+
 // The declared length of a text(n) column of the current schema (any
 // letter case); 0 for another type or an unknown column. Entry boxes bound
 // to a column take at most this many characters.

@@ -80,6 +80,11 @@ std::vector<db::SchemaTable> EsquemaAntiguo()
                     return true;
             return false;
         });
+        // The customers' fax was 50 characters wide.
+        if (nombre == u"clientes")
+            for (db::SchemaColumn &c : t.columns)
+                if (c.name.compare(QStringLiteral("fax"), Qt::CaseInsensitive) == 0)
+                    c.length = 50;
         if (nombre == u"maestrofamilia")
             for (db::SchemaColumn &c : t.columns)
                 if (c.name.compare(QStringLiteral("TipoCalifica"), Qt::CaseInsensitive) == 0) {
@@ -270,6 +275,8 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
         "INSERT INTO TiposIva (CodigoIva, Descripcion) VALUES (4, 'Superreducido');"
         "INSERT INTO Clientes (CodInterno, Nombre, NombreComercial, fax) VALUES ('1', 'Ana', 'Peluquería O''Neill', '912');"
         "INSERT INTO Clientes (CodInterno, Nombre, CCC, banco) VALUES ('2', 'Luis', '', 'BBVA');"
+        "INSERT INTO Clientes (CodInterno, Nombre, NombreComercial, CCC, banco, fax) VALUES ('3', 'Eva', "
+        "'Estética y Peluquería Eva Martín', 'ES9121000418450200051332', 'Banco de Castilla', '913 456 789');"
         "INSERT INTO LineasVentas (Documento, Linea, Cantidad) VALUES ('T1', 1, 1)"));
     // An older server kept the open table's number as text.
     for (const char *mesa : {"12", "B3", " 7x"})
@@ -314,7 +321,10 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
     // the fax, a missing value as "-", an empty one kept empty.
     EXPECT_EQ(filas(QStringLiteral("SELECT CCC, banco, NombreComercial, fax FROM Clientes ORDER BY CodInterno")),
               (std::vector<QStringList>{{"-", "-", "Peluquería O'Neill", "-#-#Peluquería O'Neill#912"},
-                                         {"", "BBVA", "Luis", "#BBVA#Luis#-"}}));
+                                         {"", "BBVA", "Luis", "#BBVA#Luis#-"},
+                                         // packed wider than the old 50 characters
+                                         {"ES9121000418450200051332", "Banco de Castilla", "Estética y Peluquería Eva Martín",
+                                          "ES9121000418450200051332#Banco de Castilla#Estética y Peluquería Eva Martín#913 456 789"}}));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo WHERE orden = 99 AND descripcion = 'Temporales'")), 1);
     for (const char *tabla : {"AvisoWEB", "AvisoCocina", "ControlPresencia", "FamiliaCarta", "FamiliaCartaFamilia", "Carta",
                               "CartaFamiliaCarta", "PedidoOnline"})
@@ -334,7 +344,8 @@ TEST_P(ActualizaEsquemaTest, WebMenuOrdersSurchargeAndCustomerStepsFillOnlyInThe
               (std::vector<QStringList>{{"1", "0"}, {"0", "0"}}));
     EXPECT_EQ(valor(QStringLiteral("SELECT AvisoCartaOnline FROM DefMesas")), QVariant("10000000"));
     EXPECT_EQ(columna(QStringLiteral("SELECT fax FROM Clientes ORDER BY CodInterno")),
-              (QStringList{"-#-#Peluquería O'Neill#912", "#BBVA#Luis#-"}));
+              (QStringList{"-#-#Peluquería O'Neill#912", "#BBVA#Luis#-",
+                           "ES9121000418450200051332#Banco de Castilla#Estética y Peluquería Eva Martín#913 456 789"}));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CalificadorGrupo WHERE orden = 99")), 1);
     if (isServer())
         EXPECT_EQ(columna(QStringLiteral("SELECT nmesa FROM mesas ORDER BY nlinea")), (QStringList{"12", "0", "7"}));
