@@ -467,55 +467,11 @@ std::pair<int, QString> existingLengthCheck(const QString &checks, const SchemaC
     return widest;
 }
 
-// SQLite keeps a check inside its table's DDL and cannot alter it; the
-// documented way to loosen one is to rewrite the stored DDL (and the
-// refusal triggers of an older table) and bump the schema version, which
-// leaves every stored row as it is: rows that met the narrower check meet
-// the wider one.
-void widenSqliteCheck(Connection &conn, const SchemaTable &table, const SchemaColumn &column, int oldLength)
-{
-    const QString oldName = QStringLiteral("largo_%1_%2").arg(column.name).arg(oldLength);
-    const QString escaped = QRegularExpression::escape(oldName);
-    const QRegularExpression inTable(
-        QStringLiteral("CONSTRAINT %1 CHECK \\(length\\((\\w+)\\) <= %2\\)").arg(escaped).arg(oldLength),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression inTrigger(
-        QStringLiteral("'CHECK constraint failed: %1'\\) WHERE length\\(NEW\\.(\\w+)\\) > %2;").arg(escaped).arg(oldLength),
-        QRegularExpression::CaseInsensitiveOption);
-    const QString newName = lengthCheckName(column);
-    const QString n = QString::number(column.length);
-    Recordset rs = conn.query(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE "
-                                             "AND type IN ('table', 'trigger') AND sql IS NOT NULL"),
-                              {table.name});
-    QList<std::pair<QString, QString>> rewrites;  // (name, sql)
-    for (; !rs.eof(); rs.moveNext()) {
-        QString sql = rs.text(QStringLiteral("sql"));
-        const QString before = sql;
-        if (rs.text(QStringLiteral("type")) == u"table")
-            sql.replace(inTable, QStringLiteral("CONSTRAINT %1 CHECK (length(\\1) <= %2)").arg(newName, n));
-        else
-            sql.replace(inTrigger, QStringLiteral("'CHECK constraint failed: %1') WHERE length(NEW.\\1) > %2;").arg(newName, n));
-        if (sql != before)
-            rewrites.append({rs.text(QStringLiteral("name")), sql});
-    }
-    if (rewrites.isEmpty())
-        return;
-    const qlonglong version = conn.query(QStringLiteral("PRAGMA schema_version")).value(0).toLongLong();
-    conn.execute(QStringLiteral("PRAGMA writable_schema = ON"));
-    try {
-        for (const auto &[name, sql] : rewrites)
-            conn.execute(QStringLiteral("UPDATE sqlite_master SET sql = ? WHERE name = ?"), {sql, name});
-        conn.execute(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
-    } catch (...) {
-        conn.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
-        throw;
-    }
-    conn.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
-}
-
 // A text column whose check is there at its declared length or wider: true.
-// A narrower check is widened first (a length is never narrowed). False
-// when the column has no length check at all.
+// On the server a narrower check is widened first (a length is never
+// narrowed). SQLite keeps a check inside its table's stored text and cannot
+// alter it without rebuilding the table, so a desktop file keeps its
+// narrower check. False when the column has no length check at all.
 bool widenLengthCheck(Connection &conn, const SchemaTable &table, const SchemaColumn &column, const QString &checks)
 {
     const bool pg = conn.engine() == Engine::PostgreSQL;
@@ -530,8 +486,6 @@ bool widenLengthCheck(Connection &conn, const SchemaTable &table, const SchemaCo
     if (pg) {
         conn.execute(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT \"%2\"").arg(table.name, oldName));
         conn.execute(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(table.name, lengthCheckSql(column, Engine::PostgreSQL)));
-    } else {
-        widenSqliteCheck(conn, table, column, oldLength);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/sistema.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_cajon_automatico.h"
+#include "state/avisos_web.h"
 #include "support/test_app.h"
 #include "support/test_database.h"
 
@@ -133,10 +134,17 @@ TEST_P(AvisosWebSinTablaTest, TenFailuresStopThePollForTheRun)
     test::TestApp t;
     t.connectMain(connectionString());
     t->state<AjustesCajonAutomatico>().CajonServidor = false;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 9; ++i)
         RevisaAvisosWeb(t.app());
-    EXPECT_EQ(t.dayLog().count(QStringLiteral("Error en Mensajes Pendientes")), 10);
-    EXPECT_EQ(t.dayLog().count(QStringLiteral("desactivamos avisos por mas de 10 errores")), 1);
+    EXPECT_EQ(t->state<EstadoAvisosWeb>().ErroresAvisosWeb, 9);
+    EXPECT_TRUE(t.dayLog().contains(QStringLiteral("Error en Mensajes Pendientes")));
+    EXPECT_FALSE(t.dayLog().contains(QStringLiteral("desactivamos")));
+    for (int i = 0; i < 3; ++i)
+        RevisaAvisosWeb(t.app());
+    EXPECT_EQ(t->state<EstadoAvisosWeb>().ErroresAvisosWeb, 10);
+    // The last line says so; no poll ran after it.
+    EXPECT_TRUE(t.dayLog().trimmed().endsWith(QStringLiteral(" desactivamos avisos por mas de 10 errores")))
+        << t.dayLog().toStdString();
 }
 
 TPV_SERVER_TEST_SUITE(AvisosWebSinTablaTest);
