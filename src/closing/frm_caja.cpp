@@ -18,6 +18,7 @@
 #include "platform/machine_settings.h"
 #include "platform/vb_format.h"
 #include "printing/cajon_dinero.h"
+#include "printing/frm_imprimir.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "services/buzon_email.h"
 #include "state/estado_camaras.h"
@@ -768,7 +769,7 @@ void FrmCaja::fpBtn1_Click()
         Aviso(m_app, QStringLiteral("No hay ningun registro \rde movimientos en la caja ") + Cajas->currentText());
         return;
     }
-    MuestraListado(m_app, lineas, this);
+    MuestraListadoPreparado(m_app, lineas, this);
 }
 
 void MuestraMovimientosCaja(App &app, QWidget *parent)

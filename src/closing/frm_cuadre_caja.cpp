@@ -6,6 +6,7 @@
 #include "core/mensajes.h"
 #include "core/numero_coma.h"
 #include "platform/vb_format.h"
+#include "printing/frm_imprimir.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/parametros_moneda.h"
 #include "ui/frm_dibujos_mesas.h"
@@ -297,7 +298,7 @@ void FrmCuadreCaja::fpBtn1_Click()
     // Only the till count prints its listing.
     if (m_tipo != TipoCuadre::Caja)
         return;
-    MuestraListado(m_app, LineasCuadre(), this);
+    MuestraListadoPreparado(m_app, LineasCuadre(), this);
 }
 
 FrmCuadreCajaRetirado::FrmCuadreCajaRetirado(App &app, QWidget *parent)

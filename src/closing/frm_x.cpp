@@ -15,6 +15,7 @@
 #include "core/registro_diario.h"
 #include "payment/comandos_cajon.h"
 #include "printing/cajon_dinero.h"
+#include "printing/frm_imprimir.h"
 #include "ui/frm_cambia_cantidad.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_conexion.h"
@@ -91,7 +92,7 @@ FrmX::FrmX(App &app, QWidget *parent)
         auto r = IntentaPaso(m_app, QStringLiteral("FrmX familias "),
                              [&] { return ListadoVentasFamilias(m_app, CajaElegida, Xciega); });
         if (r)
-            MuestraListado(m_app, r.valor(), this);
+            MuestraListadoPreparado(m_app, r.valor(), this);
         else
             Aviso(m_app, QStringLiteral("Error al leer las ventas por familias ") + r.error());
     });

@@ -4,6 +4,7 @@
 
 #include "core/ajustes_maquina.h"
 #include "core/numero_coma.h"
+#include "printing/frm_imprimir.h"
 #include "services/buzon_email.h"
 #include "state/estado_camaras.h"
 #include "services/eventos_camaras.h"
@@ -137,7 +138,7 @@ FrmZeta::FrmZeta(App &app, QWidget *parent)
         auto r = IntentaPaso(m_app, QStringLiteral("FrmZeta ventas "),
                              [&] { return ListadoVentasFamilias(m_app, caja, false); });
         if (r)
-            MuestraListado(m_app, r.valor(), this);
+            MuestraListadoPreparado(m_app, r.valor(), this);
         else
             Aviso(m_app, QStringLiteral("Error al leer las ventas por familias ") + r.error());
     });

@@ -298,35 +298,77 @@ QStringList LineasXCiegaPuerto(App &app, const ModeloX &m, const ConteoPantallaX
     return l;
 }
 
-QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
-{
-    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MImpresionX(x)); };
-    const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
-    const auto ancho = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
-    const int m0 = margen ? qMax(0, int(*margen)) : 0;
-    // A width that is no number prints on the 40 characters of the port layout.
-    const int anchoLinea = (ancho && *ancho > m0 ? int(*ancho) : 40) - m0;
-    const auto col = [&](const QString &t, const char *a, const char *z) {
-        return ComponeLineaColumnas(t, QLatin1String(a), anchoLinea, QLatin1String(z), m0);
-    };
-    const QString sep = RepiteCadena(QStringLiteral("_"), m0 + anchoLinea);
+namespace {
 
+// A raw printer known by name: the heading, the sales by operator and the
+// cash totals in columns over the receipt width, the other sections as on
+// a port.
+struct XSpool final : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
     QStringList l;
-    l << col(QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" caja ") + m.NombreCaja, "1", "2")
-      << col(m.Fecha.toString(QStringLiteral("dd/MM/yy")) + u'#' + app.clock().time().toString(QStringLiteral("HH:mm:ss")),
-             "1#1", "1#1")
-      << sep << col(QStringLiteral("Ventas por Operador"), "1", "2") << col(QStringLiteral("Contado#Total"), "2#2", "1#1");
+    int m0 = 0;
+    int ancho = 40;
+    QString sep;
+
+    XSpool(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo)
+    {
+        const auto margen = fmt::parseNumber(app.state<ParametrosDocumentos>().MargenTicket);
+        const auto anchoTicket = fmt::parseNumber(app.state<AjustesImpresoras>().AnchoTicket);
+        m0 = margen ? qMax(0, int(*margen)) : 0;
+        // A width that is no number prints on the 40 characters of the port layout.
+        ancho = (anchoTicket && *anchoTicket > m0 ? int(*anchoTicket) : 40) - m0;
+        sep = RepiteCadena(QStringLiteral("_"), m0 + ancho);
+    }
+    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
+    QString col(const QString &t, const char *a, const char *z) const
+    {
+        return ComponeLineaColumnas(t, QLatin1String(a), ancho, QLatin1String(z), m0);
+    }
+
+    void cabecera() override
+    {
+        l << col(QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" caja ") + m.NombreCaja, "1", "2")
+          << col(m.Fecha.toString(QStringLiteral("dd/MM/yy")) + u'#' + app.clock().time().toString(QStringLiteral("HH:mm:ss")),
+                 "1#1", "1#1")
+          << sep;
+    }
+    void cliente() override {}
+    void titulo() override {}
+    void lineas() override;
+    void totales() override;
+    void pagos() override;
+    void pie() override;
+    void qr() override
+    {
+        l << QString() << QString();
+        for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
+            l << QString();
+    }
+    void lugares(const QList<ImporteMesa> &importes, const QString &fin, const QString &borrado);
+};
+
+// Sales by operator.
+void XSpool::lineas()
+{
+    l << col(QStringLiteral("Ventas por Operador"), "1", "2") << col(QStringLiteral("Contado#Total"), "2#2", "1#1");
     for (const VentasOperador &o : m.Operadores)
         if (o.Total > 0)
             l << col(A(o.Nombre) + u'#' + MImpresionX(o.Contado) + u'#' + MImpresionX(o.Total), "1#2#2", "1");
-    l << sep << col(QStringLiteral("Totales#") + MImpresionX(m.TotalContado) + u'#' + MImpresionX(m.TotalVentas), "1#2#2", "1") << sep
-      << col(QStringLiteral("Totales Efectivo"), "1", "1") << QString()
+    l << sep << col(QStringLiteral("Totales#") + MImpresionX(m.TotalContado) + u'#' + MImpresionX(m.TotalVentas), "1#2#2", "1")
+      << sep;
+}
+
+// Cash totals, the count and the sales by payment method of the chosen till.
+void XSpool::totales()
+{
+    l << col(QStringLiteral("Totales Efectivo"), "1", "1") << QString()
       << col(QStringLiteral("Entradas#") + T(m.Entradas), "1#2", "1")
       << col(QStringLiteral("Salidas#") + T(m.Salidas), "1#2", "1")
       << col(QStringLiteral("Ventas#") + T(m.VentasContado), "1#2", "1")
       << col(QStringLiteral("Total#") + T(m.TotalesContado), "1#2", "1#2");
 
-    // The count.
     if (c.Introducido && c.PorMonedas) {
         l << QString() << col(CabeceraCuadreX(m), "1", "1");
         for (const MonedaConteo &mc : c.Conteo)
@@ -340,7 +382,6 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
         l << col(QStringLiteral("Contado en Caja #") + MImpresionX(c.DineroEnCaja), "2#2", "1#1")
           << col(QStringLiteral("Descuadre#") + MImpresionX(descuadre), "2#2", "1#1");
 
-    // Sales by payment method of the chosen till.
     l << sep << col(QStringLiteral("Ventas por formas de pago ") + m.NombreCaja, "1", "1")
       << col(QStringLiteral("Ventas#Propinas"), "2#2", "1#1");
     double ventas = 0, propinas = 0;
@@ -350,8 +391,11 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
         propinas += f.Propinas;
     }
     l << col(QStringLiteral("Total#") + MImpresionX(ventas) + u'#' + MImpresionX(propinas), "1#2#2", "2#2#2");
+}
 
-    // Tips.
+// Tips and pending balances.
+void XSpool::pagos()
+{
     if (!m.BotesOperador.isEmpty()) {
         l << sep << col(QStringLiteral("Propinas"), "1", "1")
           << col(QStringLiteral("Operador#Contado#Tarjetas#Total"), "1#1#1#1", "1#1#1#1") << sep;
@@ -370,7 +414,6 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
                  "1#2#2#2", "0#0#0#1");
     }
 
-    // Pending balances.
     if (m.HaySaldosPendientes) {
         l << sep << col(QStringLiteral("Saldos pendientes"), "1", "1")
           << col(QStringLiteral("Hora#Operador#Importe#"), "1#2#2", "0#0#0") << sep;
@@ -387,31 +430,32 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
           << sep << col(QStringLiteral("Total Saldo pendiente#") + MImpresionX(aparcado + mesas), "1#2", "1#1") << sep
           << col(QStringLiteral("Total Real + Pendiente#") + MImpresionX(aparcado + mesas + m.TotalesContado), "1#2", "1#1");
     }
+}
 
-    // Sales by place, and what the open tables owe by place.
-    l << sep << col(QStringLiteral("Ventas por Lugares"), "1", "1");
+// The places with an amount, each line ended by fin, then the deleted
+// place under its own text.
+void XSpool::lugares(const QList<ImporteMesa> &importes, const QString &fin, const QString &borrado)
+{
     for (const ImporteMesa &lugar : m.ListaLugares) {
-        const QString s = SumaImportesLugar(m.VentasPorMesa, lugar.CodigoLugar);
+        const QString s = SumaImportesLugar(importes, lugar.CodigoLugar);
         if (LeeImporte(s) > 0)
-            l << col(lugar.NombreLugar + u'#' + s, "0#2", "1#1");
+            l << col(lugar.NombreLugar + u'#' + s + fin, "0#2", "1#1");
     }
-    QString borrado = SumaImportesLugar(m.VentasPorMesa, QStringLiteral("NoEncontrado"));
-    if (LeeImporte(borrado) > 0)
-        l << col(QStringLiteral("Lugar Borrado#") + borrado + u'#', "0#2", "1#1");
+    const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
+    if (LeeImporte(s) > 0)
+        l << col(borrado + u'#' + s + u'#', "0#2", "1#1");
+}
+
+// Sales and pending balances by place, covers and commissions.
+void XSpool::pie()
+{
+    l << sep << col(QStringLiteral("Ventas por Lugares"), "1", "1");
+    lugares(m.VentasPorMesa, QString(), QStringLiteral("Lugar Borrado"));
     if (m.HaySaldosPendientes) {
         l << col(QStringLiteral("Saldos pendientes por zonas"), "1", "1");
-        const QList<ImporteMesa> pendientes = PendientesPorLugar(app, m);
-        for (const ImporteMesa &lugar : m.ListaLugares) {
-            const QString s = SumaImportesLugar(pendientes, lugar.CodigoLugar);
-            if (LeeImporte(s) > 0)
-                l << col(lugar.NombreLugar + u'#' + s + u'#', "0#2", "1#1");
-        }
-        borrado = SumaImportesLugar(pendientes, QStringLiteral("NoEncontrado"));
-        if (LeeImporte(borrado) > 0)
-            l << col(QStringLiteral("Lugar borrado#") + borrado + u'#', "0#2", "1#1");
+        lugares(PendientesPorLugar(app, m), QStringLiteral("#"), QStringLiteral("Lugar borrado"));
     }
 
-    // Covers.
     if (app.state<AjustesImpresion>().ImprimirComensales) {
         l << sep;
         if (!m.VentasPorMesa.isEmpty())
@@ -419,7 +463,6 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
               << col(QStringLiteral("Total comensales#") + QString::number(m.Comensales) + u'#', "0#2", "0#0");
     }
 
-    // Commissions.
     if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
         l << QString() << col(QStringLiteral("Comisiones#"), "1", "1");
         double suma = 0;
@@ -432,38 +475,64 @@ QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
         }
         l << sep << col(QStringLiteral("Totales#") + MImpresionX(suma) + u'#', "0#2", "1#1");
     }
-
-    l << QString() << QString();
-    for (int i = 0; i < app.state<AjustesImpresion>().LineasFinTicket; ++i)
-        l << QString();
-    return l;
 }
 
-QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPantallaX &c, bool ciega)
-{
-    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MImpresionX(x)); };
-    const int alineacion = ciega ? 1 : 2;
+// The print-job elements of an OPOS receipt printer: the sections of the
+// port layout without separators, empty lines or print modes, or, blind,
+// the heading and the count centred.
+struct XOpos final : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
+    const bool ciega;
     QList<ElementoOpos> e;
-    const auto linea = [&](const QString &texto) { e.append({1, 1, alineacion, texto}); };
-    e.append({1, 3, 1, A(QStringLiteral("X nº ") + QString::number(m.NumeroX))});
-    const QString fecha = QLocale(QLocale::Spanish, QLocale::Spain).toString(m.Fecha, QStringLiteral("dddd, d MMM yyyy"))
-                          + QStringLiteral(" a las ") + app.clock().time().toString(QStringLiteral("HH:mm:ss"));
-    linea(ciega ? fecha : A(fecha));
-    linea(QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja);
 
+    XOpos(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCiega)
+        : app(a), m(modelo), c(conteo), ciega(esCiega)
+    {
+    }
+    QString T(double x) const { return FormateaTextoDosDecimales(app, MImpresionX(x)); }
+    void linea(const QString &texto) { e.append({1, 1, ciega ? 1 : 2, texto}); }
+
+    void cabecera() override
+    {
+        e.append({1, 3, 1, A(QStringLiteral("X nº ") + QString::number(m.NumeroX))});
+        const QString fecha = QLocale(QLocale::Spanish, QLocale::Spain).toString(m.Fecha, QStringLiteral("dddd, d MMM yyyy"))
+                              + QStringLiteral(" a las ") + app.clock().time().toString(QStringLiteral("HH:mm:ss"));
+        linea(ciega ? fecha : A(fecha));
+        linea(QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja);
+    }
+    void cliente() override {}
+    void titulo() override {}
+    void lineas() override;
+    void totales() override;
+    void pagos() override;
+    void pie() override;
+    void qr() override { e.append({99, 4, 1, QString()}); }
+};
+
+// Sales by operator.
+void XOpos::lineas()
+{
+    if (ciega)
+        return;
+    linea(L(QStringLiteral("Operador"), 15) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Total"), 15));
+    for (const VentasOperador &o : m.Operadores)
+        if (o.Total > 0)
+            linea(L(A(o.Nombre), 15) + R(MImpresionX(o.Contado), 10) + R(MImpresionX(o.Total), 15));
+    linea(L(QStringLiteral("Totales"), 15) + R(MImpresionX(m.TotalContado), 10) + R(MImpresionX(m.TotalVentas), 15));
+}
+
+// Cash totals and the count.
+void XOpos::totales()
+{
     if (!ciega) {
-        linea(L(QStringLiteral("Operador"), 15) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Total"), 15));
-        for (const VentasOperador &o : m.Operadores)
-            if (o.Total > 0)
-                linea(L(A(o.Nombre), 15) + R(MImpresionX(o.Contado), 10) + R(MImpresionX(o.Total), 15));
-        linea(L(QStringLiteral("Totales"), 15) + R(MImpresionX(m.TotalContado), 10) + R(MImpresionX(m.TotalVentas), 15));
         linea(QStringLiteral("Totales Efectivo"));
         linea(QStringLiteral("Entradas ") + R(T(m.Entradas), 9));
         linea(QStringLiteral("Salidas  ") + R(T(m.Salidas), 9));
         linea(QStringLiteral("Ventas   ") + R(T(m.VentasContado), 9));
         linea(QStringLiteral("TOTAL    ") + R(T(m.TotalesContado), 9));
     }
-
     if (c.Introducido && c.PorMonedas) {
         linea(CabeceraCuadreX(m));
         for (const MonedaConteo &mc : c.Conteo)
@@ -472,67 +541,92 @@ QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPanta
     } else if (c.Introducido) {
         linea(CabeceraCuadreX(m));
     }
+}
 
-    if (!ciega) {
-        if (!m.BotesOperador.isEmpty()) {
-            linea(QStringLiteral("Propinas"));
-            linea(L(QStringLiteral("Operador"), 10) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Tarjetas"), 10)
-                  + R(QStringLiteral("TOTAL"), 10));
-            double contado = 0, tarjeta = 0, total = 0;
-            for (const BoteOperador &b : m.BotesOperador) {
-                if (b.Nombre.isEmpty())
-                    continue;
-                linea(L(A(b.Nombre), 10) + R(MImpresionX(b.Contado), 10) + R(MImpresionX(b.Tarjeta), 10) + R(MImpresionX(b.Total), 10));
-                contado += b.Contado;
-                tarjeta += b.Tarjeta;
-                total += b.Total;
-            }
-            linea(L(QStringLiteral("Totales"), 10) + R(MImpresionX(contado), 10) + R(MImpresionX(tarjeta), 10) + R(MImpresionX(total), 10));
+// Tips and pending balances.
+void XOpos::pagos()
+{
+    if (ciega)
+        return;
+    if (!m.BotesOperador.isEmpty()) {
+        linea(QStringLiteral("Propinas"));
+        linea(L(QStringLiteral("Operador"), 10) + R(QStringLiteral("Contado"), 10) + R(QStringLiteral("Tarjetas"), 10)
+              + R(QStringLiteral("TOTAL"), 10));
+        double contado = 0, tarjeta = 0, total = 0;
+        for (const BoteOperador &b : m.BotesOperador) {
+            if (b.Nombre.isEmpty())
+                continue;
+            linea(L(A(b.Nombre), 10) + R(MImpresionX(b.Contado), 10) + R(MImpresionX(b.Tarjeta), 10) + R(MImpresionX(b.Total), 10));
+            contado += b.Contado;
+            tarjeta += b.Tarjeta;
+            total += b.Total;
         }
-        if (m.HaySaldosPendientes) {
-            linea(QStringLiteral("Saldos Pendientes"));
-            linea(QStringLiteral(" N Mesa     Hora     Operador    Importe"));
-            double mesas = 0;
-            for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
-                const SaldoPendiente &s = m.SaldosPendientes[i];
-                linea(L(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
-                      + R(FormateaTextoDosDecimales(app, s.Importe), 10));
-                mesas += LeeImporte(s.Importe);
-            }
-            const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
-            linea(QStringLiteral("Aparcado") + R(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32));
-            linea(QStringLiteral("Total Saldo pendiente") + R(MImpresionX(aparcado + mesas), 19));
-            linea(QStringLiteral("Total Real + Pendiente") + R(MImpresionX(aparcado + mesas + m.TotalesContado), 18));
-        }
-        // Every place is written, also without sales.
-        const auto lugares = [&](const QList<ImporteMesa> &importes) {
-            for (const ImporteMesa &lugar : m.ListaLugares)
-                linea(L(QStringLiteral("    - ") + A(lugar.NombreLugar), 20) + R(SumaImportesLugar(importes, lugar.CodigoLugar), 10));
-            const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
-            if (LeeImporte(s) > 0)
-                linea(L(QStringLiteral("    - Lugar Borrado"), 20) + QStringLiteral("    ") + R(s, 10));
-        };
-        linea(QStringLiteral("Ventas por Lugares "));
-        lugares(m.VentasPorMesa);
-        if (m.HaySaldosPendientes) {
-            linea(QStringLiteral("Saldos pendientes por Zonas"));
-            lugares(PendientesPorLugar(app, m));
-        }
-        if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
-            linea(QStringLiteral("Comisiones"));
-            double suma = 0;
-            for (const VentasOperador &o : m.Operadores) {
-                if (o.BaseComision <= 0)
-                    continue;
-                const double comision = o.BaseComision * (o.Comision / 100);
-                linea(L(o.Nombre, 15) + R(MImpresionX(comision), 10));
-                suma += comision;
-            }
-            linea(L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10));
-        }
+        linea(L(QStringLiteral("Totales"), 10) + R(MImpresionX(contado), 10) + R(MImpresionX(tarjeta), 10) + R(MImpresionX(total), 10));
     }
-    e.append({99, 4, 1, QString()});
-    return e;
+    if (m.HaySaldosPendientes) {
+        linea(QStringLiteral("Saldos Pendientes"));
+        linea(QStringLiteral(" N Mesa     Hora     Operador    Importe"));
+        double mesas = 0;
+        for (qsizetype i = 0; i + 1 < m.SaldosPendientes.size(); ++i) {
+            const SaldoPendiente &s = m.SaldosPendientes[i];
+            linea(L(s.Descripcion.left(11), 11) + u' ' + s.Hora + u' ' + R(A(s.NombreOperador).left(11), 11) + u' '
+                  + R(FormateaTextoDosDecimales(app, s.Importe), 10));
+            mesas += LeeImporte(s.Importe);
+        }
+        const double aparcado = LeeImporte(m.SaldosPendientes.last().Importe);
+        linea(QStringLiteral("Aparcado") + R(FormateaTextoDosDecimales(app, m.SaldosPendientes.last().Importe), 32));
+        linea(QStringLiteral("Total Saldo pendiente") + R(MImpresionX(aparcado + mesas), 19));
+        linea(QStringLiteral("Total Real + Pendiente") + R(MImpresionX(aparcado + mesas + m.TotalesContado), 18));
+    }
+}
+
+// Sales and pending balances by place (every place, also without sales)
+// and commissions.
+void XOpos::pie()
+{
+    if (ciega)
+        return;
+    const auto lugares = [&](const QList<ImporteMesa> &importes) {
+        for (const ImporteMesa &lugar : m.ListaLugares)
+            linea(L(QStringLiteral("    - ") + A(lugar.NombreLugar), 20) + R(SumaImportesLugar(importes, lugar.CodigoLugar), 10));
+        const QString s = SumaImportesLugar(importes, QStringLiteral("NoEncontrado"));
+        if (LeeImporte(s) > 0)
+            linea(L(QStringLiteral("    - Lugar Borrado"), 20) + QStringLiteral("    ") + R(s, 10));
+    };
+    linea(QStringLiteral("Ventas por Lugares "));
+    lugares(m.VentasPorMesa);
+    if (m.HaySaldosPendientes) {
+        linea(QStringLiteral("Saldos pendientes por Zonas"));
+        lugares(PendientesPorLugar(app, m));
+    }
+    if (app.state<ParametrosDocumentos>().ImprimeComisiones) {
+        linea(QStringLiteral("Comisiones"));
+        double suma = 0;
+        for (const VentasOperador &o : m.Operadores) {
+            if (o.BaseComision <= 0)
+                continue;
+            const double comision = o.BaseComision * (o.Comision / 100);
+            linea(L(o.Nombre, 15) + R(MImpresionX(comision), 10));
+            suma += comision;
+        }
+        linea(L(QStringLiteral("Totales"), 15) + R(MImpresionX(suma), 10));
+    }
+}
+
+} // namespace
+
+QStringList LineasXSpool(App &app, const ModeloX &m, const ConteoPantallaX &c)
+{
+    XSpool x(app, m, c);
+    ImprimeBloquesRecibo(x);
+    return x.l;
+}
+
+QList<ElementoOpos> ElementosXOpos(App &app, const ModeloX &m, const ConteoPantallaX &c, bool ciega)
+{
+    XOpos x(app, m, c, ciega);
+    ImprimeBloquesRecibo(x);
+    return x.e;
 }
 
 } // namespace tpv

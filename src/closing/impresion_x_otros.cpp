@@ -5,6 +5,7 @@
 #include "core/registro_diario.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
+#include "printing/bloques_recibo.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
 #include "printing/impresoras_sistema.h"
@@ -25,16 +26,39 @@ QString MOtros(double x) { return FormateaDosDecimales(x); }
 
 } // namespace
 
-QStringList LineasXEmail(App &app, const ModeloX &m, const ConteoPantallaX &c)
-{
-    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MOtros(x)); };
-    QStringList l;
-    l << QStringLiteral("X nº ") + QString::number(m.NumeroX) << m.NombreCaja
-      << m.Fecha.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("       ")
-             + app.clock().time().toString(QStringLiteral("HH:mm:ss"))
-      << QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja
-      << QString();
+namespace {
 
+// The summary the outbox sends: the port report's texts, an empty line for
+// each separator.
+struct XEmail final : BloquesRecibo {
+    App &app;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
+    QStringList l;
+
+    XEmail(App &a, const ModeloX &modelo, const ConteoPantallaX &conteo) : app(a), m(modelo), c(conteo) {}
+    QString T(double x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
+
+    void cabecera() override
+    {
+        l << QStringLiteral("X nº ") + QString::number(m.NumeroX) << m.NombreCaja
+          << m.Fecha.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("       ")
+                 + app.clock().time().toString(QStringLiteral("HH:mm:ss"))
+          << QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja
+          << QString();
+    }
+    void cliente() override {}
+    void titulo() override {}
+    void lineas() override;
+    void totales() override;
+    void pagos() override;
+    void pie() override;
+    void qr() override { l << QStringLiteral("*********") << QStringLiteral("****************") << QStringLiteral("*********"); }
+};
+
+// Sales by operator.
+void XEmail::lineas()
+{
     l << LOtros(QStringLiteral("Operador"), 15) + ROtros(QStringLiteral("Contado"), 10) + ROtros(QStringLiteral("Total"), 15)
       << QString();
     for (const VentasOperador &o : m.Operadores)
@@ -43,7 +67,11 @@ QStringList LineasXEmail(App &app, const ModeloX &m, const ConteoPantallaX &c)
     l << QString()
       << LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtros(m.TotalContado), 10) + ROtros(MOtros(m.TotalVentas), 15)
       << QString();
+}
 
+// Cash totals and the count.
+void XEmail::totales()
+{
     l << QStringLiteral("Totales Efectivo") << QString() << QStringLiteral("Entradas ") + ROtros(T(m.Entradas), 9)
       << QStringLiteral("Salidas  ") + ROtros(T(m.Salidas), 9) << QStringLiteral("Ventas   ") + ROtros(T(m.VentasContado), 9)
       << QStringLiteral("TOTAL    ") + T(m.TotalesContado);
@@ -60,7 +88,11 @@ QStringList LineasXEmail(App &app, const ModeloX &m, const ConteoPantallaX &c)
     if (descuadre != 0)
         l << QStringLiteral("Contado en Caja ") + ROtros(MOtros(c.DineroEnCaja), 9)
           << QStringLiteral("Descuadre        ") + ROtros(MOtros(descuadre), 9);
+}
 
+// Tips and pending balances.
+void XEmail::pagos()
+{
     if (!m.BotesOperador.isEmpty()) {
         l << QString() << QStringLiteral("Propinas")
           << LOtros(QStringLiteral("Operador"), 10) + ROtros(QStringLiteral("Contado"), 10)
@@ -97,7 +129,11 @@ QStringList LineasXEmail(App &app, const ModeloX &m, const ConteoPantallaX &c)
           << QString() << QStringLiteral("Total Saldo pendiente") + ROtros(MOtros(aparcado + mesas), 19) << QString()
           << QStringLiteral("Total Real + Pendiente") + ROtros(MOtros(aparcado + mesas + m.TotalesContado), 18);
     }
+}
 
+// Sales and pending balances by place, and commissions.
+void XEmail::pie()
+{
     const auto lugares = [&](const QList<ImporteMesa> &importes) {
         for (const ImporteMesa &lugar : m.ListaLugares) {
             const QString s = SumaImportesLugar(importes, lugar.CodigoLugar);
@@ -127,58 +163,90 @@ QStringList LineasXEmail(App &app, const ModeloX &m, const ConteoPantallaX &c)
         }
         l << QString() << LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtros(suma), 10);
     }
-    l << QStringLiteral("*********") << QStringLiteral("****************") << QStringLiteral("*********");
-    return l;
 }
 
-void DibujaXPagina(App &app, SuperficiePagina &p, const ModeloX &m, const ConteoPantallaX &c, bool ciega)
-{
-    const auto T = [&app](double x) { return FormateaTextoDosDecimales(app, MOtros(x)); };
-    constexpr double cm = 567;
+// The page: every line at the left edge at its height in centimetres; the
+// blind page leaves the figures out.
+struct XPagina final : BloquesRecibo {
+    App &app;
+    SuperficiePagina &p;
+    const ModeloX &m;
+    const ConteoPantallaX &c;
+    const bool ciega;
     double y = 3;
-    const auto linea = [&](double avance, const QString &texto) {
+
+    XPagina(App &a, SuperficiePagina &pagina, const ModeloX &modelo, const ConteoPantallaX &conteo, bool esCiega)
+        : app(a), p(pagina), m(modelo), c(conteo), ciega(esCiega)
+    {
+    }
+    QString T(double x) const { return FormateaTextoDosDecimales(app, MOtros(x)); }
+    // Moves down by avance centimetres and writes the text there.
+    void linea(double avance, const QString &texto)
+    {
+        constexpr double cm = 567;
         y += avance;
         p.escribe(0, y * cm, texto);
-    };
+    }
 
-    p.ponFuente(QStringLiteral("Courier New"), 18, true);
-    p.escribe(1134, 1134, QStringLiteral("X nº ") + QString::number(m.NumeroX));
-    p.ponFuente(QStringLiteral("Courier New"), 12, true);
-    linea(0, QLocale(QLocale::Spanish, QLocale::Spain).toString(m.Fecha, QStringLiteral("dddd, d MMM yyyy"))
-                 + QStringLiteral(" a las ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")));
-    linea(0.5, QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja);
+    void cabecera() override
+    {
+        p.ponFuente(QStringLiteral("Courier New"), 18, true);
+        p.escribe(1134, 1134, QStringLiteral("X nº ") + QString::number(m.NumeroX));
+        p.ponFuente(QStringLiteral("Courier New"), 12, true);
+        linea(0, QLocale(QLocale::Spanish, QLocale::Spain).toString(m.Fecha, QStringLiteral("dddd, d MMM yyyy"))
+                     + QStringLiteral(" a las ") + app.clock().time().toString(QStringLiteral("HH:mm:ss")));
+        linea(0.5, QStringLiteral("X numero ") + QString::number(m.NumeroX) + QStringLiteral(" de la caja ") + m.NombreCaja);
+    }
+    void cliente() override {}
+    void titulo() override {}
+    void lineas() override;
+    void totales() override;
+    void pagos() override;
+    void pie() override;
+    void qr() override {}
+};
 
+// Sales by operator; the blind page keeps their room empty.
+void XPagina::lineas()
+{
     if (ciega) {
         y += 1.5;
-    } else {
-        linea(1, LOtros(QStringLiteral("Operador"), 15) + ROtros(QStringLiteral("Contado"), 10)
-                     + ROtros(QStringLiteral("Total"), 15));
-        y += 0.5;
-        for (const VentasOperador &o : m.Operadores)
-            if (o.Total > 0) {
-                linea(0, LOtros(o.Nombre, 15) + ROtros(MOtros(o.Contado), 10) + ROtros(MOtros(o.Total), 15));
-                y += 0.4;
-            }
-        linea(0.5, LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtros(m.TotalContado), 10)
-                       + ROtros(MOtros(m.TotalVentas), 15));
+        return;
+    }
+    linea(1, LOtros(QStringLiteral("Operador"), 15) + ROtros(QStringLiteral("Contado"), 10) + ROtros(QStringLiteral("Total"), 15));
+    y += 0.5;
+    for (const VentasOperador &o : m.Operadores)
+        if (o.Total > 0) {
+            linea(0, LOtros(o.Nombre, 15) + ROtros(MOtros(o.Contado), 10) + ROtros(MOtros(o.Total), 15));
+            y += 0.4;
+        }
+    linea(0.5, LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtros(m.TotalContado), 10) + ROtros(MOtros(m.TotalVentas), 15));
+}
+
+// Cash totals and the count: by denomination only; a count typed as one
+// amount draws nothing on the page.
+void XPagina::totales()
+{
+    if (!ciega) {
         linea(0.5, QStringLiteral("Totales Efectivo"));
         linea(0.5, QStringLiteral("Entradas ") + ROtros(T(m.Entradas), 9));
         linea(0.5, QStringLiteral("Salidas  ") + ROtros(T(m.Salidas), 9));
         linea(0.5, QStringLiteral("Ventas Contado") + ROtros(T(m.VentasContado), 9));
         linea(0.5, QStringLiteral("TOTAL    ") + ROtros(T(m.TotalesContado), 9));
     }
-
-    // The count: by denomination only; a count typed as one amount draws
-    // nothing on the page.
     if (c.Introducido && c.PorMonedas) {
         linea(0.5, CabeceraCuadreX(m));
         for (const MonedaConteo &mc : c.Conteo)
             if (mc.Cantidad >= 1)
                 linea(0.3, LOtros(mc.Texto, 7) + ROtros(QString::number(mc.Cantidad), 4));
     }
+}
+
+// Tips and pending balances.
+void XPagina::pagos()
+{
     if (ciega)
         return;
-
     if (!m.BotesOperador.isEmpty()) {
         linea(0.5, QStringLiteral("Propinas"));
         linea(0.5, LOtros(QStringLiteral("Operador"), 10) + ROtros(QStringLiteral("Contado"), 10)
@@ -214,8 +282,14 @@ void DibujaXPagina(App &app, SuperficiePagina &p, const ModeloX &m, const Conteo
         linea(0.5, QStringLiteral("Total Saldo pendiente") + ROtros(MOtros(aparcado + mesas), 19));
         linea(0.5, QStringLiteral("Total Real + Pendiente") + ROtros(MOtros(aparcado + mesas + m.TotalesContado), 18));
     }
+}
 
-    // Every place is drawn, also without sales.
+// Sales and pending balances by place (every place, also without sales)
+// and commissions.
+void XPagina::pie()
+{
+    if (ciega)
+        return;
     const auto lugares = [&](const QList<ImporteMesa> &importes) {
         for (const ImporteMesa &lugar : m.ListaLugares)
             linea(0.5, LOtros(QStringLiteral("    - ") + lugar.NombreLugar, 20)
@@ -244,6 +318,21 @@ void DibujaXPagina(App &app, SuperficiePagina &p, const ModeloX &m, const Conteo
         }
         linea(0.5, LOtros(QStringLiteral("Totales"), 15) + ROtros(MOtros(suma), 10));
     }
+}
+
+} // namespace
+
+QStringList LineasXEmail(App &app, const ModeloX &m, const ConteoPantallaX &c)
+{
+    XEmail x(app, m, c);
+    ImprimeBloquesRecibo(x);
+    return x.l;
+}
+
+void DibujaXPagina(App &app, SuperficiePagina &p, const ModeloX &m, const ConteoPantallaX &c, bool ciega)
+{
+    XPagina x(app, p, m, c, ciega);
+    ImprimeBloquesRecibo(x);
 }
 
 bool ImprimeXPagina(App &app, const ModeloX &m, const ConteoPantallaX &c, bool ciega, QString &error)

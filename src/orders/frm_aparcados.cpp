@@ -11,6 +11,7 @@
 #include "core/nombre_foto_operador.h"
 #include "core/registro_diario.h"
 #include "customers/frm_nuevo_cliente.h"
+#include "printing/frm_imprimir.h"
 #include "state/ajustes_caja.h"
 #include "state/ajustes_impresion.h"
 #include "state/estado_venta.h"
@@ -420,7 +421,7 @@ void FrmAparcados::visualiza(int aparcado)
         total += l.Precio;
     }
     texto << QString() << AlineaDerecha(QStringLiteral("TOTAL ") + FormateaDosDecimales(total), 52);
-    MuestraListado(m_app, texto, this);
+    MuestraListadoPreparado(m_app, texto, this);
 }
 
 void FrmAparcados::SeleccionaAparcado(int fila)

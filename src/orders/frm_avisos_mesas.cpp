@@ -10,6 +10,7 @@
 #include "core/registro_diario.h"
 #include "orders/avisos_carta.h"
 #include "orders/panel_avisos.h"
+#include "printing/frm_imprimir.h"
 #include "state/estado_pantalla_ventas.h"
 #include "state/estado_venta.h"
 #include "ui/touch_button.h"
@@ -75,7 +76,7 @@ void FrmAvisosMesas::Traspaso_Click(int fila)
     try {
         const QStringList lineas = ListadoAvisoMesa(m_app, textos);
         if (!lineas.isEmpty())
-            MuestraListado(m_app, lineas, this);
+            MuestraListadoPreparado(m_app, lineas, this);
     } catch (const std::exception &e) {
         EscribeLog(m_app, QStringLiteral("Listado aviso mesa ") + TextoError(e));
         Aviso(m_app, TextoError(e));

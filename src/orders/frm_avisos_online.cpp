@@ -11,6 +11,7 @@
 #include "orders/panel_avisos.h"
 #include "orders/pedidos_online.h"
 #include "platform/machine_settings.h"
+#include "printing/frm_imprimir.h"
 #include "services/pedidos_online.h"
 #include "state/avisos_pedidos_online.h"
 #include "state/estado_pantalla_ventas.h"
@@ -71,7 +72,7 @@ void FrmAvisosOnline::Traspaso_Click(int fila)
     }
     const QStringList lineas = ListadoPedidoOnline(m_app, textos);
     if (!lineas.isEmpty())
-        MuestraListado(m_app, lineas, this);
+        MuestraListadoPreparado(m_app, lineas, this);
 }
 
 QString FrmAvisosOnline::id(int fila) const

@@ -272,4 +272,12 @@ void MuestraImprimir(App &app, QWidget *parent)
     app.dialogs().show(f);
 }
 
+void MuestraListadoPreparado(App &app, const QStringList &lineas, QWidget *parent)
+{
+    auto &p = app.state<PeticionImprimir>();
+    p.LineasListado = QStringList{QString()} + lineas;
+    p.ListadoPreparado = true;
+    MuestraImprimir(app, parent);
+}
+
 } // namespace tpv

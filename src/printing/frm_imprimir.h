@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QFrame;
@@ -80,5 +81,9 @@ private:
 
 // Shows the preview modally with what the caller left in PeticionImprimir.
 void MuestraImprimir(App &app, QWidget *parent = nullptr);
+
+// Shows a listing the caller built (its first line first) in the preview,
+// as it is, without the receipt option.
+void MuestraListadoPreparado(App &app, const QStringList &lineas, QWidget *parent = nullptr);
 
 } // namespace tpv

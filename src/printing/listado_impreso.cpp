@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/avisos.h"
 #include "core/errores.h"
+#include "core/fechas.h"
 #include "platform/print_output.h"
 #include "platform/vb_format.h"
 #include "printing/comandos_impresora.h"
@@ -11,8 +12,10 @@
 #include "printing/impresoras_sistema.h"
 #include "printing/puerto_impresora.h"
 #include "printing/ruta_impresion.h"
+#include "printing/spool_impresora.h"
 #include "printing/superficie_pagina.h"
 #include "printing/texto_impresora.h"
+#include "state/ajustes_impresion.h"
 #include "state/ajustes_impresoras.h"
 
 namespace tpv {
@@ -40,7 +43,49 @@ QString paraImpresora(const QString &linea)
     return out + ConvierteAcentos(tramo);
 }
 
+// One listing line for a text printer: as built, with its codes, else the
+// composed columns; in the printer's code page.
+QString lineaTexto(const ListadoVisor &listado, int i)
+{
+    const LineaVisor &l = listado.Lineas.at(i);
+    return l.TextoCodigos.isEmpty() ? ConvierteAcentos(ComponeLineaVisor(listado, i)) : paraImpresora(l.TextoCodigos);
+}
+
 } // namespace
+
+bool PausaTrasLineaVisor(int n, bool ticketCorto, bool spool)
+{
+    if (n <= 0)
+        return false;
+    if (ticketCorto)
+        return n % 12 == 0;
+    return spool && n % 50 == 0;
+}
+
+bool ImprimeVisorSpool(App &app, const ListadoVisor &listado, const QString &impresora)
+{
+    const auto &ai = app.state<AjustesImpresion>();
+    const ResultadoSpool r = ImprimeTrabajoSpool(
+        app, impresora,
+        [&] {
+            EscribeLineaSpool(app, kModo1);
+            EscribeLineaSpool(app, ConvierteAcentos(listado.TituloListado));
+            EscribeLineaSpool(app, QString());
+            EscribeLineaSpool(app, QString());
+            EscribeLineaSpool(app, kModo1);
+            for (int i = 0; i < listado.Lineas.size(); ++i) {
+                EscribeLineaSpool(app, lineaTexto(listado, i));
+                if (PausaTrasLineaVisor(i + 1, ai.TicketCorto, true))
+                    Espera(ai.PausaImpresion);
+            }
+            for (int i = 0; i < 4; ++i)
+                EscribeLineaSpool(app, QString());
+            EscribeLineaSpool(app, kModo1);
+            CortaPapelSpool(app);
+        },
+        AvisoImpresora::Aviso, true);
+    return r.ok;
+}
 
 bool ImprimeVisorPuerto(App &app, const ListadoVisor &listado, const QString &puerto)
 {
@@ -54,9 +99,11 @@ bool ImprimeVisorPuerto(App &app, const ListadoVisor &listado, const QString &pu
     p.escribeLinea();
     p.escribeLinea();
     p.escribe(kModo1);
+    const auto &ai = app.state<AjustesImpresion>();
     for (int i = 0; i < listado.Lineas.size(); ++i) {
-        const LineaVisor &l = listado.Lineas.at(i);
-        p.escribeLinea(l.TextoCodigos.isEmpty() ? ConvierteAcentos(ComponeLineaVisor(listado, i)) : paraImpresora(l.TextoCodigos));
+        p.escribeLinea(lineaTexto(listado, i));
+        if (PausaTrasLineaVisor(i + 1, ai.TicketCorto, false))
+            Espera(ai.PausaImpresion);
     }
     for (int i = 0; i < 4; ++i)
         p.escribeLinea();
@@ -95,6 +142,8 @@ bool ImprimeListadoVisor(App &app, const ListadoVisor &listado, const QString &i
     const QString prefijo = impresora.left(3).toUpper();
     if (prefijo == u"COM" || prefijo == u"LPT")
         return ImprimeVisorPuerto(app, listado, impresora);
+    if (EsImpresoraTicket(impresora))
+        return ImprimeVisorSpool(app, listado, impresora);
     auto &sistema = app.state<ImpresorasSistema>();
     if (sistema.EstaInstalada && sistema.EstaInstalada(impresora))
         sistema.ImpresoraActual = impresora;

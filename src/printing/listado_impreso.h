@@ -11,15 +11,28 @@ class SuperficiePagina;
 
 // The listing viewer's print: a name whose first three letters are "COM"
 // or "LPT" (any case) is a port written as text, the report lines with
-// their printer codes in the printer's code page; any other name is a page
-// printer (the installed printer of that name, else the current one) that
-// gets the lines without codes, bold where asked. False, with the notice,
-// when the printer could not be reached.
+// their printer codes in the printer's code page; a ticket printer (the
+// name in capitals holds "TICKET" or "OPOS") gets the same text as a raw
+// spooler job; any other name is a page printer (the installed printer of
+// that name, else the current one) that gets the lines without codes, bold
+// where asked. False, with the notice, when the printer could not be
+// reached.
 bool ImprimeListadoVisor(App &app, const ListadoVisor &listado, const QString &impresora);
 
 // The port form: ESC ! 1, the title and two blank lines, ESC ! 1, the
 // lines, four blank lines, ESC ! 1 and the cut.
 bool ImprimeVisorPuerto(App &app, const ListadoVisor &listado, const QString &puerto);
+
+// The raw spooler form of a ticket printer: ESC ! 1, the title, two blank
+// lines and ESC ! 1, each a line of its own, then the lines, four blank
+// lines, ESC ! 1 and the cut.
+bool ImprimeVisorSpool(App &app, const ListadoVisor &listado, const QString &impresora);
+
+// Whether a text printer waits PausaImpresion after the n-th line (from 1),
+// so a slow printer keeps up: every 12 lines with the short receipt layout;
+// through the spooler also every 50 lines with the normal one; a port with
+// the normal layout never waits.
+bool PausaTrasLineaVisor(int n, bool ticketCorto, bool spool);
 
 // The page form drawn on `pagina`: the title at the top left corner in
 // Courier New 9, the lines in Courier New 8 from 3 cm down, 0.5 cm apart,

@@ -117,10 +117,8 @@ QStringList ListadoPreparacion(App &app, const QDate &desde, const QDate &hasta,
 
 void GeneraListadoPreparacion(App &app, const QDate &desde, const QDate &hasta, QWidget *parent)
 {
-    auto &p = app.state<PeticionImprimir>();
-    p.LineasListado = ListadoPreparacion(app, desde, hasta, QDateTime(app.clock().today(), app.clock().time()));
-    p.ListadoPreparado = true;
-    MuestraImprimir(app, parent);
+    const QStringList l = ListadoPreparacion(app, desde, hasta, QDateTime(app.clock().today(), app.clock().time()));
+    MuestraListadoPreparado(app, l.mid(1), parent);
 }
 
 } // namespace tpv

@@ -29,6 +29,7 @@
 #include "support/till_test.h"
 #include "ui/touch_button.h"
 #include "ui/touch_edit.h"
+#include "state/peticion_imprimir.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -348,8 +349,8 @@ TEST_P(FrmCajaTest, TheRecordKeyListsTheTillsCollectionsMovementsAndTotals)
     EXPECT_EQ(otra[2], QStringLiteral("** Listado de movimientos de caja **"));
 
     QStringList visto;
-    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
-        visto << static_cast<FrmVisualizarListado &>(d).TextosVisor();
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        visto << t->state<PeticionImprimir>().LineasListado.mid(1);
         d.accept();
     });
     caja.fpBtn1->click();

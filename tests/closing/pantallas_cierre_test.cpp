@@ -30,6 +30,7 @@
 #include "state/estado_venta.h"
 #include "state/parametros_cierre.h"
 #include "ui/touch_button.h"
+#include "state/peticion_imprimir.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -304,10 +305,10 @@ TEST_P(CierresScreen, TheFiguresOpenTheirDetailPanel)
     EXPECT_TRUE(x.List2->item(0)->text().contains(QStringLiteral(" por operador ")));
     x.TotalVentas_Click(1, 1);  // another column does nothing
     EXPECT_TRUE(x.List2->item(0)->text().contains(QStringLiteral(" por operador ")));
-    // "Por familias" shows the listing.
+    // "Por familias" shows the listing in the print preview.
     QStringList listado;
-    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
-        listado << static_cast<FrmVisualizarListado &>(d).TextosVisor();
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        listado << t->state<PeticionImprimir>().LineasListado.mid(1);
         d.accept();
     });
     x.command4->click();
@@ -473,10 +474,10 @@ TEST_P(CierresScreen, TheBalanceOpensItsDetailList)
     z.TotalVentas_Click(3);
     EXPECT_TRUE(z.Frame1->isVisible());
     EXPECT_EQ(z.List2->item(z.List2->count() - 1)->text(), QStringLiteral(" -Cobros pendientes      30,00"));
-    // "Ventas": the sales by family.
+    // "Ventas": the sales by family in the print preview.
     QStringList listado;
-    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &d) {
-        listado << static_cast<FrmVisualizarListado &>(d).TextosVisor();
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [&](QDialog &d) {
+        listado << t->state<PeticionImprimir>().LineasListado.mid(1);
         d.accept();
     });
     z.command4->click();

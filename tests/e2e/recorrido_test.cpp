@@ -886,8 +886,8 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              espera(QStringLiteral("FrmMovCaja"), [&](QDialog &d) { pulsa(static_cast<FrmMovCaja &>(d).CmdMovCaja); });
              espera(QStringLiteral("FrmCaja"), [&](QDialog &d) {
                  auto &caja = static_cast<FrmCaja &>(d);
-                 dialogos->expect(QStringLiteral("FrmVisualizarListado"), [&](QDialog &visor) {
-                     listado << static_cast<FrmVisualizarListado &>(visor).TextosVisor();
+                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &visor) {
+                     listado << app->state<PeticionImprimir>().LineasListado.mid(1);
                      visor.accept();
                  });
                  pulsa(caja.fpBtn1);
@@ -3557,6 +3557,32 @@ TEST_F(RecorridoScreen, AnOperatorServesATableOnTheDemoBar)
              EXPECT_EQ(rs.integer(QStringLiteral("status")), -2);
              EXPECT_EQ(rs.integer(QStringLiteral("pax")), 6);
              EXPECT_EQ(rs.text(QStringLiteral("observaciones_local")), QStringLiteral("Llaman para anular"));
+         }},
+        {"las ventas por familias de la X se ven en la vista previa paginada",
+         [&] {
+             espera(QStringLiteral("FrmMovCaja"), [](QDialog &d) { static_cast<FrmMovCaja &>(d).CmdX->click(); });
+             espera(QStringLiteral("FrmClave"), [](QDialog &d) {
+                 static_cast<FrmClave &>(d).txtCantidad->setText(QStringLiteral("1234"));
+                 d.accept();
+             });
+             QStringList listado;
+             QString pagina;
+             espera(QStringLiteral("FrmX"), [&](QDialog &d) {
+                 auto &x = static_cast<FrmX &>(d);
+                 dialogos->expect(QStringLiteral("FrmImprimir"), [&](QDialog &v) {
+                     listado = app->state<PeticionImprimir>().LineasListado;
+                     pagina = static_cast<FrmImprimir &>(v).Label1->text();
+                     v.accept();
+                 });
+                 pulsa(x.command4);
+                 pulsa(x.Command2);
+             });
+             pulsa(ventas().CmdCierre);
+             dialogos->verifyAllShown();
+             ASSERT_GE(listado.size(), 2);
+             EXPECT_EQ(listado.at(1).trimmed(), QStringLiteral("Listado Ventas por familias"));
+             EXPECT_EQ(pagina, QStringLiteral("Página 1 de 1"));
+             EXPECT_FALSE(app->state<PeticionImprimir>().ListadoPreparado);
          }},
         {"el cajón abierto tapa la venta hasta que la administradora desactiva su control",
          [&] {

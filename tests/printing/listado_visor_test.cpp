@@ -152,6 +152,43 @@ TEST_F(ListadoImpreso, APortGetsTheLinesWithTheirCodesInTheCodePage)
     EXPECT_EQ(listado.Lineas.at(0).Texto, QStringLiteral("Sesión"));
 }
 
+TEST_F(ListadoImpreso, ATicketPrinterGetsTheSameTextAsARawJob)
+{
+    const QString ticket = t.folder().file(QStringLiteral("TICKET.prn"));
+    QFile(ticket).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ImprimeListadoVisor(t.app(), listado, ticket));
+    QFile f(ticket);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    EXPECT_TRUE(b.startsWith("\x1b!\x01\r\nCierre\r\n\r\n\r\n\x1b!\x01\r\n")) << b.toStdString();
+    EXPECT_TRUE(b.contains("\x1b!\x08Sesi\xa2n\x1b!")) << b.toHex().toStdString();
+    EXPECT_TRUE(b.contains("Total 20,50\r\n\r\n\r\n\r\n\r\n\x1b!\x01\r\n")) << b.toStdString();
+    // A ticket printer the spooler does not know: the notice, nothing printed.
+    QString aviso;
+    t.dialogs().expect(QStringLiteral("FrmMensaje"), [&](QDialog &d) {
+        aviso = t->state<EstadoDialogos>().TextoMensaje;
+        d.accept();
+    });
+    EXPECT_FALSE(ImprimeListadoVisor(t.app(), listado, t.folder().file(QStringLiteral("no/existe/opos"))));
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("La impresora "))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral(" no esta reconocida O DISPONIBLE"))) << aviso.toStdString();
+}
+
+TEST(ListadoImpresoPausas, TextPrintersWaitAfterBlocksOfLines)
+{
+    const struct {
+        bool corto, spool;
+        int lineas, pausas;
+    } casos[] = {{true, false, 24, 2}, {true, false, 11, 0}, {false, false, 120, 0},
+                 {true, true, 25, 2},  {false, true, 100, 2}, {false, true, 49, 0}};
+    for (const auto &c : casos) {
+        int pausas = 0;
+        for (int n = 1; n <= c.lineas; ++n)
+            pausas += PausaTrasLineaVisor(n, c.corto, c.spool);
+        EXPECT_EQ(pausas, c.pausas) << c.corto << c.spool << c.lineas;
+    }
+}
+
 TEST_F(ListadoImpreso, APageGetsTheLinesFromThreeCentimetresFortyEightAPage)
 {
     listado = PreparaListadoVisor(numeradas(49), QStringLiteral("Titulo"));

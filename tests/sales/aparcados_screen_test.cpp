@@ -219,7 +219,7 @@ TEST_P(AparcadosScreen, TheWindowEditsNotesPreviewsAndHandsTicketsOver)
 
     respondeSi();
     f.Command2->click();
-    t.dialogs().expect(QStringLiteral("FrmVisualizarListado"), [](QDialog &d) { d.reject(); });
+    t.dialogs().expect(QStringLiteral("FrmImprimir"), [](QDialog &d) { d.reject(); });
     f.SeleccionaAparcado(f.FilaDeAparcado(2));
     // The window stays open: a choice now opens the ticket.
     EXPECT_TRUE(t->state<EstadoDialogos>().DialogoCancelado);
